@@ -1,0 +1,57 @@
+# Target helpers shared by every folder of the tree.
+#
+#   pv_platform_library(<name> SOURCES ... [LINKS ...])
+#       A stand-in library under platform/<name>. Its public headers live in
+#       platform/<name>/include and are included as "<name>/header.h".
+#
+#   pv_shared_library(<name> SOURCES ... [LINKS ...])
+#       A deliverable of the system built as a shared library. Symbols are hidden
+#       unless marked with the generated <NAME>_EXPORT macro ("<name>_export.h").
+#       Public headers live in include/<name>.
+#
+#   pv_gtest(<name> PREFIX <ctest prefix> SOURCES ... [LINKS ...])
+#       A GoogleTest executable whose tests are registered with CTest as
+#       "<prefix>.<Suite>.<Test>".
+
+include(GenerateExportHeader)
+
+set(PV_WARNINGS -Wall -Wextra -Werror -Wno-unknown-pragmas)
+
+function(pv_platform_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_compile_options(${name} PRIVATE ${PV_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  # Libraries linked only for what they register at load time must stay linked.
+  target_link_options(${name} PRIVATE -Wl,--no-as-needed)
+endfunction()
+
+function(pv_shared_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  generate_export_header(${name}
+    BASE_NAME ${name}
+    EXPORT_FILE_NAME ${CMAKE_BINARY_DIR}/exports/${name}_export.h)
+  target_include_directories(${name}
+    PUBLIC ${CMAKE_SOURCE_DIR}/include ${CMAKE_BINARY_DIR}/exports
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${PV_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  target_link_options(${name} PRIVATE -Wl,--no-as-needed)
+endfunction()
+
+function(pv_gtest name)
+  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${PV_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} pv_test_support GTest::gtest GTest::gmock)
+  target_link_options(${name} PRIVATE -Wl,--no-as-needed)
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${ARG_PREFIX}."
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+// Texts live in memory as UTF-8. Files of the original system hold code page 936 (GBK):
+// the conversions below are the one boundary between the two, and the ordering
+// functions give UTF-8 texts the order their GBK bytes have.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pv::codepage {
+
+// UTF-8 -> GBK. A character that GBK cannot hold becomes '?', as the system's
+// own conversions do.
+std::string Utf8ToGbk(std::string_view utf8);
+
+// GBK -> UTF-8. A byte sequence that is not GBK becomes '?'.
+std::string GbkToUtf8(std::string_view gbk);
+
+// UTF-16 (little-endian code units, as archives write them) <-> UTF-8.
+std::string Utf16ToUtf8(std::u16string_view utf16);
+std::u16string Utf8ToUtf16(std::string_view utf8);
+
+// True when the bytes are well-formed UTF-8.
+bool IsUtf8(std::string_view bytes);
+
+// The number of bytes the text takes in GBK.
+std::size_t GbkLength(std::string_view utf8);
+
+// The longest prefix of the text, cut at a character boundary, whose GBK form
+// takes at most maxGbkBytes bytes.
+std::string_view GbkPrefix(std::string_view utf8, std::size_t maxGbkBytes);
+
+// The position of one character in code page 936 byte order: ASCII first, then the
+// double-byte codes by their bytes, then characters GBK cannot hold.
+std::uint32_t GbkSortKey(char32_t codePoint);
+
+// Three-way comparison of two UTF-8 texts in the byte order of their GBK forms
+// (what a byte-wise comparison of the original texts gives). Returns <0, 0 or >0.
+int CompareGbkOrder(std::string_view a, std::string_view b);
+
+// As CompareGbkOrder, with ASCII letters folded to lower case first.
+int CompareGbkOrderNoCase(std::string_view a, std::string_view b);
+
+}  // namespace pv::codepage
