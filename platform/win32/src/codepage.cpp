@@ -199,7 +199,11 @@ std::string GbkToUtf8(std::string_view gbk) {
             ++pos;
             continue;
         }
-        const std::size_t width = (lead >= 0x81 && lead <= 0xFE && pos + 1 < gbk.size()) ? 2 : 1;
+        // A lead byte takes its trail only when that is a trail byte: an invalid pair
+        // must not swallow the ASCII character after a stray lead byte.
+        const unsigned char trail = pos + 1 < gbk.size() ? static_cast<unsigned char>(gbk[pos + 1]) : 0;
+        const bool pair = lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+        const std::size_t width = pair ? 2 : 1;
         if (!toUtf8.Convert(gbk.substr(pos, width), out)) out += '?';
         pos += width;
     }

@@ -1,0 +1,120 @@
+#include "file_io.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace pv::win32 {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the close error, which can be the first sign of a full disk.
+    int Close() {
+        const int result = close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+int WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The process's umask, read from /proc: setting it to read it would race with
+// other threads creating files.
+mode_t CurrentUmask() {
+    FILE* status = std::fopen("/proc/self/status", "re");
+    if (!status) return 022;
+    unsigned mask = 022;
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+    std::fclose(status);
+    return static_cast<mode_t>(mask);
+}
+
+}  // namespace
+
+FileContents ReadWholeFile(const std::string& path) {
+    FileContents contents;
+    Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno != ENOENT) contents.error = errno;
+        return contents;
+    }
+    contents.exists = true;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            contents.error = errno;
+            return contents;
+        }
+        if (n == 0) break;
+        contents.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return contents;
+}
+
+int ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+    // A unique name, so that two writers of the same file never share a temporary.
+    std::string temporary = path + ".tmp.XXXXXX";
+    Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0) return errno;
+    // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    mode_t mode = 0666 & ~CurrentUmask();
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
+    int error = fchmod(fd.get(), mode) == 0 ? 0 : errno;
+    if (error == 0) error = WriteAll(fd.get(), bytes);
+    if (error == 0 && fsync(fd.get()) != 0) error = errno;
+    if (const int closeError = fd.Close(); error == 0) error = closeError;
+    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) unlink(temporary.c_str());
+    return error;
+}
+
+FileLock::FileLock(const std::string& path) {
+    fd_ = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        error_ = errno;
+        return;
+    }
+    while (flock(fd_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        error_ = errno;
+        return;
+    }
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) close(fd_);  // closing releases the lock
+}
+
+}  // namespace pv::win32

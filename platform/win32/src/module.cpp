@@ -1,0 +1,180 @@
+#include "win32/module.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "ascii_fold.h"
+#include "buffer_copy.h"
+#include "win32/error.h"
+#include "win32/paths.h"
+
+namespace pv::module {
+namespace {
+
+thread_local std::string lastLoadError;
+
+constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL;
+
+void Fail(DWORD code, std::string message) {
+    lastLoadError = std::move(message);
+    SetLastError(code);
+}
+
+std::string DlError() {
+    const char* message = dlerror();
+    return message ? message : "unknown dynamic linker error";
+}
+
+std::string ExecutablePath() {
+    std::string buffer(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length <= 0) return {};
+    buffer.resize(static_cast<std::size_t>(length));
+    return buffer;
+}
+
+bool HasFolder(const std::string& file) { return file.find('/') != std::string::npos; }
+
+}  // namespace
+
+std::vector<std::string> CandidateFiles(std::string_view windowsName) {
+    const std::string native = path::ToNative(windowsName);
+    const std::string_view folder = path::Folder(native);
+    const std::string_view file = path::FileName(native);
+    const std::string extension = win32::LowerAscii(path::Extension(file));
+
+    std::vector<std::string> names;
+    if (extension.empty() || extension == ".dll") {
+        const std::string stem(path::Stem(file));
+        names = {"lib" + stem + ".so", stem + ".so"};
+    } else {
+        names = {std::string(file)};
+    }
+
+    std::vector<std::string> candidates;
+    if (!folder.empty()) {
+        for (const auto& name : names) candidates.push_back(path::Join(folder, name));
+        return candidates;
+    }
+    const std::string beside = ExecutableFolder();
+    if (!beside.empty())
+        for (const auto& name : names) candidates.push_back(path::Join(beside, name));
+    candidates.insert(candidates.end(), names.begin(), names.end());
+    return candidates;
+}
+
+std::string ExecutableFolder() { return std::string(path::Folder(ExecutablePath())); }
+
+HMODULE ModuleContaining(const void* address) {
+    Dl_info info{};
+    if (!dladdr(address, &info) || !info.dli_fname) return nullptr;
+    void* handle = dlopen(info.dli_fname, kLoadFlags | RTLD_NOLOAD);
+    if (!handle) return GetModuleHandleA(nullptr);  // the executable itself
+    dlclose(handle);  // RTLD_NOLOAD took a reference; the module stays loaded
+    return static_cast<HMODULE>(handle);
+}
+
+std::string LastLoadError() { return lastLoadError; }
+
+}  // namespace pv::module
+
+HMODULE LoadLibraryA(LPCSTR fileName) {
+    using namespace pv::module;
+    if (!fileName || !*fileName) {
+        Fail(ERROR_INVALID_PARAMETER, "no module name");
+        return nullptr;
+    }
+    std::string tried;
+    for (const std::string& candidate : CandidateFiles(fileName)) {
+        const bool inFolder = HasFolder(candidate);
+        if (inFolder && access(candidate.c_str(), F_OK) != 0) {
+            tried += (tried.empty() ? "" : ", ") + candidate;
+            continue;
+        }
+        if (void* handle = dlopen(candidate.c_str(), kLoadFlags)) {
+            SetLastError(ERROR_SUCCESS);
+            return static_cast<HMODULE>(handle);
+        }
+        const std::string reason = DlError();
+        if (inFolder) {  // the file is there but cannot be loaded: say why
+            Fail(ERROR_BAD_EXE_FORMAT, reason);
+            return nullptr;
+        }
+        tried += (tried.empty() ? "" : ", ") + candidate;
+    }
+    Fail(ERROR_MOD_NOT_FOUND, std::string("module ") + fileName + " not found (tried " + tried + ")");
+    return nullptr;
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
+    using namespace pv::module;
+    if (!module) {
+        Fail(ERROR_INVALID_HANDLE, "no module handle");
+        return nullptr;
+    }
+    // Windows also accepts an ordinal in the low word; our modules export by name only.
+    if (!procName || reinterpret_cast<std::uintptr_t>(procName) < 0x10000) {
+        Fail(ERROR_PROC_NOT_FOUND, "exports are looked up by name only");
+        return nullptr;
+    }
+    dlerror();
+    void* symbol = dlsym(module, procName);
+    if (!symbol) {
+        Fail(ERROR_PROC_NOT_FOUND, std::string("no export ") + procName);
+        return nullptr;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return reinterpret_cast<FARPROC>(symbol);
+}
+
+BOOL FreeLibrary(HMODULE module) {
+    using namespace pv::module;
+    if (!module) {
+        Fail(ERROR_INVALID_HANDLE, "no module handle");
+        return FALSE;
+    }
+    if (dlclose(module) != 0) {
+        Fail(ERROR_INVALID_HANDLE, DlError());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HMODULE GetModuleHandleA(LPCSTR moduleName) {
+    using namespace pv::module;
+    if (!moduleName) return static_cast<HMODULE>(dlopen(nullptr, RTLD_NOW));
+    for (const std::string& candidate : CandidateFiles(moduleName)) {
+        if (void* handle = dlopen(candidate.c_str(), kLoadFlags | RTLD_NOLOAD)) {
+            dlclose(handle);  // Windows takes no reference here
+            return static_cast<HMODULE>(handle);
+        }
+    }
+    Fail(ERROR_MOD_NOT_FOUND, std::string("module ") + moduleName + " is not loaded");
+    return nullptr;
+}
+
+DWORD GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
+    using namespace pv::module;
+    std::string file;
+    link_map* map = nullptr;
+    if (module && dlinfo(module, RTLD_DI_LINKMAP, &map) != 0) {
+        Fail(ERROR_INVALID_HANDLE, DlError());
+        return 0;
+    }
+    // The program's own entry has an empty name.
+    file = (map && map->l_name && *map->l_name) ? map->l_name : ExecutablePath();
+    if (file.empty()) {
+        Fail(ERROR_FILE_NOT_FOUND, "cannot read /proc/self/exe");
+        return 0;
+    }
+    const std::size_t copied = pv::win32::CopyToBuffer(file, fileName, size);
+    if (copied < file.size()) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return size;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return static_cast<DWORD>(copied);
+}

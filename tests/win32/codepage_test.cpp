@@ -1,0 +1,104 @@
+#include "win32/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace {
+
+using pv::test::Bytes;
+using pv::test::Hex;
+
+struct Conversion {
+    const char* utf8;
+    const char* gbkHex;
+};
+
+TEST(Codepage, ConvertsBothWays) {
+    const Conversion cases[] = {
+        {"", ""},
+        {"PV_主梁", "50 56 5F D6 F7 C1 BA"},
+        {"钢柱 檩条", "B8 D6 D6 F9 20 E9 DD CC F5"},
+        {"10.9级", "31 30 2E 39 BC B6"},
+        {"€", "80"},  // code page 936 puts the euro sign at 0x80
+        {"·", "A1 A4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(Hex(pv::codepage::Utf8ToGbk(c.utf8)), c.gbkHex);
+        EXPECT_EQ(pv::codepage::GbkToUtf8(Bytes(c.gbkHex)), c.utf8);
+    }
+}
+
+TEST(Codepage, ReplacesWhatCannotConvertWithQuestionMark) {
+    struct Case {
+        std::string input;
+        std::string expected;
+    };
+    const Case toGbk[] = {
+        {"梁한", "C1 BA 3F"},  // Hangul has no GBK code
+        {"a😀b", "61 3F 62"},  // nor has anything beyond the BMP
+        {std::string("a\xC3", 2), "61 3F"},  // truncated UTF-8
+        {std::string("\xFF" "b", 2), "3F 62"},
+    };
+    for (const auto& c : toGbk) EXPECT_EQ(Hex(pv::codepage::Utf8ToGbk(c.input)), c.expected) << Hex(c.input);
+
+    const Case toUtf8[] = {
+        {Bytes("C1 BA 81"), "梁?"},  // lead byte at the end
+        {Bytes("FF 41"), "?A"},  // 0xFF never starts a character
+        {Bytes("81 20 41"), "? A"},  // an invalid trail byte is not swallowed
+    };
+    for (const auto& c : toUtf8) EXPECT_EQ(pv::codepage::GbkToUtf8(c.input), c.expected) << Hex(c.input);
+}
+
+TEST(Codepage, Utf16RoundTripsIncludingSurrogatePairs) {
+    const std::string text = "主梁 A😀";
+    const std::u16string utf16 = pv::codepage::Utf8ToUtf16(text);
+    EXPECT_EQ(utf16, (std::u16string{0x4E3B, 0x6881, 0x20, 0x41, 0xD83D, 0xDE00}));
+    EXPECT_EQ(pv::codepage::Utf16ToUtf8(utf16), text);
+    EXPECT_EQ(pv::codepage::Utf16ToUtf8(std::u16string{0xD800, 0x41}), "?A");  // lone surrogate
+}
+
+TEST(Codepage, GbkLengthAndPrefixCountGbkBytes) {
+    EXPECT_EQ(pv::codepage::GbkLength("扭剪型高强度螺栓"), 16u);
+    EXPECT_EQ(pv::codepage::GbkLength("Q235钢"), 6u);
+    EXPECT_EQ(pv::codepage::GbkLength("€"), 1u);
+    EXPECT_EQ(pv::codepage::GbkLength("한"), 1u);  // written as "?"
+
+    struct Case {
+        const char* text;
+        std::size_t limit;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"扭剪型高强度螺栓", 29, "扭剪型高强度螺栓"},
+        {"扭剪型高强度螺栓", 5, "扭剪"},  // never half a character
+        {"扭剪型高强度螺栓", 6, "扭剪型"},
+        {"Q235钢", 5, "Q235"},
+        {"Q235钢", 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pv::codepage::GbkPrefix(c.text, c.limit), c.prefix) << c.text << " " << c.limit;
+}
+
+TEST(Codepage, OrdersTextsByTheirGbkBytes) {
+    std::vector<std::string> kinds = {"主梁", "次梁", "钢柱", "檩条"};
+    std::sort(kinds.begin(), kinds.end(),
+              [](const std::string& a, const std::string& b) { return pv::codepage::CompareGbkOrder(a, b) < 0; });
+    EXPECT_EQ(kinds, (std::vector<std::string>{"次梁", "钢柱", "主梁", "檩条"}));
+    // UTF-8 byte order would differ: that is the point.
+    EXPECT_LT(std::string("主梁"), std::string("次梁"));
+
+    EXPECT_LT(pv::codepage::CompareGbkOrder("Z", "主"), 0);  // ASCII before double-byte codes
+    EXPECT_LT(pv::codepage::CompareGbkOrder("主", "主梁"), 0);  // a prefix first
+    EXPECT_EQ(pv::codepage::CompareGbkOrder("主梁", "主梁"), 0);
+    EXPECT_LT(pv::codepage::CompareGbkOrder("梁", "한"), 0);  // unmappable after all GBK
+    EXPECT_LT(pv::codepage::CompareGbkOrder("B", "a"), 0);
+    EXPECT_EQ(pv::codepage::CompareGbkOrderNoCase("PV_主梁", "pv_主梁"), 0);
+    EXPECT_GT(pv::codepage::CompareGbkOrderNoCase("b", "A"), 0);
+}
+
+}  // namespace

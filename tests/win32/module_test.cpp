@@ -1,0 +1,89 @@
+#include "win32/module.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+#include "win32/error.h"
+
+namespace {
+
+const std::string kModuleDir = PV_TEST_MODULE_DIR;
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(Module, MapsWindowsNamesToLinuxFiles) {
+    using Files = std::vector<std::string>;
+    const std::string beside = pv::module::ExecutableFolder();
+    EXPECT_EQ(pv::module::CandidateFiles("/opt/pv\\sys16\\MemberBrowser.DLL"),
+              (Files{"/opt/pv/sys16/libMemberBrowser.so", "/opt/pv/sys16/MemberBrowser.so"}));
+    EXPECT_EQ(pv::module::CandidateFiles("sys16\\PvJointLayout.arx"), (Files{"sys16/PvJointLayout.arx"}));
+    EXPECT_EQ(pv::module::CandidateFiles("/m/PvEntities.dbx"), (Files{"/m/PvEntities.dbx"}));
+    EXPECT_EQ(pv::module::CandidateFiles("kernel32"),  // no extension reads as ".dll"
+              (Files{beside + "/libkernel32.so", beside + "/kernel32.so", "libkernel32.so", "kernel32.so"}));
+    EXPECT_EQ(pv::module::CandidateFiles("QuantityRun.arx"), (Files{beside + "/QuantityRun.arx", "QuantityRun.arx"}));
+}
+
+TEST(Module, LoadsByDllNameAndFindsExports) {
+    const std::string name = kModuleDir + "\\pvtestmodule.dll";
+    HMODULE module = LoadLibraryA(name.c_str());
+    ASSERT_NE(module, nullptr) << pv::module::LastLoadError();
+
+    using Answer = int (*)();
+    const auto answer = reinterpret_cast<Answer>(GetProcAddress(module, "PvTestAnswer"));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer(), 42);
+
+    EXPECT_EQ(GetProcAddress(module, "RePlaceNodeOnNodeId"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+
+    EXPECT_EQ(GetModuleHandleA(name.c_str()), module);
+    char file[512];
+    const DWORD length = GetModuleFileNameA(module, file, sizeof file);
+    EXPECT_TRUE(EndsWith(std::string(file, length), "/libpvtestmodule.so")) << file;
+
+    using Address = const void* (*)();
+    const auto inside = reinterpret_cast<Address>(GetProcAddress(module, "PvTestAddressInside"));
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(pv::module::ModuleContaining(inside()), module);
+
+    EXPECT_EQ(FreeLibrary(module), TRUE);
+}
+
+TEST(Module, LoadsACadModuleByItsOwnFileName) {
+    HMODULE module = LoadLibraryA((kModuleDir + "/PvTestModule.arx").c_str());
+    ASSERT_NE(module, nullptr) << pv::module::LastLoadError();
+    EXPECT_NE(GetProcAddress(module, "PvTestAnswer"), nullptr);
+    FreeLibrary(module);
+}
+
+TEST(Module, ReportsMissingAndBrokenModules) {
+    EXPECT_EQ(LoadLibraryA((kModuleDir + "\\memberbrowser.dll").c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+    EXPECT_NE(pv::module::LastLoadError().find("libmemberbrowser.so"), std::string::npos);
+    EXPECT_EQ(GetModuleHandleA("memberbrowser.dll"), nullptr);
+
+    pv::test::TempDir dir;
+    dir.Write("libbroken.so", "not an ELF file");
+    EXPECT_EQ(LoadLibraryA((dir.path().string() + "\\broken.dll").c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_EXE_FORMAT));
+    EXPECT_FALSE(pv::module::LastLoadError().empty());
+}
+
+TEST(Module, NamesTheRunningExecutable) {
+    char file[512];
+    const DWORD length = GetModuleFileNameA(nullptr, file, sizeof file);
+    EXPECT_TRUE(EndsWith(std::string(file, length), "/win32_tests")) << file;
+    EXPECT_EQ(pv::module::ExecutableFolder() + "/win32_tests", std::string(file, length));
+
+    char small[4];
+    EXPECT_EQ(GetModuleFileNameA(nullptr, small, sizeof small), 4u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+    EXPECT_EQ(std::string(small), std::string(file, 3));
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "win32/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "temp_dir.h"
+#include "win32/codepage.h"
+#include "win32/error.h"
+
+namespace {
+
+using pv::codepage::Utf8ToGbk;
+using pv::test::TempDir;
+
+// A project's czsz.ini as the original system writes it: GBK, CRLF, with a comment.
+const std::string kCzsz =
+    "; project defaults\r\n"
+    "stray=before any section\r\n"
+    "[材质设置]\r\n"
+    "钢柱 = Q345 \r\n"
+    "Purlin=\"  Q235B  \"\r\n"
+    "; note=not a key\r\n"
+    "\r\n"
+    "[等级设置]\r\n"
+    "类型=扭剪型高强度螺栓\r\n"
+    "等级=10.9级\r\n"
+    "[材质设置]\r\n"
+    "钢柱=shadowed by the first section\r\n";
+
+class ProfileTest : public ::testing::Test {
+protected:
+    std::string Read(const char* section, const char* key, const char* defaultValue, DWORD size = 100) {
+        std::string buffer(size, '\x7F');
+        const DWORD length = GetPrivateProfileStringA(section, key, defaultValue, buffer.data(), size, file_.c_str());
+        EXPECT_EQ(buffer[length], '\0');
+        return buffer.substr(0, length);
+    }
+
+    TempDir dir_;
+    std::string file_ = dir_.Write("czsz.ini", Utf8ToGbk(kCzsz));
+};
+
+TEST_F(ProfileTest, ReadsValuesLikeWindows) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* defaultValue;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"材质设置", "钢柱", "Q235", "Q345"},  // trimmed
+        {"材质设置", "PURLIN", "", "  Q235B  "},  // any case; enclosing quotes removed
+        {"等级设置", "等级", "", "10.9级"},
+        {"材质设置", "锚栓", "Q235", "Q235"},  // missing key
+        {"材质设置", "; note", "none", "none"},  // a comment is not a key
+        {"Missing", "等级", "dflt  ", "dflt"},  // default loses trailing blanks
+        {"材质设置", "stray", nullptr, ""},  // keys before the first section belong to none
+    };
+    for (const auto& c : cases) EXPECT_EQ(Read(c.section, c.key, c.defaultValue), c.expected) << c.section << "/" << c.key;
+}
+
+TEST_F(ProfileTest, MissingFileGivesDefaults) {
+    file_ = dir_.File("pvinfo.ini");
+    EXPECT_EQ(Read("parvexcal", "parvexcalVer", "V7.1"), "V7.1");
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(GetPrivateProfileIntA("parvexcal", "SolidMode", 7, file_.c_str()), 7u);
+    EXPECT_EQ(Read(nullptr, nullptr, "x"), "");
+}
+
+TEST_F(ProfileTest, ReadsIntegersWithAtoiRules) {
+    file_ = dir_.Write("Modulelist.ini", "[module_num]\nnum= 12 \nhex=0x10\ntext=abc\nneg=-3\nmixed=4abc\n");
+    struct Case {
+        const char* key;
+        UINT expected;
+    };
+    const Case cases[] = {{"num", 12}, {"hex", 0}, {"text", 0}, {"neg", static_cast<UINT>(-3)}, {"mixed", 4}, {"none", 99}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetPrivateProfileIntA("MODULE_NUM", c.key, 99, file_.c_str()), c.expected) << c.key;
+}
+
+TEST_F(ProfileTest, TruncatesToTheBufferWithoutCuttingCharacters) {
+    struct Case {
+        const char* key;
+        DWORD size;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"类型", 30, "扭剪型高强度螺栓"},  // 24 UTF-8 bytes fit
+        {"类型", 10, "扭剪型"},  // 9 bytes: three whole characters
+        {"类型", 9, "扭剪"},  // 8 bytes would split the third one
+        {"等级", 5, "10.9"},
+        {"等级", 1, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Read("等级设置", c.key, "", c.size), c.expected) << c.key << " " << c.size;
+    EXPECT_EQ(GetPrivateProfileStringA("等级设置", "类型", "", nullptr, 0, file_.c_str()), 0u);
+}
+
+TEST_F(ProfileTest, ListsSectionsAndKeysDoubleNullTerminated) {
+    using namespace std::string_literals;
+    EXPECT_EQ(Read(nullptr, nullptr, ""), "材质设置\0等级设置\0材质设置\0"s);
+    EXPECT_EQ(Read("等级设置", nullptr, ""), "类型\0等级\0"s);
+    EXPECT_EQ(Read("missing", nullptr, "x"), "");
+
+    // A list that does not fit ends with two terminators after what fits.
+    char buffer[12];
+    const DWORD length = GetPrivateProfileStringA("等级设置", nullptr, "", buffer, sizeof buffer, file_.c_str());
+    EXPECT_EQ(std::string(buffer, length + 2), "类型\0等\0\0"s);
+}
+
+TEST_F(ProfileTest, WritingKeepsEveryOtherLine) {
+    ASSERT_TRUE(WritePrivateProfileStringA("材质设置", "钢柱", "Q390", file_.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("材质设置", "主梁", "Q235", file_.c_str()));  // new key
+    ASSERT_TRUE(WritePrivateProfileStringA("CADVERSION", "当前CAD版本", "2006", file_.c_str()));  // new section
+    const std::string expected =
+        "; project defaults\r\n"
+        "stray=before any section\r\n"
+        "[材质设置]\r\n"
+        "钢柱=Q390\r\n"
+        "Purlin=\"  Q235B  \"\r\n"
+        "主梁=Q235\r\n"
+        "; note=not a key\r\n"
+        "\r\n"
+        "[等级设置]\r\n"
+        "类型=扭剪型高强度螺栓\r\n"
+        "等级=10.9级\r\n"
+        "[材质设置]\r\n"
+        "钢柱=shadowed by the first section\r\n"
+        "[CADVERSION]\r\n"
+        "当前CAD版本=2006\r\n";
+    EXPECT_EQ(pv::test::Hex(TempDir::Read(file_)), pv::test::Hex(Utf8ToGbk(expected)));
+    EXPECT_EQ(Read("cadversion", "当前cad版本", ""), "2006");
+}
+
+TEST_F(ProfileTest, NullValueDeletesKeyAndNullKeyDeletesSection) {
+    ASSERT_TRUE(WritePrivateProfileStringA("等级设置", "等级", nullptr, file_.c_str()));
+    EXPECT_EQ(Read("等级设置", "等级", "gone"), "gone");
+    EXPECT_EQ(Read("等级设置", "类型", ""), "扭剪型高强度螺栓");
+
+    ASSERT_TRUE(WritePrivateProfileStringA("等级设置", nullptr, nullptr, file_.c_str()));
+    const std::string text = pv::codepage::GbkToUtf8(TempDir::Read(file_));
+    EXPECT_EQ(text.find("等级设置"), std::string::npos);
+    EXPECT_EQ(text.find("类型"), std::string::npos);
+    EXPECT_NE(text.find("[材质设置]\r\n钢柱=shadowed"), std::string::npos);  // the next section stays
+
+    EXPECT_TRUE(WritePrivateProfileStringA("none", "none", nullptr, file_.c_str()));  // nothing to delete
+}
+
+TEST_F(ProfileTest, WriteCreatesAMissingFileInGbk) {
+    ASSERT_TRUE(WritePrivateProfileStringA("SYSDATA", "当前专业", "钢结构", (dir_.path().string() + "\\SysRegedit.ini").c_str()));
+    EXPECT_EQ(pv::test::Hex(TempDir::Read(dir_.File("SysRegedit.ini"))),
+              pv::test::Hex(Utf8ToGbk("[SYSDATA]\r\n当前专业=钢结构\r\n")));
+
+    EXPECT_FALSE(WritePrivateProfileStringA("PartBar", "Show", "1", dir_.File("missing/sysoption.ini").c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+}
+
+TEST_F(ProfileTest, RefusesTextsTheFileCannotHold) {
+    const std::string before = TempDir::Read(file_);
+    EXPECT_FALSE(WritePrivateProfileStringA("材质设置", "钢柱", "Q345한", file_.c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
+    EXPECT_FALSE(WritePrivateProfileStringA("材质设置", "钢柱", "a\nb", file_.c_str()));
+    EXPECT_EQ(TempDir::Read(file_), before);
+}
+
+TEST_F(ProfileTest, KeepsUtf8FilesWithByteOrderMarkInUtf8) {
+    file_ = dir_.Write("matshowsetting.ini", "\xEF\xBB\xBF[setting]\nacccomshow=1\n");
+    EXPECT_EQ(Read("setting", "acccomshow", ""), "1");
+    ASSERT_TRUE(WritePrivateProfileStringA("setting", "说明", "한", file_.c_str()));
+    EXPECT_EQ(TempDir::Read(file_), "\xEF\xBB\xBF[setting]\nacccomshow=1\n说明=한\n");
+}
+
+}  // namespace
