@@ -1,0 +1,154 @@
+#include "code_list_doc.h"
+
+#include <iostream>
+#include <unordered_set>
+
+#include "mfc/app.h"
+#include "mfc/file.h"
+#include "win32/paths.h"
+
+namespace {
+
+constexpr UINT kArchiveBufferSize = 4096;
+
+void DeleteEntries(CObArray& list) {
+    for (CObject* entry : list) delete entry;
+    list.RemoveAll();
+}
+
+}  // namespace
+
+CCodeListDoc& CCodeListDoc::Instance() {
+    static CCodeListDoc* const instance = new CCodeListDoc;
+    return *instance;
+}
+
+CCodeListDoc::~CCodeListDoc() { DeleteContents(); }
+
+void CCodeListDoc::DeleteContents() {
+    DeleteEntries(m_rateBooks);
+    DeleteEntries(m_billLibraries);
+}
+
+CTypedPtrArray<CObArray, Cone_log*>& CCodeListDoc::List(char kind) {
+    return kind == kBillLibraries ? m_billLibraries : m_rateBooks;
+}
+
+const CTypedPtrArray<CObArray, Cone_log*>& CCodeListDoc::Entries(char kind) const {
+    return kind == kBillLibraries ? m_billLibraries : m_rateBooks;
+}
+
+bool CCodeListDoc::ReadFile(const CString& path) {
+    if (path.IsEmpty()) return false;
+    DeleteContents();
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+    bool complete = true;
+    try {
+        if (file.GetLength() == 0) return true;
+        CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+        m_rateBooks.Serialize(ar);
+        m_billLibraries.Serialize(ar);
+        ar.Close();
+    } catch (const CException& e) {
+        // A damaged list must not stop the program: keep what was read whole.
+        std::cerr << "code list " << path.str() << " is damaged: " << e.what() << '\n';
+        complete = false;
+    }
+    return KeepOnlyEntries() && complete;
+}
+
+bool CCodeListDoc::KeepOnlyEntries() {
+    bool clean = true;
+    std::unordered_set<const CObject*> kept;
+    for (CObArray* list : {static_cast<CObArray*>(&m_rateBooks), static_cast<CObArray*>(&m_billLibraries)}) {
+        for (INT_PTR i = 0; i < list->GetSize();) {
+            CObject* entry = list->GetAt(i);
+            const bool isEntry = entry && entry->IsKindOf(RUNTIME_CLASS(Cone_log));
+            if (isEntry && kept.insert(entry).second) {
+                ++i;
+                continue;
+            }
+            // Null, an object of another class, or a second reference to an entry
+            // already kept (which stays owned by its first slot).
+            if (entry && !isEntry && kept.insert(entry).second) delete entry;
+            list->RemoveAt(i);
+            clean = false;
+        }
+    }
+    return clean;
+}
+
+bool CCodeListDoc::WriteFile(const CString& path) {
+    if (path.IsEmpty()) return false;
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
+    try {
+        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+        m_rateBooks.Serialize(ar);
+        m_billLibraries.Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (const CException& e) {
+        std::cerr << "code list " << path.str() << " not written: " << e.what() << '\n';
+        return false;
+    }
+    return true;
+}
+
+Cone_log* CCodeListDoc::FindCode(char kind, const CString& code, INT_PTR* index) const {
+    const auto& list = Entries(kind);
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        if (list.GetAt(i)->m_code == code) {
+            if (index) *index = i;
+            return list.GetAt(i);
+        }
+    }
+    return nullptr;
+}
+
+CString CCodeListDoc::GetCode(char kind, const CString& path) const {
+    // File paths keep their case here; they match as a case-insensitive file
+    // system would match them.
+    for (const Cone_log* entry : Entries(kind))
+        if (pv::path::EqualNoCase(entry->m_path.view(), path.view())) return entry->m_code;
+    return CString();
+}
+
+void CCodeListDoc::AddOne(char kind, const CString& code, const CString& name, const CString& path) {
+    if (FindCode(kind, code)) {
+        AfxMessageBox("此编号的记录已存在!", MB_OK);
+        return;
+    }
+    List(kind).Add(new Cone_log(code, name, path));
+}
+
+void CCodeListDoc::DelOne(char kind, const CString& code) {
+    auto& list = List(kind);
+    INT_PTR index = 0;
+    if (Cone_log* entry = FindCode(kind, code, &index)) {
+        delete entry;
+        list.RemoveAt(index);
+    } else if (!list.IsEmpty()) {
+        AfxMessageBox("没有此编号的记录!", MB_OK);
+    }
+}
+
+void CCodeListDoc::AmendOne(char kind, const CString& code, const CString& name, const CString& path) {
+    if (Cone_log* entry = FindCode(kind, code)) {
+        entry->m_name = name;
+        entry->m_path = path;
+    } else if (!List(kind).IsEmpty()) {
+        AfxMessageBox("没有此编号的记录可以更改!", MB_OK);
+    }
+}
+
+void CCodeListDoc::GetOneLog(char kind, const CString& code, CStringArray& texts) const {
+    for (const Cone_log* entry : Entries(kind)) {
+        if (entry->m_code != code) continue;
+        texts.Add(entry->m_code);
+        texts.Add(entry->m_name);
+        texts.Add(entry->m_path);
+    }
+    if (texts.IsEmpty()) AfxMessageBox("记录中没有此编号!", MB_OK);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Application-wide services of the class library: the message box with the
+// application's caption, and the resource and module-state calls of extension
+// modules. There are no resource DLLs here, so the resource chain only stores
+// the handles it is given, and the module-state guards do nothing.
+
+#include "win32/message_box.h"
+#include "win32/types.h"
+
+// The caption of AfxMessageBox; "Parvexsoft" unless the host sets another name.
+// The text returned stays valid until the next AfxSetAppName.
+LPCTSTR AfxGetAppName();
+void AfxSetAppName(LPCTSTR name);
+
+// A message box owned by the application window, with the application's caption.
+int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
+
+HINSTANCE AfxGetResourceHandle();
+void AfxSetResourceHandle(HINSTANCE resource);
+HINSTANCE AfxGetInstanceHandle();
+
+// Extension-module registration: remembers the module, loads nothing.
+struct AFX_EXTENSION_MODULE {
+    BOOL bInitialized = FALSE;
+    HMODULE hModule = nullptr;
+    HMODULE hResource = nullptr;
+};
+BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& module, HMODULE instance);
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& module, BOOL all = FALSE);
+
+// Module-state switching: a guard object that changes nothing.
+struct AFX_MODULE_STATE {};
+AFX_MODULE_STATE* AfxGetStaticModuleState();
+AFX_MODULE_STATE* AfxGetAppModuleState();
+
+namespace pv::mfc {
+class ModuleStateGuard {
+public:
+    explicit ModuleStateGuard(AFX_MODULE_STATE*) {}
+    ModuleStateGuard(const ModuleStateGuard&) = delete;
+    ModuleStateGuard& operator=(const ModuleStateGuard&) = delete;
+};
+}  // namespace pv::mfc
+
+#define AFX_MANAGE_STATE(state) const pv::mfc::ModuleStateGuard pv_module_state_guard(state)

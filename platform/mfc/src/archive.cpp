@@ -1,0 +1,388 @@
+#include "mfc/archive.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "mfc/file.h"
+#include "win32/codepage.h"
+
+namespace {
+
+constexpr WORD kNullTag = 0x0000;
+constexpr WORD kNewClassTag = 0xFFFF;
+constexpr WORD kClassTag = 0x8000;
+constexpr DWORD kBigClassTag = 0x80000000;
+constexpr WORD kBigObjectTag = 0x7FFF;
+constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
+constexpr WORD kNotSerializable = 0xFFFF;
+// Longest class name a class record may carry; longer ones mark a damaged file.
+constexpr WORD kMaxClassNameLength = 64;
+// Texts are read in pieces of this size, so a damaged length prefix cannot make
+// the reader allocate gigabytes before it finds the file too short.
+constexpr size_t kReadPiece = 64 * 1024;
+
+UINT StoredSchema(const CRuntimeClass* runtimeClass) { return runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA; }
+
+}  // namespace
+
+CArchive::CArchive(CFile* file, UINT mode, int bufSize, void*)
+    : file_(file),
+      loading_((mode & load) != 0),
+      flushOnDelete_((mode & bNoFlushOnDelete) == 0),
+      bufferSize_(static_cast<size_t>(std::max(bufSize, 128))),
+      fileName_(file ? file->GetFilePath() : CString()) {
+    buffer_.reserve(bufferSize_);
+}
+
+CArchive::~CArchive() {
+    if (!file_) return;
+    if (flushOnDelete_) {
+        try {
+            Flush();
+        } catch (const CException&) {
+            // Destructors cannot throw; Close reports this failure to callers that ask.
+        }
+    }
+    Abort();
+}
+
+void CArchive::Fail(int cause) const { AfxThrowArchiveException(cause, fileName_); }
+
+void CArchive::RequireStoring() const {
+    if (loading_) Fail(CArchiveException::readOnly);
+}
+
+void CArchive::RequireLoading() const {
+    if (!loading_) Fail(CArchiveException::writeOnly);
+}
+
+// ---- buffer and raw bytes
+
+void CArchive::Flush() {
+    if (!file_) return;
+    if (loading_) {
+        const size_t unread = buffer_.size() - readPos_;
+        if (unread > 0) file_->Seek(-static_cast<LONGLONG>(unread), CFile::current);
+        buffer_.clear();
+        readPos_ = 0;
+    } else {
+        if (!buffer_.empty()) file_->Write(buffer_.data(), static_cast<UINT>(buffer_.size()));
+        buffer_.clear();
+    }
+}
+
+void CArchive::Close() {
+    Flush();
+    file_ = nullptr;
+}
+
+void CArchive::Abort() {
+    file_ = nullptr;
+    buffer_.clear();
+    readPos_ = 0;
+}
+
+void CArchive::Write(const void* data, UINT count) {
+    RequireStoring();
+    if (!file_) Fail(CArchiveException::genericException);
+    const BYTE* bytes = static_cast<const BYTE*>(data);
+    buffer_.insert(buffer_.end(), bytes, bytes + count);
+    if (buffer_.size() >= bufferSize_) Flush();
+}
+
+void CArchive::FillBuffer() {
+    buffer_.resize(bufferSize_);
+    const UINT got = file_->Read(buffer_.data(), static_cast<UINT>(bufferSize_));
+    buffer_.resize(got);
+    readPos_ = 0;
+}
+
+UINT CArchive::Read(void* data, UINT count) {
+    RequireLoading();
+    if (!file_) Fail(CArchiveException::genericException);
+    BYTE* out = static_cast<BYTE*>(data);
+    UINT done = 0;
+    while (done < count) {
+        if (readPos_ == buffer_.size()) {
+            FillBuffer();
+            if (buffer_.empty()) break;
+        }
+        const size_t n = std::min<size_t>(count - done, buffer_.size() - readPos_);
+        std::memcpy(out + done, buffer_.data() + readPos_, n);
+        readPos_ += n;
+        done += static_cast<UINT>(n);
+    }
+    return done;
+}
+
+void CArchive::ReadExactly(void* data, UINT count) {
+    if (Read(data, count) != count) Fail(CArchiveException::endOfFile);
+}
+
+CArchive& CArchive::operator>>(bool& value) {
+    BYTE stored = 0;
+    *this >> stored;
+    value = stored != 0;
+    return *this;
+}
+
+// ---- texts and counts
+
+void CArchive::WriteString(const CString& text) {
+    const std::string bytes = pv::codepage::Utf8ToGbk(text.view());
+    const size_t length = bytes.size();
+    if (length < 0xFF) {
+        *this << static_cast<BYTE>(length);
+    } else if (length < 0xFFFE) {
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(length);
+    } else {
+        if (length >= 0xFFFFFFFF) Fail(CArchiveException::genericException);
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(length);
+    }
+    Write(bytes.data(), static_cast<UINT>(length));
+}
+
+size_t CArchive::ReadStringLength(bool& wide) {
+    wide = false;
+    BYTE byteLength = 0;
+    *this >> byteLength;
+    if (byteLength < 0xFF) return byteLength;
+    WORD wordLength = 0;
+    *this >> wordLength;
+    if (wordLength == 0xFFFE) {
+        // The wide form: a second prefix follows, counting UTF-16 units.
+        wide = true;
+        *this >> byteLength;
+        if (byteLength < 0xFF) return byteLength;
+        *this >> wordLength;
+    }
+    if (wordLength < 0xFFFF) return wordLength;
+    DWORD dwordLength = 0;
+    *this >> dwordLength;
+    if (dwordLength == 0xFFFFFFFF) Fail(CArchiveException::genericException);  // 64-bit lengths: never written
+    return dwordLength;
+}
+
+CString CArchive::ReadCString() {
+    bool wide = false;
+    const size_t length = ReadStringLength(wide);
+    const size_t byteCount = wide ? length * 2 : length;
+    std::string bytes;
+    while (bytes.size() < byteCount) {
+        const size_t piece = std::min(kReadPiece, byteCount - bytes.size());
+        const size_t start = bytes.size();
+        bytes.resize(start + piece);
+        ReadExactly(bytes.data() + start, static_cast<UINT>(piece));
+    }
+    if (!wide) return CString(pv::codepage::GbkToUtf8(bytes));
+    std::u16string units(length, u'\0');
+    std::memcpy(units.data(), bytes.data(), byteCount);
+    return CString(pv::codepage::Utf16ToUtf8(units));
+}
+
+void CArchive::WriteCount(DWORD_PTR count) {
+    if (count < 0xFFFF) {
+        *this << static_cast<WORD>(count);
+    } else {
+        if (count >= 0xFFFFFFFF) Fail(CArchiveException::genericException);
+        *this << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(count);
+    }
+}
+
+DWORD_PTR CArchive::ReadCount() {
+    WORD small = 0;
+    *this >> small;
+    if (small != 0xFFFF) return small;
+    DWORD count = 0;
+    *this >> count;
+    if (count == 0xFFFFFFFF) Fail(CArchiveException::genericException);  // 64-bit counts: never written
+    return count;
+}
+
+// ---- object and class references
+
+DWORD CArchive::NextIndex() {
+    if (mapCount_ > kMaxMapCount) Fail(CArchiveException::badIndex);
+    return mapCount_++;
+}
+
+void CArchive::WriteIndexTag(DWORD index, DWORD bigFlag, WORD smallFlag) {
+    if (index < kBigObjectTag)
+        *this << static_cast<WORD>(smallFlag | index);
+    else
+        *this << kBigObjectTag << static_cast<DWORD>(bigFlag | index);
+}
+
+void CArchive::WriteClass(const CRuntimeClass* runtimeClass) {
+    RequireStoring();
+    if (runtimeClass->m_wSchema == kNotSerializable) Fail(CArchiveException::badClass);
+    const auto known = storedIndexes_.find(runtimeClass);
+    if (known != storedIndexes_.end()) {
+        WriteIndexTag(known->second, kBigClassTag, kClassTag);
+        return;
+    }
+    const WORD nameLength = static_cast<WORD>(std::strlen(runtimeClass->m_lpszClassName));
+    *this << kNewClassTag << static_cast<WORD>(runtimeClass->m_wSchema) << nameLength;
+    Write(runtimeClass->m_lpszClassName, nameLength);
+    storedIndexes_[runtimeClass] = NextIndex();
+}
+
+void CArchive::WriteObject(const CObject* object) {
+    RequireStoring();
+    if (!object) {
+        *this << kNullTag;
+        return;
+    }
+    const auto known = storedIndexes_.find(object);
+    if (known != storedIndexes_.end()) {
+        WriteIndexTag(known->second, 0, 0);
+        return;
+    }
+    WriteClass(object->GetRuntimeClass());
+    storedIndexes_[object] = NextIndex();
+    // Serialize is not const in the class library; storing does not change the object.
+    const_cast<CObject*>(object)->Serialize(*this);
+}
+
+void CArchive::MapObject(const CObject* object) {
+    if (loading_) {
+        loaded_.push_back(LoadedEntry{nullptr, const_cast<CObject*>(object)});
+        NextIndex();
+    } else if (object && !storedIndexes_.contains(object)) {
+        storedIndexes_[object] = NextIndex();
+    }
+}
+
+const CRuntimeClass* CArchive::LoadClassRecord(UINT& schema) {
+    WORD storedSchema = 0;
+    WORD nameLength = 0;
+    *this >> storedSchema >> nameLength;
+    if (nameLength == 0 || nameLength > kMaxClassNameLength) Fail(CArchiveException::badClass);
+    char name[kMaxClassNameLength + 1] = {};
+    ReadExactly(name, nameLength);
+    const CRuntimeClass* runtimeClass = CRuntimeClass::FromName(name);
+    if (!runtimeClass || runtimeClass->m_wSchema == kNotSerializable) Fail(CArchiveException::badClass);
+    if (StoredSchema(runtimeClass) != storedSchema && !(runtimeClass->m_wSchema & VERSIONABLE_SCHEMA))
+        Fail(CArchiveException::badSchema);
+    schema = storedSchema;
+    return runtimeClass;
+}
+
+const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* schema, DWORD* objectTag) {
+    RequireLoading();
+    if (expected && expected->m_wSchema == kNotSerializable) AfxThrowNotSupportedException();
+    WORD tag = 0;
+    *this >> tag;
+    DWORD index = 0;
+    if (tag == kBigObjectTag)
+        *this >> index;
+    else
+        index = (static_cast<DWORD>(tag & kClassTag) << 16) | (tag & ~kClassTag);
+
+    if (tag != kNewClassTag && !(index & kBigClassTag)) {
+        // An object reference (or null), not a class.
+        if (!objectTag) Fail(CArchiveException::badIndex);
+        *objectTag = index;
+        return nullptr;
+    }
+
+    const CRuntimeClass* runtimeClass = nullptr;
+    UINT storedSchema = 0;
+    if (tag == kNewClassTag) {
+        runtimeClass = LoadClassRecord(storedSchema);
+        loaded_.push_back(LoadedEntry{runtimeClass, nullptr});
+        NextIndex();
+        loadedSchemas_[runtimeClass] = storedSchema;
+    } else {
+        const DWORD classIndex = index & ~kBigClassTag;
+        if (classIndex == 0 || classIndex >= loaded_.size() || !loaded_[classIndex].runtimeClass)
+            Fail(CArchiveException::badIndex);
+        runtimeClass = loaded_[classIndex].runtimeClass;
+        storedSchema = loadedSchemas_[runtimeClass];
+    }
+    if (expected && !runtimeClass->IsDerivedFrom(expected)) Fail(CArchiveException::badClass);
+    if (schema)
+        *schema = storedSchema;
+    else
+        objectSchema_ = storedSchema;
+    return runtimeClass;
+}
+
+void CArchive::SerializeClass(const CRuntimeClass* runtimeClass) {
+    if (IsStoring())
+        WriteClass(runtimeClass);
+    else
+        ReadClass(runtimeClass);
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
+    UINT schema = 0;
+    DWORD objectTag = 0;
+    const CRuntimeClass* runtimeClass = ReadClass(expected, &schema, &objectTag);
+    if (!runtimeClass) {
+        // A reference to an object read before, or null (index 0).
+        if (objectTag >= loaded_.size() || loaded_[objectTag].runtimeClass) Fail(CArchiveException::badIndex);
+        CObject* object = loaded_[objectTag].object;
+        if (object && expected && !object->IsKindOf(expected)) Fail(CArchiveException::badClass);
+        return object;
+    }
+
+    std::unique_ptr<CObject> object(runtimeClass->CreateObject());
+    if (!object) Fail(CArchiveException::badClass);
+    // Entered before its record is read, so references back to it inside resolve.
+    const size_t slot = loaded_.size();
+    loaded_.push_back(LoadedEntry{nullptr, object.get()});
+    NextIndex();
+    const UINT savedSchema = objectSchema_;
+    objectSchema_ = schema;
+    try {
+        object->Serialize(*this);
+    } catch (...) {
+        // A record cut short is dropped whole; the archive is unusable after this.
+        loaded_[slot].object = nullptr;
+        objectSchema_ = savedSchema;
+        throw;
+    }
+    objectSchema_ = savedSchema;
+    return object.release();
+}
+
+UINT CArchive::GetObjectSchema() {
+    const UINT schema = objectSchema_;
+    objectSchema_ = static_cast<UINT>(-1);
+    return schema;
+}
+
+// ---- free operators
+
+CArchive& operator<<(CArchive& ar, const CString& text) {
+    ar.WriteString(text);
+    return ar;
+}
+
+CArchive& operator<<(CArchive& ar, const char* text) {
+    ar.WriteString(CString(text));
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, CString& text) {
+    text = ar.ReadCString();
+    return ar;
+}
+
+CArchive& operator<<(CArchive& ar, const CObject* object) {
+    ar.WriteObject(object);
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, CObject*& object) {
+    object = ar.ReadObject(nullptr);
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, const CObject*& object) {
+    object = ar.ReadObject(nullptr);
+    return ar;
+}

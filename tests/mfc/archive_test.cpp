@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "archive_helpers.h"
+#include "mfc/archive.h"
+
+namespace {
+
+using pv::test::LoadingArchive;
+using pv::test::StoredHex;
+
+std::string HexOf(std::string_view text) { return pv::test::Hex(text); }
+
+TEST(CArchive, WritesPlainValuesLittleEndianInTheirWindowsWidths) {
+    const std::string hex = StoredHex([](CArchive& ar) {
+        ar << BYTE(0xAB) << WORD(0x1234) << LONG(-2) << DWORD(0x01020304) << short(-3) << 'x' << true << false
+           << 1.0f << 2.5;
+    });
+    EXPECT_EQ(hex,
+              "AB 34 12 FE FF FF FF 04 03 02 01 FD FF 78 01 00 "
+              "00 00 80 3F 00 00 00 00 00 00 04 40");
+
+    LoadingArchive ar(hex);
+    BYTE b;
+    WORD w;
+    LONG l;
+    DWORD d;
+    short s;
+    char c;
+    bool t, f;
+    float x;
+    double y;
+    *ar >> b >> w >> l >> d >> s >> c >> t >> f >> x >> y;
+    EXPECT_EQ(b, 0xAB);
+    EXPECT_EQ(w, 0x1234);
+    EXPECT_EQ(l, -2);
+    EXPECT_EQ(d, 0x01020304u);
+    EXPECT_EQ(s, -3);
+    EXPECT_EQ(c, 'x');
+    EXPECT_TRUE(t);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_EQ(y, 2.5);
+}
+
+TEST(CArchive, ReadsAnyNonZeroByteAsTrue) {
+    LoadingArchive ar("02");
+    bool value = false;
+    *ar >> value;
+    EXPECT_TRUE(value);
+}
+
+struct StringCase {
+    CString text;
+    std::string prefix;  // the length prefix the archive writes
+    size_t gbkLength;
+};
+
+TEST(CArchive, WritesTextsInCodePage936BehindTheThreeLengthPrefixes) {
+    const std::vector<StringCase> cases = {
+        {"", "00", 0},
+        {"abc", "03", 3},
+        {"钢梁", "04", 4},  // two characters, four GBK bytes
+        {CString('a', 254), "FE", 254},
+        {CString('a', 255), "FF FF 00", 255},
+        {CString('a', 0xFFFD), "FF FD FF", 0xFFFD},
+        {CString('a', 0xFFFE), "FF FF FF FE FF 00 00", 0xFFFE},
+        {CString('a', 0x10000), "FF FF FF 00 00 01 00", 0x10000},
+    };
+    for (const StringCase& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        const std::string hex = StoredHex([&](CArchive& ar) { ar << c.text; });
+        const std::string prefixHex = c.prefix.empty() ? "" : c.prefix;
+        EXPECT_EQ(hex.substr(0, prefixHex.size()), prefixHex);
+        EXPECT_EQ(pv::test::Bytes(hex).size(), pv::test::Bytes(c.prefix).size() + c.gbkLength);
+
+        LoadingArchive ar(hex);
+        CString back;
+        *ar >> back;
+        EXPECT_EQ(back, c.text);
+    }
+    EXPECT_EQ(StoredHex([](CArchive& ar) { ar << CString("钢梁"); }), "04 B8 D6 C1 BA");
+    EXPECT_EQ(StoredHex([](CArchive& ar) { ar << "ab"; }), "02 61 62");
+}
+
+TEST(CArchive, ReadsTheWideTextForm) {
+    // 0xFF, 0xFFFE, then a prefix counting UTF-16 units: "钢A", then 256 'b's
+    // behind the word-sized prefix.
+    std::string hex = "FF FE FF 02 A2 94 41 00  FF FE FF FF 00 01";
+    for (int i = 0; i < 256; ++i) hex += " 62 00";
+    LoadingArchive ar(hex);
+    CString first, second;
+    *ar >> first >> second;
+    EXPECT_EQ(first, "钢A");
+    EXPECT_EQ(second, CString('b', 256));
+}
+
+TEST(CArchive, WritesCountsAsAWordOrAnEscapedDword) {
+    const std::vector<std::pair<DWORD_PTR, std::string>> cases = {
+        {0, "00 00"}, {0xFFFE, "FE FF"}, {0xFFFF, "FF FF FF FF 00 00"}, {0x12345, "FF FF 45 23 01 00"}};
+    for (const auto& [count, hex] : cases) {
+        EXPECT_EQ(StoredHex([&](CArchive& ar) { ar.WriteCount(count); }), hex);
+        LoadingArchive ar(hex);
+        EXPECT_EQ(ar->ReadCount(), count);
+    }
+}
+
+TEST(CArchive, RaisesEndOfFileWhenTheBytesRunOut) {
+    const std::vector<std::pair<std::string, std::function<void(CArchive&)>>> cases = {
+        {"01 02 03", [](CArchive& ar) { DWORD d; ar >> d; }},
+        {"05 61 62", [](CArchive& ar) { CString s; ar >> s; }},
+        {"FF FF", [](CArchive& ar) { CString s; ar >> s; }},
+        // A damaged prefix that claims four gigabytes must fail, not allocate them.
+        {"FF FF FF FE FF FF FF 61", [](CArchive& ar) { CString s; ar >> s; }},
+        {"FF", [](CArchive& ar) { ar.ReadCount(); }},
+    };
+    for (const auto& [hex, read] : cases) {
+        SCOPED_TRACE(hex);
+        LoadingArchive ar(hex);
+        try {
+            read(*ar);
+            ADD_FAILURE() << "no exception";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+        }
+    }
+}
+
+TEST(CArchive, RefusesToWriteWhenLoadingAndToReadWhenStoring) {
+    LoadingArchive loading("00");
+    try {
+        *loading << BYTE(1);
+        ADD_FAILURE();
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::readOnly);
+    }
+    CMemFile file;
+    CArchive storing(&file, CArchive::store);
+    BYTE b;
+    EXPECT_THROW(storing >> b, CArchiveException);
+}
+
+TEST(CArchive, LoadingGivesUnreadReadAheadBackToTheFile) {
+    pv::test::TempDir dir;
+    const std::string path = dir.Write("data.bin", "ABCDEFGH");
+    CFile file(path.c_str(), CFile::modeRead);
+    {
+        CArchive ar(&file, CArchive::load);
+        BYTE a, b;
+        ar >> a >> b;
+        ar.Close();
+    }
+    EXPECT_EQ(file.GetPosition(), 2u);
+    char rest[7] = {};
+    EXPECT_EQ(file.Read(rest, 6), 6u);
+    EXPECT_STREQ(rest, "CDEFGH");
+}
+
+TEST(CArchive, StoringWritesEverythingPastItsBufferOnClose) {
+    pv::test::TempDir dir;
+    const std::string path = dir.File("big.bin");
+    {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store, 128);
+        for (DWORD i = 0; i < 1000; ++i) ar << i;
+        ar.Close();
+        file.Close();
+    }
+    const std::string bytes = pv::test::TempDir::Read(path);
+    ASSERT_EQ(bytes.size(), 4000u);
+    EXPECT_EQ(HexOf(bytes.substr(3996)), "E7 03 00 00");
+}
+
+}  // namespace
