@@ -1,0 +1,69 @@
+#pragma once
+// The block table and its records. A block record owns entities in append order;
+// "*Model_Space" is the one the drawing's entities live in.
+
+#include "acdb/symbol_table.h"
+
+class AcDbEntity;
+class AcDbBlockTableRecord;
+
+class AcDbBlockTableRecordIterator {
+public:
+    void start(bool atBeginning = true, bool skipDeleted = true);
+    bool done() const { return index_ < 0 || index_ >= static_cast<int>(ids_.size()); }
+    void step(bool forward = true, bool skipDeleted = true);
+    Acad::ErrorStatus getEntityId(AcDbObjectId& entityId) const;
+    Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode = AcDb::kForRead,
+                                bool openErasedEntity = false) const;
+
+private:
+    friend class AcDbBlockTableRecord;
+    explicit AcDbBlockTableRecordIterator(std::vector<AcDbObjectId> ids) : ids_(std::move(ids)) {}
+    void skipErased(bool forward);
+
+    std::vector<AcDbObjectId> ids_;
+    int index_ = 0;
+};
+
+class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbBlockTableRecord);
+    AcDbBlockTableRecord();
+
+    // Appends an entity that is in no database; the record must be open for write.
+    // The entity is then in the database, owned by this record, open for write.
+    Acad::ErrorStatus appendAcDbEntity(AcDbObjectId& entityId, AcDbEntity* entity);
+    Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity);
+    Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
+                                  bool skipDeleted = true) const;
+    const std::vector<AcDbObjectId>& entityIds() const { return entityIds_; }
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+private:
+    friend class AcDbObjectAccess;
+    std::vector<AcDbObjectId> entityIds_;
+};
+
+using AcDbBlockTableIterator = AcDbSymbolTableIteratorOf<AcDbBlockTableRecord>;
+
+class AcDbBlockTable : public AcDbSymbolTable {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbBlockTable);
+    AcDbBlockTable();
+
+    using AcDbSymbolTable::getAt;
+    using AcDbSymbolTable::newIterator;
+    Acad::ErrorStatus getAt(const ACHAR* name, AcDbBlockTableRecord*& record, AcDb::OpenMode mode,
+                            bool openErasedRec = false) const {
+        return getTypedAt(name, record, mode, openErasedRec);
+    }
+    Acad::ErrorStatus newIterator(AcDbBlockTableIterator*& iterator, bool atBeginning = true,
+                                  bool skipDeleted = true) const {
+        return makeIterator(iterator, atBeginning, skipDeleted);
+    }
+
+protected:
+    AcRxClass* recordClass() const override { return AcDbBlockTableRecord::desc(); }
+};

@@ -1,0 +1,102 @@
+#pragma once
+// A drawing database: its objects by id and handle, the symbol tables and the
+// named-object dictionary, database reactors, drawing files, cloning, and the
+// command bracket the host program puts around each command (undo recording and
+// regeneration of what the command touched).
+
+#include <memory>
+#include <string>
+
+#include "acdb/acdb_enums.h"
+#include "acdb/id_mapping.h"
+#include "acdb/object_id.h"
+#include "acrx/rx_object.h"
+
+class AcDbBlockTable;
+class AcDbDatabaseReactor;
+class AcDbDictionary;
+class AcDbEntity;
+class AcDbLayerTable;
+class AcDbObject;
+class AcDbViewportTable;
+class AcGiRecordingWorldDraw;
+
+// File sharing modes of readDwgFile; accepted and not enforced.
+#ifndef _SH_DENYWR
+#define _SH_DENYWR 0x20
+#endif
+
+class AcDbDatabase : public AcRxObject {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbDatabase);
+
+    // A default drawing has model and paper space, layer "0", viewport "*Active"
+    // and the named-object dictionary; an empty one is meant for readDwgFile.
+    explicit AcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
+    ~AcDbDatabase() override;
+
+    // Tables and dictionaries.
+    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary,
+                                                AcDb::OpenMode mode = AcDb::kForRead);
+    AcDbObjectId blockTableId() const;
+    AcDbObjectId layerTableId() const;
+    AcDbObjectId viewportTableId() const;
+    AcDbObjectId namedObjectsDictionaryId() const;
+    AcDbObjectId modelSpaceId() const;
+    AcDbObjectId currentSpaceId() const { return modelSpaceId(); }
+    // The current layer, given to entities appended without one ("0" at first).
+    AcDbObjectId clayer() const;
+    Acad::ErrorStatus setClayer(AcDbObjectId layerId);
+
+    // Adds a non-entity object that is in no database, owned by ownerId; the object
+    // stays open for write.
+    Acad::ErrorStatus addAcDbObject(AcDbObjectId& objectId, AcDbObject* object,
+                                    AcDbObjectId ownerId = AcDbObjectId());
+    // The id of the object with this handle; eUnknownHandle when there is none
+    // (createIfNotFound is accepted for the caller's sake; no id is ever made up).
+    Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& objectId, bool createIfNotFound,
+                                      const AcDbHandle& handle, Adesk::UInt32 xRefId = 0) const;
+    // The next handle to be given out.
+    AcDbHandle handseed() const;
+
+    void addReactor(AcDbDatabaseReactor* reactor) const;
+    void removeReactor(AcDbDatabaseReactor* reactor) const;
+
+    // Drawing files (our own container; see drawing_file.h).
+    Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = _SH_DENYWR,
+                                  bool allowCPConversion = false, const ACHAR* password = nullptr);
+    Acad::ErrorStatus saveAs(const ACHAR* fileName);
+    Acad::ErrorStatus getFilename(const ACHAR*& fileName) const;
+
+    // COPY: clones the objects into owner (of this database), sends copied() to the
+    // sources' persistent reactors, then translates references among the clones.
+    Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                       AcDbIdMapping& idMap, bool deferXlation = false);
+    // Clones the objects into owner of another database with the wblock-clone filer.
+    Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                         AcDbIdMapping& idMap, AcDb::DuplicateRecordCloning drc,
+                                         bool deferXlation = false);
+
+    // The command bracket. While a command runs, the first write open of each object
+    // records its state for undo; when it ends, every entity it appended or modified
+    // is drawn (worldDraw) and the records become one undo step.
+    void beginCommand(const ACHAR* commandName);
+    void endCommand();
+    bool isCommandActive() const;
+    // Undoes the last ended command; eNotApplicable when there is none.
+    Acad::ErrorStatus undo();
+    int undoStepCount() const;
+    // Draws every entity of model space (after opening a drawing, and on REGEN).
+    void regenerateAll();
+    // What the entity drew at its last regeneration; null when it was never drawn.
+    const AcGiRecordingWorldDraw* lastDrawing(AcDbObjectId entityId) const;
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};

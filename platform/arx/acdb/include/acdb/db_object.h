@@ -1,0 +1,141 @@
+#pragma once
+// The base of everything a drawing database holds.
+//
+// Open rules: any number of readers or one writer. Objects not in a database count
+// as open for write. Database objects stay resident after close, so pointers to them
+// stay readable while the object lives in its database; writing needs an open for
+// write (assertWriteEnabled ends the program otherwise, as a programming error).
+//
+// Filing: dwgOutFields/dwgInFields carry a class's own fields only, exactly as each
+// class defines them. The host's per-object data (persistent reactors, extension
+// dictionary, and for entities layer, colour and visibility) is filed around them
+// by dwgOut/dwgIn.
+
+#include <string>
+#include <vector>
+
+#include "acdb/acdb_enums.h"
+#include "acdb/handle.h"
+#include "acdb/object_id.h"
+#include "acrx/ac_array.h"
+#include "acrx/error_status.h"
+#include "acrx/rx_object.h"
+
+class AcDbDatabase;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+class AcDbEntity;
+class AcDbObjectAccess;
+
+class AcDbObject : public AcRxObject {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbObject);
+
+    ~AcDbObject() override;
+
+    // Identity and ownership.
+    AcDbObjectId objectId() const;
+    AcDbObjectId ownerId() const { return ownerId_; }
+    virtual Acad::ErrorStatus setOwnerId(AcDbObjectId ownerId);
+    AcDbDatabase* database() const;
+    void getAcDbHandle(AcDbHandle& handle) const;
+    bool isDatabaseResident() const { return stub_ != nullptr; }
+
+    // Open state.
+    Acad::ErrorStatus close();
+    // Closes a write open and throws away the changes made since the object was opened.
+    Acad::ErrorStatus cancel();
+    Acad::ErrorStatus upgradeOpen();
+    Acad::ErrorStatus downgradeOpen();
+    bool isReadEnabled() const;
+    bool isWriteEnabled() const;
+    bool isNotifyEnabled() const { return notifyOpens_ > 0; }
+    // Reading a resident object is always allowed, open or not.
+    void assertReadEnabled() const {}
+    // Ends the program when a database object is written without an open for write.
+    // recordModified marks the object so that closing it notifies the modification.
+    void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
+    void assertNotifyEnabled() const {}
+    bool isModified() const { return modified_; }
+    bool isNewObject() const { return newObject_; }
+    bool isNotifying() const { return notifying_; }
+    // True while an undo restores this object, up to and including the
+    // notifications of its close.
+    bool isUndoing() const { return undoing_; }
+
+    // Erasing needs an open for write; erasing twice or unerasing an object that is
+    // not erased fails (eWasErased, eWasNotErased).
+    Acad::ErrorStatus erase(Adesk::Boolean erasing = true);
+    bool isErased() const { return erased_; }
+
+    // Filing.
+    Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
+    virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+    virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+    virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+    virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+
+    // A new object of the same class with this one's filed state (through the copy
+    // filer); not in any database.
+    AcRxObject* clone() const override;
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+
+    // Persistent reactors: objects notified of this object's changes, kept in
+    // insertion order and filed with the object.
+    void addPersistentReactor(AcDbObjectId reactorId);
+    Acad::ErrorStatus removePersistentReactor(AcDbObjectId reactorId);
+    bool hasPersistentReactor(AcDbObjectId reactorId) const;
+    // One entry per persistent reactor, usable with acdbIsPersistentReactor and
+    // acdbPersistentReactorObjectId. Null when there are none.
+    const AcDbVoidPtrArray* reactors() const;
+
+    // The extension dictionary, owned by this object; created on demand.
+    AcDbObjectId extensionDictionary() const { return extensionDictionary_; }
+    Acad::ErrorStatus createExtensionDictionary();
+
+    // Notifications this object receives as a persistent reactor of dbObj.
+    virtual void openedForModify(const AcDbObject* dbObj);
+    virtual void modified(const AcDbObject* dbObj);
+    virtual void erased(const AcDbObject* dbObj, Adesk::Boolean erasing = true);
+    // Sent during cloning, before ids are translated, with newObj open for write.
+    virtual void copied(const AcDbObject* dbObj, const AcDbObject* newObj);
+    virtual void modifyUndone(const AcDbObject* dbObj);
+    virtual void cancelled(const AcDbObject* dbObj);
+    virtual void goodbye(const AcDbObject* dbObj);
+
+protected:
+    AcDbObject();
+
+    // Hooks: subErase runs before the erase state changes and may refuse it;
+    // subOpen/subClose run when the object is opened and closed.
+    virtual Acad::ErrorStatus subErase(Adesk::Boolean erasing);
+    virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode);
+    virtual Acad::ErrorStatus subClose();
+
+    // The host's per-object data filed around the class fields (see above).
+    virtual Acad::ErrorStatus dwgOutHostData(AcDbDwgFiler* filer) const;
+    virtual Acad::ErrorStatus dwgInHostData(AcDbDwgFiler* filer);
+
+private:
+    friend class AcDbObjectAccess;
+
+    AcDbStub* stub_ = nullptr;
+    AcDbObjectId ownerId_;
+    AcDbObjectId extensionDictionary_;
+    std::vector<AcDbObjectId> reactorIds_;
+    mutable AcDbVoidPtrArray reactorView_;
+    int readers_ = 0;
+    int notifyOpens_ = 0;
+    bool writeOpen_ = false;
+    bool modified_ = false;
+    bool newObject_ = false;
+    bool notifying_ = false;
+    bool undoing_ = false;
+    bool erased_ = false;
+    std::string openSnapshot_;  // the state at the write open, for cancel
+};
+
+// Entries of AcDbObject::reactors().
+bool acdbIsPersistentReactor(void* reactor);
+AcDbObjectId acdbPersistentReactorObjectId(void* reactor);

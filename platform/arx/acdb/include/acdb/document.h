@@ -1,0 +1,60 @@
+#pragma once
+// Documents: the open drawings, each with its database, the current one whose
+// database is the working database, and document locks. Opening or creating a
+// drawing sends kLoadDwgMsg to the loaded modules (after the drawing becomes the
+// working one); closing sends kUnloadDwgMsg while it still is.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "acdb/database.h"
+
+namespace AcAp {
+enum DocLockMode { kNone = 0x00, kAutoWrite = 0x01, kNotLocked = 0x02, kWrite = 0x04, kRead = 0x20, kXWrite = 0x40 };
+}
+
+class AcApDocument {
+public:
+    AcDbDatabase* database() const { return database_.get(); }
+    const ACHAR* fileName() const { return fileName_.c_str(); }
+    // The mode of the innermost lock held; kNotLocked when none.
+    AcAp::DocLockMode lockMode() const { return locks_.empty() ? AcAp::kNotLocked : locks_.back(); }
+
+private:
+    friend class AcApDocManager;
+    std::unique_ptr<AcDbDatabase> database_;
+    std::string fileName_;
+    std::vector<AcAp::DocLockMode> locks_;
+};
+
+class AcApDocManager {
+public:
+    static AcApDocManager& instance();
+
+    AcApDocument* curDocument() const { return current_; }
+    AcApDocument* mdiActiveDocument() const { return current_; }
+    int documentCount() const { return static_cast<int>(documents_.size()); }
+
+    // A new default drawing, made current.
+    Acad::ErrorStatus newDocument(AcApDocument*& document);
+    // Reads a drawing file, makes it current and draws all its entities.
+    Acad::ErrorStatus openDocument(const ACHAR* fileName, AcApDocument*& document);
+    // The document's modules hear kUnloadDwgMsg, then it is deleted; another
+    // document (the latest opened) becomes current.
+    Acad::ErrorStatus closeDocument(AcApDocument* document);
+    Acad::ErrorStatus setCurDocument(AcApDocument* document);
+
+    // Locks nest; a write lock is refused (eLockViolation) while another
+    // document holds one, since commands change one drawing at a time.
+    Acad::ErrorStatus lockDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kWrite);
+    Acad::ErrorStatus unlockDocument(AcApDocument* document);
+
+private:
+    AcApDocument* adopt(std::unique_ptr<AcApDocument> document);
+
+    std::vector<std::unique_ptr<AcApDocument>> documents_;
+    AcApDocument* current_ = nullptr;
+};
+
+#define acDocManager (&AcApDocManager::instance())

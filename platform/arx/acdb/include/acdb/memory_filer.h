@@ -1,0 +1,106 @@
+#pragma once
+// A DWG filer over a byte buffer. Every value is stored with its type tag, so a
+// stream can be read back only in the order and with the types it was written
+// (a mismatch sets eFilerError), and the typed sequence of a stream can be listed
+// for exact tests ("UInt16 2", "Point3d (1, 2, 3)", "HardPointerId 1F" ...).
+//
+// References are stored as handles. Reading resolves them in the filer's database
+// and then through the id translation, when one is set (cloning).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "acdb/dwg_filer.h"
+
+class AcDbMemoryFiler : public AcDbDwgFiler {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbMemoryFiler);
+
+    // The kind of each stored value.
+    enum class ItemType : Adesk::UInt8 {
+        kHardOwnershipId = 1, kSoftOwnershipId, kHardPointerId, kSoftPointerId, kHandle,
+        kString, kBytes, kBool, kInt8, kUInt8, kInt16, kUInt16, kInt32, kUInt32, kInt64,
+        kUInt64, kDouble, kPoint2d, kPoint3d, kVector2d, kVector3d,
+    };
+    using IdTranslation = std::function<AcDbObjectId(const AcDbObjectId&)>;
+
+    explicit AcDbMemoryFiler(AcDb::FilerType type = AcDb::kFileFiler, AcDbDatabase* database = nullptr);
+
+    // The stored bytes; setBuffer replaces them and rewinds.
+    const std::string& buffer() const { return buffer_; }
+    void setBuffer(std::string bytes);
+    // Moves the read position back to the start and clears the status.
+    void rewind();
+    bool atEnd() const { return position_ >= buffer_.size(); }
+    void setDatabase(AcDbDatabase* database) { database_ = database; }
+    // Applied to every id read (handles read as handles are not translated).
+    void setIdTranslation(IdTranslation translation) { translation_ = std::move(translation); }
+
+    // The stored values as text, one per value, in stream order.
+    std::vector<std::string> recordedSequence() const;
+
+    Acad::ErrorStatus filerStatus() const override { return status_; }
+    AcDb::FilerType filerType() const override { return type_; }
+    void setFilerStatus(Acad::ErrorStatus status) override { status_ = status; }
+    void resetFilerStatus() override { status_ = Acad::eOk; }
+
+    Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId* id) override;
+    Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override;
+    Acad::ErrorStatus readSoftOwnershipId(AcDbSoftOwnershipId* id) override;
+    Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override;
+    Acad::ErrorStatus readHardPointerId(AcDbHardPointerId* id) override;
+    Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override;
+    Acad::ErrorStatus readSoftPointerId(AcDbSoftPointerId* id) override;
+    Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override;
+    Acad::ErrorStatus readAcDbHandle(AcDbHandle* handle) override;
+    Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& handle) override;
+    Acad::ErrorStatus readString(ACHAR** text) override;
+    Acad::ErrorStatus writeString(const ACHAR* text) override;
+    Acad::ErrorStatus readBytes(void* buffer, Adesk::UIntPtr count) override;
+    Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UIntPtr count) override;
+    Acad::ErrorStatus readBool(bool* value) override;
+    Acad::ErrorStatus writeBool(bool value) override;
+    Acad::ErrorStatus readInt8(Adesk::Int8* value) override;
+    Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;
+    Acad::ErrorStatus readUInt8(Adesk::UInt8* value) override;
+    Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override;
+    Acad::ErrorStatus readInt16(Adesk::Int16* value) override;
+    Acad::ErrorStatus writeInt16(Adesk::Int16 value) override;
+    Acad::ErrorStatus readUInt16(Adesk::UInt16* value) override;
+    Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override;
+    Acad::ErrorStatus readInt32(Adesk::Int32* value) override;
+    Acad::ErrorStatus writeInt32(Adesk::Int32 value) override;
+    Acad::ErrorStatus readUInt32(Adesk::UInt32* value) override;
+    Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override;
+    Acad::ErrorStatus readInt64(Adesk::Int64* value) override;
+    Acad::ErrorStatus writeInt64(Adesk::Int64 value) override;
+    Acad::ErrorStatus readUInt64(Adesk::UInt64* value) override;
+    Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override;
+    Acad::ErrorStatus readDouble(double* value) override;
+    Acad::ErrorStatus writeDouble(double value) override;
+    Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;
+    Acad::ErrorStatus writePoint2d(const AcGePoint2d& value) override;
+    Acad::ErrorStatus readPoint3d(AcGePoint3d* value) override;
+    Acad::ErrorStatus writePoint3d(const AcGePoint3d& value) override;
+    Acad::ErrorStatus readVector2d(AcGeVector2d* value) override;
+    Acad::ErrorStatus writeVector2d(const AcGeVector2d& value) override;
+    Acad::ErrorStatus readVector3d(AcGeVector3d* value) override;
+    Acad::ErrorStatus writeVector3d(const AcGeVector3d& value) override;
+
+private:
+    Acad::ErrorStatus put(ItemType type, const void* payload, std::size_t size);
+    // Checks the tag and copies the payload; false (status set) on mismatch or end.
+    bool take(ItemType type, void* payload, std::size_t size);
+    Acad::ErrorStatus writeId(ItemType type, const AcDbObjectId& id);
+    Acad::ErrorStatus readId(ItemType type, AcDbObjectId* id);
+    template <typename T> Acad::ErrorStatus writeValue(ItemType type, T value);
+    template <typename T> Acad::ErrorStatus readValue(ItemType type, T* value);
+
+    AcDb::FilerType type_;
+    AcDbDatabase* database_;
+    IdTranslation translation_;
+    std::string buffer_;
+    std::size_t position_ = 0;
+    Acad::ErrorStatus status_ = Acad::eOk;
+};

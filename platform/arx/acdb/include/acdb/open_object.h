@@ -1,0 +1,27 @@
+#pragma once
+// Opening objects by id. Several readers or one writer: opening for read fails with
+// eWasOpenForWrite while a writer holds the object; opening for write fails with
+// eWasOpenForWrite or eWasOpenForRead while anyone holds it. Erased objects open
+// only with openErased (eWasErased otherwise).
+
+#include "acdb/db_object.h"
+
+class AcDbEntity;
+
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
+// Opens only objects of the class (or derived); eNotThatKindOfClass otherwise.
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, const AcRxClass* requiredClass,
+                                 AcDb::OpenMode mode, bool openErased = false);
+
+template <typename T>
+Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead,
+                                 bool openErased = false) {
+    AcDbObject* base = nullptr;
+    object = nullptr;
+    const Acad::ErrorStatus es = acdbOpenObject(base, id, T::desc(), mode, openErased);
+    if (es == Acad::eOk) object = static_cast<T*>(base);
+    return es;
+}

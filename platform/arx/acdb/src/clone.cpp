@@ -1,0 +1,114 @@
+// COPY and WBLOCK cloning.
+//
+// A clone is filed from its source with the copy (or wblock-clone) filer, so its
+// references still name the source's objects; it is appended, and the source's
+// persistent reactors hear copied(source, clone) with the clone open for write.
+// Only then are references among the cloned objects translated to the clones, by
+// filing each clone out and in again through the translation.
+
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/entity.h"
+#include "acdb/memory_filer.h"
+#include "acdb/open_object.h"
+#include "acrx/rx_class.h"
+#include "database_impl.h"
+
+namespace {
+
+struct CloneJob {
+    AcDbDatabase* source;
+    AcDbDatabase* destination;
+    AcDb::FilerType filerType;
+};
+
+AcDbObjectId translate(const AcDbIdMapping& idMap, const AcDbObjectId& id, bool keepUnmapped) {
+    AcDbIdPair pair(id, AcDbObjectId(), false);
+    if (!id.isNull() && idMap.compute(pair)) return pair.value();
+    return keepUnmapped ? id : AcDbObjectId();
+}
+
+Acad::ErrorStatus appendClone(AcDbObject* clone, const AcDbObjectId& owner, AcDbObjectId& cloneId) {
+    AcDbObject* ownerObject = nullptr;
+    Acad::ErrorStatus es = acdbOpenAcDbObject(ownerObject, owner, AcDb::kForWrite);
+    if (es != Acad::eOk) return es;
+    auto* space = AcDbBlockTableRecord::cast(ownerObject);
+    auto* entity = AcDbEntity::cast(clone);
+    if (space != nullptr && entity != nullptr) {
+        es = space->appendAcDbEntity(cloneId, entity);
+    } else {
+        es = owner.database()->addAcDbObject(cloneId, clone, owner);
+    }
+    ownerObject->close();
+    return es;
+}
+
+Acad::ErrorStatus cloneObjects(const CloneJob& job, const AcDbObjectIdArray& ids, const AcDbObjectId& owner,
+                               AcDbIdMapping& idMap, bool deferXlation) {
+    if (owner.database() != job.destination) return Acad::eWrongDatabase;
+    idMap.setDestDb(job.destination);
+    std::vector<std::pair<AcDbObject*, AcDbObject*>> made;  // source, clone (open for write)
+
+    for (const AcDbObjectId& id : ids) {
+        if (id.database() != job.source) return Acad::eWrongDatabase;
+        AcDbObject* source = nullptr;
+        Acad::ErrorStatus es = acdbOpenAcDbObject(source, id, AcDb::kForRead);
+        if (es != Acad::eOk) return es;
+        AcDbObject* clone = AcDbObject::cast(source->isA()->create());
+        if (clone == nullptr) {
+            source->close();
+            return Acad::eNotApplicable;
+        }
+        AcDbMemoryFiler filer(job.filerType, job.source);
+        source->dwgOut(&filer);
+        filer.rewind();
+        es = clone->dwgIn(&filer);
+        AcDbObjectId cloneId;
+        if (es == Acad::eOk) es = appendClone(clone, owner, cloneId);
+        if (es != Acad::eOk) {
+            delete clone;
+            source->close();
+            return es;
+        }
+        idMap.assign(AcDbIdPair(id, cloneId, true, true));
+        made.emplace_back(source, clone);
+    }
+
+    for (auto& [source, clone] : made) {
+        forEachPersistentReactor(source, [&](AcDbObject* reactor) { reactor->copied(source, clone); });
+    }
+
+    if (!deferXlation) {
+        // A reference to a cloned object goes to its clone; one into the destination
+        // drawing stays; one into another drawing cannot be kept and is dropped.
+        for (auto& [source, clone] : made) {
+            AcDbMemoryFiler filer(AcDb::kIdXlateFiler, job.destination);
+            clone->dwgOut(&filer);
+            filer.rewind();
+            filer.setIdTranslation([&](const AcDbObjectId& id) {
+                return translate(idMap, id, id.database() == job.destination);
+            });
+            clone->dwgIn(&filer);
+        }
+    }
+
+    for (auto& [source, clone] : made) {
+        clone->close();
+        source->close();
+    }
+    return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::deepCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                                 AcDbIdMapping& idMap, bool deferXlation) {
+    return cloneObjects(CloneJob{this, this, AcDb::kCopyFiler}, objectIds, owner, idMap, deferXlation);
+}
+
+Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                                   AcDbIdMapping& idMap, AcDb::DuplicateRecordCloning,
+                                                   bool deferXlation) {
+    return cloneObjects(CloneJob{this, owner.database(), AcDb::kWblockCloneFiler}, objectIds, owner, idMap,
+                        deferXlation);
+}

@@ -1,0 +1,111 @@
+// The command bracket of a database: undo recording and replay, and the
+// regeneration of what a command touched.
+
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/entity.h"
+#include "acdb/memory_filer.h"
+#include "database_impl.h"
+
+void AcDbDatabase::Impl::recordUndo(const AcDbObject* object) {
+    const AcDbStub* stub = AcDbObjectAccess::stub(object);
+    if (!commandActive || !recordedInStep.insert(stub).second) return;
+    AcDbMemoryFiler filer(AcDb::kUndoFiler, self);
+    object->dwgOut(&filer);
+    currentStep.push_back(AcDbUndoRecord{object->objectId(), false, object->isErased(), filer.buffer()});
+}
+
+void AcDbDatabase::Impl::recordAppended(const AcDbObject* object) {
+    const AcDbStub* stub = AcDbObjectAccess::stub(object);
+    if (!commandActive || !recordedInStep.insert(stub).second) return;
+    currentStep.push_back(AcDbUndoRecord{object->objectId(), true, false, {}});
+}
+
+void AcDbDatabase::Impl::touch(const AcDbObject* object) {
+    if (!commandActive || AcDbEntity::cast(object) == nullptr) return;
+    const AcDbStub* stub = AcDbObjectAccess::stub(object);
+    if (touchedSet.insert(stub).second) touched.push_back(object->objectId());
+}
+
+// The host draws through the resident pointer: regeneration is not a change and
+// must work while a command still holds an entity open.
+void AcDbDatabase::Impl::draw(AcDbStub* stub) {
+    auto* entity = AcDbEntity::cast(stub->object.get());
+    if (entity == nullptr) return;
+    if (entity->isErased()) {
+        drawings.erase(stub);
+        return;
+    }
+    auto recording = std::make_unique<AcGiRecordingWorldDraw>();
+    entity->worldDraw(recording.get());
+    drawings[stub] = std::move(recording);
+}
+
+void AcDbDatabase::beginCommand(const ACHAR* commandName) {
+    if (impl_->commandActive) endCommand();  // a command never nests in another
+    impl_->commandActive = true;
+    impl_->commandName = commandName != nullptr ? commandName : "";
+}
+
+void AcDbDatabase::endCommand() {
+    if (!impl_->commandActive) return;
+    impl_->commandActive = false;
+    for (const AcDbObjectId& id : impl_->touched) impl_->draw(id.stub());
+    impl_->touched.clear();
+    impl_->touchedSet.clear();
+    impl_->recordedInStep.clear();
+    if (!impl_->currentStep.empty()) impl_->undoSteps.push_back(std::move(impl_->currentStep));
+    impl_->currentStep.clear();
+}
+
+bool AcDbDatabase::isCommandActive() const { return impl_->commandActive; }
+
+int AcDbDatabase::undoStepCount() const { return static_cast<int>(impl_->undoSteps.size()); }
+
+Acad::ErrorStatus AcDbDatabase::undo() {
+    if (impl_->commandActive || impl_->undoSteps.empty()) return Acad::eNotApplicable;
+    std::vector<AcDbUndoRecord> step = std::move(impl_->undoSteps.back());
+    impl_->undoSteps.pop_back();
+
+    Acad::ErrorStatus result = Acad::eOk;
+    for (auto record = step.rbegin(); record != step.rend(); ++record) {
+        AcDbStub* stub = record->id.stub();
+        AcDbObject* object = stub->object.get();
+        if (AcDbObjectAccess::isWriteOpen(object) || AcDbObjectAccess::readers(object) > 0) {
+            result = AcDbObjectAccess::isWriteOpen(object) ? Acad::eWasOpenForWrite : Acad::eWasOpenForRead;
+            continue;
+        }
+        const bool targetErased = record->appended || record->erased;
+        AcDbObjectAccess::setUndoing(object, true);
+        AcDbObjectAccess::forceWriteOpen(object);
+        if (!record->appended) {
+            AcDbMemoryFiler filer(AcDb::kUndoFiler, this);
+            filer.setBuffer(record->state);
+            const Acad::ErrorStatus es = object->dwgIn(&filer);
+            if (es != Acad::eOk) result = es;
+        }
+        if (object->isErased() != targetErased) {
+            AcDbObjectAccess::setErased(object, targetErased);
+            forEachPersistentReactor(object, [&](AcDbObject* r) { r->erased(object, targetErased); });
+            impl_->notifyErased(object, targetErased);
+        }
+        forEachPersistentReactor(object, [&](AcDbObject* r) { r->modifyUndone(object); });
+        AcDbObjectAccess::setModified(object, true);
+        object->close();
+        AcDbObjectAccess::setUndoing(object, false);
+        impl_->draw(stub);
+    }
+    return result;
+}
+
+void AcDbDatabase::regenerateAll() {
+    const AcDbObjectId ms = impl_->modelSpace;
+    const auto* space = ms.isValid() ? AcDbBlockTableRecord::cast(ms.stub()->object.get()) : nullptr;
+    if (space == nullptr) return;
+    for (const AcDbObjectId& id : space->entityIds()) impl_->draw(id.stub());
+}
+
+const AcGiRecordingWorldDraw* AcDbDatabase::lastDrawing(AcDbObjectId entityId) const {
+    auto it = impl_->drawings.find(entityId.stub());
+    return it != impl_->drawings.end() ? it->second.get() : nullptr;
+}

@@ -1,0 +1,166 @@
+#include "acdb/database.h"
+
+#include <algorithm>
+
+#include "acdb/block_table.h"
+#include "acdb/database_reactor.h"
+#include "acdb/dictionary.h"
+#include "acdb/entity.h"
+#include "acdb/layer_table.h"
+#include "acdb/open_object.h"
+#include "acdb/viewport_table.h"
+#include "acrx/rx_class.h"
+#include "database_impl.h"
+
+ACRX_HOST_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject, "")
+
+AcDbObjectId AcDbDatabase::Impl::enter(AcDbObject* object, AcDbObjectId ownerId, AcDbHandle handle) {
+    auto stub = std::make_unique<AcDbStub>();
+    stub->database = self;
+    if (handle.isNull()) handle = AcDbHandle(nextHandle++);
+    nextHandle = std::max(nextHandle, handle.value() + 1);
+    stub->handle = handle;
+    stub->object.reset(object);
+    AcDbObjectAccess::setStub(object, stub.get());
+    AcDbObjectAccess::setOwner(object, ownerId);
+    byHandle[handle.value()] = stub.get();
+    stubs.push_back(std::move(stub));
+    return AcDbObjectId(stubs.back().get());
+}
+
+AcDbStub* AcDbDatabase::Impl::stubOf(const AcDbHandle& handle) const {
+    auto it = byHandle.find(handle.value());
+    return it != byHandle.end() ? it->second : nullptr;
+}
+
+namespace {
+
+// Reactors may remove themselves while notified: walk a copy.
+template <typename Fn>
+void forEachReactor(const std::vector<AcDbDatabaseReactor*>& reactors, Fn fn) {
+    const std::vector<AcDbDatabaseReactor*> copy = reactors;
+    for (AcDbDatabaseReactor* r : copy) {
+        if (std::find(reactors.begin(), reactors.end(), r) != reactors.end()) fn(r);
+    }
+}
+
+}  // namespace
+
+void AcDbDatabase::Impl::notifyAppended(const AcDbObject* object) const {
+    forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectAppended(self, object); });
+}
+
+void AcDbDatabase::Impl::notifyOpenedForModify(const AcDbObject* object) const {
+    forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectOpenedForModify(self, object); });
+}
+
+void AcDbDatabase::Impl::notifyModified(const AcDbObject* object) const {
+    forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectModified(self, object); });
+}
+
+void AcDbDatabase::Impl::notifyErased(const AcDbObject* object, bool erasing) const {
+    forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectErased(self, object, erasing); });
+}
+
+void AcDbDatabase::Impl::buildDefaultDrawing() {
+    auto* blocks = new AcDbBlockTable();
+    blockTable = enter(blocks, AcDbObjectId());
+    auto* layers = new AcDbLayerTable();
+    layerTable = enter(layers, AcDbObjectId());
+    auto* viewports = new AcDbViewportTable();
+    viewportTable = enter(viewports, AcDbObjectId());
+    namedObjects = enter(new AcDbDictionary(), AcDbObjectId());
+
+    auto addRecord = [](AcDbSymbolTable* table, AcDbSymbolTableRecord* record, const ACHAR* name) {
+        AcDbObjectAccess::setReservedName(record, name);
+        AcDbObjectId id;
+        AcDbObjectAccess::addReserved(table, id, record);
+        return id;
+    };
+    modelSpace = addRecord(blocks, new AcDbBlockTableRecord(), ACDB_MODEL_SPACE);
+    paperSpace = addRecord(blocks, new AcDbBlockTableRecord(), ACDB_PAPER_SPACE);
+    clayer = addRecord(layers, new AcDbLayerTableRecord(), "0");
+    addRecord(viewports, new AcDbViewportTableRecord(), "*Active");
+}
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : impl_(std::make_unique<Impl>(this)) {
+    if (buildDefaultDrawing) impl_->buildDefaultDrawing();
+}
+
+AcDbDatabase::~AcDbDatabase() {
+    forEachReactor(impl_->reactors, [&](AcDbDatabaseReactor* r) { r->goodbye(this); });
+    impl_->drawings.clear();
+    // Objects go latest first: owners outlive what they own.
+    while (!impl_->stubs.empty()) {
+        impl_->stubs.back()->object.reset();
+        impl_->stubs.pop_back();
+    }
+}
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, impl_->blockTable, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, impl_->layerTable, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, impl_->viewportTable, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode) {
+    return acdbOpenObject(dictionary, impl_->namedObjects, mode);
+}
+
+AcDbObjectId AcDbDatabase::blockTableId() const { return impl_->blockTable; }
+AcDbObjectId AcDbDatabase::layerTableId() const { return impl_->layerTable; }
+AcDbObjectId AcDbDatabase::viewportTableId() const { return impl_->viewportTable; }
+AcDbObjectId AcDbDatabase::namedObjectsDictionaryId() const { return impl_->namedObjects; }
+AcDbObjectId AcDbDatabase::modelSpaceId() const { return impl_->modelSpace; }
+AcDbObjectId AcDbDatabase::clayer() const { return impl_->clayer; }
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {
+    if (!layerId.isValid() || layerId.database() != this ||
+        AcDbLayerTableRecord::cast(layerId.stub()->object.get()) == nullptr) {
+        return Acad::eInvalidInput;
+    }
+    impl_->clayer = layerId;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objectId, AcDbObject* object,
+                                              AcDbObjectId ownerId) {
+    if (object == nullptr) return Acad::eNullObjectPointer;
+    if (object->isDatabaseResident()) return Acad::eAlreadyInDb;
+    objectId = impl_->enter(object, ownerId);
+    AcDbObjectAccess::forceWriteOpen(object);
+    AcDbObjectAccess::setNew(object, true);
+    if (auto* entity = AcDbEntity::cast(object)) AcDbObjectAccess::adoptLayer(entity, this);
+    impl_->recordAppended(object);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& objectId, bool, const AcDbHandle& handle,
+                                                Adesk::UInt32) const {
+    AcDbStub* stub = impl_->stubOf(handle);
+    objectId = AcDbObjectId(stub);
+    return stub != nullptr ? Acad::eOk : Acad::eUnknownHandle;
+}
+
+AcDbHandle AcDbDatabase::handseed() const { return AcDbHandle(impl_->nextHandle); }
+
+void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) const {
+    auto& list = impl_->reactors;
+    if (reactor != nullptr && std::find(list.begin(), list.end(), reactor) == list.end()) list.push_back(reactor);
+}
+
+void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const {
+    auto& list = impl_->reactors;
+    list.erase(std::remove(list.begin(), list.end(), reactor), list.end());
+}
+
+Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& fileName) const {
+    fileName = impl_->fileName.c_str();
+    return Acad::eOk;
+}

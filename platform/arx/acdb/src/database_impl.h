@@ -1,0 +1,110 @@
+#pragma once
+// Internals shared by the database's source files.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "acdb/database.h"
+#include "acdb/db_object.h"
+#include "acdb/gi_recording_draw.h"
+
+// The database's slot for one object: the id points here, so ids outlive erasure.
+struct AcDbStub {
+    AcDbDatabase* database = nullptr;
+    AcDbHandle handle;
+    std::unique_ptr<AcDbObject> object;
+};
+
+// The state of one object before a command first changed it.
+struct AcDbUndoRecord {
+    AcDbObjectId id;
+    bool appended = false;  // the command created it: undo erases it
+    bool erased = false;
+    std::string state;      // dwgOut with the undo filer
+};
+
+struct AcDbDatabase::Impl {
+    explicit Impl(AcDbDatabase* owner) : self(owner) {}
+
+    AcDbDatabase* self;
+    std::vector<std::unique_ptr<AcDbStub>> stubs;  // creation order
+    std::unordered_map<Adesk::UInt64, AcDbStub*> byHandle;
+    Adesk::UInt64 nextHandle = 1;
+
+    AcDbObjectId blockTable, layerTable, viewportTable, namedObjects, modelSpace, paperSpace, clayer;
+    mutable std::vector<AcDbDatabaseReactor*> reactors;
+    std::string fileName;
+
+    bool commandActive = false;
+    std::string commandName;
+    std::vector<AcDbUndoRecord> currentStep;
+    std::set<const AcDbStub*> recordedInStep;
+    std::vector<std::vector<AcDbUndoRecord>> undoSteps;
+    std::vector<AcDbObjectId> touched;  // appended or modified in the command, first-touch order
+    std::set<const AcDbStub*> touchedSet;
+    std::unordered_map<const AcDbStub*, std::unique_ptr<AcGiRecordingWorldDraw>> drawings;
+
+    // Enters a new object under a new (or the given) handle, owned by ownerId.
+    AcDbObjectId enter(AcDbObject* object, AcDbObjectId ownerId, AcDbHandle handle = AcDbHandle());
+    AcDbStub* stubOf(const AcDbHandle& handle) const;
+
+    // Notification fan-out, reactors in the order they were added.
+    void notifyAppended(const AcDbObject* object) const;
+    void notifyOpenedForModify(const AcDbObject* object) const;
+    void notifyModified(const AcDbObject* object) const;
+    void notifyErased(const AcDbObject* object, bool erasing) const;
+
+    // Command bookkeeping called by the open and close logic.
+    void recordUndo(const AcDbObject* object);
+    void recordAppended(const AcDbObject* object);
+    void touch(const AcDbObject* object);
+
+    void draw(AcDbStub* stub);
+    void buildDefaultDrawing();
+};
+
+// The access the database implementation needs to the objects' private state.
+class AcDbObjectAccess {
+public:
+    static AcDbStub* stub(const AcDbObject* o) { return o->stub_; }
+    static void setStub(AcDbObject* o, AcDbStub* s) { o->stub_ = s; }
+    static void setOwner(AcDbObject* o, AcDbObjectId owner) { o->ownerId_ = owner; }
+    static void setNew(AcDbObject* o, bool isNew) { o->newObject_ = isNew; }
+    static void setUndoing(AcDbObject* o, bool undoing) { o->undoing_ = undoing; }
+    static void setErased(AcDbObject* o, bool erased) { o->erased_ = erased; }
+    static void setModified(AcDbObject* o, bool modified) { o->modified_ = modified; }
+    static bool isWriteOpen(const AcDbObject* o) { return o->writeOpen_; }
+    static int readers(const AcDbObject* o) { return o->readers_; }
+    // The open step of acdbOpenObject, with the open rules.
+    static Acad::ErrorStatus open(AcDbObject* o, AcDb::OpenMode mode);
+    // Opens for write regardless of the rules, for the host's own restore steps.
+    static void forceWriteOpen(AcDbObject* o) { o->writeOpen_ = true; }
+    // Leaves a restored object closed without notifying anyone (drawing files).
+    static void forceClose(AcDbObject* o) {
+        o->writeOpen_ = false;
+        o->modified_ = false;
+    }
+    static std::vector<AcDbObjectId>& reactorIds(AcDbObject* o) { return o->reactorIds_; }
+    static std::vector<AcDbObjectId>& entityIds(class AcDbBlockTableRecord* r);
+    static void adoptLayer(class AcDbEntity* e, AcDbDatabase* db);
+    static void setReservedName(class AcDbSymbolTableRecord* r, const ACHAR* name);
+    static Acad::ErrorStatus addReserved(class AcDbSymbolTable* t, AcDbObjectId& id,
+                                         class AcDbSymbolTableRecord* r);
+};
+
+// Sends fn(reactor) to each live persistent reactor of object, in insertion order.
+template <typename Fn>
+void forEachPersistentReactor(const AcDbObject* object, Fn fn) {
+    const AcDbVoidPtrArray* list = object->reactors();
+    if (list == nullptr) return;
+    const AcDbVoidPtrArray copy = *list;  // a reactor may change the list
+    for (void* entry : copy) {
+        AcDbObjectId id = acdbPersistentReactorObjectId(entry);
+        AcDbStub* s = id.stub();
+        if (s == nullptr || !s->object || s->object->isErased()) continue;
+        fn(s->object.get());
+    }
+}

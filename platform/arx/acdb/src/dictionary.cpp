@@ -1,0 +1,121 @@
+#include "acdb/dictionary.h"
+
+#include <algorithm>
+#include <strings.h>
+
+#include "acdb/database.h"
+#include "acdb/dwg_filer.h"
+#include "acdb/open_object.h"
+#include "acrx/acut.h"
+#include "acrx/rx_class.h"
+
+ACRX_HOST_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, "DICTIONARY")
+
+AcDbDictionary::AcDbDictionary() = default;
+
+std::vector<std::pair<std::string, AcDbObjectId>>::const_iterator AcDbDictionary::find(const ACHAR* name) const {
+    return std::find_if(entries_.begin(), entries_.end(), [name](const auto& entry) {
+        return name != nullptr && strcasecmp(entry.first.c_str(), name) == 0;
+    });
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* name, AcDbObjectId& id) const {
+    assertReadEnabled();
+    auto it = find(name);
+    id = it != entries_.end() ? it->second : AcDbObjectId();
+    return it != entries_.end() ? Acad::eOk : Acad::eKeyNotFound;
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* name, AcDbObject*& object, AcDb::OpenMode mode) const {
+    object = nullptr;
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = getAt(name, id);
+    return es != Acad::eOk ? es : acdbOpenAcDbObject(object, id, mode);
+}
+
+bool AcDbDictionary::has(const ACHAR* name) const { return find(name) != entries_.end(); }
+
+bool AcDbDictionary::has(AcDbObjectId id) const {
+    return std::any_of(entries_.begin(), entries_.end(), [id](const auto& e) { return e.second == id; });
+}
+
+Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* name, AcDbObject* newValue, AcDbObjectId& newId) {
+    if (name == nullptr || *name == '\0') return Acad::eInvalidKey;
+    if (newValue == nullptr) return Acad::eNullObjectPointer;
+    if (!isDatabaseResident()) return Acad::eNotInDatabase;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (has(name)) return Acad::eDuplicateKey;
+    if (newValue->isDatabaseResident()) {
+        if (newValue->database() != database()) return Acad::eWrongDatabase;
+        newId = newValue->objectId();
+    } else {
+        const Acad::ErrorStatus es = database()->addAcDbObject(newId, newValue, objectId());
+        if (es != Acad::eOk) return es;
+    }
+    assertWriteEnabled();
+    entries_.emplace_back(name, newId);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* name) {
+    AcDbObjectId removed;
+    return remove(name, removed);
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* name, AcDbObjectId& removedId) {
+    auto it = find(name);
+    if (it == entries_.end()) return Acad::eKeyNotFound;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    assertWriteEnabled();
+    removedId = it->second;
+    entries_.erase(it);
+    return Acad::eOk;
+}
+
+int AcDbDictionary::numEntries() const {
+    assertReadEnabled();
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [](const auto& e) { return !e.second.isErased(); }));
+}
+
+AcDbDictionaryIterator* AcDbDictionary::newIterator() const {
+    assertReadEnabled();
+    std::vector<std::pair<std::string, AcDbObjectId>> live;
+    for (const auto& entry : entries_) {
+        if (!entry.second.isErased()) live.push_back(entry);
+    }
+    return new AcDbDictionaryIterator(std::move(live));
+}
+
+Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object, AcDb::OpenMode mode) const {
+    object = nullptr;
+    if (done()) return Acad::eIteratorDone;
+    return acdbOpenAcDbObject(object, objectId(), mode);
+}
+
+Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    filer->writeInt32(static_cast<Adesk::Int32>(entries_.size()));
+    for (const auto& [name, id] : entries_) {
+        filer->writeString(name.c_str());
+        filer->writeHardOwnershipId(id);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    Adesk::Int32 count = 0;
+    filer->readInt32(&count);
+    std::vector<std::pair<std::string, AcDbObjectId>> entries;
+    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        ACHAR* name = nullptr;
+        AcDbHardOwnershipId id;
+        filer->readString(&name);
+        filer->readHardOwnershipId(&id);
+        if (name != nullptr && !id.isNull()) entries.emplace_back(name, id);
+        acutDelString(name);
+    }
+    if (filer->filerStatus() == Acad::eOk) entries_ = std::move(entries);
+    return filer->filerStatus();
+}

@@ -1,0 +1,203 @@
+#include "acdb/drawing_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "acdb/database.h"
+#include "acdb/memory_filer.h"
+#include "acdb/symbol_table.h"
+#include "acrx/acut.h"
+#include "acrx/rx_class.h"
+#include "database_impl.h"
+
+namespace {
+
+Acad::ErrorStatus writeAtomically(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + ".saving-" + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Acad::eFileAccessErr;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool flushed = written == bytes.size() && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!flushed || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return Acad::eFileAccessErr;
+    }
+    return Acad::eOk;
+}
+
+bool isTablePart(const AcDbObject* object) {
+    return object->isKindOf(AcDbSymbolTable::desc()) || object->isKindOf(AcDbSymbolTableRecord::desc());
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
+    if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
+    std::vector<const AcDbStub*> live;
+    std::vector<AcRxClass*> classes;
+    std::map<AcRxClass*, int> classIndex;
+    for (const auto& stub : impl_->stubs) {
+        if (!stub->object || stub->object->isErased()) continue;
+        live.push_back(stub.get());
+        AcRxClass* cls = stub->object->isA();
+        if (classIndex.emplace(cls, static_cast<int>(classes.size())).second) classes.push_back(cls);
+    }
+
+    AcDbMemoryFiler out(AcDb::kFileFiler, this);
+    out.writeString(kDrawingFileMagic);
+    out.writeUInt32(kDrawingFileVersion);
+    out.writeUInt64(impl_->nextHandle);
+    out.writeInt32(static_cast<Adesk::Int32>(classes.size()));
+    for (AcRxClass* cls : classes) {
+        int dwgVersion = 0, maintVersion = 0;
+        cls->getClassVersion(dwgVersion, maintVersion);
+        out.writeString(cls->name());
+        out.writeString(cls->dxfName());
+        out.writeString(cls->appName());
+        out.writeInt32(dwgVersion);
+        out.writeInt32(maintVersion);
+        out.writeInt32(cls->proxyFlags());
+    }
+    for (const AcDbObjectId& root : {impl_->blockTable, impl_->layerTable, impl_->viewportTable,
+                                     impl_->namedObjects, impl_->modelSpace, impl_->paperSpace, impl_->clayer}) {
+        out.writeAcDbHandle(root.handle());
+    }
+    out.writeInt32(static_cast<Adesk::Int32>(live.size()));
+    for (const AcDbStub* stub : live) {
+        const AcDbObject* object = stub->object.get();
+        AcDbMemoryFiler body(AcDb::kFileFiler, this);
+        const Acad::ErrorStatus es = object->dwgOut(&body);
+        if (es != Acad::eOk) return es;
+        out.writeInt32(classIndex.at(object->isA()));
+        out.writeAcDbHandle(stub->handle);
+        out.writeAcDbHandle(object->ownerId().handle());
+        out.writeUInt64(body.buffer().size());
+        out.writeBytes(body.buffer().data(), body.buffer().size());
+    }
+    const Acad::ErrorStatus es = writeAtomically(fileName, out.buffer());
+    if (es == Acad::eOk) impl_->fileName = fileName;
+    return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
+    if (fileName == nullptr) return Acad::eInvalidInput;
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) return Acad::eFileNotFound;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+
+    AcDbMemoryFiler in(AcDb::kFileFiler, this);
+    in.setBuffer(bytes.str());
+    ACHAR* magic = nullptr;
+    Adesk::UInt32 version = 0;
+    in.readString(&magic);
+    in.readUInt32(&version);
+    const bool ours = magic != nullptr && std::strcmp(magic, kDrawingFileMagic) == 0;
+    acutDelString(magic);
+    if (in.filerStatus() != Acad::eOk || !ours || version != kDrawingFileVersion) return Acad::eInvalidDwgVersion;
+
+    // A database reads one drawing: whatever it held goes.
+    impl_ = std::make_unique<Impl>(this);
+    Adesk::UInt64 nextHandle = 1;
+    in.readUInt64(&nextHandle);
+
+    Adesk::Int32 classCount = 0;
+    in.readInt32(&classCount);
+    std::vector<AcRxClass*> classes;
+    for (Adesk::Int32 i = 0; i < classCount && in.filerStatus() == Acad::eOk; ++i) {
+        ACHAR *name = nullptr, *dxfName = nullptr, *appName = nullptr;
+        Adesk::Int32 dwgVersion = 0, maintVersion = 0, proxyFlags = 0;
+        in.readString(&name);
+        in.readString(&dxfName);
+        in.readString(&appName);
+        in.readInt32(&dwgVersion);
+        in.readInt32(&maintVersion);
+        in.readInt32(&proxyFlags);
+        AcRxClass* cls = in.filerStatus() == Acad::eOk ? acrxFindClass(name) : nullptr;
+        if (cls == nullptr && in.filerStatus() == Acad::eOk) {
+            acutPrintf("\nClass %s of application %s is not registered.\n", name, appName);
+            in.setFilerStatus(Acad::eWrongObjectType);
+        }
+        classes.push_back(cls);
+        acutDelString(name);
+        acutDelString(dxfName);
+        acutDelString(appName);
+    }
+    AcDbHandle roots[7];
+    for (AcDbHandle& root : roots) in.readAcDbHandle(&root);
+
+    struct Pending {
+        AcDbStub* stub;
+        AcDbHandle owner;
+        std::string body;
+    };
+    std::vector<Pending> objects;
+    Adesk::Int32 objectCount = 0;
+    in.readInt32(&objectCount);
+    for (Adesk::Int32 i = 0; i < objectCount && in.filerStatus() == Acad::eOk; ++i) {
+        Adesk::Int32 index = -1;
+        AcDbHandle handle, owner;
+        Adesk::UInt64 size = 0;
+        in.readInt32(&index);
+        in.readAcDbHandle(&handle);
+        in.readAcDbHandle(&owner);
+        in.readUInt64(&size);
+        if (in.filerStatus() != Acad::eOk) break;
+        if (index < 0 || index >= classCount || size > in.buffer().size()) {
+            in.setFilerStatus(Acad::eDwgObjectImproperlyRead);
+            break;
+        }
+        std::string body(size, '\0');
+        in.readBytes(body.data(), size);
+        AcDbObject* object = AcDbObject::cast(classes[static_cast<std::size_t>(index)]->create());
+        if (object == nullptr) {
+            in.setFilerStatus(Acad::eWrongObjectType);
+            break;
+        }
+        impl_->enter(object, AcDbObjectId(), handle);
+        objects.push_back(Pending{AcDbObjectAccess::stub(object), owner, std::move(body)});
+    }
+    if (in.filerStatus() != Acad::eOk) {
+        const Acad::ErrorStatus es = in.filerStatus();
+        impl_ = std::make_unique<Impl>(this);
+        return es;
+    }
+
+    // Tables first: entities find their layers by name.
+    auto readBody = [this](Pending& p) {
+        AcDbObject* object = p.stub->object.get();
+        AcDbObjectAccess::setOwner(object, AcDbObjectId(impl_->stubOf(p.owner)));
+        AcDbMemoryFiler filer(AcDb::kFileFiler, this);
+        filer.setBuffer(std::move(p.body));
+        AcDbObjectAccess::forceWriteOpen(object);
+        const Acad::ErrorStatus es = object->dwgIn(&filer);
+        AcDbObjectAccess::forceClose(object);
+        return es;
+    };
+    Acad::ErrorStatus result = Acad::eOk;
+    for (bool tables : {true, false}) {
+        for (Pending& p : objects) {
+            if (isTablePart(p.stub->object.get()) != tables) continue;
+            const Acad::ErrorStatus es = readBody(p);
+            if (es != Acad::eOk && result == Acad::eOk) result = es;
+        }
+    }
+    AcDbObjectId* rootIds[] = {&impl_->blockTable, &impl_->layerTable, &impl_->viewportTable, &impl_->namedObjects,
+                               &impl_->modelSpace, &impl_->paperSpace, &impl_->clayer};
+    for (int i = 0; i < 7; ++i) *rootIds[i] = AcDbObjectId(impl_->stubOf(roots[i]));
+    impl_->nextHandle = std::max(impl_->nextHandle, nextHandle);
+    impl_->fileName = fileName;
+    return result;
+}

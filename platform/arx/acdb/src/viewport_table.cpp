@@ -1,0 +1,45 @@
+#include "acdb/viewport_table.h"
+
+#include "acdb/dwg_filer.h"
+#include "acrx/rx_class.h"
+
+ACRX_HOST_DEFINE_MEMBERS(AcDbViewportTableRecord, AcDbSymbolTableRecord, "VPORT")
+ACRX_HOST_DEFINE_MEMBERS(AcDbViewportTable, AcDbSymbolTable, "VPORT_TABLE")
+
+AcDbViewportTable::AcDbViewportTable() = default;
+AcDbViewportTableRecord::AcDbViewportTableRecord() = default;
+
+double AcDbViewportTableRecord::height() const { assertReadEnabled(); return height_; }
+void AcDbViewportTableRecord::setHeight(double height) { assertWriteEnabled(); height_ = height; }
+double AcDbViewportTableRecord::width() const { assertReadEnabled(); return width_; }
+void AcDbViewportTableRecord::setWidth(double width) { assertWriteEnabled(); width_ = width; }
+AcGePoint2d AcDbViewportTableRecord::centerPoint() const { assertReadEnabled(); return center_; }
+void AcDbViewportTableRecord::setCenterPoint(const AcGePoint2d& center) { assertWriteEnabled(); center_ = center; }
+AcGePoint3d AcDbViewportTableRecord::target() const { assertReadEnabled(); return target_; }
+void AcDbViewportTableRecord::setTarget(const AcGePoint3d& target) { assertWriteEnabled(); target_ = target; }
+AcGeVector3d AcDbViewportTableRecord::viewDirection() const { assertReadEnabled(); return viewDirection_; }
+void AcDbViewportTableRecord::setViewDirection(const AcGeVector3d& d) { assertWriteEnabled(); viewDirection_ = d; }
+double AcDbViewportTableRecord::viewTwist() const { assertReadEnabled(); return viewTwist_; }
+void AcDbViewportTableRecord::setViewTwist(double angle) { assertWriteEnabled(); viewTwist_ = angle; }
+
+Acad::ErrorStatus AcDbViewportTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbSymbolTableRecord::dwgOutFields(filer);
+    filer->writeDouble(height_);
+    filer->writeDouble(width_);
+    filer->writePoint2d(center_);
+    filer->writePoint3d(target_);
+    filer->writeVector3d(viewDirection_);
+    filer->writeDouble(viewTwist_);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbViewportTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbSymbolTableRecord::dwgInFields(filer);
+    filer->readDouble(&height_);
+    filer->readDouble(&width_);
+    filer->readPoint2d(&center_);
+    filer->readPoint3d(&target_);
+    filer->readVector3d(&viewDirection_);
+    filer->readDouble(&viewTwist_);
+    return filer->filerStatus();
+}

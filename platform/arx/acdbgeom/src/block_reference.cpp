@@ -1,0 +1,214 @@
+#include "acdbgeom/block_reference.h"
+
+#include <cmath>
+
+#include "acdb/block_table.h"
+#include "acdb/dwg_filer.h"
+#include "acdb/gi_world_draw.h"
+#include "acdb/open_object.h"
+#include "ecs.h"
+
+ACRX_HOST_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, "INSERT")
+
+AcDbBlockReference::AcDbBlockReference() = default;
+
+AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord)
+    : blockTableRecord_(blockTableRecord), position_(position) {}
+
+AcDbObjectId AcDbBlockReference::blockTableRecord() const {
+    assertReadEnabled();
+    return blockTableRecord_;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId blockTableRecord) {
+    assertWriteEnabled();
+    blockTableRecord_ = blockTableRecord;
+    return Acad::eOk;
+}
+
+AcGePoint3d AcDbBlockReference::position() const {
+    assertReadEnabled();
+    return position_;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& position) {
+    assertWriteEnabled();
+    position_ = position;
+    return Acad::eOk;
+}
+
+AcGeScale3d AcDbBlockReference::scaleFactors() const {
+    assertReadEnabled();
+    return scale_;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
+    if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0)
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    scale_ = scale;
+    return Acad::eOk;
+}
+
+double AcDbBlockReference::rotation() const {
+    assertReadEnabled();
+    return rotation_;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setRotation(double rotation) {
+    assertWriteEnabled();
+    rotation_ = rotation;
+    return Acad::eOk;
+}
+
+AcGeVector3d AcDbBlockReference::normal() const {
+    assertReadEnabled();
+    return normal_;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& normal) {
+    if (normal.isZeroLength())
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    normal_ = normal.normal();
+    return Acad::eOk;
+}
+
+AcGeMatrix3d AcDbBlockReference::blockTransform() const {
+    const AcGeVector3d xAxis = acdbgeom_detail::ecsDirection(normal_, rotation_);
+    const AcGeVector3d yAxis = normal_.crossProduct(xAxis);
+    return AcGeMatrix3d().setCoordSystem(position_, xAxis * scale_.sx, yAxis * scale_.sy, normal_ * scale_.sz);
+}
+
+template <typename Visit>
+Acad::ErrorStatus AcDbBlockReference::forEachBlockEntity(Visit visit) const {
+    AcDbBlockTableRecord* record = nullptr;
+    if (const Acad::ErrorStatus status = acdbOpenObject(record, blockTableRecord_, AcDb::kForRead);
+        status != Acad::eOk)
+        return status;
+    const std::vector<AcDbObjectId> ids = record->entityIds();
+    record->close();
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        const Acad::ErrorStatus opened = acdbOpenAcDbEntity(entity, id, AcDb::kForRead);
+        if (opened == Acad::eWasErased)
+            continue;
+        if (opened != Acad::eOk)
+            return opened;
+        const Acad::ErrorStatus status = visit(entity);
+        entity->close();
+        if (status != Acad::eOk)
+            return status;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents,
+                                                         const AcGeMatrix3d& parentXform) const {
+    const AcGeMatrix3d placement = parentXform * blockTransform();
+    AcDbExtents total;
+    const Acad::ErrorStatus status = forEachBlockEntity([&](AcDbEntity* entity) {
+        AcDbEntity* placed = nullptr;
+        if (const Acad::ErrorStatus copied = entity->getTransformedCopy(placement, placed); copied != Acad::eOk)
+            return copied;
+        AcDbExtents own;
+        const Acad::ErrorStatus measured = placed->getGeomExtents(own);
+        delete placed;
+        if (measured == Acad::eOk)
+            total.addExt(own);
+        // An entity with no extents of its own adds nothing to the box.
+        return measured == Acad::eInvalidExtents ? Acad::eOk : measured;
+    });
+    if (status != Acad::eOk)
+        return status;
+    if (total.isEmpty())
+        return Acad::eInvalidExtents;
+    extents = total;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::getGeomExtents(AcDbExtents& extents) const {
+    return geomExtentsBestFit(extents);
+}
+
+Acad::ErrorStatus AcDbBlockReference::explode(AcDbVoidPtrArray& entitySet) const {
+    const AcGeMatrix3d placement = blockTransform();
+    AcDbVoidPtrArray pieces;
+    const Acad::ErrorStatus status = forEachBlockEntity([&](AcDbEntity* entity) {
+        AcDbEntity* placed = nullptr;
+        const Acad::ErrorStatus copied = entity->getTransformedCopy(placement, placed);
+        if (copied == Acad::eOk)
+            pieces.append(placed);
+        return copied;
+    });
+    if (status != Acad::eOk) {
+        for (void* piece : pieces)
+            delete static_cast<AcDbEntity*>(piece);
+        return status;
+    }
+    entitySet.append(pieces);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::transformBy(const AcGeMatrix3d& xform) {
+    const AcGeMatrix3d frame = blockTransform();
+    AcGeVector3d xAxis(frame.entry[0][0], frame.entry[1][0], frame.entry[2][0]);
+    AcGeVector3d yAxis(frame.entry[0][1], frame.entry[1][1], frame.entry[2][1]);
+    AcGeVector3d zAxis(frame.entry[0][2], frame.entry[1][2], frame.entry[2][2]);
+    xAxis.transformBy(xform);
+    yAxis.transformBy(xform);
+    zAxis.transformBy(xform);
+    AcGeMatrix3d linear = xform;
+    linear.entry[0][3] = linear.entry[1][3] = linear.entry[2][3] = 0.0;
+    if (!linear.isUniScaledOrtho(AcGeTol(1e-10, 1e-9)))
+        return Acad::eNotApplicable;
+    assertWriteEnabled();
+    const double factor = xform.scale();
+    const AcGeVector3d normal = xAxis.crossProduct(yAxis).normal();
+    position_.transformBy(xform);
+    rotation_ = acdbgeom_detail::ecsAngleOf(normal, xAxis);
+    // A mirroring turns the block's own Z axis against the new normal.
+    scale_ = AcGeScale3d(scale_.sx * factor, scale_.sy * factor,
+                         scale_.sz * factor * (zAxis.dotProduct(normal) < 0.0 ? -1.0 : 1.0));
+    normal_ = normal;
+    return Acad::eOk;
+}
+
+Adesk::Boolean AcDbBlockReference::worldDraw(AcGiWorldDraw* mode) {
+    AcGiWorldGeometry& geometry = mode->geometry();
+    geometry.pushModelTransform(blockTransform());
+    forEachBlockEntity([&](AcDbEntity* entity) {
+        entity->worldDraw(mode);
+        return Acad::eOk;
+    });
+    geometry.popModelTransform();
+    return true;
+}
+
+Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
+    if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk)
+        return status;
+    filer->writeHardPointerId(blockTableRecord_);
+    filer->writePoint3d(position_);
+    filer->writeDouble(scale_.sx);
+    filer->writeDouble(scale_.sy);
+    filer->writeDouble(scale_.sz);
+    filer->writeDouble(rotation_);
+    filer->writeVector3d(normal_);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
+    if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk)
+        return status;
+    AcDbHardPointerId record;
+    filer->readHardPointerId(&record);
+    filer->readPoint3d(&position_);
+    filer->readDouble(&scale_.sx);
+    filer->readDouble(&scale_.sy);
+    filer->readDouble(&scale_.sz);
+    filer->readDouble(&rotation_);
+    filer->readVector3d(&normal_);
+    blockTableRecord_ = record;
+    return filer->filerStatus();
+}

@@ -1,0 +1,159 @@
+#include "acdbgeom/line.h"
+
+#include "acdb/dwg_filer.h"
+#include "curve_path.h"
+#include "ecs.h"
+
+ACRX_HOST_DEFINE_MEMBERS(AcDbLine, AcDbCurve, "LINE")
+
+AcDbLine::AcDbLine() = default;
+
+AcDbLine::AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : start_(start), end_(end) {}
+
+AcGePoint3d AcDbLine::startPoint() const {
+    assertReadEnabled();
+    return start_;
+}
+
+Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& point) {
+    assertWriteEnabled();
+    start_ = point;
+    return Acad::eOk;
+}
+
+AcGePoint3d AcDbLine::endPoint() const {
+    assertReadEnabled();
+    return end_;
+}
+
+Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& point) {
+    assertWriteEnabled();
+    end_ = point;
+    return Acad::eOk;
+}
+
+AcGeVector3d AcDbLine::normal() const {
+    assertReadEnabled();
+    return normal_;
+}
+
+Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& normal) {
+    if (normal.isZeroLength())
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    normal_ = normal.normal();
+    return Acad::eOk;
+}
+
+bool AcDbLine::buildPath(acdbgeom_detail::CurvePath& path) const {
+    path.addLine(start_, end_, 0.0, start_.distanceTo(end_));
+    return true;
+}
+
+Acad::ErrorStatus AcDbLine::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projectionDirection,
+                                              AcDbCurve*& projectedCurve) const {
+    const auto projection = acdbgeom_detail::projectionOnto(plane, projectionDirection);
+    if (!projection)
+        return Acad::eInvalidInput;
+    AcGePoint3d start = start_;
+    AcGePoint3d end = end_;
+    start.transformBy(*projection);
+    end.transformBy(*projection);
+    if (start.isEqualTo(end))
+        return Acad::eDegenerateGeometry;
+    auto* line = new AcDbLine(start, end);
+    line->normal_ = plane.normal();
+    line->setPropertiesFrom(this);
+    projectedCurve = line;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projectedCurve) const {
+    return getProjectedCurve(plane, plane.normal(), projectedCurve);
+}
+
+Acad::ErrorStatus AcDbLine::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+    const AcGeVector3d direction = end_ - start_;
+    const AcGeVector3d side = direction.crossProduct(normal_);
+    if (side.isZeroLength())
+        return Acad::eDegenerateGeometry;
+    const AcGeVector3d shift = side.normal() * offsetDist;
+    auto* line = new AcDbLine(start_ + shift, end_ + shift);
+    line->normal_ = normal_;
+    line->setPropertiesFrom(this);
+    offsetCurves.append(line);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::extend(double newParam) {
+    const double length = start_.distanceTo(end_);
+    if (length == 0.0 || (newParam >= 0.0 && newParam <= length))
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    const AcGePoint3d moved = start_ + (end_ - start_) * (newParam / length);
+    (newParam < 0.0 ? start_ : end_) = moved;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
+    const AcGeVector3d direction = end_ - start_;
+    if (direction.isZeroLength())
+        return Acad::eDegenerateGeometry;
+    const AcGeLine3d carrier(start_, direction);
+    if (!carrier.isOn(toPoint))
+        return Acad::eInvalidInput;
+    const double fraction = (toPoint - start_).dotProduct(direction) / direction.lengthSqrd();
+    if (extendStart ? fraction > 0.0 : fraction < 1.0)
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    (extendStart ? start_ : end_) = toPoint;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::transformBy(const AcGeMatrix3d& xform) {
+    assertWriteEnabled();
+    start_.transformBy(xform);
+    end_.transformBy(xform);
+    AcGeVector3d normal = normal_;
+    normal.transformBy(xform);
+    if (!normal.isZeroLength())
+        normal_ = normal.normal();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+    gripPoints.append(start_);
+    gripPoints.append(start_ + (end_ - start_) * 0.5);
+    gripPoints.append(end_);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    assertWriteEnabled();
+    for (int index : indices) {
+        // The middle grip moves the whole line.
+        if (index == 0 || index == 1)
+            start_ += offset;
+        if (index == 2 || index == 1)
+            end_ += offset;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const {
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer); status != Acad::eOk)
+        return status;
+    filer->writePoint3d(start_);
+    filer->writePoint3d(end_);
+    filer->writeVector3d(normal_);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk)
+        return status;
+    filer->readPoint3d(&start_);
+    filer->readPoint3d(&end_);
+    filer->readVector3d(&normal_);
+    return filer->filerStatus();
+}

@@ -1,0 +1,381 @@
+#include "acdbgeom/polyline.h"
+
+#include <cmath>
+
+#include "acdb/dwg_filer.h"
+#include "acdbgeom/arc.h"
+#include "acdbgeom/line.h"
+#include "acge/circ_arc2d.h"
+#include "acge/circ_arc3d.h"
+#include "acge/linear_ent2d.h"
+#include "acge/linear_ent3d.h"
+#include "curve_path.h"
+#include "ecs.h"
+
+ACRX_HOST_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, "LWPOLYLINE")
+
+AcDbPolyline::AcDbPolyline() = default;
+
+AcDbPolyline::AcDbPolyline(unsigned int numVerts) { vertices_.reserve(numVerts); }
+
+Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge,
+                                            double startWidth, double endWidth) {
+    if (index > vertices_.size())
+        return Acad::eInvalidIndex;
+    assertWriteEnabled();
+    vertices_.insert(vertices_.begin() + index, Vertex{point, bulge, startWidth, endWidth});
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
+    if (index >= vertices_.size())
+        return Acad::eInvalidIndex;
+    assertWriteEnabled();
+    vertices_.erase(vertices_.begin() + index);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::reset(Adesk::Boolean reuse, unsigned int numVerts) {
+    assertWriteEnabled();
+    if (!reuse)
+        vertices_.clear();
+    else if (numVerts < vertices_.size())
+        vertices_.resize(numVerts);
+    return Acad::eOk;
+}
+
+unsigned int AcDbPolyline::numVerts() const {
+    assertReadEnabled();
+    return static_cast<unsigned int>(vertices_.size());
+}
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& point) const {
+    if (index >= vertices_.size())
+        return Acad::eInvalidIndex;
+    point = vertices_[index].point;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& point) const {
+    if (index >= vertices_.size())
+        return Acad::eInvalidIndex;
+    point = toWorld(vertices_[index].point);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& point) {
+    if (index >= vertices_.size())
+        return Acad::eInvalidIndex;
+    assertWriteEnabled();
+    vertices_[index].point = point;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const {
+    if (index >= vertices_.size())
+        return Acad::eInvalidIndex;
+    bulge = vertices_[index].bulge;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
+    if (index >= vertices_.size())
+        return Acad::eInvalidIndex;
+    assertWriteEnabled();
+    vertices_[index].bulge = bulge;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
+    if (index >= vertices_.size())
+        return Acad::eInvalidIndex;
+    startWidth = vertices_[index].startWidth;
+    endWidth = vertices_[index].endWidth;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
+    if (index >= vertices_.size())
+        return Acad::eInvalidIndex;
+    assertWriteEnabled();
+    vertices_[index].startWidth = startWidth;
+    vertices_[index].endWidth = endWidth;
+    return Acad::eOk;
+}
+
+Adesk::Boolean AcDbPolyline::isClosed() const {
+    assertReadEnabled();
+    return closed_;
+}
+
+void AcDbPolyline::setClosed(Adesk::Boolean closed) {
+    assertWriteEnabled();
+    closed_ = closed;
+}
+
+Adesk::Boolean AcDbPolyline::isOnlyLines() const {
+    for (const Vertex& vertex : vertices_)
+        if (vertex.bulge != 0.0)
+            return false;
+    return true;
+}
+
+AcGeVector3d AcDbPolyline::normal() const {
+    assertReadEnabled();
+    return normal_;
+}
+
+Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& normal) {
+    if (normal.isZeroLength())
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    normal_ = normal.normal();
+    return Acad::eOk;
+}
+
+double AcDbPolyline::elevation() const {
+    assertReadEnabled();
+    return elevation_;
+}
+
+Acad::ErrorStatus AcDbPolyline::setElevation(double elevation) {
+    assertWriteEnabled();
+    elevation_ = elevation;
+    return Acad::eOk;
+}
+
+unsigned int AcDbPolyline::numSegments() const {
+    const auto count = static_cast<unsigned int>(vertices_.size());
+    if (count < 2)
+        return 0;
+    return closed_ ? count : count - 1;
+}
+
+unsigned int AcDbPolyline::nextIndex(unsigned int index) const {
+    return index + 1 == vertices_.size() ? 0 : index + 1;
+}
+
+AcGeMatrix3d AcDbPolyline::ecsToWorld() const { return AcGeMatrix3d::planeToWorld(normal_); }
+
+AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point) const {
+    return AcGePoint3d(point.x, point.y, elevation_).transformBy(ecsToWorld());
+}
+
+AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
+    if (vertices_.empty())
+        return kEmpty;
+    if (vertices_.size() == 1)
+        return kPoint;
+    if (index >= numSegments())
+        return kEmpty;
+    const Vertex& from = vertices_[index];
+    if (from.point.isEqualTo(vertices_[nextIndex(index)].point))
+        return kCoincident;
+    return from.bulge != 0.0 ? kArc : kLine;
+}
+
+Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg2d& line) const {
+    if (index >= numSegments())
+        return Acad::eInvalidIndex;
+    if (segType(index) == kArc)
+        return Acad::eNotApplicable;
+    line.set(vertices_[index].point, vertices_[nextIndex(index)].point);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg3d& line) const {
+    if (index >= numSegments())
+        return Acad::eInvalidIndex;
+    if (segType(index) == kArc)
+        return Acad::eNotApplicable;
+    line.set(toWorld(vertices_[index].point), toWorld(vertices_[nextIndex(index)].point));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const {
+    if (index >= numSegments())
+        return Acad::eInvalidIndex;
+    if (segType(index) != kArc)
+        return Acad::eNotApplicable;
+    arc.set(vertices_[index].point, vertices_[nextIndex(index)].point, vertices_[index].bulge);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const {
+    AcGeCircArc2d flat;
+    if (const Acad::ErrorStatus status = getArcSegAt(index, flat); status != Acad::eOk)
+        return status;
+    const AcGePoint3d center = toWorld(flat.center());
+    const AcGeVector3d normal = flat.isClockWise() ? -normal_ : normal_;
+    arc.set(center, normal, toWorld(vertices_[index].point) - center, flat.radius(), 0.0, flat.endAng());
+    return Acad::eOk;
+}
+
+bool AcDbPolyline::buildPath(acdbgeom_detail::CurvePath& path) const {
+    if (vertices_.empty())
+        return false;
+    if (vertices_.size() == 1) {
+        const AcGePoint3d only = toWorld(vertices_.front().point);
+        path.addLine(only, only, 0.0, 0.0);
+        return true;
+    }
+    for (unsigned int i = 0; i < numSegments(); ++i) {
+        const double startParam = i;
+        if (segType(i) == kArc) {
+            AcGeCircArc3d arc;
+            getArcSegAt(i, arc);
+            path.addArc(arc, startParam, startParam + 1.0);
+        } else {
+            path.addLine(toWorld(vertices_[i].point), toWorld(vertices_[nextIndex(i)].point), startParam,
+                         startParam + 1.0);
+        }
+    }
+    path.setClosed(closed_);
+    return true;
+}
+
+Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform) {
+    // The images of the plane's axes give the new plane; arcs survive only a map that
+    // keeps angles (a mirroring turns the normal over and keeps every bulge).
+    const AcGeMatrix3d toWorldNow = ecsToWorld();
+    AcGeVector3d xAxis(toWorldNow.entry[0][0], toWorldNow.entry[1][0], toWorldNow.entry[2][0]);
+    AcGeVector3d yAxis(toWorldNow.entry[0][1], toWorldNow.entry[1][1], toWorldNow.entry[2][1]);
+    xAxis.transformBy(xform);
+    yAxis.transformBy(xform);
+    const AcGeVector3d newNormal = xAxis.crossProduct(yAxis);
+    if (newNormal.isZeroLength())
+        return Acad::eDegenerateGeometry;
+    const double scale = xAxis.length();
+    const bool keepsAngles = std::fabs(yAxis.length() - scale) <= 1e-9 * scale &&
+                             std::fabs(xAxis.dotProduct(yAxis)) <= 1e-9 * scale * scale;
+    if (!keepsAngles && !isOnlyLines())
+        return Acad::eNotApplicable;
+    assertWriteEnabled();
+    const AcGeMatrix3d toNewPlane = AcGeMatrix3d::worldToPlane(newNormal.normal()) * xform;
+    const double oldElevation = elevation_;
+    AcGePoint3d origin(0.0, 0.0, oldElevation);
+    elevation_ = origin.transformBy(toWorldNow).transformBy(toNewPlane).z;
+    for (Vertex& vertex : vertices_) {
+        AcGePoint3d point(vertex.point.x, vertex.point.y, oldElevation);
+        point.transformBy(toWorldNow).transformBy(toNewPlane);
+        vertex.point.set(point.x, point.y);
+        if (keepsAngles) {
+            if (vertex.startWidth > 0.0)
+                vertex.startWidth *= scale;
+            if (vertex.endWidth > 0.0)
+                vertex.endWidth *= scale;
+        }
+    }
+    normal_ = newNormal.normal();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projectionDirection,
+                                                  AcDbCurve*& projectedCurve) const {
+    const auto projection = acdbgeom_detail::projectionOnto(plane, projectionDirection);
+    if (!projection)
+        return Acad::eInvalidInput;
+    auto* copy = new AcDbPolyline();
+    copy->vertices_ = vertices_;
+    copy->closed_ = closed_;
+    copy->elevation_ = elevation_;
+    copy->normal_ = normal_;
+    if (const Acad::ErrorStatus status = copy->transformBy(*projection); status != Acad::eOk) {
+        delete copy;
+        return status;
+    }
+    copy->setPropertiesFrom(this);
+    projectedCurve = copy;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projectedCurve) const {
+    return getProjectedCurve(plane, plane.normal(), projectedCurve);
+}
+
+Acad::ErrorStatus AcDbPolyline::explode(AcDbVoidPtrArray& entitySet) const {
+    for (unsigned int i = 0; i < numSegments(); ++i) {
+        const SegType type = segType(i);
+        AcDbCurve* piece = nullptr;
+        if (type == kLine) {
+            auto* line = new AcDbLine(toWorld(vertices_[i].point), toWorld(vertices_[nextIndex(i)].point));
+            line->setNormal(normal_);
+            piece = line;
+        } else if (type == kArc) {
+            // Arcs keep the polyline's normal: a clockwise segment runs from its end vertex.
+            AcGeCircArc2d flat;
+            getArcSegAt(i, flat);
+            const double toStart = (vertices_[i].point - flat.center()).angle();
+            const double toEnd = (vertices_[nextIndex(i)].point - flat.center()).angle();
+            piece = flat.isClockWise()
+                        ? new AcDbArc(toWorld(flat.center()), normal_, flat.radius(), toEnd, toStart)
+                        : new AcDbArc(toWorld(flat.center()), normal_, flat.radius(), toStart, toEnd);
+        } else {
+            continue;  // coincident vertices make no piece
+        }
+        piece->setPropertiesFrom(this);
+        entitySet.append(piece);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+    for (const Vertex& vertex : vertices_)
+        gripPoints.append(toWorld(vertex.point));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    for (int index : indices)
+        if (index < 0 || static_cast<unsigned int>(index) >= vertices_.size())
+            return Acad::eInvalidIndex;
+    assertWriteEnabled();
+    // Grips move within the polyline's plane.
+    AcGeVector3d inPlane = offset;
+    inPlane.transformBy(AcGeMatrix3d::worldToPlane(normal_));
+    for (int index : indices)
+        vertices_[static_cast<unsigned int>(index)].point += AcGeVector2d(inPlane.x, inPlane.y);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer); status != Acad::eOk)
+        return status;
+    filer->writeInt32(static_cast<Adesk::Int32>(vertices_.size()));
+    filer->writeInt8(closed_ ? 1 : 0);
+    filer->writeDouble(elevation_);
+    filer->writeVector3d(normal_);
+    for (const Vertex& vertex : vertices_) {
+        filer->writePoint2d(vertex.point);
+        filer->writeDouble(vertex.bulge);
+        filer->writeDouble(vertex.startWidth);
+        filer->writeDouble(vertex.endWidth);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk)
+        return status;
+    Adesk::Int32 count = 0;
+    Adesk::Int8 closed = 0;
+    filer->readInt32(&count);
+    filer->readInt8(&closed);
+    filer->readDouble(&elevation_);
+    filer->readVector3d(&normal_);
+    if (filer->filerStatus() != Acad::eOk)
+        return filer->filerStatus();
+    if (count < 0)
+        return Acad::eDwgObjectImproperlyRead;
+    closed_ = closed != 0;
+    vertices_.clear();
+    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        Vertex vertex;
+        filer->readPoint2d(&vertex.point);
+        filer->readDouble(&vertex.bulge);
+        filer->readDouble(&vertex.startWidth);
+        filer->readDouble(&vertex.endWidth);
+        vertices_.push_back(vertex);
+    }
+    return filer->filerStatus();
+}

@@ -1,0 +1,3 @@
+#include "acge/tolerance.h"
+
+AcGeTol AcGeContext::gTol;

@@ -1,0 +1,40 @@
+#pragma once
+// Utility functions of the host: the command-line transcript that acutPrintf writes
+// to, host-allocated strings, and the fatal abort of the run-time class system.
+
+#include <cstdio>
+#include <string>
+
+#include "acrx/adesk.h"
+
+// Formats like printf into the command-line transcript; returns the number of bytes.
+int acutPrintf(const ACHAR* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The command line: everything printed with acutPrintf since the last clear. The
+// host program echoes it to a stream; tests read it back.
+class AcCommandLineTranscript {
+public:
+    static AcCommandLineTranscript& instance();
+
+    void write(const std::string& text);
+    const std::string& text() const { return text_; }
+    // Returns the text and clears it.
+    std::string take();
+    void clear() { text_.clear(); }
+    // Also writes every piece of text to this stream (nullptr: none, the default).
+    void setEcho(std::FILE* stream) { echo_ = stream; }
+
+private:
+    std::string text_;
+    std::FILE* echo_ = nullptr;
+};
+
+// A copy of text allocated the way acutDelString frees it; null for null.
+ACHAR* acutNewString(const ACHAR* text);
+// Frees a string that the host handed over (readString results and the like) and
+// sets the pointer to null.
+void acutDelString(ACHAR*& text);
+
+// Ends the program after printing the message: the run-time class system cannot go
+// on from an inconsistent class table.
+[[noreturn]] void acrx_abort(const ACHAR* format, ...) __attribute__((format(printf, 1, 2)));

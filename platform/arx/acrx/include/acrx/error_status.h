@@ -1,0 +1,71 @@
+#pragma once
+// Status codes of the host API, with their public numbers: callers compare against
+// the numbers and print them, so each value is fixed explicitly.
+
+namespace Acad {
+
+enum ErrorStatus {
+    eOk = 0,
+    eNotImplementedYet = 1,
+    eNotApplicable = 2,
+    eInvalidInput = 3,
+    eAmbiguousInput = 4,
+    eAmbiguousOutput = 5,
+    eOutOfMemory = 6,
+    eBufferTooSmall = 7,
+    eInvalidOpenState = 8,
+    eHandleExists = 10,
+    eNullHandle = 11,
+    eBrokenHandle = 12,
+    eUnknownHandle = 13,
+    eHandleInUse = 14,
+    eNullObjectPointer = 15,
+    eNullObjectId = 16,
+    eNullEntityPointer = 20,
+    eIllegalEntityType = 21,
+    eKeyNotFound = 22,
+    eDuplicateKey = 23,
+    eInvalidIndex = 24,
+    eAlreadyInDb = 26,
+    eOutOfDisk = 27,
+    eDeletedEntry = 28,
+    eInvalidExtents = 30,
+    eInvalidSymbolTableName = 32,
+    eInvalidKey = 33,
+    eWrongObjectType = 34,
+    eWrongDatabase = 35,
+    eInvalidDwgVersion = 37,
+    eEndOfFile = 41,
+    eNotOpenForRead = 44,
+    eNotOpenForWrite = 45,
+    eNotThatKindOfClass = 46,
+    eFilerError = 53,
+    eDwgObjectImproperlyRead = 67,
+    eFileAccessErr = 72,
+    eFileNotFound = 76,
+    eWasErased = 80,
+    ePermanentlyErased = 81,
+    eWasOpenForRead = 82,
+    eWasOpenForWrite = 83,
+    eWasOpenForUndo = 84,
+    eWasNotifying = 85,
+    eWasOpenForNotify = 86,
+    eHadMultipleReaders = 94,
+    eDuplicateRecordName = 95,
+    eWasNotOpenForWrite = 100,
+    eWasNotErased = 107,
+    eLockViolation = 301,
+    eNoDatabase = 112,
+    eIteratorDone = 117,
+    eNotInDatabase = 125,
+    eOutOfRange = 132,
+    eDegenerateGeometry = 134,
+    eInvalidOffset = 138,
+    eCannotExplodeEntity = 140,
+    eInvalidNormal = 291,
+};
+
+}  // namespace Acad
+
+// The enumerator's name ("eWasOpenForWrite"); "eUnknown" for numbers not listed.
+const char* acadErrorStatusText(Acad::ErrorStatus status);

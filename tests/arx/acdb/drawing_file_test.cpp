@@ -1,0 +1,127 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "acdb/document.h"
+#include "acdb/host_services.h"
+#include "acrx/acut.h"
+#include "acdb/gi_recording_draw.h"
+#include "acdb/layer_table.h"
+#include "acdb/open_object.h"
+#include "acdb_fixture.h"
+#include "acrx/rx_class.h"
+#include "acrx/dynamic_linker.h"
+#include "temp_dir.h"
+
+namespace {
+
+using DrawingFileTest = AcDbFixture;
+
+AcDbObjectId addLayer(AcDbDatabase* db, const char* name, Adesk::UInt16 color, bool off) {
+    AcDbLayerTable* table = nullptr;
+    EXPECT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbLayerTableRecord();
+    EXPECT_EQ(record->setName(name), Acad::eOk);
+    AcCmColor c;
+    c.setColorIndex(color);
+    record->setColor(c);
+    record->setIsOff(off);
+    AcDbObjectId id;
+    EXPECT_EQ(table->add(id, record), Acad::eOk);
+    record->close();
+    table->close();
+    return id;
+}
+
+TEST_F(DrawingFileTest, SaveAndReopenKeepClassesHandlesReactorsLayersAndVisibility) {
+    pv::test::TempDir dir;
+    addLayer(db_.get(), "PV_主梁", 3, true);
+    const AcDbObjectId beam = addBeam(12.5, "主梁1");
+    const AcDbObjectId node = addNode();
+    const AcDbObjectId gone = addBeam(1);
+    attach(beam, node);
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, beam, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(entity->setLayer("PV_主梁"), Acad::eOk);
+    entity->setVisibility(AcDb::kInvisible);
+    entity->setColorIndex(41);
+    entity->close();
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, gone, AcDb::kForWrite), Acad::eOk);
+    entity->erase();
+    entity->close();
+    const std::vector<std::string> beamFields = recorded(beam, AcDb::kFileFiler);
+    const std::string path = dir.File("main.dwg");
+    ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+    EXPECT_FALSE(std::filesystem::exists(path + ".saving-" + std::to_string(::getpid())));
+
+    takeModuleLog();
+    AcApDocument* document = nullptr;
+    ASSERT_EQ(acDocManager->openDocument(path.c_str(), document), Acad::eOk);
+    AcDbDatabase* reopened = document->database();
+    EXPECT_EQ(takeModuleLog(), "loadDwg\n");
+
+    AcDbObjectId beamAgain, nodeAgain, goneAgain;
+    ASSERT_EQ(reopened->getAcDbObjectId(beamAgain, false, beam.handle()), Acad::eOk);
+    ASSERT_EQ(reopened->getAcDbObjectId(nodeAgain, false, node.handle()), Acad::eOk);
+    EXPECT_EQ(reopened->getAcDbObjectId(goneAgain, false, gone.handle()), Acad::eUnknownHandle);
+    EXPECT_EQ(recorded(beamAgain, AcDb::kFileFiler), beamFields);
+
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, beamAgain, AcDb::kForRead), Acad::eOk);
+    EXPECT_STREQ(entity->isA()->name(), "ArxTestBeam");
+    ACHAR* layer = entity->layer();
+    EXPECT_STREQ(layer, "PV_主梁");
+    acutDelString(layer);
+    EXPECT_EQ(entity->visibility(), AcDb::kInvisible);
+    EXPECT_EQ(entity->colorIndex(), 41);
+    ASSERT_NE(entity->reactors(), nullptr);
+    EXPECT_EQ(acdbPersistentReactorObjectId(entity->reactors()->first()), nodeAgain);
+    entity->close();
+
+    AcDbLayerTableRecord* record = nullptr;
+    AcDbLayerTable* table = nullptr;
+    ASSERT_EQ(reopened->getLayerTable(table), Acad::eOk);
+    ASSERT_EQ(table->getAt("pv_主梁", record, AcDb::kForRead), Acad::eOk);  // names ignore case
+    EXPECT_EQ(record->color().colorIndex(), 3);
+    EXPECT_TRUE(record->isOff());
+    record->close();
+    table->close();
+
+    // Opening draws every entity; new handles continue after the saved ones.
+    EXPECT_NE(reopened->lastDrawing(beamAgain), nullptr);
+    EXPECT_GT(reopened->handseed().value(), gone.handle().value());
+
+    ASSERT_EQ(acDocManager->closeDocument(document), Acad::eOk);
+    EXPECT_EQ(takeModuleLog(), "unloadDwg\n");
+}
+
+TEST_F(DrawingFileTest, UnreadableFilesAreRefused) {
+    pv::test::TempDir dir;
+    AcDbDatabase db(false);
+    EXPECT_EQ(db.readDwgFile(dir.File("missing.dwg").c_str()), Acad::eFileNotFound);
+    const std::string junk = dir.Write("junk.dwg", "not a drawing");
+    EXPECT_EQ(db.readDwgFile(junk.c_str()), Acad::eInvalidDwgVersion);
+}
+
+TEST_F(DrawingFileTest, DocumentLocksNestAndExcludeOtherWriters) {
+    AcApDocument *first = nullptr, *second = nullptr;
+    ASSERT_EQ(acDocManager->newDocument(first), Acad::eOk);
+    ASSERT_EQ(acDocManager->newDocument(second), Acad::eOk);
+    EXPECT_EQ(acDocManager->curDocument(), second);
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), second->database());
+    EXPECT_EQ(acDocManager->lockDocument(first, AcAp::kWrite), Acad::eOk);
+    EXPECT_EQ(acDocManager->lockDocument(first, AcAp::kRead), Acad::eOk);
+    EXPECT_EQ(first->lockMode(), AcAp::kRead);
+    EXPECT_EQ(acDocManager->lockDocument(second, AcAp::kWrite), Acad::eLockViolation);
+    EXPECT_EQ(acDocManager->unlockDocument(first), Acad::eOk);
+    EXPECT_EQ(acDocManager->unlockDocument(first), Acad::eOk);
+    EXPECT_EQ(acDocManager->unlockDocument(first), Acad::eNotApplicable);
+    EXPECT_EQ(acDocManager->lockDocument(second, AcAp::kWrite), Acad::eOk);
+    acDocManager->unlockDocument(second);
+    acDocManager->closeDocument(second);
+    EXPECT_EQ(acDocManager->curDocument(), first);
+    acDocManager->closeDocument(first);
+    EXPECT_EQ(acDocManager->documentCount(), 0);
+    EXPECT_EQ(takeModuleLog(), "loadDwg\nloadDwg\nunloadDwg\nunloadDwg\n");
+}
+
+}  // namespace

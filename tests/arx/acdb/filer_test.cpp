@@ -1,0 +1,111 @@
+#include "acdb/memory_filer.h"
+#include "acdb/open_object.h"
+#include "acdb_fixture.h"
+#include "acrx/acut.h"
+#include "acrx/dynamic_linker.h"
+#include "acrx/rx_class.h"
+
+namespace {
+
+TEST(MemoryFilerTest, RecordsTheTypedSequence) {
+    AcDbMemoryFiler filer(AcDb::kUndoFiler);
+    EXPECT_EQ(filer.filerType(), AcDb::kUndoFiler);
+    filer.writeUInt16(2);
+    filer.writeInt32(-7);
+    filer.writeInt16(-1);
+    filer.writeInt8(static_cast<Adesk::Int8>(255));
+    filer.writeUInt8(2);
+    filer.writeUInt32(1);
+    filer.writeDouble(0.1);
+    filer.writeString("自动计算");
+    filer.writeString(nullptr);
+    filer.writePoint2d(AcGePoint2d(1, -2));
+    filer.writePoint3d(AcGePoint3d(1.5, 0, -3));
+    filer.writeVector3d(AcGeVector3d(0, 0, 1));
+    filer.writeAcDbHandle(AcDbHandle("1F"));
+    filer.writeHardPointerId(AcDbObjectId());
+    EXPECT_EQ(filer.recordedSequence(),
+              (std::vector<std::string>{"UInt16 2", "Int32 -7", "Int16 -1", "Int8 -1", "UInt8 2", "UInt32 1",
+                                        "Double 0.1", "String \"自动计算\"", "String \"\"", "Point2d (1, -2)",
+                                        "Point3d (1.5, 0, -3)", "Vector3d (0, 0, 1)", "Handle 1F",
+                                        "HardPointerId 0"}));
+}
+
+TEST(MemoryFilerTest, ReadsBackOnlyInOrderAndType) {
+    AcDbMemoryFiler filer;
+    filer.writeInt32(5);
+    filer.writeString("x");
+    filer.rewind();
+    Adesk::Int16 wrongType = 9;
+    EXPECT_EQ(filer.readInt16(&wrongType), Acad::eFilerError);
+    EXPECT_EQ(wrongType, 9);  // left alone
+    Adesk::Int32 value = 0;
+    EXPECT_EQ(filer.readInt32(&value), Acad::eFilerError);  // a failed filer stays failed
+
+    filer.rewind();
+    EXPECT_EQ(filer.readInt32(&value), Acad::eOk);
+    ACHAR* text = nullptr;
+    EXPECT_EQ(filer.readString(&text), Acad::eOk);
+    EXPECT_STREQ(text, "x");
+    acutDelString(text);
+    EXPECT_EQ(filer.readInt32(&value), Acad::eEndOfFile);
+}
+
+TEST(HandleTest, HexadecimalTextAndParts) {
+    struct Case { const char* text; Adesk::UInt32 high; Adesk::UInt32 low; const char* ascii; };
+    const Case cases[] = {
+        {"1F", 0, 0x1F, "1F"},
+        {"00ab", 0, 0xAB, "AB"},
+        {"123456789", 0x1, 0x23456789, "123456789"},
+        {"", 0, 0, "0"},
+        {"12G", 0, 0, "0"},  // not hexadecimal: null
+    };
+    for (const Case& c : cases) {
+        const AcDbHandle handle(c.text);
+        EXPECT_EQ(handle.high(), c.high) << c.text;
+        EXPECT_EQ(handle.low(), c.low) << c.text;
+        char buffer[17];
+        ASSERT_TRUE(handle.getIntoAsciiBuffer(buffer));
+        EXPECT_STREQ(buffer, c.ascii);
+    }
+    char small[2];
+    EXPECT_FALSE(AcDbHandle("ABC").getIntoAsciiBuffer(small, sizeof small));
+}
+
+using ModuleFilingTest = AcDbFixture;
+
+TEST_F(ModuleFilingTest, ModuleClassFilesItsFieldsExactly) {
+    const AcDbObjectId partner = addBeam(1);
+    const AcDbObjectId beam = addBeam(7.25, "钢梁", partner.handle());
+    EXPECT_EQ(recorded(beam, AcDb::kFileFiler),
+              (std::vector<std::string>{"UInt16 1", "Point3d (0, 0, 0)", "Point3d (7.25, 0, 0)", "String \"钢梁\"",
+                                        "Handle " + partner.handle().asciiText(), "Int32 0"}));
+    // dwgOut adds the host's data before the class's own fields.
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, beam, AcDb::kForRead), Acad::eOk);
+    AcDbMemoryFiler filer(AcDb::kFileFiler, db_.get());
+    entity->dwgOut(&filer);
+    entity->close();
+    const std::vector<std::string> all = filer.recordedSequence();
+    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5),
+              (std::vector<std::string>{"Int32 0", "HardOwnershipId 0", "String \"0\"", "UInt16 256", "Int8 0"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TestModuleTest, UnloadRemovesItsClassesAndReloadRegistersThemAgain) {
+    loadTestModule();
+    ASSERT_NE(acrxFindClass("ArxTestBeam"), nullptr);
+    EXPECT_STREQ(acrxFindClass("ArxTestNode")->dxfName(), "ArxTestNODE");
+    EXPECT_STREQ(acrxFindClass("ArxTestNode")->appName(), "ArxTestModule");
+    EXPECT_TRUE(acrxDynamicLinker->isAppMDIAware(ARX_TEST_MODULE_PATH));
+    ASSERT_TRUE(acrxDynamicLinker->unloadModule(ARX_TEST_MODULE_PATH, false));
+    EXPECT_EQ(acrxFindClass("ArxTestBeam"), nullptr);
+    EXPECT_EQ(acrxFindClass("ArxTestNode"), nullptr);
+    loadTestModule();
+    EXPECT_NE(acrxFindClass("ArxTestBeam"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <memory>
+
+#include "acdb/dictionary.h"
+#include "acdb/layer_table.h"
+#include "acdb/material.h"
+#include "acdb/open_object.h"
+#include "acdb/viewport_table.h"
+#include "acdb/xrecord.h"
+#include "acdb_fixture.h"
+#include "acrx/acut.h"
+
+namespace {
+
+using TablesTest = AcDbFixture;
+
+Acad::ErrorStatus addLayer(AcDbDatabase* db, const char* name) {
+    AcDbLayerTable* table = nullptr;
+    EXPECT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbLayerTableRecord();
+    Acad::ErrorStatus es = record->setName(name);
+    if (es == Acad::eOk) es = table->add(record);
+    if (es == Acad::eOk) record->close();
+    else delete record;
+    table->close();
+    return es;
+}
+
+TEST_F(TablesTest, LayerNamesAreCheckedAndIteratedInCreationOrder) {
+    struct Case { const char* name; Acad::ErrorStatus expected; };
+    const Case cases[] = {
+        {"PV_钢柱", Acad::eOk},  {"Axis", Acad::eOk},          {"PV_主梁", Acad::eOk},
+        {"axis", Acad::eDuplicateRecordName}, {"a<b", Acad::eInvalidSymbolTableName},
+        {"", Acad::eInvalidSymbolTableName}, {" lead", Acad::eInvalidSymbolTableName},
+    };
+    for (const Case& c : cases) EXPECT_EQ(addLayer(db_.get(), c.name), c.expected) << c.name;
+
+    AcDbLayerTable* table = nullptr;
+    ASSERT_EQ(db_->getLayerTable(table), Acad::eOk);
+    AcDbLayerTableIterator* it = nullptr;
+    table->newIterator(it);
+    std::string names;
+    for (; !it->done(); it->step()) {
+        AcDbLayerTableRecord* record = nullptr;
+        ASSERT_EQ(it->getRecord(record), Acad::eOk);
+        names += record->name() + ";";
+        record->close();
+    }
+    delete it;
+    EXPECT_EQ(names, "0;PV_钢柱;Axis;PV_主梁;");
+    EXPECT_TRUE(table->has("AXIS"));
+    table->close();
+}
+
+TEST_F(TablesTest, ErasedLayersAreSkippedAndEntitiesRequireAnExistingLayer) {
+    ASSERT_EQ(addLayer(db_.get(), "Temp_Axis01"), Acad::eOk);
+    AcDbLayerTable* table = nullptr;
+    ASSERT_EQ(db_->getLayerTable(table), Acad::eOk);
+    AcDbLayerTableRecord* record = nullptr;
+    ASSERT_EQ(table->getAt("Temp_Axis01", record, AcDb::kForWrite), Acad::eOk);
+    record->erase();
+    record->close();
+    EXPECT_FALSE(table->has("Temp_Axis01"));
+    table->close();
+
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, addBeam(1), AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(entity->setLayer("Temp_Axis01"), Acad::eKeyNotFound);
+    ACHAR* layer = entity->layer();
+    EXPECT_STREQ(layer, "0");
+    acutDelString(layer);
+    entity->close();
+    EXPECT_EQ(addLayer(db_.get(), "Temp_Axis01"), Acad::eOk);  // the name is free again
+}
+
+TEST_F(TablesTest, ModelSpaceIteratesInAppendOrderSkippingErased) {
+    const AcDbObjectId a = addBeam(1), b = addBeam(2), c = addNode();
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, b, AcDb::kForWrite), Acad::eOk);
+    entity->erase();
+    entity->close();
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(db_->getBlockTable(blocks), Acad::eOk);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead), Acad::eOk);
+    blocks->close();
+    AcDbBlockTableRecordIterator* it = nullptr;
+    space->newIterator(it);
+    AcDbObjectIdArray ids;
+    for (; !it->done(); it->step()) {
+        AcDbObjectId id;
+        it->getEntityId(id);
+        ids.append(id);
+    }
+    delete it;
+    space->close();
+    EXPECT_EQ(ids, (AcDbObjectIdArray{a, c}));
+}
+
+TEST_F(TablesTest, ExtensionDictionaryHoldsAnXrecord) {
+    const AcDbObjectId beam = addBeam(1);
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, beam, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(entity->createExtensionDictionary(), Acad::eOk);
+    EXPECT_EQ(entity->createExtensionDictionary(), Acad::eAlreadyInDb);
+    const AcDbObjectId dictionaryId = entity->extensionDictionary();
+    entity->close();
+
+    AcDbDictionary* dictionary = nullptr;
+    ASSERT_EQ(acdbOpenObject(dictionary, dictionaryId, AcDb::kForWrite), Acad::eOk);
+    auto* xrecord = new AcDbXrecord();
+    resbuf* chain = acutBuildList(1, "A轴", 0);
+    ASSERT_EQ(xrecord->setFromRbChain(*chain), Acad::eOk);
+    acutRelRb(chain);
+    AcDbObjectId xrecordId;
+    ASSERT_EQ(dictionary->setAt("OBJ_ATTRIBUTE", xrecord, xrecordId), Acad::eOk);
+    xrecord->close();
+    EXPECT_EQ(dictionary->setAt("obj_attribute", new AcDbXrecord(), xrecordId), Acad::eDuplicateKey);
+    dictionary->close();
+
+    ASSERT_EQ(acdbOpenObject(dictionary, dictionaryId, AcDb::kForRead), Acad::eOk);
+    AcDbXrecord* found = nullptr;
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(dictionary->getAt("OBJ_ATTRIBUTE", object, AcDb::kForRead), Acad::eOk);
+    found = AcDbXrecord::cast(object);
+    ASSERT_NE(found, nullptr);
+    resbuf* read = nullptr;
+    ASSERT_EQ(found->rbChain(&read), Acad::eOk);
+    EXPECT_EQ(read->restype, 1);
+    EXPECT_STREQ(read->resval.rstring, "A轴");
+    acutRelRb(read);
+    found->close();
+    dictionary->close();
+}
+
+TEST_F(TablesTest, MaterialsAreFoundOrCreatedByName) {
+    const AcCmEntityColor red(127, 0, 0);
+    const AcDbObjectId first = acdbGetOrCreateMaterial(db_.get(), "Mat12700", red, 0.5);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(acdbGetOrCreateMaterial(db_.get(), "Mat12700", AcCmEntityColor(1, 2, 3), 0.9), first);
+    AcDbMaterial* material = nullptr;
+    ASSERT_EQ(acdbOpenObject(material, first, AcDb::kForRead), Acad::eOk);
+    EXPECT_STREQ(material->name(), "Mat12700");
+    EXPECT_EQ(material->diffuseColor(), red);
+    EXPECT_EQ(material->diffuseFactor(), 0.5);
+    material->close();
+}
+
+TEST_F(TablesTest, ActiveViewportRecordExists) {
+    AcDbViewportTable* table = nullptr;
+    ASSERT_EQ(db_->getViewportTable(table), Acad::eOk);
+    AcDbViewportTableRecord* active = nullptr;
+    ASSERT_EQ(table->getAt("*Active", active, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(active->viewDirection().z, 1.0);
+    active->close();
+    table->close();
+}
+
+}  // namespace
