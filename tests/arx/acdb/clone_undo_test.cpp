@@ -50,6 +50,19 @@ TEST_F(CloneUndoTest, CopyingWithoutTheReactorKeepsTheSourcesReactor) {
     EXPECT_EQ(firstReactor(map.pairs()[0].value()), node);
 }
 
+TEST_F(CloneUndoTest, AFailedCopyLeavesNothingOpen) {
+    const AcDbObjectId beam = addBeam(10);
+    AcDbDatabase other;
+    AcDbIdMapping map;
+    EXPECT_EQ(db_->deepCloneObjects({beam, other.modelSpaceId()}, db_->modelSpaceId(), map), Acad::eWrongDatabase);
+    ASSERT_EQ(map.pairs().size(), 1u);  // the beam was copied before the foreign id stopped the copy
+    for (const AcDbObjectId& id : {beam, map.pairs()[0].value()}) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+        entity->close();
+    }
+}
+
 TEST_F(CloneUndoTest, WblockCloneFilesOwnersAndLeavesHandlesAlone) {
     const AcDbObjectId partner = addBeam(3, "P");
     const AcDbObjectId beam = addBeam(10, "W", partner.handle());

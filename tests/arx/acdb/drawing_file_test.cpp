@@ -71,6 +71,7 @@ TEST_F(DrawingFileTest, SaveAndReopenKeepClassesHandlesReactorsLayersAndVisibili
     ACHAR* layer = entity->layer();
     EXPECT_STREQ(layer, "PV_主梁");
     acutDelString(layer);
+    const AcDbObjectId beamLayer = entity->layerId();
     EXPECT_EQ(entity->visibility(), AcDb::kInvisible);
     EXPECT_EQ(entity->colorIndex(), 41);
     ASSERT_NE(entity->reactors(), nullptr);
@@ -81,6 +82,7 @@ TEST_F(DrawingFileTest, SaveAndReopenKeepClassesHandlesReactorsLayersAndVisibili
     AcDbLayerTable* table = nullptr;
     ASSERT_EQ(reopened->getLayerTable(table), Acad::eOk);
     ASSERT_EQ(table->getAt("pv_主梁", record, AcDb::kForRead), Acad::eOk);  // names ignore case
+    EXPECT_EQ(beamLayer, record->objectId());  // the entity refers to the record, not only to its name
     EXPECT_EQ(record->color().colorIndex(), 3);
     EXPECT_TRUE(record->isOff());
     record->close();

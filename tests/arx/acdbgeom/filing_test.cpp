@@ -85,3 +85,26 @@ TEST(Filing, ReadingAForeignStreamFails) {
     EXPECT_NE(pline.dwgInFields(&filer), Acad::eOk);
     EXPECT_EQ(pline.numVerts(), 0u);
 }
+
+TEST(Filing, ATruncatedStreamLeavesTheVertexListAsItWas) {
+    AcDbPolyline longer;
+    for (unsigned int i = 0; i < 4; ++i) longer.addVertexAt(i, AcGePoint2d(i, 0), 0.5);
+    AcDb3dPolyline longer3d(AcDb::k3dSimplePoly, AcGePoint3dArray{AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3)},
+                            true);
+    AcDbPolyline pline;
+    pline.addVertexAt(0, AcGePoint2d(7, 7));
+    AcDb3dPolyline pline3d(AcDb::k3dSimplePoly, AcGePoint3dArray{AcGePoint3d(7, 7, 7)}, false);
+    struct Case { const AcDbCurve* written; AcDbCurve* read; };
+    for (const Case& c : {Case{&longer, &pline}, Case{&longer3d, &pline3d}}) {
+        AcDbMemoryFiler filer;
+        c.written->dwgOutFields(&filer);
+        filer.setBuffer(filer.buffer().substr(0, filer.buffer().size() - 4));  // cut inside the last vertex
+        EXPECT_NE(c.read->dwgInFields(&filer), Acad::eOk) << c.read->isA()->name();
+    }
+    EXPECT_EQ(pline.numVerts(), 1u);
+    EXPECT_FALSE(pline3d.isClosed());
+    AcGePoint3d kept;
+    ASSERT_EQ(pline3d.getPointAt(0, kept), Acad::eOk);
+    EXPECT_EQ(kept, AcGePoint3d(7, 7, 7));
+    EXPECT_EQ(pline3d.numVerts(), 1u);
+}

@@ -1,6 +1,7 @@
 #include "acdb/block_table.h"
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_list.h"
 #include "acdb/entity.h"
 #include "acdb/open_object.h"
 #include "acrx/rx_class.h"
@@ -37,43 +38,21 @@ Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbSymbolTableRecord::dwgOutFields(filer);
-    filer->writeInt32(static_cast<Adesk::Int32>(entityIds_.size()));
-    for (const AcDbObjectId& id : entityIds_) filer->writeHardOwnershipId(id);
+    acdbWriteOwnedIds(filer, entityIds_);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbSymbolTableRecord::dwgInFields(filer);
-    Adesk::Int32 count = 0;
-    filer->readInt32(&count);
-    std::vector<AcDbObjectId> ids;
-    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        AcDbHardOwnershipId id;
-        filer->readHardOwnershipId(&id);
-        if (!id.isNull()) ids.push_back(id);
-    }
-    if (filer->filerStatus() == Acad::eOk) entityIds_ = std::move(ids);
-    return filer->filerStatus();
+    return acdbReadOwnedIds(filer, entityIds_);
 }
 
-void AcDbBlockTableRecordIterator::skipErased(bool forward) {
-    while (!done() && ids_[static_cast<std::size_t>(index_)].isErased()) index_ += forward ? 1 : -1;
-}
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) { cursor_.start(atBeginning, skipDeleted); }
 
-void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
-    index_ = atBeginning ? 0 : static_cast<int>(ids_.size()) - 1;
-    if (skipDeleted) skipErased(atBeginning);
-}
-
-void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
-    index_ += forward ? 1 : -1;
-    if (skipDeleted) skipErased(forward);
-}
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) { cursor_.step(forward, skipDeleted); }
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& entityId) const {
-    if (done()) return Acad::eIteratorDone;
-    entityId = ids_[static_cast<std::size_t>(index_)];
-    return Acad::eOk;
+    return cursor_.current(entityId);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,

@@ -43,21 +43,36 @@ Acad::ErrorStatus appendClone(AcDbObject* clone, const AcDbObjectId& owner, AcDb
     return es;
 }
 
+using MadeClones = std::vector<std::pair<AcDbObject*, AcDbObject*>>;  // source, clone (open for write)
+
+// Every way out of a clone closes what it opened, a failed one included: a source
+// left open for read could never be written again.
+void closeAll(const MadeClones& made) {
+    for (const auto& [source, clone] : made) {
+        clone->close();
+        source->close();
+    }
+}
+
 Acad::ErrorStatus cloneObjects(const CloneJob& job, const AcDbObjectIdArray& ids, const AcDbObjectId& owner,
                                AcDbIdMapping& idMap, bool deferXlation) {
     if (owner.database() != job.destination) return Acad::eWrongDatabase;
     idMap.setDestDb(job.destination);
-    std::vector<std::pair<AcDbObject*, AcDbObject*>> made;  // source, clone (open for write)
+    MadeClones made;
+    const auto fail = [&made](Acad::ErrorStatus es) {
+        closeAll(made);
+        return es;
+    };
 
     for (const AcDbObjectId& id : ids) {
-        if (id.database() != job.source) return Acad::eWrongDatabase;
+        if (id.database() != job.source) return fail(Acad::eWrongDatabase);
         AcDbObject* source = nullptr;
         Acad::ErrorStatus es = acdbOpenAcDbObject(source, id, AcDb::kForRead);
-        if (es != Acad::eOk) return es;
+        if (es != Acad::eOk) return fail(es);
         AcDbObject* clone = AcDbObject::cast(source->isA()->create());
         if (clone == nullptr) {
             source->close();
-            return Acad::eNotApplicable;
+            return fail(Acad::eNotApplicable);
         }
         AcDbMemoryFiler filer(job.filerType, job.source);
         source->dwgOut(&filer);
@@ -68,7 +83,7 @@ Acad::ErrorStatus cloneObjects(const CloneJob& job, const AcDbObjectIdArray& ids
         if (es != Acad::eOk) {
             delete clone;
             source->close();
-            return es;
+            return fail(es);
         }
         idMap.assign(AcDbIdPair(id, cloneId, true, true));
         made.emplace_back(source, clone);
@@ -92,10 +107,7 @@ Acad::ErrorStatus cloneObjects(const CloneJob& job, const AcDbObjectIdArray& ids
         }
     }
 
-    for (auto& [source, clone] : made) {
-        clone->close();
-        source->close();
-    }
+    closeAll(made);
     return Acad::eOk;
 }
 

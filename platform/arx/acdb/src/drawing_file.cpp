@@ -175,7 +175,12 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
         return es;
     }
 
-    // Tables first: entities find their layers by name.
+    // The roots before any body, and tables before entities: an entity finds its
+    // layer by name through the database's layer table.
+    AcDbObjectId* rootIds[] = {&impl_->blockTable, &impl_->layerTable, &impl_->viewportTable, &impl_->namedObjects,
+                               &impl_->modelSpace, &impl_->paperSpace, &impl_->clayer};
+    for (int i = 0; i < 7; ++i) *rootIds[i] = AcDbObjectId(impl_->stubOf(roots[i]));
+
     auto readBody = [this](Pending& p) {
         AcDbObject* object = p.stub->object.get();
         AcDbObjectAccess::setOwner(object, AcDbObjectId(impl_->stubOf(p.owner)));
@@ -194,9 +199,6 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
             if (es != Acad::eOk && result == Acad::eOk) result = es;
         }
     }
-    AcDbObjectId* rootIds[] = {&impl_->blockTable, &impl_->layerTable, &impl_->viewportTable, &impl_->namedObjects,
-                               &impl_->modelSpace, &impl_->paperSpace, &impl_->clayer};
-    for (int i = 0; i < 7; ++i) *rootIds[i] = AcDbObjectId(impl_->stubOf(roots[i]));
     impl_->nextHandle = std::max(impl_->nextHandle, nextHandle);
     impl_->fileName = fileName;
     return result;

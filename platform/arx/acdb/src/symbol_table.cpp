@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_list.h"
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
@@ -56,25 +57,11 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
 
 void AcDbObjectAccess::setReservedName(AcDbSymbolTableRecord* r, const ACHAR* name) { r->name_ = name; }
 
-void AcDbSymbolTableIterator::skipErased(bool forward) {
-    while (!done() && ids_[static_cast<std::size_t>(index_)].isErased()) index_ += forward ? 1 : -1;
-}
+void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) { cursor_.start(atBeginning, skipDeleted); }
 
-void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
-    index_ = atBeginning ? 0 : static_cast<int>(ids_.size()) - 1;
-    if (skipDeleted) skipErased(atBeginning);
-}
+void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) { cursor_.step(forward, skipDeleted); }
 
-void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
-    index_ += forward ? 1 : -1;
-    if (skipDeleted) skipErased(forward);
-}
-
-Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const {
-    if (done()) return Acad::eIteratorDone;
-    id = ids_[static_cast<std::size_t>(index_)];
-    return Acad::eOk;
-}
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const { return cursor_.current(id); }
 
 Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
                                                      bool openErasedRec) const {
@@ -157,28 +144,16 @@ Acad::ErrorStatus AcDbObjectAccess::addReserved(AcDbSymbolTable* t, AcDbObjectId
 
 Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning,
                                                bool skipDeleted) const {
-    iterator = new AcDbSymbolTableIterator(recordIds_);
-    iterator->start(atBeginning, skipDeleted);
-    return Acad::eOk;
+    return makeIterator(iterator, atBeginning, skipDeleted);
 }
 
 Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
-    filer->writeInt32(static_cast<Adesk::Int32>(recordIds_.size()));
-    for (const AcDbObjectId& id : recordIds_) filer->writeHardOwnershipId(id);
+    acdbWriteOwnedIds(filer, recordIds_);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
-    Adesk::Int32 count = 0;
-    filer->readInt32(&count);
-    std::vector<AcDbObjectId> ids;
-    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        AcDbHardOwnershipId id;
-        filer->readHardOwnershipId(&id);
-        if (!id.isNull()) ids.push_back(id);
-    }
-    if (filer->filerStatus() == Acad::eOk) recordIds_ = std::move(ids);
-    return filer->filerStatus();
+    return acdbReadOwnedIds(filer, recordIds_);
 }

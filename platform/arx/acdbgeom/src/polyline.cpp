@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_list.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "acge/circ_arc2d.h"
@@ -359,23 +360,22 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
         return status;
     Adesk::Int32 count = 0;
     Adesk::Int8 closed = 0;
+    double elevation = 0.0;
+    AcGeVector3d normal;
     filer->readInt32(&count);
     filer->readInt8(&closed);
-    filer->readDouble(&elevation_);
-    filer->readVector3d(&normal_);
-    if (filer->filerStatus() != Acad::eOk)
-        return filer->filerStatus();
-    if (count < 0)
-        return Acad::eDwgObjectImproperlyRead;
+    filer->readDouble(&elevation);
+    filer->readVector3d(&normal);
+    const Acad::ErrorStatus status = acdbReadFiledList(filer, count, vertices_, [](AcDbDwgFiler* f, Vertex& vertex) {
+        f->readPoint2d(&vertex.point);
+        f->readDouble(&vertex.bulge);
+        f->readDouble(&vertex.startWidth);
+        f->readDouble(&vertex.endWidth);
+    });
+    if (status != Acad::eOk)
+        return status;
     closed_ = closed != 0;
-    vertices_.clear();
-    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        Vertex vertex;
-        filer->readPoint2d(&vertex.point);
-        filer->readDouble(&vertex.bulge);
-        filer->readDouble(&vertex.startWidth);
-        filer->readDouble(&vertex.endWidth);
-        vertices_.push_back(vertex);
-    }
-    return filer->filerStatus();
+    elevation_ = elevation;
+    normal_ = normal;
+    return Acad::eOk;
 }

@@ -1,6 +1,7 @@
 #include "acdbgeom/polyline3d.h"
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_list.h"
 #include "acdbgeom/line.h"
 #include "curve_path.h"
 #include "ecs.h"
@@ -118,16 +119,10 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
     filer->readInt8(&closed);
     filer->readInt32(&count);
-    if (filer->filerStatus() != Acad::eOk)
-        return filer->filerStatus();
-    if (count < 0)
-        return Acad::eDwgObjectImproperlyRead;
+    const Acad::ErrorStatus status =
+        acdbReadFiledList(filer, count, vertices_, [](AcDbDwgFiler* f, AcGePoint3d& vertex) { f->readPoint3d(&vertex); });
+    if (status != Acad::eOk)
+        return status;
     closed_ = closed != 0;
-    vertices_.clear();
-    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        AcGePoint3d vertex;
-        filer->readPoint3d(&vertex);
-        vertices_.push_back(vertex);
-    }
-    return filer->filerStatus();
+    return Acad::eOk;
 }

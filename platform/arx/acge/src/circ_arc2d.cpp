@@ -5,7 +5,7 @@
 
 #include "acge/linear_ent2d.h"
 #include "acge/matrix2d.h"
-#include "angles.h"
+#include "arc_sweep.h"
 #include "circle_math.h"
 
 using acge_detail::kTwoPi;
@@ -85,17 +85,13 @@ AcGeCircArc2d& AcGeCircArc2d::setRadius(double radius) {
 }
 
 AcGeCircArc2d& AcGeCircArc2d::setAngles(double startAngle, double endAngle) {
-    if (endAngle < startAngle)
-        endAngle = acge_detail::angleFrom(endAngle, startAngle);
-    if (endAngle - startAngle > kTwoPi)
-        endAngle = startAngle + kTwoPi;
     startAngle_ = startAngle;
-    endAngle_ = endAngle;
+    endAngle_ = acge_detail::sweepEnd(startAngle, endAngle);
     return *this;
 }
 
 bool AcGeCircArc2d::isClosed(const AcGeTol& tol) const {
-    return std::fabs(endAngle_ - startAngle_ - kTwoPi) * radius_ <= tol.equalPoint();
+    return acge_detail::sweepIsFullTurn(startAngle_, endAngle_, radius_, tol);
 }
 
 AcGeVector2d AcGeCircArc2d::sideVec() const { return clockwise_ ? -refVec_.perpVector() : refVec_.perpVector(); }
@@ -110,9 +106,7 @@ double AcGeCircArc2d::angleOf(const AcGePoint2d& pnt) const {
 }
 
 bool AcGeCircArc2d::coversCirclePoint(const AcGePoint2d& pnt, const AcGeTol& tol) const {
-    if (angleOf(pnt) <= endAngle_)
-        return true;
-    return pnt.isEqualTo(startPoint(), tol) || pnt.isEqualTo(endPoint(), tol);
+    return acge_detail::arcCoversCirclePoint(*this, angleOf(pnt), pnt, tol);
 }
 
 bool AcGeCircArc2d::isOn(const AcGePoint2d& pnt, const AcGeTol& tol) const {
@@ -126,25 +120,15 @@ AcGePoint2d AcGeCircArc2d::closestPointTo(const AcGePoint2d& pnt, const AcGeTol&
 double AcGeCircArc2d::paramOf(const AcGePoint2d& pnt, const AcGeTol& tol) const {
     if ((pnt - center_).isZeroLength(tol))
         return startAngle_;
-    const double angle = angleOf(pnt);
-    if (angle <= endAngle_)
-        return angle;
-    // Off the arc: the nearer end, measured round the missing part of the circle.
-    return (angle - endAngle_ <= startAngle_ + kTwoPi - angle) ? endAngle_ : startAngle_;
+    return acge_detail::nearestSweepAngle(angleOf(pnt), startAngle_, endAngle_);
 }
 
 bool AcGeCircArc2d::hasStartPoint(AcGePoint2d& pnt) const {
-    if (isClosed())
-        return false;
-    pnt = startPoint();
-    return true;
+    return acge_detail::arcEndPoint(*this, startPoint(), pnt);
 }
 
 bool AcGeCircArc2d::hasEndPoint(AcGePoint2d& pnt) const {
-    if (isClosed())
-        return false;
-    pnt = endPoint();
-    return true;
+    return acge_detail::arcEndPoint(*this, endPoint(), pnt);
 }
 
 bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& numInt, AcGePoint2d& p1, AcGePoint2d& p2,

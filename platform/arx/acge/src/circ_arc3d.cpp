@@ -7,7 +7,7 @@
 #include "acge/linear_ent3d.h"
 #include "acge/matrix3d.h"
 #include "acge/plane.h"
-#include "angles.h"
+#include "arc_sweep.h"
 #include "circle_math.h"
 
 using acge_detail::kTwoPi;
@@ -73,17 +73,13 @@ AcGeCircArc3d& AcGeCircArc3d::setRadius(double radius) {
 }
 
 AcGeCircArc3d& AcGeCircArc3d::setAngles(double startAngle, double endAngle) {
-    if (endAngle < startAngle)
-        endAngle = acge_detail::angleFrom(endAngle, startAngle);
-    if (endAngle - startAngle > kTwoPi)
-        endAngle = startAngle + kTwoPi;
     startAngle_ = startAngle;
-    endAngle_ = endAngle;
+    endAngle_ = acge_detail::sweepEnd(startAngle, endAngle);
     return *this;
 }
 
 bool AcGeCircArc3d::isClosed(const AcGeTol& tol) const {
-    return std::fabs(endAngle_ - startAngle_ - kTwoPi) * radius_ <= tol.equalPoint();
+    return acge_detail::sweepIsFullTurn(startAngle_, endAngle_, radius_, tol);
 }
 
 AcGePlane AcGeCircArc3d::getPlane() const { return AcGePlane(center_, refVec_, normal_.crossProduct(refVec_)); }
@@ -99,9 +95,7 @@ double AcGeCircArc3d::angleOf(const AcGePoint3d& pnt) const {
 }
 
 bool AcGeCircArc3d::coversCirclePoint(const AcGePoint3d& pnt, const AcGeTol& tol) const {
-    if (angleOf(pnt) <= endAngle_)
-        return true;
-    return pnt.isEqualTo(startPoint(), tol) || pnt.isEqualTo(endPoint(), tol);
+    return acge_detail::arcCoversCirclePoint(*this, angleOf(pnt), pnt, tol);
 }
 
 bool AcGeCircArc3d::isOn(const AcGePoint3d& pnt, const AcGeTol& tol) const {
@@ -118,25 +112,15 @@ AcGePoint3d AcGeCircArc3d::closestPointTo(const AcGePoint3d& pnt, const AcGeTol&
 double AcGeCircArc3d::paramOf(const AcGePoint3d& pnt, const AcGeTol& tol) const {
     if ((pnt - center_).orthoProject(normal_).isZeroLength(tol))
         return startAngle_;
-    const double angle = angleOf(pnt);
-    if (angle <= endAngle_)
-        return angle;
-    // Off the arc: the nearer end, measured round the missing part of the circle.
-    return (angle - endAngle_ <= startAngle_ + kTwoPi - angle) ? endAngle_ : startAngle_;
+    return acge_detail::nearestSweepAngle(angleOf(pnt), startAngle_, endAngle_);
 }
 
 bool AcGeCircArc3d::hasStartPoint(AcGePoint3d& pnt) const {
-    if (isClosed())
-        return false;
-    pnt = startPoint();
-    return true;
+    return acge_detail::arcEndPoint(*this, startPoint(), pnt);
 }
 
 bool AcGeCircArc3d::hasEndPoint(AcGePoint3d& pnt) const {
-    if (isClosed())
-        return false;
-    pnt = endPoint();
-    return true;
+    return acge_detail::arcEndPoint(*this, endPoint(), pnt);
 }
 
 bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& numInt, AcGePoint3d& p1, AcGePoint3d& p2,

@@ -21,6 +21,23 @@ void note(const std::string& line) { *ArxTestModuleLog() += line + "\n"; }
 
 std::string handleOf(const AcDbObject* object) { return object->objectId().handle().asciiText(); }
 
+constexpr Adesk::UInt16 kFieldsVersion = 1;
+
+// Both classes open their fields alike: the owner for a wblock clone, then the version.
+void writeFieldsHeader(const AcDbObject* object, AcDbDwgFiler* filer) {
+    if (filer->filerType() == AcDb::kWblockCloneFiler) filer->writeHardPointerId(object->ownerId());
+    filer->writeUInt16(kFieldsVersion);
+}
+
+void readFieldsHeader(AcDbDwgFiler* filer) {
+    if (filer->filerType() == AcDb::kWblockCloneFiler) {
+        AcDbHardPointerId owner;
+        filer->readHardPointerId(&owner);
+    }
+    Adesk::UInt16 version = 0;
+    filer->readUInt16(&version);
+}
+
 }  // namespace
 
 void ArxTestBeamSet(AcDbEntity* beam, double length, const char* name, AcDbHandle partner) {
@@ -63,8 +80,7 @@ Acad::ErrorStatus ArxTestBeam::transformBy(const AcGeMatrix3d& xform) {
 
 Acad::ErrorStatus ArxTestBeam::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
-    if (filer->filerType() == AcDb::kWblockCloneFiler) filer->writeHardPointerId(ownerId());
-    filer->writeUInt16(1);
+    writeFieldsHeader(this, filer);
     filer->writePoint3d(start_);
     filer->writePoint3d(end_);
     filer->writeString(name_.c_str());
@@ -75,12 +91,7 @@ Acad::ErrorStatus ArxTestBeam::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus ArxTestBeam::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
-    if (filer->filerType() == AcDb::kWblockCloneFiler) {
-        AcDbHardPointerId owner;
-        filer->readHardPointerId(&owner);
-    }
-    Adesk::UInt16 version = 0;
-    filer->readUInt16(&version);
+    readFieldsHeader(filer);
     filer->readPoint3d(&start_);
     filer->readPoint3d(&end_);
     ACHAR* name = nullptr;
@@ -99,20 +110,14 @@ Adesk::Boolean ArxTestNode::worldDraw(AcGiWorldDraw* draw) {
 
 Acad::ErrorStatus ArxTestNode::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
-    if (filer->filerType() == AcDb::kWblockCloneFiler) filer->writeHardPointerId(ownerId());
-    filer->writeUInt16(1);
+    writeFieldsHeader(this, filer);
     filer->writePoint3d(position_);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus ArxTestNode::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
-    if (filer->filerType() == AcDb::kWblockCloneFiler) {
-        AcDbHardPointerId owner;
-        filer->readHardPointerId(&owner);
-    }
-    Adesk::UInt16 version = 0;
-    filer->readUInt16(&version);
+    readFieldsHeader(filer);
     filer->readPoint3d(&position_);
     return filer->filerStatus();
 }

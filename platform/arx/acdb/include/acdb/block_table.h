@@ -10,7 +10,7 @@ class AcDbBlockTableRecord;
 class AcDbBlockTableRecordIterator {
 public:
     void start(bool atBeginning = true, bool skipDeleted = true);
-    bool done() const { return index_ < 0 || index_ >= static_cast<int>(ids_.size()); }
+    bool done() const { return cursor_.done(); }
     void step(bool forward = true, bool skipDeleted = true);
     Acad::ErrorStatus getEntityId(AcDbObjectId& entityId) const;
     Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode = AcDb::kForRead,
@@ -18,11 +18,9 @@ public:
 
 private:
     friend class AcDbBlockTableRecord;
-    explicit AcDbBlockTableRecordIterator(std::vector<AcDbObjectId> ids) : ids_(std::move(ids)) {}
-    void skipErased(bool forward);
+    explicit AcDbBlockTableRecordIterator(std::vector<AcDbObjectId> ids) : cursor_(std::move(ids)) {}
 
-    std::vector<AcDbObjectId> ids_;
-    int index_ = 0;
+    AcDbObjectIdCursor cursor_;
 };
 
 class AcDbBlockTableRecord : public AcDbSymbolTableRecord {

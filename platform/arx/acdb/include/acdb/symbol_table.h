@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "acdb/db_object.h"
+#include "acdb/object_id_cursor.h"
 
 class AcDbSymbolTableRecord : public AcDbObject {
 public:
@@ -40,7 +41,7 @@ class AcDbSymbolTableIterator {
 public:
     virtual ~AcDbSymbolTableIterator() = default;
     void start(bool atBeginning = true, bool skipDeleted = true);
-    bool done() const { return index_ < 0 || index_ >= static_cast<int>(ids_.size()); }
+    bool done() const { return cursor_.done(); }
     void step(bool forward = true, bool skipDeleted = true);
     Acad::ErrorStatus getRecordId(AcDbObjectId& id) const;
     Acad::ErrorStatus getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode = AcDb::kForRead,
@@ -48,11 +49,10 @@ public:
 
 protected:
     friend class AcDbSymbolTable;
-    explicit AcDbSymbolTableIterator(std::vector<AcDbObjectId> ids) : ids_(std::move(ids)) {}
-    void skipErased(bool forward);
+    explicit AcDbSymbolTableIterator(std::vector<AcDbObjectId> ids) : cursor_(std::move(ids)) {}
 
-    std::vector<AcDbObjectId> ids_;
-    int index_ = 0;
+private:
+    AcDbObjectIdCursor cursor_;
 };
 
 class AcDbSymbolTable : public AcDbObject {

@@ -1,0 +1,23 @@
+#include "acdb/filed_list.h"
+
+#include <algorithm>
+
+void acdbWriteOwnedIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids) {
+    filer->writeInt32(static_cast<Adesk::Int32>(ids.size()));
+    for (const AcDbObjectId& id : ids) filer->writeHardOwnershipId(id);
+}
+
+Acad::ErrorStatus acdbReadOwnedIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids) {
+    Adesk::Int32 count = 0;
+    filer->readInt32(&count);
+    std::vector<AcDbObjectId> read;
+    const Acad::ErrorStatus es = acdbReadFiledList(filer, count, read, [](AcDbDwgFiler* f, AcDbObjectId& id) {
+        AcDbHardOwnershipId owned;
+        f->readHardOwnershipId(&owned);
+        id = owned;
+    });
+    if (es != Acad::eOk) return es;
+    std::erase_if(read, [](const AcDbObjectId& id) { return id.isNull(); });
+    ids = std::move(read);
+    return Acad::eOk;
+}
