@@ -1,0 +1,21 @@
+#pragma once
+// The descriptors of connection-node definitions.
+
+#include "PvJointSchema/BaseDesc.h"
+#include "PvJointSchema/BoltDesc.h"
+#include "PvJointSchema/BoltGroupDesc.h"
+#include "PvJointSchema/BoltPlaneDesc.h"
+#include "PvJointSchema/CutDesc.h"
+#include "PvJointSchema/DistDesc.h"
+#include "PvJointSchema/LineDesc.h"
+#include "PvJointSchema/LinkBarDesc.h"
+#include "PvJointSchema/NodeGlobal.h"
+#include "PvJointSchema/NodeMemberDesc.h"
+#include "PvJointSchema/NodeTypeDesc.h"
+#include "PvJointSchema/PlaneDesc.h"
+#include "PvJointSchema/PlateDesc.h"
+#include "PvJointSchema/PointDesc.h"
+#include "PvJointSchema/ValueListDesc.h"
+#include "PvJointSchema/VarDesc.h"
+#include "PvJointSchema/VarItemDesc.h"
+#include "PvJointSchema/VecDesc.h"
