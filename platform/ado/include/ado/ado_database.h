@@ -1,0 +1,49 @@
+#pragma once
+// The connection of the ADO wrapper classes, over SQLite. The database the
+// connection string names is a SQLite file kept under the name the system gives
+// it ("....mdb"); texts in it are UTF-8.
+//
+// No operation throws: a failure returns FALSE and leaves its reason for
+// GetLastErrorString.
+
+#include "mfc/cstring.h"
+#include "win32/types.h"
+
+struct sqlite3;
+
+class CADODatabase {
+public:
+    CADODatabase() = default;
+    ~CADODatabase();
+    CADODatabase(const CADODatabase&) = delete;
+    CADODatabase& operator=(const CADODatabase&) = delete;
+
+    // Opens the existing database file named by the connection string's "Data
+    // Source" ("\" or "/" separators); a missing file or one that is not a
+    // database fails. User and password are accepted for the caller's sake: the
+    // files have no accounts. An open connection is closed first.
+    BOOL Open(LPCTSTR connectionString, LPCTSTR user = "", LPCTSTR password = "");
+    BOOL IsOpen() const { return db_ != nullptr; }
+    // Closing a connection that is not open does nothing.
+    void Close();
+
+    // Runs statements that return no rows; several may be given, separated by ";".
+    BOOL Execute(LPCTSTR sql);
+    // Rows changed by the last Execute.
+    int GetRecordsAffected() const { return recordsAffected_; }
+
+    CString GetConnectionString() const { return connectionString_; }
+    // The native path of the open database file; empty when closed.
+    CString GetDatabasePath() const { return databasePath_; }
+    CString GetLastErrorString() const { return lastError_; }
+
+private:
+    friend class CADOCommand;
+    friend class CADORecordset;
+
+    sqlite3* db_ = nullptr;
+    CString connectionString_;
+    CString databasePath_;
+    CString lastError_;
+    int recordsAffected_ = 0;
+};
