@@ -1,4 +1,4 @@
-#include "file_io.h"
+#include "win32/file_io.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "buffer_copy.h"
-#include "file_io.h"
+#include "win32/file_io.h"
 #include "ini_document.h"
 #include "win32/error.h"
 #include "win32/paths.h"

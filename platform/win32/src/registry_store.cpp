@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "file_io.h"
+#include "win32/file_io.h"
 #include "win32/error.h"
 
 namespace pv::win32 {

@@ -1,0 +1,87 @@
+#include "win32/xml_text.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "win32/codepage.h"
+
+namespace pv::codepage {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The names under which files declare code page 936.
+bool IsGbkName(std::string_view encoding) {
+    constexpr std::array<std::string_view, 8> kNames = {"gbk",   "gb2312",      "cp936",  "ms936",
+                                                        "x-gbk", "windows-936", "euc-cn", "gb_2312-80"};
+    return std::find(kNames.begin(), kNames.end(), encoding) != kNames.end();
+}
+
+// The encoding named by the XML declaration, in lower case; empty when none is named.
+std::string DeclaredEncoding(std::string_view bytes) {
+    if (!bytes.starts_with("<?xml")) return {};
+    const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
+    std::size_t pos = declaration.find("encoding");
+    if (pos == std::string_view::npos) return {};
+    pos = declaration.find('=', pos);
+    if (pos == std::string_view::npos) return {};
+    pos = declaration.find_first_of("\"'", pos);
+    if (pos == std::string_view::npos) return {};
+    const std::size_t close = declaration.find(declaration[pos], pos + 1);
+    if (close == std::string_view::npos) return {};
+    std::string name(declaration.substr(pos + 1, close - pos - 1));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); });
+    return name;
+}
+
+std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        units += static_cast<char16_t>(bigEndian ? (first << 8 | second) : (second << 8 | first));
+    }
+    return units;
+}
+
+std::string Latin1ToUtf8(std::string_view bytes) {
+    std::u16string units(bytes.begin(), bytes.end());
+    for (char16_t& unit : units) unit = static_cast<unsigned char>(unit);
+    return Utf16ToUtf8(units);
+}
+
+}  // namespace
+
+bool DecodeXmlText(std::string& bytes, std::string& error) {
+    if (bytes.starts_with(kUtf8Bom)) {
+        bytes.erase(0, kUtf8Bom.size());
+    } else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        const bool bigEndian = bytes[0] == '\xFE';
+        bytes = Utf16ToUtf8(Utf16Units(std::string_view(bytes).substr(2), bigEndian));
+        return true;
+    } else {
+        const std::string declared = DeclaredEncoding(bytes);
+        if (IsGbkName(declared) || (declared.empty() && !IsUtf8(bytes))) {
+            bytes = GbkToUtf8(bytes);
+            return true;
+        }
+        if (declared == "iso-8859-1" || declared == "latin1") {
+            bytes = Latin1ToUtf8(bytes);
+            return true;
+        }
+        if (!declared.empty() && declared != "utf-8" && declared != "utf8") {
+            error = "unsupported encoding \"" + declared + "\"";
+            return false;
+        }
+    }
+    if (!IsUtf8(bytes)) {
+        error = "bytes that are not UTF-8 in a file declared as UTF-8";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pv::codepage
