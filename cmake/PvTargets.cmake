@@ -50,6 +50,12 @@ function(pv_gtest name)
   target_compile_options(${name} PRIVATE ${PV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} pv_test_support GTest::gtest GTest::gmock)
   target_link_options(${name} PRIVATE -Wl,--no-as-needed)
+  # Libraries may read settings while they load, before the test main sandboxes the
+  # process: every run of a test program, listing included, starts in an empty sandbox.
+  set(sandbox ${CMAKE_BINARY_DIR}/test-sandbox)
+  file(MAKE_DIRECTORY ${sandbox}/home)
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR "env;PV_REGISTRY_DIR=${sandbox}/registry;HOME=${sandbox}/home")
   gtest_discover_tests(${name}
     TEST_PREFIX "${ARG_PREFIX}."
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}

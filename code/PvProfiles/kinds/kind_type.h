@@ -1,0 +1,83 @@
+#pragma once
+// What the classes of the section kinds share: the outline request built on a
+// kind's own drawing of a size, the size-name rules, and reading the dimensions a
+// rule needs from a size.
+
+#include <initializer_list>
+#include <vector>
+
+#include "PvProfiles/SectionKinds.h"
+#include "PvProfiles/SteelSecType.h"
+
+namespace pv::profiles {
+
+// Reads dimensions from a size and remembers whether any was missing, so a rule
+// reads all it needs first and then gives up once:
+//   SizeParams p(size);
+//   const double B = p("B"), H = p("H");
+//   if (!p.Complete()) return false;
+class SizeParams {
+public:
+    explicit SizeParams(const PvSteelSec& size) : size_(size) {}
+
+    // The value, or 0 when the size lacks it.
+    double operator()(const char* name);
+    // Marks the read as incomplete unless the size has every one of the names.
+    void Require(std::initializer_list<const char*> names);
+    bool Complete() const { return complete_; }
+
+private:
+    const PvSteelSec& size_;
+    bool complete_ = true;
+};
+
+// One closed polyline of an outline, and the polylines of one outline in cache order.
+using OutlineLoop = std::vector<PvOutlineVertex>;
+using OutlineLoops = std::vector<OutlineLoop>;
+
+// The rectangle [x0, x1] × [y0, y1], from the lower-left corner up and on clockwise.
+OutlineLoop Rectangle(double x0, double y0, double x1, double y1);
+
+// The centre (B/2, H/2) and the extent (H, B) of a section that fills its B × H box.
+bool BoxCentre(const PvSteelSec& size, AcGePoint2d& centre);
+bool BoxExtent(const PvSteelSec& size, double& height, double& width);
+
+class KindType : public PvSteelSecType {
+public:
+    // Draws the size with DrawOutline and copies the loops into the complete or the
+    // split cache, which it hands out. Nothing is handed out, and the caches keep
+    // what they had, when the kind cannot draw the size.
+    bool GetClosedArea(short sizeId, const PvPolylineArray*& outlines, bool whole) const override;
+
+protected:
+    KindType() = default;
+
+    // The kind's outline of a size, its loops in cache order. False when the size
+    // lacks a dimension, fails the kind's validity test, or the kind has no outline
+    // of that form. The default has no outline.
+    virtual bool DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const;
+
+    // Size-name rules. Each stores the type's prefix followed by what the rule adds.
+    // The prefix and the value texts of the named parameters, substituted for the
+    // "%s" of the format in order; false, name unchanged, when one is missing.
+    bool NameFromParams(PvSteelSec& size, const char* format, std::initializer_list<const char*> names) const;
+    // The values of the parameters that the table selector counts (VisibleTable, or
+    // AllShown: the hidden ones follow while the type shows them), in the order of
+    // GetParamName, joined by "*"; a missing value leaves its field empty.
+    bool NameFromParamTable(PvSteelSec& size, ParamTableLen which) const;
+    // For kinds whose dimensions say nothing of the size's identity (an I20a and an
+    // I20b share the prefix "I"): a size that already carries a name keeps it, and
+    // only a size still unnamed takes the prefix alone.
+    bool NameByPrefixOnly(PvSteelSec& size) const;
+
+    CString Prefix() const;
+};
+
+// A class that differs from its base only by the kind code it answers.
+template <secTypeAttdId Code, class Base>
+class DerivedKind : public Base {
+public:
+    void GetTypeAttID(secTypeAttdId& kind) const override { kind = Code; }
+};
+
+}  // namespace pv::profiles

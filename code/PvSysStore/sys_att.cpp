@@ -1,0 +1,95 @@
+// Paths and listings of the system attribute tree.
+#include "PvSysStore/SysAtt.h"
+
+#include <memory>
+
+#include "PvJointSchema/VarDesc.h"
+#include "PvJointSchema/VarItemDesc.h"
+#include "kind_lookup.h"
+#include "system_documents.h"
+
+namespace {
+
+using pv::sysstore::SysAttDocument;
+
+bool IsVariableDescriptor(const CXMLBase* node) {
+    return node->IsKindOf(RUNTIME_CLASS(CVarItemDesc)) || node->IsKindOf(RUNTIME_CLASS(CVarDesc));
+}
+
+bool IsComposite(const CXMLBase* node) { return node->IsKindOf(RUNTIME_CLASS(CXMLComposite)); }
+
+// The numbered subtree of the node at the name path, given back on every way out.
+class SubtreeIndex {
+public:
+    explicit SubtreeIndex(const CString& path) : node_(SysAttDocument().GetNodeItem(path, true)) {
+        if (node_) index_ = node_->CreateIndexAry();
+    }
+    ~SubtreeIndex() {
+        if (index_) node_->DeleteIndexAry(index_);
+    }
+    SubtreeIndex(const SubtreeIndex&) = delete;
+    SubtreeIndex& operator=(const SubtreeIndex&) = delete;
+
+    bool IsValid() const { return index_ != nullptr; }
+    const CXMLIndexArray& Entries() const { return *index_; }
+
+private:
+    CXMLBase* node_;
+    CXMLIndexArray* index_ = nullptr;
+};
+
+// The node at the path, cut back one component at a time while it leads to no node
+// or into variable descriptors; the path of what is left (by `toPath`), or empty.
+CString ConvertPath(CString path, bool byName, CString (CXMLBase::*toPath)(const CString&) const) {
+    const CTopXML& document = SysAttDocument();
+    CXMLBase* node = document.GetNodeItem(path, byName);
+    while ((!node || IsVariableDescriptor(node)) && path.Find('\\') >= 0) {
+        path = path.Left(path.ReverseFind('\\'));
+        node = document.GetNodeItem(path, byName);
+    }
+    return node ? (node->*toPath)(CString()) : CString();
+}
+
+}  // namespace
+
+bool CISysAtt::GetSubNodeNames(const CString& path, CStringArray& names) {
+    names.RemoveAll();
+    CXMLBase* node = SysAttDocument().GetNodeItem(path, true);
+    if (!node) return false;
+    pv::sysstore::ForEachChild(*node, [&](CXMLBase& child) {
+        names.Add(child.GetNodeName());
+        return true;
+    });
+    return true;
+}
+
+bool CISysAtt::GetComTreeDir(CStringArray& rows, const CString& path, int base, int parent) {
+    rows.RemoveAll();
+    const SubtreeIndex subtree(path);
+    if (!subtree.IsValid()) return false;
+    for (const XMLIndexItem& entry : subtree.Entries()) {
+        if (!IsComposite(entry.m_pNode)) continue;
+        CString parentNumber;
+        CString ownNumber;
+        parentNumber.Format("%i", entry.m_nParent == -1 ? parent : entry.m_nParent + base);
+        ownNumber.Format("%i", entry.m_nIndex + base);
+        rows.Add("0");
+        rows.Add(parentNumber);
+        rows.Add(ownNumber);
+        rows.Add(entry.m_pNode->GetNodeName());
+    }
+    return true;
+}
+
+bool CISysAtt::GetComTreePaths(CStringArray& paths, const CString& path) {
+    paths.RemoveAll();
+    const SubtreeIndex subtree(path);
+    if (!subtree.IsValid()) return false;
+    for (const XMLIndexItem& entry : subtree.Entries())
+        if (IsComposite(entry.m_pNode) && !IsVariableDescriptor(entry.m_pNode)) paths.Add(entry.m_pNode->GetDir());
+    return true;
+}
+
+CString CISysAtt::getIndexPath(const CString& namePath) { return ConvertPath(namePath, true, &CXMLBase::GetDirIndex); }
+
+CString CISysAtt::getNamePath(const CString& indexPath) { return ConvertPath(indexPath, false, &CXMLBase::GetDir); }

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "catalogue_fixture.h"
+
+using CatalogueLookup = CatalogueTest;
+
+TEST_F(CatalogueLookup, SizeByTypeNameAndSizeName) {
+    int group = AddNode("H型钢");
+    PvSteelSecType* user = AddType(group, kSecRolledHNarrow, "热轧H型钢（窄翼缘）", " HN");
+    AddSize(*user, "HN300*150", {{"H", 300}, {"B", 150}});
+    AddSize(*user, " HN400*200", {{"H", 400}, {"B", 200}});
+    PvSteelSecType* tapered = AddType(group, kSecTaperedHOneSided, "H型变截面直角", "H");
+    AddSize(*tapered, "H(600-400)*200*8*10", {{"H1", 600}});
+
+    struct Case {
+        const char* type;
+        const char* size;
+        bool found;
+    };
+    const Case cases[] = {
+        {"热轧H型钢（窄翼缘）", "HN300*150", true},    // prefixes compare without surrounding blanks
+        {"热轧H型钢（窄翼缘）", "HN300*150  ", true},  // trailing blanks of names are ignored
+        {"热轧H型钢（窄翼缘）", "HN400*200", false},   // a leading blank of a stored name is not
+        {"热轧H型钢（窄翼缘）", " HN400*200", true},
+        {"热轧H型钢（宽翼缘）", "HN300*150", false},
+        {"热轧H型钢（窄翼缘）", "HM300*150", false},
+        {"H型变截面直角", "H(600-400)*200*8*10", true},  // the prefix ends at "("
+    };
+    for (const Case& c : cases) {
+        const PvSteelSec* size = nullptr;
+        EXPECT_EQ(PvSteelSecMgr::GetSectionIDFromName(c.type, c.size, size), c.found) << c.type << " " << c.size;
+        if (c.found) {
+            CString trimmed = c.size;
+            trimmed.TrimRight();
+            EXPECT_EQ(size->SizeName(), trimmed);
+        }
+    }
+}
+
+TEST_F(CatalogueLookup, NameLookupLoadsTheCatalogueFirst) {
+    PvSteelSecType* angles = AddType(-1, kSecEqualAngle, "热轧等边角钢", "L");
+    AddSize(*angles, "L50*5", {{"B", 50}, {"T", 5}});
+    ASSERT_TRUE(PvSteelSecMgr::Save());
+    PvSteelSecMgr::Clear(nullptr);
+    ASSERT_FALSE(PvSteelSecMgr::IsLoaded());
+    const PvSteelSec* size = nullptr;
+    EXPECT_TRUE(PvSteelSecMgr::GetSectionIDFromName("热轧等边角钢", "L50*5", size));
+    EXPECT_TRUE(PvSteelSecMgr::IsLoaded());
+}
+
+TEST_F(CatalogueLookup, TaperFormFromTheSizeName) {
+    PvSteelSecType* type = AddType(-1, kSecTaperedHOneSided, "H型变截面直角", "H");
+    const std::pair<const char*, PvSteelSecMgr::SecTypeKind> cases[] = {
+        {"H400*200", PvSteelSecMgr::kUniform},          {"H(600-400)*200", PvSteelSecMgr::kTaperMinus},
+        {"H(600~400)*200", PvSteelSecMgr::kTaperTilde}, {"H(600)*200", PvSteelSecMgr::kNoSection},
+        {"H(600-400*200", PvSteelSecMgr::kUniform},     {"", PvSteelSecMgr::kUniform},
+    };
+    for (const auto& [name, kind] : cases) {
+        PvSteelSec* size = AddSize(*type, name, {});
+        EXPECT_EQ(PvSteelSecMgr::GetSecTypeKind(size->SectionID()), kind) << name;
+    }
+    EXPECT_EQ(PvSteelSecMgr::GetSecTypeKind(SectionId(TypeId(-1, 0), 99)), PvSteelSecMgr::kNoSection);
+}
+
+TEST_F(CatalogueLookup, IdsThatNameNothingFailWithoutFallingBackToTheRoot) {
+    PvSteelSecType* root = AddType(-1, kSecEqualAngle, "角钢", "L");
+    AddSize(*root, "L50*5", {{"B", 50}, {"T", 5}});
+    const PvSteelSec* size = nullptr;
+    EXPECT_TRUE(PvSteelSecMgr::GetSection(SectionId(TypeId(-1, 0), 0), size));
+    EXPECT_FALSE(PvSteelSecMgr::GetSection(SectionId(TypeId(3, 0), 0), size));  // no child node 3
+    EXPECT_FALSE(PvSteelSecMgr::GetSection(SectionId(TypeId(-1, 1), 0), size));
+    EXPECT_FALSE(PvSteelSecMgr::GetSection(SectionId(TypeId(-1, 0), 1), size));
+    EXPECT_FALSE(PvSteelSecMgr::GetSection(SectionId(PvSecTypeID(), 0), size));
+
+    PvSteelSecMgr::_secTypeNode* node = nullptr;
+    EXPECT_FALSE(PvSteelSecMgr::FindTypeNode(NodeId(0), node));
+    EXPECT_TRUE(PvSteelSecMgr::FindTypeNode(PvSecTypeID(), node));
+
+    AcGeVector3d vector;
+    AcGePoint2d centre;
+    std::vector<WeldPlate> plates;
+    EXPECT_FALSE(PvSteelSecMgr::GetInsertPtVec(PvSectionID(), 8, vector));
+    EXPECT_FALSE(PvSteelSecMgr::GetSecTypeCenterPt(SectionId(TypeId(2, 0), 0), centre));
+    EXPECT_FALSE(PvSteelSecMgr::GetSecWeldPlateAry(SectionId(TypeId(-1, 4), 0), plates));
+    EXPECT_FALSE(PvSteelSecMgr::IsAllowAddSecSize(SectionId(TypeId(-1, 4), 0)));
+    const PvPolylineArray* outlines = nullptr;
+    EXPECT_FALSE(PvSteelSecMgr::GetClosedArea(SectionId(TypeId(-1, 4), 0), outlines, true));
+    char index = 0;
+    EXPECT_FALSE(PvSteelSecMgr::AddTypeNode(NodeId(5), index));
+    EXPECT_EQ(static_cast<unsigned char>(index), 255);
+    PvSteelSecType* type = nullptr;
+    EXPECT_FALSE(PvSteelSecMgr::AddSecType(NodeId(5), kSecEqualAngle, type));
+    EXPECT_FALSE(PvSteelSecMgr::AddSecType(PvSecTypeID(), kSecPlate, type));
+    EXPECT_FALSE(PvSteelSecMgr::SetTypeNodeName(PvSecTypeID(), ""));
+}
+
+TEST_F(CatalogueLookup, WeldPlatesOfTheKind) {
+    PvSteelSecType* rolledI = AddType(-1, kSecRolledI, "工字钢", "I");
+    PvSteelSecType* rolledH = AddType(-1, kSecRolledHWide, "HW", "HW");
+    std::vector<WeldPlate> plates;
+    EXPECT_TRUE(PvSteelSecMgr::GetSecWeldPlateAry(SectionId(rolledI->TypeID(), 0), plates));
+    EXPECT_TRUE(plates.empty());
+    EXPECT_TRUE(PvSteelSecMgr::GetSecWeldPlateAry(SectionId(rolledH->TypeID(), 0), plates));
+    EXPECT_EQ(plates, (std::vector<WeldPlate>{{3, "Tw", "腹板"}, {6, "Tf", "上翼缘"}, {12, "Tf", "下翼缘"}}));
+}
+
+TEST_F(CatalogueLookup, FirstTypeOfAKindInSearchOrder) {
+    // Root types first; then the children, the highest slot searched next.
+    const int low = AddNode("low");
+    const int high = AddNode("high");
+    PvSteelSecType* inLow = AddType(low, kSecEqualAngle, "low", "L");
+    PvSteelSecType* inHigh = AddType(high, kSecEqualAngle, "high", "L");
+    PvSteelSecType* found = nullptr;
+    ASSERT_TRUE(PvSteelSecMgr::GetSecTypeFromEnum(kSecEqualAngle, found));
+    EXPECT_EQ(found, inHigh);
+    PvSteelSecType* inRoot = AddType(-1, kSecEqualAngle, "root", "L");
+    ASSERT_TRUE(PvSteelSecMgr::GetSecTypeFromEnum(kSecEqualAngle, found));
+    EXPECT_EQ(found, inRoot);
+    EXPECT_FALSE(PvSteelSecMgr::GetSecTypeFromEnum(kSecGrating, found));
+    EXPECT_NE(inLow, nullptr);
+}
+
+TEST_F(CatalogueLookup, SizeWithEqualParameters) {
+    PvSteelSecType* angles = AddType(-1, kSecEqualAngle, "角钢", "L");
+    AddSize(*angles, "L50*5", {{"B", 50}, {"T", 5}});
+    PvSteelSec* second = AddSize(*angles, "L63*5", {{"B", 63}, {"T", 5}});
+    PvSteelSec probe("anything");
+    probe.SetSectionID(SectionId(angles->TypeID(), 9));
+    probe.SetParamValue("B", 63);
+    probe.SetParamValue("T", 5);
+    PvSectionID id;
+    ASSERT_TRUE(PvSteelSecMgr::GetSameParamValueSecID(probe, id));
+    EXPECT_EQ(id, second->SectionID());
+    probe.SetParamValue("T", 6);
+    EXPECT_FALSE(PvSteelSecMgr::GetSameParamValueSecID(probe, id));
+}
+
+TEST_F(CatalogueLookup, ClearRemovesATypeANodeOrEverything) {
+    const int group = AddNode("角钢");
+    AddType(group, kSecEqualAngle, "等边", "L");
+    AddType(group, kSecUnequalAngle, "不等边", "L");
+    AddType(-1, kSecCruciform, "十字形截面", "十");
+
+    const PvSecTypeID firstInGroup = TypeId(group, 0);
+    EXPECT_TRUE(PvSteelSecMgr::Clear(&firstInGroup));
+    PvSteelSecType* type = nullptr;
+    EXPECT_FALSE(PvSteelSecMgr::FindSecType(firstInGroup, type));
+    EXPECT_TRUE(PvSteelSecMgr::FindSecType(TypeId(group, 1), type));
+    EXPECT_FALSE(PvSteelSecMgr::Clear(&firstInGroup));  // an empty slot
+
+    const PvSecTypeID node = NodeId(group);
+    EXPECT_TRUE(PvSteelSecMgr::Clear(&node));
+    PvSteelSecMgr::_secTypeNode* found = nullptr;
+    EXPECT_FALSE(PvSteelSecMgr::FindTypeNode(node, found));
+    EXPECT_TRUE(PvSteelSecMgr::FindSecType(TypeId(-1, 0), type));
+    EXPECT_FALSE(PvSteelSecMgr::Clear(&node));
+
+    EXPECT_TRUE(PvSteelSecMgr::Clear(nullptr));
+    EXPECT_FALSE(PvSteelSecMgr::IsLoaded());
+    EXPECT_TRUE(PvSteelSecMgr::Clear(&node));  // nothing loaded: nothing to do
+}

@@ -1,0 +1,78 @@
+#include "catalogue_builder.h"
+
+#include <map>
+
+#include "PvProfiles/SectionKinds.h"
+#include "PvProfiles/SteelSecMgr.h"
+
+namespace pv::sections {
+namespace {
+
+// Hidden parameters of every type with a table: the stored table values.
+struct StoredParam {
+    const char* key;
+    const char* shown;
+};
+constexpr StoredParam kStoredParams[] = {
+    {"g", "理论重量(kg/m)"},
+    {"s", "表面积(m²/m)"},
+    {"a", "截面面积(mm²)"},
+};
+
+PvSecTypeID NodeId(const std::string& node, std::map<std::string, int>& nodes) {
+    PvSecTypeID id;
+    if (node.empty()) return id;
+    auto found = nodes.find(node);
+    if (found == nodes.end()) {
+        char index = 0;
+        if (!PvSteelSecMgr::AddTypeNode(PvSecTypeID(), index)) throw SourceError("cannot add the node " + node);
+        found = nodes.emplace(node, index).first;
+        id.SetSecTypeId(0, index);
+        PvSteelSecMgr::SetTypeNodeName(id, node.c_str());
+        return id;
+    }
+    id.SetSecTypeId(0, static_cast<char>(found->second));
+    return id;
+}
+
+void AddSize(PvSteelSecType& type, const TypeSpec& spec, const TableRow& row) {
+    PvSteelSec* size = nullptr;
+    if (!PvSteelSecType::NewSteelSec(size)) throw SourceError("out of memory");
+    std::unique_ptr<PvSteelSec> owned(size);
+    for (const ParamSpec& param : spec.params) size->SetParamValue(param.key.c_str(), CellNumber(row, param.column));
+    for (const auto& [key, value] : StoredValues(row)) size->SetParamValue(key.c_str(), value);
+    // Kinds whose rule gives the prefix alone keep a name given beforehand.
+    if (!spec.nameColumn.empty()) size->SetSizeName(row.at(spec.nameColumn).c_str());
+    if (!type.GenSecSizeName(*size)) throw SourceError("type " + spec.name + ": a size lacks a parameter of its name");
+    PvSectionID existing;
+    if (type.GetEqualSecNameSecID(*size, existing)) {
+        throw SourceError("type " + spec.name + ": the size name " + std::string(size->SizeName()) + " occurs twice");
+    }
+    type.InsertSecSize(owned.release());
+}
+
+}  // namespace
+
+void BuildCatalogue(const std::vector<TypeSpec>& types) {
+    std::map<std::string, int> nodes;
+    for (const TypeSpec& spec : types) {
+        PvSteelSecType* type = nullptr;
+        if (!PvSteelSecMgr::AddSecType(NodeId(spec.node, nodes), static_cast<secTypeAttdId>(spec.kind), type)) {
+            throw SourceError("type " + spec.name + ": no section type of kind " + std::to_string(spec.kind));
+        }
+        type->SetSecTypeName(spec.name.c_str());
+        type->SetSecTypePicName("");
+        type->SetTypePreName(spec.prefix.c_str());
+        type->SetAllowAddSecSize(spec.allowAdd);
+        for (const ParamSpec& param : spec.params) type->InsertParam(param.key.c_str(), param.shown.c_str(), true);
+        if (!spec.rows.empty()) {
+            const std::map<std::string, double> stored = StoredValues(spec.rows.front());
+            for (const StoredParam& param : kStoredParams) {
+                if (stored.count(param.key) != 0) type->InsertParam(param.key, param.shown, false);
+            }
+        }
+        for (const TableRow& row : spec.rows) AddSize(*type, spec, row);
+    }
+}
+
+}  // namespace pv::sections
