@@ -36,19 +36,16 @@ void PrepareSystemData() noexcept {
 class SysStoreLibrary {
 public:
     SysStoreLibrary() noexcept {
-        if (!AfxInitExtensionModule(module_, pv::module::ModuleContaining(&module_)))
+        if (!extensionModule_.Joined())
             std::fprintf(stderr, "PvSysStore: cannot join the class library's extension modules\n");
         PrepareSystemData();
     }
-    ~SysStoreLibrary() {
-        pv::sysstore::ReleaseSystemDocuments();
-        AfxTermExtensionModule(module_);
-    }
+    ~SysStoreLibrary() { pv::sysstore::ReleaseSystemDocuments(); }
     SysStoreLibrary(const SysStoreLibrary&) = delete;
     SysStoreLibrary& operator=(const SysStoreLibrary&) = delete;
 
 private:
-    AFX_EXTENSION_MODULE module_;
+    pv::mfc::ExtensionModuleRegistration extensionModule_;
 };
 
 const SysStoreLibrary library;

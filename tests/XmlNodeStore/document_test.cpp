@@ -222,6 +222,13 @@ TEST_F(DocumentTest, AFailedReadLeavesAnEmptyUsableRoot) {
         EXPECT_EQ(fresh.GetNodeName(), "工程数据");
         EXPECT_TRUE(reader.AddItem("工程数据", Make<CTestFolder>("新")));
         EXPECT_TRUE(reader.SaveXMLData(dir.File("after.xml").c_str()));
+
+        // A file found but not read whole is never overwritten by the partial tree;
+        // a missing one may be created.
+        EXPECT_EQ(reader.SaveXMLData(path.c_str()), c.bytes == nullptr);
+        if (c.bytes) {
+            EXPECT_EQ(pv::test::TempDir::Read(path), c.bytes);
+        }
     }
 }
 

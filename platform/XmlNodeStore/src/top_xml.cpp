@@ -23,6 +23,7 @@ void CTopXML::ResetRoot() {
 bool CTopXML::InitXMLData(const CString& path, bool bCreateIfMissing) {
     fileName_ = path;
     lastError_.Empty();
+    unreadFile_.Empty();
     if (!root_) {
         lastError_ = "the document has no root";
         return false;
@@ -40,10 +41,12 @@ bool CTopXML::InitXMLData(const CString& path, bool bCreateIfMissing) {
         return false;
     case pv::xmlstore::FileReadResult::Failed:
         lastError_ = error;
+        unreadFile_ = path;
         return false;
     }
     if (!root_->Serialize(ToHandle(document.document_element()), ToHandle(document), true, true)) {
         lastError_ = path + ": a node could not be read completely";
+        unreadFile_ = path;
         return false;
     }
     return true;
@@ -53,6 +56,10 @@ bool CTopXML::SaveXMLData(const CString& path) {
     lastError_.Empty();
     if (!root_) {
         lastError_ = "the document has no root";
+        return false;
+    }
+    if (!unreadFile_.IsEmpty() && pv::path::EqualNoCase(unreadFile_.view(), path.view())) {
+        lastError_ = path + ": not overwritten, since it could not be read whole";
         return false;
     }
     pugi::xml_document document;

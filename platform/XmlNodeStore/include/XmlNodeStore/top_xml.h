@@ -32,7 +32,9 @@ public:
     CString GetFileName() const { return fileName_; }
     // Writes the tree to the file: into a temporary file beside it, then renamed
     // over it, so a failed write leaves the old file as it was. Does not change
-    // GetFileName. False when the file cannot be written.
+    // GetFileName. False when the file cannot be written, and when it is the file
+    // the last InitXMLData found but could not read whole: writing the partial tree
+    // over it would destroy what this process could not read.
     bool SaveXMLData(const CString& path);
     // Why the last InitXMLData or SaveXMLData failed; empty after a success.
     CString GetLastErrorText() const { return lastError_; }
@@ -60,4 +62,5 @@ private:
     CXMLComposite* root_;
     CString fileName_;
     CString lastError_;
+    CString unreadFile_;  // the file the last InitXMLData could not read whole
 };

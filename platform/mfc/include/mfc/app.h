@@ -5,6 +5,7 @@
 // the handles it is given, and the module-state guards do nothing.
 
 #include "win32/message_box.h"
+#include "win32/module.h"
 #include "win32/types.h"
 
 // The caption of AfxMessageBox; "Parvexsoft" unless the host sets another name.
@@ -27,6 +28,26 @@ struct AFX_EXTENSION_MODULE {
 };
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& module, HMODULE instance);
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& module, BOOL all = FALSE);
+
+namespace pv::mfc {
+// Joins the library that holds it to the extension modules while the library is
+// loaded. A library defines one at namespace scope:
+//   const pv::mfc::ExtensionModuleRegistration registration;
+// The object lives in the library's own data, so its address names the library.
+class ExtensionModuleRegistration {
+public:
+    ExtensionModuleRegistration() { joined_ = AfxInitExtensionModule(module_, pv::module::ModuleContaining(&module_)); }
+    ~ExtensionModuleRegistration() { AfxTermExtensionModule(module_); }
+    ExtensionModuleRegistration(const ExtensionModuleRegistration&) = delete;
+    ExtensionModuleRegistration& operator=(const ExtensionModuleRegistration&) = delete;
+
+    bool Joined() const { return joined_ != FALSE; }
+
+private:
+    AFX_EXTENSION_MODULE module_;
+    BOOL joined_ = FALSE;
+};
+}  // namespace pv::mfc
 
 // Module-state switching: a guard object that changes nothing.
 struct AFX_MODULE_STATE {};
