@@ -1,10 +1,12 @@
 #include "code_list_doc.h"
 
+#include <cstring>
 #include <iostream>
 #include <unordered_set>
 
 #include "mfc/app.h"
 #include "mfc/file.h"
+#include "win32/file_io.h"
 #include "win32/paths.h"
 
 namespace {
@@ -81,16 +83,23 @@ bool CCodeListDoc::KeepOnlyEntries() {
 
 bool CCodeListDoc::WriteFile(const CString& path) {
     if (path.IsEmpty()) return false;
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
+    // The list is archived in memory first and then replaces the file in one step,
+    // so a write that fails half-way (a full disk) leaves the old list intact.
+    CMemFile memory;
     try {
-        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+        CArchive ar(&memory, CArchive::store, kArchiveBufferSize);
         m_rateBooks.Serialize(ar);
         m_billLibraries.Serialize(ar);
         ar.Close();
-        file.Close();
     } catch (const CException& e) {
         std::cerr << "code list " << path.str() << " not written: " << e.what() << '\n';
+        return false;
+    }
+    const std::vector<BYTE>& bytes = memory.Bytes();
+    const int error =
+        pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), std::string(bytes.begin(), bytes.end()));
+    if (error != 0) {
+        std::cerr << "code list " << path.str() << " not written: " << std::strerror(error) << '\n';
         return false;
     }
     return true;

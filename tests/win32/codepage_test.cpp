@@ -99,6 +99,13 @@ TEST(Codepage, OrdersTextsByTheirGbkBytes) {
     EXPECT_LT(pv::codepage::CompareGbkOrder("B", "a"), 0);
     EXPECT_EQ(pv::codepage::CompareGbkOrderNoCase("PV_主梁", "pv_主梁"), 0);
     EXPECT_GT(pv::codepage::CompareGbkOrderNoCase("b", "A"), 0);
+
+    // Stray bytes that are no UTF-8 share one sort key, yet two different texts
+    // never compare equal: a sorted map must keep both.
+    const std::string strayA = "\xFE" "x", strayB = "\xFF" "x";
+    EXPECT_LT(pv::codepage::CompareGbkOrder(strayA, strayB), 0);
+    EXPECT_GT(pv::codepage::CompareGbkOrder(strayB, strayA), 0);
+    EXPECT_EQ(pv::codepage::CompareGbkOrder(strayA, strayA), 0);
 }
 
 }  // namespace

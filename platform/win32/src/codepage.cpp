@@ -285,7 +285,12 @@ int CompareGbkOrder(std::string_view a, std::string_view b) {
         const int c = a.compare(b);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    return CompareWith(a, b, [](char32_t cp) { return cp; });
+    const int order = CompareWith(a, b, [](char32_t cp) { return cp; });
+    if (order != 0) return order;
+    // Bytes that are no UTF-8 share one sort key; the bytes decide then, so the
+    // order never calls two different texts equal and a sorted map keeps both.
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 int CompareGbkOrderNoCase(std::string_view a, std::string_view b) {

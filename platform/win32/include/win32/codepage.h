@@ -36,7 +36,8 @@ std::string_view GbkPrefix(std::string_view utf8, std::size_t maxGbkBytes);
 std::uint32_t GbkSortKey(char32_t codePoint);
 
 // Three-way comparison of two UTF-8 texts in the byte order of their GBK forms
-// (what a byte-wise comparison of the original texts gives). Returns <0, 0 or >0.
+// (what a byte-wise comparison of the original texts gives). Returns <0, 0 or >0,
+// and 0 only for equal texts, so it is a strict order for maps and sorting.
 int CompareGbkOrder(std::string_view a, std::string_view b);
 
 // As CompareGbkOrder, with ASCII letters folded to lower case first.
