@@ -35,7 +35,9 @@ void ItemAttConnection::Release() { Slot().reset(); }
 void ItemAttConnection::Open(const CString& path) {
     connection_ = std::make_unique<CADODatabase>();
     if (!connection_->Open(ConnectionText(path), "", "")) return;
-    recordset_ = std::make_unique<CADORecordset>(connection_.get());
+    // Queries run as commands on the connection of the moment, so the record set is
+    // tied to none: one kept from an earlier connection must not point at it.
+    recordset_ = std::make_unique<CADORecordset>();
 }
 
 void ItemAttConnection::Query(const CString& code, CStringArray& texts) {

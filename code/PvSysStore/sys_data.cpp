@@ -5,6 +5,7 @@
 
 #include "decimal_text.h"
 #include "system_files.h"
+#include "win32/codepage.h"
 #include "win32/files.h"
 #include "win32/paths.h"
 #include "win32/profile.h"
@@ -25,7 +26,7 @@ constexpr const char* kInfoSection = "parvexcal";
 constexpr const char* kDefaultVersion = "V7.1";
 constexpr const char* kDefaultUpVersion = "AZ 1.0.0";
 constexpr const char* kDefaultAttTipFlags = "110000";
-constexpr int kAttTipFlagCount = 6;
+constexpr std::size_t kAttTipFlagCount = 6;
 
 // Closes a key on every way out.
 class OpenKey {
@@ -129,8 +130,10 @@ CString CISysdata::GetAttTipflag() {
 }
 
 void CISysdata::SetAttTipflag(const CString& flags) {
-    // The switches are single ASCII characters; a longer text keeps its first six.
-    const CString stored = flags.IsEmpty() ? CString(kDefaultAttTipFlags) : flags.Left(kAttTipFlagCount);
+    // The switches are single ASCII characters; a longer text keeps its first six
+    // bytes as the value was sized in code page 936, never half a character.
+    const CString stored = flags.IsEmpty() ? CString(kDefaultAttTipFlags)
+                                           : CString(pv::codepage::GbkPrefix(flags.view(), kAttTipFlagCount));
     OpenKey key;
     if (key.Create(HKEY_CURRENT_USER, KEY_ALL_ACCESS)) key.SetText(kAttTipValue, stored);
 }

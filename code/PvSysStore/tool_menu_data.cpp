@@ -17,13 +17,21 @@ CString Text(const CXMLBase& node, const char* name) {
     return text;
 }
 
-// Calls add(child) for every child of class T of the node, in order.
-template <class T, class Add>
-void ForEachChildOf(CXMLBase& node, Add add) {
-    pv::sysstore::ForEachChild(node, [&](CXMLBase& child) {
-        if (T* typed = pv::sysstore::NodeAs<T>(&child)) add(*typed);
+// Empties the list, then appends one record per child of class Child of the
+// parent, in order, filled by fill(child, record). False when there is no parent.
+template <class Child, class Record, class Fill>
+bool ListChildren(CXMLBase* parent, std::vector<std::unique_ptr<Record>>& records, Fill fill) {
+    records.clear();
+    if (!parent) return false;
+    pv::sysstore::ForEachChild(*parent, [&](CXMLBase& child) {
+        if (const Child* typed = pv::sysstore::NodeAs<Child>(&child)) {
+            auto record = std::make_unique<Record>();
+            fill(*typed, *record);
+            records.push_back(std::move(record));
+        }
         return true;
     });
+    return true;
 }
 
 // The fold directly under the root whose node index, as a number, is `index`.
@@ -36,50 +44,38 @@ CToolMenuFold* FindRootFold(int index) {
 }  // namespace
 
 bool CIToolMenuData::GetAllFold(const CString& path, ToolMenuFoldList& folds) {
-    folds.clear();
-    CXMLComposite* node = pv::sysstore::FindNodeOf<CXMLComposite>(pv::sysstore::ToolMenuDocument(), path);
-    if (!node) return false;
-    ForEachChildOf<CToolMenuFold>(*node, [&](const CToolMenuFold& fold) {
-        auto record = std::make_unique<ToolMenuFold>();
-        record->name = fold.GetNodeName();
-        record->image = Text(fold, "Image");
-        record->index = DecimalValue(fold.GetNodeIndex());
-        record->show = DecimalAttribute(fold, "show");
-        folds.push_back(std::move(record));
-    });
-    return true;
+    CTopXML& document = pv::sysstore::ToolMenuDocument();
+    return ListChildren<CToolMenuFold>(pv::sysstore::FindNodeOf<CXMLComposite>(document, path), folds,
+                                       [](const CToolMenuFold& fold, ToolMenuFold& record) {
+                                           record.name = fold.GetNodeName();
+                                           record.image = Text(fold, "Image");
+                                           record.index = DecimalValue(fold.GetNodeIndex());
+                                           record.show = DecimalAttribute(fold, "show");
+                                       });
 }
 
 bool CIToolMenuData::GetAllFoldItem(const CString& path, ToolMenuItemList& items) {
-    items.clear();
-    CToolMenuFold* fold = pv::sysstore::FindNodeOf<CToolMenuFold>(pv::sysstore::ToolMenuDocument(), path);
-    if (!fold) return false;
-    ForEachChildOf<CToolMenuItem>(*fold, [&](const CToolMenuItem& item) {
-        auto record = std::make_unique<ToolMenuItem>();
-        record->name = item.GetNodeName();
-        record->cmd = Text(item, "cmd");
-        record->tip = Text(item, "tip");
-        record->itemtype = DecimalAttribute(item, "itemtype");
-        record->cmdtype = DecimalAttribute(item, "cmdtype");
-        record->width = DecimalAttribute(item, "width");
-        record->flagid = DecimalAttribute(item, "flagid");
-        record->media = Text(item, "media");
-        items.push_back(std::move(record));
-    });
-    return true;
+    CTopXML& document = pv::sysstore::ToolMenuDocument();
+    return ListChildren<CToolMenuItem>(pv::sysstore::FindNodeOf<CToolMenuFold>(document, path), items,
+                                       [](const CToolMenuItem& item, ToolMenuItem& record) {
+                                           record.name = item.GetNodeName();
+                                           record.cmd = Text(item, "cmd");
+                                           record.tip = Text(item, "tip");
+                                           record.itemtype = DecimalAttribute(item, "itemtype");
+                                           record.cmdtype = DecimalAttribute(item, "cmdtype");
+                                           record.width = DecimalAttribute(item, "width");
+                                           record.flagid = DecimalAttribute(item, "flagid");
+                                           record.media = Text(item, "media");
+                                       });
 }
 
 bool CIToolMenuData::GetAllLayout(ToolLayerItemList& layouts) {
-    layouts.clear();
-    CLayoutFold* layoutFold = pv::sysstore::FindChildOf<CLayoutFold>(*pv::sysstore::ToolMenuDocument().GetRoot());
-    if (!layoutFold) return false;
-    ForEachChildOf<CLayoutItem>(*layoutFold, [&](const CLayoutItem& layout) {
-        auto record = std::make_unique<ToolLayerItem>();
-        record->style = Text(layout, "style");
-        record->indexs = Text(layout, "indexs");
-        layouts.push_back(std::move(record));
-    });
-    return true;
+    CXMLComposite* root = pv::sysstore::ToolMenuDocument().GetRoot();
+    return ListChildren<CLayoutItem>(pv::sysstore::FindChildOf<CLayoutFold>(*root), layouts,
+                                     [](const CLayoutItem& layout, ToolLayerItem& record) {
+                                         record.style = Text(layout, "style");
+                                         record.indexs = Text(layout, "indexs");
+                                     });
 }
 
 bool CIToolMenuData::GetToolShow(int index, int& show) {

@@ -117,7 +117,9 @@ TEST_F(SettingsTest, TipSwitchesStoreAtMostSixCharacters) {
     const struct {
         const char* given;
         const char* stored;
-    } cases[] = {{"", "110000"}, {"101", "101"}, {"010101", "010101"}, {"1111000", "111100"}};
+    } cases[] = {{"", "110000"}, {"101", "101"}, {"010101", "010101"}, {"1111000", "111100"},
+                 // Six bytes as code page 936 counts them, never half a character.
+                 {"11111十", "11111"}, {"1十110", "1十110"}, {"11十111", "11十11"}};
     for (const auto& c : cases) {
         CISysdata::SetAttTipflag(c.given);
         EXPECT_EQ(CISysdata::GetAttTipflag(), c.stored) << "given \"" << c.given << "\"";

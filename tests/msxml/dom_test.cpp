@@ -58,8 +58,13 @@ TEST_F(Dom, SelectsNodesWithXPath) {
 
     EXPECT_FALSE(root->selectSingleNode("nothing"));
     EXPECT_EQ(root->selectNodes("nothing")->length(), 0);
-    EXPECT_FALSE(root->selectSingleNode("组[")) << "an expression that does not parse";
-    EXPECT_FALSE(root->selectNodes("组["));
+    // Expressions that do not parse, or give a number, text or truth value, select
+    // nothing; none may throw out of the DOM.
+    for (const char* xpath : {"组[", "count(组)", "1 + 1", "string(@name)", "组 = 组"}) {
+        SCOPED_TRACE(xpath);
+        EXPECT_FALSE(root->selectSingleNode(xpath));
+        EXPECT_FALSE(root->selectNodes(xpath));
+    }
 }
 
 TEST_F(Dom, ListsChildNodesOfEveryKindInDocumentOrder) {

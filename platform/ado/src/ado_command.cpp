@@ -14,14 +14,8 @@ BOOL CADOCommand::Execute() {
     std::string error;
     pv::ado::Statement statement;
     sqlite3* db = connection_ ? connection_->db_ : nullptr;
-    if (!statement.PrepareSingle(db, text_.view(), error) || !statement.Bind(parameters_, error)) {
-        lastError_ = error.c_str();
-        return FALSE;
-    }
-    pv::ado::Statement::Step step;
-    while ((step = statement.Next(error)) == pv::ado::Statement::Step::Row) {
-    }
-    if (step == pv::ado::Statement::Step::Failed) {
+    if (!statement.PrepareSingle(db, text_.view(), error) || !statement.Bind(parameters_, error) ||
+        !statement.RunToEnd(error)) {
         lastError_ = error.c_str();
         return FALSE;
     }

@@ -85,10 +85,7 @@ BOOL CADODatabase::Execute(LPCTSTR sql) {
             return FALSE;
         }
         if (statement.Empty()) break;
-        pv::ado::Statement::Step step;
-        while ((step = statement.Next(error)) == pv::ado::Statement::Step::Row) {
-        }
-        if (step == pv::ado::Statement::Step::Failed) {
+        if (!statement.RunToEnd(error)) {
             lastError_ = error.c_str();
             return FALSE;
         }

@@ -95,4 +95,11 @@ Statement::Step Statement::Next(std::string& error) {
     }
 }
 
+bool Statement::RunToEnd(std::string& error) {
+    Step step;
+    while ((step = Next(error)) == Step::Row) {
+    }
+    return step == Step::Done;
+}
+
 }  // namespace pv::ado

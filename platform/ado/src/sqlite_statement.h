@@ -32,6 +32,9 @@ public:
     bool Bind(const std::vector<CADOParameter>& parameters, std::string& error);
 
     Step Next(std::string& error);
+    // Steps through every row to the end, for statements run for their effect;
+    // false, with the reason in error, when a step fails.
+    bool RunToEnd(std::string& error);
     sqlite3_stmt* get() const { return statement_; }
 
 private:

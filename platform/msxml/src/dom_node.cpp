@@ -18,10 +18,13 @@ void AppendText(pugi::xml_node node, std::string& text) {
     }
 }
 
-// A compiled query; nullopt when the expression does not parse.
+// A compiled query; nullopt when the expression does not parse or gives no nodes
+// ("count(a)", "1 + 1"): selecting with such a query would throw out of the DOM.
 std::optional<pugi::xpath_query> Compile(std::string_view xpath) {
     try {
-        return pugi::xpath_query(std::string(xpath).c_str());
+        pugi::xpath_query query(std::string(xpath).c_str());
+        if (query.return_type() != pugi::xpath_type_node_set) return std::nullopt;
+        return query;
     } catch (const pugi::xpath_exception&) {
         return std::nullopt;
     }

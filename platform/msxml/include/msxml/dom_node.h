@@ -39,7 +39,8 @@ public:
     IXMLDOMNamedNodeMapPtr attributes() const;
 
     // XPath selection relative to this node. Null, or an empty list, when nothing
-    // matches; null also for an expression that does not parse.
+    // matches; null also for an expression that does not parse or does not give
+    // nodes ("count(a)").
     IXMLDOMNodePtr selectSingleNode(std::string_view xpath) const;
     IXMLDOMNodeListPtr selectNodes(std::string_view xpath) const;
 
