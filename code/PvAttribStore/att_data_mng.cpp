@@ -1,0 +1,116 @@
+// The manager of the attribute store: the tree, its file and lookups by path.
+#include "PvAttribStore/AttDataMng.h"
+
+#include "PvAttribStore/BillNodes.h"
+#include "PvAttribStore/HisMarkNodes.h"
+#include "PvSysStore/ComPar.h"
+#include "mfc/app.h"
+#include "mfc/file.h"
+#include "store_text.h"
+#include "tree_walk.h"
+
+using pv::attribstore::AsKind;
+using pv::attribstore::FirstChildOf;
+
+CAttDataMng* CAttDataMng::_instObj = nullptr;
+
+CAttDataMng::CAttDataMng() = default;
+
+CAttDataMng::~CAttDataMng() {
+    delete m_pTopXML;
+    m_pTopXML = nullptr;
+    _instObj = nullptr;
+}
+
+CAttDataMng* CAttDataMng::instance() {
+    if (!_instObj) _instObj = new CAttDataMng;
+    return _instObj;
+}
+
+void CAttDataMng::DeleteInst() { delete _instObj; }
+
+CTopXML* CAttDataMng::GetTopXML() {
+    if (!m_pTopXML) m_pTopXML = new CTopXML(&m_Root);
+    return m_pTopXML;
+}
+
+CAttDataNode* CAttDataMng::GetDataNode() { return FirstChildOf<CAttDataNode>(m_Root); }
+CAttHisNode* CAttDataMng::GetHisNode() { return FirstChildOf<CAttHisNode>(m_Root); }
+CAttMarkNode* CAttDataMng::GetMarkNode() { return FirstChildOf<CAttMarkNode>(m_Root); }
+
+bool CAttDataMng::Open(const CString& path) { return GetTopXML()->InitXMLData(path, false); }
+
+namespace {
+
+void ShowSaveFailure(const CString& path) {
+    CString text;
+    text.Format("保存%s失败!", path);
+    AfxMessageBox(text, MB_OK);
+}
+
+}  // namespace
+
+bool CAttDataMng::Save() {
+    CTopXML* document = GetTopXML();
+    const CString path = document->GetFileName();
+    if (path.IsEmpty()) return false;
+    // A read-only file is saved all the same: clear its attributes first. A file
+    // that no longer exists is simply written anew.
+    CFileStatus status;
+    if (CFile::GetStatus(path, status)) {
+        status.m_attribute = 0;
+        try {
+            CFile::SetStatus(path, status);
+        } catch (const CFileException&) {
+            // The write below reports what matters.
+        }
+    }
+    if (document->SaveXMLData(path)) return true;
+    ShowSaveFailure(path);
+    return false;
+}
+
+bool CAttDataMng::SaveAs(const CString& path) {
+    if (GetTopXML()->SaveXMLData(path)) return true;
+    ShowSaveFailure(path);
+    return false;
+}
+
+CString CAttDataMng::GetFullPath(const CString& path) {
+    CAttDataNode* dataNode = GetDataNode();
+    return dataNode ? dataNode->GetNodeName() + "\\" + path : CString();
+}
+
+CAttDataItem* CAttDataMng::GetDataItem(const CString& path) {
+    if (!GetDataNode()) return nullptr;
+    const CString fullPath = GetFullPath(path);
+    const CString folderPath = pv::attribstore::FolderOf(fullPath);
+    const CString name = pv::attribstore::LastComponentOf(fullPath);
+    if (folderPath.IsEmpty() || name.IsEmpty()) return nullptr;
+    CXMLBase* folder = GetTopXML()->GetNodeItem(folderPath, true);
+    if (!folder) return nullptr;
+    return FirstChildOf<CAttDataItem>(*folder, [&](const CAttDataItem& item) { return item.GetNodeName() == name; });
+}
+
+CXMLBase* CAttDataMng::GetAttItem(const CString& path) {
+    return GetDataNode() ? GetTopXML()->GetNodeItem(GetFullPath(path), true) : nullptr;
+}
+
+CAttQdItem* CAttDataMng::GetQdItemInfo(const CString& qdIndex, QdItemStruct& info) {
+    CAttHisNode* history = GetHisNode();
+    CAttQdCode* codeNode = history ? history->GetQdCodeNode(ComPar.QdCode) : nullptr;
+    CAttQdItem* billItem = codeNode ? codeNode->GetQdItem(qdIndex) : nullptr;
+    if (!billItem) return nullptr;
+    QdInfoStruct record;
+    billItem->GetQdInfo(record);
+    info.info = record;
+    info.qdCode = ComPar.QdCode;
+    return billItem;
+}
+
+CString CAttDataMng::GetQdIndexFromQdId(const CString& path, const CString& qdCode, int qdId) {
+    CAttDataItem* item = GetDataItem(path);
+    CAttQdCode* codeNode = item ? item->GetQdCodeNode(qdCode) : nullptr;
+    CAttQdItem* billItem = codeNode ? codeNode->GetQdItem(qdId) : nullptr;
+    return billItem ? billItem->GetQdIndex() : CString();
+}
