@@ -44,11 +44,18 @@ bool PvSteelSecType::SetTypeId(const PvSecTypeID& id) {
     return true;
 }
 
-bool PvSteelSecType::GetSecTypeName(CString& name) const {
-    if (!m_pszTypeName) return false;
-    name = *m_pszTypeName;
+namespace {
+
+// Copies a text out when it was ever set; false, output untouched, otherwise.
+bool CopyIfSet(const std::optional<CString>& text, CString& out) {
+    if (!text) return false;
+    out = *text;
     return true;
 }
+
+}  // namespace
+
+bool PvSteelSecType::GetSecTypeName(CString& name) const { return CopyIfSet(m_pszTypeName, name); }
 
 bool PvSteelSecType::SetSecTypeName(const CString& name) {
     if (name.IsEmpty()) return false;
@@ -56,11 +63,7 @@ bool PvSteelSecType::SetSecTypeName(const CString& name) {
     return true;
 }
 
-bool PvSteelSecType::GetSecTypePicName(CString& name) const {
-    if (!m_pszPicName) return false;
-    name = *m_pszPicName;
-    return true;
-}
+bool PvSteelSecType::GetSecTypePicName(CString& name) const { return CopyIfSet(m_pszPicName, name); }
 
 bool PvSteelSecType::SetSecTypePicName(const CString& name) {
     m_pszPicName = name;

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "PvProfiles/SectionKinds.h"
 #include "PvProfiles/SteelSecMgr.h"
@@ -58,7 +58,7 @@ protected:
 
     // A new size named as given (not by the kind's rule) with its parameters.
     static PvSteelSec* AddSize(PvSteelSecType& type, const char* name,
-                               std::initializer_list<std::pair<const char*, double>> params) {
+                               const std::vector<std::pair<const char*, double>>& params) {
         PvSteelSec* size = nullptr;
         PvSteelSecType::NewSteelSec(size);
         size->SetSizeName(name);

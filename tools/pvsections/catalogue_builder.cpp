@@ -4,20 +4,40 @@
 
 #include "PvProfiles/SectionKinds.h"
 #include "PvProfiles/SteelSecMgr.h"
+#include "win32/codepage.h"
 
 namespace pv::sections {
 namespace {
 
-// Hidden parameters of every type with a table: the stored table values.
+// Hidden parameters of every type with a table: the stored table values. The file
+// keeps texts in code page 936, which has no superscript digits.
 struct StoredParam {
     const char* key;
     const char* shown;
 };
 constexpr StoredParam kStoredParams[] = {
     {"g", "理论重量(kg/m)"},
-    {"s", "表面积(m²/m)"},
-    {"a", "截面面积(mm²)"},
+    {"s", "表面积(m2/m)"},
+    {"a", "截面面积(mm2)"},
 };
+
+// A text for the catalogue, which files it in code page 936: one that the code page
+// cannot hold would reach the file with "?" in place of its characters.
+CString FiledText(const std::string& text, const std::string& what) {
+    if (codepage::GbkToUtf8(codepage::Utf8ToGbk(text)) != text) {
+        throw SourceError(what + " \"" + text + "\" has a character that code page 936 cannot hold");
+    }
+    return text.c_str();
+}
+
+void InsertParam(PvSteelSecType& type, const TypeSpec& spec, const std::string& key, const std::string& shown,
+                 bool visible) {
+    const CString filedKey = FiledText(key, "type " + spec.name + ": parameter");
+    const CString filedShown = FiledText(shown, "type " + spec.name + ": parameter text");
+    if (!type.InsertParam(filedKey, filedShown, visible)) {
+        throw SourceError("type " + spec.name + ": the parameter " + key + " is listed twice");
+    }
+}
 
 PvSecTypeID NodeId(const std::string& node, std::map<std::string, int>& nodes) {
     PvSecTypeID id;
@@ -28,7 +48,7 @@ PvSecTypeID NodeId(const std::string& node, std::map<std::string, int>& nodes) {
         if (!PvSteelSecMgr::AddTypeNode(PvSecTypeID(), index)) throw SourceError("cannot add the node " + node);
         found = nodes.emplace(node, index).first;
         id.SetSecTypeId(0, index);
-        PvSteelSecMgr::SetTypeNodeName(id, node.c_str());
+        PvSteelSecMgr::SetTypeNodeName(id, FiledText(node, "node name"));
         return id;
     }
     id.SetSecTypeId(0, static_cast<char>(found->second));
@@ -42,7 +62,9 @@ void AddSize(PvSteelSecType& type, const TypeSpec& spec, const TableRow& row) {
     for (const ParamSpec& param : spec.params) size->SetParamValue(param.key.c_str(), CellNumber(row, param.column));
     for (const auto& [key, value] : StoredValues(row)) size->SetParamValue(key.c_str(), value);
     // Kinds whose rule gives the prefix alone keep a name given beforehand.
-    if (!spec.nameColumn.empty()) size->SetSizeName(row.at(spec.nameColumn).c_str());
+    if (!spec.nameColumn.empty()) {
+        size->SetSizeName(FiledText(row.at(spec.nameColumn), "type " + spec.name + ": size name"));
+    }
     if (!type.GenSecSizeName(*size)) throw SourceError("type " + spec.name + ": a size lacks a parameter of its name");
     PvSectionID existing;
     if (type.GetEqualSecNameSecID(*size, existing)) {
@@ -60,15 +82,15 @@ void BuildCatalogue(const std::vector<TypeSpec>& types) {
         if (!PvSteelSecMgr::AddSecType(NodeId(spec.node, nodes), static_cast<secTypeAttdId>(spec.kind), type)) {
             throw SourceError("type " + spec.name + ": no section type of kind " + std::to_string(spec.kind));
         }
-        type->SetSecTypeName(spec.name.c_str());
+        type->SetSecTypeName(FiledText(spec.name, "type name"));
         type->SetSecTypePicName("");
-        type->SetTypePreName(spec.prefix.c_str());
+        type->SetTypePreName(FiledText(spec.prefix, "type " + spec.name + ": prefix"));
         type->SetAllowAddSecSize(spec.allowAdd);
-        for (const ParamSpec& param : spec.params) type->InsertParam(param.key.c_str(), param.shown.c_str(), true);
+        for (const ParamSpec& param : spec.params) InsertParam(*type, spec, param.key, param.shown, true);
         if (!spec.rows.empty()) {
             const std::map<std::string, double> stored = StoredValues(spec.rows.front());
             for (const StoredParam& param : kStoredParams) {
-                if (stored.count(param.key) != 0) type->InsertParam(param.key, param.shown, false);
+                if (stored.count(param.key) != 0) InsertParam(*type, spec, param.key, param.shown, false);
             }
         }
         for (const TableRow& row : spec.rows) AddSize(*type, spec, row);

@@ -1,6 +1,7 @@
 #include "section_source.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -141,7 +142,9 @@ std::map<std::string, double> StoredValues(const TableRow& row) {
     std::map<std::string, double> values;
     values["g"] = CellNumber(row, "mass_kg_per_m");
     values["s"] = CellNumber(row, has("surface_m2_per_m") ? "surface_m2_per_m" : "surface_calc_m2_per_m");
-    if (has("area_cm2")) values["a"] = CellNumber(row, "area_cm2") * 100.0;
+    // cm² to mm², kept to the millionth: the plain product can land beside the table's
+    // decimal value, and parameter values are compared exactly.
+    if (has("area_cm2")) values["a"] = std::round(CellNumber(row, "area_cm2") * 100.0 * 1e6) / 1e6;
     return values;
 }
 

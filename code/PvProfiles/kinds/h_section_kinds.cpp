@@ -2,14 +2,6 @@
 
 namespace pv::profiles {
 
-bool HSectionShape::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    return BoxCentre(size, centre);
-}
-
-bool HSectionShape::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    return BoxExtent(size, height, width);
-}
-
 bool HSectionShape::DrawOutline(short, const PvSteelSec& size, bool whole, OutlineLoops& loops) const {
     SizeParams p(size);
     const double B = p("B"), H = p("H"), Tf = p("Tf"), Tw = p("Tw");

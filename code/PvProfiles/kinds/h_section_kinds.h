@@ -7,11 +7,7 @@
 
 namespace pv::profiles {
 
-class HSectionShape : public KindType {
-public:
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
-
+class HSectionShape : public BoxShape {
 protected:
     // Whole: one 12-vertex outline up the left side and on clockwise. Split: bottom
     // flange, web, top flange.

@@ -36,6 +36,22 @@ bool BoxExtent(const PvSteelSec& size, double& height, double& width) {
     return true;
 }
 
+bool SquareCentre(const PvSteelSec& size, const char* side, AcGePoint2d& centre) {
+    SizeParams p(size);
+    const double s = p(side);
+    if (!p.Complete()) return false;
+    centre.set(s / 2, s / 2);
+    return true;
+}
+
+bool SquareExtent(const PvSteelSec& size, const char* side, double& height, double& width) {
+    SizeParams p(size);
+    const double s = p(side);
+    if (!p.Complete()) return false;
+    height = width = s;
+    return true;
+}
+
 bool KindType::GetClosedArea(short sizeId, const PvPolylineArray*& outlines, bool whole) const {
     if (PvSteelSecType::GetClosedArea(sizeId, outlines, whole)) return true;
     PvSteelSec* size = nullptr;

@@ -41,6 +41,10 @@ OutlineLoop Rectangle(double x0, double y0, double x1, double y1);
 // The centre (B/2, H/2) and the extent (H, B) of a section that fills its B × H box.
 bool BoxCentre(const PvSteelSec& size, AcGePoint2d& centre);
 bool BoxExtent(const PvSteelSec& size, double& height, double& width);
+// The centre (s/2, s/2) and the extent (s, s) of a section that fills a square box
+// whose side is the parameter named side.
+bool SquareCentre(const PvSteelSec& size, const char* side, AcGePoint2d& centre);
+bool SquareExtent(const PvSteelSec& size, const char* side, double& height, double& width);
 
 class KindType : public PvSteelSecType {
 public:
@@ -72,6 +76,32 @@ protected:
 
     CString Prefix() const;
 };
+
+// A kind that fills its B × H box: centre (B/2, H/2), extent (H, B).
+class BoxShape : public KindType {
+public:
+    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override {
+        return BoxCentre(size, centre);
+    }
+    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override {
+        return BoxExtent(size, height, width);
+    }
+};
+
+// A kind that fills a square box whose side is the parameter Side: centre
+// (Side/2, Side/2), extent (Side, Side).
+template <const char* Side>
+class SquareShape : public KindType {
+public:
+    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override {
+        return SquareCentre(size, Side, centre);
+    }
+    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override {
+        return SquareExtent(size, Side, height, width);
+    }
+};
+inline constexpr char kSideB[] = "B";
+inline constexpr char kDiameterD[] = "D";
 
 // A class that differs from its base only by the kind code it answers.
 template <secTypeAttdId Code, class Base>

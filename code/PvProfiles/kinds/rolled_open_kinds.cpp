@@ -12,14 +12,6 @@ OutlineLoop Angle(double upright, double lying, double T) {
 
 }  // namespace
 
-bool RolledTWideType::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    return BoxCentre(size, centre);
-}
-
-bool RolledTWideType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    return BoxExtent(size, height, width);
-}
-
 bool RolledTWideType::DrawOutline(short, const PvSteelSec& size, bool whole, OutlineLoops& loops) const {
     SizeParams p(size);
     const double B = p("B"), H = p("H"), Tf = p("Tf"), Tw = p("Tw");
@@ -27,14 +19,6 @@ bool RolledTWideType::DrawOutline(short, const PvSteelSec& size, bool whole, Out
     const double b = B / 2, h = H / 2, t = Tw / 2;
     loops = {{{-t, -h}, {-t, h - Tf}, {-b, h - Tf}, {-b, h}, {b, h}, {b, h - Tf}, {t, h - Tf}, {t, -h}}};
     return true;
-}
-
-bool RolledChannelType::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    return BoxCentre(size, centre);
-}
-
-bool RolledChannelType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    return BoxExtent(size, height, width);
 }
 
 bool RolledChannelType::DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const {
@@ -50,22 +34,6 @@ bool RolledChannelType::DrawOutline(short sizeId, const PvSteelSec& size, bool w
     const double bottom = -centre.y, top = H - centre.y;
     loops = {{{left, bottom}, {left, top}, {right, top}, {right, top - Tf}, {left + Tw, top - Tf},
               {left + Tw, bottom + Tf}, {right, bottom + Tf}, {right, bottom}}};
-    return true;
-}
-
-bool EqualAngleType::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    SizeParams p(size);
-    const double B = p("B");
-    if (!p.Complete()) return false;
-    centre.set(B / 2, B / 2);
-    return true;
-}
-
-bool EqualAngleType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    SizeParams p(size);
-    const double B = p("B");
-    if (!p.Complete()) return false;
-    height = width = B;
     return true;
 }
 

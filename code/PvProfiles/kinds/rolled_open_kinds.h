@@ -7,12 +7,10 @@
 namespace pv::profiles {
 
 // Kind 3: flange B wide and Tf thick on top of a web Tw thick, H high overall.
-class RolledTWideType : public KindType {
+class RolledTWideType : public BoxShape {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecRolledTWide; }
     bool GenSecSizeName(PvSteelSec& size) const override { return NameFromParams(size, "%s*%s", {"H", "B"}); }
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
 
 protected:
     bool DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const override;
@@ -21,12 +19,10 @@ using RolledTMediumType = DerivedKind<kSecRolledTMedium, RolledTWideType>;
 using RolledTNarrowType = DerivedKind<kSecRolledTNarrow, RolledTWideType>;
 
 // Kind 12: web on the left, flanges B wide; named by its prefix ([20a).
-class RolledChannelType : public KindType {
+class RolledChannelType : public BoxShape {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecRolledChannel; }
     bool GenSecSizeName(PvSteelSec& size) const override { return NameByPrefixOnly(size); }
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
 
 protected:
     // Drawn about the size's centre, which a size may carry as "X0"/"Y0" (the
@@ -36,12 +32,10 @@ protected:
 using RolledLightChannelType = DerivedKind<kSecRolledLightChannel, RolledChannelType>;
 
 // Kind 14: legs B long and T thick, one upright on the left, one along the bottom.
-class EqualAngleType : public KindType {
+class EqualAngleType : public SquareShape<kSideB> {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecEqualAngle; }
     bool GenSecSizeName(PvSteelSec& size) const override { return NameFromParams(size, "%s*%s", {"B", "T"}); }
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
 
 protected:
     bool DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const override;

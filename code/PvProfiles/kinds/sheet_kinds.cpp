@@ -3,11 +3,7 @@
 namespace pv::profiles {
 
 bool SheetShape::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    SizeParams p(size);
-    const double d = p("d");
-    if (!p.Complete()) return false;
-    centre.set(d / 2, d / 2);
-    return true;
+    return SquareCentre(size, "d", centre);
 }
 
 bool CheckeredPlateShape::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
@@ -22,11 +18,7 @@ bool CheckeredPlateShape::GetSecExtent(const PvSteelSec& size, double& height, d
 bool DiamondPlateType::GetClosedArea(short, const PvPolylineArray*&, bool) const { return true; }
 
 bool RoundBeanPlateType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    SizeParams p(size);
-    const double d = p("d");
-    if (!p.Complete()) return false;
-    height = width = d;
-    return true;
+    return SquareExtent(size, "d", height, width);
 }
 
 bool PanelShape::GetSecExtent(const PvSteelSec&, double&, double&) const { return true; }

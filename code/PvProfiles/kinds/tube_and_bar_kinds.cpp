@@ -20,32 +20,7 @@ OutlineLoops HollowRectangle(double width, double height, double T) {
     return {CentredRectangle(width, height), CentredRectangle(width - 2 * T, height - 2 * T)};
 }
 
-// Centre and extent of a section that fills a square box of the given side.
-bool SquareCentre(const PvSteelSec& size, const char* side, AcGePoint2d& centre) {
-    SizeParams p(size);
-    const double s = p(side);
-    if (!p.Complete()) return false;
-    centre.set(s / 2, s / 2);
-    return true;
-}
-
-bool SquareExtent(const PvSteelSec& size, const char* side, double& height, double& width) {
-    SizeParams p(size);
-    const double s = p(side);
-    if (!p.Complete()) return false;
-    height = width = s;
-    return true;
-}
-
 }  // namespace
-
-bool SeamlessTubeType::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    return SquareCentre(size, "D", centre);
-}
-
-bool SeamlessTubeType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    return SquareExtent(size, "D", height, width);
-}
 
 bool SeamlessTubeType::DrawOutline(short, const PvSteelSec& size, bool, OutlineLoops& loops) const {
     SizeParams p(size);
@@ -53,14 +28,6 @@ bool SeamlessTubeType::DrawOutline(short, const PvSteelSec& size, bool, OutlineL
     if (!p.Complete() || !WallFits(D, T)) return false;
     loops = {Circle(D / 2), Circle(D / 2 - T)};
     return true;
-}
-
-bool RoundBarType::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    return SquareCentre(size, "D", centre);
-}
-
-bool RoundBarType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    return SquareExtent(size, "D", height, width);
 }
 
 bool RoundBarType::DrawOutline(short, const PvSteelSec& size, bool, OutlineLoops& loops) const {
@@ -71,14 +38,6 @@ bool RoundBarType::DrawOutline(short, const PvSteelSec& size, bool, OutlineLoops
     return true;
 }
 
-bool SquareTubeType::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    return SquareCentre(size, "B", centre);
-}
-
-bool SquareTubeType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    return SquareExtent(size, "B", height, width);
-}
-
 bool SquareTubeType::DrawOutline(short, const PvSteelSec& size, bool, OutlineLoops& loops) const {
     SizeParams p(size);
     const double B = p("B"), T = p("T");
@@ -87,28 +46,12 @@ bool SquareTubeType::DrawOutline(short, const PvSteelSec& size, bool, OutlineLoo
     return true;
 }
 
-bool RectTubeType::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    return BoxCentre(size, centre);
-}
-
-bool RectTubeType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    return BoxExtent(size, height, width);
-}
-
 bool RectTubeType::DrawOutline(short, const PvSteelSec& size, bool, OutlineLoops& loops) const {
     SizeParams p(size);
     const double H = p("H"), B = p("B"), T = p("T");
     if (!p.Complete() || !WallFits(B, T) || !WallFits(H, T)) return false;
     loops = HollowRectangle(B, H, T);
     return true;
-}
-
-bool SquareBarType::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    return SquareCentre(size, "B", centre);
-}
-
-bool SquareBarType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    return SquareExtent(size, "B", height, width);
 }
 
 bool SquareBarType::DrawOutline(short, const PvSteelSec& size, bool, OutlineLoops& loops) const {

@@ -9,12 +9,10 @@
 namespace pv::profiles {
 
 // Kind 7: outer diameter D, wall T; two circles, outer first.
-class SeamlessTubeType : public KindType {
+class SeamlessTubeType : public SquareShape<kDiameterD> {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecSeamlessTube; }
     bool GenSecSizeName(PvSteelSec& size) const override { return NameFromParams(size, "%s*%s", {"D", "T"}); }
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
 
 protected:
     bool DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const override;
@@ -22,50 +20,42 @@ protected:
 using WeldedThinTubeType = DerivedKind<kSecWeldedThinTube, SeamlessTubeType>;
 
 // Kind 8: diameter D; one circle.
-class RoundBarType : public KindType {
+class RoundBarType : public SquareShape<kDiameterD> {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecRoundBar; }
     bool GenSecSizeName(PvSteelSec& size) const override { return NameFromParams(size, "%s", {"D"}); }
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
 
 protected:
     bool DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const override;
 };
 
 // Kind 16: side B, wall T; outer and inner square.
-class SquareTubeType : public KindType {
+class SquareTubeType : public SquareShape<kSideB> {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecSquareTube; }
     bool GenSecSizeName(PvSteelSec& size) const override { return NameFromParams(size, "%s*%s", {"B", "T"}); }
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
 
 protected:
     bool DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const override;
 };
 
 // Kind 17: height H, width B, wall T; outer and inner rectangle.
-class RectTubeType : public KindType {
+class RectTubeType : public BoxShape {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecRectTube; }
     bool GenSecSizeName(PvSteelSec& size) const override {
         return NameFromParams(size, "%s*%s*%s", {"H", "B", "T"});
     }
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
 
 protected:
     bool DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const override;
 };
 
 // Kind 18: side B; one square.
-class SquareBarType : public KindType {
+class SquareBarType : public SquareShape<kSideB> {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecSquareBar; }
     bool GenSecSizeName(PvSteelSec& size) const override { return NameFromParams(size, "%s", {"B"}); }
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
 
 protected:
     bool DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const override;

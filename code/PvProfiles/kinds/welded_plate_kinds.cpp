@@ -17,14 +17,6 @@ bool CruciformSpan(const PvSteelSec& size, double& span) {
 
 }  // namespace
 
-bool WeldedLType::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    return BoxCentre(size, centre);
-}
-
-bool WeldedLType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    return BoxExtent(size, height, width);
-}
-
 void WeldedLType::GetWeldPlateAry(std::vector<WeldPlate>& plates) const {
     plates.emplace_back(1, "T2", "竖板");
     plates.emplace_back(4, "T1", "横板");
@@ -42,14 +34,6 @@ bool WeldedLType::DrawOutline(short, const PvSteelSec& size, bool whole, Outline
         loops = {Rectangle(-b, -h, -b + T2, h), {{-b + T2, -h + T1}, {b, -h + T1}, {b, -h}, {-b + T2, -h}}};
     }
     return true;
-}
-
-bool WeldedBoxType::CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const {
-    return BoxCentre(size, centre);
-}
-
-bool WeldedBoxType::GetSecExtent(const PvSteelSec& size, double& height, double& width) const {
-    return BoxExtent(size, height, width);
 }
 
 void WeldedBoxType::GetWeldPlateAry(std::vector<WeldPlate>& plates) const {

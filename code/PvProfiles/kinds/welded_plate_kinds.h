@@ -10,12 +10,10 @@ namespace pv::profiles {
 
 // Kind 4: a vertical leg T2 thick over the full height H on the left, a horizontal
 // leg T1 thick over the full width B along the bottom.
-class WeldedLType : public KindType {
+class WeldedLType : public BoxShape {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecWeldedL; }
     bool GenSecSizeName(PvSteelSec& size) const override { return NameFromParamTable(size, AllShown); }
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
     void GetWeldPlateAry(std::vector<WeldPlate>& plates) const override;
 
 protected:
@@ -24,14 +22,12 @@ protected:
 
 // Kind 20: flanges B wide and T1 thick; webs T2 thick standing in from the flange
 // edges by a tenth of B.
-class WeldedBoxType : public KindType {
+class WeldedBoxType : public BoxShape {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecWeldedBox; }
     bool GenSecSizeName(PvSteelSec& size) const override {
         return NameFromParams(size, "%s*%s*%s*%s", {"B", "H", "T1", "T2"});
     }
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
-    bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
     void GetWeldPlateAry(std::vector<WeldPlate>& plates) const override;
 
 protected:

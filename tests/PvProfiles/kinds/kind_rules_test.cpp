@@ -29,15 +29,6 @@ protected:
     }
     static short Id(const PvSteelSec& size) { return size.SectionID().GetSecSizeID(); }
 
-    static PvSteelSec* Add(PvSteelSecType& type, const char* name, const Params& params) {
-        PvSteelSec* size = nullptr;
-        PvSteelSecType::NewSteelSec(size);
-        size->SetSizeName(name);
-        for (const auto& [key, value] : params) size->SetParamValue(key, value);
-        type.InsertSecSize(size);
-        return size;
-    }
-
     // The box of a polyline's vertices: {xmin, ymin, xmax, ymax}.
     static std::vector<double> Box(const AcDbPolyline& polyline) {
         std::vector<double> box = {1e300, 1e300, -1e300, -1e300};
@@ -69,7 +60,7 @@ TEST_F(KindRules, HollowSectionsNeedAThousandthOfAMillimetreBetweenTheirWalls) {
     };
     for (const auto& c : cases) {
         PvSteelSecType& type = Type(c.kind);
-        const PvSteelSec* size = Add(type, "s", c.params);
+        const PvSteelSec* size = AddSize(type, "s", c.params);
         const PvPolylineArray* outlines = kUntouched;
         EXPECT_EQ(type.GetClosedArea(Id(*size), outlines, true), c.drawn) << "kind " << c.kind;
         if (c.drawn) {
@@ -83,7 +74,7 @@ TEST_F(KindRules, HollowSectionsNeedAThousandthOfAMillimetreBetweenTheirWalls) {
 
 TEST_F(KindRules, TheThinnestTubeStillHasItsInnerCircle) {
     PvSteelSecType& type = Type(kSecSeamlessTube);
-    const PvSteelSec* size = Add(type, "s", {{"D", 8.001}, {"T", 4}});
+    const PvSteelSec* size = AddSize(type, "s", {{"D", 8.001}, {"T", 4}});
     const PvPolylineArray* outlines = nullptr;
     ASSERT_TRUE(type.GetClosedArea(Id(*size), outlines, true));
     AcGePoint2d top;
@@ -106,7 +97,7 @@ TEST_F(KindRules, OpenSectionsHaveNoSplitFormAndLeaveThePointerAlone) {
     };
     for (const auto& c : cases) {
         PvSteelSecType& type = Type(c.kind);
-        const PvSteelSec* size = Add(type, "s", c.params);
+        const PvSteelSec* size = AddSize(type, "s", c.params);
         const PvPolylineArray* outlines = kUntouched;
         EXPECT_FALSE(type.GetClosedArea(Id(*size), outlines, false)) << "kind " << c.kind;
         EXPECT_EQ(outlines, kUntouched) << "kind " << c.kind;
@@ -115,7 +106,7 @@ TEST_F(KindRules, OpenSectionsHaveNoSplitFormAndLeaveThePointerAlone) {
 
 TEST_F(KindRules, ATubeSplitsIntoTheSameTwoCircles) {
     PvSteelSecType& type = Type(kSecSeamlessTube);
-    const PvSteelSec* size = Add(type, "s", {{"D", 100}, {"T", 4}});
+    const PvSteelSec* size = AddSize(type, "s", {{"D", 100}, {"T", 4}});
     const PvPolylineArray* whole = nullptr;
     const PvPolylineArray* split = nullptr;
     ASSERT_TRUE(type.GetClosedArea(Id(*size), whole, true));
@@ -127,7 +118,7 @@ TEST_F(KindRules, ATubeSplitsIntoTheSameTwoCircles) {
 TEST_F(KindRules, AChannelIsDrawnAboutItsStoredCentreAtItsFullWidth) {
     PvSteelSecType& type = Type(kSecRolledChannel, "[");
     const PvSteelSec* stored =
-        Add(type, "[20a", {{"B", 75}, {"H", 200}, {"Tw", 9}, {"Tf", 11}, {"X0", 30}, {"Y0", 100}});
+        AddSize(type, "[20a", {{"B", 75}, {"H", 200}, {"Tw", 9}, {"Tf", 11}, {"X0", 30}, {"Y0", 100}});
     const PvPolylineArray* outlines = nullptr;
     ASSERT_TRUE(type.GetClosedArea(Id(*stored), outlines, true));
     // 75 wide from the stored centre: the web's back at -30, the flange tips at 45.
@@ -136,7 +127,7 @@ TEST_F(KindRules, AChannelIsDrawnAboutItsStoredCentreAtItsFullWidth) {
 
 TEST_F(KindRules, AChannelSettlesItsCentreEvenWhenAskedForTheSplitForm) {
     PvSteelSecType& type = Type(kSecRolledChannel, "[");
-    const PvSteelSec* size = Add(type, "[20a", {{"B", 75}, {"H", 200}, {"Tw", 9}, {"Tf", 11}});
+    const PvSteelSec* size = AddSize(type, "[20a", {{"B", 75}, {"H", 200}, {"Tw", 9}, {"Tf", 11}});
     const PvPolylineArray* outlines = kUntouched;
     EXPECT_FALSE(type.GetClosedArea(Id(*size), outlines, false));
     EXPECT_EQ(outlines, kUntouched);
@@ -153,7 +144,7 @@ TEST_F(KindRules, AChannelSettlesItsCentreEvenWhenAskedForTheSplitForm) {
 TEST_F(KindRules, ATaperedHTakesItsHeightFromTheStoredCentreAndItsWidthFromTheFlanges) {
     PvSteelSecType& type = Type(kSecTaperedHSymmetric);
     const PvSteelSec* size =
-        Add(type, "s", {{"H1", 400}, {"H2", 300}, {"B", 200}, {"Tw", 6}, {"T", 10}, {"X0", 50}, {"Y0", 150}});
+        AddSize(type, "s", {{"H1", 400}, {"H2", 300}, {"B", 200}, {"Tw", 6}, {"T", 10}, {"X0", 50}, {"Y0", 150}});
     const PvPolylineArray* outlines = nullptr;
     ASSERT_TRUE(type.GetClosedArea(Id(*size), outlines, true));
     EXPECT_EQ(Box(*outlines->front()), (std::vector<double>{-100, -150, 100, 250}));
@@ -165,7 +156,7 @@ TEST_F(KindRules, ATaperedHTakesItsHeightFromTheStoredCentreAndItsWidthFromTheFl
 
 TEST_F(KindRules, ATaperedHWithoutItsCentreStoresItWhenDrawn) {
     PvSteelSecType& type = Type(kSecTaperedHOneSided);
-    const PvSteelSec* size = Add(type, "s", {{"H1", 400}, {"H2", 300}, {"B", 200}, {"Tw", 6}, {"T", 10}});
+    const PvSteelSec* size = AddSize(type, "s", {{"H1", 400}, {"H2", 300}, {"B", 200}, {"Tw", 6}, {"T", 10}});
     const PvPolylineArray* outlines = nullptr;
     ASSERT_TRUE(type.GetClosedArea(Id(*size), outlines, true));
     double x0 = 0;
@@ -180,7 +171,7 @@ TEST_F(KindRules, ATaperedHWithoutItsCentreStoresItWhenDrawn) {
 TEST_F(KindRules, ACruciformFillsTheSquareOfItsLargerDimension) {
     for (const auto& [B, H] : {std::pair{200.0, 300.0}, std::pair{300.0, 200.0}}) {
         PvSteelSecType& type = Type(kSecCruciform);
-        const PvSteelSec* size = Add(type, "s", {{"B", B}, {"H", H}, {"Tw", 10}, {"Tf", 20}});
+        const PvSteelSec* size = AddSize(type, "s", {{"B", B}, {"H", H}, {"Tw", 10}, {"Tf", 20}});
         AcGePoint2d centre;
         double height = 0;
         double width = 0;
@@ -211,7 +202,7 @@ TEST_F(KindRules, AMissingDimensionFailsTheRuleAndLeavesNameAndOutputsAlone) {
     };
     for (const auto& c : cases) {
         PvSteelSecType& type = Type(c.kind, "P");
-        PvSteelSec* size = Add(type, "old", c.params);
+        PvSteelSec* size = AddSize(type, "old", c.params);
         EXPECT_FALSE(type.GenSecSizeName(*size)) << "kind " << c.kind;
         EXPECT_EQ(size->SizeName(), "old");
         AcGePoint2d centre(-1, -1);
@@ -229,8 +220,8 @@ TEST_F(KindRules, AMissingDimensionFailsTheRuleAndLeavesNameAndOutputsAlone) {
 
 TEST_F(KindRules, AFailedOutlineRequestKeepsTheCachedPolylines) {
     PvSteelSecType& type = Type(kSecWeldedH);
-    const PvSteelSec* full = Add(type, "a", {{"B", 200}, {"H", 400}, {"Tw", 8}, {"Tf", 12}});
-    const PvSteelSec* lacking = Add(type, "b", {{"B", 200}, {"H", 400}, {"Tw", 8}});
+    const PvSteelSec* full = AddSize(type, "a", {{"B", 200}, {"H", 400}, {"Tw", 8}, {"Tf", 12}});
+    const PvSteelSec* lacking = AddSize(type, "b", {{"B", 200}, {"H", 400}, {"Tw", 8}});
     const PvPolylineArray* first = nullptr;
     ASSERT_TRUE(type.GetClosedArea(Id(*full), first, true));
     const PvPolylineArray* second = kUntouched;
@@ -242,8 +233,8 @@ TEST_F(KindRules, AFailedOutlineRequestKeepsTheCachedPolylines) {
 
 TEST_F(KindRules, OutlineRequestsReuseTheTypesCachedPolylines) {
     PvSteelSecType& type = Type(kSecRolledHWide, "HW");
-    const PvSteelSec* small = Add(type, "a", {{"B", 100}, {"H", 100}, {"Tw", 6}, {"Tf", 8}});
-    const PvSteelSec* large = Add(type, "b", {{"B", 200}, {"H", 200}, {"Tw", 8}, {"Tf", 12}});
+    const PvSteelSec* small = AddSize(type, "a", {{"B", 100}, {"H", 100}, {"Tw", 6}, {"Tf", 8}});
+    const PvSteelSec* large = AddSize(type, "b", {{"B", 200}, {"H", 200}, {"Tw", 8}, {"Tf", 12}});
     const PvPolylineArray* first = nullptr;
     ASSERT_TRUE(type.GetClosedArea(Id(*small), first, true));
     const AcDbPolyline* polyline = first->front();
@@ -267,7 +258,7 @@ TEST_F(KindRules, PlatesAndPanelsHandOutNoOutline) {
     };
     for (const auto& c : cases) {
         PvSteelSecType& type = Type(c.kind);
-        const PvSteelSec* size = Add(type, "s", {{"d", 4}, {"g", 30}, {"w", 1000}});
+        const PvSteelSec* size = AddSize(type, "s", {{"d", 4}, {"g", 30}, {"w", 1000}});
         for (bool whole : {true, false}) {
             const PvPolylineArray* outlines = kUntouched;
             EXPECT_EQ(type.GetClosedArea(Id(*size), outlines, whole), c.answer) << "kind " << c.kind;
@@ -280,7 +271,7 @@ TEST_F(KindRules, PlatesAndPanelsHandOutNoOutline) {
 
 TEST_F(KindRules, AGratingsBoundingRectangleIsAPoint) {
     PvSteelSecType& type = Type(kSecGrating);
-    const PvSteelSec* size = Add(type, "G", {{"d", 30}, {"w", 1000}});
+    const PvSteelSec* size = AddSize(type, "G", {{"d", 30}, {"w", 1000}});
     AcDbPolyline* rectangle = nullptr;
     ASSERT_TRUE(size->GetLargestArea(rectangle));
     const std::unique_ptr<AcDbPolyline> owned(rectangle);
@@ -304,7 +295,7 @@ TEST_F(KindRules, GenericNamesFollowTheParameterTables) {
         type.InsertParam("T1", "横板厚", false);
         type.InsertParam("T2", "竖板厚", false);
         type.SetShowHideData(c.showHidden);
-        PvSteelSec* size = Add(type, "s", {{"B", 100}, {"H", 200}, {"T2", 8}});
+        PvSteelSec* size = AddSize(type, "s", {{"B", 100}, {"H", 200}, {"T2", 8}});
         EXPECT_TRUE(type.GenSecSizeName(*size));
         EXPECT_EQ(size->SizeName(), c.name) << "kind " << c.kind;
     }
@@ -313,7 +304,7 @@ TEST_F(KindRules, GenericNamesFollowTheParameterTables) {
 TEST_F(KindRules, TypesWithoutParametersNameSizesByThePrefix) {
     for (secTypeAttdId kind : {kSecWeldedH, kSecWeldedL}) {
         PvSteelSecType& type = Type(kind, "BH");
-        PvSteelSec* size = Add(type, "s", {{"B", 100}});
+        PvSteelSec* size = AddSize(type, "s", {{"B", 100}});
         EXPECT_TRUE(type.GenSecSizeName(*size));
         EXPECT_EQ(size->SizeName(), "BH");
     }
@@ -346,7 +337,7 @@ TEST_F(KindRules, WeldPlateSidesLieOnThePlatesOuterFaces) {
     };
     for (const auto& c : cases) {
         PvSteelSecType& type = Type(c.kind);
-        const PvSteelSec* size = Add(type, "s", c.params);
+        const PvSteelSec* size = AddSize(type, "s", c.params);
         std::vector<WeldPlate> plates;
         type.GetWeldPlateAry(plates);
         ASSERT_EQ(plates.size(), c.faces.size()) << "kind " << c.kind;
@@ -377,8 +368,8 @@ TEST_F(KindRules, RealNamesSurviveRegenerationForKindsNamedByThePrefix) {
                                kSecGrating}) {
         PvSteelSecType& type = Type(kind, "I");
         type.InsertParam("B", "宽", true);
-        PvSteelSec* a = Add(type, "I20a", {{"B", 100}, {"H", 200}, {"Tw", 7}, {"Tf", 11.4}, {"d", 1}});
-        PvSteelSec* b = Add(type, "I20b", {{"B", 102}, {"H", 200}, {"Tw", 9}, {"Tf", 11.4}, {"d", 1}});
+        PvSteelSec* a = AddSize(type, "I20a", {{"B", 100}, {"H", 200}, {"Tw", 7}, {"Tf", 11.4}, {"d", 1}});
+        PvSteelSec* b = AddSize(type, "I20b", {{"B", 102}, {"H", 200}, {"Tw", 9}, {"Tf", 11.4}, {"d", 1}});
         ASSERT_TRUE(type.InsertParam("X", "X", true));
         ASSERT_TRUE(type.ModifyParam("X", "Y", "Y", false));
         pv::ui::RecordingMessageSink answers;  // OK to removing a parameter from a type with sizes
@@ -397,7 +388,7 @@ TEST_F(KindRules, RealNamesSurviveRegenerationForKindsNamedByThePrefix) {
 
 TEST_F(KindRules, AFlatBarIsMeasuredOverItsWidthNotAsASquare) {
     PvSteelSecType& type = Type(kSecFlatBar, "-");
-    const PvSteelSec* size = Add(type, "-10*60", {{"d", 10}, {"b", 60}});
+    const PvSteelSec* size = AddSize(type, "-10*60", {{"d", 10}, {"b", 60}});
     double area = 0;
     double weight = 0;
     ASSERT_TRUE(size->GetSectArea(area));
