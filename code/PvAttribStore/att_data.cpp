@@ -6,16 +6,16 @@
 #include "PvAttribStore/AttDataMng.h"
 #include "PvJointSchema/VarItemDesc.h"
 #include "PvSysStore/SysAtt.h"
-#include "natural_order.h"
+#include "mfc/natural_order.h"
 #include "tree_walk.h"
 
-using pv::attribstore::AsKind;
+using pv::xmlstore::NodeAs;
 
 namespace {
 
 CAttDataMng& Store() { return *CAttDataMng::instance(); }
 
-CXMLComposite* CompositeAt(const CString& path) { return AsKind<CXMLComposite>(Store().GetAttItem(path)); }
+CXMLComposite* CompositeAt(const CString& path) { return NodeAs<CXMLComposite>(Store().GetAttItem(path)); }
 
 // The name a new item starts from: the given one, else the kind's default name,
 // else "新构件".
@@ -27,9 +27,7 @@ CString NameForNewItem(const CString& folderPath, const CString& name) {
 
 // Appends a clone of a system record to the item; a record the system lacks adds nothing.
 void AppendCloneOf(CXMLBase* systemRecord, CXMLBase& item) {
-    if (!systemRecord) return;
-    std::unique_ptr<CXMLBase> copy(systemRecord->Clone());
-    if (copy && item.Add(copy.get())) copy.release();
+    if (systemRecord) pv::attribstore::AppendClone(*systemRecord, item);
 }
 
 // Cuts everything up to and including the first "\" when it stands after the
@@ -59,7 +57,7 @@ bool ShortenedTreePath(CString& text) {
 
 int CIAttData::GetDetailColorIndex(const CString& path) {
     constexpr int kDefaultColor = 7;
-    const CAttDataFold* folder = AsKind<CAttDataFold>(Store().GetAttItem(path));
+    const CAttDataFold* folder = NodeAs<CAttDataFold>(Store().GetAttItem(path));
     if (!folder) return kDefaultColor;
     if (const int color = folder->GetColorIndex(); color > 0) return color;
     if (const int color = CISysDetail::GetDefColor(path); color > 0) return color;
@@ -67,7 +65,7 @@ int CIAttData::GetDetailColorIndex(const CString& path) {
 }
 
 bool CIAttData::SetDetailColorIndex(const CString& path, int colorIndex) {
-    CAttDataFold* folder = AsKind<CAttDataFold>(Store().GetAttItem(path));
+    CAttDataFold* folder = NodeAs<CAttDataFold>(Store().GetAttItem(path));
     if (!folder) return false;
     folder->SetColorIndex(colorIndex);
     return true;
@@ -78,24 +76,24 @@ bool CIAttData::GetSubNodeNames(const CString& path, CStringArray& names) {
     CXMLBase* node = Store().GetAttItem(path);
     if (!node) return false;
     bool holdsItems = false;
-    const bool walked = pv::attribstore::ForEachChild(*node, [&](CXMLBase& child) {
+    const bool walked = pv::xmlstore::ForEachChild(*node, [&](CXMLBase& child) {
         names.Add(child.GetNodeName());
-        holdsItems = holdsItems || AsKind<CAttDataItem>(&child);
+        holdsItems = holdsItems || NodeAs<CAttDataItem>(&child);
         return true;
     });
     if (!walked) return false;
-    if (holdsItems) pv::attribstore::SortNatural(names);
+    if (holdsItems) pv::mfc::SortNatural(names);
     return true;
 }
 
 bool CIAttData::GetAllItem(const CString& path, CStringArray& paths) {
     paths.RemoveAll();
     CXMLBase* node = Store().GetAttItem(path);
-    if (AsKind<CAttDataItem>(node)) {
+    if (NodeAs<CAttDataItem>(node)) {
         paths.Add(path);
         return true;
     }
-    auto* folder = AsKind<pv::attribstore::CMyComposite>(node);
+    auto* folder = NodeAs<pv::attribstore::CMyComposite>(node);
     return folder && folder->GetAllItem(path, paths);
 }
 
@@ -113,7 +111,7 @@ bool CIAttData::AddJDItemDefByUser(const CString& type, const CString& itemPath)
     CVarItemDesc* systemItem = CISysDetail::GetSysVarItemDesc(folderPath, type);
     if (!systemItem) return false;
     std::unique_ptr<CXMLBase> copy(systemItem->Clone());
-    auto* varItem = AsKind<CVarItemDesc>(copy.get());
+    auto* varItem = NodeAs<CVarItemDesc>(copy.get());
     if (!varItem) return false;
     varItem->SetIsPredefined(false);
     if (!item->Add(varItem)) return false;
@@ -128,16 +126,18 @@ CString CIAttData::GetUniqueName(const CString& folderPath, const CString& name)
 
 CString CIAttData::AddNewItem(const CString& folderPath, const CString& name) {
     CXMLComposite* folder = CompositeAt(folderPath);
-    if (!folder) return CString();
+    // A name holding "\" could never be found again by its path (the document
+    // refuses such names for renames and copies too).
+    if (!folder || name.Find('\\') >= 0) return CString();
     const CString uniqueName = folder->GetUniqueNamePlus(NameForNewItem(folderPath, name));
     auto item = std::make_unique<CAttDataItem>();
     if (item->GetItemName().IsEmpty()) item->SetItemName("新节点");
     item->SetNodeName(uniqueName);
     item->SetNodeIndex(folder->GetUniqueIndex());
-    if (!folder->Add(item.get())) return CString();
-    CAttDataItem& added = *item.release();
-    AppendCloneOf(CISysDetail::GetSysDescItem(folderPath), added);
-    AppendCloneOf(CISysDetail::GetSysSectItem(folderPath), added);
+    CAttDataItem* added = pv::attribstore::AdoptChild(*folder, std::move(item));
+    if (!added) return CString();
+    AppendCloneOf(CISysDetail::GetSysDescItem(folderPath), *added);
+    AppendCloneOf(CISysDetail::GetSysSectItem(folderPath), *added);
     return uniqueName;
 }
 
@@ -148,7 +148,7 @@ CString CIAttData::Copy(const CString& sourcePath, const CString& destPath, cons
 
 CString CIAttData::ReSetName(const CString& path, const CString& newName) {
     CXMLBase* node = Store().GetAttItem(path);
-    const CXMLComposite* parent = node ? AsKind<CXMLComposite>(node->GetParent()) : nullptr;
+    const CXMLComposite* parent = node ? NodeAs<CXMLComposite>(node->GetParent()) : nullptr;
     if (!parent) return CString();
     const CString uniqueName = parent->GetUniqueName(newName);
     // A name the document refuses (one holding "\") leaves the node as it was.
@@ -163,7 +163,7 @@ bool CIAttData::GetComTreePaths(CStringArray& paths, const CString& path) {
     CXMLIndexArray* subtree = node->CreateIndexAry();
     if (!subtree) return false;
     for (const XMLIndexItem& entry : *subtree) {
-        if (!AsKind<CXMLComposite>(entry.m_pNode)) continue;
+        if (!NodeAs<CXMLComposite>(entry.m_pNode)) continue;
         CString text = entry.m_pNode->GetDir();
         if (ShortenedTreePath(text)) paths.Add(text);
     }

@@ -9,8 +9,8 @@
 #include "store_text.h"
 #include "tree_walk.h"
 
-using pv::attribstore::AsKind;
-using pv::attribstore::FirstChildOf;
+using pv::xmlstore::NodeAs;
+using pv::xmlstore::FirstChildOf;
 
 CAttDataMng* CAttDataMng::_instObj = nullptr;
 

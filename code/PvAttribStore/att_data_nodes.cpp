@@ -7,7 +7,7 @@
 #include "store_text.h"
 #include "tree_walk.h"
 
-using pv::attribstore::AsKind;
+using pv::xmlstore::NodeAs;
 using pv::attribstore::FirstChildOrNew;
 
 namespace {
@@ -75,11 +75,11 @@ CMyComposite::CMyComposite() = default;
 CMyComposite::~CMyComposite() = default;
 
 bool CMyComposite::GetAllItem(const CString& prefix, CStringArray& paths) {
-    return ForEachChild(*this, [&](CXMLBase& child) {
+    return pv::xmlstore::ForEachChild(*this, [&](CXMLBase& child) {
         const CString path = prefix + "\\" + child.GetNodeName();
-        if (AsKind<CAttDataItem>(&child))
+        if (NodeAs<CAttDataItem>(&child))
             paths.Add(path);
-        else if (CMyComposite* folder = AsKind<CMyComposite>(&child))
+        else if (CMyComposite* folder = NodeAs<CMyComposite>(&child))
             folder->GetAllItem(path, paths);
         return true;
     });

@@ -30,13 +30,6 @@ CAttDeItem* RememberedRate(const CString& qdIndex, int deId) {
     return deCode ? deCode->GetDeItem(deId) : nullptr;
 }
 
-// Adds the node to the parent; the parent owns it on success, else it is deleted.
-template <class Node>
-Node* AddOrDrop(CXMLBase& parent, std::unique_ptr<Node> node) {
-    if (!parent.Add(node.get())) return nullptr;
-    return node.release();
-}
-
 }  // namespace
 
 bool CIAttHis::GetAllQdInfo(ObjArrayPtr<QdItemStruct>& items) {
@@ -66,7 +59,7 @@ int CIAttHis::AddQdItem(const QdInfoStruct& info, const CString& sourceIndex) {
     if (!codeNode) {
         auto created = std::make_unique<CAttQdCode>();
         created->SetQdCode(ComPar.QdCode);
-        codeNode = AddOrDrop(*history, std::move(created));
+        codeNode = pv::attribstore::AdoptChild(*history, std::move(created));
         if (!codeNode) return -1;
     }
     QdItemStruct remembered;
@@ -76,12 +69,12 @@ int CIAttHis::AddQdItem(const QdInfoStruct& info, const CString& sourceIndex) {
     }
     std::unique_ptr<CAttQdItem> billItem;
     if (CAttQdItem* source = sourceIndex.IsEmpty() ? nullptr : codeNode->GetQdItem(sourceIndex))
-        billItem.reset(pv::attribstore::AsKind<CAttQdItem>(source->Clone()));
+        billItem.reset(pv::xmlstore::NodeAs<CAttQdItem>(source->Clone()));
     if (!billItem) billItem = std::make_unique<CAttQdItem>();
     // A clone comes with its source's number: give it one of its own.
     billItem->SetNodeIndex(CString());
     billItem->SetQdInfo(info);
-    CAttQdItem* added = AddOrDrop(*codeNode, std::move(billItem));
+    CAttQdItem* added = pv::attribstore::AdoptChild(*codeNode, std::move(billItem));
     return added ? added->GetQdId() : -1;
 }
 
@@ -91,7 +84,7 @@ int CIAttHis::AddDeItem(const CString& qdIndex, const DeInfoStruct& info) {
     if (!deCode) return -1;
     auto rateItem = std::make_unique<CAttDeItem>();
     rateItem->SetDeInfo(info);
-    CAttDeItem* added = AddOrDrop(*deCode, std::move(rateItem));
+    CAttDeItem* added = pv::attribstore::AdoptChild(*deCode, std::move(rateItem));
     return added ? added->GetDeId() : -1;
 }
 

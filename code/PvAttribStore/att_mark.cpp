@@ -10,6 +10,7 @@
 #include "PvAttribStore/InterItem.h"
 #include "PvSysStore/ComPar.h"
 #include "store_text.h"
+#include "tree_walk.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ CString DefaultValue(const CString& itemPath, const CString& key) {
 CAttMarkItem* AddMarkItem(CAttQdCode& codeNode, const CString& qdIndex) {
     auto item = std::make_unique<CAttMarkItem>();
     item->SetQdIndex(qdIndex);
-    if (!codeNode.Add(item.get())) return nullptr;
-    return item.release();
+    return pv::attribstore::AdoptChild(codeNode, std::move(item));
 }
 
 void AddFeature(ObjArrayPtr<MarkStruct>& records, const CString& name, const CString& value) {
@@ -112,8 +112,8 @@ bool CIAttMark::AddQdMarkInfo(const CString& lastPath, const CString& qdIndex, c
         auto created = std::make_unique<CAttQdCode>();
         created->SetQdCode(ComPar.QdCode);
         created->SetNodeName("清单库");
-        if (!marks->Add(created.get())) return false;
-        codeNode = created.release();
+        codeNode = pv::attribstore::AdoptChild(*marks, std::move(created));
+        if (!codeNode) return false;
     }
     if (codeNode->GetQdMark(qdIndex)) {
         CStringArray table;

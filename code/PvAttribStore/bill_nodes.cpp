@@ -8,9 +8,9 @@
 #include "store_text.h"
 #include "tree_walk.h"
 
-using pv::attribstore::FirstChildOf;
+using pv::xmlstore::FirstChildOf;
 using pv::attribstore::FirstChildOrNew;
-using pv::attribstore::ForEachChildOf;
+using pv::xmlstore::ForEachChildOf;
 using pv::attribstore::NumberOf;
 
 namespace {
@@ -30,8 +30,7 @@ Code* FindOrAddCodeNode(CXMLComposite& parent, const char* attribute, const CStr
         return found;
     auto created = std::make_unique<Code>();
     created->SetAttText(attribute, code);
-    if (!parent.Add(created.get())) return nullptr;
-    return created.release();
+    return pv::attribstore::AdoptChild(parent, std::move(created));
 }
 
 // One new entry per item of class Item below the node, filled by fill(item, entry).
@@ -131,15 +130,7 @@ bool CAttQdCode::GetAllQtxmQdInfo(ObjArrayPtr<QtxmQdItemStruct>& items) {
 }
 
 bool CAttQdCode::GetOneQdInfo(const CString& qdCode, ObjArrayPtr<QdInfoStruct>& records) {
-    records.RemoveAll();
-    return ForEachChildOf<CAttQdItem>(*this, [&](CAttQdItem& item) {
-        if (pv::attribstore::BillCodeOf(item.GetQdIndex()) == qdCode) {
-            auto record = std::make_unique<QdInfoStruct>();
-            item.GetQdInfo(*record);
-            records.Add(record.release());
-        }
-        return true;
-    });
+    return pv::attribstore::CopyBillRecordsOfCode(*this, qdCode, records);
 }
 
 CAttDeCode* CAttQdCode::GetDeCodeNode(int qdId, const CString& deCode) {

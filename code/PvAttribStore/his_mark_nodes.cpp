@@ -6,11 +6,11 @@
 #include "PvAttribStore/AttDataMng.h"
 #include "PvAttribStore/BillNodes.h"
 #include "PvSysStore/ComPar.h"
-#include "store_text.h"
+#include "record_attributes.h"
 #include "tree_walk.h"
 
-using pv::attribstore::FirstChildOf;
-using pv::attribstore::ForEachChildOf;
+using pv::xmlstore::FirstChildOf;
+using pv::xmlstore::ForEachChildOf;
 
 namespace {
 
@@ -31,8 +31,7 @@ CAttDeNode* CAttHisNode::GetDeNode() {
     if (CAttDeNode* found = FirstChildOf<CAttDeNode>(*this)) return found;
     auto created = std::make_unique<CAttDeNode>();
     created->SetNodeName("定额");
-    if (!Add(created.get())) return nullptr;
-    return created.release();
+    return pv::attribstore::AdoptChild(*this, std::move(created));
 }
 
 // Every remembered bill item keeps its rate items below itself, whatever its
@@ -46,15 +45,7 @@ CAttDeCode* CAttHisNode::GetDeCodeNode(const CString& qdIndex, const CString& de
 }
 
 bool CAttHisNode::GetHisQdInfo(const CString& qdCode, ObjArrayPtr<QdInfoStruct>& records) {
-    records.RemoveAll();
-    return ForEachChildOf<CAttQdItem>(*this, [&](CAttQdItem& item) {
-        if (pv::attribstore::BillCodeOf(item.GetQdIndex()) == qdCode) {
-            auto record = std::make_unique<QdInfoStruct>();
-            item.GetQdInfo(*record);
-            records.Add(record.release());
-        }
-        return true;
-    });
+    return pv::attribstore::CopyBillRecordsOfCode(*this, qdCode, records);
 }
 
 IMPLEMENT_XMLCLASS(CAttMarkNode, CXMLComposite, "3_3", -1)
@@ -102,7 +93,7 @@ void CAttMarkItem::SetMarkInfo(const ObjArrayPtr<MarkStruct>& records) {
         if (!record) continue;
         auto value = std::make_unique<CAttMarkVal>();
         value->SetMarkInfo(*record);
-        if (Add(value.get())) value.release();
+        pv::attribstore::AdoptChild(*this, std::move(value));
     }
 }
 

@@ -10,7 +10,7 @@
 #include "item_records.h"
 #include "store_text.h"
 
-using pv::attribstore::ForEachChildOf;
+using pv::xmlstore::ForEachChildOf;
 using pv::attribstore::ItemAt;
 using pv::attribstore::ItemRecord;
 
@@ -206,7 +206,7 @@ CString CInterItem::GetNamePath(const CString& indexPath) {
     if (itemIndex.IsEmpty()) return CString();
     CXMLBase* folder = CAttDataMng::instance()->GetAttItem(folderPath);
     if (!folder) return CString();
-    const CAttDataItem* item = pv::attribstore::FirstChildOf<CAttDataItem>(
+    const CAttDataItem* item = pv::xmlstore::FirstChildOf<CAttDataItem>(
         *folder, [&](const CAttDataItem& child) { return child.GetNodeIndex() == itemIndex; });
     return item ? folderPath + "\\" + item->GetNodeName() : CString();
 }

@@ -8,8 +8,9 @@
 #include "PvSysStore/ComPar.h"
 #include "item_records.h"
 #include "store_text.h"
+#include "tree_walk.h"
 
-using pv::attribstore::AsKind;
+using pv::xmlstore::NodeAs;
 using pv::attribstore::ItemAt;
 
 namespace {
@@ -59,7 +60,7 @@ CString BillIndexOf(const CString& path, int qdId) {
 
 // Removes a node from its parent and deletes it.
 bool RemoveFromParent(CXMLBase* node) {
-    CXMLBase* parent = node ? AsKind<CXMLComposite>(node->GetParent()) : nullptr;
+    CXMLBase* parent = node ? NodeAs<CXMLComposite>(node->GetParent()) : nullptr;
     return parent && parent->Remove(node, true);
 }
 
@@ -113,8 +114,9 @@ int AddRate(const CString& path, int qdId, const DeInfoStruct& plain, Fill&& fil
     if (!rateBook) return -1;
     auto rateItem = std::make_unique<CAttDeItem>();
     fill(*rateItem);
-    if (!rateBook->Add(rateItem.get())) return -1;
-    const int deId = rateItem.release()->GetDeId();
+    const CAttDeItem* added = pv::attribstore::AdoptChild(*rateBook, std::move(rateItem));
+    if (!added) return -1;
+    const int deId = added->GetDeId();
     if (!IsRateMode()) CIAttHis::AddDeItem(BillIndexOf(path, qdId), HistoryCopy(plain));
     return deId;
 }
@@ -135,13 +137,40 @@ bool SetRate(const CString& path, int qdId, int deId, const DeInfoStruct& plain,
 // gets a free one, so numbers stay unique among the library's bills.
 int AddBill(CAttQdCode& library, std::unique_ptr<CAttQdItem> billItem) {
     if (library.IsIndexRepeat(billItem->GetNodeIndex())) billItem->SetNodeIndex(CString());
-    if (!library.Add(billItem.get())) return -1;
-    return billItem.release()->GetQdId();
+    const CAttQdItem* added = pv::attribstore::AdoptChild(library, std::move(billItem));
+    return added ? added->GetQdId() : -1;
 }
 
 // A clone of a remembered bill item (with its rate items), or null.
 std::unique_ptr<CAttQdItem> CloneOf(CAttQdItem& remembered) {
-    return std::unique_ptr<CAttQdItem>(AsKind<CAttQdItem>(remembered.Clone()));
+    return std::unique_ptr<CAttQdItem>(NodeAs<CAttQdItem>(remembered.Clone()));
+}
+
+// Adds a bill item to the library node of the item at the path. When the history
+// remembers the source index (or, without one, the bill's own index) the new
+// item is a clone of the remembered one with its rate items, adjusted by
+// fromHistory(clone, remembered record); otherwise a new item filled by
+// fresh(item), whose features start from the database when a source was named.
+// The history and the features then learn the bill.
+template <class FromHistory, class Fresh>
+int AddBillRememberedOrNew(const CString& path, CAttQdCode& library, const QdInfoStruct& plain,
+                           const CString& sourceIndex, FromHistory&& fromHistory, Fresh&& fresh) {
+    QdItemStruct remembered;
+    CAttQdItem* known =
+        CAttDataMng::instance()->GetQdItemInfo(sourceIndex.IsEmpty() ? plain.index : sourceIndex, remembered);
+    std::unique_ptr<CAttQdItem> billItem = known ? CloneOf(*known) : nullptr;
+    if (billItem) {
+        fromHistory(*billItem, remembered.info);
+    } else {
+        billItem = std::make_unique<CAttQdItem>();
+        fresh(*billItem);
+        if (!sourceIndex.IsEmpty()) CIAttMark::AddQdMarkInfo(path, plain.index, CString());
+    }
+    const int qdId = AddBill(library, std::move(billItem));
+    if (qdId < 0) return -1;
+    CIAttHis::AddQdItem(HistoryCopy(plain), sourceIndex);
+    CIAttMark::AddQdMarkInfo(path, plain.index, sourceIndex);
+    return qdId;
 }
 
 }  // namespace
@@ -203,26 +232,15 @@ bool CInterItem::SetQtxmDeItem(const CString& path, int qdId, int deId, const Qt
 int CInterItem::AddQdItem(const CString& path, const QdInfoStruct& info, const CString& sourceIndex) {
     CAttQdCode* library = BillLibrary(path);
     if (!library) return -1;
-    QdItemStruct remembered;
-    CAttQdItem* known =
-        CAttDataMng::instance()->GetQdItemInfo(sourceIndex.IsEmpty() ? info.index : sourceIndex, remembered);
-    std::unique_ptr<CAttQdItem> billItem = known ? CloneOf(*known) : nullptr;
-    if (billItem) {
-        QdInfoStruct record = remembered.info;
-        record.formula = info.formula;
-        record.ReadAnnex = info.ReadAnnex;
-        if (!sourceIndex.IsEmpty()) record.index = info.index;
-        billItem->SetQdInfo(record);
-    } else {
-        billItem = std::make_unique<CAttQdItem>();
-        billItem->SetQdInfo(info);
-        if (!sourceIndex.IsEmpty()) CIAttMark::AddQdMarkInfo(path, info.index, CString());
-    }
-    const int qdId = AddBill(*library, std::move(billItem));
-    if (qdId < 0) return -1;
-    CIAttHis::AddQdItem(HistoryCopy(info), sourceIndex);
-    CIAttMark::AddQdMarkInfo(path, info.index, sourceIndex);
-    return qdId;
+    return AddBillRememberedOrNew(
+        path, *library, info, sourceIndex,
+        [&](CAttQdItem& clone, QdInfoStruct record) {
+            record.formula = info.formula;
+            record.ReadAnnex = info.ReadAnnex;
+            if (!sourceIndex.IsEmpty()) record.index = info.index;
+            clone.SetQdInfo(record);
+        },
+        [&](CAttQdItem& fresh) { fresh.SetQdInfo(info); });
 }
 
 int CInterItem::AddQtxmQdItem(const CString& path, const QtxmQdInfoStruct& info, const CString& sourceIndex) {
@@ -234,28 +252,17 @@ int CInterItem::AddQtxmQdItem(const CString& path, const QtxmQdInfoStruct& info,
         billItem->SetQtxmQdInfo(info);
         return AddBill(*library, std::move(billItem));
     }
-    QdItemStruct remembered;
-    CAttQdItem* known =
-        CAttDataMng::instance()->GetQdItemInfo(sourceIndex.IsEmpty() ? plain.index : sourceIndex, remembered);
-    std::unique_ptr<CAttQdItem> billItem = known ? CloneOf(*known) : nullptr;
-    if (billItem) {
-        if (!sourceIndex.IsEmpty()) {
-            QdInfoStruct record = remembered.info;
-            record.index = plain.index;
-            billItem->SetQdInfo(record);
-        }
-        billItem->SetQtxmOtherInfo(info);
-        billItem->SetQtxmDeOtherInfo(ComPar.DeCode, info);
-    } else {
-        billItem = std::make_unique<CAttQdItem>();
-        billItem->SetQtxmQdInfo(info);
-        if (!sourceIndex.IsEmpty()) CIAttMark::AddQdMarkInfo(path, plain.index, CString());
-    }
-    const int qdId = AddBill(*library, std::move(billItem));
-    if (qdId < 0) return -1;
-    CIAttHis::AddQdItem(HistoryCopy(plain), sourceIndex);
-    CIAttMark::AddQdMarkInfo(path, plain.index, sourceIndex);
-    return qdId;
+    return AddBillRememberedOrNew(
+        path, *library, plain, sourceIndex,
+        [&](CAttQdItem& clone, QdInfoStruct record) {
+            if (!sourceIndex.IsEmpty()) {
+                record.index = plain.index;
+                clone.SetQdInfo(record);
+            }
+            clone.SetQtxmOtherInfo(info);
+            clone.SetQtxmDeOtherInfo(ComPar.DeCode, info);
+        },
+        [&](CAttQdItem& fresh) { fresh.SetQtxmQdInfo(info); });
 }
 
 int CInterItem::AddDeItem(const CString& path, int qdId, const DeInfoStruct& info) {
@@ -323,9 +330,10 @@ void CInterItem::CopyAllQdToDest(const CString& sourcePath, const CString& destP
     GetAllQdInfo(destPath, bills);
     for (const QdItemStruct* bill : bills) DelQdItem(destPath, bill->info.index);
     GetAllQdInfo(sourcePath, bills);
+    // Each bill is copied from its own entry: a lookup by bill index would give the
+    // first of two bills that share an index twice.
     for (const QdItemStruct* bill : bills) {
-        QdInfoStruct record;
-        if (!GetQdInfo(sourcePath, bill->info.index, record)) continue;
+        QdInfoStruct record = bill->info;
         if (numbering == 1) {
             AddQdItem(destPath, record, CString());
             continue;

@@ -9,9 +9,11 @@
 #include "PvSysStore/SysAtt.h"
 #include "item_records.h"
 #include "store_text.h"
+#include "tree_walk.h"
 #include "win32/message_box.h"
 
-using pv::attribstore::ForEachChildOf;
+using pv::attribstore::AppendClone;
+using pv::xmlstore::ForEachChildOf;
 using pv::attribstore::ItemAt;
 
 namespace {
@@ -47,14 +49,6 @@ CVarDesc* FindVariable(const AcArray<CVarDesc*>& variables, const char* name) {
     return nullptr;
 }
 
-// Appends a clone of the node to the parent; false when it cannot be cloned.
-bool AppendClone(CXMLBase& source, CXMLBase& parent) {
-    std::unique_ptr<CXMLBase> copy(source.Clone());
-    if (!copy || !parent.Add(copy.get())) return false;
-    copy.release();
-    return true;
-}
-
 // Fills a rebuilt variable item with the variables its kind carries: the
 // definition's, else the system default of the item's folder; a variable neither
 // has is reported and left out.
@@ -86,7 +80,7 @@ bool CInterItem::GetVarItemNumOfName(const CString& path, const CString& varItem
     num = 0;
     CAttDataItem* item = ItemAt(path);
     if (!item) return false;
-    const CVarItemDesc* varItem = pv::attribstore::FirstChildOf<CVarItemDesc>(
+    const CVarItemDesc* varItem = pv::xmlstore::FirstChildOf<CVarItemDesc>(
         *item, [&](const CVarItemDesc& candidate) { return candidate.GetName() == varItemName; });
     if (!varItem) return false;
     AcArray<CVarDesc*> variables;
@@ -122,14 +116,14 @@ bool CInterItem::ChangeNodeTypeDesc(const CString& path, CNodeTypeDesc* nodeType
         auto rebuilt = std::make_unique<CVarItemDesc>();
         rebuilt->CopyData(definition);
         rebuilt->RefreshMemberWithAttList();
-        if (!item->Add(rebuilt.get())) continue;
-        CVarItemDesc& added = *rebuilt.release();
+        CVarItemDesc* added = pv::attribstore::AdoptChild(*item, std::move(rebuilt));
+        if (!added) continue;
         AcArray<CVarDesc*> defined;
         definition->GetVarDescArray(defined);
-        if (const KindVariables* kind = VariablesOf(added.GetStrType())) {
-            FillKnownKind(added, *kind, defined, folderPath);
+        if (const KindVariables* kind = VariablesOf(added->GetStrType())) {
+            FillKnownKind(*added, *kind, defined, folderPath);
         } else {
-            for (CVarDesc* variable : defined) AppendClone(*variable, added);
+            for (CVarDesc* variable : defined) AppendClone(*variable, *added);
         }
     }
 

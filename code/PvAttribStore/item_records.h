@@ -14,7 +14,7 @@ inline CAttDataItem* ItemAt(const CString& path) { return CAttDataMng::instance(
 template <class Record>
 Record* ItemRecord(const CString& path) {
     CAttDataItem* item = ItemAt(path);
-    return item ? FirstChildOf<Record>(*item) : nullptr;
+    return item ? pv::xmlstore::FirstChildOf<Record>(*item) : nullptr;
 }
 
 }  // namespace pv::attribstore

@@ -1,5 +1,8 @@
 #include "record_attributes.h"
 
+#include <memory>
+
+#include "PvAttribStore/BillNodes.h"
 #include "store_text.h"
 
 namespace pv::attribstore {
@@ -57,5 +60,15 @@ void WriteQtxmOtherFields(CXMLBase& node, const QtxmQdInfoStruct& info) {
 }
 
 int NumberOf(const CXMLBase& node) { return DecimalInt(node.GetNodeIndex()); }
+
+bool CopyBillRecordsOfCode(CXMLBase& node, const CString& qdCode, ObjArrayPtr<QdInfoStruct>& records) {
+    records.RemoveAll();
+    return pv::xmlstore::ForEachChildOf<CAttQdItem>(node, [&](const CAttQdItem& item) {
+        if (BillCodeOf(item.GetQdIndex()) != qdCode) return;
+        auto record = std::make_unique<QdInfoStruct>();
+        item.GetQdInfo(*record);
+        records.Add(record.release());
+    });
+}
 
 }  // namespace pv::attribstore

@@ -1,6 +1,7 @@
 #pragma once
 // Bill, rate and feature records to and from the attributes of their nodes.
 
+#include "ObjArrayPtr.h"
 #include "PvAttribStore/Records.h"
 #include "XmlNodeStore/XmlNodeStore.h"
 
@@ -20,5 +21,10 @@ void WriteQtxmOtherFields(CXMLBase& node, const QtxmQdInfoStruct& info);
 
 // The node index read as a number: a bill or rate item's number.
 int NumberOf(const CXMLBase& node);
+
+// Empties the array, then appends a copy of the record of every bill item
+// directly below the node whose index text is the bill code followed by three
+// more bytes.
+bool CopyBillRecordsOfCode(CXMLBase& node, const CString& qdCode, ObjArrayPtr<QdInfoStruct>& records);
 
 }  // namespace pv::attribstore

@@ -1,66 +1,32 @@
 #pragma once
-// Walking the children of a store node and picking those of a class.
+// Adding nodes to the store's tree, on top of the XML store's child walks
+// (pv::xmlstore::ForEachChild, FirstChildOf, NodeAs).
 
-#include <utility>
+#include <memory>
 
 #include "XmlNodeStore/XmlNodeStore.h"
 
 namespace pv::attribstore {
 
-// Whether the node is of class T or derived from it (null is not).
+// Appends the node to the parent, which owns it from then on; null (and the node
+// deleted) when the parent refuses it.
 template <class T>
-T* AsKind(CXMLBase* node) {
-    return node && node->IsKindOf(T::GetThisClass()) ? static_cast<T*>(node) : nullptr;
+T* AdoptChild(CXMLBase& parent, std::unique_ptr<T> node) {
+    if (!node || !parent.Add(node.get())) return nullptr;
+    return node.release();
 }
 
-// Calls visit(child) for each child in document order until it returns false.
-// False when the node's children cannot be walked (a leaf).
-template <class Visit>
-bool ForEachChild(CXMLBase& node, Visit&& visit) {
-    CXMLIterator* iterator = node.CreateIterator();
-    if (!iterator) return false;
-    for (iterator->First(); !iterator->IsDone(); iterator->Next())
-        if (!visit(*iterator->CurrentItem())) break;
-    node.DeleteIterator(iterator);
-    return true;
-}
-
-// Calls visit(child) for each child of class T until it returns false.
-template <class T, class Visit>
-bool ForEachChildOf(CXMLBase& node, Visit&& visit) {
-    return ForEachChild(node, [&](CXMLBase& child) {
-        T* typed = AsKind<T>(&child);
-        return typed ? visit(*typed) : true;
-    });
-}
-
-// The first child of class T that satisfies the predicate; null when none.
-template <class T, class Predicate>
-T* FirstChildOf(CXMLBase& node, Predicate&& accept) {
-    T* found = nullptr;
-    ForEachChildOf<T>(node, [&](T& child) {
-        if (!accept(child)) return true;
-        found = &child;
-        return false;
-    });
-    return found;
-}
-
-template <class T>
-T* FirstChildOf(CXMLBase& node) {
-    return FirstChildOf<T>(node, [](const T&) { return true; });
+// Appends a clone of the node (with its children) to the parent; false when it
+// cannot be cloned or added.
+inline bool AppendClone(CXMLBase& source, CXMLBase& parent) {
+    return AdoptChild(parent, std::unique_ptr<CXMLBase>(source.Clone())) != nullptr;
 }
 
 // The first child of class T, or a new one appended when there is none.
 template <class T>
 T* FirstChildOrNew(CXMLBase& node) {
-    if (T* found = FirstChildOf<T>(node)) return found;
-    T* created = new T;
-    if (!node.Add(created)) {
-        delete created;
-        return nullptr;
-    }
-    return created;
+    if (T* found = pv::xmlstore::FirstChildOf<T>(node)) return found;
+    return AdoptChild(node, std::make_unique<T>());
 }
 
 }  // namespace pv::attribstore

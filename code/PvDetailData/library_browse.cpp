@@ -23,24 +23,13 @@ void FillInfo(const CXMLBase& record, EQUIPMENT::InfoStruct& info) {
     info.m_strNodeIndex = record.GetNodeIndex();
 }
 
-// Calls `visit` for each child of the node, in order. False when the node is no
-// composite (it has no children to walk).
-template <class Visit>
-bool ForEachChild(CXMLBase& node, Visit visit) {
-    CXMLIterator* iterator = node.CreateIterator();
-    if (!iterator) return false;
-    for (iterator->First(); !iterator->IsDone(); iterator->Next()) visit(*iterator->CurrentItem());
-    node.DeleteIterator(iterator);
-    return true;
-}
-
 }  // namespace
 
 bool GetSubNodeNames(const CTopXML& document, const CString& path, CStringArray& names) {
     names.RemoveAll();
     CXMLBase* node = document.GetNodeItem(path, true);
     if (!node) return false;
-    ForEachChild(*node, [&](const CXMLBase& child) { names.Add(child.GetNodeName()); });
+    pv::xmlstore::ForEachChild(*node, [&](const CXMLBase& child) { names.Add(child.GetNodeName()); });
     return true;
 }
 
@@ -49,7 +38,7 @@ bool GetAllEquipment(const CTopXML& document, const CString& path,
     records.RemoveAll();
     CXMLBase* node = document.GetNodeItem(path, true);
     if (!node) return false;
-    ForEachChild(*node, [&](const CXMLBase& child) {
+    pv::xmlstore::ForEachChild(*node, [&](const CXMLBase& child) {
         if (!IsRecord(&child)) return;
         auto* info = new EQUIPMENT::InfoStruct;
         FillInfo(child, *info);

@@ -21,7 +21,7 @@ enum class ListForm { Pairs, SearchTriples };
 
 // The kind's display item of that name: its first CAttDispSetItem child so named.
 CAttDispSetItem* FindDisplayItem(CXMLBase& kind, const char* itemName) {
-    return pv::sysstore::FindChildOf<CAttDispSetItem>(
+    return pv::xmlstore::FirstChildOf<CAttDispSetItem>(
         kind, [itemName](const CAttDispSetItem& item) { return item.GetNodeName() == itemName; });
 }
 

@@ -56,7 +56,7 @@ bool CISysAtt::GetSubNodeNames(const CString& path, CStringArray& names) {
     names.RemoveAll();
     CXMLBase* node = SysAttDocument().GetNodeItem(path, true);
     if (!node) return false;
-    pv::sysstore::ForEachChild(*node, [&](CXMLBase& child) {
+    pv::xmlstore::ForEachChild(*node, [&](CXMLBase& child) {
         names.Add(child.GetNodeName());
         return true;
     });

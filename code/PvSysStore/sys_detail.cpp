@@ -59,18 +59,18 @@ CString CISysDetail::GetDefName(const CString& path) {
 
 CItemAttDesc* CISysDetail::GetSysDescItem(const CString& path) {
     CSysAttItem* kind = FindKind(path);
-    return kind ? pv::sysstore::FindChildOf<CItemAttDesc>(*kind) : nullptr;
+    return kind ? pv::xmlstore::FirstChildOf<CItemAttDesc>(*kind) : nullptr;
 }
 
 CItemAttSect* CISysDetail::GetSysSectItem(const CString& path) {
     CSysAttItem* kind = FindKind(path);
-    return kind ? pv::sysstore::FindChildOf<CItemAttSect>(*kind) : nullptr;
+    return kind ? pv::xmlstore::FirstChildOf<CItemAttSect>(*kind) : nullptr;
 }
 
 CVarItemDesc* CISysDetail::GetSysVarItemDesc(const CString& path, const CString& type) {
     CSysAttItem* kind = FindKind(path);
     if (!kind) return nullptr;
-    return pv::sysstore::FindChildOf<CVarItemDesc>(*kind,
+    return pv::xmlstore::FirstChildOf<CVarItemDesc>(*kind,
                                                    [&](const CVarItemDesc& item) { return item.GetStrType() == type; });
 }
 

@@ -23,13 +23,10 @@ template <class Child, class Record, class Fill>
 bool ListChildren(CXMLBase* parent, std::vector<std::unique_ptr<Record>>& records, Fill fill) {
     records.clear();
     if (!parent) return false;
-    pv::sysstore::ForEachChild(*parent, [&](CXMLBase& child) {
-        if (const Child* typed = pv::sysstore::NodeAs<Child>(&child)) {
-            auto record = std::make_unique<Record>();
-            fill(*typed, *record);
-            records.push_back(std::move(record));
-        }
-        return true;
+    pv::xmlstore::ForEachChildOf<Child>(*parent, [&](const Child& child) {
+        auto record = std::make_unique<Record>();
+        fill(child, *record);
+        records.push_back(std::move(record));
     });
     return true;
 }
@@ -37,7 +34,7 @@ bool ListChildren(CXMLBase* parent, std::vector<std::unique_ptr<Record>>& record
 // The fold directly under the root whose node index, as a number, is `index`.
 CToolMenuFold* FindRootFold(int index) {
     CXMLComposite* root = pv::sysstore::ToolMenuDocument().GetRoot();
-    return pv::sysstore::FindChildOf<CToolMenuFold>(
+    return pv::xmlstore::FirstChildOf<CToolMenuFold>(
         *root, [index](const CToolMenuFold& fold) { return DecimalValue(fold.GetNodeIndex()) == index; });
 }
 
@@ -71,7 +68,7 @@ bool CIToolMenuData::GetAllFoldItem(const CString& path, ToolMenuItemList& items
 
 bool CIToolMenuData::GetAllLayout(ToolLayerItemList& layouts) {
     CXMLComposite* root = pv::sysstore::ToolMenuDocument().GetRoot();
-    return ListChildren<CLayoutItem>(pv::sysstore::FindChildOf<CLayoutFold>(*root), layouts,
+    return ListChildren<CLayoutItem>(pv::xmlstore::FirstChildOf<CLayoutFold>(*root), layouts,
                                      [](const CLayoutItem& layout, ToolLayerItem& record) {
                                          record.style = Text(layout, "style");
                                          record.indexs = Text(layout, "indexs");

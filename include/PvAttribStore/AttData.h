@@ -37,7 +37,7 @@ public:
     static CString GetUniqueName(const CString& folderPath, const CString& name);
     // Creates a component item in the folder with a unique name and index and the
     // kind's system attribute description and section record; returns its name,
-    // empty (nothing created) when the folder is missing.
+    // empty (nothing created) when the folder is missing or the name holds "\".
     static CString AddNewItem(const CString& folderPath, const CString& name);
     // Copies the node at the source path under the destination, named after the
     // name made unique there; returns that name, empty on failure.

@@ -47,30 +47,13 @@ TEST(FindStr, FindsTheFirstExactMatch) {
     EXPECT_EQ(CIAttParaAdjust::FindStr(CStringArray(), ""), -1);
 }
 
-TEST(SortAry, OrdersNaturally) {
-    const struct {
-        Texts input;
-        Texts ascending;
-    } cases[] = {
-        // Digit runs are numbers; a separator sorts after any other character.
-        {{"item10", "item-1", "item2"}, {"item2", "item10", "item-1"}},
-        {{"a.1", "a-1", "a_1", "a1"}, {"a1", "a-1", "a.1", "a_1"}},
-        // A beginning of another text comes first; leading zeros do not count.
-        {{"GL-10", "GL", "GL-9", "GL-009a"}, {"GL", "GL-9", "GL-009a", "GL-10"}},
-        // Numbers longer than any machine integer still compare by value.
-        {{"s123456789012345678901", "s99999999999999999999"}, {"s99999999999999999999", "s123456789012345678901"}},
-        // Chinese names keep the code page 936 order (pinyin for common characters).
-        {{"主梁2", "次梁", "主梁10", "钢柱"}, {"次梁", "钢柱", "主梁2", "主梁10"}},
-    };
-    for (const auto& c : cases) {
-        CStringArray array = MakeArray(c.input);
-        CIAttParaAdjust::SortAry(array, false);
-        EXPECT_EQ(AsTexts(array), c.ascending);
-
-        array = MakeArray(c.input);
-        CIAttParaAdjust::SortAry(array, true);
-        EXPECT_EQ(AsTexts(array), Texts(c.ascending.rbegin(), c.ascending.rend()));
-    }
+TEST(SortAry, OrdersNaturallyInEitherDirection) {
+    // The natural order itself is tested with the class library (tests/mfc).
+    CStringArray array = MakeArray({"item10", "item-1", "item2"});
+    CIAttParaAdjust::SortAry(array, false);
+    EXPECT_EQ(AsTexts(array), (Texts{"item2", "item10", "item-1"}));
+    CIAttParaAdjust::SortAry(array, true);
+    EXPECT_EQ(AsTexts(array), (Texts{"item-1", "item10", "item2"}));
 }
 
 }  // namespace

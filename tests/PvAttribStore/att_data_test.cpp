@@ -61,6 +61,11 @@ TEST_F(AttData, NewItemsTakeTheKindsSystemRecordsAndAUniqueName) {
     EXPECT_EQ(CIAttData::AddNewItem("钢结构\\梁\\次梁", ""), "新构件");
     EXPECT_EQ(CIAttData::AddNewItem("钢结构\\梁\\次梁", ""), "新构件1");
     EXPECT_EQ(CIAttData::AddNewItem("钢结构\\墙", "x"), "");
+    // An item named "a\b" could never be found by its path: none is made.
+    EXPECT_EQ(CIAttData::AddNewItem("钢结构\\梁\\次梁", "a\\b"), "");
+    CStringArray names;
+    ASSERT_TRUE(CIAttData::GetSubNodeNames("钢结构\\梁\\次梁", names));
+    EXPECT_EQ(Texts(names), (std::vector<std::string>{"新构件", "新构件1"}));
     EXPECT_EQ(CIAttData::GetUniqueName("钢结构\\梁\\主梁", ""), "GL1");
     EXPECT_EQ(CIAttData::GetUniqueName("钢结构\\墙", ""), "");
 

@@ -200,6 +200,23 @@ TEST_F(BillItems, CopyingBillsToAnotherItem) {
     EXPECT_EQ(BillIndexes(kBeam), (std::vector<std::string>{"010606001001", "010606002001"}));
 }
 
+TEST_F(BillItems, CopiedBillsKeepTheirOwnRecordsWhenTheyShareAnIndex) {
+    const CString other = NewSecondaryBeam();
+    QdInfoStruct weight = Bill("010606001001", "A");
+    weight.formula = "ZL";
+    QdInfoStruct area = weight;
+    area.formula = "MJ";
+    CInterItem::AddQdItem(kBeam, weight, "");
+    CInterItem::AddQdItem(kBeam, area, "");  // the same bill again, measured by area
+
+    CInterItem::CopyAllQdToDest(kBeam, other, 1);
+    ObjArrayPtr<QdItemStruct> copies;
+    ASSERT_TRUE(CInterItem::GetAllQdInfo(other, copies));
+    ASSERT_EQ(copies.GetSize(), 2);
+    EXPECT_EQ(copies[0]->info.formula, "ZL");
+    EXPECT_EQ(copies[1]->info.formula, "MJ");
+}
+
 TEST_F(BillItems, CodeNodesAreMadeForTheLibraryAsked) {
     CAttDataItem* item = CInterItem::GetDataItem(kBeam);
     CAttQdCode* other = item->GetQdCodeNode("GB2013");

@@ -1,6 +1,12 @@
-#include "natural_order.h"
+#include "mfc/natural_order.h"
 
-namespace pv::attribplus {
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "win32/codepage.h"
+
+namespace pv::mfc {
 namespace {
 
 bool IsDigit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
@@ -11,9 +17,9 @@ unsigned char ByteAt(std::string_view text, std::size_t at) {
     return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
 }
 
-// Compares the digit runs starting at a[i] and b[j] by value, moving both
-// positions past their runs. Runs of any length compare without overflow:
-// leading zeros are skipped, then the longer run is the larger number.
+// Compares the digit runs starting at a[i] and b[j] by value and moves both
+// positions past their runs: leading zeros are skipped, then the longer run is
+// the larger number, then the digits decide.
 int CompareDigitRuns(std::string_view a, std::size_t& i, std::string_view b, std::size_t& j) {
     auto run = [](std::string_view text, std::size_t& at) {
         while (ByteAt(text, at) == '0' && IsDigit(ByteAt(text, at + 1))) ++at;
@@ -29,7 +35,7 @@ int CompareDigitRuns(std::string_view a, std::size_t& i, std::string_view b, std
 
 }  // namespace
 
-int CompareNatural(std::string_view a, std::string_view b) {
+int CompareNaturalBytes(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     std::size_t j = 0;
     for (;;) {
@@ -49,4 +55,23 @@ int CompareNatural(std::string_view a, std::string_view b) {
     }
 }
 
-}  // namespace pv::attribplus
+int CompareNatural(const CString& a, const CString& b) {
+    return CompareNaturalBytes(pv::codepage::Utf8ToGbk(a.view()), pv::codepage::Utf8ToGbk(b.view()));
+}
+
+void SortNatural(CStringArray& texts, bool descending) {
+    // Each text is converted once; the comparisons walk the code page 936 bytes.
+    std::vector<std::pair<std::string, CString>> keyed;
+    keyed.reserve(static_cast<std::size_t>(texts.GetSize()));
+    for (const CString& text : texts) keyed.emplace_back(pv::codepage::Utf8ToGbk(text.view()), text);
+
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        for (std::size_t j = i + 1; j < keyed.size(); ++j) {
+            const int order = CompareNaturalBytes(keyed[i].first, keyed[j].first);
+            if (descending ? order < 0 : order > 0) std::swap(keyed[i], keyed[j]);
+        }
+    }
+    for (std::size_t i = 0; i < keyed.size(); ++i) texts[static_cast<INT_PTR>(i)] = keyed[i].second;
+}
+
+}  // namespace pv::mfc
