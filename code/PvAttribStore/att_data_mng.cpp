@@ -97,6 +97,9 @@ CXMLBase* CAttDataMng::GetAttItem(const CString& path) {
 }
 
 CAttQdItem* CAttDataMng::GetQdItemInfo(const CString& qdIndex, QdItemStruct& info) {
+    // Bills without an index are other items, each with fields of its own: an
+    // index-less entry (left by older stores) must never stand in for one.
+    if (qdIndex.IsEmpty()) return nullptr;
     CAttHisNode* history = GetHisNode();
     CAttQdCode* codeNode = history ? history->GetQdCodeNode(ComPar.QdCode) : nullptr;
     CAttQdItem* billItem = codeNode ? codeNode->GetQdItem(qdIndex) : nullptr;

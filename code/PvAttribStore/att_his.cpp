@@ -19,8 +19,9 @@ CAttQdCode* HistoryCodeNode() {
     return history ? history->GetQdCodeNode(ComPar.QdCode) : nullptr;
 }
 
+// The history is keyed by bill index: an empty one matches nothing.
 CAttQdItem* RememberedBill(const CString& qdIndex) {
-    CAttQdCode* codeNode = HistoryCodeNode();
+    CAttQdCode* codeNode = qdIndex.IsEmpty() ? nullptr : HistoryCodeNode();
     return codeNode ? codeNode->GetQdItem(qdIndex) : nullptr;
 }
 
@@ -54,7 +55,9 @@ bool CIAttHis::SetQdInfo(const QdInfoStruct& info) {
 
 int CIAttHis::AddQdItem(const QdInfoStruct& info, const CString& sourceIndex) {
     CAttHisNode* history = History();
-    if (!history) return -1;
+    // A bill without an index could only be found again by the empty index, which
+    // every other such bill shares.
+    if (!history || info.index.IsEmpty()) return -1;
     CAttQdCode* codeNode = history->GetQdCodeNode(ComPar.QdCode);
     if (!codeNode) {
         auto created = std::make_unique<CAttQdCode>();

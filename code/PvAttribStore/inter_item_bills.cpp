@@ -1,5 +1,6 @@
 // CInterItem: bill and rate items of an item under the current ComPar settings.
 #include <memory>
+#include <vector>
 
 #include "PvAttribStore/AttHis.h"
 #include "PvAttribStore/AttMark.h"
@@ -10,6 +11,7 @@
 #include "store_text.h"
 #include "tree_walk.h"
 
+using pv::xmlstore::ForEachChildOf;
 using pv::xmlstore::NodeAs;
 using pv::attribstore::ItemAt;
 
@@ -141,9 +143,17 @@ int AddBill(CAttQdCode& library, std::unique_ptr<CAttQdItem> billItem) {
     return added ? added->GetQdId() : -1;
 }
 
-// A clone of a remembered bill item (with its rate items), or null.
-std::unique_ptr<CAttQdItem> CloneOf(CAttQdItem& remembered) {
-    return std::unique_ptr<CAttQdItem>(NodeAs<CAttQdItem>(remembered.Clone()));
+// A clone of a bill item (with its rate items), or null.
+std::unique_ptr<CAttQdItem> CloneOf(CAttQdItem& billItem) {
+    return std::unique_ptr<CAttQdItem>(NodeAs<CAttQdItem>(billItem.Clone()));
+}
+
+// The bill items of the item's current library, in order.
+std::vector<CAttQdItem*> BillItemsOf(const CString& path) {
+    std::vector<CAttQdItem*> billItems;
+    if (CAttQdCode* library = BillLibrary(path))
+        ForEachChildOf<CAttQdItem>(*library, [&](CAttQdItem& billItem) { billItems.push_back(&billItem); });
+    return billItems;
 }
 
 // Adds a bill item to the library node of the item at the path. When the history
@@ -151,10 +161,13 @@ std::unique_ptr<CAttQdItem> CloneOf(CAttQdItem& remembered) {
 // item is a clone of the remembered one with its rate items, adjusted by
 // fromHistory(clone, remembered record); otherwise a new item filled by
 // fresh(item), whose features start from the database when a source was named.
-// The history and the features then learn the bill.
+// The history and the features then learn the bill. A bill without an index is
+// an other item with fields of its own: it is neither remembered nor given
+// features, which the empty index would share among all such bills.
 template <class FromHistory, class Fresh>
 int AddBillRememberedOrNew(const CString& path, CAttQdCode& library, const QdInfoStruct& plain,
                            const CString& sourceIndex, FromHistory&& fromHistory, Fresh&& fresh) {
+    const bool indexed = !plain.index.IsEmpty();
     QdItemStruct remembered;
     CAttQdItem* known =
         CAttDataMng::instance()->GetQdItemInfo(sourceIndex.IsEmpty() ? plain.index : sourceIndex, remembered);
@@ -164,10 +177,10 @@ int AddBillRememberedOrNew(const CString& path, CAttQdCode& library, const QdInf
     } else {
         billItem = std::make_unique<CAttQdItem>();
         fresh(*billItem);
-        if (!sourceIndex.IsEmpty()) CIAttMark::AddQdMarkInfo(path, plain.index, CString());
+        if (indexed && !sourceIndex.IsEmpty()) CIAttMark::AddQdMarkInfo(path, plain.index, CString());
     }
     const int qdId = AddBill(library, std::move(billItem));
-    if (qdId < 0) return -1;
+    if (qdId < 0 || !indexed) return qdId;
     CIAttHis::AddQdItem(HistoryCopy(plain), sourceIndex);
     CIAttMark::AddQdMarkInfo(path, plain.index, sourceIndex);
     return qdId;
@@ -310,18 +323,25 @@ CString CInterItem::GetNextQdNum(const CString& qdCode) {
         const int sequence = pv::attribstore::DecimalInt(record->index.Right(3));
         if (sequence > largest) largest = sequence;
     }
+    // Past 999 the sequence outgrows the three characters the history is searched
+    // by, so the one counted may be taken already.
     CString next;
-    next.Format("%03d", largest + 1);
-    return qdCode + next;
+    QdItemStruct taken;
+    int sequence = largest + 1;
+    do {
+        next.Format("%s%03d", qdCode.GetString(), sequence++);
+    } while (CAttDataMng::instance()->GetQdItemInfo(next, taken));
+    return next;
 }
 
 void CInterItem::CopyAllQdToDest(const CString& sourcePath, const CString& destPath, int numbering) {
     if (IsRateMode()) {
-        ObjArrayPtr<DeItemStruct> rates;
-        GetAllDeInfo(destPath, -1, rates);
-        for (const DeItemStruct* rate : rates) DelDeItem(destPath, -1, rate->deId);
-        GetAllDeInfo(sourcePath, -1, rates);
-        for (const DeItemStruct* rate : rates) AddDeItem(destPath, -1, rate->info);
+        // Through the other-item records, which hold every field a rate item has.
+        ObjArrayPtr<QtxmDeItemStruct> rates;
+        GetAllQtxmDeInfo(destPath, -1, rates);
+        for (const QtxmDeItemStruct* rate : rates) DelDeItem(destPath, -1, rate->deId);
+        GetAllQtxmDeInfo(sourcePath, -1, rates);
+        for (const QtxmDeItemStruct* rate : rates) AddQtxmDeItem(destPath, -1, rate->info);
         return;
     }
     // Any other numbering would delete the destination's bills and add none.
@@ -329,11 +349,19 @@ void CInterItem::CopyAllQdToDest(const CString& sourcePath, const CString& destP
     ObjArrayPtr<QdItemStruct> bills;
     GetAllQdInfo(destPath, bills);
     for (const QdItemStruct* bill : bills) DelQdItem(destPath, bill->info.index);
-    GetAllQdInfo(sourcePath, bills);
-    // Each bill is copied from its own entry: a lookup by bill index would give the
+    // Each bill is copied from its own node: a lookup by bill index would give the
     // first of two bills that share an index twice.
-    for (const QdItemStruct* bill : bills) {
-        QdInfoStruct record = bill->info;
+    for (CAttQdItem* source : BillItemsOf(sourcePath)) {
+        QdInfoStruct record;
+        source->GetQdInfo(record);
+        if (record.index.IsEmpty()) {
+            // An other item: the history knows nothing of it, so it is copied as it
+            // stands (other-item fields, rate items, no index made up for it).
+            CAttQdCode* destLibrary = BillLibrary(destPath);
+            std::unique_ptr<CAttQdItem> copy = CloneOf(*source);
+            if (destLibrary && copy) AddBill(*destLibrary, std::move(copy));
+            continue;
+        }
         if (numbering == 1) {
             AddQdItem(destPath, record, CString());
             continue;

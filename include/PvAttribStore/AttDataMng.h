@@ -50,8 +50,8 @@ public:
     CString GetFullPath(const CString& path);
 
     // The remembered bill item of that index under ComPar's bill library, or null
-    // (info untouched). Found: its record is copied into info's record part and
-    // info's bill library code is set to ComPar's.
+    // (info untouched); an empty index matches nothing. Found: its record is
+    // copied into info's record part and info's bill library code is set to ComPar's.
     CAttQdItem* GetQdItemInfo(const CString& qdIndex, QdItemStruct& info);
     // The index text of the item's bill item of that number in that library;
     // empty when any of them is missing.

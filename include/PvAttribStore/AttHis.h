@@ -17,14 +17,15 @@ public:
     // The records of the remembered bill items of a bill code (the code and three
     // more bytes); false, array untouched, when there is no history for the library.
     static bool GetOneHisQdInfo(const CString& qdCode, ObjArrayPtr<QdInfoStruct>& records);
-    // Writes the record into the remembered bill item of the same index.
+    // Writes the record into the remembered bill item of the same index; false
+    // when there is none (always for a record without an index).
     static bool SetQdInfo(const QdInfoStruct& info);
     // Remembers a bill item (a clone of the source's, when the source index is
     // remembered) unless its index is remembered already; its number, -1 without
-    // a history node.
+    // a history node or for a record without an index (nothing is remembered).
     static int AddQdItem(const QdInfoStruct& info, const CString& sourceIndex);
 
-    // Rate items of a remembered bill item.
+    // Rate items of a remembered bill item (an empty bill index names none).
     static int AddDeItem(const CString& qdIndex, const DeInfoStruct& info);
     static bool GetAllDeInfo(const CString& qdIndex, ObjArrayPtr<DeItemStruct>& items);
     static bool SetDeItem(const CString& qdIndex, int deId, const DeInfoStruct& info);

@@ -103,6 +103,7 @@ TEST_F(BillItems, NextNumberFollowsTheLargestRemembered) {
         {{}, "010606001001"},
         {{"010606001007", "010606001012", "010606002099"}, "010606001013"},
         {{"010606001999"}, "0106060011000"},
+        {{"010606001999", "0106060011000"}, "0106060011001"},  // never an index already remembered
     };
     for (const auto& c : cases) {
         OpenTemplate();
@@ -297,6 +298,115 @@ TEST_F(BillItems, HistoryRatesOfABillNumberedBelowOneAreListed) {
     EXPECT_EQ(CIAttHis::AddDeItem("", Rate("A7-1", "x")), -1);
 }
 
+// An other-item bill: no index, and fields of its own.
+QtxmQdInfoStruct OtherBill(const char* name, const char* sysCode) {
+    QtxmQdInfoStruct bill;
+    bill.QdInfo = Bill("", name);
+    bill.Result = "4.5";
+    bill.ItemName = name;
+    bill.SysCode = sysCode;
+    bill.Position = sysCode;
+    return bill;
+}
+
+void ExpectSameOtherFields(const QtxmFields& actual, const QtxmFields& expected) {
+    EXPECT_EQ(actual.Result, expected.Result);
+    EXPECT_EQ(actual.ItemName, expected.ItemName);
+    EXPECT_EQ(actual.SysCode, expected.SysCode);
+    EXPECT_EQ(actual.Position, expected.Position);
+}
+
+// Index-less bills are never remembered: the history has no library node at all.
+void ExpectNothingRemembered() {
+    ObjArrayPtr<QdItemStruct> remembered;
+    EXPECT_FALSE(CIAttHis::GetAllQdInfo(remembered));
+    ObjArrayPtr<MarkStruct> features;
+    EXPECT_FALSE(CIAttMark::GetQdMarkInfo("", features));
+}
+
+TEST_F(BillItems, CopiedBillsWithoutAnIndexArriveWhole) {
+    const QtxmQdInfoStruct scaffold = OtherBill("脚手架", "S1");
+    const QtxmQdInfoStruct transport = OtherBill("运输", "S2");
+    QtxmDeInfoStruct rate;
+    rate.DeInfo = Rate("A1-1", "搭设");
+    rate.Position = "7";
+    for (const int numbering : {1, 0}) {
+        SCOPED_TRACE(numbering);
+        OpenTemplate();
+        const CString other = NewSecondaryBeam();
+        const int scaffoldId = CInterItem::AddQtxmQdItem(kBeam, scaffold, "");
+        ASSERT_GE(CInterItem::AddQtxmDeItem(kBeam, scaffoldId, rate), 1);
+        CInterItem::AddQtxmQdItem(kBeam, transport, "");
+        CInterItem::AddQtxmQdItem(other, OtherBill("旧", "S9"), "");
+
+        CInterItem::CopyAllQdToDest(kBeam, other, numbering);
+        Reopen();
+        ObjArrayPtr<QtxmQdItemStruct> copies;
+        ASSERT_TRUE(CInterItem::GetAllQtxmQdInfo(other, copies));
+        ASSERT_EQ(copies.GetSize(), 2);
+        ExpectSameRecord(copies[0]->info.QdInfo, scaffold.QdInfo, 1);  // no index made up for it
+        ExpectSameOtherFields(copies[0]->info, scaffold);
+        ExpectSameRecord(copies[1]->info.QdInfo, transport.QdInfo, 1);
+        ExpectSameOtherFields(copies[1]->info, transport);
+        ObjArrayPtr<QtxmDeItemStruct> rates;
+        ASSERT_TRUE(CInterItem::GetAllQtxmDeInfo(other, copies[0]->qdId, rates));
+        ASSERT_EQ(rates.GetSize(), 1);
+        ExpectSameRecord(rates[0]->info.DeInfo, rate.DeInfo, 1);
+        EXPECT_EQ(rates[0]->info.Position, "7");
+        ExpectNothingRemembered();
+    }
+}
+
+TEST_F(BillItems, BillsWithoutAnIndexAddedDirectlyKeepTheirOwnRecords) {
+    const QdInfoStruct scaffold = Bill("", "脚手架");
+    QdInfoStruct transport = Bill("", "运输");
+    transport.danwei = "km";
+    const int scaffoldId = CInterItem::AddQdItem(kBeam, scaffold, "");
+    const int transportId = CInterItem::AddQdItem(kBeam, transport, "");
+    Reopen();
+
+    QdInfoStruct record;
+    ASSERT_TRUE(CInterItem::GetQdInfo(kBeam, scaffoldId, record));
+    ExpectSameRecord(record, scaffold, 1);
+    ASSERT_TRUE(CInterItem::GetQdInfo(kBeam, transportId, record));
+    ExpectSameRecord(record, transport, 1);
+    EXPECT_EQ(CIAttHis::AddQdItem(scaffold, ""), -1);
+    ExpectNothingRemembered();
+}
+
+// A store written before index-less bills were kept out of the history may hold
+// a remembered bill without an index, with rate items. Nothing matches it.
+TEST_F(BillItems, ARememberedBillWithoutAnIndexIsNeverMatched) {
+    CIAttHis::AddQdItem(Bill("010606001001", "A"), "");  // makes the library node
+    CAttQdCode* library = CAttDataMng::instance()->GetHisNode()->GetQdCodeNode("GB2003");
+    ASSERT_NE(library, nullptr);
+    auto* stale = new CAttQdItem;
+    stale->SetQdInfo(Bill("", "旧"));
+    ASSERT_TRUE(library->Add(stale));
+    auto* staleRate = new CAttDeItem;
+    staleRate->SetDeInfo(Rate("A1-1", "旧定额"));
+    ASSERT_TRUE(stale->GetDeNode()->GetDeCodeNode("DE2004")->Add(staleRate));
+    Reopen();
+
+    const QdInfoStruct fresh = Bill("", "新");
+    const int qdId = CInterItem::AddQdItem(kBeam, fresh, "");
+    QdInfoStruct record;
+    ASSERT_TRUE(CInterItem::GetQdInfo(kBeam, qdId, record));
+    ExpectSameRecord(record, fresh, 1);
+    ObjArrayPtr<DeItemStruct> rates;
+    ASSERT_TRUE(CInterItem::GetAllDeInfo(kBeam, qdId, rates));
+    EXPECT_EQ(rates.GetSize(), 0);
+
+    EXPECT_FALSE(CIAttHis::GetAllDeInfo("", rates));
+    EXPECT_FALSE(CIAttHis::SetQdInfo(fresh));
+    QdItemStruct found;
+    EXPECT_EQ(CAttDataMng::instance()->GetQdItemInfo("", found), nullptr);
+    ObjArrayPtr<QdItemStruct> remembered;
+    ASSERT_TRUE(CIAttHis::GetAllQdInfo(remembered));
+    ASSERT_EQ(remembered.GetSize(), 2);
+    EXPECT_EQ(remembered[1]->info.name, "旧");  // left as it was
+}
+
 using RateItems = RateModeStoreTest;
 
 TEST_F(RateItems, RateModeKeepsRatesOnTheItemItself) {
@@ -335,6 +445,25 @@ TEST_F(RateItems, RateModeKeepsRatesOnTheItemItself) {
     ASSERT_TRUE(CInterItem::DelDeItem(other, -1, rates[0]->deId));
     ASSERT_TRUE(CInterItem::GetAllDeInfo(other, -1, rates));
     EXPECT_EQ(rates.GetSize(), 0);
+}
+
+TEST_F(RateItems, CopiedOtherRateItemsKeepTheirOwnFields) {
+    QtxmDeInfoStruct rate;
+    rate.DeInfo = Rate("C-1", "吊装");
+    rate.Result = "2";
+    rate.ItemName = "机械";
+    rate.SysCode = "S3";
+    rate.Position = "5";
+    CInterItem::AddQtxmDeItem(kBeam, -1, rate);
+    const CString other = NewSecondaryBeam();
+    CInterItem::CopyAllQdToDest(kBeam, other, 0);
+    Reopen();
+
+    ObjArrayPtr<QtxmDeItemStruct> copies;
+    ASSERT_TRUE(CInterItem::GetAllQtxmDeInfo(other, -1, copies));
+    ASSERT_EQ(copies.GetSize(), 1);
+    ExpectSameRecord(copies[0]->info.DeInfo, rate.DeInfo, 1);
+    ExpectSameOtherFields(copies[0]->info, rate);
 }
 
 }  // namespace
