@@ -127,6 +127,50 @@ TEST_F(CloneUndoTest, UndoRestoresAnEditAndAnErase) {
     EXPECT_EQ(db_->undo(), Acad::eNotApplicable);
 }
 
+Adesk::UInt16 colourOf(AcDbObjectId id) {
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
+    const Adesk::UInt16 colour = entity->colorIndex();
+    entity->close();
+    return colour;
+}
+
+TEST_F(CloneUndoTest, AnOpenObjectRefusesTheWholeUndoAndKeepsTheStep) {
+    struct Case { AcDb::OpenMode held; Acad::ErrorStatus expected; };
+    const Case cases[] = {
+        {AcDb::kForRead, Acad::eWasOpenForRead},
+        {AcDb::kForWrite, Acad::eWasOpenForWrite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "held " << c.held);
+        const AcDbObjectId first = addBeam(10);
+        const AcDbObjectId second = addBeam(20);
+        db_->beginCommand("COLOUR");
+        for (const AcDbObjectId& id : {first, second}) {
+            AcDbEntity* entity = nullptr;
+            ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+            entity->setColorIndex(1);
+            entity->close();
+        }
+        db_->endCommand();
+        const int steps = db_->undoStepCount();
+
+        // The first object's record is replayed last: nothing may be restored before it refuses.
+        AcDbEntity* held = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(held, first, c.held), Acad::eOk);
+        EXPECT_EQ(db_->undo(), c.expected);
+        EXPECT_EQ(db_->undoStepCount(), steps);
+        EXPECT_EQ(held->colorIndex(), 1);
+        held->close();
+        EXPECT_EQ(colourOf(second), 1);
+
+        EXPECT_EQ(db_->undo(), Acad::eOk);
+        EXPECT_EQ(db_->undoStepCount(), steps - 1);
+        EXPECT_EQ(colourOf(first), 256);
+        EXPECT_EQ(colourOf(second), 256);
+    }
+}
+
 TEST_F(CloneUndoTest, EntitiesTouchedByACommandAreDrawnWhenItEnds) {
     const AcDbObjectId untouched = addBeam(5);
     db_->beginCommand("PLACE");

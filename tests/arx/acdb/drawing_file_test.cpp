@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "acdb/database_reactor.h"
 #include "acdb/document.h"
 #include "acdb/host_services.h"
 #include "acrx/acut.h"
@@ -102,6 +103,77 @@ TEST_F(DrawingFileTest, UnreadableFilesAreRefused) {
     EXPECT_EQ(db.readDwgFile(dir.File("missing.dwg").c_str()), Acad::eFileNotFound);
     const std::string junk = dir.Write("junk.dwg", "not a drawing");
     EXPECT_EQ(db.readDwgFile(junk.c_str()), Acad::eInvalidDwgVersion);
+}
+
+struct AppendCounter : AcDbDatabaseReactor {
+    void objectAppended(const AcDbDatabase*, const AcDbObject*) override { ++appended; }
+    int appended = 0;
+};
+
+// The bytes with the first occurrence of from replaced by to (of the same length).
+std::string replaced(std::string bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
+TEST_F(DrawingFileTest, AFailedReadLeavesTheDatabaseAsItWas) {
+    pv::test::TempDir dir;
+    addBeam(4, "SPOILED");
+    const std::string path = dir.File("main.dwg");
+    ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+    const std::string saved = pv::test::TempDir::Read(path);
+    const AcDbObjectId kept = addBeam(9, "KEPT");  // not in the file
+    AppendCounter reactor;
+    db_->addReactor(&reactor);
+    const AcDbObjectId modelSpace = db_->modelSpaceId();
+    const AcDbHandle seed = db_->handseed();
+    const std::vector<std::string> keptFields = recorded(kept, AcDb::kFileFiler);
+
+    // The beam's name is followed by the tag of its partner handle (5); an Int8 tag (9) there spoils it.
+    struct Case { const char* what; std::string bytes; Acad::ErrorStatus expected; };
+    const Case cases[] = {
+        {"cut short", saved.substr(0, saved.size() - 8), Acad::eFilerError},
+        {"unregistered class", replaced(saved, "ArxTestBeam", "ArxTestBeaX"), Acad::eWrongObjectType},
+        {"spoiled object body", replaced(saved, std::string("SPOILED\x05", 8), std::string("SPOILED\x09", 8)),
+         Acad::eFilerError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string spoiled = dir.Write("spoiled.dwg", c.bytes);
+        EXPECT_EQ(db_->readDwgFile(spoiled.c_str()), c.expected);
+        EXPECT_EQ(db_->modelSpaceId(), modelSpace);
+        EXPECT_EQ(db_->handseed().value(), seed.value());
+        const ACHAR* fileName = nullptr;
+        db_->getFilename(fileName);
+        EXPECT_STREQ(fileName, path.c_str());
+        AcDbObjectId found;
+        ASSERT_EQ(db_->getAcDbObjectId(found, false, kept.handle()), Acad::eOk);
+        EXPECT_EQ(found, kept);
+        EXPECT_EQ(recorded(kept, AcDb::kFileFiler), keptFields);
+    }
+    addBeam(1);
+    EXPECT_EQ(reactor.appended, 1);
+    db_->removeReactor(&reactor);
+}
+
+TEST_F(DrawingFileTest, ReadingADrawingKeepsTheDatabaseReactors) {
+    pv::test::TempDir dir;
+    const AcDbHandle beam = addBeam(4).handle();  // ids of the replaced drawing do not outlive the read
+    const std::string path = dir.File("main.dwg");
+    ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+    const AcDbHandle unsaved = addBeam(9).handle();
+    AppendCounter reactor;
+    db_->addReactor(&reactor);
+
+    ASSERT_EQ(db_->readDwgFile(path.c_str()), Acad::eOk);
+    AcDbObjectId found;
+    EXPECT_EQ(db_->getAcDbObjectId(found, false, beam), Acad::eOk);
+    EXPECT_EQ(db_->getAcDbObjectId(found, false, unsaved), Acad::eUnknownHandle);  // the file's drawing replaced it
+    addBeam(1);
+    EXPECT_EQ(reactor.appended, 1);
+    db_->removeReactor(&reactor);
 }
 
 TEST_F(DrawingFileTest, DocumentLocksNestAndExcludeOtherWriters) {

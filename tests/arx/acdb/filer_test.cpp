@@ -91,6 +91,23 @@ TEST_F(ModuleFilingTest, ModuleClassFilesItsFieldsExactly) {
               (std::vector<std::string>{"Int32 0", "HardOwnershipId 0", "String \"0\"", "UInt16 256", "Int8 0"}));
 }
 
+TEST_F(ModuleFilingTest, NodeFilesItsFieldsExactly) {
+    const AcDbObjectId node = addNode();
+    const std::vector<std::string> fields = {"UInt16 1", "Point3d (0, 0, 0)"};
+    std::vector<std::string> wblockFields = {"HardPointerId " + db_->modelSpaceId().handle().asciiText()};
+    wblockFields.insert(wblockFields.end(), fields.begin(), fields.end());
+    struct Case { AcDb::FilerType type; std::vector<std::string> expected; };
+    const Case cases[] = {
+        {AcDb::kFileFiler, fields},
+        {AcDb::kCopyFiler, fields},
+        {AcDb::kUndoFiler, fields},
+        {AcDb::kWblockCloneFiler, wblockFields},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(recorded(node, c.type), c.expected) << "filer type " << c.type;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -101,10 +118,14 @@ TEST(TestModuleTest, UnloadRemovesItsClassesAndReloadRegistersThemAgain) {
     EXPECT_STREQ(acrxFindClass("ArxTestNode")->dxfName(), "ArxTestNODE");
     EXPECT_STREQ(acrxFindClass("ArxTestNode")->appName(), "ArxTestModule");
     EXPECT_TRUE(acrxDynamicLinker->isAppMDIAware(ARX_TEST_MODULE_PATH));
+    AcCommandLineTranscript& transcript = AcCommandLineTranscript::instance();
+    transcript.clear();
     ASSERT_TRUE(acrxDynamicLinker->unloadModule(ARX_TEST_MODULE_PATH, false));
+    EXPECT_EQ(transcript.take(), "ArxTestModule: kUnloadAppMsg\n");
     EXPECT_EQ(acrxFindClass("ArxTestBeam"), nullptr);
     EXPECT_EQ(acrxFindClass("ArxTestNode"), nullptr);
-    loadTestModule();
+    ASSERT_TRUE(acrxDynamicLinker->loadModule(ARX_TEST_MODULE_PATH, false));
+    EXPECT_EQ(transcript.take(), "ArxTestModule: kInitAppMsg\n");
     EXPECT_NE(acrxFindClass("ArxTestBeam"), nullptr);
 }
 

@@ -92,6 +92,33 @@ TEST_F(NotificationTest, PersistentReactorsHearOpenedForModifyEvenWhileOpen) {
     read->close();
 }
 
+TEST_F(NotificationTest, UpgradeAndDowngradeNotifyLikeTheOpensTheyBeginAndEnd) {
+    const AcDbObjectId other = addBeam(5);
+    const AcDbObjectId beam = addBeam(10);
+    const AcDbObjectId node = addNode();
+    attach(beam, node);
+    ProbingReactor reactor(other);
+    db_->addReactor(&reactor);
+    takeModuleLog();
+    const std::string b = beam.handle().asciiText();
+
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, beam, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(entity->upgradeOpen(), Acad::eOk);
+    EXPECT_EQ(takeModuleLog(), "openedForModify " + b + " node writable=no notifier writable=yes\n");
+    entity->setColorIndex(2);
+    // The change is told with the caller's read open in place: reactors may read, not write.
+    ASSERT_EQ(entity->downgradeOpen(), Acad::eOk);
+    EXPECT_EQ(reactor.events, std::vector<std::string>{"modified " + b + " reopen=eWasOpenForRead other=eOk"});
+    EXPECT_EQ(takeModuleLog(), "modified " + b + "\n");
+    EXPECT_TRUE(entity->isReadEnabled());
+    EXPECT_FALSE(entity->isWriteEnabled());
+    EXPECT_EQ(entity->close(), Acad::eOk);
+    db_->removeReactor(&reactor);
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, beam, AcDb::kForWrite), Acad::eOk);
+    entity->close();
+}
+
 TEST_F(NotificationTest, EraseAndUneraseReachBothKindsOfReactor) {
     ProbingReactor reactor{AcDbObjectId()};
     const AcDbObjectId beam = addBeam(10);

@@ -1,5 +1,8 @@
+#include <string>
+
 #include "acdb/layer_table.h"
 #include "acdb/open_object.h"
+#include "acdb/xrecord.h"
 #include "acdb_fixture.h"
 #include "acrx/rx_class.h"
 
@@ -70,6 +73,59 @@ TEST_F(OpenRulesTest, UpgradeNeedsTheOnlyReader) {
     EXPECT_FALSE(a->isWriteEnabled());
     a->close();
     EXPECT_EQ(a->close(), Acad::eNotOpenForRead);
+}
+
+// An xrecord that logs the open and close hooks it is given.
+class HookLoggingXrecord : public AcDbXrecord {
+public:
+    std::string hooks;
+
+protected:
+    Acad::ErrorStatus subOpen(AcDb::OpenMode mode) override {
+        hooks += mode == AcDb::kForWrite ? "open write; " : "open read; ";
+        return AcDbXrecord::subOpen(mode);
+    }
+    Acad::ErrorStatus subClose() override {
+        hooks += "close; ";
+        return AcDbXrecord::subClose();
+    }
+};
+
+TEST_F(OpenRulesTest, EveryOpenEndsBeforeTheNextBegins) {
+    auto* record = new HookLoggingXrecord();
+    AcDbObjectId id;
+    ASSERT_EQ(db_->addAcDbObject(id, record, db_->namedObjectsDictionaryId()), Acad::eOk);
+    EXPECT_EQ(record->close(), Acad::eOk);
+    EXPECT_EQ(record->hooks, "open write; close; ");  // added objects are born open for write
+
+    using Steps = void (*)(AcDbObject*);
+    struct Case { AcDb::OpenMode mode; Steps steps; const char* hooks; };
+    const Case cases[] = {
+        {AcDb::kForRead,
+         [](AcDbObject* o) {
+             EXPECT_EQ(o->upgradeOpen(), Acad::eOk);
+             EXPECT_EQ(o->downgradeOpen(), Acad::eOk);
+             EXPECT_EQ(o->close(), Acad::eOk);
+         },
+         "open read; close; open write; close; open read; close; "},
+        {AcDb::kForWrite,
+         [](AcDbObject* o) {
+             EXPECT_EQ(o->downgradeOpen(), Acad::eOk);
+             EXPECT_EQ(o->upgradeOpen(), Acad::eOk);
+             EXPECT_EQ(o->close(), Acad::eOk);
+         },
+         "open write; close; open read; close; open write; close; "},
+        {AcDb::kForWrite, [](AcDbObject* o) { EXPECT_EQ(o->cancel(), Acad::eOk); }, "open write; close; "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hooks);
+        record->hooks.clear();
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, id, c.mode), Acad::eOk);
+        c.steps(object);
+        EXPECT_EQ(record->hooks, c.hooks);
+        EXPECT_FALSE(record->isReadEnabled());
+    }
 }
 
 TEST_F(OpenRulesTest, ObjectsOutsideADatabaseCountAsOpenForWrite) {

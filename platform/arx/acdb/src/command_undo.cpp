@@ -62,8 +62,29 @@ bool AcDbDatabase::isCommandActive() const { return impl_->commandActive; }
 
 int AcDbDatabase::undoStepCount() const { return static_cast<int>(impl_->undoSteps.size()); }
 
+namespace {
+
+// eOk when no object of the step is open; otherwise the status of the first open
+// one (an object open for write says so before one open for read).
+Acad::ErrorStatus openStateOf(const std::vector<AcDbUndoRecord>& step) {
+    Acad::ErrorStatus status = Acad::eOk;
+    for (const AcDbUndoRecord& record : step) {
+        const AcDbObject* object = record.id.stub()->object.get();
+        if (AcDbObjectAccess::isWriteOpen(object)) return Acad::eWasOpenForWrite;
+        if (AcDbObjectAccess::readers(object) > 0) status = Acad::eWasOpenForRead;
+    }
+    return status;
+}
+
+}  // namespace
+
+// An undo step is replayed whole or not at all: restoring an object under a
+// holder's open would change it behind that open's back, and skipping it would
+// lose its record. So an open object refuses the undo and the step stays.
 Acad::ErrorStatus AcDbDatabase::undo() {
     if (impl_->commandActive || impl_->undoSteps.empty()) return Acad::eNotApplicable;
+    const Acad::ErrorStatus openState = openStateOf(impl_->undoSteps.back());
+    if (openState != Acad::eOk) return openState;
     std::vector<AcDbUndoRecord> step = std::move(impl_->undoSteps.back());
     impl_->undoSteps.pop_back();
 
@@ -71,10 +92,6 @@ Acad::ErrorStatus AcDbDatabase::undo() {
     for (auto record = step.rbegin(); record != step.rend(); ++record) {
         AcDbStub* stub = record->id.stub();
         AcDbObject* object = stub->object.get();
-        if (AcDbObjectAccess::isWriteOpen(object) || AcDbObjectAccess::readers(object) > 0) {
-            result = AcDbObjectAccess::isWriteOpen(object) ? Acad::eWasOpenForWrite : Acad::eWasOpenForRead;
-            continue;
-        }
         const bool targetErased = record->appended || record->erased;
         AcDbObjectAccess::setUndoing(object, true);
         AcDbObjectAccess::forceWriteOpen(object);

@@ -89,11 +89,15 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : impl_(std::make_uni
 
 AcDbDatabase::~AcDbDatabase() {
     forEachReactor(impl_->reactors, [&](AcDbDatabaseReactor* r) { r->goodbye(this); });
-    impl_->drawings.clear();
+    impl_.reset();
+}
+
+AcDbDatabase::Impl::~Impl() {
+    drawings.clear();
     // Objects go latest first: owners outlive what they own.
-    while (!impl_->stubs.empty()) {
-        impl_->stubs.back()->object.reset();
-        impl_->stubs.pop_back();
+    while (!stubs.empty()) {
+        stubs.back()->object.reset();
+        stubs.pop_back();
     }
 }
 

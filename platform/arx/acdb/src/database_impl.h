@@ -28,6 +28,9 @@ struct AcDbUndoRecord {
 
 struct AcDbDatabase::Impl {
     explicit Impl(AcDbDatabase* owner) : self(owner) {}
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
 
     AcDbDatabase* self;
     std::vector<std::unique_ptr<AcDbStub>> stubs;  // creation order
@@ -66,6 +69,12 @@ struct AcDbDatabase::Impl {
     void buildDefaultDrawing();
 };
 
+// What a write open did, as its end reports it for the notifications.
+struct AcDbEndedWrite {
+    bool wasNew = false;
+    bool wasModified = false;
+};
+
 // The access the database implementation needs to the objects' private state.
 class AcDbObjectAccess {
 public:
@@ -80,13 +89,17 @@ public:
     static int readers(const AcDbObject* o) { return o->readers_; }
     // The open step of acdbOpenObject, with the open rules.
     static Acad::ErrorStatus open(AcDbObject* o, AcDb::OpenMode mode);
+    // Ends a write open (subClose, open state cleared) without notifying anyone.
+    static AcDbEndedWrite endWrite(AcDbObject* o);
+    // The appended or modified notifications of an ended write open.
+    static void notifyWriteEnded(AcDbObject* o, AcDbEndedWrite ended);
     // Opens for write regardless of the rules, for the host's own restore steps.
-    static void forceWriteOpen(AcDbObject* o) { o->writeOpen_ = true; }
-    // Leaves a restored object closed without notifying anyone (drawing files).
-    static void forceClose(AcDbObject* o) {
-        o->writeOpen_ = false;
-        o->modified_ = false;
+    static void forceWriteOpen(AcDbObject* o) {
+        o->writeOpen_ = true;
+        o->subOpen(AcDb::kForWrite);
     }
+    // Leaves a restored object closed without notifying anyone (drawing files).
+    static void forceClose(AcDbObject* o) { endWrite(o); }
     static std::vector<AcDbObjectId>& reactorIds(AcDbObject* o) { return o->reactorIds_; }
     static std::vector<AcDbObjectId>& entityIds(class AcDbBlockTableRecord* r);
     static void adoptLayer(class AcDbEntity* e, AcDbDatabase* db);

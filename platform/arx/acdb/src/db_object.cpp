@@ -85,37 +85,36 @@ Acad::ErrorStatus AcDbObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
     return Acad::eOk;
 }
 
-namespace {
+// Ends a write open; the caller notifies once the object is in its next state.
+AcDbEndedWrite AcDbObjectAccess::endWrite(AcDbObject* o) {
+    o->subClose();
+    const AcDbEndedWrite ended{o->newObject_, o->modified_};
+    o->writeOpen_ = false;
+    o->modified_ = false;
+    o->newObject_ = false;
+    o->openSnapshot_.clear();
+    return ended;
+}
 
-// Ends a write open: the object is closed before anyone hears of the change, so
-// reactors may open it again.
-void finishWrite(AcDbObject* o, bool& writeOpen, bool& modified, bool& newObject, bool& notifying,
-                 std::string& openSnapshot) {
-    const bool wasNew = newObject;
-    const bool wasModified = modified;
-    writeOpen = false;
-    modified = false;
-    newObject = false;
-    openSnapshot.clear();
+// Notifies what an ended write open did. The object is no longer open for write,
+// so reactors may open it again (for write only if it is now fully closed).
+void AcDbObjectAccess::notifyWriteEnded(AcDbObject* o, AcDbEndedWrite ended) {
     AcDbDatabase::Impl* db = implOf(o);
-    if (wasNew || wasModified) db->touch(o);
-    notifying = true;
-    if (wasNew) {
+    if (ended.wasNew || ended.wasModified) db->touch(o);
+    o->notifying_ = true;
+    if (ended.wasNew) {
         db->notifyAppended(o);
-    } else if (wasModified) {
+    } else if (ended.wasModified) {
         forEachPersistentReactor(o, [o](AcDbObject* reactor) { reactor->modified(o); });
         db->notifyModified(o);
     }
-    notifying = false;
+    o->notifying_ = false;
 }
-
-}  // namespace
 
 Acad::ErrorStatus AcDbObject::close() {
     if (stub_ == nullptr) return Acad::eNotInDatabase;
     if (writeOpen_) {
-        subClose();
-        finishWrite(this, writeOpen_, modified_, newObject_, notifying_, openSnapshot_);
+        AcDbObjectAccess::notifyWriteEnded(this, AcDbObjectAccess::endWrite(this));
         return Acad::eOk;
     }
     if (readers_ > 0) {
@@ -136,26 +135,31 @@ Acad::ErrorStatus AcDbObject::cancel() {
     AcDbMemoryFiler filer(AcDb::kUndoFiler, database());
     filer.setBuffer(std::move(openSnapshot_));
     dwgIn(&filer);
-    writeOpen_ = false;
-    modified_ = false;
-    openSnapshot_.clear();
+    AcDbObjectAccess::endWrite(this);
     forEachPersistentReactor(this, [this](AcDbObject* reactor) { reactor->cancelled(this); });
     return filer.filerStatus();
 }
 
+// One open at a time: the read open ends before the write open begins, and comes
+// back if the write open is refused.
 Acad::ErrorStatus AcDbObject::upgradeOpen() {
     if (stub_ == nullptr) return Acad::eOk;
     if (writeOpen_) return Acad::eWasOpenForWrite;
     if (readers_ == 0) return Acad::eNotOpenForRead;
     if (readers_ > 1) return Acad::eHadMultipleReaders;
-    readers_ = 0;
-    return AcDbObjectAccess::open(this, AcDb::kForWrite);
+    close();
+    const Acad::ErrorStatus es = AcDbObjectAccess::open(this, AcDb::kForWrite);
+    if (es != Acad::eOk) AcDbObjectAccess::open(this, AcDb::kForRead);
+    return es;
 }
 
+// The caller holds the object open for read while the change is notified: a
+// reactor may read it, and its write open is refused as for any reader's object.
 Acad::ErrorStatus AcDbObject::downgradeOpen() {
     if (stub_ == nullptr || !writeOpen_) return Acad::eNotOpenForWrite;
-    finishWrite(this, writeOpen_, modified_, newObject_, notifying_, openSnapshot_);
-    ++readers_;
+    const AcDbEndedWrite ended = AcDbObjectAccess::endWrite(this);
+    AcDbObjectAccess::open(this, AcDb::kForRead);
+    AcDbObjectAccess::notifyWriteEnded(this, ended);
     return Acad::eOk;
 }
 

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <utility>
 
 #include "acdb/database.h"
 #include "acdb/memory_filer.h"
@@ -91,31 +94,12 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     return es;
 }
 
-Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
-    if (fileName == nullptr) return Acad::eInvalidInput;
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return Acad::eFileNotFound;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
+namespace {
 
-    AcDbMemoryFiler in(AcDb::kFileFiler, this);
-    in.setBuffer(bytes.str());
-    ACHAR* magic = nullptr;
-    Adesk::UInt32 version = 0;
-    in.readString(&magic);
-    in.readUInt32(&version);
-    const bool ours = magic != nullptr && std::strcmp(magic, kDrawingFileMagic) == 0;
-    acutDelString(magic);
-    if (in.filerStatus() != Acad::eOk || !ours || version != kDrawingFileVersion) return Acad::eInvalidDwgVersion;
-
-    // A database reads one drawing: whatever it held goes.
-    impl_ = std::make_unique<Impl>(this);
-    Adesk::UInt64 nextHandle = 1;
-    in.readUInt64(&nextHandle);
-
+// Reads the class table: the registered class for each entry, in file order.
+Acad::ErrorStatus readClassTable(AcDbMemoryFiler& in, std::vector<AcRxClass*>& classes) {
     Adesk::Int32 classCount = 0;
     in.readInt32(&classCount);
-    std::vector<AcRxClass*> classes;
     for (Adesk::Int32 i = 0; i < classCount && in.filerStatus() == Acad::eOk; ++i) {
         ACHAR *name = nullptr, *dxfName = nullptr, *appName = nullptr;
         Adesk::Int32 dwgVersion = 0, maintVersion = 0, proxyFlags = 0;
@@ -135,6 +119,16 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
         acutDelString(dxfName);
         acutDelString(appName);
     }
+    return in.filerStatus();
+}
+
+// Fills an empty object store from the stream after its header: every object
+// is created first, then the bodies are read, tables before the rest.
+Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMemoryFiler& in) {
+    Adesk::UInt64 nextHandle = 1;
+    in.readUInt64(&nextHandle);
+    std::vector<AcRxClass*> classes;
+    if (readClassTable(in, classes) != Acad::eOk) return in.filerStatus();
     AcDbHandle roots[7];
     for (AcDbHandle& root : roots) in.readAcDbHandle(&root);
 
@@ -155,51 +149,77 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
         in.readAcDbHandle(&owner);
         in.readUInt64(&size);
         if (in.filerStatus() != Acad::eOk) break;
-        if (index < 0 || index >= classCount || size > in.buffer().size()) {
+        if (index < 0 || static_cast<std::size_t>(index) >= classes.size() || size > in.buffer().size()) {
             in.setFilerStatus(Acad::eDwgObjectImproperlyRead);
             break;
         }
         std::string body(size, '\0');
-        in.readBytes(body.data(), size);
+        if (in.readBytes(body.data(), size) != Acad::eOk) break;
         AcDbObject* object = AcDbObject::cast(classes[static_cast<std::size_t>(index)]->create());
         if (object == nullptr) {
             in.setFilerStatus(Acad::eWrongObjectType);
             break;
         }
-        impl_->enter(object, AcDbObjectId(), handle);
+        impl.enter(object, AcDbObjectId(), handle);
         objects.push_back(Pending{AcDbObjectAccess::stub(object), owner, std::move(body)});
     }
-    if (in.filerStatus() != Acad::eOk) {
-        const Acad::ErrorStatus es = in.filerStatus();
-        impl_ = std::make_unique<Impl>(this);
-        return es;
-    }
+    if (in.filerStatus() != Acad::eOk) return in.filerStatus();
 
     // The roots before any body, and tables before entities: an entity finds its
     // layer by name through the database's layer table.
-    AcDbObjectId* rootIds[] = {&impl_->blockTable, &impl_->layerTable, &impl_->viewportTable, &impl_->namedObjects,
-                               &impl_->modelSpace, &impl_->paperSpace, &impl_->clayer};
-    for (int i = 0; i < 7; ++i) *rootIds[i] = AcDbObjectId(impl_->stubOf(roots[i]));
+    AcDbObjectId* rootIds[] = {&impl.blockTable, &impl.layerTable, &impl.viewportTable, &impl.namedObjects,
+                               &impl.modelSpace, &impl.paperSpace, &impl.clayer};
+    for (int i = 0; i < 7; ++i) *rootIds[i] = AcDbObjectId(impl.stubOf(roots[i]));
 
-    auto readBody = [this](Pending& p) {
+    auto readBody = [db, &impl](Pending& p) {
         AcDbObject* object = p.stub->object.get();
-        AcDbObjectAccess::setOwner(object, AcDbObjectId(impl_->stubOf(p.owner)));
-        AcDbMemoryFiler filer(AcDb::kFileFiler, this);
+        AcDbObjectAccess::setOwner(object, AcDbObjectId(impl.stubOf(p.owner)));
+        AcDbMemoryFiler filer(AcDb::kFileFiler, db);
         filer.setBuffer(std::move(p.body));
         AcDbObjectAccess::forceWriteOpen(object);
         const Acad::ErrorStatus es = object->dwgIn(&filer);
         AcDbObjectAccess::forceClose(object);
         return es;
     };
-    Acad::ErrorStatus result = Acad::eOk;
     for (bool tables : {true, false}) {
         for (Pending& p : objects) {
             if (isTablePart(p.stub->object.get()) != tables) continue;
             const Acad::ErrorStatus es = readBody(p);
-            if (es != Acad::eOk && result == Acad::eOk) result = es;
+            if (es != Acad::eOk) return es;
         }
     }
-    impl_->nextHandle = std::max(impl_->nextHandle, nextHandle);
+    impl.nextHandle = std::max(impl.nextHandle, nextHandle);
+    return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
+    if (fileName == nullptr) return Acad::eInvalidInput;
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) return Acad::eFileNotFound;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+
+    AcDbMemoryFiler in(AcDb::kFileFiler, this);
+    in.setBuffer(bytes.str());
+    ACHAR* magic = nullptr;
+    Adesk::UInt32 version = 0;
+    in.readString(&magic);
+    in.readUInt32(&version);
+    const bool ours = magic != nullptr && std::strcmp(magic, kDrawingFileMagic) == 0;
+    acutDelString(magic);
+    if (in.filerStatus() != Acad::eOk || !ours || version != kDrawingFileVersion) return Acad::eInvalidDwgVersion;
+
+    // The file is read into a fresh object store, which replaces the drawing held
+    // so far only when all of it reads; the database's reactors carry over.
+    std::unique_ptr<Impl> previous = std::exchange(impl_, std::make_unique<Impl>(this));
+    const Acad::ErrorStatus es = readDrawing(this, *impl_, in);
+    if (es != Acad::eOk) {
+        impl_ = std::move(previous);
+        return es;
+    }
+    impl_->reactors = std::move(previous->reactors);
     impl_->fileName = fileName;
-    return result;
+    return Acad::eOk;
 }

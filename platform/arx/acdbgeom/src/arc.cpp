@@ -98,12 +98,14 @@ Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& normal) {
 }
 
 double AcDbArc::totalAngle() const {
+    assertReadEnabled();
     // Equal angles make a full turn: an arc of no extent is no arc.
     const double total = endAngle_ - startAngle_;
     return total > 0.0 ? total : total + kTwoPi;
 }
 
 AcGeCircArc3d AcDbArc::geArc() const {
+    assertReadEnabled();
     return AcGeCircArc3d(center_, normal_, ecsXAxis(normal_), radius_, startAngle_, startAngle_ + totalAngle());
 }
 

@@ -52,7 +52,10 @@ Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
     return Acad::eOk;
 }
 
-double AcDbCircle::circumference() const { return 2.0 * std::numbers::pi * radius_; }
+double AcDbCircle::circumference() const {
+    assertReadEnabled();
+    return 2.0 * std::numbers::pi * radius_;
+}
 
 bool AcDbCircle::buildPath(acdbgeom_detail::CurvePath& path) const {
     const double fullTurn = 2.0 * std::numbers::pi;

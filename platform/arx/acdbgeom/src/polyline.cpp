@@ -51,6 +51,7 @@ unsigned int AcDbPolyline::numVerts() const {
 }
 
 Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& point) const {
+    assertReadEnabled();
     if (index >= vertices_.size())
         return Acad::eInvalidIndex;
     point = vertices_[index].point;
@@ -58,6 +59,7 @@ Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& poin
 }
 
 Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& point) const {
+    assertReadEnabled();
     if (index >= vertices_.size())
         return Acad::eInvalidIndex;
     point = toWorld(vertices_[index].point);
@@ -73,6 +75,7 @@ Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d
 }
 
 Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const {
+    assertReadEnabled();
     if (index >= vertices_.size())
         return Acad::eInvalidIndex;
     bulge = vertices_[index].bulge;
@@ -88,6 +91,7 @@ Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
 }
 
 Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
+    assertReadEnabled();
     if (index >= vertices_.size())
         return Acad::eInvalidIndex;
     startWidth = vertices_[index].startWidth;
@@ -115,6 +119,7 @@ void AcDbPolyline::setClosed(Adesk::Boolean closed) {
 }
 
 Adesk::Boolean AcDbPolyline::isOnlyLines() const {
+    assertReadEnabled();
     for (const Vertex& vertex : vertices_)
         if (vertex.bulge != 0.0)
             return false;
@@ -163,6 +168,7 @@ AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point) const {
 }
 
 AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
+    assertReadEnabled();
     if (vertices_.empty())
         return kEmpty;
     if (vertices_.size() == 1)
@@ -176,6 +182,7 @@ AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
 }
 
 Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg2d& line) const {
+    assertReadEnabled();
     if (index >= numSegments())
         return Acad::eInvalidIndex;
     if (segType(index) == kArc)
@@ -185,6 +192,7 @@ Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg2d& 
 }
 
 Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg3d& line) const {
+    assertReadEnabled();
     if (index >= numSegments())
         return Acad::eInvalidIndex;
     if (segType(index) == kArc)
@@ -194,6 +202,7 @@ Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg3d& 
 }
 
 Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const {
+    assertReadEnabled();
     if (index >= numSegments())
         return Acad::eInvalidIndex;
     if (segType(index) != kArc)

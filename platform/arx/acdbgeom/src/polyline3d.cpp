@@ -38,6 +38,7 @@ unsigned int AcDb3dPolyline::numVerts() const {
 }
 
 Acad::ErrorStatus AcDb3dPolyline::getPointAt(unsigned int index, AcGePoint3d& point) const {
+    assertReadEnabled();
     if (index >= vertices_.size())
         return Acad::eInvalidIndex;
     point = vertices_[index];

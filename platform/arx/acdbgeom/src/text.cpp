@@ -138,6 +138,7 @@ Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& normal) {
 }
 
 double AcDbText::textWidth() const {
+    assertReadEnabled();
     return static_cast<double>(pv::codepage::GbkLength(text_)) * kCharWidthFactor * height_ * widthFactor_;
 }
 

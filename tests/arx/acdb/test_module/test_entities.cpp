@@ -150,12 +150,12 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
             acrxDynamicLinker->registerAppMDIAware(appId);
             ArxTestBeam::rxInit();
             ArxTestNode::rxInit();
-            note("init");
+            acutPrintf("ArxTestModule: kInitAppMsg\n");
             break;
         case AcRx::kUnloadAppMsg:
             deleteAcRxClass(ArxTestNode::desc());
             deleteAcRxClass(ArxTestBeam::desc());
-            note("unload");
+            acutPrintf("ArxTestModule: kUnloadAppMsg\n");
             break;
         case AcRx::kLoadDwgMsg:
             note("loadDwg");

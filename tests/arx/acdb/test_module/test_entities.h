@@ -49,7 +49,9 @@ private:
     AcGePoint3d position_;
 };
 
-// What the module and its reactors were told, one line per event.
+// What the module and its reactors were told, one line per event. The messages
+// that load and unload the module itself go to the command-line transcript
+// instead ("ArxTestModule: kInitAppMsg"), which outlives the module.
 extern "C" std::string* ArxTestModuleLog();
 // Sets a beam's fields (the test program has no link to this module).
 extern "C" void ArxTestBeamSet(AcDbEntity* beam, double length, const char* name, AcDbHandle partner);

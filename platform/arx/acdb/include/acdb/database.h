@@ -65,7 +65,9 @@ public:
     void addReactor(AcDbDatabaseReactor* reactor) const;
     void removeReactor(AcDbDatabaseReactor* reactor) const;
 
-    // Drawing files (our own container; see drawing_file.h).
+    // Drawing files (our own container; see drawing_file.h). Reading replaces the
+    // drawing held so far only when the whole file reads; on failure the database
+    // is left as it was. Database reactors stay either way.
     Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = _SH_DENYWR,
                                   bool allowCPConversion = false, const ACHAR* password = nullptr);
     Acad::ErrorStatus saveAs(const ACHAR* fileName);
@@ -86,7 +88,9 @@ public:
     void beginCommand(const ACHAR* commandName);
     void endCommand();
     bool isCommandActive() const;
-    // Undoes the last ended command; eNotApplicable when there is none.
+    // Undoes the last ended command; eNotApplicable when there is none. While an
+    // object the command changed is open, the undo is refused (eWasOpenForWrite,
+    // eWasOpenForRead) and the step stays.
     Acad::ErrorStatus undo();
     int undoStepCount() const;
     // Draws every entity of model space (after opening a drawing, and on REGEN).

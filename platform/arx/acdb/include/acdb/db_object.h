@@ -45,7 +45,11 @@ public:
     Acad::ErrorStatus close();
     // Closes a write open and throws away the changes made since the object was opened.
     Acad::ErrorStatus cancel();
+    // Turns the only read open into a write open (ending the one, then beginning the
+    // other, with the write open's undo record and openedForModify notifications).
     Acad::ErrorStatus upgradeOpen();
+    // Turns the write open into a read open, then notifies the change: reactors find
+    // the object open for read.
     Acad::ErrorStatus downgradeOpen();
     bool isReadEnabled() const;
     bool isWriteEnabled() const;
@@ -108,7 +112,8 @@ protected:
     AcDbObject();
 
     // Hooks: subErase runs before the erase state changes and may refuse it;
-    // subOpen/subClose run when the object is opened and closed.
+    // subOpen/subClose run once for every open and every close, in pairs (an
+    // upgrade or downgrade closes one open and begins the next).
     virtual Acad::ErrorStatus subErase(Adesk::Boolean erasing);
     virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode);
     virtual Acad::ErrorStatus subClose();
