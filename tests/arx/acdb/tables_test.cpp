@@ -114,7 +114,10 @@ TEST_F(TablesTest, ExtensionDictionaryHoldsAnXrecord) {
     AcDbObjectId xrecordId;
     ASSERT_EQ(dictionary->setAt("OBJ_ATTRIBUTE", xrecord, xrecordId), Acad::eOk);
     xrecord->close();
-    EXPECT_EQ(dictionary->setAt("obj_attribute", new AcDbXrecord(), xrecordId), Acad::eDuplicateKey);
+    // A refused entry stays the caller's.
+    auto* duplicate = new AcDbXrecord();
+    EXPECT_EQ(dictionary->setAt("obj_attribute", duplicate, xrecordId), Acad::eDuplicateKey);
+    delete duplicate;
     dictionary->close();
 
     ASSERT_EQ(acdbOpenObject(dictionary, dictionaryId, AcDb::kForRead), Acad::eOk);
