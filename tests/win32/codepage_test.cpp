@@ -34,25 +34,77 @@ TEST(Codepage, ConvertsBothWays) {
     }
 }
 
-TEST(Codepage, ReplacesWhatCannotConvertWithQuestionMark) {
+TEST(Codepage, WritesWhatGbkCannotHoldAsQuestionMark) {
     struct Case {
         std::string input;
         std::string expected;
     };
     const Case toGbk[] = {
         {"梁한", "C1 BA 3F"},  // Hangul has no GBK code
-        {"a😀b", "61 3F 62"},  // nor has anything beyond the BMP
+        {"a😀b", "61 3F 62"},
         {std::string("a\xC3", 2), "61 3F"},  // truncated UTF-8
         {std::string("\xFF" "b", 2), "3F 62"},
     };
     for (const auto& c : toGbk) EXPECT_EQ(Hex(pv::codepage::Utf8ToGbk(c.input)), c.expected) << Hex(c.input);
+}
 
-    const Case toUtf8[] = {
-        {Bytes("C1 BA 81"), "梁?"},  // lead byte at the end
-        {Bytes("FF 41"), "?A"},  // 0xFF never starts a character
-        {Bytes("81 20 41"), "? A"},  // an invalid trail byte is not swallowed
+// Every double-byte code of the code page, as it is read from a file and written back.
+std::vector<std::string> EveryDoubleByteCode() {
+    std::vector<std::string> codes;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail)
+            if (trail != 0x7F) codes.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    return codes;
+}
+
+TEST(Codepage, EveryDoubleByteCodeIsWrittenBackAsRead) {
+    const std::vector<std::string> codes = EveryDoubleByteCode();
+    ASSERT_EQ(codes.size(), 126u * 190u);
+    std::vector<std::string> texts;
+    for (const std::string& code : codes) {
+        const std::string text = pv::codepage::GbkToUtf8(code);
+        ASSERT_TRUE(pv::codepage::IsUtf8(text)) << Hex(code);
+        ASSERT_NE(text, "?") << Hex(code);
+        ASSERT_EQ(Hex(pv::codepage::Utf8ToGbk(text)), Hex(code));
+        ASSERT_EQ(pv::codepage::GbkLength(text), 2u) << Hex(code);
+        texts.push_back(text);
+    }
+    // Each text orders where its bytes order: the codes are listed in byte order.
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        ASSERT_LT(pv::codepage::CompareGbkOrder(texts[i - 1], texts[i]), 0) << Hex(codes[i - 1]) << " " << Hex(codes[i]);
+    // The euro sign is the single byte 0x80; A2 E3 stays a code of its own.
+    EXPECT_EQ(pv::codepage::GbkToUtf8(Bytes("80")), "€");
+    EXPECT_NE(pv::codepage::GbkToUtf8(Bytes("A2 E3")), "€");
+}
+
+TEST(Codepage, BytesOutsideTheCodePageAreWrittenBackAsRead) {
+    const std::string cases[] = {
+        "AA A1 F8 A1 FE 50 D7 FA A2 E3 A6 D9",  // user-defined and other codes GBK leaves out
+        "C1 BA 81",  // a lead byte at the end
+        "FF 41",  // 0xFF never starts a character
+        "81 20 41",  // a lead byte before a byte that cannot follow it
+        "81 7F 81 FF 80",
+        "00 81 00 FE",
     };
-    for (const auto& c : toUtf8) EXPECT_EQ(pv::codepage::GbkToUtf8(c.input), c.expected) << Hex(c.input);
+    for (const std::string& hex : cases) {
+        const std::string text = pv::codepage::GbkToUtf8(Bytes(hex));
+        EXPECT_TRUE(pv::codepage::IsUtf8(text)) << hex;
+        EXPECT_EQ(Hex(pv::codepage::Utf8ToGbk(text)), hex);
+        EXPECT_EQ(pv::codepage::GbkLength(text), Bytes(hex).size()) << hex;
+    }
+    // A stray lead byte leaves the ASCII after it alone.
+    EXPECT_EQ(pv::codepage::GbkToUtf8(Bytes("81 20 41")).substr(3), " A");
+}
+
+TEST(Codepage, LoneBytesOrderWhereTheirBytesOrder) {
+    // In byte order; 81 stands alone where no trail byte follows it.
+    const std::string hexes[] = {"81", "81 20", "81 40", "81 41", "81 FF", "82", "FE 50", "FF"};
+    for (std::size_t i = 1; i < std::size(hexes); ++i) {
+        const std::string before = pv::codepage::GbkToUtf8(Bytes(hexes[i - 1]));
+        const std::string after = pv::codepage::GbkToUtf8(Bytes(hexes[i]));
+        EXPECT_LT(pv::codepage::CompareGbkOrder(before, after), 0) << hexes[i - 1] << " / " << hexes[i];
+        EXPECT_GT(pv::codepage::CompareGbkOrder(after, before), 0) << hexes[i - 1] << " / " << hexes[i];
+    }
 }
 
 TEST(Codepage, Utf16RoundTripsIncludingSurrogatePairs) {

@@ -1,47 +1,14 @@
 #include "win32/codepage.h"
 
-#include <iconv.h>
-
 #include <array>
-#include <cerrno>
-#include <memory>
-#include <stdexcept>
-#include <vector>
+#include <cstdint>
+
+#include "gbk_table.h"
 
 namespace pv::codepage {
 namespace {
 
-// Windows code page 936 is GBK with the euro sign at 0x80; glibc names it CP936.
-constexpr const char* kGbkName = "CP936";
 constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-class Converter {
-public:
-    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
-        if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
-    }
-    ~Converter() { iconv_close(handle_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts one unit; false when the input is not convertible.
-    bool Convert(std::string_view in, std::string& out) {
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        char buffer[16];
-        char* src = const_cast<char*>(in.data());
-        size_t srcLeft = in.size();
-        char* dst = buffer;
-        size_t dstLeft = sizeof buffer;
-        if (iconv(handle_, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || srcLeft != 0)
-            return false;
-        out.append(buffer, dst);
-        return true;
-    }
-
-private:
-    iconv_t handle_;
-};
 
 bool IsAscii(std::string_view s) {
     for (unsigned char c : s)
@@ -109,44 +76,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// GBK code of every BMP character (0 where GBK has none), built once by decoding
-// every double-byte GBK code.
-struct GbkTable {
-    std::vector<std::uint16_t> codeOf = std::vector<std::uint16_t>(0x10000, 0);
-
-    GbkTable() {
-        Converter toUtf32("UTF-32LE", kGbkName);
-        for (unsigned cp = 0; cp < 0x80; ++cp) codeOf[cp] = static_cast<std::uint16_t>(cp);
-        std::string out;
-        const auto map = [&](std::string_view gbk, std::uint16_t code) {
-            out.clear();
-            if (!toUtf32.Convert(gbk, out) || out.size() != 4) return;
-            const char32_t cp = static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8 |
-                                static_cast<unsigned char>(out[2]) << 16;
-            if (cp < 0x10000 && codeOf[cp] == 0) codeOf[cp] = code;
-        };
-        const char euro = static_cast<char>(0x80);
-        map(std::string_view(&euro, 1), 0x80);
-        for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
-            for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
-                if (trail == 0x7F) continue;
-                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                map(std::string_view(pair, 2), static_cast<std::uint16_t>(lead << 8 | trail));
-            }
-        }
-    }
-};
-
-const GbkTable& Table() {
-    static const GbkTable table;
-    return table;
-}
-
-// 0 when the character has no GBK form.
-std::uint16_t GbkCode(char32_t cp) {
-    if (cp == 0) return 0;
-    return cp < 0x10000 ? Table().codeOf[cp] : 0;
-}
+// The code page bytes of a character; 0 when it has none.
+std::uint16_t GbkCode(char32_t cp) { return cp == kInvalid ? 0 : gbk::Encode(cp); }
 
 void AppendGbk(std::string& out, std::uint16_t code) {
     if (code < 0x100) {
@@ -157,17 +88,60 @@ void AppendGbk(std::string& out, std::uint16_t code) {
     }
 }
 
-template <class Fold>
-int CompareWith(std::string_view a, std::string_view b, Fold fold) {
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const std::uint32_t ka = GbkSortKey(fold(DecodeUtf8(a, i)));
-        const std::uint32_t kb = GbkSortKey(fold(DecodeUtf8(b, j)));
-        if (ka != kb) return ka < kb ? -1 : 1;
+// The bytes a text sorts by, produced one character at a time: a character's code page
+// bytes; a character the code page cannot hold after every one that it can; bytes that are
+// not UTF-8 last. Comparing these byte streams orders texts as their files' bytes order.
+class SortBytes {
+public:
+    SortBytes(std::string_view text, bool foldCase) : text_(text), foldCase_(foldCase) {}
+
+    // The next byte; -1 at the end, so a text sorts before every longer text it begins.
+    int Next() {
+        if (at_ == size_) {
+            if (pos_ >= text_.size()) return -1;
+            Load(DecodeUtf8(text_, pos_));
+        }
+        return bytes_[at_++];
     }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
+
+private:
+    void Load(char32_t cp) {
+        if (foldCase_ && cp >= 'A' && cp <= 'Z') cp += 'a' - 'A';
+        at_ = 0;
+        const std::uint16_t code = cp == 0 ? 0 : GbkCode(cp);
+        if (cp == kInvalid) {
+            bytes_ = {0xFF, 0xFF, 0xFF, 0xFF};
+            size_ = 4;
+        } else if (code == 0 && cp != 0) {
+            bytes_ = {0xFF, 0xFF, 0xFF, static_cast<unsigned char>(cp >> 16), static_cast<unsigned char>(cp >> 8),
+                      static_cast<unsigned char>(cp)};
+            size_ = 6;
+        } else if (code < 0x100) {
+            bytes_[0] = static_cast<unsigned char>(code);
+            size_ = 1;
+        } else {
+            bytes_[0] = static_cast<unsigned char>(code >> 8);
+            bytes_[1] = static_cast<unsigned char>(code);
+            size_ = 2;
+        }
+    }
+
+    std::string_view text_;
+    bool foldCase_;
+    std::size_t pos_ = 0;
+    std::array<unsigned char, 6> bytes_{};
+    std::size_t size_ = 0;
+    std::size_t at_ = 0;
+};
+
+int CompareSortBytes(std::string_view a, std::string_view b, bool foldCase) {
+    SortBytes left(a, foldCase), right(b, foldCase);
+    for (;;) {
+        const int x = left.Next();
+        const int y = right.Next();
+        if (x != y) return x < y ? -1 : 1;
+        if (x < 0) return 0;
+    }
 }
 
 }  // namespace
@@ -189,23 +163,20 @@ std::string Utf8ToGbk(std::string_view utf8) {
 
 std::string GbkToUtf8(std::string_view gbk) {
     if (IsAscii(gbk)) return std::string(gbk);
-    static thread_local Converter toUtf8("UTF-8", kGbkName);
     std::string out;
     out.reserve(gbk.size() * 3 / 2);
     for (std::size_t pos = 0; pos < gbk.size();) {
-        const unsigned char lead = static_cast<unsigned char>(gbk[pos]);
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
+        const auto lead = static_cast<unsigned char>(gbk[pos]);
+        // A lead byte takes only a trail byte: a stray lead byte must not swallow the
+        // ASCII character after it.
+        const auto trail = pos + 1 < gbk.size() ? static_cast<unsigned char>(gbk[pos + 1]) : 0;
+        if (gbk::IsLeadByte(lead) && gbk::IsTrailByte(trail)) {
+            AppendUtf8(out, gbk::DecodePair(lead, trail));
+            pos += 2;
+        } else {
+            AppendUtf8(out, gbk::DecodeSingle(lead));
             ++pos;
-            continue;
         }
-        // A lead byte takes its trail only when that is a trail byte: an invalid pair
-        // must not swallow the ASCII character after a stray lead byte.
-        const unsigned char trail = pos + 1 < gbk.size() ? static_cast<unsigned char>(gbk[pos + 1]) : 0;
-        const bool pair = lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
-        const std::size_t width = pair ? 2 : 1;
-        if (!toUtf8.Convert(gbk.substr(pos, width), out)) out += '?';
-        pos += width;
     }
     return out;
 }
@@ -273,28 +244,19 @@ std::string_view GbkPrefix(std::string_view utf8, std::size_t maxGbkBytes) {
     return utf8.substr(0, pos);
 }
 
-std::uint32_t GbkSortKey(char32_t codePoint) {
-    if (codePoint == kInvalid) return 0x00200000;
-    const std::uint16_t code = GbkCode(codePoint);
-    if (code != 0 || codePoint == 0) return code;
-    return 0x10000 + codePoint;
-}
-
 int CompareGbkOrder(std::string_view a, std::string_view b) {
     if (IsAscii(a) && IsAscii(b)) {
         const int c = a.compare(b);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    const int order = CompareWith(a, b, [](char32_t cp) { return cp; });
+    const int order = CompareSortBytes(a, b, false);
     if (order != 0) return order;
-    // Bytes that are no UTF-8 share one sort key; the bytes decide then, so the
-    // order never calls two different texts equal and a sorted map keeps both.
+    // Bytes that are no UTF-8 sort alike; the bytes decide then, so the order never
+    // calls two different texts equal and a sorted map keeps both.
     const int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-int CompareGbkOrderNoCase(std::string_view a, std::string_view b) {
-    return CompareWith(a, b, [](char32_t cp) { return (cp >= 'A' && cp <= 'Z') ? cp + ('a' - 'A') : cp; });
-}
+int CompareGbkOrderNoCase(std::string_view a, std::string_view b) { return CompareSortBytes(a, b, true); }
 
 }  // namespace pv::codepage

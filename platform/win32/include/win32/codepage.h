@@ -1,20 +1,21 @@
 #pragma once
-// Texts live in memory as UTF-8. Files of the original system hold code page 936 (GBK):
-// the conversions below are the one boundary between the two, and the ordering
-// functions give UTF-8 texts the order their GBK bytes have.
+// Texts live in memory as UTF-8; the suite's files hold code page 936 (GBK). The
+// conversions below are the one boundary between the two, and the ordering functions
+// give UTF-8 texts the order their GBK bytes have.
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace pv::codepage {
 
-// UTF-8 -> GBK. A character that GBK cannot hold becomes '?', as the system's
-// own conversions do.
+// UTF-8 -> GBK. A character that GBK cannot hold becomes '?'.
 std::string Utf8ToGbk(std::string_view utf8);
 
-// GBK -> UTF-8. A byte sequence that is not GBK becomes '?'.
+// GBK -> UTF-8. Every byte sequence comes back from Utf8ToGbk as it was: each double-byte
+// code, the user-defined areas included, has a character of its own, and a byte that
+// stands alone (0xFF, a lead byte without its trail byte) becomes a private-use character
+// kept for that byte. A lone lead byte never takes the ASCII byte after it.
 std::string GbkToUtf8(std::string_view gbk);
 
 // UTF-16 (little-endian code units, as archives write them) <-> UTF-8.
@@ -31,13 +32,10 @@ std::size_t GbkLength(std::string_view utf8);
 // takes at most maxGbkBytes bytes.
 std::string_view GbkPrefix(std::string_view utf8, std::size_t maxGbkBytes);
 
-// The position of one character in code page 936 byte order: ASCII first, then the
-// double-byte codes by their bytes, then characters GBK cannot hold.
-std::uint32_t GbkSortKey(char32_t codePoint);
-
-// Three-way comparison of two UTF-8 texts in the byte order of their GBK forms
-// (what a byte-wise comparison of the original texts gives). Returns <0, 0 or >0,
-// and 0 only for equal texts, so it is a strict order for maps and sorting.
+// Three-way comparison of two UTF-8 texts in the byte order of their GBK forms (what
+// comparing the texts' bytes in a file gives); characters GBK cannot hold sort after
+// every one it can. Returns <0, 0 or >0, and 0 only for equal texts, so it is a strict
+// order for maps and sorting.
 int CompareGbkOrder(std::string_view a, std::string_view b);
 
 // As CompareGbkOrder, with ASCII letters folded to lower case first.
