@@ -19,8 +19,16 @@ namespace {
 // An attribute list holds four texts per attribute: kind, second text, value, key.
 constexpr INT_PTR kGroup = 4;
 constexpr INT_PTR kKindAt = 0;
+// Kind "1" is an "Att" entry, "2" an "Oth" entry; both are attributes of the item.
+constexpr const char* kAttributeKinds[] = {"1", "2"};
 constexpr INT_PTR kValueAt = 2;
 constexpr INT_PTR kKeyAt = 3;
+
+bool IsAttributeKind(const CString& kind) {
+    for (const char* attributeKind : kAttributeKinds)
+        if (kind == attributeKind) return true;
+    return false;
+}
 
 // The position of the first group with the key, or -1.
 INT_PTR FindAttribute(const CStringArray& list, const CString& key) {
@@ -172,7 +180,7 @@ bool CInterItem::GetObjLevelInfo(const CString& path, CStringArray& levels) {
     CStringArray list;
     GetAttList(path, list);
     for (INT_PTR at = 0; at + kGroup <= list.GetSize(); at += kGroup) {
-        if (list[at + kKindAt] != "1" || list[at + kKeyAt].Find("LE_") < 0) continue;
+        if (!IsAttributeKind(list[at + kKindAt]) || list[at + kKeyAt].Find("LE_") < 0) continue;
         for (INT_PTR field = 0; field < kGroup; ++field) levels.Add(list[at + field]);
     }
     return !levels.IsEmpty();
@@ -191,9 +199,7 @@ CString CInterItem::GetIndexPath(const CString& namePath) {
     const CAttDataItem* item = ItemAt(namePath);
     const int lastSeparator = namePath.ReverseFind('\\');
     if (!item || lastSeparator <= 0 || item->GetNodeIndex().IsEmpty()) return CString();
-    const CString folderIndexPath = CISysAtt::getIndexPath(namePath.Left(lastSeparator));
-    if (folderIndexPath.IsEmpty()) return CString();
-    return folderIndexPath + "\\" + item->GetNodeIndex();
+    return CISysAtt::getIndexPath(namePath.Left(lastSeparator)) + "\\" + item->GetNodeIndex();
 }
 
 CString CInterItem::GetNamePath(const CString& indexPath) {

@@ -57,8 +57,8 @@ public:
     // The number after the parameter of that name in the section record's value
     // text ("H,300,B,150,...": names and numbers alternating).
     static bool GetSectInfoParam(const CString& path, const CString& name, double& value);
-    // Empties the array, then the four texts of every level attribute (kind "1",
-    // key containing "LE_"); false when there is none.
+    // Empties the array, then the four texts of every level attribute (an "Att" or
+    // "Oth" entry whose key contains "LE_"); false when there is none.
     static bool GetObjLevelInfo(const CString& path, CStringArray& levels);
 
     // --- Kinds and paths -----------------------------------------------------
@@ -68,7 +68,9 @@ public:
     // is a connection node (315); anything else 0.
     static Object::Kind GetKindFromAttName(const CString& path);
     // The folder's index path in the system attribute tree, "\", the item's node
-    // index; empty when the item is missing.
+    // index; empty when the item is missing. A folder the system tree does not know
+    // gives "\" and the item's index: the item exists, and callers test that by a
+    // non-empty index path.
     static CString GetIndexPath(const CString& namePath);
     // The inverse; empty when it cannot be resolved.
     static CString GetNamePath(const CString& indexPath);

@@ -279,6 +279,30 @@ TEST_F(BillItems, OtherItemsCarryResultSystemCodeAndPosition) {
     EXPECT_EQ(rates[0]->info.Position, "9");
 }
 
+TEST_F(BillItems, HistoryNodeListsCopiesOfTheBillItemsDirectlyBelowIt) {
+    CIAttHis::AddQdItem(Bill("010606001001", "in a library node"), "");
+    CAttHisNode* history = CAttDataMng::instance()->GetHisNode();
+    ASSERT_NE(history, nullptr);
+    for (const char* index : {"010606002001", "010606001002", "0106060010"}) {
+        auto* bill = new CAttQdItem;
+        bill->SetQdInfo(Bill(index, "direct"));
+        ASSERT_TRUE(history->Add(bill));
+    }
+    ObjArrayPtr<QdInfoStruct> records;
+    records.Add(new QdInfoStruct);  // emptied first
+    ASSERT_TRUE(history->GetHisQdInfo(kCode, records));
+    ASSERT_EQ(records.GetSize(), 1);
+    EXPECT_EQ(records[0]->index, "010606001002");
+    EXPECT_EQ(records[0]->name, "direct");
+
+    records[0]->name = "changed";  // a copy: the history keeps its record
+    ASSERT_TRUE(history->GetHisQdInfo(kCode, records));
+    ASSERT_EQ(records.GetSize(), 1);
+    EXPECT_EQ(records[0]->name, "direct");
+    ASSERT_TRUE(history->GetHisQdInfo("010606009", records));
+    EXPECT_EQ(records.GetSize(), 0);
+}
+
 TEST_F(BillItems, HistoryRatesOfABillNumberedBelowOneAreListed) {
     CIAttHis::AddQdItem(Bill("010606001001", "A"), "");  // makes the library node
     CAttQdCode* library = CAttDataMng::instance()->GetHisNode()->GetQdCodeNode("GB2003");

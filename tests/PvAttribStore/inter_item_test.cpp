@@ -66,6 +66,19 @@ TEST_F(InterItem, NameAndIndexPathsConvertBothWays) {
     EXPECT_EQ(CInterItem::GetNamePath(""), "");
     EXPECT_EQ(CInterItem::GetNamePath("2\\1\\1\\7"), "");
     EXPECT_EQ(CInterItem::GetNamePath("2\\1\\1\\"), "");
+
+    // An item in a folder the system attribute tree does not know still exists: its
+    // index path is its own index alone, which leads back to no name path.
+    auto* folder = new CAttDataFold;
+    folder->SetNodeName("自定义");
+    ASSERT_TRUE(CAttDataMng::instance()->GetDataNode()->Add(folder));
+    const CString item = CIAttData::AddNewItem("自定义", "ZDY");
+    ASSERT_EQ(item, "ZDY");
+    const CAttDataItem* added = CInterItem::GetDataItem("自定义\\ZDY");
+    ASSERT_NE(added, nullptr);
+    const CString index = added->GetNodeIndex();
+    EXPECT_EQ(CInterItem::GetIndexPath("自定义\\ZDY"), "\\" + index);
+    EXPECT_EQ(CInterItem::GetNamePath("\\" + index), "");
 }
 
 TEST_F(InterItem, SectionParameterIsAWholeNameOfTheValueList) {
@@ -116,6 +129,17 @@ TEST_F(InterItem, LevelAttributesAreThoseWithLE) {
     EXPECT_EQ(levels[3], "LE_TyXLevel");
     EXPECT_FALSE(CInterItem::GetObjLevelInfo(kNode, levels));
     EXPECT_EQ(levels.GetSize(), 0);
+
+    // A level attribute stored as an "Oth" entry is a level attribute too.
+    CStringArray list;
+    ASSERT_TRUE(CInterItem::GetAttList(kBeam, list));
+    const char* other[] = {"2", "顶标高", "3.2", "LE_TySLevel"};
+    for (const char* text : other) list.Add(text);
+    ASSERT_TRUE(CInterItem::SetAttList(kBeam, list));
+    Reopen();
+    ASSERT_TRUE(CInterItem::GetObjLevelInfo(kBeam, levels));
+    ASSERT_EQ(levels.GetSize(), 8);
+    for (INT_PTR field = 0; field < 4; ++field) EXPECT_EQ(levels[4 + field], other[field]) << field;
 }
 
 TEST_F(InterItem, DataListIsTheDescriptionsRawAttributes) {
