@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <iostream>
-#include <unordered_set>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "mfc/app.h"
 #include "mfc/file.h"
@@ -44,7 +46,11 @@ bool CCodeListDoc::ReadFile(const CString& path) {
     if (path.IsEmpty()) return false;
     DeleteContents();
     CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+    CFileException openError;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &openError)) {
+        std::cerr << "code list " << path.str() << " cannot be opened: " << openError.what() << '\n';
+        return false;
+    }
     bool complete = true;
     try {
         if (file.GetLength() == 0) return true;
@@ -57,23 +63,37 @@ bool CCodeListDoc::ReadFile(const CString& path) {
         std::cerr << "code list " << path.str() << " is damaged: " << e.what() << '\n';
         complete = false;
     }
-    return KeepOnlyEntries() && complete;
+    return KeepOnlyEntries(path) && complete;
 }
 
-bool CCodeListDoc::KeepOnlyEntries() {
+bool CCodeListDoc::KeepOnlyEntries(const CString& path) {
     bool clean = true;
-    std::unordered_set<const CObject*> kept;
-    for (CObArray* list : {static_cast<CObArray*>(&m_rateBooks), static_cast<CObArray*>(&m_billLibraries)}) {
-        for (INT_PTR i = 0; i < list->GetSize();) {
+    // Where each object was first found, to name it when it turns up again.
+    std::unordered_map<const CObject*, std::string> firstSeen;
+    const std::pair<CObArray*, const char*> lists[] = {{&m_rateBooks, "rate book"},
+                                                       {&m_billLibraries, "bill library"}};
+    for (const auto& [list, listName] : lists) {
+        INT_PTR number = 1;  // the entry's number in the file, counted from 1
+        for (INT_PTR i = 0; i < list->GetSize(); ++number) {
             CObject* entry = list->GetAt(i);
-            const bool isEntry = entry && entry->IsKindOf(RUNTIME_CLASS(Cone_log));
-            if (isEntry && kept.insert(entry).second) {
-                ++i;
-                continue;
+            const std::string where = std::string(listName) + " entry " + std::to_string(number);
+            std::string fault;
+            if (!entry) {
+                fault = "is empty (a null reference)";
+            } else if (const auto seen = firstSeen.find(entry); seen != firstSeen.end()) {
+                // Stays owned by the slot that holds it first.
+                fault = "is " + seen->second + " again";
+            } else {
+                firstSeen.emplace(entry, where);
+                if (entry->IsKindOf(RUNTIME_CLASS(Cone_log))) {
+                    ++i;
+                    continue;
+                }
+                fault = std::string("is an object of class ") + entry->GetRuntimeClass()->m_lpszClassName +
+                        ", not an entry";
+                delete entry;
             }
-            // Null, an object of another class, or a second reference to an entry
-            // already kept (which stays owned by its first slot).
-            if (entry && !isEntry && kept.insert(entry).second) delete entry;
+            std::cerr << "code list " << path.str() << ": " << where << ' ' << fault << "; left out\n";
             list->RemoveAt(i);
             clean = false;
         }

@@ -39,9 +39,9 @@ private:
     CTypedPtrArray<CObArray, Cone_log*>& List(char kind);
     Cone_log* FindCode(char kind, const CString& code, INT_PTR* index = nullptr) const;
     // Removes what a damaged file may have put into the lists besides entries:
-    // null references, other classes, and entries referenced twice. False when
-    // there was any.
-    bool KeepOnlyEntries();
+    // null references, other classes, and entries referenced twice, reporting each
+    // on standard error. False when there was any.
+    bool KeepOnlyEntries(const CString& path);
 
     CTypedPtrArray<CObArray, Cone_log*> m_rateBooks;
     CTypedPtrArray<CObArray, Cone_log*> m_billLibraries;

@@ -66,7 +66,11 @@ TEST_F(CodeListFile, ReadingAnEmptyPathKeepsTheListAndAMissingFileEmptiesIt) {
     COut::Add_one("01", "A", "a");
     EXPECT_FALSE(CDecode_list::ReadFile(""));
     EXPECT_EQ(Listing(COut::Get_All_Decode), (std::vector<CString>{"01"}));
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(CDecode_list::ReadFile(dir.File("missing.alq").c_str()));
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("code list " + dir.File("missing.alq") + " cannot be opened: "), std::string::npos)
+        << reported;
     EXPECT_TRUE(Listing(COut::Get_All_Decode).empty());
 }
 
@@ -106,21 +110,30 @@ TEST_F(CodeListFile, AGarbledFileIsRefusedWithoutTakingTheProcessDown) {
         const char* what;
         std::string hex;
         std::vector<CString> codesKept;
+        std::string reported;  // what standard error says about it
     };
     const std::vector<Case> cases = {
-        {"schema 1", "01 00 FF FF 01 00 08 00 43 6F 6E 65 5F 6C 6F 67 " + kEntry01 + " 00 00", {}},
-        {"unknown class", "01 00 FF FF 00 00 08 00 43 6F 6E 65 5F 6C 6F 68 " + kEntry01 + " 00 00", {}},
-        {"class name too long", "01 00 FF FF 00 00 FF 7F 43", {}},
-        {"another class", "01 00 FF FF 00 00 0E 00 43 46 6F 72 65 69 67 6E 52 65 63 6F 72 64 00 00", {}},
-        {"null entry", "02 00 00 00 " + kClassRecord + " " + kEntry01 + " 00 00", {"01"}},
-        {"the same entry twice", "02 00 " + kClassRecord + " " + kEntry01 + " 02 00  01 00 02 00", {"01"}},
-        {"a class index as an entry", "02 00 " + kClassRecord + " " + kEntry01 + " 05 80 00 00", {"01"}},
-        {"a huge count", "FF FF FE FF FF FF " + kClassRecord + " " + kEntry01, {"01"}},
+        {"schema 1", "01 00 FF FF 01 00 08 00 43 6F 6E 65 5F 6C 6F 67 " + kEntry01 + " 00 00", {}, "damaged"},
+        {"unknown class", "01 00 FF FF 00 00 08 00 43 6F 6E 65 5F 6C 6F 68 " + kEntry01 + " 00 00", {}, "damaged"},
+        {"class name too long", "01 00 FF FF 00 00 FF 7F 43", {}, "damaged"},
+        {"another class", "01 00 FF FF 00 00 0E 00 43 46 6F 72 65 69 67 6E 52 65 63 6F 72 64 00 00", {},
+         ": rate book entry 1 is an object of class CForeignRecord, not an entry; left out\n"},
+        {"null entry", "02 00 00 00 " + kClassRecord + " " + kEntry01 + " 00 00", {"01"},
+         ": rate book entry 1 is empty (a null reference); left out\n"},
+        {"the same entry twice", "02 00 " + kClassRecord + " " + kEntry01 + " 02 00  01 00 02 00", {"01"},
+         ": rate book entry 2 is rate book entry 1 again; left out\n"
+         "code list " + dir.File("read.alq") + ": bill library entry 1 is rate book entry 1 again; left out\n"},
+        {"a class index as an entry", "02 00 " + kClassRecord + " " + kEntry01 + " 05 80 00 00", {"01"}, "damaged"},
+        {"a huge count", "FF FF FE FF FF FF " + kClassRecord + " " + kEntry01, {"01"}, "damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(ReadHex(c.hex));
+        const std::string reported = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Listing(COut::Get_All_Decode), c.codesKept);
+        EXPECT_NE(reported.find("code list " + dir.File("read.alq")), std::string::npos) << reported;
+        EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
     }
 
     // Random damage anywhere in a good file: any result, but never a crash, and

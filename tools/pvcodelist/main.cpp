@@ -22,7 +22,7 @@ int Usage() {
 
 int List(const char* path) {
     if (!COut::ReadFile(path)) {
-        std::fprintf(stderr, "pvcodelist: cannot read the code list %s\n", path);
+        std::fprintf(stderr, "pvcodelist: the code list %s was not read whole (the reason is above)\n", path);
         return 1;
     }
     CStringArray texts;
