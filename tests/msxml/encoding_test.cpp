@@ -50,9 +50,12 @@ TEST(Encoding, AFailedLoadLeavesAnEmptyDocumentAndSaysWhy) {
     const Case cases[] = {
         {dir.File("missing.xml"), "cannot open"},
         {dir.Write("broken.xml", "<a><b></a>"), "offset"},
+        {dir.Write("broken-late.xml", "<a>" + std::string(600, 'x') + "<b></a>"), "near \""},
         {dir.Write("empty.xml", ""), "document element"},
         {dir.Write("ebcdic.xml", Declared("EBCDIC") + "<a/>"), "unsupported encoding"},
         {dir.Write("lying.xml", Declared("UTF-8") + pv::codepage::Utf8ToGbk(kBody)), "not UTF-8"},
+        {dir.Write("long-name.xml", "<?xml encoding=\"" + std::string(600, '\xB8') + "\"?><a/>"),
+         "unsupported encoding \"\\xB8\\xB8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -60,6 +63,8 @@ TEST(Encoding, AFailedLoadLeavesAnEmptyDocumentAndSaysWhy) {
         ASSERT_TRUE(document->load(dir.Write("good.xml", kBody)));
         EXPECT_FALSE(document->load(c.path));
         EXPECT_NE(document->parseErrorReason().find(c.reason), std::string::npos) << document->parseErrorReason();
+        // The file's own bytes appear as a short excerpt at most.
+        EXPECT_LT(document->parseErrorReason().size(), c.path.size() + 250) << document->parseErrorReason();
         EXPECT_FALSE(document->documentElement());
         EXPECT_FALSE(document->selectSingleNode("系统构件信息"));
         EXPECT_EQ(document->childNodes()->length(), 0);

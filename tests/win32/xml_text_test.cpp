@@ -41,4 +41,28 @@ TEST(XmlText, RefusesUnknownEncodingsAndFalseDeclarations) {
     }
 }
 
+TEST(XmlText, ErrorsQuoteAShortPrintableExcerpt) {
+    struct Case {
+        std::string bytes;
+        std::string excerpt;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"<a n=\"钢\\\">", "<a n=\\\"钢\\\\\\\">"},
+        {"a\tb\n\xB8\xD6\x7F", "a\\x09b\\x0A\\xB8\\xD6\\x7F"},
+        {std::string(41, 'x'), std::string(40, 'x') + "..."},
+        {std::string(39, 'x') + "钢", std::string(39, 'x') + "钢"},  // never half a character
+        {std::string(39, 'x') + "钢x", std::string(39, 'x') + "钢..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pv::codepage::ErrorExcerpt(c.bytes), c.excerpt) << c.bytes;
+
+    EXPECT_EQ(pv::codepage::DescribeParseError("<a><b></a>", 8, "mismatch"), "mismatch at offset 8, near \"a>\"");
+    EXPECT_EQ(pv::codepage::DescribeParseError("<a>", 99, "end"), "end at offset 3, near \"\"");
+
+    std::string bytes = "<?xml version=\"1.0\" encoding=\"" + std::string(500, 'x') + "\"?><a/>";
+    std::string error;
+    EXPECT_FALSE(pv::codepage::DecodeXmlText(bytes, error));
+    EXPECT_EQ(error, "unsupported encoding \"" + std::string(40, 'x') + "...\"");
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ FileReadResult ReadXmlFile(const std::string& nativePath, pugi::xml_document& do
     const pugi::xml_parse_result parsed =
         document.load_buffer(file.bytes.data(), file.bytes.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
-        error = nativePath + ": " + parsed.description() + " at offset " + std::to_string(parsed.offset);
+        error = nativePath + ": " + codepage::DescribeParseError(file.bytes, parsed.offset, parsed.description());
         return FileReadResult::Failed;
     }
     if (!document.document_element()) {

@@ -22,7 +22,7 @@ bool ReadXmlFile(const std::string& nativePath, pugi::xml_document& document, st
     const pugi::xml_parse_result parsed =
         document.load_buffer(file.bytes.data(), file.bytes.size(), kOptions, pugi::encoding_utf8);
     if (!parsed) {
-        error = nativePath + ": " + parsed.description() + " at offset " + std::to_string(parsed.offset);
+        error = nativePath + ": " + pv::codepage::DescribeParseError(file.bytes, parsed.offset, parsed.description());
         return false;
     }
     if (!document.document_element()) {

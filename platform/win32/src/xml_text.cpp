@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "win32/codepage.h"
@@ -10,6 +11,15 @@ namespace pv::codepage {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::size_t kExcerptBytes = 40;
+
+// The length of the UTF-8 sequence a lead byte starts; 1 for ASCII and stray bytes.
+std::size_t Utf8Width(unsigned char lead) {
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC2) return 2;
+    return 1;
+}
 
 // The names under which files declare code page 936.
 bool IsGbkName(std::string_view encoding) {
@@ -55,6 +65,40 @@ std::string Latin1ToUtf8(std::string_view bytes) {
 
 }  // namespace
 
+std::string ErrorExcerpt(std::string_view bytes) {
+    std::string excerpt;
+    std::size_t pos = 0;
+    while (pos < bytes.size() && pos < kExcerptBytes) {
+        const auto byte = static_cast<unsigned char>(bytes[pos]);
+        const std::size_t width = Utf8Width(byte);
+        if (width > 1 && pos + width <= bytes.size() && IsUtf8(bytes.substr(pos, width))) {
+            excerpt.append(bytes.substr(pos, width));
+            pos += width;
+            continue;
+        }
+        if (byte == '"' || byte == '\\') {
+            excerpt += '\\';
+            excerpt += static_cast<char>(byte);
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            excerpt += static_cast<char>(byte);
+        } else {
+            constexpr char kDigits[] = "0123456789ABCDEF";
+            excerpt += "\\x";
+            excerpt += kDigits[byte >> 4];
+            excerpt += kDigits[byte & 0xF];
+        }
+        ++pos;
+    }
+    if (pos < bytes.size()) excerpt += "...";
+    return excerpt;
+}
+
+std::string DescribeParseError(std::string_view text, std::ptrdiff_t offset, std::string_view description) {
+    const std::size_t at = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), text.size());
+    return std::string(description) + " at offset " + std::to_string(at) + ", near \"" +
+           ErrorExcerpt(text.substr(at)) + "\"";
+}
+
 bool DecodeXmlText(std::string& bytes, std::string& error) {
     if (bytes.starts_with(kUtf8Bom)) {
         bytes.erase(0, kUtf8Bom.size());
@@ -73,7 +117,7 @@ bool DecodeXmlText(std::string& bytes, std::string& error) {
             return true;
         }
         if (!declared.empty() && declared != "utf-8" && declared != "utf8") {
-            error = "unsupported encoding \"" + declared + "\"";
+            error = "unsupported encoding \"" + ErrorExcerpt(declared) + "\"";
             return false;
         }
     }

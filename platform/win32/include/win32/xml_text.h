@@ -1,9 +1,11 @@
 #pragma once
-// The text of an XML file as UTF-8, whatever encoding the file was written in. The
-// original system's files declare GBK or GB2312, ours UTF-8; every XML reader of the
-// platform decodes through here, then parses UTF-8.
+// The text of an XML file as UTF-8, whatever encoding the file was written in. Older
+// files declare GBK or GB2312, ours UTF-8; every XML reader of the platform decodes
+// through here, then parses UTF-8.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace pv::codepage {
 
@@ -14,5 +16,14 @@ namespace pv::codepage {
 // another encoding or bytes that are not what the file declares. The declaration
 // itself is left as it was: parse the result as UTF-8 regardless.
 bool DecodeXmlText(std::string& bytes, std::string& error);
+
+// The first few bytes of a text, to quote in an error message: printable, with
+// quotes, backslashes, control bytes and bytes that are not UTF-8 escaped (\", \\,
+// \xNN), followed by "..." when the text is longer.
+std::string ErrorExcerpt(std::string_view bytes);
+
+// "<description> at offset <offset>, near "<excerpt of the text from there>"", for a
+// parser's error at that offset of the decoded text.
+std::string DescribeParseError(std::string_view text, std::ptrdiff_t offset, std::string_view description);
 
 }  // namespace pv::codepage
