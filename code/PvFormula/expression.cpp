@@ -224,7 +224,7 @@ double CExpression::EvaluateVariable(const CString& name) const {
 }
 
 // The order in which operands are evaluated decides which fault is reported when
-// several occur (the last one met), so it follows the original order exactly.
+// several occur (the last one met), so that order is part of the behaviour and is kept.
 double CExpression::EvaluateNode(const ExpressionNode* node) const {
     if (!node) return 0.0;
     const ExpressionNode* left = node->left.get();

@@ -135,7 +135,8 @@ std::vector<std::string> ListNames(const Parent& parent, bool (Parent::*list)(Ac
 
 using Strings = std::vector<std::string>;
 
-// What the Parts of the definition answer; run on the built and on the read tree.
+// What the definition's members, plates, bolts and other descriptors answer; run on the
+// built and on the read tree.
 void ExpectEndPlateNode(const CNodeTypeDesc& node) {
     EXPECT_EQ(node.GetName(), "端板连接");
     EXPECT_EQ(node.GetShowName(), "梁柱端板刚接");

@@ -157,7 +157,7 @@ BOOL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status) {
     status.m_attribute = normal;
     if (S_ISDIR(info.st_mode)) status.m_attribute |= directory;
     if (!(info.st_mode & S_IWUSR)) status.m_attribute |= readOnly;
-    // The fixed-size name field of the original record; longer paths are cut.
+    // The status record's name field has a fixed size; longer paths are cut.
     char full[PATH_MAX];
     const std::string_view name =
         ::realpath(native.c_str(), full) ? std::string_view(full) : std::string_view(native);

@@ -43,7 +43,7 @@ public:
 
     using CObject::Serialize;
 
-    // --- Virtual operations, in the order of the original interface ----------
+    // --- Virtual operations ----------------------------------------------------
 
     virtual CString GetClassIndex() const;
     virtual int GetFoldType() const;

@@ -23,7 +23,7 @@ public:
     CXMLIterator* CreateIterator() override;
     CXMLBase* Clone() override;
 
-    // --- Naming, in the order of the original interface -----------------------
+    // --- Naming ----------------------------------------------------------------
 
     // Whether a child has that node index (name); an empty text never repeats.
     virtual bool IsIndexRepeat(const CString& nodeIndex) const;

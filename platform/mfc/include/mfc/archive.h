@@ -1,7 +1,7 @@
 #pragma once
 // CArchive: the class library's binary serialisation, byte for byte as its files
-// are laid out, so files written by the original system load here and ours load
-// there:
+// are laid out, so files in that layout written elsewhere load here and ours load
+// wherever the layout is read:
 //   - numbers little-endian; BOOL/int/LONG/DWORD 4 bytes, a C++ bool 1 byte;
 //   - texts in code page 936 behind a length prefix (1 byte below 255; 0xFF + WORD
 //     below 0xFFFE; 0xFF, 0xFFFF + DWORD beyond); on reading also the wide form
@@ -59,7 +59,7 @@ public:
     UINT Read(void* buffer, UINT count);
     void Write(const void* buffer, UINT count);
 
-    // Plain values. long has 64 bits here but 32 in the original's files: write
+    // Plain values. long has 64 bits here but 32 in the files' layout: write
     // LONG or DWORD, so a value never changes its width unnoticed.
     CArchive& operator<<(BYTE value) { return WriteValue(value); }
     CArchive& operator<<(char value) { return WriteValue(value); }

@@ -1,7 +1,7 @@
 #pragma once
 // CString: the class library's text type. Holds UTF-8; orders texts by the code page
-// 936 bytes they stand for, so every sorted list and map keeps the order the
-// original system gave them. Positions and lengths are UTF-8 byte counts; the
+// 936 bytes they stand for, so every sorted list and map keeps the order the texts'
+// bytes have in the suite's files. Positions and lengths are UTF-8 byte counts; the
 // separators the system searches for never occur inside a multi-byte character.
 
 #include <compare>

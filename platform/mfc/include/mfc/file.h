@@ -113,7 +113,7 @@ public:
     void Close() override;
     void Abort() override { Close(); }
 
-    // The whole content (not part of the original class library).
+    // The whole content (an addition of ours, for callers that want the bytes).
     const std::vector<BYTE>& Bytes() const { return bytes_; }
 
 private:

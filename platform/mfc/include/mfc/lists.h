@@ -23,7 +23,7 @@ public:
     using BASE_TYPE = TYPE;
     using BASE_ARG_TYPE = ARG_TYPE;
 
-    // The block size of the original allocator is accepted and ignored.
+    // The allocator's block size is accepted and ignored.
     explicit CList(INT_PTR blockSize = 10) { (void)blockSize; }
     CList(const CList& other) : CObject() { AddTail(&other); }
     CList& operator=(const CList& other) {

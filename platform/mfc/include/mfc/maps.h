@@ -1,8 +1,8 @@
 #pragma once
 // Associative maps of the class library over std::map. Iteration with
 // GetStartPosition/GetNextAssoc visits the keys in ascending order (texts in code
-// page 936 order, pointers and numbers by value), not in the hash order of the
-// original: the order is stable from run to run, which the original never promised.
+// page 936 order, pointers and numbers by value), not in hash order: the order is
+// stable from run to run, though callers should not rely on it.
 // The element just returned by GetNextAssoc may be removed during the walk.
 
 #include <map>
@@ -23,7 +23,7 @@ public:
     using BASE_VALUE = VALUE;
     using BASE_ARG_VALUE = ARG_VALUE;
 
-    // The block size of the original allocator is accepted and ignored.
+    // The allocator's block size is accepted and ignored.
     explicit CMap(INT_PTR blockSize = 10) { (void)blockSize; }
     CMap(const CMap& other) : CObject(), entries_(other.entries_) {}
     CMap& operator=(const CMap& other) {
@@ -34,7 +34,7 @@ public:
     INT_PTR GetCount() const { return static_cast<INT_PTR>(entries_.size()); }
     INT_PTR GetSize() const { return GetCount(); }
     BOOL IsEmpty() const { return entries_.empty(); }
-    // Hash-table tuning of the original; nothing to tune here.
+    // Hash-table tuning; a std::map has nothing to tune.
     void InitHashTable(UINT hashSize, BOOL allocNow = TRUE) { (void)hashSize, (void)allocNow; }
 
     BOOL Lookup(ARG_KEY key, VALUE& value) const {

@@ -2,8 +2,8 @@
 // The natural order of names: digit runs compare by their value ("GL2" before
 // "GL10"), "-", "." and "_" sort after every other character ("item10" before
 // "item-1"), and everything else compares by unsigned byte. Texts compare as
-// their code page 936 bytes, so names keep the order they had in the original
-// files (Chinese names by the code page's order).
+// their code page 936 bytes, so names keep the order their bytes have in the files
+// (Chinese names by the code page's order).
 
 #include <string_view>
 

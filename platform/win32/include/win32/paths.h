@@ -36,7 +36,7 @@ std::string Join(std::string_view folder, std::string_view name);
 std::string ToNative(std::string_view path);
 
 // Case-insensitive comparison (ASCII letters) that treats both separators alike,
-// for paths that the original code lower-cased before comparing.
+// for Windows paths, which name the same file whatever their letters' case.
 int CompareNoCase(std::string_view a, std::string_view b);
 bool EqualNoCase(std::string_view a, std::string_view b);
 
