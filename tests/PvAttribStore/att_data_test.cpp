@@ -81,6 +81,13 @@ TEST_F(AttData, NewItemsTakeTheKindsSystemRecordsAndAUniqueName) {
     EXPECT_NE(item->GetNodeIndex(), "1");
     EXPECT_FALSE(item->GetNodeIndex().IsEmpty());
     EXPECT_EQ(CInterItem::GetIndexPath("钢结构\\梁\\主梁\\GL-2"), "2\\1\\1\\" + item->GetNodeIndex());
+
+    // A kind with a description and no section record: the new item takes the description.
+    EXPECT_EQ(CIAttData::AddNewItem("钢结构\\柱\\钢柱", ""), "GZ");
+    ASSERT_TRUE(CInterItem::GetAttVal("钢结构\\柱\\钢柱\\GZ", "AM_SectSize", size));
+    EXPECT_EQ(size, "HW200X200");
+    SectInfoStruct section;
+    EXPECT_FALSE(CInterItem::GetSectInfo("钢结构\\柱\\钢柱\\GZ", section));
 }
 
 TEST_F(AttData, CopyRenameAndDelete) {
