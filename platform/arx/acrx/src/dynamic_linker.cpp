@@ -22,7 +22,7 @@ struct AcRxDynamicLinker::Module {
 
 namespace {
 
-// Module names compare as file names on the original host: by their last path
+// Module names compare as file names on a case-insensitive file system: by their last path
 // component, ignoring ASCII case.
 std::string baseName(const std::string& fileName) {
     const auto slash = fileName.find_last_of("/\\");
