@@ -13,7 +13,8 @@ constexpr const char* kNodeList = "节点工程量\\统计属性";
 // The node at a path relative to the options root (created when missing).
 CXMLBase* OptionNode(const CString& path) {
     ProjectDocument& document = ProjectDocument::Get();
-    return document.Top().GetNodeItem(document.OptionsRoot().GetNodeName() + "\\" + path, true);
+    const CString root = document.OptionsRoot().GetNodeName();
+    return document.Top().GetNodeItem(path.IsEmpty() ? root : root + "\\" + path, true);
 }
 
 COptionsCalInfo* OptionItem(const CString& path) { return pv::xmlstore::NodeAs<COptionsCalInfo>(OptionNode(path)); }
