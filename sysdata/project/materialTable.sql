@@ -32,7 +32,7 @@ CREATE TABLE 焊接钢管 (
     公称口径 SMALLINT NOT NULL,
     外径 REAL NOT NULL,
     壁厚 REAL NOT NULL,
-    比重 DOUBLE NOT NULL
+    比重 REAL NOT NULL
 );
 INSERT INTO 焊接钢管 (材质类型, 公称口径, 外径, 壁厚, 比重) VALUES
     ('焊接钢管', 15, 21.3, 2.8, 1.28),
