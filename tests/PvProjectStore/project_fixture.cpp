@@ -1,5 +1,6 @@
 #include "project_fixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +23,10 @@ struct SharedFolders {
         RegSetValueExA(key, "Sysdir", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
                        static_cast<DWORD>(path.size() + 1));
         RegCloseKey(key);
+        // Equipment folders are unpacked below the temporary folder, named after the
+        // project: each test process gets a temporary folder of its own.
+        fs::create_directories(root.path() / "tmp");
+        setenv("TMPDIR", (root.path() / "tmp").c_str(), 1);
     }
     fs::path system() const { return root.path() / "system"; }
     TempDir root;
