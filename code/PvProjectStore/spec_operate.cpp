@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "PvProjectStore/ModelHooks.h"
 #include "PvProjectStore/Project.h"
 #include "PvProjectStore/SpecOperate.h"
 #include "PvSysStore/SysData.h"
@@ -121,6 +122,8 @@ void CSpecOperate::UpdateDb() {
         return std::find(tables.begin(), tables.end(), CString(name)) != tables.end();
     };
     if (has("数据库版本")) return;
+    const ProjectModelHooks& hooks = GetProjectModelHooks();
+    if (hooks.showProgress) hooks.showProgress("正在升级材质表...");
     connection_->Execute(pv::project::spec::kCreateVersionTable);
     connection_->Execute("INSERT INTO 数据库版本 (version) VALUES (1)");
     if (!has("导线配管")) UpgradeMatchLine();
@@ -129,6 +132,7 @@ void CSpecOperate::UpdateDb() {
                      "UPDATE 材质类型表 SET 系统类型 = 1 WHERE 专业 = ? AND 材质分类 = ? AND 材质类型 = ?");
     for (const char* value : {"给排水", "管道", "螺旋降噪管"}) flag.AddParameter(CADOParameter(value));
     flag.Execute();
+    if (hooks.closeProgress) hooks.closeProgress();
 }
 
 int CSpecOperate::UpgradeMatchLine() {

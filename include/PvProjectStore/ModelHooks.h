@@ -1,9 +1,10 @@
 #pragma once
 // What the project asks of libraries above it. The component model keeps the
-// project's result file and the section dialogs must forget the catalogue of a
-// closed project; both live in libraries that link against this one, so they
-// register here when they load. Nothing registered: there is no result to save
-// and no dialog to reset.
+// project's result file, the section dialogs must forget the catalogue of a
+// closed project, and the progress window shows long steps; all live in
+// libraries that link against this one, so they register here when they load.
+// Nothing registered: there is no result to save, no dialog to reset and no
+// window to show.
 
 #include <functional>
 
@@ -17,6 +18,9 @@ struct ProjectModelHooks {
     std::function<bool()> writeResultFile;
     // Makes the section dialogs drop what they show of the catalogue.
     std::function<void()> resetSectionDialog;
+    // Shows a progress window with the text (no parent window) until closeProgress.
+    std::function<void(const CString& text)> showProgress;
+    std::function<void()> closeProgress;
 };
 
 // Replaces the registered hooks (an empty member: not registered).

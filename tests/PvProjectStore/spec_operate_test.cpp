@@ -39,9 +39,18 @@ TEST(SpecText, TrailingZerosMapsAndLiterals) {
 
 TEST_F(SpecOperateTest, SeedsAMissingDatabaseAndBringsItUpToDate) {
     fs::remove(folder_ + "/materialTable.mdb");
+    std::vector<std::string> progress;
+    ProjectModelHooks hooks;
+    hooks.showProgress = [&progress](const CString& text) { progress.push_back(text.str()); };
+    hooks.closeProgress = [&progress] { progress.push_back("closed"); };
+    RegisterProjectModelHooks(hooks);
     CISpecOperate::DelInstance();
     SpecTexts specs;
     CISpecOperate::GetAllSpec(specs);
+    CISpecOperate::DelInstance();  // brought up to date already: no progress window again
+    CISpecOperate::GetAllSpec(specs);
+    RegisterProjectModelHooks({});
+    EXPECT_EQ(progress, (std::vector<std::string>{"正在升级材质表...", "closed"}));
     EXPECT_EQ(Texts(specs), (std::vector<std::string>{"给排水", "暖通", "电气"}));
     ASSERT_TRUE(fs::exists(folder_ + "/materialTable.mdb"));
     SpecTexts tables;
