@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <zip.h>
+
 #include "PackWrap/PackWrap.h"
 
 #include "PvProfiles/SteelSecMgr.h"
@@ -245,6 +247,20 @@ TEST_F(LifeCycleTest, UserTemplateUnpacksIntoTheNewProject) {
     EXPECT_EQ(ReadFile((folder / "DuctVavleData.xml").string()), "<阀门 nodename=\"阀门\"/>");
     EXPECT_FALSE(fs::exists(folder / ".template"));
     EXPECT_FALSE(fs::exists(fs::path(SystemFolder()) / "用户模板"));
+
+    // A template with an entry that climbs out of its folder makes no project.
+    const std::string hostile = (fs::path(folder_) / "hostile.zip").string();
+    int error = 0;
+    zip_t* archive = zip_open(hostile.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    static const char kText[] = "x";
+    zip_file_add(archive, "PvAttribStore.xml", zip_source_buffer(archive, kText, 1, 0), 0);
+    zip_file_add(archive, "../../escaped.txt", zip_source_buffer(archive, kText, 1, 0), 0);
+    zip_close(archive);
+    const fs::path target = fs::path(NewFolder("hostile")) / "h.pvs";
+    EXPECT_FALSE(CIProject::New(target.c_str(), text, hostile.c_str()));
+    EXPECT_EQ(CIProject::GetPrjPath(), "");
+    EXPECT_TRUE(fs::is_empty(target.parent_path()));
+    EXPECT_FALSE(fs::exists(target.parent_path().parent_path().parent_path() / "escaped.txt"));
 }
 
 }  // namespace
