@@ -13,7 +13,6 @@ using pv::project::spec::ValueText;
 
 namespace {
 
-constexpr const char* kTypeTable = "材质类型表";
 constexpr const char* kMatchLine = "导线配管";
 
 }  // namespace
