@@ -115,7 +115,7 @@ TEST_F(SystemCatalogue, EverySizeResolvesByNameWithTheTablesWeightAndSurface) {
             }
         }
     }
-    EXPECT_EQ(rows, 915);  // every row of the tables
+    EXPECT_EQ(rows, 2185);  // every row of the tables
 }
 
 TEST_F(SystemCatalogue, WeldedKindsHaveTypesWithoutSizesThatUsersExtend) {

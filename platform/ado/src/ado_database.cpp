@@ -72,6 +72,7 @@ void CADODatabase::Close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     databasePath_.Empty();
+    transactionLevel_ = 0;
 }
 
 BOOL CADODatabase::Execute(LPCTSTR sql) {

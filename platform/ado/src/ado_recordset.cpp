@@ -1,5 +1,6 @@
 #include "ado/ado_recordset.h"
 
+#define SQLITE_ENABLE_COLUMN_METADATA 1
 #include <sqlite3.h>
 
 #include "field_types.h"
@@ -52,6 +53,9 @@ BOOL CADORecordset::Run(CADODatabase* connection, const CString& sql,
         info.m_nType = pv::ado::FieldType(sqlite3_column_decltype(statement.get(), column),
                                           storage[static_cast<std::size_t>(column)]);
         fields_.push_back(info);
+        const char* table = sqlite3_column_table_name(statement.get(), column);
+        const char* origin = sqlite3_column_origin_name(statement.get(), column);
+        origins_.emplace_back(table ? table : "", origin ? origin : "");
     }
     rows_ = std::move(rows);
     position_ = 0;
@@ -63,6 +67,7 @@ BOOL CADORecordset::Run(CADODatabase* connection, const CString& sql,
 void CADORecordset::Close() {
     open_ = false;
     fields_.clear();
+    origins_.clear();
     rows_.clear();
     position_ = 0;
 }

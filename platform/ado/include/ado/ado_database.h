@@ -6,6 +6,8 @@
 // No operation throws: a failure returns FALSE and leaves its reason for
 // GetLastErrorString.
 
+#include <vector>
+
 #include "mfc/cstring.h"
 #include "win32/types.h"
 
@@ -37,6 +39,22 @@ public:
     CString GetDatabasePath() const { return databasePath_; }
     CString GetLastErrorString() const { return lastError_; }
 
+    // Transactions nest: each Begin opens a level (a save point inside the outer
+    // one) and returns the new level; Commit and Rollback end the innermost level
+    // and return 0. A failure (closed connection, no open level) returns -1 from
+    // Begin and a non-zero value from the others, with the reason kept.
+    long BeginTransaction();
+    long CommitTransaction();
+    long RollbackTransaction();
+    int GetTransactionLevel() const { return transactionLevel_; }
+
+    // The names of the user tables (views) of the database, in name order,
+    // appended to the list. FALSE when the connection is closed.
+    BOOL GetTableNames(std::vector<CString>& names);
+    BOOL GetViewNames(std::vector<CString>& names);
+    // Whether the database has a table or view of exactly that name.
+    BOOL HasTable(LPCTSTR name);
+
 private:
     friend class CADOCommand;
     friend class CADORecordset;
@@ -46,4 +64,5 @@ private:
     CString databasePath_;
     CString lastError_;
     int recordsAffected_ = 0;
+    int transactionLevel_ = 0;
 };

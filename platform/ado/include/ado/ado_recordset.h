@@ -8,6 +8,7 @@
 // GetLastErrorString.
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,15 @@ public:
     CADORecordset(const CADORecordset&) = delete;
     CADORecordset& operator=(const CADORecordset&) = delete;
 
+    // How Open(connection, source, option) reads its source.
+    enum OpenOption { openUnknown = 0, openQuery = 1, openTable = 2 };
+
     // Runs a query on the record set's connection. An open record set is closed first.
     BOOL Open(LPCTSTR sql);
+    // On the given connection (kept for later opens): openTable reads the whole
+    // table or view of that name (a name the database does not have fails); any
+    // other option runs the text as a statement.
+    BOOL Open(CADODatabase* connection, LPCTSTR source, int option);
     // Runs a command with its parameters on the command's connection.
     BOOL Open(const CADOCommand& command);
     BOOL IsOpen() const { return open_; }
@@ -74,6 +82,11 @@ public:
 
     CString GetLastErrorString() const { return lastError_; }
 
+    // Deletes the current row from the table its fields come from and drops it
+    // from the record set (the next row becomes current). Fails when there is no
+    // current row, or when the fields do not all come from one table.
+    BOOL Delete();
+
 private:
     using Row = std::vector<std::optional<std::string>>;
 
@@ -89,6 +102,8 @@ private:
     CADODatabase* connection_ = nullptr;
     bool open_ = false;
     std::vector<CADOFieldInfo> fields_;
+    // Table and column each field was read from (empty for a computed field).
+    std::vector<std::pair<std::string, std::string>> origins_;
     std::vector<Row> rows_;
     long position_ = 0;
     CString lastError_;

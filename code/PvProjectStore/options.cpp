@@ -1,0 +1,86 @@
+#include "PvProjectStore/Options.h"
+#include "PvSysStore/SysOptions.h"
+#include "project_document.h"
+
+using namespace pv::project;
+
+namespace {
+
+constexpr const char* kQdList = "清单\\计算属性";
+constexpr const char* kDeList = "定额\\计算属性";
+constexpr const char* kNodeList = "节点工程量\\统计属性";
+
+// The node at a path relative to the options root (created when missing).
+CXMLBase* OptionNode(const CString& path) {
+    ProjectDocument& document = ProjectDocument::Get();
+    const CString root = document.OptionsRoot().GetNodeName();
+    return document.Top().GetNodeItem(path.IsEmpty() ? root : root + "\\" + path, true);
+}
+
+COptionsCalInfo* OptionItem(const CString& path) { return pv::xmlstore::NodeAs<COptionsCalInfo>(OptionNode(path)); }
+
+bool GetList(const char* path, CStringArray& list) {
+    const COptionsCalInfo* item = OptionItem(path);
+    if (!item) return false;
+    list.RemoveAll();
+    item->GetAttList(list);
+    return true;
+}
+
+bool SetList(const char* path, const CStringArray& list) {
+    COptionsCalInfo* item = OptionItem(path);
+    if (!item) return false;
+    item->SetAttList(list);
+    return true;
+}
+
+bool ToDefault(const char* path, int which) {
+    const COptionsCalInfo* defaults = CISysOptions::GetCalRuleInfo(which);
+    if (!defaults) return false;
+    CStringArray list;
+    defaults->GetAttList(list);
+    return SetList(path, list);
+}
+
+}  // namespace
+
+bool CIOptions::GetQdCalInfoList(CStringArray& list) { return GetList(kQdList, list); }
+bool CIOptions::SetQdCalInfoList(const CStringArray& list) { return SetList(kQdList, list); }
+bool CIOptions::GetDeCalInfoList(CStringArray& list) { return GetList(kDeList, list); }
+bool CIOptions::SetDeCalInfoList(const CStringArray& list) { return SetList(kDeList, list); }
+bool CIOptions::GetNodeCalInfoList(CStringArray& list) { return GetList(kNodeList, list); }
+bool CIOptions::SetNodeCalInfoList(const CStringArray& list) { return SetList(kNodeList, list); }
+bool CIOptions::QdToDefault() { return ToDefault(kQdList, 0); }
+bool CIOptions::DeToDefault() { return ToDefault(kDeList, 1); }
+bool CIOptions::NodeToDefault() { return ToDefault(kNodeList, 2); }
+
+bool CIOptions::GetNodeCalRule(const CString& key, CString& value) {
+    const COptionsCalInfo* item = OptionItem(kNodeList);
+    return item && item->GetAttValue(key, value);
+}
+
+bool CIOptions::GetOptionValue(const CString& folder, const CString& key, CString& value) {
+    const COptionsCalInfo* item = OptionItem(folder + "\\属性");
+    return item && item->GetAttValue(key, value);
+}
+
+bool CIOptions::SetOptionValue(const CString& folder, const CString& key, const CString& value) {
+    COptionsCalInfo* item = OptionItem(folder + "\\属性");
+    return item && item->SetAttValue(key, value);
+}
+
+bool CIOptions::GetSubNodeNames(const CString& path, CStringArray& names) {
+    names.RemoveAll();
+    CXMLBase* node = OptionNode(path);
+    if (!node) return false;
+    pv::xmlstore::ForEachChild(*node, [&](CXMLBase& child) { names.Add(child.GetNodeName()); });
+    return true;
+}
+
+CString CIOptions::GetVarVal(const CString& name, int list) {
+    CStringArray groups;
+    if (!(list == 0 ? GetQdCalInfoList(groups) : GetDeCalInfoList(groups))) return CString();
+    for (INT_PTR at = 0; at + 3 < groups.GetSize(); at += 4)
+        if (groups[at + 3] == name) return groups[at + 2];
+    return CString();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The one project document of the process: the root of the project file, the
+// document over it, the current path and what the life cycle remembers.
+
+#include "project_nodes.h"
+#include "XmlNodeStore/XmlNodeStore.h"
+
+namespace pv::project {
+
+class ProjectDocument {
+public:
+    static ProjectDocument& Get();
+
+    CProject& Root() { return root_; }
+    CTopXML& Top() { return top_; }
+
+    // The first child of exactly that class; null when there is none.
+    template <class T>
+    T* FindChild() {
+        return pv::xmlstore::FirstChildOf<T>(root_, [](const T& child) {
+            return child.GetRuntimeClass() == T::GetThisClass();
+        });
+    }
+    // The system-code node of that name ("系统编号", "敷设方式"); null when none.
+    CSysCodeNode* FindCodeNode(const char* name);
+    // The options root, created and appended when the project has none.
+    COptionsRoot& OptionsRoot();
+
+    CString currentPath;
+    CString previousPath;
+    bool equipmentChanged = false;
+
+private:
+    ProjectDocument();
+
+    CProject root_;
+    CTopXML top_;
+};
+
+// The project folder: the current path up to its last separator; empty when none.
+CString ProjectFolder();
+// A file of the project folder; empty when no project is open.
+CString ProjectFile(const char* name);
+
+}  // namespace pv::project

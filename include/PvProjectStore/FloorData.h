@@ -1,0 +1,34 @@
+#pragma once
+// The floor table of the project file, the floor levels derived from it and the
+// per-project material and bolt defaults of "czsz.ini".
+
+#include "PvProjectStore/Records.h"
+#include "PvProjectStore_export.h"
+#include "mfc/arrays.h"
+
+class PVPROJECTSTORE_EXPORT CIFloorData {
+public:
+    CIFloorData() = delete;
+
+    static FloorInfoArray m_FloorInfos;  // the floor cache
+
+    static bool GetAllFloorInfo(FloorInfoArray& floors);
+    // Replaces the floor table; the records get their cleaned names and indexes.
+    static bool SetAllFloorInfo(FloorInfoArray& floors);
+    static bool CacheAllFloorInfo();
+    static bool ReleasCacheOfFloorInfo();
+    static bool DeleteFloorInfo(FloorInfoArray& floors);
+    static bool GetFloorInfo(const CString& name, FloorItemInfo& info);
+    static FloorItemInfo* FindFloorbyFloorName(const CString& name);
+    static bool GetFloorInfoByHeight(const double& height, const FloorItemInfo*& floor);
+    // "a,b" (a range) or "x/y/z" (a list) into single floor names.
+    static bool ExtractFloor(const CString& selection, CStringArray& floors, CString* message);
+    static bool GetFloorLeves(const CString& name, FloorInfoStruct& info);
+    static bool GetFloorLeves(const CString& selection, double*& levels, CString*& names, int& count,
+                              double& floorHeight);
+    static bool GetTopLevel(CString& recordName, CString& floorName, double& level, double& floorHeight);
+    static bool GetBotLevel(CString& recordName, CString& floorName, double& level, double& floorHeight);
+    static bool GetGJCZInfo(const CString& kind, CString& material);
+    static bool GetGJDJInfo(CString& boltType, CString& boltGrade);
+    static bool GetAllGJCZInfo(CStringArray& kindsAndMaterials);
+};

@@ -1,0 +1,28 @@
+#pragma once
+// What the project asks of libraries above it. The component model keeps the
+// project's result file, the section dialogs must forget the catalogue of a
+// closed project, and the progress window shows long steps; all live in
+// libraries that link against this one, so they register here when they load.
+// Nothing registered: there is no result to save, no dialog to reset and no
+// window to show.
+
+#include <functional>
+
+#include "PvProjectStore_export.h"
+#include "mfc/cstring.h"
+
+struct ProjectModelHooks {
+    // Loads the component tree of the project folder; false when it cannot be read.
+    std::function<bool(const CString& folder)> loadResultFile;
+    // Writes the loaded component tree back; false on failure.
+    std::function<bool()> writeResultFile;
+    // Makes the section dialogs drop what they show of the catalogue.
+    std::function<void()> resetSectionDialog;
+    // Shows a progress window with the text (no parent window) until closeProgress.
+    std::function<void(const CString& text)> showProgress;
+    std::function<void()> closeProgress;
+};
+
+// Replaces the registered hooks (an empty member: not registered).
+PVPROJECTSTORE_EXPORT void RegisterProjectModelHooks(const ProjectModelHooks& hooks);
+PVPROJECTSTORE_EXPORT const ProjectModelHooks& GetProjectModelHooks();

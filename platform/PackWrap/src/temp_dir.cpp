@@ -1,0 +1,55 @@
+#include <filesystem>
+#include <system_error>
+
+#include "PackWrap/PackWrap.h"
+#include "win32/files.h"
+#include "win32/paths.h"
+
+namespace {
+
+CString& TempFolder() {
+    static CString folder;
+    return folder;
+}
+
+}  // namespace
+
+bool CFaceZip::InitTempDir(const CString& relativePath) {
+    std::string relative = pv::path::ToNative(relativePath.view());
+    while (!relative.empty() && relative.back() == '/') relative.pop_back();
+    if (relative.empty() || !pv::packwrap::IsSafeEntryName(relative)) return false;
+    char buffer[MAX_PATH] = {};
+    GetTempPathA(sizeof buffer, buffer);
+    const std::string folder = pv::path::Join(buffer, relative);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return false;
+    TempFolder() = folder;
+    return true;
+}
+
+CString CFaceZip::GetTempDir() { return TempFolder(); }
+
+namespace pv::packwrap {
+
+bool IsSafeEntryName(const std::string& name) {
+    const std::string native = pv::path::ToNative(name);
+    if (native.empty() || native.front() == '/') return false;
+    if (native.size() > 1 && native[1] == ':') return false;  // a drive letter
+    std::size_t start = 0;
+    while (start <= native.size()) {
+        const std::size_t end = std::min(native.find('/', start), native.size());
+        if (native.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool RemoveFolder(const CString& folder) {
+    if (folder.IsEmpty()) return false;
+    std::error_code error;
+    std::filesystem::remove_all(pv::path::ToNative(folder.view()), error);
+    return !error;
+}
+
+}  // namespace pv::packwrap

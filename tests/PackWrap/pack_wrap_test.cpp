@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "PackWrap/PackWrap.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace pv::test {
+namespace {
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// An archive holding the given entries, each with a short text.
+std::string WriteArchive(const TempDir& dir, const std::vector<std::string>& entries) {
+    const std::string path = dir.File("crafted.zip");
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const std::string& name : entries) {
+        static const char kText[] = "payload";
+        zip_source_t* source = zip_source_buffer(archive, kText, sizeof kText - 1, 0);
+        zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(archive);
+    return path;
+}
+
+TEST(PackWrap, FolderRoundTripsThroughAnArchive) {
+    TempDir dir;
+    const fs::path source = dir.path() / "source";
+    fs::create_directories(source / "子目录");
+    std::ofstream(source / "设备.equ") << "第一";
+    std::ofstream(source / "子目录" / "b.txt") << std::string(5000, 'x');
+    const std::string archive = dir.File("equipment.Zpf");
+    ASSERT_TRUE(CPvAzZip::PvAzZip(source.c_str(), archive.c_str())) << CPvAzZip::GetLastError();
+    const fs::path target = dir.path() / "target";
+    ASSERT_TRUE(CPvAzZip::PvAzUnZip(archive.c_str(), target.c_str())) << CPvAzZip::GetLastError();
+    EXPECT_EQ(Read(target / "设备.equ"), "第一");
+    EXPECT_EQ(Read(target / "子目录" / "b.txt"), std::string(5000, 'x'));
+}
+
+TEST(PackWrap, EmptyFolderGivesAnEmptyArchive) {
+    TempDir dir;
+    const std::string archive = dir.File("empty.Zpf");
+    ASSERT_TRUE(CPvAzZip::PvAzZip(dir.File("missing").c_str(), archive.c_str()));
+    EXPECT_EQ(fs::file_size(archive), 22u);
+    ASSERT_TRUE(CPvAzZip::PvAzUnZip(archive.c_str(), dir.File("out").c_str()));
+    EXPECT_TRUE(fs::is_empty(dir.File("out")));
+}
+
+TEST(PackWrap, EntriesLeavingTheTargetRefuseTheWholeArchive) {
+    for (const char* bad : {"../evil.txt", "/tmp/evil.txt", "a/../../evil.txt", "..\\evil.txt", "C:\\evil.txt",
+                            "a/.."}) {
+        TempDir dir;
+        const std::string archive = WriteArchive(dir, {"good.txt", bad});
+        const fs::path target = dir.path() / "deep" / "target";
+        EXPECT_FALSE(CPvAzZip::PvAzUnZip(archive.c_str(), target.c_str())) << bad;
+        EXPECT_NE(CPvAzZip::GetLastError().Find("unsafe"), -1) << bad;
+        EXPECT_FALSE(fs::exists(target / "good.txt")) << bad;
+        EXPECT_FALSE(fs::exists(dir.path() / "deep" / "evil.txt")) << bad;
+    }
+    TempDir dir;
+    const std::string fine = WriteArchive(dir, {"a/..b/c.txt", "x..y.txt"});
+    EXPECT_TRUE(CPvAzZip::PvAzUnZip(fine.c_str(), dir.File("t").c_str()));
+}
+
+TEST(PackWrap, PackIntoAMissingFolderFailsWithAReason) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "src");
+    std::ofstream(dir.path() / "src" / "a.txt") << "a";
+    EXPECT_FALSE(CPvAzZip::PvAzZip(dir.File("src").c_str(), dir.File("no/such/folder/a.Zpf").c_str()));
+    EXPECT_NE(CPvAzZip::GetLastError().Find("cannot write"), -1);
+}
+
+TEST(PackWrap, TemporaryFolderStaysBelowTheSystemTemporaryFolder) {
+    EXPECT_TRUE(CFaceZip::InitTempDir("parvexsteel1\\工程"));
+    EXPECT_NE(CFaceZip::GetTempDir().Find("parvexsteel1/工程"), -1);
+    EXPECT_FALSE(CFaceZip::InitTempDir("parvexsteel1\\..\\..\\etc"));
+    EXPECT_FALSE(CFaceZip::InitTempDir("/etc"));
+}
+
+}  // namespace
+}  // namespace pv::test

@@ -1,0 +1,120 @@
+#include <filesystem>
+
+#include "PvProjectStore/PvProjectStore.h"
+#include "ShareFacts/ComData.h"
+#include "project_fixture.h"
+
+namespace pv::test {
+namespace {
+
+using FloorDataTest = ProjectTest;
+
+TEST(FloorSelection, ExpandsRangesAndListsAndExplainsRefusals) {
+    struct Case {
+        const char* selection;
+        bool ok;
+        std::vector<std::string> floors;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1,3", true, {"1", "2", "3"}, ""},
+        {"3,1", false, {}, "最小层需在前"},
+        {"2,2", false, {}, "2层名重复"},
+        {"1/3/5", true, {"1", "3", "5"}, ""},
+        {"3/1/5", false, {}, "最小层需在前"},
+        {"1/3/1.00005", false, {}, "层1重复"},
+        {"1,2,3", false, {}, ""},
+        {" 1，3 ", true, {"1", "2", "3"}, ""},
+        {"1、5", true, {"1.5"}, ""},
+        {"  ", false, {}, ""},
+    };
+    for (const Case& c : cases) {
+        CStringArray floors;
+        CString message = "stale";
+        EXPECT_EQ(CIFloorData::ExtractFloor(c.selection, floors, &message), c.ok) << c.selection;
+        std::vector<std::string> got;
+        for (INT_PTR at = 0; at < floors.GetSize(); ++at) got.push_back(floors[at].str());
+        EXPECT_EQ(got, c.floors) << c.selection;
+        EXPECT_EQ(message, c.message) << c.selection;
+    }
+}
+
+TEST_F(FloorDataTest, LevelsStackStoreyHeightsFromFloorOne) {
+    NewProject();
+    FloorInfoArray floors;
+    for (const auto& [name, height, level] : {std::tuple{"0", 1500.0, -1500.0}, {"1", 3000.0, 0.0}, {"2,4", 3600.0, 0.0}}) {
+        auto* floor = new FloorItemInfo;
+        floor->m_strName = name;
+        floor->m_dFloorHeight = height;
+        floor->m_dLevel = level;
+        floors.Add(floor);
+    }
+    ASSERT_TRUE(CIFloorData::SetAllFloorInfo(floors));
+    FloorInfoStruct info;
+    for (const auto& [name, level] : {std::pair{"2", 3000.0}, {"3", 6600.0}, {"4", 10200.0}, {"0", 0.0}}) {
+        ASSERT_TRUE(CIFloorData::GetFloorLeves(name, info)) << name;
+        EXPECT_EQ(info.m_dLevel, level) << name;
+    }
+    EXPECT_EQ(info.m_strRecordName, "0");
+    CString record;
+    CString floor;
+    double level = 0;
+    double height = 0;
+    ASSERT_TRUE(CIFloorData::GetTopLevel(record, floor, level, height));
+    EXPECT_EQ(record, "2,4");
+    EXPECT_EQ(floor, "4");
+    EXPECT_EQ(level, 10200);
+    ASSERT_TRUE(CIFloorData::GetBotLevel(record, floor, level, height));
+    EXPECT_EQ(level, -1500);
+
+    double* levels = nullptr;
+    CString* names = nullptr;
+    int count = 0;
+    ASSERT_TRUE(CIFloorData::GetFloorLeves("2,4", levels, names, count, height));
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(levels[1], 6600);
+    EXPECT_EQ(names[2], "4");
+    EXPECT_EQ(height, 3600);
+    delete[] levels;
+    delete[] names;
+}
+
+TEST_F(FloorDataTest, FloorByHeightTakesTheFloorAboveAtABoundary) {
+    NewProject();  // floors 0 (-1500, 1500 high) and 1 (0, 3600 high)
+    ASSERT_TRUE(CIFloorData::CacheAllFloorInfo());
+    const FloorItemInfo* floor = nullptr;
+    const double cases[][2] = {{-1500, 0}, {0, 1}, {3599, 1}, {3600, 1}, {-9000, 0}, {99999, 1}};
+    for (const auto& [height, expected] : cases) {
+        ASSERT_TRUE(CIFloorData::GetFloorInfoByHeight(height, floor)) << height;
+        EXPECT_EQ(floor->m_strName, expected == 0 ? "0" : "1") << height;
+    }
+    CIFloorData::ReleasCacheOfFloorInfo();
+    EXPECT_FALSE(CIFloorData::GetFloorInfoByHeight(0, floor));
+    EXPECT_EQ(floor, nullptr);
+}
+
+TEST_F(FloorDataTest, MaterialDefaultsComeFromTheProjectsIniFile) {
+    NewProject();
+    CString material;
+    ASSERT_TRUE(CIFloorData::GetGJCZInfo("主梁", material));
+    EXPECT_EQ(material, "Q235");
+    CStringArray all;
+    ASSERT_TRUE(CIFloorData::GetAllGJCZInfo(all));
+    EXPECT_EQ(all.GetSize(), 80);
+    EXPECT_EQ(all[78], "其它");
+    EXPECT_TRUE(std::filesystem::exists(folder_ + "/czsz.ini"));
+    CString type;
+    CString grade;
+    CIFloorData::GetGJDJInfo(type, grade);
+    EXPECT_EQ(type, "扭剪型高强度螺栓");
+    EXPECT_EQ(grade, "10.9级");
+
+    // With no project folder nothing is created at the root of the file system.
+    CComData::SetComParPrjDir("");
+    ASSERT_TRUE(CIFloorData::GetAllGJCZInfo(all));
+    EXPECT_FALSE(std::filesystem::exists("/czsz.ini"));
+    CComData::SetComParPrjDir(folder_.c_str());
+}
+
+}  // namespace
+}  // namespace pv::test

@@ -1,0 +1,267 @@
+#include <filesystem>
+#include <fstream>
+
+#include <zip.h>
+
+#include "PackWrap/PackWrap.h"
+
+#include "PvProfiles/SteelSecMgr.h"
+#include "PvProjectStore/PvProjectStore.h"
+#include "ShareFacts/ComData.h"
+#include "project_fixture.h"
+#include "win32/message_sink.h"
+#include "win32/profile.h"
+
+namespace fs = std::filesystem;
+
+namespace pv::test {
+namespace {
+
+using LifeCycleTest = ProjectTest;
+
+bool Exists(const std::string& folder, const char* name) { return fs::exists(fs::path(folder) / name); }
+
+std::string Profile(const std::string& file, const char* section, const char* key) {
+    char buffer[64] = {};
+    GetPrivateProfileStringA(section, key, "", buffer, sizeof buffer, file.c_str());
+    return buffer;
+}
+
+std::string Minimal(const std::string& rootAttributes) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<工程数据 classtype=\"1_0\" nodename=\"工程数据\" " +
+           rootAttributes +
+           ">\n<楼层表 classtype=\"1_1\" nodename=\"楼层表\" nodeindex=\"1\">"
+           "<f classtype=\"1_2\" nodename=\"楼层\" nodeindex=\"1\" 名称=\"3\" 层高=\"3000\" 标高=\"0\"/></楼层表>\n"
+           "<工程规则 classtype=\"1_4\" nodename=\"工程规则\" nodeindex=\"2\"/>\n"
+           "<视图设置 classtype=\"1_30\" nodename=\"视图设置\" nodeindex=\"3\" depthenabled=\"true\"/>\n"
+           "<系统编号 classtype=\"1_5\" nodename=\"系统编号\" nodeindex=\"4\"><钢结构 classtype=\"1_6\" "
+           "nodename=\"钢结构\" nodeindex=\"1\"><a classtype=\"1_7\" nodename=\"a\" nodeindex=\"7\"/><b "
+           "classtype=\"1_7\" nodename=\"b\" nodeindex=\"7\"/></钢结构></系统编号>\n</工程数据>\n";
+}
+
+TEST_F(LifeCycleTest, NewProjectFromTheTemplateKeepsEverythingThroughSaveAndReopen) {
+    const std::string path = NewProject();
+    EXPECT_EQ(CIProject::GetPrjPath(), path.c_str());
+    EXPECT_EQ(CIProject::GetPrjName(), "p1");
+    EXPECT_EQ(CIProject::GetPrjDir(), folder_.c_str());
+    EXPECT_EQ(CComData::GetComParPrjDir(), folder_.c_str());
+    for (const char* file : {"PvAttribStore.xml", "SectionFile.sf", "SysDefRule.xml", "equipment.Zpf", "userdef.dat",
+                             "materialTable.mdb", "TranDb.mdb", "PvJointSchema.xml", "DuctVavleData.xml",
+                             "p1_back_op.pvsbak", "PvAttribStore_back_op.xmlbak", "SectionFile_back_op.sfbak",
+                             "equipment_op.Zpfbak"})
+        EXPECT_TRUE(Exists(folder_, file)) << file;
+    EXPECT_EQ(Profile(folder_ + "/version.ini", "CADVERSION", "当前CAD版本"), "2006");
+    EXPECT_EQ(CIProject::GetCurFloor(), "1");
+    EXPECT_TRUE(PvSteelSecMgr::IsLoaded());
+    EXPECT_TRUE(fs::exists(fs::path(CIProject::GetCurEquioDir().str()) / "PvSteelEquipment.equ"));
+
+    // Floors, options, system codes, laying modes and settings.
+    FloorInfoArray floors;
+    ASSERT_TRUE(CIFloorData::GetAllFloorInfo(floors));
+    ASSERT_EQ(floors.GetSize(), 2);
+    auto* upper = new FloorItemInfo;
+    upper->m_strName = "2，4";
+    upper->m_dFloorHeight = 3300;
+    floors.Add(upper);
+    ASSERT_TRUE(CIFloorData::SetAllFloorInfo(floors));
+    EXPECT_EQ(upper->m_strName, "2,4");
+    EXPECT_EQ(upper->m_strIndex, "3");
+    ASSERT_TRUE(CIOptions::SetOptionValue("显示选项", "AM_TextHeight", "250"));
+    SysCodeInfoArray codes;
+    auto* code = new SysCodeInfo{"给水&排水", 4, 9, "备注"};
+    codes.Add(code);
+    ASSERT_TRUE(CISysCode::SetAllCodeInfos("钢结构", codes));
+    LayModeInfoArray modes;
+    modes.Add(new LayModeInfo{"", "SC", "1200", "楼地面", "暗敷"});
+    ASSERT_TRUE(CILayMode::SetLayModeInfo("1", modes));
+    CIProject::SetTextHeight(300);
+    CIProject::SetColorShowType(2);
+    ASSERT_TRUE(CIProject::SetViewSet(true, 500, 700));
+    ASSERT_TRUE(CIProject::SetCurFloor("2"));
+    CIProject::SetOutLevel(-450);
+    ASSERT_TRUE(CIProject::Save());
+
+    ASSERT_TRUE(CIProject::Open(path.c_str()));
+    for (const char* file : {"p1_back_cl.pvsbak", "PvAttribStore_back_cl.xmlbak", "SectionFile_back_cl.sfbak"})
+        EXPECT_TRUE(Exists(folder_, file)) << file;
+    FloorInfoArray reread;
+    ASSERT_TRUE(CIFloorData::GetAllFloorInfo(reread));
+    ASSERT_EQ(reread.GetSize(), 3);
+    EXPECT_EQ(reread[2]->m_strName, "2,4");
+    EXPECT_EQ(reread[2]->m_dFloorHeight, 3300);
+    CString value;
+    EXPECT_TRUE(CIOptions::GetOptionValue("显示选项", "AM_TextHeight", value));
+    EXPECT_EQ(value, "250");
+    SysCodeInfo info;
+    ASSERT_TRUE(CISysCode::GetSysCodeInfo("钢结构\\给水&排水", info));
+    EXPECT_EQ(info.m_nColor, 4);
+    EXPECT_EQ(info.m_nNumber, 9);
+    EXPECT_EQ(CILayMode::GetLevelByLayMode("1", "sc"), "1200");
+    // The new floors got laying-mode groups cloned from the template group.
+    EXPECT_EQ(CILayMode::GetLevelByLayMode("2,4", "CC"), "3300");
+    EXPECT_EQ(CIProject::GetTextHeight(), 300);
+    EXPECT_EQ(CIProject::GetColorShowType(), 2);
+    bool on = false;
+    double before = 0;
+    double after = 0;
+    ASSERT_TRUE(CIProject::GetViewSet(on, before, after));
+    EXPECT_TRUE(on);
+    EXPECT_EQ(before, 500);
+    EXPECT_EQ(after, 700);
+    EXPECT_EQ(CIProject::GetCurFloor(), "2");
+    EXPECT_EQ(CIProject::GetOutLevel(), -450);
+    EXPECT_EQ(CIProject::GetPrjVersion(), "16");
+}
+
+TEST_F(LifeCycleTest, DataVersionDecidesWhatOpens) {
+    const std::string first = NewProject();
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+
+    const std::string newer = WriteProject("newer", Minimal("Version=\"17\""));
+    EXPECT_FALSE(CIProject::Open(newer.c_str()));
+    ASSERT_EQ(sink.Requests().size(), 1u);
+    EXPECT_EQ(sink.Requests()[0].text, "该工程为高版本创建，不能打开!");
+    EXPECT_EQ(sink.Requests()[0].caption, "Parvexsoft");
+    EXPECT_EQ(CIProject::GetPrjPath(), first.c_str());
+
+    const std::string unversioned = WriteProject("unversioned", Minimal(""));
+    ASSERT_TRUE(CIProject::Open(unversioned.c_str()));
+    EXPECT_TRUE(PvSteelSecMgr::IsLoaded());
+    // A file written by this system says "16", whatever it was loaded from.
+    ASSERT_TRUE(CIProject::Save());
+    EXPECT_NE(ReadFile(unversioned).find("Version=\"16\""), std::string::npos);
+
+    // Old projects: the flag for the system codes, renumbered codes, no catalogue
+    // (and not the catalogue of the project opened before).
+    const std::string old = WriteProject("old", Minimal("Version=\"11\""));
+    ASSERT_TRUE(CIProject::Open(old.c_str()));
+    EXPECT_EQ(Profile((fs::path(old).parent_path() / "version.ini").string(), "CADVERSION", "SysCodeNeedRefresh"),
+              "1");
+    EXPECT_EQ(CISysCode::GetIndexPath("钢结构\\a"), "1\\1");
+    EXPECT_EQ(CISysCode::GetIndexPath("钢结构\\b"), "1\\2");
+    EXPECT_FALSE(PvSteelSecMgr::IsLoaded());
+    EXPECT_EQ(CIProject::GetCurFloor(), "3");  // the last floor, without a floor "1"
+
+    bool on = true;
+    double before = 0;
+    double after = 0;
+    ASSERT_TRUE(CIProject::GetViewSet(on, before, after));
+    EXPECT_FALSE(on);  // "true" is not "1"
+    EXPECT_EQ(CIProject::GetColorShowType(), 0);
+}
+
+TEST_F(LifeCycleTest, FailedOpenLeavesNoProjectOpen) {
+    NewProject();
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    const std::string noCatalogue = WriteProject("nocat", Minimal("Version=\"16\""));
+    fs::remove(fs::path(noCatalogue).parent_path() / "SectionFile.sf");
+    EXPECT_FALSE(CIProject::Open(noCatalogue.c_str()));
+    EXPECT_EQ(CIProject::GetPrjPath(), "");
+    EXPECT_EQ(CComData::GetComParPrjDir(), "");
+    EXPECT_FALSE(PvSteelSecMgr::IsLoaded());
+    EXPECT_FALSE(fs::exists(fs::path(noCatalogue).parent_path() / "SectionFile.sf"));
+
+    const std::string noStore = WriteProject("nostore", Minimal("Version=\"16\""));
+    fs::remove(fs::path(noStore).parent_path() / "PvAttribStore.xml");
+    EXPECT_FALSE(CIProject::Open(noStore.c_str()));
+    EXPECT_EQ(CIProject::GetPrjPath(), "");
+    EXPECT_FALSE(CIProject::Save());
+}
+
+TEST_F(LifeCycleTest, NewFailsWholeWhenTheSystemFolderLacksAFile) {
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    const fs::path store = fs::path(SystemFolder()) / "PvAttribStore.xml";
+    fs::rename(store, store.string() + ".away");
+    const std::string path = folder_ + "/p2.pvs";
+    CString text;
+    const bool created = CIProject::New(path.c_str(), text);
+    fs::rename(store.string() + ".away", store);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(CIProject::GetPrjPath(), "");
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(folder_ + "/SectionFile.sf"));
+
+    const fs::path templateFile = fs::path(SystemFolder()) / "DefPrjData.pvs";
+    fs::rename(templateFile, templateFile.string() + ".away");
+    const bool fromNoTemplate = CIProject::New(path.c_str(), text);
+    fs::rename(templateFile.string() + ".away", templateFile);
+    EXPECT_FALSE(fromNoTemplate);
+    ASSERT_FALSE(sink.Requests().empty());
+    EXPECT_NE(sink.Requests().back().text.find("DefPrjData.pvs"), std::string::npos);
+}
+
+TEST_F(LifeCycleTest, SaveAsLeavesTheCurrentPathAndGettersAnswerWhatWasSet) {
+    const std::string path = NewProject();
+    const std::string copy = folder_ + "/copy.pvs";
+    ASSERT_TRUE(CIProject::SaveAs(copy.c_str()));
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_EQ(CIProject::GetPrjPath(), path.c_str());
+
+    EXPECT_EQ(CIProject::GetCurSpec(), "钢结构");
+    ASSERT_TRUE(CIProject::SetCurSpec("给排水"));
+    EXPECT_EQ(CIProject::GetCurSpec(), "给排水");
+    ASSERT_TRUE(CIProject::SetCurFloor("0"));
+    EXPECT_EQ(CIProject::GetCurFloor(), "0");
+
+    const std::string upper = folder_ + "/MAIN.DWG";
+    EXPECT_EQ(CIProject::GetFloorByDwgName(upper.c_str()), "0");
+    EXPECT_EQ(CIProject::GetFloorByDwgName(""), "");
+    EXPECT_EQ(CIProject::GetDwgNameByFloor("1"), (folder_ + "/main.dwg").c_str());
+    EXPECT_EQ(CIProject::GetDwgNameByFloor("9"), "");
+}
+
+TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
+    NewProject();
+    const fs::path packed = fs::path(folder_) / "equipment.Zpf";
+    const auto stamp = fs::last_write_time(packed);
+    EXPECT_TRUE(CIProject::SaveZip());
+    EXPECT_EQ(fs::last_write_time(packed), stamp);
+
+    const fs::path equipment = CIProject::GetCurEquioDir().str();
+    std::ofstream(equipment / "added.equ") << "x";
+    std::ofstream(equipment / "scratch.tmp") << "x";
+    CIProject::SetFlagEquChange(true);
+    ASSERT_TRUE(CIProject::SaveZip());
+    fs::remove_all(equipment);
+    ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
+    EXPECT_TRUE(fs::exists(equipment / "added.equ"));
+    EXPECT_TRUE(fs::exists(equipment / "PvSteelEquipment.equ"));
+    EXPECT_FALSE(fs::exists(equipment / "scratch.tmp"));
+}
+
+TEST_F(LifeCycleTest, UserTemplateUnpacksIntoTheNewProject) {
+    const fs::path source = NewFolder("template-source");
+    std::ofstream(source / "PvAttribStore.xml") << ReadFile(SystemFolder() + "/PvAttribStore.xml");
+    std::ofstream(source / "DuctVavleData.xml") << "<阀门 nodename=\"阀门\"/>";
+    const std::string zip = (fs::path(folder_) / "user.zip").string();
+    ASSERT_TRUE(CPvAzZip::PvAzZip(source.string().c_str(), zip.c_str()));
+
+    const std::string path = (fs::path(NewFolder("from-template")) / "t.pvs").string();
+    CString text = "kept";
+    ASSERT_TRUE(CIProject::New(path.c_str(), text, zip.c_str()));
+    EXPECT_EQ(text, "kept");
+    const fs::path folder = fs::path(path).parent_path();
+    EXPECT_EQ(ReadFile((folder / "DuctVavleData.xml").string()), "<阀门 nodename=\"阀门\"/>");
+    EXPECT_FALSE(fs::exists(folder / ".template"));
+    EXPECT_FALSE(fs::exists(fs::path(SystemFolder()) / "用户模板"));
+
+    // A template with an entry that climbs out of its folder makes no project.
+    const std::string hostile = (fs::path(folder_) / "hostile.zip").string();
+    int error = 0;
+    zip_t* archive = zip_open(hostile.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    static const char kText[] = "x";
+    zip_file_add(archive, "PvAttribStore.xml", zip_source_buffer(archive, kText, 1, 0), 0);
+    zip_file_add(archive, "../../escaped.txt", zip_source_buffer(archive, kText, 1, 0), 0);
+    zip_close(archive);
+    const fs::path target = fs::path(NewFolder("hostile")) / "h.pvs";
+    EXPECT_FALSE(CIProject::New(target.c_str(), text, hostile.c_str()));
+    EXPECT_EQ(CIProject::GetPrjPath(), "");
+    EXPECT_TRUE(fs::is_empty(target.parent_path()));
+    EXPECT_FALSE(fs::exists(target.parent_path().parent_path().parent_path() / "escaped.txt"));
+}
+
+}  // namespace
+}  // namespace pv::test

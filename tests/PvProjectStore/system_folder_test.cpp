@@ -1,0 +1,63 @@
+#include "PvAttribStore/InterItem.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "PvProjectStore/PvProjectStore.h"
+#include "XmlNodeStore/XmlNodeStore.h"
+#include "project_fixture.h"
+
+namespace pv::test {
+namespace {
+
+using SystemFolderTest = ProjectTest;
+
+CString AttValue(const CXMLBase& node, const char* key) {
+    CStringArray list;
+    node.GetDataList(list);
+    for (INT_PTR at = 1; at < list.GetSize(); at += 2) {
+        const CString& stored = list[at];
+        if (stored.Left(stored.Find('@')) == key) return stored.Mid(stored.ReverseFind('@') + 1);
+    }
+    return CString();
+}
+
+void CollectSections(CXMLBase& node, std::vector<std::pair<CString, CString>>& sections) {
+    pv::xmlstore::ForEachChild(node, [&](CXMLBase& child) {
+        if (child.GetNodeName() == "属性描述" && !AttValue(child, "AM_SectSize").IsEmpty())
+            sections.emplace_back(AttValue(child, "AM_SectType"), AttValue(child, "AM_SectSize"));
+        CollectSections(child, sections);
+    });
+}
+
+// Every section the system attribute tree and the attribute store name is a size of the
+// system catalogue.
+TEST_F(SystemFolderTest, DefaultSectionsOfTheComponentKindsAreInTheCatalogue) {
+    NewProject();
+    std::vector<std::pair<CString, CString>> sections;
+    for (const char* file : {"/PvSteelSysAtt.xml", "/PvAttribStore.xml"}) {
+        CXMLComposite root;
+        CTopXML tree(&root);
+        ASSERT_TRUE(tree.InitXMLData((SystemFolder() + file).c_str())) << file;
+        CollectSections(root, sections);
+    }
+    EXPECT_GE(sections.size(), 30u);
+    for (const auto& [type, size] : sections) {
+        const PvSteelSec* found = nullptr;
+        EXPECT_TRUE(PvSteelSecMgr::GetSectionIDFromName(type, size, found)) << type << " " << size;
+    }
+}
+
+// The kinds' template components carry their bills of the installation's bill library.
+TEST_F(SystemFolderTest, TemplateComponentsCarryTheirBills) {
+    NewProject();
+    const std::pair<const char*, const char*> cases[] = {{"钢结构\\梁\\主梁\\GL-1", "010604001001"},
+                                                         {"钢结构\\柱\\钢柱\\GZ-1", "010603001001"},
+                                                         {"钢结构\\螺栓\\锚栓\\MS-1", "010516001003"}};
+    for (const auto& [path, bill] : cases) {
+        ObjArrayPtr<QdItemStruct> bills;
+        ASSERT_TRUE(CInterItem::GetAllQdInfo(path, bills)) << path;
+        ASSERT_EQ(bills.GetSize(), 1) << path;
+        EXPECT_EQ(bills[0]->info.index, bill) << path;
+    }
+}
+
+}  // namespace
+}  // namespace pv::test
