@@ -76,7 +76,9 @@ Acad::ErrorStatus transformed(const TopoDS_Shape& shape, const AcGeMatrix3d& xfo
 
 double surfaceArea(const TopoDS_Shape& shape);
 AcGePoint3d areaCentroid(const TopoDS_Shape& shape);
-Acad::ErrorStatus boundingBox(const TopoDS_Shape& shape, AcDbExtents& extents);
+// The exact box, or (loose) a quick one that may be somewhat larger.
+enum class Box { kExact, kLoose };
+Acad::ErrorStatus boundingBox(const TopoDS_Shape& shape, AcDbExtents& extents, Box kind = Box::kExact);
 // A length that reaches past the whole shape from the point in any direction (for
 // half-spaces, cutting sheets and axes built around it).
 double reachFrom(const TopoDS_Shape& shape, const AcGePoint3d& point);

@@ -10,7 +10,6 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepLib_FindSurface.hxx>
 #include <BRepTools_WireExplorer.hxx>
-#include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_Plane.hxx>
@@ -23,6 +22,7 @@
 #include <TopoDS_Wire.hxx>
 #include <gp_Circ.hxx>
 
+#include "acge/circ_arc3d.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/circle.h"
 #include "acdbgeom/line.h"
@@ -62,38 +62,50 @@ bool polylineEdges(const AcDbPolyline& pline, std::vector<TopoDS_Edge>& edges) {
     const unsigned int count = pline.numVerts();
     const unsigned int segments = pline.isClosed() ? count : (count > 0 ? count - 1 : 0);
     for (unsigned int i = 0; i < segments; ++i) {
-        AcGePoint3d start, middle, end;
+        AcGePoint3d start, end;
         const AcDbPolyline::SegType type = pline.segType(i);
         if (type == AcDbPolyline::kCoincident)
             continue;
-        if (pline.getPointAtParam(i, start) != Acad::eOk || pline.getPointAtParam(i + 1.0, end) != Acad::eOk)
+        if (pline.getPointAt(i, start) != Acad::eOk || pline.getPointAt((i + 1) % count, end) != Acad::eOk)
             return false;
         if (type == AcDbPolyline::kLine) {
             if (!addLine(start, end, edges))
                 return false;
         } else if (type == AcDbPolyline::kArc) {
-            // The parameter runs in proportion to length: i + 0.5 is the arc's middle.
-            if (pline.getPointAtParam(i + 0.5, middle) != Acad::eOk || !addArc(start, middle, end, edges))
+            AcGeCircArc3d arc;
+            if (pline.getArcSegAt(i, arc) != Acad::eOk ||
+                !addArc(start, arc.evalPoint((arc.startAng() + arc.endAng()) / 2), end, edges))
                 return false;
         }
     }
     return true;
 }
 
-// The plane of a closed wire, as a face whose material lies inside the wire.
-bool planarFace(const TopoDS_Wire& wire, TopoDS_Face& face) {
-    BRepBuilderAPI_MakeFace maker(wire, true);
-    if (!maker.IsDone())
-        return false;
-    face = maker.Face();
-    BRepTopAdaptor_FClass2d classifier(face, kJoinTolerance);
-    if (classifier.PerformInfinitePoint() == TopAbs_IN) {
-        BRepBuilderAPI_MakeFace flipped(TopoDS::Wire(wire.Reversed()), true);
-        if (!flipped.IsDone())
-            return false;
-        face = flipped.Face();
+// Twice the area the wire encloses about the direction, signed: positive for a
+// counter-clockwise run. Each edge is sampled, which keeps the sign of any loop
+// that is not vanishingly thin.
+double turningArea(const TopoDS_Wire& wire, const gp_Dir& direction) {
+    constexpr int kSamples = 8;
+    gp_XYZ sum(0, 0, 0);
+    gp_XYZ first, previous;
+    bool started = false;
+    for (BRepTools_WireExplorer it(wire); it.More(); it.Next()) {
+        BRepAdaptor_Curve curve(it.Current());
+        const bool reversed = it.Current().Orientation() == TopAbs_REVERSED;
+        const double from = reversed ? curve.LastParameter() : curve.FirstParameter();
+        const double to = reversed ? curve.FirstParameter() : curve.LastParameter();
+        for (int i = 0; i < kSamples; ++i) {
+            const gp_XYZ point = curve.Value(from + (to - from) * i / kSamples).XYZ();
+            if (started)
+                sum += previous.Crossed(point);
+            else
+                first = point;
+            previous = point;
+            started = true;
+        }
     }
-    return true;
+    sum += previous.Crossed(first);
+    return sum.Dot(direction.XYZ());
 }
 
 // The normal of a face taking its orientation into account.
@@ -103,6 +115,23 @@ gp_Dir faceNormal(const TopoDS_Face& face) {
     if (face.Orientation() == TopAbs_REVERSED)
         normal.Reverse();
     return normal;
+}
+
+// The plane of a closed wire, as a face whose material lies inside the wire: the
+// wire must run counter-clockwise about the plane's normal.
+bool planarFace(const TopoDS_Wire& wire, TopoDS_Face& face) {
+    BRepLib_FindSurface surface(wire, kJoinTolerance, true);
+    if (!surface.Found())
+        return false;
+    const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(surface.Surface());
+    if (plane.IsNull())
+        return false;
+    const bool turnsBack = turningArea(wire, plane->Axis().Direction()) < 0.0;
+    BRepBuilderAPI_MakeFace maker(plane->Pln(), turnsBack ? TopoDS::Wire(wire.Reversed()) : wire, false);
+    if (!maker.IsDone())
+        return false;
+    face = maker.Face();
+    return true;
 }
 
 // A face's normal put on the side the loop's curves declare (the first curve whose

@@ -172,9 +172,9 @@ Acad::ErrorStatus transformed(const TopoDS_Shape& shape, const AcGeMatrix3d& xfo
             result = shape;
             return Acad::eOk;
         }
-        // A copy, so that mirrors and scales rebuild the geometry instead of
-        // hiding in the location.
-        BRepBuilderAPI_Transform transform(shape, trsf, true);
+        // Rigid motions move the shape by its location; mirrors and scales rebuild
+        // its geometry (the kernel decides).
+        BRepBuilderAPI_Transform transform(shape, trsf, false);
         if (!transform.IsDone())
             return kModelingFailure;
         result = transform.Shape();
@@ -196,12 +196,15 @@ AcGePoint3d areaCentroid(const TopoDS_Shape& shape) {
     return toPoint(props.CentreOfMass());
 }
 
-Acad::ErrorStatus boundingBox(const TopoDS_Shape& shape, AcDbExtents& extents) {
+Acad::ErrorStatus boundingBox(const TopoDS_Shape& shape, AcDbExtents& extents, Box kind) {
     if (shape.IsNull())
         return Acad::eInvalidExtents;
     return guarded([&] {
         Bnd_Box box;
-        BRepBndLib::AddOptimal(shape, box, false, false);
+        if (kind == Box::kExact)
+            BRepBndLib::AddOptimal(shape, box, false, false);
+        else
+            BRepBndLib::Add(shape, box, false);
         if (box.IsVoid())
             return Acad::eInvalidExtents;
         double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
@@ -215,7 +218,7 @@ Acad::ErrorStatus boundingBox(const TopoDS_Shape& shape, AcDbExtents& extents) {
 
 double reachFrom(const TopoDS_Shape& shape, const AcGePoint3d& point) {
     AcDbExtents box;
-    if (boundingBox(shape, box) != Acad::eOk)
+    if (boundingBox(shape, box, Box::kLoose) != Acad::eOk)
         return 1.0;
     return 2.0 * (point.distanceTo(box.minPoint()) + point.distanceTo(box.maxPoint())) + 1.0;
 }

@@ -43,10 +43,12 @@ constexpr double kParallelSine = 1e-9;
 // A region within this distance of an arc's axis would sweep through itself.
 constexpr double kAxisClearance = 1e-7;
 
-Acad::ErrorStatus asSolid(const TopoDS_Shape& made, TopoDS_Shape& result) {
+// Primitives, prisms and revolutions come out of the kernel facing outwards; a
+// pipe's solid is turned outwards here (orient).
+Acad::ErrorStatus asSolid(const TopoDS_Shape& made, TopoDS_Shape& result, bool orient = false) {
     if (!holdsOnly(made, TopAbs_SOLID))
         return kModelingFailure;
-    result = orientedSolids(made);
+    result = orient ? orientedSolids(made) : made;
     return Acad::eOk;
 }
 
@@ -65,7 +67,7 @@ Acad::ErrorStatus sweepAlongLine(const AcDbRegion& region, const AcDbLine& line,
     region.getNormal(normal);
     if (direction.isZeroLength() || std::abs(direction.normal().dotProduct(normal)) < kParallelSine)
         return Acad::eInvalidInput;
-    BRepPrimAPI_MakePrism prism(region.shape().value, toVec(direction), true);
+    BRepPrimAPI_MakePrism prism(region.shape().value, toVec(direction));
     return prism.IsDone() ? asSolid(prism.Shape(), result) : kModelingFailure;
 }
 
@@ -83,7 +85,7 @@ Acad::ErrorStatus sweepAlongArc(const AcDbRegion& region, const AcDbArc& arc, To
     const gp_Ax1 axis(toPnt(center), toDir(arc.normal()));
     if (!clearOfAxis(faces, axis, reachFrom(faces, center)))
         return Acad::eInvalidInput;
-    BRepPrimAPI_MakeRevol revolution(faces, axis, arc.totalAngle(), true);
+    BRepPrimAPI_MakeRevol revolution(faces, axis, arc.totalAngle());
     return revolution.IsDone() ? asSolid(revolution.Shape(), result) : kModelingFailure;
 }
 
@@ -146,7 +148,7 @@ Acad::ErrorStatus sweepAlongPolyline(const AcDbRegion& region, const AcDbPolylin
                 status != Acad::eOk)
                 return status;
             TopoDS_Shape holeSolid, bodySolid;
-            if (asSolid(hole, holeSolid) != Acad::eOk || asSolid(body, bodySolid) != Acad::eOk)
+            if (asSolid(hole, holeSolid, true) != Acad::eOk || asSolid(body, bodySolid, true) != Acad::eOk)
                 return kModelingFailure;
             if (const Acad::ErrorStatus status = combined(Boolean::kSubtract, bodySolid, holeSolid, body);
                 status != Acad::eOk)
@@ -156,7 +158,7 @@ Acad::ErrorStatus sweepAlongPolyline(const AcDbRegion& region, const AcDbPolylin
     }
     if (!BRepCheck_Analyzer(swept).IsValid())
         return kModelingFailure;
-    return asSolid(swept, result);
+    return asSolid(swept, result, true);
 }
 
 }  // namespace
@@ -220,7 +222,7 @@ Acad::ErrorStatus AcDb3dSolid::extrude(const AcDbRegion* region, double height, 
     region->getNormal(normal);
     Shape made;
     const Acad::ErrorStatus status = guarded([&] {
-        BRepPrimAPI_MakePrism prism(region->shape().value, toVec(normal * height), true);
+        BRepPrimAPI_MakePrism prism(region->shape().value, toVec(normal * height));
         return prism.IsDone() ? asSolid(prism.Shape(), made.value) : kModelingFailure;
     });
     return adopt(status, made);

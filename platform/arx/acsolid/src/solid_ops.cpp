@@ -28,7 +28,7 @@ bool solidsOrEmpty(const TopoDS_Shape& shape) {
 }
 
 TopoDS_Shape nullWhenEmpty(const TopoDS_Shape& shape) {
-    return shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More() ? TopoDS_Shape() : orientedSolids(shape);
+    return shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More() ? TopoDS_Shape() : shape;
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ Acad::ErrorStatus AcDb3dSolid::checkInterference(const AcDb3dSolid* otherSolid, 
     if (a.IsNull() || b.IsNull())
         return Acad::eOk;
     AcDbExtents boxA, boxB;
-    if (boundingBox(a, boxA) != Acad::eOk || boundingBox(b, boxB) != Acad::eOk)
+    if (boundingBox(a, boxA, Box::kLoose) != Acad::eOk || boundingBox(b, boxB, Box::kLoose) != Acad::eOk)
         return kModelingFailure;
     for (int i = 0; i < 3; ++i)
         if (boxA.maxPoint()[i] < boxB.minPoint()[i] || boxB.maxPoint()[i] < boxA.minPoint()[i])
