@@ -144,6 +144,21 @@ TEST(Solid, SweepsAlongAPolylineMovedToTheRegionCentroid) {
     EXPECT_EXTENTS(ExtentsOf(solid), 0, -5, -5, 105, 100, 5);
     // A mitred bend: each leg is a 10 x 10 bar whose inner length is 95 and outer 105.
     EXPECT_NEAR(AreaOf(solid), 2 * 100.0 + 2 * (2 * 100.0 * 10.0) + 2 * 10.0 * (95.0 + 105.0) / 2 * 2, 1e-6);
+
+    // A quarter turn of radius 50 after the straight: moved to the centroid, it turns
+    // about (100, 50).
+    const double quarter = std::tan(pi / 8);
+    auto bent = Outline({{0, -50}, {100, -50, quarter}, {150, 0}});
+    bent->setClosed(false);
+    AcDb3dSolid curved;
+    ASSERT_EQ(curved.extrudeAlongPath(region.get(), bent.get()), Acad::eOk);
+    EXPECT_EXTENTS(ExtentsOf(curved), 0, -5, -5, 155, 50, 5);
+    EXPECT_NEAR(AreaOf(curved), 200.0 + 4000.0 + 1000.0 * pi, 1e-6);
+    // A turn tighter than the region's half width would sweep through itself.
+    auto tight = Outline({{0, -50}, {100, -50, quarter}, {103, -47}});
+    tight->setClosed(false);
+    EXPECT_EQ(curved.extrudeAlongPath(region.get(), tight.get()), Acad::eInvalidInput);
+    EXPECT_NEAR(AreaOf(curved), 200.0 + 4000.0 + 1000.0 * pi, 1e-6);
 }
 
 TEST(Solid, UnionAndSubtraction) {

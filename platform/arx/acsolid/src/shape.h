@@ -93,8 +93,8 @@ void drawShape(const TopoDS_Shape& shape, AcGiWorldDraw* mode, bool faces);
 // The shape as a byte count, the binary B-rep bytes and their checksum (a zero
 // count alone for a null shape).
 Acad::ErrorStatus fileOutShape(AcDbDwgFiler* filer, const TopoDS_Shape& shape);
-// Reads what fileOutShape wrote. Bytes that are not a B-rep of the kind (checked
-// in full for drawing files) are refused with eDwgObjectImproperlyRead.
+// Reads what fileOutShape wrote. Bytes that fail their checksum or hold no B-rep of
+// the kind are refused with eDwgObjectImproperlyRead, the shape left as it was.
 Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS_Shape& shape);
 
 // The straight and circular edges of a line, arc, circle or polyline, in world

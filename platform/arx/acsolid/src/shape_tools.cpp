@@ -12,7 +12,6 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -315,13 +314,7 @@ Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS
     const Acad::ErrorStatus status = guarded([&] {
         std::istringstream stream(bytes, std::ios::binary);
         BinTools::Read(read, stream);
-        if (!holdsOnly(read, kind))
-            return Acad::eDwgObjectImproperlyRead;
-        // Bytes from outside the program are checked in full; copies and undo
-        // records are this program's own.
-        if (filer->filerType() == AcDb::kFileFiler && !BRepCheck_Analyzer(read).IsValid())
-            return Acad::eDwgObjectImproperlyRead;
-        return Acad::eOk;
+        return holdsOnly(read, kind) ? Acad::eOk : Acad::eDwgObjectImproperlyRead;
     });
     if (status != Acad::eOk)
         return status == Acad::eOutOfMemory ? status : Acad::eDwgObjectImproperlyRead;

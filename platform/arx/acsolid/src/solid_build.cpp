@@ -18,6 +18,8 @@
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <gp_Circ.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <TopExp_Explorer.hxx>
@@ -114,23 +116,41 @@ Acad::ErrorStatus sweepAlongPolyline(const AcDbRegion& region, const AcDbPolylin
         return Acad::eInvalidInput;
     AcGePoint3d start;
     pline.getStartPoint(start);
+    const AcGeVector3d shift = areaCentroid(faces) - start;
     gp_Trsf move;
-    move.SetTranslation(toVec(areaCentroid(faces) - start));
+    move.SetTranslation(toVec(shift));
     BRepBuilderAPI_MakeWire path;
     for (const TopoDS_Edge& edge : edges)
         path.Add(TopoDS::Edge(edge.Moved(TopLoc_Location(move))));
     if (!path.IsDone())
         return Acad::eInvalidInput;
     const TopoDS_Wire spine = path.Wire();
-    for (TopExp_Explorer it(spine, TopAbs_EDGE); it.More(); it.Next()) {
-        BRepAdaptor_Curve piece(TopoDS::Edge(it.Current()));
-        if (piece.GetType() == GeomAbs_Circle) {
-            const gp_Ax1 axis = piece.Circle().Axis();
-            if (!clearOfAxis(faces, axis, reachFrom(faces, toPoint(axis.Location()))))
-                return Acad::eInvalidInput;
-        }
-    }
+    // The region keeps its place in the frame (tangent, binormal x tangent, binormal)
+    // along the path: it reaches an arc's axis when, at the path's start, it reaches
+    // the line that lies as the axis lies to that arc.
     const gp_Dir binormal = toDir(pline.normal());
+    bool first = true;
+    gp_Vec startSide;
+    for (BRepTools_WireExplorer it(spine); it.More(); it.Next()) {
+        BRepAdaptor_Curve piece(it.Current());
+        const bool reversed = it.Current().Orientation() == TopAbs_REVERSED;
+        gp_Pnt point;
+        gp_Vec tangent;
+        piece.D1(reversed ? piece.LastParameter() : piece.FirstParameter(), point, tangent);
+        if (reversed)
+            tangent.Reverse();
+        const gp_Vec side = gp_Vec(binormal).Crossed(tangent).Normalized();
+        if (first)
+            startSide = side;
+        first = false;
+        if (piece.GetType() != GeomAbs_Circle)
+            continue;
+        const gp_Circ circle = piece.Circle();
+        const double toCentre = gp_Vec(point, circle.Location()).Dot(side) > 0.0 ? 1.0 : -1.0;
+        const gp_Pnt axisPoint = toPnt(start + shift).Translated(startSide * (toCentre * circle.Radius()));
+        if (!clearOfAxis(faces, gp_Ax1(axisPoint, binormal), reachFrom(faces, toPoint(axisPoint))))
+            return Acad::eInvalidInput;
+    }
     BRep_Builder builder;
     TopoDS_Compound swept;
     builder.MakeCompound(swept);
