@@ -154,6 +154,15 @@ TEST(Solid, SweepsAlongAPolylineMovedToTheRegionCentroid) {
     ASSERT_EQ(curved.extrudeAlongPath(region.get(), bent.get()), Acad::eOk);
     EXPECT_EXTENTS(ExtentsOf(curved), 0, -5, -5, 155, 50, 5);
     EXPECT_NEAR(AreaOf(curved), 200.0 + 4000.0 + 1000.0 * pi, 1e-6);
+    // A ring sweeps as its outline less its hole (Pappus: each boundary's length times
+    // the path's length, 100 + 25 pi).
+    auto ring = RegionOf(*Rectangle(10, 10));
+    auto hole = RegionOf(AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 2.0));
+    ASSERT_EQ(ring->booleanOper(AcDb::kBoolSubtract, hole.get()), Acad::eOk);
+    ring->transformBy(AcGeMatrix3d::rotation(pi / 2, AcGeVector3d::kYAxis));
+    AcDb3dSolid tube;
+    ASSERT_EQ(tube.extrudeAlongPath(ring.get(), bent.get()), Acad::eOk);
+    EXPECT_NEAR(AreaOf(tube), 2 * (100.0 - 4 * pi) + (40.0 + 4 * pi) * (100.0 + 25.0 * pi), 1e-6);
     // A turn tighter than the region's half width would sweep through itself.
     auto tight = Outline({{0, -50}, {100, -50, quarter}, {103, -47}});
     tight->setClosed(false);
