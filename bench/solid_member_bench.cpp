@@ -64,9 +64,12 @@ Layout LayoutFor(const AcDbPolyline& outline) {
 const AcDbPolyline* gOutline = nullptr;
 Layout gLayout;
 
-// The catalogue's HN400*200, read from the system catalogue the build generates.
+// A project folder holding a copy of the system catalogue the build generates.
+std::filesystem::path CatalogueFolder() { return std::filesystem::temp_directory_path() / "pv-bench-catalogue"; }
+
+// The catalogue's HN400*200.
 bool LoadOutline() {
-    const auto folder = std::filesystem::temp_directory_path() / "pv-bench-catalogue";
+    const auto folder = CatalogueFolder();
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(PV_SYSTEM_CATALOGUE, folder / "SectionFile.sf",
                                std::filesystem::copy_options::overwrite_existing);
@@ -186,13 +189,18 @@ int main(int argc, char** argv) {
         }
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("MemberBody/plain/kernel", MemberBody, KernelMember, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("MemberBody/plain/host", MemberBody, HostMember, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("MemberBody/cut_drilled/kernel", MemberBody, KernelMember, true)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("MemberBody/cut_drilled/host", MemberBody, HostMember, true)
-        ->Unit(benchmark::kMillisecond);
+    struct Measure {
+        const char* name;
+        double (*build)(bool);
+        bool cutAndDrill;
+    };
+    for (const Measure& m : {Measure{"MemberBody/plain/kernel", KernelMember, false},
+                             Measure{"MemberBody/plain/host", HostMember, false},
+                             Measure{"MemberBody/cut_drilled/kernel", KernelMember, true},
+                             Measure{"MemberBody/cut_drilled/host", HostMember, true}})
+        benchmark::RegisterBenchmark(m.name, MemberBody, m.build, m.cutAndDrill)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(CatalogueFolder());
     return 0;
 }

@@ -299,8 +299,8 @@ TEST(Solid, VerticesSnapPointsAndDrawing) {
     EXPECT_TRUE(box->worldDraw(&draw));
     const auto& drawn = draw.primitives();
     ASSERT_EQ(drawn.size(), 13u);
-    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const std::string& p) { return p.rfind("polyline", 0) == 0; }),
-              12);
+    const auto isPolyline = [](const std::string& p) { return p.rfind("polyline", 0) == 0; };
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), isPolyline), 12);
     EXPECT_EQ(drawn.back().rfind("shell vertices=24 facelist=48", 0), 0u) << drawn.back();
 }
 
