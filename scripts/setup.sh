@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev libsqlite3-dev libzip-dev libxlsxwriter-dev
   libboost-dev libboost-stacktrace-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libocct-visualization-dev
 )
 
 missing=()

@@ -1,0 +1,42 @@
+#pragma once
+// The light-solid library. Solids come in three modes: 0 the host's own AcDb3dSolid,
+// 1 the facet body AsdkBody, 2 the light body PV3dBody. All three are the same exact
+// solid with the whole AcDb3dSolid interface; only their class record tells them
+// apart (a PV3dBody is mode 2, an AsdkBody mode 1, anything else mode 0). The region
+// kinds AsdkRegion and PVRegion are regions told apart the same way.
+
+#include "acsolid/region.h"
+#include "acsolid/solid3d.h"
+
+class AsdkBody : public AcDb3dSolid {
+public:
+    ACRX_DECLARE_MEMBERS(AsdkBody);
+};
+
+class PV3dBody : public AcDb3dSolid {
+public:
+    ACRX_DECLARE_MEMBERS(PV3dBody);
+};
+
+class AsdkRegion : public AcDbRegion {
+public:
+    ACRX_DECLARE_MEMBERS(AsdkRegion);
+};
+
+class PVRegion : public AcDbRegion {
+public:
+    ACRX_DECLARE_MEMBERS(PVRegion);
+};
+
+class SolidFactory {
+public:
+    // A new, empty solid of the mode (0, 1 or 2), in no database; the caller owns
+    // it. Null for any other mode.
+    static AcDb3dSolid* NewSolid(int mode);
+    // A new, empty solid of the mode in force.
+    static AcDb3dSolid* CreateSolid();
+    // The mode in force (0 until set), which new bodies take.
+    static int GetMode();
+    // Sets the mode in force; false, changing nothing, for a mode other than 0 to 2.
+    static bool SetMode(int mode);
+};

@@ -1,0 +1,42 @@
+#include "PvSolids/SolidFactory.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AsdkBody, AcDb3dSolid, 0, 0, 0, ASDKBODY, PvSolids)
+ACRX_DXF_DEFINE_MEMBERS(PV3dBody, AcDb3dSolid, 0, 0, 0, PV3DBODY, PvSolids)
+ACRX_DXF_DEFINE_MEMBERS(AsdkRegion, AcDbRegion, 0, 0, 0, ASDKREGION, PvSolids)
+ACRX_DXF_DEFINE_MEMBERS(PVRegion, AcDbRegion, 0, 0, 0, PVREGION, PvSolids)
+
+namespace {
+
+// The classes are known from the moment the library loads, so drawings that hold
+// them read wherever the library is linked.
+[[maybe_unused]] const bool kRegistered = [] {
+    AsdkBody::rxInit();
+    PV3dBody::rxInit();
+    AsdkRegion::rxInit();
+    PVRegion::rxInit();
+    return true;
+}();
+
+int gMode = 0;
+
+}  // namespace
+
+AcDb3dSolid* SolidFactory::NewSolid(int mode) {
+    switch (mode) {
+        case 0: return new AcDb3dSolid;
+        case 1: return new AsdkBody;
+        case 2: return new PV3dBody;
+        default: return nullptr;
+    }
+}
+
+AcDb3dSolid* SolidFactory::CreateSolid() { return NewSolid(gMode); }
+
+int SolidFactory::GetMode() { return gMode; }
+
+bool SolidFactory::SetMode(int mode) {
+    if (mode < 0 || mode > 2)
+        return false;
+    gMode = mode;
+    return true;
+}

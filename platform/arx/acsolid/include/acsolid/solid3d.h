@@ -1,0 +1,86 @@
+#pragma once
+// A 3D solid held as an exact boundary representation (planes, cylinders, cones,
+// spheres, surfaces of revolution and sweeps). Areas, extents, vertices and
+// sections are computed on that exact shape; only drawing uses a tessellation.
+//
+// Every operation either succeeds or leaves the solid as it was: a failed kernel
+// step answers an error status (eInvalidInput for unusable input, eNotApplicable
+// when the modelling itself fails) and never throws through this interface.
+
+#include <memory>
+
+#include "acsolid/region.h"
+#include "acge/ge_arrays.h"
+
+class AcDbCurve;
+
+class AcDb3dSolid : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(AcDb3dSolid);
+
+    AcDb3dSolid();
+    ~AcDb3dSolid() override;
+
+    // True while the solid holds no shape.
+    bool isNull() const;
+
+    // Primitives centred at the origin: a box of the three lengths along X, Y and Z;
+    // a frustum along Z (circular: xRadius and yRadius must be equal; a top radius of
+    // 0 gives a cone); a sphere.
+    Acad::ErrorStatus createBox(double xLen, double yLen, double zLen);
+    Acad::ErrorStatus createFrustum(double height, double xRadius, double yRadius, double topXRadius);
+    Acad::ErrorStatus createSphere(double radius);
+
+    // The region swept by height along its normal (a negative height goes the other
+    // way). A taper is not offered (eNotApplicable).
+    Acad::ErrorStatus extrude(const AcDbRegion* region, double height, double taperAngle = 0.0);
+    // The region swept along a line (translated by end - start, wherever the line
+    // lies), an arc or a lightweight polyline. Arc and polyline paths are first moved
+    // so that they start at the region's centroid; the region keeps its angle to the
+    // path. The path need not be in a database. A sweep that would cross itself (the
+    // region reaching an arc's axis) or a region parallel to the path fails.
+    Acad::ErrorStatus extrudeAlongPath(const AcDbRegion* region, const AcDbCurve* path, double taperAngle = 0.0);
+
+    // Union (kBoolUnite) or subtraction (kBoolSubtract) of another solid, which is
+    // emptied on success.
+    Acad::ErrorStatus booleanOper(AcDb::BoolOperType operation, AcDb3dSolid* solid);
+    // Keeps the part on the side the plane's normal points to; with getNegHalfToo the
+    // other part becomes a new solid of this class (null when there is none). A plane
+    // that misses the solid keeps all or nothing.
+    Acad::ErrorStatus getSlice(const AcGePlane& plane, Adesk::Boolean getNegHalfToo, AcDb3dSolid*& negHalfSolid);
+    // Whether the two solids share volume (touching is no interference). The common
+    // solid is not offered: createNewSolid must be false.
+    Acad::ErrorStatus checkInterference(const AcDb3dSolid* otherSolid, Adesk::Boolean createNewSolid,
+                                        Adesk::Boolean& solidsInterfere, AcDb3dSolid*& commonVolumeSolid) const;
+    // The exact surface area.
+    Acad::ErrorStatus getArea(double& area) const;
+    // The cut of the solid by the plane as a new region with the plane's normal;
+    // eNotApplicable (and null) when the plane misses the solid.
+    Acad::ErrorStatus getSection(const AcGePlane& plane, AcDbRegion*& sectionRegion) const;
+    // Every vertex of the boundary once, in traversal order.
+    Acad::ErrorStatus getVertices(AcGePoint3dArray& vertices) const;
+
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    // End: the vertices; mid: edge midpoints; centre: centres of circular edges.
+    Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr gsSelectionMark,
+                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                     const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                     AcDbIntArray& geomIds) const override;
+    // Rigid motions, mirrors and uniform scales; eInvalidInput for other maps.
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    // The edges as polylines, then the faces as one triangulated shell.
+    Adesk::Boolean worldDraw(AcGiWorldDraw* mode) override;
+
+    // The shape as a length-prefixed binary B-rep byte string (empty for no shape).
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+    // The kernel shape, for this library's own operations.
+    const acsolid_detail::Shape& shape() const { return *shape_; }
+
+private:
+    // Takes the shape an operation made when it succeeded; the status either way.
+    Acad::ErrorStatus adopt(Acad::ErrorStatus status, const acsolid_detail::Shape& made);
+
+    std::unique_ptr<acsolid_detail::Shape> shape_;
+};

@@ -1,0 +1,117 @@
+#pragma once
+// The kernel side of the solid layer: the boundary representation a region or solid
+// holds, and the conversions and steps its operations share. Only this library's
+// sources include it.
+
+#include <exception>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <Standard_Failure.hxx>
+#include <TopAbs_ShapeEnum.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
+
+#include "acdb/extents.h"
+#include "acge/matrix3d.h"
+#include "acge/point3d.h"
+#include "acge/vector3d.h"
+#include "acrx/ac_array.h"
+#include "acrx/error_status.h"
+
+class AcDbCurve;
+class AcDbDwgFiler;
+class AcGiWorldDraw;
+
+namespace acsolid_detail {
+
+class Shape {
+public:
+    TopoDS_Shape value;
+};
+
+// What an operation answers when the kernel cannot carry it out (a boolean that
+// fails, a sweep that would cross itself); the entity keeps its previous shape.
+constexpr Acad::ErrorStatus kModelingFailure = Acad::eNotApplicable;
+
+inline gp_Pnt toPnt(const AcGePoint3d& p) { return {p.x, p.y, p.z}; }
+inline gp_Vec toVec(const AcGeVector3d& v) { return {v.x, v.y, v.z}; }
+inline gp_Dir toDir(const AcGeVector3d& v) { return {v.x, v.y, v.z}; }
+inline AcGePoint3d toPoint(const gp_Pnt& p) { return {p.X(), p.Y(), p.Z()}; }
+inline AcGeVector3d toVector(const gp_XYZ& v) { return {v.X(), v.Y(), v.Z()}; }
+
+// Runs a kernel step; an exception from the kernel (or memory) becomes
+// kModelingFailure, so none crosses the host API.
+template <typename Step>
+Acad::ErrorStatus guarded(Step&& step) noexcept {
+    try {
+        return step();
+    } catch (const Standard_Failure&) {
+        return kModelingFailure;
+    } catch (const std::bad_alloc&) {
+        return Acad::eOutOfMemory;
+    } catch (const std::exception&) {
+        return kModelingFailure;
+    }
+}
+
+// Whether the shape holds at least one sub-shape of the kind and nothing of a
+// lower dimension outside it (solids: no free faces, edges or vertices).
+bool holdsOnly(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind);
+// Each solid turned so that its faces point outwards.
+TopoDS_Shape orientedSolids(const TopoDS_Shape& shape);
+
+// The kernel's union, subtraction or intersection of two shapes; kModelingFailure
+// when the kernel reports an error.
+enum class Boolean { kUnite, kSubtract, kCommon };
+Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const TopoDS_Shape& b, TopoDS_Shape& result);
+
+// Rigid, mirror and uniform scale maps; eInvalidInput for others.
+Acad::ErrorStatus transformed(const TopoDS_Shape& shape, const AcGeMatrix3d& xform, TopoDS_Shape& result);
+
+double surfaceArea(const TopoDS_Shape& shape);
+AcGePoint3d areaCentroid(const TopoDS_Shape& shape);
+// The exact box, or (loose) a quick one that may be somewhat larger.
+enum class Box { kExact, kLoose };
+Acad::ErrorStatus boundingBox(const TopoDS_Shape& shape, AcDbExtents& extents, Box kind = Box::kExact);
+// A length that reaches past the whole shape from the point in any direction (for
+// half-spaces, cutting sheets and axes built around it).
+double reachFrom(const TopoDS_Shape& shape, const AcGePoint3d& point);
+// Every vertex once, in the order of the shape's traversal.
+void vertexPoints(const TopoDS_Shape& shape, AcArray<AcGePoint3d>& points);
+// Vertices (end), edge midpoints (mid), circle centres (centre).
+void snapPoints(const TopoDS_Shape& shape, int osnapMode, AcArray<AcGePoint3d>& points);
+
+// Each edge as a polyline; then, with faces, one shell of the triangulated faces.
+void drawShape(const TopoDS_Shape& shape, AcGiWorldDraw* mode, bool faces);
+
+// The shape as a byte count, the binary B-rep bytes and their checksum (a zero
+// count alone for a null shape).
+Acad::ErrorStatus fileOutShape(AcDbDwgFiler* filer, const TopoDS_Shape& shape);
+// Reads what fileOutShape wrote. Bytes that fail their checksum or hold no B-rep of
+// the kind are refused with eDwgObjectImproperlyRead, the shape left as it was.
+Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS_Shape& shape);
+
+// The straight and circular edges of a line, arc, circle or polyline, in world
+// coordinates and in the curve's order; closed is set when they form a loop.
+Acad::ErrorStatus curveEdges(const AcDbCurve* curve, std::vector<TopoDS_Edge>& edges, bool& closed);
+// The carrier normal a curve declares (polyline, arc, circle, line); zero for others.
+AcGeVector3d declaredNormal(const AcDbCurve* curve);
+
+// A planar face for each closed loop the curves form (closed curves alone, open ones
+// joined end to end), each with its normal: the normal of the loop's plane, on the
+// side of the normal its curves declare. The face's own normal is that normal.
+struct PlanarFace {
+    TopoDS_Face face;
+    AcGeVector3d normal;
+};
+Acad::ErrorStatus facesFromCurves(const AcArray<void*>& curves, std::vector<PlanarFace>& faces);
+// New lines, arcs and circles along the faces' boundaries; arcs turn about normal.
+Acad::ErrorStatus boundaryCurves(const TopoDS_Shape& faces, const AcGeVector3d& normal, AcArray<void*>& curves);
+
+}  // namespace acsolid_detail

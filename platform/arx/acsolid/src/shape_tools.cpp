@@ -1,0 +1,325 @@
+#include "shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string_view>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <BinTools.hxx>
+#include <Bnd_Box.hxx>
+#include <GCPnts_QuasiUniformDeflection.hxx>
+#include <GProp_GProps.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Trsf.hxx>
+
+#include "acdb/dwg_filer.h"
+#include "acdb/gi_world_draw.h"
+
+namespace acsolid_detail {
+
+namespace {
+
+// Sub-shapes of a lower dimension than the kind, found outside any shape of the kind.
+bool hasLooseParts(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) {
+    for (TopAbs_ShapeEnum lower = TopAbs_ShapeEnum(kind + 1); lower <= TopAbs_VERTEX;
+         lower = TopAbs_ShapeEnum(lower + 1)) {
+        if (lower == TopAbs_WIRE)
+            continue;
+        if (TopExp_Explorer(shape, lower, kind).More())
+            return true;
+    }
+    return false;
+}
+
+// A size for drawing tolerances: the diagonal of the shape's box.
+double shapeSize(const TopoDS_Shape& shape) {
+    Bnd_Box box;
+    BRepBndLib::Add(shape, box);
+    return box.IsVoid() ? 1.0 : std::sqrt(box.SquareExtent());
+}
+
+void drawEdge(const TopoDS_Edge& edge, double deflection, AcGiWorldDraw* mode) {
+    if (BRep_Tool::Degenerated(edge))
+        return;
+    BRepAdaptor_Curve curve(edge);
+    std::vector<AcGePoint3d> points;
+    if (curve.GetType() == GeomAbs_Line) {
+        points = {toPoint(curve.Value(curve.FirstParameter())), toPoint(curve.Value(curve.LastParameter()))};
+    } else {
+        GCPnts_QuasiUniformDeflection sampler(curve, deflection);
+        if (!sampler.IsDone())
+            return;
+        for (int i = 1; i <= sampler.NbPoints(); ++i)
+            points.push_back(toPoint(sampler.Value(i)));
+    }
+    mode->geometry().polyline(static_cast<Adesk::UInt32>(points.size()), points.data());
+}
+
+void drawFaces(const TopoDS_Shape& shape, double deflection, AcGiWorldDraw* mode) {
+    BRepMesh_IncrementalMesh mesher(shape, deflection, false, 0.5);
+    std::vector<AcGePoint3d> nodes;
+    std::vector<Adesk::Int32> faceList;
+    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(it.Current());
+        TopLoc_Location location;
+        const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(face, location);
+        if (mesh.IsNull())
+            continue;
+        const auto base = static_cast<Adesk::Int32>(nodes.size());
+        for (int i = 1; i <= mesh->NbNodes(); ++i)
+            nodes.push_back(toPoint(mesh->Node(i).Transformed(location.Transformation())));
+        const bool reversed = face.Orientation() == TopAbs_REVERSED;
+        for (int i = 1; i <= mesh->NbTriangles(); ++i) {
+            int a = 0, b = 0, c = 0;
+            mesh->Triangle(i).Get(a, b, c);
+            if (reversed)
+                std::swap(b, c);
+            faceList.insert(faceList.end(), {3, base + a - 1, base + b - 1, base + c - 1});
+        }
+    }
+    if (!faceList.empty())
+        mode->geometry().shell(static_cast<Adesk::UInt32>(nodes.size()), nodes.data(),
+                               static_cast<Adesk::UInt32>(faceList.size()), faceList.data());
+}
+
+// Bytes are filed in blocks, so a damaged count fails at the end of the data
+// instead of asking for a buffer of that size.
+constexpr Adesk::UInt32 kBlockSize = 1u << 16;
+
+// A checksum over the B-rep bytes. The kernel's reader trusts its input and can
+// crash on damaged bytes, so bytes that do not match their sum never reach it.
+Adesk::UInt64 checksum(const std::string& bytes) {
+    Adesk::UInt64 sum = 0xcbf29ce484222325ull;  // 64-bit FNV-1a
+    for (const char byte : bytes) {
+        sum ^= static_cast<unsigned char>(byte);
+        sum *= 0x100000001b3ull;
+    }
+    return sum;
+}
+
+// How the kernel's binary B-rep begins; other bytes are refused before the kernel
+// reads them (it reports a foreign header on the console).
+constexpr std::string_view kBrepHeader = "\nOpen CASCADE Topology V";
+
+}  // namespace
+
+bool holdsOnly(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) {
+    if (shape.IsNull() || !TopExp_Explorer(shape, kind).More() || hasLooseParts(shape, kind))
+        return false;
+    // Faces of a region stand alone, not in the shells of a solid.
+    for (TopAbs_ShapeEnum higher = TopAbs_SOLID; higher < kind; higher = TopAbs_ShapeEnum(higher + 1))
+        if (TopExp_Explorer(shape, higher).More())
+            return false;
+    return true;
+}
+
+TopoDS_Shape orientedSolids(const TopoDS_Shape& shape) {
+    if (shape.ShapeType() == TopAbs_SOLID) {
+        TopoDS_Solid solid = TopoDS::Solid(shape);
+        BRepLib::OrientClosedSolid(solid);
+        return solid;
+    }
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next())
+        builder.Add(compound, orientedSolids(it.Current()));
+    return compound;
+}
+
+Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const TopoDS_Shape& b, TopoDS_Shape& result) {
+    return guarded([&] {
+        std::unique_ptr<BRepAlgoAPI_BooleanOperation> op;
+        switch (operation) {
+            case Boolean::kUnite: op = std::make_unique<BRepAlgoAPI_Fuse>(a, b); break;
+            case Boolean::kSubtract: op = std::make_unique<BRepAlgoAPI_Cut>(a, b); break;
+            case Boolean::kCommon: op = std::make_unique<BRepAlgoAPI_Common>(a, b); break;
+        }
+        if (!op->IsDone() || op->HasErrors())
+            return kModelingFailure;
+        result = op->Shape();
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus transformed(const TopoDS_Shape& shape, const AcGeMatrix3d& xform, TopoDS_Shape& result) {
+    if (!xform.isUniScaledOrtho())
+        return Acad::eInvalidInput;
+    return guarded([&] {
+        gp_Trsf trsf;
+        trsf.SetValues(xform(0, 0), xform(0, 1), xform(0, 2), xform(0, 3),
+                       xform(1, 0), xform(1, 1), xform(1, 2), xform(1, 3),
+                       xform(2, 0), xform(2, 1), xform(2, 2), xform(2, 3));
+        if (shape.IsNull()) {
+            result = shape;
+            return Acad::eOk;
+        }
+        // Rigid motions move the shape by its location; mirrors and scales rebuild
+        // its geometry (the kernel decides).
+        BRepBuilderAPI_Transform transform(shape, trsf, false);
+        if (!transform.IsDone())
+            return kModelingFailure;
+        result = transform.Shape();
+        return Acad::eOk;
+    });
+}
+
+double surfaceArea(const TopoDS_Shape& shape) {
+    if (shape.IsNull())
+        return 0.0;
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(shape, props);
+    return props.Mass();
+}
+
+AcGePoint3d areaCentroid(const TopoDS_Shape& shape) {
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(shape, props);
+    return toPoint(props.CentreOfMass());
+}
+
+Acad::ErrorStatus boundingBox(const TopoDS_Shape& shape, AcDbExtents& extents, Box kind) {
+    if (shape.IsNull())
+        return Acad::eInvalidExtents;
+    return guarded([&] {
+        Bnd_Box box;
+        if (kind == Box::kExact)
+            BRepBndLib::AddOptimal(shape, box, false, false);
+        else
+            BRepBndLib::Add(shape, box, false);
+        if (box.IsVoid())
+            return Acad::eInvalidExtents;
+        double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        extents = AcDbExtents();
+        extents.addPoint({x0, y0, z0});
+        extents.addPoint({x1, y1, z1});
+        return Acad::eOk;
+    });
+}
+
+double reachFrom(const TopoDS_Shape& shape, const AcGePoint3d& point) {
+    AcDbExtents box;
+    if (boundingBox(shape, box, Box::kLoose) != Acad::eOk)
+        return 1.0;
+    return 2.0 * (point.distanceTo(box.minPoint()) + point.distanceTo(box.maxPoint())) + 1.0;
+}
+
+void vertexPoints(const TopoDS_Shape& shape, AcArray<AcGePoint3d>& points) {
+    if (shape.IsNull())
+        return;
+    TopTools_IndexedMapOfShape vertices;
+    TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+    for (int i = 1; i <= vertices.Extent(); ++i)
+        points.append(toPoint(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)))));
+}
+
+void snapPoints(const TopoDS_Shape& shape, int osnapMode, AcArray<AcGePoint3d>& points) {
+    if (shape.IsNull())
+        return;
+    if (osnapMode == AcDb::kOsModeEnd) {
+        vertexPoints(shape, points);
+        return;
+    }
+    if (osnapMode != AcDb::kOsModeMid && osnapMode != AcDb::kOsModeCen)
+        return;
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+        if (BRep_Tool::Degenerated(edge))
+            continue;
+        BRepAdaptor_Curve curve(edge);
+        if (osnapMode == AcDb::kOsModeMid)
+            points.append(toPoint(curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2)));
+        else if (curve.GetType() == GeomAbs_Circle)
+            points.append(toPoint(curve.Circle().Location()));
+    }
+}
+
+void drawShape(const TopoDS_Shape& shape, AcGiWorldDraw* mode, bool faces) {
+    if (shape.IsNull() || mode == nullptr)
+        return;
+    guarded([&] {
+        const double deflection = std::max(shapeSize(shape) * 1e-3, 1e-6);
+        TopTools_IndexedMapOfShape edges;
+        TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+        for (int i = 1; i <= edges.Extent(); ++i)
+            drawEdge(TopoDS::Edge(edges(i)), deflection, mode);
+        if (faces)
+            drawFaces(shape, deflection, mode);
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus fileOutShape(AcDbDwgFiler* filer, const TopoDS_Shape& shape) {
+    std::string bytes;
+    if (!shape.IsNull()) {
+        const Acad::ErrorStatus status = guarded([&] {
+            std::ostringstream stream(std::ios::binary);
+            BinTools::Write(shape, stream, false, false, BinTools_FormatVersion_CURRENT);
+            bytes = stream.str();
+            return stream ? Acad::eOk : kModelingFailure;
+        });
+        if (status != Acad::eOk)
+            return status;
+    }
+    filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
+    for (std::size_t at = 0; at < bytes.size(); at += kBlockSize)
+        filer->writeBytes(bytes.data() + at, std::min<std::size_t>(kBlockSize, bytes.size() - at));
+    if (!bytes.empty())
+        filer->writeUInt64(checksum(bytes));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS_Shape& shape) {
+    Adesk::UInt32 size = 0;
+    if (filer->readUInt32(&size) != Acad::eOk)
+        return filer->filerStatus();
+    std::string bytes;
+    while (bytes.size() < size) {
+        const std::size_t block = std::min<std::size_t>(kBlockSize, size - bytes.size());
+        const std::size_t at = bytes.size();
+        bytes.resize(at + block);
+        if (filer->readBytes(bytes.data() + at, block) != Acad::eOk)
+            return filer->filerStatus();
+    }
+    if (size == 0) {
+        shape.Nullify();
+        return Acad::eOk;
+    }
+    Adesk::UInt64 sum = 0;
+    if (filer->readUInt64(&sum) != Acad::eOk)
+        return filer->filerStatus();
+    if (sum != checksum(bytes) || bytes.compare(0, kBrepHeader.size(), kBrepHeader) != 0)
+        return Acad::eDwgObjectImproperlyRead;
+    TopoDS_Shape read;
+    const Acad::ErrorStatus status = guarded([&] {
+        std::istringstream stream(bytes, std::ios::binary);
+        BinTools::Read(read, stream);
+        return holdsOnly(read, kind) ? Acad::eOk : Acad::eDwgObjectImproperlyRead;
+    });
+    if (status != Acad::eOk)
+        return status == Acad::eOutOfMemory ? status : Acad::eDwgObjectImproperlyRead;
+    shape = read;
+    return Acad::eOk;
+}
+
+}  // namespace acsolid_detail

@@ -1,0 +1,211 @@
+// Changing and asking a solid: booleans, slices, interference, area, sections,
+// vertices, extents, snap points, transforms, drawing and filing.
+
+#include "acsolid/solid3d.h"
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Pln.hxx>
+
+#include "acdb/dwg_filer.h"
+#include "acrx/rx_class.h"
+#include "shape.h"
+
+using namespace acsolid_detail;
+
+namespace {
+
+// Common volume below this is touching, not interference.
+constexpr double kVolumeTolerance = 1e-9;
+
+// Solids, or nothing at all (everything was removed).
+bool solidsOrEmpty(const TopoDS_Shape& shape) {
+    return shape.IsNull() || !TopExp_Explorer(shape, TopAbs_VERTEX).More() || holdsOnly(shape, TopAbs_SOLID);
+}
+
+TopoDS_Shape nullWhenEmpty(const TopoDS_Shape& shape) {
+    return shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More() ? TopoDS_Shape() : shape;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dSolid* solid) {
+    if (solid == nullptr || solid == this)
+        return Acad::eInvalidInput;
+    if (operation != AcDb::kBoolUnite && operation != AcDb::kBoolSubtract)
+        return Acad::eNotApplicable;
+    Shape made;
+    Acad::ErrorStatus status = Acad::eOk;
+    const TopoDS_Shape& other = solid->shape_->value;
+    if (other.IsNull() || shape_->value.IsNull()) {
+        // Nothing to combine with: a union takes the other shape, a subtraction keeps this one.
+        made.value = operation == AcDb::kBoolUnite && shape_->value.IsNull() ? other : shape_->value;
+    } else {
+        status = combined(operation == AcDb::kBoolUnite ? Boolean::kUnite : Boolean::kSubtract, shape_->value,
+                          other, made.value);
+        if (status == Acad::eOk && !solidsOrEmpty(made.value))
+            status = kModelingFailure;
+        made.value = nullWhenEmpty(made.value);
+    }
+    if (const Acad::ErrorStatus adopted = adopt(status, made); adopted != Acad::eOk)
+        return adopted;
+    solid->assertWriteEnabled();
+    solid->shape_->value.Nullify();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::getSlice(const AcGePlane& plane, Adesk::Boolean getNegHalfToo,
+                                        AcDb3dSolid*& negHalfSolid) {
+    negHalfSolid = nullptr;
+    if (shape_->value.IsNull())
+        return Acad::eNotApplicable;
+    Shape kept;
+    Shape other;
+    const Acad::ErrorStatus status = guarded([&] {
+        // The half-space on the normal's side, as a box reaching past the solid.
+        const AcGePoint3d origin = plane.pointOnPlane();
+        const double reach = reachFrom(shape_->value, origin);
+        const gp_Ax2 frame(toPnt(origin), toDir(plane.normal()));
+        const gp_Pnt corner = frame.Location()
+                                  .Translated(gp_Vec(frame.XDirection()) * -reach)
+                                  .Translated(gp_Vec(frame.YDirection()) * -reach);
+        const TopoDS_Shape halfSpace =
+            BRepPrimAPI_MakeBox(gp_Ax2(corner, frame.Direction(), frame.XDirection()), 2 * reach, 2 * reach, reach)
+                .Shape();
+        if (Acad::ErrorStatus es = combined(Boolean::kCommon, shape_->value, halfSpace, kept.value); es != Acad::eOk)
+            return es;
+        if (getNegHalfToo) {
+            if (Acad::ErrorStatus es = combined(Boolean::kSubtract, shape_->value, halfSpace, other.value);
+                es != Acad::eOk)
+                return es;
+        }
+        if (!solidsOrEmpty(kept.value) || !solidsOrEmpty(other.value))
+            return kModelingFailure;
+        kept.value = nullWhenEmpty(kept.value);
+        other.value = nullWhenEmpty(other.value);
+        return Acad::eOk;
+    });
+    if (const Acad::ErrorStatus adopted = adopt(status, kept); adopted != Acad::eOk)
+        return adopted;
+    if (!other.value.IsNull()) {
+        negHalfSolid = AcDb3dSolid::cast(isA()->create());
+        negHalfSolid->shape_->value = other.value;
+        negHalfSolid->setPropertiesFrom(this);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::checkInterference(const AcDb3dSolid* otherSolid, Adesk::Boolean createNewSolid,
+                                                 Adesk::Boolean& solidsInterfere,
+                                                 AcDb3dSolid*& commonVolumeSolid) const {
+    assertReadEnabled();
+    commonVolumeSolid = nullptr;
+    if (otherSolid == nullptr)
+        return Acad::eInvalidInput;
+    if (createNewSolid)
+        return Acad::eNotApplicable;
+    solidsInterfere = false;
+    const TopoDS_Shape& a = shape_->value;
+    const TopoDS_Shape& b = otherSolid->shape_->value;
+    if (a.IsNull() || b.IsNull())
+        return Acad::eOk;
+    AcDbExtents boxA, boxB;
+    if (boundingBox(a, boxA, Box::kLoose) != Acad::eOk || boundingBox(b, boxB, Box::kLoose) != Acad::eOk)
+        return kModelingFailure;
+    for (int i = 0; i < 3; ++i)
+        if (boxA.maxPoint()[i] < boxB.minPoint()[i] || boxB.maxPoint()[i] < boxA.minPoint()[i])
+            return Acad::eOk;  // apart
+    TopoDS_Shape common;
+    if (const Acad::ErrorStatus status = combined(Boolean::kCommon, a, b, common); status != Acad::eOk)
+        return status;
+    return guarded([&] {
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(common, props);
+        solidsInterfere = props.Mass() > kVolumeTolerance;
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus AcDb3dSolid::getArea(double& area) const {
+    assertReadEnabled();
+    return guarded([&] {
+        area = surfaceArea(shape_->value);
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus AcDb3dSolid::getSection(const AcGePlane& plane, AcDbRegion*& sectionRegion) const {
+    assertReadEnabled();
+    sectionRegion = nullptr;
+    if (shape_->value.IsNull())
+        return Acad::eNotApplicable;
+    TopoDS_Shape faces;
+    const Acad::ErrorStatus status = guarded([&] {
+        const AcGePoint3d origin = plane.pointOnPlane();
+        const double reach = reachFrom(shape_->value, origin);
+        const TopoDS_Face sheet =
+            BRepBuilderAPI_MakeFace(gp_Pln(toPnt(origin), toDir(plane.normal())), -reach, reach, -reach, reach);
+        if (Acad::ErrorStatus es = combined(Boolean::kCommon, shape_->value, sheet, faces); es != Acad::eOk)
+            return es;
+        return holdsOnly(faces, TopAbs_FACE) ? Acad::eOk : Acad::eNotApplicable;
+    });
+    if (status != Acad::eOk)
+        return status;
+    auto* region = new AcDbRegion;
+    region->shape_->value = faces;
+    region->normal_ = plane.normal().normal();
+    region->setPropertiesFrom(this);
+    sectionRegion = region;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::getVertices(AcGePoint3dArray& vertices) const {
+    assertReadEnabled();
+    return guarded([&] {
+        vertexPoints(shape_->value, vertices);
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus AcDb3dSolid::getGeomExtents(AcDbExtents& extents) const {
+    assertReadEnabled();
+    return boundingBox(shape_->value, extents);
+}
+
+Acad::ErrorStatus AcDb3dSolid::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr, const AcGePoint3d&,
+                                              const AcGePoint3d&, const AcGeMatrix3d&,
+                                              AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
+    assertReadEnabled();
+    return guarded([&] {
+        acsolid_detail::snapPoints(shape_->value, osnapMode, snapPoints);
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus AcDb3dSolid::transformBy(const AcGeMatrix3d& xform) {
+    Shape moved;
+    return adopt(transformed(shape_->value, xform, moved.value), moved);
+}
+
+Adesk::Boolean AcDb3dSolid::worldDraw(AcGiWorldDraw* mode) {
+    assertReadEnabled();
+    drawShape(shape_->value, mode, true);
+    return Adesk::kTrue;
+}
+
+Acad::ErrorStatus AcDb3dSolid::dwgOutFields(AcDbDwgFiler* filer) const {
+    if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk)
+        return status;
+    return fileOutShape(filer, shape_->value);
+}
+
+Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler* filer) {
+    if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk)
+        return status;
+    Shape read;
+    return adopt(fileInShape(filer, TopAbs_SOLID, read.value), read);
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the benchmarks into build/ (or $PV_BUILD_DIR), runs each on one core and
+# prints its figures, with the host-to-kernel ratio of the member body (limit 1.2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${PV_BUILD_DIR:-build}
+cmake -S . -B "$build_dir" -G Ninja > /dev/null
+cmake --build "$build_dir" --target bench_solid_member bench_drawing_file
+bin="$build_dir/bin"
+one_core=()
+command -v taskset > /dev/null && one_core=(taskset -c 0)
+
+# Each program prints Google Benchmark's console table; the ratio is taken from the
+# CPU times of its CSV form.
+run() {
+  "${one_core[@]}" "$bin/$1" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv "${@:2}"
+}
+
+member=$(run bench_solid_member)
+drawing=$(run bench_drawing_file)
+printf '%s\n%s\n' "$member" "$drawing" | awk -F, '
+  $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
+  /_median"/ {
+    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
+    counter = ""
+    for (i = 11; i <= NF; ++i) if ($i != "") counter = counter " " header[i] "=" $i
+    printf "%-34s %10.3f %s CPU%s\n", name, $4, $5, counter
+    cpu[name] = $4
+  }
+  END {
+    limit = 1.2
+    status = 0
+    for (kind in cpu) {
+      if (kind !~ /\/host$/) continue
+      base = kind; sub(/\/host$/, "/kernel", base)
+      ratio = cpu[kind] / cpu[base]
+      printf "ratio %-28s %10.3f (limit %.1f)\n", kind, ratio, limit
+      if (ratio > limit) status = 1
+    }
+    exit status
+  }'

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "PvSolids/SolidFactory.h"
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
+#include "acdb/memory_filer.h"
+#include "acdb/open_object.h"
+#include "acrx/rx_class.h"
+#include "temp_dir.h"
+
+namespace {
+
+// The mode of a solid as bodies classify it.
+int ModeOf(const AcDb3dSolid* solid) {
+    if (solid->isKindOf(PV3dBody::desc()))
+        return 2;
+    if (solid->isKindOf(AsdkBody::desc()))
+        return 1;
+    return 0;
+}
+
+// A drilled box of the mode: 10 x 20 x 30 less a bore of radius 2 along Z.
+std::unique_ptr<AcDb3dSolid> DrilledBox(int mode) {
+    std::unique_ptr<AcDb3dSolid> solid(SolidFactory::NewSolid(mode));
+    EXPECT_EQ(solid->createBox(10, 20, 30), Acad::eOk);
+    std::unique_ptr<AcDb3dSolid> drill(SolidFactory::NewSolid(mode));
+    EXPECT_EQ(drill->createFrustum(40, 2, 2, 2), Acad::eOk);
+    EXPECT_EQ(solid->booleanOper(AcDb::kBoolSubtract, drill.get()), Acad::eOk);
+    return solid;
+}
+
+double AreaOf(const AcDb3dSolid& solid) {
+    double area = -1.0;
+    EXPECT_EQ(solid.getArea(area), Acad::eOk);
+    return area;
+}
+
+const double kDrilledArea = 2200.0 - 8 * std::numbers::pi + 120 * std::numbers::pi;
+
+class SolidModesTest : public ::testing::Test {
+protected:
+    void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(db_.get()); }
+    void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+
+    AcDbObjectId append(AcDbEntity* entity) {
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        AcDbObjectId id;
+        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+        space->close();
+        entity->close();
+        return id;
+    }
+
+    std::unique_ptr<AcDbDatabase> db_ = std::make_unique<AcDbDatabase>();
+};
+
+}  // namespace
+
+TEST(SolidFactory, ModesAreTheClassRecords) {
+    struct Case {
+        int mode;
+        AcRxClass* cls;
+    };
+    for (const Case& c : {Case{0, AcDb3dSolid::desc()}, Case{1, AsdkBody::desc()}, Case{2, PV3dBody::desc()}}) {
+        std::unique_ptr<AcDb3dSolid> solid(SolidFactory::NewSolid(c.mode));
+        ASSERT_NE(solid, nullptr) << c.mode;
+        EXPECT_EQ(solid->isA(), c.cls);
+        EXPECT_EQ(ModeOf(solid.get()), c.mode);
+        EXPECT_TRUE(solid->isNull());
+        EXPECT_FALSE(solid->isDatabaseResident());
+    }
+    EXPECT_EQ(SolidFactory::NewSolid(-1), nullptr);
+    EXPECT_EQ(SolidFactory::NewSolid(3), nullptr);
+
+    EXPECT_EQ(SolidFactory::GetMode(), 0);
+    EXPECT_FALSE(SolidFactory::SetMode(3));
+    ASSERT_TRUE(SolidFactory::SetMode(2));
+    std::unique_ptr<AcDb3dSolid> current(SolidFactory::CreateSolid());
+    EXPECT_EQ(current->isA(), PV3dBody::desc());
+    ASSERT_TRUE(SolidFactory::SetMode(0));
+
+    for (AcRxClass* region : {AsdkRegion::desc(), PVRegion::desc()}) {
+        ASSERT_NE(region, nullptr);
+        std::unique_ptr<AcRxObject> made(region->create());
+        EXPECT_TRUE(made->isKindOf(AcDbRegion::desc()));
+        EXPECT_FALSE(made->isKindOf(AcDb3dSolid::desc()));
+    }
+}
+
+TEST(SolidFactory, EachModeFilesRoundTripThroughEveryFilerKind) {
+    for (int mode = 0; mode <= 2; ++mode) {
+        const auto solid = DrilledBox(mode);
+        for (AcDb::FilerType type : {AcDb::kFileFiler, AcDb::kCopyFiler, AcDb::kUndoFiler}) {
+            AcDbMemoryFiler filer(type);
+            ASSERT_EQ(solid->dwgOutFields(&filer), Acad::eOk);
+            filer.rewind();
+            std::unique_ptr<AcDb3dSolid> read(AcDb3dSolid::cast(solid->isA()->create()));
+            ASSERT_EQ(read->dwgInFields(&filer), Acad::eOk) << mode << " " << type;
+            EXPECT_TRUE(filer.atEnd());
+            EXPECT_EQ(ModeOf(read.get()), mode);
+            EXPECT_NEAR(AreaOf(*read), kDrilledArea, 1e-9) << mode << " " << type;
+        }
+        std::unique_ptr<AcDb3dSolid> copy(AcDb3dSolid::cast(solid->clone()));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(ModeOf(copy.get()), mode);
+        EXPECT_NEAR(AreaOf(*copy), kDrilledArea, 1e-9);
+    }
+    // A region kind files like any region.
+    PVRegion region;
+    std::unique_ptr<AcDbRegion> clone(AcDbRegion::cast(region.clone()));
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->isA(), PVRegion::desc());
+}
+
+TEST_F(SolidModesTest, SolidsOfEachModeKeepTheirAreaThroughADrawing) {
+    AcDbObjectId ids[3];
+    for (int mode = 0; mode <= 2; ++mode) {
+        auto solid = DrilledBox(mode);
+        solid->setColorIndex(static_cast<Adesk::UInt16>(mode + 1));
+        ids[mode] = append(solid.release());
+    }
+    pv::test::TempDir dir;
+    const std::string path = dir.File("main.dwg");
+    ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+    AcDbHandle handles[3];
+    for (int mode = 0; mode <= 2; ++mode)
+        handles[mode] = ids[mode].handle();
+
+    AcDbDatabase reopened(false);
+    ASSERT_EQ(reopened.readDwgFile(path.c_str()), Acad::eOk);
+    for (int mode = 0; mode <= 2; ++mode) {
+        AcDbObjectId id;
+        ASSERT_EQ(reopened.getAcDbObjectId(id, false, handles[mode]), Acad::eOk);
+        AcDb3dSolid* solid = nullptr;
+        ASSERT_EQ(acdbOpenObject(solid, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(ModeOf(solid), mode);
+        EXPECT_EQ(solid->colorIndex(), mode + 1);
+        EXPECT_NEAR(AreaOf(*solid), kDrilledArea, 1e-9);
+        solid->close();
+    }
+}
+
+TEST_F(SolidModesTest, UndoBringsBackTheShapeBeforeTheCommand) {
+    const AcDbObjectId id = append(DrilledBox(2).release());
+    db_->beginCommand("SLICE");
+    AcDb3dSolid* solid = nullptr;
+    ASSERT_EQ(acdbOpenObject(solid, id, AcDb::kForWrite), Acad::eOk);
+    AcDb3dSolid* negative = nullptr;
+    ASSERT_EQ(solid->getSlice(AcGePlane({0, 0, 0}, AcGeVector3d::kZAxis), false, negative), Acad::eOk);
+    EXPECT_LT(AreaOf(*solid), kDrilledArea);
+    solid->close();
+    db_->endCommand();
+    ASSERT_EQ(db_->undo(), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(solid, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(ModeOf(solid), 2);
+    EXPECT_NEAR(AreaOf(*solid), kDrilledArea, 1e-9);
+    solid->close();
+}

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <random>
+#include <string>
+
+#include "acdb/memory_filer.h"
+#include "acrx/rx_class.h"
+#include "solid_test_shapes.h"
+
+using namespace solid_test;
+
+namespace {
+
+// The typed items of an entity's own fields.
+std::vector<std::string> Filed(const AcDbObject& object, AcDbMemoryFiler& filer) {
+    EXPECT_EQ(object.dwgOutFields(&filer), Acad::eOk);
+    filer.rewind();
+    return filer.recordedSequence();
+}
+
+// A solid's stream with other shape bytes under the checksum of the first ones.
+std::string WithShapeBytes(const std::string& stream, const std::string& bytes) {
+    AcDbMemoryFiler original;
+    original.setBuffer(stream);
+    Adesk::UInt32 count = 0;
+    original.readUInt32(&count);
+    std::string skipped(count, '\0');
+    original.readBytes(skipped.data(), count);
+    Adesk::UInt64 sum = 0;
+    original.readUInt64(&sum);
+    AcDbMemoryFiler filer;
+    filer.writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
+    filer.writeBytes(bytes.data(), bytes.size());
+    filer.writeUInt64(sum);
+    return filer.buffer();
+}
+
+// The stream of a region's normal.
+std::string NormalItem() {
+    AcDbMemoryFiler filer;
+    filer.writeVector3d(AcGeVector3d::kZAxis);
+    return filer.buffer();
+}
+
+// The B-rep bytes an entity files (after a region's normal).
+std::string BrepOf(const AcDbEntity& entity) {
+    AcDbMemoryFiler filer;
+    entity.dwgOutFields(&filer);
+    filer.rewind();
+    AcGeVector3d normal;
+    if (AcDbRegion::cast(&entity) != nullptr)
+        filer.readVector3d(&normal);
+    Adesk::UInt32 count = 0;
+    filer.readUInt32(&count);
+    std::string bytes(count, '\0');
+    EXPECT_EQ(filer.readBytes(bytes.data(), count), Acad::eOk);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(SolidFiling, TheShapeIsALengthPrefixedByteString) {
+    AcDb3dSolid solid;
+    solid.createFrustum(10, 3, 3, 1);
+    auto region = RegionOf(*Rectangle(4, 6));
+    struct Case {
+        const AcDbEntity* written;
+        std::vector<std::string> head;
+    };
+    for (const Case& c : {Case{&solid, {}}, Case{region.get(), {"Vector3d (0, 0, 1)"}}}) {
+        AcDbMemoryFiler filer;
+        const std::vector<std::string> items = Filed(*c.written, filer);
+        ASSERT_EQ(items.size(), c.head.size() + 3);
+        EXPECT_TRUE(std::equal(c.head.begin(), c.head.end(), items.begin()));
+        const std::string count = items[c.head.size()];
+        ASSERT_EQ(count.rfind("UInt32 ", 0), 0u) << count;
+        EXPECT_EQ(items[c.head.size() + 1], "Bytes " + count.substr(7));
+        EXPECT_EQ(items.back().rfind("UInt64 ", 0), 0u);  // the bytes' checksum
+
+        std::unique_ptr<AcDbEntity> read(AcDbEntity::cast(c.written->isA()->create()));
+        ASSERT_EQ(read->dwgInFields(&filer), Acad::eOk);
+        EXPECT_TRUE(filer.atEnd());
+        AcDbMemoryFiler again;
+        const std::vector<std::string> readItems = Filed(*read, again);
+        EXPECT_TRUE(std::equal(items.begin(), items.end() - 1, readItems.begin()));  // the shape's flags may differ
+        EXPECT_EQ(BrepOf(*read).size(), BrepOf(*c.written).size());
+    }
+    std::unique_ptr<AcDb3dSolid> copy(AcDb3dSolid::cast(solid.clone()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NEAR(AreaOf(*copy), AreaOf(solid), 1e-9);
+
+    // An empty solid files a zero count and reads back empty.
+    AcDb3dSolid empty;
+    AcDbMemoryFiler filer;
+    EXPECT_EQ(Filed(empty, filer), (std::vector<std::string>{"UInt32 0"}));
+    auto full = std::make_unique<AcDb3dSolid>();
+    full->createBox(1, 1, 1);
+    ASSERT_EQ(full->dwgInFields(&filer), Acad::eOk);
+    EXPECT_TRUE(full->isNull());
+}
+
+TEST(SolidFiling, BytesThatHoldNoShapeOfTheKindAreRefused) {
+    AcDb3dSolid box;
+    box.createBox(1, 2, 3);
+    AcDbMemoryFiler solidStream;
+    box.dwgOutFields(&solidStream);
+    const std::string solid = solidStream.buffer();
+    const std::string brep = BrepOf(box);
+    AcDbMemoryFiler regionStream;
+    RegionOf(*Rectangle(4, 6))->dwgOutFields(&regionStream);
+
+    std::mt19937 random(7);
+    std::string noise(4000, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+    std::string spoiled = brep;
+    for (std::size_t i = brep.size() / 3; i < brep.size(); i += 7)
+        spoiled[i] = static_cast<char>(spoiled[i] ^ 0x5A);
+
+    struct Case {
+        const char* name;
+        std::string stream;
+        bool region;
+    };
+    const Case cases[] = {
+        {"noise", WithShapeBytes(solid, noise), false},
+        {"noise after the kernel's header", WithShapeBytes(solid, brep.substr(0, 40) + noise), false},
+        {"spoiled", WithShapeBytes(solid, spoiled), false},
+        {"cut short", WithShapeBytes(solid, brep.substr(0, brep.size() / 2)), false},
+        {"no checksum", solid.substr(0, solid.size() - 9), false},
+        {"count past the end", solid.substr(0, solid.size() - 20), false},
+        // Sound B-reps of the other kind.
+        {"a face for a solid", regionStream.buffer().substr(NormalItem().size()), false},
+        {"a solid for a region", NormalItem() + solid, true},
+    };
+    for (const Case& c : cases) {
+        AcDbMemoryFiler filer;
+        filer.setBuffer(c.stream);
+        if (c.region) {
+            auto kept = RegionOf(*Rectangle(1, 1));
+            EXPECT_NE(kept->dwgInFields(&filer), Acad::eOk) << c.name;
+            EXPECT_NEAR(AreaOf(*kept), 1.0, 1e-12) << c.name;
+        } else {
+            AcDb3dSolid kept;
+            kept.createSphere(1.0);
+            EXPECT_NE(kept.dwgInFields(&filer), Acad::eOk) << c.name;
+            EXPECT_NEAR(AreaOf(kept), 4 * std::numbers::pi, 1e-9) << c.name;
+        }
+    }
+}
