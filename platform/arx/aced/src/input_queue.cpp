@@ -78,7 +78,7 @@ std::optional<std::string> takeAnswer(const ACHAR* prompt) {
         std::optional<std::string> line = queue.take();
         if (!line) {
             echo("");
-            queue.fail("the input ended while a command waits for an answer" +
+            queue.fail("the script ended while a command waits for an answer" +
                        (prompt != nullptr && *prompt != '\0' ? " to \"" + trim(prompt) + "\"" : std::string()));
             return std::nullopt;
         }
