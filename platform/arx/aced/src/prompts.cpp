@@ -55,7 +55,7 @@ const std::string* matchKeyword(const InitGet& init, const std::string& answer) 
 int commonAnswer(const InitGet& init, const std::optional<std::string>& line) {
     if (!line) return RTCAN;
     if (aced::isCancel(*line)) return RTCAN;
-    if (line->empty()) {
+    if (aced::trim(*line).empty()) {
         if ((init.flags & RSG_NONULL) != 0) return aced::wrongAnswer("an answer (Enter is not allowed here)", "");
         return RTNONE;
     }

@@ -120,27 +120,27 @@ void AcEdView::zoomWindow(const AcGePoint3d& corner1, const AcGePoint3d& corner2
 
 bool AcEdView::isWorldUcs() const { return ucs_.isEqualTo(AcGeMatrix3d::kIdentity); }
 
-bool acdbUcs2Wcs(const ads_point from, ads_point to, bool isVector) {
-    const AcGeMatrix3d& ucs = AcEdView::instance().ucs();
+namespace {
+
+void transformed(const ads_point from, ads_point to, bool isVector, const AcGeMatrix3d& matrix) {
     if (isVector) {
         AcGeVector3d v(from[0], from[1], from[2]);
-        v.transformBy(ucs);
+        v.transformBy(matrix);
         fromPoint(AcGePoint3d::kOrigin + v, to);
     } else {
-        fromPoint(toPoint(from).transformBy(ucs), to);
+        fromPoint(toPoint(from).transformBy(matrix), to);
     }
+}
+
+}  // namespace
+
+bool acdbUcs2Wcs(const ads_point from, ads_point to, bool isVector) {
+    transformed(from, to, isVector, AcEdView::instance().ucs());
     return true;
 }
 
 bool acdbWcs2Ucs(const ads_point from, ads_point to, bool isVector) {
-    const AcGeMatrix3d toUcs = AcEdView::instance().ucs().inverse();
-    if (isVector) {
-        AcGeVector3d v(from[0], from[1], from[2]);
-        v.transformBy(toUcs);
-        fromPoint(AcGePoint3d::kOrigin + v, to);
-    } else {
-        fromPoint(toPoint(from).transformBy(toUcs), to);
-    }
+    transformed(from, to, isVector, AcEdView::instance().ucs().inverse());
     return true;
 }
 
@@ -153,14 +153,7 @@ int acedTrans(const ads_point point, const resbuf* from, const resbuf* to, int d
         return view.camera().viewingMatrix().inverse();
     };
     if (from->resval.rint < 0 || from->resval.rint > 2 || to->resval.rint < 0 || to->resval.rint > 2) return RTERROR;
-    const AcGeMatrix3d m = toWorld(to->resval.rint).inverse() * toWorld(from->resval.rint);
-    if (displacement != 0) {
-        AcGeVector3d v(point[0], point[1], point[2]);
-        v.transformBy(m);
-        fromPoint(AcGePoint3d::kOrigin + v, result);
-    } else {
-        fromPoint(toPoint(point).transformBy(m), result);
-    }
+    transformed(point, result, displacement != 0, toWorld(to->resval.rint).inverse() * toWorld(from->resval.rint));
     return RTNORM;
 }
 

@@ -2,6 +2,26 @@
 
 #include <algorithm>
 
+namespace {
+
+// Adds an item a list does not hold yet; false for null or one already there.
+template <typename T>
+bool addOnce(std::vector<T*>& list, T* item) {
+    if (item == nullptr || std::find(list.begin(), list.end(), item) != list.end()) return false;
+    list.push_back(item);
+    return true;
+}
+
+template <typename T>
+bool removeFrom(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+}  // namespace
+
 AcGsView::AcGsView() = default;
 
 void AcGsView::setView(const AcGePoint3d& position, const AcGePoint3d& target, const AcGeVector3d& upVector,
@@ -78,33 +98,17 @@ void AcGsView::getViewport(int& left, int& top, int& right, int& bottom) const {
     bottom = bottom_;
 }
 
-bool AcGsView::add(AcGiDrawable* drawable, AcGsModel*) {
-    if (drawable == nullptr || std::find(drawables_.begin(), drawables_.end(), drawable) != drawables_.end())
-        return false;
-    drawables_.push_back(drawable);
-    return true;
-}
+bool AcGsView::add(AcGiDrawable* drawable, AcGsModel*) { return addOnce(drawables_, drawable); }
 
-bool AcGsView::erase(AcGiDrawable* drawable) {
-    auto it = std::find(drawables_.begin(), drawables_.end(), drawable);
-    if (it == drawables_.end()) return false;
-    drawables_.erase(it);
-    return true;
-}
+bool AcGsView::erase(AcGiDrawable* drawable) { return removeFrom(drawables_, drawable); }
 
 bool AcGsDevice::add(AcGsView* view) {
-    if (view == nullptr || std::find(views_.begin(), views_.end(), view) != views_.end()) return false;
-    views_.push_back(view);
+    if (!addOnce(views_, view)) return false;
     view->setViewport(0, 0, width_, height_);
     return true;
 }
 
-bool AcGsDevice::erase(AcGsView* view) {
-    auto it = std::find(views_.begin(), views_.end(), view);
-    if (it == views_.end()) return false;
-    views_.erase(it);
-    return true;
-}
+bool AcGsDevice::erase(AcGsView* view) { return removeFrom(views_, view); }
 
 void AcGsDevice::onSize(int width, int height) {
     width_ = width;

@@ -27,6 +27,27 @@ void eraseEntity(AcDbObjectId id) {
     entity->close();
 }
 
+enum class Next { kPoint, kUndo, kClose, kEnd };
+
+// The next point of a chain of segments; "Close" is offered once closing makes a
+// figure (from closeFrom points on).
+Next askNextPoint(std::size_t pointCount, std::size_t closeFrom, AcGePoint3d& point) {
+    const bool canClose = pointCount >= closeFrom;
+    acedInitGet(0, canClose ? "Close Undo" : "Undo");
+    ads_point p;
+    const int status = acedGetPoint(nullptr, canClose ? "Specify next point or [Close/Undo]: "
+                                                      : "Specify next point or [Undo]: ",
+                                    p);
+    if (status == RTNORM) {
+        point = toPoint(p);
+        return Next::kPoint;
+    }
+    if (status != RTKWORD) return Next::kEnd;
+    ACHAR keyword[133];
+    acedGetInput(keyword);
+    return std::string(keyword) == "Undo" ? Next::kUndo : Next::kClose;
+}
+
 }  // namespace
 
 void lineCommand() {
@@ -35,29 +56,26 @@ void lineCommand() {
     std::vector<AcGePoint3d> points = {*first};
     std::vector<AcDbObjectId> segments;
     for (;;) {
-        acedInitGet(0, segments.size() >= 2 ? "Close Undo" : "Undo");
-        ads_point p;
-        const int status = acedGetPoint(nullptr, segments.size() >= 2 ? "Specify next point or [Close/Undo]: "
-                                                                       : "Specify next point or [Undo]: ",
-                                        p);
-        if (status == RTKWORD) {
-            ACHAR keyword[133];
-            acedGetInput(keyword);
-            if (std::string(keyword) == "Undo") {
+        AcGePoint3d next;
+        switch (askNextPoint(points.size(), 3, next)) {
+            case Next::kUndo:
                 if (segments.empty()) continue;
                 eraseEntity(segments.back());
                 segments.pop_back();
                 points.pop_back();
                 continue;
+            case Next::kClose:
+                appendToModelSpace(new AcDbLine(points.back(), points.front()));
+                return;
+            case Next::kEnd:
+                return;
+            case Next::kPoint: {
+                const AcDbObjectId id = appendToModelSpace(new AcDbLine(points.back(), next));
+                if (id.isNull()) return;
+                segments.push_back(id);
+                points.push_back(next);
             }
-            appendToModelSpace(new AcDbLine(points.back(), points.front()));
-            return;
         }
-        if (status != RTNORM) return;
-        const AcDbObjectId id = appendToModelSpace(new AcDbLine(points.back(), toPoint(p)));
-        if (id.isNull()) return;
-        segments.push_back(id);
-        points.push_back(toPoint(p));
     }
 }
 
@@ -101,28 +119,25 @@ void plineCommand() {
     if (!first) return;
     std::vector<AcGePoint3d> points = {*first};
     bool closed = false;
-    for (;;) {
-        acedInitGet(0, points.size() >= 3 ? "Close Undo" : "Undo");
-        ads_point p;
-        const int status = acedGetPoint(nullptr, points.size() >= 3 ? "Specify next point or [Close/Undo]: "
-                                                                    : "Specify next point or [Undo]: ",
-                                        p);
-        if (status == RTKWORD) {
-            ACHAR keyword[133];
-            acedGetInput(keyword);
-            if (std::string(keyword) == "Undo") {
+    for (bool more = true; more;) {
+        AcGePoint3d next;
+        switch (askNextPoint(points.size(), 3, next)) {
+            case Next::kUndo:
                 if (points.size() > 1) points.pop_back();
-                continue;
-            }
-            closed = true;
-            break;
+                break;
+            case Next::kClose:
+                closed = true;
+                more = false;
+                break;
+            case Next::kEnd:
+                // Enter or Esc ends the polyline; a fault of the script drops it.
+                if (AcEdInputQueue::instance().fault()) return;
+                more = false;
+                break;
+            case Next::kPoint:
+                points.push_back(next);
+                break;
         }
-        if (status == RTNORM) {
-            points.push_back(toPoint(p));
-            continue;
-        }
-        if (status == RTNONE) break;
-        return;
     }
     if (points.size() < 2) return;
     auto* polyline = new AcDbPolyline(static_cast<unsigned int>(points.size()));
