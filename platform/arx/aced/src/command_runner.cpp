@@ -87,7 +87,7 @@ bool AcEdCommandRunner::runInput() {
         if (!line) return !queue.fault();
         const std::vector<std::string> words = aced::splitWords(*line);
         if (words.empty() || aced::isCancel(words.front())) continue;
-        if (words.front().front() == '@') {
+        if (aced::isDirective(words.front())) {
             queue.fail("no dialog or message box is waiting for \"" + aced::trim(*line) + "\"");
             return false;
         }

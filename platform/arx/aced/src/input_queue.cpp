@@ -1,5 +1,6 @@
 // The input queue and the one place every prompt takes its answer.
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -65,6 +66,11 @@ void echo(const std::string& answer) { AcCommandLineTranscript::instance().write
 
 bool isCancel(const std::string& text) { return text == "^C" || text == "\x1b"; }
 
+bool isDirective(const std::string& text) {
+    const std::string t = trim(text);
+    return t.size() > 1 && t[0] == '@' && std::isalpha(static_cast<unsigned char>(t[1]));
+}
+
 int wrongAnswer(const std::string& what, const std::string& answer) {
     AcEdInputQueue::instance().fail("expected " + what + ", got \"" + answer + "\"");
     return RTCAN;
@@ -83,7 +89,7 @@ std::optional<std::string> takeAnswer(const ACHAR* prompt) {
             return std::nullopt;
         }
         echo(*line);
-        if (!line->empty() && line->front() == '@') {
+        if (isDirective(*line)) {
             queue.fail("no dialog or message box is waiting for \"" + *line + "\"");
             return std::nullopt;
         }

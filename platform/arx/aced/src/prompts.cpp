@@ -35,7 +35,9 @@ InitGet takeInit() {
 
 // A keyword answers to its whole name, or to a leading part at least as long as its
 // leading capitals ("Handle" to "H", "HA"...); case does not count.
-const std::string* matchKeyword(const InitGet& init, const std::string& answer) {
+const std::string* matchKeyword(const InitGet& init, std::string answer) {
+    // "_" asks for the keyword by its global (here: its only) name.
+    if (!answer.empty() && answer.front() == '_') answer.erase(0, 1);
     if (answer.empty()) return nullptr;
     for (const std::string& keyword : init.keywords)
         if (aced::equalNoCase(keyword, answer)) return &keyword;

@@ -106,6 +106,9 @@ bool parsePoint(const std::string& text, ads_point result);
 bool parseReal(const std::string& text, double& value);
 // The answer line is "^C": the user pressed Esc.
 bool isCancel(const std::string& text);
+// The line is a directive for a dialog or message box: "@" and a letter ("@msgbox no"),
+// unlike a relative point ("@1,2").
+bool isDirective(const std::string& text);
 // Records a fault about an answer: "expected <what>, got \"<answer>\"".
 int wrongAnswer(const std::string& what, const std::string& answer);
 }  // namespace aced

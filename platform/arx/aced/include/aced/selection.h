@@ -5,7 +5,7 @@
 // acedSSGet modes: null with a point (a pick at that point), null without one (the
 // user selects: see below), "W" window and "C" crossing with two corners, "P" the
 // previous set, "X" every entity, "L" the last entity. A filter list (acutBuildList)
-// keeps the entities whose DXF name (group 0) and layer (group 8) match its comma
+// keeps the entities whose DXF name (group 0, RTDXF0 in acutBuildList) and layer (group 8) match its comma
 // lists; "*" and "?" are wildcards and case does not count.
 //
 // Lines of a user selection, one item each, ended by an empty line: "x,y" pick,
