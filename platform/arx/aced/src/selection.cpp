@@ -184,7 +184,8 @@ int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const r
     const auto* p1 = static_cast<const ads_real*>(point1);
     const auto* p2 = static_cast<const ads_real*>(point2);
     std::vector<AcDbObjectId> ids;
-    const std::string m = mode != nullptr ? aced::upper(mode) : std::string();
+    std::string m = mode != nullptr ? aced::upper(mode) : std::string();
+    if (!m.empty() && m.front() == '_') m.erase(0, 1);  // the global form of a mode
     if (m.empty()) {
         if (p1 != nullptr) {
             ids = pickAt(p1, filter);
