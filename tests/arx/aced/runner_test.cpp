@@ -1,4 +1,5 @@
 #include <cstring>
+#include <stdexcept>
 
 #include "acdb/database.h"
 #include "acdb/gi_recording_draw.h"
@@ -155,6 +156,22 @@ TEST_F(RunnerTest, SystemVariables) {
     EXPECT_EQ(variableText("CLAYER"), "AXIS");
     value.resval.rstring = const_cast<char*>("MISSING");
     EXPECT_EQ(acedSetVar("CLAYER", &value), RTERROR);
+}
+
+}  // namespace
+
+namespace {
+
+void throwingCommand() { throw std::runtime_error("out of steel"); }
+
+TEST_F(RunnerTest, ACommandThatThrowsStopsTheInputAndEndsItsBracket) {
+    acedRegCmds->addCommand("RT", "_throwing", "throwing", ACRX_CMD_MODAL, throwingCommand);
+    answer({"throwing", "regen"});
+    EXPECT_FALSE(AcEdCommandRunner::instance().runInput());
+    EXPECT_EQ(takeFault(), "command THROWING failed: out of steel");
+    EXPECT_FALSE(acdbHostApplicationServices()->workingDatabase()->isCommandActive());
+    EXPECT_TRUE(AcEdCommandRunner::instance().activeCommands().empty());
+    EXPECT_EQ(recorder_.log, "start THROWING\nfailed THROWING\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <exception>
 
 #include "acdb/database.h"
 #include "acdb/document.h"
@@ -61,7 +62,14 @@ bool AcEdCommandRunner::runCommand(const std::string& name) {
     }
     active_.push_back(reported);
     acedEditor->notify([&](AcEditorReactor* r) { r->commandWillStart(reported.c_str()); });
-    command->functionAddr()();
+    try {
+        command->functionAddr()();
+    } catch (const std::exception& error) {
+        // The command is over either way: its bracket and lock must still end.
+        queue.fail("command " + reported + " failed: " + error.what());
+    } catch (...) {
+        queue.fail("command " + reported + " failed");
+    }
     const bool failed = queue.fault().has_value();
     acedEditor->notify([&](AcEditorReactor* r) {
         if (failed) r->commandFailed(reported.c_str());
@@ -83,6 +91,7 @@ bool AcEdCommandRunner::runInput() {
     AcEdInputQueue& queue = AcEdInputQueue::instance();
     while (!quitRequested_) {
         if (queue.fault()) return false;
+        typePostedStrings();
         const std::optional<std::string> line = queue.take();
         if (!line) return !queue.fault();
         const std::vector<std::string> words = aced::splitWords(*line);

@@ -6,6 +6,7 @@
 #include "acdb/entity.h"
 #include "acdb/gi_recording_draw.h"
 #include "aced/editor_input.h"
+#include "keywords.h"
 #include "text_util.h"
 
 AcEdJig::DragStatus AcEdJig::drag() {
@@ -54,8 +55,8 @@ AcEdJig::DragStatus AcEdJig::acquire(AcGePoint3d& point) {
         return same ? kNoChange : kNormal;
     }
     const std::vector<std::string> keywords = aced::splitWords(keywords_);
-    for (std::size_t i = 0; i < keywords.size(); ++i)
-        if (aced::equalNoCase(keywords[i], text)) return static_cast<DragStatus>(kKW1 + static_cast<int>(i));
+    if (const std::string* keyword = aced::matchKeyword(keywords, text))
+        return static_cast<DragStatus>(kKW1 + static_cast<int>(keyword - keywords.data()));
     if ((controls_ & kAcceptOtherInputString) != 0) return kOther;
     aced::wrongAnswer(keywords.empty() ? "a point" : "a point or one of \"" + keywords_ + "\"", *line);
     return kCancel;

@@ -4,6 +4,7 @@
 
 #include "aced/editor_input.h"
 #include "aced/system_variables.h"
+#include "keywords.h"
 #include "text_util.h"
 
 namespace {
@@ -33,25 +34,6 @@ InitGet takeInit() {
     return init;
 }
 
-// A keyword answers to its whole name, or to a leading part at least as long as its
-// leading capitals ("Handle" to "H", "HA"...); case does not count.
-const std::string* matchKeyword(const InitGet& init, std::string answer) {
-    // "_" asks for the keyword by its global (here: its only) name.
-    if (!answer.empty() && answer.front() == '_') answer.erase(0, 1);
-    if (answer.empty()) return nullptr;
-    for (const std::string& keyword : init.keywords)
-        if (aced::equalNoCase(keyword, answer)) return &keyword;
-    for (const std::string& keyword : init.keywords) {
-        std::size_t capitals = 0;
-        while (capitals < keyword.size() && !(keyword[capitals] >= 'a' && keyword[capitals] <= 'z')) ++capitals;
-        if (capitals == 0) capitals = 1;
-        if (answer.size() >= capitals && answer.size() <= keyword.size() &&
-            aced::equalNoCase(keyword.substr(0, answer.size()), answer))
-            return &keyword;
-    }
-    return nullptr;
-}
-
 // The answers every prompt treats alike: Esc, Enter, keywords and other text. Returns
 // the result code when the answer is one of those, 0 when the value must be parsed.
 int commonAnswer(const InitGet& init, const std::optional<std::string>& line) {
@@ -61,7 +43,7 @@ int commonAnswer(const InitGet& init, const std::optional<std::string>& line) {
         if ((init.flags & RSG_NONULL) != 0) return aced::wrongAnswer("an answer (Enter is not allowed here)", "");
         return RTNONE;
     }
-    if (const std::string* keyword = matchKeyword(init, aced::trim(*line))) {
+    if (const std::string* keyword = aced::matchKeyword(init.keywords, aced::trim(*line))) {
         lastKeyword() = *keyword;
         return RTKWORD;
     }
