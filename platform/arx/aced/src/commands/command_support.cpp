@@ -55,6 +55,22 @@ std::optional<AcGePoint3d> askPoint(const char* prompt) {
     return toPoint(p);
 }
 
+bool askPointOrKeyword(const char* prompt, const char* keywords, AcGePoint3d& point, std::string& keyword) {
+    acedInitGet(0, keywords);
+    ads_point p;
+    const int status = acedGetPoint(nullptr, prompt, p);
+    keyword.clear();
+    if (status == RTNORM) {
+        point = toPoint(p);
+        return true;
+    }
+    if (status != RTKWORD) return false;
+    ACHAR chosen[133];
+    acedGetInput(chosen);
+    keyword = chosen;
+    return true;
+}
+
 std::vector<AcDbObjectId> askObjects() {
     std::vector<AcDbObjectId> ids;
     if (selectObjects(nullptr, ids) != RTNORM) ids.clear();

@@ -3,6 +3,7 @@
 // points from prompts, and the drawing's extents.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "acdb/extents.h"
@@ -24,6 +25,9 @@ AcGePoint3d toPoint(const ads_point p);
 AcDbExtents drawingExtents();
 // Asks for a point; nullopt on Enter, Esc or a fault.
 std::optional<AcGePoint3d> askPoint(const char* prompt);
+// Asks for a point or a keyword of the list (blank-separated). False on Enter, Esc or
+// a fault; otherwise either point is set (keyword empty) or keyword is.
+bool askPointOrKeyword(const char* prompt, const char* keywords, AcGePoint3d& point, std::string& keyword);
 // Asks for objects; empty when none were chosen or the command was cancelled.
 std::vector<AcDbObjectId> askObjects();
 

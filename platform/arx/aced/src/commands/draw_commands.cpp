@@ -1,14 +1,14 @@
-// LINE, ARC, CIRCLE and PLINE.
+// LINE, ARC and CIRCLE.
 #include "command_list.h"
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "acdbgeom/arc.h"
 #include "acdbgeom/circle.h"
 #include "acdbgeom/line.h"
-#include "acdbgeom/polyline.h"
 #include "acdb/open_object.h"
 #include "aced/editor_input.h"
 #include "acge/circ_arc3d.h"
@@ -27,27 +27,6 @@ void eraseEntity(AcDbObjectId id) {
     entity->close();
 }
 
-enum class Next { kPoint, kUndo, kClose, kEnd };
-
-// The next point of a chain of segments; "Close" is offered once closing makes a
-// figure (from closeFrom points on).
-Next askNextPoint(std::size_t pointCount, std::size_t closeFrom, AcGePoint3d& point) {
-    const bool canClose = pointCount >= closeFrom;
-    acedInitGet(0, canClose ? "Close Undo" : "Undo");
-    ads_point p;
-    const int status = acedGetPoint(nullptr, canClose ? "Specify next point or [Close/Undo]: "
-                                                      : "Specify next point or [Undo]: ",
-                                    p);
-    if (status == RTNORM) {
-        point = toPoint(p);
-        return Next::kPoint;
-    }
-    if (status != RTKWORD) return Next::kEnd;
-    ACHAR keyword[133];
-    acedGetInput(keyword);
-    return std::string(keyword) == "Undo" ? Next::kUndo : Next::kClose;
-}
-
 }  // namespace
 
 void lineCommand() {
@@ -56,25 +35,25 @@ void lineCommand() {
     std::vector<AcGePoint3d> points = {*first};
     std::vector<AcDbObjectId> segments;
     for (;;) {
+        const bool canClose = points.size() >= 3;
         AcGePoint3d next;
-        switch (askNextPoint(points.size(), 3, next)) {
-            case Next::kUndo:
-                if (segments.empty()) continue;
-                eraseEntity(segments.back());
-                segments.pop_back();
-                points.pop_back();
-                continue;
-            case Next::kClose:
-                appendToModelSpace(new AcDbLine(points.back(), points.front()));
-                return;
-            case Next::kEnd:
-                return;
-            case Next::kPoint: {
-                const AcDbObjectId id = appendToModelSpace(new AcDbLine(points.back(), next));
-                if (id.isNull()) return;
-                segments.push_back(id);
-                points.push_back(next);
-            }
+        std::string keyword;
+        if (!askPointOrKeyword(canClose ? "Specify next point or [Close/Undo]: " : "Specify next point or [Undo]: ",
+                               canClose ? "Close Undo" : "Undo", next, keyword))
+            return;
+        if (keyword == "Undo") {
+            if (segments.empty()) continue;
+            eraseEntity(segments.back());
+            segments.pop_back();
+            points.pop_back();
+        } else if (keyword == "Close") {
+            appendToModelSpace(new AcDbLine(points.back(), points.front()));
+            return;
+        } else {
+            const AcDbObjectId id = appendToModelSpace(new AcDbLine(points.back(), next));
+            if (id.isNull()) return;
+            segments.push_back(id);
+            points.push_back(next);
         }
     }
 }
@@ -112,40 +91,6 @@ void arcCommand() {
         return std::atan2(v.y, v.x);
     };
     appendToModelSpace(new AcDbArc(through.center(), normal, through.radius(), angleOf(*start), angleOf(*end)));
-}
-
-void plineCommand() {
-    const std::optional<AcGePoint3d> first = askPoint("Specify start point: ");
-    if (!first) return;
-    std::vector<AcGePoint3d> points = {*first};
-    bool closed = false;
-    for (bool more = true; more;) {
-        AcGePoint3d next;
-        switch (askNextPoint(points.size(), 3, next)) {
-            case Next::kUndo:
-                if (points.size() > 1) points.pop_back();
-                break;
-            case Next::kClose:
-                closed = true;
-                more = false;
-                break;
-            case Next::kEnd:
-                // Enter or Esc ends the polyline; a fault of the script drops it.
-                if (AcEdInputQueue::instance().fault()) return;
-                more = false;
-                break;
-            case Next::kPoint:
-                points.push_back(next);
-                break;
-        }
-    }
-    if (points.size() < 2) return;
-    auto* polyline = new AcDbPolyline(static_cast<unsigned int>(points.size()));
-    for (unsigned int i = 0; i < points.size(); ++i)
-        polyline->addVertexAt(i, AcGePoint2d(points[i].x, points[i].y));
-    polyline->setElevation(points.front().z);
-    polyline->setClosed(closed);
-    appendToModelSpace(polyline);
 }
 
 }  // namespace aced::commands
