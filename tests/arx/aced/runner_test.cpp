@@ -148,12 +148,16 @@ TEST_F(RunnerTest, SystemVariables) {
     EXPECT_EQ(value.restype, RT3DPOINT);
     EXPECT_EQ(value.resval.rpoint[2], 1.0);
     EXPECT_EQ(aced::shortVariable("WORLDUCS"), 1);
+    ASSERT_EQ(acedGetVar("EXTMIN", &value), RTNORM);
+    EXPECT_EQ(value.resval.rpoint[0], 1e20);
 
     addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), "AXIS");
     value.restype = RTSTR;
     value.resval.rstring = const_cast<char*>("AXIS");
     EXPECT_EQ(acedSetVar("CLAYER", &value), RTNORM);
     EXPECT_EQ(variableText("CLAYER"), "AXIS");
+    ASSERT_EQ(acedGetVar("EXTMAX", &value), RTNORM);
+    EXPECT_EQ(value.resval.rpoint[0], 1.0);
     value.resval.rstring = const_cast<char*>("MISSING");
     EXPECT_EQ(acedSetVar("CLAYER", &value), RTERROR);
 }

@@ -11,6 +11,7 @@
 #include "aced/command_runner.h"
 #include "aced/view.h"
 #include "acrx/acut.h"
+#include "commands/command_support.h"
 #include "text_util.h"
 #include "win32/codepage.h"
 
@@ -82,6 +83,14 @@ std::string currentLayerName() {
     return name;
 }
 
+// A corner of the drawing's extents; an empty drawing gives the empty box's corners
+// (1e20 below, -1e20 above), as a new drawing reports them.
+AcGePoint3d extentsCorner(bool upper) {
+    const AcDbExtents extents = aced::commands::drawingExtents();
+    if (extents.isEmpty()) return upper ? AcGePoint3d(-1e20, -1e20, -1e20) : AcGePoint3d(1e20, 1e20, 1e20);
+    return upper ? extents.maxPoint() : extents.minPoint();
+}
+
 // Variables read from the state of the host.
 std::map<std::string, std::function<Value()>>& computed() {
     static std::map<std::string, std::function<Value()>> values = {
@@ -111,6 +120,8 @@ std::map<std::string, std::function<Value()>>& computed() {
              const std::size_t slash = path.find_last_of("/\\");
              return textValue(slash == std::string::npos ? path : path.substr(slash + 1));
          }},
+        {"EXTMIN", [] { return pointValue(extentsCorner(false)); }},
+        {"EXTMAX", [] { return pointValue(extentsCorner(true)); }},
         {"CMDNAMES",
          [] {
              std::string names;
