@@ -33,14 +33,12 @@ Acad::ErrorStatus newDrawing() {
 
 Acad::ErrorStatus openDrawing(const char* fileName) {
     acedEditor->notify([&](AcEditorReactor* r) { r->beginDwgOpen(fileName); });
-    // Read first, so that a file that cannot be read leaves the current drawing open.
-    AcDbDatabase probe(false);
-    Acad::ErrorStatus es = probe.readDwgFile(fileName);
-    if (es == Acad::eOk) {
-        closeCurrent();
-        AcApDocument* document = nullptr;
-        es = acDocManager->openDocument(fileName, document);
-    }
+    // The new drawing opens beside the current one, which closes only once the file has
+    // been read: a file that cannot be read leaves the current drawing as it was.
+    AcApDocument* previous = acDocManager->curDocument();
+    AcApDocument* document = nullptr;
+    const Acad::ErrorStatus es = acDocManager->openDocument(fileName, document);
+    if (es == Acad::eOk && previous != nullptr) acDocManager->closeDocument(previous);
     if (es != Acad::eOk) {
         acutPrintf("Cannot open \"%s\": %s\n", fileName, acadErrorStatusText(es));
         return es;
