@@ -28,6 +28,7 @@ int run(const cadhost::Options& options) {
         return kExitUsage;
     }
     AcCommandLineTranscript::instance().setEcho(stdout);
+    AcCommandLineTranscript::instance().setRetainText(false);
     cadhost::TranscriptMessageSink messages;
     pv::ui::ScopedMessageSink messageScope(messages);
     pv::ui::ScopedScriptSource scriptScope(script);

@@ -11,6 +11,7 @@
 #include "aced/editor_input.h"
 #include "aced/jig.h"
 #include "aced/selection.h"
+#include "aced/system_variables.h"
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
 #include "acrx/rx_class.h"
@@ -187,6 +188,18 @@ void showCommand() {
     }
 }
 
+// Prints the view's centre and height, and the commands running.
+void viewCommand() {
+    resbuf center, size, names;
+    if (acedGetVar("VIEWCTR", &center) != RTNORM || acedGetVar("VIEWSIZE", &size) != RTNORM ||
+        acedGetVar("CMDNAMES", &names) != RTNORM)
+        return;
+    acutPrintf("VIEWCTR %s VIEWSIZE %g CMDNAMES %s\n",
+               pointText(AcGePoint3d(center.resval.rpoint[0], center.resval.rpoint[1], center.resval.rpoint[2])).c_str(),
+               size.resval.rreal, names.resval.rstring);
+    acutDelString(names.resval.rstring);
+}
+
 void zoomLaterCommand() {
     acedPostCommandString("zoom e ");
     acutPrintf("posted \"zoom e \"\n");
@@ -204,7 +217,7 @@ void registerCommands() {
     };
     const Entry entries[] = {{"EDPROMPTS", promptsCommand}, {"EDPOST", postCommand},   {"EDWATCH", watchCommand},
                              {"EDTAG", tagCommand},         {"EDSHOW", showCommand},   {"EDZOOMLATER", zoomLaterCommand},
-                             {"EDMSG", messageCommand}};
+                             {"EDMSG", messageCommand},         {"EDVIEW", viewCommand}};
     for (const Entry& entry : entries) {
         const std::string global = std::string("_") + entry.name;
         acedRegCmds->addCommand(kGroup, global.c_str(), entry.name, ACRX_CMD_MODAL, entry.handler);
