@@ -35,9 +35,9 @@ constexpr HostCommand kHostCommands[] = {
 }  // namespace
 
 void acedRegisterHostCommands() {
-    if (!acedRegCmds->groupCommands("ACAD").empty()) return;
+    if (!acedRegCmds->groupCommands("HOST").empty()) return;
     for (const HostCommand& command : kHostCommands) {
         const std::string global = std::string("_") + command.name;
-        acedRegCmds->addCommand("ACAD", global.c_str(), command.name, command.flags, command.handler);
+        acedRegCmds->addCommand("HOST", global.c_str(), command.name, command.flags, command.handler);
     }
 }
