@@ -10,7 +10,6 @@
 #include "acrx/adesk.h"
 
 class AcDbEntity;
-class AcDbDimDataPtrArray;
 
 class AcEdJig {
 public:
