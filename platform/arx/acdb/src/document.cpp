@@ -4,6 +4,7 @@
 
 #include "acdb/host_services.h"
 #include "acrx/dynamic_linker.h"
+#include "mfc/app.h"
 
 AcApDocManager& AcApDocManager::instance() {
     static AcApDocManager* manager = new AcApDocManager();
@@ -77,4 +78,15 @@ Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* document) {
     if (document == nullptr || document->locks_.empty()) return Acad::eNotApplicable;
     document->locks_.pop_back();
     return Acad::eOk;
+}
+
+void AcApDocManager::pushResourceHandle(HINSTANCE module) {
+    resourceStack_.push_back(AfxGetResourceHandle());
+    AfxSetResourceHandle(module);
+}
+
+void AcApDocManager::popResourceHandle() {
+    if (resourceStack_.empty()) return;
+    AfxSetResourceHandle(resourceStack_.back());
+    resourceStack_.pop_back();
 }

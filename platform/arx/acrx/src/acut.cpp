@@ -27,7 +27,7 @@ AcCommandLineTranscript& AcCommandLineTranscript::instance() {
 }
 
 void AcCommandLineTranscript::write(const std::string& text) {
-    text_ += text;
+    if (retain_) text_ += text;
     if (echo_ != nullptr) {
         std::fwrite(text.data(), 1, text.size(), echo_);
         std::fflush(echo_);

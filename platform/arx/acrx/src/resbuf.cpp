@@ -18,6 +18,7 @@ ResbufValueKind acutResbufValueKind(short restype) {
         case RTLONG:
             return ResbufValueKind::kLong;
         case RTSTR:
+        case RTDXF0:
             return ResbufValueKind::kString;
         case RTENAME:
         case RTPICKS:

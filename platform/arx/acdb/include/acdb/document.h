@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "acdb/database.h"
+#include "win32/types.h"
 
 namespace AcAp {
 enum DocLockMode { kNone = 0x00, kAutoWrite = 0x01, kNotLocked = 0x02, kWrite = 0x04, kRead = 0x20, kXWrite = 0x40 };
@@ -50,11 +51,17 @@ public:
     Acad::ErrorStatus lockDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kWrite);
     Acad::ErrorStatus unlockDocument(AcApDocument* document);
 
+    // Makes a module's resources the ones dialogs are built from, until the matching
+    // pop; pushes nest. Popping with nothing pushed does nothing.
+    void pushResourceHandle(HINSTANCE module);
+    void popResourceHandle();
+
 private:
     AcApDocument* adopt(std::unique_ptr<AcApDocument> document);
 
     std::vector<std::unique_ptr<AcApDocument>> documents_;
     AcApDocument* current_ = nullptr;
+    std::vector<HINSTANCE> resourceStack_;
 };
 
 #define acDocManager (&AcApDocManager::instance())

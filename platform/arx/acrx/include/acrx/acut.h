@@ -23,10 +23,14 @@ public:
     void clear() { text_.clear(); }
     // Also writes every piece of text to this stream (nullptr: none, the default).
     void setEcho(std::FILE* stream) { echo_ = stream; }
+    // Whether text() keeps what was written (the default). A host that only echoes
+    // turns it off, so a long session does not hold its whole command line.
+    void setRetainText(bool retain) { retain_ = retain; }
 
 private:
     std::string text_;
     std::FILE* echo_ = nullptr;
+    bool retain_ = true;
 };
 
 // A copy of text allocated the way acutDelString frees it; null for null.

@@ -22,3 +22,5 @@ constexpr short RTPICKS = 5007;
 constexpr short RTORINT = 5008;
 constexpr short RT3DPOINT = 5009;
 constexpr short RTLONG = 5010;
+// DXF group 0 (the entity type) in lists built with acutBuildList, where 0 ends the list.
+constexpr short RTDXF0 = 5020;

@@ -1,0 +1,49 @@
+#pragma once
+// Entity names and selection sets. An entity name carries its object id; a selection
+// set holds entity ids in creation order and lives until acedSSFree.
+//
+// acedSSGet modes: null with a point (a pick at that point), null without one (the
+// user selects: see below), "W" window and "C" crossing with two corners, "P" the
+// previous set, "X" every entity, "L" the last entity. A filter list (acutBuildList)
+// keeps the entities whose DXF name (group 0, RTDXF0 in acutBuildList) and layer (group 8) match its comma
+// lists; "*" and "?" are wildcards and case does not count.
+//
+// Lines of a user selection, one item each, ended by an empty line: "x,y" pick,
+// "w x1,y1 x2,y2", "c x1,y1 x2,y2", "p", "l" or "last", "all", "handle <hex>".
+//
+// Geometry: entities are compared by their extents projected into the current view.
+// A pick takes the entity whose box meets the pick box around the point (the latest
+// created when several do); "W" takes boxes inside the window, "C" boxes that meet it.
+
+#include <vector>
+
+#include "acdb/object_id.h"
+#include "acrx/error_status.h"
+#include "acrx/resbuf.h"
+
+int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const resbuf* filter, ads_name ss);
+int acedSSFree(const ads_name ss);
+int acedSSLength(const ads_name ss, Adesk::Int32* length);
+int acedSSName(const ads_name ss, Adesk::Int32 index, ads_name entity);
+int acedSSAdd(const ads_name entity, const ads_name ss, ads_name result);
+
+// Picks one entity. Answer lines: "x,y" (a miss answers RTERROR), "last", "handle <hex>",
+// an empty line (RTNONE).
+int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point pickPoint);
+// The last entity of model space (not erased).
+int acdbEntLast(ads_name entity);
+
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity);
+Acad::ErrorStatus acdbGetAdsName(ads_name entity, AcDbObjectId id);
+
+namespace aced {
+// Number of selection sets alive (tests check that commands free theirs).
+int liveSelectionSetCount();
+// The ids of a set; empty for an unknown set.
+std::vector<AcDbObjectId> selectionSetIds(const ads_name ss);
+// The set the next "P" selection gives.
+const std::vector<AcDbObjectId>& previousSelection();
+// Asks for objects with the "Select objects: " prompt; the ids in creation order.
+// RTNORM, RTCAN (Esc or a fault) or RTERROR (nothing chosen).
+int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids);
+}  // namespace aced

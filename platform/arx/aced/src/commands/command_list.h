@@ -1,0 +1,25 @@
+#pragma once
+// The handlers of the host's own commands.
+
+namespace aced::commands {
+
+void lineCommand();
+void arcCommand();
+void circleCommand();
+void plineCommand();
+void layerCommand();
+void copyCommand();
+void moveCommand();
+void eraseCommand();
+void explodeCommand();
+void undoCommand();
+void regenCommand();
+void zoomCommand();
+void newCommand();
+void openCommand();
+void saveCommand();
+void saveAsCommand();
+void quitCommand();
+void svgOutCommand();
+
+}  // namespace aced::commands

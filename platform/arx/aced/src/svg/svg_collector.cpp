@@ -1,0 +1,109 @@
+#include "svg_collector.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace aced::svg {
+
+namespace {
+// Segments of a whole circle; arcs get their share.
+constexpr int kCircleSegments = 72;
+}  // namespace
+
+void Collector::beginEntity(Adesk::UInt16 color, Adesk::UInt16 layerColor) {
+    color_ = color;
+    layerColor_ = layerColor;
+    transforms_.clear();
+}
+
+AcGiWorldGeometry& Collector::geometry() const { return const_cast<Collector&>(*this); }
+
+AcGiSubEntityTraits& Collector::subEntityTraits() const { return const_cast<Collector&>(*this); }
+
+AcCmEntityColor Collector::trueColor() const {
+    AcCmEntityColor color;
+    color.setColorIndex(color_);
+    return color;
+}
+
+Adesk::UInt16 Collector::effectiveColor() const {
+    if (color_ == 256) return layerColor_;
+    if (color_ == 0 || color_ > 255) return 7;
+    return color_;
+}
+
+AcGePoint3d Collector::toWorld(const AcGePoint3d& p) const {
+    AcGePoint3d world = p;
+    for (auto it = transforms_.rbegin(); it != transforms_.rend(); ++it) world.transformBy(*it);
+    return world;
+}
+
+void Collector::addStroke(std::vector<AcGePoint3d> points, bool closed) const {
+    if (points.size() < 2) return;
+    for (AcGePoint3d& p : points) p = toWorld(p);
+    strokes_.push_back(Stroke{std::move(points), closed, effectiveColor()});
+}
+
+Adesk::Boolean Collector::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) const {
+    return circularArc(center, radius, normal, normal.perpVector(), 2.0 * M_PI, kAcGiArcSimple);
+}
+
+Adesk::Boolean Collector::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                                      const AcGeVector3d& startVector, double sweepAngle, AcGiArcType) const {
+    const AcGeVector3d u = startVector.normal();
+    const AcGeVector3d v = normal.normal().crossProduct(u);
+    const int segments = std::max(2, static_cast<int>(std::ceil(std::fabs(sweepAngle) / (2.0 * M_PI) * kCircleSegments)));
+    std::vector<AcGePoint3d> points;
+    for (int i = 0; i <= segments; ++i) {
+        const double t = sweepAngle * i / segments;
+        points.push_back(center + u * (radius * std::cos(t)) + v * (radius * std::sin(t)));
+    }
+    addStroke(std::move(points), false);
+    return true;
+}
+
+Adesk::Boolean Collector::polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList, const AcGeVector3d*,
+                                   Adesk::IntPtr) const {
+    addStroke(std::vector<AcGePoint3d>(vertexList, vertexList + nbPoints), false);
+    return true;
+}
+
+Adesk::Boolean Collector::polygon(Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList) const {
+    addStroke(std::vector<AcGePoint3d>(vertexList, vertexList + nbPoints), true);
+    return true;
+}
+
+Adesk::Boolean Collector::text(const AcGePoint3d& position, const AcGeVector3d&, const AcGeVector3d& direction,
+                               double height, double, double, const ACHAR* message) const {
+    AcGeVector3d worldDirection = direction;
+    for (auto it = transforms_.rbegin(); it != transforms_.rend(); ++it) worldDirection.transformBy(*it);
+    labels_.push_back(Label{toWorld(position), worldDirection, height, message != nullptr ? message : "", effectiveColor()});
+    return true;
+}
+
+Adesk::Boolean Collector::shell(Adesk::UInt32 nbVertex, const AcGePoint3d* vertexList, Adesk::UInt32 faceListSize,
+                                const Adesk::Int32* faceList) const {
+    for (Adesk::UInt32 at = 0; at < faceListSize;) {
+        const Adesk::UInt32 count = static_cast<Adesk::UInt32>(std::abs(faceList[at++]));
+        std::vector<AcGePoint3d> face;
+        for (Adesk::UInt32 i = 0; i < count && at < faceListSize; ++i, ++at) {
+            const Adesk::Int32 index = faceList[at];
+            if (index >= 0 && static_cast<Adesk::UInt32>(index) < nbVertex) face.push_back(vertexList[index]);
+        }
+        addStroke(std::move(face), true);
+    }
+    return true;
+}
+
+Adesk::Boolean Collector::pushModelTransform(const AcGeMatrix3d& xform) {
+    transforms_.push_back(xform);
+    return true;
+}
+
+Adesk::Boolean Collector::popModelTransform() {
+    if (transforms_.empty()) return false;
+    transforms_.pop_back();
+    return true;
+}
+
+}  // namespace aced::svg

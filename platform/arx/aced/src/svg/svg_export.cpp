@@ -1,0 +1,153 @@
+#include "aced/svg_export.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/entity.h"
+#include "acdb/layer_table.h"
+#include "acdb/open_object.h"
+#include "aced/color_palette.h"
+#include "acgs/gs_view.h"
+#include "svg_collector.h"
+#include "win32/file_io.h"
+
+namespace aced {
+
+namespace {
+
+// Width of the picture in pixels; its height follows the drawing's proportions.
+constexpr double kPictureWidth = 800.0;
+constexpr double kMarginShare = 0.05;
+
+std::string number(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(value) < 5e-4 ? 0.0 : value);
+    std::string text = buffer;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+std::string colorText(Adesk::UInt16 index) {
+    if (index == 7) return "#000000";
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%06x", acedGetRGB(index));
+    return buffer;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+AcGeMatrix3d projection(SvgView view) {
+    AcGsView camera;
+    if (view == SvgView::kPlan)
+        camera.setView(AcGePoint3d(0, 0, 1), AcGePoint3d::kOrigin, AcGeVector3d::kYAxis, 1, 1);
+    else
+        camera.setView(AcGePoint3d(1, -1, 1), AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1, 1);
+    return camera.viewingMatrix();
+}
+
+// Layer colour, or nullopt when the layer is off (its entities are not shown).
+std::optional<Adesk::UInt16> layerColor(AcDbObjectId layerId) {
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return Adesk::UInt16{7};
+    const bool off = layer->isOff();
+    const Adesk::UInt16 color = layer->color().colorIndex();
+    layer->close();
+    if (off) return std::nullopt;
+    return color;
+}
+
+void collect(AcDbDatabase* database, svg::Collector& collector) {
+    AcDbBlockTableRecord* space = nullptr;
+    if (database == nullptr || acdbOpenObject(space, database->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (id.isErased() || acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        const std::optional<Adesk::UInt16> byLayer = layerColor(entity->layerId());
+        if (byLayer && entity->visibility() == AcDb::kVisible) {
+            collector.beginEntity(entity->colorIndex(), *byLayer);
+            entity->worldDraw(&collector);
+        }
+        entity->close();
+    }
+}
+
+}  // namespace
+
+std::string drawingSvg(AcDbDatabase* database, SvgView view) {
+    svg::Collector collector;
+    collect(database, collector);
+    const AcGeMatrix3d toView = projection(view);
+    // Picture coordinates: x right, y down.
+    auto place = [&](const AcGePoint3d& world) {
+        AcGePoint3d p = world;
+        p.transformBy(toView);
+        return AcGePoint3d(p.x, -p.y, 0);
+    };
+    AcDbExtents box;
+    for (const svg::Stroke& stroke : collector.strokes())
+        for (const AcGePoint3d& p : stroke.points) box.addPoint(place(p));
+    for (const svg::Label& label : collector.labels()) box.addPoint(place(label.position));
+    double x0 = 0, y0 = 0, w = 100, h = 100;
+    if (!box.isEmpty()) {
+        const double span = std::max({box.maxPoint().x - box.minPoint().x, box.maxPoint().y - box.minPoint().y, 1e-6});
+        const double margin = span * kMarginShare;
+        x0 = box.minPoint().x - margin;
+        y0 = box.minPoint().y - margin;
+        w = box.maxPoint().x - box.minPoint().x + 2 * margin;
+        h = box.maxPoint().y - box.minPoint().y + 2 * margin;
+    }
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + number(x0) + " " + number(y0) + " " + number(w) +
+           " " + number(h) + "\" width=\"" + number(kPictureWidth) + "\" height=\"" +
+           number(std::round(kPictureWidth * h / w)) + "\">\n";
+    svg += "<rect x=\"" + number(x0) + "\" y=\"" + number(y0) + "\" width=\"" + number(w) + "\" height=\"" +
+           number(h) + "\" fill=\"#ffffff\"/>\n";
+    svg += "<g fill=\"none\" stroke-width=\"1\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n";
+    for (const svg::Stroke& stroke : collector.strokes()) {
+        std::string points;
+        for (const AcGePoint3d& p : stroke.points) {
+            const AcGePoint3d q = place(p);
+            points += (points.empty() ? "" : " ") + number(q.x) + "," + number(q.y);
+        }
+        svg += std::string("<") + (stroke.closed ? "polygon" : "polyline") + " points=\"" + points +
+               "\" stroke=\"" + colorText(stroke.color) + "\" vector-effect=\"non-scaling-stroke\"/>\n";
+    }
+    for (const svg::Label& label : collector.labels()) {
+        const AcGePoint3d at = place(label.position);
+        const AcGePoint3d ahead = place(label.position + label.direction);
+        const double degrees = std::atan2(ahead.y - at.y, ahead.x - at.x) * 180.0 / M_PI;
+        svg += "<text x=\"" + number(at.x) + "\" y=\"" + number(at.y) + "\" font-size=\"" + number(label.height) +
+               "\" font-family=\"sans-serif\" fill=\"" + colorText(label.color) + "\"";
+        if (std::fabs(degrees) > 1e-9)
+            svg += " transform=\"rotate(" + number(degrees) + " " + number(at.x) + " " + number(at.y) + ")\"";
+        svg += ">" + escaped(label.text) + "</text>\n";
+    }
+    svg += "</g>\n</svg>\n";
+    return svg;
+}
+
+Acad::ErrorStatus exportSvg(AcDbDatabase* database, SvgView view, const char* fileName) {
+    if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
+    return pv::win32::ReplaceFileAtomically(fileName, drawingSvg(database, view)) == 0 ? Acad::eOk : Acad::eFileAccessErr;
+}
+
+}  // namespace aced

@@ -1,0 +1,21 @@
+#pragma once
+// Loading the modules at start-up. When the start-up loader module ("PvLoader.arx")
+// lies beside cadhost, it alone is loaded and loads the rest itself. Otherwise
+// cadhost loads, in order, each module listed in the system folder's "acad.rx" (one
+// name per line, code page 936, empty lines skipped).
+
+#include <string>
+#include <vector>
+
+namespace cadhost {
+
+// The system folder: the option's, else $PV_SYSDIR, else the registry's "Sysdir";
+// empty when none is named.
+std::string SystemFolder(const std::string& fromOption);
+// The module names of an acad.rx text (GBK bytes), in order.
+std::vector<std::string> ModuleList(const std::string& gbkText);
+// Loads the modules; returns how many of them failed to load (each is reported on
+// the command line).
+int LoadStartupModules(const std::string& systemFolder);
+
+}  // namespace cadhost
