@@ -25,12 +25,14 @@ const pv::mfc::DialogTemplate* CDialog::FindOwnTemplate(UINT id) const {
     return pv::mfc::FindDialogTemplate(id, pv::module::ModuleContaining(&typeid(*this)));
 }
 
-BOOL CDialog::CreateFromTemplate(const pv::mfc::DialogTemplate& dialogTemplate, CWnd* parent) {
+BOOL CDialog::CreateFromTemplate(const pv::mfc::DialogTemplate& dialogTemplate, CWnd* parent, DWORD styleOverride) {
     template_ = &dialogTemplate;
     CRect rect(dialogTemplate.x, dialogTemplate.y, dialogTemplate.x + dialogTemplate.cx,
                dialogTemplate.y + dialogTemplate.cy);
     MapDialogRect(&rect);
-    const DWORD style = dialogTemplate.style ? dialogTemplate.style : (WS_POPUP | WS_CAPTION | WS_SYSMENU);
+    const DWORD style = styleOverride  ? styleOverride
+                        : dialogTemplate.style ? dialogTemplate.style
+                                               : (WS_POPUP | WS_CAPTION | WS_SYSMENU);
     if (!CreateEx(0, "#32770", dialogTemplate.caption, style & ~WS_VISIBLE, rect, parent, 0)) return FALSE;
     for (const pv::mfc::DialogItem& item : dialogTemplate.items) {
         std::unique_ptr<CWnd> control = pv::mfc::MakeControlObject(item.kind);
@@ -55,8 +57,12 @@ BOOL CDialog::CreateFromTemplate(const pv::mfc::DialogTemplate& dialogTemplate, 
 }
 
 INT_PTR CDialog::DoModal() {
-    template_ = FindOwnTemplate(m_nIDTemplate);
-    if (!template_) return -1;
+    const pv::mfc::DialogTemplate* found = FindOwnTemplate(m_nIDTemplate);
+    return found ? RunModal(*found) : -1;
+}
+
+INT_PTR CDialog::RunModal(const pv::mfc::DialogTemplate& dialogTemplate) {
+    template_ = &dialogTemplate;
     CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : CWnd::GetActiveWindow();
     const HWND ownerHandle = owner ? owner->m_hWnd : nullptr;
     const HWND focusBefore = ::GetFocus();

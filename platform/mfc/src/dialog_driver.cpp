@@ -104,16 +104,40 @@ UINT DialogDriver::ControlId(const std::string& reference) const {
         return static_cast<UINT>(std::strtoul(reference.c_str(), nullptr, 10));
     for (const auto& [name, id] : kStandardIds)
         if (reference == name) return id;
-    if (const CDialog* dialog = Dialog(); dialog && dialog->GetTemplate())
-        for (const auto& item : dialog->GetTemplate()->items)
-            if (item.name && reference == item.name) return item.id;
+    // The dialog's template names its controls, and so do the pages inside it.
+    std::vector<const CWnd*> pending{dialog_};
+    while (!pending.empty()) {
+        const CWnd* at = pending.back();
+        pending.pop_back();
+        if (const auto* dialog = dynamic_cast<const CDialog*>(at); dialog && dialog->GetTemplate())
+            for (const auto& item : dialog->GetTemplate()->items)
+                if (item.name && reference == item.name) return item.id;
+        for (CWnd* child = at->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) pending.push_back(child);
+    }
     throw DriverError("the dialog has no control named " + reference);
 }
+
+namespace {
+// The control with the id among the dialog's descendants: its own children first, then
+// those of its pages; a shown control before a hidden one.
+CWnd* FindControl(CWnd& dialog, int id) {
+    if (CWnd* own = dialog.GetDlgItem(id)) return own;
+    CWnd* hidden = nullptr;
+    for (CWnd* child = dialog.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (!child->GetWindow(GW_CHILD)) continue;
+        if (CWnd* found = FindControl(*child, id)) {
+            if (found->IsWindowVisible()) return found;
+            if (!hidden) hidden = found;
+        }
+    }
+    return hidden;
+}
+}  // namespace
 
 CWnd& DialogDriver::Control(const std::string& reference) const {
     if (!dialog_->IsWindow()) throw DriverError("the dialog is closed");
     const UINT id = ControlId(reference);
-    CWnd* control = dialog_->GetDlgItem(static_cast<int>(id));
+    CWnd* control = FindControl(*dialog_, static_cast<int>(id));
     if (!control) throw DriverError("the dialog has no control " + reference);
     return *control;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "mfc/control_bar.h"
 #include "window_record.h"
 
 namespace pv::mfc {
@@ -100,10 +101,10 @@ int WaitCursorDepth() { return WindowSystem::Get().waitCursors; }
 namespace {
 // The host's main window: the one window that answers WM_COPYDATA, through the
 // handler the host installed.
-class HostWindow : public CWnd {
+class HostWindow : public CMDIFrameWnd {
 public:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != WM_COPYDATA) return CWnd::DefWindowProc(message, wParam, lParam);
+        if (message != WM_COPYDATA) return CMDIFrameWnd::DefWindowProc(message, wParam, lParam);
         const auto& handler = WindowSystem::Get().copyData;
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         return (handler && data) ? handler(*data) : FALSE;
@@ -111,7 +112,7 @@ public:
 };
 }  // namespace
 
-CWnd* HostMainWindow() {
+CMDIFrameWnd* HostMainWindow() {
     static HostWindow* window = nullptr;
     if (!window || !window->IsWindow()) {
         delete window;

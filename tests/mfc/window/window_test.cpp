@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "mfc/control_bar.h"
 #include "mfc/dialog_driver.h"
 #include "mfc/window_system.h"
 

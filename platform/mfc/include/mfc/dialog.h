@@ -119,8 +119,11 @@ public:
 protected:
     virtual void OnOK();
     virtual void OnCancel();
-    // Builds the window and its controls from the template and initialises it.
-    BOOL CreateFromTemplate(const pv::mfc::DialogTemplate& dialogTemplate, CWnd* parent);
+    // Builds the window and its controls from the template and initialises it; a
+    // non-zero style replaces the template's (pages are children whatever they say).
+    BOOL CreateFromTemplate(const pv::mfc::DialogTemplate& dialogTemplate, CWnd* parent, DWORD style = 0);
+    // The modal run over a template the dialog already has.
+    INT_PTR RunModal(const pv::mfc::DialogTemplate& dialogTemplate);
 
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;

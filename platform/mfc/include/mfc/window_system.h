@@ -8,6 +8,8 @@
 
 #include "mfc/wnd.h"
 
+class CMDIFrameWnd;
+
 namespace pv::ui {
 
 // Delivers posted messages, in order, until the queue is empty (messages posted while
@@ -30,7 +32,7 @@ int WaitCursorDepth();
 // The host's main window. WM_COPYDATA sent to it goes to the copy-data handler the host
 // installs (the handler receives the block; the answer is the message's result); with no
 // handler the message answers FALSE. Its title is the host's name.
-CWnd* HostMainWindow();
+CMDIFrameWnd* HostMainWindow();
 using CopyDataHandler = std::function<BOOL(const COPYDATASTRUCT& data)>;
 // Installs the handler and returns the one it replaces; an empty function removes it.
 CopyDataHandler SetCopyDataHandler(CopyDataHandler handler);
