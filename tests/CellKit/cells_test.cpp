@@ -1,6 +1,7 @@
+#include "CellKit/Cells.h"
+
 #include <gtest/gtest.h>
 
-#include "CellKit/Cells.h"
 #include "mfc/dialog_driver.h"
 #include "mfc/window_system.h"
 
@@ -49,13 +50,12 @@ protected:
 TEST_F(CellTest, CellKindsTakeWhatTheirModeAllows) {
     std::unique_ptr<CNameCell> name(factory_.NewNameCell(CRect(0, 0, 99, 21), "节点名称"));
     std::unique_ptr<CTextCell> text(factory_.NewTextCell(CRect(100, 0, 199, 21), "Thick", "10"));
-    std::unique_ptr<CComboCell> list(factory_.NewComboCell(CRect(0, 21, 99, 42), "Material",
-                                                           CComboData(CComboData::kList, {"Q235$Q235", "Q345$Q345B"}),
-                                                           "Q235$Q235"));
+    std::unique_ptr<CComboCell> list(factory_.NewComboCell(
+        CRect(0, 21, 99, 42), "Material", CComboData(CComboData::kList, {"Q235$Q235", "Q345$Q345B"}), "Q235$Q235"));
     int callbacks = 0;
-    std::unique_ptr<CComboCell> section(factory_.NewComboCell(
-        CRect(100, 21, 199, 42), "SectType", CComboData(CComboData::kSection, {"H型钢", "H300x150", "3"}, &callbacks),
-        "H型钢$3"));
+    std::unique_ptr<CComboCell> section(
+        factory_.NewComboCell(CRect(100, 21, 199, 42), "SectType",
+                              CComboData(CComboData::kSection, {"H型钢", "H300x150", "3"}, &callbacks), "H型钢$3"));
     std::unique_ptr<CComboCell> size(factory_.NewComboCell(
         CRect(200, 21, 299, 42), "Sect", CComboData(CComboData::kSize, {"H300x150", "H400x200"}), "H300x150"));
     size->SetTyping(true);
@@ -80,9 +80,8 @@ TEST_F(CellTest, CellKindsTakeWhatTheirModeAllows) {
 }
 
 TEST_F(CellTest, UserActionsRaiseEventsTwoThreeFourAndShareTheTip) {
-    std::unique_ptr<CComboCell> list(factory_.NewComboCell(CRect(0, 0, 99, 21), "Grade",
-                                                           CComboData(CComboData::kList, {"8.8$8.8", "10.9$10.9"}),
-                                                           "8.8$8.8"));
+    std::unique_ptr<CComboCell> list(factory_.NewComboCell(
+        CRect(0, 0, 99, 21), "Grade", CComboData(CComboData::kList, {"8.8$8.8", "10.9$10.9"}), "8.8$8.8"));
     pv::ui::ControlAdapter& user = pv::ui::AdapterOf(*list);
     EXPECT_EQ(user.Kind(*list), "combocell");
     user.Click(*list, std::nullopt);
@@ -92,8 +91,8 @@ TEST_F(CellTest, UserActionsRaiseEventsTwoThreeFourAndShareTheTip) {
     list->GetTip()->Show("等级", CPoint(5, 5));
     list->UserLeave();
     EXPECT_FALSE(tip_.IsShown());
-    EXPECT_EQ(grid_.events,
-              (std::vector<std::string>{"4 Grade=8.8$8.8", "2 Grade=8.8$8.8", "0 Grade=10.9$10.9", "3 Grade=10.9$10.9"}));
+    EXPECT_EQ(grid_.events, (std::vector<std::string>{"4 Grade=8.8$8.8", "2 Grade=8.8$8.8", "0 Grade=10.9$10.9",
+                                                      "3 Grade=10.9$10.9"}));
     CString shown;
     list->GetWindowText(shown);
     EXPECT_EQ(shown, "10.9");

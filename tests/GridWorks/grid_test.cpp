@@ -88,14 +88,13 @@ TEST_F(GridTest, EditRulesFollowFixedReadOnlyEditableAndDropListCells) {
         const char* after;
     };
     const Case cases[] = {
-        {0, 1, "x", false, "h"},            // header row: fixed
-        {2, 0, "x", false, "H300x150"},     // name column: fixed
-        {1, 1, "250", false, ""},           // system size: read-only
-        {2, 1, "320", true, "320"},         // user size: editable
-        {2, 1, "bad", true, "320"},         // the parent refused: the old text is back
-        {2, 2, "175", false, ""},           // a drop-down list takes its options only
-        {2, 2, "200", true, "200"},
-        {9, 1, "1", false, ""},             // no such cell
+        {0, 1, "x", false, "h"},                                 // header row: fixed
+        {2, 0, "x", false, "H300x150"},                          // name column: fixed
+        {1, 1, "250", false, ""},                                // system size: read-only
+        {2, 1, "320", true, "320"},                              // user size: editable
+        {2, 1, "bad", true, "320"},                              // the parent refused: the old text is back
+        {2, 2, "175", false, ""},                                // a drop-down list takes its options only
+        {2, 2, "200", true, "200"},     {9, 1, "1", false, ""},  // no such cell
     };
     for (const Case& c : cases) {
         EXPECT_EQ(grid_.EditCell(c.row, c.col, c.text), c.taken) << c.row << "," << c.col << " " << c.text;
@@ -104,8 +103,7 @@ TEST_F(GridTest, EditRulesFollowFixedReadOnlyEditableAndDropListCells) {
     grid_.SetEditable(FALSE);
     EXPECT_FALSE(grid_.EditCell(2, 1, "330"));
     EXPECT_EQ(host_.log, (std::vector<std::string>{"end 2,1 320", "end 2,1 bad", "end 2,2 200"}));
-    EXPECT_EQ(director_.calls,
-              (std::vector<std::string>{"change 2,1 300->320", "change 2,2 ->200"}));
+    EXPECT_EQ(director_.calls, (std::vector<std::string>{"change 2,1 300->320", "change 2,2 ->200"}));
     EXPECT_EQ(grid_.GetItemFgColour(2, 1), RGB(255, 0, 0));
     EXPECT_EQ(grid_.GetItemData(1, 0), 12);
 }

@@ -48,8 +48,8 @@ TEST(PartSketch, BoundsHoldTheArcsExtremePointsOnlyWhereTheArcRuns) {
     const Case cases[] = {
         {"GJD 1\nARC 0 0 10 0 90\n", 0, 0, 10, 10},
         {"GJD 1\nARC 0 0 10 45 135\n", -7.0710678, 7.0710678, 7.0710678, 10},
-        {"GJD 1\nARC 0 0 10 270 90\n", 0, -10, 10, 10},     // wraps through 0
-        {"GJD 1\nARC 0 0 10 0 0\n", -10, -10, 10, 10},      // a whole circle
+        {"GJD 1\nARC 0 0 10 270 90\n", 0, -10, 10, 10},  // wraps through 0
+        {"GJD 1\nARC 0 0 10 0 0\n", -10, -10, 10, 10},   // a whole circle
         {"GJD 1\nLINE 1 2 3 -4\nARC 5 5 1 180 270\n", 1, -4, 5, 5},
     };
     for (const Case& c : cases) {

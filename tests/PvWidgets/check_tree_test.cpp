@@ -14,10 +14,9 @@ protected:
         images_.Create(16, 16, ILC_COLOR8, 5, 1);
         tree_.SetImageList(&images_, TVSIL_NORMAL);
         // The catalogue's layout: "", parent id, own id, text; the root's parent is 0.
-        const std::vector<std::string> groups = {"", "0", "900", "全部",      "", "900", "1", "构件显示控制",
-                                                 "", "1", "2",   "梁",        "", "2",   "3", "主梁",
-                                                 "", "2", "4",   "次梁",      "", "1",   "5", "柱",
-                                                 "", "900", "400", "CAD图层", "", "400", "9"};
+        const std::vector<std::string> groups = {
+            "", "0", "900", "全部", "", "900", "1", "构件显示控制", "", "1",   "2",   "梁",      "", "2",   "3", "主梁",
+            "", "2", "4",   "次梁", "", "1",   "5", "柱",           "", "900", "400", "CAD图层", "", "400", "9"};
         EXPECT_EQ(tree_.ImpByIds(groups, TRUE, nullptr), 7);  // the partial group makes nothing
         tree_.Expand(tree_.GetRootItem(), TVE_EXPAND);
     }
@@ -68,7 +67,7 @@ TEST_F(CheckTreeTest, TicksPropagateToChildrenAndParents) {
     const Step steps[] = {
         {"全部\\构件显示控制\\梁\\主梁", "mmmx---"},  // one leaf: every ancestor mixed
         {"全部\\构件显示控制\\梁\\次梁", "mmxxx--"},  // both leaves: their folder ticked
-        {"全部\\构件显示控制", "mxxxxx-"},           // a folder ticks everything below
+        {"全部\\构件显示控制", "mxxxxx-"},            // a folder ticks everything below
         {"全部\\CAD图层", "xxxxxxx"},
         {"全部\\构件显示控制\\梁", "mm---x x"},
     };

@@ -17,7 +17,8 @@ TEST(TaskMeter, StepsReachTheSinkAndTheObjectClosesTheWindow) {
         EXPECT_NE(::FindWindow(nullptr, "正在计算第1个构件 共2个构件"), nullptr);
     }
     pv::ui::SetProgressSink(nullptr);
-    EXPECT_EQ(sink.steps, (std::vector<std::string>{"show 准备计算中...", "text 正在计算第1个构件 共2个构件", "close"}));
+    EXPECT_EQ(sink.steps,
+              (std::vector<std::string>{"show 准备计算中...", "text 正在计算第1个构件 共2个构件", "close"}));
 }
 
 TEST(TaskMeter, ConsolePrintsOneLinePerText) {

@@ -38,12 +38,13 @@ public:
         if (!cell) ControlAdapter::Select(control, item);
         const auto index = pv::ui::ItemIndex(item);
         const auto entry = index ? index : cell->GetComboData().FindShown(item.c_str());
-        if (!entry || !cell->UserPick(*entry)) throw DriverError("cell " + cell->GetKey().str() + " has no entry " + item);
+        if (!entry || !cell->UserPick(*entry))
+            throw DriverError("cell " + cell->GetKey().str() + " has no entry " + item);
     }
     std::string Describe(const CWnd& control) const override {
         const auto& cell = static_cast<const CCellBase&>(control);
-        return " key=" + cell.GetKey().str() + " content=\"" + cell.GetContent().str() + "\" cell=" +
-               Colour(cell.GetCellColor()) + " text=" + Colour(cell.GetTextColor());
+        return " key=" + cell.GetKey().str() + " content=\"" + cell.GetContent().str() +
+               "\" cell=" + Colour(cell.GetCellColor()) + " text=" + Colour(cell.GetTextColor());
     }
 };
 

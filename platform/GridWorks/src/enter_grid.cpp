@@ -1,6 +1,6 @@
-#include "GridWorks/EnterGrid.h"
-
 #include <string>
+
+#include "GridWorks/EnterGrid.h"
 
 IMPLEMENT_DYNAMIC(CEnterGrid, CGridCtrl)
 

@@ -55,15 +55,15 @@ public:
         if (!grid.IsCellEditable(focus.row, focus.col))
             throw DriverError("cell " + where + " of grid " + std::to_string(grid.GetDlgCtrlID()) + " is read-only");
         if (!grid.EditCell(focus.row, focus.col, text.c_str()))
-            throw DriverError("cell " + where + " of grid " + std::to_string(grid.GetDlgCtrlID()) +
-                              " does not take " + text);
+            throw DriverError("cell " + where + " of grid " + std::to_string(grid.GetDlgCtrlID()) + " does not take " +
+                              text);
     }
     std::string Describe(const CWnd& control) const override {
         const auto& grid = static_cast<const CGridCtrl&>(control);
         std::ostringstream out;
         const CCellID focus = grid.GetFocusCell();
-        out << " rows=" << grid.GetRowCount() << " columns=" << grid.GetColumnCount() << " fixed="
-            << grid.GetFixedRowCount() << ',' << grid.GetFixedColumnCount();
+        out << " rows=" << grid.GetRowCount() << " columns=" << grid.GetColumnCount()
+            << " fixed=" << grid.GetFixedRowCount() << ',' << grid.GetFixedColumnCount();
         if (focus.IsValid()) out << " focus=" << focus.row << ',' << focus.col;
         for (int r = 0; r < grid.GetRowCount(); ++r) {
             out << "\n    " << r << ':';

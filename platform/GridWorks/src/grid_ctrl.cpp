@@ -1,6 +1,6 @@
-#include "GridWorks/GridCtrl.h"
-
 #include <algorithm>
+
+#include "GridWorks/GridCtrl.h"
 
 IMPLEMENT_DYNAMIC(CGridCellBase, CObject)
 IMPLEMENT_DYNCREATE(CGridCell, CGridCellBase)
@@ -181,17 +181,9 @@ CString CGridCtrl::GetItemText(int row, int col) const {
     return cell ? cell->m_text : CString();
 }
 
-BOOL CGridCtrl::SetItemData(int row, int col, LPARAM data) {
-    CGridCellBase* cell = GetCell(row, col);
-    if (!cell) return FALSE;
-    cell->m_data = data;
-    return TRUE;
-}
+BOOL CGridCtrl::SetItemData(int row, int col, LPARAM data) { return SetField(row, col, &CGridCellBase::m_data, data); }
 
-LPARAM CGridCtrl::GetItemData(int row, int col) const {
-    const CGridCellBase* cell = GetCell(row, col);
-    return cell ? cell->m_data : 0;
-}
+LPARAM CGridCtrl::GetItemData(int row, int col) const { return GetField(row, col, &CGridCellBase::m_data, LPARAM(0)); }
 
 BOOL CGridCtrl::SetItemState(int row, int col, UINT state) {
     CGridCellBase* cell = GetCell(row, col);
@@ -211,52 +203,30 @@ UINT CGridCtrl::GetItemState(int row, int col) const {
 }
 
 BOOL CGridCtrl::SetItemFormat(int row, int col, UINT format) {
-    CGridCellBase* cell = GetCell(row, col);
-    if (!cell) return FALSE;
-    cell->m_format = format;
-    return TRUE;
+    return SetField(row, col, &CGridCellBase::m_format, format);
 }
 
-UINT CGridCtrl::GetItemFormat(int row, int col) const {
-    const CGridCellBase* cell = GetCell(row, col);
-    return cell ? cell->m_format : 0;
-}
+UINT CGridCtrl::GetItemFormat(int row, int col) const { return GetField(row, col, &CGridCellBase::m_format, UINT(0)); }
 
 BOOL CGridCtrl::SetItemFgColour(int row, int col, COLORREF colour) {
-    CGridCellBase* cell = GetCell(row, col);
-    if (!cell) return FALSE;
-    cell->m_fgColour = colour;
-    return TRUE;
+    return SetField(row, col, &CGridCellBase::m_fgColour, colour);
 }
 
 COLORREF CGridCtrl::GetItemFgColour(int row, int col) const {
-    const CGridCellBase* cell = GetCell(row, col);
-    return cell ? cell->m_fgColour : CLR_DEFAULT;
+    return GetField(row, col, &CGridCellBase::m_fgColour, COLORREF(CLR_DEFAULT));
 }
 
 BOOL CGridCtrl::SetItemBkColour(int row, int col, COLORREF colour) {
-    CGridCellBase* cell = GetCell(row, col);
-    if (!cell) return FALSE;
-    cell->m_bkColour = colour;
-    return TRUE;
+    return SetField(row, col, &CGridCellBase::m_bkColour, colour);
 }
 
 COLORREF CGridCtrl::GetItemBkColour(int row, int col) const {
-    const CGridCellBase* cell = GetCell(row, col);
-    return cell ? cell->m_bkColour : CLR_DEFAULT;
+    return GetField(row, col, &CGridCellBase::m_bkColour, COLORREF(CLR_DEFAULT));
 }
 
-BOOL CGridCtrl::SetItemImage(int row, int col, int image) {
-    CGridCellBase* cell = GetCell(row, col);
-    if (!cell) return FALSE;
-    cell->m_image = image;
-    return TRUE;
-}
+BOOL CGridCtrl::SetItemImage(int row, int col, int image) { return SetField(row, col, &CGridCellBase::m_image, image); }
 
-int CGridCtrl::GetItemImage(int row, int col) const {
-    const CGridCellBase* cell = GetCell(row, col);
-    return cell ? cell->m_image : -1;
-}
+int CGridCtrl::GetItemImage(int row, int col) const { return GetField(row, col, &CGridCellBase::m_image, int(-1)); }
 
 bool CGridCtrl::IsCellEditable(int row, int col) const {
     const CGridCellBase* cell = GetCell(row, col);

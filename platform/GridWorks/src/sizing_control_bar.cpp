@@ -2,14 +2,13 @@
 
 IMPLEMENT_DYNAMIC(CSizingControlBar, CControlBar)
 
-BOOL CSizingControlBar::Create(LPCTSTR title, CWnd* parent, CSize defaultSize, BOOL hasGripper, UINT id,
-                               DWORD style) {
+BOOL CSizingControlBar::Create(LPCTSTR title, CWnd* parent, CSize defaultSize, BOOL hasGripper, UINT id, DWORD style) {
     m_szHorz = m_szVert = m_szFloat = defaultSize;
     SetBarStyle((style & (CBRS_ALIGN_ANY | CBRS_SIZE_DYNAMIC | CBRS_TOOLTIPS | CBRS_FLYBY)) |
                 (hasGripper ? CBRS_GRIPPER : 0u));
     dockedSide_ = style & CBRS_ALIGN_ANY;
-    return CWnd::Create("SizingControlBar", title, (style & ~0xFFFFu) | WS_CHILD,
-                        CRect(CPoint(0, 0), defaultSize), parent, id);
+    return CWnd::Create("SizingControlBar", title, (style & ~0xFFFFu) | WS_CHILD, CRect(CPoint(0, 0), defaultSize),
+                        parent, id);
 }
 
 CSize CSizingControlBar::GetCurrentSize() const {

@@ -1,5 +1,4 @@
 #include "PartSketch/DrawWnd.h"
-
 #include "win32/paths.h"
 
 IMPLEMENT_DYNAMIC(CDrawWnd, CWnd)

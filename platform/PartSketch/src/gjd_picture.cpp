@@ -1,9 +1,9 @@
-#include "PartSketch/GjdPicture.h"
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "PartSketch/GjdPicture.h"
 
 namespace pv::sketch {
 
@@ -73,7 +73,9 @@ ReadResult ParseGjd(const std::string& text) {
     std::string line;
     int number = 0;
     bool header = false;
-    auto refuse = [&number](const std::string& why) { return ReadResult{std::nullopt, "line " + std::to_string(number) + ": " + why}; };
+    auto refuse = [&number](const std::string& why) {
+        return ReadResult{std::nullopt, "line " + std::to_string(number) + ": " + why};
+    };
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -1,5 +1,4 @@
 #include "PvWidgets/PvCheckTreeCtrl.h"
-
 #include "mfc/dialog_driver.h"
 
 IMPLEMENT_DYNAMIC(CPvCheckTreeCtrl, CPvTreeCtrl)
@@ -83,7 +82,8 @@ public:
         const auto wanted = state == BST_CHECKED ? CPvCheckTreeCtrl::kOn : CPvCheckTreeCtrl::kOff;
         for (int clicks = 0; clicks < 2; ++clicks) {
             HTREEITEM target = tree.GetItemByDir(item->c_str());
-            if (!target) throw pv::ui::DriverError("control " + std::to_string(tree.GetDlgCtrlID()) + " has no item " + *item);
+            if (!target)
+                throw pv::ui::DriverError("control " + std::to_string(tree.GetDlgCtrlID()) + " has no item " + *item);
             if (CPvCheckTreeCtrl::GetTick(tree, target) == wanted) return;
             tree_.Click(control, item);
         }

@@ -27,8 +27,8 @@ int CPvTreeCtrl::ImpByIds(const std::vector<std::string>& groups, BOOL kindImage
         const int kind = catalogue ? 0 : std::atoi(first.c_str());
         const int image = kindImages ? 2 * kind : 0;
         auto found = byId.find(parentId);
-        HTREEITEM item = InsertItem(groups[at + 3].c_str(), image, image + 1,
-                                    found != byId.end() ? found->second : Under(parent));
+        HTREEITEM item =
+            InsertItem(groups[at + 3].c_str(), image, image + 1, found != byId.end() ? found->second : Under(parent));
         if (!item) continue;
         byId[ownId] = item;
         ++made;

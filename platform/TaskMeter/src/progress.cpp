@@ -1,7 +1,7 @@
-#include "TaskMeter/PvProInterface.h"
-
 #include <iostream>
 #include <utility>
+
+#include "TaskMeter/PvProInterface.h"
 
 namespace pv::ui {
 

@@ -18,9 +18,9 @@ bool ParseGuid(const char* text, GUID& out) {
     char close = 0;
     char tail = 0;
     // Exactly "{8-4-4-4-12}" hexadecimal digits; sscanf alone would take short groups.
-    if (!text || std::strlen(text) != 38 || std::sscanf(text, "{%8x-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x%c%c", &data1, &data2, &data3, &bytes[0],
-                             &bytes[1], &bytes[2], &bytes[3], &bytes[4], &bytes[5], &bytes[6], &bytes[7], &close,
-                             &tail) != 12 ||
+    if (!text || std::strlen(text) != 38 ||
+        std::sscanf(text, "{%8x-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x%c%c", &data1, &data2, &data3, &bytes[0], &bytes[1],
+                    &bytes[2], &bytes[3], &bytes[4], &bytes[5], &bytes[6], &bytes[7], &close, &tail) != 12 ||
         close != '}')
         return false;
     out.Data1 = data1;

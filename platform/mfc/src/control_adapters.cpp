@@ -68,14 +68,18 @@ class ButtonAdapter : public ControlAdapter {
 public:
     std::string Kind(const CWnd& control) const override {
         switch (control.GetStyle() & BS_TYPEMASK) {
-        case BS_CHECKBOX:
-        case BS_AUTOCHECKBOX:
-        case BS_3STATE:
-        case BS_AUTO3STATE: return "checkbox";
-        case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON: return "radio";
-        case BS_GROUPBOX: return "group";
-        default: return "button";
+            case BS_CHECKBOX:
+            case BS_AUTOCHECKBOX:
+            case BS_3STATE:
+            case BS_AUTO3STATE:
+                return "checkbox";
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON:
+                return "radio";
+            case BS_GROUPBOX:
+                return "group";
+            default:
+                return "button";
         }
     }
     void Click(CWnd& control, const std::optional<std::string>& item) override {
@@ -344,8 +348,7 @@ public:
     std::string Kind(const CWnd&) const override { return "tab"; }
     void Select(CWnd& control, const std::string& item) override {
         auto& tab = static_cast<CTabCtrl&>(control);
-        const int index =
-            FindItem(control, item, tab.GetItemCount(), [&tab](int i) { return tab.GetItemText(i); });
+        const int index = FindItem(control, item, tab.GetItemCount(), [&tab](int i) { return tab.GetItemText(i); });
         NMHDR changing;
         changing.code = TCN_SELCHANGING;
         if (tab.SendNotifyToParent(changing) != 0 || !tab.IsWindow()) return;

@@ -1,9 +1,9 @@
 #include "mfc/controls.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "window_record.h"
 
@@ -105,12 +105,16 @@ void CButton::Click() {
 
 LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case BM_CLICK:
-        if (IsWindowEnabled()) Click();
-        return 0;
-    case BM_GETCHECK: return GetCheck();
-    case BM_SETCHECK: SetCheck(static_cast<int>(wParam)); return 0;
-    default: return CWnd::DefWindowProc(message, wParam, lParam);
+        case BM_CLICK:
+            if (IsWindowEnabled()) Click();
+            return 0;
+        case BM_GETCHECK:
+            return GetCheck();
+        case BM_SETCHECK:
+            SetCheck(static_cast<int>(wParam));
+            return 0;
+        default:
+            return CWnd::DefWindowProc(message, wParam, lParam);
     }
 }
 
@@ -179,15 +183,20 @@ void CEdit::SetModify(BOOL modified) { ControlData<EditState>().modified = modif
 
 LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SETTEXT: {
-        // An edit tells its parent of every change of its text, also one made by the program.
-        CWnd::DefWindowProc(message, wParam, lParam);
-        SendCommandToParent(EN_CHANGE);
-        return TRUE;
-    }
-    case WM_SETFOCUS: SendCommandToParent(EN_SETFOCUS); return 0;
-    case WM_KILLFOCUS: SendCommandToParent(EN_KILLFOCUS); return 0;
-    default: return CWnd::DefWindowProc(message, wParam, lParam);
+        case WM_SETTEXT: {
+            // An edit tells its parent of every change of its text, also one made by the program.
+            CWnd::DefWindowProc(message, wParam, lParam);
+            SendCommandToParent(EN_CHANGE);
+            return TRUE;
+        }
+        case WM_SETFOCUS:
+            SendCommandToParent(EN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            SendCommandToParent(EN_KILLFOCUS);
+            return 0;
+        default:
+            return CWnd::DefWindowProc(message, wParam, lParam);
     }
 }
 
@@ -227,9 +236,9 @@ int ItemList::Find(int start, const CString& text, bool exact) const {
     for (int step = 1; step <= count; ++step) {
         const int index = ((start < 0 ? -1 : start) + step) % count;
         const CString& item = items[static_cast<size_t>(index)].text;
-        const bool match = exact ? item.CompareNoCase(text) == 0
-                                 : item.GetLength() >= text.GetLength() &&
-                                       item.Left(text.GetLength()).CompareNoCase(text) == 0;
+        const bool match =
+            exact ? item.CompareNoCase(text) == 0
+                  : item.GetLength() >= text.GetLength() && item.Left(text.GetLength()).CompareNoCase(text) == 0;
         if (match) return index;
     }
     return -1;
@@ -237,17 +246,44 @@ int ItemList::Find(int start, const CString& text, bool exact) const {
 
 }  // namespace pv::mfc
 
-// ---- combo box ----
+// ---- combo and list boxes ----
+
+namespace pv::mfc {
+
+int ItemListWindow::AddString(LPCTSTR text) { return List().Insert(-1, text, SortsItems()); }
+
+int ItemListWindow::InsertString(int index, LPCTSTR text) {
+    return List().Insert(index < 0 ? static_cast<int>(List().items.size()) : index, text, false);
+}
+
+int ItemListWindow::DeleteString(UINT index) { return List().Delete(static_cast<int>(index)); }
+int ItemListWindow::GetCount() const { return static_cast<int>(List().items.size()); }
+int ItemListWindow::FindString(int start, LPCTSTR text) const { return List().Find(start, text, false); }
+int ItemListWindow::FindStringExact(int start, LPCTSTR text) const { return List().Find(start, text, true); }
+
+int ItemListWindow::SetItemData(int index, DWORD_PTR data) {
+    if (!List().Valid(index)) return -1;
+    List().items[static_cast<size_t>(index)].data = data;
+    return 0;
+}
+
+DWORD_PTR ItemListWindow::GetItemData(int index) const {
+    return List().Valid(index) ? List().items[static_cast<size_t>(index)].data : static_cast<DWORD_PTR>(-1);
+}
+
+CString ItemListWindow::TextAt(int index) const {
+    return List().Valid(index) ? List().items[static_cast<size_t>(index)].text : CString();
+}
+
+int ItemListWindow::CopyTextAt(int index, LPTSTR buffer) const {
+    return List().Valid(index) ? CopyOut(TextAt(index), buffer) : -1;
+}
+
+}  // namespace pv::mfc
 
 BOOL CComboBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
     return CWnd::Create("ComboBox", "", style, rect, parent, id);
 }
-
-int CComboBox::AddString(LPCTSTR text) { return List().Insert(-1, text, IsSorted()); }
-int CComboBox::InsertString(int index, LPCTSTR text) {
-    return List().Insert(index < 0 ? static_cast<int>(List().items.size()) : index, text, false);
-}
-int CComboBox::DeleteString(UINT index) { return List().Delete(static_cast<int>(index)); }
 
 void CComboBox::ResetContent() {
     List().items.clear();
@@ -255,53 +291,21 @@ void CComboBox::ResetContent() {
     CWnd::DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
 }
 
-int CComboBox::GetCount() const { return static_cast<int>(List().items.size()); }
 int CComboBox::GetCurSel() const { return List().current; }
 
 int CComboBox::SetCurSel(int index) {
     auto& list = List();
-    if (!list.Valid(index)) {
-        list.current = -1;
-        CWnd::DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-        return CB_ERR;
-    }
-    list.current = index;
-    CWnd::DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(list.items[static_cast<size_t>(index)].text.GetString()));
-    return index;
+    const bool valid = list.Valid(index);
+    list.current = valid ? index : -1;
+    CWnd::DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(TextAt(index).GetString()));
+    return valid ? index : CB_ERR;
 }
 
-void CComboBox::GetLBText(int index, CString& text) const {
-    const auto& list = List();
-    text = list.Valid(index) ? list.items[static_cast<size_t>(index)].text : CString();
-}
-
-int CComboBox::GetLBText(int index, LPTSTR buffer) const {
-    if (!List().Valid(index)) return CB_ERR;
-    CString text;
-    GetLBText(index, text);
-    return CopyOut(text, buffer);
-}
-
-int CComboBox::GetLBTextLen(int index) const {
-    return List().Valid(index) ? List().items[static_cast<size_t>(index)].text.GetLength() : CB_ERR;
-}
-
-int CComboBox::FindString(int start, LPCTSTR text) const { return List().Find(start, text, false); }
-int CComboBox::FindStringExact(int start, LPCTSTR text) const { return List().Find(start, text, true); }
+int CComboBox::GetLBTextLen(int index) const { return List().Valid(index) ? TextAt(index).GetLength() : CB_ERR; }
 
 int CComboBox::SelectString(int start, LPCTSTR text) {
     const int index = FindString(start, text);
     return index < 0 ? CB_ERR : SetCurSel(index);
-}
-
-int CComboBox::SetItemData(int index, DWORD_PTR data) {
-    if (!List().Valid(index)) return CB_ERR;
-    List().items[static_cast<size_t>(index)].data = data;
-    return 0;
-}
-
-DWORD_PTR CComboBox::GetItemData(int index) const {
-    return List().Valid(index) ? List().items[static_cast<size_t>(index)].data : static_cast<DWORD_PTR>(CB_ERR);
 }
 
 BOOL CComboBox::LimitText(int maxChars) {
@@ -309,25 +313,15 @@ BOOL CComboBox::LimitText(int maxChars) {
     return TRUE;
 }
 
-// ---- list box ----
-
 BOOL CListBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
     return CWnd::Create("ListBox", "", style, rect, parent, id);
 }
-
-int CListBox::AddString(LPCTSTR text) { return List().Insert(-1, text, IsSorted()); }
-int CListBox::InsertString(int index, LPCTSTR text) {
-    return List().Insert(index < 0 ? static_cast<int>(List().items.size()) : index, text, false);
-}
-int CListBox::DeleteString(UINT index) { return List().Delete(static_cast<int>(index)); }
 
 void CListBox::ResetContent() {
     List().items.clear();
     List().current = -1;
     List().top = 0;
 }
-
-int CListBox::GetCount() const { return static_cast<int>(List().items.size()); }
 
 int CListBox::GetCurSel() const {
     if (!IsMultipleSelection()) return List().current;
@@ -345,39 +339,13 @@ int CListBox::SetCurSel(int index) {
     return index;
 }
 
-void CListBox::GetText(int index, CString& text) const {
-    text = List().Valid(index) ? List().items[static_cast<size_t>(index)].text : CString();
-}
-
-int CListBox::GetText(int index, LPTSTR buffer) const {
-    if (!List().Valid(index)) return LB_ERR;
-    CString text;
-    GetText(index, text);
-    return CopyOut(text, buffer);
-}
-
-int CListBox::GetTextLen(int index) const {
-    return List().Valid(index) ? List().items[static_cast<size_t>(index)].text.GetLength() : LB_ERR;
-}
-
-int CListBox::FindString(int start, LPCTSTR text) const { return List().Find(start, text, false); }
-int CListBox::FindStringExact(int start, LPCTSTR text) const { return List().Find(start, text, true); }
+int CListBox::GetTextLen(int index) const { return List().Valid(index) ? TextAt(index).GetLength() : LB_ERR; }
 
 int CListBox::SelectString(int start, LPCTSTR text) {
     const int index = FindString(start, text);
     if (index < 0) return LB_ERR;
     if (IsMultipleSelection()) return SetSel(index, TRUE) == LB_ERR ? LB_ERR : index;
     return SetCurSel(index);
-}
-
-int CListBox::SetItemData(int index, DWORD_PTR data) {
-    if (!List().Valid(index)) return LB_ERR;
-    List().items[static_cast<size_t>(index)].data = data;
-    return 0;
-}
-
-DWORD_PTR CListBox::GetItemData(int index) const {
-    return List().Valid(index) ? List().items[static_cast<size_t>(index)].data : static_cast<DWORD_PTR>(LB_ERR);
 }
 
 int CListBox::GetSel(int index) const {
@@ -459,8 +427,7 @@ int CSpinButtonCtrl::SetPos(int pos) {
     auto& state = ControlData<pv::mfc::RangeState>();
     const int previous = state.pos;
     state.pos = std::clamp(pos, std::min(state.low, state.high), std::max(state.low, state.high));
-    if ((GetStyle() & UDS_SETBUDDYINT) && state.buddy)
-        ::SetWindowText(state.buddy, std::to_string(state.pos).c_str());
+    if ((GetStyle() & UDS_SETBUDDYINT) && state.buddy) ::SetWindowText(state.buddy, std::to_string(state.pos).c_str());
     return previous;
 }
 

@@ -94,9 +94,15 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
     }
 }
 
-void DDX_Text(CDataExchange* dx, int id, int& value) { ExchangeNumber(dx, id, value, kNotInteger, std::to_string(value)); }
-void DDX_Text(CDataExchange* dx, int id, UINT& value) { ExchangeNumber(dx, id, value, kNotInteger, std::to_string(value)); }
-void DDX_Text(CDataExchange* dx, int id, long& value) { ExchangeNumber(dx, id, value, kNotInteger, std::to_string(value)); }
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+    ExchangeNumber(dx, id, value, kNotInteger, std::to_string(value));
+}
+void DDX_Text(CDataExchange* dx, int id, UINT& value) {
+    ExchangeNumber(dx, id, value, kNotInteger, std::to_string(value));
+}
+void DDX_Text(CDataExchange* dx, int id, long& value) {
+    ExchangeNumber(dx, id, value, kNotInteger, std::to_string(value));
+}
 void DDX_Text(CDataExchange* dx, int id, double& value) {
     ExchangeNumber(dx, id, value, kNotNumber, Shown(value, DBL_DIG));
 }
@@ -228,13 +234,15 @@ void CheckRange(CDataExchange* dx, T value, T minValue, T maxValue, const std::s
 }  // namespace
 
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) {
-    CheckRange(dx, value, minValue, maxValue,
-               "Please enter an integer between " + std::to_string(minValue) + " and " + std::to_string(maxValue) + ".");
+    CheckRange(
+        dx, value, minValue, maxValue,
+        "Please enter an integer between " + std::to_string(minValue) + " and " + std::to_string(maxValue) + ".");
 }
 
 void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue) {
-    CheckRange(dx, value, minValue, maxValue,
-               "Please enter an integer between " + std::to_string(minValue) + " and " + std::to_string(maxValue) + ".");
+    CheckRange(
+        dx, value, minValue, maxValue,
+        "Please enter an integer between " + std::to_string(minValue) + " and " + std::to_string(maxValue) + ".");
 }
 
 void DDV_MinMaxDouble(CDataExchange* dx, const double& value, double minValue, double maxValue) {

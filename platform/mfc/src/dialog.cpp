@@ -1,7 +1,7 @@
 #include "mfc/dialog.h"
-#include <utility>
 
 #include <typeinfo>
+#include <utility>
 
 #include "mfc/window_system.h"
 #include "win32/module.h"
@@ -30,7 +30,7 @@ BOOL CDialog::CreateFromTemplate(const pv::mfc::DialogTemplate& dialogTemplate, 
     CRect rect(dialogTemplate.x, dialogTemplate.y, dialogTemplate.x + dialogTemplate.cx,
                dialogTemplate.y + dialogTemplate.cy);
     MapDialogRect(&rect);
-    const DWORD style = styleOverride  ? styleOverride
+    const DWORD style = styleOverride          ? styleOverride
                         : dialogTemplate.style ? dialogTemplate.style
                                                : (WS_POPUP | WS_CAPTION | WS_SYSMENU);
     if (!CreateEx(0, "#32770", dialogTemplate.caption, style & ~WS_VISIBLE, rect, parent, 0)) return FALSE;
@@ -151,14 +151,17 @@ void CDialog::PrevDlgCtrl() {
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG: return OnInitDialog();
-    case WM_CLOSE: {
-        // Closing a dialog is its Cancel button.
-        CWnd* cancel = GetDlgItem(IDCANCEL);
-        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
-        return 0;
-    }
-    default: return CWnd::DefWindowProc(message, wParam, lParam);
+        case WM_INITDIALOG:
+            return OnInitDialog();
+        case WM_CLOSE: {
+            // Closing a dialog is its Cancel button.
+            CWnd* cancel = GetDlgItem(IDCANCEL);
+            SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
+            return 0;
+        }
+        default:
+            return CWnd::DefWindowProc(message, wParam, lParam);
     }
 }
 

@@ -100,7 +100,8 @@ std::optional<DialogDriver> DialogDriver::FindByCaption(const std::string& capti
 }
 
 UINT DialogDriver::ControlId(const std::string& reference) const {
-    if (!reference.empty() && std::all_of(reference.begin(), reference.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+    if (!reference.empty() &&
+        std::all_of(reference.begin(), reference.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         return static_cast<UINT>(std::strtoul(reference.c_str(), nullptr, 10));
     for (const auto& [name, id] : kStandardIds)
         if (reference == name) return id;
@@ -112,7 +113,8 @@ UINT DialogDriver::ControlId(const std::string& reference) const {
         if (const auto* dialog = dynamic_cast<const CDialog*>(at); dialog && dialog->GetTemplate())
             for (const auto& item : dialog->GetTemplate()->items)
                 if (item.name && reference == item.name) return item.id;
-        for (CWnd* child = at->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) pending.push_back(child);
+        for (CWnd* child = at->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+            pending.push_back(child);
     }
     throw DriverError("the dialog has no control named " + reference);
 }

@@ -23,9 +23,12 @@ void Expect(const std::vector<std::string>& words, std::size_t least, std::size_
 
 std::string ResultName(INT_PTR result) {
     switch (result) {
-    case IDOK: return "OK";
-    case IDCANCEL: return "Cancel";
-    default: return std::to_string(result);
+        case IDOK:
+            return "OK";
+        case IDCANCEL:
+            return "Cancel";
+        default:
+            return std::to_string(result);
     }
 }
 
@@ -113,8 +116,8 @@ void ApplyDirective(DialogDriver& driver, const std::string& arguments) {
         const CDialog* dialog = driver.Dialog();
         CString caption;
         driver.Window().GetWindowText(caption);
-        const bool matches = caption.str() == words[0] ||
-                             (dialog && std::to_string(dialog->GetTemplateId()) == words[0]);
+        const bool matches =
+            caption.str() == words[0] || (dialog && std::to_string(dialog->GetTemplateId()) == words[0]);
         if (!matches)
             throw DriverError("the open dialog is " + std::to_string(dialog ? dialog->GetTemplateId() : 0) + " \"" +
                               caption.str() + "\", not " + words[0]);

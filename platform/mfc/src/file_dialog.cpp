@@ -4,8 +4,8 @@
 
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 
-CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags,
-                         LPCTSTR filter, CWnd* parent)
+CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags, LPCTSTR filter,
+                         CWnd* parent)
     : CDialog(0, parent), open_(openFileDialog != FALSE), defaultExtension_(defaultExtension ? defaultExtension : "") {
     m_ofn.Flags = flags;
     m_ofn.lpstrFilter = filter;

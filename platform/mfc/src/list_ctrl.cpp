@@ -1,8 +1,8 @@
 #include "mfc/list_ctrl.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 namespace pv::mfc {
 struct ListViewState : ControlState {
@@ -69,7 +69,8 @@ int CListCtrl::InsertColumn(int index, const LVCOLUMN* column) {
     list.columns.insert(list.columns.begin() + index, added);
     // Sub-item texts follow their column.
     for (auto& row : list.rows)
-        if (index > 0 && index <= static_cast<int>(row.texts.size())) row.texts.insert(row.texts.begin() + index, CString());
+        if (index > 0 && index <= static_cast<int>(row.texts.size()))
+            row.texts.insert(row.texts.begin() + index, CString());
     return index;
 }
 
@@ -98,7 +99,8 @@ BOOL CListCtrl::SetColumnWidth(int index, int width) {
 
 CString CListCtrl::GetColumnText(int index) const {
     const auto& columns = List().columns;
-    return index >= 0 && index < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(index)].text : CString();
+    return index >= 0 && index < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(index)].text
+                                                                  : CString();
 }
 
 int CListCtrl::InsertItem(int index, LPCTSTR text) {
@@ -372,9 +374,8 @@ int CListCtrl::FindItem(LVFINDINFO* find, int start) const {
         if (!find->psz) continue;
         const CString wanted(find->psz);
         const CString& text = row.texts.front();
-        const bool match = (find->flags & LVFI_PARTIAL)
-                               ? text.Left(wanted.GetLength()).CompareNoCase(wanted) == 0
-                               : text.CompareNoCase(wanted) == 0;
+        const bool match = (find->flags & LVFI_PARTIAL) ? text.Left(wanted.GetLength()).CompareNoCase(wanted) == 0
+                                                        : text.CompareNoCase(wanted) == 0;
         if (match) return i;
     }
     return -1;
@@ -389,7 +390,8 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
         return compare(static_cast<LPARAM>(a.data), static_cast<LPARAM>(b.data), static_cast<LPARAM>(data)) < 0;
     });
     if (markedIndex >= 0) {
-        auto it = std::find_if(rows.begin(), rows.end(), [markedData](const auto& row) { return row.data == markedData; });
+        auto it =
+            std::find_if(rows.begin(), rows.end(), [markedData](const auto& row) { return row.data == markedData; });
         List().selectionMark = it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
     }
     return TRUE;

@@ -63,8 +63,7 @@ bool CPropertySheet::ShowPage(int index) {
     CPropertyPage* page = GetPage(index);
     if (!page) return false;
     if (!page->IsWindow()) {
-        const pv::mfc::DialogTemplate* pageTemplate =
-            pv::mfc::FindDialogTemplate(page->GetTemplateId(), nullptr);
+        const pv::mfc::DialogTemplate* pageTemplate = pv::mfc::FindDialogTemplate(page->GetTemplateId(), nullptr);
         if (!pageTemplate) return false;
         page->m_pParentWnd = this;
         if (!page->CreateFromTemplate(*pageTemplate, this, WS_CHILD)) return false;

@@ -1,9 +1,9 @@
 #include "mfc/tree_ctrl.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 struct PvTreeItem {
     CString text;
@@ -88,8 +88,7 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM after)
 }
 
 HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent, HTREEITEM after) {
-    return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, selectedImage, 0, 0, 0, parent,
-                      after);
+    return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, selectedImage, 0, 0, 0, parent, after);
 }
 
 HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selectedImage, UINT state, UINT stateMask,
@@ -298,17 +297,28 @@ HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
 
 HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
     switch (code) {
-    case TVGN_ROOT: return GetRootItem();
-    case TVGN_NEXT: return GetNextSiblingItem(item);
-    case TVGN_PREVIOUS: return GetPrevSiblingItem(item);
-    case TVGN_PARENT: return GetParentItem(item);
-    case TVGN_CHILD: return GetChildItem(item);
-    case TVGN_FIRSTVISIBLE: return GetFirstVisibleItem();
-    case TVGN_NEXTVISIBLE: return GetNextVisibleItem(item);
-    case TVGN_PREVIOUSVISIBLE: return GetPrevVisibleItem(item);
-    case TVGN_DROPHILITE: return GetDropHilightItem();
-    case TVGN_CARET: return GetSelectedItem();
-    default: return nullptr;
+        case TVGN_ROOT:
+            return GetRootItem();
+        case TVGN_NEXT:
+            return GetNextSiblingItem(item);
+        case TVGN_PREVIOUS:
+            return GetPrevSiblingItem(item);
+        case TVGN_PARENT:
+            return GetParentItem(item);
+        case TVGN_CHILD:
+            return GetChildItem(item);
+        case TVGN_FIRSTVISIBLE:
+            return GetFirstVisibleItem();
+        case TVGN_NEXTVISIBLE:
+            return GetNextVisibleItem(item);
+        case TVGN_PREVIOUSVISIBLE:
+            return GetPrevVisibleItem(item);
+        case TVGN_DROPHILITE:
+            return GetDropHilightItem();
+        case TVGN_CARET:
+            return GetSelectedItem();
+        default:
+            return nullptr;
     }
 }
 
@@ -420,11 +430,10 @@ BOOL CTreeCtrl::SortChildrenCB(TVSORTCB* sort) {
     if (!sort || !sort->lpfnCompare) return FALSE;
     PvTreeItem* parent = Tree().ParentOrRoot(sort->hParent);
     if (!parent) return FALSE;
-    std::stable_sort(parent->children.begin(), parent->children.end(),
-                     [sort](const PvTreeItem* a, const PvTreeItem* b) {
-                         return sort->lpfnCompare(static_cast<LPARAM>(a->data), static_cast<LPARAM>(b->data),
-                                                  sort->lParam) < 0;
-                     });
+    std::stable_sort(
+        parent->children.begin(), parent->children.end(), [sort](const PvTreeItem* a, const PvTreeItem* b) {
+            return sort->lpfnCompare(static_cast<LPARAM>(a->data), static_cast<LPARAM>(b->data), sort->lParam) < 0;
+        });
     return TRUE;
 }
 

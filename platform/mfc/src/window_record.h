@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "mfc/wnd.h"
 #include "mfc/window_system.h"
+#include "mfc/wnd.h"
 
 namespace pv::mfc {
 

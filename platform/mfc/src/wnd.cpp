@@ -72,13 +72,12 @@ std::unique_ptr<pv::mfc::ControlState>& CWnd::ControlSlot() const {
 
 CWnd* CWnd::FromHandle(HWND hwnd) { return TargetOf(hwnd); }
 
-BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, CWnd* parent, UINT id,
-                  void*) {
+BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, CWnd* parent, UINT id, void*) {
     return CreateEx(0, className, windowName, style, rect, parent, id);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect,
-                    CWnd* parent, UINT id, void* param) {
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, CWnd* parent,
+                    UINT id, void* param) {
     if (m_hWnd && Record()) return FALSE;
     WindowRecord* parentRecord = parent ? parent->Record() : nullptr;
     if ((style & WS_CHILD) && !parentRecord) return FALSE;
@@ -207,11 +206,16 @@ CWnd* CWnd::GetWindow(UINT relation) const {
     const auto& siblings = record->parent->children;
     const auto it = std::find(siblings.begin(), siblings.end(), record);
     switch (relation) {
-    case GW_HWNDFIRST: return siblings.front()->target;
-    case GW_HWNDLAST: return siblings.back()->target;
-    case GW_HWNDNEXT: return (it + 1 != siblings.end()) ? (*(it + 1))->target : nullptr;
-    case GW_HWNDPREV: return (it != siblings.begin()) ? (*(it - 1))->target : nullptr;
-    default: return nullptr;
+        case GW_HWNDFIRST:
+            return siblings.front()->target;
+        case GW_HWNDLAST:
+            return siblings.back()->target;
+        case GW_HWNDNEXT:
+            return (it + 1 != siblings.end()) ? (*(it + 1))->target : nullptr;
+        case GW_HWNDPREV:
+            return (it != siblings.begin()) ? (*(it - 1))->target : nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -417,25 +421,23 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
 
 void CWnd::ScreenToClient(CPoint* point) const { ::ScreenToClient(m_hWnd, point); }
 
-void CWnd::ScreenToClient(CRect* rect) const {
+namespace {
+// A rectangle between screen and client coordinates is its two corners moved alike.
+void MoveCorners(CRect* rect, HWND hwnd, BOOL (*move)(HWND, CPoint*)) {
     if (!rect) return;
     CPoint topLeft = rect->TopLeft();
     CPoint bottomRight = rect->BottomRight();
-    ScreenToClient(&topLeft);
-    ScreenToClient(&bottomRight);
+    move(hwnd, &topLeft);
+    move(hwnd, &bottomRight);
     *rect = CRect(topLeft, bottomRight);
 }
+}  // namespace
+
+void CWnd::ScreenToClient(CRect* rect) const { MoveCorners(rect, m_hWnd, ::ScreenToClient); }
 
 void CWnd::ClientToScreen(CPoint* point) const { ::ClientToScreen(m_hWnd, point); }
 
-void CWnd::ClientToScreen(CRect* rect) const {
-    if (!rect) return;
-    CPoint topLeft = rect->TopLeft();
-    CPoint bottomRight = rect->BottomRight();
-    ClientToScreen(&topLeft);
-    ClientToScreen(&bottomRight);
-    *rect = CRect(topLeft, bottomRight);
-}
+void CWnd::ClientToScreen(CRect* rect) const { MoveCorners(rect, m_hWnd, ::ClientToScreen); }
 
 void CWnd::CenterWindow(CWnd* alternateOwner) {
     WindowRecord* record = Record();
@@ -625,24 +627,24 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* record = Record();
     if (!record) return 0;
     switch (message) {
-    case WM_SETTEXT:
-        record->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        return TRUE;
-    case WM_GETTEXT: {
-        if (!lParam || wParam == 0) return 0;
-        auto* buffer = reinterpret_cast<char*>(lParam);
-        const std::size_t length = std::min<std::size_t>(record->text.size(), wParam - 1);
-        std::memcpy(buffer, record->text.data(), length);
-        buffer[length] = '\0';
-        return static_cast<LRESULT>(length);
-    }
-    case WM_CLOSE:
-        DestroyWindow();
-        return 0;
-    case WM_SETCURSOR:
-        return FALSE;
-    default:
-        return 0;
+        case WM_SETTEXT:
+            record->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+            return TRUE;
+        case WM_GETTEXT: {
+            if (!lParam || wParam == 0) return 0;
+            auto* buffer = reinterpret_cast<char*>(lParam);
+            const std::size_t length = std::min<std::size_t>(record->text.size(), wParam - 1);
+            std::memcpy(buffer, record->text.data(), length);
+            buffer[length] = '\0';
+            return static_cast<LRESULT>(length);
+        }
+        case WM_CLOSE:
+            DestroyWindow();
+            return 0;
+        case WM_SETCURSOR:
+            return FALSE;
+        default:
+            return 0;
     }
 }
 

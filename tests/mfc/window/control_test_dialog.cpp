@@ -8,7 +8,10 @@ using pv::mfc::ControlKind;
 const pv::mfc::DialogTemplate kTemplate{
     kControlTestDialog,
     "控件测试",
-    0, 0, 320, 260,
+    0,
+    0,
+    320,
+    260,
     {
         {IDC_LABEL, ControlKind::Static, "名称:", 7, 7, 30, 10},
         {IDC_NAME, ControlKind::Edit, "", 40, 7, 80, 12, 0, "IDC_NAME"},
@@ -18,7 +21,8 @@ const pv::mfc::DialogTemplate kTemplate{
         {IDC_SIDE_GROUP, ControlKind::GroupBox, "方向", 60, 22, 80, 30},
         {IDC_LEFT, ControlKind::RadioButton, "左", 65, 32, 30, 10, WS_GROUP},
         {IDC_RIGHT, ControlKind::RadioButton, "右", 100, 32, 30, 10},
-        {IDC_MATERIAL, ControlKind::ComboBox, "", 7, 60, 60, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_GROUP, "IDC_MATERIAL"},
+        {IDC_MATERIAL, ControlKind::ComboBox, "", 7, 60, 60, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_GROUP,
+         "IDC_MATERIAL"},
         {IDC_GRADE, ControlKind::ComboBox, "", 80, 60, 60, 80, CBS_DROPDOWN},
         {IDC_PARTS, ControlKind::ListBox, "", 7, 80, 60, 50, LBS_SORT | LBS_MULTIPLESEL},
         {IDC_MEMBERS, ControlKind::ListView, "", 80, 80, 120, 50, LVS_SINGLESEL},

@@ -13,8 +13,10 @@ namespace {
 
 using pv::mfc::ControlKind;
 
-const pv::mfc::DialogTemplate kHeightPage{9101, "高度", 0, 0, 150, 80, {{300, ControlKind::Edit, "", 5, 5, 60, 12, ES_NUMBER, "IDC_HEIGHT"}}};
-const pv::mfc::DialogTemplate kLengthPage{9102, "长度", 0, 0, 180, 90, {{300, ControlKind::Edit, "", 5, 5, 60, 12, 0, "IDC_LENGTH"}}};
+const pv::mfc::DialogTemplate kHeightPage{
+    9101, "高度", 0, 0, 150, 80, {{300, ControlKind::Edit, "", 5, 5, 60, 12, ES_NUMBER, "IDC_HEIGHT"}}};
+const pv::mfc::DialogTemplate kLengthPage{
+    9102, "长度", 0, 0, 180, 90, {{300, ControlKind::Edit, "", 5, 5, 60, 12, 0, "IDC_LENGTH"}}};
 const pv::mfc::DialogTemplateRegistration heightRegistration(kHeightPage);
 const pv::mfc::DialogTemplateRegistration lengthRegistration(kLengthPage);
 

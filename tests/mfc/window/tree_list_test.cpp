@@ -43,7 +43,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(host_.Create("Frame", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 400, 400), nullptr, 0));
         ASSERT_TRUE(tree_.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 64), &host_, 1));
-        ASSERT_TRUE(list_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(200, 0, 400, 200), &host_, 2));
+        ASSERT_TRUE(
+            list_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(200, 0, 400, 200), &host_, 2));
     }
     void TearDown() override { pv::ui::DestroyAllWindows(); }
 
@@ -113,9 +114,8 @@ TEST_F(TreeListTest, TreeSelectionCanBeRefusedAndHitTestsFollowTheRows) {
         UINT flags;
     };
     const Case cases[] = {
-        {{5, 20}, child, TVHT_ONITEMINDENT}, {{25, 20}, child, TVHT_ONITEMICON},
-        {{37, 20}, child, TVHT_ONITEMLABEL}, {{150, 20}, child, TVHT_ONITEMRIGHT},
-        {{5, 5}, root, TVHT_ONITEMICON},     {{5, 40}, nullptr, TVHT_NOWHERE},
+        {{5, 20}, child, TVHT_ONITEMINDENT},  {{25, 20}, child, TVHT_ONITEMICON}, {{37, 20}, child, TVHT_ONITEMLABEL},
+        {{150, 20}, child, TVHT_ONITEMRIGHT}, {{5, 5}, root, TVHT_ONITEMICON},    {{5, 40}, nullptr, TVHT_NOWHERE},
     };
     for (const Case& c : cases) {
         UINT flags = 0;

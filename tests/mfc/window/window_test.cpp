@@ -30,7 +30,9 @@ protected:
     afx_msg void OnCommandRange(UINT id) { log.push_back("range " + std::to_string(id)); }
     afx_msg void OnSetFocus(CWnd*) { log.push_back("focus"); }
     afx_msg void OnKillFocus(CWnd*) { log.push_back("lost focus"); }
-    afx_msg void OnSize(UINT, int cx, int cy) { log.push_back("size " + std::to_string(cx) + "x" + std::to_string(cy)); }
+    afx_msg void OnSize(UINT, int cx, int cy) {
+        log.push_back("size " + std::to_string(cx) + "x" + std::to_string(cy));
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -180,15 +182,16 @@ TEST_F(WindowTest, CopyDataToTheHostWindowGoesToTheHostsHandler) {
 // A modeless dialog as the system keeps them: made once, OK and Cancel only hide it,
 // closing destroys it and it deletes itself; while shown its caller is disabled.
 constexpr UINT kBrowserDialog = 9002;
-const pv::mfc::DialogTemplate kBrowserTemplate{kBrowserDialog,
-                                               "反查结果",
-                                               0,
-                                               0,
-                                               200,
-                                               120,
-                                               {{200, pv::mfc::ControlKind::ListView, "", 5, 5, 190, 90},
-                                                {IDOK, pv::mfc::ControlKind::DefPushButton, "确定", 90, 100, 50, 14},
-                                                {IDCANCEL, pv::mfc::ControlKind::PushButton, "取消", 145, 100, 50, 14}}};
+const pv::mfc::DialogTemplate kBrowserTemplate{
+    kBrowserDialog,
+    "反查结果",
+    0,
+    0,
+    200,
+    120,
+    {{200, pv::mfc::ControlKind::ListView, "", 5, 5, 190, 90},
+     {IDOK, pv::mfc::ControlKind::DefPushButton, "确定", 90, 100, 50, 14},
+     {IDCANCEL, pv::mfc::ControlKind::PushButton, "取消", 145, 100, 50, 14}}};
 const pv::mfc::DialogTemplateRegistration browserRegistration(kBrowserTemplate);
 
 class CBrowserDlg : public CDialog {

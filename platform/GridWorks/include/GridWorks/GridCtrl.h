@@ -205,6 +205,18 @@ protected:
     LRESULT SendGridNotify(UINT code, int row, int col);
 
 private:
+    template <class T>
+    BOOL SetField(int row, int col, T CGridCellBase::*field, T value) {
+        CGridCellBase* cell = GetCell(row, col);
+        if (!cell) return FALSE;
+        cell->*field = value;
+        return TRUE;
+    }
+    template <class T>
+    T GetField(int row, int col, T CGridCellBase::*field, T missing) const {
+        const CGridCellBase* cell = GetCell(row, col);
+        return cell ? cell->*field : missing;
+    }
     std::unique_ptr<CGridCellBase> MakeCell(int row, int col) const;
     void ClampFocusAndSelection();
 

@@ -19,7 +19,7 @@ using CLSID = GUID;
 namespace pv::adui {
 // "{EDCF2DBA-1FAF-453B-8027-421A95005580}" -> the GUID; false for any other form.
 bool ParseGuid(const char* text, GUID& out);
-}
+}  // namespace pv::adui
 
 class CAdUiDockControlBar : public CControlBar {
     DECLARE_DYNAMIC(CAdUiDockControlBar)

@@ -86,7 +86,10 @@ public:
     void DockControlBar(CControlBar* bar, UINT side = 0, const CRect* rect = nullptr);
     void FloatControlBar(CControlBar* bar, CPoint point, DWORD style = 0);
     void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
-    void RecalcLayout(BOOL notify = TRUE) { (void)notify; ++layouts_; }
+    void RecalcLayout(BOOL notify = TRUE) {
+        (void)notify;
+        ++layouts_;
+    }
     // The docked bars of a side, in docking order.
     std::vector<CControlBar*> GetDockedBars(DWORD side) const;
     int GetLayoutCount() const { return layouts_; }

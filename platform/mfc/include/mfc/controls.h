@@ -90,28 +90,44 @@ public:
 };
 }  // namespace pv::mfc
 
-class CComboBox : public CWnd {
-    DECLARE_DYNAMIC(CComboBox)
+namespace pv::mfc {
+// What combo and list boxes share: their item list (kept with the window) and the calls
+// on it. Errors answer -1 (CB_ERR, LB_ERR).
+class ItemListWindow : public CWnd {
 public:
-    BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
     int AddString(LPCTSTR text);
     int InsertString(int index, LPCTSTR text);
     int DeleteString(UINT index);
-    void ResetContent();
     int GetCount() const;
-    int GetCurSel() const;
-    // Selects the item and shows its text; -1 clears the selection (answers CB_ERR then).
-    int SetCurSel(int index);
-    void GetLBText(int index, CString& text) const;
-    int GetLBText(int index, LPTSTR buffer) const;
-    int GetLBTextLen(int index) const;
     int FindString(int start, LPCTSTR text) const;
     int FindStringExact(int start, LPCTSTR text) const;
-    int SelectString(int start, LPCTSTR text);
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;
     int SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
     void* GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
+
+protected:
+    virtual bool SortsItems() const = 0;
+    ItemList& List() const { return ControlData<ItemList>(); }
+    // The item's text, empty for an index outside the list.
+    CString TextAt(int index) const;
+    // Copies the item's text into a caller's buffer; -1 outside the list.
+    int CopyTextAt(int index, LPTSTR buffer) const;
+};
+}  // namespace pv::mfc
+
+class CComboBox : public pv::mfc::ItemListWindow {
+    DECLARE_DYNAMIC(CComboBox)
+public:
+    BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+    void ResetContent();
+    int GetCurSel() const;
+    // Selects the item and shows its text; -1 clears the selection (answers CB_ERR then).
+    int SetCurSel(int index);
+    void GetLBText(int index, CString& text) const { text = TextAt(index); }
+    int GetLBText(int index, LPTSTR buffer) const { return CopyTextAt(index, buffer); }
+    int GetLBTextLen(int index) const;
+    int SelectString(int start, LPCTSTR text);
     BOOL LimitText(int maxChars);
     int SetDroppedWidth(UINT) { return 0; }
     void ShowDropDown(BOOL = TRUE) {}
@@ -120,32 +136,22 @@ public:
     bool IsDropList() const { return (GetStyle() & 0x3u) == CBS_DROPDOWNLIST; }
     bool IsSorted() const { return (GetStyle() & CBS_SORT) != 0; }
 
-private:
-    pv::mfc::ItemList& List() const { return ControlData<pv::mfc::ItemList>(); }
+protected:
+    bool SortsItems() const override { return IsSorted(); }
 };
 
-class CListBox : public CWnd {
+class CListBox : public pv::mfc::ItemListWindow {
     DECLARE_DYNAMIC(CListBox)
 public:
     BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
-    int AddString(LPCTSTR text);
-    int InsertString(int index, LPCTSTR text);
-    int DeleteString(UINT index);
     void ResetContent();
-    int GetCount() const;
     // Single selection only; LB_ERR in a multiple-selection box.
     int GetCurSel() const;
     int SetCurSel(int index);
-    void GetText(int index, CString& text) const;
-    int GetText(int index, LPTSTR buffer) const;
+    void GetText(int index, CString& text) const { text = TextAt(index); }
+    int GetText(int index, LPTSTR buffer) const { return CopyTextAt(index, buffer); }
     int GetTextLen(int index) const;
-    int FindString(int start, LPCTSTR text) const;
-    int FindStringExact(int start, LPCTSTR text) const;
     int SelectString(int start, LPCTSTR text);
-    int SetItemData(int index, DWORD_PTR data);
-    DWORD_PTR GetItemData(int index) const;
-    int SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
-    void* GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
     // Multiple selection
     int GetSel(int index) const;
     int SetSel(int index, BOOL select = TRUE);
@@ -158,7 +164,7 @@ public:
     bool IsSorted() const { return (GetStyle() & LBS_SORT) != 0; }
 
 protected:
-    pv::mfc::ItemList& List() const { return ControlData<pv::mfc::ItemList>(); }
+    bool SortsItems() const override { return IsSorted(); }
 };
 
 // A list box with a check box per item.
@@ -218,9 +224,7 @@ class CScrollBar : public CWnd {
 public:
     BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
     BOOL SetScrollInfo(LPSCROLLINFO info, BOOL redraw = TRUE) { return CWnd::SetScrollInfo(SB_CTL, info, redraw); }
-    BOOL GetScrollInfo(LPSCROLLINFO info, UINT mask = SIF_ALL) const {
-        return CWnd::GetScrollInfo(SB_CTL, info, mask);
-    }
+    BOOL GetScrollInfo(LPSCROLLINFO info, UINT mask = SIF_ALL) const { return CWnd::GetScrollInfo(SB_CTL, info, mask); }
     int SetScrollPos(int pos, BOOL redraw = TRUE) { return CWnd::SetScrollPos(SB_CTL, pos, redraw); }
     int GetScrollPos() const { return CWnd::GetScrollPos(SB_CTL); }
     void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE) {

@@ -20,9 +20,9 @@
 namespace pv::mfc {
 
 enum class ControlKind {
-    Static,       // text
-    GroupBox,     // a frame with a caption around a group
-    Picture,      // a bitmap, icon or frame static
+    Static,    // text
+    GroupBox,  // a frame with a caption around a group
+    Picture,   // a bitmap, icon or frame static
     Edit,
     PushButton,
     DefPushButton,
@@ -30,13 +30,13 @@ enum class ControlKind {
     RadioButton,  // an automatic radio button
     ComboBox,     // style picks CBS_DROPDOWN (default) or CBS_DROPDOWNLIST, CBS_SORT
     ListBox,
-    ListView,     // report view
+    ListView,  // report view
     TreeView,
     Tab,
     Spin,
     Progress,
     ScrollBar,
-    Custom        // a window of its own class, made by the dialog (a placeholder until then)
+    Custom  // a window of its own class, made by the dialog (a placeholder until then)
 };
 
 struct DialogItem {
@@ -47,7 +47,7 @@ struct DialogItem {
     int y = 0;
     int cx = 0;
     int cy = 0;
-    DWORD style = 0;           // added to the kind's own styles (WS_GROUP, CBS_SORT, ES_NUMBER ...)
+    DWORD style = 0;             // added to the kind's own styles (WS_GROUP, CBS_SORT, ES_NUMBER ...)
     const char* name = nullptr;  // the name scripts may use for the control ("IDC_NAME")
     bool visible = true;
     const char* className = nullptr;  // for Custom

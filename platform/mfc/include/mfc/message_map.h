@@ -48,30 +48,32 @@ UINT RegisterWindowMessageNumber(const char* name);
 
 #define afx_msg
 
-#define DECLARE_MESSAGE_MAP()                                  \
-protected:                                                     \
-    static const pv::mfc::MessageMap* GetThisMessageMap();     \
+#define DECLARE_MESSAGE_MAP()                              \
+protected:                                                 \
+    static const pv::mfc::MessageMap* GetThisMessageMap(); \
     const pv::mfc::MessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                       \
-    const pv::mfc::MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }       \
-    const pv::mfc::MessageMap* theClass::GetThisMessageMap() {                                       \
-        using ThisClass [[maybe_unused]] = theClass;                                                 \
-        using TheBaseClass = baseClass;                                                              \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                 \
+    const pv::mfc::MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    const pv::mfc::MessageMap* theClass::GetThisMessageMap() {                                 \
+        using ThisClass [[maybe_unused]] = theClass;                                           \
+        using TheBaseClass = baseClass;                                                        \
         static const pv::mfc::MessageMapEntry entries[] = {
-
-#define END_MESSAGE_MAP()                                                              \
+#define END_MESSAGE_MAP()                                                               \
     {0, 0, 0, 0, pv::mfc::EntryKind::Message, nullptr}};                               \
     static const pv::mfc::MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
-    return &map;                                                                       \
+    return &map;                                                                        \
     }
 
-#define PV_MSG_ENTRY(message, code, first, last, kind, body)                                                 \
-    {static_cast<UINT>(message), static_cast<UINT>(code), static_cast<UINT>(first), static_cast<UINT>(last), \
-     pv::mfc::EntryKind::kind,                                                                               \
-     [](CCmdTarget* pv_target, [[maybe_unused]] WPARAM wParam, [[maybe_unused]] LPARAM lParam) -> LRESULT {  \
+#define PV_MSG_ENTRY(message, code, first, last, kind, body)                                                \
+    {static_cast<UINT>(message),                                                                            \
+     static_cast<UINT>(code),                                                                               \
+     static_cast<UINT>(first),                                                                              \
+     static_cast<UINT>(last),                                                                               \
+     pv::mfc::EntryKind::kind,                                                                              \
+     [](CCmdTarget* pv_target, [[maybe_unused]] WPARAM wParam, [[maybe_unused]] LPARAM lParam) -> LRESULT { \
          [[maybe_unused]] ThisClass* self = static_cast<ThisClass*>(pv_target);                             \
-         body                                                                                                \
+         body                                                                                               \
      }},
 
 // Commands and control notifications
@@ -91,17 +93,17 @@ protected:                                                     \
 #define ON_CBN_SELENDOK(id, fn) ON_CONTROL(CBN_SELENDOK, id, fn)
 #define ON_LBN_SELCHANGE(id, fn) ON_CONTROL(LBN_SELCHANGE, id, fn)
 #define ON_LBN_DBLCLK(id, fn) ON_CONTROL(LBN_DBLCLK, id, fn)
-#define ON_NOTIFY(code, id, fn)                                                           \
-    PV_MSG_ENTRY(WM_NOTIFY, code, id, id, Message, LRESULT result = 0;                    \
+#define ON_NOTIFY(code, id, fn)                                        \
+    PV_MSG_ENTRY(WM_NOTIFY, code, id, id, Message, LRESULT result = 0; \
                  self->fn(reinterpret_cast<NMHDR*>(lParam), &result); return result;)
-#define ON_NOTIFY_RANGE(code, first, last, fn)                                            \
-    PV_MSG_ENTRY(WM_NOTIFY, code, first, last, Message, LRESULT result = 0;               \
+#define ON_NOTIFY_RANGE(code, first, last, fn)                              \
+    PV_MSG_ENTRY(WM_NOTIFY, code, first, last, Message, LRESULT result = 0; \
                  self->fn(static_cast<UINT>(wParam), reinterpret_cast<NMHDR*>(lParam), &result); return result;)
-#define ON_NOTIFY_REFLECT(code, fn)                                                       \
-    PV_MSG_ENTRY(WM_NOTIFY, code, 0, 0, Reflected, LRESULT result = 0;                    \
+#define ON_NOTIFY_REFLECT(code, fn)                                    \
+    PV_MSG_ENTRY(WM_NOTIFY, code, 0, 0, Reflected, LRESULT result = 0; \
                  self->fn(reinterpret_cast<NMHDR*>(lParam), &result); return result;)
-#define ON_NOTIFY_REFLECT_EX(code, fn)                                                    \
-    PV_MSG_ENTRY(WM_NOTIFY, code, 0, 0, ReflectedEx, LRESULT result = 0;                  \
+#define ON_NOTIFY_REFLECT_EX(code, fn)                                   \
+    PV_MSG_ENTRY(WM_NOTIFY, code, 0, 0, ReflectedEx, LRESULT result = 0; \
                  return self->fn(reinterpret_cast<NMHDR*>(lParam), &result) ? 1 : 0;)
 
 // Any message by number
@@ -115,51 +117,58 @@ protected:                                                     \
 #define ON_WM_CLOSE() PV_MSG_ENTRY(WM_CLOSE, 0, 0, 0, Message, self->OnClose(); return 0;)
 #define ON_WM_PAINT() PV_MSG_ENTRY(WM_PAINT, 0, 0, 0, Message, self->OnPaint(); return 0;)
 #define ON_WM_TIMER() PV_MSG_ENTRY(WM_TIMER, 0, 0, 0, Message, self->OnTimer(static_cast<UINT_PTR>(wParam)); return 0;)
-#define ON_WM_SIZE()                                                                                        \
-    PV_MSG_ENTRY(WM_SIZE, 0, 0, 0, Message,                                                                 \
-                 self->OnSize(static_cast<UINT>(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;)
+#define ON_WM_SIZE()                                                                                  \
+    PV_MSG_ENTRY(WM_SIZE, 0, 0, 0, Message,                                                           \
+                 self->OnSize(static_cast<UINT>(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); \
+                 return 0;)
 #define ON_WM_MOVE() \
     PV_MSG_ENTRY(WM_MOVE, 0, 0, 0, Message, self->OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;)
-#define ON_WM_SHOWWINDOW()                                                                                    \
-    PV_MSG_ENTRY(WM_SHOWWINDOW, 0, 0, 0, Message,                                                             \
-                 self->OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)); return 0;)
-#define ON_WM_SETFOCUS() \
-    PV_MSG_ENTRY(WM_SETFOCUS, 0, 0, 0, Message, self->OnSetFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))); return 0;)
-#define ON_WM_KILLFOCUS() \
-    PV_MSG_ENTRY(WM_KILLFOCUS, 0, 0, 0, Message, self->OnKillFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))); return 0;)
-#define PV_MOUSE_ENTRY(message, fn)                                                                            \
-    PV_MSG_ENTRY(message, 0, 0, 0, Message,                                                                    \
-                 self->fn(static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); return 0;)
+#define ON_WM_SHOWWINDOW()                                                                 \
+    PV_MSG_ENTRY(WM_SHOWWINDOW, 0, 0, 0, Message,                                          \
+                 self->OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)); \
+                 return 0;)
+#define ON_WM_SETFOCUS()                                                                                            \
+    PV_MSG_ENTRY(WM_SETFOCUS, 0, 0, 0, Message, self->OnSetFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))); \
+                 return 0;)
+#define ON_WM_KILLFOCUS()                                                                                             \
+    PV_MSG_ENTRY(WM_KILLFOCUS, 0, 0, 0, Message, self->OnKillFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))); \
+                 return 0;)
+#define PV_MOUSE_ENTRY(message, fn)                                                                       \
+    PV_MSG_ENTRY(message, 0, 0, 0, Message,                                                               \
+                 self->fn(static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); \
+                 return 0;)
 #define ON_WM_LBUTTONDOWN() PV_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONUP() PV_MOUSE_ENTRY(WM_LBUTTONUP, OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() PV_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() PV_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
 #define ON_WM_RBUTTONUP() PV_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() PV_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
-#define ON_WM_MOUSEWHEEL()                                                                                     \
-    PV_MSG_ENTRY(WM_MOUSEWHEEL, 0, 0, 0, Message,                                                              \
+#define ON_WM_MOUSEWHEEL()                                                                                        \
+    PV_MSG_ENTRY(WM_MOUSEWHEEL, 0, 0, 0, Message,                                                                 \
                  return self->OnMouseWheel(static_cast<UINT>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam)), \
                                            CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));)
-#define ON_WM_SETCURSOR()                                                                                     \
-    PV_MSG_ENTRY(WM_SETCURSOR, 0, 0, 0, Message,                                                              \
-                 return self->OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),                   \
+#define ON_WM_SETCURSOR()                                                                   \
+    PV_MSG_ENTRY(WM_SETCURSOR, 0, 0, 0, Message,                                            \
+                 return self->OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), \
                                           static_cast<UINT>(LOWORD(lParam)), static_cast<UINT>(HIWORD(lParam)));)
-#define PV_SCROLL_ENTRY(message, fn)                                                                   \
-    PV_MSG_ENTRY(message, 0, 0, 0, Message,                                                            \
-                 self->fn(static_cast<UINT>(LOWORD(wParam)), static_cast<UINT>(HIWORD(wParam)),        \
+#define PV_SCROLL_ENTRY(message, fn)                                                                        \
+    PV_MSG_ENTRY(message, 0, 0, 0, Message,                                                                 \
+                 self->fn(static_cast<UINT>(LOWORD(wParam)), static_cast<UINT>(HIWORD(wParam)),             \
                           reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))); \
                  return 0;)
 #define ON_WM_VSCROLL() PV_SCROLL_ENTRY(WM_VSCROLL, OnVScroll)
 #define ON_WM_HSCROLL() PV_SCROLL_ENTRY(WM_HSCROLL, OnHScroll)
-#define ON_WM_CHAR()                                                                                         \
-    PV_MSG_ENTRY(WM_CHAR, 0, 0, 0, Message,                                                                  \
-                 self->OnChar(static_cast<UINT>(wParam), static_cast<UINT>(LOWORD(lParam)),                  \
-                              static_cast<UINT>(HIWORD(lParam))); return 0;)
-#define ON_WM_KEYDOWN()                                                                                      \
-    PV_MSG_ENTRY(WM_KEYDOWN, 0, 0, 0, Message,                                                               \
-                 self->OnKeyDown(static_cast<UINT>(wParam), static_cast<UINT>(LOWORD(lParam)),               \
-                                 static_cast<UINT>(HIWORD(lParam))); return 0;)
-#define ON_WM_COPYDATA()                                                                          \
-    PV_MSG_ENTRY(WM_COPYDATA, 0, 0, 0, Message,                                                   \
-                 return self->OnCopyData(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),        \
+#define ON_WM_CHAR()                                                                                                   \
+    PV_MSG_ENTRY(                                                                                                      \
+        WM_CHAR, 0, 0, 0, Message,                                                                                     \
+        self->OnChar(static_cast<UINT>(wParam), static_cast<UINT>(LOWORD(lParam)), static_cast<UINT>(HIWORD(lParam))); \
+        return 0;)
+#define ON_WM_KEYDOWN()                                                                        \
+    PV_MSG_ENTRY(WM_KEYDOWN, 0, 0, 0, Message,                                                 \
+                 self->OnKeyDown(static_cast<UINT>(wParam), static_cast<UINT>(LOWORD(lParam)), \
+                                 static_cast<UINT>(HIWORD(lParam)));                           \
+                 return 0;)
+#define ON_WM_COPYDATA()                                                                   \
+    PV_MSG_ENTRY(WM_COPYDATA, 0, 0, 0, Message,                                            \
+                 return self->OnCopyData(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), \
                                          reinterpret_cast<COPYDATASTRUCT*>(lParam));)

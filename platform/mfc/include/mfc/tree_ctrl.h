@@ -125,8 +125,8 @@ public:
     HTREEITEM InsertItem(LPCTSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
     HTREEITEM InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
                          HTREEITEM after = TVI_LAST);
-    HTREEITEM InsertItem(UINT mask, LPCTSTR text, int image, int selectedImage, UINT state, UINT stateMask,
-                         LPARAM data, HTREEITEM parent, HTREEITEM after);
+    HTREEITEM InsertItem(UINT mask, LPCTSTR text, int image, int selectedImage, UINT state, UINT stateMask, LPARAM data,
+                         HTREEITEM parent, HTREEITEM after);
     HTREEITEM InsertItem(TVINSERTSTRUCT* insert);
     // Deletes the item and its subtree; TVN_DELETEITEM goes out for each, children first.
     BOOL DeleteItem(HTREEITEM item);
@@ -198,4 +198,3 @@ protected:
     pv::mfc::TreeState& Tree() const;
     LRESULT SendTreeNotify(UINT code, HTREEITEM oldItem, HTREEITEM newItem, UINT action);
 };
-
