@@ -120,6 +120,15 @@ void CControlTestDlg::OnOK() {
     EndDialog(IDOK);
 }
 
+std::string CControlTestDlg::Summary() const {
+    std::string parts;
+    for (const std::string& part : m_parts) parts += (parts.empty() ? "" : ",") + part;
+    return "name=" + m_name.str() + " count=" + std::to_string(m_count) + " stiffener=" + std::to_string(m_stiffener) +
+           " side=" + std::to_string(m_side) + " material=" + std::to_string(m_materialCode) + " grade=" + m_grade.str() +
+           " parts=" + parts + " member=" + m_member + " kind=" + m_kindPath + " page=" + std::to_string(m_page) +
+           " added=" + std::to_string(m_addedMessages);
+}
+
 void CControlTestDlg::OnAdd() {
     static_cast<CListBox*>(GetDlgItem(IDC_PARTS))->AddString("端板");
     static_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS))->OffsetPos(1);

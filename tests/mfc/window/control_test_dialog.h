@@ -55,6 +55,9 @@ public:
     int m_page = 0;
     int m_addedMessages = 0;
 
+    // The exchanged data in one line, as a host command prints it after the run.
+    std::string Summary() const;
+
     CTreeCtrl m_kinds;
     CListCtrl m_members;
     CBitmapButton m_add;

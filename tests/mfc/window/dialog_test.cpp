@@ -4,6 +4,7 @@
 #include "mfc/dialog_driver.h"
 #include "mfc/window_system.h"
 #include "script_lines.h"
+#include "ui_fixture.h"
 #include "win32/message_sink.h"
 
 namespace pv::test {
@@ -11,15 +12,7 @@ namespace {
 
 using pv::ui::DialogDriver;
 
-class ControlDialogTest : public ::testing::Test {
-protected:
-    void TearDown() override { pv::ui::DestroyAllWindows(); }
-
-    pv::ui::QueuedDialogBackend backend_;
-    pv::ui::ScopedDialogBackend scoped_{backend_};
-    pv::ui::RecordingMessageSink boxes_;
-    pv::ui::ScopedMessageSink scopedBoxes_{boxes_};
-};
+using ControlDialogTest = DialogFixture;
 
 // What a user does in the dialog; the script test plays the same steps from lines.
 void PlayUser(DialogDriver& user) {
@@ -50,6 +43,9 @@ void ExpectPlayedValues(const CControlTestDlg& dialog) {
     EXPECT_EQ(dialog.m_kindPath, "钢结构\\梁\\次梁");
     EXPECT_EQ(dialog.m_page, 1);
     EXPECT_EQ(dialog.m_addedMessages, 1);
+    EXPECT_EQ(dialog.Summary(),
+              "name=次梁 count=12 stiffener=1 side=1 material=390 grade=自定义 parts=腹板,加劲肋 member=柱 "
+              "kind=钢结构\\梁\\次梁 page=1 added=1");
 }
 
 TEST_F(ControlDialogTest, DrivenUserFillsTheDataAndOkReturnsIt) {

@@ -6,6 +6,7 @@
 #include "mfc/property_sheet.h"
 #include "mfc/window_system.h"
 #include "script_lines.h"
+#include "ui_fixture.h"
 #include "win32/message_sink.h"
 
 namespace pv::test {
@@ -40,14 +41,7 @@ protected:
     void OnOK() override { stored = value_; }
 };
 
-class SheetTest : public ::testing::Test {
-protected:
-    void TearDown() override { pv::ui::DestroyAllWindows(); }
-    pv::ui::QueuedDialogBackend backend_;
-    pv::ui::ScopedDialogBackend scoped_{backend_};
-    pv::ui::RecordingMessageSink boxes_;
-    pv::ui::ScopedMessageSink scopedBoxes_{boxes_};
-};
+using SheetTest = DialogFixture;
 
 TEST_F(SheetTest, PagesAreMadeWhenShownCheckedWhenLeftAndStoredOnOk) {
     CNumberPage height(9101, 3000);
