@@ -54,7 +54,7 @@ public:
     // Creation. The class name picks the control kind ("Edit", "Button", "ComboBox",
     // "ListBox", "SysListView32", "SysTreeView32", "SysTabControl32", "Static",
     // "msctls_updown32", "msctls_progress32", "ScrollBar"; anything else is a plain window).
-    virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, CWnd* parent, UINT id,
+    BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, CWnd* parent, UINT id,
                         void* context = nullptr);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, CWnd* parent,
                   UINT id, void* param = nullptr);
