@@ -215,6 +215,25 @@ void DialogDriver::Close() {
     PumpMessages();
 }
 
+namespace {
+// One line per control; the controls of a page (a child dialog) follow it, indented.
+void DumpChildren(const CWnd& parent, const std::string& indent, std::ostringstream& out) {
+    for (CWnd* control = parent.GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT)) {
+        CString text;
+        control->GetWindowText(text);
+        ControlAdapter& adapter = AdapterOf(*control);
+        const auto* page = dynamic_cast<const CDialog*>(control);
+        out << indent << IdText(*control) << ' ' << (page ? "page" : adapter.Kind(*control)) << ' '
+            << Quoted(text.str());
+        if (!control->IsWindowEnabled()) out << " disabled";
+        if (!(control->GetStyle() & WS_VISIBLE)) out << " hidden";
+        if (CWnd::GetFocus() == control) out << " focus";
+        out << adapter.Describe(*control) << '\n';
+        if (page) DumpChildren(*control, indent + "  ", out);
+    }
+}
+}  // namespace
+
 std::string DialogDriver::Dump() const {
     std::ostringstream out;
     CString caption;
@@ -223,16 +242,7 @@ std::string DialogDriver::Dump() const {
     out << "dialog " << (dialog ? dialog->GetTemplateId() : 0u) << ' ' << Quoted(caption.str());
     if (!dialog_->IsWindowVisible()) out << " hidden";
     out << '\n';
-    for (CWnd* control = dialog_->GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT)) {
-        CString text;
-        control->GetWindowText(text);
-        ControlAdapter& adapter = AdapterOf(*control);
-        out << "  " << IdText(*control) << ' ' << adapter.Kind(*control) << ' ' << Quoted(text.str());
-        if (!control->IsWindowEnabled()) out << " disabled";
-        if (!(control->GetStyle() & WS_VISIBLE)) out << " hidden";
-        if (CWnd::GetFocus() == control) out << " focus";
-        out << adapter.Describe(*control) << '\n';
-    }
+    DumpChildren(*dialog_, "  ", out);
     return out.str();
 }
 
