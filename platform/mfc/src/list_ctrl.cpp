@@ -396,3 +396,12 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
     }
     return TRUE;
 }
+
+LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case LVM_GETITEMCOUNT: return GetItemCount();
+    case LVM_GETCOLUMNWIDTH: return GetColumnWidth(static_cast<int>(wParam));
+    case LVM_SETCOLUMNWIDTH: return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(LOWORD(lParam)));
+    default: return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}

@@ -41,6 +41,12 @@
 #define LVFI_STRING 0x0002u
 #define LVFI_PARTIAL 0x0008u
 
+// Messages a caller may send to the list view's window
+#define LVM_FIRST 0x1000u
+#define LVM_GETITEMCOUNT (LVM_FIRST + 4u)
+#define LVM_GETCOLUMNWIDTH (LVM_FIRST + 29u)
+#define LVM_SETCOLUMNWIDTH (LVM_FIRST + 30u)
+
 #define LVHT_NOWHERE 0x0001u
 #define LVHT_ONITEMICON 0x0002u
 #define LVHT_ONITEMLABEL 0x0004u
@@ -164,6 +170,8 @@ public:
 
     // Sorting by the callback on the items' data, as the list view sorts.
     BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
+
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     pv::mfc::ListViewState& List() const;
