@@ -69,6 +69,25 @@ INT_PTR CDialog::RunModal(const pv::mfc::DialogTemplate& dialogTemplate) {
     const bool disabledOwner = owner && owner->IsWindowEnabled();
     if (disabledOwner) owner->EnableWindow(FALSE);
 
+    // The window goes and the owner comes back on every way out, a thrown fault included.
+    struct Restore {
+        CDialog& dialog;
+        HWND owner;
+        HWND focus;
+        bool enable;
+        ~Restore() {
+            dialog.DestroyWindow();
+            dialog.modal_ = false;
+            if (enable) ::EnableWindow(owner, TRUE);
+            if (CWnd* window = CWnd::FromHandle(owner)) window->SetActiveWindow();
+            if (::IsWindow(focus)) {
+                ::SetFocus(focus);
+            } else if (::IsWindow(owner)) {
+                ::SetFocus(owner);
+            }
+        }
+    } restore{*this, ownerHandle, focusBefore, disabledOwner};
+
     modal_ = true;
     ended_ = false;
     m_nModalResult = -1;
@@ -78,16 +97,6 @@ INT_PTR CDialog::RunModal(const pv::mfc::DialogTemplate& dialogTemplate) {
         // Whatever the backend left open is cancelled, as a user closing it would.
         if (!ended_ && IsWindow()) SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         if (!ended_) EndDialog(IDCANCEL);
-    }
-    DestroyWindow();
-    modal_ = false;
-
-    if (disabledOwner) ::EnableWindow(ownerHandle, TRUE);
-    if (::IsWindow(ownerHandle)) CWnd::FromHandle(ownerHandle)->SetActiveWindow();
-    if (::IsWindow(focusBefore)) {
-        ::SetFocus(focusBefore);
-    } else if (::IsWindow(ownerHandle)) {
-        ::SetFocus(ownerHandle);
     }
     return m_nModalResult;
 }

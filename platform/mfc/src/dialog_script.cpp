@@ -64,7 +64,7 @@ std::vector<std::string> SplitDirective(const std::string& line) {
                 }
                 word += line[at++];
             }
-            if (!closed) throw DriverError("unclosed quote in: " + line);
+            if (!closed) throw DriverError("unclosed quote in: " + line.substr(line.find_first_not_of(" \t")));
         } else {
             while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') word += line[at++];
         }
@@ -134,33 +134,36 @@ void ScriptedDialogBackend::RunModal(CDialog& dialog) {
     dialog.GetWindowText(caption);
     DialogDriver driver(dialog);
     ScriptSource* source = CurrentScriptSource();
+    std::optional<std::string> fault;
     while (source && driver.IsOpen()) {
         const std::optional<std::string> line = source->TakeDirective(kKeyword);
         if (!line) break;
         try {
             ApplyDirective(driver, AfterKeyword(*line));
         } catch (const DriverError& error) {
-            // A directive that does not fit the dialog: the dialog is cancelled, nothing it holds is stored.
-            std::cerr << source->Location() << ": " << error.what() << std::endl;
+            fault = source->Location() + ": " + error.what();
             break;
         }
     }
+    // Unanswered, or answered wrongly: Cancel, so nothing the dialog holds is stored.
     if (driver.IsOpen()) {
         try {
             driver.Cancel();
         } catch (const DriverError&) {
-            // A disabled Cancel button: the modal loop ends the dialog itself.
+            dialog.EndDialog(IDCANCEL);  // Cancel is disabled: close it all the same
         }
     }
     const INT_PTR result = dialog.HasEnded() ? dialog.GetModalResult() : IDCANCEL;
     std::cout << "Dialog \"" << caption.str() << "\" (" << dialog.GetTemplateId() << "): " << ResultName(result)
               << std::endl;
+    if (fault) throw ScriptFault(*fault);
 }
 
 std::vector<std::string> ScriptedDialogBackend::ChooseFiles(const std::string& title, bool) {
     ScriptSource* source = CurrentScriptSource();
     std::optional<std::string> line = source ? source->TakeDirective(kKeyword) : std::nullopt;
     std::vector<std::string> paths;
+    std::optional<std::string> fault;
     if (line) {
         try {
             std::vector<std::string> words = SplitDirective(AfterKeyword(*line));
@@ -171,11 +174,12 @@ std::vector<std::string> ScriptedDialogBackend::ChooseFiles(const std::string& t
                 throw DriverError("a file dialog takes \"@dialog file <path>...\" or \"@dialog cancel\"");
             }
         } catch (const DriverError& error) {
-            std::cerr << source->Location() << ": " << error.what() << std::endl;
+            fault = source->Location() + ": " + error.what();
         }
     }
     std::cout << "File dialog \"" << title << "\": " << (paths.empty() ? std::string("Cancel") : paths.front())
               << std::endl;
+    if (fault) throw ScriptFault(*fault);
     return paths;
 }
 

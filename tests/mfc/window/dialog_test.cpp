@@ -105,24 +105,23 @@ TEST_F(ControlDialogTest, ScriptLinesPlayTheSameUser) {
     EXPECT_EQ(script.Remaining(), 1u);  // the line for another prompt stays
 }
 
-TEST_F(ControlDialogTest, UnansweredOrMisfittingScriptCancels) {
+TEST_F(ControlDialogTest, UnansweredScriptCancelsAndAMisfittingLineStopsTheRun) {
     struct Case {
         std::vector<std::string> lines;
-        std::string error;  // on standard error; empty for none
+        std::string fault;  // the ScriptFault's text; empty for none
         std::size_t left;
     };
     const Case cases[] = {
         {{}, "", 0},
         {{"@msgbox ok"}, "", 1},
-        {{"@dialog set IDC_NAME 柱", "@dialog set 4711 x", "@dialog ok"},
-         "test.scr:2: the dialog has no control 4711\n",
-         1},
-        {{"@dialog set 1002 a1"}, "test.scr:1: edit 1002 takes digits only\n", 0},
-        {{"@dialog select 1007 Q999"}, "test.scr:1: control 1007 has no item Q999\n", 0},
-        {{"@dialog click 1000"}, "test.scr:1: control 1000 (static) cannot be clicked\n", 0},
-        {{"@dialog frobnicate"}, "test.scr:1: unknown @dialog directive: frobnicate\n", 0},
-        {{"@dialog set 1001"}, "test.scr:1: usage: @dialog set <control> <text>\n", 0},
-        {{"@dialog expect 200"}, "test.scr:1: the open dialog is 9001 \"控件测试\", not 200\n", 0},
+        {{"@dialog set IDC_NAME 柱", "@dialog set 4711 x", "@dialog ok"}, "test.scr:2: the dialog has no control 4711", 1},
+        {{"@dialog set 1002 a1"}, "test.scr:1: edit 1002 takes digits only", 0},
+        {{"@dialog select 1007 Q999"}, "test.scr:1: control 1007 has no item Q999", 0},
+        {{"@dialog click 1000"}, "test.scr:1: control 1000 (static) cannot be clicked", 0},
+        {{"@dialog frobnicate"}, "test.scr:1: unknown @dialog directive: frobnicate", 0},
+        {{"@dialog set 1001"}, "test.scr:1: usage: @dialog set <control> <text>", 0},
+        {{"@dialog expect 200"}, "test.scr:1: the open dialog is 9001 \"控件测试\", not 200", 0},
+        {{"@dialog set 1001 \"open"}, "test.scr:1: unclosed quote in: set 1001 \"open", 0},
     };
     pv::ui::ScriptedDialogBackend scripted;
     pv::ui::ScopedDialogBackend useScript(scripted);
@@ -131,10 +130,15 @@ TEST_F(ControlDialogTest, UnansweredOrMisfittingScriptCancels) {
         pv::ui::ScopedScriptSource source(script);
         CControlTestDlg dialog;
         testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error);
+        std::string fault;
+        try {
+            EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        } catch (const pv::ui::ScriptFault& error) {
+            fault = error.what();
+        }
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "Dialog \"控件测试\" (9001): Cancel\n");
+        EXPECT_EQ(fault, c.fault);
+        EXPECT_FALSE(dialog.IsWindow()) << "the window goes also when the run stops";
         EXPECT_EQ(dialog.m_name, "梁") << "a cancelled dialog stores nothing";
         EXPECT_EQ(script.Remaining(), c.left);
     }

@@ -86,6 +86,7 @@ TEST_F(SheetTest, FileDialogTakesTheAnswerAndTheDefaultExtension) {
         {{"@dialog file \"/tmp/a b/log.yxl\""}, TRUE, IDOK, "/tmp/a b/log.yxl"},
         {{"@dialog cancel"}, TRUE, IDCANCEL, ""},
         {{}, TRUE, IDCANCEL, ""},
+        {{"@dialog ok"}, TRUE, -1, ""},  // not an answer for a file dialog: the run stops
     };
     pv::ui::ScriptedDialogBackend scripted;
     pv::ui::ScopedDialogBackend useScript(scripted);
@@ -94,7 +95,11 @@ TEST_F(SheetTest, FileDialogTakesTheAnswerAndTheDefaultExtension) {
         pv::ui::ScopedScriptSource source(script);
         CFileDialog dialog(c.open, "sat", nullptr, OFN_OVERWRITEPROMPT, "sat文件(*.sat)|*.sat|");
         testing::internal::CaptureStdout();
-        EXPECT_EQ(dialog.DoModal(), c.result);
+        if (c.result < 0) {
+            EXPECT_THROW(dialog.DoModal(), pv::ui::ScriptFault);
+        } else {
+            EXPECT_EQ(dialog.DoModal(), c.result);
+        }
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(dialog.GetPathName(), c.path.c_str());
         EXPECT_EQ(dialog.GetFilters().size(), 1u);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -154,9 +155,17 @@ public:
     virtual std::vector<std::string> ChooseFiles(const std::string& title, bool open) = 0;
 };
 
+// A script line that does not fit the dialog it was meant for: the dialog was cancelled
+// and the run should stop. The text is "<script>:<line>: <reason>".
+class ScriptFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The backend of the host and of tests that run scripts: answers from the "@dialog"
 // lines of the running script (win32/script_source.h), Cancel without one. Prints one
-// line per modal dialog when it ends: Dialog "<caption>" (<id>): <result>.
+// line per modal dialog when it ends: Dialog "<caption>" (<id>): <result>. A line that
+// does not fit cancels the dialog and then throws ScriptFault out of DoModal.
 class ScriptedDialogBackend : public DialogBackend {
 public:
     void RunModal(CDialog& dialog) override;
