@@ -1,6 +1,6 @@
 #pragma once
 // A script source over lines held in memory, for tests of the layers that take their
-// answers from the running script.
+// answers from the running script. Lines starting with "#" are comments, as in host scripts.
 
 #include <cctype>
 #include <deque>
@@ -18,7 +18,7 @@ public:
     explicit ScriptLines(std::vector<std::string> lines) : lines_(lines.begin(), lines.end()) {}
 
     std::optional<std::string> TakeDirective(std::string_view keyword) override {
-        while (!lines_.empty() && lines_.front().rfind(";", 0) == 0) Next();
+        while (!lines_.empty() && lines_.front().rfind("#", 0) == 0) Next();
         if (lines_.empty()) return std::nullopt;
         const std::string& line = lines_.front();
         const std::size_t start = line.find_first_not_of(" \t");

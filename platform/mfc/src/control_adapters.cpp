@@ -406,10 +406,13 @@ public:
     std::string Kind(const CWnd&) const override { return "scrollbar"; }
     void SetText(CWnd& control, const std::string& text) override {
         auto& bar = static_cast<CScrollBar&>(control);
-        const int pos = ParsePosition(control, text);
-        bar.SetScrollPos(pos);
+        // The thumb cannot leave the range: the parent hears where it stopped.
+        bar.SetScrollPos(ParsePosition(control, text));
+        const int pos = bar.GetScrollPos();
+        // The parent hears a vertical bar as WM_VSCROLL, a horizontal one as WM_HSCROLL.
+        const UINT message = (bar.GetStyle() & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
         if (CWnd* parent = bar.GetParent())
-            parent->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, pos), reinterpret_cast<LPARAM>(bar.m_hWnd));
+            parent->SendMessage(message, MAKEWPARAM(SB_THUMBPOSITION, pos), reinterpret_cast<LPARAM>(bar.m_hWnd));
     }
     std::string Describe(const CWnd& control) const override {
         return " pos=" + std::to_string(static_cast<const CScrollBar&>(control).GetScrollPos());

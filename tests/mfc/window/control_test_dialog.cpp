@@ -43,6 +43,7 @@ BEGIN_MESSAGE_MAP(CControlTestDlg, CDialog)
     ON_NOTIFY(NM_DBLCLK, IDC_KINDS, OnDblclkKinds)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_MEMBERS, OnMemberChanged)
     ON_MESSAGE(WM_PART_ADDED, OnPartAdded)
+    ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 void CControlTestDlg::DoDataExchange(CDataExchange* dx) {
@@ -100,6 +101,7 @@ BOOL CControlTestDlg::OnInitDialog() {
     spin->SetBuddy(GetDlgItem(IDC_COUNT));
     spin->SetRange32(1, 99);
     static_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS))->SetRange32(0, 10);
+    static_cast<CScrollBar*>(GetDlgItem(IDC_SCROLL))->SetScrollRange(0, 10);
     m_add.LoadBitmaps(203, 204);
     return TRUE;
 }
@@ -126,13 +128,17 @@ std::string CControlTestDlg::Summary() const {
     return "name=" + m_name.str() + " count=" + std::to_string(m_count) + " stiffener=" + std::to_string(m_stiffener) +
            " side=" + std::to_string(m_side) + " material=" + std::to_string(m_materialCode) + " grade=" + m_grade.str() +
            " parts=" + parts + " member=" + m_member + " kind=" + m_kindPath + " page=" + std::to_string(m_page) +
-           " added=" + std::to_string(m_addedMessages);
+           " added=" + std::to_string(m_addedMessages) + " scroll=" + std::to_string(m_scroll);
 }
 
 void CControlTestDlg::OnAdd() {
     static_cast<CListBox*>(GetDlgItem(IDC_PARTS))->AddString("端板");
     static_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS))->OffsetPos(1);
     PostMessage(WM_PART_ADDED, 1, 0);
+}
+
+void CControlTestDlg::OnHScroll(UINT code, UINT position, CScrollBar* bar) {
+    if (bar && bar->GetDlgCtrlID() == IDC_SCROLL && code == SB_THUMBPOSITION) m_scroll = static_cast<int>(position);
 }
 
 LRESULT CControlTestDlg::OnPartAdded(WPARAM wParam, LPARAM) {

@@ -54,6 +54,7 @@ public:
     std::string m_kindPath;  // the tree item last double-clicked
     int m_page = 0;
     int m_addedMessages = 0;
+    int m_scroll = 0;  // where the user left the scroll bar
 
     // The exchanged data in one line, as a host command prints it after the run.
     std::string Summary() const;
@@ -70,6 +71,7 @@ protected:
     afx_msg void OnDblclkKinds(NMHDR* header, LRESULT* result);
     afx_msg void OnMemberChanged(NMHDR* header, LRESULT* result);
     afx_msg LRESULT OnPartAdded(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnHScroll(UINT code, UINT position, CScrollBar* bar);
 
     DECLARE_MESSAGE_MAP()
 

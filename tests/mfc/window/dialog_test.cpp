@@ -28,6 +28,7 @@ void PlayUser(DialogDriver& user) {
     user.ClickItem("1010", "柱");
     user.DoubleClick("1011", "钢结构\\梁\\次梁");
     user.Select("1012", "第二页");
+    user.SetText("1015", "15");  // the bar stops at the end of its range
     user.Ok();
 }
 
@@ -45,7 +46,7 @@ void ExpectPlayedValues(const CControlTestDlg& dialog) {
     EXPECT_EQ(dialog.m_addedMessages, 1);
     EXPECT_EQ(dialog.Summary(),
               "name=次梁 count=12 stiffener=1 side=1 material=390 grade=自定义 parts=腹板,加劲肋 member=柱 "
-              "kind=钢结构\\梁\\次梁 page=1 added=1");
+              "kind=钢结构\\梁\\次梁 page=1 added=1 scroll=10");
 }
 
 TEST_F(ControlDialogTest, DrivenUserFillsTheDataAndOkReturnsIt) {
@@ -85,11 +86,12 @@ TEST_F(ControlDialogTest, ScriptLinesPlayTheSameUser) {
         "@dialog set 1008 \"自定义\"",
         "@dialog select 1009 腹板",
         "@dialog select 1009 #1",
-        "; comments between lines are skipped",
+        "# comments between lines are skipped",
         "@dialog click IDC_ADD",
         "@dialog click 1010 柱",
         "@dialog dblclick 1011 \"钢结构\\梁\\次梁\"",
         "@dialog select 1012 第二页",
+        "@dialog set 1015 15",
         "@dialog ok",
         "@msgbox yes",
     });

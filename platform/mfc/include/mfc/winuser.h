@@ -145,6 +145,8 @@
 #define TVS_EDITLABELS 0x8u
 #define TVS_SHOWSELALWAYS 0x20u
 #define TVS_CHECKBOXES 0x100u
+#define SBS_HORZ 0x0u
+#define SBS_VERT 0x1u
 #define SS_LEFT 0x0u
 #define SS_BITMAP 0xEu
 #define SS_BLACKFRAME 0x7u
