@@ -72,4 +72,11 @@ private:
     UINT_PTR next_ = 0x10000;
 };
 
+// The record of a live window, and the object that receives its messages; null when none.
+WindowRecord* RecordOf(HWND hwnd);
+CWnd* TargetOf(HWND hwnd);
+// Destroys a window and its descendants: WM_DESTROY to the window first, then the
+// children, then the window is forgotten and its object told (PostNcDestroy).
+void DestroyWindowRecord(HWND hwnd);
+
 }  // namespace pv::mfc
