@@ -1,5 +1,7 @@
 #include "mfc/list_ctrl.h"
 
+#include "window_record.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -31,6 +33,7 @@ struct ListViewState : ControlState {
 using pv::mfc::ListViewState;
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 
 namespace {
 int CopyText(const CString& text, LPTSTR buffer, int length) {
@@ -93,7 +96,53 @@ int CListCtrl::GetColumnWidth(int index) const {
 BOOL CListCtrl::SetColumnWidth(int index, int width) {
     auto& columns = List().columns;
     if (index < 0 || index >= static_cast<int>(columns.size())) return FALSE;
-    columns[static_cast<size_t>(index)].width = width;
+    if (columns[static_cast<size_t>(index)].width == width) return TRUE;
+    CHeaderCtrl* header = GetHeaderCtrl();
+    HDITEM item;
+    item.mask = HDI_WIDTH;
+    item.cxy = width;
+    NMHEADER notify;
+    notify.iItem = index;
+    notify.pitem = &item;
+    notify.hdr.code = HDN_ITEMCHANGING;
+    if (header && header->SendNotifyToParent(notify.hdr) != 0) return FALSE;
+    List().columns[static_cast<size_t>(index)].width = width;
+    notify.hdr.code = HDN_ITEMCHANGED;
+    if (header && header->IsWindow()) header->SendNotifyToParent(notify.hdr);
+    return TRUE;
+}
+
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
+    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+        if (auto* header = dynamic_cast<CHeaderCtrl*>(child)) return header;
+    return nullptr;
+}
+
+int CHeaderCtrl::GetItemCount() const {
+    auto* list = dynamic_cast<CListCtrl*>(GetParent());
+    return list ? list->GetColumnCount() : 0;
+}
+
+BOOL CHeaderCtrl::GetItem(int index, HDITEM* item) const {
+    auto* list = dynamic_cast<CListCtrl*>(GetParent());
+    if (!list || !item || index < 0 || index >= list->GetColumnCount()) return FALSE;
+    if (item->mask & HDI_WIDTH) item->cxy = list->GetColumnWidth(index);
+    if (item->mask & HDI_TEXT) CopyText(list->GetColumnText(index), item->pszText, item->cchTextMax);
+    return TRUE;
+}
+
+BOOL CHeaderCtrl::SetItem(int index, HDITEM* item) {
+    auto* list = dynamic_cast<CListCtrl*>(GetParent());
+    if (!list || !item) return FALSE;
+    return (item->mask & HDI_WIDTH) ? list->SetColumnWidth(index, item->cxy) : index < list->GetColumnCount();
+}
+
+BOOL CHeaderCtrl::GetItemRect(int index, CRect* rect) const {
+    auto* list = dynamic_cast<CListCtrl*>(GetParent());
+    if (!list || !rect || index < 0 || index >= list->GetColumnCount()) return FALSE;
+    int left = 0;
+    for (int i = 0; i < index; ++i) left += list->GetColumnWidth(i);
+    *rect = CRect(left, 0, left + list->GetColumnWidth(index), CListCtrl::kRowHeight);
     return TRUE;
 }
 
@@ -399,6 +448,16 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
 
 LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CREATE:
+        // A report list has its header from the start, unless it asks for none.
+        if ((GetStyle() & LVS_REPORT) && !(GetStyle() & LVS_NOCOLUMNHEADER)) {
+            auto header = std::make_unique<CHeaderCtrl>();
+            CRect client;
+            GetClientRect(&client);
+            if (header->Create("SysHeader32", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, client.Width(), kRowHeight), this, 0))
+                header->Record()->defaultObject = std::move(header);
+        }
+        return 0;
     case LVM_GETITEMCOUNT: return GetItemCount();
     case LVM_GETCOLUMNWIDTH: return GetColumnWidth(static_cast<int>(wParam));
     case LVM_SETCOLUMNWIDTH: return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(LOWORD(lParam)));

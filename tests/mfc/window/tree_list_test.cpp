@@ -164,5 +164,52 @@ TEST_F(TreeListTest, ListKeepsSubItemsSelectionAndSortsByData) {
     EXPECT_EQ(list_.GetItemText(0, 0), "柱");
 }
 
+// A list that lays its own cells out again when a column's width changes.
+class CCellList : public CListCtrl {
+public:
+    std::vector<std::string> widths;
+    bool refuse = false;
+
+protected:
+    afx_msg void OnHeaderChanging(NMHDR*, LRESULT* result) { *result = refuse ? 1 : 0; }
+    afx_msg void OnHeaderChanged(NMHDR* header, LRESULT*) {
+        auto* notify = reinterpret_cast<NMHEADER*>(header);
+        widths.push_back(std::to_string(notify->iItem) + ":" + std::to_string(notify->pitem->cxy));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCellList, CListCtrl)
+    ON_NOTIFY(HDN_ITEMCHANGINGA, 0, OnHeaderChanging)
+    ON_NOTIFY(HDN_ITEMCHANGEDA, 0, OnHeaderChanged)
+    ON_NOTIFY(HDN_ITEMCHANGEDW, 0, OnHeaderChanged)
+END_MESSAGE_MAP()
+
+TEST_F(TreeListTest, ColumnWidthChangesReachTheListThroughItsHeader) {
+    CCellList cells;
+    ASSERT_TRUE(cells.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 200, 400, 400), &host_, 3));
+    ASSERT_NE(cells.GetHeaderCtrl(), nullptr);
+    cells.InsertColumn(0, "名称", LVCFMT_LEFT, 100);
+    cells.InsertColumn(1, "值", LVCFMT_LEFT, 100);
+    EXPECT_EQ(cells.GetHeaderCtrl()->GetItemCount(), 2);
+    cells.SendMessage(LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(350, 0));
+    cells.SetColumnWidth(1, 100);  // unchanged: no notification
+    HDITEM item;
+    item.mask = HDI_WIDTH;
+    item.cxy = 80;
+    cells.GetHeaderCtrl()->SetItem(1, &item);  // the user drags the divider
+    cells.refuse = true;
+    EXPECT_FALSE(cells.SetColumnWidth(0, 10));
+    EXPECT_EQ(cells.GetColumnWidth(0), 350);
+    EXPECT_EQ(cells.widths, (std::vector<std::string>{"0:350", "1:80"}));
+    CRect rect;
+    ASSERT_TRUE(cells.GetHeaderCtrl()->GetItemRect(1, &rect));
+    EXPECT_EQ(rect.left, 350);
+    // A list without a header has none to tell.
+    CListCtrl bare;
+    ASSERT_TRUE(bare.Create(WS_CHILD | LVS_REPORT | LVS_NOCOLUMNHEADER, CRect(0, 0, 10, 10), &host_, 4));
+    EXPECT_EQ(bare.GetHeaderCtrl(), nullptr);
+}
+
 }  // namespace
 }  // namespace pv::test

@@ -106,6 +106,47 @@ struct LVHITTESTINFO {
 
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
+// The header of a report list: its items are the list's columns. A column whose width
+// changes makes the header tell the list (its parent) with HDN_ITEMCHANGING, which a
+// non-zero answer refuses, and HDN_ITEMCHANGED.
+#define HDN_FIRST (0u - 300u)
+#define HDN_ITEMCHANGINGA (HDN_FIRST - 0u)
+#define HDN_ITEMCHANGEDA (HDN_FIRST - 1u)
+#define HDN_ITEMCHANGINGW (HDN_FIRST - 20u)
+#define HDN_ITEMCHANGEDW (HDN_FIRST - 21u)
+#define HDN_ITEMCHANGING HDN_ITEMCHANGINGA
+#define HDN_ITEMCHANGED HDN_ITEMCHANGEDA
+#define HDI_WIDTH 0x0001u
+#define HDI_TEXT 0x0002u
+#define HDI_FORMAT 0x0004u
+
+struct HDITEM {
+    UINT mask = 0;
+    int cxy = 0;
+    LPSTR pszText = nullptr;
+    int cchTextMax = 0;
+    int fmt = 0;
+    LPARAM lParam = 0;
+};
+
+struct NMHEADER {
+    NMHDR hdr;
+    int iItem = -1;
+    int iButton = 0;
+    HDITEM* pitem = nullptr;
+};
+using LPNMHEADER = NMHEADER*;
+
+class CHeaderCtrl : public CWnd {
+    DECLARE_DYNAMIC(CHeaderCtrl)
+public:
+    int GetItemCount() const;
+    BOOL GetItem(int index, HDITEM* item) const;
+    // Changes a column's width (HDI_WIDTH) through the list, with its notifications.
+    BOOL SetItem(int index, HDITEM* item);
+    BOOL GetItemRect(int index, CRect* rect) const;
+};
+
 namespace pv::mfc {
 struct ListViewState;
 }
@@ -167,6 +208,9 @@ public:
     int HitTest(CPoint point, UINT* flags = nullptr) const;
     int HitTest(LVHITTESTINFO* info) const;
     int FindItem(LVFINDINFO* find, int start = -1) const;
+
+    // The header of a report list (made with the window); null without one.
+    CHeaderCtrl* GetHeaderCtrl() const;
 
     // Sorting by the callback on the items' data, as the list view sorts.
     BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
