@@ -1,6 +1,9 @@
 // The window functions on handles: each finds the window's record and its object.
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
 
 #include "mfc/wnd.h"
 #include "window_record.h"
@@ -163,4 +166,12 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC function, LPARAM lParam) {
     if (!record || !function) return FALSE;
     EnumDescendants(*record, function, lParam);
     return TRUE;
+}
+
+LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon) {
+    static std::set<std::string> names;
+    char name[96];
+    std::snprintf(name, sizeof name, "Afx:%x:%lx:%lx:%lx", classStyle, reinterpret_cast<unsigned long>(cursor),
+                  reinterpret_cast<unsigned long>(background), reinterpret_cast<unsigned long>(icon));
+    return names.insert(name).first->c_str();
 }

@@ -147,6 +147,9 @@ TEST_F(WindowTest, MouseCursorCaptureAndWaitCursorAreRecorded) {
     EXPECT_EQ(GET_X_LPARAM(position), 30);
     EXPECT_EQ(GET_Y_LPARAM(position), 40);
     HCURSOR cross = LoadCursor(nullptr, IDC_CROSS);
+    LPCTSTR barClass = AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_EQ(barClass, AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW)));
+    EXPECT_NE(std::string(barClass), AfxRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW)));
     SetCursor(cross);
     EXPECT_EQ(pv::ui::CurrentCursor(), cross);
     view.SetCapture();

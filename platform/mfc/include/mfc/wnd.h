@@ -262,6 +262,10 @@ HWND FindWindow(LPCSTR className, LPCSTR windowName);
 using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC function, LPARAM lParam);
 UINT RegisterWindowMessage(LPCSTR name);
+// A window class name for these class styles and cursor, the same name for the same
+// arguments; it lives as long as the process. Windows created with it are plain windows.
+LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                            HICON icon = nullptr);
 
 // The screen position of the last mouse event, packed as GetMessagePos gives it.
 DWORD GetMessagePos();
