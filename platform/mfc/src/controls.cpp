@@ -411,22 +411,15 @@ BOOL CSpinButtonCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT 
     return CWnd::Create("msctls_updown32", "", style, rect, parent, id);
 }
 
-void CSpinButtonCtrl::SetRange32(int lower, int upper) {
-    auto& state = ControlData<pv::mfc::RangeState>();
-    state.low = lower;
-    state.high = upper;
-}
+void CSpinButtonCtrl::SetRange32(int lower, int upper) { ControlData<pv::mfc::RangeState>().SetRange(lower, upper); }
 
 void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
-    const auto& state = ControlData<pv::mfc::RangeState>();
-    lower = state.low;
-    upper = state.high;
+    ControlData<pv::mfc::RangeState>().GetRange(lower, upper);
 }
 
 int CSpinButtonCtrl::SetPos(int pos) {
     auto& state = ControlData<pv::mfc::RangeState>();
-    const int previous = state.pos;
-    state.pos = std::clamp(pos, std::min(state.low, state.high), std::max(state.low, state.high));
+    const int previous = state.MoveTo(pos);
     if ((GetStyle() & UDS_SETBUDDYINT) && state.buddy) ::SetWindowText(state.buddy, std::to_string(state.pos).c_str());
     return previous;
 }
@@ -457,23 +450,15 @@ BOOL CProgressCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id
 
 void CProgressCtrl::SetRange32(int lower, int upper) {
     auto& state = ControlData<pv::mfc::RangeState>();
-    state.low = lower;
-    state.high = upper;
-    state.pos = std::clamp(state.pos, std::min(lower, upper), std::max(lower, upper));
+    state.SetRange(lower, upper);
+    state.MoveTo(state.pos);
 }
 
 void CProgressCtrl::GetRange(int& lower, int& upper) const {
-    const auto& state = ControlData<pv::mfc::RangeState>();
-    lower = state.low;
-    upper = state.high;
+    ControlData<pv::mfc::RangeState>().GetRange(lower, upper);
 }
 
-int CProgressCtrl::SetPos(int pos) {
-    auto& state = ControlData<pv::mfc::RangeState>();
-    const int previous = state.pos;
-    state.pos = std::clamp(pos, std::min(state.low, state.high), std::max(state.low, state.high));
-    return previous;
-}
+int CProgressCtrl::SetPos(int pos) { return ControlData<pv::mfc::RangeState>().MoveTo(pos); }
 
 int CProgressCtrl::GetPos() const { return ControlData<pv::mfc::RangeState>().pos; }
 

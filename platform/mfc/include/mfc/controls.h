@@ -4,6 +4,7 @@
 // lives with the window; the user's actions (pv::ui::DialogDriver) reach them as the
 // messages a real control would get, and they notify their parents as one would.
 
+#include <algorithm>
 #include <vector>
 
 #include "mfc/gdi.h"
@@ -180,12 +181,29 @@ public:
 #define UDS_AUTOBUDDY 0x0010u
 
 namespace pv::mfc {
+// The range and position of spins and progress bars; the position stays in the range.
 struct RangeState : ControlState {
     int low = 0;
     int high = 100;
     int pos = 0;
     int step = 10;
     HWND buddy = nullptr;
+
+    int Clamp(int value) const { return std::clamp(value, std::min(low, high), std::max(low, high)); }
+    // Moves the position and answers the previous one.
+    int MoveTo(int value) {
+        const int previous = pos;
+        pos = Clamp(value);
+        return previous;
+    }
+    void SetRange(int lower, int upper) {
+        low = lower;
+        high = upper;
+    }
+    void GetRange(int& lower, int& upper) const {
+        lower = low;
+        upper = high;
+    }
 };
 }  // namespace pv::mfc
 
