@@ -72,8 +72,9 @@ bool MakeFolder(const fs::path& folder, std::vector<fs::path>& made, std::string
         made.insert(made.begin(), at);
         if (at == at.parent_path()) break;
     }
-    if (fs::create_directories(folder, error) || fs::is_directory(folder, error)) return true;
-    reason = error ? error.message() : "it is not a folder";
+    std::error_code makeError;
+    if (fs::create_directories(folder, makeError) || fs::is_directory(folder, error)) return true;
+    reason = makeError ? makeError.message() : "a file of that name is in the way";
     return false;
 }
 
