@@ -54,7 +54,7 @@ void OpenProjectDrawing() {
     const std::string name = projectDrawing.fileName();
     std::error_code error;
     if (fs::exists(drawing.str(), error)) acutPrintf("Opened drawing \"%s\".\n", name.c_str());
-    else acutPrintf("New drawing, saved with the project as \"%s\".\n", name.c_str());
+    else acutPrintf("Started a new drawing; saving the project writes it to \"%s\".\n", name.c_str());
 }
 
 // Reports the project library's state after a create or open that failed.
