@@ -1,8 +1,10 @@
 #include "acdbgeom/polyline.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_checks.h"
 #include "acdb/filed_list.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
@@ -375,14 +377,24 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt8(&closed);
     filer->readDouble(&elevation);
     filer->readVector3d(&normal);
-    const Acad::ErrorStatus status = acdbReadFiledList(filer, count, vertices_, [](AcDbDwgFiler* f, Vertex& vertex) {
-        f->readPoint2d(&vertex.point);
-        f->readDouble(&vertex.bulge);
-        f->readDouble(&vertex.startWidth);
-        f->readDouble(&vertex.endWidth);
-    });
-    if (status != Acad::eOk)
+    std::vector<Vertex> vertices;
+    if (const Acad::ErrorStatus status =
+            acdbReadFiledList(filer, count, vertices, [](AcDbDwgFiler* f, Vertex& vertex) {
+                f->readPoint2d(&vertex.point);
+                f->readDouble(&vertex.bulge);
+                f->readDouble(&vertex.startWidth);
+                f->readDouble(&vertex.endWidth);
+            });
+        status != Acad::eOk)
         return status;
+    const bool sound = acdbIsFinite(elevation) && acdbIsUnitNormal(normal) &&
+                       std::all_of(vertices.begin(), vertices.end(), [](const Vertex& vertex) {
+                           return acdbIsFinite(vertex.point) && acdbIsFinite(vertex.bulge) &&
+                                  acdbIsFinite(vertex.startWidth) && acdbIsFinite(vertex.endWidth);
+                       });
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
+        return status;
+    vertices_ = std::move(vertices);
     closed_ = closed != 0;
     elevation_ = elevation;
     normal_ = normal;
