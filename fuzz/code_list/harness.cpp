@@ -1,0 +1,41 @@
+// Code lists: whatever a read leaves in the lists (all of a sound file, the entries
+// read whole of a damaged one) writes to a file that reads back whole, to the same
+// entries, and writes the same bytes.
+#include <cstdint>
+#include <string>
+
+#include "RateCodeList/CodeList.h"
+#include "fuzz_support.h"
+
+namespace {
+
+std::string Listing() {
+    CStringArray texts;
+    COut::Get_All(texts);
+    std::string listing;
+    for (INT_PTR i = 0; i < texts.GetSize(); ++i) listing += std::string(texts[i].GetString()) + '\n';
+    return listing;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    pv::fuzz::QuietStandardStreams();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string input = pv::fuzz::ScratchFile("input.alq");
+    static const std::string first = pv::fuzz::ScratchFile("first.alq");
+    static const std::string second = pv::fuzz::ScratchFile("second.alq");
+    pv::fuzz::WriteBytes(input, pv::fuzz::AsText(data, size));
+    COut::ReadFile(input.c_str());
+    const std::string read = Listing();
+    pv::fuzz::Require(COut::WriteFile(first.c_str()), "the lists write");
+
+    pv::fuzz::Require(COut::ReadFile(first.c_str()), "a written code list reads back whole");
+    pv::fuzz::RequireSame(read, Listing(), "a written code list reads back the same entries");
+    pv::fuzz::Require(COut::WriteFile(second.c_str()), "the lists write again");
+    pv::fuzz::RequireSame(pv::fuzz::ReadBytes(first), pv::fuzz::ReadBytes(second), "a code list writes the same");
+    return 0;
+}
