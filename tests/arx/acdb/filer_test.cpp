@@ -91,6 +91,32 @@ TEST_F(ModuleFilingTest, AnIdValueInAFileIsRefusedNotFollowed) {
     EXPECT_EQ(read, node);  // left alone
 }
 
+// A table holds records of its own kind and a block holds entities; a stream naming
+// anything else is damaged, and the owner keeps the list it had.
+TEST_F(ModuleFilingTest, AnOwnerListNamingAnotherKindOfObjectIsRefused) {
+    const AcDbObjectId beam = addBeam(3);
+    struct Case { const char* what; AcDbObjectId owner; const char* name; AcDbObjectId owned; };
+    const Case cases[] = {
+        {"a block record in the layer table", db_->layerTableId(), nullptr, db_->modelSpaceId()},
+        {"a layer record in model space", db_->modelSpaceId(), ACDB_MODEL_SPACE, db_->clayer()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> before = recorded(c.owner, AcDb::kFileFiler);
+        AcDbMemoryFiler filer(AcDb::kFileFiler, db_.get());
+        if (c.name != nullptr) filer.writeString(c.name);  // a block record files its name first
+        filer.writeInt32(2);
+        filer.writeHardOwnershipId(c.owned);
+        filer.writeHardOwnershipId(beam);
+        filer.rewind();
+        AcDbObject* owner = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(owner, c.owner, AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(owner->dwgInFields(&filer), Acad::eDwgObjectImproperlyRead);
+        owner->close();
+        EXPECT_EQ(recorded(c.owner, AcDb::kFileFiler), before);
+    }
+}
+
 TEST(HandleTest, HexadecimalTextAndParts) {
     struct Case { const char* text; Adesk::UInt32 high; Adesk::UInt32 low; const char* ascii; };
     const Case cases[] = {

@@ -28,6 +28,8 @@ Acad::ErrorStatus acdbReadFiledList(AcDbDwgFiler* filer, Adesk::Int32 count, std
 }
 
 // An owner's list of hard-ownership ids, count first. Null ids (owned objects that
-// were not saved) are dropped on reading.
+// were not saved) are dropped on reading; an id of an object that is not of
+// ownedClass (a damaged file) fails the read with eDwgObjectImproperlyRead.
 void acdbWriteOwnedIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids);
-Acad::ErrorStatus acdbReadOwnedIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids);
+Acad::ErrorStatus acdbReadOwnedIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids,
+                                   const AcRxClass* ownedClass);
