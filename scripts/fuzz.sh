@@ -45,19 +45,24 @@ log="$build_dir/fuzz-$name.log"
 sandbox="$build_dir/sandbox/$name"
 mkdir -p "$sandbox/registry" "$sandbox/home"
 export PV_REGISTRY_DIR="$sandbox/registry" HOME="$sandbox/home"
+# Harnesses keep their scratch files in memory when they can: the readers' writers
+# flush every file they replace.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
 set +e
+started=$SECONDS
 "$build_dir/bin/fuzz_$name" "$corpus" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
   -detect_leaks=1 -print_final_stats=1 -close_fd_mask=1 \
   -artifact_prefix="$findings/" "$@" 2>&1 | tee "$log" | grep -E '^(#[0-9]+ +(INITED|DONE|pulse))|ERROR|SUMMARY|fuzz check failed|Test unit written'
 status=${PIPESTATUS[0]}
+elapsed=$((SECONDS - started))
 set -e
 
 runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || echo 0)
-echo "fuzz.sh: $name: $runs runs in ${seconds}s, corpus $(ls "$corpus" | wc -l) inputs, log $log"
+echo "fuzz.sh: $name: $runs runs in ${elapsed}s, corpus $(ls "$corpus" | wc -l) inputs, log $log"
 if [ "$status" -ne 0 ]; then
   echo "fuzz.sh: $name: FINDING (exit $status): $(ls "$findings" | tr '\n' ' ')" >&2
   exit 1

@@ -34,7 +34,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     pv::fuzz::WriteBytes(CatalogueFile(), pv::fuzz::AsText(data, size));
     try {
-        if (!PvSteelSecMgr::Load()) return 0;
+        // A root record with another id than the loaded root's leaves the catalogue
+        // not loaded, and then it is not saved.
+        if (!PvSteelSecMgr::Load() || !PvSteelSecMgr::IsLoaded()) return 0;
     } catch (const CException&) {
         PvSteelSecMgr::Clear(nullptr);
         return 0;

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "win32/codepage.h"
+
 namespace pv::fuzz {
 namespace {
 
@@ -73,6 +75,10 @@ void RequireSame(std::string_view expected, std::string_view actual, std::string
     while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
     Fail(std::string(what) + ": " + std::to_string(expected.size()) + " bytes and " +
          std::to_string(actual.size()) + " bytes, first difference at byte " + std::to_string(at));
+}
+
+bool SurvivesCodePage936(std::string_view utf8) {
+    return codepage::GbkToUtf8(codepage::Utf8ToGbk(utf8)) == utf8;
 }
 
 void QuietStandardStreams() {

@@ -35,6 +35,12 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// Whether a text read from a code page 936 file is written back as it was read.
+// Until every double-byte code converts both ways, one that does not is a fault of
+// the conversion (tested with it), not of the reader being fuzzed: harnesses of GBK
+// files skip such inputs.
+bool SurvivesCodePage936(std::string_view utf8);
+
 // Readers that report damage on std::cerr would flood the fuzzer's output: this
 // discards what goes to std::cout and std::cerr (Fail still prints).
 void QuietStandardStreams();
