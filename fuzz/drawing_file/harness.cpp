@@ -1,6 +1,6 @@
 // Drawing files: a drawing that reads draws every entity (a failure is reported, never
 // fatal), saves, reads back, and saves again to the same bytes. The reader and writer
-// take paths; run with TMPDIR on a memory file system (/dev/shm) to keep the disk out.
+// take paths, so the input goes through a scratch file (in memory under scripts/fuzz.sh).
 #include <cstdint>
 #include <string>
 
