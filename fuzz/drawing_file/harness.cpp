@@ -1,6 +1,6 @@
-// Drawing files: a drawing that reads draws every entity (a failure is reported, never
-// fatal), saves, reads back, and saves again to the same bytes. The reader and writer
-// take paths, so the input goes through a scratch file (in memory under scripts/fuzz.sh).
+// Drawing files: a drawing that reads draws every entity, saves, reads back, and saves
+// again to the same bytes. The reader and writer take paths, so the input goes through
+// a scratch file (in memory under scripts/fuzz.sh).
 #include <cstdint>
 #include <string>
 
@@ -11,9 +11,14 @@
 
 namespace {
 
-// Draws every entity and saves; a drawing that was read must always save.
+// Draws every entity and saves. The read refuses what cannot be drawn, so every entity
+// of a drawing that was read draws, and the drawing saves.
 std::string RegenerateAndSave(AcDbDatabase& db, const std::string& path) {
+    AcCommandLineTranscript& commandLine = AcCommandLineTranscript::instance();
+    commandLine.clear();
     db.regenerateAll();
+    pv::fuzz::Require(commandLine.text().find("could not be drawn") == std::string::npos,
+                      "every entity of a drawing that was read draws: " + commandLine.text());
     pv::fuzz::Require(db.saveAs(path.c_str()) == Acad::eOk, "a drawing that was read saves");
     return pv::fuzz::ReadBytes(path);
 }

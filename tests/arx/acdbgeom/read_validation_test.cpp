@@ -77,6 +77,8 @@ TEST(ReadValidation, EachClassRefusesValuesItCannotHold) {
          {I32{1}, I8{0}, 0.0, kZ, AcGePoint2d(kNaN, 0), 0.0, 0.0, 0.0}},
         {"polyline with an infinite bulge", AcDbPolyline::desc(),
          {I32{2}, I8{0}, 0.0, kZ, AcGePoint2d(0, 0), kInf, 0.0, 0.0, AcGePoint2d(1, 0), 0.0, 0.0, 0.0}},
+        {"polyline with a bulge too small to make an arc", AcDbPolyline::desc(),
+         {I32{2}, I8{0}, 0.0, kZ, AcGePoint2d(0, 0), 1e-320, 0.0, 0.0, AcGePoint2d(1, 0), 0.0, 0.0, 0.0}},
         {"polyline with a NaN width", AcDbPolyline::desc(),
          {I32{1}, I8{0}, 0.0, kZ, AcGePoint2d(0, 0), 0.0, kNaN, 0.0}},
         {"polyline with an infinite elevation", AcDbPolyline::desc(), {I32{0}, I8{0}, kInf, kZ}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "acdb/dwg_filer.h"
 #include "acdb/filed_checks.h"
@@ -223,6 +224,22 @@ Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& a
     return Acad::eOk;
 }
 
+bool AcDbPolyline::hasSoundArcs() const {
+    for (unsigned int i = 0; i < numSegments(); ++i) {
+        if (segType(i) != kArc)
+            continue;
+        try {
+            AcGeCircArc3d arc;
+            getArcSegAt(i, arc);
+            if (!acdbIsFinite(arc.center()) || !acdbIsFinite(arc.radius()))
+                return false;
+        } catch (const std::invalid_argument&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool AcDbPolyline::buildPath(acdbgeom_detail::CurvePath& path) const {
     if (vertices_.empty())
         return false;
@@ -392,10 +409,17 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
                            return acdbIsFinite(vertex.point) && acdbIsFinite(vertex.bulge) &&
                                   acdbIsFinite(vertex.startWidth) && acdbIsFinite(vertex.endWidth);
                        });
-    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
+    // The arcs are checked on a copy holding what was read, the way they will be drawn.
+    AcDbPolyline candidate;
+    candidate.vertices_ = std::move(vertices);
+    candidate.closed_ = closed != 0;
+    candidate.elevation_ = elevation;
+    candidate.normal_ = normal;
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound && candidate.hasSoundArcs());
+        status != Acad::eOk)
         return status;
-    vertices_ = std::move(vertices);
-    closed_ = closed != 0;
+    vertices_ = std::move(candidate.vertices_);
+    closed_ = candidate.closed_;
     elevation_ = elevation;
     normal_ = normal;
     return Acad::eOk;
