@@ -104,6 +104,7 @@ TEST_F(DrawingFileTest, UnreadableFilesAreRefused) {
     EXPECT_EQ(db.readDwgFile(dir.File("missing.dwg").c_str()), Acad::eFileNotFound);
     const std::string junk = dir.Write("junk.dwg", "not a drawing");
     EXPECT_EQ(db.readDwgFile(junk.c_str()), Acad::eInvalidDwgVersion);
+    EXPECT_EQ(db.readDwgFile(dir.path().c_str()), Acad::eFileAccessErr);  // there, but no file to read
 }
 
 // Saving over a drawing keeps the file's permissions (a new file gets the usual ones).

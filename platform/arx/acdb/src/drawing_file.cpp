@@ -212,8 +212,8 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
     if (fileName == nullptr) return Acad::eInvalidInput;
     pv::win32::FileContents file = pv::win32::ReadWholeFile(fileName);
+    if (file.error != 0) return Acad::eFileAccessErr;  // there, but not readable
     if (!file.exists) return Acad::eFileNotFound;
-    if (file.error != 0) return Acad::eFileAccessErr;
 
     AcDbMemoryFiler in(AcDb::kFileFiler, this);
     in.setBuffer(std::move(file.bytes));
