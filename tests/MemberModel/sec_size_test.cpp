@@ -1,0 +1,68 @@
+// Weights and areas of one piece from a section's kind, size text and length.
+
+#include "MemberModel/CalSecSize.h"
+#include "model_fixture.h"
+
+namespace pv::test {
+namespace {
+
+using SecSizeTest = ModelTest;
+
+// The catalogue's kg/m and m²/m, over a 2.5 m piece.
+TEST_F(SecSizeTest, RolledSectionsWeighWhatTheCatalogueGivesPerMetre) {
+    struct Case {
+        const char* kind;
+        const char* size;
+        double kgPerMetre;
+        double m2PerMetre;
+    };
+    const Case cases[] = {
+        {"热轧H型钢（宽翼缘）", "HW300*300", 93.0, 1.76},
+        {"热轧H型钢（窄翼缘）", "HN300*150", 36.7, 1.16},
+        {"热轧等边角钢", "L50*5", 3.77, 0.196},
+        {"热轧普通槽钢", "[10", 10.0, 0.365},
+        {"热轧无缝钢管", "φ159*6", 22.639, 0.4995},
+        // A size held by the second type of its kind (HT sits beside HM under kind 23).
+        {"热轧H型钢（中翼缘）", "HT97*49", 7.36, 0.368},
+    };
+    for (const Case& c : cases) {
+        double weight = -1;
+        double area = -1;
+        EXPECT_TRUE(CalSecSize::GetSingleWeight(weight, c.kind, c.size, 2500, false)) << c.size;
+        EXPECT_TRUE(CalSecSize::GetSingleArea(area, c.kind, c.size, 2500, false)) << c.size;
+        EXPECT_NEAR(weight, 2.5 * c.kgPerMetre, 1e-9) << c.size;
+        EXPECT_NEAR(area, 2.5 * c.m2PerMetre, 1e-9) << c.size;
+    }
+    double weight = -1;
+    EXPECT_FALSE(CalSecSize::GetSingleWeight(weight, "热轧等边角钢", "L50*55", 1000, false));
+    EXPECT_EQ(weight, 0.0);
+    EXPECT_FALSE(CalSecSize::GetSingleWeight(weight, "错误型钢", "L50*5", 1000, false));
+    EXPECT_TRUE(CalSecSize::GetSingleWeight(weight, "no kind", "L50*5", 0, false));
+}
+
+TEST_F(SecSizeTest, PlatesAreComputedFromTheirSizeTexts) {
+    double weight = -1;
+    double area = -1;
+    EXPECT_TRUE(CalSecSize::GetSingleWeight(weight, "钢板", "10*200", 1000, false));
+    EXPECT_TRUE(CalSecSize::GetSingleArea(area, "钢板", "10*200", 1000, false));
+    EXPECT_NEAR(weight, 15.7, 1e-9);
+    EXPECT_NEAR(area, 0.424, 1e-12);
+    EXPECT_TRUE(CalSecSize::GetSingleWeight(weight, "钢板", "10", 1000, false));
+    EXPECT_EQ(weight, 0.0);
+    EXPECT_TRUE(CalSecSize::GetSingleWeight(weight, "梯形钢板", "10*(100~200)", 500, false));
+    EXPECT_NEAR(weight, 5.8875, 1e-9);
+    EXPECT_TRUE(CalSecSize::GetSingleWeight(weight, "梯形钢板", "10*(1~2", 500, false));
+    EXPECT_EQ(weight, 0.0);
+
+    double w1 = 0, w2 = 0, t = 0;
+    EXPECT_TRUE(CalSecSize::GetTXGBPara("10*[100~200]", w1, w2, t));
+    EXPECT_EQ(std::tuple(w1, w2, t), std::tuple(100.0, 200.0, 10.0));
+    EXPECT_EQ(CalSecSize::GetTXGBString("100", "200", "10"), "10*(100~200)");
+    EXPECT_EQ(CalSecSize::GetGBString("200", "10"), "10*200");
+    double w = 0;
+    EXPECT_TRUE(CalSecSize::GetGBPara("10**200", w, t));
+    EXPECT_EQ(w, 0.0);  // the empty middle part is the width
+}
+
+}  // namespace
+}  // namespace pv::test
