@@ -150,6 +150,24 @@ TEST_F(CalcRunTest, PartsHangUnderTheirMemberAndExplodeBackIntoSingleInstances) 
     EXPECT_FALSE(CFaceUser::GetPicComponent("M2", &s, &b, &c));
 }
 
+// Two identical parts of one member merged into one keep counting both.
+TEST_F(CalcRunTest, MergedPartsOfOneMemberKeepBothCounts) {
+    CStringArray steel;
+    AddSteelTexts(steel, 24, "HN300*150", 6000, 100.0, 1);
+    ASSERT_GT(CreateBeam("M1", &steel), 0);
+    int main = -1;
+    for (const char* part : {"P1", "P2"}) {
+        CStringArray plate;
+        AddSteelTexts(plate, 29, "10*200", 300, 4.71, 1);
+        main = CreateBeam(part, &plate, nullptr, nullptr, "M1", "PL-1");
+    }
+    ASSERT_GT(main, 0);
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight1(main), 109.42);
+    EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(CStringArray(), CStringArray()));
+    EXPECT_EQ(CFaceUser::GetWeightFormulal(main), "100.000+9.420");
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight1(main), 109.42);
+}
+
 TEST_F(CalcRunTest, RowsHandedOutAsTextsComeBackTheSame) {
     CStringArray steel, bolts, calc;
     AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 2, "web");

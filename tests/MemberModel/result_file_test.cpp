@@ -123,6 +123,16 @@ TEST_F(ResultFileTest, DamagedFileIsReportedReadAgainAndNeverOverwritten) {
     EXPECT_TRUE(CFaceUser::WriteResultFile());
 }
 
+// The project's life cycle saves the tree through the hooks the model registers.
+TEST_F(ResultFileTest, ProjectSavesItsResultThroughTheModel) {
+    BuildFullTree();
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    const std::string full = TempDir::Read(ResultFile());
+    CFaceUser::Clear();
+    EXPECT_TRUE(CIProject::SaveCalResult());
+    EXPECT_EQ(Hex(TempDir::Read(ResultFile())), Hex(full));
+}
+
 TEST_F(ResultFileTest, ReservedComponentTextIsSkippedWhenRead) {
     CString name = "one";
     CStringArray rows;
