@@ -1,6 +1,14 @@
 // Graphic components through a calculation run: created, replaced, merged, split,
 // exploded and deleted through the facade.
 
+#include <memory>
+
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/handle.h"
+#include "acdb/host_services.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/line.h"
 #include "model_fixture.h"
 
 namespace pv::test {
@@ -52,6 +60,38 @@ TEST_F(CalcRunTest, RecalculationReplacesCalculatedRowsAndKeepsUserRows) {
     kinds.Add("钢结构\\梁\\主梁");
     EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, CStringArray(), false));
     EXPECT_EQ(CFaceUser::GetUserObjCount(second), -1);
+}
+
+// A run by component kinds keeps a component with user rows while its entity lives.
+TEST_F(CalcRunTest, ComponentWithUserRowsSurvivesWhileItsEntityLives) {
+    AcDbDatabase drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, drawing.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    space->appendAcDbEntity(line);
+    const std::string handle = AcDbHandle(line->objectId()).asciiText();
+    line->close();
+    space->close();
+
+    CStringArray steel;
+    AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 1);
+    const int id = CreateBeam(handle.c_str(), &steel);
+    CFaceUser::GridNew(id, PV_STEEL);
+    CStringArray kinds;
+    kinds.Add("钢结构\\梁\\主梁");
+    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, CStringArray(), false));
+    EXPECT_EQ(SteelRows(id), (std::vector<std::pair<std::string, std::string>>{{"0", "0.000"}}));
+    // Gone from the drawing, it goes with the next run.
+    AcDbObjectId lineId;
+    ASSERT_EQ(drawing.getAcDbObjectId(lineId, false, AcDbHandle(handle.c_str())), Acad::eOk);
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, lineId, AcDb::kForWrite), Acad::eOk);
+    entity->erase();
+    entity->close();
+    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, CStringArray(), false));
+    EXPECT_EQ(CFaceUser::GetUserObjCount(id), -1);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
 TEST_F(CalcRunTest, IdenticalMembersMergeKeepEveryInstanceAndSplitBackOut) {
