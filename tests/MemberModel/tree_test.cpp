@@ -78,6 +78,40 @@ TEST_F(TreeTest, FloorSynchronisationKeepsContentAcrossOrderChangesAndRenames) {
     EXPECT_EQ(FindNode(folder), nullptr);
 }
 
+// Classes come back in registry order, after the nearest earlier class on the floor.
+TEST_F(TreeTest, TypeClassesArePlacedInRegistryOrder) {
+    const long floor = FloorId("1");
+    auto classes = [floor] {
+        CStringArray rows;
+        CFaceUser::GetChildTreeStrAry1(floor, &rows);
+        std::vector<std::pair<long, std::string>> named;
+        for (INT_PTR i = 0; i + 1 < rows.GetSize(); i += 2) named.emplace_back(atol(rows[i]), rows[i + 1].GetString());
+        return named;
+    };
+    const auto all = classes();
+    ASSERT_GE(all.size(), 4u);
+    EXPECT_EQ(all[0].second, "梁");
+    EXPECT_EQ(all[2].second, "支撑");
+    // Keep the first and the fourth only.
+    for (size_t i = 1; i < all.size(); ++i) {
+        if (i == 3) continue;
+        ASSERT_TRUE(CFaceUser::TreeDel(all[i].first));
+    }
+    // A brace brings back its large class (third in the registry) and its own small class.
+    ASSERT_GT(CFaceUser::CreatePicComponent("1", "钢结构\\支撑\\柱间支撑\\ZJC-1", "C7", "", "", nullptr, nullptr,
+                                            nullptr, nullptr, nullptr, nullptr),
+              0);
+    const auto now = classes();
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(now[0].second, "梁");
+    EXPECT_EQ(now[1].second, "支撑");
+    EXPECT_EQ(now[2].second, all[3].second);
+    CStringArray smalls;
+    CFaceUser::GetChildTreeStrAry1(now[1].first, &smalls);
+    ASSERT_EQ(smalls.GetSize(), 2);
+    EXPECT_EQ(smalls[1], "柱间支撑");
+}
+
 TEST_F(TreeTest, NewNodesAreComponentsAndFoldersOnly) {
     const long floor = FloorId("1");
     EXPECT_EQ(CFaceUser::TreeNew(floor, PV_PICCOM), -1);
