@@ -7,6 +7,7 @@
 #include "MemberModel/FaceUser.h"
 #include "PartTypeReg/CompTypeMng.h"
 #include "PvProjectStore/FloorData.h"
+#include "factory.h"
 #include "model_root.h"
 #include "pic_component.h"
 #include "rows.h"
@@ -115,7 +116,8 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
     if (!target) target = CMyTop::GetBuilding()->GetOrCreateType(floorGUID, componentKey);
     if (!target) return -1;
 
-    auto* component = new CPicCom2(path.name, componentKey, floorGUID, attPath, handle, position, mainHandle, keyTexts);
+    CPicCom2* component = CFaceCreate1().CreatePicCom(path.name, componentKey, floorGUID, attPath, handle, position,
+                                                      mainHandle, keyTexts);
 
     // The earlier result of the same entity hands its user rows over; its
     // calculated rows are replaced by the new ones.

@@ -4,6 +4,7 @@
 #include "MemberModel/FaceUser.h"
 #include "MemberModel/ResultQuery.h"
 #include "component_nodes.h"
+#include "factory.h"
 #include "model_root.h"
 #include "pic_component.h"
 #include "rows.h"
@@ -25,10 +26,11 @@ bool IsWithin(const CPvStlbarBase* node, const CPvStlbarBase* ancestor) {
 }
 
 CPvStlbarBase* NewGridRow(int kind, bool sheetPreset) {
+    const CFaceCreate1 factory;
     switch (kind) {
-        case 9: return sheetPreset ? CSteelMaterial::NewSheetPreset() : new CSteelMaterial;
-        case 10: return new CBoltMaterial;
-        case 11: return new CCalItemRes;
+        case 9: return sheetPreset ? factory.CreateSheetSteel() : factory.CreateSteel();
+        case 10: return factory.CreateBolt();
+        case 11: return factory.CreateCalItem();
         default: return nullptr;
     }
 }
@@ -95,9 +97,10 @@ bool CFaceUser::IsHasTypeObject(long id, PVComType kind) {
 long CFaceUser::TreeNew(long parentId, PVComType kind) {
     CPvStlbarBase* parent = Find(parentId);
     if (!parent) return -1;
+    const CFaceCreate1 factory;
     CPvStlbarBase* node = nullptr;
-    if (Convert(kind) == 2) node = new CComponentType("新构件", nullptr, nullptr);
-    if (Convert(kind) == 7) node = new CUserFlod("新构件夹");
+    if (Convert(kind) == 2) node = factory.CreateUserCom("新构件", nullptr, nullptr);
+    if (Convert(kind) == 7) node = factory.CreateFolder("新构件夹");
     if (!node) return -1;
     if (!parent->AddChild(node, nullptr)) return -1;
     CMyTop::SetCurrent(node);
@@ -234,7 +237,7 @@ int CFaceUser::CreateWizCom(CString& name, CStringArray* picTexts, CStringArray*
                             CStringArray* boltTexts, CStringArray* calcTexts, long parentId) {
     CPvStlbarBase* parent = Find(parentId);
     if (!parent) return -1;
-    auto* component = new CComponentType(name, picTexts, nullptr);
+    CComponentType* component = CFaceCreate1().CreateUserCom(name, picTexts, nullptr);
     CMyTop::SetCurrent(parent);
     if (!parent->AddChild(component, nullptr)) return -1;
     component->AddSteelRowsFromTexts(steelTexts, 1);

@@ -6,6 +6,7 @@
 #include "PartTypeReg/CompTypeMng.h"
 #include "PvProjectStore/FloorData.h"
 #include "pic_component.h"
+#include "factory.h"
 #include "mfc/archive.h"
 #include "model_root.h"
 
@@ -80,10 +81,11 @@ void CBuilding::BuildTypeTemplates() {
     if (!registry) return;
     CStringArray triples;
     registry->GetComTypeTriples(triples);
+    const CFaceCreate1 factory;
     CComType* large = nullptr;
     for (INT_PTR i = 0; i + 2 < triples.GetSize(); i += 3) {
         const bool isLarge = triples[i + 2].IsEmpty();
-        auto* type = new CComType(triples[i], isLarge ? 6 : 4);
+        CComType* type = factory.CreateComType(triples[i], isLarge ? 6 : 4);
         type->SetGUID(triples[i + 1]);
         if (!isLarge) type->SetLargeGUID(triples[i + 2]);
         if (!isLarge && large && large->GetGUID() == triples[i + 2]) {
@@ -156,7 +158,7 @@ void CBuilding::UpdateFloors() {
             RenameFloorKey(*floor, name);
         }
         if (!floor) {
-            floor = new CFloor(name);
+            floor = CFaceCreate1().CreateFloor(name);
             floor->SetGUID(name);
             floor->SetParent(id_, this);
             floor->InitComTypes();
