@@ -8,6 +8,7 @@
 #include "mfc/archive.h"
 #include "model_root.h"
 #include "model_archive.h"
+#include "structure.h"
 
 MEMBERMODEL::IObBase::~IObBase() = default;
 MEMBERMODEL::IComponent::~IComponent() = default;
@@ -132,7 +133,7 @@ CPvStlbarBase* CPvStlbarBase::GetParent() const {
     if (!parent_) {
         CPvStlbarBase* current = CMyTop::GetCurrent();
         parent_ = (current && current->GetID() == parentId_) ? current
-                                                              : CMyTop::FindObject(parentId_, false);
+                                                              : CMyTop::GetBuilding()->FindById(parentId_, false);
     }
     return parent_;
 }
@@ -318,8 +319,10 @@ bool CComposite::MoveChildDown(CPvStlbarBase* child) {
 
 bool CComposite::ContainsKind(int kind) const {
     if (kind_ == kind) return true;
-    return std::any_of(children_.begin(), children_.end(),
-                       [kind](const CPvStlbarBase* child) { return child->ContainsKind(kind); });
+    // Components are asked about themselves, not about what they hold.
+    return std::any_of(children_.begin(), children_.end(), [kind](const CPvStlbarBase* child) {
+        return child->GetKind() == kind || (!IsComponentKind(child->GetKind()) && child->ContainsKind(kind));
+    });
 }
 
 void CComposite::GetChildTreeStrAry(CStringArray* out) {
