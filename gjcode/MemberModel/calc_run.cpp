@@ -76,15 +76,24 @@ void ReleaseAllAccessories(CPicCom2& component) {
     component.SetMerged(false);
 }
 
-// The user rows of kind of an earlier result, detached for the new component.
+// The user rows of kind of an earlier result, detached for the new component; while
+// accessories are shown with their member, their user rows come along too.
 std::vector<CPvStlbarBase*> TakeUserRows(CPicCom2* old, int kind) {
     std::vector<CPvStlbarBase*> rows;
     if (!old) return rows;
-    for (CPvStlbarBase* child : old->Children()) {
-        int tag = 0;
-        if (child->GetKind() == kind && child->GetTag(tag) && tag != kCalculatedTag) rows.push_back(child);
+    std::vector<CComposite*> holders{old};
+    if (CPicCom2::ShowAllAccessories()) {
+        for (CPicCom2* accessory : old->Accessories()) holders.push_back(accessory);
     }
-    for (CPvStlbarBase* row : rows) old->RemoveChildById(row->GetID(), true);
+    for (CComposite* holder : holders) {
+        std::vector<CPvStlbarBase*> taken;
+        for (CPvStlbarBase* child : holder->Children()) {
+            int tag = 0;
+            if (child->GetKind() == kind && child->GetTag(tag) && tag != kCalculatedTag) taken.push_back(child);
+        }
+        for (CPvStlbarBase* row : taken) holder->RemoveChildById(row->GetID(), true);
+        rows.insert(rows.end(), taken.begin(), taken.end());
+    }
     return rows;
 }
 

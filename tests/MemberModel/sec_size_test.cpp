@@ -1,6 +1,11 @@
 // Weights and areas of one piece from a section's kind, size text and length.
 
+#include <cmath>
+
 #include "MemberModel/CalSecSize.h"
+#include "PvProfiles/SteelSec.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "PvProjectStore/Options.h"
 #include "model_fixture.h"
 
 namespace pv::test {
@@ -62,6 +67,46 @@ TEST_F(SecSizeTest, PlatesAreComputedFromTheirSizeTexts) {
     double w = 0;
     EXPECT_TRUE(CalSecSize::GetGBPara("10**200", w, t));
     EXPECT_EQ(w, 0.0);  // the empty middle part is the width
+}
+
+// The project's trapezoid web option decides a tapered H row's weight when rows are
+// recalculated; the area does not depend on it.
+TEST_F(SecSizeTest, TaperedRowsFollowTheTrapezoidWebOption) {
+    PvSteelSecType* tapered = nullptr;
+    ASSERT_TRUE(PvSteelSecMgr::GetSecTypeFromEnum(static_cast<secTypeAttdId>(5), tapered));
+    PvSteelSec* size = nullptr;
+    PvSteelSecType::NewSteelSec(size);
+    size->SetSizeName("H500~300*200*8*10");
+    for (const auto& [key, value] : {std::pair{"H1", 500.0}, {"H2", 300.0}, {"B", 200.0}, {"Tw", 8.0}, {"T", 10.0}})
+        size->SetParamValue(key, value);
+    tapered->InsertSecSize(size);
+
+    const double L = 6000;
+    const double S = std::sqrt(L * L + 200.0 * 200.0 * 0.25);
+    const double flanges = 2 * 200 * 10 * S;
+    const double trapezoid = 7.85e-6 * (flanges + (280.0 + 480.0) * 8 * L * 0.5);
+    const double rectangle = 7.85e-6 * (flanges + 280.0 * 8 * L);
+
+    ASSERT_EQ(CIOptions::GetVarVal("CAL_Option3", 0), "按梯形");
+    CStringArray steel;
+    for (const char* text : {"H型变截面等腰", "H500~300*200*8*10", "6000", "Q345", "1", ""}) steel.Add(text);
+    CString name = "tapered";
+    CStringArray rows;
+    CFaceUser::GetTreeStrAryByFloor1(&rows);
+    const int id = CFaceUser::CreateWizCom(name, nullptr, &steel, nullptr, nullptr, atol(rows[14]));
+    ASSERT_GT(id, 0);
+    EXPECT_NEAR(CFaceUser::GetSingleWeight(id), trapezoid, 1e-9);
+    const double area = CFaceUser::GetSingleArea(id);
+    EXPECT_GT(area, 0.0);
+
+    CStringArray groups;
+    ASSERT_TRUE(CIOptions::GetQdCalInfoList(groups));
+    for (INT_PTR at = 0; at + 3 < groups.GetSize(); at += 4)
+        if (groups[at + 3] == "CAL_Option3") groups[at + 2] = "按矩形";
+    ASSERT_TRUE(CIOptions::SetQdCalInfoList(groups));
+    CFaceUser::ReCalUserGBObj();
+    EXPECT_NEAR(CFaceUser::GetSingleWeight(id), rectangle, 1e-9);
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleArea(id), area);
 }
 
 }  // namespace
