@@ -38,6 +38,16 @@ TEST_F(SecSizeTest, RolledSectionsWeighWhatTheCatalogueGivesPerMetre) {
         EXPECT_NEAR(weight, 2.5 * c.kgPerMetre, 1e-9) << c.size;
         EXPECT_NEAR(area, 2.5 * c.m2PerMetre, 1e-9) << c.size;
     }
+    // A hand-entered member's row carries the same weight.
+    CStringArray steel;
+    for (const char* text : {"热轧H型钢（宽翼缘）", "HW300*300", "6000", "Q235", "2", "column"}) steel.Add(text);
+    CString name = "column";
+    CStringArray rows;
+    CFaceUser::GetTreeStrAryByFloor1(&rows);
+    const int id = CFaceUser::CreateWizCom(name, nullptr, &steel, nullptr, nullptr, atol(rows[14]));
+    EXPECT_NEAR(CFaceUser::GetSingleWeight(id), 2 * 6 * 93.0, 1e-9);
+    EXPECT_EQ(CFaceUser::GetWeightFormulal(id), "1116.000");
+
     double weight = -1;
     EXPECT_FALSE(CalSecSize::GetSingleWeight(weight, "热轧等边角钢", "L50*55", 1000, false));
     EXPECT_EQ(weight, 0.0);
