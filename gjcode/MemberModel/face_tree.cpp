@@ -55,6 +55,15 @@ R OnNode(long id, R missing, Op op) {
     return node ? op(*node) : missing;
 }
 
+// out emptied, then filled by the component's list operation; false without the node.
+bool ComponentList(long id, CStringArray& out, void (MEMBERMODEL::IComponent::*list)(CStringArray*) const) {
+    CPvStlbarBase* node = FindInside(id);
+    if (!node) return false;
+    out.RemoveAll();
+    if (auto* component = dynamic_cast<MEMBERMODEL::IComponent*>(node)) (component->*list)(&out);
+    return true;
+}
+
 template <class Op>
 void ForPic(long id, Op op) {
     if (auto* pic = dynamic_cast<CPicCom2*>(FindInside(id))) op(*pic);
@@ -272,38 +281,22 @@ bool CFaceUser::GetPicComponent(long id, CStringArray* steel, CStringArray* bolt
 }
 
 bool CFaceUser::GetPicHandle(long id, CStringArray& out) {
-    CPvStlbarBase* node = FindInside(id);
-    auto* component = dynamic_cast<MEMBERMODEL::IComponent*>(node);
-    if (!node) return false;
-    out.RemoveAll();
-    if (component) component->GetPicHandle(&out);
-    return true;
+    return ComponentList(id, out, &MEMBERMODEL::IComponent::GetPicHandle);
 }
 
 bool CFaceUser::GetPicHandle1(long id, CStringArray& out) {
-    CPvStlbarBase* node = FindInside(id);
-    if (!node) return false;
+    if (!FindInside(id)) return false;
     out.RemoveAll();
     ForPic(id, [&out](CPicCom2& pic) { pic.GetPicHandle1(&out); });
     return true;
 }
 
 bool CFaceUser::GetPicPosition(long id, CStringArray& out) {
-    CPvStlbarBase* node = FindInside(id);
-    auto* component = dynamic_cast<MEMBERMODEL::IComponent*>(node);
-    if (!node) return false;
-    out.RemoveAll();
-    if (component) component->GetPicPosition(&out);
-    return true;
+    return ComponentList(id, out, &MEMBERMODEL::IComponent::GetPicPosition);
 }
 
 bool CFaceUser::GetPicPosition1(long id, CStringArray& out) {
-    CPvStlbarBase* node = FindInside(id);
-    auto* component = dynamic_cast<MEMBERMODEL::IComponent*>(node);
-    if (!node) return false;
-    out.RemoveAll();
-    if (component) component->GetPicPosition1(&out);
-    return true;
+    return ComponentList(id, out, &MEMBERMODEL::IComponent::GetPicPosition1);
 }
 
 void CFaceUser::GetPicAttName(long id, CStringArray* out) {

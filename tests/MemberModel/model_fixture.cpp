@@ -97,6 +97,13 @@ void AddCalcTexts(CStringArray& texts, const char* item, double quantity, const 
     texts.Add("item bak");
 }
 
+int CreateWizard(const char* name, CStringArray* steel, CStringArray* bolts, CStringArray* calc) {
+    CStringArray rows;
+    CFaceUser::GetTreeStrAryByFloor1(&rows);
+    CString text = name;
+    return CFaceUser::CreateWizCom(text, nullptr, steel, bolts, calc, atol(rows[14]));
+}
+
 int CreateBeam(const char* handle, CStringArray* steel, CStringArray* bolts, CStringArray* calc,
                const char* mainHandle, const char* name) {
     CStringArray keys;

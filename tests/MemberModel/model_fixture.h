@@ -34,6 +34,9 @@ void AddBoltTexts(CStringArray& texts, double diameter, int number, const char* 
 // One calculation item (11 texts).
 void AddCalcTexts(CStringArray& texts, const char* item, double quantity, const char* remark);
 
+// A hand-entered component on floor "1" made from wizard texts.
+int CreateWizard(const char* name, CStringArray* steel, CStringArray* bolts = nullptr, CStringArray* calc = nullptr);
+
 // A member "钢结构\梁\主梁\<name>" on floor "1" with the given rows.
 int CreateBeam(const char* handle, CStringArray* steel, CStringArray* bolts = nullptr, CStringArray* calc = nullptr,
                const char* mainHandle = "", const char* name = "GL-1");

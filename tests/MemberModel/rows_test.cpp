@@ -92,10 +92,7 @@ TEST_F(RowsTest, WizardRowsIncludingCalculationItemsReachHandEnteredComponents) 
         steel.Add(text);
     for (const char* text : {"高强度大六角头", "10.9级", "20", "60", "8", "M20"}) bolts.Add(text);
     AddCalcTexts(calc, "刷漆", 4.5, "paint remark");
-    CString name = "wizard";
-    CStringArray floorRows;
-    CFaceUser::GetTreeStrAryByFloor1(&floorRows);
-    const int id = CFaceUser::CreateWizCom(name, nullptr, &steel, &bolts, &calc, atol(floorRows[14]));
+    const int id = CreateWizard("wizard", &steel, &bolts, &calc);
     ASSERT_GT(id, 0);
     const auto steelTexts = Texts(id, PV_STEEL);
     ASSERT_EQ(steelTexts.size(), 26u);

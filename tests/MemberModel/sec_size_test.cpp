@@ -41,10 +41,7 @@ TEST_F(SecSizeTest, RolledSectionsWeighWhatTheCatalogueGivesPerMetre) {
     // A hand-entered member's row carries the same weight.
     CStringArray steel;
     for (const char* text : {"热轧H型钢（宽翼缘）", "HW300*300", "6000", "Q235", "2", "column"}) steel.Add(text);
-    CString name = "column";
-    CStringArray rows;
-    CFaceUser::GetTreeStrAryByFloor1(&rows);
-    const int id = CFaceUser::CreateWizCom(name, nullptr, &steel, nullptr, nullptr, atol(rows[14]));
+    const int id = CreateWizard("column", &steel);
     EXPECT_NEAR(CFaceUser::GetSingleWeight(id), 2 * 6 * 93.0, 1e-9);
     EXPECT_EQ(CFaceUser::GetWeightFormulal(id), "1116.000");
 
@@ -100,10 +97,7 @@ TEST_F(SecSizeTest, TaperedRowsFollowTheTrapezoidWebOption) {
     ASSERT_EQ(CIOptions::GetVarVal("CAL_Option3", 0), "按梯形");
     CStringArray steel;
     for (const char* text : {"H型变截面等腰", "H500~300*200*8*10", "6000", "Q345", "1", ""}) steel.Add(text);
-    CString name = "tapered";
-    CStringArray rows;
-    CFaceUser::GetTreeStrAryByFloor1(&rows);
-    const int id = CFaceUser::CreateWizCom(name, nullptr, &steel, nullptr, nullptr, atol(rows[14]));
+    const int id = CreateWizard("tapered", &steel);
     ASSERT_GT(id, 0);
     EXPECT_NEAR(CFaceUser::GetSingleWeight(id), trapezoid, 1e-9);
     const double area = CFaceUser::GetSingleArea(id);
