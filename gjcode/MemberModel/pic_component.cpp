@@ -1,5 +1,6 @@
 #include "pic_component.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "mfc/archive.h"
@@ -185,24 +186,26 @@ void CPicCom2::AppendRowTexts(int kind, CStringArray* out) const {
     }
 }
 
+// An accessory moves among the accessories with its entry in every instance group,
+// so entry j keeps belonging to the j-th accessory (found by position, whichever
+// instance the accessory shows).
+bool CPicCom2::MoveAccessory(CPvStlbarBase* child, int step) {
+    if (groups_.empty()) RebuildGroups();
+    const std::vector<CPicCom2*> accessories = Accessories();
+    const auto at = std::find(accessories.begin(), accessories.end(), child);
+    const int index = static_cast<int>(at - accessories.begin());
+    const int target = index + step;
+    if (at == accessories.end() || target < 0 || target >= static_cast<int>(accessories.size())) return false;
+    for (auto& group : groups_) step < 0 ? group->MoveEntryUp(index) : group->MoveEntryDown(index);
+    return step < 0 ? CComBase::MoveChildUp(child) : CComBase::MoveChildDown(child);
+}
+
 bool CPicCom2::MoveChildUp(CPvStlbarBase* child) {
-    if (child && IsAccessory(child)) {
-        if (groups_.empty()) RebuildGroups();
-        const int index = groups_.empty() ? -1 : groups_.front()->IndexOfEntry(static_cast<CPicCom2*>(child)->handle_);
-        if (index < 1) return false;
-        for (auto& group : groups_) group->MoveEntryUp(index);
-    }
-    return CComBase::MoveChildUp(child);
+    return child && IsAccessory(child) ? MoveAccessory(child, -1) : CComBase::MoveChildUp(child);
 }
 
 bool CPicCom2::MoveChildDown(CPvStlbarBase* child) {
-    if (child && IsAccessory(child)) {
-        if (groups_.empty()) RebuildGroups();
-        const int index = groups_.empty() ? -1 : groups_.front()->IndexOfEntry(static_cast<CPicCom2*>(child)->handle_);
-        if (index < 0 || index > static_cast<int>(groups_.front()->entries.size()) - 2) return false;
-        for (auto& group : groups_) group->MoveEntryDown(index);
-    }
-    return CComBase::MoveChildDown(child);
+    return child && IsAccessory(child) ? MoveAccessory(child, 1) : CComBase::MoveChildDown(child);
 }
 
 void CPicCom2::AddSteelRowsFromTexts(CStringArray* texts, int tag) {

@@ -104,6 +104,7 @@ public:
     std::vector<CPicCom2*> Accessories() const;
 
 private:
+    bool MoveAccessory(CPvStlbarBase* child, int step);
     void AddGroupFrom(const CPicCom2& component);
     void ApplyGroup(const CSameDataPic& group);
     void CopyGroupsFrom(const CPicCom2& component);

@@ -208,6 +208,35 @@ TEST_F(CalcRunTest, MergedPartsOfOneMemberKeepBothCounts) {
     EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight1(main), 109.42);
 }
 
+// Moving a part keeps every instance's parts in the order of the parts.
+TEST_F(CalcRunTest, MovingAPartReordersItInEveryInstance) {
+    for (const char* member : {"M1", "M2"}) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 100.0, 1);
+        ASSERT_GT(CreateBeam(member, &steel), 0);
+    }
+    int main = -1;
+    for (const auto& [part, member, size] : {std::tuple{"P1", "M1", "10*200"}, {"Q1", "M1", "8*100"},
+                                             {"P2", "M2", "10*200"}, {"Q2", "M2", "8*100"}}) {
+        CStringArray plate;
+        AddSteelTexts(plate, 29, size, 300, 1.0, 1);
+        main = CreateBeam(part, &plate, nullptr, nullptr, member, "PL-1");
+    }
+    ASSERT_EQ(Handles(main), (std::vector<std::string>{"M1", "P1", "Q1", "M2", "P2", "Q2"}));
+    CObArray children;
+    FindNode(main)->GetChildren(children);
+    std::vector<long> parts;
+    for (CObject* child : children) {
+        auto* node = dynamic_cast<MEMBERMODEL::IObBase*>(child);
+        if (node->GetKind() == PV_ACCPICCOM) parts.push_back(node->GetID());
+    }
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_FALSE(CFaceUser::MoveUp(parts[0]));
+    EXPECT_FALSE(CFaceUser::MoveDown(parts[1]));
+    EXPECT_TRUE(CFaceUser::MoveUp(parts[1]));
+    EXPECT_EQ(Handles(main), (std::vector<std::string>{"M1", "Q1", "P1", "M2", "Q2", "P2"}));
+}
+
 TEST_F(CalcRunTest, RowsHandedOutAsTextsComeBackTheSame) {
     CStringArray steel, bolts, calc;
     AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 2, "web");
