@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
-cmake --build "$build_dir" --target bench_solid_member bench_drawing_file
+cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file
 bin="$build_dir/bin"
 one_core=()
 command -v taskset > /dev/null && one_core=(taskset -c 0)
@@ -19,7 +19,8 @@ run() {
 
 member=$(run bench_solid_member)
 drawing=$(run bench_drawing_file)
-printf '%s\n%s\n' "$member" "$drawing" | awk -F, '
+result=$(run bench_result_file)
+printf '%s\n%s\n%s\n' "$member" "$drawing" "$result" | awk -F, '
   $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
   /_median"/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)

@@ -32,11 +32,17 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
     return FALSE;
 }
 
+// Libraries may each name a class alike (an XML node class and an archive class);
+// a serialisable class of that name is preferred, as archives look classes up here.
 const CRuntimeClass* CRuntimeClass::FromName(LPCSTR className) {
     if (!className) return nullptr;
-    for (const CRuntimeClass* c : Registry())
-        if (std::strcmp(c->m_lpszClassName, className) == 0) return c;
-    return nullptr;
+    const CRuntimeClass* found = nullptr;
+    for (const CRuntimeClass* c : Registry()) {
+        if (std::strcmp(c->m_lpszClassName, className) != 0) continue;
+        if (c->m_wSchema != 0xFFFF) return c;
+        if (!found) found = c;
+    }
+    return found;
 }
 
 const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }

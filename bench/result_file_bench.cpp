@@ -1,0 +1,126 @@
+// Saving and loading the component tree's "result.gr" with 10 000 graphic components
+// holding 50 000 rows (three steel rows, a bolt row and a calculation item each).
+// Each should take under a second on one core. The same bytes written and read with
+// plain streams are the baseline the figures are compared with.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "MemberModel/FaceUser.h"
+#include "PvProjectStore/Project.h"
+#include "PvSysStore/SysData.h"
+#include "ShareFacts/ComData.h"
+#include "win32/registry.h"
+
+namespace {
+
+constexpr int kComponents = 10000;
+
+std::filesystem::path BenchFolder() {
+    const auto folder = std::filesystem::temp_directory_path() / "pv-bench-result";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// A project of its own, made from the generated system folder.
+bool NewProject() {
+    const std::filesystem::path folder = BenchFolder();
+    std::filesystem::create_directories(folder / "project");
+    setenv("PV_REGISTRY_DIR", (folder / "registry").c_str(), 1);
+    HKEY key = nullptr;
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, CISysdata::GetSysKey(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                    nullptr, &key, nullptr);
+    const std::string system = PV_SYSDATA_DIR;
+    RegSetValueExA(key, "Sysdir", 0, REG_SZ, reinterpret_cast<const BYTE*>(system.c_str()),
+                   static_cast<DWORD>(system.size() + 1));
+    RegCloseKey(key);
+    CComData::SetComParSysDir(system.c_str());
+    CString text;
+    return CIProject::New((folder / "project" / "bench.pvs").c_str(), text);
+}
+
+void AddText(CStringArray& texts, const char* format, double value) {
+    CString text;
+    text.Format(format, value);
+    texts.Add(text);
+}
+
+void BuildTree() {
+    CFaceUser::InitResultStru();
+    for (int i = 0; i < kComponents; ++i) {
+        CStringArray steel, bolts, calc;
+        for (int r = 0; r < 3; ++r) {
+            for (const char* text : {"24", "HN300*150", "1"}) steel.Add(text);
+            AddText(steel, "%.1f", 3000.0 + i);
+            steel.Add("L*g");
+            AddText(steel, "%.3f", 110.1 + r);
+            for (const char* text : {"1.160", "1", "0", "0", "web", "MATNAME", "Q235B", "BAK", ""}) steel.Add(text);
+        }
+        for (const char* text : {"3", "3", "7", "20", "60", "8", "", "MATNAME", "10.9S", "BAK", ""}) bolts.Add(text);
+        for (const char* text : {"1A", "刷漆", "m2"}) calc.Add(text);
+        AddText(calc, "%f", 3.48 + i);
+        for (const char* text : {"S*L", "1", "", "", "", "BAK", ""}) calc.Add(text);
+        CString handle, path;
+        handle.Format("%X", 0x100 + i);
+        path.Format("钢结构\\梁\\主梁\\GL-%d", i);
+        CFaceUser::CreatePicComponent("1", path, handle, "1-A", "", nullptr, nullptr, nullptr, &steel, &bolts, &calc);
+    }
+}
+
+std::string ResultPath() { return std::string(CComData::GetComParPrjDir().GetString()) + "/result.gr"; }
+
+void Save(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!CFaceUser::WriteResultFile()) state.SkipWithError("saving failed");
+    }
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(ResultPath())) / 1e6;
+}
+
+void Load(benchmark::State& state) {
+    const CString folder = CComData::GetComParPrjDir();
+    for (auto _ : state) {
+        CFaceUser::Clear();
+        if (!CFaceUser2::LoadFile(folder, false)) state.SkipWithError("loading failed");
+    }
+}
+
+// The baseline: the file's bytes written and read whole through plain streams.
+void RawWrite(benchmark::State& state) {
+    std::ifstream in(ResultPath(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string path = (BenchFolder() / "raw.bin").string();
+    for (auto _ : state) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+}
+
+void RawRead(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ifstream in(ResultPath(), std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!NewProject()) return 1;
+    BuildTree();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("ResultFile/save", Save)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ResultFile/load", Load)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ResultFile/raw_write", RawWrite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ResultFile/raw_read", RawRead)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CFaceUser::Clear();
+    std::filesystem::remove_all(BenchFolder());
+    return 0;
+}

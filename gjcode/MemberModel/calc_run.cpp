@@ -1,0 +1,266 @@
+// Graphic components during a quantity calculation: one component per calculated
+// entity, parts hung under their members, identical results merged, and the
+// results of a recalculation replacing the calculated rows while user rows stay.
+
+#include <algorithm>
+
+#include "MemberModel/FaceUser.h"
+#include "PartTypeReg/CompTypeMng.h"
+#include "PvProjectStore/FloorData.h"
+#include "factory.h"
+#include "model_root.h"
+#include "pic_component.h"
+#include "rows.h"
+#include "structure.h"
+
+namespace {
+
+constexpr int kCalculatedTag = 2;
+
+struct SplitPath {
+    CString parentPath;
+    CString name;
+};
+
+SplitPath SplitAttPath(const CString& attPath) {
+    const int slash = attPath.ReverseFind('\\');
+    if (slash < 0) return {CString(), attPath};
+    return {attPath.Left(slash), attPath.Mid(slash + 1)};
+}
+
+CString KeyOfPath(const CString& path) {
+    IComponetTypeManger* registry = ICompTypeMngFactory::getPtrComTypeManger();
+    return registry ? registry->GetComKeyByAttPath(path) : CString();
+}
+
+CString ClassOfKey(const CString& key) {
+    IComponetTypeManger* registry = ICompTypeMngFactory::getPtrComTypeManger();
+    return registry ? registry->GetComTypeGUIDByKey(key) : CString();
+}
+
+std::vector<CPvStlbarBase*> CollectPicsOfClass(const CString& classGUID, int kind) {
+    CDWordArray ids;
+    std::vector<CPvStlbarBase*> nodes;
+    for (CPvStlbarBase* floor : CMyTop::GetBuilding()->Children()) {
+        if (floor->GetKind() != 0) continue;
+        if (CComType* type = static_cast<CFloor*>(floor)->FindTypeByGUID(classGUID)) type->CollectByKind(kind, ids, nodes);
+    }
+    return nodes;
+}
+
+// Detaches node from its parent and rebuilds the parent's instance groups.
+bool Detach(CPvStlbarBase* node) {
+    auto* parent = dynamic_cast<CComposite*>(node->GetParent());
+    if (!parent || !parent->RemoveChildById(node->GetID(), true)) return false;
+    if (auto* main = dynamic_cast<CPicCom2*>(parent)) main->RebuildGroups();
+    return true;
+}
+
+// A part becomes a main component of its own type class.
+bool ReleaseAccessory(CPvStlbarBase* node) {
+    auto* part = dynamic_cast<CPicCom2*>(node);
+    if (!part || part->GetKind() != 8 || !ICompTypeMngFactory::getPtrComTypeManger()) return false;
+    CBuilding* building = CMyTop::GetBuilding();
+    if (!building->FindFloorByGUID(part->GetFloorKey())) return false;
+    CComType* type =
+        building->GetOrCreateType(part->GetFloorKey(), KeyOfPath(SplitAttPath(part->GetAttName()).parentPath));
+    if (!type || !Detach(part)) return false;
+    part->SetKind(5);
+    part->RebuildGroups();
+    return type->AddChild(part, nullptr) != nullptr;
+}
+
+void ReleaseAllAccessories(CPicCom2& component) {
+    for (CPicCom2* accessory : component.Accessories()) ReleaseAccessory(accessory);
+    component.RebuildGroups();
+    component.SetMerged(false);
+}
+
+// The user rows of kind of an earlier result, detached for the new component; while
+// accessories are shown with their member, their user rows come along too.
+std::vector<CPvStlbarBase*> TakeUserRows(CPicCom2* old, int kind) {
+    std::vector<CPvStlbarBase*> rows;
+    if (!old) return rows;
+    std::vector<CComposite*> holders{old};
+    if (CPicCom2::ShowAllAccessories()) {
+        for (CPicCom2* accessory : old->Accessories()) holders.push_back(accessory);
+    }
+    for (CComposite* holder : holders) {
+        std::vector<CPvStlbarBase*> taken;
+        for (CPvStlbarBase* child : holder->Children()) {
+            int tag = 0;
+            if (child->GetKind() == kind && child->GetTag(tag) && tag != kCalculatedTag) taken.push_back(child);
+        }
+        for (CPvStlbarBase* row : taken) holder->RemoveChildById(row->GetID(), true);
+        rows.insert(rows.end(), taken.begin(), taken.end());
+    }
+    return rows;
+}
+
+void AppendUserRows(CPicCom2& component, const std::vector<CPvStlbarBase*>& rows) {
+    for (CPvStlbarBase* row : rows) {
+        row->SetTag(0);
+        component.AddChild(row, nullptr);
+    }
+}
+
+}  // namespace
+
+int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPath, const CString& handle,
+                                  const CString& position, const CString& mainHandle, CStringArray* keyTexts,
+                                  CStringArray*, CStringArray*, CStringArray* steelTexts, CStringArray* boltTexts,
+                                  CStringArray* calcTexts) {
+    const SplitPath path = SplitAttPath(attPath);
+    const CString componentKey = KeyOfPath(path.parentPath);
+    if (floorGUID.IsEmpty() || componentKey.IsEmpty() || handle.IsEmpty()) return -1;
+
+    CPvStlbarBase* target = nullptr;
+    bool isPart = false;
+    if (!mainHandle.IsEmpty() && mainHandle != handle) {
+        if (auto* main = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(mainHandle, false))) {
+            target = main->SplitOut(mainHandle);
+            isPart = target != nullptr;
+        }
+    }
+    if (!target) target = CMyTop::GetBuilding()->GetOrCreateType(floorGUID, componentKey);
+    if (!target) return -1;
+
+    CPicCom2* component = CFaceCreate1().CreatePicCom(path.name, componentKey, floorGUID, attPath, handle, position,
+                                                      mainHandle, keyTexts);
+
+    // The earlier result of the same entity hands its user rows over; its
+    // calculated rows are replaced by the new ones.
+    const auto* targetPic = dynamic_cast<const CPicCom2*>(target);
+    const CString classGUID = ClassOfKey(isPart && targetPic ? targetPic->GetKeyText() : componentKey);
+    CPicCom2* old = nullptr;
+    for (CPvStlbarBase* node : CollectPicsOfClass(classGUID, isPart ? 8 : 5)) {
+        auto* pic = static_cast<CPicCom2*>(node);
+        if (pic->GetHandle() == handle && pic->GetCount() < 2 && pic != target) {
+            old = pic;
+            break;
+        }
+    }
+    const std::vector<CPvStlbarBase*> userSteel = TakeUserRows(old, 9);
+    const std::vector<CPvStlbarBase*> userBolts = TakeUserRows(old, 10);
+    if (old) CMyTop::DeleteObject(old);
+
+    if (!target->AddChild(component, nullptr)) {
+        for (CPvStlbarBase* row : userSteel) delete row;
+        for (CPvStlbarBase* row : userBolts) delete row;
+        return -1;
+    }
+    if (isPart) component->SetKind(8);
+    component->AddSteelRowsFromTexts(steelTexts, kCalculatedTag);
+    AppendUserRows(*component, userSteel);
+    component->AddBoltRowsFromTexts(boltTexts, kCalculatedTag);
+    AppendUserRows(*component, userBolts);
+    component->AddCalcRowsFromTexts(calcTexts, kCalculatedTag);
+
+    CPicCom2* merging = component;
+    if (isPart) {
+        merging = dynamic_cast<CPicCom2*>(target);
+        if (!merging) return component->GetID();
+    }
+    merging->RebuildGroups();
+    CPvStlbarBase* result = merging->MergeIntoParent();
+    CMyTop::SetCurrent(result);
+    return result->GetID();
+}
+
+bool CFaceUser::MovePicComponent(const CString& handle, const CString& mainHandle) {
+    auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    if (!holder) return false;
+    CPvStlbarBase* part = holder->SplitOut(handle);
+    if (!part || !part->GetParent()) return false;
+    CPvStlbarBase* target = nullptr;
+    if (!mainHandle.IsEmpty() && mainHandle != handle) {
+        if (auto* main = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(mainHandle, false))) {
+            target = main->SplitOut(mainHandle);
+        }
+    }
+    if (!target) return ReleaseAccessory(part);
+    if (target->GetKind() != 5 || target == part) return false;
+    if (!Detach(part)) return false;
+    part->SetKind(8);
+    const bool accepted = target->AddChild(part, nullptr) != nullptr;
+    static_cast<CPicCom2*>(target)->RebuildGroups();
+    return accepted;
+}
+
+bool CFaceUser::DelPicComponentByInsGUID(const CString& handle, bool withAccessories) {
+    auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    if (!holder) return false;
+    CPvStlbarBase* node = holder->SplitOut(handle);
+    if (!withAccessories && node->ContainsKind(8)) {
+        if (auto* main = dynamic_cast<CPicCom2*>(node)) ReleaseAllAccessories(*main);
+    }
+    return CMyTop::DeleteObject(node);
+}
+
+bool CFaceUser::DelPicComponentByInsGUID(const CStringArray& handles, const std::vector<bool>* withAccessories) {
+    if (withAccessories && static_cast<INT_PTR>(withAccessories->size()) != handles.GetSize()) return false;
+    bool all = true;
+    for (INT_PTR i = 0; i < handles.GetSize(); ++i) {
+        const bool with = withAccessories ? (*withAccessories)[static_cast<size_t>(i)] : true;
+        all = DelPicComponentByInsGUID(handles[i], with) && all;
+    }
+    return all;
+}
+
+bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CStringArray& keepHandles,
+                                              bool withAccessories) {
+    if (!kindPaths) return true;
+    FloorInfoArray floors;
+    CIFloorData::GetAllFloorInfo(floors);
+    bool all = true;
+    CBuilding* building = CMyTop::GetBuilding();
+    for (INT_PTR f = 0; f < floors.GetSize(); ++f) {
+        if (!floors[f]) continue;
+        CFloor* floor = building->FindFloorByGUID(floors[f]->m_strName);
+        for (INT_PTR k = 0; floor && k < kindPaths->GetSize(); ++k) {
+            CComType* type = floor->FindTypeByGUID(ClassOfKey(KeyOfPath(kindPaths->GetAt(k))));
+            if (!type) continue;
+            CDWordArray ids;
+            std::vector<CPvStlbarBase*> list;
+            type->CollectByKind(5, ids, list);
+            // Every instance stands alone before its rows are judged.
+            for (size_t i = list.size(); i-- > 0;) {
+                std::vector<CPvStlbarBase*> pieces;
+                static_cast<CPicCom2*>(list[i])->Explode(pieces);
+                list.insert(list.end(), pieces.begin(), pieces.end());
+            }
+            for (size_t i = list.size(); i-- > 0;) {
+                auto* pic = dynamic_cast<CPicCom2*>(list[i]);
+                if (!pic || pic->GetKind() != 5) continue;
+                bool keep = false;
+                for (INT_PTR h = 0; h < keepHandles.GetSize(); ++h) keep = keep || keepHandles[h] == pic->GetHandle();
+                if (keep) continue;
+                if (!withAccessories && pic->ContainsKind(8)) ReleaseAllAccessories(*pic);
+                pic->DeleteChildrenOfKind(9, kCalculatedTag);
+                pic->DeleteChildrenOfKind(10, kCalculatedTag);
+                if (pic->OnlyCalculatedRows() || CMyTop::IsHandleDead(pic->GetHandle())) {
+                    all = CMyTop::DeleteObject(pic) && all;
+                }
+            }
+        }
+    }
+    CIFloorData::DeleteFloorInfo(floors);
+    return all;
+}
+
+bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray&, const CStringArray&) {
+    CDWordArray ids;
+    std::vector<CPvStlbarBase*> gathered;
+    CMyTop::GetBuilding()->CollectByKind(8, ids, gathered);
+    for (size_t i = gathered.size(); i-- > 0;) static_cast<CPicCom2*>(gathered[i])->Explode(gathered);
+    for (size_t i = gathered.size(); i-- > 0;) {
+        auto* pic = static_cast<CPicCom2*>(gathered[i]);
+        if (!pic->IsMerged()) pic->MergeIntoParent();
+    }
+    return true;
+}
+
+bool CFaceUser::GetPicComponent(const CString& handle, CStringArray* steel, CStringArray* bolt, CStringArray* calc) {
+    auto* pic = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    return pic && pic->CollectRowTexts(steel, bolt, calc);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Object arrays of the result file: the count, then each element as a tagged
+// object reference, as the class library's object array writes them.
+
+#include <memory>
+#include <vector>
+
+#include "mfc/archive.h"
+
+template <class T>
+void StoreObjectArray(CArchive& ar, const std::vector<T*>& objects) {
+    ar.WriteCount(objects.size());
+    for (const T* object : objects) ar.WriteObject(object);
+}
+
+// Every element is owned by the result; on an archive error the ones read so far
+// are destroyed with it.
+template <class T>
+std::vector<std::unique_ptr<T>> LoadObjectArray(CArchive& ar, const CRuntimeClass* expected) {
+    std::vector<std::unique_ptr<T>> objects;
+    for (DWORD_PTR count = ar.ReadCount(); count > 0; --count) {
+        CObject* object = ar.ReadObject(expected);
+        objects.emplace_back(static_cast<T*>(object));
+    }
+    return objects;
+}

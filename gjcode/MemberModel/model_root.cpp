@@ -1,0 +1,136 @@
+#include "model_root.h"
+
+#include "acdb/database.h"
+#include "acdb/handle.h"
+#include "acdb/host_services.h"
+#include "acdb/object_id.h"
+#include "mfc/archive.h"
+#include "structure.h"
+
+IMPLEMENT_SERIAL(CMyTop, CObject, 1)
+
+namespace {
+
+struct ModelState {
+    CMyTop* holder = nullptr;
+    CBuilding* building = nullptr;
+    CPvStlbarBase* current = nullptr;
+    LONG counter = -1;
+    std::vector<int> steelColumns;
+    std::vector<int> boltColumns;
+};
+
+ModelState& State() {
+    static ModelState state;
+    return state;
+}
+
+void FillColumns(std::vector<int>& columns, int last) {
+    columns.clear();
+    for (int code = 1; code <= last; ++code) columns.push_back(code);
+}
+
+}  // namespace
+
+CMyTop::CMyTop() {
+    FillColumns(State().steelColumns, 11);
+    FillColumns(State().boltColumns, 7);
+}
+
+CMyTop::~CMyTop() {
+    ModelState& state = State();
+    if (state.holder == this) {
+        state.holder = nullptr;
+        state.building = nullptr;
+    }
+}
+
+CMyTop* CMyTop::GetInstance() {
+    ModelState& state = State();
+    if (!state.holder) state.holder = new CMyTop;
+    if (!state.building) {
+        state.building = new CBuilding;
+        state.counter = 0;
+    }
+    return state.holder;
+}
+
+CBuilding* CMyTop::GetBuilding() {
+    GetInstance();
+    return State().building;
+}
+
+long CMyTop::NewId() { return ++State().counter; }
+long CMyTop::GetCounter() { return State().counter; }
+
+CPvStlbarBase* CMyTop::FindObject(long id, bool intoComponents) {
+    if (id < -1) return nullptr;
+    if (CPvStlbarBase* current = State().current) {
+        if (current->GetID() == id) return current;
+        CPvStlbarBase* parent = current->GetParent();
+        if (parent && parent->GetID() == id) return parent;
+    }
+    return GetBuilding()->FindById(id, intoComponents);
+}
+
+CPvStlbarBase* CMyTop::FindObjectByKey(const CString& key, bool intoComponents) {
+    if (key.IsEmpty()) return nullptr;
+    if (CPvStlbarBase* current = State().current) {
+        if (current->MatchesKey(key)) return current;
+        CPvStlbarBase* parent = current->GetParent();
+        if (parent && parent->MatchesKey(key)) return parent;
+    }
+    return GetBuilding()->FindByKey(key, intoComponents);
+}
+
+bool CMyTop::DeleteObject(CPvStlbarBase* node) {
+    if (!node) return false;
+    auto* parent = dynamic_cast<CComposite*>(node->GetParent());
+    return parent && parent->RemoveChildById(node->GetID(), false);
+}
+
+void CMyTop::SetCurrent(CPvStlbarBase* node) { State().current = node; }
+CPvStlbarBase* CMyTop::GetCurrent() { return State().current; }
+
+void CMyTop::Forget(const CPvStlbarBase* node) {
+    if (State().current == node) State().current = nullptr;
+}
+
+void CMyTop::Clear() {
+    GetInstance();
+    ModelState& state = State();
+    delete state.building;
+    state.building = nullptr;
+    delete state.holder;
+    state.holder = nullptr;
+    state.current = nullptr;
+    state.counter = -1;
+}
+
+bool CMyTop::IsHandleDead(const CString& handle) {
+    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    if (!drawing) return true;
+    AcDbObjectId id;
+    if (drawing->getAcDbObjectId(id, false, AcDbHandle(handle.GetString())) != Acad::eOk) return true;
+    return id.isNull() || id.isErased();
+}
+
+void CMyTop::SerializeTree(CArchive& ar) {
+    CMyTop* holder = GetInstance();
+    ModelState& state = State();
+    if (ar.IsLoading()) {
+        state.current = nullptr;
+        delete state.building;
+        state.building = nullptr;
+        state.building = new CBuilding;
+    }
+    state.building->Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << holder->version_ << state.counter;
+    } else {
+        ar >> holder->version_ >> state.counter;
+    }
+}
+
+const std::vector<int>& CMyTop::SteelColumns() { return State().steelColumns; }
+const std::vector<int>& CMyTop::BoltColumns() { return State().boltColumns; }

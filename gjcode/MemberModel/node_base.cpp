@@ -1,0 +1,351 @@
+#include "node_base.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+
+#include "guid_text.h"
+#include "mfc/archive.h"
+#include "model_root.h"
+#include "model_archive.h"
+#include "structure.h"
+
+MEMBERMODEL::IObBase::~IObBase() = default;
+MEMBERMODEL::IComponent::~IComponent() = default;
+MEMBERMODEL::ISteelMaterial::~ISteelMaterial() = default;
+MEMBERMODEL::IBoltMaterial::~IBoltMaterial() = default;
+MEMBERMODEL::ICalItemRes::~ICalItemRes() = default;
+
+IMPLEMENT_SERIAL(CPvStlbarBase, CObject, 1)
+IMPLEMENT_SERIAL(CComposite, CPvStlbarBase, 1)
+
+bool IsComponentKind(int kind) { return kind == 2 || kind == 5 || kind == 8; }
+bool IsRowKind(int kind) { return kind == 9 || kind == 10 || kind == 11; }
+
+// ---- CPvStlbarBase ----
+
+CPvStlbarBase::CPvStlbarBase() : name_("新工程"), guid_(NewGuidText()) {}
+
+CPvStlbarBase::CPvStlbarBase(int kind, const CString& name, int count, long id, long parentId)
+    : count_(count),
+      id_(static_cast<LONG>(id == 0 ? CMyTop::NewId() : id)),
+      parentId_(static_cast<LONG>(parentId)),
+      kind_(kind),
+      name_(name),
+      guid_(NewGuidText()) {}
+
+CPvStlbarBase::CPvStlbarBase(const CPvStlbarBase& source, bool sameIdentity)
+    : CObject(),
+      count_(source.count_),
+      id_(sameIdentity ? source.id_ : static_cast<LONG>(CMyTop::NewId())),
+      parentId_(sameIdentity ? source.parentId_ : -1),
+      kind_(source.kind_),
+      name_(source.name_),
+      guid_(sameIdentity ? source.guid_ : NewGuidText()) {
+    params_.Copy(source.params_);
+}
+
+CPvStlbarBase::~CPvStlbarBase() { CMyTop::Forget(this); }
+
+void CPvStlbarBase::Serialize(CArchive& ar) {
+    params_.Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << static_cast<WORD>(kind_) << id_ << parentId_ << name_ << count_ << guid_;
+    } else {
+        WORD kind = 0;
+        ar >> kind >> id_ >> parentId_ >> name_ >> count_ >> guid_;
+        kind_ = kind;
+        parent_ = nullptr;
+    }
+}
+
+CPvStlbarBase* CPvStlbarBase::Clone(bool, bool) const { return nullptr; }
+
+void CPvStlbarBase::AppendTreeRow(CStringArray* rows, long parentId) const {
+    if (!rows) return;
+    CString text;
+    text.Format("%d", kind_);
+    rows->Add(text);
+    text.Format("%d", static_cast<int>(parentId));
+    const CString parentText = text;
+    rows->Add(parentText);
+    text.Format("%d", static_cast<int>(id_));
+    rows->Add(text);
+    rows->Add(name_);
+    rows->Add(parentText);
+    rows->Add(parentText);
+}
+
+void CPvStlbarBase::AppendTreeRow1(CStringArray* rows) const {
+    if (!rows) return;
+    CString text;
+    text.Format("%d", static_cast<int>(id_));
+    rows->Add(text);
+    rows->Add(name_);
+}
+
+CString CPvStlbarBase::GetAreaFormula() const {
+    CString text;
+    text.Format("%0.3f", GetCount() * GetSingleArea());
+    return text;
+}
+
+CString CPvStlbarBase::GetWeightFormula() const {
+    CString text;
+    text.Format("%0.3f", GetCount() * GetSingleWeight());
+    return text;
+}
+
+CPvStlbarBase* CPvStlbarBase::AddChild(CPvStlbarBase* child, CStringArray*) {
+    delete child;
+    return nullptr;
+}
+
+CPvStlbarBase* CPvStlbarBase::FindById(long id, bool) { return id_ == id ? this : nullptr; }
+CPvStlbarBase* CPvStlbarBase::FindByKey(const CString&, bool) { return nullptr; }
+
+void CPvStlbarBase::CollectByKind(int kind, CDWordArray& ids, std::vector<CPvStlbarBase*>& nodes) {
+    if (kind_ != kind) return;
+    nodes.push_back(this);
+    ids.Add(static_cast<DWORD>(id_));
+}
+
+CString* CPvStlbarBase::GetFloorGUID(CString* out) const {
+    for (const CPvStlbarBase* node = this; node; node = node->GetParent()) {
+        if (node->kind_ == 0) {
+            *out = node->guid_;
+            return out;
+        }
+    }
+    out->Empty();
+    return out;
+}
+
+MEMBERMODEL::IObBase* CPvStlbarBase::GetParentItem() const { return GetParent(); }
+
+void CPvStlbarBase::SetParent(long parentId, CPvStlbarBase* parent) {
+    parentId_ = static_cast<LONG>(parentId);
+    parent_ = parent;
+}
+
+CPvStlbarBase* CPvStlbarBase::GetParent() const {
+    if (parentId_ < 0) return nullptr;
+    if (!parent_) {
+        CPvStlbarBase* current = CMyTop::GetCurrent();
+        parent_ = (current && current->GetID() == parentId_) ? current
+                                                              : CMyTop::GetBuilding()->FindById(parentId_, false);
+    }
+    return parent_;
+}
+
+bool CPvStlbarBase::IsTreeKind() const { return kind_ >= 0 && kind_ <= 8 && kind_ != 3; }
+
+CString CPvStlbarBase::GetFloorName() const {
+    if (kind_ == 1) return CString();
+    if (kind_ == 0) return name_;
+    const CPvStlbarBase* parent = GetParent();
+    return parent ? parent->GetFloorName() : CString();
+}
+
+// ---- CComposite ----
+
+CComposite::CComposite(int kind, const CString& name) : CPvStlbarBase(kind, name, 1, 0, -1) {}
+
+CComposite::CComposite(const CComposite& source, bool sameIdentity, bool withChildren)
+    : CPvStlbarBase(source, sameIdentity) {
+    if (!withChildren) return;
+    for (const CPvStlbarBase* child : source.children_) {
+        if (CPvStlbarBase* copy = child->Clone(sameIdentity, true)) AddChild(copy, nullptr);
+    }
+}
+
+CComposite::~CComposite() { DeleteAllChildren(); }
+
+void CComposite::Serialize(CArchive& ar) {
+    CPvStlbarBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        StoreObjectArray(ar, children_);
+        return;
+    }
+    DeleteAllChildren();
+    // Children are attached only once the whole array has been read, so a damaged
+    // file leaves no half-read subtree behind.
+    for (auto& child : LoadObjectArray<CPvStlbarBase>(ar, RUNTIME_CLASS(CPvStlbarBase))) {
+        if (!child) continue;
+        child->SetParent(id_, this);
+        children_.push_back(child.release());
+    }
+}
+
+double CComposite::GetSingleWeight() const {
+    double sum = 0.0;
+    for (const CPvStlbarBase* child : children_) sum += child->GetCount() * child->GetSingleWeight();
+    return sum;
+}
+
+double CComposite::GetSingleArea() const {
+    double sum = 0.0;
+    for (const CPvStlbarBase* child : children_) sum += child->GetCount() * child->GetSingleArea();
+    return sum;
+}
+
+double CComposite::GetSingleWeight1() const { return GetSingleWeight(); }
+double CComposite::GetSingleArea1() const { return GetSingleArea(); }
+
+void CComposite::AppendOwned(CPvStlbarBase* child) {
+    if (child->GetID() == 0) child->SetID(CMyTop::NewId());
+    child->SetParent(id_, this);
+    children_.push_back(child);
+}
+
+CPvStlbarBase* CComposite::AddChild(CPvStlbarBase* child, CStringArray* rows) {
+    if (!child) return nullptr;
+    AppendOwned(child);
+    child->AppendTreeRow(rows, id_);
+    return child;
+}
+
+void CComposite::InsertChild(CPvStlbarBase* child, int index, CStringArray* rows) {
+    if (!child) return;
+    if (child->GetID() == 0) child->SetID(CMyTop::NewId());
+    child->SetParent(id_, this);
+    child->AppendTreeRow(rows, id_);
+    if (index < 0 || index > GetChildCount() - 1) {
+        children_.push_back(child);
+    } else {
+        children_.insert(children_.begin() + index, child);
+    }
+}
+
+CPvStlbarBase* CComposite::GetChildAt(int index) const {
+    return (index >= 0 && index < GetChildCount()) ? children_[static_cast<size_t>(index)] : nullptr;
+}
+
+void CComposite::RemoveChildAt(int index) {
+    if (index >= 0 && index < GetChildCount()) children_.erase(children_.begin() + index);
+}
+
+void CComposite::DeleteAllChildren() {
+    while (!children_.empty()) {
+        CPvStlbarBase* child = children_.front();
+        children_.erase(children_.begin());
+        delete child;
+    }
+}
+
+int CComposite::IndexOfChild(const CPvStlbarBase* child) const {
+    if (!child) return -1;
+    for (int i = GetChildCount() - 1; i >= 0; --i) {
+        if (children_[static_cast<size_t>(i)] == child) return i;
+    }
+    return -1;
+}
+
+bool CComposite::RemoveChildById(long id, bool detachOnly) {
+    const auto found = std::find_if(children_.begin(), children_.end(),
+                                    [id](const CPvStlbarBase* child) { return child->GetID() == id; });
+    if (found == children_.end()) return false;
+    CPvStlbarBase* child = *found;
+    children_.erase(found);
+    if (!detachOnly) delete child;
+    return true;
+}
+
+template <class Match>
+CPvStlbarBase* CComposite::SearchBreadthFirst(bool intoComponents, Match match) {
+    std::deque<CPvStlbarBase*> work{this};
+    while (!work.empty()) {
+        CPvStlbarBase* node = work.front();
+        work.pop_front();
+        if (match(*node)) return node;
+        if (!intoComponents && IsComponentKind(node->GetKind())) continue;
+        if (auto* composite = dynamic_cast<CComposite*>(node)) {
+            work.insert(work.end(), composite->children_.begin(), composite->children_.end());
+        }
+    }
+    return nullptr;
+}
+
+CPvStlbarBase* CComposite::FindById(long id, bool intoComponents) {
+    return SearchBreadthFirst(intoComponents, [id](const CPvStlbarBase& node) { return node.GetID() == id; });
+}
+
+CPvStlbarBase* CComposite::FindByKey(const CString& key, bool intoComponents) {
+    return SearchBreadthFirst(intoComponents, [&key](CPvStlbarBase& node) { return node.MatchesKey(key); });
+}
+
+CPvStlbarBase* CComposite::GetChildById(long id) const {
+    for (CPvStlbarBase* child : children_) {
+        if (child->GetID() == id) return child;
+    }
+    return nullptr;
+}
+
+void CComposite::AppendRowTexts(int kind, CStringArray* out) const {
+    for (const CPvStlbarBase* child : children_) {
+        if (child->GetKind() == kind) child->AppendRowTexts(kind, out);
+    }
+}
+
+void CComposite::CollectByKind(int kind, CDWordArray& ids, std::vector<CPvStlbarBase*>& nodes) {
+    CPvStlbarBase::CollectByKind(kind, ids, nodes);
+    for (CPvStlbarBase* child : children_) child->CollectByKind(kind, ids, nodes);
+}
+
+void CComposite::DeleteChildrenOfKind(int kind, int tag) {
+    for (int i = GetChildCount() - 1; i >= 0; --i) {
+        CPvStlbarBase* child = children_[static_cast<size_t>(i)];
+        if (child->GetKind() != kind) continue;
+        int childTag = -1;
+        if (tag != -1 && (!child->GetTag(childTag) || childTag != tag)) continue;
+        children_.erase(children_.begin() + i);
+        delete child;
+    }
+}
+
+bool CComposite::MoveChildUp(CPvStlbarBase* child) {
+    const int index = IndexOfChild(child);
+    if (index <= 0) return false;
+    std::swap(children_[static_cast<size_t>(index)], children_[static_cast<size_t>(index - 1)]);
+    return true;
+}
+
+bool CComposite::MoveChildDown(CPvStlbarBase* child) {
+    const int index = IndexOfChild(child);
+    if (index < 0 || index >= GetChildCount() - 1) return false;
+    std::swap(children_[static_cast<size_t>(index)], children_[static_cast<size_t>(index + 1)]);
+    return true;
+}
+
+bool CComposite::ContainsKind(int kind) const {
+    if (kind_ == kind) return true;
+    // Components are asked about themselves, not about what they hold.
+    return std::any_of(children_.begin(), children_.end(), [kind](const CPvStlbarBase* child) {
+        return child->GetKind() == kind || (!IsComponentKind(child->GetKind()) && child->ContainsKind(kind));
+    });
+}
+
+void CComposite::GetChildTreeStrAry(CStringArray* out) {
+    for (const CPvStlbarBase* child : children_) {
+        if (child->IsTreeKind()) child->AppendTreeRow(out, id_);
+    }
+}
+
+void CComposite::GetChildTreeStrAry1(CStringArray* out) {
+    for (const CPvStlbarBase* child : children_) {
+        if (child->IsTreeKind()) child->AppendTreeRow1(out);
+    }
+}
+
+void CComposite::GetChildren(CObArray& out) const {
+    out.RemoveAll();
+    for (CPvStlbarBase* child : children_) out.Add(child);
+}
+
+bool CComposite::OnlyCalculatedRows() const {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        int tag = 0;
+        if ((*it)->GetTag(tag) && tag != 2) return false;
+    }
+    return true;
+}

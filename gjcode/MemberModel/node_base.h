@@ -1,0 +1,152 @@
+#pragma once
+// The common base of every node of the component tree and the composite that owns
+// children. Children are owned: destroying a composite destroys its subtree.
+
+#include <vector>
+
+#include "MemberModel/ResultQuery.h"
+#include "mfc/arrays.h"
+#include "mfc/cstring.h"
+#include "mfc/object.h"
+
+class CComposite;
+
+// Kinds that hold rows; look-ups only descend into them when asked to.
+bool IsComponentKind(int kind);
+bool IsRowKind(int kind);
+
+class CPvStlbarBase : public CObject, public MEMBERMODEL::IObBase {
+    DECLARE_SERIAL(CPvStlbarBase)
+public:
+    CPvStlbarBase();
+    // id 0 draws the next identifier of the model.
+    CPvStlbarBase(int kind, const CString& name, int count, long id, long parentId);
+    // Without sameIdentity the copy gets a new id and GUID and no parent.
+    CPvStlbarBase(const CPvStlbarBase& source, bool sameIdentity);
+    ~CPvStlbarBase() override;
+
+    void Serialize(CArchive& ar) override;
+
+    virtual CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const;
+    virtual void Recalculate() {}
+    virtual void SetName(const CString& name) { name_ = name; }
+    void AppendTreeRow(CStringArray* rows, long parentId) const;
+    void AppendTreeRow1(CStringArray* rows) const;
+    virtual CStringArray* GetPicAry() { return nullptr; }
+    virtual bool MatchesKey(const CString&) { return false; }
+    virtual double GetSingleWeight() const { return 0.0; }
+    virtual double GetSingleArea() const { return 0.0; }
+    virtual double GetSingleWeight1() const { return GetSingleWeight(); }
+    virtual double GetSingleArea1() const { return GetSingleArea(); }
+    virtual CString GetAreaFormula() const;
+    virtual CString GetWeightFormula() const;
+    virtual int GetChildCount() const { return 0; }
+    // Takes ownership; null when refused (the refused node is destroyed).
+    virtual CPvStlbarBase* AddChild(CPvStlbarBase* child, CStringArray* rows);
+    // Whether AddChild would keep this node (checked before detaching it elsewhere).
+    virtual bool Accepts(const CPvStlbarBase&) const { return false; }
+    virtual CPvStlbarBase* FindById(long id, bool intoComponents);
+    virtual CPvStlbarBase* FindByKey(const CString& key, bool intoComponents);
+    virtual void AppendRowTexts(int, CStringArray*) const {}
+    virtual void AddRows(CStringArray*, CStringArray*, CStringArray*, int) {}
+    virtual void CollectByKind(int kind, CDWordArray& ids, std::vector<CPvStlbarBase*>& nodes);
+    virtual void DeleteChildrenOfKind(int, int) {}
+    virtual bool ContainsKind(int kind) const { return kind_ == kind; }
+    virtual void GetChildTreeStrAry(CStringArray*) {}
+    virtual void GetChildTreeStrAry1(CStringArray*) {}
+    virtual bool HasChildren() const { return GetChildCount() != 0; }
+    virtual bool IsSameData(const CPvStlbarBase&) const { return false; }
+    virtual bool SetTag(int) { return false; }
+    virtual bool GetTag(int&) const { return false; }
+    virtual bool GridChange(int, const CString&) { return false; }
+    virtual CString GetAttNameText() const { return CString(); }
+    virtual bool IsMerged() const { return true; }
+
+    // ---- IObBase ----
+    long GetID() const override { return id_; }
+    CString GetGUID() const override { return guid_; }
+    int GetKind() const override { return kind_; }
+    CString GetName() const override { return name_; }
+    int GetCount() const override { return count_; }
+    void GetChildren(CObArray&) const override {}
+    CString* GetFloorGUID(CString* out) const override;
+    MEMBERMODEL::IObBase* GetParentItem() const override;
+
+    void SetID(long id) { id_ = static_cast<LONG>(id); }
+    void SetCount(int count) { count_ = count; }
+    void SetKind(int kind) { kind_ = kind; }
+    void SetGUID(const CString& guid) { guid_ = guid; }
+    void SetParent(long parentId, CPvStlbarBase* parent);
+    CPvStlbarBase* GetParent() const;
+    long GetParentId() const { return parentId_; }
+    bool IsTreeKind() const;
+    // The name of the nearest floor at or above this node.
+    CString GetFloorName() const;
+    int OwnCount() const { return count_; }
+
+protected:
+    LONG count_ = 1;
+    LONG id_ = -1;
+    LONG parentId_ = -1;
+    mutable CPvStlbarBase* parent_ = nullptr;
+    int kind_ = 1;
+    CString name_;
+    CString guid_;
+    CStringArray params_;
+};
+
+class CComposite : public CPvStlbarBase {
+    DECLARE_SERIAL(CComposite)
+public:
+    CComposite() = default;
+    CComposite(int kind, const CString& name);
+    CComposite(const CComposite& source, bool sameIdentity, bool withChildren);
+    ~CComposite() override;
+
+    void Serialize(CArchive& ar) override;
+
+    double GetSingleWeight() const override;
+    double GetSingleArea() const override;
+    double GetSingleWeight1() const override;
+    double GetSingleArea1() const override;
+    int GetChildCount() const override { return static_cast<int>(children_.size()); }
+    CPvStlbarBase* AddChild(CPvStlbarBase* child, CStringArray* rows) override;
+    bool Accepts(const CPvStlbarBase&) const override { return true; }
+    virtual void InsertChild(CPvStlbarBase* child, int index, CStringArray* rows);
+    CPvStlbarBase* GetChildAt(int index) const;
+    // Detaches the child at index (not destroyed).
+    void RemoveChildAt(int index);
+    void DeleteAllChildren();
+    void RemoveAllChildren() { children_.clear(); }
+    int IndexOfChild(const CPvStlbarBase* child) const;
+    // Detaches the first direct child with the id; destroys it unless detachOnly.
+    bool RemoveChildById(long id, bool detachOnly);
+    CPvStlbarBase* FindById(long id, bool intoComponents) override;
+    CPvStlbarBase* FindByKey(const CString& key, bool intoComponents) override;
+    CPvStlbarBase* GetChildById(long id) const;
+    void AppendRowTexts(int kind, CStringArray* out) const override;
+    void CollectByKind(int kind, CDWordArray& ids, std::vector<CPvStlbarBase*>& nodes) override;
+    // Removes the children of the kind whose tag equals tag (tag -1: all of them).
+    void DeleteChildrenOfKind(int kind, int tag) override;
+    virtual bool MoveChildUp(CPvStlbarBase* child);
+    virtual bool MoveChildDown(CPvStlbarBase* child);
+    bool ContainsKind(int kind) const override;
+    void GetChildTreeStrAry(CStringArray* out) override;
+    void GetChildTreeStrAry1(CStringArray* out) override;
+    void GetChildren(CObArray& out) const override;
+    // True when every row child that has a tag was made by the calculation.
+    bool OnlyCalculatedRows() const;
+    // Merges a graphic component into an identical sibling, or marks it merged.
+    CPvStlbarBase* AddOrMergePic(CPvStlbarBase* pic);
+    void MergeAllSamePics();
+
+    const std::vector<CPvStlbarBase*>& Children() const { return children_; }
+
+protected:
+    // Breadth-first search from this node, never below components unless asked.
+    template <class Match>
+    CPvStlbarBase* SearchBreadthFirst(bool intoComponents, Match match);
+    void AppendOwned(CPvStlbarBase* child);
+
+    std::vector<CPvStlbarBase*> children_;
+};

@@ -1,0 +1,370 @@
+#include "pic_component.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "mfc/archive.h"
+#include "model_archive.h"
+#include "rows.h"
+
+IMPLEMENT_SERIAL(CSameDataPic, CObject, 1)
+IMPLEMENT_SERIAL(CPicCom2, CComBase, 1)
+
+namespace {
+
+bool showAllAccessories = true;
+
+void SerializeEntry(CArchive& ar, stuDataPic& entry) {
+    if (ar.IsStoring()) {
+        ar << entry.guid << entry.attPath << entry.handle << entry.position << entry.count;
+    } else {
+        ar >> entry.guid >> entry.attPath >> entry.handle >> entry.position >> entry.count;
+    }
+}
+
+bool IsAccessory(const CPvStlbarBase* node) { return node->GetKind() == 8; }
+
+}  // namespace
+
+// ---- CSameDataPic ----
+
+CSameDataPic::CSameDataPic(const CString& guid, const CString& attPath, const CString& handle,
+                           const CString& position, int count)
+    : self{guid, attPath, handle, position, count} {}
+
+void CSameDataPic::Serialize(CArchive& ar) {
+    SerializeEntry(ar, self);
+    if (ar.IsStoring()) {
+        ar << static_cast<LONG>(entries.size());
+        for (stuDataPic& entry : entries) SerializeEntry(ar, entry);
+        return;
+    }
+    LONG count = 0;
+    ar >> count;
+    entries.clear();
+    for (LONG i = 0; i < count; ++i) {
+        stuDataPic entry;
+        SerializeEntry(ar, entry);
+        entries.push_back(entry);
+    }
+}
+
+bool CSameDataPic::Contains(const CString& key) const {
+    if (self.handle == key) return true;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->handle == key) return true;
+    }
+    return false;
+}
+
+int CSameDataPic::IndexOfEntry(const CString& handle) const {
+    for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i) {
+        if (entries[static_cast<size_t>(i)].handle == handle) return i;
+    }
+    return -1;
+}
+
+bool CSameDataPic::MoveEntryUp(int index) {
+    if (index < 1 || index >= static_cast<int>(entries.size())) return false;
+    std::swap(entries[static_cast<size_t>(index)], entries[static_cast<size_t>(index - 1)]);
+    return true;
+}
+
+bool CSameDataPic::MoveEntryDown(int index) {
+    if (index < 0 || index >= static_cast<int>(entries.size()) - 1) return false;
+    std::swap(entries[static_cast<size_t>(index)], entries[static_cast<size_t>(index + 1)]);
+    return true;
+}
+
+// ---- CPicCom2 ----
+
+CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CString& floorGUID,
+                   const CString& attPath, const CString& handle, const CString& position,
+                   const CString& mainHandle, const CStringArray* keyTexts)
+    : CComBase(5, name),
+      componentKey_(componentKey),
+      floorGUID_(floorGUID),
+      attPath_(attPath),
+      handle_(handle),
+      position_(position),
+      mainHandle_(mainHandle) {
+    if (keyTexts) keyTexts_.Copy(*keyTexts);
+    AddGroupFrom(*this);
+}
+
+CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
+    : CComBase(source, sameIdentity, withChildren),
+      componentKey_(source.componentKey_),
+      floorGUID_(source.floorGUID_),
+      attPath_(source.attPath_),
+      handle_(source.handle_),
+      position_(source.position_),
+      mainHandle_(source.mainHandle_) {
+    count_ = source.count_;
+    keyTexts_.Copy(source.keyTexts_);
+    AddGroupFrom(*this);
+}
+
+void CPicCom2::SetShowAllAccessories(bool showAll) { showAllAccessories = showAll; }
+bool CPicCom2::ShowAllAccessories() { return showAllAccessories; }
+
+void CPicCom2::Serialize(CArchive& ar) {
+    CComBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << componentKey_ << floorGUID_ << attPath_ << handle_ << position_ << mainHandle_;
+        keyTexts_.Serialize(ar);
+        std::vector<CSameDataPic*> groups;
+        for (const auto& group : groups_) groups.push_back(group.get());
+        StoreObjectArray(ar, groups);
+        return;
+    }
+    ar >> componentKey_ >> floorGUID_ >> attPath_ >> handle_ >> position_ >> mainHandle_;
+    keyTexts_.Serialize(ar);
+    groups_.clear();
+    for (auto& group : LoadObjectArray<CSameDataPic>(ar, RUNTIME_CLASS(CSameDataPic))) {
+        if (group) groups_.push_back(std::move(group));
+    }
+    merged_ = false;
+}
+
+CPvStlbarBase* CPicCom2::Clone(bool sameIdentity, bool withChildren) const {
+    return new CPicCom2(*this, sameIdentity, withChildren);
+}
+
+int CPicCom2::GetCount() const {
+    if (groups_.empty()) return count_;
+    int sum = 0;
+    for (const auto& group : groups_) sum += group->self.count;
+    return sum;
+}
+
+bool CPicCom2::MatchesKey(const CString& key) {
+    if (groups_.empty()) RebuildGroups();
+    for (const auto& group : groups_) {
+        if (group->Contains(key)) {
+            ApplyGroup(*group);
+            return true;
+        }
+    }
+    return false;
+}
+
+double CPicCom2::SumChildren(bool withAccessories, bool weight) const {
+    double sum = 0.0;
+    for (const CPvStlbarBase* child : children_) {
+        if (!withAccessories && IsAccessory(child)) continue;
+        sum += child->GetCount() * (weight ? child->GetSingleWeight() : child->GetSingleArea());
+    }
+    return sum;
+}
+
+double CPicCom2::GetSingleWeight() const { return SumChildren(showAllAccessories, true); }
+double CPicCom2::GetSingleArea() const { return SumChildren(showAllAccessories, false); }
+double CPicCom2::GetSingleWeight1() const { return SumChildren(true, true); }
+double CPicCom2::GetSingleArea1() const { return SumChildren(true, false); }
+
+CString CPicCom2::FormulaText(bool weight) const {
+    CString text;
+    text.Format("%0.3f", SumChildren(false, weight));
+    for (const CPvStlbarBase* child : children_) {
+        if (!IsAccessory(child)) continue;
+        CString part;
+        part.Format("+%0.3f", child->GetCount() * (weight ? child->GetSingleWeight() : child->GetSingleArea()));
+        text += part;
+    }
+    return text;
+}
+
+CString CPicCom2::GetWeightFormula() const { return FormulaText(true); }
+CString CPicCom2::GetAreaFormula() const { return FormulaText(false); }
+
+void CPicCom2::AppendRowTexts(int kind, CStringArray* out) const {
+    CComposite::AppendRowTexts(kind, out);
+    if (!showAllAccessories) return;
+    for (const CPvStlbarBase* child : children_) {
+        if (IsAccessory(child)) child->AppendRowTexts(kind, out);
+    }
+}
+
+// An accessory moves among the accessories with its entry in every instance group,
+// so entry j keeps belonging to the j-th accessory (found by position, whichever
+// instance the accessory shows).
+bool CPicCom2::MoveAccessory(CPvStlbarBase* child, int step) {
+    if (groups_.empty()) RebuildGroups();
+    const std::vector<CPicCom2*> accessories = Accessories();
+    const auto at = std::find(accessories.begin(), accessories.end(), child);
+    const int index = static_cast<int>(at - accessories.begin());
+    const int target = index + step;
+    if (at == accessories.end() || target < 0 || target >= static_cast<int>(accessories.size())) return false;
+    for (auto& group : groups_) step < 0 ? group->MoveEntryUp(index) : group->MoveEntryDown(index);
+    return step < 0 ? CComBase::MoveChildUp(child) : CComBase::MoveChildDown(child);
+}
+
+bool CPicCom2::MoveChildUp(CPvStlbarBase* child) {
+    return child && IsAccessory(child) ? MoveAccessory(child, -1) : CComBase::MoveChildUp(child);
+}
+
+bool CPicCom2::MoveChildDown(CPvStlbarBase* child) {
+    return child && IsAccessory(child) ? MoveAccessory(child, 1) : CComBase::MoveChildDown(child);
+}
+
+void CPicCom2::AddSteelRowsFromTexts(CStringArray* texts, int tag) {
+    if (!texts) return;
+    const CStringArray& t = *texts;
+    for (INT_PTR i = 0; i + 15 <= t.GetSize(); i += 15) {
+        CStringArray extras;
+        for (int k = 11; k < 15; ++k) extras.Add(t[i + k]);
+        AddRow(new CSteelMaterial(atoi(t[i]), t[i + 1], atoi(t[i + 2]), atof(t[i + 3]), t[i + 4], atof(t[i + 5]),
+                                  atof(t[i + 6]), atoi(t[i + 7]), atof(t[i + 8]), atof(t[i + 9]), t[i + 10],
+                                  &extras),
+               tag);
+    }
+}
+
+void CPicCom2::AddBoltRowsFromTexts(CStringArray* texts, int tag) {
+    if (!texts) return;
+    const CStringArray& t = *texts;
+    for (INT_PTR i = 0; i + 11 <= t.GetSize(); i += 11) {
+        // The trailing key/value pairs ("MATNAME", "BAK") are kept as the row's extras.
+        CStringArray extras;
+        for (int k = 7; k < 11; ++k) extras.Add(t[i + k]);
+        AddRow(new CBoltMaterial(atoi(t[i]), atoi(t[i + 1]), atoi(t[i + 2]), atof(t[i + 3]), atof(t[i + 4]),
+                                 atoi(t[i + 5]), t[i + 6], &extras),
+               tag);
+    }
+}
+
+bool CPicCom2::AddCalcRowsFromTexts(CStringArray* texts, int tag) {
+    if (texts) AddCalcRowsOfGroups(*texts, tag);
+    return true;
+}
+
+// ---- Texts handed out ----
+
+namespace {
+
+void AppendSteelTexts(const CSteelMaterial& row, CStringArray& out, bool withTag) {
+    for (int i = 0; i <= 10; ++i) out.Add(row.GetColumnText(i));
+    out.Add("MATNAME");
+    out.Add(FindExtraValue("MATNAME", row.Extras()));
+    if (withTag) {
+        CString tag;
+        tag.Format("%d", row.RowTag());
+        out.Add(tag);
+        out.Add(tag);
+    } else {
+        out.Add("BAK");
+        out.Add(FindExtraValue("BAK", row.Extras()));
+    }
+}
+
+void AppendBoltTexts(const CBoltMaterial& row, CStringArray& out) {
+    for (int i = 0; i <= 6; ++i) out.Add(row.GetColumnText(i));
+    out.Add("MATNAME");
+    out.Add(FindExtraValue("MATNAME", row.Extras()));
+    out.Add("BAK");
+    out.Add(FindExtraValue("BAK", row.Extras()));
+}
+
+void AppendCalcTexts(const CCalItemRes& row, CStringArray& out) {
+    for (int i = 0; i <= 8; ++i) out.Add(row.GetColumnText(i));
+    out.Add("BAK");
+    out.Add(FindExtraValue("BAK", row.Extras()));
+}
+
+}  // namespace
+
+bool CPicCom2::CollectRowTexts(CStringArray* steel, CStringArray* bolt, CStringArray* calc) const {
+    if (!steel || !bolt || !calc) return false;
+    for (const CPvStlbarBase* child : children_) {
+        if (auto* s = dynamic_cast<const CSteelMaterial*>(child)) AppendSteelTexts(*s, *steel, false);
+        if (auto* b = dynamic_cast<const CBoltMaterial*>(child)) AppendBoltTexts(*b, *bolt);
+        if (auto* c = dynamic_cast<const CCalItemRes*>(child)) AppendCalcTexts(*c, *calc);
+    }
+    return true;
+}
+
+bool CPicCom2::CollectAllRowTexts(CStringArray* steel, CStringArray* bolt, CStringArray* calc) const {
+    if (!steel || !bolt || !calc) return false;
+    for (const CPvStlbarBase* child : children_) {
+        if (auto* s = dynamic_cast<const CSteelMaterial*>(child)) AppendSteelTexts(*s, *steel, true);
+        if (auto* b = dynamic_cast<const CBoltMaterial*>(child)) AppendBoltTexts(*b, *bolt);
+        if (auto* c = dynamic_cast<const CCalItemRes*>(child)) AppendCalcTexts(*c, *calc);
+        if (IsAccessory(child)) static_cast<const CPicCom2*>(child)->CollectRowTexts(steel, bolt, calc);
+    }
+    return true;
+}
+
+// ---- Per-instance lists ----
+
+void CPicCom2::AppendInstanceValues(CStringArray* out, CString stuDataPic::*field, const CString& own) const {
+    if (!out) return;
+    if (groups_.empty()) {
+        out->Add(own);
+        return;
+    }
+    const size_t entries = groups_.front()->entries.size();
+    for (const auto& group : groups_) {
+        out->Add(group->self.*field);
+        for (size_t j = 0; j < entries && j < group->entries.size(); ++j) out->Add(group->entries[j].*field);
+    }
+}
+
+void CPicCom2::GetPicHandle(CStringArray* out) const { AppendInstanceValues(out, &stuDataPic::handle, handle_); }
+void CPicCom2::GetPicPosition(CStringArray* out) const {
+    AppendInstanceValues(out, &stuDataPic::position, position_);
+}
+void CPicCom2::AppendAttName(CStringArray* out) const { AppendInstanceValues(out, &stuDataPic::attPath, attPath_); }
+
+void CPicCom2::AppendPerGroupValues(CStringArray* out, CString stuDataPic::*field, CString CPicCom2::*own) const {
+    if (!out) return;
+    if (!groups_.empty()) {
+        for (const auto& group : groups_) out->Add(group->self.*field);
+        return;
+    }
+    for (const CPicCom2* accessory : Accessories()) out->Add(accessory->*own);
+}
+
+void CPicCom2::GetPicHandle1(CStringArray* out) const {
+    AppendPerGroupValues(out, &stuDataPic::handle, &CPicCom2::handle_);
+}
+
+void CPicCom2::GetPicPosition1(CStringArray* out) const {
+    AppendPerGroupValues(out, &stuDataPic::position, &CPicCom2::position_);
+}
+
+void CPicCom2::GetPicAttName(int kind, CStringArray* out) const {
+    if (!out) return;
+    CStringArray texts;
+    CComposite::AppendRowTexts(kind, &texts);
+    CString size;
+    size.Format("%d", static_cast<int>(texts.GetSize()));
+    out->Add(size);
+    out->Add(attPath_);
+    for (const CPicCom2* accessory : Accessories()) {
+        accessory->AppendRowTexts(kind, &texts);
+        size.Format("%d", static_cast<int>(texts.GetSize()));
+        out->Add(size);
+        out->Add(accessory->attPath_);
+    }
+}
+
+CString* CPicCom2::GetPicText(CString* out, int index) const {
+    *out = index == 0 ? FindExtraValue("SECTYPE", keyTexts_)
+                      : index == 1 ? FindExtraValue("SECSIZE", keyTexts_) : CString();
+    return out;
+}
+
+int CPicCom2::GetPieceCount() const { return groups_.empty() ? 1 : static_cast<int>(groups_.size()); }
+
+int CPicCom2::GetAccCount() const {
+    return groups_.empty() ? static_cast<int>(Accessories().size()) : static_cast<int>(groups_.front()->entries.size());
+}
+
+std::vector<CPicCom2*> CPicCom2::Accessories() const {
+    std::vector<CPicCom2*> accessories;
+    for (CPvStlbarBase* child : children_) {
+        if (IsAccessory(child)) accessories.push_back(static_cast<CPicCom2*>(child));
+    }
+    return accessories;
+}

@@ -1,0 +1,129 @@
+#pragma once
+// Graphic components: the computed result of drawing entities. Identical results
+// are merged into one node that keeps one instance group per entity, so every
+// entity's handle and position stay known.
+
+#include <memory>
+#include <vector>
+
+#include "component_nodes.h"
+
+// One accessory of an instance.
+struct stuDataPic {
+    CString guid;
+    CString attPath;
+    CString handle;
+    CString position;
+    LONG count = 1;
+};
+
+class CSameDataPic : public CObject {
+    DECLARE_SERIAL(CSameDataPic)
+public:
+    CSameDataPic() = default;
+    CSameDataPic(const CString& guid, const CString& attPath, const CString& handle, const CString& position,
+                 int count);
+    CSameDataPic(const CSameDataPic& other) = default;
+
+    void Serialize(CArchive& ar) override;
+    void AddEntry(const stuDataPic& entry) { entries.push_back(entry); }
+    bool Contains(const CString& key) const;
+    int IndexOfEntry(const CString& handle) const;
+    bool MoveEntryUp(int index);
+    bool MoveEntryDown(int index);
+
+    stuDataPic self;
+    std::vector<stuDataPic> entries;
+};
+
+class CPicCom2 : public CComBase {
+    DECLARE_SERIAL(CPicCom2)
+public:
+    CPicCom2() = default;
+    CPicCom2(const CString& name, const CString& componentKey, const CString& floorGUID, const CString& attPath,
+             const CString& handle, const CString& position, const CString& mainHandle,
+             const CStringArray* keyTexts);
+    CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren);
+
+    // Whether accessories count in the single weight, area and row texts.
+    static void SetShowAllAccessories(bool showAll);
+    static bool ShowAllAccessories();
+
+    void Serialize(CArchive& ar) override;
+    CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const override;
+    int GetCount() const override;
+    bool MatchesKey(const CString& key) override;
+    double GetSingleWeight() const override;
+    double GetSingleArea() const override;
+    double GetSingleWeight1() const override;
+    double GetSingleArea1() const override;
+    CString GetWeightFormula() const override;
+    CString GetAreaFormula() const override;
+    void AppendRowTexts(int kind, CStringArray* out) const override;
+    bool MoveChildUp(CPvStlbarBase* child) override;
+    bool MoveChildDown(CPvStlbarBase* child) override;
+    bool HasChildren() const override { return ContainsKind(8); }
+    bool IsSameData(const CPvStlbarBase& other) const override;
+    bool IsMerged() const override { return merged_; }
+    void AddSteelRowsFromTexts(CStringArray* texts, int tag) override;
+    void AddBoltRowsFromTexts(CStringArray* texts, int tag) override;
+    bool AddCalcRowsFromTexts(CStringArray* texts, int tag) override;
+
+    // ---- IComponent ----
+    CString GetPosition() const override { return position_; }
+    void AppendAttName(CStringArray* out) const override;
+    CString GetAttName() const override { return attPath_; }
+    void GetPicHandle(CStringArray* out) const override;
+    CString GetHandle() const override { return handle_; }
+    CString* GetPicText(CString* out, int index) const override;
+    int GetPieceCount() const override;
+    int GetAccCount() const override;
+    void GetPicPosition(CStringArray* out) const override;
+    void GetPicPosition1(CStringArray* out) const override;
+    void GetPicHandle1(CStringArray* out) const;
+    void GetPicAttName(int kind, CStringArray* out) const;
+
+    const CString& GetKeyText() const { return componentKey_; }
+    const CString& GetFloorKey() const { return floorGUID_; }
+    void SetFloorKey(const CString& floorGUID) { floorGUID_ = floorGUID; }
+    bool CollectRowTexts(CStringArray* steel, CStringArray* bolt, CStringArray* calc) const;
+    bool CollectAllRowTexts(CStringArray* steel, CStringArray* bolt, CStringArray* calc) const;
+
+    // ---- Instance groups ----
+    void SetMerged(bool merged) { merged_ = merged; }
+    void RebuildGroups();
+    // Takes over the instances of an identical component (its accessories aligned).
+    void AbsorbGroupsOf(const CPicCom2& other);
+    // Isolates the instance holding handle; the node with that handle.
+    CPvStlbarBase* SplitOut(const CString& handle);
+    // Splits every further instance off as a component of its own (inserted at the
+    // front of out in group order); false with at most one instance.
+    bool Explode(std::vector<CPvStlbarBase*>& out);
+    CPvStlbarBase* MergeIntoParent();
+    const std::vector<std::unique_ptr<CSameDataPic>>& Groups() const { return groups_; }
+    std::vector<CPicCom2*> Accessories() const;
+
+private:
+    bool MoveAccessory(CPvStlbarBase* child, int step);
+    void AddGroupFrom(const CPicCom2& component);
+    void ApplyGroup(const CSameDataPic& group);
+    void CopyGroupsFrom(const CPicCom2& component);
+    void RemoveGroupsWithKey(const CString& key);
+    CPvStlbarBase* FindPartByHandle(const CString& handle);
+    // Moves the accessories to the end of the child list, keeping their order.
+    std::vector<CPicCom2*> ExtractAccessories();
+    void AppendInstanceValues(CStringArray* out, CString stuDataPic::*field, const CString& own) const;
+    void AppendPerGroupValues(CStringArray* out, CString stuDataPic::*field, CString CPicCom2::*own) const;
+    double SumChildren(bool withAccessories, bool weight) const;
+    CString FormulaText(bool weight) const;
+
+    CString componentKey_;
+    CString floorGUID_;
+    CString attPath_;
+    CString handle_;
+    CString position_;
+    CString mainHandle_;
+    CStringArray keyTexts_;
+    std::vector<std::unique_ptr<CSameDataPic>> groups_;
+    bool merged_ = false;
+};

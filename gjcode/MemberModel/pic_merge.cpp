@@ -1,0 +1,212 @@
+// Instance groups of graphic components: the identity test, merging, splitting one
+// instance out and exploding into single instances.
+
+#include <algorithm>
+
+#include "model_root.h"
+#include "pic_component.h"
+
+namespace {
+
+stuDataPic DataOf(const CPicCom2& component) {
+    return {component.GetGUID(), component.GetAttName(), component.GetHandle(), component.GetPosition(),
+            component.GetCount()};
+}
+
+}  // namespace
+
+void CPicCom2::AddGroupFrom(const CPicCom2& component) {
+    const stuDataPic self = DataOf(component);
+    auto group = std::make_unique<CSameDataPic>(self.guid, self.attPath, self.handle, self.position, self.count);
+    for (const CPicCom2* accessory : component.Accessories()) group->AddEntry(DataOf(*accessory));
+    groups_.push_back(std::move(group));
+}
+
+void CPicCom2::ApplyGroup(const CSameDataPic& group) {
+    guid_ = group.self.guid;
+    attPath_ = group.self.attPath;
+    handle_ = group.self.handle;
+    position_ = group.self.position;
+    count_ = group.self.count;
+    const std::vector<CPicCom2*> accessories = Accessories();
+    for (size_t j = 0; j < group.entries.size() && j < accessories.size(); ++j) {
+        const stuDataPic& entry = group.entries[j];
+        CPicCom2& accessory = *accessories[j];
+        accessory.guid_ = entry.guid;
+        accessory.attPath_ = entry.attPath;
+        accessory.handle_ = entry.handle;
+        accessory.position_ = entry.position;
+        accessory.count_ = entry.count;
+    }
+}
+
+void CPicCom2::CopyGroupsFrom(const CPicCom2& component) {
+    groups_.clear();
+    for (const auto& group : component.groups_) groups_.push_back(std::make_unique<CSameDataPic>(*group));
+}
+
+void CPicCom2::RemoveGroupsWithKey(const CString& key) {
+    std::erase_if(groups_, [&key](const auto& group) { return group->Contains(key); });
+}
+
+CPvStlbarBase* CPicCom2::FindPartByHandle(const CString& handle) {
+    if (handle_ == handle) return this;
+    for (CPicCom2* accessory : Accessories()) {
+        if (accessory->handle_ == handle) return accessory;
+    }
+    return this;
+}
+
+void CPicCom2::RebuildGroups() {
+    groups_.clear();
+    merged_ = false;
+    if (kind_ == 8) return;
+    for (CPicCom2* accessory : Accessories()) accessory->RebuildGroups();
+    auto group = std::make_unique<CSameDataPic>(guid_, attPath_, handle_, position_, count_);
+    for (const CPicCom2* accessory : Accessories()) group->AddEntry(DataOf(*accessory));
+    groups_.push_back(std::move(group));
+}
+
+void CPicCom2::AbsorbGroupsOf(const CPicCom2& other) {
+    if (kind_ == 8 || other.groups_.empty()) {
+        // Accessories hold no groups: the survivor stands for both parts.
+        if (kind_ == 8) {
+            count_ += other.GetCount();
+        } else {
+            AddGroupFrom(other);
+        }
+        return;
+    }
+    // Every instance of the absorbed component keeps its own handle and position.
+    for (const auto& group : other.groups_) groups_.push_back(std::make_unique<CSameDataPic>(*group));
+}
+
+std::vector<CPicCom2*> CPicCom2::ExtractAccessories() {
+    std::vector<CPicCom2*> accessories = Accessories();
+    std::erase_if(children_, [](const CPvStlbarBase* child) { return child->GetKind() == 8; });
+    children_.insert(children_.end(), accessories.begin(), accessories.end());
+    return accessories;
+}
+
+bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
+    // The test lines the other component's accessories up with these (and keeps its
+    // groups' entries in step), so it changes child order, never the set of children.
+    auto* self = const_cast<CPicCom2*>(this);
+    const CPvStlbarBase* parent = GetParent();
+    if (&otherNode == this || !parent || !otherNode.GetParent()) return false;
+    if (otherNode.GetKind() != 8 && otherNode.GetParent() != parent) return false;
+    if (otherNode.GetName() != name_) return false;
+    auto* other = const_cast<CPicCom2*>(dynamic_cast<const CPicCom2*>(&otherNode));
+    if (!other) return false;
+    if (other->keyTexts_.GetSize() != keyTexts_.GetSize()) return false;
+    for (INT_PTR i = 0; i < keyTexts_.GetSize(); ++i) {
+        if (other->keyTexts_[i] != keyTexts_[i]) return false;
+    }
+    if (other->GetChildCount() != GetChildCount()) return false;
+    const std::vector<CPicCom2*> mine = self->ExtractAccessories();
+    std::vector<CPicCom2*> theirs = other->ExtractAccessories();
+    if (mine.size() != theirs.size()) return false;
+    const size_t rows = children_.size() - mine.size();
+    for (size_t i = rows; i-- > 0;) {
+        if (!other->children_[i]->IsSameData(*children_[i])) return false;
+    }
+    std::vector<CPicCom2*> unmatched = theirs;
+    std::vector<CPicCom2*> matched;
+    for (const CPicCom2* accessory : mine) {
+        auto found = std::find_if(unmatched.rbegin(), unmatched.rend(),
+                                  [accessory](const CPicCom2* candidate) { return accessory->IsSameData(*candidate); });
+        if (found == unmatched.rend()) return false;
+        matched.push_back(*found);
+        unmatched.erase(std::next(found).base());
+    }
+    std::copy(matched.begin(), matched.end(), other->children_.begin() + static_cast<std::ptrdiff_t>(rows));
+    for (auto& group : other->groups_) {
+        if (group->entries.size() != theirs.size()) continue;
+        std::vector<stuDataPic> reordered;
+        for (const CPicCom2* accessory : matched) {
+            const auto at = std::find(theirs.begin(), theirs.end(), accessory) - theirs.begin();
+            reordered.push_back(group->entries[static_cast<size_t>(at)]);
+        }
+        group->entries = std::move(reordered);
+    }
+    return true;
+}
+
+CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
+    if (groups_.size() <= 1) return FindPartByHandle(handle);
+    auto copy = std::make_unique<CPicCom2>(*this, false, true);
+    copy->CopyGroupsFrom(*this);
+    copy->RemoveGroupsWithKey(handle);
+    if (copy->groups_.empty()) return FindPartByHandle(handle);
+    copy->ApplyGroup(*copy->groups_.front());
+    if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
+        copy->merged_ = true;
+        parent->InsertChild(copy.release(), parent->IndexOfChild(this) + 1, nullptr);
+    }
+    std::erase_if(groups_, [&handle](const auto& group) { return !group->Contains(handle); });
+    ApplyGroup(*groups_.front());
+    merged_ = false;
+    return FindPartByHandle(handle);
+}
+
+bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
+    if (kind_ == 8) {
+        auto* main = dynamic_cast<CPicCom2*>(GetParent());
+        std::vector<CPvStlbarBase*> pieces;
+        if (!main || !main->Explode(pieces)) return false;
+        for (CPvStlbarBase* piece : pieces) {
+            CDWordArray ids;
+            piece->CollectByKind(8, ids, out);
+        }
+        return true;
+    }
+    if (groups_.size() <= 1) return false;
+    auto* parent = dynamic_cast<CComposite*>(GetParent());
+    for (size_t g = groups_.size() - 1; g >= 1; --g) {
+        auto* copy = new CPicCom2(*this, false, true);
+        copy->ApplyGroup(*groups_[g]);
+        copy->RebuildGroups();
+        if (parent) parent->InsertChild(copy, parent->IndexOfChild(this) + 1, nullptr);
+        out.insert(out.begin(), copy);
+    }
+    ApplyGroup(*groups_.front());
+    RebuildGroups();
+    merged_ = true;
+    return true;
+}
+
+CPvStlbarBase* CPicCom2::MergeIntoParent() {
+    auto* parent = dynamic_cast<CComposite*>(GetParent());
+    return parent ? parent->AddOrMergePic(this) : this;
+}
+
+// ---- Composite operations on graphic components ----
+
+CPvStlbarBase* CComposite::AddOrMergePic(CPvStlbarBase* node) {
+    auto* pic = dynamic_cast<CPicCom2*>(node);
+    if (!pic) return nullptr;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        auto* sibling = dynamic_cast<CPicCom2*>(*it);
+        if (!sibling || sibling == pic || !sibling->IsMerged() || !sibling->IsSameData(*pic)) continue;
+        sibling->AbsorbGroupsOf(*pic);
+        CMyTop::DeleteObject(pic);
+        return sibling;
+    }
+    pic->SetMerged(true);
+    return pic;
+}
+
+void CComposite::MergeAllSamePics() {
+    std::vector<CPvStlbarBase*> work{this};
+    for (size_t i = 0; i < work.size(); ++i) {
+        CPvStlbarBase* node = work[i];
+        if (!node->IsMerged()) {
+            static_cast<CPicCom2*>(node)->MergeIntoParent();
+            continue;
+        }
+        if (IsComponentKind(node->GetKind())) continue;
+        if (auto* composite = dynamic_cast<CComposite*>(node)) {
+            work.insert(work.end(), composite->children_.begin(), composite->children_.end());
+        }
+    }
+}

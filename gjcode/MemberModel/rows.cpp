@@ -1,0 +1,431 @@
+#include "rows.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "PvProfiles/SectionKinds.h"
+#include "mfc/archive.h"
+#include "model_root.h"
+#include "sec_size_calc.h"
+
+IMPLEMENT_SERIAL(CSteelMaterial, CPvStlbarBase, 1)
+IMPLEMENT_SERIAL(CBoltMaterial, CPvStlbarBase, 1)
+IMPLEMENT_SERIAL(CCalItemRes, CPvStlbarBase, 1)
+
+namespace {
+
+constexpr double kSameTolerance = 0.001;
+const char kProjectSetting[] = "随工程设置";
+
+CString Number(const char* format, double value) {
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+
+CString Number(int value) {
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+int IndexIn(const char* const* names, int count, const CString& name, int missing) {
+    for (int i = 0; i < count; ++i) {
+        if (name == names[i]) return i;
+    }
+    return missing;
+}
+
+bool Near(double a, double b) { return std::fabs(a - b) <= kSameTolerance; }
+
+}  // namespace
+
+// ---- Vocabularies ----
+
+int SteelGradeCodeFromName(const CString& name) {
+    static const char* const names[] = {"Q215", "Q235", "Q295", "Q345", "Q390", "Q420", "OtherMat"};
+    return IndexIn(names, 7, name, 6);
+}
+
+int BoltKindCodeFromName(const CString& name) {
+    static const char* const names[] = {"普通A级六角头", "普通B级六角头", "普通C级六角头", "高强度大六角头",
+                                        "扭剪型高强度螺栓", "锚栓", "其它类型"};
+    return IndexIn(names, 7, name, 6);
+}
+
+int BoltGradeCodeFromName(const CString& name) {
+    static const char* const names[] = {"3.6级", "4.6级", "4.8级", "5.6级", "6.8级",
+                                        "8.8级", "9.8级", "10.9级", "12.9级", "其它等级"};
+    return IndexIn(names, 10, name, 9);
+}
+
+int KindCodeFromName(const CString& name) {
+    for (const SecKindEntry& entry : GetSecKindTable()) {
+        if (name == entry.name) return entry.code == -1 ? -1 : static_cast<int>(entry.code);
+    }
+    return -1;
+}
+
+CString KindNameFromCode(int code) { return GetSecTypeAttName(static_cast<secTypeAttdId>(code)); }
+
+CString FindExtraValue(const CString& key, const CStringArray& list) {
+    for (INT_PTR i = 0; i + 1 < list.GetSize(); i += 2) {
+        if (list[i] == key) return list[i + 1];
+    }
+    return CString();
+}
+
+// ---- CAssis ----
+
+CAssis& CAssis::operator=(const CAssis& other) {
+    if (this == &other) return *this;
+    tag = other.tag;
+    flag = other.flag;
+    number = other.number;
+    text = other.text;
+    texts.Copy(other.texts);
+    return *this;
+}
+
+void CAssis::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << tag << flag << number << text;
+    } else {
+        ar >> tag >> flag >> number >> text;
+    }
+    texts.Serialize(ar);
+}
+
+// ---- CRowBase ----
+
+CRowBase::CRowBase(int kind, const CString& name, int count, const CStringArray* extras)
+    : CPvStlbarBase(kind, name, count, 0, -1) {
+    if (extras) extras_.Append(*extras);
+}
+
+CRowBase::CRowBase(const CRowBase& source, bool sameIdentity)
+    : CPvStlbarBase(source, sameIdentity), assis_(source.assis_) {
+    extras_.Append(source.extras_);
+}
+
+bool CRowBase::SetTag(int tag) {
+    assis_.tag = tag;
+    return true;
+}
+
+bool CRowBase::GetTag(int& tag) const {
+    tag = assis_.tag;
+    return true;
+}
+
+void CRowBase::SerializeTail(CArchive& ar) {
+    extras_.Serialize(ar);
+    assis_.Serialize(ar);
+}
+
+bool CRowBase::SameExtras(const CRowBase& other) const {
+    if (extras_.GetSize() != other.extras_.GetSize()) return false;
+    for (INT_PTR i = extras_.GetSize() - 1; i >= 0; --i) {
+        if (extras_[i] != other.extras_[i]) return false;
+    }
+    return true;
+}
+
+// Rows compare only with a row of their own class, both placed in the tree.
+template <class Row>
+const Row* SameClassPlaced(const Row& self, const CPvStlbarBase& other) {
+    const auto* row = dynamic_cast<const Row*>(&other);
+    if (!row || row == &self || !self.GetParent() || !row->GetParent()) return nullptr;
+    return row;
+}
+
+// ---- CSteelMaterial ----
+
+CSteelMaterial::CSteelMaterial() : CRowBase(9, CString(), 1, nullptr) {}
+
+CSteelMaterial::CSteelMaterial(int secType, const CString& secSize, int material, double length,
+                               const CString& formula, double singleWeight, double singleArea, int count,
+                               double totalWeight, double totalArea, const CString& name,
+                               const CStringArray* extras)
+    : CRowBase(9, name, count, extras),
+      secType_(secType),
+      secSize_(secSize),
+      material_(material),
+      length_(length),
+      formula_(formula),
+      singleWeight_(singleWeight),
+      singleArea_(singleArea),
+      number_(count),
+      totalWeight_(totalWeight),
+      totalArea_(totalArea) {}
+
+CSteelMaterial::CSteelMaterial(const CSteelMaterial& source, bool sameIdentity)
+    : CRowBase(source, sameIdentity),
+      secType_(source.secType_),
+      secSize_(source.secSize_),
+      material_(source.material_),
+      length_(source.length_),
+      formula_(source.formula_),
+      singleWeight_(source.singleWeight_),
+      singleArea_(source.singleArea_),
+      number_(source.count_),
+      totalWeight_(source.GetTotalWeight()),
+      totalArea_(source.GetTotalArea()) {}
+
+CSteelMaterial* CSteelMaterial::NewSheetPreset() {
+    return new CSteelMaterial(35, CString(), 6, 0, CString(), 0, 0, 0, 0, 0, CString(), nullptr);
+}
+
+void CSteelMaterial::Serialize(CArchive& ar) {
+    CPvStlbarBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << secType_ << secSize_ << material_ << length_ << formula_ << singleWeight_ << singleArea_ << number_
+           << totalWeight_ << totalArea_;
+    } else {
+        ar >> secType_ >> secSize_ >> material_ >> length_ >> formula_ >> singleWeight_ >> singleArea_ >>
+            number_ >> totalWeight_ >> totalArea_;
+    }
+    SerializeTail(ar);
+}
+
+CPvStlbarBase* CSteelMaterial::Clone(bool sameIdentity, bool) const {
+    return new CSteelMaterial(*this, sameIdentity);
+}
+
+void CSteelMaterial::Recalculate() {
+    if (assis_.tag == 2 || (secType_ != 5 && secType_ != 6)) return;
+    const CString lengthText = Number("%f", length_);
+    const CString kindName = KindNameFromCode(secType_);
+    CalcSingleArea(singleArea_, kindName, secSize_, lengthText);
+    CalcSingleWeight(singleWeight_, kindName, secSize_, lengthText);
+}
+
+CString CSteelMaterial::GetColumnText(int index) const {
+    switch (index) {
+        case 0: return Number(secType_);
+        case 1: return secSize_;
+        case 2: return Number(material_);
+        case 3: return Number("%.1f", length_);
+        case 4: return formula_;
+        case 5: return Number("%.3f", singleWeight_);
+        case 6: return Number("%.3f", singleArea_);
+        case 7: return Number(count_);
+        case 8: return Number("%.3f", GetTotalWeight());
+        case 9: return Number("%.3f", GetTotalArea());
+        case 10: return name_;
+        default: return CString();
+    }
+}
+
+void CSteelMaterial::AppendRowTexts(int, CStringArray* out) const {
+    if (!out) return;
+    out->Add(Number(id_));
+    // Grid codes 1..11 map onto the column texts in the grid's own order.
+    static const int columnOfCode[] = {-1, 0, 1, 2, 4, 3, 7, 5, 8, 6, 9, 10};
+    for (int code : CMyTop::SteelColumns()) {
+        out->Add(code >= 1 && code <= 11 ? GetColumnText(columnOfCode[code]) : CString());
+    }
+    out->Add(Number(assis_.tag));
+}
+
+bool CSteelMaterial::GridChange(int column, const CString& value) {
+    switch (column) {
+        case 1: return ChangeField(secType_, static_cast<LONG>(atoi(value)));
+        case 2: return ChangeField(secSize_, value);
+        case 3: return value != kProjectSetting && ChangeField(material_, static_cast<LONG>(atoi(value)));
+        case 4: return ChangeField(formula_, value);
+        case 5: return ChangeField(length_, atof(value));
+        case 6: {
+            const LONG number = atoi(value);
+            const bool changed = ChangeField(number_, number);
+            return ChangeField(count_, number) || changed;
+        }
+        case 7: return ChangeField(singleWeight_, atof(value));
+        case 9: return ChangeField(singleArea_, atof(value));
+        case 11: return ChangeField(name_, value);
+        default: return false;
+    }
+}
+
+bool CSteelMaterial::IsSameData(const CPvStlbarBase& other) const {
+    const CSteelMaterial* row = SameClassPlaced(*this, other);
+    return row && name_ == row->name_ && secType_ == row->secType_ && secSize_ == row->secSize_ &&
+           material_ == row->material_ && Near(length_, row->length_) && formula_ == row->formula_ &&
+           Near(singleWeight_, row->singleWeight_) && Near(singleArea_, row->singleArea_) &&
+           number_ == row->number_ && SameExtras(*row);
+}
+
+CString* CSteelMaterial::GetExtraValue(CString* out, int index) const {
+    *out = index == 0 ? FindExtraValue("MATNAME", extras_) : index == 1 ? FindExtraValue("BAK", extras_) : CString();
+    return out;
+}
+
+// ---- CBoltMaterial ----
+
+CBoltMaterial::CBoltMaterial() : CRowBase(10, CString(), 1, nullptr) {}
+
+CBoltMaterial::CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
+                             const CString& name, const CStringArray* extras)
+    : CRowBase(10, name, number, extras),
+      material_(material),
+      boltType_(boltType),
+      boltGrade_(boltGrade),
+      diameter_(diameter),
+      length_(length),
+      number_(number) {}
+
+CBoltMaterial::CBoltMaterial(const CBoltMaterial& source, bool sameIdentity)
+    : CRowBase(source, sameIdentity),
+      material_(source.material_),
+      boltType_(source.boltType_),
+      boltGrade_(source.boltGrade_),
+      diameter_(source.diameter_),
+      length_(source.length_),
+      number_(source.number_) {}
+
+void CBoltMaterial::Serialize(CArchive& ar) {
+    CPvStlbarBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << material_ << boltType_ << boltGrade_ << diameter_ << length_ << number_;
+    } else {
+        ar >> material_ >> boltType_ >> boltGrade_ >> diameter_ >> length_ >> number_;
+    }
+    SerializeTail(ar);
+}
+
+CPvStlbarBase* CBoltMaterial::Clone(bool sameIdentity, bool) const { return new CBoltMaterial(*this, sameIdentity); }
+
+CString CBoltMaterial::GetColumnText(int index) const {
+    switch (index) {
+        case 0: return Number(material_);
+        case 1: return Number(boltType_);
+        case 2: return Number(boltGrade_);
+        case 3: return Number("%.1f", diameter_);
+        case 4: return Number("%.1f", length_);
+        case 5: return Number(number_);
+        case 6: return name_;
+        default: return CString();
+    }
+}
+
+void CBoltMaterial::AppendRowTexts(int, CStringArray* out) const {
+    if (!out) return;
+    out->Add(Number(id_));
+    for (int code : CMyTop::BoltColumns()) out->Add(GetColumnText(code - 1));
+    out->Add(Number(assis_.tag));
+}
+
+bool CBoltMaterial::GridChange(int column, const CString& value) {
+    const bool keepSetting = value == kProjectSetting;
+    switch (column) {
+        case 1: return !keepSetting && ChangeField(material_, static_cast<LONG>(atoi(value)));
+        case 2: return !keepSetting && ChangeField(boltType_, static_cast<LONG>(atoi(value)));
+        case 3: return !keepSetting && ChangeField(boltGrade_, static_cast<LONG>(atoi(value)));
+        case 4: return ChangeField(diameter_, atof(value));
+        case 5: return ChangeField(length_, atof(value));
+        case 6: return ChangeField(number_, static_cast<LONG>(atoi(value)));
+        case 7: return ChangeField(name_, value);
+        default: return false;
+    }
+}
+
+bool CBoltMaterial::IsSameData(const CPvStlbarBase& other) const {
+    const CBoltMaterial* row = SameClassPlaced(*this, other);
+    return row && name_ == row->name_ && material_ == row->material_ && boltType_ == row->boltType_ &&
+           boltGrade_ == row->boltGrade_ && Near(diameter_, row->diameter_) && Near(length_, row->length_) &&
+           number_ == row->number_ && SameExtras(*row);
+}
+
+CString* CBoltMaterial::GetExtraValue(CString* out, int index) const {
+    static const char* const keys[] = {"MATNAME", "BAK", "MATERIAL"};
+    *out = (index >= 0 && index < 3) ? FindExtraValue(keys[index], extras_) : CString();
+    return out;
+}
+
+// ---- CCalItemRes ----
+
+CCalItemRes::CCalItemRes() : CRowBase(11, CString(), 1, nullptr) {}
+
+CCalItemRes::CCalItemRes(const CString& handle, const CString& calcItem, const CString& unit, double quantity,
+                         const CString& formula, int floorNo, const CString& attPath, const CString& position,
+                         const CString& name, const CStringArray* extras)
+    : CRowBase(11, name, 1, extras),
+      handle_(handle),
+      calcItem_(calcItem),
+      unit_(unit),
+      quantity_(quantity),
+      formula_(formula),
+      floorNo_(floorNo),
+      attPath_(attPath),
+      position_(position) {}
+
+CCalItemRes::CCalItemRes(const CCalItemRes& source, bool sameIdentity)
+    : CRowBase(source, sameIdentity),
+      handle_(source.handle_),
+      calcItem_(source.calcItem_),
+      unit_(source.unit_),
+      quantity_(source.quantity_),
+      formula_(source.formula_),
+      floorNo_(source.GetFloorNo()),
+      attPath_(source.GetAttNameText()),
+      position_(source.GetPosition()) {}
+
+void CCalItemRes::Serialize(CArchive& ar) {
+    CPvStlbarBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << handle_ << calcItem_ << unit_ << quantity_ << formula_ << floorNo_ << attPath_ << position_;
+    } else {
+        ar >> handle_ >> calcItem_ >> unit_ >> quantity_ >> formula_ >> floorNo_ >> attPath_ >> position_;
+    }
+    SerializeTail(ar);
+}
+
+CPvStlbarBase* CCalItemRes::Clone(bool sameIdentity, bool) const { return new CCalItemRes(*this, sameIdentity); }
+
+namespace {
+// The graphic component a calculation item belongs to, if any.
+const CPvStlbarBase* GraphicParent(const CPvStlbarBase& row) {
+    const CPvStlbarBase* parent = row.GetParent();
+    return (parent && (parent->GetKind() == 5 || parent->GetKind() == 8)) ? parent : nullptr;
+}
+}  // namespace
+
+CString CCalItemRes::GetAttNameText() const {
+    const CPvStlbarBase* parent = GraphicParent(*this);
+    return parent ? parent->GetAttNameText() : attPath_;
+}
+
+CString CCalItemRes::GetPosition() const {
+    const CPvStlbarBase* parent = GraphicParent(*this);
+    const auto* component = parent ? dynamic_cast<const MEMBERMODEL::IComponent*>(parent) : nullptr;
+    return component ? component->GetPosition() : position_;
+}
+
+int CCalItemRes::GetFloorNo() const { return atoi(GetFloorName()); }
+
+CString CCalItemRes::GetColumnText(int index) const {
+    switch (index) {
+        case 0: return handle_;
+        case 1: return calcItem_;
+        case 2: return unit_;
+        case 3: return Number("%f", quantity_);
+        case 4: return formula_;
+        case 5: return Number(GetFloorNo());
+        case 6: return GetAttNameText();
+        case 7: return GetPosition();
+        // The remark, so it survives handing the row out and back in as texts.
+        case 8: return name_;
+        default: return CString();
+    }
+}
+
+bool CCalItemRes::IsSameData(const CPvStlbarBase& other) const {
+    const CCalItemRes* row = SameClassPlaced(*this, other);
+    return row && name_ == row->name_ && calcItem_ == row->calcItem_ && unit_ == row->unit_ &&
+           Near(quantity_, row->quantity_) && formula_ == row->formula_ && SameExtras(*row);
+}
+
+CString* CCalItemRes::GetExtraValue(CString* out, int index) const {
+    *out = index == 0 ? FindExtraValue("BAK", extras_) : index == 1 ? FindExtraValue("HANDLE", extras_) : CString();
+    return out;
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The grid rows of a component: steel, bolt and calculation-item rows. Each row
+// carries a source tag in its supplement record: -1 new, 0 made or edited in the
+// grid, 2 made by the quantity calculation.
+
+#include "node_base.h"
+
+class CArchive;
+
+// The supplement record every row embeds.
+struct CAssis {
+    LONG tag = -1;
+    bool flag = false;
+    LONG number = 0;
+    CString text;
+    CStringArray texts;
+
+    CAssis() = default;
+    CAssis(const CAssis& other) { *this = other; }
+    CAssis& operator=(const CAssis& other);
+    void Serialize(CArchive& ar);
+};
+
+// The value of the first pair (key, value) of the list whose key is key.
+CString FindExtraValue(const CString& key, const CStringArray& list);
+int SteelGradeCodeFromName(const CString& name);
+int BoltKindCodeFromName(const CString& name);
+int BoltGradeCodeFromName(const CString& name);
+int KindCodeFromName(const CString& name);
+CString KindNameFromCode(int code);
+
+// What the rows share: the extras, the supplement record and the tag.
+class CRowBase : public CPvStlbarBase {
+public:
+    bool SetTag(int tag) override;
+    bool GetTag(int& tag) const override;
+    int RowTag() const { return assis_.tag; }
+    const CStringArray& Extras() const { return extras_; }
+
+protected:
+    CRowBase() = default;
+    CRowBase(int kind, const CString& name, int count, const CStringArray* extras);
+    CRowBase(const CRowBase& source, bool sameIdentity);
+    void SerializeTail(CArchive& ar);
+    bool SameExtras(const CRowBase& other) const;
+    // Tags the row as edited in the grid and stores value when it differs.
+    template <class T>
+    bool ChangeField(T& field, const T& value) {
+        if (field == value) return false;
+        assis_.tag = 0;
+        field = value;
+        return true;
+    }
+
+    CStringArray extras_;
+    CAssis assis_;
+};
+
+class CSteelMaterial : public CRowBase, public MEMBERMODEL::ISteelMaterial {
+    DECLARE_SERIAL(CSteelMaterial)
+public:
+    CSteelMaterial();
+    CSteelMaterial(int secType, const CString& secSize, int material, double length, const CString& formula,
+                   double singleWeight, double singleArea, int count, double totalWeight, double totalArea,
+                   const CString& name, const CStringArray* extras);
+    CSteelMaterial(const CSteelMaterial& source, bool sameIdentity);
+    // The profiled-sheet preset of the grid.
+    static CSteelMaterial* NewSheetPreset();
+
+    void Serialize(CArchive& ar) override;
+    CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const override;
+    void Recalculate() override;
+    double GetSingleWeight() const override { return singleWeight_; }
+    double GetSingleArea() const override { return singleArea_; }
+    void AppendRowTexts(int kind, CStringArray* out) const override;
+    bool IsSameData(const CPvStlbarBase& other) const override;
+    bool GridChange(int column, const CString& value) override;
+    CString GetColumnText(int index) const;
+
+    int GetSecType() const override { return secType_; }
+    CString GetSecSize() const override { return secSize_; }
+    int GetMaterial() const override { return material_; }
+    CString GetRemark() const override { return name_; }
+    int GetNum() const override { return count_; }
+    double GetLength() const override { return length_; }
+    double GetTotalWeight() const override { return count_ * GetSingleWeight(); }
+    double GetTotalArea() const override { return count_ * GetSingleArea(); }
+    int GetSourceTag() const override { return assis_.tag; }
+    CString* GetExtraValue(CString* out, int index) const override;
+
+private:
+    LONG secType_ = 0;
+    CString secSize_;
+    LONG material_ = 6;
+    double length_ = 0;
+    CString formula_;
+    double singleWeight_ = 0;
+    double singleArea_ = 0;
+    LONG number_ = 0;
+    double totalWeight_ = 0;
+    double totalArea_ = 0;
+};
+
+class CBoltMaterial : public CRowBase, public MEMBERMODEL::IBoltMaterial {
+    DECLARE_SERIAL(CBoltMaterial)
+public:
+    CBoltMaterial();
+    CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
+                  const CString& name, const CStringArray* extras);
+    CBoltMaterial(const CBoltMaterial& source, bool sameIdentity);
+
+    void Serialize(CArchive& ar) override;
+    CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const override;
+    void AppendRowTexts(int kind, CStringArray* out) const override;
+    bool IsSameData(const CPvStlbarBase& other) const override;
+    bool GridChange(int column, const CString& value) override;
+    CString GetColumnText(int index) const;
+
+    int GetMaterial() const override { return material_; }
+    int GetBoltType() const override { return boltType_; }
+    int GetBoltGrade() const override { return boltGrade_; }
+    double GetDiameter() const override { return diameter_; }
+    double GetLength() const override { return length_; }
+    int GetNum() const override { return number_; }
+    int GetSourceTag() const override { return assis_.tag; }
+    CString* GetExtraValue(CString* out, int index) const override;
+
+private:
+    LONG material_ = 6;
+    LONG boltType_ = 6;
+    LONG boltGrade_ = 9;
+    double diameter_ = 20.0;
+    double length_ = 0;
+    LONG number_ = 0;
+};
+
+class CCalItemRes : public CRowBase, public MEMBERMODEL::ICalItemRes {
+    DECLARE_SERIAL(CCalItemRes)
+public:
+    CCalItemRes();
+    CCalItemRes(const CString& handle, const CString& calcItem, const CString& unit, double quantity,
+                const CString& formula, int floorNo, const CString& attPath, const CString& position,
+                const CString& name, const CStringArray* extras);
+    CCalItemRes(const CCalItemRes& source, bool sameIdentity);
+
+    void Serialize(CArchive& ar) override;
+    CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const override;
+    bool IsSameData(const CPvStlbarBase& other) const override;
+    CString GetAttNameText() const override;
+    CString GetPosition() const;
+    int GetFloorNo() const;
+    CString GetColumnText(int index) const;
+
+    CString GetCalItem() const override { return calcItem_; }
+    CString GetFormula() const override { return formula_; }
+    CString GetUnit() const override { return unit_; }
+    double GetQuantity() const override { return quantity_; }
+    CString* GetExtraValue(CString* out, int index) const override;
+
+private:
+    CString handle_;
+    CString calcItem_;
+    CString unit_;
+    double quantity_ = 0;
+    CString formula_;
+    LONG floorNo_ = 0;
+    CString attPath_;
+    CString position_;
+};

@@ -1,0 +1,133 @@
+#pragma once
+// The component tree's facade: every other module reaches the tree through these
+// static operations, naming nodes by id and exchanging texts; no node pointer
+// crosses the library boundary.
+
+#include <vector>
+
+#include "MemberModel_export.h"
+#include "mfc/arrays.h"
+#include "mfc/cstring.h"
+
+class CArchive;
+
+// Node kinds of the component tree (3 is not used).
+enum PVComType {
+    PV_FLOOR = 0,
+    PV_BUILDING = 1,
+    PV_USERCOM = 2,
+    PV_UNUSED = 3,
+    PV_SMALLTYPE = 4,
+    PV_PICCOM = 5,
+    PV_LARGETYPE = 6,
+    PV_FOLDER = 7,
+    PV_ACCPICCOM = 8,
+    PV_STEEL = 9,
+    PV_BOLT = 10,
+    PV_CALITEM = 11,
+};
+
+// Keys of the rows' and graphic components' key/value lists.
+#define PV_KEY_MATNAME "MATNAME"
+#define PV_KEY_BAK "BAK"
+#define PV_KEY_SECTYPE "SECTYPE"
+#define PV_KEY_SECSIZE "SECSIZE"
+
+class MEMBERMODEL_EXPORT CFaceUser {
+public:
+    CFaceUser() {}
+    CFaceUser(const CFaceUser&) {}
+    CFaceUser& operator=(const CFaceUser&) { return *this; }
+    virtual ~CFaceUser() {}
+
+    // ---- Model and file ----
+    static void Clear();
+    static void CreateFirstData();
+    static void UpdateFloorAry();
+    static bool InitResultStru();
+    static bool OpenResultFile(const CString& fullPath);
+    static bool WriteResultFile();
+
+    // ---- Tree ----
+    static void SetCurObj(long id);
+    static void GetTreeStrAryByFloor1(CStringArray* out);
+    static void GetChildTreeStrAry(long id, CStringArray* out);
+    static void GetChildTreeStrAry1(long id, CStringArray* out);
+    static bool IsHaveTreeChild(long id);
+    static bool IsTypeObject(long id, PVComType kind);
+    static bool IsHasTypeObject(long id, PVComType kind);
+    static long TreeNew(long parentId, PVComType kind);
+    static bool TreeReName(long id, const CString& name);
+    static bool TreeDel(long id);
+    static bool TreeCopy(long srcId, long dstId, CStringArray* rows);
+    static bool TreeMove(long srcId, long dstId, CStringArray* rows);
+    static bool MoveUp(int id);
+    static bool MoveDown(int id);
+
+    // ---- Components and grid rows ----
+    static int GetUserObjCount(long id);
+    static void SetUserObjCount(long id, int count);
+    static void GetGjStrAry(long id, PVComType kind, CStringArray* out);
+    static long GridNew(long parentId, PVComType kind);
+    static long GridNew1(long parentId, PVComType kind);
+    static int GridCopy(long id);
+    // True when a field of the row changed.
+    static bool GridChange(long id, long column, CString& value);
+    static void GetSteelIDAry(long id, CDWordArray& ids);
+    static void GetBoltIDAry(long id, CDWordArray& ids);
+    static double GetSingleWeight(long id);
+    static double GetSingleArea(long id);
+    static double GetSingleWeight1(long id);
+    static double GetSingleArea1(long id);
+    static CString GetWeightFormulal(long id);
+    static CString GetAreaFormulal(long id);
+    static CString GetAttName(long id);
+    static CString GetFloorGUID(long id);
+    static void ReCalUserGBObj();
+
+    // ---- Wizard components ----
+    static int CreateWizCom(CString& name, CStringArray* picTexts, CStringArray* steelTexts,
+                            CStringArray* boltTexts, CStringArray* calcTexts, long parentId);
+    static void AddGjToWizCom(int id, CStringArray* steelTexts, CStringArray* boltTexts, CStringArray* calcTexts,
+                              int tag);
+    static void ClearGjOfCom(int id, PVComType kind, int tag);
+    static CStringArray* GetPtrPicAry(long id);
+    static void SetPtrPicAry(long id, CStringArray* const texts);
+
+    // ---- Graphic components of a calculation run ----
+    static int CreatePicComponent(const CString& floorGUID, const CString& attPath, const CString& handle,
+                                  const CString& position, const CString& mainHandle, CStringArray* keyTexts,
+                                  CStringArray* spare1, CStringArray* spare2, CStringArray* steelTexts,
+                                  CStringArray* boltTexts, CStringArray* calcTexts);
+    static bool MovePicComponent(const CString& handle, const CString& mainHandle);
+    static bool DelPicComponentByInsGUID(const CString& handle, bool withAccessories);
+    // True when every handle was deleted.
+    static bool DelPicComponentByInsGUID(const CStringArray& handles, const std::vector<bool>* withAccessories);
+    // True when every component that had to go was deleted.
+    static bool DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CStringArray& keepHandles,
+                                              bool withAccessories);
+    static bool DelAccPicComponentByAttPath(const CStringArray& first, const CStringArray& second);
+    static void UnitSamePicCom();
+    static bool GetPicComponent(const CString& handle, CStringArray* steel, CStringArray* bolt, CStringArray* calc);
+    static bool GetPicComponent(long id, CStringArray* steel, CStringArray* bolt, CStringArray* calc);
+    static bool GetPicHandle(long id, CStringArray& out);
+    static bool GetPicHandle1(long id, CStringArray& out);
+    static bool GetPicPosition(long id, CStringArray& out);
+    static bool GetPicPosition1(long id, CStringArray& out);
+    static void GetPicAttName(long id, CStringArray* out);
+    static void SetShowAllAccPic(bool showAll);
+};
+
+class MEMBERMODEL_EXPORT CFaceUser2 {
+public:
+    CFaceUser2& operator=(const CFaceUser2&) { return *this; }
+
+    static void Clear();
+    static void CreateFirstData();
+    // Makes the tree of the project in folder the loaded one; false when its
+    // "result.gr" cannot be read or created.
+    static bool LoadFile(const CString& folder, bool refreshFloors);
+    static bool Serialize(CArchive& ar, int unused, const CString& unused1, const CString& unused2);
+    static void InitComponentTypeXml();
+    static void SetSerializeType(int unused);
+};

@@ -1,0 +1,81 @@
+#include "PartTypeReg/CompTypeMng.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "win32/paths.h"
+
+namespace {
+
+class XmlTypeRegistry final : public IComponetTypeManger {
+public:
+    bool Load(const std::string& path) {
+        pugi::xml_document document;
+        if (!document.load_file(pv::path::ToNative(path).c_str())) return false;
+        const pugi::xml_node root = document.child("ComponentType");
+        if (!root) return false;
+        for (const pugi::xml_node node : root.children("Class")) {
+            triples_.push_back(node.attribute("name").as_string());
+            triples_.push_back(node.attribute("guid").as_string());
+            triples_.push_back(node.attribute("large").as_string());
+        }
+        for (const pugi::xml_node node : root.children("Key")) {
+            const std::string key = node.attribute("key").as_string();
+            keyByPath_.emplace(node.attribute("path").as_string(), key);
+            classByKey_.emplace(key, node.attribute("class").as_string());
+        }
+        return true;
+    }
+
+    void GetComTypeTriples(CStringArray& triples) const override {
+        for (const std::string& text : triples_) triples.Add(CString(text.c_str()));
+    }
+    CString GetComTypeGUIDByKey(const CString& key) const override { return Find(classByKey_, key); }
+    CString GetComKeyByAttPath(const CString& pathPrefix) const override { return Find(keyByPath_, pathPrefix); }
+
+private:
+    static CString Find(const std::map<std::string, std::string>& map, const CString& key) {
+        const auto found = map.find(std::string(key.view()));
+        return found == map.end() ? CString() : CString(found->second.c_str());
+    }
+
+    std::vector<std::string> triples_;
+    std::map<std::string, std::string> keyByPath_;
+    std::map<std::string, std::string> classByKey_;
+};
+
+struct RegistryState {
+    std::string path;
+    bool read = false;
+    std::unique_ptr<XmlTypeRegistry> registry;
+};
+
+RegistryState& State() {
+    static RegistryState state;
+    return state;
+}
+
+}  // namespace
+
+void ICompTypeMngFactory::SetComTypeMangerXmlFile(const char* path) {
+    RegistryState& state = State();
+    const std::string text = path ? path : "";
+    if (text == state.path) return;
+    state.path = text;
+    state.read = false;
+    state.registry.reset();
+}
+
+IComponetTypeManger* ICompTypeMngFactory::getPtrComTypeManger() {
+    RegistryState& state = State();
+    if (!state.read) {
+        state.read = true;
+        auto registry = std::make_unique<XmlTypeRegistry>();
+        if (!state.path.empty() && registry->Load(state.path)) state.registry = std::move(registry);
+    }
+    return state.registry.get();
+}

@@ -1,0 +1,277 @@
+// Graphic components through a calculation run: created, replaced, merged, split,
+// exploded and deleted through the facade.
+
+#include <memory>
+
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/handle.h"
+#include "acdb/host_services.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/line.h"
+#include "model_fixture.h"
+
+namespace pv::test {
+namespace {
+
+using CalcRunTest = ModelTest;
+
+std::vector<std::string> Handles(long id) {
+    CStringArray out;
+    CFaceUser::GetPicHandle(id, out);
+    std::vector<std::string> handles;
+    for (const CString& text : out) handles.emplace_back(text.GetString());
+    return handles;
+}
+
+// Steel rows of a component as (tag, single weight) pairs.
+std::vector<std::pair<std::string, std::string>> SteelRows(long id) {
+    CStringArray out;
+    CFaceUser::GetGjStrAry(id, PV_STEEL, &out);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (INT_PTR i = 0; i + 12 < out.GetSize(); i += 13) rows.emplace_back(out[i + 12].GetString(), out[i + 7].GetString());
+    return rows;
+}
+
+TEST_F(CalcRunTest, RecalculationReplacesCalculatedRowsAndKeepsUserRows) {
+    CStringArray steel;
+    AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 1);
+    const int first = CreateBeam("A1", &steel);
+    ASSERT_GT(first, 0);
+    // The user adds a row of their own.
+    const long user = CFaceUser::GridNew(first, PV_STEEL);
+    CString weight = "5";
+    CFaceUser::GridChange(user, 7, weight);
+    ASSERT_DOUBLE_EQ(CFaceUser::GetSingleWeight(first), 197.0);
+
+    // The same entity calculated again: new calculated rows, the user row carried over.
+    CStringArray again;
+    AddSteelTexts(again, 24, "HN300*150", 6000, 200.0, 1);
+    const int second = CreateBeam("A1", &again);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(CFaceUser::GetUserObjCount(first), -1);
+    EXPECT_EQ(SteelRows(second), (std::vector<std::pair<std::string, std::string>>{{"2", "200.000"}, {"0", "5.000"}}));
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight(second), 205.0);
+    EXPECT_EQ(Handles(second), std::vector<std::string>{"A1"});
+
+    // A run by component kinds drops the calculated rows; the user row keeps the
+    // component while its entity lives (here: none lives, so it goes).
+    CStringArray kinds;
+    kinds.Add("钢结构\\梁\\主梁");
+    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, CStringArray(), false));
+    EXPECT_EQ(CFaceUser::GetUserObjCount(second), -1);
+}
+
+// A run by component kinds keeps a component with user rows while its entity lives.
+TEST_F(CalcRunTest, ComponentWithUserRowsSurvivesWhileItsEntityLives) {
+    AcDbDatabase drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, drawing.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    space->appendAcDbEntity(line);
+    const std::string handle = AcDbHandle(line->objectId()).asciiText();
+    line->close();
+    space->close();
+
+    CStringArray steel;
+    AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 1);
+    const int id = CreateBeam(handle.c_str(), &steel);
+    CFaceUser::GridNew(id, PV_STEEL);
+    CStringArray kinds;
+    kinds.Add("钢结构\\梁\\主梁");
+    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, CStringArray(), false));
+    EXPECT_EQ(SteelRows(id), (std::vector<std::pair<std::string, std::string>>{{"0", "0.000"}}));
+    // Gone from the drawing, it goes with the next run.
+    AcDbObjectId lineId;
+    ASSERT_EQ(drawing.getAcDbObjectId(lineId, false, AcDbHandle(handle.c_str())), Acad::eOk);
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, lineId, AcDb::kForWrite), Acad::eOk);
+    entity->erase();
+    entity->close();
+    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, CStringArray(), false));
+    EXPECT_EQ(CFaceUser::GetUserObjCount(id), -1);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+TEST_F(CalcRunTest, IdenticalMembersMergeKeepEveryInstanceAndSplitBackOut) {
+    int ids[4];
+    const char* handles[] = {"B1", "B2", "B3", "B4"};
+    for (int i = 0; i < 4; ++i) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 1);
+        ids[i] = CreateBeam(handles[i], &steel);
+    }
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_EQ(ids[3], ids[0]);
+    EXPECT_EQ(CFaceUser::GetUserObjCount(ids[0]), 4);
+    EXPECT_EQ(Handles(ids[0]), (std::vector<std::string>{"B1", "B2", "B3", "B4"}));
+
+    // Take B3 out: it stands alone, the rest stay merged under a new node.
+    ASSERT_TRUE(CFaceUser::DelPicComponentByInsGUID("B3", true));
+    CStringArray s, b, c;
+    EXPECT_FALSE(CFaceUser::GetPicComponent("B3", &s, &b, &c));
+    ASSERT_TRUE(CFaceUser::GetPicComponent("B2", &s, &b, &c));
+
+    CStringArray list;
+    list.Add("B1");
+    list.Add("B9");
+    EXPECT_FALSE(CFaceUser::DelPicComponentByInsGUID(list, nullptr));  // B9 was never there
+    EXPECT_FALSE(CFaceUser::GetPicComponent("B1", &s, &b, &c));
+}
+
+// Two merged components that become identical merge with every instance kept.
+TEST_F(CalcRunTest, MergingSeveralInstancesIntoOthersKeepsEveryHandle) {
+    int first = -1;
+    int second = -1;
+    for (const auto& [handle, weight] : {std::pair{"A", 192.0}, {"B", 192.0}, {"C", 193.0}, {"D", 193.0}}) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, weight, 1);
+        (weight == 192.0 ? first : second) = CreateBeam(handle, &steel);
+    }
+    ASSERT_NE(first, second);
+    CDWordArray rows;
+    CFaceUser::GetSteelIDAry(second, rows);
+    ASSERT_EQ(rows.GetSize(), 1);
+    CString weight = "192";
+    ASSERT_TRUE(CFaceUser::GridChange(rows[0], 7, weight));
+    // A loaded tree is merged again as a whole.
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
+    CFaceUser::UnitSamePicCom();
+    EXPECT_EQ(CFaceUser::GetUserObjCount(first), 4);
+    EXPECT_EQ(Handles(first), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(CFaceUser::GetUserObjCount(second), -1);
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight(first), 192.0);
+}
+
+TEST_F(CalcRunTest, PartsHangUnderTheirMemberAndExplodeBackIntoSingleInstances) {
+    for (const char* member : {"M1", "M2"}) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 100.0, 1);
+        ASSERT_GT(CreateBeam(member, &steel), 0);
+    }
+    // One plate on each member: identical members with identical parts merge.
+    int main = -1;
+    for (const auto& [part, member] : {std::pair{"P1", "M1"}, {"P2", "M2"}}) {
+        CStringArray plate, bolts;
+        AddSteelTexts(plate, 29, "10*200", 300, 4.71, 1);
+        AddBoltTexts(bolts, 20, 4, "10.9S");
+        main = CreateBeam(part, &plate, &bolts, nullptr, member, "PL-1");
+    }
+    ASSERT_GT(main, 0);
+    EXPECT_EQ(Handles(main), (std::vector<std::string>{"M1", "P1", "M2", "P2"}));
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight1(main), 104.71);
+    EXPECT_EQ(CFaceUser::GetWeightFormulal(main), "100.000+4.710");
+    CFaceUser::SetShowAllAccPic(false);
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight(main), 100.0);
+    CFaceUser::SetShowAllAccPic(true);
+
+    // Calculated bolt rows keep their extras.
+    CStringArray s, b, c;
+    ASSERT_TRUE(CFaceUser::GetPicComponent(main, &s, &b, &c));
+    ASSERT_EQ(b.GetSize(), 11);
+    EXPECT_EQ(b[8], "10.9S");
+
+    // Explode and merge again: the members stay merged, the parts too.
+    EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(CStringArray(), CStringArray()));
+    CFaceUser::UnitSamePicCom();
+    CFaceUser::SetCurObj(0);
+    EXPECT_EQ(CFaceUser::GetUserObjCount(main), 2);
+
+    // A part moved off to stand alone becomes a main component of its class.
+    EXPECT_TRUE(CFaceUser::MovePicComponent("P1", ""));
+    EXPECT_TRUE(CFaceUser::GetPicComponent("P1", &s, &b, &c));
+
+    // Deleting a member without its parts leaves the parts as components.
+    EXPECT_TRUE(CFaceUser::DelPicComponentByInsGUID("M2", false));
+    EXPECT_TRUE(CFaceUser::GetPicComponent("P2", &s, &b, &c));
+    EXPECT_FALSE(CFaceUser::GetPicComponent("M2", &s, &b, &c));
+}
+
+// Two identical parts of one member merged into one keep counting both.
+TEST_F(CalcRunTest, MergedPartsOfOneMemberKeepBothCounts) {
+    CStringArray steel;
+    AddSteelTexts(steel, 24, "HN300*150", 6000, 100.0, 1);
+    ASSERT_GT(CreateBeam("M1", &steel), 0);
+    int main = -1;
+    for (const char* part : {"P1", "P2"}) {
+        CStringArray plate;
+        AddSteelTexts(plate, 29, "10*200", 300, 4.71, 1);
+        main = CreateBeam(part, &plate, nullptr, nullptr, "M1", "PL-1");
+    }
+    ASSERT_GT(main, 0);
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight1(main), 109.42);
+    EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(CStringArray(), CStringArray()));
+    EXPECT_EQ(CFaceUser::GetWeightFormulal(main), "100.000+9.420");
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight1(main), 109.42);
+}
+
+// Moving a part keeps every instance's parts in the order of the parts.
+TEST_F(CalcRunTest, MovingAPartReordersItInEveryInstance) {
+    for (const char* member : {"M1", "M2"}) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 100.0, 1);
+        ASSERT_GT(CreateBeam(member, &steel), 0);
+    }
+    int main = -1;
+    for (const auto& [part, member, size] : {std::tuple{"P1", "M1", "10*200"}, {"Q1", "M1", "8*100"},
+                                             {"P2", "M2", "10*200"}, {"Q2", "M2", "8*100"}}) {
+        CStringArray plate;
+        AddSteelTexts(plate, 29, size, 300, 1.0, 1);
+        main = CreateBeam(part, &plate, nullptr, nullptr, member, "PL-1");
+    }
+    ASSERT_EQ(Handles(main), (std::vector<std::string>{"M1", "P1", "Q1", "M2", "P2", "Q2"}));
+    CObArray children;
+    FindNode(main)->GetChildren(children);
+    std::vector<long> parts;
+    for (CObject* child : children) {
+        auto* node = dynamic_cast<MEMBERMODEL::IObBase*>(child);
+        if (node->GetKind() == PV_ACCPICCOM) parts.push_back(node->GetID());
+    }
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_FALSE(CFaceUser::MoveUp(parts[0]));
+    EXPECT_FALSE(CFaceUser::MoveDown(parts[1]));
+    EXPECT_TRUE(CFaceUser::MoveUp(parts[1]));
+    EXPECT_EQ(Handles(main), (std::vector<std::string>{"M1", "Q1", "P1", "M2", "Q2", "P2"}));
+}
+
+TEST_F(CalcRunTest, RowsHandedOutAsTextsComeBackTheSame) {
+    CStringArray steel, bolts, calc;
+    AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 2, "web");
+    AddBoltTexts(bolts, 20, 8, "10.9S");
+    AddCalcTexts(calc, "刷漆", 12.5, "two coats");
+    ASSERT_GT(CreateBeam("T1", &steel, &bolts, &calc), 0);
+    CStringArray s, b, c;
+    ASSERT_TRUE(CFaceUser::GetPicComponent("T1", &s, &b, &c));
+    ASSERT_TRUE(CFaceUser::DelPicComponentByInsGUID("T1", true));
+    ASSERT_GT(CreateBeam("T1", &s, &b, &c), 0);
+    CStringArray s2, b2, c2;
+    ASSERT_TRUE(CFaceUser::GetPicComponent("T1", &s2, &b2, &c2));
+    for (auto [before, after] : {std::pair{&s, &s2}, {&b, &b2}, {&c, &c2}}) {
+        ASSERT_EQ(before->GetSize(), after->GetSize());
+        for (INT_PTR i = 0; i < before->GetSize(); ++i) EXPECT_EQ((*before)[i], (*after)[i]) << i;
+    }
+    EXPECT_EQ(c[8], "two coats");
+    EXPECT_EQ(b[8], "10.9S");
+}
+
+TEST_F(CalcRunTest, CreationNeedsAFloorAKindAndAHandle) {
+    EXPECT_EQ(CreateBeam("", nullptr), -1);
+    EXPECT_EQ(CFaceUser::CreatePicComponent("9", "钢结构\\梁\\主梁\\GL-1", "X1", "", "", nullptr, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr),
+              -1);
+    EXPECT_EQ(CFaceUser::CreatePicComponent("1", "no\\such\\kind", "X1", "", "", nullptr, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr),
+              -1);
+    CStringArray two;
+    two.Add("A");
+    two.Add("B");
+    two.Add("C");
+    std::vector<bool> flags{true, false};
+    EXPECT_FALSE(CFaceUser::DelPicComponentByInsGUID(two, &flags));
+}
+
+}  // namespace
+}  // namespace pv::test

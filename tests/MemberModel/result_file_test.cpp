@@ -1,0 +1,157 @@
+// The project's "result.gr": its exact bytes, round trips, and damaged files.
+
+#include <filesystem>
+#include <fstream>
+
+#include "MemberModel/ResultQuery.h"
+#include "mfc/archive.h"
+#include "mfc/file.h"
+#include "model_fixture.h"
+#include "temp_dir.h"
+
+namespace pv::test {
+namespace {
+
+using ResultFileTest = ModelTest;
+
+std::string Le32(std::int32_t value) {
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// A tree holding every kind of node and row.
+void BuildFullTree() {
+    CStringArray steel, bolts, calc;
+    AddSteelTexts(steel, 1, "HN300*150", 6000, 220.2, 1, "beam");
+    AddBoltTexts(bolts, 20, 8, "10.9S");
+    AddCalcTexts(calc, "刷漆", 12.5, "two coats");
+    ASSERT_GT(CreateBeam("2A", &steel, &bolts, &calc), 0);
+    CStringArray floorRows;
+    CFaceUser::GetTreeStrAryByFloor1(&floorRows);
+    const long floor1 = atol(floorRows[14]);  // the second floor's own id
+    const long folder = CFaceUser::TreeNew(floor1, PV_FOLDER);
+    ASSERT_GT(folder, 0);
+    CString name = "handmade";
+    CStringArray pictures, wizardSteel;
+    pictures.Add("pic.bmp");
+    wizardSteel.Add("钢板");
+    wizardSteel.Add("10*200");
+    wizardSteel.Add("1000");
+    wizardSteel.Add("Q345");
+    wizardSteel.Add("2");
+    wizardSteel.Add("plate");
+    ASSERT_GT(CFaceUser::CreateWizCom(name, &pictures, &wizardSteel, nullptr, nullptr, folder), 0);
+}
+
+TEST_F(ResultFileTest, EmptyModelIsTheSixtySixBytesOfABuildingWithoutChildren) {
+    CFaceUser::Clear();
+    const std::string bytes = TreeBytes();
+    const CString guid = dynamic_cast<MEMBERMODEL::IObBase*>(IResultQuery::GetBuildObj())->GetGUID();
+    ASSERT_EQ(guid.GetLength(), 38);
+    const std::string expected = std::string("\x00\x00\x01\x00", 4) + Le32(0) + Le32(-1) + std::string(1, '\0') +
+                                 Le32(1) + std::string(1, '\x26') + guid.GetString() + std::string(2, '\0') +
+                                 Le32(1) + Le32(0);
+    EXPECT_EQ(Hex(bytes), Hex(expected));
+    EXPECT_EQ(bytes.size(), 66u);
+}
+
+TEST_F(ResultFileTest, FullTreeRoundTripsByteForByteWithIdsAndCounter) {
+    BuildFullTree();
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    const std::string written = TempDir::Read(ResultFile());
+    // The first floor names its class; the second refers to it by index.
+    size_t floorTags = 0;
+    for (size_t at = written.find("CFloor"); at != std::string::npos; at = written.find("CFloor", at + 1)) ++floorTags;
+    EXPECT_EQ(floorTags, 1u);
+    for (const char* name : {"CComType", "CUserFlod", "CComponentType", "CPicCom2", "CSteelMaterial",
+                             "CBoltMaterial", "CCalItemRes", "CSameDataPic"}) {
+        EXPECT_NE(written.find(name), std::string::npos) << name;
+    }
+
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
+    EXPECT_EQ(Hex(TreeBytes()), Hex(written));
+    // Identifiers go on after the highest one written.
+    const std::int32_t counter = *reinterpret_cast<const std::int32_t*>(written.data() + written.size() - 4);
+    CStringArray rows;
+    CFaceUser::GetTreeStrAryByFloor1(&rows);
+    EXPECT_EQ(CFaceUser::TreeNew(atol(rows[14]), PV_FOLDER), counter + 1);
+}
+
+TEST_F(ResultFileTest, LoadingAMissingFileWritesTheProjectsFloors) {
+    std::filesystem::remove(ResultFile());
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, true));
+    ASSERT_TRUE(std::filesystem::exists(ResultFile()));
+    CStringArray rows;
+    CFaceUser::GetTreeStrAryByFloor1(&rows);
+    ASSERT_EQ(rows.GetSize(), 18);  // the building and floors "0" and "1"
+    EXPECT_EQ(rows[9], "0");
+    EXPECT_EQ(rows[15], "1");
+}
+
+// A cleared model reads its file again: it never answers "loaded" over an empty tree.
+TEST_F(ResultFileTest, ClearForgetsTheLoadedFolderSoTheNextWriteKeepsTheTree) {
+    BuildFullTree();
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    const std::string full = TempDir::Read(ResultFile());
+    ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    EXPECT_EQ(Hex(TempDir::Read(ResultFile())), Hex(full));
+}
+
+TEST_F(ResultFileTest, DamagedFileIsReportedReadAgainAndNeverOverwritten) {
+    BuildFullTree();
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    const std::string full = TempDir::Read(ResultFile());
+    for (size_t keep : {full.size() - 2, full.size() / 2, size_t{10}}) {
+        std::ofstream(ResultFile(), std::ios::binary | std::ios::trunc) << full.substr(0, keep);
+        const std::string damaged = TempDir::Read(ResultFile());
+        CFaceUser::Clear();
+        EXPECT_FALSE(CFaceUser2::LoadFile(projectDir_, true)) << keep;
+        EXPECT_FALSE(CFaceUser2::LoadFile(projectDir_, true)) << keep;
+        EXPECT_FALSE(CFaceUser::WriteResultFile()) << keep;
+        EXPECT_FALSE(CFaceUser::OpenResultFile(ResultFile().c_str())) << keep;
+        EXPECT_EQ(TempDir::Read(ResultFile()), damaged) << keep;
+    }
+    // A good file again is read and may be written.
+    std::ofstream(ResultFile(), std::ios::binary | std::ios::trunc) << full;
+    EXPECT_TRUE(CFaceUser2::LoadFile(projectDir_, true));
+    EXPECT_TRUE(CFaceUser::WriteResultFile());
+}
+
+// The project's life cycle saves the tree through the hooks the model registers.
+TEST_F(ResultFileTest, ProjectSavesItsResultThroughTheModel) {
+    BuildFullTree();
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    const std::string full = TempDir::Read(ResultFile());
+    CFaceUser::Clear();
+    EXPECT_TRUE(CIProject::SaveCalResult());
+    EXPECT_EQ(Hex(TempDir::Read(ResultFile())), Hex(full));
+}
+
+TEST_F(ResultFileTest, ReservedComponentTextIsSkippedWhenRead) {
+    CString name = "one";
+    CStringArray rows;
+    CFaceUser::GetTreeStrAryByFloor1(&rows);
+    ASSERT_GT(CFaceUser::CreateWizCom(name, nullptr, nullptr, nullptr, nullptr, atol(rows[8])), 0);
+    std::string bytes = TreeBytes();
+    // After the component's GUID: no children (WORD), no pictures (WORD), then the
+    // reserved text (BYTE 0); give it a value.
+    const size_t tag = bytes.find("CComponentType");
+    ASSERT_NE(tag, std::string::npos);
+    const size_t reserved = bytes.find('}', tag) + 1 + 4;
+    ASSERT_EQ(bytes[reserved], '\0');
+    const std::string original = bytes;
+    bytes.replace(reserved, 1, std::string("\x03xyz", 4));
+    CMemFile memory(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&memory, CArchive::load);
+    ASSERT_TRUE(CFaceUser2::Serialize(ar, 0, CString(), CString()));
+    EXPECT_EQ(Hex(TreeBytes()), Hex(original));
+}
+
+}  // namespace
+}  // namespace pv::test

@@ -1,0 +1,117 @@
+// Grid rows: their texts, edits and the texts handed out and back in.
+
+#include "model_fixture.h"
+
+namespace pv::test {
+namespace {
+
+class RowsTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        CStringArray rows;
+        CFaceUser::GetTreeStrAryByFloor1(&rows);
+        component_ = CFaceUser::TreeNew(atol(rows[14]), PV_USERCOM);
+        ASSERT_GT(component_, 0);
+    }
+    static std::vector<std::string> Texts(long id, PVComType kind) {
+        CStringArray out;
+        CFaceUser::GetGjStrAry(id, kind, &out);
+        std::vector<std::string> texts;
+        for (const CString& text : out) texts.emplace_back(text.GetString());
+        return texts;
+    }
+    long component_ = -1;
+};
+
+TEST_F(RowsTest, NewGridRowsShowTheirDefaults) {
+    const long steel = CFaceUser::GridNew(component_, PV_STEEL);
+    const long bolt = CFaceUser::GridNew(component_, PV_BOLT);
+    const std::string s = std::to_string(steel);
+    const std::string b = std::to_string(bolt);
+    EXPECT_EQ(Texts(component_, PV_STEEL), (std::vector<std::string>{s, "0", "", "6", "", "0.0", "1", "0.000", "0.000",
+                                                                     "0.000", "0.000", "", "0"}));
+    EXPECT_EQ(Texts(component_, PV_BOLT), (std::vector<std::string>{b, "6", "6", "9", "20.0", "0.0", "0", "", "0"}));
+    const long sheet = CFaceUser::GridNew1(component_, PV_STEEL);
+    CFaceUser::ClearGjOfCom(component_, PV_STEEL, -1);
+    EXPECT_TRUE(Texts(component_, PV_STEEL).empty());
+    EXPECT_EQ(CFaceUser::GetUserObjCount(sheet), -1);
+}
+
+// A grid edit answers whether it changed the row.
+TEST_F(RowsTest, GridChangeAnswersWhetherTheRowChanged) {
+    const long steel = CFaceUser::GridNew(component_, PV_STEEL);
+    const long bolt = CFaceUser::GridNew(component_, PV_BOLT);
+    struct Case {
+        long row;
+        long column;
+        const char* text;
+        bool changed;
+    };
+    const Case cases[] = {
+        {steel, 2, "HN300*150", true}, {steel, 2, "HN300*150", false}, {steel, 3, "随工程设置", false},
+        {steel, 6, "3", true},         {steel, 7, "12.5", true},       {steel, 8, "99", false},
+        {steel, 10, "99", false},      {steel, 12, "x", false},        {bolt, 2, "随工程设置", false},
+        {bolt, 4, "20", false},        {bolt, 4, "24", true},          {bolt, 6, "8", true},
+        {bolt, 7, "anchor", true},     {bolt, 8, "x", false},
+    };
+    for (const Case& c : cases) {
+        CString text = c.text;
+        EXPECT_EQ(CFaceUser::GridChange(c.row, c.column, text), c.changed) << c.row << "/" << c.column;
+    }
+    const auto steelTexts = Texts(component_, PV_STEEL);
+    EXPECT_EQ(steelTexts[6], "3");
+    EXPECT_EQ(steelTexts[8], "37.500");  // the total: count × single weight
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight(component_), 3 * 12.5);
+    EXPECT_EQ(CFaceUser::GetWeightFormulal(component_), "37.500");
+    const auto boltTexts = Texts(component_, PV_BOLT);
+    EXPECT_EQ(boltTexts[4], "24.0");
+    EXPECT_EQ(boltTexts[6], "8");
+    EXPECT_EQ(CFaceUser::GetUserObjCount(bolt), 1);  // the bolt number is not the piece count
+}
+
+TEST_F(RowsTest, RowsMoveOnlyAmongRowsOfTheirKind) {
+    const long bolt = CFaceUser::GridNew(component_, PV_BOLT);
+    const long steel1 = CFaceUser::GridNew(component_, PV_STEEL);
+    const long steel2 = CFaceUser::GridNew(component_, PV_STEEL);
+    EXPECT_FALSE(CFaceUser::MoveUp(bolt));  // after grouping a steel row is above it
+    EXPECT_TRUE(CFaceUser::MoveUp(steel2));
+    EXPECT_FALSE(CFaceUser::MoveUp(steel2));
+    EXPECT_FALSE(CFaceUser::MoveDown(bolt));
+    CDWordArray ids;
+    CFaceUser::GetSteelIDAry(component_, ids);
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_EQ(static_cast<long>(ids[0]), steel2);
+    EXPECT_EQ(static_cast<long>(ids[1]), steel1);
+}
+
+TEST_F(RowsTest, WizardRowsIncludingCalculationItemsReachHandEnteredComponents) {
+    CStringArray steel, bolts, calc;
+    for (const char* text : {"钢板", "10*200", "1000", "Q345", "2", "plate", "钢板", "8*100", "500", "Q999", "1",
+                             "rib", "left over"})
+        steel.Add(text);
+    for (const char* text : {"高强度大六角头", "10.9级", "20", "60", "8", "M20"}) bolts.Add(text);
+    AddCalcTexts(calc, "刷漆", 4.5, "paint remark");
+    const int id = CreateWizard("wizard", &steel, &bolts, &calc);
+    ASSERT_GT(id, 0);
+    const auto steelTexts = Texts(id, PV_STEEL);
+    ASSERT_EQ(steelTexts.size(), 26u);
+    EXPECT_EQ(steelTexts[1], "29");
+    EXPECT_EQ(steelTexts[3], "3");
+    EXPECT_EQ(steelTexts[16], "6");  // an unknown grade
+    EXPECT_EQ(steelTexts[12], "1");  // the wizard's tag
+    EXPECT_NEAR(CFaceUser::GetSingleWeight(id), 2 * 15.7 + 8 * 100 * 500 * 7.85e-6, 1e-9);
+    EXPECT_EQ(Texts(id, PV_BOLT)[2], "3");
+    // The calculation item is kept, remark included.
+    CObArray children;
+    FindNode(id)->GetChildren(children);
+    const MEMBERMODEL::ICalItemRes* item = nullptr;
+    for (CObject* child : children)
+        if (auto* found = dynamic_cast<MEMBERMODEL::ICalItemRes*>(child)) item = found;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetCalItem(), "刷漆");
+    EXPECT_EQ(dynamic_cast<const MEMBERMODEL::IObBase*>(item)->GetName(), "paint remark");
+}
+
+}  // namespace
+}  // namespace pv::test
