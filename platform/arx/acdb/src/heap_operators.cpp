@@ -34,7 +34,7 @@ const link_map* ModuleRecord(HMODULE module) {
     return record;
 }
 
-const link_map* ModuleRecordOfCode(const void* address) {
+const link_map* ModuleRecordOf(const void* address) {
     Dl_info info{};
     link_map* record = nullptr;
     if (!dladdr1(address, &info, reinterpret_cast<void**>(&record), RTLD_DL_LINKMAP)) return nullptr;
@@ -51,9 +51,9 @@ HeapEntryPoints EntriesFor(const link_map* record) {
     return RealHeapEntryPoints();
 }
 
-HeapEntryPoints EntriesForCaller(const void* returnAddress) {
+HeapEntryPoints EntriesForModule(const void* moduleMark) {
     if (redirections().count.load(std::memory_order_acquire) == 0) return RealHeapEntryPoints();
-    return EntriesFor(ModuleRecordOfCode(returnAddress));
+    return EntriesFor(ModuleRecordOf(moduleMark));
 }
 
 }  // namespace
@@ -75,13 +75,8 @@ bool SetModuleHeapEntryPoints(HMODULE module, const HeapEntryPoints& entries) {
     return true;
 }
 
+void* AllocRawMemFor(const void* moduleMark, std::size_t size) { return EntriesForModule(moduleMark).alloc(size); }
+
+void FreeRawMemFor(const void* moduleMark, void* block) { EntriesForModule(moduleMark).release(block); }
+
 }  // namespace pv::acdb
-
-// Kept out of line so that the return address names the calling module.
-__attribute__((noinline)) void* AcHeapOperators::allocRawMem(std::size_t size) {
-    return pv::acdb::EntriesForCaller(__builtin_return_address(0)).alloc(size);
-}
-
-__attribute__((noinline)) void AcHeapOperators::freeRawMem(void* block) {
-    pv::acdb::EntriesForCaller(__builtin_return_address(0)).release(block);
-}

@@ -4,18 +4,31 @@
 //
 // On the host this library stands in for, a module reaches the two entry points
 // through its own import slots, and a diagnostic module redirects one module's calls
-// by rewriting that module's slots. Here every module calls the same two functions;
-// they look up which module made the call (by return address) and go through that
-// module's entry pair, which is the real pair until someone replaces it.
+// by rewriting that module's slots. Here the two entry points are compiled into each
+// calling module and pass the module's own mark (its `__dso_handle`, which every shared
+// object and program has for itself); the library goes through that module's entry pair,
+// which is the real pair until someone replaces it.
 
 #include <cstddef>
 
 #include "win32/types.h"
 
+extern "C" {
+extern void* __dso_handle __attribute__((__visibility__("hidden")));
+}
+
+namespace pv::acdb {
+
+// The entry points behind AcHeapOperators, for the module marked by `moduleMark`.
+void* AllocRawMemFor(const void* moduleMark, std::size_t size);
+void FreeRawMemFor(const void* moduleMark, void* block);
+
+}  // namespace pv::acdb
+
 class AcHeapOperators {
 public:
-    static void* allocRawMem(std::size_t size);
-    static void freeRawMem(void* block);
+    static void* allocRawMem(std::size_t size) { return pv::acdb::AllocRawMemFor(&__dso_handle, size); }
+    static void freeRawMem(void* block) { pv::acdb::FreeRawMemFor(&__dso_handle, block); }
 };
 
 namespace pv::acdb {
