@@ -6,6 +6,8 @@
 
 #include "PvAttribParams/DropText.h"
 #include "PvAttribParams/PvParaList.h"
+#include "mfc/dialog_driver.h"
+#include "mfc/window_system.h"
 
 namespace {
 
@@ -109,6 +111,43 @@ TEST(ParaList, SettingADropTextReplacesValueAndChoices) {
     list.Invalidate(TRUE);
     EXPECT_EQ(list.GetRedrawCount(), 1);
     EXPECT_TRUE(list.LastRedrawErased());
+}
+
+TEST(ParaList, AsAWindowItShowsOneRowPerCellAndTakesTheUsersValue) {
+    CWnd dialog;
+    ASSERT_TRUE(dialog.Create("Dialog", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 500, 400), nullptr, 0));
+    PvParaList list;
+    ASSERT_TRUE(list.Create(CRect(10, 10, 460, 300), &dialog, 0));
+    list.SendMessage(LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(350, 0));
+    list.SendMessage(LVM_SETCOLUMNWIDTH, 1, MAKELPARAM(100, 0));
+    EXPECT_EQ(list.GetColumnWidth(0), 350);
+    std::vector<std::string> updates;
+    list.RegFuncUpdate([&updates](CString key, CString value) { updates.push_back(key.str() + "=" + value.str()); });
+    list.SetContent(PipeGroups());
+    EXPECT_EQ(list.GetItemCount(), 3);
+    EXPECT_EQ(list.GetItemText(1, 1), "50");
+
+    pv::ui::ControlAdapter& user = pv::ui::AdapterOf(list);
+    EXPECT_EQ(user.Kind(list), "paralist");
+    EXPECT_THROW(user.SetText(list, "x"), pv::ui::DriverError);  // no row selected yet
+    user.Select(list, "备注");
+    user.SetText(list, "保温");
+    EXPECT_EQ(list.GetItemText(2, 1), "保温");
+    EXPECT_EQ(updates, std::vector<std::string>{"AM_Note=保温"});
+    std::vector<std::string> groups;
+    list.GetContent(groups);
+    EXPECT_EQ(groups[10], "保温");
+
+    // A value reset behind the list's back shows after the redraw it asks for.
+    list.GetCell(1)->SetDropText("$ $$");
+    list.Invalidate(TRUE);
+    EXPECT_EQ(list.GetItemText(1, 1), " ");
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);  // the selection stays
+    list.Move(CRect(0, 0, 300, 200));
+    CRect rect;
+    list.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), 300);
+    pv::ui::DestroyAllWindows();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "PvAttribParams/DropText.h"
 
+IMPLEMENT_DYNAMIC(PvParaList, CListCtrl)
+
 namespace {
 
 constexpr std::size_t kGroupSize = 4;
@@ -35,6 +37,30 @@ void PvParaList::SetContent(const std::vector<std::string>& groups) {
         cell->SetDropText(groups[first + kValueSlot]);
         cells_.push_back(std::move(cell));
     }
+    ShowCells();
+}
+
+BOOL PvParaList::Create(const CRect& rect, CWnd* parent, UINT id) {
+    if (!CListCtrl::Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, rect,
+                           parent, id))
+        return FALSE;
+    InsertColumn(0, "", LVCFMT_LEFT, 100);
+    InsertColumn(1, "", LVCFMT_LEFT, 100);
+    ShowCells();
+    return TRUE;
+}
+
+void PvParaList::ShowCells() {
+    if (!IsWindow()) return;
+    // Same rows: only the texts change, so the selection stays.
+    if (GetItemCount() != GetCellCount()) {
+        DeleteAllItems();
+        for (int i = 0; i < GetCellCount(); ++i) InsertItem(i, "");
+    }
+    for (int i = 0; i < GetCellCount(); ++i) {
+        SetItemText(i, 0, cells_[static_cast<std::size_t>(i)]->GetCaption());
+        SetItemText(i, 1, cells_[static_cast<std::size_t>(i)]->GetText());
+    }
 }
 
 void PvParaList::GetContent(std::vector<std::string>& groups) const {
@@ -55,6 +81,8 @@ bool PvParaList::EditCell(int index, const CString& text) {
     if (!cell) return false;
     cell->SetText(text);
     modified_ = true;
+    ShowCells();
+    if (onUpdate_) onUpdate_(cell->GetVarKey(), text);
     if (cell->IsDropDown() && onDropSelChg_) onDropSelChg_(cell->GetVarKey(), this);
     return true;
 }
@@ -62,4 +90,6 @@ bool PvParaList::EditCell(int index, const CString& text) {
 void PvParaList::Invalidate(BOOL erase) {
     ++redrawCount_;
     lastRedrawErased_ = erase != FALSE;
+    ShowCells();
+    CListCtrl::Invalidate(erase);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The attribute parameter list: the control that shows an attribute list (groups
 // of four texts: kind, caption, value, key) as one cell per attribute and lets
-// the user edit the values. There are no native windows here: the list keeps its
-// cells, its modified mark and the redraw requests it received, and a test or a
-// script edits cells through EditCell as a user would.
+// the user edit the values. The list keeps its cells, its modified mark and the
+// redraw requests it received; once created as a window it is a report list view
+// with one row per cell (caption, value), and a test or a script edits cells
+// through EditCell (or the dialog driver: select the row, then set its text) as a
+// user would.
 //
 // A value in the drop-down form (PvAttribParams/DropText.h) makes a drop-down
 // cell: the cell shows the value and offers the choices. Reading the list back
@@ -16,9 +18,12 @@
 
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
+#include "mfc/list_ctrl.h"
 #include "win32/types.h"
 
-class PvParaList {
+class PvParaList : public CListCtrl {
+    DECLARE_DYNAMIC(PvParaList)
+
 public:
     class Cell {
     public:
@@ -52,9 +57,16 @@ public:
     // cell's key; the list passes itself so that dependent cells can be reset.
     using DropSelChgFunc = std::function<bool(const CString& key, PvParaList* list)>;
 
+    // Called after the user changed a value, with the cell's key and its new value.
+    using UpdateFunc = std::function<void(CString key, CString value)>;
+
     PvParaList() = default;
-    PvParaList(const PvParaList&) = delete;
-    PvParaList& operator=(const PvParaList&) = delete;
+
+    // The list's window: a report list view on the rectangle, columns 0 (captions) and
+    // 1 (values) 100 pixels wide until the caller sets them.
+    BOOL Create(const CRect& rect, CWnd* parent, UINT id);
+    void Move(const CRect& rect) { MoveWindow(rect); }
+    void RegFuncUpdate(UpdateFunc onUpdate) { onUpdate_ = std::move(onUpdate); }
 
     // Replaces the cells by one per whole group of four texts, in order; a
     // trailing partial group makes no cell but is given back by GetContent.
@@ -67,9 +79,9 @@ public:
     Cell* GetCell(int index);
     const Cell* GetCell(int index) const;
 
-    // The user's edit: sets the cell's value, marks the list modified and, for a
-    // drop-down cell, calls the registered selection function. False when the
-    // index is outside the list.
+    // The user's edit: sets the cell's value, marks the list modified, calls the
+    // registered update function and, for a drop-down cell, the selection function.
+    // False when the index is outside the list.
     bool EditCell(int index, const CString& text);
     void RegFuncDropSelChg(DropSelChgFunc onDropSelChg) { onDropSelChg_ = std::move(onDropSelChg); }
 
@@ -83,9 +95,13 @@ public:
     bool LastRedrawErased() const { return lastRedrawErased_; }
 
 private:
+    // Shows the cells as the rows of the window, when there is one.
+    void ShowCells();
+
     std::vector<std::string> content_;
     std::vector<std::unique_ptr<Cell>> cells_;
     DropSelChgFunc onDropSelChg_;
+    UpdateFunc onUpdate_;
     bool modified_ = false;
     int redrawCount_ = 0;
     bool lastRedrawErased_ = false;

@@ -2,10 +2,19 @@
 // The command-target and document bases. Only the modified flag of a document is
 // kept: documents here are data holders, with no views, frames or file dialogs.
 
+#include "mfc/message_map.h"
 #include "mfc/object.h"
 
+// The root of every class with a message map.
 class CCmdTarget : public CObject {
     DECLARE_DYNAMIC(CCmdTarget)
+
+protected:
+    // The class's own map; the root map is empty.
+    static const pv::mfc::MessageMap* GetThisMessageMap();
+    virtual const pv::mfc::MessageMap* GetMessageMap() const;
+
+    friend class CWnd;
 };
 
 class CDocument : public CCmdTarget {

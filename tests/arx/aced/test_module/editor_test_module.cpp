@@ -10,12 +10,15 @@
 #include "aced/command_stack.h"
 #include "aced/editor_input.h"
 #include "aced/jig.h"
+#include "aced/main_frame.h"
 #include "aced/selection.h"
 #include "aced/system_variables.h"
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
 #include "acrx/rx_class.h"
+#include "control_test_dialog.h"
 #include "editor_test_entities.h"
+#include "mfc/control_bar.h"
 #include "win32/message_box.h"
 
 namespace {
@@ -205,9 +208,27 @@ void zoomLaterCommand() {
     acutPrintf("posted \"zoom e \"\n");
 }
 
+// The same through the main window, as a module in another window sends it.
+void zoomByMessageCommand() {
+    char text[] = "zoom e ";
+    COPYDATASTRUCT data;
+    data.dwData = 1;
+    data.cbData = sizeof text;
+    data.lpData = text;
+    const LRESULT taken = acedGetAcadFrame()->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    acutPrintf("sent \"zoom e \": %s\n", taken ? "taken" : "refused");
+}
+
 void messageCommand() {
     const int answer = MessageBoxA(nullptr, "Keep the posts?", "Parvexsoft", MB_YESNO | MB_ICONQUESTION);
     acutPrintf("answer %d\n", answer);
+}
+
+// Shows the dialog with every control kind and prints what it handed back.
+void dialogCommand() {
+    pv::test::CControlTestDlg dialog;
+    const INT_PTR result = dialog.DoModal();
+    acutPrintf("result=%d %s\n", static_cast<int>(result), dialog.Summary().c_str());
 }
 
 void registerCommands() {
@@ -217,7 +238,8 @@ void registerCommands() {
     };
     const Entry entries[] = {{"EDPROMPTS", promptsCommand}, {"EDPOST", postCommand},   {"EDWATCH", watchCommand},
                              {"EDTAG", tagCommand},         {"EDSHOW", showCommand},   {"EDZOOMLATER", zoomLaterCommand},
-                             {"EDMSG", messageCommand},         {"EDVIEW", viewCommand}};
+                             {"EDMSG", messageCommand},         {"EDVIEW", viewCommand},
+                             {"EDDIALOG", dialogCommand}, {"EDZOOMMSG", zoomByMessageCommand}};
     for (const Entry& entry : entries) {
         const std::string global = std::string("_") + entry.name;
         acedRegCmds->addCommand(kGroup, global.c_str(), entry.name, ACRX_CMD_MODAL, entry.handler);

@@ -81,17 +81,9 @@ Adesk::Boolean Collector::text(const AcGePoint3d& position, const AcGeVector3d&,
     return true;
 }
 
-Adesk::Boolean Collector::shell(Adesk::UInt32 nbVertex, const AcGePoint3d* vertexList, Adesk::UInt32 faceListSize,
-                                const Adesk::Int32* faceList) const {
-    for (Adesk::UInt32 at = 0; at < faceListSize;) {
-        const Adesk::UInt32 count = static_cast<Adesk::UInt32>(std::abs(faceList[at++]));
-        std::vector<AcGePoint3d> face;
-        for (Adesk::UInt32 i = 0; i < count && at < faceListSize; ++i, ++at) {
-            const Adesk::Int32 index = faceList[at];
-            if (index >= 0 && static_cast<Adesk::UInt32>(index) < nbVertex) face.push_back(vertexList[index]);
-        }
-        addStroke(std::move(face), true);
-    }
+// A shell is the tessellation of faces whose edges the entity also draws as polylines (solids
+// do both); a line picture shows those edges, not the triangles between them.
+Adesk::Boolean Collector::shell(Adesk::UInt32, const AcGePoint3d*, Adesk::UInt32, const Adesk::Int32*) const {
     return true;
 }
 

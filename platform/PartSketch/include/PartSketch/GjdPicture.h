@@ -1,0 +1,71 @@
+#pragma once
+// Section pictures (".GJD"): a small text format of lines and arcs in picture units.
+//
+//   GJD 1                              first line that is not blank or a comment
+//   ; a comment                        lines starting with ";" and blank lines are skipped
+//   LINE x1 y1 x2 y2                   a straight segment
+//   ARC cx cy r start end              an arc of radius r > 0 about (cx, cy), running
+//                                      counter-clockwise from angle start to angle end,
+//                                      in degrees; end <= start wraps once round
+//
+// Numbers are decimal in the "C" locale; keywords are upper case. A file that breaks
+// these rules is refused as a whole, with the number of the offending line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pv::sketch {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+struct Line {
+    Point from;
+    Point to;
+};
+
+struct Arc {
+    Point centre;
+    double radius = 0;
+    double startDegrees = 0;
+    double endDegrees = 0;
+};
+
+struct Bounds {
+    double minX = 0;
+    double minY = 0;
+    double maxX = 0;
+    double maxY = 0;
+    bool empty = true;
+    void Add(Point point);
+};
+
+struct Picture {
+    std::vector<Line> lines;
+    std::vector<Arc> arcs;
+    // The smallest box holding every line and arc (an arc's extreme points included).
+    Bounds GetBounds() const;
+};
+
+struct ReadResult {
+    std::optional<Picture> picture;
+    std::string error;  // "line 3: ..." when refused; "cannot open ..." when the file is missing
+};
+
+ReadResult ParseGjd(const std::string& text);
+ReadResult ReadGjdFile(const std::string& path);
+
+// How a picture fits a view: picture point p shows at (offsetX + p.x * scale,
+// offsetY - p.y * scale), y growing downwards on the screen; the picture is centred and
+// leaves `margin` pixels free on the tighter side.
+struct ViewFit {
+    double scale = 1;
+    double offsetX = 0;
+    double offsetY = 0;
+};
+ViewFit FitToView(const Bounds& bounds, int viewWidth, int viewHeight, int margin = 4);
+
+}  // namespace pv::sketch

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "PartSketch/GjdPicture.h"
+
+namespace pv::sketch {
+
+void Bounds::Add(Point point) {
+    if (empty) {
+        minX = maxX = point.x;
+        minY = maxY = point.y;
+        empty = false;
+        return;
+    }
+    minX = std::min(minX, point.x);
+    maxX = std::max(maxX, point.x);
+    minY = std::min(minY, point.y);
+    maxY = std::max(maxY, point.y);
+}
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+Point OnArc(const Arc& arc, double degrees) {
+    const double radians = degrees * kPi / 180.0;
+    return {arc.centre.x + arc.radius * std::cos(radians), arc.centre.y + arc.radius * std::sin(radians)};
+}
+
+// The sweep of an arc in degrees, in (0, 360].
+double Sweep(const Arc& arc) {
+    double sweep = std::fmod(arc.endDegrees - arc.startDegrees, 360.0);
+    if (sweep <= 0) sweep += 360.0;
+    return sweep;
+}
+}  // namespace
+
+Bounds Picture::GetBounds() const {
+    Bounds bounds;
+    for (const Line& line : lines) {
+        bounds.Add(line.from);
+        bounds.Add(line.to);
+    }
+    for (const Arc& arc : arcs) {
+        bounds.Add(OnArc(arc, arc.startDegrees));
+        bounds.Add(OnArc(arc, arc.startDegrees + Sweep(arc)));
+        // The axis directions the arc passes through are its extreme points.
+        const double sweep = Sweep(arc);
+        for (int quadrant = 0; quadrant < 4; ++quadrant) {
+            const double axis = quadrant * 90.0;
+            double along = std::fmod(axis - arc.startDegrees, 360.0);
+            if (along < 0) along += 360.0;
+            if (along <= sweep) bounds.Add(OnArc(arc, axis));
+        }
+    }
+    return bounds;
+}
+
+namespace {
+bool ReadNumbers(std::istringstream& in, double* out, int count) {
+    in.imbue(std::locale::classic());
+    for (int i = 0; i < count; ++i)
+        if (!(in >> out[i]) || !std::isfinite(out[i])) return false;
+    std::string rest;
+    return !(in >> rest);
+}
+}  // namespace
+
+ReadResult ParseGjd(const std::string& text) {
+    Picture picture;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    bool header = false;
+    auto refuse = [&number](const std::string& why) {
+        return ReadResult{std::nullopt, "line " + std::to_string(number) + ": " + why};
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == ';') continue;
+        std::istringstream words(line.substr(start));
+        std::string keyword;
+        words >> keyword;
+        if (!header) {
+            std::string version;
+            words >> version;
+            std::string rest;
+            if (keyword != "GJD" || version != "1" || (words >> rest)) return refuse("not a GJD 1 picture");
+            header = true;
+            continue;
+        }
+        if (keyword == "LINE") {
+            double v[4];
+            if (!ReadNumbers(words, v, 4)) return refuse("LINE takes x1 y1 x2 y2");
+            picture.lines.push_back({{v[0], v[1]}, {v[2], v[3]}});
+        } else if (keyword == "ARC") {
+            double v[5];
+            if (!ReadNumbers(words, v, 5) || v[2] <= 0) return refuse("ARC takes cx cy r start end with r > 0");
+            picture.arcs.push_back({{v[0], v[1]}, v[2], v[3], v[4]});
+        } else {
+            return refuse("unknown element " + keyword);
+        }
+    }
+    if (!header) return {std::nullopt, "line " + std::to_string(number) + ": not a GJD 1 picture"};
+    return {std::move(picture), {}};
+}
+
+ReadResult ReadGjdFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {std::nullopt, "cannot open " + path};
+    std::ostringstream text;
+    text << in.rdbuf();
+    ReadResult result = ParseGjd(text.str());
+    if (!result.picture) result.error = path + ": " + result.error;
+    return result;
+}
+
+ViewFit FitToView(const Bounds& bounds, int viewWidth, int viewHeight, int margin) {
+    ViewFit fit;
+    if (bounds.empty) return fit;
+    const double width = bounds.maxX - bounds.minX;
+    const double height = bounds.maxY - bounds.minY;
+    const double roomX = std::max(1, viewWidth - 2 * margin);
+    const double roomY = std::max(1, viewHeight - 2 * margin);
+    if (width > 0 && height > 0) {
+        fit.scale = std::min(roomX / width, roomY / height);
+    } else if (width > 0) {
+        fit.scale = roomX / width;
+    } else if (height > 0) {
+        fit.scale = roomY / height;
+    }
+    const double centreX = (bounds.minX + bounds.maxX) / 2;
+    const double centreY = (bounds.minY + bounds.maxY) / 2;
+    fit.offsetX = viewWidth / 2.0 - centreX * fit.scale;
+    fit.offsetY = viewHeight / 2.0 + centreY * fit.scale;
+    return fit;
+}
+
+}  // namespace pv::sketch

@@ -1,0 +1,98 @@
+#pragma once
+// Playing the user of an open dialog: find the dialog, find its controls (by id, by
+// the name its template gives them, or by IDOK, IDCANCEL ...), type into them, check,
+// select, click and double-click, close with OK or Cancel, and dump the dialog's state
+// as text. Every action reaches the dialog as the messages a real user's action would
+// send, and the posted messages are pumped after each one.
+//
+// What an action does depends on the kind of control; each kind has an adapter, found
+// along the control's run-time class chain, so a library adds a kind of its own with
+// RegisterControlAdapter. An action a control cannot take, a missing control or item,
+// or a disabled control is a fault of the script: DriverError.
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "mfc/dialog.h"
+
+namespace pv::ui {
+
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the user does to one kind of control. `item` names an item of the control:
+// its text (a tree item by its path of texts separated by "\") or "#n" for the n-th
+// (from 0). Kinds override what they support; the rest throws DriverError.
+class ControlAdapter {
+public:
+    virtual ~ControlAdapter() = default;
+    virtual std::string Kind(const CWnd& control) const = 0;
+    virtual void SetText(CWnd& control, const std::string& text);
+    virtual void Check(CWnd& control, const std::optional<std::string>& item, int state);
+    virtual void Select(CWnd& control, const std::string& item);
+    virtual void Click(CWnd& control, const std::optional<std::string>& item);
+    virtual void DoubleClick(CWnd& control, const std::optional<std::string>& item);
+    // The control's state after the common part (id, kind, text, flags), as extra text:
+    // " key=value" pairs and, for controls with items, following lines indented by 4.
+    virtual std::string Describe(const CWnd& control) const;
+};
+
+void RegisterControlAdapter(const CRuntimeClass* runtimeClass, std::shared_ptr<ControlAdapter> adapter);
+// The adapter of the control's class or its nearest base that has one.
+ControlAdapter& AdapterOf(const CWnd& control);
+
+// "#3" -> 3; anything else is a text.
+std::optional<int> ItemIndex(const std::string& item);
+
+class DialogDriver {
+public:
+    explicit DialogDriver(CWnd& dialog) : dialog_(&dialog) {}
+
+    // The newest open dialog built on that template, or with exactly that caption.
+    static std::optional<DialogDriver> Find(UINT templateId);
+    static std::optional<DialogDriver> FindByCaption(const std::string& caption);
+
+    CWnd& Window() const { return *dialog_; }
+    CDialog* Dialog() const { return dynamic_cast<CDialog*>(dialog_); }
+
+    // A control by number ("1001"), by the template's name for it, or IDOK, IDCANCEL,
+    // IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE.
+    CWnd& Control(const std::string& reference) const;
+    UINT ControlId(const std::string& reference) const;
+
+    void SetText(const std::string& control, const std::string& text);
+    void Check(const std::string& control, int state = BST_CHECKED);
+    void CheckItem(const std::string& control, const std::string& item, int state = BST_CHECKED);
+    void Select(const std::string& control, const std::string& item);
+    void Click(const std::string& control);
+    void ClickItem(const std::string& control, const std::string& item);
+    void DoubleClick(const std::string& control, const std::string& item);
+    // Presses the dialog's OK or Cancel (Enter or Escape when it has no such button).
+    void Ok() { Press(IDOK); }
+    void Cancel() { Press(IDCANCEL); }
+    void Close();
+
+    // Whether the dialog is still open (a modal one: not ended).
+    bool IsOpen() const;
+
+    // The dialog and its controls as text, one control per line in creation order.
+    std::string Dump() const;
+
+private:
+    void Press(int id);
+    CWnd& Usable(const std::string& reference) const;
+    CWnd* dialog_;
+};
+
+// Applies one "@dialog" directive (without the keyword) to the dialog; see
+// docs/cadhost.md. Throws DriverError for a directive it cannot apply.
+void ApplyDirective(DialogDriver& driver, const std::string& arguments);
+// The words of a directive: blanks separate, "..." quotes (a doubled quote inside is one).
+std::vector<std::string> SplitDirective(const std::string& line);
+
+}  // namespace pv::ui

@@ -1,0 +1,102 @@
+#pragma once
+// Drawing objects as the window layer needs them: nothing is drawn, so a bitmap, an
+// icon or a font is the resource or the description it was made from.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "mfc/object.h"
+#include "mfc/winuser.h"
+
+class CGdiObject : public CObject {
+public:
+    BOOL DeleteObject() {
+        created_ = false;
+        return TRUE;
+    }
+    BOOL IsCreated() const { return created_; }
+
+protected:
+    bool created_ = false;
+};
+
+class CBitmap : public CGdiObject {
+public:
+    BOOL LoadBitmap(UINT resourceId) {
+        resourceId_ = resourceId;
+        created_ = true;
+        return TRUE;
+    }
+    UINT GetResourceId() const { return resourceId_; }
+    operator HBITMAP() const { return reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(resourceId_)); }
+
+private:
+    UINT resourceId_ = 0;
+};
+
+#define DEFAULT_GUI_FONT 17
+#define ANSI_VAR_FONT 12
+
+class CFont : public CGdiObject {
+public:
+    BOOL CreatePointFont(int pointSize10, LPCTSTR faceName, void* = nullptr) {
+        pointSize10_ = pointSize10;
+        face_ = faceName ? faceName : "";
+        created_ = true;
+        return TRUE;
+    }
+    BOOL CreateStockObject(int index) {
+        stock_ = index;
+        created_ = true;
+        return TRUE;
+    }
+    int GetPointSize10() const { return pointSize10_; }
+    const std::string& GetFaceName() const { return face_; }
+
+private:
+    int pointSize10_ = 0;
+    int stock_ = -1;
+    std::string face_;
+};
+
+// Image lists: the images are the bitmaps added, in order, each giving as many images
+// as its width holds; trees and lists show image numbers into it.
+#define ILC_MASK 0x0001u
+#define ILC_COLOR 0x0000u
+#define ILC_COLOR4 0x0004u
+#define ILC_COLOR8 0x0008u
+#define ILC_COLOR16 0x0010u
+#define ILC_COLOR24 0x0018u
+#define ILC_COLOR32 0x0020u
+
+class CImageList : public CObject {
+public:
+    BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
+    // Loads a strip of images cx wide from a bitmap resource.
+    BOOL Create(UINT bitmapId, int cx, int grow, COLORREF mask);
+    // Adds the images of a bitmap (as many as imagesInBitmap says, default one);
+    // returns the index of the first, or -1 before Create.
+    int Add(CBitmap* bitmap, COLORREF mask, int imagesInBitmap = 1);
+    int Add(CBitmap* bitmap, CBitmap* mask, int imagesInBitmap = 1);
+    int Add(HICON icon);
+    int GetImageCount() const { return static_cast<int>(images_.size()); }
+    BOOL SetImageCount(int count);
+    BOOL Remove(int index);
+    BOOL DeleteImageList();
+    BOOL IsCreated() const { return created_; }
+    // The bitmap resource an image came from (0 for icons).
+    UINT GetImageSource(int index) const;
+
+private:
+    bool created_ = false;
+    int cx_ = 0;
+    int cy_ = 0;
+    std::vector<UINT> images_;
+};
+
+#define TVSIL_NORMAL 0
+#define TVSIL_STATE 2
+#define LVSIL_NORMAL 0
+#define LVSIL_SMALL 1
+#define LVSIL_STATE 2

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PartSketch/DrawWnd.h"
+#include "mfc/window_system.h"
+#include "temp_dir.h"
+
+namespace {
+
+using pv::sketch::ParseGjd;
+
+TEST(PartSketch, ReaderTakesLinesAndArcsAndRefusesAnythingElseByLine) {
+    struct Case {
+        const char* text;
+        std::size_t lines;
+        std::size_t arcs;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"GJD 1\nLINE 0 0 10 0\nARC 0 0 5 0 90\n", 1, 1, ""},
+        {"; comment first\r\n\r\nGJD 1\r\n  LINE 0 0 1e2 -2.5\r\n", 1, 0, ""},
+        {"GJD 1\n", 0, 0, ""},
+        {"", 0, 0, "line 0: not a GJD 1 picture"},
+        {"GJD 2\nLINE 0 0 1 1\n", 0, 0, "line 1: not a GJD 1 picture"},
+        {"GJD 1\nLINE 0 0 1\n", 0, 0, "line 2: LINE takes x1 y1 x2 y2"},
+        {"GJD 1\nLINE 0 0 1 1 9\n", 0, 0, "line 2: LINE takes x1 y1 x2 y2"},
+        {"GJD 1\nLINE 0 0 1 x\n", 0, 0, "line 2: LINE takes x1 y1 x2 y2"},
+        {"GJD 1\nARC 0 0 0 0 90\n", 0, 0, "line 2: ARC takes cx cy r start end with r > 0"},
+        {"GJD 1\nLINE 0 0 1 nan\n", 0, 0, "line 2: LINE takes x1 y1 x2 y2"},
+        {"GJD 1\n\nCIRCLE 0 0 1\n", 0, 0, "line 3: unknown element CIRCLE"},
+    };
+    for (const Case& c : cases) {
+        const pv::sketch::ReadResult result = ParseGjd(c.text);
+        EXPECT_EQ(result.error, c.error) << c.text;
+        ASSERT_EQ(result.picture.has_value(), std::string(c.error).empty()) << c.text;
+        if (!result.picture) continue;
+        EXPECT_EQ(result.picture->lines.size(), c.lines) << c.text;
+        EXPECT_EQ(result.picture->arcs.size(), c.arcs) << c.text;
+    }
+}
+
+TEST(PartSketch, BoundsHoldTheArcsExtremePointsOnlyWhereTheArcRuns) {
+    struct Case {
+        const char* text;
+        double minX, minY, maxX, maxY;
+    };
+    const Case cases[] = {
+        {"GJD 1\nARC 0 0 10 0 90\n", 0, 0, 10, 10},
+        {"GJD 1\nARC 0 0 10 45 135\n", -7.0710678, 7.0710678, 7.0710678, 10},
+        {"GJD 1\nARC 0 0 10 270 90\n", 0, -10, 10, 10},  // wraps through 0
+        {"GJD 1\nARC 0 0 10 0 0\n", -10, -10, 10, 10},   // a whole circle
+        {"GJD 1\nLINE 1 2 3 -4\nARC 5 5 1 180 270\n", 1, -4, 5, 5},
+    };
+    for (const Case& c : cases) {
+        const auto bounds = ParseGjd(c.text).picture->GetBounds();
+        EXPECT_NEAR(bounds.minX, c.minX, 1e-6) << c.text;
+        EXPECT_NEAR(bounds.minY, c.minY, 1e-6) << c.text;
+        EXPECT_NEAR(bounds.maxX, c.maxX, 1e-6) << c.text;
+        EXPECT_NEAR(bounds.maxY, c.maxY, 1e-6) << c.text;
+    }
+    EXPECT_TRUE(ParseGjd("GJD 1\n").picture->GetBounds().empty);
+}
+
+TEST(PartSketch, ViewerFitsTheNamedPictureAndShowsNothingForAMissingOne) {
+    CWnd dialog;
+    ASSERT_TRUE(dialog.Create("Dialog", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    CGjdViewer viewer;
+    ASSERT_TRUE(viewer.Create(CRect(10, 10, 218, 218), &dialog, 1001, false));
+    EXPECT_EQ(viewer.GetWindow().GetDrawMode(), 2);
+    viewer.SetSectFileName("fixtures\\H.GJD");
+    viewer.SetCanEdit(false);
+    viewer.Open();
+    viewer.ZoomAll();
+    const auto& window = viewer.GetWindow();
+    EXPECT_TRUE(window.IsWindowVisible());
+    ASSERT_TRUE(window.GetPicture());
+    const auto bounds = window.GetPicture()->GetBounds();
+    EXPECT_DOUBLE_EQ(bounds.maxY - bounds.minY, 200);
+    // 200 high in a 208-pixel view with 4 free on each side: one pixel a unit, centred.
+    EXPECT_DOUBLE_EQ(window.GetFit().scale, 1.0);
+    EXPECT_DOUBLE_EQ(window.GetFit().offsetX, 104);
+    EXPECT_DOUBLE_EQ(window.GetFit().offsetY, 104);
+
+    viewer.SetSectFileName("fixtures\\missing.GJD");
+    viewer.Open();
+    viewer.ZoomAll();
+    EXPECT_FALSE(window.GetPicture());
+    EXPECT_NE(window.GetLastError().find("cannot open"), std::string::npos);
+
+    pv::test::TempDir folder;
+    viewer.SetSectFileName(folder.Write("bad.GJD", "GJD 1\nLINE 1\n").c_str());
+    viewer.Open();
+    EXPECT_FALSE(window.GetPicture());
+    EXPECT_NE(window.GetLastError().find("line 2: LINE takes"), std::string::npos);
+    pv::ui::DestroyAllWindows();
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "adui/AdUiDockControlBar.h"
+#include "mfc/window_system.h"
+
+namespace {
+
+class CDisplayBar : public CAdUiDockControlBar {
+public:
+    CDisplayBar() : CAdUiDockControlBar(2) {}
+    std::vector<CSize> sizes;
+    void SizeChanged(CRect* rect, BOOL, int) override { sizes.push_back(rect->Size()); }
+};
+
+TEST(adui, ToolIdsParseAndBarsComeBackWhereTheyWereLeft) {
+    CLSID tool;
+    ASSERT_TRUE(pv::adui::ParseGuid("{EDCF2DBA-1FAF-453B-8027-421A95005580}", tool));
+    EXPECT_EQ(tool.Data1, 0xEDCF2DBAu);
+    EXPECT_EQ(tool.Data4[7], 0x80);
+    for (const char* bad : {"EDCF2DBA-1FAF-453B-8027-421A95005580", "{EDCF2DBA-1FAF-453B-8027-421A9500558}",
+                            "{EDCF2DBA-1FAF-453B-8027-421A95005580}x", ""}) {
+        CLSID ignored;
+        EXPECT_FALSE(pv::adui::ParseGuid(bad, ignored)) << bad;
+    }
+
+    CMDIFrameWnd* host = pv::ui::HostMainWindow();
+    host->EnableDocking(CBRS_ALIGN_ANY);
+    {
+        CDisplayBar bar;
+        ASSERT_TRUE(bar.Create(nullptr, "构件显示控制"));
+        EXPECT_EQ(bar.GetParent(), host);
+        bar.SetToolID(&tool);
+        bar.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+        bar.RestoreControlBar(0, nullptr);
+        EXPECT_TRUE(bar.IsFloating());
+        bar.UserFloat(CPoint(750, 150));
+        bar.UserResize(CSize(170, 250));
+        EXPECT_EQ(bar.sizes, std::vector<CSize>{CSize(170, 250)});
+        bar.UserDock(CBRS_ALIGN_BOTTOM);  // not allowed there: it stays floating
+        EXPECT_TRUE(bar.IsFloating());
+        bar.UserDock(CBRS_ALIGN_RIGHT);
+        EXPECT_EQ(bar.GetDockedSide(), CBRS_ALIGN_RIGHT);
+        bar.DestroyWindow();
+    }
+    CDisplayBar again;
+    ASSERT_TRUE(again.Create(nullptr, "构件显示控制"));
+    again.SetToolID(&tool);
+    again.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    again.RestoreControlBar(CBRS_ALIGN_LEFT, nullptr);
+    EXPECT_EQ(again.GetDockedSide(), CBRS_ALIGN_RIGHT);
+    EXPECT_EQ(again.m_szFloat, CSize(170, 250));
+    pv::ui::DestroyAllWindows();
+}
+
+}  // namespace
