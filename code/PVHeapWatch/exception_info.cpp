@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "mfc/app.h"
+#include "mfc/file_dialog.h"
 
 CExceptionInfo globalExceptionInfo;
 
@@ -39,6 +40,13 @@ void CExceptionInfo::LogCallStack(const char* fileName) {
         AfxMessageBox("输出异常堆栈信息出错！");
     }
     callStack_.Release();
+}
+
+void CExceptionInfo::OutErrorReportFile() {
+    CFileDialog dialog(TRUE, nullptr, nullptr, 0, "PvLog Files (*.yxl)|*.yxl||");
+    dialog.m_ofn.lpstrTitle = "Select file";
+    if (dialog.DoModal() != IDOK) return;
+    OutErrorReportFile(std::string(dialog.GetPathName().GetString()));
 }
 
 void CExceptionInfo::OutErrorReportFile(const std::string& path) {

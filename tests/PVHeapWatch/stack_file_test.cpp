@@ -4,6 +4,7 @@
 #include "PVHeapWatch/guard.h"
 #include "ShareFacts/ComData.h"
 #include "calc_module_fixture.h"
+#include "mfc/dialog.h"
 #include "temp_dir.h"
 #include "win32/codepage.h"
 #include "win32/message_sink.h"
@@ -91,6 +92,25 @@ TEST_F(StackFile, ReportingAFileTwiceReadsOnlyItsRawBlocks) {
     ASSERT_NE(firstBlock, std::string::npos);
     EXPECT_EQ(second, afterFirst.substr(firstBlock));
     EXPECT_EQ(Count(second, " start\n"), 2u) << second;
+}
+
+TEST_F(StackFile, TheReportWorksOnTheFileTheUserChooses) {
+    CExceptionInfo info;
+    RecordFault(info, 1, "A");
+    const std::string before = ReadGbkFile(stackFile);
+    pv::ui::QueuedDialogBackend backend;
+    pv::ui::ScopedDialogBackend scope(backend);
+    backend.QueueFiles({});  // Cancel
+    info.OutErrorReportFile();
+    EXPECT_EQ(ReadGbkFile(stackFile), before);
+    EXPECT_EQ(info.GetCallStackNum(), 1);
+
+    const std::string chosen = folder.Write("chosen.yxl", "");
+    backend.QueueFiles({chosen});
+    info.OutErrorReportFile();
+    EXPECT_EQ(info.GetFileName(), chosen);
+    EXPECT_NE(ReadGbkFile(chosen).find("\nstack0 over\n"), std::string::npos);
+    EXPECT_EQ(info.GetCallStackNum(), 0);
 }
 
 TEST_F(StackFile, RecordsAreRebasedOnTheModulesLoadedNow) {

@@ -1,9 +1,0 @@
-#include "settings_command.h"
-
-#include "mfc/app.h"
-
-namespace pv::leakprobe {
-
-void MemLeakSetCommand() { AfxMessageBox("MemLeakSet"); }
-
-}  // namespace pv::leakprobe
