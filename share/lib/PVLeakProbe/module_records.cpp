@@ -18,7 +18,7 @@ namespace {
 // The entries in force before the probe's hooks; a hooked module had the real ones.
 pv::acdb::HeapEntryPoints saved = pv::acdb::RealHeapEntryPoints();
 
-std::vector<StackAddress> CallerFrames() {
+__attribute__((noinline)) std::vector<StackAddress> CallerFrames() {
     // Skips this function and the replacement routine.
     const boost::stacktrace::stacktrace here(2, LeakTable::kMaxFrames);
     std::vector<StackAddress> frames;
@@ -26,7 +26,7 @@ std::vector<StackAddress> CallerFrames() {
     return frames;
 }
 
-void* AllocationReplacement(std::size_t size) {
+__attribute__((noinline)) void* AllocationReplacement(std::size_t size) {
     void* block = saved.alloc(size);
     if (block) {
         std::vector<StackAddress> frames = CallerFrames();
