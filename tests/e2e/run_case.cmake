@@ -4,6 +4,10 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(script_name ${SCRIPT} NAME)
 file(COPY ${SCRIPT} DESTINATION ${WORK_DIR})
+# Files the case needs beside the script (settings files and the like).
+foreach(input IN LISTS INPUTS)
+  file(COPY ${input} DESTINATION ${WORK_DIR})
+endforeach()
 execute_process(
   COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} PV_SYSDIR=
           ${CADHOST} --sysdir ${SYSDIR} ${script_name}
