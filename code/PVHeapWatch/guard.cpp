@@ -61,12 +61,30 @@ private:
 
 struct sigaction previousActions[NSIG];
 
+// A signal outside every guard gets the handling it had before the guards came.
+void PassOn(int signal, siginfo_t* info, void* rawContext) {
+    const struct sigaction& previous = previousActions[signal];
+    if (previous.sa_flags & SA_SIGINFO) {
+        if (previous.sa_sigaction) previous.sa_sigaction(signal, info, rawContext);
+        return;
+    }
+    if (previous.sa_handler == SIG_IGN) return;
+    if (previous.sa_handler != SIG_DFL) {
+        previous.sa_handler(signal);
+        return;
+    }
+    // The default action: put it back for this signal, so that the fault repeats (or abort
+    // raises again) and ends the program as it would have.
+    struct sigaction fallback{};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+}
+
 void HandleSignal(int signal, siginfo_t* info, void* rawContext) {
     GuardFrame* guard = innermostGuard;
     if (!guard) {
-        // Not ours: the previous handling takes the signal when the fault repeats (or,
-        // for abort, when it raises again).
-        sigaction(signal, &previousActions[signal], nullptr);
+        PassOn(signal, info, rawContext);
         return;
     }
     guard->signal = signal;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <csignal>
 
 #include "PVHeapWatch/guard.h"
@@ -66,6 +68,17 @@ TEST(Guard, GuardsNestAndTheOuterOneStaysArmed) {
     EXPECT_TRUE(innerCaught);
     EXPECT_EQ(inner.code, kExceptionAccessViolation);
     EXPECT_EQ(outer.code, kExceptionIntDivideByZero);
+}
+
+TEST(GuardDeathTest, AFaultOutsideEveryGuardStillEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ExceptionRecord record;
+    ExceptionContext context;
+    GuardedCall([] {}, record, context);  // the handlers are in place from here on
+    // Killed by the signal, or ended by the handling that was there before (a sanitizer's).
+    const auto died = [](int status) { return WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0); };
+    EXPECT_EXIT(LoadCalcModule().calculate(1), died, "");
+    EXPECT_EXIT(LoadCalcModule().calculate(2), died, "");
 }
 
 }  // namespace
