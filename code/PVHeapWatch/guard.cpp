@@ -141,7 +141,8 @@ void FillSignalCaught(const GuardFrame& guard, ExceptionRecord& record, Exceptio
         context.frames.push_back(guard.eip);
         return;
     }
-    for (std::size_t i = first; i < guard.frameCount; ++i)
+    // The walk ends with a null frame where the stack does: it is no frame.
+    for (std::size_t i = first; i < guard.frameCount && guard.frames[i]; ++i)
         context.frames.push_back(reinterpret_cast<StackAddress>(guard.frames[i]));
 }
 
@@ -152,7 +153,7 @@ void FillExceptionCaught(std::string description, ExceptionRecord& record, Excep
     const boost::stacktrace::stacktrace here(1, kMaxFrames);
     context = {};
     for (const boost::stacktrace::frame& frame : here)
-        context.frames.push_back(reinterpret_cast<StackAddress>(frame.address()));
+        if (frame.address()) context.frames.push_back(reinterpret_cast<StackAddress>(frame.address()));
     if (!context.frames.empty()) context.eip = context.frames.front();
 }
 

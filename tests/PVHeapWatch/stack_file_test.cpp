@@ -55,6 +55,7 @@ TEST_F(StackFile, FaultsWriteRawBlocksThatTheReportSymbolisesToTheFunctionAndLin
     const std::string raw = ReadGbkFile(stackFile);
     EXPECT_EQ(raw.rfind("开始计算： 20261212200000\n\nstack0 start\nREip=", 0), 0u) << raw;
     EXPECT_NE(raw.find(",module=pvcalctest.arx\n"), std::string::npos) << raw;
+    EXPECT_EQ(raw.find("REip=0,"), std::string::npos) << raw;  // the end of the stack is no frame
     EXPECT_NE(raw.find("stack0 end\nGL-1计算时异常，堆栈如上：exceptcode 3221225477, stack0\nstack1 start\n"),
               std::string::npos)
         << raw;

@@ -22,7 +22,8 @@ __attribute__((noinline)) std::vector<StackAddress> CallerFrames() {
     // Skips this function and the replacement routine.
     const boost::stacktrace::stacktrace here(2, LeakTable::kMaxFrames);
     std::vector<StackAddress> frames;
-    for (const boost::stacktrace::frame& frame : here) frames.push_back(reinterpret_cast<StackAddress>(frame.address()));
+    for (const boost::stacktrace::frame& frame : here)
+        if (frame.address()) frames.push_back(reinterpret_cast<StackAddress>(frame.address()));
     return frames;
 }
 
