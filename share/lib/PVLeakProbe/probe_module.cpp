@@ -15,11 +15,11 @@
 namespace pv::leakprobe {
 namespace {
 
-void ClearTableCommand() { State().table.Clear(); }
+void ClearTableCommand() { ClearTable(); }
 
 void OutLeakLogCommand() {
     WriteLeakReport();
-    State().table.Clear();
+    ClearTable();
 }
 
 struct CommandEntry {
@@ -58,7 +58,7 @@ public:
             acedRegCmds->addCommand(command.group, command.global, command.local, ACRX_CMD_TRANSPARENT,
                                     command.handler);
         ProbeState& state = State();
-        state.table.Start();
+        ClearTable();
         state.spying = true;
         if (state.records.empty()) state.records = ReadModuleList(ModuleListFile());
         SetDeleteHooks(1);
@@ -70,7 +70,7 @@ public:
         ProbeState& state = State();
         state.spying = false;
         WriteLeakReport();
-        state.table.Clear();
+        ClearTable();
         // Nothing may keep calling into this module once it is gone.
         SetDeleteHooks(0);
         state.records.clear();

@@ -14,6 +14,11 @@ ProbeState& State() {
     return state;
 }
 
+void ClearTable() {
+    std::lock_guard lock(State().tableMutex);
+    State().table.Clear();
+}
+
 std::string WriteLeakReport() {
     char program[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, program, sizeof program);
@@ -27,7 +32,11 @@ std::string WriteLeakReport() {
     char date[16], time[16];
     std::strftime(date, sizeof date, "%m/%d/%y", &local);
     std::strftime(time, sizeof time, "%H:%M:%S", &local);
-    const std::string xml = LeakReportXml(State().table, date, time);
+    std::string xml;
+    {
+        std::lock_guard lock(State().tableMutex);
+        xml = LeakReportXml(State().table, date, time);
+    }
 
     std::FILE* file = std::fopen(pv::path::ToNative(path).c_str(), "w");
     const bool written = file && std::fwrite(xml.data(), 1, xml.size(), file) == xml.size();

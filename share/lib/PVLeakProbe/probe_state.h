@@ -20,6 +20,9 @@ struct ProbeState {
 
 ProbeState& State();
 
+// Empties the allocation table.
+void ClearTable();
+
 // Writes the leak report of the table; the file's path, or "" when it could not be written
 // (the user is told).
 std::string WriteLeakReport();
