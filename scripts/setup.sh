@@ -11,6 +11,11 @@ packages=(
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-visualization-dev
 )
+# --clang: also the clang 14 tool chain, its sanitizer and libFuzzer run-times and
+# llvm-symbolizer (scripts/build-clang.sh, scripts/fuzz.sh).
+if [ "${1:-}" = "--clang" ]; then
+  packages+=(clang libclang-rt-14-dev llvm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -122,12 +122,17 @@ bool LoadCatalogue(const CString& folder, int dataVersion) {
     }
 }
 
-// Ends a failed open: nothing of the half-opened project stays current.
-bool FailOpen() {
+// Nothing of the project stays current: no path, no project folder, no catalogue.
+void ForgetCurrentProject() {
     Document().currentPath.Empty();
     CComData::SetComParPrjDir(CString());
     CComData::SetPrjName(CString());
     PvSteelSecMgr::Clear(nullptr);
+}
+
+// Ends a failed open.
+bool FailOpen() {
+    ForgetCurrentProject();
     return false;
 }
 
@@ -235,6 +240,12 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
 }
 
 bool CIProject::Open(const CString& path, bool loadAll) { return OpenProject(path, loadAll, true); }
+
+void CIProject::Close() {
+    if (Document().currentPath.IsEmpty()) return;
+    CloseProject();
+    ForgetCurrentProject();
+}
 
 bool CIProject::Save() {
     if (Document().currentPath.IsEmpty()) return false;

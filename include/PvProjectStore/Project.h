@@ -30,6 +30,9 @@ public:
     // and the previous project stays loaded. loadAll also reads the user data and
     // unpacks the equipment gallery.
     static bool Open(const CString& path, bool loadAll = true);
+    // Saves the open project, writes its closing back-ups and leaves no project
+    // open; nothing happens when none is open.
+    static void Close();
     static bool Save();
     // Writes the project file to another path; the current path stays.
     static bool SaveAs(const CString& path);

@@ -151,7 +151,8 @@ TEST(ExpMng, CopiesOwnTheirVariables) {
 
     original.reset();
     EXPECT_EQ(Value(assigned, "a+c"), 13.0);
-    assigned = assigned;
+    const CExpMng& self = assigned;  // through a reference: compilers warn of a plain self-assignment
+    assigned = self;
     EXPECT_EQ(Value(assigned, "a+c"), 13.0);
 }
 

@@ -193,6 +193,21 @@ TEST_F(LifeCycleTest, NewFailsWholeWhenTheSystemFolderLacksAFile) {
     EXPECT_NE(sink.Requests().back().text.find("DefPrjData.pvs"), std::string::npos);
 }
 
+TEST_F(LifeCycleTest, CloseSavesWritesClosingBackupsAndLeavesNoProjectOpen) {
+    const std::string path = NewProject();
+    ASSERT_TRUE(CIProject::SetCurFloor("0"));
+    CIProject::Close();
+    EXPECT_EQ(CIProject::GetPrjPath(), "");
+    EXPECT_EQ(CComData::GetComParPrjDir(), "");
+    EXPECT_FALSE(PvSteelSecMgr::IsLoaded());
+    EXPECT_FALSE(CIProject::Save());
+    for (const char* file : {"p1_back_cl.pvsbak", "PvAttribStore_back_cl.xmlbak", "SectionFile_back_cl.sfbak"})
+        EXPECT_TRUE(Exists(folder_, file)) << file;
+    EXPECT_NE(ReadFile(path).find("当前楼层=\"0\""), std::string::npos);
+    CIProject::Close();  // nothing open: nothing to do
+    EXPECT_EQ(CIProject::GetPrjPath(), "");
+}
+
 TEST_F(LifeCycleTest, SaveAsLeavesTheCurrentPathAndGettersAnswerWhatWasSet) {
     const std::string path = NewProject();
     const std::string copy = folder_ + "/copy.pvs";

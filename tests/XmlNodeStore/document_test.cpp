@@ -232,6 +232,22 @@ TEST_F(DocumentTest, AFailedReadLeavesAnEmptyUsableRoot) {
     }
 }
 
+// An element with two "classtype" attributes was read as one class and written back
+// as the other: a repeated attribute makes the file malformed, and it is kept as it is.
+TEST_F(DocumentTest, AnElementRepeatingAnAttributeIsRefused) {
+    const std::string original = pv::test::TempDir::Read(PV_XMLNODESTORE_FIXTURES "/dup-classtype.xml");
+    ASSERT_FALSE(original.empty());
+    const std::string path = dir.Write("dup-classtype.xml", original);
+
+    EXPECT_FALSE(document.InitXMLData(path.c_str()));
+    const std::string error = document.GetLastErrorText().GetString();
+    EXPECT_NE(error.find("JD-2"), std::string::npos) << error;
+    EXPECT_NE(error.find("classtype"), std::string::npos) << error;
+    EXPECT_EQ(root.GetChildCount(), 0);
+    EXPECT_FALSE(document.SaveXMLData(path.c_str()));
+    EXPECT_EQ(pv::test::TempDir::Read(path), original);
+}
+
 TEST_F(DocumentTest, AMissingFileMayStartAnEmptyDocument) {
     const std::string path = dir.File("new.xml");
     EXPECT_TRUE(document.InitXMLData(path.c_str(), true));

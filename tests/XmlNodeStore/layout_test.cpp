@@ -60,13 +60,15 @@ TEST_F(LayoutTest, NodeNamesThatAreNoElementNamesUseAFixedTag) {
 
 TEST_F(LayoutTest, EveryAttributeNameAndValueRoundTripsInOrder) {
     // Names that cannot stand as XML attribute names, reserved names, repeats,
-    // and texts that look like the coded form.
+    // texts that look like the coded form, and bytes that are not UTF-8.
     const char* nameValues[] = {
         "Att0",      "a@b@c",    "1st",   "starts with a digit", "",          "empty name",
         "a b",       "blank",    "nodename", "reserved",         "classtype", "reserved too",
         "xmlns",     "reserved by XML", "a:b", "namespace prefix", "_x.41",    "looks coded",
         "长度",      "6000",     "Att0",  "repeated",            "Att0",      "repeated again",
         "quote",     "\"<&>'",   "lines", "one\ntwo\tthree\r",   "itemvalue", "",
+        // An overlong UTF-8 form, as a coded name read from a file may give.
+        "\xE0\x9D\x90", "not UTF-8",
     };
     CStringArray written;
     for (const char* text : nameValues) written.Add(text);

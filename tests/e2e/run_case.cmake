@@ -4,12 +4,12 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(script_name ${SCRIPT} NAME)
 file(COPY ${SCRIPT} DESTINATION ${WORK_DIR})
-# Files the case needs beside the script (settings files and the like).
-foreach(input IN LISTS INPUTS)
-  file(COPY ${input} DESTINATION ${WORK_DIR})
+foreach(fixture IN LISTS FIXTURES)
+  file(COPY ${fixture} DESTINATION ${WORK_DIR})
 endforeach()
+file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
 execute_process(
-  COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} PV_SYSDIR=
+  COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
           ${CADHOST} --sysdir ${SYSDIR} ${script_name}
   WORKING_DIRECTORY ${WORK_DIR}
   OUTPUT_VARIABLE out
@@ -20,6 +20,9 @@ set(transcript "${out}")
 if(NOT err STREQUAL "")
   string(APPEND transcript "--- standard error ---\n${err}")
 endif()
+# Folders of the build machine read the same everywhere.
+string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
+string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
 string(APPEND transcript "--- exit status ${status} ---\n")
 file(WRITE ${WORK_DIR}/transcript.txt "${transcript}")
 

@@ -102,7 +102,7 @@ TEST(CArchive, WritesCountsAsAWordOrAnEscapedDword) {
     const std::vector<std::pair<DWORD_PTR, std::string>> cases = {
         {0, "00 00"}, {0xFFFE, "FE FF"}, {0xFFFF, "FF FF FF FF 00 00"}, {0x12345, "FF FF 45 23 01 00"}};
     for (const auto& [count, hex] : cases) {
-        EXPECT_EQ(StoredHex([&](CArchive& ar) { ar.WriteCount(count); }), hex);
+        EXPECT_EQ(StoredHex([count = count](CArchive& ar) { ar.WriteCount(count); }), hex);
         LoadingArchive ar(hex);
         EXPECT_EQ(ar->ReadCount(), count);
     }

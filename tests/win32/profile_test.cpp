@@ -170,4 +170,31 @@ TEST_F(ProfileTest, KeepsUtf8FilesWithByteOrderMarkInUtf8) {
     EXPECT_EQ(TempDir::Read(file_), "\xEF\xBB\xBF[setting]\nacccomshow=1\n说明=한\n");
 }
 
+// Each line keeps its own line end; new lines take the first line's.
+TEST_F(ProfileTest, WritingKeepsEachLinesOwnLineEnd) {
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* section;
+        const char* key;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"another section's lines", TempDir::Read(PV_WIN32_FIXTURES "/mixed-line-ends.ini"), "b", "x",
+         "[a]\nk=v\r\nj=w\r\n[b]\nx=1\n"},
+        {"the changed line", "[a]\r\nk=v\nj=w\r\n", "a", "k", "[a]\r\nk=1\nj=w\r\n"},
+        {"no end at the end", "[a]\r\nk=v", "a", "j", "[a]\r\nk=v\r\nj=1\r\n"},
+        {"a lone CR at the end", "[a]\nk=v\r", "a", "k", "[a]\nk=1\r"},
+        // The value "v\r" stays "v\r".
+        {"two CRs at the end", "[a]\nk=v\r\r", "a", "j", "[a]\nk=v\r\r\nj=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.before.empty());
+        const std::string path = dir_.Write("lines.ini", c.before);
+        ASSERT_TRUE(WritePrivateProfileStringA(c.section, c.key, "1", path.c_str()));
+        EXPECT_EQ(pv::test::Hex(TempDir::Read(path)), pv::test::Hex(c.after));
+    }
+}
+
 }  // namespace

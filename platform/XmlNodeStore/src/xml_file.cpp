@@ -1,11 +1,34 @@
 #include "xml_file.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 #include "win32/file_io.h"
 #include "win32/xml_text.h"
 
 namespace pv::xmlstore {
+namespace {
+
+// XML allows an attribute name once per element. The parser keeps every copy, and a
+// node read from one copy would be written back from another, so such a file is
+// refused as malformed. Says which element and attribute, or nothing when all is well.
+class RepeatedAttributeFinder : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override {
+        std::unordered_set<std::string_view> names;
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (names.insert(attribute.name()).second) continue;
+            found = "element \"" + std::string(node.name()) + "\" repeats the attribute \"" + attribute.name() +
+                    "\" at offset " + std::to_string(node.offset_debug());
+            return false;
+        }
+        return true;
+    }
+    std::string found;
+};
+
+}  // namespace
 
 FileReadResult ReadXmlFile(const std::string& nativePath, pugi::xml_document& document, std::string& error) {
     win32::FileContents file = win32::ReadWholeFile(nativePath);
@@ -29,6 +52,12 @@ FileReadResult ReadXmlFile(const std::string& nativePath, pugi::xml_document& do
     }
     if (!document.document_element()) {
         error = nativePath + ": no root element";
+        return FileReadResult::Failed;
+    }
+    RepeatedAttributeFinder repeated;
+    document.traverse(repeated);
+    if (!repeated.found.empty()) {
+        error = nativePath + ": " + repeated.found;
         return FileReadResult::Failed;
     }
     return FileReadResult::Loaded;

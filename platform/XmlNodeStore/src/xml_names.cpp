@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "win32/codepage.h"
+
 namespace pv::xmlstore {
 namespace {
 
@@ -81,7 +83,8 @@ int HexValue(char c) {
 }  // namespace
 
 bool IsPlainXmlName(std::string_view text) {
-    if (text.empty() || StartsWithXmlInAnyCase(text)) return false;
+    // Malformed UTF-8 (overlong forms among it) is no name, however its bits decode.
+    if (text.empty() || StartsWithXmlInAnyCase(text) || !codepage::IsUtf8(text)) return false;
     std::size_t pos = 0;
     bool first = true;
     while (pos < text.size()) {

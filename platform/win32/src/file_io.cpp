@@ -58,6 +58,17 @@ mode_t CurrentUmask() {
     return static_cast<mode_t>(mask);
 }
 
+// Flushes the folder holding path, so that a rename into it survives a power loss.
+// Folders whose file system cannot sync them (EINVAL) are taken as they are.
+int SyncFolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) return errno;
+    if (fsync(fd.get()) != 0 && errno != EINVAL) return errno;
+    return fd.Close();
+}
+
 }  // namespace
 
 FileContents ReadWholeFile(const std::string& path) {
@@ -96,8 +107,11 @@ int ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     if (error == 0 && fsync(fd.get()) != 0) error = errno;
     if (const int closeError = fd.Close(); error == 0) error = closeError;
     if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) unlink(temporary.c_str());
-    return error;
+    if (error != 0) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    return SyncFolderOf(path);
 }
 
 FileLock::FileLock(const std::string& path) {

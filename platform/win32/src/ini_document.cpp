@@ -28,31 +28,28 @@ IniDocument IniDocument::FromBytes(std::string_view bytes) {
         document.utf8_ = true;
         bytes.remove_prefix(kUtf8Mark.size());
     }
-    if (bytes.empty()) return document;
-    document.endsWithNewline_ = bytes.back() == '\n';
-    const std::size_t firstEnd = bytes.find('\n');
-    if (firstEnd != std::string_view::npos && (firstEnd == 0 || bytes[firstEnd - 1] != '\r')) document.newline_ = "\n";
     while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view raw = bytes.substr(0, end);
-        bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        document.lines_.push_back(document.MakeLine(std::string(raw)));
+        const std::size_t newline = bytes.find('\n');
+        std::string_view raw = bytes.substr(0, newline);
+        bytes = newline == std::string_view::npos ? std::string_view() : bytes.substr(newline + 1);
+        const bool crBefore = !raw.empty() && raw.back() == '\r';
+        if (crBefore) raw.remove_suffix(1);
+        std::string end = std::string(crBefore ? "\r" : "") + (newline == std::string_view::npos ? "" : "\n");
+        document.lines_.push_back(document.MakeLine(std::string(raw), std::move(end)));
     }
+    if (!document.lines_.empty() && document.lines_.front().end == "\n") document.newline_ = "\n";
     return document;
 }
 
 std::string IniDocument::ToBytes() const {
     std::string out = utf8_ ? std::string(kUtf8Mark) : std::string();
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        out += lines_[i].raw;
-        if (i + 1 < lines_.size() || endsWithNewline_) out += newline_;
-    }
+    for (const Line& line : lines_) out += line.raw + line.end;
     return out;
 }
 
-IniDocument::Line IniDocument::MakeLine(std::string raw) const {
+IniDocument::Line IniDocument::MakeLine(std::string raw, std::string end) const {
     Line line;
+    line.end = std::move(end);
     const std::string text = utf8_ ? raw : codepage::GbkToUtf8(raw);
     const std::string_view trimmed = Trim(text);
     if (!trimmed.empty() && trimmed.front() == '[') {
@@ -119,15 +116,26 @@ std::optional<std::vector<std::string>> IniDocument::KeyNames(std::string_view s
     return names;
 }
 
+void IniDocument::Insert(std::size_t at, std::string raw) {
+    // A line without an end that gets a successor needs one. A carriage return that
+    // ends the file becomes CR LF: followed by a bare LF, the line's own last carriage
+    // return (if any) would join it and be read as part of the line end.
+    if (at > 0) {
+        std::string& end = lines_[at - 1].end;
+        if (end.empty()) end = newline_;
+        if (end == "\r") end = "\r\n";
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), MakeLine(std::move(raw), newline_));
+}
+
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
-    endsWithNewline_ = true;
     auto range = FindSection(section);
     if (!range) {
-        lines_.push_back(MakeLine(Encode("[" + std::string(section) + "]")));
+        Insert(lines_.size(), Encode("[" + std::string(section) + "]"));
         range = Range{lines_.size() - 1, lines_.size()};
     }
     if (const auto line = FindKey(*range, key)) {
-        lines_[*line] = MakeLine(Encode(lines_[*line].name + "=" + std::string(value)));
+        lines_[*line] = MakeLine(Encode(lines_[*line].name + "=" + std::string(value)), lines_[*line].end);
         return;
     }
     // A new key goes after the section's last entry, before any blank lines or
@@ -135,7 +143,7 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
     std::size_t at = range->header + 1;
     for (std::size_t i = range->header + 1; i < range->end; ++i)
         if (lines_[i].kind == Kind::Entry) at = i + 1;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), MakeLine(Encode(std::string(key) + "=" + std::string(value))));
+    Insert(at, Encode(std::string(key) + "=" + std::string(value)));
 }
 
 bool IniDocument::EraseKey(std::string_view section, std::string_view key) {

@@ -2,7 +2,8 @@
 // An INI file held as its lines. Lines that a write does not touch go back to disk
 // byte for byte (comments, order, blank lines, even bytes that are not valid GBK);
 // only new or changed lines are encoded. Files are GBK unless they start with a
-// UTF-8 byte-order mark, and keep their encoding and line ends when rewritten.
+// UTF-8 byte-order mark, and keep their encoding when rewritten. Every line keeps
+// its own line end; new lines take the first line's.
 // Section and key names compare case-insensitively (ASCII letters); the first
 // section and the first key of a name win, as on Windows.
 
@@ -35,6 +36,7 @@ private:
     enum class Kind { Section, Entry, Other };
     struct Line {
         std::string raw;  // as on disk, without the line end
+        std::string end;  // "\r\n", "\n", or what ends the file ("\r" or nothing)
         Kind kind = Kind::Other;
         std::string name;  // section or key name, UTF-8, trimmed
         std::string value;  // entry value, UTF-8, trimmed
@@ -44,15 +46,15 @@ private:
         std::size_t end;  // one past its last line
     };
 
-    Line MakeLine(std::string raw) const;
+    Line MakeLine(std::string raw, std::string end) const;
+    void Insert(std::size_t at, std::string raw);
     std::string Encode(std::string_view utf8) const;
     std::optional<Range> FindSection(std::string_view section) const;
     std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
 
     std::vector<Line> lines_;
     bool utf8_ = false;  // a UTF-8 file with byte-order mark, else GBK
-    std::string newline_ = "\r\n";
-    bool endsWithNewline_ = true;
+    std::string newline_ = "\r\n";  // for new lines
 };
 
 }  // namespace pv::win32

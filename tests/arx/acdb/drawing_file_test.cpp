@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,7 +54,7 @@ TEST_F(DrawingFileTest, SaveAndReopenKeepClassesHandlesReactorsLayersAndVisibili
     const std::vector<std::string> beamFields = recorded(beam, AcDb::kFileFiler);
     const std::string path = dir.File("main.dwg");
     ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
-    EXPECT_FALSE(std::filesystem::exists(path + ".saving-" + std::to_string(::getpid())));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
 
     takeModuleLog();
     AcApDocument* document = nullptr;
@@ -103,6 +104,24 @@ TEST_F(DrawingFileTest, UnreadableFilesAreRefused) {
     EXPECT_EQ(db.readDwgFile(dir.File("missing.dwg").c_str()), Acad::eFileNotFound);
     const std::string junk = dir.Write("junk.dwg", "not a drawing");
     EXPECT_EQ(db.readDwgFile(junk.c_str()), Acad::eInvalidDwgVersion);
+    EXPECT_EQ(db.readDwgFile(dir.path().c_str()), Acad::eFileAccessErr);  // there, but no file to read
+}
+
+// Saving over a drawing keeps the file's permissions (a new file gets the usual ones).
+TEST_F(DrawingFileTest, SavingOverADrawingKeepsItsPermissions) {
+    pv::test::TempDir dir;
+    const std::string path = dir.File("main.dwg");
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0666 & ~mask);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    addBeam(2);
+    ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
 struct AppendCounter : AcDbDatabaseReactor {

@@ -7,6 +7,8 @@
 
 namespace {
 
+using ModuleFilingTest = AcDbFixture;
+
 TEST(MemoryFilerTest, RecordsTheTypedSequence) {
     AcDbMemoryFiler filer(AcDb::kUndoFiler);
     EXPECT_EQ(filer.filerType(), AcDb::kUndoFiler);
@@ -51,6 +53,70 @@ TEST(MemoryFilerTest, ReadsBackOnlyInOrderAndType) {
     EXPECT_EQ(filer.readInt32(&value), Acad::eEndOfFile);
 }
 
+// Booleans travel as one byte; a byte other than 0 or 1 (a damaged stream) reads as true.
+TEST(MemoryFilerTest, AnyNonZeroBooleanByteReadsAsTrue) {
+    AcDbMemoryFiler filer;
+    filer.writeBool(true);
+    filer.writeBool(false);
+    std::string bytes = filer.buffer();
+    ASSERT_EQ(bytes.size(), 4u);
+    bytes[1] = '\x71';
+    filer.setBuffer(bytes);
+    EXPECT_EQ(filer.recordedSequence(), (std::vector<std::string>{"Bool true", "Bool false"}));
+    bool first = false, second = true;
+    EXPECT_EQ(filer.readBool(&first), Acad::eOk);
+    EXPECT_EQ(filer.readBool(&second), Acad::eOk);
+    EXPECT_EQ(static_cast<int>(first), 1);
+    EXPECT_EQ(static_cast<int>(second), 0);
+}
+
+// Filers that stay in the process carry the id itself; a file names objects by handle
+// only, so an id value found in a file is refused rather than followed.
+TEST_F(ModuleFilingTest, AnIdValueInAFileIsRefusedNotFollowed) {
+    const AcDbObjectId node = addNode();
+    for (AcDb::FilerType type : {AcDb::kCopyFiler, AcDb::kFileFiler}) {
+        AcDbMemoryFiler filer(type, db_.get());
+        filer.writeHardPointerId(node);
+        filer.rewind();
+        AcDbHardPointerId read;
+        EXPECT_EQ(filer.readHardPointerId(&read), Acad::eOk);
+        EXPECT_EQ(read, node);
+    }
+    AcDbMemoryFiler inProcess(AcDb::kCopyFiler, db_.get());
+    inProcess.writeHardPointerId(node);
+    AcDbMemoryFiler file(AcDb::kFileFiler, db_.get());
+    file.setBuffer(inProcess.buffer());
+    AcDbHardPointerId read = node;
+    EXPECT_EQ(file.readHardPointerId(&read), Acad::eDwgObjectImproperlyRead);
+    EXPECT_EQ(read, node);  // left alone
+}
+
+// A table holds records of its own kind and a block holds entities; a stream naming
+// anything else is damaged, and the owner keeps the list it had.
+TEST_F(ModuleFilingTest, AnOwnerListNamingAnotherKindOfObjectIsRefused) {
+    const AcDbObjectId beam = addBeam(3);
+    struct Case { const char* what; AcDbObjectId owner; const char* name; AcDbObjectId owned; };
+    const Case cases[] = {
+        {"a block record in the layer table", db_->layerTableId(), nullptr, db_->modelSpaceId()},
+        {"a layer record in model space", db_->modelSpaceId(), ACDB_MODEL_SPACE, db_->clayer()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> before = recorded(c.owner, AcDb::kFileFiler);
+        AcDbMemoryFiler filer(AcDb::kFileFiler, db_.get());
+        if (c.name != nullptr) filer.writeString(c.name);  // a block record files its name first
+        filer.writeInt32(2);
+        filer.writeHardOwnershipId(c.owned);
+        filer.writeHardOwnershipId(beam);
+        filer.rewind();
+        AcDbObject* owner = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(owner, c.owner, AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(owner->dwgInFields(&filer), Acad::eDwgObjectImproperlyRead);
+        owner->close();
+        EXPECT_EQ(recorded(c.owner, AcDb::kFileFiler), before);
+    }
+}
+
 TEST(HandleTest, HexadecimalTextAndParts) {
     struct Case { const char* text; Adesk::UInt32 high; Adesk::UInt32 low; const char* ascii; };
     const Case cases[] = {
@@ -71,8 +137,6 @@ TEST(HandleTest, HexadecimalTextAndParts) {
     char small[2];
     EXPECT_FALSE(AcDbHandle("ABC").getIntoAsciiBuffer(small, sizeof small));
 }
-
-using ModuleFilingTest = AcDbFixture;
 
 TEST_F(ModuleFilingTest, ModuleClassFilesItsFieldsExactly) {
     const AcDbObjectId partner = addBeam(1);

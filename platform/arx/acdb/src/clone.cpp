@@ -89,8 +89,8 @@ Acad::ErrorStatus cloneObjects(const CloneJob& job, const AcDbObjectIdArray& ids
         made.emplace_back(source, clone);
     }
 
-    for (auto& [source, clone] : made) {
-        forEachPersistentReactor(source, [&](AcDbObject* reactor) { reactor->copied(source, clone); });
+    for (const auto& pair : made) {
+        forEachPersistentReactor(pair.first, [&](AcDbObject* reactor) { reactor->copied(pair.first, pair.second); });
     }
 
     if (!deferXlation) {

@@ -1,10 +1,14 @@
 // The command bracket of a database: undo recording and replay, and the
 // regeneration of what a command touched.
 
+#include <exception>
+
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/entity.h"
 #include "acdb/memory_filer.h"
+#include "acrx/acut.h"
+#include "acrx/rx_class.h"
 #include "database_impl.h"
 
 void AcDbDatabase::Impl::recordUndo(const AcDbObject* object) {
@@ -37,7 +41,16 @@ void AcDbDatabase::Impl::draw(AcDbStub* stub) {
         return;
     }
     auto recording = std::make_unique<AcGiRecordingWorldDraw>();
-    entity->worldDraw(recording.get());
+    try {
+        entity->worldDraw(recording.get());
+    } catch (const std::exception& failure) {
+        // One entity that cannot draw itself must not end the session: it is
+        // reported and left without a drawing, and regeneration goes on.
+        drawings.erase(stub);
+        acutPrintf("\n%s %s could not be drawn: %s\n", entity->isA()->name(), stub->handle.asciiText().c_str(),
+                   failure.what());
+        return;
+    }
     drawings[stub] = std::move(recording);
 }
 

@@ -1,44 +1,25 @@
 #include "acdb/drawing_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <utility>
 
+#include "acdb/block_table.h"
 #include "acdb/database.h"
+#include "acdb/dictionary.h"
+#include "acdb/layer_table.h"
 #include "acdb/memory_filer.h"
 #include "acdb/symbol_table.h"
+#include "acdb/viewport_table.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "database_impl.h"
+#include "win32/file_io.h"
 
 namespace {
-
-Acad::ErrorStatus writeAtomically(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".saving-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Acad::eFileAccessErr;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool flushed = written == bytes.size() && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!flushed || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return Acad::eFileAccessErr;
-    }
-    return Acad::eOk;
-}
 
 bool isTablePart(const AcDbObject* object) {
     return object->isKindOf(AcDbSymbolTable::desc()) || object->isKindOf(AcDbSymbolTableRecord::desc());
@@ -89,9 +70,9 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         out.writeUInt64(body.buffer().size());
         out.writeBytes(body.buffer().data(), body.buffer().size());
     }
-    const Acad::ErrorStatus es = writeAtomically(fileName, out.buffer());
-    if (es == Acad::eOk) impl_->fileName = fileName;
-    return es;
+    if (pv::win32::ReplaceFileAtomically(fileName, out.buffer()) != 0) return Acad::eFileAccessErr;
+    impl_->fileName = fileName;
+    return Acad::eOk;
 }
 
 namespace {
@@ -122,6 +103,29 @@ Acad::ErrorStatus readClassTable(AcDbMemoryFiler& in, std::vector<AcRxClass*>& c
     return in.filerStatus();
 }
 
+// Handles name objects: each one non-null, unique, and leaving room for the
+// handles of objects made later.
+bool isUsableHandle(const AcDbDatabase::Impl& impl, const AcDbHandle& handle) {
+    return !handle.isNull() && handle.value() != std::numeric_limits<Adesk::UInt64>::max() &&
+           impl.stubOf(handle) == nullptr;
+}
+
+// The drawing's frame is what the rest of the host takes it for: the tables, the
+// named-object dictionary and model space exist and are of their classes; paper
+// space and the current layer, when named, are too.
+bool hasSoundFrame(const AcDbDatabase::Impl& impl) {
+    auto is = [](const AcDbObjectId& id, AcRxClass* cls, bool required) {
+        if (id.isNull()) return !required;
+        return id.stub()->object->isKindOf(cls);
+    };
+    return is(impl.blockTable, AcDbBlockTable::desc(), true) && is(impl.layerTable, AcDbLayerTable::desc(), true) &&
+           is(impl.viewportTable, AcDbViewportTable::desc(), true) &&
+           is(impl.namedObjects, AcDbDictionary::desc(), true) &&
+           is(impl.modelSpace, AcDbBlockTableRecord::desc(), true) &&
+           is(impl.paperSpace, AcDbBlockTableRecord::desc(), false) &&
+           is(impl.clayer, AcDbLayerTableRecord::desc(), false);
+}
+
 // Fills an empty object store from the stream after its header: every object
 // is created first, then the bodies are read, tables before the rest.
 Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMemoryFiler& in) {
@@ -149,14 +153,17 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
         in.readAcDbHandle(&owner);
         in.readUInt64(&size);
         if (in.filerStatus() != Acad::eOk) break;
-        if (index < 0 || static_cast<std::size_t>(index) >= classes.size() || size > in.buffer().size()) {
+        if (index < 0 || static_cast<std::size_t>(index) >= classes.size() || size > in.buffer().size() ||
+            !isUsableHandle(impl, handle)) {
             in.setFilerStatus(Acad::eDwgObjectImproperlyRead);
             break;
         }
         std::string body(size, '\0');
         if (in.readBytes(body.data(), size) != Acad::eOk) break;
-        AcDbObject* object = AcDbObject::cast(classes[static_cast<std::size_t>(index)]->create());
+        AcRxObject* created = classes[static_cast<std::size_t>(index)]->create();
+        AcDbObject* object = AcDbObject::cast(created);
         if (object == nullptr) {
+            delete created;
             in.setFilerStatus(Acad::eWrongObjectType);
             break;
         }
@@ -170,6 +177,10 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     AcDbObjectId* rootIds[] = {&impl.blockTable, &impl.layerTable, &impl.viewportTable, &impl.namedObjects,
                                &impl.modelSpace, &impl.paperSpace, &impl.clayer};
     for (int i = 0; i < 7; ++i) *rootIds[i] = AcDbObjectId(impl.stubOf(roots[i]));
+    if (!hasSoundFrame(impl)) {
+        acutPrintf("\nThe drawing file lacks its tables or model space.\n");
+        return Acad::eDwgObjectImproperlyRead;
+    }
 
     auto readBody = [db, &impl](Pending& p) {
         AcDbObject* object = p.stub->object.get();
@@ -179,6 +190,10 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
         AcDbObjectAccess::forceWriteOpen(object);
         const Acad::ErrorStatus es = object->dwgIn(&filer);
         AcDbObjectAccess::forceClose(object);
+        if (es != Acad::eOk) {
+            acutPrintf("\nObject %s (%s) of the drawing file could not be read: %s.\n",
+                       p.stub->handle.asciiText().c_str(), object->isA()->name(), acadErrorStatusText(es));
+        }
         return es;
     };
     for (bool tables : {true, false}) {
@@ -196,13 +211,12 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
     if (fileName == nullptr) return Acad::eInvalidInput;
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return Acad::eFileNotFound;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
+    pv::win32::FileContents file = pv::win32::ReadWholeFile(fileName);
+    if (file.error != 0) return Acad::eFileAccessErr;  // there, but not readable
+    if (!file.exists) return Acad::eFileNotFound;
 
     AcDbMemoryFiler in(AcDb::kFileFiler, this);
-    in.setBuffer(bytes.str());
+    in.setBuffer(std::move(file.bytes));
     ACHAR* magic = nullptr;
     Adesk::UInt32 version = 0;
     in.readString(&magic);

@@ -2,6 +2,7 @@
 
 #include "acdb/database.h"
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_checks.h"
 #include "acdb/host_services.h"
 #include "acdb/layer_table.h"
 #include "acrx/acut.h"
@@ -178,7 +179,7 @@ Acad::ErrorStatus AcDbEntity::dwgInHostData(AcDbDwgFiler* filer) {
     filer->readUInt16(&color);
     Adesk::Int8 visibility = 0;
     filer->readInt8(&visibility);
-    const Acad::ErrorStatus es = filer->filerStatus();
+    const Acad::ErrorStatus es = acdbCheckedRead(filer, color <= AcDb::kByLayer);
     if (es == Acad::eOk) {
         colorIndex_ = color;
         visibility_ = visibility != 0 ? AcDb::kInvisible : AcDb::kVisible;

@@ -62,16 +62,18 @@ Acad::ErrorStatus AcDbMemoryFiler::readValue(ItemType type, T* value) {
 namespace {
 // An id is stored as its handle and, for filers that stay inside the process, as
 // the id itself, so references into other drawings survive cloning. Drawing
-// files hold handles only.
+// files hold handles only: their second field is always zero.
 struct StoredId {
     Adesk::UInt64 handle;
     Adesk::UInt64 inProcess;
 };
+
+// Streams that come from outside the process: nothing in them is a pointer.
+bool comesFromOutside(AcDb::FilerType type) { return type == AcDb::kFileFiler; }
 }  // namespace
 
 Acad::ErrorStatus AcDbMemoryFiler::writeId(ItemType type, const AcDbObjectId& id) {
-    const Adesk::UInt64 inProcess =
-        type_ == AcDb::kFileFiler ? 0 : static_cast<Adesk::UInt64>(id.asOldId());
+    const Adesk::UInt64 inProcess = comesFromOutside(type_) ? 0 : static_cast<Adesk::UInt64>(id.asOldId());
     return writeValue(type, StoredId{id.handle().value(), inProcess});
 }
 
@@ -80,6 +82,11 @@ Acad::ErrorStatus AcDbMemoryFiler::readId(ItemType type, AcDbObjectId* id) {
     if (!take(type, &stored, sizeof stored)) return status_;
     AcDbObjectId resolved;
     if (stored.inProcess != 0) {
+        // A file names objects by handle only: an id value in it is not ours to follow.
+        if (comesFromOutside(type_)) {
+            status_ = Acad::eDwgObjectImproperlyRead;
+            return status_;
+        }
         resolved.setFromOldId(static_cast<Adesk::IntPtr>(stored.inProcess));
     } else if (stored.handle != 0 && database_ != nullptr) {
         database_->getAcDbObjectId(resolved, false, AcDbHandle(stored.handle));
@@ -146,8 +153,13 @@ Acad::ErrorStatus AcDbMemoryFiler::readBytes(void* data, Adesk::UIntPtr count) {
     return status_;
 }
 
-Acad::ErrorStatus AcDbMemoryFiler::readBool(bool* v) { return readValue(ItemType::kBool, v); }
-Acad::ErrorStatus AcDbMemoryFiler::writeBool(bool v) { return writeValue(ItemType::kBool, v); }
+// A boolean is stored as a byte; any byte other than 0 reads as true.
+Acad::ErrorStatus AcDbMemoryFiler::readBool(bool* v) {
+    Adesk::UInt8 stored = 0;
+    if (take(ItemType::kBool, &stored, sizeof stored) && v != nullptr) *v = stored != 0;
+    return status_;
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeBool(bool v) { return writeValue(ItemType::kBool, static_cast<Adesk::UInt8>(v ? 1 : 0)); }
 Acad::ErrorStatus AcDbMemoryFiler::readInt8(Adesk::Int8* v) { return readValue(ItemType::kInt8, v); }
 Acad::ErrorStatus AcDbMemoryFiler::writeInt8(Adesk::Int8 v) { return writeValue(ItemType::kInt8, v); }
 Acad::ErrorStatus AcDbMemoryFiler::readUInt8(Adesk::UInt8* v) { return readValue(ItemType::kUInt8, v); }
@@ -246,7 +258,7 @@ std::vector<std::string> AcDbMemoryFiler::recordedSequence() const {
                 at += length;
                 break;
             }
-            case ItemType::kBool: items.push_back(std::string("Bool ") + (next(bool{}) ? "true" : "false")); break;
+            case ItemType::kBool: items.push_back(std::string("Bool ") + (next(Adesk::UInt8{}) != 0 ? "true" : "false")); break;
             case ItemType::kInt8: items.push_back("Int8 " + std::to_string(next(Adesk::Int8{}))); break;
             case ItemType::kUInt8: items.push_back("UInt8 " + std::to_string(next(Adesk::UInt8{}))); break;
             case ItemType::kInt16: items.push_back("Int16 " + std::to_string(next(Adesk::Int16{}))); break;

@@ -155,5 +155,5 @@ Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
-    return acdbReadOwnedIds(filer, recordIds_);
+    return acdbReadOwnedIds(filer, recordIds_, recordClass());
 }

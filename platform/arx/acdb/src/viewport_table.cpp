@@ -1,6 +1,7 @@
 #include "acdb/viewport_table.h"
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_checks.h"
 #include "acrx/rx_class.h"
 
 ACRX_HOST_DEFINE_MEMBERS(AcDbViewportTableRecord, AcDbSymbolTableRecord, "VPORT")
@@ -35,11 +36,24 @@ Acad::ErrorStatus AcDbViewportTableRecord::dwgOutFields(AcDbDwgFiler* filer) con
 
 Acad::ErrorStatus AcDbViewportTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbSymbolTableRecord::dwgInFields(filer);
-    filer->readDouble(&height_);
-    filer->readDouble(&width_);
-    filer->readPoint2d(&center_);
-    filer->readPoint3d(&target_);
-    filer->readVector3d(&viewDirection_);
-    filer->readDouble(&viewTwist_);
-    return filer->filerStatus();
+    double height = 0.0, width = 0.0, twist = 0.0;
+    AcGePoint2d center;
+    AcGePoint3d target;
+    AcGeVector3d direction;
+    filer->readDouble(&height);
+    filer->readDouble(&width);
+    filer->readPoint2d(&center);
+    filer->readPoint3d(&target);
+    filer->readVector3d(&direction);
+    filer->readDouble(&twist);
+    const bool sound = acdbIsFinite(height) && acdbIsFinite(width) && acdbIsFinite(center) && acdbIsFinite(target) &&
+                       acdbIsFinite(direction) && acdbIsFinite(twist);
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk) return status;
+    height_ = height;
+    width_ = width;
+    center_ = center;
+    target_ = target;
+    viewDirection_ = direction;
+    viewTwist_ = twist;
+    return Acad::eOk;
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_checks.h"
 #include "acge/circ_arc3d.h"
 #include "curve_path.h"
 #include "ecs.h"
@@ -194,10 +195,23 @@ Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
     if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk)
         return status;
-    filer->readPoint3d(&center_);
-    filer->readDouble(&radius_);
-    filer->readDouble(&startAngle_);
-    filer->readDouble(&endAngle_);
-    filer->readVector3d(&normal_);
-    return filer->filerStatus();
+    AcGePoint3d center;
+    double radius = 0.0, startAngle = 0.0, endAngle = 0.0;
+    AcGeVector3d normal;
+    filer->readPoint3d(&center);
+    filer->readDouble(&radius);
+    filer->readDouble(&startAngle);
+    filer->readDouble(&endAngle);
+    filer->readVector3d(&normal);
+    auto isAngle = [](double angle) { return angle >= 0.0 && angle <= kTwoPi; };  // as normalizedAngle leaves it
+    const bool sound = acdbIsFinite(center) && acdbIsFinite(radius) && radius > 0.0 && isAngle(startAngle) &&
+                       isAngle(endAngle) && acdbIsUnitNormal(normal);
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
+        return status;
+    center_ = center;
+    radius_ = radius;
+    startAngle_ = startAngle;
+    endAngle_ = endAngle;
+    normal_ = normal;
+    return Acad::eOk;
 }

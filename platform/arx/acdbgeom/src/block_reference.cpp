@@ -1,9 +1,12 @@
 #include "acdbgeom/block_reference.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "acdb/block_table.h"
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_checks.h"
 #include "acdb/gi_world_draw.h"
 #include "acdb/open_object.h"
 #include "ecs.h"
@@ -80,14 +83,39 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
     return AcGeMatrix3d().setCoordSystem(position_, xAxis * scale_.sx, yAxis * scale_.sy, normal_ * scale_.sz);
 }
 
+namespace {
+
+// The blocks being walked on this thread, outermost first: a block that holds a
+// reference to itself, directly or through others, would be walked for ever.
+thread_local std::vector<AcDbObjectId> blocksBeingWalked;
+
+class BlockWalk {
+public:
+    explicit BlockWalk(AcDbObjectId block) { blocksBeingWalked.push_back(block); }
+    ~BlockWalk() { blocksBeingWalked.pop_back(); }
+    BlockWalk(const BlockWalk&) = delete;
+    BlockWalk& operator=(const BlockWalk&) = delete;
+};
+
+// Closes an opened entity however the visit ends.
+struct CloseOnExit {
+    AcDbEntity* entity;
+    ~CloseOnExit() { entity->close(); }
+};
+
+}  // namespace
+
 template <typename Visit>
 Acad::ErrorStatus AcDbBlockReference::forEachBlockEntity(Visit visit) const {
+    if (std::find(blocksBeingWalked.begin(), blocksBeingWalked.end(), blockTableRecord_) != blocksBeingWalked.end())
+        return Acad::eInvalidInput;
     AcDbBlockTableRecord* record = nullptr;
     if (const Acad::ErrorStatus status = acdbOpenObject(record, blockTableRecord_, AcDb::kForRead);
         status != Acad::eOk)
         return status;
     const std::vector<AcDbObjectId> ids = record->entityIds();
     record->close();
+    const BlockWalk walk(blockTableRecord_);
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* entity = nullptr;
         const Acad::ErrorStatus opened = acdbOpenAcDbEntity(entity, id, AcDb::kForRead);
@@ -95,9 +123,8 @@ Acad::ErrorStatus AcDbBlockReference::forEachBlockEntity(Visit visit) const {
             continue;
         if (opened != Acad::eOk)
             return opened;
-        const Acad::ErrorStatus status = visit(entity);
-        entity->close();
-        if (status != Acad::eOk)
+        const CloseOnExit closer{entity};
+        if (const Acad::ErrorStatus status = visit(entity); status != Acad::eOk)
             return status;
     }
     return Acad::eOk;
@@ -202,13 +229,26 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk)
         return status;
     AcDbHardPointerId record;
+    AcGePoint3d position;
+    AcGeScale3d scale;
+    double rotation = 0.0;
+    AcGeVector3d normal;
     filer->readHardPointerId(&record);
-    filer->readPoint3d(&position_);
-    filer->readDouble(&scale_.sx);
-    filer->readDouble(&scale_.sy);
-    filer->readDouble(&scale_.sz);
-    filer->readDouble(&rotation_);
-    filer->readVector3d(&normal_);
+    filer->readPoint3d(&position);
+    filer->readDouble(&scale.sx);
+    filer->readDouble(&scale.sy);
+    filer->readDouble(&scale.sz);
+    filer->readDouble(&rotation);
+    filer->readVector3d(&normal);
+    auto isFactor = [](double factor) { return acdbIsFinite(factor) && factor != 0.0; };
+    const bool sound = acdbIsFinite(position) && isFactor(scale.sx) && isFactor(scale.sy) &&
+                       isFactor(scale.sz) && acdbIsFinite(rotation) && acdbIsUnitNormal(normal);
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
+        return status;
     blockTableRecord_ = record;
-    return filer->filerStatus();
+    position_ = position;
+    scale_ = scale;
+    rotation_ = rotation;
+    normal_ = normal;
+    return Acad::eOk;
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_checks.h"
 #include "acge/circ_arc3d.h"
 #include "curve_path.h"
 #include "ecs.h"
@@ -119,8 +120,17 @@ Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
     if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk)
         return status;
-    filer->readPoint3d(&center_);
-    filer->readDouble(&radius_);
-    filer->readVector3d(&normal_);
-    return filer->filerStatus();
+    AcGePoint3d center;
+    double radius = 0.0;
+    AcGeVector3d normal;
+    filer->readPoint3d(&center);
+    filer->readDouble(&radius);
+    filer->readVector3d(&normal);
+    const bool sound = acdbIsFinite(center) && acdbIsFinite(radius) && radius > 0.0 && acdbIsUnitNormal(normal);
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
+        return status;
+    center_ = center;
+    radius_ = radius;
+    normal_ = normal;
+    return Acad::eOk;
 }

@@ -1,6 +1,7 @@
 #include "acdbgeom/line.h"
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_checks.h"
 #include "curve_path.h"
 #include "ecs.h"
 
@@ -152,8 +153,16 @@ Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
     if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk)
         return status;
-    filer->readPoint3d(&start_);
-    filer->readPoint3d(&end_);
-    filer->readVector3d(&normal_);
-    return filer->filerStatus();
+    AcGePoint3d start, end;
+    AcGeVector3d normal;
+    filer->readPoint3d(&start);
+    filer->readPoint3d(&end);
+    filer->readVector3d(&normal);
+    const bool sound = acdbIsFinite(start) && acdbIsFinite(end) && acdbIsUnitNormal(normal);
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
+        return status;
+    start_ = start;
+    end_ = end;
+    normal_ = normal;
+    return Acad::eOk;
 }

@@ -1,8 +1,11 @@
 #include "acdbgeom/polyline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_checks.h"
 #include "acdb/filed_list.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
@@ -221,6 +224,22 @@ Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& a
     return Acad::eOk;
 }
 
+bool AcDbPolyline::hasSoundArcs() const {
+    for (unsigned int i = 0; i < numSegments(); ++i) {
+        if (segType(i) != kArc)
+            continue;
+        try {
+            AcGeCircArc3d arc;
+            getArcSegAt(i, arc);
+            if (!acdbIsFinite(arc.center()) || !acdbIsFinite(arc.radius()))
+                return false;
+        } catch (const std::invalid_argument&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool AcDbPolyline::buildPath(acdbgeom_detail::CurvePath& path) const {
     if (vertices_.empty())
         return false;
@@ -375,15 +394,32 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt8(&closed);
     filer->readDouble(&elevation);
     filer->readVector3d(&normal);
-    const Acad::ErrorStatus status = acdbReadFiledList(filer, count, vertices_, [](AcDbDwgFiler* f, Vertex& vertex) {
-        f->readPoint2d(&vertex.point);
-        f->readDouble(&vertex.bulge);
-        f->readDouble(&vertex.startWidth);
-        f->readDouble(&vertex.endWidth);
-    });
-    if (status != Acad::eOk)
+    std::vector<Vertex> vertices;
+    if (const Acad::ErrorStatus status =
+            acdbReadFiledList(filer, count, vertices, [](AcDbDwgFiler* f, Vertex& vertex) {
+                f->readPoint2d(&vertex.point);
+                f->readDouble(&vertex.bulge);
+                f->readDouble(&vertex.startWidth);
+                f->readDouble(&vertex.endWidth);
+            });
+        status != Acad::eOk)
         return status;
-    closed_ = closed != 0;
+    const bool sound = acdbIsFinite(elevation) && acdbIsUnitNormal(normal) &&
+                       std::all_of(vertices.begin(), vertices.end(), [](const Vertex& vertex) {
+                           return acdbIsFinite(vertex.point) && acdbIsFinite(vertex.bulge) &&
+                                  acdbIsFinite(vertex.startWidth) && acdbIsFinite(vertex.endWidth);
+                       });
+    // The arcs are checked on a copy holding what was read, the way they will be drawn.
+    AcDbPolyline candidate;
+    candidate.vertices_ = std::move(vertices);
+    candidate.closed_ = closed != 0;
+    candidate.elevation_ = elevation;
+    candidate.normal_ = normal;
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound && candidate.hasSoundArcs());
+        status != Acad::eOk)
+        return status;
+    vertices_ = std::move(candidate.vertices_);
+    closed_ = candidate.closed_;
     elevation_ = elevation;
     normal_ = normal;
     return Acad::eOk;

@@ -1,6 +1,9 @@
 #include "acdbgeom/polyline3d.h"
 
+#include <algorithm>
+
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_checks.h"
 #include "acdb/filed_list.h"
 #include "acdbgeom/line.h"
 #include "curve_path.h"
@@ -120,10 +123,16 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
     filer->readInt8(&closed);
     filer->readInt32(&count);
-    const Acad::ErrorStatus status =
-        acdbReadFiledList(filer, count, vertices_, [](AcDbDwgFiler* f, AcGePoint3d& vertex) { f->readPoint3d(&vertex); });
-    if (status != Acad::eOk)
+    std::vector<AcGePoint3d> vertices;
+    if (const Acad::ErrorStatus status = acdbReadFiledList(
+            filer, count, vertices, [](AcDbDwgFiler* f, AcGePoint3d& vertex) { f->readPoint3d(&vertex); });
+        status != Acad::eOk)
         return status;
+    const bool sound =
+        std::all_of(vertices.begin(), vertices.end(), [](const AcGePoint3d& vertex) { return acdbIsFinite(vertex); });
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
+        return status;
+    vertices_ = std::move(vertices);
     closed_ = closed != 0;
     return Acad::eOk;
 }

@@ -1,6 +1,7 @@
 #include "acdbgeom/text.h"
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_checks.h"
 #include "acdb/gi_world_draw.h"
 #include "acrx/acut.h"
 #include "ecs.h"
@@ -218,29 +219,40 @@ Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
     if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk)
         return status;
+    AcGePoint3d position, alignmentPoint;
+    double height = 0.0, rotation = 0.0, widthFactor = 1.0, oblique = 0.0;
     Adesk::Int16 horizontal = 0;
     Adesk::Int16 vertical = 0;
+    AcGeVector3d normal;
     ACHAR* text = nullptr;
-    filer->readPoint3d(&position_);
-    filer->readPoint3d(&alignmentPoint_);
-    filer->readDouble(&height_);
-    filer->readDouble(&rotation_);
-    filer->readDouble(&widthFactor_);
-    filer->readDouble(&oblique_);
+    filer->readPoint3d(&position);
+    filer->readPoint3d(&alignmentPoint);
+    filer->readDouble(&height);
+    filer->readDouble(&rotation);
+    filer->readDouble(&widthFactor);
+    filer->readDouble(&oblique);
     filer->readInt16(&horizontal);
     filer->readInt16(&vertical);
-    filer->readVector3d(&normal_);
+    filer->readVector3d(&normal);
     filer->readString(&text);
-    if (filer->filerStatus() != Acad::eOk)
-        return filer->filerStatus();
-    if (horizontal < AcDb::kTextLeft || horizontal > AcDb::kTextFit || vertical < AcDb::kTextBase ||
-        vertical > AcDb::kTextTop) {
+    const bool sound = acdbIsFinite(position) && acdbIsFinite(alignmentPoint) && acdbIsFinite(height) &&
+                       height >= 0.0 && acdbIsFinite(rotation) && acdbIsFinite(widthFactor) && widthFactor > 0.0 &&
+                       acdbIsFinite(oblique) && horizontal >= AcDb::kTextLeft && horizontal <= AcDb::kTextFit &&
+                       vertical >= AcDb::kTextBase && vertical <= AcDb::kTextTop && acdbIsUnitNormal(normal);
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk) {
         acutDelString(text);
-        return Acad::eDwgObjectImproperlyRead;
+        return status;
     }
+    position_ = position;
+    alignmentPoint_ = alignmentPoint;
+    height_ = height;
+    rotation_ = rotation;
+    widthFactor_ = widthFactor;
+    oblique_ = oblique;
     horizontalMode_ = static_cast<AcDb::TextHorzMode>(horizontal);
     verticalMode_ = static_cast<AcDb::TextVertMode>(vertical);
+    normal_ = normal;
     text_ = text != nullptr ? text : "";
     acutDelString(text);
-    return filer->filerStatus();
+    return Acad::eOk;
 }

@@ -36,7 +36,7 @@ int run(const cadhost::Options& options) {
     input.setSource(&script);
 
     acedRegisterHostCommands();
-    cadhost::LoadStartupModules(cadhost::SystemFolder(options.systemFolder));
+    cadhost::LoadStartupModules(cadhost::RecordSystemFolder(cadhost::SystemFolder(options.systemFolder)));
     int status = 0;
     if (!options.drawing.empty()) {
         if (aced::openDrawing(options.drawing.c_str()) != Acad::eOk) status = kExitUsage;

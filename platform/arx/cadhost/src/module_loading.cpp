@@ -53,6 +53,24 @@ std::string SystemFolder(const std::string& fromOption) {
     return registrySystemFolder();
 }
 
+std::string RecordSystemFolder(const std::string& folder) {
+    if (folder.empty()) return folder;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    const std::string recorded = error ? folder : absolute.lexically_normal().string();
+    if (recorded == registrySystemFolder()) return recorded;
+    HKEY key = nullptr;
+    bool written = false;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                        &key, nullptr) == ERROR_SUCCESS) {
+        written = RegSetValueExA(key, kSystemFolderValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(recorded.c_str()),
+                                 static_cast<DWORD>(recorded.size() + 1)) == ERROR_SUCCESS;
+        RegCloseKey(key);
+    }
+    if (!written) acutPrintf("The system folder could not be recorded in the registry.\n");
+    return recorded;
+}
+
 std::vector<std::string> ModuleList(const std::string& gbkText) {
     std::vector<std::string> modules;
     const std::string text = pv::codepage::GbkToUtf8(gbkText);

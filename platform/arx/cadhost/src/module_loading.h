@@ -12,6 +12,11 @@ namespace cadhost {
 // The system folder: the option's, else $PV_SYSDIR, else the registry's "Sysdir";
 // empty when none is named.
 std::string SystemFolder(const std::string& fromOption);
+// Makes the folder the installation's system folder (the registry's machine value
+// "Sysdir"), made absolute, so the suite's libraries read their system files from
+// the folder cadhost loads its modules from. Returns the absolute folder; an empty
+// folder is left alone.
+std::string RecordSystemFolder(const std::string& folder);
 // The module names of an acad.rx text (GBK bytes), in order.
 std::vector<std::string> ModuleList(const std::string& gbkText);
 // Loads the modules; returns how many of them failed to load (each is reported on

@@ -15,8 +15,11 @@ struct FileContents {
 
 FileContents ReadWholeFile(const std::string& path);
 
-// Writes the bytes to a temporary file beside the target, flushes it and renames it
-// over the target. Returns 0 or the errno of the step that failed.
+// Writes the bytes to a temporary file beside the target, flushes it, renames it over
+// the target and flushes the folder, so the new file survives a power loss. The file
+// keeps the permissions of the one it replaces (a new one gets 0666 less the umask).
+// Returns 0 or the errno of the step that failed; the target is untouched unless the
+// rename happened.
 int ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
 // An exclusive advisory lock (flock) on "<path>.lock", held for the object's life,

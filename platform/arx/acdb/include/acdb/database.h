@@ -93,9 +93,12 @@ public:
     // eWasOpenForRead) and the step stays.
     Acad::ErrorStatus undo();
     int undoStepCount() const;
-    // Draws every entity of model space (after opening a drawing, and on REGEN).
+    // Draws every entity of model space (after opening a drawing, and on REGEN). An
+    // entity that fails to draw (its worldDraw throws) is reported on the command line
+    // and left without a drawing; the others are drawn all the same.
     void regenerateAll();
-    // What the entity drew at its last regeneration; null when it was never drawn.
+    // What the entity drew at its last regeneration; null when it was never drawn or
+    // its last drawing failed.
     const AcGiRecordingWorldDraw* lastDrawing(AcDbObjectId entityId) const;
 
     struct Impl;

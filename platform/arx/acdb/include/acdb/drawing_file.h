@@ -11,8 +11,10 @@
 //         Int32 class index, Handle handle, Handle owner, UInt64 size,
 //         Bytes the object's dwgOut stream (host data, then its own fields)
 //
-// Files are written to a temporary file beside the target, flushed to disk and
-// renamed over it, so a failed save never leaves half a drawing.
+// Files are saved through the suite's atomic writer (win32/file_io.h), so a failed
+// save never leaves half a drawing and a replaced file keeps its permissions.
+// Reading takes handles only (nothing in a file is a pointer) and refuses a file whose
+// frame, owner lists or object values the host could not hold.
 
 constexpr const char* kDrawingFileMagic = "PVDRAWING";
 constexpr unsigned kDrawingFileVersion = 1;

@@ -7,12 +7,16 @@
 
 // Reads count items, each with readItem(filer, item). The list replaces items only
 // when all of it reads cleanly, so a short or foreign stream leaves the object's list
-// as it was. A negative count (a corrupt stream) gives eDwgObjectImproperlyRead.
+// as it was. A negative count (a corrupt stream) fails the filer with
+// eDwgObjectImproperlyRead.
 template <typename Item, typename ReadItem>
 Acad::ErrorStatus acdbReadFiledList(AcDbDwgFiler* filer, Adesk::Int32 count, std::vector<Item>& items,
                                     ReadItem readItem) {
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (count < 0) return Acad::eDwgObjectImproperlyRead;
+    if (count < 0) {
+        filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
+        return filer->filerStatus();
+    }
     std::vector<Item> read;
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         Item item{};
@@ -24,6 +28,8 @@ Acad::ErrorStatus acdbReadFiledList(AcDbDwgFiler* filer, Adesk::Int32 count, std
 }
 
 // An owner's list of hard-ownership ids, count first. Null ids (owned objects that
-// were not saved) are dropped on reading.
+// were not saved) are dropped on reading; an id of an object that is not of
+// ownedClass (a damaged file) fails the read with eDwgObjectImproperlyRead.
 void acdbWriteOwnedIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids);
-Acad::ErrorStatus acdbReadOwnedIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids);
+Acad::ErrorStatus acdbReadOwnedIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids,
+                                   const AcRxClass* ownedClass);

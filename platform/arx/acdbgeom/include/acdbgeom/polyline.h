@@ -99,6 +99,9 @@ private:
     // The object coordinate system: plane coordinates (x, y, elevation) to world.
     AcGeMatrix3d ecsToWorld() const;
     AcGePoint3d toWorld(const AcGePoint2d& point) const;
+    // Whether every arc segment is a circular arc of finite size: a bulge far out of
+    // range (a damaged file) makes none.
+    bool hasSoundArcs() const;
 
     std::vector<Vertex> vertices_;
     bool closed_ = false;

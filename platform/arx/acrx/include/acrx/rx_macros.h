@@ -39,7 +39,7 @@ AcRxClass* acrxRegisterHostClass(const ACHAR* className, AcRxClass* parent,
 // The application name under which host classes are registered.
 constexpr const ACHAR* kAcRxHostAppName = "AcDbHost";
 
-#define ACRX_DECLARE_MEMBERS(CLASS_NAME)                                              \
+#define ACRX_DETAIL_DECLARE_MEMBERS(CLASS_NAME, ISA_DECLARATION)                      \
 private:                                                                              \
     static AcRxClass* gpDesc;                                                         \
                                                                                       \
@@ -50,8 +50,17 @@ public:                                                                         
                    ? const_cast<CLASS_NAME*>(static_cast<const CLASS_NAME*>(inPtr))   \
                    : nullptr;                                                         \
     }                                                                                 \
-    virtual AcRxClass* isA() const;                                                   \
+    ISA_DECLARATION;                                                                  \
     static void rxInit()
+
+// Every class below the root overrides isA; saying so keeps classes that mark their
+// other overrides consistent.
+#define ACRX_DECLARE_MEMBERS(CLASS_NAME)                                              \
+    ACRX_DETAIL_DECLARE_MEMBERS(CLASS_NAME, AcRxClass* isA() const override)
+
+// The root of the hierarchy introduces isA.
+#define ACRX_DECLARE_ROOT_MEMBERS(CLASS_NAME)                                         \
+    ACRX_DETAIL_DECLARE_MEMBERS(CLASS_NAME, virtual AcRxClass* isA() const)
 
 #define ACRX_DETAIL_ISA_MEMBERS(CLASS_NAME)                                           \
     AcRxClass* CLASS_NAME::gpDesc = nullptr;                                          \

@@ -7,7 +7,7 @@
 
 class AcRxObject {
 public:
-    ACRX_DECLARE_MEMBERS(AcRxObject);
+    ACRX_DECLARE_ROOT_MEMBERS(AcRxObject);
 
     AcRxObject() = default;
     virtual ~AcRxObject() = default;

@@ -1,0 +1,48 @@
+// Drawing files: a drawing that reads draws every entity, saves, reads back, and saves
+// again to the same bytes. The reader and writer take paths, so the input goes through
+// a scratch file (in memory under scripts/fuzz.sh).
+#include <cstdint>
+#include <string>
+
+#include "acdb/database.h"
+#include "acdbgeom/line.h"
+#include "acrx/acut.h"
+#include "fuzz_support.h"
+
+namespace {
+
+// Draws every entity and saves. The read refuses what cannot be drawn, so every entity
+// of a drawing that was read draws, and the drawing saves.
+std::string RegenerateAndSave(AcDbDatabase& db, const std::string& path) {
+    AcCommandLineTranscript& commandLine = AcCommandLineTranscript::instance();
+    commandLine.clear();
+    db.regenerateAll();
+    pv::fuzz::Require(commandLine.text().find("could not be drawn") == std::string::npos,
+                      "every entity of a drawing that was read draws: " + commandLine.text());
+    pv::fuzz::Require(db.saveAs(path.c_str()) == Acad::eOk, "a drawing that was read saves");
+    return pv::fuzz::ReadBytes(path);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The entity classes register when their library loads; naming one keeps it linked.
+    pv::fuzz::Require(AcDbLine::desc() != nullptr, "the entity classes are registered");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string input = pv::fuzz::ScratchFile("input.dwg");
+    static const std::string first = pv::fuzz::ScratchFile("first.dwg");
+    static const std::string second = pv::fuzz::ScratchFile("second.dwg");
+    pv::fuzz::WriteBytes(input, pv::fuzz::AsText(data, size));
+    AcDbDatabase db(false);
+    if (db.readDwgFile(input.c_str()) == Acad::eOk) {
+        const std::string saved = RegenerateAndSave(db, first);
+        AcDbDatabase again(false);
+        pv::fuzz::Require(again.readDwgFile(first.c_str()) == Acad::eOk, "a saved drawing reads back");
+        pv::fuzz::RequireSame(saved, RegenerateAndSave(again, second), "a drawing read back saves the same bytes");
+    }
+    AcCommandLineTranscript::instance().clear();  // the reader and the drawing report problems there
+    return 0;
+}

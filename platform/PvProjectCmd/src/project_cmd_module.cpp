@@ -1,0 +1,28 @@
+// The module's entry point and its export for modules that save the project by name.
+#include "PvProjectCmd/PvProjectCmd.h"
+#include "acdb/document.h"
+#include "acrx/dynamic_linker.h"
+#include "project_commands.h"
+#include "project_drawing.h"
+#include "project_session.h"
+
+extern "C" PVPROJECTCMD_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
+    switch (msg) {
+        case AcRx::kInitAppMsg:
+            acrxDynamicLinker->unlockApplication(appId);
+            acrxDynamicLinker->registerAppMDIAware(appId);
+            pvprojectcmd::RegisterProjectCommands();
+            break;
+        case AcRx::kUnloadAppMsg:
+            pvprojectcmd::RemoveProjectCommands();
+            break;
+        case AcRx::kUnloadDwgMsg:
+            pvprojectcmd::ProjectDrawing::instance().closing(acDocManager->curDocument());
+            break;
+        default:
+            break;
+    }
+    return AcRx::kRetOK;
+}
+
+extern "C" void pSaveProject() { pvprojectcmd::SaveProject(); }

@@ -1,0 +1,39 @@
+#pragma once
+// The drawing that belongs to the open project: opened with the project, saved with
+// it, and forgotten as soon as the host closes it (another drawing opened, NEW), so
+// saving the project never writes some other drawing over the project's one.
+
+#include <string>
+
+class AcApDocument;
+
+namespace pvprojectcmd {
+
+class ProjectDrawing {
+public:
+    static ProjectDrawing& instance();
+
+    // Opens the drawing file in place of the current drawing, or starts a new drawing
+    // to be saved under that name when there is no such file yet. False when the file
+    // cannot be read (the host says why; the current drawing stays).
+    bool open(const std::string& path);
+    // Replaces the project's drawing by a new drawing of no project.
+    void close();
+    // The drawing open stays, but no longer as a project's drawing.
+    void forget();
+
+    enum class SaveResult { kSaved, kNotOpen, kFailed };
+    // Saves the project's drawing under its name when it is the drawing open.
+    SaveResult save();
+
+    // The host is closing this drawing.
+    void closing(const AcApDocument* document);
+    // The file name of the project's drawing ("main.dwg"), empty when none is open.
+    std::string fileName() const;
+
+private:
+    const AcApDocument* document_ = nullptr;
+    std::string path_;
+};
+
+}  // namespace pvprojectcmd

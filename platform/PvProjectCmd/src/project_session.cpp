@@ -1,0 +1,203 @@
+#include "project_session.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "PvProjectStore/Project.h"
+#include "PvSysStore/SysData.h"
+#include "acrx/acut.h"
+#include "project_drawing.h"
+#include "project_file_check.h"
+
+namespace pvprojectcmd {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kProjectExtension = ".pvs";
+constexpr const char* kTemplateFile = "DefPrjData.pvs";
+
+// The project file a typed name stands for, made absolute: the project library
+// derives the project folder from the path, so a bare name must carry its folder.
+fs::path ProjectPath(const std::string& typedName, bool addExtension) {
+    fs::path path(typedName);
+    if (addExtension) {
+        std::string extension = path.extension().string();
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension != kProjectExtension) path += kProjectExtension;
+    }
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return (error ? path : absolute).lexically_normal();
+}
+
+std::string OpenProjectName() { return CIProject::GetPrjName().str(); }
+
+// Saves the project open now, if any, before the project library closes it for
+// another one; false when something of it could not be saved.
+bool SaveBeforeLeaving() { return CIProject::GetPrjPath().IsEmpty() || SaveProject(); }
+
+// Opens the drawing of the project's current floor, or says why there is none.
+void OpenProjectDrawing() {
+    const CString drawing = CIProject::GetDwgNameByFloor(CIProject::GetCurFloor());
+    ProjectDrawing& projectDrawing = ProjectDrawing::instance();
+    if (drawing.IsEmpty()) {
+        projectDrawing.close();
+        acutPrintf("The project names no drawing for its current floor \"%s\".\n", CIProject::GetCurFloor().GetString());
+        return;
+    }
+    if (!projectDrawing.open(drawing.str())) {
+        acutPrintf("The project's drawing could not be opened; saving the project will not write it.\n");
+        return;
+    }
+    const std::string name = projectDrawing.fileName();
+    std::error_code error;
+    if (fs::exists(drawing.str(), error)) acutPrintf("Opened drawing \"%s\".\n", name.c_str());
+    else acutPrintf("Started a new drawing; saving the project writes it to \"%s\".\n", name.c_str());
+}
+
+// Reports the project library's state after a create or open that failed.
+void ReportProjectLeftOpen() {
+    if (CIProject::GetPrjPath().IsEmpty()) {
+        ProjectDrawing::instance().forget();
+        acutPrintf("No project is open.\n");
+    } else acutPrintf("Project \"%s\" stays open.\n", OpenProjectName().c_str());
+}
+
+// Creates the folder and its missing parents; remembers those it made, deepest last.
+bool MakeFolder(const fs::path& folder, std::vector<fs::path>& made, std::string& reason) {
+    std::error_code error;
+    for (fs::path at = folder; !at.empty() && !fs::exists(at, error); at = at.parent_path()) {
+        made.insert(made.begin(), at);
+        if (at == at.parent_path()) break;
+    }
+    std::error_code makeError;
+    if (fs::create_directories(folder, makeError) || fs::is_directory(folder, error)) return true;
+    reason = makeError ? makeError.message() : "a file of that name is in the way";
+    return false;
+}
+
+// Takes back the folders a failed creation made, as long as they are empty.
+void RemoveFolders(const std::vector<fs::path>& made) {
+    std::error_code error;
+    for (auto at = made.rbegin(); at != made.rend(); ++at)
+        if (fs::is_empty(*at, error)) fs::remove(*at, error);
+}
+
+}  // namespace
+
+bool CreateProject(const std::string& typedName) {
+    const fs::path path = ProjectPath(typedName, true);
+    const char* name = typedName.c_str();
+    std::error_code error;
+    if (fs::exists(path, error)) {
+        acutPrintf("Cannot create project \"%s\": the file \"%s\" already exists.\n", name,
+                   path.filename().string().c_str());
+        return false;
+    }
+    const CString systemFolder = CISysdata::GetPVSysDir();
+    if (systemFolder.IsEmpty()) {
+        acutPrintf("Cannot create project \"%s\": no system folder is set.\n", name);
+        return false;
+    }
+    const fs::path templateFile = fs::path(systemFolder.str()) / kTemplateFile;
+    if (!fs::is_regular_file(templateFile, error)) {
+        acutPrintf("Cannot create project \"%s\": there is no project template \"%s\".\n", name,
+                   templateFile.string().c_str());
+        return false;
+    }
+    if (!SaveBeforeLeaving()) {
+        acutPrintf("Project \"%s\" was not created.\n", name);
+        return false;
+    }
+    std::vector<fs::path> madeFolders;
+    std::string reason;
+    if (!MakeFolder(path.parent_path(), madeFolders, reason)) {
+        acutPrintf("Cannot create project \"%s\": its folder cannot be made (%s).\n", name, reason.c_str());
+        return false;
+    }
+    CString text;
+    if (!CIProject::New(path.string().c_str(), text)) {
+        RemoveFolders(madeFolders);
+        acutPrintf("Cannot create project \"%s\": the template's files cannot be read or copied.\n", name);
+        ReportProjectLeftOpen();
+        return false;
+    }
+    acutPrintf("Created project \"%s\".\n", OpenProjectName().c_str());
+    OpenProjectDrawing();
+    return true;
+}
+
+bool OpenProject(const std::string& typedName) {
+    const fs::path path = ProjectPath(typedName, false);
+    const char* name = typedName.c_str();
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        acutPrintf("Cannot open project \"%s\": there is no such file.\n", name);
+        return false;
+    }
+    if (fs::is_directory(path, error)) {
+        acutPrintf("Cannot open project \"%s\": it is a folder, not a project file.\n", name);
+        return false;
+    }
+    if (!SaveBeforeLeaving()) {
+        acutPrintf("Project \"%s\" was not opened.\n", name);
+        return false;
+    }
+    if (!CIProject::Open(path.string().c_str())) {
+        acutPrintf("Cannot open project \"%s\": %s.\n", name, WhyProjectDidNotOpen(path.string()).c_str());
+        ReportProjectLeftOpen();
+        return false;
+    }
+    acutPrintf("Opened project \"%s\".\n", OpenProjectName().c_str());
+    OpenProjectDrawing();
+    return true;
+}
+
+bool SaveProject() {
+    if (CIProject::GetPrjPath().IsEmpty()) {
+        acutPrintf("No project is open.\n");
+        return false;
+    }
+    std::vector<const char*> failed;
+    const ProjectDrawing::SaveResult drawing = ProjectDrawing::instance().save();
+    if (drawing == ProjectDrawing::SaveResult::kFailed) failed.push_back("its drawing");
+    if (!CIProject::Save()) failed.push_back("the project file or its attribute store");
+    if (!CIProject::SaveSecLib()) failed.push_back("its section catalogue");
+    if (!CIProject::SaveZip()) failed.push_back("its equipment gallery");
+    if (!CIProject::SaveCalResult()) failed.push_back("its calculation results");
+
+    const std::string project = OpenProjectName();
+    if (!failed.empty()) {
+        std::string parts;
+        for (const char* part : failed) parts += (parts.empty() ? "" : ", ") + std::string(part);
+        acutPrintf("Project \"%s\" was not saved whole: %s could not be written.\n", project.c_str(), parts.c_str());
+        return false;
+    }
+    if (drawing == ProjectDrawing::SaveResult::kSaved)
+        acutPrintf("Saved project \"%s\" and its drawing \"%s\".\n", project.c_str(),
+                   ProjectDrawing::instance().fileName().c_str());
+    else
+        acutPrintf("Saved project \"%s\"; its drawing is not open, so it was not saved.\n", project.c_str());
+    return true;
+}
+
+bool CloseProject() {
+    if (CIProject::GetPrjPath().IsEmpty()) {
+        acutPrintf("No project is open.\n");
+        return false;
+    }
+    const std::string project = OpenProjectName();
+    // Unsaved work stays open rather than being dropped.
+    if (!SaveProject()) {
+        acutPrintf("Project \"%s\" stays open.\n", project.c_str());
+        return false;
+    }
+    CIProject::Close();
+    ProjectDrawing::instance().close();
+    acutPrintf("Closed project \"%s\".\n", project.c_str());
+    return true;
+}
+
+}  // namespace pvprojectcmd

@@ -1,0 +1,30 @@
+#pragma once
+// What a class's read accepts. A stream can come from a damaged or hostile file, so
+// each class checks the values it read before it takes them: numbers finite, normals
+// of unit length, radii positive, and so on. A refused read fails the filer with
+// eDwgObjectImproperlyRead and leaves the object as it was.
+
+#include <cmath>
+
+#include "acdb/dwg_filer.h"
+
+inline bool acdbIsFinite(double value) { return std::isfinite(value); }
+inline bool acdbIsFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+inline bool acdbIsFinite(const AcGePoint3d& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+inline bool acdbIsFinite(const AcGeVector3d& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A normal as the classes keep it: unit length (every setter normalises it).
+inline bool acdbIsUnitNormal(const AcGeVector3d& v) {
+    return acdbIsFinite(v) && std::fabs(v.length() - 1.0) <= 1e-9;
+}
+
+// The status of a read whose values were checked: the filer's own failure first,
+// then eDwgObjectImproperlyRead (set on the filer too) when the values are unsound.
+inline Acad::ErrorStatus acdbCheckedRead(AcDbDwgFiler* filer, bool sound) {
+    if (filer->filerStatus() == Acad::eOk && !sound) filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
+    return filer->filerStatus();
+}

@@ -1,0 +1,122 @@
+// Drawing files with curve entities: damaged files found by fuzzing, and
+// regeneration of entities that cannot draw themselves.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/gi_recording_draw.h"
+#include "acdb/layer_table.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/arc.h"
+#include "acdbgeom/block_reference.h"
+#include "acdbgeom/line.h"
+#include "acrx/acut.h"
+#include "temp_dir.h"
+
+namespace {
+
+std::string Fixture(const char* name) { return std::string(ARX_FIXTURES) + "/fuzz/" + name; }
+
+AcDbObjectId AppendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+    space->close();
+    entity->close();
+    return id;
+}
+
+bool LayerZeroIsOff(AcDbDatabase& db) {
+    AcDbLayerTable* table = nullptr;
+    EXPECT_EQ(db.getLayerTable(table), Acad::eOk);
+    AcDbLayerTableRecord* layer = nullptr;
+    EXPECT_EQ(table->getAt("0", layer, AcDb::kForRead), Acad::eOk);
+    table->close();
+    const bool off = layer->isOff();
+    layer->close();
+    return off;
+}
+
+}  // namespace
+
+// Files the project wrote, each with a few bytes changed. A refused file leaves the
+// drawing held before it, which still draws and saves.
+TEST(DrawingFile, DamagedFilesAreRefusedBeforeAnythingUsesThem) {
+    struct Case {
+        const char* file;
+        Acad::ErrorStatus expected;
+    };
+    const Case cases[] = {
+        {"inprocess-id-pointer.dwg", Acad::eDwgObjectImproperlyRead},  // an id value where only a handle belongs
+        {"inprocess-id-pointer-regen.dwg", Acad::eDwgObjectImproperlyRead},
+        {"arc-radius-zero.dwg", Acad::eDwgObjectImproperlyRead},
+    };
+    pv::test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        AcDbDatabase db;
+        const AcDbObjectId line = AppendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+        AcCommandLineTranscript::instance().clear();
+        EXPECT_EQ(db.readDwgFile(Fixture(c.file).c_str()), c.expected);
+        EXPECT_NE(AcCommandLineTranscript::instance().take().find("could not be read"), std::string::npos);
+        AcDbObjectId kept;
+        EXPECT_EQ(db.getAcDbObjectId(kept, false, line.handle()), Acad::eOk);
+        EXPECT_EQ(kept, line);
+        db.regenerateAll();
+        EXPECT_NE(db.lastDrawing(line), nullptr);
+        EXPECT_EQ(db.saveAs(dir.File("kept.dwg").c_str()), Acad::eOk);
+    }
+}
+
+// A boolean stored as the byte 0x71 reads as true, and is written back as 1.
+TEST(DrawingFile, ABooleanByteOtherThanZeroReadsAsTrue) {
+    pv::test::TempDir dir;
+    AcDbDatabase db(false);
+    ASSERT_EQ(db.readDwgFile(Fixture("bool-byte-0x71.dwg").c_str()), Acad::eOk);
+    EXPECT_TRUE(LayerZeroIsOff(db));
+    db.regenerateAll();
+    const std::string saved = dir.File("saved.dwg");
+    ASSERT_EQ(db.saveAs(saved.c_str()), Acad::eOk);
+    AcDbDatabase again(false);
+    ASSERT_EQ(again.readDwgFile(saved.c_str()), Acad::eOk);
+    EXPECT_TRUE(LayerZeroIsOff(again));
+    const std::string resaved = dir.File("resaved.dwg");
+    ASSERT_EQ(again.saveAs(resaved.c_str()), Acad::eOk);
+    EXPECT_EQ(pv::test::TempDir::Read(resaved), pv::test::TempDir::Read(saved));
+}
+
+// An arc made through the API with radius 0 cannot be drawn: the command that made
+// it ends, the arc is reported on the command line, and everything else is drawn.
+TEST(DrawingFile, AnEntityThatCannotDrawItselfIsReportedAndSkipped) {
+    AcDbDatabase db;
+    AcCommandLineTranscript::instance().clear();
+    db.beginCommand("ARC");
+    const AcDbObjectId arc = AppendToModelSpace(db, new AcDbArc(AcGePoint3d(0, 0, 0), 0.0, 0.0, 1.0));
+    const AcDbObjectId line = AppendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    db.endCommand();
+    const std::string expected = "\nAcDbArc " + arc.handle().asciiText() + " could not be drawn: ";
+    EXPECT_EQ(AcCommandLineTranscript::instance().take().rfind(expected, 0), 0u);
+    EXPECT_EQ(db.lastDrawing(arc), nullptr);
+    EXPECT_NE(db.lastDrawing(line), nullptr);
+
+    db.regenerateAll();
+    EXPECT_EQ(AcCommandLineTranscript::instance().take().rfind(expected, 0), 0u);
+    EXPECT_EQ(db.lastDrawing(arc), nullptr);
+    EXPECT_NE(db.lastDrawing(line), nullptr);
+}
+
+// A block that holds a reference to itself is walked once, not for ever.
+TEST(DrawingFile, ABlockInsertedIntoItselfIsDrawnOnce) {
+    AcDbDatabase db;
+    AppendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    const AcDbObjectId reference =
+        AppendToModelSpace(db, new AcDbBlockReference(AcGePoint3d(5, 0, 0), db.modelSpaceId()));
+    db.regenerateAll();
+    ASSERT_NE(db.lastDrawing(reference), nullptr);
+    EXPECT_EQ(db.lastDrawing(reference)->primitives(),
+              std::vector<std::string>{"polyline (5,0,0) (6,0,0) color=256"});
+}
