@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "PVHeapWatch/exception_info.h"
+#include "ShareFacts/ComData.h"
+#include "acdb/heap_operators.h"
+#include "acrx/acut.h"
+#include "leak_table.h"
+#include "mfc/dialog.h"
+#include "mfc/dialog_driver.h"
+#include "module_records.h"
+#include "probe_state.h"
+#include "settings_dialog.h"
+#include "temp_dir.h"
+#include "win32/message_sink.h"
+#include "win32/module.h"
+
+namespace {
+
+using namespace pv::leakprobe;
+
+constexpr const char* kTested = "LeakProbeTestModule.arx";
+constexpr const char* kWithoutSwitches = "pvcalctest.arx";
+
+class Probe : public testing::Test {
+protected:
+    Probe() {
+        CComData::SetComParUserDir(folder.path().c_str());
+        tested = LoadLibraryA(kTested);
+        EXPECT_NE(tested, nullptr) << pv::module::LastLoadError();
+        State().records.clear();
+        State().table.Clear();
+        State().comSpy = false;
+    }
+    ~Probe() override {
+        for (ModuleRecord& record : State().records)
+            if (record.hooked) UnhookModuleHeap(GetModuleHandleA(record.name.c_str()));
+        State().records.clear();
+        State().table.Clear();
+        CComData::SetComParUserDir("");
+        FreeLibrary(tested);
+    }
+
+    void WriteModuleList(const std::vector<std::string>& names) {
+        std::string text = "[module_num]\r\nnum=" + std::to_string(names.size()) + "\r\n[module_name]\r\n";
+        for (std::size_t i = 0; i < names.size(); ++i) text += "module" + std::to_string(i + 1) + "=" + names[i] + "\r\n";
+        folder.Write("Modulelist.ini", text);
+    }
+
+    bool Redirected(const char* module) {
+        return pv::acdb::ModuleHeapEntryPoints(GetModuleHandleA(module)) != pv::acdb::RealHeapEntryPoints();
+    }
+
+    template <typename Function>
+    Function Export(const char* name) {
+        return reinterpret_cast<Function>(GetProcAddress(tested, name));
+    }
+
+    pv::test::TempDir folder;
+    HMODULE tested = nullptr;
+};
+
+TEST_F(Probe, TheModuleListIsReadFromTheLastKeyDown) {
+    WriteModuleList({"A.arx", "B.arx", "AVeryLongModuleNameIndeed.arx"});
+    const std::vector<ModuleRecord> records = ReadModuleList(ModuleListFile());
+    ASSERT_EQ(records.size(), 3u);
+    // Long names stay whole: a cut name would name no module.
+    EXPECT_EQ(records[0].name, "AVeryLongModuleNameIndeed.arx");
+    EXPECT_EQ(records[1].name, "B.arx");
+    EXPECT_EQ(records[2].name, "A.arx");
+    EXPECT_FALSE(records[0].hooked);
+    EXPECT_TRUE(ReadModuleList(folder.File("missing.ini")).empty());
+}
+
+TEST_F(Probe, TheDialogMovesModulesAndOkHooksEachOnce) {
+    WriteModuleList({kWithoutSwitches, kTested});
+    pv::ui::QueuedDialogBackend backend;
+    pv::ui::ScopedDialogBackend scope(backend);
+    AcCommandLineTranscript::instance().clear();
+    std::string listed;
+    backend.Queue([&](pv::ui::DialogDriver& dialog) {
+        listed = dialog.Dump();
+        dialog.Select("IDC_UNTESTED", kTested);
+        dialog.Click("IDC_TO_TESTED");
+        dialog.Check("IDC_TEST_COM");
+        dialog.Ok();
+    });
+    CSettingDLG first;
+    EXPECT_EQ(first.DoModal(), IDOK);
+    EXPECT_NE(listed.find(kTested), std::string::npos) << listed;
+    EXPECT_TRUE(Redirected(kTested));
+    EXPECT_FALSE(Redirected(kWithoutSwitches));
+    EXPECT_TRUE(State().comSpy);
+    EXPECT_EQ(AcCommandLineTranscript::instance().take(), "SetHookNew 1\n");
+
+    // The tested module's heap calls now reach the table.
+    Export<void (*)()>("LeakOne")();
+    EXPECT_EQ(State().table.Count(), 1u);
+    const std::string xml = LeakReportXml(State().table, "12/12/26", "20:00:00");
+    EXPECT_NE(xml.find("<LEAK requestID=\""), std::string::npos);
+    EXPECT_NE(xml.find("size=\"48\" >\n<STACKENTRY decl=\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("LeakOneCommand"), std::string::npos) << xml;
+    Export<void (*)()>("FreeAll")();
+    EXPECT_EQ(State().table.Count(), 0u);
+
+    // OK again with the same choice hooks nothing twice; moving it back unhooks it.
+    AcCommandLineTranscript::instance().clear();
+    backend.Queue([](pv::ui::DialogDriver& dialog) { dialog.Ok(); });
+    backend.Queue([](pv::ui::DialogDriver& dialog) {
+        dialog.Select("IDC_TESTED", kTested);
+        dialog.Click("IDC_TO_UNTESTED");
+        dialog.Check("IDC_NO_COM");
+        dialog.Ok();
+    });
+    CSettingDLG second, third;
+    EXPECT_EQ(second.DoModal(), IDOK);
+    EXPECT_TRUE(Redirected(kTested));
+    EXPECT_EQ(third.DoModal(), IDOK);
+    EXPECT_FALSE(Redirected(kTested));
+    EXPECT_FALSE(State().comSpy);
+    EXPECT_EQ(AcCommandLineTranscript::instance().take(), "SetHookNew 0\n");
+}
+
+TEST_F(Probe, AModuleWithoutSwitchesKeepsTheDialogOpen) {
+    WriteModuleList({kWithoutSwitches});
+    ASSERT_NE(LoadLibraryA(kWithoutSwitches), nullptr);
+    pv::ui::QueuedDialogBackend backend;
+    pv::ui::ScopedDialogBackend dialogs(backend);
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink messages(sink);
+    bool stillOpen = false;
+    backend.Queue([&](pv::ui::DialogDriver& dialog) {
+        dialog.Select("IDC_UNTESTED", kWithoutSwitches);
+        dialog.Click("IDC_TO_TESTED");
+        dialog.Ok();
+        stillOpen = dialog.IsOpen();
+    });
+    CSettingDLG dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{MissingSwitchesMessage(kWithoutSwitches)});
+}
+
+TEST_F(Probe, ReportsAreNamedWithSuccessiveLetters) {
+    ReportNames names;
+    EXPECT_EQ(names.Next("/tmp", "cadhost"), "/tmp/cadhost.memA.xml-leaks");
+    EXPECT_EQ(names.Next("/tmp", "cadhost"), "/tmp/cadhost.memB.xml-leaks");
+}
+
+TEST_F(Probe, TheTableKeepsOneChainPerBucketAndTheReportEscapesNothingItNeedNot) {
+    LeakTable table;
+    table.Insert(0x400, 8, {});
+    table.Insert(0x401, 16, {});
+    table.Insert(0x800, 24, {});  // same bucket as 0x400, after it
+    table.Insert(0x800, 32, {});
+    table.Remove(0x800);  // every record of the address
+    EXPECT_EQ(LeakReportXml(table, "12/12/26", "20:00:00"),
+              "<MEMREPORT date=\"12/12/26\" time=\"20:00:00\" >\n"
+              "<LEAK requestID=\"1024\" size=\"8\" >\n</LEAK>\n"
+              "<LEAK requestID=\"1025\" size=\"16\" >\n</LEAK>\n"
+              "</MEMREPORT>\n");
+}
+
+}  // namespace
