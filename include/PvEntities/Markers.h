@@ -1,0 +1,49 @@
+#pragma once
+// The composite brace, the coordinate marker and the transparent work plane.
+
+#include "PvEntities/SteelData.h"
+
+class PVENTITIES_EXPORT PvCompositeBrace : public PvSteelData {
+public:
+    ACRX_DECLARE_MEMBERS(PvCompositeBrace);
+
+    PvCompositeBrace() = default;
+
+    void SetSubBraces(const AcArray<AcDbHandle>& handles);
+    const AcArray<AcDbHandle>& GetSubBraces() const { return subBraces_; }
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+private:
+    AcArray<AcDbHandle> subBraces_;
+};
+
+class PVENTITIES_EXPORT PvCoordinate : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(PvCoordinate);
+
+    PvCoordinate() = default;
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+};
+
+class PVENTITIES_EXPORT PvTransparentPlane : public PvSteelData {
+public:
+    ACRX_DECLARE_MEMBERS(PvTransparentPlane);
+
+    PvTransparentPlane() = default;
+
+    void SetPlane(const AcGePlane& plane);
+    AcGePlane GetPlane() const { return plane_; }
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+protected:
+    const char* BodyOwnerName() const override { return "PvTransparentPlane"; }
+
+private:
+    AcGePlane plane_;
+};
