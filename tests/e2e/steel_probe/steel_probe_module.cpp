@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PvEntities/Markers.h"
+#include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/SteelNode.h"
@@ -13,7 +14,9 @@
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/host_services.h"
+#include "acdb/dictionary.h"
 #include "acdb/open_object.h"
+#include "acdb/xrecord.h"
 #include "acdbgeom/line.h"
 #include "aced/command_stack.h"
 #include "aced/editor_input.h"
@@ -192,6 +195,61 @@ void steelList() {
     }
 }
 
+// Names a picked line or arc as a grid axis (its "OBJ_ATTRIBUTE" record).
+void axisName() {
+    const AcDbObjectId id = pick("\nAxis: ");
+    char name[256] = {};
+    if (id.isNull() || acedGetString(0, "\nAxis name: ", name, sizeof name) != RTNORM) return;
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForWrite) != Acad::eOk) return;
+    if (object->extensionDictionary().isNull()) object->createExtensionDictionary();
+    const AcDbObjectId dictionaryId = object->extensionDictionary();
+    object->close();
+    AcDbDictionary* dictionary = nullptr;
+    if (acdbOpenObject(dictionary, dictionaryId, AcDb::kForWrite) != Acad::eOk) return;
+    auto* record = new AcDbXrecord();
+    AcDbObjectId recordId;
+    dictionary->setAt("OBJ_ATTRIBUTE", record, recordId);
+    resbuf* chain = acutBuildList(1, name, 0);
+    record->setFromRbChain(*chain);
+    acutRelRb(chain);
+    record->close();
+    dictionary->close();
+}
+
+void printPosition(const char* what, Acad::ErrorStatus es, const CString& text) {
+    acutPrintf("%s position: \"%s\" (status %d)\n", what, text.GetString(), static_cast<int>(es));
+}
+
+void axisColumn() {
+    const AcDbObjectId id = pick("\nColumn outline: ");
+    ads_point p;
+    if (id.isNull() || acedGetPoint(nullptr, "\nColumn point: ", p) != RTNORM) return;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return;
+    CString text;
+    const Acad::ErrorStatus es = CIObjAxisPos::GetColumnPosition(entity, AcGePoint3d(p[0], p[1], p[2]), text);
+    entity->close();
+    printPosition("column", es, text);
+}
+
+void axisObject() {
+    const AcDbObjectId id = pick("\nObject: ");
+    if (id.isNull()) return;
+    CString text;
+    const Acad::ErrorStatus es = CIObjAxisPos::getObjectPosition(id, text);
+    printPosition("object", es, text);
+}
+
+void axisBeam() {
+    const AcDbObjectId id = pick("\nBeam axis: ");
+    ads_real width = 0;
+    if (id.isNull() || acedGetReal("\nWidth: ", &width) != RTNORM) return;
+    CString text;
+    const Acad::ErrorStatus es = CIObjAxisPos::GetWallOrBeamPosition(width, id, text);
+    printPosition("beam", es, text);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
@@ -205,6 +263,10 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "STEELNODE", "STEELNODE", ACRX_CMD_MODAL, steelNode);
             acedRegCmds->addCommand(kGroup, "STEELMARKER", "STEELMARKER", ACRX_CMD_MODAL, steelMarker);
             acedRegCmds->addCommand(kGroup, "STEELLIST", "STEELLIST", ACRX_CMD_MODAL, steelList);
+            acedRegCmds->addCommand(kGroup, "AXISNAME", "AXISNAME", ACRX_CMD_MODAL, axisName);
+            acedRegCmds->addCommand(kGroup, "AXISCOLUMN", "AXISCOLUMN", ACRX_CMD_MODAL, axisColumn);
+            acedRegCmds->addCommand(kGroup, "AXISOBJECT", "AXISOBJECT", ACRX_CMD_MODAL, axisObject);
+            acedRegCmds->addCommand(kGroup, "AXISBEAM", "AXISBEAM", ACRX_CMD_MODAL, axisBeam);
             break;
         case AcRx::kUnloadAppMsg: acedRegCmds->removeGroup(kGroup); break;
         default: break;
