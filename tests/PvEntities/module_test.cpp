@@ -235,3 +235,24 @@ TEST_F(ModuleTest, ErasingOrUnerasingASteelEntityChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModuleUnloadTest, RemovesItsClassesServiceAndReactors) {
+    LoadEntityModule();
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
+    ASSERT_TRUE(acrxDynamicLinker->unloadModule(PV_ENTITIES_MODULE, false));
+    for (const char* name : {"PvSteelPline", "PvSteelData", "PvProfiledBar", "PvTransparentPlane", "PvCoordinate"}) {
+        EXPECT_EQ(acrxFindClass(name), nullptr) << name;
+    }
+    EXPECT_FALSE(acrxServiceDictionary->has("PvEntities_DBXSERVICE"));
+    // Loading again registers everything anew.
+    LoadEntityModule();
+    EXPECT_NE(acrxFindClass("PvSteelNode"), nullptr);
+    EXPECT_TRUE(acrxServiceDictionary->has("PvEntities_DBXSERVICE"));
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+}  // namespace
