@@ -23,4 +23,25 @@ Acad::ErrorStatus Refuse(AcDbDwgFiler* filer, Acad::ErrorStatus status);
 
 Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, CString& text);
 
+// Reads a record laid out as a class's version, its own fields (a Fields value with
+// Read), then its base's part (readBase). The fields are taken over only when the base
+// part has read too, so a failed read leaves them as they were. withOwner: the record
+// opens with the owner pointer of a wblock clone.
+template <typename Fields, typename ReadBase>
+Acad::ErrorStatus ReadFieldsThenBase(AcDbDwgFiler* filer, bool withOwner, Fields& fields, ReadBase readBase) {
+    Adesk::UInt16 version = 0;
+    if (withOwner) {
+        ReadClassHeader(filer, version);
+    } else {
+        filer->readUInt16(&version);
+    }
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    Fields read = fields;
+    if (read.Read(filer) != Acad::eOk) return filer->filerStatus();
+    const Acad::ErrorStatus es = readBase(filer);
+    if (es != Acad::eOk) return es;
+    fields = std::move(read);
+    return Acad::eOk;
+}
+
 }  // namespace pventities

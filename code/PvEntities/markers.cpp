@@ -61,28 +61,34 @@ Acad::ErrorStatus PvCoordinate::dwgInFields(AcDbDwgFiler* filer) {
 
 void PvTransparentPlane::SetPlane(const AcGePlane& plane) {
     assertWriteEnabled();
-    plane_ = plane;
+    fields_.plane = plane;
 }
 
+void PvTransparentPlane::Fields::Write(AcDbDwgFiler* filer) const {
+    filer->writePoint3d(plane.pointOnPlane());
+    filer->writeVector3d(plane.normal());
+}
+
+Acad::ErrorStatus PvTransparentPlane::Fields::Read(AcDbDwgFiler* filer) {
+    AcGePoint3d point;
+    AcGeVector3d normal;
+    filer->readPoint3d(&point);
+    filer->readVector3d(&normal);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (normal.isZeroLength()) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    plane = AcGePlane(point, normal);
+    return Acad::eOk;
+}
+
+// The work plane's record has no owner pointer: its version, its plane, then the base.
 Acad::ErrorStatus PvTransparentPlane::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeUInt16(kMarkerVersion);
-    filer->writePoint3d(plane_.pointOnPlane());
-    filer->writeVector3d(plane_.normal());
+    fields_.Write(filer);
     return PvSteelData::dwgOutFields(filer);
 }
 
 Acad::ErrorStatus PvTransparentPlane::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    Adesk::UInt16 version = 0;
-    AcGePoint3d point;
-    AcGeVector3d normal;
-    filer->readUInt16(&version);
-    filer->readPoint3d(&point);
-    filer->readVector3d(&normal);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (normal.isZeroLength()) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
-    const Acad::ErrorStatus es = PvSteelData::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    plane_ = AcGePlane(point, normal);
-    return Acad::eOk;
+    return pventities::ReadFieldsThenBase(filer, false, fields_,
+                                          [this](AcDbDwgFiler* f) { return PvSteelData::dwgInFields(f); });
 }

@@ -11,23 +11,23 @@ constexpr Adesk::UInt16 kBarVersion = 1;
 
 void PvProfiledBar::SetSectionID(const PvSectionID& id) {
     assertWriteEnabled();
-    sectionId_ = id;
+    fields_.section = id;
 }
 
 void PvProfiledBar::SetNodeHandle(const AcDbHandle& handle) {
     assertWriteEnabled();
-    nodeHandle_ = handle;
+    fields_.node = handle;
 }
 
 void PvProfiledBar::SetLinkBarMaterial(Adesk::Int32 material, const CString& name) {
     assertWriteEnabled();
-    linkMaterial_ = material;
-    linkMaterialName_ = name;
+    fields_.linkMaterial = material;
+    fields_.linkMaterialName = name;
 }
 
 void PvProfiledBar::SetLinkBar(bool linkBar) {
     assertWriteEnabled();
-    linkBar_ = linkBar ? 1 : 0;
+    fields_.linkBar = linkBar ? 1 : 0;
 }
 
 bool PvProfiledBar::IsLastChangeAffectNode() const {
@@ -50,36 +50,31 @@ AcDbObjectIdArray PvProfiledBar::GetNodeIdArray() const {
     return ids;
 }
 
+void PvProfiledBar::Fields::Write(AcDbDwgFiler* filer) const {
+    section.dwgOutFields(filer);
+    filer->writeAcDbHandle(node);
+    filer->writeInt32(linkMaterial);
+    filer->writeString(linkMaterialName);
+    filer->writeInt32(linkBar);
+}
+
+Acad::ErrorStatus PvProfiledBar::Fields::Read(AcDbDwgFiler* filer) {
+    section.dwgInFields(filer);
+    filer->readAcDbHandle(&node);
+    filer->readInt32(&linkMaterial);
+    pventities::ReadText(filer, linkMaterialName);
+    filer->readInt32(&linkBar);
+    return filer->filerStatus();
+}
+
 Acad::ErrorStatus PvProfiledBar::dwgOutFields(AcDbDwgFiler* filer) const {
     pventities::WriteClassHeader(this, filer, kBarVersion);
-    sectionId_.dwgOutFields(filer);
-    filer->writeAcDbHandle(nodeHandle_);
-    filer->writeInt32(linkMaterial_);
-    filer->writeString(linkMaterialName_);
-    filer->writeInt32(linkBar_);
+    fields_.Write(filer);
     return PvSteelData::dwgOutFields(filer);
 }
 
 Acad::ErrorStatus PvProfiledBar::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    Adesk::UInt16 version = 0;
-    if (pventities::ReadClassHeader(filer, version) != Acad::eOk) return filer->filerStatus();
-    PvSectionID section;
-    AcDbHandle node;
-    Adesk::Int32 material = 1, linkBar = 0;
-    CString materialName;
-    section.dwgInFields(filer);
-    filer->readAcDbHandle(&node);
-    filer->readInt32(&material);
-    pventities::ReadText(filer, materialName);
-    filer->readInt32(&linkBar);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    const Acad::ErrorStatus es = PvSteelData::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    sectionId_ = section;
-    nodeHandle_ = node;
-    linkMaterial_ = material;
-    linkMaterialName_ = materialName;
-    linkBar_ = linkBar;
-    return Acad::eOk;
+    return pventities::ReadFieldsThenBase(filer, true, fields_,
+                                          [this](AcDbDwgFiler* f) { return PvSteelData::dwgInFields(f); });
 }

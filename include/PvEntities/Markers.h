@@ -36,14 +36,22 @@ public:
     PvTransparentPlane() = default;
 
     void SetPlane(const AcGePlane& plane);
-    AcGePlane GetPlane() const { return plane_; }
+    AcGePlane GetPlane() const { return fields_.plane; }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+    // The work plane's own filed fields: a point of the plane and its normal.
+    struct Fields {
+        AcGePlane plane;
+        void Write(AcDbDwgFiler* filer) const;
+        // A plane without a normal is refused.
+        Acad::ErrorStatus Read(AcDbDwgFiler* filer);
+    };
 
 protected:
     const char* BodyOwnerName() const override { return "PvTransparentPlane"; }
 
 private:
-    AcGePlane plane_;
+    Fields fields_;
 };

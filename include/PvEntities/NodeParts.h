@@ -11,31 +11,38 @@ public:
     PvSteelPlate() = default;
 
     void SetSizes(double length, double width, double thickness);
-    double GetLength() const { return length_; }
-    double GetWidth() const { return width_; }
-    double GetThickness() const { return thickness_; }
+    double GetLength() const { return fields_.length; }
+    double GetWidth() const { return fields_.width; }
+    double GetThickness() const { return fields_.thickness; }
     void SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec, const AcGeVector3d& widthVec,
                   const AcGeVector3d& thickVec);
-    AcGePoint3d GetCentre() const { return centre_; }
-    void SetNodeHandle(const AcDbHandle& handle) { nodeHandle_ = handle; }
-    AcDbHandle GetNodeHandle() const { return nodeHandle_; }
+    AcGePoint3d GetCentre() const { return fields_.centre; }
+    void SetNodeHandle(const AcDbHandle& handle) { fields_.node = handle; }
+    AcDbHandle GetNodeHandle() const { return fields_.node; }
     void SetMaterial(Adesk::Int32 material, const CString& name);
-    Adesk::Int32 GetMaterial() const { return material_; }
-    CString GetMaterialName() const { return materialName_; }
+    Adesk::Int32 GetMaterial() const { return fields_.material; }
+    CString GetMaterialName() const { return fields_.materialName; }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+    // The plate's own filed fields.
+    struct Fields {
+        double length = 0, width = 0, thickness = 0;
+        AcGeVector3d lenVec, widthVec, thickVec;
+        AcGePoint3d centre;
+        AcDbHandle node;
+        Adesk::Int32 material = 1;
+        CString materialName;
+        void Write(AcDbDwgFiler* filer) const;
+        Acad::ErrorStatus Read(AcDbDwgFiler* filer);
+    };
 
 protected:
     const char* BodyOwnerName() const override { return "PvSteelPlate"; }
 
 private:
-    double length_ = 0, width_ = 0, thickness_ = 0;
-    AcGeVector3d lenVec_, widthVec_, thickVec_;
-    AcGePoint3d centre_;
-    AcDbHandle nodeHandle_;
-    Adesk::Int32 material_ = 1;
-    CString materialName_;
+    Fields fields_;
 };
 
 class PVENTITIES_EXPORT PvBolt : public PvSteelData {
@@ -45,27 +52,35 @@ public:
     PvBolt() = default;
 
     void SetSizes(double diameter, double length);
-    double GetDiameter() const { return diameter_; }
-    double GetLength() const { return length_; }
+    double GetDiameter() const { return fields_.diameter; }
+    double GetLength() const { return fields_.length; }
     void SetWasher(double length, double width, double thickness, double angle);
     void SetPlacement(const AcGePoint3d& point, const AcGePlane& plane);
-    AcGePoint3d GetPoint() const { return point_; }
-    AcGePlane GetPlane() const { return plane_; }
+    AcGePoint3d GetPoint() const { return fields_.point; }
+    AcGePlane GetPlane() const { return fields_.plane; }
     void SetMaterials(Adesk::Int32 material, Adesk::Int32 washerMaterial, Adesk::Int32 grade, const CString& name);
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
+    // The bolt's own filed fields.
+    struct Fields {
+        Adesk::Int32 material = 1, washerMaterial = 1, grade = 0;
+        double diameter = 0, length = 0, washerLength = 0, washerWidth = 0, washerThickness = 0;
+        CString materialName;
+        AcGePoint3d point;
+        AcGePlane plane;
+        double washerAngle = 0;
+        void Write(AcDbDwgFiler* filer) const;
+        // A plane without a normal is refused.
+        Acad::ErrorStatus Read(AcDbDwgFiler* filer);
+    };
+
 protected:
     const char* BodyOwnerName() const override { return "PvBolt"; }
 
 private:
-    Adesk::Int32 material_ = 1, washerMaterial_ = 1, grade_ = 0;
-    double diameter_ = 0, length_ = 0, washerLength_ = 0, washerWidth_ = 0, washerThickness_ = 0;
-    CString materialName_;
-    AcGePoint3d point_;
-    AcGePlane plane_;
-    double washerAngle_ = 0;
+    Fields fields_;
 };
 
 class PVENTITIES_EXPORT PvBoltGroup : public PvSteelData {
@@ -82,22 +97,30 @@ public:
 
     void SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type, Adesk::Int32 material,
                  const CString& materialName, const CString& lengthText);
-    double GetDiameter() const { return diameter_; }
-    CString GetLengthText() const { return lengthText_; }
+    double GetDiameter() const { return fields_.diameter; }
+    CString GetLengthText() const { return fields_.lengthText; }
     void AddBoltDef(const AcGePoint3d& start, const AcGePoint3d& end);
-    int GetBoltNum() const { return defs_.length(); }
-    const BoltDef& GetBoltDef(int index) const { return defs_[index]; }
+    int GetBoltNum() const { return fields_.defs.length(); }
+    const BoltDef& GetBoltDef(int index) const { return fields_.defs[index]; }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+    // The group's own filed fields.
+    struct Fields {
+        double diameter = 0;
+        Adesk::Int32 grade = 0, type = 4, material = 1;
+        CString materialName;
+        CString lengthText;
+        AcArray<BoltDef> defs;
+        void Write(AcDbDwgFiler* filer) const;
+        // The definitions are read one by one: a count beyond the stream ends there.
+        Acad::ErrorStatus Read(AcDbDwgFiler* filer);
+    };
 
 protected:
     const char* BodyOwnerName() const override { return "PvBoltGroup"; }
 
 private:
-    double diameter_ = 0;
-    Adesk::Int32 grade_ = 0, type_ = 4, material_ = 1;
-    CString materialName_;
-    CString lengthText_;
-    AcArray<BoltDef> defs_;
+    Fields fields_;
 };

@@ -11,14 +11,14 @@ public:
 
     PvProfiledBar() = default;
 
-    const PvSectionID& GetSectionID() const { return sectionId_; }
+    const PvSectionID& GetSectionID() const { return fields_.section; }
     void SetSectionID(const PvSectionID& id);
-    AcDbHandle GetNodeHandle() const { return nodeHandle_; }
+    AcDbHandle GetNodeHandle() const { return fields_.node; }
     void SetNodeHandle(const AcDbHandle& handle);
-    Adesk::Int32 GetLinkBarMaterial() const { return linkMaterial_; }
-    CString GetLinkBarMaterialName() const { return linkMaterialName_; }
+    Adesk::Int32 GetLinkBarMaterial() const { return fields_.linkMaterial; }
+    CString GetLinkBarMaterialName() const { return fields_.linkMaterialName; }
     void SetLinkBarMaterial(Adesk::Int32 material, const CString& name);
-    bool IsLinkBar() const { return linkBar_ != 0; }
+    bool IsLinkBar() const { return fields_.linkBar != 0; }
     void SetLinkBar(bool linkBar);
 
     // True when the last opening for write changed what the nodes on this bar stand
@@ -31,13 +31,20 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
+    // The bar's own filed fields.
+    struct Fields {
+        PvSectionID section;
+        AcDbHandle node;
+        Adesk::Int32 linkMaterial = 1;
+        CString linkMaterialName;
+        Adesk::Int32 linkBar = 0;
+        void Write(AcDbDwgFiler* filer) const;
+        Acad::ErrorStatus Read(AcDbDwgFiler* filer);
+    };
+
 protected:
     const char* BodyOwnerName() const override { return "PvProfiledBar"; }
 
 private:
-    PvSectionID sectionId_;
-    AcDbHandle nodeHandle_;
-    Adesk::Int32 linkMaterial_ = 1;
-    CString linkMaterialName_;
-    Adesk::Int32 linkBar_ = 0;
+    Fields fields_;
 };
