@@ -15,13 +15,7 @@ class AxisPosTest : public EntitiesFixture {
 protected:
     void SetUp() override {
         EntitiesFixture::SetUp();
-        AcDbLayerTable* layers = nullptr;
-        ASSERT_EQ(db_->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-        auto* layer = new AcDbLayerTableRecord();
-        layer->setName("PV_轴线");
-        layers->add(layer);
-        layer->close();
-        layers->close();
+        addLayer("PV_轴线");
     }
 
     // An axis line on the axis layer named by its record.

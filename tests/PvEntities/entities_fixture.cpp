@@ -2,6 +2,7 @@
 
 #include "acdb/block_table.h"
 #include "acdb/host_services.h"
+#include "acdb/layer_table.h"
 #include "acdb/open_object.h"
 #include "acrx/dynamic_linker.h"
 
@@ -42,4 +43,14 @@ std::vector<std::string> EntitiesFixture::recorded(AcDbObjectId id, AcDb::FilerT
     object->dwgOutFields(&filer);
     object->close();
     return filer.recordedSequence();
+}
+
+void EntitiesFixture::addLayer(const char* name) {
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db_->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* layer = new AcDbLayerTableRecord();
+    layer->setName(name);
+    EXPECT_EQ(layers->add(layer), Acad::eOk);
+    layer->close();
+    layers->close();
 }

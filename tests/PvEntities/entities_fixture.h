@@ -20,6 +20,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Adds a layer of that name to the drawing.
+    void addLayer(const char* name);
     // Appends the entity to model space and closes it.
     AcDbObjectId append(AcDbEntity* entity);
     // The typed stream the object files with the filer kind.

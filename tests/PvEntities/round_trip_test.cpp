@@ -32,13 +32,7 @@ class RoundTripTest : public EntitiesFixture {
 protected:
     void SetUp() override {
         EntitiesFixture::SetUp();
-        AcDbLayerTable* layers = nullptr;
-        ASSERT_EQ(db_->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-        auto* layer = new AcDbLayerTableRecord();
-        layer->setName("PV_坐标");
-        layers->add(layer);
-        layer->close();
-        layers->close();
+        addLayer("PV_坐标");
 
         // A column, a beam on an arc, a beam on a line, a bare-curve entity.
         auto* column = new PvProfiledBar();
