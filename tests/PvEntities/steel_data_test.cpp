@@ -5,6 +5,7 @@
 #include "acdb/gi_recording_draw.h"
 #include "acdb/material.h"
 #include "acdb/open_object.h"
+#include "UsageTally/UsageTally.h"
 #include "acrx/acut.h"
 #include "entities_fixture.h"
 
@@ -132,6 +133,42 @@ TEST_F(SteelDataTest, MissingProjectOptionsReadAsOff) {
     EXPECT_FALSE(PvSteelData::IsShowAttName());
     EXPECT_FALSE(PvSteelData::IsOsnapNode());
     EXPECT_EQ(PvSteelData::GetTextHeight(), 0);
+}
+
+// An entity without a solid whose base points are given.
+class PointsEntity : public PvSteelData {
+public:
+    explicit PointsEntity(std::vector<AcGePoint3d> points) : points_(std::move(points)) {}
+
+protected:
+    void GetBasePoints(AcGePoint3dArray& points) const override {
+        for (const AcGePoint3d& p : points_) points.append(p);
+    }
+
+private:
+    std::vector<AcGePoint3d> points_;
+};
+
+TEST_F(SteelDataTest, PlaneNearbyFromBasePointsWithoutASolid) {
+    AcArray<PlaneStrip> strips;
+    strips.append(PlaneStrip{AcGePlane(AcGePoint3d(0, 0, 100), AcGeVector3d::kZAxis), -10, 10});
+    struct Case {
+        const char* what;
+        std::vector<AcGePoint3d> points;
+        bool near;
+    };
+    const Case cases[] = {
+        {"no points at all", {}, true},
+        {"a point in the strip", {{0, 0, 95}, {0, 0, 0}}, true},
+        {"across the strip", {{0, 0, 0}, {0, 0, 300}}, true},
+        {"all below", {{0, 0, 0}, {0, 0, 50}}, false},
+    };
+    UsageTally::Reset();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PointsEntity(c.points).IsPlaneNearby(strips), c.near);
+    }
+    EXPECT_EQ(UsageTally::Snapshot().at("5.1\t判断与平面位置\tPvSteelData::IsPlaneNearby").calls, 4);
 }
 
 }  // namespace
