@@ -25,6 +25,9 @@ public:
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    // Drawing exchange files carry no steel data.
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler*) const override { return Acad::eOk; }
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
 
     // The plate's own filed fields.
     struct Fields {
@@ -62,6 +65,9 @@ public:
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    // Drawing exchange files carry no steel data.
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler*) const override { return Acad::eOk; }
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
 
     // The bolt's own filed fields.
     struct Fields {
@@ -105,6 +111,9 @@ public:
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    // Drawing exchange files carry no steel data.
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler*) const override { return Acad::eOk; }
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
 
     // The group's own filed fields.
     struct Fields {
