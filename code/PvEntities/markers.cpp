@@ -1,5 +1,6 @@
 #include "PvEntities/Markers.h"
 
+#include "acdb/memory_filer.h"
 #include "filing.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvCompositeBrace, PvSteelData, 25, 76, 0, PVCOMPOSITEBRACE, PvEntities)
@@ -27,19 +28,27 @@ Acad::ErrorStatus PvCompositeBrace::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus PvCompositeBrace::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    // The base part reads (and takes over) first, as the record is laid out; the
-    // handles are taken only when all of them read.
+    // The base part reads (and takes over) first, as the record is laid out; when the
+    // handles after it fail, the base part is put back as it was.
+    AcDbMemoryFiler before(AcDb::kCopyFiler);
+    PvSteelData::dwgOutFields(&before);
     const Acad::ErrorStatus es = PvSteelData::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     Adesk::Int32 count = 0;
-    if (pventities::ReadCount(filer, count) != Acad::eOk) return filer->filerStatus();
     AcArray<AcDbHandle> handles;
-    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        AcDbHandle handle;
-        if (filer->readAcDbHandle(&handle) == Acad::eOk) handles.append(handle);
+    if (pventities::ReadCount(filer, count) == Acad::eOk) {
+        for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+            AcDbHandle handle;
+            if (filer->readAcDbHandle(&handle) == Acad::eOk) handles.append(handle);
+        }
     }
-    if (filer->filerStatus() == Acad::eOk) subBraces_ = handles;
-    return filer->filerStatus();
+    if (filer->filerStatus() != Acad::eOk) {
+        before.rewind();
+        PvSteelData::dwgInFields(&before);
+        return filer->filerStatus();
+    }
+    subBraces_ = handles;
+    return Acad::eOk;
 }
 
 // ---- PvCoordinate: its version alone; layer, colour and visibility travel with the

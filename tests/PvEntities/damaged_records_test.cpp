@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 
+#include "PvEntities/Markers.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/SteelNode.h"
@@ -131,6 +132,25 @@ TEST(DamagedRecordTest, NamesTheClassThatHasNoBody) {
     whole.setBuffer(head + baseRecord(1, 0, nullptr, noCuts));
     EXPECT_EQ(node.dwgInFields(&whole), Acad::eInvalidInput);
     EXPECT_EQ(AcCommandLineTranscript::instance().take(), "子类PvSteelNode未准备m_pEntity对象\n");
+}
+
+TEST(DamagedRecordTest, BraceWithTooFewHandlesKeepsItsBasePart) {
+    PvCompositeBrace brace;
+    brace.SetAttName("KEEP");
+    AcArray<AcDbHandle> handles;
+    handles.append(AcDbHandle(0x2A));
+    brace.SetSubBraces(handles);
+    const Seq before = RecordedOf(brace);
+    AcDbMemoryFiler stream;
+    stream.setBuffer(baseRecord(0, 0, nullptr, noCuts));
+    stream.setBuffer(stream.buffer() + [] {
+        AcDbMemoryFiler count;
+        count.writeInt32(1000000);
+        count.writeAcDbHandle(AcDbHandle(0x30));
+        return count.buffer();
+    }());
+    EXPECT_NE(brace.dwgInFields(&stream), Acad::eOk);
+    EXPECT_EQ(RecordedOf(brace), before);
 }
 
 TEST(DamagedRecordTest, NodeRecordCountsAreChecked) {
