@@ -1,4 +1,5 @@
 #include "PvEntities/ObjAxisPos.h"
+#include "PvEntities/Markers.h"
 #include "PvToolbox/DbTools.h"
 #include "acdb/dictionary.h"
 #include "acdb/layer_table.h"
@@ -144,6 +145,20 @@ TEST_F(AxisPosTest, ObjectsNameTheCellTheyLieIn) {
     CString byId;
     ASSERT_EQ(CIObjAxisPos::getObjectPosition(id, byId), Acad::eOk);
     EXPECT_EQ(byId, text);
+}
+
+TEST_F(AxisPosTest, IdFormsOpenWhatTheyAreGiven) {
+    grid();
+    const AcDbObjectId beam = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)));
+    CString text;
+    ASSERT_EQ(CIObjAxisPos::GetWallOrBeamPosition(200, beam.handle(), text), Acad::eOk);
+    EXPECT_EQ(text, "A/1-2");
+    const AcDbObjectId marker = append(new PvCoordinate());
+    text = "kept";
+    EXPECT_EQ(CIObjAxisPos::GetWallOrBeamPosition(200, marker, text), Acad::eWasErased);  // not a curve
+    EXPECT_EQ(text, "kept");
+    EXPECT_NE(CIObjAxisPos::getObjectPosition(AcDbObjectId::kNull, text), Acad::eOk);
+    EXPECT_EQ(text, "");
 }
 
 // In object mode an axis the object crosses is marked "外" in a two-name label; an
