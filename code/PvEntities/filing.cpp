@@ -1,0 +1,47 @@
+#include "filing.h"
+
+#include "acrx/acut.h"
+
+namespace pventities {
+
+void WriteClassHeader(const AcDbObject* object, AcDbDwgFiler* filer, Adesk::UInt16 version) {
+    if (filer->filerType() == AcDb::kWblockCloneFiler) {
+        filer->writeHardPointerId(object != nullptr ? object->ownerId() : AcDbObjectId::kNull);
+    }
+    filer->writeUInt16(version);
+}
+
+Acad::ErrorStatus ReadClassHeader(AcDbDwgFiler* filer, Adesk::UInt16& version) {
+    if (filer->filerType() == AcDb::kWblockCloneFiler) {
+        AcDbHardPointerId owner;
+        filer->readHardPointerId(&owner);
+    }
+    filer->readUInt16(&version);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus Refuse(AcDbDwgFiler* filer, Acad::ErrorStatus status) {
+    if (filer->filerStatus() == Acad::eOk) filer->setFilerStatus(status);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ReadCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
+    count = 0;
+    filer->readInt32(&count);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (count < 0) {
+        count = 0;
+        return Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, CString& text) {
+    ACHAR* raw = nullptr;
+    filer->readString(&raw);
+    if (filer->filerStatus() == Acad::eOk) text = raw != nullptr ? raw : "";
+    acutDelString(raw);
+    return filer->filerStatus();
+}
+
+}  // namespace pventities

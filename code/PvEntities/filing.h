@@ -1,0 +1,47 @@
+#pragma once
+// Reading and writing the pieces every class of the module files alike.
+
+#include "acdb/db_object.h"
+#include "acdb/dwg_filer.h"
+#include "mfc/cstring.h"
+
+namespace pventities {
+
+// The owner pointer (written only for a wblock clone), then the class version.
+void WriteClassHeader(const AcDbObject* object, AcDbDwgFiler* filer, Adesk::UInt16 version);
+// Reads (and drops) the owner pointer of a wblock clone, then the version.
+Acad::ErrorStatus ReadClassHeader(AcDbDwgFiler* filer, Adesk::UInt16& version);
+
+// A count read from a drawing: refused (eDwgObjectImproperlyRead, set on the filer)
+// when negative. Callers read the items one by one, so a count larger than the stream
+// ends at the stream's end instead of allocating for it.
+Acad::ErrorStatus ReadCount(AcDbDwgFiler* filer, Adesk::Int32& count);
+
+// Marks the filer failed with the status (when it has not failed already) and returns
+// the filer's status.
+Acad::ErrorStatus Refuse(AcDbDwgFiler* filer, Acad::ErrorStatus status);
+
+Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, CString& text);
+
+// Reads a record laid out as a class's version, its own fields (a Fields value with
+// Read), then its base's part (readBase). The fields are taken over only when the base
+// part has read too, so a failed read leaves them as they were. withOwner: the record
+// opens with the owner pointer of a wblock clone.
+template <typename Fields, typename ReadBase>
+Acad::ErrorStatus ReadFieldsThenBase(AcDbDwgFiler* filer, bool withOwner, Fields& fields, ReadBase readBase) {
+    Adesk::UInt16 version = 0;
+    if (withOwner) {
+        ReadClassHeader(filer, version);
+    } else {
+        filer->readUInt16(&version);
+    }
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    Fields read = fields;
+    if (read.Read(filer) != Acad::eOk) return filer->filerStatus();
+    const Acad::ErrorStatus es = readBase(filer);
+    if (es != Acad::eOk) return es;
+    fields = std::move(read);
+    return Acad::eOk;
+}
+
+}  // namespace pventities

@@ -1,0 +1,254 @@
+#include "PvEntities/NodeLocalize.h"
+
+#include "PvEntities/SteelNode.h"
+#include "PvToolbox/DbTools.h"
+#include "acdb/open_object.h"
+#include "filing.h"
+
+namespace {
+
+constexpr Adesk::UInt16 kRecordVersion = 1;
+
+template <typename Record>
+void deleteAll(AcArray<Record*>& records) {
+    for (int i = 0; i < records.length(); ++i) delete records[i];
+    records.setLogicalLength(0);
+}
+
+template <typename Record>
+void writeAll(AcDbDwgFiler* filer, const AcArray<Record*>& records) {
+    filer->writeInt32(records.length());
+    for (int i = 0; i < records.length(); ++i) records[i]->dwgOutFields(filer);
+}
+
+// Reads a counted list of records into list (which the caller has emptied); each
+// record is made and read one by one, so a count beyond the stream stops at its end.
+template <typename Record>
+Acad::ErrorStatus readAll(AcDbDwgFiler* filer, CNodeLocalize* owner, AcArray<Record*>& list) {
+    Adesk::Int32 count = 0;
+    if (pventities::ReadCount(filer, count) != Acad::eOk) return filer->filerStatus();
+    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        auto record = std::make_unique<Record>(owner);
+        if (record->dwgInFields(filer) != Acad::eOk) break;
+        list.append(record.release());
+    }
+    return filer->filerStatus();
+}
+
+// Opens the id for read as class T and closes it again; the object stays resident.
+template <typename T>
+T* residentObject(const AcDbObjectId& id) {
+    if (id.isNull()) return nullptr;
+    T* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+    object->close();
+    return object;
+}
+
+}  // namespace
+
+// ---- CMemberLocalize
+
+void CMemberLocalize::SetRealMember(const PvProfiledBar* member) {
+    member_ = member != nullptr ? member->objectId().handle() : AcDbHandle();
+}
+
+AcDbObjectId CMemberLocalize::GetRealMemberId() const { return Relation::GetObjectFromHandle(member_); }
+
+PvProfiledBar* CMemberLocalize::GetRealMember() const { return residentObject<PvProfiledBar>(GetRealMemberId()); }
+
+Acad::ErrorStatus CMemberLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeUInt16(kRecordVersion);
+    filer->writeInt32(connectSide_);
+    filer->writeInt32(directFlag_);
+    filer->writeAcDbHandle(member_);
+    return cuts_.dwgOutFields(filer);
+}
+
+Acad::ErrorStatus CMemberLocalize::dwgInFields(AcDbDwgFiler* filer) {
+    Adesk::UInt16 version = 0;
+    Adesk::Int32 side = 0, direct = -1;
+    AcDbHandle member;
+    filer->readUInt16(&version);
+    filer->readInt32(&side);
+    filer->readInt32(&direct);
+    filer->readAcDbHandle(&member);
+    if (filer->filerStatus() != Acad::eOk || cuts_.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
+    connectSide_ = side;
+    directFlag_ = direct;
+    member_ = member;
+    return Acad::eOk;
+}
+
+// ---- part records
+
+void CPlateLocalize::SetRealPlate(PvSteelPlate* plate) { SetPart(plate); }
+
+void CPlateLocalize::Destroy() {
+    DestroyPart();
+    cuts_.Clear();
+}
+
+Acad::ErrorStatus CPlateLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeUInt16(kRecordVersion);
+    WritePart(filer);
+    cuts_.dwgOutFields(filer);
+    filer->writeInt8(valid_ ? 1 : 0);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus CPlateLocalize::dwgInFields(AcDbDwgFiler* filer) {
+    Adesk::UInt16 version = 0;
+    filer->readUInt16(&version);
+    std::unique_ptr<PvSteelPlate> plate;
+    CGeCutList cuts;
+    Adesk::Int8 valid = 0;
+    if (ReadPart(filer, plate) != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
+    if (filer->readInt8(&valid) != Acad::eOk || filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    SetPart(plate.release());
+    cuts_.Swap(cuts);
+    valid_ = valid == 1;
+    return Acad::eOk;
+}
+
+void CLinkBarLocalize::SetRealLinkBar(PvProfiledBar* bar) { SetPart(bar); }
+
+void CLinkBarLocalize::Destroy() {
+    DestroyPart();
+    cuts_.Clear();
+}
+
+Acad::ErrorStatus CLinkBarLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeUInt16(kRecordVersion);
+    WritePart(filer);
+    return cuts_.dwgOutFields(filer);
+}
+
+Acad::ErrorStatus CLinkBarLocalize::dwgInFields(AcDbDwgFiler* filer) {
+    Adesk::UInt16 version = 0;
+    filer->readUInt16(&version);
+    std::unique_ptr<PvProfiledBar> bar;
+    CGeCutList cuts;
+    if (ReadPart(filer, bar) != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
+    SetPart(bar.release());
+    cuts_.Swap(cuts);
+    return Acad::eOk;
+}
+
+void CBoltGroupLocalize::SetRealBoltGroup(PvBoltGroup* group) { SetPart(group); }
+void CBoltGroupLocalize::Destroy() { DestroyPart(); }
+
+Acad::ErrorStatus CBoltGroupLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeUInt16(kRecordVersion);
+    return WritePart(filer);
+}
+
+Acad::ErrorStatus CBoltGroupLocalize::dwgInFields(AcDbDwgFiler* filer) {
+    Adesk::UInt16 version = 0;
+    filer->readUInt16(&version);
+    std::unique_ptr<PvBoltGroup> group;
+    if (ReadPart(filer, group) != Acad::eOk) return filer->filerStatus();
+    SetPart(group.release());
+    return Acad::eOk;
+}
+
+void CBoltLocalize::SetRealBolt(PvBolt* bolt) { SetPart(bolt); }
+void CBoltLocalize::Destroy() { DestroyPart(); }
+
+Acad::ErrorStatus CBoltLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeUInt16(kRecordVersion);
+    return WritePart(filer);
+}
+
+Acad::ErrorStatus CBoltLocalize::dwgInFields(AcDbDwgFiler* filer) {
+    Adesk::UInt16 version = 0;
+    filer->readUInt16(&version);
+    std::unique_ptr<PvBolt> bolt;
+    if (ReadPart(filer, bolt) != Acad::eOk) return filer->filerStatus();
+    SetPart(bolt.release());
+    return Acad::eOk;
+}
+
+// ---- CNodeLocalize
+
+CNodeLocalize::CNodeLocalize(int members, int plates, int linkBars, int boltGroups, int bolts) {
+    for (int i = 0; i < members; ++i) members_.append(new CMemberLocalize(this));
+    for (int i = 0; i < plates; ++i) plates_.append(new CPlateLocalize(this));
+    for (int i = 0; i < linkBars; ++i) linkBars_.append(new CLinkBarLocalize(this));
+    for (int i = 0; i < boltGroups; ++i) boltGroups_.append(new CBoltGroupLocalize(this));
+    for (int i = 0; i < bolts; ++i) bolts_.append(new CBoltLocalize(this));
+}
+
+void CNodeLocalize::SetRealNodeId(const AcDbObjectId& nodeId) {
+    nodeId_ = nodeId;
+    node_ = residentObject<PvSteelNode>(nodeId);
+}
+
+PvSteelNode* CNodeLocalize::GetRealSteelNode() const {
+    if (node_ == nullptr) node_ = residentObject<PvSteelNode>(nodeId_);
+    return node_;
+}
+
+CMemberLocalize* CNodeLocalize::GetMember(int index) const {
+    return members_.isValid(index) ? members_[index] : nullptr;
+}
+
+CMemberLocalize* CNodeLocalize::GetMember(const AcDbObjectId& memberId) const {
+    for (int i = 0; i < members_.length(); ++i) {
+        if (members_[i]->GetRealMemberId() == memberId) return members_[i];
+    }
+    return nullptr;
+}
+
+CPlateLocalize* CNodeLocalize::GetPlate(const PvSteelPlate* plate) const {
+    for (int i = 0; i < plates_.length(); ++i) {
+        if (plates_[i]->GetRealPlate() == plate) return plates_[i];
+    }
+    return nullptr;
+}
+
+CLinkBarLocalize* CNodeLocalize::GetLinkBar(const PvProfiledBar* bar) const {
+    for (int i = 0; i < linkBars_.length(); ++i) {
+        if (linkBars_[i]->GetRealLinkBar() == bar) return linkBars_[i];
+    }
+    return nullptr;
+}
+
+void CNodeLocalize::Destroy() {
+    deleteAll(members_);
+    deleteAll(plates_);
+    deleteAll(linkBars_);
+    deleteAll(boltGroups_);
+    deleteAll(bolts_);
+}
+
+void CNodeLocalize::Swap(CNodeLocalize& other) {
+    std::swap(members_, other.members_);
+    std::swap(plates_, other.plates_);
+    std::swap(linkBars_, other.linkBars_);
+    std::swap(boltGroups_, other.boltGroups_);
+    std::swap(bolts_, other.bolts_);
+}
+
+Acad::ErrorStatus CNodeLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeUInt16(kRecordVersion);
+    writeAll(filer, members_);
+    writeAll(filer, plates_);
+    writeAll(filer, linkBars_);
+    writeAll(filer, boltGroups_);
+    writeAll(filer, bolts_);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus CNodeLocalize::dwgInFields(AcDbDwgFiler* filer) {
+    Adesk::UInt16 version = 0;
+    filer->readUInt16(&version);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    CNodeLocalize read;
+    const bool complete =
+        readAll(filer, this, read.members_) == Acad::eOk && readAll(filer, this, read.plates_) == Acad::eOk &&
+        readAll(filer, this, read.linkBars_) == Acad::eOk && readAll(filer, this, read.boltGroups_) == Acad::eOk &&
+        readAll(filer, this, read.bolts_) == Acad::eOk;
+    if (complete) Swap(read);
+    return filer->filerStatus();
+}

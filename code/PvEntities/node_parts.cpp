@@ -1,0 +1,195 @@
+#include "PvEntities/NodeParts.h"
+
+#include "filing.h"
+
+ACRX_DXF_DEFINE_MEMBERS(PvSteelPlate, PvSteelData, 25, 76, 0, PVSTEELPLATE, PvEntities)
+ACRX_DXF_DEFINE_MEMBERS(PvBoltGroup, PvSteelData, 25, 76, 0, PVBOLTGROUP, PvEntities)
+ACRX_DXF_DEFINE_MEMBERS(PvBolt, PvSteelData, 25, 76, 0, PvBOLT, PvEntities)
+
+namespace {
+constexpr Adesk::UInt16 kPartVersion = 1;
+}
+
+// ---- PvSteelPlate
+
+void PvSteelPlate::SetSizes(double length, double width, double thickness) {
+    assertWriteEnabled();
+    fields_.length = length;
+    fields_.width = width;
+    fields_.thickness = thickness;
+}
+
+void PvSteelPlate::SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec, const AcGeVector3d& widthVec,
+                            const AcGeVector3d& thickVec) {
+    assertWriteEnabled();
+    fields_.centre = centre;
+    fields_.lenVec = lenVec;
+    fields_.widthVec = widthVec;
+    fields_.thickVec = thickVec;
+}
+
+void PvSteelPlate::SetMaterial(Adesk::Int32 material, const CString& name) {
+    assertWriteEnabled();
+    fields_.material = material;
+    fields_.materialName = name;
+}
+
+void PvSteelPlate::Fields::Write(AcDbDwgFiler* filer) const {
+    for (double value : {length, width, thickness}) filer->writeDouble(value);
+    for (const AcGeVector3d& axis : {lenVec, widthVec, thickVec}) filer->writeVector3d(axis);
+    filer->writePoint3d(centre);
+    filer->writeAcDbHandle(node);
+    filer->writeInt32(material);
+    filer->writeString(materialName);
+}
+
+Acad::ErrorStatus PvSteelPlate::Fields::Read(AcDbDwgFiler* filer) {
+    for (double* value : {&length, &width, &thickness}) filer->readDouble(value);
+    for (AcGeVector3d* axis : {&lenVec, &widthVec, &thickVec}) filer->readVector3d(axis);
+    filer->readPoint3d(&centre);
+    filer->readAcDbHandle(&node);
+    filer->readInt32(&material);
+    return pventities::ReadText(filer, materialName);
+}
+
+Acad::ErrorStatus PvSteelPlate::dwgOutFields(AcDbDwgFiler* filer) const {
+    pventities::WriteClassHeader(this, filer, kPartVersion);
+    fields_.Write(filer);
+    return PvSteelData::dwgOutFields(filer);
+}
+
+Acad::ErrorStatus PvSteelPlate::dwgInFields(AcDbDwgFiler* filer) {
+    assertWriteEnabled();
+    return pventities::ReadFieldsThenBase(filer, true, fields_,
+                                          [this](AcDbDwgFiler* f) { return PvSteelData::dwgInFields(f); });
+}
+
+// ---- PvBolt
+
+void PvBolt::SetSizes(double diameter, double length) {
+    assertWriteEnabled();
+    fields_.diameter = diameter;
+    fields_.length = length;
+}
+
+void PvBolt::SetWasher(double length, double width, double thickness, double angle) {
+    assertWriteEnabled();
+    fields_.washerLength = length;
+    fields_.washerWidth = width;
+    fields_.washerThickness = thickness;
+    fields_.washerAngle = angle;
+}
+
+void PvBolt::SetPlacement(const AcGePoint3d& point, const AcGePlane& plane) {
+    assertWriteEnabled();
+    fields_.point = point;
+    fields_.plane = plane;
+}
+
+void PvBolt::SetMaterials(Adesk::Int32 material, Adesk::Int32 washerMaterial, Adesk::Int32 grade,
+                          const CString& name) {
+    assertWriteEnabled();
+    fields_.material = material;
+    fields_.washerMaterial = washerMaterial;
+    fields_.grade = grade;
+    fields_.materialName = name;
+}
+
+void PvBolt::Fields::Write(AcDbDwgFiler* filer) const {
+    for (Adesk::Int32 value : {material, washerMaterial, grade}) filer->writeInt32(value);
+    for (double value : {diameter, length, washerLength, washerWidth, washerThickness}) filer->writeDouble(value);
+    filer->writeString(materialName);
+    filer->writePoint3d(point);
+    filer->writePoint3d(plane.pointOnPlane());
+    filer->writeVector3d(plane.normal());
+    filer->writeDouble(washerAngle);
+}
+
+Acad::ErrorStatus PvBolt::Fields::Read(AcDbDwgFiler* filer) {
+    for (Adesk::Int32* value : {&material, &washerMaterial, &grade}) filer->readInt32(value);
+    for (double* value : {&diameter, &length, &washerLength, &washerWidth, &washerThickness}) filer->readDouble(value);
+    pventities::ReadText(filer, materialName);
+    AcGePoint3d planePoint;
+    AcGeVector3d normal;
+    filer->readPoint3d(&point);
+    filer->readPoint3d(&planePoint);
+    filer->readVector3d(&normal);
+    filer->readDouble(&washerAngle);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (normal.isZeroLength()) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    plane = AcGePlane(planePoint, normal);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus PvBolt::dwgOutFields(AcDbDwgFiler* filer) const {
+    pventities::WriteClassHeader(this, filer, kPartVersion);
+    fields_.Write(filer);
+    return PvSteelData::dwgOutFields(filer);
+}
+
+Acad::ErrorStatus PvBolt::dwgInFields(AcDbDwgFiler* filer) {
+    assertWriteEnabled();
+    return pventities::ReadFieldsThenBase(filer, true, fields_,
+                                          [this](AcDbDwgFiler* f) { return PvSteelData::dwgInFields(f); });
+}
+
+// ---- PvBoltGroup
+
+void PvBoltGroup::SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type, Adesk::Int32 material,
+                          const CString& materialName, const CString& lengthText) {
+    assertWriteEnabled();
+    fields_.diameter = diameter;
+    fields_.grade = grade;
+    fields_.type = type;
+    fields_.material = material;
+    fields_.materialName = materialName;
+    fields_.lengthText = lengthText;
+}
+
+void PvBoltGroup::AddBoltDef(const AcGePoint3d& start, const AcGePoint3d& end) {
+    assertWriteEnabled();
+    fields_.defs.append(BoltDef{start, end});
+}
+
+void PvBoltGroup::Fields::Write(AcDbDwgFiler* filer) const {
+    filer->writeDouble(diameter);
+    for (Adesk::Int32 value : {grade, type, material}) filer->writeInt32(value);
+    filer->writeString(materialName);
+    filer->writeString(lengthText);
+    filer->writeInt32(defs.length());
+    for (int i = 0; i < defs.length(); ++i) {
+        filer->writePoint3d(defs[i].start);
+        filer->writePoint3d(defs[i].end);
+    }
+}
+
+Acad::ErrorStatus PvBoltGroup::Fields::Read(AcDbDwgFiler* filer) {
+    filer->readDouble(&diameter);
+    for (Adesk::Int32* value : {&grade, &type, &material}) filer->readInt32(value);
+    pventities::ReadText(filer, materialName);
+    pventities::ReadText(filer, lengthText);
+    Adesk::Int32 count = 0;
+    if (filer->filerStatus() != Acad::eOk || pventities::ReadCount(filer, count) != Acad::eOk) {
+        return filer->filerStatus();
+    }
+    defs.setLogicalLength(0);
+    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        BoltDef def;
+        filer->readPoint3d(&def.start);
+        filer->readPoint3d(&def.end);
+        defs.append(def);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus PvBoltGroup::dwgOutFields(AcDbDwgFiler* filer) const {
+    pventities::WriteClassHeader(this, filer, kPartVersion);
+    fields_.Write(filer);
+    return PvSteelData::dwgOutFields(filer);
+}
+
+Acad::ErrorStatus PvBoltGroup::dwgInFields(AcDbDwgFiler* filer) {
+    assertWriteEnabled();
+    return pventities::ReadFieldsThenBase(filer, true, fields_,
+                                          [this](AcDbDwgFiler* f) { return PvSteelData::dwgInFields(f); });
+}

@@ -1,0 +1,291 @@
+// The placement root and the profile placement: path frame, section matrices, filing.
+
+#include <cmath>
+#include <memory>
+
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "acdb/dwg_filer.h"
+#include "acdb/gi_world_draw.h"
+#include "acdbgeom/arc.h"
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
+#include "filing.h"
+
+namespace {
+
+constexpr Adesk::UInt16 kPosVersion = 1;
+constexpr double kNoMove = 1e-7;
+constexpr double kPi = 3.14159265358979323846;
+
+AcGeMatrix3d mirrorAcross(const AcGeVector3d& normal) {
+    return AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, normal));
+}
+
+}  // namespace
+
+// ---- ObjectPos
+
+bool ObjectPos::GetTranslateMatrix(const AcGePoint3d& point, AcGeMatrix3d& matrix) {
+    const AcGeVector3d move = point - basePoint_;
+    if (std::fabs(move.length()) <= kNoMove) return false;
+    matrix.entry[0][3] = move.x;
+    matrix.entry[1][3] = move.y;
+    matrix.entry[2][3] = move.z;
+    basePoint_ = point;
+    return true;
+}
+
+Acad::ErrorStatus ObjectPos::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeUInt16(kPosVersion);
+    filer->writePoint3d(basePoint_);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ObjectPos::dwgInFields(AcDbDwgFiler* filer) {
+    Adesk::UInt16 version = 0;
+    AcGePoint3d base;
+    filer->readUInt16(&version);
+    filer->readPoint3d(&base);
+    if (filer->filerStatus() == Acad::eOk) basePoint_ = base;
+    return filer->filerStatus();
+}
+
+// ---- ObjProfilePos
+
+ObjProfilePos::~ObjProfilePos() { delete path_; }
+
+void ObjProfilePos::ReplacePath(AcDbCurve* path) {
+    if (path == path_) return;
+    delete path_;
+    path_ = path;
+}
+
+AcGeMatrix3d ObjProfilePos::InverseOut() const {
+    AcGeMatrix3d inverse;
+    if (!outMatrix_.inverse(inverse, 1e-12)) inverse = AcGeMatrix3d::kIdentity;
+    return inverse;
+}
+
+bool ObjProfilePos::SetInsPtInfo(short index, double x, double y, double angle) {
+    if (index < 0 || index > 8) return false;
+    // The previous angle is the angle the section had before the last change of angle;
+    // re-setting the same angle must not lose the rotation.
+    if (angle != angle_) previousAngle_ = angle_;
+    angle_ = angle;
+    xOffset_ = x;
+    yOffset_ = y;
+    insIndex_ = index;
+    return true;
+}
+
+bool ObjProfilePos::GetInsPtInfo(short& index, double& x, double& y, double& angle) const {
+    index = insIndex_;
+    x = xOffset_;
+    y = yOffset_;
+    angle = -angle_;
+    return true;
+}
+
+bool ObjProfilePos::SetProfilePosStatus(Adesk::UInt16 state) {
+    if ((state_ & state) == state) {
+        state_ = static_cast<Adesk::UInt16>(state_ & ~state);
+    } else {
+        state_ = static_cast<Adesk::UInt16>(state_ | state);
+    }
+    if (state == kReversed) Update();
+    return true;
+}
+
+bool ObjProfilePos::GenMatrixFromPtVec(const AcGePoint3d& point, const AcGeVector3d& direction, AcGeMatrix3d& matrix) {
+    AcGeVector3d xAxis, yAxis;
+    if (direction.isParallelTo(AcGeVector3d::kZAxis)) {
+        xAxis = AcGeVector3d::kXAxis;
+        yAxis = AcGeVector3d::kYAxis;
+        if (direction.z < 0) xAxis = -xAxis;
+    } else {
+        xAxis = AcGeVector3d::kZAxis.crossProduct(direction);
+        yAxis = direction.crossProduct(xAxis);
+    }
+    matrix.setCoordSystem(point, xAxis.normal(), yAxis.normal(), direction);
+    return true;
+}
+
+bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
+    AcGePoint3d origin;
+    AcGeVector3d direction;
+    if (path_ != nullptr && path_->isA() == AcDbLine::desc()) {
+        const auto* line = static_cast<const AcDbLine*>(path_);
+        origin = line->startPoint();
+        direction = line->endPoint() - line->startPoint();
+    } else if (path_ != nullptr && path_->isA() == AcDbArc::desc()) {
+        const auto* arc = static_cast<const AcDbArc*>(path_);
+        arc->getStartPoint(origin);
+        direction = (arc->center() - origin).rotateBy(arc->startAngle(), arc->normal());
+    } else if (path_ != nullptr && path_->isA() == AcDbPolyline::desc()) {
+        const auto* outline = static_cast<const AcDbPolyline*>(path_);
+        AcGePoint3d second;
+        outline->getPointAt(0, origin);
+        outline->getPointAt(1, second);
+        direction = second - origin;
+    }
+    return GenMatrixFromPtVec(origin, direction.normal(), matrix);
+}
+
+bool ObjProfilePos::GetRotationMatrix(AcGeMatrix3d& matrix) const {
+    double degrees = angle_ - previousAngle_;
+    if (degrees < 0) degrees += 360.0;
+    const double radians = degrees / 360.0 * 2 * kPi;
+    if (std::fabs(radians) <= kNoMove) return false;
+    matrix = AcGeMatrix3d::rotation(radians, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
+    return true;
+}
+
+bool ObjProfilePos::GetSecMirrorMatrix(AcGeMatrix3d& matrix) const {
+    if (IsXMirror()) matrix = mirrorAcross(AcGeVector3d::kYAxis);
+    if (IsYMirror()) matrix = matrix * mirrorAcross(AcGeVector3d::kXAxis);
+    return IsXMirror() || IsYMirror();
+}
+
+bool ObjProfilePos::GetSecTranslateMatrix(AcGeMatrix3d& matrix) const {
+    AcGeVector3d v(0, 0, 0);
+    const PvProfiledBar* bar = PvProfiledBar::cast(GetSteelData());
+    if (bar == nullptr || !PvSteelSecMgr::GetInsertPtVec(bar->GetSectionID(), insIndex_, v)) v = AcGeVector3d(0, 0, 0);
+    v.x += xOffset_;
+    v.y += yOffset_;
+    if (std::fabs(v.length()) <= kNoMove) return false;
+    if (IsXMirror()) v.y = -v.y;
+    if (IsYMirror()) v.x = -v.x;
+    AcGeMatrix3d rotation;
+    if (GetRotationMatrix(rotation)) v.transformBy(rotation);
+    matrix = AcGeMatrix3d::translation(v);
+    return true;
+}
+
+bool ObjProfilePos::GetProfileMatrix(AcGeMatrix3d& matrix) const {
+    AcGeMatrix3d profile;
+    GetMatrix(profile);
+    AcGeMatrix3d step;
+    if (GetSecTranslateMatrix(step)) profile = profile * step;
+    step = AcGeMatrix3d::kIdentity;
+    if (GetRotationMatrix(step)) profile = profile * step;
+    step = AcGeMatrix3d::kIdentity;
+    if (GetSecMirrorMatrix(step)) profile = profile * step;
+    matrix = outMatrix_ * profile;
+    return true;
+}
+
+bool ObjProfilePos::AdjustEntities(AcDbEntity* entity, int) const {
+    if (entity == nullptr) return false;
+    AcGeMatrix3d step;
+    if (GetSecMirrorMatrix(step)) entity->transformBy(step);
+    step = AcGeMatrix3d::kIdentity;
+    if (GetRotationMatrix(step)) entity->transformBy(step);
+    step = AcGeMatrix3d::kIdentity;
+    if (GetSecTranslateMatrix(step)) entity->transformBy(step);
+    step = AcGeMatrix3d::kIdentity;
+    if (GetMatrix(step)) entity->transformBy(step);
+    return true;
+}
+
+AcDbLine* ObjProfilePos::GetCurveClone() const {
+    if (path_ == nullptr || path_->isA() != AcDbLine::desc()) return nullptr;
+    const auto* line = static_cast<const AcDbLine*>(path_);
+    auto* clone = new AcDbLine(line->startPoint(), line->endPoint());
+    clone->transformBy(outMatrix_);
+    return clone;
+}
+
+bool ObjProfilePos::SwapEnds(AcDbCurve* curve) {
+    if (curve == nullptr) return false;
+    AcGePoint3d start, end;
+    curve->getStartPoint(start);
+    curve->getEndPoint(end);
+    const AcGePoint3d mid = start + (end - start) / 2.0;
+    const AcGeVector3d normal = mid - start;
+    if (normal.isZeroLength()) return false;
+    return curve->transformBy(AcGeMatrix3d::mirroring(AcGePlane(mid, normal))) == Acad::eOk;
+}
+
+Acad::ErrorStatus ObjProfilePos::transformBy(const AcGeMatrix3d& xform) {
+    outMatrix_ = xform * outMatrix_;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ObjProfilePos::moveGripPointsAt(const AcDbIntArray&, const AcGeVector3d& offset) {
+    if (path_ != nullptr) outMatrix_ = AcGeMatrix3d::translation(offset) * outMatrix_;
+    return Acad::eOk;
+}
+
+Adesk::Boolean ObjProfilePos::worldDraw(AcGiWorldDraw* draw) const {
+    std::unique_ptr<AcDbLine> line(GetCurveClone());
+    if (!line || draw == nullptr) return true;
+    draw->subEntityTraits().setColor(2);
+    line->worldDraw(draw);
+    return true;
+}
+
+Acad::ErrorStatus ObjProfilePos::dwgOutFields(AcDbDwgFiler* filer) const { return WriteProfileFields(filer, path_); }
+
+Acad::ErrorStatus ObjProfilePos::WriteProfileFields(AcDbDwgFiler* filer, const AcDbCurve* path) const {
+    filer->writeUInt16(kPosVersion);
+    ObjectPos::dwgOutFields(filer);
+    if (path != nullptr) {
+        path->dwgOutFields(filer);
+        AcGePoint3d start, end;
+        path->getStartPoint(start);
+        path->getEndPoint(end);
+        filer->writePoint3d(start);
+        filer->writePoint3d(end);
+    }
+    filer->writeInt32(insIndex_);
+    filer->writeDouble(xOffset_);
+    filer->writeDouble(yOffset_);
+    filer->writeDouble(previousAngle_);
+    filer->writeDouble(angle_);
+    filer->writeInt32(static_cast<Adesk::Int32>(state_));
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) filer->writeDouble(outMatrix_.entry[row][column]);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus ObjProfilePos::ReadProfileFields(AcDbDwgFiler* filer, AcDbCurve* path) {
+    std::unique_ptr<AcDbCurve> owned(path);
+    Adesk::UInt16 version = 0;
+    filer->readUInt16(&version);
+    if (ObjectPos::dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
+    if (owned) {
+        if (owned->dwgInFields(filer) != Acad::eOk) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+        AcGePoint3d start, end;
+        filer->readPoint3d(&start);
+        filer->readPoint3d(&end);
+        if (AcDbLine* line = AcDbLine::cast(owned.get()); line != nullptr && owned->isA() == AcDbLine::desc()) {
+            line->setStartPoint(start);
+            line->setEndPoint(end);
+        }
+    }
+    Adesk::Int32 index = 0, state = 0;
+    double x = 0, y = 0, previous = 0, angle = 0;
+    filer->readInt32(&index);
+    filer->readDouble(&x);
+    filer->readDouble(&y);
+    filer->readDouble(&previous);
+    filer->readDouble(&angle);
+    filer->readInt32(&state);
+    AcGeMatrix3d out;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) filer->readDouble(&out.entry[row][column]);
+    }
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    ReplacePath(owned.release());
+    insIndex_ = static_cast<short>(index);
+    xOffset_ = x;
+    yOffset_ = y;
+    previousAngle_ = previous;
+    angle_ = angle;
+    state_ = static_cast<Adesk::UInt16>(state);
+    outMatrix_ = out;
+    return Acad::eOk;
+}

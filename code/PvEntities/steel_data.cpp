@@ -1,0 +1,302 @@
+#include "PvEntities/SteelData.h"
+
+#include <cstring>
+
+#include "PvAttribStore/InterItem.h"
+#include "PvEntities/Body.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/SolidGlobal.h"
+#include "PvProjectStore/FloorData.h"
+#include "PvToolbox/SolidTools.h"
+#include "UsageTally/UsageTally.h"
+#include "acrx/acut.h"
+
+ACRX_DXF_DEFINE_MEMBERS(PvSteelData, PvSteelPline, 25, 76, 0, PVSTEELDATA, PvEntities)
+
+namespace {
+
+char* copyText(const char* text) {
+    if (text == nullptr) return nullptr;
+    char* copy = new char[std::strlen(text) + 1];
+    std::strcpy(copy, text);
+    return copy;
+}
+
+void freeText(char*& text) {
+    delete[] text;
+    text = nullptr;
+}
+
+}  // namespace
+
+PvSteelData::PvSteelData() = default;
+
+void PvSteelData::ReplaceText(char*& slot, const char* text) {
+    char* copy = copyText(text);
+    freeText(slot);
+    slot = copy;
+}
+
+PvSteelData::~PvSteelData() {
+    delete body_;
+    Destroy();
+    freeText(attIndex_);
+}
+
+bool PvSteelData::GetAxisPos(CString& text) const { return body_ != nullptr && body_->GetAxisPos(text); }
+
+int PvSteelData::SetAttName(const char* name) {
+    assertWriteEnabled();
+    if (name == nullptr) {
+        freeText(attName_);
+        return 1;
+    }
+    if (name != attName_) {
+        char* copy = copyText(name);
+        freeText(attName_);
+        attName_ = copy;
+        UpdateIndex();
+    }
+    return 1;
+}
+
+void PvSteelData::UpdateIndex() {
+    const CString index = CInterItem::GetIndexPath(GetAttName());
+    freeText(attIndex_);
+    attIndex_ = copyText(index);
+}
+
+void PvSteelData::UpdateName() {
+    const CString name = CInterItem::GetNamePath(GetAttIndex());
+    if (name.IsEmpty()) return;
+    char* copy = copyText(name);
+    freeText(attName_);
+    attName_ = copy;
+}
+
+void PvSteelData::UpdateOther() { assertWriteEnabled(); }
+
+bool PvSteelData::Update() {
+    if (pos_ != nullptr && pos_->GetObjPosKind() == kDJBZPos) return pos_->Update();
+    return true;
+}
+
+bool PvSteelData::IsPlaneNearby(const AcArray<PlaneStrip>& strips) const {
+    UsageTally scope("5.1\t判断与平面位置\tPvSteelData::IsPlaneNearby");
+    AcDbExtents extents;
+    Acad::ErrorStatus extentsStatus = getGeomExtents(extents);
+    AcGePoint3dArray points;
+    GetSolidVertices(points);
+    if (points.isEmpty()) {
+        GetBasePoints(points);
+        extentsStatus = CSolidGlobal::GetExtentsFromPoints(points, extents);
+        if (points.isEmpty()) return true;
+    }
+    for (int i = 0; i < strips.length(); ++i) {
+        const PlaneStrip& strip = strips[i];
+        const bool boxNear = extentsStatus != Acad::eOk ||
+                             GeRelation::IsExtentInterPlaneBox(extents, strip.plane, strip.below, strip.above);
+        if (boxNear && GeRelation::IsPointsInterPlaneBox(points, strip.plane, strip.below, strip.above)) return true;
+    }
+    return false;
+}
+
+bool PvSteelData::GetSolidVertices(AcGePoint3dArray& vertices) const {
+    return body_ != nullptr && body_->GetSolidVertices(vertices);
+}
+
+bool PvSteelData::GetHeightExtent(double& low, double& high) const {
+    low = 0;
+    high = 0;
+    return body_ != nullptr && body_->GetHeightExtent(low, high);
+}
+
+bool PvSteelData::IsInterSolid(AcDb3dSolid* solid) const { return body_ != nullptr && body_->IsInterSolid(solid); }
+
+bool PvSteelData::IsInterObject(PvSteelData*) const { return false; }
+
+void PvSteelData::SetIsFrame(bool frame) {
+    if (frame == IsFrame()) return;
+    assertWriteEnabled();
+    if (frame) {
+        style_ |= kFrame;
+        DestroySolid();
+    } else {
+        style_ &= ~kFrame;
+        RebuildSolid();
+    }
+}
+
+void PvSteelData::SetSolidMode(int mode) {
+    assertWriteEnabled();
+    if (body_ == nullptr || mode < 0 || mode > 2 || mode == body_->GetSolidMode()) return;
+    body_->SetSolidModeValue(mode);
+    body_->MarkChange(PvBody::kSolidChanged);
+    // A change of mode must not move the nodes on this member.
+    body_->ClearLastFlag();
+    body_->RebuildSolid();
+}
+
+CString PvSteelData::GetAttName() const { return attName_ != nullptr ? attName_ : ""; }
+
+void PvSteelData::SetAttIndex(const CString& index) {
+    assertWriteEnabled();
+    char* copy = copyText(index);
+    freeText(attIndex_);
+    attIndex_ = copy;
+    UpdateName();
+}
+
+CString PvSteelData::GetAttIndex() const { return attIndex_ != nullptr ? attIndex_ : ""; }
+void PvSteelData::SetObjMemo(const CString& memo) { memo_ = memo; }
+CString PvSteelData::GetObjMemo() const { return memo_; }
+Object::Kind PvSteelData::GetKind() const { return kind_; }
+
+void PvSteelData::SetKind(Object::Kind kind) {
+    assertWriteEnabled();
+    kind_ = kind;
+}
+
+Adesk::Int32 PvSteelData::GetStyle() const { return style_; }
+
+void PvSteelData::SetStyle(Adesk::Int32 style) {
+    assertWriteEnabled();
+    style_ = style;
+}
+
+bool PvSteelData::IsTransparent() const { return (style_ & kTransparent) != 0; }
+
+void PvSteelData::SetIsTransparent(bool transparent) {
+    assertWriteEnabled();
+    style_ = transparent ? (style_ | kTransparent) : (style_ & ~kTransparent);
+}
+
+bool PvSteelData::IsFrame() const { return (style_ & kFrame) != 0; }
+bool PvSteelData::IsLocked() const { return lockState_ == 1; }
+
+void PvSteelData::SetIsLocked(bool locked) {
+    assertWriteEnabled();
+    lockState_ = locked ? 1 : 0;
+}
+
+void PvSteelData::SetAlongAtt(bool along) { flags_ = along ? (flags_ | 1u) : (flags_ & ~1u); }
+bool PvSteelData::IsAlongAtt() const { return (flags_ & 1u) != 0; }
+
+Acad::ErrorStatus PvSteelData::setPntNamePos(const AcGePoint3d& point) {
+    assertWriteEnabled();
+    namePos_ = point;
+    style_ |= kNamePosSet;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus PvSteelData::pntNamePos(AcGePoint3d& point) const {
+    if ((style_ & kNamePosSet) != 0) {
+        point = namePos_;
+    } else if (numVerts() == 1) {
+        getPointAt(0, point);
+    } else if (numVerts() >= 2) {
+        AcGePoint3d first, second;
+        getPointAt(0, first);
+        getPointAt(1, second);
+        point = first + (second - first) / 2.0;
+    }
+    return Acad::eOk;
+}
+
+void PvSteelData::DoNothing() { assertWriteEnabled(); }
+
+int PvSteelData::GetSolidMode() const { return body_ != nullptr ? body_->GetSolidMode() : -1; }
+
+AcDb3dSolid* PvSteelData::GetSolid(int* mode) const { return body_ != nullptr ? body_->GetSolid(mode) : nullptr; }
+
+void PvSteelData::SetObjectPos(ObjectPos* pos) {
+    if (pos == nullptr || pos == pos_) return;
+    delete pos_;
+    pos_ = pos;
+    pos_->SetSteelData(this);
+}
+
+const ObjectPos* PvSteelData::GetObjectPos() const { return pos_; }
+
+bool PvSteelData::AddCut(const AcArray<AcGePlane>& planes) {
+    cuts_.Add(planes);
+    return true;
+}
+
+int PvSteelData::GetCutNum() const { return cuts_.Num(); }
+
+bool PvSteelData::GetCut(int index, CGeCut*& cut) const {
+    cut = cuts_.At(index);
+    return cut != nullptr;
+}
+
+bool PvSteelData::RemoveCut(int index) { return cuts_.Remove(index); }
+
+void PvSteelData::Destroy() {
+    freeText(attName_);
+    delete pos_;
+    pos_ = nullptr;
+}
+
+int PvSteelData::RemoveRelations() { return 1; }
+
+bool PvSteelData::GetFloorName(CString& name) const {
+    if (body_ == nullptr) return false;
+    double low = 0, high = 0;
+    if (!GetHeightExtent(low, high)) low = high = 0;
+    const FloorItemInfo* floor = nullptr;
+    if (!CIFloorData::GetFloorInfoByHeight(low, floor) || floor == nullptr) return false;
+    name = floor->m_strName;
+    return true;
+}
+
+Adesk::Boolean PvSteelData::worldDraw(AcGiWorldDraw* draw) { return body_ != nullptr ? body_->worldDraw(draw) : true; }
+
+Acad::ErrorStatus PvSteelData::subErase(Adesk::Boolean erasing) {
+    const Acad::ErrorStatus es = PvSteelPline::subErase(erasing);
+    if (es != Acad::eOk || !erasing) return es;
+    delete body_;
+    body_ = nullptr;
+    Destroy();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus PvSteelData::getGeomExtents(AcDbExtents& extents) const {
+    return body_ != nullptr ? body_->getGeomExtents(extents) : Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus PvSteelData::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr gsSelectionMark,
+                                              const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                              const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                              AcDbIntArray& geomIds) const {
+    if (body_ == nullptr) return Acad::eInvalidInput;
+    return body_->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+}
+
+Acad::ErrorStatus PvSteelData::getGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const {
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus PvSteelData::moveGripPointsAt(const AcDbIntArray&, const AcGeVector3d&) { return Acad::eOk; }
+
+void PvSteelData::list() const {
+    acutPrintf("\n构件名称：%s", GetAttName().GetString());
+    acutPrintf("\n构件类型：%d", static_cast<int>(kind_));
+}
+
+void PvSteelData::DestroySolid() {
+    if (body_ != nullptr) body_->DestroySolid();
+}
+
+void PvSteelData::RebuildSolid() {
+    if (body_ != nullptr) body_->RebuildSolid();
+}
+
+void PvSteelData::GetBasePoints(AcGePoint3dArray&) const {}
+
+void PvSteelData::SetBody(PvBody* body) {
+    if (body == body_) return;
+    delete body_;
+    body_ = body;
+    if (body_ != nullptr) body_->SetOwner(this);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The body of a steel entity: it builds, caches, draws and files the entity's solid.
+// This base keeps the solid mode and the two change words and answers every query as
+// a body without a solid; the concrete bodies override what they build.
+
+#include "PvEntities_export.h"
+#include "acdb/entity.h"
+#include "acge/ge_arrays.h"
+#include "mfc/cstring.h"
+
+class AcDb3dSolid;
+class AcDbDwgFiler;
+class AcGiWorldDraw;
+class PvSteelData;
+
+class PVENTITIES_EXPORT PvBody {
+public:
+    // Change bits of the pending and last-change words.
+    enum ChangeBit : unsigned {
+        kSolidChanged = 1u << 1,   // geometry, placement or section: rebuild the solid
+        kInsertChanged = 1u << 2,  // section insertion point or offsets
+    };
+
+    explicit PvBody(PvSteelData* owner = nullptr) : owner_(owner) {}
+    virtual ~PvBody() = default;
+    PvBody(const PvBody&) = delete;
+    PvBody& operator=(const PvBody&) = delete;
+
+    void SetOwner(PvSteelData* owner) { owner_ = owner; }
+    PvSteelData* GetOwner() const { return owner_; }
+
+    int GetSolidMode() const { return solidMode_; }
+    void SetSolidModeValue(int mode) { solidMode_ = mode; }
+    unsigned GetPendingFlag() const { return pending_; }
+    unsigned GetLastFlag() const { return lastChange_; }
+    // Marks both words.
+    void MarkChange(unsigned bits) {
+        pending_ |= bits;
+        lastChange_ |= bits;
+    }
+    void ClearPending() { pending_ = 0; }
+    void ClearLastFlag() { lastChange_ = 0; }
+
+    virtual bool GetAxisPos(CString& /*text*/) const { return false; }
+    virtual bool GetSolidVertices(AcGePoint3dArray& /*vertices*/) const { return false; }
+    virtual bool GetHeightExtent(double& /*low*/, double& /*high*/) const { return false; }
+    virtual bool IsInterSolid(const AcDb3dSolid* /*solid*/) const { return false; }
+    virtual void DestroySolid() {}
+    virtual void RebuildSolid() {}
+    // A new solid in the mode (null: the body's own), the caller's; null without one.
+    virtual AcDb3dSolid* GetSolid(const int* /*mode*/) const { return nullptr; }
+    virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& /*extents*/) const { return Acad::eInvalidInput; }
+    virtual Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode /*mode*/, Adesk::IntPtr /*marker*/,
+                                             const AcGePoint3d& /*pick*/, const AcGePoint3d& /*last*/,
+                                             const AcGeMatrix3d& /*view*/, AcGePoint3dArray& /*points*/,
+                                             AcDbIntArray& /*geomIds*/) const {
+        return Acad::eInvalidInput;
+    }
+    virtual Adesk::Boolean worldDraw(AcGiWorldDraw* /*draw*/) { return true; }
+
+    // UInt16 1, Int8 0: a body that holds no solid.
+    virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+    virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+private:
+    PvSteelData* owner_;
+    int solidMode_ = 0;
+    unsigned pending_ = 0;
+    unsigned lastChange_ = 0;
+};

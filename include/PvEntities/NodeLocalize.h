@@ -1,0 +1,213 @@
+#pragma once
+// Node-local records: what a connection node decided about each member it joins
+// (connect side, direction, cuts) and the parts it owns (plates, link bars, bolt
+// groups, bolts) with their cuts. Filed inside the node.
+
+#include <memory>
+
+#include "PvEntities/GeCut.h"
+#include "PvEntities/NodeParts.h"
+#include "PvEntities/ProfiledBar.h"
+#include "acdb/dwg_filer.h"
+#include "acdb/handle.h"
+#include "acdb/object_id.h"
+
+class PvSteelNode;
+class CNodeLocalize;
+
+class PVENTITIES_EXPORT CBaseLocalize {
+public:
+    virtual ~CBaseLocalize() = default;
+    virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) = 0;
+    virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const = 0;
+
+protected:
+    CBaseLocalize() = default;
+    CBaseLocalize(const CBaseLocalize&) = delete;
+    CBaseLocalize& operator=(const CBaseLocalize&) = delete;
+};
+
+// The cut list shared by member, plate and link-bar records.
+class PVENTITIES_EXPORT CCutHolder {
+public:
+    bool AddCut(const AcArray<AcGePlane>& planes) {
+        cuts_.Add(planes);
+        return true;
+    }
+    int GetCutNum() const { return cuts_.Num(); }
+    bool GetCut(int index, CGeCut*& cut) const {
+        cut = cuts_.At(index);
+        return cut != nullptr;
+    }
+    bool RemoveCut(int index) { return cuts_.Remove(index); }
+
+protected:
+    CGeCutList cuts_;
+};
+
+class PVENTITIES_EXPORT CMemberLocalize : public CBaseLocalize, public CCutHolder {
+public:
+    explicit CMemberLocalize(CNodeLocalize* owner = nullptr) : owner_(owner) {}
+
+    void SetRealMember(const PvProfiledBar* member);
+    void SetRealMemberHandle(const AcDbHandle& handle) { member_ = handle; }
+    AcDbHandle GetRealMemberHandle() const { return member_; }
+    AcDbObjectId GetRealMemberId() const;
+    PvProfiledBar* GetRealMember() const;
+    void SetRealConnectSide(Adesk::Int32 side) { connectSide_ = side; }
+    Adesk::Int32 GetRealConnectSide() const { return connectSide_; }
+    void SetDirectFlag(Adesk::Int32 flag) { directFlag_ = flag; }
+    Adesk::Int32 GetDirectFlag() const { return directFlag_; }
+    void SetHasCaledCommonArea(bool done) { commonAreaDone_ = done; }
+    bool HasCaledCommonArea() const { return commonAreaDone_; }
+    void SetCommonArea(double area) { commonArea_ = area; }
+    double GetCommonArea() const { return commonArea_; }
+    CNodeLocalize* GetNodeLocalize() const { return owner_; }
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    AcDbHandle member_;
+    CNodeLocalize* owner_;
+    Adesk::Int32 connectSide_ = 0;
+    Adesk::Int32 directFlag_ = -1;
+    bool commonAreaDone_ = false;
+    double commonArea_ = 0.0;
+};
+
+// A record that owns one part entity of class Part.
+template <typename Part>
+class CPartLocalize : public CBaseLocalize {
+public:
+    explicit CPartLocalize(CNodeLocalize* owner = nullptr) : owner_(owner) {}
+    ~CPartLocalize() override { DestroyPart(); }
+    CNodeLocalize* GetNodeLocalize() const { return owner_; }
+
+protected:
+    // The record owns the part from now on.
+    void SetPart(Part* part) {
+        if (part == part_) return;
+        delete part_;
+        part_ = part;
+    }
+    Part* GetPart() const { return part_; }
+    void DestroyPart() { SetPart(nullptr); }
+    // Int8 presence, then the part's stream when present.
+    Acad::ErrorStatus WritePart(AcDbDwgFiler* filer) const {
+        filer->writeInt8(part_ != nullptr ? 1 : 0);
+        if (part_ != nullptr) part_->dwgOutFields(filer);
+        return filer->filerStatus();
+    }
+    // A new part read from the stream; null when the presence byte says none. A
+    // presence byte that does not read is a failed read, not a present part.
+    Acad::ErrorStatus ReadPart(AcDbDwgFiler* filer, std::unique_ptr<Part>& part) const {
+        Adesk::Int8 present = 0;
+        if (filer->readInt8(&present) != Acad::eOk || filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+        if (present == 0) return Acad::eOk;
+        part = std::make_unique<Part>();
+        if (part->dwgInFields(filer) != Acad::eOk && filer->filerStatus() == Acad::eOk) {
+            filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
+        }
+        return filer->filerStatus();
+    }
+
+private:
+    CNodeLocalize* owner_;
+    Part* part_ = nullptr;
+};
+
+class PVENTITIES_EXPORT CPlateLocalize : public CPartLocalize<PvSteelPlate>, public CCutHolder {
+public:
+    using CPartLocalize::CPartLocalize;
+    void SetRealPlate(PvSteelPlate* plate);
+    PvSteelPlate* GetRealPlate() const { return GetPart(); }
+    void SetIsValid(bool valid) { valid_ = valid; }
+    bool IsValid() const { return valid_; }
+    void Destroy();
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    bool valid_ = true;
+};
+
+class PVENTITIES_EXPORT CLinkBarLocalize : public CPartLocalize<PvProfiledBar>, public CCutHolder {
+public:
+    using CPartLocalize::CPartLocalize;
+    void SetRealLinkBar(PvProfiledBar* bar);
+    PvProfiledBar* GetRealLinkBar() const { return GetPart(); }
+    void Destroy();
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+};
+
+class PVENTITIES_EXPORT CBoltGroupLocalize : public CPartLocalize<PvBoltGroup> {
+public:
+    using CPartLocalize::CPartLocalize;
+    void SetRealBoltGroup(PvBoltGroup* group);
+    PvBoltGroup* GetRealBoltGroup() const { return GetPart(); }
+    void Destroy();
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+};
+
+class PVENTITIES_EXPORT CBoltLocalize : public CPartLocalize<PvBolt> {
+public:
+    using CPartLocalize::CPartLocalize;
+    void SetRealBolt(PvBolt* bolt);
+    PvBolt* GetRealBolt() const { return GetPart(); }
+    void Destroy();
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+};
+
+class PVENTITIES_EXPORT CNodeLocalize : public CBaseLocalize {
+public:
+    CNodeLocalize() = default;
+    CNodeLocalize(int members, int plates, int linkBars, int boltGroups, int bolts);
+    ~CNodeLocalize() override { Destroy(); }
+
+    void SetRealNodeId(const AcDbObjectId& nodeId);
+    AcDbObjectId GetRealNodeId() const { return nodeId_; }
+    PvSteelNode* GetRealSteelNode() const;
+
+    int GetMemberNum() const { return members_.length(); }
+    int GetPlateNum() const { return plates_.length(); }
+    int GetLinkBarNum() const { return linkBars_.length(); }
+    int GetBoltGroupNum() const { return boltGroups_.length(); }
+    int GetBoltNum() const { return bolts_.length(); }
+
+    CMemberLocalize* GetMember(int index) const;
+    CMemberLocalize* GetMember(const AcDbObjectId& memberId) const;
+    CPlateLocalize* GetPlate(int index) const { return plates_.isValid(index) ? plates_[index] : nullptr; }
+    CLinkBarLocalize* GetLinkBar(int index) const { return linkBars_.isValid(index) ? linkBars_[index] : nullptr; }
+    CBoltGroupLocalize* GetBoltGroup(int index) const {
+        return boltGroups_.isValid(index) ? boltGroups_[index] : nullptr;
+    }
+    CBoltLocalize* GetBolt(int index) const { return bolts_.isValid(index) ? bolts_[index] : nullptr; }
+    CPlateLocalize* GetPlate(const PvSteelPlate* plate) const;
+    CLinkBarLocalize* GetLinkBar(const PvProfiledBar* bar) const;
+
+    // The record's lists are replaced only when the whole stream reads.
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+    void Destroy();
+
+private:
+    void Swap(CNodeLocalize& other);
+
+    mutable PvSteelNode* node_ = nullptr;
+    AcDbObjectId nodeId_;
+    AcArray<CMemberLocalize*> members_;
+    AcArray<CPlateLocalize*> plates_;
+    AcArray<CLinkBarLocalize*> linkBars_;
+    AcArray<CBoltGroupLocalize*> boltGroups_;
+    AcArray<CBoltLocalize*> bolts_;
+};

@@ -1,0 +1,156 @@
+#pragma once
+// The common base of every steel object in the drawing: attribute name and index path,
+// kind, display style, lock state, placement, body and cuts.
+
+#include <memory>
+#include <string>
+
+#include "PvAttribStore/ObjectKind.h"
+#include "PvEntities/GeCut.h"
+#include "PvEntities/SteelPline.h"
+#include "acdb/handle.h"
+#include "mfc/cstring.h"
+
+class AcDb3dSolid;
+class AcGiWorldDraw;
+class ObjectPos;
+class PvBody;
+
+// Placement kinds as filed; 0 stands for no placement.
+enum ObjectPosKind : int { kNoPos = 0, kDJBZPos = 1, kXBLIPos = 2, kXBGJPos = 3, kZDZCPos = 4 };
+
+// A plane and the two bounds of the box around it (below and above, along its normal).
+struct PlaneStrip {
+    AcGePlane plane;
+    double below = 0.0;
+    double above = 0.0;
+};
+
+class PVENTITIES_EXPORT PvSteelData : public PvSteelPline {
+public:
+    ACRX_DECLARE_MEMBERS(PvSteelData);
+
+    // Style flag bits.
+    enum StyleBit : Adesk::Int32 { kNamePosSet = 1, kTransparent = 2, kFrame = 4 };
+
+    PvSteelData();
+    ~PvSteelData() override;
+    PvSteelData(const PvSteelData&) = delete;
+    PvSteelData& operator=(const PvSteelData&) = delete;
+
+    // Own virtual operations.
+    virtual bool GetAxisPos(CString& text) const;
+    virtual int SetAttName(const char* name);
+    virtual void UpdateIndex();
+    virtual void UpdateName();
+    virtual void UpdateOther();
+    virtual bool Update();
+    virtual bool IsPlaneNearby(const AcArray<PlaneStrip>& strips) const;
+    virtual bool GetSolidVertices(AcGePoint3dArray& vertices) const;
+    virtual bool GetHeightExtent(double& low, double& high) const;
+    virtual bool IsInterSolid(AcDb3dSolid* solid) const;
+    virtual bool IsInterObject(PvSteelData* other) const;
+    virtual void SetIsFrame(bool frame);
+    virtual void SetSolidMode(int mode);
+
+    // Attribute name and paths.
+    CString GetAttName() const;
+    bool GetAttName(const char*) const { return attName_ != nullptr; }
+    void SetAttIndex(const CString& index);
+    CString GetAttIndex() const;
+    void SetObjMemo(const CString& memo);
+    CString GetObjMemo() const;
+    Object::Kind GetKind() const;
+    void SetKind(Object::Kind kind);
+
+    // Display state.
+    Adesk::Int32 GetStyle() const;
+    void SetStyle(Adesk::Int32 style);
+    bool IsTransparent() const;
+    void SetIsTransparent(bool transparent);
+    bool IsFrame() const;
+    bool IsLocked() const;
+    void SetIsLocked(bool locked);
+    void SetAlongAtt(bool along);
+    bool IsAlongAtt() const;
+    Acad::ErrorStatus setPntNamePos(const AcGePoint3d& point);
+    Acad::ErrorStatus pntNamePos(AcGePoint3d& point) const;
+    void DoNothing();
+
+    // Body and solid.
+    PvBody* GetBody() const { return body_; }
+    int GetSolidMode() const;
+    AcDb3dSolid* GetSolid(int* mode) const;
+
+    // Placement: the entity owns it and is its owner.
+    void SetObjectPos(ObjectPos* pos);
+    const ObjectPos* GetObjectPos() const;
+
+    // Cuts.
+    bool AddCut(const AcArray<AcGePlane>& planes);
+    int GetCutNum() const;
+    bool GetCut(int index, CGeCut*& cut) const;
+    bool RemoveCut(int index);
+
+    void Destroy();
+    int RemoveRelations();
+    bool GetFloorName(CString& name) const;
+
+    // Project options, read anew at every call.
+    static bool IsShowAttName();
+    static bool IsShowSecSize();
+    static bool IsShowSecType();
+    static bool IsShowMaterial();
+    static bool IsShowBaseCurve();
+    static bool IsShowSecMidCurve();
+    static int GetTextHeight();
+    static bool IsOsnapBar();
+    static bool IsOsnapNode();
+    // Sets the drawing colour (and with withMaterial the material "Mat<r><g><b>") of the
+    // sub-entity traits from a colour index; 256 takes the layer's colour.
+    static void SetModeColor(int colorIndex, AcGiWorldDraw* draw, bool halveA, bool withMaterial,
+                             const CString& layerName, bool halveB);
+
+    // Host overrides.
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr gsSelectionMark,
+                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                     const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                     AcDbIntArray& geomIds) const override;
+    Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                    AcDbIntArray& geomIds) const override;
+    using PvSteelPline::getGripPoints;
+    Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    void list() const override;
+
+protected:
+    virtual void DestroySolid();
+    virtual void RebuildSolid();
+    virtual void GetBasePoints(AcGePoint3dArray& points) const;
+    // A new empty placement of the kind; null for any other number.
+    static ObjectPos* GenObjectPos(int kind);
+    // The body the entity owns from now on (the previous one is deleted).
+    void SetBody(PvBody* body);
+    // The class name printed when data with a body reaches an entity without one.
+    virtual const char* BodyOwnerName() const { return "other"; }
+
+private:
+    // Frees the text in the slot and stores a copy of text (null stays null).
+    static void ReplaceText(char*& slot, const char* text);
+
+    PvBody* body_ = nullptr;
+    char* attName_ = nullptr;
+    Object::Kind kind_ = Object::Kind{};
+    char* attIndex_ = nullptr;
+    Adesk::Int32 style_ = 0;
+    AcGePoint3d namePos_;
+    CString memo_;
+    ObjectPos* pos_ = nullptr;
+    Adesk::UInt32 flags_ = 0;
+    CGeCutList cuts_;
+    Adesk::Int32 lockState_ = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Booleans that consume their second solid, solid vertices, and the box tests that
+// decide whether points lie near a plane.
+
+#include "acdb/extents.h"
+#include "acge/ge_arrays.h"
+#include "acge/plane.h"
+#include "acrx/error_status.h"
+
+class AcDb3dSolid;
+
+// result := result united with piece; piece is deleted (and nulled) whatever happens.
+// An empty result takes the piece. status receives the kernel's answer.
+bool SolidUnite(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* status = nullptr);
+// result := result less piece; piece is deleted (and nulled).
+bool SolidSubtract1(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* status = nullptr);
+
+class CPvBrep {
+public:
+    // The solid's vertices appended; false for a null or empty solid.
+    static bool GetSolidVertices(const AcDb3dSolid* solid, AcGePoint3dArray& vertices);
+};
+
+// The box around a plane: points whose signed distance to the plane lies in
+// [below, above] along its normal.
+class GeRelation {
+public:
+    // True when the extents reach into the box (some corner inside, or corners on
+    // both sides of it).
+    static bool IsExtentInterPlaneBox(const AcDbExtents& extents, const AcGePlane& plane, double below,
+                                      double above);
+    // True when some point lies in the box or the points lie on both sides of it.
+    static bool IsPointsInterPlaneBox(const AcGePoint3dArray& points, const AcGePlane& plane, double below,
+                                      double above);
+};

@@ -1,0 +1,99 @@
+#include <memory>
+
+#include "PvSolids/SolidFactory.h"
+#include "PvToolbox/PVToolKit.h"
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
+#include "acsolid/region.h"
+
+namespace {
+
+// A new empty region of the kind of the solid mode (the given one or the current one).
+AcDbRegion* newRegion(const int* mode) {
+    const int kind = mode != nullptr ? *mode : SolidFactory::GetMode();
+    if (kind == 1) return new AsdkRegion();
+    if (kind == 2) return new PVRegion();
+    return new AcDbRegion();
+}
+
+// The first region made from the curves, carried into a region of the mode's kind.
+AcDbRegion* regionFrom(const AcDbVoidPtrArray& curves, const int* mode) {
+    AcDbVoidPtrArray made;
+    if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk || made.isEmpty()) {
+        for (int i = 0; i < made.length(); ++i) delete static_cast<AcDbRegion*>(made[i]);
+        return nullptr;
+    }
+    std::unique_ptr<AcDbRegion> first(static_cast<AcDbRegion*>(made[0]));
+    for (int i = 1; i < made.length(); ++i) delete static_cast<AcDbRegion*>(made[i]);
+    std::unique_ptr<AcDbRegion> region(newRegion(mode));
+    if (region->booleanOper(AcDb::kBoolUnite, first.get()) != Acad::eOk) return nullptr;
+    return region.release();
+}
+
+double signedArea(const AcDbPolyline* outline) {
+    double twice = 0;
+    const unsigned int n = outline->numVerts();
+    for (unsigned int i = 0; i < n; ++i) {
+        AcGePoint2d a, b;
+        outline->getPointAt(i, a);
+        outline->getPointAt((i + 1) % n, b);
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice / 2;
+}
+
+}  // namespace
+
+AcDbRegion* PVToolKit::FormRegionFromCurve(const AcDbVoidPtrArray& curves, const int* mode) {
+    return regionFrom(curves, mode);
+}
+
+AcDbRegion* PVToolKit::FormRegionFromPoly(const AcDbPolyline* outline, const int* mode) {
+    if (outline == nullptr) return nullptr;
+    AcDbVoidPtrArray curves;
+    curves.append(const_cast<AcDbPolyline*>(outline));
+    return regionFrom(curves, mode);
+}
+
+AcDbRegion* PVToolKit::GetRegionByCurveOffset(const AcDbCurve* edge, double width, const AcGeVector3d& normal,
+                                              const int* mode) {
+    const AcDbLine* line = AcDbLine::cast(edge);
+    if (line == nullptr || width <= 0) return nullptr;
+    const AcGeVector3d along = line->endPoint() - line->startPoint();
+    const AcGeVector3d side = normal.crossProduct(along);
+    if (side.isZeroLength()) return nullptr;
+    const AcGeVector3d inward = side.normal() * width;
+    const AcGePoint3d corners[4] = {line->startPoint(), line->endPoint(), line->endPoint() + inward,
+                                    line->startPoint() + inward};
+    AcDbLine sides[4];
+    AcDbVoidPtrArray curves;
+    for (int i = 0; i < 4; ++i) {
+        sides[i].setStartPoint(corners[i]);
+        sides[i].setEndPoint(corners[(i + 1) % 4]);
+        curves.append(&sides[i]);
+    }
+    return regionFrom(curves, mode);
+}
+
+AcDbPolyline* PVToolKit::GetPolyOffset(const AcDbPolyline* outline, double distance) {
+    if (outline == nullptr || outline->numVerts() < 3) return nullptr;
+    // Offsets go to the right of the direction of travel, which is outward for a
+    // counter-clockwise outline.
+    const double outward = signedArea(outline) >= 0 ? distance : -distance;
+    AcDbCurve* grown = GetOffsetCurve(outline, outward);
+    auto* result = AcDbPolyline::cast(grown);
+    if (result == nullptr || result->numVerts() != outline->numVerts()) {
+        delete grown;
+        return nullptr;
+    }
+    return result;
+}
+
+AcDbRegion* PVToolKit::GetPolyOffsetRegion(const AcDbPolyline* outline, double width, const int* mode) {
+    std::unique_ptr<AcDbPolyline> grown(GetPolyOffset(outline, width));
+    if (!grown) return nullptr;
+    std::unique_ptr<AcDbRegion> outer(FormRegionFromPoly(grown.get(), mode));
+    std::unique_ptr<AcDbRegion> inner(FormRegionFromPoly(outline, mode));
+    if (!outer || !inner || outer->booleanOper(AcDb::kBoolSubtract, inner.get()) != Acad::eOk) return nullptr;
+    return outer.release();
+}

@@ -1,0 +1,163 @@
+#include <functional>
+
+#include "PvToolbox/EntSelect.h"
+#include "PvToolbox/LayerView.h"
+#include "PvToolbox/PVToolKit.h"
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/entity.h"
+#include "acdb/host_services.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/polyline.h"
+#include "aced/selection.h"
+#include "acrx/acut.h"
+#include "acrx/result_codes.h"
+#include "acrx/rx_class.h"
+
+namespace {
+
+// A comma list as its pieces; an empty list matches anything.
+struct NameList {
+    CStringArray names;
+    bool caseless = false;
+    bool matches(const char* name) const {
+        if (names.GetSize() == 0) return true;
+        CString candidate(name != nullptr ? name : "");
+        for (int i = 0; i < names.GetSize(); ++i) {
+            if (caseless ? candidate.CompareNoCase(names[i]) == 0 : candidate == names[i]) return true;
+        }
+        return false;
+    }
+};
+
+NameList listOf(const CString& text, bool caseless) {
+    NameList list;
+    list.caseless = caseless;
+    CGlobl_Fun::StrToStrAry(text, ",", list.names);
+    for (int i = list.names.GetSize() - 1; i >= 0; --i) {
+        if (list.names[i].IsEmpty()) list.names.RemoveAt(i);
+    }
+    return list;
+}
+
+using EntityTest = std::function<bool(const AcDbEntity*)>;
+
+int selectWhere(AcDbObjectIdArray& ids, const CString& layers, const CString& types, const EntityTest& test) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (db == nullptr) return 0;
+    const NameList layerList = listOf(layers, false);
+    const NameList typeList = listOf(types, true);
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return 0;
+    const std::vector<AcDbObjectId> entityIds = space->entityIds();
+    space->close();
+    int found = 0;
+    for (const AcDbObjectId& id : entityIds) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        ACHAR* layer = entity->layer();
+        const bool wanted = layerList.matches(layer) && typeList.matches(entity->isA()->dxfName()) &&
+                            (!test || test(entity));
+        acutDelString(layer);
+        entity->close();
+        if (wanted) {
+            ids.append(id);
+            ++found;
+        }
+    }
+    return found;
+}
+
+bool boxesMeet(const AcDbExtents& a, const AcDbExtents& b, double tolerance) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (a.minPoint()[axis] > b.maxPoint()[axis] + tolerance) return false;
+        if (b.minPoint()[axis] > a.maxPoint()[axis] + tolerance) return false;
+    }
+    return true;
+}
+
+double distanceToSegment(const AcGePoint2d& p, const AcGePoint2d& a, const AcGePoint2d& b) {
+    const AcGeVector2d ab = b - a;
+    const double length2 = ab.dotProduct(ab);
+    double t = length2 > 0 ? (p - a).dotProduct(ab) / length2 : 0.0;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return (p - (a + ab * t)).length();
+}
+
+// Inside the closed outline by the crossing rule, or within tolerance of an edge.
+bool insideOutline(const AcGePoint2d& p, const std::vector<AcGePoint2d>& outline, double tolerance) {
+    bool inside = false;
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const AcGePoint2d& a = outline[i];
+        const AcGePoint2d& b = outline[j];
+        if (distanceToSegment(p, a, b) <= tolerance) return true;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+int selectInOutline(AcDbObjectIdArray& ids, const std::vector<AcGePoint2d>& outline, const CString& layers,
+                    const CString& types, double tolerance) {
+    if (outline.size() < 3) return 0;
+    return selectWhere(ids, layers, types, [&](const AcDbEntity* entity) {
+        AcDbExtents box;
+        if (entity->getGeomExtents(box) != Acad::eOk) return false;
+        const AcGePoint3d& lo = box.minPoint();
+        const AcGePoint3d& hi = box.maxPoint();
+        for (const AcGePoint2d& corner : {AcGePoint2d(lo.x, lo.y), AcGePoint2d(hi.x, lo.y), AcGePoint2d(hi.x, hi.y),
+                                          AcGePoint2d(lo.x, hi.y)}) {
+            if (!insideOutline(corner, outline, tolerance)) return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace
+
+int PVToolKit::SelectEntity(AcDbObjectIdArray& ids, const CString& layers, const CString& types) {
+    return selectWhere(ids, layers, types, nullptr);
+}
+
+int PVToolKit::SelectEntity(AcDbObjectIdArray& ids, const AcDbExtents& extents, const CString& layers,
+                            const CString& types, double tolerance) {
+    return selectWhere(ids, layers, types, [&](const AcDbEntity* entity) {
+        AcDbExtents box;
+        return entity->getGeomExtents(box) == Acad::eOk && boxesMeet(box, extents, tolerance);
+    });
+}
+
+int PVToolKit::SelectEntityByPolyline(AcDbObjectIdArray& ids, const AcDbPolyline* outline, const CString& layers,
+                                      const CString& types, double tolerance) {
+    if (outline == nullptr) return 0;
+    std::vector<AcGePoint2d> points;
+    for (unsigned int i = 0; i < outline->numVerts(); ++i) {
+        AcGePoint3d point;
+        outline->getPointAt(i, point);
+        points.emplace_back(point.x, point.y);
+    }
+    return selectInOutline(ids, points, layers, types, tolerance);
+}
+
+int PVToolKit::SelectEntityByPointArray(AcDbObjectIdArray& ids, const AcGePoint3dArray& outline,
+                                        const CString& layers, const CString& types, double tolerance) {
+    std::vector<AcGePoint2d> points;
+    for (int i = 0; i < outline.length(); ++i) points.emplace_back(outline[i].x, outline[i].y);
+    return selectInOutline(ids, points, layers, types, tolerance);
+}
+
+bool EntSelect::doIt() {
+    ids_.setLogicalLength(0);
+    acutPrintf("%s", prompt_.GetString());
+    ads_name set;
+    if (acedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM) return false;
+    Adesk::Int32 count = 0;
+    acedSSLength(set, &count);
+    for (Adesk::Int32 i = 0; i < count; ++i) {
+        ads_name entity;
+        AcDbObjectId id;
+        if (acedSSName(set, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk) ids_.append(id);
+    }
+    acedSSFree(set);
+    return !ids_.isEmpty();
+}

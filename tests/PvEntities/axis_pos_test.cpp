@@ -1,0 +1,174 @@
+#include "PvEntities/ObjAxisPos.h"
+#include "PvEntities/Markers.h"
+#include "PvToolbox/DbTools.h"
+#include "acdb/dictionary.h"
+#include "acdb/layer_table.h"
+#include "acdb/open_object.h"
+#include "acdb/xrecord.h"
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
+#include "acrx/resbuf.h"
+#include "entities_fixture.h"
+
+namespace {
+
+class AxisPosTest : public EntitiesFixture {
+protected:
+    void SetUp() override {
+        EntitiesFixture::SetUp();
+        addLayer("PV_轴线");
+    }
+
+    // An axis line on the axis layer named by its record.
+    AcDbObjectId axis(const char* name, AcGePoint3d start, AcGePoint3d end) {
+        auto* line = new AcDbLine(start, end);
+        line->setLayer("PV_轴线");
+        AcDbObjectId id;
+        EXPECT_EQ(addToModelSpace(id, line), Acad::eOk);
+        AcDbObject* object = nullptr;
+        EXPECT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
+        object->createExtensionDictionary();
+        const AcDbObjectId dictionaryId = object->extensionDictionary();
+        object->close();
+        AcDbDictionary* dictionary = nullptr;
+        EXPECT_EQ(acdbOpenObject(dictionary, dictionaryId, AcDb::kForWrite), Acad::eOk);
+        auto* record = new AcDbXrecord();
+        AcDbObjectId recordId;
+        dictionary->setAt("OBJ_ATTRIBUTE", record, recordId);
+        resbuf* chain = acutBuildList(1, name, 0);
+        record->setFromRbChain(*chain);
+        acutRelRb(chain);
+        record->close();
+        dictionary->close();
+        return id;
+    }
+
+    // Axes 1 and 2 (x 0 and 6000) and A and B (y 0 and 6000), 1000 past the grid.
+    void grid(const char* one = "1", const char* two = "2", const char* a = "A", const char* b = "B") {
+        axis(one, {0, -1000, 0}, {0, 7000, 0});
+        axis(two, {6000, -1000, 0}, {6000, 7000, 0});
+        axis(a, {-1000, 0, 0}, {7000, 0, 0});
+        axis(b, {-1000, 6000, 0}, {7000, 6000, 0});
+    }
+
+    static std::unique_ptr<AcDbPolyline> square(double x, double y, double half) {
+        auto outline = std::make_unique<AcDbPolyline>();
+        for (const AcGePoint2d& p : {AcGePoint2d(x - half, y - half), AcGePoint2d(x + half, y - half),
+                                     AcGePoint2d(x + half, y + half), AcGePoint2d(x - half, y + half)}) {
+            outline->addVertexAt(outline->numVerts(), p);
+        }
+        outline->setClosed(true);
+        return outline;
+    }
+};
+
+TEST_F(AxisPosTest, ColumnsBetweenAxesNameBothPairs) {
+    grid();
+    struct Case {
+        const char* what;
+        AcGePoint3d point;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"inside the cell", {3000, 3000, 0}, "1-2/A-B"},
+        {"near a corner", {500, 5500, 0}, "1-2/A-B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto column = square(c.point.x, c.point.y, 200);
+        CString text = "stale";
+        ASSERT_EQ(CIObjAxisPos::GetColumnPosition(column.get(), c.point, text), Acad::eOk);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+class AxisNameTest : public AxisPosTest, public ::testing::WithParamInterface<std::vector<const char*>> {};
+
+// A name with a backslash shows as (1/A) and sorts by the part after it (A), equal
+// parts by the part before.
+TEST_P(AxisNameTest, NamesWithABackslashAreBracketedAndSortByTheirKey) {
+    const std::vector<const char*>& names = GetParam();
+    grid(names[0], names[1], "B", "C");
+    const auto column = square(3000, 3000, 200);
+    CString text;
+    ASSERT_EQ(CIObjAxisPos::GetColumnPosition(column.get(), AcGePoint3d(3000, 3000, 0), text), Acad::eOk);
+    EXPECT_EQ(text, names[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, AxisNameTest,
+                         ::testing::Values(std::vector<const char*>{"1\\A", "2", "2-(1/A)/B-C"},
+                                           std::vector<const char*>{"2\\A", "1\\A", "(1/A)-(2/A)/B-C"}));
+
+TEST_F(AxisPosTest, BeamOnAnAxisNamesItFirst) {
+    grid();
+    const AcDbLine beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    CString text;
+    ASSERT_EQ(CIObjAxisPos::GetWallOrBeamPosition(200, &beam, text), Acad::eOk);
+    EXPECT_EQ(text, "A/1-2");
+}
+
+TEST_F(AxisPosTest, ShortCurvesAndEmptyDrawings) {
+    const AcDbLine tiny(AcGePoint3d(0, 0, 0), AcGePoint3d(9.9, 0, 0));
+    CString text = "kept";
+    EXPECT_EQ(CIObjAxisPos::GetWallOrBeamPosition(200, &tiny, text), Acad::eNotApplicable);
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(CIObjAxisPos::GetWallOrBeamPosition(200, static_cast<const AcDbCurve*>(nullptr), text),
+              Acad::eNotApplicable);
+    EXPECT_EQ(CIObjAxisPos::GetWallOrBeamPosition(200, AcDbHandle(0xFFFF), text), Acad::eNotApplicable);
+
+    const AcDbLine beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    ASSERT_EQ(CIObjAxisPos::GetWallOrBeamPosition(200, &beam, text), Acad::eOk);
+    EXPECT_EQ(text, "");
+    const auto column = square(3000, 3000, 200);
+    text = "stale";
+    EXPECT_EQ(CIObjAxisPos::GetColumnPosition(column.get(), AcGePoint3d(3000, 3000, 0), text), Acad::eOk);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(CIObjAxisPos::getObjectPosition(static_cast<const AcDbEntity*>(nullptr), text), Acad::eInvalidInput);
+}
+
+TEST_F(AxisPosTest, AxesWithoutANameAreNeverUsed) {
+    grid("1", "2", "A", "");
+    axis("B", {-1000, 7000, 0}, {7000, 7000, 0});
+    const auto column = square(3000, 3000, 200);
+    CString text;
+    ASSERT_EQ(CIObjAxisPos::GetColumnPosition(column.get(), AcGePoint3d(3000, 3000, 0), text), Acad::eOk);
+    EXPECT_EQ(text, "1-2/A-B");
+}
+
+TEST_F(AxisPosTest, ObjectsNameTheCellTheyLieIn) {
+    grid();
+    const auto outline = square(3000, 3000, 500);
+    const AcDbObjectId id = append(square(3000, 3000, 500).release());
+    CString text;
+    ASSERT_EQ(CIObjAxisPos::getObjectPosition(outline.get(), text), Acad::eOk);
+    EXPECT_EQ(text, "1-2/A-B");
+    CString byId;
+    ASSERT_EQ(CIObjAxisPos::getObjectPosition(id, byId), Acad::eOk);
+    EXPECT_EQ(byId, text);
+}
+
+TEST_F(AxisPosTest, IdFormsOpenWhatTheyAreGiven) {
+    grid();
+    const AcDbObjectId beam = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)));
+    CString text;
+    ASSERT_EQ(CIObjAxisPos::GetWallOrBeamPosition(200, beam.handle(), text), Acad::eOk);
+    EXPECT_EQ(text, "A/1-2");
+    const AcDbObjectId marker = append(new PvCoordinate());
+    text = "kept";
+    EXPECT_EQ(CIObjAxisPos::GetWallOrBeamPosition(200, marker, text), Acad::eWasErased);  // not a curve
+    EXPECT_EQ(text, "kept");
+    EXPECT_NE(CIObjAxisPos::getObjectPosition(AcDbObjectId::kNull, text), Acad::eOk);
+    EXPECT_EQ(text, "");
+}
+
+// In object mode an axis the object crosses is marked "外" in a two-name label; an
+// axis repeated for want of a partner gives its place to its partner across the object.
+TEST_F(AxisPosTest, ObjectsMarkTheAxesTheyCross) {
+    grid();
+    const AcDbLine post(AcGePoint3d(3000, -500, 0), AcGePoint3d(3000, 500, 0));
+    CString text;
+    ASSERT_EQ(CIObjAxisPos::getObjectPosition(&post, text), Acad::eOk);
+    EXPECT_EQ(text, "1-2/A外-B");
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <memory>
+
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/SteelData.h"
+#include "acdb/gi_recording_draw.h"
+#include "acdb/material.h"
+#include "acdb/open_object.h"
+#include "UsageTally/UsageTally.h"
+#include "acrx/acut.h"
+#include "entities_fixture.h"
+
+namespace {
+
+using SteelDataTest = EntitiesFixture;
+
+TEST_F(SteelDataTest, NamePositionFallsBackOnThePolyline) {
+    PvSteelData entity;
+    AcGePoint3d point(9, 9, 9);
+    entity.pntNamePos(point);
+    EXPECT_EQ(point, AcGePoint3d(9, 9, 9));  // no vertex: unchanged
+    entity.addVertexAt(0, AcGePoint2d(2, 4));
+    entity.pntNamePos(point);
+    EXPECT_EQ(point, AcGePoint3d(2, 4, 0));
+    entity.addVertexAt(1, AcGePoint2d(6, 8));
+    entity.pntNamePos(point);
+    EXPECT_EQ(point, AcGePoint3d(4, 6, 0));
+    entity.setPntNamePos(AcGePoint3d(1, 1, 1));
+    entity.pntNamePos(point);
+    EXPECT_EQ(point, AcGePoint3d(1, 1, 1));
+    EXPECT_EQ(entity.GetStyle() & PvSteelData::kNamePosSet, PvSteelData::kNamePosSet);
+}
+
+TEST_F(SteelDataTest, AttributesStyleLockAndCuts) {
+    PvSteelData entity;
+    EXPECT_FALSE(entity.GetAttName(static_cast<const char*>(nullptr)));
+    entity.SetAttName("钢结构\\柱\\钢柱\\GZ1");
+    EXPECT_EQ(entity.GetAttName(), "钢结构\\柱\\钢柱\\GZ1");
+    entity.SetAttName(nullptr);
+    EXPECT_EQ(entity.GetAttName(), "");
+
+    entity.SetIsTransparent(true);
+    entity.SetIsFrame(true);
+    EXPECT_EQ(entity.GetStyle(), PvSteelData::kTransparent | PvSteelData::kFrame);
+    entity.SetIsLocked(true);
+    EXPECT_TRUE(entity.IsLocked());
+    entity.SetAlongAtt(true);
+    EXPECT_TRUE(entity.IsAlongAtt());
+
+    AcArray<AcGePlane> planes;
+    planes.append(AcGePlane(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis));
+    entity.AddCut(planes);
+    planes.append(AcGePlane(AcGePoint3d(0, 0, 2), AcGeVector3d::kXAxis));
+    entity.AddCut(planes);
+    ASSERT_EQ(entity.GetCutNum(), 2);
+    CGeCut* cut = nullptr;
+    ASSERT_TRUE(entity.GetCut(1, cut));
+    EXPECT_EQ(cut->GetPlaneNum(), 2);
+    EXPECT_TRUE(entity.RemoveCut(0));
+    EXPECT_FALSE(entity.RemoveCut(1));
+    EXPECT_EQ(entity.GetCutNum(), 1);
+
+    // A body-less entity answers as the geometry of nothing.
+    EXPECT_EQ(entity.GetSolidMode(), -1);
+    entity.SetSolidMode(1);
+    EXPECT_EQ(entity.GetSolidMode(), -1);
+    AcDbExtents box;
+    EXPECT_EQ(entity.getGeomExtents(box), Acad::eInvalidInput);
+    double low = 5, high = 5;
+    EXPECT_FALSE(entity.GetHeightExtent(low, high));
+    EXPECT_EQ(low, 0.0);
+}
+
+TEST_F(SteelDataTest, SolidModeChangesLeaveNoChangeForNodes) {
+    BodiedBar bar;
+    for (int mode : {3, -1, 0}) {
+        bar.SetSolidMode(mode);
+        EXPECT_EQ(bar.GetSolidMode(), 0);
+    }
+    EXPECT_EQ(bar.GetBody()->GetPendingFlag(), 0u);
+    bar.SetSolidMode(2);
+    EXPECT_EQ(bar.GetSolidMode(), 2);
+    EXPECT_EQ(bar.GetBody()->GetPendingFlag(), static_cast<unsigned>(PvBody::kSolidChanged));
+    EXPECT_FALSE(bar.IsLastChangeAffectNode());
+}
+
+TEST_F(SteelDataTest, PlacementIsOwnedAndAttached) {
+    PvSteelData entity;
+    auto* first = new ObjXBLIPos();
+    entity.SetObjectPos(first);
+    EXPECT_EQ(first->GetSteelData(), &entity);
+    entity.SetObjectPos(nullptr);
+    EXPECT_EQ(entity.GetObjectPos(), first);
+    entity.SetObjectPos(new ObjDJBZPos());
+    EXPECT_EQ(entity.GetObjectPos()->GetObjPosKind(), kDJBZPos);
+    entity.Destroy();
+    EXPECT_EQ(entity.GetObjectPos(), nullptr);
+}
+
+TEST_F(SteelDataTest, ModeColourHalvesAndNamesTheMaterial) {
+    struct Case {
+        bool halveA, halveB;
+        int red;
+    };
+    for (const Case& c : {Case{true, false, 127}, Case{false, true, 127}, Case{true, true, 255}, Case{false, false, 255}}) {
+        SCOPED_TRACE(c.halveA * 2 + c.halveB);
+        AcGiRecordingWorldDraw draw;
+        PvSteelData::SetModeColor(1, &draw, c.halveA, true, "0", c.halveB);
+        EXPECT_EQ(draw.subEntityTraits().trueColor().red(), c.red);
+        EXPECT_EQ(draw.subEntityTraits().trueColor().green(), 0);
+        AcDbMaterial* material = nullptr;
+        ASSERT_EQ(acdbOpenObject(material, draw.subEntityTraits().materialId(), AcDb::kForRead), Acad::eOk);
+        EXPECT_STREQ(material->name(), c.red == 127 ? "Mat12700" : "Mat25500");
+        material->close();
+    }
+    // By layer: the layer's colour (layer "0" is white).
+    AcGiRecordingWorldDraw byLayer;
+    PvSteelData::SetModeColor(256, &byLayer, false, false, "0", false);
+    EXPECT_EQ(byLayer.subEntityTraits().trueColor().red(), 255);
+    EXPECT_EQ(byLayer.subEntityTraits().trueColor().blue(), 255);
+    EXPECT_TRUE(byLayer.subEntityTraits().materialId().isNull());
+}
+
+TEST_F(SteelDataTest, ListsNameAndKind) {
+    PvSteelData entity;
+    entity.SetAttName("A\\B");
+    entity.SetKind(Object::kSteelColumn);
+    AcCommandLineTranscript::instance().clear();
+    entity.list();
+    EXPECT_EQ(AcCommandLineTranscript::instance().take(), "\n构件名称：A\\B\n构件类型：300");
+}
+
+TEST_F(SteelDataTest, MissingProjectOptionsReadAsOff) {
+    EXPECT_FALSE(PvSteelData::IsShowAttName());
+    EXPECT_FALSE(PvSteelData::IsOsnapNode());
+    EXPECT_EQ(PvSteelData::GetTextHeight(), 0);
+}
+
+// An entity without a solid whose base points are given.
+class PointsEntity : public PvSteelData {
+public:
+    explicit PointsEntity(std::vector<AcGePoint3d> points) : points_(std::move(points)) {}
+
+protected:
+    void GetBasePoints(AcGePoint3dArray& points) const override {
+        for (const AcGePoint3d& p : points_) points.append(p);
+    }
+
+private:
+    std::vector<AcGePoint3d> points_;
+};
+
+TEST_F(SteelDataTest, PlaneNearbyFromBasePointsWithoutASolid) {
+    AcArray<PlaneStrip> strips;
+    strips.append(PlaneStrip{AcGePlane(AcGePoint3d(0, 0, 100), AcGeVector3d::kZAxis), -10, 10});
+    struct Case {
+        const char* what;
+        std::vector<AcGePoint3d> points;
+        bool near;
+    };
+    const Case cases[] = {
+        {"no points at all", {}, true},
+        {"a point in the strip", {{0, 0, 95}, {0, 0, 0}}, true},
+        {"across the strip", {{0, 0, 0}, {0, 0, 300}}, true},
+        {"all below", {{0, 0, 0}, {0, 0, 50}}, false},
+    };
+    UsageTally::Reset();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PointsEntity(c.points).IsPlaneNearby(strips), c.near);
+    }
+    EXPECT_EQ(UsageTally::Snapshot().at("5.1\t判断与平面位置\tPvSteelData::IsPlaneNearby").calls, 4);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <memory>
+
+#include "PvSolids/SolidFactory.h"
+#include "PvToolbox/PVToolKit.h"
+#include "PvToolbox/SolidTools.h"
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
+#include "acsolid/region.h"
+#include "acsolid/solid3d.h"
+#include "toolbox_fixture.h"
+
+namespace {
+
+std::unique_ptr<AcDbPolyline> rectangle(double width, double height, bool clockwise) {
+    auto outline = std::make_unique<AcDbPolyline>();
+    std::vector<AcGePoint2d> corners = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+    if (clockwise) std::reverse(corners.begin(), corners.end());
+    for (const AcGePoint2d& p : corners) outline->addVertexAt(outline->numVerts(), p);
+    outline->setClosed(true);
+    return outline;
+}
+
+double areaOf(const AcDbRegion* region) {
+    double area = 0;
+    EXPECT_EQ(region->getArea(area), Acad::eOk);
+    return area;
+}
+
+TEST(PolyOffsetTest, GrowsOutwardsKeepingTheVertexCount) {
+    for (bool clockwise : {false, true}) {
+        SCOPED_TRACE(clockwise ? "clockwise" : "counter-clockwise");
+        const auto outline = rectangle(10, 4, clockwise);
+        std::unique_ptr<AcDbPolyline> grown(PVToolKit::GetPolyOffset(outline.get(), 1));
+        ASSERT_NE(grown, nullptr);
+        EXPECT_EQ(grown->numVerts(), outline->numVerts());
+        AcDbExtents box;
+        ASSERT_EQ(grown->getGeomExtents(box), Acad::eOk);
+        EXPECT_NEAR(box.minPoint().x, -1, 1e-9);
+        EXPECT_NEAR(box.maxPoint().y, 5, 1e-9);
+    }
+    EXPECT_EQ(PVToolKit::GetPolyOffset(nullptr, 1), nullptr);
+}
+
+TEST(RegionToolTest, RegionsOfEachSolidModeKind) {
+    const auto outline = rectangle(10, 4, false);
+    struct Case {
+        int mode;
+        AcRxClass* kind;
+    };
+    const Case cases[] = {{0, AcDbRegion::desc()}, {1, AsdkRegion::desc()}, {2, PVRegion::desc()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly(outline.get(), &c.mode));
+        ASSERT_NE(region, nullptr);
+        EXPECT_EQ(region->isA(), c.kind);
+        EXPECT_NEAR(areaOf(region.get()), 40, 1e-6);
+    }
+
+    std::unique_ptr<AcDbRegion> ring(PVToolKit::GetPolyOffsetRegion(outline.get(), 0.01));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_NEAR(areaOf(ring.get()), 10.02 * 4.02 - 40, 1e-6);
+
+    const AcDbLine edge(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+    std::unique_ptr<AcDbRegion> strip(PVToolKit::GetRegionByCurveOffset(&edge, 0.02, AcGeVector3d::kZAxis));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NEAR(areaOf(strip.get()), 0.2, 1e-9);
+    AcDbExtents box;
+    strip->getGeomExtents(box);
+    EXPECT_NEAR(box.maxPoint().y, 0.02, 1e-9);  // on the inner (left) side of the edge
+}
+
+TEST(SolidToolTest, BooleansConsumeTheSecondSolid) {
+    auto* result = new AcDb3dSolid();
+    result->createBox(10, 10, 10);
+    AcDb3dSolid* piece = new AcDb3dSolid();
+    piece->createBox(10, 10, 10);
+    piece->transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 0, 0)));
+    Acad::ErrorStatus status = Acad::eNotApplicable;
+    EXPECT_TRUE(SolidUnite(result, piece, &status));
+    EXPECT_EQ(status, Acad::eOk);
+    EXPECT_EQ(piece, nullptr);
+    AcDbExtents box;
+    result->getGeomExtents(box);
+    EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, 15, 1e-6);
+
+    AcDb3dSolid* hole = new AcDb3dSolid();
+    hole->createBox(2, 2, 20);
+    EXPECT_TRUE(SolidSubtract1(result, hole));
+    EXPECT_EQ(hole, nullptr);
+
+    AcGePoint3dArray vertices;
+    EXPECT_TRUE(CPvBrep::GetSolidVertices(result, vertices));
+    EXPECT_FALSE(vertices.isEmpty());
+    AcDb3dSolid* none = nullptr;
+    AcDb3dSolid* extra = new AcDb3dSolid();
+    EXPECT_FALSE(SolidUnite(none, extra, &status));
+    EXPECT_EQ(extra, nullptr);
+    EXPECT_FALSE(CPvBrep::GetSolidVertices(nullptr, vertices));
+    delete result;
+}
+
+TEST(GeRelationTest, PointsAndExtentsNearAPlane) {
+    const AcGePlane floor(AcGePoint3d(0, 0, 10), AcGeVector3d::kZAxis);
+    struct Case {
+        const char* what;
+        std::vector<AcGePoint3d> points;
+        bool near;
+    };
+    const Case cases[] = {
+        {"inside the box", {{0, 0, 11}}, true},
+        {"on both sides", {{0, 0, 0}, {0, 0, 30}}, true},
+        {"all below", {{0, 0, 0}, {0, 0, 8}}, false},
+        {"all above", {{0, 0, 13}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcGePoint3dArray points;
+        AcDbExtents box;
+        for (const AcGePoint3d& p : c.points) {
+            points.append(p);
+            box.addPoint(p);
+        }
+        EXPECT_EQ(GeRelation::IsPointsInterPlaneBox(points, floor, -1, 2), c.near);
+        EXPECT_EQ(GeRelation::IsExtentInterPlaneBox(box, floor, -1, 2), c.near);
+    }
+}
+
+TEST(MirrorTest, TellsMatricesThatTurnSpaceOver) {
+    EXPECT_FALSE(PVToolKit::IsMatrixContainMirror(AcGeMatrix3d::kIdentity));
+    EXPECT_FALSE(PVToolKit::IsMatrixContainMirror(AcGeMatrix3d::rotation(1.0, AcGeVector3d::kZAxis)));
+    EXPECT_TRUE(PVToolKit::IsMatrixContainMirror(
+        AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis))));
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+// A module of probe commands on the steel entity module: they make steel entities
+// from script answers and list every steel record, so that a transcript shows what a
+// drawing holds after save, reopen, copy and undo.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "PvEntities/Markers.h"
+#include "PvEntities/ObjAxisPos.h"
+#include "PvEntities/NodeLocalize.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/SteelNode.h"
+#include "PvToolbox/DbTools.h"
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
+#include "acdb/dictionary.h"
+#include "acdb/open_object.h"
+#include "acdb/xrecord.h"
+#include "acdbgeom/line.h"
+#include "aced/command_stack.h"
+#include "aced/editor_input.h"
+#include "aced/selection.h"
+#include "acrx/acut.h"
+#include "acrx/dynamic_linker.h"
+#include "acrx/result_codes.h"
+#include "acrx/rx_class.h"
+
+namespace {
+
+constexpr const char* kGroup = "STEELPROBE";
+
+std::string pointText(const AcGePoint3d& p) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%g,%g,%g", p.x, p.y, p.z);
+    return buffer;
+}
+
+AcArray<AcGePlane> cutAt(double z) {
+    AcArray<AcGePlane> planes;
+    planes.append(AcGePlane(AcGePoint3d(0, 0, z), AcGeVector3d(0, 0, -1)));
+    return planes;
+}
+
+void report(const char* what, AcDbEntity* entity) {
+    AcDbObjectId id;
+    if (addToModelSpace(id, entity) != Acad::eOk) {
+        delete entity;
+        acutPrintf("%s not added\n", what);
+        return;
+    }
+    acutPrintf("%s %s\n", what, id.handle().asciiText().c_str());
+}
+
+void steelColumn() {
+    ads_point p;
+    ads_real bottom = 0, top = 0;
+    if (acedGetPoint(nullptr, "\nColumn position: ", p) != RTNORM || acedGetReal("\nBottom: ", &bottom) != RTNORM ||
+        acedGetReal("\nTop: ", &top) != RTNORM) {
+        return;
+    }
+    auto* column = new PvProfiledBar();
+    column->SetAttName("钢结构\\柱\\钢柱\\GZ1");
+    column->SetKind(Object::kSteelColumn);
+    column->setPntNamePos(AcGePoint3d(p[0], p[1], top));
+    auto* pos = new ObjDJBZPos();
+    pos->SetPoint(AcGePoint2d(p[0], p[1]));
+    pos->SetBottom(bottom);
+    pos->SetTop(top);
+    column->SetObjectPos(pos);
+    column->Update();
+    pos->SetInsPtInfo(8, 0, 0, -90);
+    column->AddCut(cutAt(top));
+    report("column", column);
+}
+
+void steelBeam() {
+    ads_point a, b;
+    if (acedGetPoint(nullptr, "\nBeam start: ", a) != RTNORM || acedGetPoint(a, "\nBeam end: ", b) != RTNORM) return;
+    auto* beam = new PvProfiledBar();
+    beam->SetAttName("钢结构\\梁\\主梁\\L1");
+    beam->SetKind(Object::kSteelMainBeam);
+    auto* pos = new ObjXBLIPos();
+    const AcDbLine path(AcGePoint3d(a[0], a[1], a[2]), AcGePoint3d(b[0], b[1], b[2]));
+    pos->SetCurve(&path);
+    beam->SetObjectPos(pos);
+    report("beam", beam);
+}
+
+AcDbObjectId pick(const char* prompt) {
+    ads_name picked;
+    ads_point point;
+    AcDbObjectId id;
+    if (acedEntSel(prompt, picked, point) == RTNORM) acdbGetObjectId(id, picked);
+    return id;
+}
+
+void steelNode() {
+    const AcDbObjectId first = pick("\nFirst member: ");
+    const AcDbObjectId second = pick("\nSecond member: ");
+    if (first.isNull() || second.isNull()) return;
+    auto* record = new CNodeLocalize(2, 1, 0, 1, 0);
+    int index = 0;
+    for (const AcDbObjectId& id : {first, second}) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk) continue;
+        record->GetMember(index)->SetRealMember(bar);
+        record->GetMember(index)->SetRealConnectSide(index);
+        record->GetMember(index)->AddCut(cutAt(2900));
+        bar->close();
+        ++index;
+    }
+    auto* plate = new PvSteelPlate();
+    plate->SetSizes(300, 200, 12);
+    plate->SetMaterial(3, "Q345");
+    record->GetPlate(0)->SetRealPlate(plate);
+    auto* group = new PvBoltGroup();
+    group->SetBolt(20, 10, 4, 1, "Q235", "自动计算");
+    group->AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 30));
+    group->AddBoltDef(AcGePoint3d(80, 0, 0), AcGePoint3d(80, 0, 30));
+    record->GetBoltGroup(0)->SetRealBoltGroup(group);
+    auto* node = new PvSteelNode();
+    node->SetNodePoint(AcGePoint3d(0, 0, 3000));
+    node->SetNodeLocalize(record);
+    report("node", node);
+}
+
+void steelMarker() {
+    auto* marker = new PvCoordinate();
+    marker->setColorIndex(3);
+    report("marker", marker);
+}
+
+void listPlacement(const ObjectPos* pos) {
+    if (pos == nullptr) {
+        acutPrintf("  placement none\n");
+        return;
+    }
+    acutPrintf("  placement kind %d", pos->GetObjPosKind());
+    if (const auto* profile = dynamic_cast<const ObjProfilePos*>(pos)) {
+        std::unique_ptr<AcDbLine> line(profile->GetCurveClone());
+        if (line) acutPrintf(" path %s -> %s", pointText(line->startPoint()).c_str(), pointText(line->endPoint()).c_str());
+        acutPrintf(" insertion %d angle %g", profile->GetInsPtIndex(), profile->GetAngle());
+    }
+    acutPrintf("\n");
+}
+
+void listNode(const PvSteelNode* node) {
+    const CNodeLocalize* record = node->GetNodeLocalize();
+    if (record == nullptr) return;
+    acutPrintf("  node point %s\n", pointText(node->GetNodePoint()).c_str());
+    for (int i = 0; i < record->GetMemberNum(); ++i) {
+        const CMemberLocalize* member = record->GetMember(i);
+        const AcDbObjectId id = member->GetRealMemberId();
+        acutPrintf("  member %s side %d cuts %d\n", id.isNull() ? "none" : id.handle().asciiText().c_str(),
+                   member->GetRealConnectSide(), member->GetCutNum());
+    }
+    for (int i = 0; i < record->GetPlateNum(); ++i) {
+        const PvSteelPlate* plate = record->GetPlate(i)->GetRealPlate();
+        if (plate != nullptr) {
+            acutPrintf("  plate %gx%gx%g %s\n", plate->GetLength(), plate->GetWidth(), plate->GetThickness(),
+                       plate->GetMaterialName().GetString());
+        }
+    }
+    for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
+        const PvBoltGroup* group = record->GetBoltGroup(i)->GetRealBoltGroup();
+        if (group != nullptr) {
+            acutPrintf("  bolt group d%g bolts %d length %s\n", group->GetDiameter(), group->GetBoltNum(),
+                       group->GetLengthText().GetString());
+        }
+    }
+}
+
+void steelList() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        acutPrintf("%s %s", id.handle().asciiText().c_str(), entity->isA()->dxfName());
+        if (const PvSteelData* steel = PvSteelData::cast(entity)) {
+            AcGePoint3d namePos;
+            steel->pntNamePos(namePos);
+            acutPrintf(" kind %d name \"%s\" cuts %d name at %s\n", static_cast<int>(steel->GetKind()),
+                       steel->GetAttName().GetString(), steel->GetCutNum(), pointText(namePos).c_str());
+            listPlacement(steel->GetObjectPos());
+            if (const PvSteelNode* node = PvSteelNode::cast(steel)) listNode(node);
+        } else {
+            acutPrintf(" colour %d\n", entity->colorIndex());
+        }
+        entity->close();
+    }
+}
+
+// Names a picked line or arc as a grid axis (its "OBJ_ATTRIBUTE" record).
+void axisName() {
+    const AcDbObjectId id = pick("\nAxis: ");
+    char name[256] = {};
+    if (id.isNull() || acedGetString(0, "\nAxis name: ", name, sizeof name) != RTNORM) return;
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForWrite) != Acad::eOk) return;
+    if (object->extensionDictionary().isNull()) object->createExtensionDictionary();
+    const AcDbObjectId dictionaryId = object->extensionDictionary();
+    object->close();
+    AcDbDictionary* dictionary = nullptr;
+    if (acdbOpenObject(dictionary, dictionaryId, AcDb::kForWrite) != Acad::eOk) return;
+    auto* record = new AcDbXrecord();
+    AcDbObjectId recordId;
+    dictionary->setAt("OBJ_ATTRIBUTE", record, recordId);
+    resbuf* chain = acutBuildList(1, name, 0);
+    record->setFromRbChain(*chain);
+    acutRelRb(chain);
+    record->close();
+    dictionary->close();
+}
+
+void printPosition(const char* what, Acad::ErrorStatus es, const CString& text) {
+    acutPrintf("%s position: \"%s\" (status %d)\n", what, text.GetString(), static_cast<int>(es));
+}
+
+void axisColumn() {
+    const AcDbObjectId id = pick("\nColumn outline: ");
+    ads_point p;
+    if (id.isNull() || acedGetPoint(nullptr, "\nColumn point: ", p) != RTNORM) return;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return;
+    CString text;
+    const Acad::ErrorStatus es = CIObjAxisPos::GetColumnPosition(entity, AcGePoint3d(p[0], p[1], p[2]), text);
+    entity->close();
+    printPosition("column", es, text);
+}
+
+void axisObject() {
+    const AcDbObjectId id = pick("\nObject: ");
+    if (id.isNull()) return;
+    CString text;
+    const Acad::ErrorStatus es = CIObjAxisPos::getObjectPosition(id, text);
+    printPosition("object", es, text);
+}
+
+void axisBeam() {
+    const AcDbObjectId id = pick("\nBeam axis: ");
+    ads_real width = 0;
+    if (id.isNull() || acedGetReal("\nWidth: ", &width) != RTNORM) return;
+    CString text;
+    const Acad::ErrorStatus es = CIObjAxisPos::GetWallOrBeamPosition(width, id, text);
+    printPosition("beam", es, text);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
+                                                                                  void* appId) {
+    switch (msg) {
+        case AcRx::kInitAppMsg:
+            acrxDynamicLinker->unlockApplication(appId);
+            acrxDynamicLinker->registerAppMDIAware(appId);
+            acedRegCmds->addCommand(kGroup, "STEELCOLUMN", "STEELCOLUMN", ACRX_CMD_MODAL, steelColumn);
+            acedRegCmds->addCommand(kGroup, "STEELBEAM", "STEELBEAM", ACRX_CMD_MODAL, steelBeam);
+            acedRegCmds->addCommand(kGroup, "STEELNODE", "STEELNODE", ACRX_CMD_MODAL, steelNode);
+            acedRegCmds->addCommand(kGroup, "STEELMARKER", "STEELMARKER", ACRX_CMD_MODAL, steelMarker);
+            acedRegCmds->addCommand(kGroup, "STEELLIST", "STEELLIST", ACRX_CMD_MODAL, steelList);
+            acedRegCmds->addCommand(kGroup, "AXISNAME", "AXISNAME", ACRX_CMD_MODAL, axisName);
+            acedRegCmds->addCommand(kGroup, "AXISCOLUMN", "AXISCOLUMN", ACRX_CMD_MODAL, axisColumn);
+            acedRegCmds->addCommand(kGroup, "AXISOBJECT", "AXISOBJECT", ACRX_CMD_MODAL, axisObject);
+            acedRegCmds->addCommand(kGroup, "AXISBEAM", "AXISBEAM", ACRX_CMD_MODAL, axisBeam);
+            break;
+        case AcRx::kUnloadAppMsg: acedRegCmds->removeGroup(kGroup); break;
+        default: break;
+    }
+    return AcRx::kRetOK;
+}
