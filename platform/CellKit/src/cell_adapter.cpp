@@ -48,9 +48,7 @@ public:
     }
 };
 
-const bool registered = [] {
-    pv::ui::RegisterControlAdapter(RUNTIME_CLASS(CCellBase), std::make_shared<CellAdapter>());
-    return true;
-}();
+const pv::ui::ControlAdapterRegistration registration(
+    RUNTIME_CLASS(CCellBase), std::make_shared<CellAdapter>());
 
 }  // namespace

@@ -81,9 +81,7 @@ public:
     }
 };
 
-const bool registered = [] {
-    pv::ui::RegisterControlAdapter(RUNTIME_CLASS(CGridCtrl), std::make_shared<GridAdapter>());
-    return true;
-}();
+const pv::ui::ControlAdapterRegistration registration(
+    RUNTIME_CLASS(CGridCtrl), std::make_shared<GridAdapter>());
 
 }  // namespace

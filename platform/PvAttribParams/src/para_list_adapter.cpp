@@ -24,10 +24,7 @@ private:
     pv::ui::ControlAdapter& listView_;
 };
 
-const bool registered = [] {
-    pv::ui::RegisterControlAdapter(RUNTIME_CLASS(PvParaList),
-                                   std::make_shared<ParaListAdapter>(pv::ui::AdapterOf(CListCtrl())));
-    return true;
-}();
+const pv::ui::ControlAdapterRegistration registration(
+    RUNTIME_CLASS(PvParaList), std::make_shared<ParaListAdapter>(pv::ui::AdapterOf(CListCtrl())));
 
 }  // namespace

@@ -94,9 +94,6 @@ private:
     pv::ui::ControlAdapter& tree_;
 };
 
-const bool registered = [] {
-    pv::ui::RegisterControlAdapter(RUNTIME_CLASS(CPvCheckTreeCtrl),
-                                   std::make_shared<CheckTreeAdapter>(pv::ui::AdapterOf(CTreeCtrl())));
-    return true;
-}();
+const pv::ui::ControlAdapterRegistration registration(
+    RUNTIME_CLASS(CPvCheckTreeCtrl), std::make_shared<CheckTreeAdapter>(pv::ui::AdapterOf(CTreeCtrl())));
 }  // namespace

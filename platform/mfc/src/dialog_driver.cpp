@@ -52,6 +52,8 @@ void RegisterControlAdapter(const CRuntimeClass* runtimeClass, std::shared_ptr<C
     Adapters()[runtimeClass] = std::move(adapter);
 }
 
+void UnregisterControlAdapter(const CRuntimeClass* runtimeClass) { Adapters().erase(runtimeClass); }
+
 void RegisterBasicControlAdapters();
 
 ControlAdapter& AdapterOf(const CWnd& control) {

@@ -43,6 +43,24 @@ public:
 };
 
 void RegisterControlAdapter(const CRuntimeClass* runtimeClass, std::shared_ptr<ControlAdapter> adapter);
+void UnregisterControlAdapter(const CRuntimeClass* runtimeClass);
+
+// Registers an adapter for as long as the object lives. A library that brings its own
+// control kinds keeps one as a static, so its adapters leave the registry when the library
+// is unloaded and nothing calls into code that is gone.
+class ControlAdapterRegistration {
+public:
+    ControlAdapterRegistration(const CRuntimeClass* runtimeClass, std::shared_ptr<ControlAdapter> adapter)
+        : runtimeClass_(runtimeClass) {
+        RegisterControlAdapter(runtimeClass, std::move(adapter));
+    }
+    ~ControlAdapterRegistration() { UnregisterControlAdapter(runtimeClass_); }
+    ControlAdapterRegistration(const ControlAdapterRegistration&) = delete;
+    ControlAdapterRegistration& operator=(const ControlAdapterRegistration&) = delete;
+
+private:
+    const CRuntimeClass* runtimeClass_;
+};
 // The adapter of the control's class or its nearest base that has one.
 ControlAdapter& AdapterOf(const CWnd& control);
 
