@@ -25,9 +25,18 @@ private:
     HINSTANCE previous_;
 };
 
+// The library's dialog goes with the library. Made with the first dialog, so it is
+// undone before the window system that the dialog's window lives in.
+struct DialogCloser {
+    ~DialogCloser() {
+        if (CSectionMgrDlg* dialog = SectionMgrInstance()) dialog->DestroyWindow();
+    }
+};
+
 CSectionMgrDlg* LibraryDialog() {
     CSectionMgrDlg*& instance = SectionMgrInstance();
     if (!instance) {
+        static DialogCloser closer;
         auto dialog = std::make_unique<CSectionMgrDlg>();
         if (!dialog->Create(kSectionMgrDialog, nullptr)) return nullptr;
         instance = dialog.release();
