@@ -1,7 +1,10 @@
 // The section library: its tree, its size grid, choosing, and the entry points.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "GridWorks/GridCtrl.h"
+#include "PartSketch/DrawWnd.h"
 #include "PvProfiles/SecSizeNameDlg.h"
 #include "dialog_fixture.h"
 #include "mfc/tree_ctrl.h"
@@ -253,4 +256,17 @@ TEST_F(SectionLibrary, SizeNameSuffixIsAskedUntilTheNameIsFree) {
     });
     name = "扁钢";
     EXPECT_FALSE(CEditSecSizeNameDlg::AskFreeName("热轧等边角钢", name));
+}
+
+TEST_F(SectionLibrary, ShowsTheSelectedTypesPicture) {
+    std::filesystem::create_directories(system_.path() / "sect");
+    std::filesystem::copy_file(PV_PICTURE_FIXTURE, system_.path() / "sect" / "HW.GJD");
+    ExportFunction::DoModalSectionMgrDlg(nullptr, nullptr, nullptr);
+    DialogDriver library = Library();
+    auto& drawing = static_cast<CDrawWnd&>(library.Control("1001"));
+    library.Select("224", "热轧等边角钢");  // names no picture
+    EXPECT_FALSE(drawing.GetPicture().has_value());
+    library.Select("224", "H型钢\\普通焊接H型钢");
+    EXPECT_TRUE(drawing.GetPicture().has_value());
+    EXPECT_EQ(drawing.GetDrawMode(), 2);  // shown, not edited
 }
