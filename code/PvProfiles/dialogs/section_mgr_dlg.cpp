@@ -86,7 +86,7 @@ BOOL CSectionMgrDlg::OnInitDialog() {
     CRect frame;
     GetDlgItem(IDC_PICTURE_FRAME)->GetWindowRect(&frame);
     frame.DeflateRect(2, 2);
-    m_viewer.Create(frame, this, IDC_PICTURE_VIEW);
+    m_viewer.Create(frame, this, IDC_PICTURE_VIEW, true);
     return TRUE;
 }
 
