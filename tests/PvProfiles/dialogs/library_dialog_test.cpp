@@ -159,7 +159,13 @@ TEST_F(SectionLibrary, GridAddsChangesAndDeletesUserSizes) {
     EXPECT_EQ(messages.Texts().back(), "H300*200*8*12截面已被\"钢结构\\梁\\主梁\\GL-1\"使用，不能修改");
     EXPECT_EQ(grid.GetItemText(2, 1), "300");
 
-    // Deleting: the used size (asked by its stored name), then an unused one.
+    // Deleting: several rows are checked before any goes; the used size is asked for
+    // by its stored name; then an unused one goes.
+    grid.SetSelectedRange(1, 1, 3, 1);
+    library.Click("203");
+    EXPECT_EQ(messages.Texts().back(), "H300*200*8*12截面已被\"钢结构\\梁\\主梁\\GL-1\"使用，不能删除");
+    EXPECT_EQ(grid.GetRowCount(), 4);
+    library.Select("100", "2,1");
     library.Click("203");
     EXPECT_EQ(messages.Texts().back(), "H300*200*8*12截面已被\"钢结构\\梁\\主梁\\GL-1\"使用，不能删除");
     library.Select("100", "1,1");

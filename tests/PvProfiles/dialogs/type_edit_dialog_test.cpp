@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
+#include "mfc/app.h"
 #include "mfc/list_ctrl.h"
 #include "mfc/tree_ctrl.h"
 
@@ -16,7 +17,12 @@ constexpr const char* kUsedRefusal = "H300*200*8*12截面已被\"钢结构\\梁\
 using SectionTypeEditor = SectionDialogTest;
 
 TEST_F(SectionTypeEditor, EditsTypesAndKeepsThoseInUse) {
-    dialogs_.Queue([this](DialogDriver& editor) {
+    const HINSTANCE caller = AfxGetResourceHandle();
+    dialogs_.Queue([this, caller](DialogDriver& editor) {
+        // The editor runs with this library's resources.
+        EXPECT_NE(AfxGetResourceHandle(), caller);
+        EXPECT_EQ(reinterpret_cast<HMODULE>(AfxGetResourceHandle()),
+                  pv::module::ModuleContaining(reinterpret_cast<const void*>(&ExportFunction::EditSectionTypeDlg)));
         editor.Select("210", "ROOT\\H型钢\\普通焊接H型钢");
         CString text;
         editor.Control("211").GetWindowText(text);
@@ -75,6 +81,7 @@ TEST_F(SectionTypeEditor, EditsTypesAndKeepsThoseInUse) {
     });
     ExportFunction::EditSectionTypeDlg();
     EXPECT_EQ(dialogs_.PendingAnswers(), 0u);
+    EXPECT_EQ(AfxGetResourceHandle(), caller);
 
     // Saved: the new type is in the file, the deleted one is not.
     ASSERT_TRUE(PvSteelSecMgr::Load());
