@@ -61,6 +61,7 @@ void CSecTypeEditDlg::FillTree() {
     if (!PvSteelSecMgr::IsLoaded()) PvSteelSecMgr::Load();
     PvSteelSecMgr::_secTypeNode* root = nullptr;
     PvSteelSecMgr::GetRootNode(root);
+    m_items.AttachImages(Tree());
     // One top item for the root itself, with an unset id.
     const HTREEITEM top = AddItem(root->strName, PvSecTypeID(), false, TVI_ROOT);
     m_items.Fill(Tree(), top);

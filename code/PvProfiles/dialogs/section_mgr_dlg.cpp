@@ -90,7 +90,10 @@ BOOL CSectionMgrDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CSectionMgrDlg::FillTree() { m_items.Fill(Tree(), TVI_ROOT); }
+void CSectionMgrDlg::FillTree() {
+    m_items.AttachImages(Tree());
+    m_items.Fill(Tree(), TVI_ROOT);
+}
 
 void CSectionMgrDlg::ClearTree() {
     CTreeCtrl& tree = Tree();

@@ -5,7 +5,18 @@
 namespace {
 constexpr int kNodeImage = 0;
 constexpr int kTypeImage = 1;
+constexpr UINT kTreeImages = 206;
 }  // namespace
+
+void SectionTreeItems::AttachImages(CTreeCtrl& tree) {
+    if (!images_.IsCreated()) {
+        images_.Create(16, 14, ILC_COLOR4 | ILC_MASK, 3, 1);
+        CBitmap strip;
+        strip.LoadBitmap(kTreeImages);
+        images_.Add(&strip, RGB(0, 0, 0), 2);
+    }
+    tree.SetImageList(&images_, TVSIL_NORMAL);
+}
 
 HTREEITEM SectionTreeItems::Add(CTreeCtrl& tree, const CString& text, const PvSecTypeID& id, bool isType,
                                 HTREEITEM parent) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PvProfiles/SteelSecMgr.h"
+#include "mfc/gdi.h"
 #include "mfc/tree_ctrl.h"
 
 class SectionTreeItems {
@@ -15,6 +16,9 @@ public:
         bool isType = false;
     };
 
+    // The node and type images (bitmap 206: node, type). The tree's rows keep the
+    // window model's fixed height.
+    void AttachImages(CTreeCtrl& tree);
     HTREEITEM Add(CTreeCtrl& tree, const CString& text, const PvSecTypeID& id, bool isType, HTREEITEM parent);
     // Below `parent`, breadth first: each node's types in slot order, then its child
     // nodes. A node's id is its parent's with the next level set to its own byte.
@@ -28,4 +32,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<Entry>> entries_;
+    CImageList images_;
 };
