@@ -276,3 +276,28 @@ TEST_F(SectionLibrary, ShowsTheSelectedTypesPicture) {
     EXPECT_TRUE(drawing.GetPicture().has_value());
     EXPECT_EQ(drawing.GetDrawMode(), 2);  // shown, not edited
 }
+
+TEST_F(SectionLibrary, NewSizeWithoutADigitInItsNameTakesASuffix) {
+    // Channels are named by their prefix alone, so a new one needs a suffix.
+    PvSteelSecType* channel = CatalogueTest::AddType(-1, kSecRolledChannel, "热轧普通槽钢", "[");
+    for (const char* key : {"H", "B", "Tw", "Tf"}) channel->InsertParam(key, key, true);
+    channel->SetAllowAddSecSize(true);
+    dialogs_.Queue([](DialogDriver& dialog) {
+        dialog.SetText("227", "20a");
+        dialog.Ok();
+    });
+    ExportFunction::DoModalSectionMgrDlg(nullptr, nullptr, nullptr);
+    DialogDriver library = Library();
+    library.Select("224", "热轧普通槽钢");
+    library.Click("202");
+    auto& grid = static_cast<CGridCtrl&>(library.Control("100"));
+    const char* values[] = {"200", "73", "7", "11"};
+    for (int col = 1; col <= 4; ++col) {
+        library.Select("100", "1," + std::to_string(col));
+        library.SetText("100", values[col - 1]);
+    }
+    EXPECT_EQ(dialogs_.Runs().size(), 1u);
+    EXPECT_EQ(grid.GetItemText(1, 0), "[20a");
+    const PvSteelSec* added = nullptr;
+    EXPECT_TRUE(PvSteelSecMgr::GetSectionIDFromName("热轧普通槽钢", " [20a", added));
+}
