@@ -1,8 +1,10 @@
 // The rules of the size grid: adding, changing and deleting sizes of the shown type.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "PvProfiles/SecSizeNameDlg.h"
 #include "mfc/app.h"
@@ -72,7 +74,8 @@ bool CSecSizeDirect::MayDelete(int row) const {
 bool CSecSizeDirect::DeleteRow(int row, int column) {
     PvSteelSecType* type = m_pGrid->ShownType();
     if (!type) return false;
-    const bool removed = m_pGrid->GetItemData(row, 0) != CSecSizeGrid::kNewRow && type->RemoveSecSize(m_pGrid->RowSizeId(row));
+    const bool stored = m_pGrid->GetItemData(row, 0) != CSecSizeGrid::kNewRow;
+    const bool removed = stored && type->RemoveSecSize(m_pGrid->RowSizeId(row));
     m_pGrid->DeleteRow(row);
     if (row != 0 && m_pGrid->GetRowCount() > m_pGrid->GetFixedRowCount()) {
         const int at = std::min(row, m_pGrid->GetRowCount() - 1);

@@ -1,5 +1,6 @@
 #include "sec_size_grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -144,5 +145,6 @@ void CSecSizeGrid::SelectSizeRow(short sizeId) {
 void CSecSizeGrid::GetSelectedRows(std::vector<int>& rows) const {
     const CCellRange range = GetSelectedCellRange();
     if (!range.IsValid()) return;
-    for (int row = std::max(range.GetMinRow(), GetFixedRowCount()); row <= range.GetMaxRow(); ++row) rows.push_back(row);
+    for (int row = std::max(range.GetMinRow(), GetFixedRowCount()); row <= range.GetMaxRow(); ++row)
+        rows.push_back(row);
 }

@@ -1,4 +1,6 @@
 // The two prompts of the type editor: a node or type name, and one parameter.
+#include <utility>
+
 #include "mfc/app.h"
 #include "sec_type_edit_dlg.h"
 #include "section_resources.h"
@@ -27,7 +29,8 @@ BOOL CSetTypeNode::OnInitDialog() {
     CDialog::OnInitDialog();
     auto* kinds = static_cast<CComboBox*>(GetDlgItem(IDC_NODE_KIND));
     kinds->SetItemData(kinds->AddString("   "), static_cast<DWORD_PTR>(-1));
-    for (const auto& [code, text] : kOfferedKinds) kinds->SetItemData(kinds->AddString(text), static_cast<DWORD_PTR>(code));
+    for (const auto& [code, text] : kOfferedKinds)
+        kinds->SetItemData(kinds->AddString(text), static_cast<DWORD_PTR>(code));
     kinds->EnableWindow(m_bKindEnabled ? TRUE : FALSE);
     return TRUE;
 }
