@@ -4,12 +4,17 @@
 // slots from the last to the first as presence flags; the subtrees of its children
 // follow, the lowest slot first.
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "PvProfiles/SectionKinds.h"
+#include "ShareFacts/ComData.h"
 #include "catalogue_tree.h"
 #include "mfc/archive.h"
+#include "mfc/exceptions.h"
 #include "mfc/file.h"
-#include "ShareFacts/ComData.h"
+#include "win32/file_io.h"
+#include "win32/paths.h"
 
 namespace pv::profiles {
 namespace {
@@ -17,9 +22,6 @@ namespace {
 constexpr DWORD kEmptyTypeSlot = 0xFFFFFFFF;
 constexpr DWORD kChildPresent = 1;
 constexpr UINT kOpenForReading = CFile::modeCreate | CFile::modeNoTruncate | CFile::modeRead;
-// Not truncated: an earlier, longer content may remain behind the tree; readers
-// stop at the last record.
-constexpr UINT kOpenForWriting = CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite;
 
 // The type slots of one node record, rebuilt in slot order.
 void ReadTypeSlots(CArchive& ar, Node& node) {
@@ -146,6 +148,18 @@ namespace {
 // made at the root of the file system for want of a project.
 CString FileInFolder(const CString& folder) { return folder.IsEmpty() ? CString() : CatalogueFile(folder); }
 
+// Whether the loaded catalogue may be written over its file, and why not. A file
+// read only in part would lose the rest for good if the part were saved over it.
+struct FileState {
+    bool writable = true;
+    CString error;
+};
+
+FileState& State() {
+    static FileState state;
+    return state;
+}
+
 }  // namespace
 
 bool PvSteelSecMgr::Load() {
@@ -156,8 +170,23 @@ bool PvSteelSecMgr::Load() {
     root.pChildNodes.reset();
     root.strName = "ROOT";
     root.nodeId = kRootLoaded;
-    return Load2(root);
+    State() = FileState();
+    try {
+        return Load2(root);
+    } catch (const CException& e) {
+        // The records read so far stay for lookups; the file keeps all of them.
+        State().writable = false;
+        State().error = CString("截面库文件已损坏，只读入了一部分，不能保存：") + FileInFolder(CComData::GetComParPrjDir()) +
+                        " (" + e.what() + ")";
+        return false;
+    }
 }
+
+bool PvSteelSecMgr::IsWritable() { return IsLoaded() && State().writable; }
+
+CString PvSteelSecMgr::GetLoadError() { return State().error; }
+
+void pv::profiles::MarkCatalogueReplaced() { State() = FileState(); }
 
 bool PvSteelSecMgr::Load2(_secTypeNode& node) {
     node.strName = "ROOT";
@@ -167,14 +196,20 @@ bool PvSteelSecMgr::Load2(_secTypeNode& node) {
 }
 
 bool PvSteelSecMgr::Save() {
-    if (!IsLoaded()) return false;
+    if (!IsWritable()) return false;
     const CString path = FileInFolder(CComData::GetComParPrjDir());
     if (path.IsEmpty()) return false;
-    CFile file;
-    if (!file.Open(path, kOpenForWriting)) return false;
-    CArchive ar(&file, CArchive::store);
-    WriteNodes(ar, Root());
-    ar.Close();
-    file.Close();
-    return true;
+    // The whole tree is archived in memory and then replaces the file in one step, so
+    // a write that fails half-way leaves the previous catalogue whole.
+    CMemFile memory;
+    try {
+        CArchive ar(&memory, CArchive::store);
+        WriteNodes(ar, Root());
+        ar.Close();
+    } catch (const CException&) {
+        return false;
+    }
+    const std::vector<BYTE>& bytes = memory.Bytes();
+    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), std::string(bytes.begin(), bytes.end())) ==
+           0;
 }

@@ -116,7 +116,15 @@ bool PvSteelSecMgr::GetSameParamValueSecID(const PvSteelSec& size, PvSectionID& 
 }
 
 bool PvSteelSecMgr::GetSecTypeFromEnum(secTypeAttdId kind, PvSteelSecType*& type) {
+    std::vector<PvSteelSecType*> types;
+    if (!GetSecTypesFromEnum(kind, types)) return false;
+    type = types.front();
+    return true;
+}
+
+bool PvSteelSecMgr::GetSecTypesFromEnum(secTypeAttdId kind, std::vector<PvSteelSecType*>& types) {
     EnsureLoaded();
+    const std::size_t before = types.size();
     // Types of a node in ascending slots; children pushed in ascending slots, so the
     // highest child is searched next.
     std::vector<const Node*> pending{&Root()};
@@ -128,10 +136,7 @@ bool PvSteelSecMgr::GetSecTypeFromEnum(secTypeAttdId kind, PvSteelSecType*& type
                 if (!slot) continue;
                 secTypeAttdId slotKind = kSecKindError;
                 slot->GetTypeAttID(slotKind);
-                if (slotKind == kind) {
-                    type = slot.get();
-                    return true;
-                }
+                if (slotKind == kind) types.push_back(slot.get());
             }
         }
         if (node.pChildNodes) {
@@ -140,5 +145,5 @@ bool PvSteelSecMgr::GetSecTypeFromEnum(secTypeAttdId kind, PvSteelSecType*& type
             }
         }
     }
-    return false;
+    return types.size() > before;
 }

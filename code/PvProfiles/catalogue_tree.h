@@ -38,6 +38,9 @@ public:
     static bool Save(const PvSteelSecType& type, CArchive& ar) { return type.Save(ar); }
 };
 
+// A whole catalogue was just built from good files: it may be saved again.
+void MarkCatalogueReplaced();
+
 // Gives a type (and its sizes) the id of the slot it now occupies.
 void AssignTypeId(PvSteelSecType& type, const PvSecTypeID& id);
 

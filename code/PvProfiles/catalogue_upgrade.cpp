@@ -105,5 +105,6 @@ bool PvSteelSecMgr::Load1() {
     root.strName = system.strName;
     root.pSecTypes = std::move(system.pSecTypes);
     root.pChildNodes = std::move(system.pChildNodes);
+    MarkCatalogueReplaced();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "PackWrap/PackWrap.h"
 #include "PvAttribStore/AttData.h"
 #include "PvDetailData/EquipmentData.h"
+#include "PvProfiles/SectionDialogs.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvProjectStore/ModelHooks.h"
@@ -109,7 +110,10 @@ bool LoadCatalogue(const CString& folder, int dataVersion) {
             CFile file;
             if (!file.Open(JoinPath(folder, "SectionFile.sf"), CFile::modeRead) || file.GetLength() == 0) return false;
             file.Close();
-            return PvSteelSecMgr::Load();
+            if (PvSteelSecMgr::Load()) return true;
+            // A damaged catalogue is said so; the project does not open over it.
+            if (const CString error = PvSteelSecMgr::GetLoadError(); !error.IsEmpty()) Warn(error);
+            return false;
         }
         if (dataVersion == 15) {
             if (PvSteelSecMgr::Load1()) return true;
@@ -176,7 +180,8 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck) {
     if (!equipment.IsEmpty()) CIEquipmentData::Open(JoinPath(equipment, "PvSteelEquipment.equ"));
     CComData::SetComParPrjDir(folder);
     CComData::SetPrjName(CIProject::GetPrjName());
-    if (const auto& reset = GetProjectModelHooks().resetSectionDialog) reset();
+    // The previous project's catalogue goes, whether or not the section library is open.
+    ExportFunction::ResetSectionDlg();
     if (!LoadCatalogue(folder, dataVersion)) return FailOpen();
     return true;
 }

@@ -44,17 +44,22 @@ public:
 
     // ---- File ----
     // Reads the project's file into a cleared catalogue; false (catalogue empty but
-    // loaded) when the file is missing or empty. Archive exceptions of a damaged
-    // file reach the caller.
+    // loaded) when the file is missing or empty. A damaged file also gives false:
+    // the records read so far answer lookups, GetLoadError says why, and the
+    // catalogue is not written until a whole file (or none) was loaded.
     static bool Load();
     // Reads the project's file into the given node, named "ROOT" with id 127.
     static bool Load2(_secTypeNode& node);
     // Builds the catalogue from the system copy and carries the project's own
     // welded types over.
     static bool Load1();
-    // Writes the catalogue to the project's file; false when it is not loaded or
-    // the file cannot be opened. File exceptions reach the caller.
+    // Replaces the project's file by the catalogue (through a temporary file); false
+    // when it is not loaded, was read only in part, or the file cannot be written.
     static bool Save();
+    // Loaded, and read whole (or new): Save may write it.
+    static bool IsWritable();
+    // Why the last Load read only part of the file; empty after a good one.
+    static CString GetLoadError();
     // Null: the whole catalogue (it is then not loaded); otherwise one type or one
     // node with everything in it.
     static bool Clear(const PvSecTypeID* id);
@@ -77,6 +82,10 @@ public:
     static bool GetSameParamValueSecID(const PvSteelSec& size, PvSectionID& id);
     // The first type of a kind.
     static bool GetSecTypeFromEnum(secTypeAttdId kind, PvSteelSecType*& type);
+    // Appends every type of a kind, the first one first: a kind may be held by
+    // several types (hot-rolled H of two standards), and all sizes of a kind are
+    // the sizes of all of them. False when there is none.
+    static bool GetSecTypesFromEnum(secTypeAttdId kind, std::vector<PvSteelSecType*>& types);
 
     // ---- Tree ----
     static void GetRootNode(_secTypeNode*& root);

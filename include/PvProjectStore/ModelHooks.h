@@ -1,10 +1,8 @@
 #pragma once
 // What the project asks of libraries above it. The component model keeps the
-// project's result file, the section dialogs must forget the catalogue of a
-// closed project, and the progress window shows long steps; all live in
+// project's result file and the progress window shows long steps; both live in
 // libraries that link against this one, so they register here when they load.
-// Nothing registered: there is no result to save, no dialog to reset and no
-// window to show.
+// Nothing registered: there is no result to save and no window to show.
 
 #include <functional>
 
@@ -16,8 +14,6 @@ struct ProjectModelHooks {
     std::function<bool(const CString& folder)> loadResultFile;
     // Writes the loaded component tree back; false on failure.
     std::function<bool()> writeResultFile;
-    // Makes the section dialogs drop what they show of the catalogue.
-    std::function<void()> resetSectionDialog;
     // Shows a progress window with the text (no parent window) until closeProgress.
     std::function<void(const CString& text)> showProgress;
     std::function<void()> closeProgress;

@@ -97,3 +97,69 @@ TEST(PartSketch, ViewerFitsTheNamedPictureAndShowsNothingForAMissingOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class CountingDirect : public CGjdViewDirect {
+public:
+    BOOL CtrlChange(CCtrlBase* control) override {
+        ++changes;
+        return CGjdViewDirect::CtrlChange(control);
+    }
+    int changes = 0;
+};
+
+TEST(PartSketch, ViewerKeepsItsTextsModeAndDirector) {
+    CGjdViewer viewer;
+    viewer.SetSectFileName("fixtures\\H.GJD");
+    EXPECT_EQ(viewer.Open(), 0);  // no window yet
+    CWnd dialog;
+    ASSERT_TRUE(dialog.Create("Dialog", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    EXPECT_EQ(viewer.Create(CRect(10, 10, 110, 110), &dialog, 1001, true), 1);
+    EXPECT_EQ(viewer.SaveData(), 0);  // saving delayed
+    viewer.SetIsDelaySave(false);
+    EXPECT_EQ(viewer.SaveData(), 1);
+
+    // The texts reach the drawing when a picture is opened, not before.
+    CStringArray texts;
+    texts.Add("H=200");
+    viewer.SetWndData(texts);
+    CStringArray shown;
+    viewer.GetWndData(shown);
+    EXPECT_EQ(shown.GetSize(), 0);
+    EXPECT_EQ(viewer.Open(), 1);
+    viewer.GetWndData(shown);
+    ASSERT_EQ(shown.GetSize(), 1);
+    EXPECT_EQ(shown[0], "H=200");
+    EXPECT_TRUE(viewer.HighlightText("H=200"));
+    EXPECT_FALSE(viewer.HighlightText("B=100"));
+
+    // Another mode hides the window and keeps the picture; Open again shows it.
+    viewer.SetSectType(1);
+    EXPECT_EQ(viewer.Open(), 1);
+    EXPECT_FALSE(viewer.GetWindow().IsWindowVisible());
+    EXPECT_TRUE(viewer.GetWindow().GetPicture());
+    viewer.SetSectType(CGjdViewer::kShowPicture);
+    viewer.Open();
+    EXPECT_TRUE(viewer.GetWindow().IsWindowVisible());
+    viewer.Move(CRect(0, 0, 208, 208));
+    EXPECT_DOUBLE_EQ(viewer.GetWindow().GetFit().scale, 1.0);
+    viewer.SetCanEdit(false);
+    EXPECT_FALSE(viewer.IsCanEdit());
+
+    // The window's change events reach a director only once one is set.
+    CStringArray params;
+    params.Add("H");
+    EXPECT_FALSE(viewer.GetWindow().Change(params));
+    EXPECT_FALSE(viewer.SetDirect(nullptr));
+    CountingDirect director;
+    ASSERT_TRUE(viewer.SetDirect(&director));
+    EXPECT_TRUE(viewer.GetWindow().Change(params));
+    EXPECT_EQ(director.changes, 1);
+    EXPECT_EQ(viewer.GetWindow().GetParam(0), "H");
+    EXPECT_EQ(viewer.ShowWindow(false), 1);
+    EXPECT_FALSE(viewer.GetWindow().IsWindowVisible());
+    pv::ui::DestroyAllWindows();
+}
+
+}  // namespace

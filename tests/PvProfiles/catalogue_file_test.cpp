@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "catalogue_fixture.h"
 #include "mfc/exceptions.h"
 
@@ -115,12 +117,16 @@ TEST_F(CatalogueFile, SmallCatalogueLoadsBackIdentical) {
     EXPECT_EQ(Hex(TempDir::Read(ProjectFile())), Hex(kSmallCatalogue));
 }
 
-TEST_F(CatalogueFile, SaveDoesNotTruncateAnEarlierLongerFile) {
+TEST_F(CatalogueFile, SaveReplacesTheWholeFileAndLeavesNothingBeside) {
     const std::string tail = Bytes("AA BB CC");
     project_.Write("SectionFile.sf", kSmallCatalogue + tail);
     ASSERT_TRUE(PvSteelSecMgr::Load());
     ASSERT_TRUE(PvSteelSecMgr::Save());
-    EXPECT_EQ(TempDir::Read(ProjectFile()), kSmallCatalogue + tail);
+    EXPECT_EQ(Hex(TempDir::Read(ProjectFile())), Hex(kSmallCatalogue));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(project_.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"SectionFile.sf"});
 }
 
 TEST_F(CatalogueFile, MissingOrEmptyFileGivesAnEmptyLoadedCatalogue) {
@@ -156,9 +162,28 @@ TEST_F(CatalogueFile, KindsWithoutClassReadAsEmptySlots) {
     EXPECT_FALSE(root->pChildNodes);
 }
 
-TEST_F(CatalogueFile, DamagedFileRaisesTheArchiveException) {
-    project_.Write("SectionFile.sf", kSmallCatalogue.substr(0, 40));
-    EXPECT_THROW(PvSteelSecMgr::Load(), CArchiveException);
+TEST_F(CatalogueFile, DamagedFileIsReportedAndNeverSavedOver) {
+    const std::string damaged = kSmallCatalogue.substr(0, kSmallCatalogue.size() - 10);  // inside node 0
+    project_.Write("SectionFile.sf", damaged);
+    EXPECT_FALSE(PvSteelSecMgr::Load());
+    EXPECT_NE(PvSteelSecMgr::GetLoadError().Find("SectionFile.sf"), -1);
+    // What was read answers lookups, but the file keeps everything it holds.
+    const PvSteelSec* size = nullptr;
+    EXPECT_TRUE(PvSteelSecMgr::GetSection(SectionId(TypeId(-1, 0), 0), size));
+    EXPECT_FALSE(PvSteelSecMgr::IsWritable());
+    EXPECT_FALSE(PvSteelSecMgr::Save());
+    EXPECT_EQ(TempDir::Read(ProjectFile()), damaged);
+
+    // A whole file loaded again may be saved; so may a new, empty catalogue.
+    project_.Write("SectionFile.sf", kSmallCatalogue);
+    ASSERT_TRUE(PvSteelSecMgr::Load());
+    EXPECT_TRUE(PvSteelSecMgr::GetLoadError().IsEmpty());
+    EXPECT_TRUE(PvSteelSecMgr::Save());
+    project_.Write("SectionFile.sf", damaged);
+    EXPECT_FALSE(PvSteelSecMgr::Load());
+    std::filesystem::remove(ProjectFile());
+    EXPECT_FALSE(PvSteelSecMgr::Load());
+    EXPECT_TRUE(PvSteelSecMgr::Save());
 }
 
 TEST_F(CatalogueFile, SizeWhoseIdDoesNotFitItsSlotsIsDropped) {

@@ -22,6 +22,8 @@ protected:
     }
     void TearDown() override { PvSteelSecMgr::Clear(nullptr); }
 
+public:
+    // Building blocks, also for fixtures of their own.
     static PvSecTypeID NodeId(int node) {
         PvSecTypeID id;
         if (node >= 0) id.SetSecTypeId(0, static_cast<char>(node));
@@ -67,6 +69,7 @@ protected:
         return size;
     }
 
+protected:
     std::string ProjectFile() const { return project_.File("SectionFile.sf"); }
     std::string SystemFile() const { return system_.File("SectionFile.sf"); }
 

@@ -117,7 +117,13 @@ TEST_F(CatalogueLookup, FirstTypeOfAKindInSearchOrder) {
     ASSERT_TRUE(PvSteelSecMgr::GetSecTypeFromEnum(kSecEqualAngle, found));
     EXPECT_EQ(found, inRoot);
     EXPECT_FALSE(PvSteelSecMgr::GetSecTypeFromEnum(kSecGrating, found));
-    EXPECT_NE(inLow, nullptr);
+    // Every type of the kind is reachable, in the same order.
+    std::vector<PvSteelSecType*> all;
+    ASSERT_TRUE(PvSteelSecMgr::GetSecTypesFromEnum(kSecEqualAngle, all));
+    EXPECT_EQ(all, (std::vector<PvSteelSecType*>{inRoot, inHigh, inLow}));
+    all.clear();
+    EXPECT_FALSE(PvSteelSecMgr::GetSecTypesFromEnum(kSecGrating, all));
+    EXPECT_TRUE(all.empty());
 }
 
 TEST_F(CatalogueLookup, SizeWithEqualParameters) {

@@ -129,6 +129,15 @@ TEST_F(SystemCatalogue, WeldedKindsHaveTypesWithoutSizesThatUsersExtend) {
     }
 }
 
+TEST_F(SystemCatalogue, BothTypesOfTheMediumFlangeKindAreReachableByKind) {
+    std::vector<PvSteelSecType*> types;
+    ASSERT_TRUE(PvSteelSecMgr::GetSecTypesFromEnum(kSecRolledHMedium, types));
+    std::vector<std::string> prefixes;
+    for (const PvSteelSecType* type : types) prefixes.emplace_back(type->GetTypePreName());
+    EXPECT_EQ(prefixes, (std::vector<std::string>{"HM", "HT"}));
+    EXPECT_GT(SizeCount(*types.back()), 0);
+}
+
 TEST_F(SystemCatalogue, HoldsTheTypesAndGroupsThatTheUpgradeCarriesOver) {
     CString name;
     PvSteelSecType* type = nullptr;

@@ -163,6 +163,18 @@ TEST_F(LifeCycleTest, FailedOpenLeavesNoProjectOpen) {
     EXPECT_FALSE(PvSteelSecMgr::IsLoaded());
     EXPECT_FALSE(fs::exists(fs::path(noCatalogue).parent_path() / "SectionFile.sf"));
 
+    // A catalogue file cut short is said to be damaged, and nothing writes over it.
+    const std::string cut = WriteProject("cut", Minimal("Version=\"16\""));
+    const fs::path cutCatalogue = fs::path(cut).parent_path() / "SectionFile.sf";
+    const std::string whole = ReadFile(cutCatalogue.string());
+    ASSERT_GT(whole.size(), 100u);
+    std::ofstream(cutCatalogue, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 3);
+    EXPECT_FALSE(CIProject::Open(cut.c_str()));
+    ASSERT_FALSE(sink.Texts().empty());
+    EXPECT_NE(sink.Texts().back().find("截面库文件已损坏"), std::string::npos) << sink.Texts().back();
+    EXPECT_FALSE(PvSteelSecMgr::Save());
+    EXPECT_EQ(ReadFile(cutCatalogue.string()), whole.substr(0, whole.size() / 3));
+
     const std::string noStore = WriteProject("nostore", Minimal("Version=\"16\""));
     fs::remove(fs::path(noStore).parent_path() / "PvAttribStore.xml");
     EXPECT_FALSE(CIProject::Open(noStore.c_str()));

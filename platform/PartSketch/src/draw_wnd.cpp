@@ -27,13 +27,88 @@ void CDrawWnd::ZoomAll() {
     Invalidate();
 }
 
-BOOL CGjdViewer::Create(const CRect& rect, CWnd* parent, UINT id, bool visible) {
-    if (!window_.Create("DrawWndCtrl", "", WS_CHILD | (visible ? WS_VISIBLE : 0u), rect, parent, id)) return FALSE;
-    window_.SetDrawMode(2);
+void CDrawWnd::SetVarList(const CStringArray* texts) {
+    texts_.RemoveAll();
+    if (texts) texts_.Append(*texts);
+    Invalidate();
+}
+
+void CDrawWnd::GetVarList(CStringArray* texts) const {
+    if (!texts) return;
+    texts->RemoveAll();
+    texts->Append(texts_);
+}
+
+bool CDrawWnd::HighlightText(const CString& text) {
+    for (INT_PTR i = 0; i < texts_.GetSize(); ++i) {
+        if (texts_[i] != text) continue;
+        highlight_ = text;
+        Invalidate();
+        return true;
+    }
+    return false;
+}
+
+BOOL CGjdViewDirect::CtrlChange(CCtrlBase*) {
+    if (viewer_) viewer_->SaveData();
     return TRUE;
 }
 
-void CGjdViewer::Open() {
-    window_.ShowWindow(SW_SHOW);
-    if (!window_.OpenGjd(path_.str())) window_.ClearDoc();
+CGjdViewer::CGjdViewer() : window_(std::make_unique<CDrawWnd>()) {}
+
+CGjdViewer::~CGjdViewer() = default;
+
+int CGjdViewer::Create(const CRect& rect, CWnd* parent, UINT id, bool delaySave) {
+    delaySave_ = delaySave;
+    window_->Create("DrawWndCtrl", "", WS_CHILD | WS_VISIBLE, rect, parent, id);
+    window_->SetDrawMode(2);
+    return 1;
+}
+
+void CGjdViewer::SetWndData(const CStringArray& texts) {
+    texts_.RemoveAll();
+    texts_.Append(texts);
+}
+
+void CGjdViewer::GetWndData(CStringArray& texts) const { window_->GetVarList(&texts); }
+
+bool CGjdViewer::InitPic(const CString& path, CDrawWnd& window, const CStringArray* texts) {
+    window.ClearDoc();
+    if (!window.OpenGjd(path.str())) return false;
+    if (texts) window.SetVarList(texts);
+    window.AutoSize(true);
+    return true;
+}
+
+int CGjdViewer::Open() {
+    if (sectType_ != kShowPicture) {
+        if (window_->IsWindow()) window_->ShowWindow(SW_HIDE);
+        return 1;
+    }
+    if (!window_->IsWindow()) return 0;
+    window_->ShowWindow(SW_SHOW);
+    InitPic(path_, *window_, texts_.GetSize() > 0 ? &texts_ : nullptr);
+    window_->Invalidate(TRUE);
+    return 1;
+}
+
+void CGjdViewer::Move(const CRect& rect) {
+    window_->MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    window_->AutoSize(true);
+}
+
+int CGjdViewer::ShowWindow(bool show) {
+    if (!window_->IsWindow()) return 0;
+    window_->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (show) window_->Invalidate(TRUE);
+    return 1;
+}
+
+bool CGjdViewer::SetDirect(CGjdViewDirect* director) {
+    if (!director) return false;
+    director_ = director;
+    director->InitDrawWnd(window_.get());
+    window_->CCtrlBase::SetDirect(director);
+    director->SetCtrlMng(this);
+    return true;
 }

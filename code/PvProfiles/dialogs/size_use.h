@@ -1,0 +1,17 @@
+#pragma once
+// Whether components use sizes of the catalogue. Components keep a size by its stored
+// name, a user size's leading blank included, so every check asks with that name.
+
+#include "PvProfiles/SteelSecMgr.h"
+
+namespace pv::profiles {
+
+bool IsSizeUsed(const PvSteelSec& size, CString& usedBy);
+// The first size of the type, or of every type of the node an id names, that a
+// component uses; null when none is.
+const PvSteelSec* FirstUsedSize(const PvSteelSecType& type, CString& usedBy);
+const PvSteelSec* FirstUsedSizeOf(const PvSecTypeID& id, CString& usedBy);
+// '<name>截面已被"<path>"使用，不能删除' (or "不能修改" when not deleting).
+void ShowSizeInUse(const CString& sizeName, const CString& usedBy, bool deleting);
+
+}  // namespace pv::profiles
