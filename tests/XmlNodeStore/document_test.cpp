@@ -204,6 +204,9 @@ TEST_F(DocumentTest, AFailedReadLeavesAnEmptyUsableRoot) {
         {"truncated.xml", "<工程数据 classtype=\"T_0\"><钢结构 classtype=\"T_1\">"},
         {"empty.xml", ""},
         {"unknown-encoding.xml", "<?xml version=\"1.0\" encoding=\"EBCDIC-CP-US\"?><a/>"},
+        // A reference to a surrogate would be saved as bytes that are not UTF-8.
+        {"surrogate.xml", "<工程数据 classtype=\"T_0\" Version=\"&#xD800;\"/>"},
+        {"surrogate-text.xml", "<工程数据 classtype=\"T_0\">&#xDFFF;</工程数据>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
