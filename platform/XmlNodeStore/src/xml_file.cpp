@@ -20,20 +20,18 @@ namespace {
 class MalformedPartFinder : public pugi::xml_tree_walker {
 public:
     bool for_each(pugi::xml_node& node) override {
-        const std::string where = "element \"" + std::string(node.name()) + "\" at offset " +
-                                  std::to_string(node.offset_debug());
         if (!codepage::IsUtf8(node.value())) {
-            found = "a text in " + where + " refers to a code point that is no character";
+            found = "a text in " + Where(node.parent()) + " refers to a code point that is no character";
             return false;
         }
         std::unordered_set<std::string_view> names;
         for (const pugi::xml_attribute attribute : node.attributes()) {
             if (!names.insert(attribute.name()).second) {
-                found = where + " repeats the attribute \"" + attribute.name() + "\"";
+                found = Where(node) + " repeats the attribute \"" + attribute.name() + "\"";
                 return false;
             }
             if (!codepage::IsUtf8(attribute.value())) {
-                found = "the attribute \"" + std::string(attribute.name()) + "\" of " + where +
+                found = "the attribute \"" + std::string(attribute.name()) + "\" of " + Where(node) +
                         " refers to a code point that is no character";
                 return false;
             }
@@ -41,6 +39,11 @@ public:
         return true;
     }
     std::string found;
+
+private:
+    static std::string Where(const pugi::xml_node& element) {
+        return "element \"" + std::string(element.name()) + "\" at offset " + std::to_string(element.offset_debug());
+    }
 };
 
 }  // namespace
