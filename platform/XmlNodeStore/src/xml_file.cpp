@@ -16,10 +16,19 @@ namespace {
 // parser keeps both copies, and a node read from one copy would be written back from
 // the other), and a character reference to a code point that is no character (a
 // surrogate: the text would be saved as bytes that are not UTF-8, and the saved file
-// could not be read). Says which element and what, or nothing when all is well.
+// could not be read). Also a tree deeper than any document of the suite: every level
+// indents the lines below it (a deep file saves quadratic in size) and is one more
+// frame of the recursive node reads and writes. Says which element and what, or
+// nothing when all is well.
 class MalformedPartFinder : public pugi::xml_tree_walker {
 public:
+    static constexpr int kMaxDepth = 1000;
+
     bool for_each(pugi::xml_node& node) override {
+        if (depth() >= kMaxDepth) {
+            found = Where(node.parent()) + " is nested deeper than " + std::to_string(kMaxDepth) + " levels";
+            return false;
+        }
         if (!codepage::IsUtf8(node.value())) {
             found = "a text in " + Where(node.parent()) + " refers to a code point that is no character";
             return false;
