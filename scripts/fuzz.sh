@@ -19,6 +19,8 @@ name=$1
 seconds=$2
 shift 2
 [ -d "fuzz/$name" ] || { echo "fuzz.sh: no harness fuzz/$name" >&2; exit 2; }
+# libFuzzer takes 0 as "no limit".
+[[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz.sh: SECONDS must be a positive number" >&2; exit 2; }
 
 scripts/setup.sh --clang
 build_dir=${PV_FUZZ_BUILD_DIR:-build-fuzz}
@@ -51,12 +53,16 @@ export PV_REGISTRY_DIR="$sandbox/registry" HOME="$sandbox/home"
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
+# A harness may bring the tokens of its format (fuzz/NAME/tokens.dict).
+dictionary=()
+[ -f "fuzz/$name/tokens.dict" ] && dictionary=(-dict="fuzz/$name/tokens.dict")
+
 set +e
 started=$SECONDS
 "$build_dir/bin/fuzz_$name" "$corpus" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
   -detect_leaks=1 -print_final_stats=1 -close_fd_mask=1 \
-  -artifact_prefix="$findings/" "$@" 2>&1 | tee "$log" | grep -E '^(#[0-9]+ +(INITED|DONE|pulse))|ERROR|SUMMARY|fuzz check failed|Test unit written'
+  -artifact_prefix="$findings/" "${dictionary[@]}" "$@" 2>&1 | tee "$log" | grep -E '^(#[0-9]+ +(INITED|DONE|pulse))|ERROR|SUMMARY|fuzz check failed|Test unit written'
 status=${PIPESTATUS[0]}
 elapsed=$((SECONDS - started))
 set -e

@@ -36,9 +36,9 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 }
 
 // Whether a text read from a code page 936 file is written back as it was read.
-// Until every double-byte code converts both ways, one that does not is a fault of
-// the conversion (tested with it), not of the reader being fuzzed: harnesses of GBK
-// files skip such inputs.
+// Every byte sequence of a code page 936 text converts both ways, but a text an archive
+// holds in its wide form may have characters code page 936 cannot hold, and the writers
+// write code page 936: harnesses of such files skip those inputs.
 bool SurvivesCodePage936(std::string_view utf8);
 
 // Readers that report damage on std::cerr would flood the fuzzer's output: this

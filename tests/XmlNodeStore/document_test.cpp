@@ -199,11 +199,19 @@ TEST_F(DocumentTest, AFailedReadLeavesAnEmptyUsableRoot) {
         const char* name;
         const char* bytes;  // null: no file
     };
+    // Deeper than any document of the suite: each level would indent every line below it.
+    std::string tooDeep;
+    for (int level = 0; level <= 1000; ++level) tooDeep += "<a>";
+    for (int level = 0; level <= 1000; ++level) tooDeep += "</a>";
     const Case cases[] = {
         {"missing.xml", nullptr},
         {"truncated.xml", "<工程数据 classtype=\"T_0\"><钢结构 classtype=\"T_1\">"},
         {"empty.xml", ""},
         {"unknown-encoding.xml", "<?xml version=\"1.0\" encoding=\"EBCDIC-CP-US\"?><a/>"},
+        // A reference to a surrogate would be saved as bytes that are not UTF-8.
+        {"surrogate.xml", "<工程数据 classtype=\"T_0\" Version=\"&#xD800;\"/>"},
+        {"surrogate-text.xml", "<工程数据 classtype=\"T_0\">&#xDFFF;</工程数据>"},
+        {"too-deep.xml", tooDeep.c_str()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -238,6 +238,32 @@ TEST_F(RegistryTest, ADamagedFileIsReportedAndLeftAlone) {
     EXPECT_EQ(pv::test::TempDir::Read(MachineFile()), damaged);
 }
 
+// A key path has at most 512 levels, as on Windows: a deeper one in a file made reading
+// it take time that grew with the cube of its length.
+TEST_F(RegistryTest, KeyPathsHaveAtMost512Levels) {
+    const auto path = [](int levels) {
+        std::string text = "k";
+        for (int i = 1; i < levels; ++i) text += "\\k";
+        return text;
+    };
+    HKEY key = Create(HKEY_CURRENT_USER, path(511).c_str());
+    HKEY deepest = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(key, "k", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &deepest, nullptr), ERROR_SUCCESS);
+    HKEY tooDeep = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(deepest, "k", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &tooDeep, nullptr),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path(513).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &tooDeep,
+                              nullptr),
+              ERROR_INVALID_PARAMETER);
+    RegCloseKey(deepest);
+    RegCloseKey(key);
+
+    const std::string deepFile = "[" + path(4000) + "]\n";
+    dir_.Write("machine.reg", deepFile);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "k", 0, KEY_READ, &key), ERROR_BADDB);
+    EXPECT_EQ(pv::test::TempDir::Read(MachineFile()), deepFile);
+}
+
 TEST_F(RegistryTest, FolderFollowsTheEnvironment) {
     pv::test::TempDir other;
     const std::string folder = (other.path() / "nested" / "registry").string();

@@ -4,28 +4,55 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "win32/codepage.h"
 #include "win32/file_io.h"
 #include "win32/xml_text.h"
 
 namespace pv::xmlstore {
 namespace {
 
-// XML allows an attribute name once per element. The parser keeps every copy, and a
-// node read from one copy would be written back from another, so such a file is
-// refused as malformed. Says which element and attribute, or nothing when all is well.
-class RepeatedAttributeFinder : public pugi::xml_tree_walker {
+// What the parser lets through although XML does not allow it, and what the store
+// could not write back as it was read: an attribute given twice in one element (the
+// parser keeps both copies, and a node read from one copy would be written back from
+// the other), and a character reference to a code point that is no character (a
+// surrogate: the text would be saved as bytes that are not UTF-8, and the saved file
+// could not be read). Also a tree deeper than any document of the suite: every level
+// indents the lines below it (a deep file saves quadratic in size) and is one more
+// frame of the recursive node reads and writes. Says which element and what, or
+// nothing when all is well.
+class MalformedPartFinder : public pugi::xml_tree_walker {
 public:
+    static constexpr int kMaxDepth = 1000;
+
     bool for_each(pugi::xml_node& node) override {
+        if (depth() >= kMaxDepth) {
+            found = Where(node.parent()) + " is nested deeper than " + std::to_string(kMaxDepth) + " levels";
+            return false;
+        }
+        if (!codepage::IsUtf8(node.value())) {
+            found = "a text in " + Where(node.parent()) + " refers to a code point that is no character";
+            return false;
+        }
         std::unordered_set<std::string_view> names;
         for (const pugi::xml_attribute attribute : node.attributes()) {
-            if (names.insert(attribute.name()).second) continue;
-            found = "element \"" + std::string(node.name()) + "\" repeats the attribute \"" + attribute.name() +
-                    "\" at offset " + std::to_string(node.offset_debug());
-            return false;
+            if (!names.insert(attribute.name()).second) {
+                found = Where(node) + " repeats the attribute \"" + attribute.name() + "\"";
+                return false;
+            }
+            if (!codepage::IsUtf8(attribute.value())) {
+                found = "the attribute \"" + std::string(attribute.name()) + "\" of " + Where(node) +
+                        " refers to a code point that is no character";
+                return false;
+            }
         }
         return true;
     }
     std::string found;
+
+private:
+    static std::string Where(const pugi::xml_node& element) {
+        return "element \"" + std::string(element.name()) + "\" at offset " + std::to_string(element.offset_debug());
+    }
 };
 
 }  // namespace
@@ -54,10 +81,10 @@ FileReadResult ReadXmlFile(const std::string& nativePath, pugi::xml_document& do
         error = nativePath + ": no root element";
         return FileReadResult::Failed;
     }
-    RepeatedAttributeFinder repeated;
-    document.traverse(repeated);
-    if (!repeated.found.empty()) {
-        error = nativePath + ": " + repeated.found;
+    MalformedPartFinder malformed;
+    document.traverse(malformed);
+    if (!malformed.found.empty()) {
+        error = nativePath + ": " + malformed.found;
         return FileReadResult::Failed;
     }
     return FileReadResult::Loaded;

@@ -1,5 +1,6 @@
 #include "registry_hive.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "ascii_fold.h"
@@ -127,7 +128,7 @@ std::optional<RegistryHive> RegistryHive::Parse(std::string_view text, std::stri
         if (line.front() == '[') {
             if (line.back() != ']') return fail("a key line must end with ']'");
             const auto path = JoinKeyPath("", line.substr(1, line.size() - 2));
-            if (!path) return fail("empty component in key path");
+            if (!path) return fail("an empty component or too many levels in the key path");
             bool created = false;
             current = &hive.Create(*path, created);
             continue;
@@ -183,16 +184,20 @@ RegistryKey* RegistryHive::Find(std::string_view path) {
 }
 
 RegistryKey& RegistryHive::Create(std::string_view path, bool& created) {
-    created = false;
+    // The key first, then each missing parent from the nearest up: a key that exists
+    // has all of its parents, so the walk ends at the first one found. Reading a file,
+    // which names parents before their sub-keys, costs one lookup a key.
     RegistryKey* key = nullptr;
-    // Every prefix that ends before a "\" is a parent; the whole path is the key.
-    for (std::size_t cut = path.find('\\');; cut = path.find('\\', cut + 1)) {
-        const std::string_view prefix = path.substr(0, cut);
+    for (std::string_view prefix = path;;) {
         auto [it, inserted] = keys_.try_emplace(LowerAscii(prefix));
         if (inserted) it->second.path = std::string(prefix);
-        created = inserted;
-        key = &it->second;
-        if (cut == std::string_view::npos) break;
+        if (!key) {
+            key = &it->second;
+            created = inserted;
+        }
+        const std::size_t cut = prefix.rfind('\\');
+        if (!inserted || cut == std::string_view::npos) break;
+        prefix = prefix.substr(0, cut);
     }
     return *key;
 }
@@ -208,13 +213,15 @@ void RegistryHive::Erase(std::string_view path) { keys_.erase(LowerAscii(path));
 std::optional<std::string> JoinKeyPath(std::string_view base, std::string_view subKey) {
     if (!subKey.empty() && subKey.back() == '\\') subKey.remove_suffix(1);
     if (subKey.empty()) return std::string(base);
+    std::size_t levels = base.empty() ? 0 : static_cast<std::size_t>(std::count(base.begin(), base.end(), '\\')) + 1;
     std::size_t start = 0;
-    for (;;) {
+    for (;; ++levels) {
         const std::size_t cut = subKey.find('\\', start);
         if (cut == start || start == subKey.size()) return std::nullopt;
         if (cut == std::string_view::npos) break;
         start = cut + 1;
     }
+    if (levels + 1 > kMaxKeyLevels) return std::nullopt;
     return base.empty() ? std::string(subKey) : std::string(base) + "\\" + std::string(subKey);
 }
 

@@ -54,8 +54,12 @@ private:
     std::map<std::string, RegistryKey> keys_;  // by lower-cased path
 };
 
+// As on Windows, a key path has at most this many levels.
+constexpr std::size_t kMaxKeyLevels = 512;
+
 // Joins a key path and a sub-key as the registry does ("a" + "b\c" -> "a\b\c").
-// A single trailing "\" is allowed; an empty component is not (nothing returned).
+// A single trailing "\" is allowed; an empty component is not, nor a path of more
+// than kMaxKeyLevels levels (nothing returned).
 std::optional<std::string> JoinKeyPath(std::string_view base, std::string_view subKey);
 
 }  // namespace pv::win32
