@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pvfinder {
+
+// gjsc: erases the steel members the user selects.
+void DeleteMembers();
+// glqi: highlights the steel members of the previous selection and shows their names.
+void HighlightPrevious();
+
+}  // namespace pvfinder

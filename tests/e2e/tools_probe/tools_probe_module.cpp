@@ -1,0 +1,178 @@
+// A module of probe commands for the selection, layer and search tools: it places
+// members with a stand-in body whose extents are a box around the member's line (so
+// that picks and windows find them), lists the members with their layers and
+// highlights, and runs the member selection with settings from the script.
+#include <algorithm>
+
+#include "PvBaseTools/PVLayerFun.h"
+#include "PvBaseTools/SpecialSelect.h"
+#include "PvEntities/Body.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvToolbox/DbTools.h"
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/extents.h"
+#include "acdb/host_services.h"
+#include "acdb/layer_table.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/line.h"
+#include "aced/command_stack.h"
+#include "aced/editor_input.h"
+#include "aced/system_variables.h"
+#include "acrx/acut.h"
+#include "acrx/dynamic_linker.h"
+#include "acrx/result_codes.h"
+
+namespace {
+
+constexpr const char* kGroup = "TOOLSPROBE";
+
+// Extents: the member's line grown by 50 on every side.
+class BoxBody : public PvBody {
+public:
+    BoxBody(PvSteelData* owner, const AcGePoint3d& a, const AcGePoint3d& b) : PvBody(owner) {
+        const AcGeVector3d grow(50, 50, 50);
+        box_.set(AcGePoint3d(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)) - grow,
+                 AcGePoint3d(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)) + grow);
+    }
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override {
+        extents = box_;
+        return Acad::eOk;
+    }
+
+private:
+    AcDbExtents box_;
+};
+
+// A bar with the box body; filed and listed as the bar it is.
+class BoxedBar : public PvProfiledBar {
+public:
+    BoxedBar(const AcGePoint3d& a, const AcGePoint3d& b) { SetBody(new BoxBody(this, a, b)); }
+};
+
+void placeMember() {
+    char name[256] = {};
+    int kind = 0;
+    ads_point a, b;
+    if (acedGetString(1, "\nAttribute name: ", name, sizeof name) != RTNORM || acedGetInt("\nKind: ", &kind) != RTNORM ||
+        acedGetPoint(nullptr, "\nStart: ", a) != RTNORM || acedGetPoint(a, "\nEnd: ", b) != RTNORM) {
+        return;
+    }
+    const AcGePoint3d start(a[0], a[1], a[2]), end(b[0], b[1], b[2]);
+    auto* bar = new BoxedBar(start, end);
+    bar->SetAttName(name);
+    bar->SetKind(static_cast<Object::Kind>(kind));
+    auto* pos = new ObjXBLIPos();
+    const AcDbLine path(start, end);
+    pos->SetCurve(&path);
+    bar->SetObjectPos(pos);
+    const CString layer = CPVLayerFun::GetLayerByObjName(name, "", true, 0);
+    if (!layer.IsEmpty()) bar->setLayer(layer);
+    AcDbObjectId id;
+    if (addToModelSpace(id, bar) != Acad::eOk) {
+        delete bar;
+        acutPrintf("member not added\n");
+        return;
+    }
+    acutPrintf("member %s on \"%s\"\n", id.handle().asciiText().c_str(), layer.GetString());
+}
+
+void listMembers() {
+    AcDbBlockTableRecord* space = nullptr;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        ACHAR* layer = entity->layer();
+        acutPrintf("%s \"%s\" on \"%s\"%s%s\n", id.handle().asciiText().c_str(),
+                   PvSteelData::cast(entity) ? PvSteelData::cast(entity)->GetAttName().GetString() : "-", layer,
+                   entity->isHighlighted() ? " highlighted" : "",
+                   entity->visibility() == AcDb::kInvisible ? " invisible" : "");
+        acutDelString(layer);
+        entity->close();
+    }
+}
+
+void listLayers() {
+    AcDbLayerTable* table = nullptr;
+    if (acdbHostApplicationServices()->workingDatabase()->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return;
+    AcDbLayerTableIterator* it = nullptr;
+    table->newIterator(it);
+    for (; !it->done(); it->step()) {
+        AcDbLayerTableRecord* record = nullptr;
+        if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
+        acutPrintf("layer \"%s\" colour %d%s\n", record->name().c_str(), record->color().colorIndex(),
+                   record->isOff() ? " off" : "");
+        record->close();
+    }
+    delete it;
+    table->close();
+}
+
+CString modeMacro() {
+    resbuf value;
+    if (acedGetVar("MODEMACRO", &value) != RTNORM) return CString();
+    CString text(value.resval.rstring);
+    acutDelString(value.resval.rstring);
+    return text;
+}
+
+// Runs a selection: kind, maximum, style bits, user keywords, error prompt, detail indexes.
+void runSelection() {
+    int kind = -1, maximum = 0, style = 0;
+    char keywords[256] = {}, error[256] = {}, details[256] = {};
+    if (acedGetInt("\nKind: ", &kind) != RTNORM || acedGetInt("\nMaximum: ", &maximum) != RTNORM ||
+        acedGetInt("\nStyle: ", &style) != RTNORM ||
+        acedGetString(1, "\nKeywords: ", keywords, sizeof keywords) != RTNORM ||
+        acedGetString(1, "\nError prompt: ", error, sizeof error) != RTNORM ||
+        acedGetString(1, "\nDetail indexes: ", details, sizeof details) != RTNORM) {
+        return;
+    }
+    {
+        SpecialSelect select(kind, nullptr, 0.0, maximum);
+        select.SetSelStyle(style);
+        select.SetUserKeyWord(keywords);
+        select.SetErrorPrompt(error);
+        if (*details != '\0') select.SetDetailIndex(details);
+        select.SetPrompt("\n选择构件:");
+        const int result = select.doIt();
+        acutPrintf("\nresult %d kind %d cancelled %d entered %d keyword \"%s\"\nselected:", result,
+                   select.GetKind(), select.IfUserCancel() ? 1 : 0, select.IfEntered() ? 1 : 0,
+                   select.GetUserKeyWord().GetString());
+        const AcDbObjectIdArray ids = select.GetObjIdArray();
+        for (int i = 0; i < ids.length(); ++i) acutPrintf(" %s", ids[i].handle().asciiText().c_str());
+        acutPrintf("\nstatus \"%s\"\n", modeMacro().GetString());
+        listMembers();
+    }
+    acutPrintf("status after \"%s\"\n", modeMacro().GetString());
+    listMembers();
+}
+
+void countByName() {
+    char name[256] = {};
+    if (acedGetString(1, "\nName: ", name, sizeof name) != RTNORM) return;
+    SpecialSelect select;
+    acutPrintf("count %d\n", select.GetNumByName(name));
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
+                                                                                  void* appId) {
+    if (msg == AcRx::kInitAppMsg) {
+        acrxDynamicLinker->unlockApplication(appId);
+        acrxDynamicLinker->registerAppMDIAware(appId);
+        acedRegCmds->addCommand(kGroup, "PVMEMBER", "PVMEMBER", ACRX_CMD_MODAL, placeMember);
+        acedRegCmds->addCommand(kGroup, "PVLIST", "PVLIST", ACRX_CMD_MODAL, listMembers);
+        acedRegCmds->addCommand(kGroup, "PVLAYERS", "PVLAYERS", ACRX_CMD_MODAL, listLayers);
+        acedRegCmds->addCommand(kGroup, "PVSELECT", "PVSELECT", ACRX_CMD_MODAL, runSelection);
+        acedRegCmds->addCommand(kGroup, "PVCOUNT", "PVCOUNT", ACRX_CMD_MODAL, countByName);
+    } else if (msg == AcRx::kUnloadAppMsg) {
+        acedRegCmds->removeGroup(kGroup);
+    }
+    return AcRx::kRetOK;
+}
