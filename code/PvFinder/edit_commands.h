@@ -6,5 +6,7 @@ namespace pvfinder {
 void DeleteMembers();
 // glqi: highlights the steel members of the previous selection and shows their names.
 void HighlightPrevious();
+// pyfz: offset copies of beams, braces, purlins and ties.
+void OffsetCopy();
 
 }  // namespace pvfinder

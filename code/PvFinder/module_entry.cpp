@@ -12,6 +12,7 @@ constexpr const char* kGroup = "PvFinder";
 void initApp(void* appId) {
     acrxDynamicLinker->unlockApplication(appId);
     acrxDynamicLinker->registerAppMDIAware(appId);
+    acedRegCmds->addCommand(kGroup, "_pyfz", "pyfz", ACRX_CMD_TRANSPARENT, pvfinder::OffsetCopy);
     acedRegCmds->addCommand(kGroup, "_gjsc", "gjsc", ACRX_CMD_TRANSPARENT, pvfinder::DeleteMembers);
     acedRegCmds->addCommand(kGroup, "_glqi", "glqi", ACRX_CMD_TRANSPARENT, pvfinder::HighlightPrevious);
 }

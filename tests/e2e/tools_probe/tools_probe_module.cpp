@@ -3,6 +3,7 @@
 // that picks and windows find them), lists the members with their layers and
 // highlights, and runs the member selection with settings from the script.
 #include <algorithm>
+#include <memory>
 
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvBaseTools/SpecialSelect.h"
@@ -88,10 +89,16 @@ void listMembers() {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         ACHAR* layer = entity->layer();
-        acutPrintf("%s \"%s\" on \"%s\"%s%s\n", id.handle().asciiText().c_str(),
-                   PvSteelData::cast(entity) ? PvSteelData::cast(entity)->GetAttName().GetString() : "-", layer,
-                   entity->isHighlighted() ? " highlighted" : "",
+        const PvSteelData* steel = PvSteelData::cast(entity);
+        acutPrintf("%s \"%s\" on \"%s\"%s%s", id.handle().asciiText().c_str(),
+                   steel ? steel->GetAttName().GetString() : "-", layer, entity->isHighlighted() ? " highlighted" : "",
                    entity->visibility() == AcDb::kInvisible ? " invisible" : "");
+        const auto* pos = steel ? dynamic_cast<const ObjProfilePos*>(steel->GetObjectPos()) : nullptr;
+        if (const std::unique_ptr<AcDbLine> path(pos ? pos->GetCurveClone() : nullptr); path) {
+            acutPrintf(" kind %d path %g,%g -> %g,%g", static_cast<int>(steel->GetKind()), path->startPoint().x,
+                       path->startPoint().y, path->endPoint().x, path->endPoint().y);
+        }
+        acutPrintf("\n");
         acutDelString(layer);
         entity->close();
     }
