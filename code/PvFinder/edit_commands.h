@@ -8,5 +8,7 @@ void DeleteMembers();
 void HighlightPrevious();
 // pyfz: offset copies of beams, braces, purlins and ties.
 void OffsetCopy();
+// mcgh: another attribute name of the group for the selected members.
+void RenameMembers();
 
 }  // namespace pvfinder

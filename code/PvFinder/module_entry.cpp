@@ -13,6 +13,7 @@ void initApp(void* appId) {
     acrxDynamicLinker->unlockApplication(appId);
     acrxDynamicLinker->registerAppMDIAware(appId);
     acedRegCmds->addCommand(kGroup, "_pyfz", "pyfz", ACRX_CMD_TRANSPARENT, pvfinder::OffsetCopy);
+    acedRegCmds->addCommand(kGroup, "_mcgh", "mcgh", ACRX_CMD_TRANSPARENT, pvfinder::RenameMembers);
     acedRegCmds->addCommand(kGroup, "_gjsc", "gjsc", ACRX_CMD_TRANSPARENT, pvfinder::DeleteMembers);
     acedRegCmds->addCommand(kGroup, "_glqi", "glqi", ACRX_CMD_TRANSPARENT, pvfinder::HighlightPrevious);
 }
