@@ -1,5 +1,8 @@
 #pragma once
 
+#include "acge/point3d.h"
+#include "mfc/cstring.h"
+
 namespace pvfinder {
 
 // gjsc: erases the steel members the user selects.
@@ -10,5 +13,10 @@ void HighlightPrevious();
 void OffsetCopy();
 // mcgh: another attribute name of the group for the selected members.
 void RenameMembers();
+// rptsearch, rbbsearch: reverse lookups from the component manager and the report.
+void LookupForComponentManager();
+void LookupForReport();
+// The zoom command that shows the box with a margin.
+CString ZoomCommand(const AcGePoint3d& min, const AcGePoint3d& max);
 
 }  // namespace pvfinder

@@ -16,6 +16,9 @@ void initApp(void* appId) {
     acedRegCmds->addCommand(kGroup, "_mcgh", "mcgh", ACRX_CMD_TRANSPARENT, pvfinder::RenameMembers);
     acedRegCmds->addCommand(kGroup, "_gjsc", "gjsc", ACRX_CMD_TRANSPARENT, pvfinder::DeleteMembers);
     acedRegCmds->addCommand(kGroup, "_glqi", "glqi", ACRX_CMD_TRANSPARENT, pvfinder::HighlightPrevious);
+    acedRegCmds->addCommand(kGroup, "_rbbsearch", "rbbsearch", ACRX_CMD_TRANSPARENT, pvfinder::LookupForReport);
+    acedRegCmds->addCommand(kGroup, "_rptsearch", "rptsearch", ACRX_CMD_TRANSPARENT,
+                            pvfinder::LookupForComponentManager);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // highlights, and runs the member selection with settings from the script.
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvBaseTools/SpecialSelect.h"
@@ -11,6 +13,10 @@
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvToolbox/DbTools.h"
+#include "PvToolbox/LayerView.h"
+#include "ScratchStore/SearchData.h"
+#include "ShareFacts/ComData.h"
+#include "mfc/dialog_driver.h"
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/extents.h"
@@ -20,6 +26,7 @@
 #include "acdbgeom/line.h"
 #include "aced/command_stack.h"
 #include "aced/editor_input.h"
+#include "aced/selection.h"
 #include "aced/system_variables.h"
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
@@ -166,6 +173,53 @@ void countByName() {
     acutPrintf("count %d\n", select.GetNumByName(name));
 }
 
+// Writes the project's exchange file as the component manager does: one handle, name
+// and kind a line ("A GZ1 钢结构\柱"), until an empty line.
+void writeLookupFile() {
+    CStringArray lookup;
+    for (;;) {
+        char line[256] = {};
+        if (acedGetString(1, "\nHandle name kind: ", line, sizeof line) != RTNORM || *line == '\0') break;
+        CStringArray words;
+        CGlobl_Fun::StrToStrAry(line, " ", words);
+        for (int i = 0; i < words.GetSize(); ++i) lookup.Add(words[i]);
+    }
+    const CString path = CComData::GetComParPrjDir() + "\\TempFile.xml";
+    acutPrintf("%s\n", CGet_SearchData::Set_Data(path, "", lookup, CStringArray()) ? "written" : "not written");
+}
+
+// Acts on the newest window of a template: "dump", "ok" or "cancel".
+void driveWindow() {
+    int id = 0;
+    char action[64] = {};
+    if (acedGetInt("\nTemplate: ", &id) != RTNORM || acedGetString(0, "\nAction: ", action, sizeof action) != RTNORM) {
+        return;
+    }
+    std::optional<pv::ui::DialogDriver> window = pv::ui::DialogDriver::Find(static_cast<UINT>(id));
+    if (!window) {
+        acutPrintf("no window %d\n", id);
+        return;
+    }
+    const std::string what = action;
+    if (what == "dump") acutPrintf("%s", window->Dump().c_str());
+    if (what == "ok") window->Ok();
+    if (what == "cancel") window->Cancel();
+}
+
+// Stands in for the command that shows the component manager.
+void showComponentManager() { acutPrintf("component manager shown\n"); }
+
+void hideMember() {
+    ads_name picked;
+    ads_point point;
+    AcDbObjectId id;
+    if (acedEntSel("\nHide: ", picked, point) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk) return;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return;
+    entity->setVisibility(AcDb::kInvisible);
+    entity->close();
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
@@ -178,6 +232,10 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "PVLAYERS", "PVLAYERS", ACRX_CMD_MODAL, listLayers);
         acedRegCmds->addCommand(kGroup, "PVSELECT", "PVSELECT", ACRX_CMD_MODAL, runSelection);
         acedRegCmds->addCommand(kGroup, "PVCOUNT", "PVCOUNT", ACRX_CMD_MODAL, countByName);
+        acedRegCmds->addCommand(kGroup, "PVLOOKUPFILE", "PVLOOKUPFILE", ACRX_CMD_MODAL, writeLookupFile);
+        acedRegCmds->addCommand(kGroup, "PVWINDOW", "PVWINDOW", ACRX_CMD_MODAL, driveWindow);
+        acedRegCmds->addCommand(kGroup, "PVHIDE", "PVHIDE", ACRX_CMD_MODAL, hideMember);
+        acedRegCmds->addCommand(kGroup, "GJFA", "GJFA", ACRX_CMD_MODAL, showComponentManager);
     } else if (msg == AcRx::kUnloadAppMsg) {
         acedRegCmds->removeGroup(kGroup);
     }
