@@ -3,6 +3,7 @@
 // that picks and windows find them), lists the members with their layers and
 // highlights, and runs the member selection with settings from the script.
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,12 @@
 #include "PvToolbox/DbTools.h"
 #include "PvToolbox/LayerView.h"
 #include "ScratchStore/SearchData.h"
+#include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
+#include "aced/main_frame.h"
+#include "mfc/control_bar.h"
+#include "win32/paths.h"
+#include "win32/profile.h"
 #include "mfc/dialog_driver.h"
 #include "acdb/block_table.h"
 #include "acdb/database.h"
@@ -220,6 +226,45 @@ void hideMember() {
     entity->close();
 }
 
+BOOL FindBar(HWND window, LPARAM found) {
+    CString text;
+    CWnd::FromHandle(window)->GetWindowText(text);
+    if (text != "构件显示控制") return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+CString SettingsFile() { return CISysdata::GetPVSysDir() + "\\sysoption.ini"; }
+
+// Acts on the display-control bar: "dump", "click <tree path>", "close" (its own
+// close command), "ini" (prints [PartBar] Show), "clearini".
+void driveBar() {
+    char line[256] = {};
+    if (acedGetString(1, "\nBar: ", line, sizeof line) != RTNORM) return;
+    const std::string action = line;
+    if (action == "ini") {
+        char value[16] = {};
+        GetPrivateProfileString("PartBar", "Show", "(none)", value, sizeof value, SettingsFile());
+        acutPrintf("[PartBar] Show=%s\n", value);
+        return;
+    }
+    if (action == "clearini") {
+        std::remove(pv::path::ToNative(SettingsFile().view()).c_str());
+        return;
+    }
+    HWND bar = nullptr;
+    EnumChildWindows(acedGetAcadFrame()->GetSafeHwnd(), FindBar, reinterpret_cast<LPARAM>(&bar));
+    if (bar == nullptr) {
+        acutPrintf("no bar\n");
+        return;
+    }
+    CWnd* window = CWnd::FromHandle(bar);
+    pv::ui::DialogDriver driver(*window);
+    if (action == "dump") acutPrintf("%s%s", window->IsWindowVisible() ? "shown\n" : "hidden\n", driver.Dump().c_str());
+    if (action == "close") window->SendMessage(WM_COMMAND, 10001, 0);
+    if (action.rfind("click ", 0) == 0) driver.ClickItem("55555", action.substr(6));
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
@@ -236,6 +281,9 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "PVWINDOW", "PVWINDOW", ACRX_CMD_MODAL, driveWindow);
         acedRegCmds->addCommand(kGroup, "PVHIDE", "PVHIDE", ACRX_CMD_MODAL, hideMember);
         acedRegCmds->addCommand(kGroup, "GJFA", "GJFA", ACRX_CMD_MODAL, showComponentManager);
+        acedRegCmds->addCommand(kGroup, "PVBAR", "PVBAR", ACRX_CMD_MODAL, driveBar);
+        // The bar ignores clicks while this command runs.
+        acedRegCmds->addCommand(kGroup, "DIMALIGNED", "DIMALIGNED", ACRX_CMD_MODAL, driveBar);
     } else if (msg == AcRx::kUnloadAppMsg) {
         acedRegCmds->removeGroup(kGroup);
     }
