@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "PvAttribPlus/ObjectAtt.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvBaseTools/SpecialSelect.h"
 #include "PvEntities/Body.h"
@@ -172,6 +173,13 @@ void runSelection() {
     listMembers();
 }
 
+// Prints the detail index of a detail path, for the selection's detail lists.
+void detailIndex() {
+    char path[256] = {};
+    if (acedGetString(1, "\nDetail path: ", path, sizeof path) != RTNORM) return;
+    acutPrintf("detail index \"%s\"\n", CIObjectAtt::getDetailIndexPath(path).GetString());
+}
+
 void countByName() {
     char name[256] = {};
     if (acedGetString(1, "\nName: ", name, sizeof name) != RTNORM) return;
@@ -277,6 +285,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "PVLAYERS", "PVLAYERS", ACRX_CMD_MODAL, listLayers);
         acedRegCmds->addCommand(kGroup, "PVSELECT", "PVSELECT", ACRX_CMD_MODAL, runSelection);
         acedRegCmds->addCommand(kGroup, "PVCOUNT", "PVCOUNT", ACRX_CMD_MODAL, countByName);
+        acedRegCmds->addCommand(kGroup, "PVDETAILINDEX", "PVDETAILINDEX", ACRX_CMD_MODAL, detailIndex);
         acedRegCmds->addCommand(kGroup, "PVLOOKUPFILE", "PVLOOKUPFILE", ACRX_CMD_MODAL, writeLookupFile);
         acedRegCmds->addCommand(kGroup, "PVWINDOW", "PVWINDOW", ACRX_CMD_MODAL, driveWindow);
         acedRegCmds->addCommand(kGroup, "PVHIDE", "PVHIDE", ACRX_CMD_MODAL, hideMember);
