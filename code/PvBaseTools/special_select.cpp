@@ -76,7 +76,10 @@ struct SpecialSelect::PassState {
 };
 
 SpecialSelect::SpecialSelect(int kind, const AcDbExtents* extents, double tolerance, int maximum)
-    : maximum_(maximum), tolerance_(tolerance), savedStatus_(GetModeMacro()) {
+    : SpecialSelect(Rules::kSystem, kind, extents, tolerance, maximum) {}
+
+SpecialSelect::SpecialSelect(Rules rules, int kind, const AcDbExtents* extents, double tolerance, int maximum)
+    : maximum_(maximum), tolerance_(tolerance), savedStatus_(GetModeMacro()), rules_(rules) {
     if (extents != nullptr) extents_ = new AcDbExtents(*extents);
     if (kind > 0) kinds_.Add(kind);
 }
@@ -175,7 +178,7 @@ int SpecialSelect::doIt() {
                 addMode_ = true;
             } else if (keyword_ == "r" && (style_ & 0x80) == 0) {
                 addMode_ = false;
-                acutPrintf("\n已转为移除状态\n");
+                if (rules_ == Rules::kSystem) acutPrintf("\n已转为移除状态\n");
             } else if (keyword_ == "s" && (style_ & 0x40) == 0) {
                 pass.sameName = true;
                 acutPrintf("\n已转为选择相同名称状态\n");
@@ -288,6 +291,7 @@ bool SpecialSelect::Accept(const AcDbObjectId& id, PassState& pass) {
     }
     if ((style_ & 0x100) != 0 && cls != pass.firstClass) return false;
     if ((style_ & 0x200) != 0 && name != pass.firstName) return false;
+    if (rules_ == Rules::kNameOnly) return !pass.sameName || (!pass.firstName.IsEmpty() && name == pass.firstName);
     if ((style_ & 0x10) != 0 && details_.GetSize() > 0) {
         if (!Holds(details_, detail)) return false;
     } else if (detail != firstDetail_) {
@@ -314,7 +318,9 @@ CString SpecialSelect::GetKindName() const {
 void SpecialSelect::ShowAddStatus() const {
     if (maximum_ == 1) return;
     CString mode("<");
-    if ((style_ & 0x80) == 0) {
+    if ((style_ & 0x80) == 0 && rules_ == Rules::kNameOnly) {
+        mode.Format("<%s(%s)", addMode_ ? "移除" : "增加", addMode_ ? "R" : "A");
+    } else if ((style_ & 0x80) == 0) {
         if (addMode_) {
             mode.Format("%s<按%s键切换到(%s)状态", "<-<-增加", "R", "移除");
         } else {

@@ -57,6 +57,12 @@ public:
     static bool GetObjBaseObjKind(const AcDbObjectId& id, AcDbObjectId& baseId, int& kind, CString& attName);
     static void HightLightAsighObject(const AcDbObjectId& id, bool on);
 
+protected:
+    // The twin's rules: no system or kind rule, keyword F only ends the same-name rule,
+    // a shorter status text and no message on R.
+    enum class Rules { kSystem, kNameOnly };
+    SpecialSelect(Rules rules, int kind, const AcDbExtents* extents, double tolerance, int maximum);
+
 private:
     struct PassState;
     bool Accept(const AcDbObjectId& id, PassState& pass);
@@ -89,4 +95,40 @@ private:
     bool entered_ = false;
     int firstKind_ = -1;
     CString firstDetail_;
+    Rules rules_ = Rules::kSystem;
+};
+
+// The twin of SpecialSelect whose same-name rule is its only rule beyond the filters.
+class PVBASETOOLS_EXPORT SpecialSelect1 : private SpecialSelect {
+public:
+    SpecialSelect1(int kind = -1, const AcDbExtents* extents = nullptr, double tolerance = 0.0, int maximum = 0)
+        : SpecialSelect(Rules::kNameOnly, kind, extents, tolerance, maximum) {}
+
+    using SpecialSelect::AppendDetailIndex;
+    using SpecialSelect::AppendSelectArea;
+    using SpecialSelect::AppendUnDetailIndex;
+    using SpecialSelect::doAll;
+    using SpecialSelect::doAllSelect;
+    using SpecialSelect::doIt;
+    using SpecialSelect::GetKind;
+    using SpecialSelect::GetNumByName;
+    using SpecialSelect::GetObjBaseObjKind;
+    using SpecialSelect::GetObjIdArray;
+    using SpecialSelect::GetSelStyle;
+    using SpecialSelect::GetUserKeyWord;
+    using SpecialSelect::HightLightAsighObject;
+    using SpecialSelect::ObjKind;
+    using SpecialSelect::SetDetailIndex;
+    using SpecialSelect::SetErrorPrompt;
+    using SpecialSelect::SetExtents;
+    using SpecialSelect::SetObjKind;
+    using SpecialSelect::SetPrompt;
+    using SpecialSelect::SetSelectArea;
+    using SpecialSelect::SetSelMaxNo;
+    using SpecialSelect::SetSelStyle;
+    using SpecialSelect::SetSpecIndex;
+    using SpecialSelect::SetUnDetailIndex;
+    using SpecialSelect::SetUnObjKind;
+    using SpecialSelect::SetUnSpecIndex;
+    using SpecialSelect::SetUserKeyWord;
 };

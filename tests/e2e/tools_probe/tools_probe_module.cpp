@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "PvAttribPlus/ObjectAtt.h"
 #include "PvBaseTools/PVLayerFun.h"
@@ -143,6 +144,7 @@ CString modeMacro() {
 }
 
 // Runs a selection: kind, maximum, style bits, user keywords, error prompt, detail indexes.
+template <typename Select>
 void runSelection() {
     int kind = -1, maximum = 0, style = 0;
     char keywords[256] = {}, error[256] = {}, details[256] = {};
@@ -154,16 +156,18 @@ void runSelection() {
         return;
     }
     {
-        SpecialSelect select(kind, nullptr, 0.0, maximum);
+        Select select(kind, nullptr, 0.0, maximum);
         select.SetSelStyle(style);
         select.SetUserKeyWord(keywords);
         select.SetErrorPrompt(error);
         if (*details != '\0') select.SetDetailIndex(details);
         select.SetPrompt("\n选择构件:");
         const int result = select.doIt();
-        acutPrintf("\nresult %d kind %d cancelled %d entered %d keyword \"%s\"\nselected:", result,
-                   select.GetKind(), select.IfUserCancel() ? 1 : 0, select.IfEntered() ? 1 : 0,
-                   select.GetUserKeyWord().GetString());
+        acutPrintf("\nresult %d kind %d", result, select.GetKind());
+        if constexpr (std::is_same_v<Select, SpecialSelect>) {
+            acutPrintf(" cancelled %d entered %d", select.IfUserCancel() ? 1 : 0, select.IfEntered() ? 1 : 0);
+        }
+        acutPrintf(" keyword \"%s\"\nselected:", select.GetUserKeyWord().GetString());
         const AcDbObjectIdArray ids = select.GetObjIdArray();
         for (int i = 0; i < ids.length(); ++i) acutPrintf(" %s", ids[i].handle().asciiText().c_str());
         acutPrintf("\nstatus \"%s\"\n", modeMacro().GetString());
@@ -283,7 +287,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "PVMEMBER", "PVMEMBER", ACRX_CMD_MODAL, placeMember);
         acedRegCmds->addCommand(kGroup, "PVLIST", "PVLIST", ACRX_CMD_MODAL, listMembers);
         acedRegCmds->addCommand(kGroup, "PVLAYERS", "PVLAYERS", ACRX_CMD_MODAL, listLayers);
-        acedRegCmds->addCommand(kGroup, "PVSELECT", "PVSELECT", ACRX_CMD_MODAL, runSelection);
+        acedRegCmds->addCommand(kGroup, "PVSELECT", "PVSELECT", ACRX_CMD_MODAL, runSelection<SpecialSelect>);
+        acedRegCmds->addCommand(kGroup, "PVSELECT1", "PVSELECT1", ACRX_CMD_MODAL, runSelection<SpecialSelect1>);
         acedRegCmds->addCommand(kGroup, "PVCOUNT", "PVCOUNT", ACRX_CMD_MODAL, countByName);
         acedRegCmds->addCommand(kGroup, "PVDETAILINDEX", "PVDETAILINDEX", ACRX_CMD_MODAL, detailIndex);
         acedRegCmds->addCommand(kGroup, "PVLOOKUPFILE", "PVLOOKUPFILE", ACRX_CMD_MODAL, writeLookupFile);
