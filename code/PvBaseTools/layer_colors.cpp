@@ -2,6 +2,7 @@
 #include <map>
 
 #include "PvAttribStore/AttData.h"
+#include "PvBaseTools/LayerWalk.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvProjectStore/Project.h"
 #include "PvProjectStore/SysCode.h"
@@ -21,28 +22,15 @@ CString Upper(CString text) {
 // or a negative value to leave it. False when the table cannot be opened.
 template <typename ColorOf>
 bool Recolor(AcDbDatabase* db, ColorOf colorOf) {
-    AcDbLayerTable* table = nullptr;
-    if (db == nullptr || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return false;
-    AcDbLayerTableIterator* it = nullptr;
-    if (table->newIterator(it) == Acad::eOk) {
-        for (; !it->done(); it->step()) {
-            AcDbLayerTableRecord* record = nullptr;
-            if (it->getRecord(record, AcDb::kForWrite) != Acad::eOk) continue;
-            CString detail, sysCode;
-            if (CPVLayerFun::GetPvLayerInfo(CString(record->name()), detail, sysCode)) {
-                const int color = colorOf(Upper(detail), Upper(sysCode));
-                if (color >= 0) {
-                    AcCmColor layerColor;
-                    layerColor.setColorIndex(static_cast<Adesk::UInt16>(color));
-                    record->setColor(layerColor);
-                }
-            }
-            record->close();
-        }
-        delete it;
-    }
-    table->close();
-    return true;
+    return pvtools::ForEachLayerRecord(db, AcDb::kForWrite, [&](AcDbLayerTableRecord& record) {
+        CString detail, sysCode;
+        if (!CPVLayerFun::GetPvLayerInfo(CString(record.name()), detail, sysCode)) return;
+        const int color = colorOf(Upper(detail), Upper(sysCode));
+        if (color < 0) return;
+        AcCmColor layerColor;
+        layerColor.setColorIndex(static_cast<Adesk::UInt16>(color));
+        record.setColor(layerColor);
+    });
 }
 
 }  // namespace

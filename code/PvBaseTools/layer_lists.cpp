@@ -1,6 +1,7 @@
 // Side-line layers, layer lists over the system codes, and the layers of a drawing
 // that are not the system's.
 #include "PvAttribPlus/ObjectAtt.h"
+#include "PvBaseTools/LayerWalk.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvProjectStore/SysCode.h"
 #include "PvSysStore/SysAtt.h"
@@ -51,20 +52,9 @@ bool IsForeign(CString name) {
 
 bool CollectLayers(AcDbObjectIdArray& ids, AcDbDatabase* db, bool foreignOnly) {
     ids.setLogicalLength(0);
-    AcDbLayerTable* table = nullptr;
-    if (db == nullptr || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return false;
-    AcDbLayerTableIterator* it = nullptr;
-    if (table->newIterator(it) == Acad::eOk) {
-        for (; !it->done(); it->step()) {
-            AcDbLayerTableRecord* record = nullptr;
-            if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
-            if (!foreignOnly || IsForeign(CString(record->name()))) ids.append(record->objectId());
-            record->close();
-        }
-        delete it;
-    }
-    table->close();
-    return true;
+    return pvtools::ForEachLayerRecord(db, AcDb::kForRead, [&](AcDbLayerTableRecord& record) {
+        if (!foreignOnly || IsForeign(CString(record.name()))) ids.append(record.objectId());
+    });
 }
 
 }  // namespace

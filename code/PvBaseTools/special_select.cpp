@@ -20,38 +20,15 @@
 #include "acrx/acut.h"
 #include "acrx/result_codes.h"
 #include "win32/message_box.h"
+#include "selection_support.h"
 #include "win32/window.h"
 
 namespace {
 
-CString GetModeMacro() {
-    resbuf value;
-    if (acedGetVar("MODEMACRO", &value) != RTNORM || value.restype != RTSTR) return CString();
-    CString text(value.resval.rstring);
-    acutDelString(value.resval.rstring);
-    return text;
-}
-
-void SetModeMacro(const CString& text) {
-    resbuf value;
-    value.restype = RTSTR;
-    value.resval.rstring = const_cast<ACHAR*>(text.GetString());
-    acedSetVar("MODEMACRO", &value);
-}
-
-bool Holds(const CStringArray& list, const CString& text) {
-    for (int i = 0; i < list.GetSize(); ++i) {
-        if (list[i] == text) return true;
-    }
-    return false;
-}
-
-int IndexOf(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
-    for (int i = 0; i < ids.length(); ++i) {
-        if (ids[i] == id) return i;
-    }
-    return -1;
-}
+using pvtools::GetModeMacro;
+using pvtools::Holds;
+using pvtools::IndexOf;
+using pvtools::SetModeMacro;
 
 CString ClassNameOf(const AcDbObjectId& id) {
     AcDbEntity* entity = nullptr;
@@ -309,11 +286,7 @@ void SpecialSelect::ShowErrorPrompt() const {
     }
 }
 
-CString SpecialSelect::GetKindName() const {
-    SYSDEFINFO info;
-    if (CObjectKind(static_cast<Object::Kind>(GetKind())).GetDefInfo(info)) return CString(info.displayName);
-    return CString("构件");
-}
+CString SpecialSelect::GetKindName() const { return pvtools::KindDisplayName(GetKind()); }
 
 void SpecialSelect::ShowAddStatus() const {
     if (maximum_ == 1) return;
@@ -394,17 +367,5 @@ bool SpecialSelect::doAllSelect(AcDbObjectIdArray& ids) {
 }
 
 int SpecialSelect::GetNumByName(const CString& name) {
-    AcDbObjectIdArray ids;
-    PVToolKit::SelectEntity(ids, CPVLayerFun::GetAllLayerByAttName(name, false), CString());
-    AcDbObjectIdArray counted;
-    for (int i = 0; i < ids.length(); ++i) {
-        AcDbObjectId base;
-        int kind = -1;
-        CString attName;
-        // Whole names only: "GZ1" never counts "GZ10".
-        if (GetObjBaseObjKind(ids[i], base, kind, attName) && attName == name && IndexOf(counted, ids[i]) < 0) {
-            counted.append(ids[i]);
-        }
-    }
-    return counted.length();
+    return pvtools::CountMembersNamed(CPVLayerFun::GetAllLayerByAttName(name, false), name);
 }

@@ -1,5 +1,6 @@
 #include "layer_state.h"
 
+#include "PvBaseTools/LayerWalk.h"
 #include "acdb/database.h"
 #include "acdb/host_services.h"
 #include "acdb/layer_table.h"
@@ -43,21 +44,8 @@ void SwitchLayer(const CString& name, bool on, Switch mode) {
 }
 
 void ForEachLayer(const std::function<void(const CString&)>& visit) {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbLayerTable* table = nullptr;
-    if (db == nullptr || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return;
-    AcDbLayerTableIterator* it = nullptr;
-    if (table->newIterator(it) == Acad::eOk) {
-        for (; !it->done(); it->step()) {
-            AcDbLayerTableRecord* record = nullptr;
-            if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
-            const CString name(record->name());
-            record->close();
-            visit(name);
-        }
-        delete it;
-    }
-    table->close();
+    pvtools::ForEachLayerRecord(acdbHostApplicationServices()->workingDatabase(), AcDb::kForRead,
+                                [&](AcDbLayerTableRecord& record) { visit(CString(record.name())); });
 }
 
 }  // namespace viewswitch

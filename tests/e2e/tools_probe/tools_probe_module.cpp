@@ -12,6 +12,7 @@
 #include "PvAttribPlus/ObjectAtt.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvBaseTools/SpecialSelect.h"
+#include "PvBaseTools/TjSpecialSelect.h"
 #include "PvEntities/Body.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
@@ -184,6 +185,28 @@ void detailIndex() {
     acutPrintf("detail index \"%s\"\n", CIObjectAtt::getDetailIndexPath(path).GetString());
 }
 
+// Runs the decoration selection: kind, maximum, choice character.
+void runDecorationSelection() {
+    int kind = -1, maximum = 0;
+    char choice[8] = {};
+    if (acedGetInt("\nKind: ", &kind) != RTNORM || acedGetInt("\nMaximum: ", &maximum) != RTNORM ||
+        acedGetString(0, "\nChoice: ", choice, sizeof choice) != RTNORM) {
+        return;
+    }
+    {
+        TjSpecialSelect select(kind, nullptr, 0.0, maximum);
+        select.setCharChoice(choice[0]);
+        const bool result = select.doIt();
+        acutPrintf("result %d kind %d cancelled %d choice %d\nselected:", result ? 1 : 0, select.GetKind(),
+                   select.IfUserCancelSelect() ? 1 : 0, select.isCharChoiceOk() ? 1 : 0);
+        const AcDbObjectIdArray ids = select.GetObjIdArray();
+        for (int i = 0; i < ids.length(); ++i) acutPrintf(" %s", ids[i].handle().asciiText().c_str());
+        acutPrintf("\nstatus \"%s\"\n", modeMacro().GetString());
+        listMembers();
+    }
+    acutPrintf("status after \"%s\"\n", modeMacro().GetString());
+}
+
 void countByName() {
     char name[256] = {};
     if (acedGetString(1, "\nName: ", name, sizeof name) != RTNORM) return;
@@ -290,6 +313,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "PVSELECT", "PVSELECT", ACRX_CMD_MODAL, runSelection<SpecialSelect>);
         acedRegCmds->addCommand(kGroup, "PVSELECT1", "PVSELECT1", ACRX_CMD_MODAL, runSelection<SpecialSelect1>);
         acedRegCmds->addCommand(kGroup, "PVCOUNT", "PVCOUNT", ACRX_CMD_MODAL, countByName);
+        acedRegCmds->addCommand(kGroup, "PVTJSELECT", "PVTJSELECT", ACRX_CMD_MODAL, runDecorationSelection);
         acedRegCmds->addCommand(kGroup, "PVDETAILINDEX", "PVDETAILINDEX", ACRX_CMD_MODAL, detailIndex);
         acedRegCmds->addCommand(kGroup, "PVLOOKUPFILE", "PVLOOKUPFILE", ACRX_CMD_MODAL, writeLookupFile);
         acedRegCmds->addCommand(kGroup, "PVWINDOW", "PVWINDOW", ACRX_CMD_MODAL, driveWindow);
