@@ -2,6 +2,7 @@
 // of the previous selection's members.
 #include "edit_commands.h"
 
+#include "PvBaseTools/ModuleResources.h"
 #include "PvBaseTools/SpecialSelect.h"
 #include "PvEntities/SteelData.h"
 #include "acdb/open_object.h"
@@ -44,6 +45,7 @@ void HighlightPrevious() {
         }
         acedSSFree(set);
     }
+    const CModuleResourceScope resources(&kNameTreeDialog);
     dialog.DoModal();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "PvBaseTools/CommandLine.h"
+#include "PvBaseTools/ModuleResources.h"
 #include "PvToolbox/LayerView.h"
 #include "ScratchStore/SearchData.h"
 #include "ShareFacts/ComData.h"
@@ -94,6 +95,7 @@ void ZoomTo(const AcDbObjectIdArray& ids) {
 
 template <class Dialog>
 void ShowResult(const CStringArray& lookup, const AcDbObjectIdArray& ids) {
+    const CModuleResourceScope resources(&kResultList);
     auto* dialog = new Dialog(lookup, ids);
     if (!dialog->Create(Dialog::IDD)) {
         delete dialog;

@@ -1,29 +1,19 @@
 // The display-control module: the command xskz shows or hides the bar. Unloading the
 // module takes its command, bar and editor reactor with it.
+#include "PvBaseTools/ModuleResources.h"
 #include "PvSysStore/SysData.h"
 #include "StockParts/ComponentFacade.h"
-#include "acdb/document.h"
 #include "aced/arx_app.h"
 #include "aced/command_stack.h"
 #include "aced/main_frame.h"
 #include "acrx/dynamic_linker.h"
 #include "body_dia.h"
-#include "win32/module.h"
 
 namespace {
 
 constexpr const char* kGroup = "DispBodyName";
 
 bodydia* g_bar = nullptr;
-
-// The module's resources are current while the command runs.
-class ResourceScope {
-public:
-    ResourceScope() { acDocManager->pushResourceHandle(pv::module::ModuleContaining(&g_bar)); }
-    ~ResourceScope() { acDocManager->popResourceHandle(); }
-    ResourceScope(const ResourceScope&) = delete;
-    ResourceScope& operator=(const ResourceScope&) = delete;
-};
 
 void CreateBar() {
     CMDIFrameWnd* frame = acedGetAcadFrame();
@@ -44,7 +34,7 @@ void CreateBar() {
 }
 
 void ShowOrHideBar() {
-    ResourceScope resources;
+    const CModuleResourceScope resources(&g_bar);
     if (g_bar == nullptr) {
         CreateBar();
     } else if (g_bar->IsWindowVisible()) {
