@@ -104,3 +104,31 @@ TEST_F(LayerLists, DetailRecolouringTouchesOnlyThreePartLayersOfThatDetail) {
 }
 
 }  // namespace
+
+namespace {
+
+// Colours by system code (display mode 1) for three-part layers.
+TEST_F(LayerLists, SystemCodeColoursInDisplayModeOne) {
+    if (CPVLayerFun::FindHoldingSubNode("钢结构", "钢柱") != "柱") GTEST_SKIP() << "no 钢柱 in the system tree";
+    CIProject::SetColorShowType(1);
+    SysCodeInfoArray codes;
+    auto* code = new SysCodeInfo();
+    code->m_strName = "A1";
+    code->m_nColor = 5;
+    codes.Add(code);
+    ASSERT_TRUE(CISysCode::SetAllCodeInfos("钢结构", codes));
+    // A new layer without a colour of its own takes its system code's colour.
+    EXPECT_EQ(CPVLayerFun::CheckPVLayer("PV_钢结构_A1_钢柱", 0, 0, db_.get()), Acad::eOk);
+    EXPECT_EQ(layerColor("PV_钢结构_A1_钢柱"), 5);
+    addLayer("PV_钢结构_B2_钢柱", 7);
+    EXPECT_TRUE(CPVLayerFun::UpdateSysColor("钢结构\\A1", 6));
+    EXPECT_EQ(layerColor("PV_钢结构_A1_钢柱"), 6);
+    EXPECT_EQ(layerColor("PV_钢结构_B2_钢柱"), 7);
+    EXPECT_FALSE(CPVLayerFun::UpdateDetailColor("钢结构\\柱\\钢柱", 4, 0));
+    // The whole drawing back to the project's colours.
+    EXPECT_TRUE(CPVLayerFun::UpdateDbLayer(db_.get()));
+    EXPECT_EQ(layerColor("PV_钢结构_A1_钢柱"), 5);
+    CIProject::SetColorShowType(0);
+}
+
+}  // namespace
