@@ -14,6 +14,8 @@ CSysCodeNode* CodeNode() { return ProjectDocument::Get().FindCodeNode(kSysCodeNo
 CXMLBase* NodeAt(const CString& path) {
     CSysCodeNode* codes = CodeNode();
     if (!codes) return nullptr;
+    // The empty path names the tree itself, whose children are the specialities.
+    if (path.IsEmpty()) return codes;
     return ProjectDocument::Get().Top().GetNodeItem(codes->GetNodeName() + "\\" + path, true);
 }
 

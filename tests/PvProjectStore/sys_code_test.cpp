@@ -54,6 +54,10 @@ TEST_F(SysCodeTest, RecordsPathsAndTreeOfTheTemplate) {
     EXPECT_EQ(CISysCode::GetIndexPath("钢结构\\围护结构"), "1\\2");
     EXPECT_EQ(CISysCode::GetNamePath("1\\2"), "钢结构\\围护结构");
     EXPECT_EQ(CISysCode::GetIndexPath("钢结构\\none"), "");
+    CStringArray specialities;
+    ASSERT_TRUE(CISysCode::GetSubNodeNames("", specialities));
+    ASSERT_GT(specialities.GetSize(), 0);
+    EXPECT_EQ(specialities[0], "钢结构");
 
     info.m_nColor = 7;
     ASSERT_TRUE(CISysCode::SetSysCodeInfo("钢结构\\围护结构", info));

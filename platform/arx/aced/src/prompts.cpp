@@ -85,6 +85,12 @@ int getPoint(const ACHAR* prompt, ads_point result) {
 
 }  // namespace
 
+namespace aced {
+
+int entSelAnswer(const std::optional<std::string>& line) { return commonAnswer(takeInit(), line); }
+
+}  // namespace aced
+
 int acedInitGet(int flags, const ACHAR* keywordList) {
     InitGet& init = pendingInit();
     init.flags = flags;

@@ -9,6 +9,7 @@
 #include "aced/view.h"
 #include "acrx/acut.h"
 #include "entity_query.h"
+#include "keywords.h"
 #include "text_util.h"
 
 namespace {
@@ -257,8 +258,7 @@ int acedSSAdd(const ads_name entity, const ads_name ss, ads_name result) {
 int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point pickPoint) {
     if (entity == nullptr) return RTERROR;
     const std::optional<std::string> line = aced::takeAnswer(prompt != nullptr ? prompt : "Select object: ");
-    if (!line || aced::isCancel(*line)) return RTCAN;
-    if (line->empty()) return RTNONE;
+    if (const int code = aced::entSelAnswer(line)) return code;
     const std::vector<std::string> words = aced::splitWords(*line);
     ads_point point = {0, 0, 0};
     std::vector<AcDbObjectId> hit;

@@ -28,6 +28,7 @@ int acedSSName(const ads_name ss, Adesk::Int32 index, ads_name entity);
 int acedSSAdd(const ads_name entity, const ads_name ss, ads_name result);
 
 // Picks one entity. Answer lines: "x,y" (a miss answers RTERROR), "last", "handle <hex>",
+// a keyword of the pending acedInitGet (RTKWORD),
 // an empty line (RTNONE).
 int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point pickPoint);
 // The last entity of model space (not erased).

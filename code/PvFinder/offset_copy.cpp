@@ -1,0 +1,141 @@
+// pyfz: copies beams, braces, purlins and ties beside themselves at a distance, on
+// the side the user points to.
+#include <cmath>
+#include <memory>
+
+#include "PvAttribStore/InterItem.h"
+#include "PvBaseTools/PVLayerFun.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvToolbox/DbTools.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/line.h"
+#include "aced/editor_input.h"
+#include "aced/selection.h"
+#include "acrx/acut.h"
+#include "acrx/result_codes.h"
+#include "edit_commands.h"
+
+namespace pvfinder {
+
+namespace {
+
+// The offset distance lives as long as the module.
+double g_distance = 3000.0;
+
+CString KindName(int kind) {
+    struct Row {
+        int kind;
+        const char* name;
+    } static const kNames[] = {{300, "柱"},      {301, "梁"},   {302, "次梁"},   {303, "支撑"},
+                               {304, "檩条"},    {305, "竖向支撑"}, {306, "撑杆"}, {307, "拉条"},
+                               {315, "节点"},    {316, "钢板"}, {317, "锚栓"},   {318, "螺栓群"}};
+    for (const Row& row : kNames) {
+        if (row.kind == kind) return CString(row.name);
+    }
+    return CString();
+}
+
+bool AcceptsOffsetCopy(int kind) {
+    const CString name = KindName(kind);
+    for (const char* accepted : {"梁", "次梁", "支撑", "檩条", "拉条"}) {
+        if (name == accepted) return true;
+    }
+    return false;
+}
+
+// The bar's positioning line: the line of its placement; null when it has none.
+AcDbLine* PositioningLine(const PvProfiledBar* bar) {
+    const auto* pos = dynamic_cast<const ObjProfilePos*>(bar->GetObjectPos());
+    return pos != nullptr ? pos->GetCurveClone() : nullptr;
+}
+
+// Makes the copy of one bar; false when it cannot be made (nothing is added then).
+bool CopyBar(const PvProfiledBar* source, double distance) {
+    ads_point picked;
+    if (acedGetPoint(nullptr, "\n指定偏移方向:", picked) != RTNORM) return false;
+    std::unique_ptr<AcDbLine> line(PositioningLine(source));
+    if (!line) return false;
+    const AcGePoint3d start = line->startPoint(), end = line->endPoint();
+    const AcGeVector3d along = end - start;
+    AcGeVector3d plan(along.x, along.y, 0.0);
+    if (plan.length() < 1e-9) return false;
+    plan.normalize();
+    const AcGeVector3d toPick(picked[0] - start.x, picked[1] - start.y, 0.0);
+    const bool left = along.x * toPick.y - along.y * toPick.x > 0.0;
+    const AcGeVector3d offset = (left ? AcGeVector3d(-plan.y, plan.x, 0.0) : AcGeVector3d(plan.y, -plan.x, 0.0)) * distance;
+
+    const CString attName = source->GetAttName();
+    auto* pos = new ObjXBLIPos();
+    auto bar = std::make_unique<PvProfiledBar>();
+    bar->SetAttName(attName);
+    bar->SetKind(CInterItem::GetKindFromAttName(attName));
+    bar->SetObjectPos(pos);
+    short index = 0;
+    double x = 0, y = 0, angle = 0;
+    const auto* sourcePos = dynamic_cast<const ObjProfilePos*>(source->GetObjectPos());
+    if (sourcePos != nullptr && sourcePos->GetInsPtInfo(index, x, y, angle)) {
+        pos->SetInsPtInfo(index, x, y, angle);
+    }
+    bar->setLayer(CPVLayerFun::GetLayerByObjName(attName, CString(), true, 0), true);
+    bar->SetAlongAtt(false);
+    const AcDbLine path(start + offset, end + offset);
+    pos->SetCurve(&path);
+    bar->Update();
+    if (addToModelSpace(bar.get()) != Acad::eOk) return false;
+    bar.release();
+    return true;
+}
+
+// Opens the picked entity and copies it when it is a bar of an accepted kind; false
+// when a copy failed.
+bool Process(const ads_name picked) {
+    AcDbObjectId id;
+    if (acdbGetObjectId(id, picked) != Acad::eOk) return true;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return true;
+    bool copied = true;
+    if (const PvProfiledBar* bar = PvProfiledBar::cast(entity); bar != nullptr && AcceptsOffsetCopy(bar->GetKind())) {
+        copied = CopyBar(bar, g_distance);
+    }
+    entity->close();
+    return copied;
+}
+
+// Reads a distance; false to end the command.
+bool ReadDistance(const char* prompt) {
+    ads_real value = 0;
+    const int status = acedGetReal(prompt, &value);
+    if (status == RTNORM) g_distance = value;
+    return status == RTNORM || status == RTNONE;
+}
+
+bool PickAndProcess() {
+    ads_name picked;
+    ads_point point;
+    if (acedEntSel("\n选择要偏移的对象:", picked, point) != RTNORM) return false;
+    return Process(picked);
+}
+
+}  // namespace
+
+void OffsetCopy() {
+    CString prompt;
+    prompt.Format("\n指定偏移距离或<%5.0f>:", g_distance);
+    if (!ReadDistance(prompt) || !PickAndProcess()) return;
+    for (;;) {
+        acedInitGet(RSG_NONULL, "D");
+        ads_name picked;
+        ads_point point;
+        const int status = acedEntSel("\n选择要偏移的对象, 或指定偏移距离[D]:", picked, point);
+        if (status == RTNORM) {
+            if (!Process(picked)) return;
+        } else if (status == RTKWORD) {
+            if (!ReadDistance("\n指定偏移距离:") || !PickAndProcess()) return;
+        } else {
+            return;
+        }
+    }
+}
+
+}  // namespace pvfinder

@@ -1,0 +1,329 @@
+// A module of probe commands for the selection, layer and search tools: it places
+// members with a stand-in body whose extents are a box around the member's line (so
+// that picks and windows find them), lists the members with their layers and
+// highlights, and runs the member selection with settings from the script.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "PvAttribPlus/ObjectAtt.h"
+#include "PvBaseTools/PVLayerFun.h"
+#include "PvBaseTools/SpecialSelect.h"
+#include "PvBaseTools/TjSpecialSelect.h"
+#include "PvEntities/Body.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvToolbox/DbTools.h"
+#include "PvToolbox/LayerView.h"
+#include "ScratchStore/SearchData.h"
+#include "PvSysStore/SysData.h"
+#include "ShareFacts/ComData.h"
+#include "aced/main_frame.h"
+#include "mfc/control_bar.h"
+#include "win32/paths.h"
+#include "win32/profile.h"
+#include "mfc/dialog_driver.h"
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/extents.h"
+#include "acdb/host_services.h"
+#include "acdb/layer_table.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/line.h"
+#include "aced/command_stack.h"
+#include "aced/editor_input.h"
+#include "aced/selection.h"
+#include "aced/system_variables.h"
+#include "acrx/acut.h"
+#include "acrx/dynamic_linker.h"
+#include "acrx/result_codes.h"
+
+namespace {
+
+constexpr const char* kGroup = "TOOLSPROBE";
+
+// Extents: the member's line grown by 50 on every side.
+class BoxBody : public PvBody {
+public:
+    BoxBody(PvSteelData* owner, const AcGePoint3d& a, const AcGePoint3d& b) : PvBody(owner) {
+        const AcGeVector3d grow(50, 50, 50);
+        box_.set(AcGePoint3d(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)) - grow,
+                 AcGePoint3d(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)) + grow);
+    }
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override {
+        extents = box_;
+        return Acad::eOk;
+    }
+
+private:
+    AcDbExtents box_;
+};
+
+// A bar with the box body; filed and listed as the bar it is.
+class BoxedBar : public PvProfiledBar {
+public:
+    BoxedBar(const AcGePoint3d& a, const AcGePoint3d& b) { SetBody(new BoxBody(this, a, b)); }
+};
+
+void placeMember() {
+    char name[256] = {};
+    int kind = 0;
+    ads_point a, b;
+    if (acedGetString(1, "\nAttribute name: ", name, sizeof name) != RTNORM || acedGetInt("\nKind: ", &kind) != RTNORM ||
+        acedGetPoint(nullptr, "\nStart: ", a) != RTNORM || acedGetPoint(a, "\nEnd: ", b) != RTNORM) {
+        return;
+    }
+    const AcGePoint3d start(a[0], a[1], a[2]), end(b[0], b[1], b[2]);
+    auto* bar = new BoxedBar(start, end);
+    bar->SetAttName(name);
+    bar->SetKind(static_cast<Object::Kind>(kind));
+    auto* pos = new ObjXBLIPos();
+    const AcDbLine path(start, end);
+    pos->SetCurve(&path);
+    bar->SetObjectPos(pos);
+    const CString layer = CPVLayerFun::GetLayerByObjName(name, "", true, 0);
+    if (!layer.IsEmpty()) bar->setLayer(layer);
+    AcDbObjectId id;
+    if (addToModelSpace(id, bar) != Acad::eOk) {
+        delete bar;
+        acutPrintf("member not added\n");
+        return;
+    }
+    acutPrintf("member %s on \"%s\"\n", id.handle().asciiText().c_str(), layer.GetString());
+}
+
+void listMembers() {
+    AcDbBlockTableRecord* space = nullptr;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        ACHAR* layer = entity->layer();
+        const PvSteelData* steel = PvSteelData::cast(entity);
+        acutPrintf("%s \"%s\" on \"%s\"%s%s", id.handle().asciiText().c_str(),
+                   steel ? steel->GetAttName().GetString() : "-", layer, entity->isHighlighted() ? " highlighted" : "",
+                   entity->visibility() == AcDb::kInvisible ? " invisible" : "");
+        const auto* pos = steel ? dynamic_cast<const ObjProfilePos*>(steel->GetObjectPos()) : nullptr;
+        if (const std::unique_ptr<AcDbLine> path(pos ? pos->GetCurveClone() : nullptr); path) {
+            acutPrintf(" kind %d path %g,%g -> %g,%g", static_cast<int>(steel->GetKind()), path->startPoint().x,
+                       path->startPoint().y, path->endPoint().x, path->endPoint().y);
+        }
+        acutPrintf("\n");
+        acutDelString(layer);
+        entity->close();
+    }
+}
+
+void listLayers() {
+    AcDbLayerTable* table = nullptr;
+    if (acdbHostApplicationServices()->workingDatabase()->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return;
+    AcDbLayerTableIterator* it = nullptr;
+    table->newIterator(it);
+    for (; !it->done(); it->step()) {
+        AcDbLayerTableRecord* record = nullptr;
+        if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
+        acutPrintf("layer \"%s\" colour %d%s\n", record->name().c_str(), record->color().colorIndex(),
+                   record->isOff() ? " off" : "");
+        record->close();
+    }
+    delete it;
+    table->close();
+}
+
+CString modeMacro() {
+    resbuf value;
+    if (acedGetVar("MODEMACRO", &value) != RTNORM) return CString();
+    CString text(value.resval.rstring);
+    acutDelString(value.resval.rstring);
+    return text;
+}
+
+// Runs a selection: kind, maximum, style bits, user keywords, error prompt, detail indexes.
+template <typename Select>
+void runSelection() {
+    int kind = -1, maximum = 0, style = 0;
+    char keywords[256] = {}, error[256] = {}, details[256] = {};
+    if (acedGetInt("\nKind: ", &kind) != RTNORM || acedGetInt("\nMaximum: ", &maximum) != RTNORM ||
+        acedGetInt("\nStyle: ", &style) != RTNORM ||
+        acedGetString(1, "\nKeywords: ", keywords, sizeof keywords) != RTNORM ||
+        acedGetString(1, "\nError prompt: ", error, sizeof error) != RTNORM ||
+        acedGetString(1, "\nDetail indexes: ", details, sizeof details) != RTNORM) {
+        return;
+    }
+    {
+        Select select(kind, nullptr, 0.0, maximum);
+        select.SetSelStyle(style);
+        select.SetUserKeyWord(keywords);
+        select.SetErrorPrompt(error);
+        if (*details != '\0') select.SetDetailIndex(details);
+        select.SetPrompt("\n选择构件:");
+        const int result = select.doIt();
+        acutPrintf("\nresult %d kind %d", result, select.GetKind());
+        if constexpr (std::is_same_v<Select, SpecialSelect>) {
+            acutPrintf(" cancelled %d entered %d", select.IfUserCancel() ? 1 : 0, select.IfEntered() ? 1 : 0);
+        }
+        acutPrintf(" keyword \"%s\"\nselected:", select.GetUserKeyWord().GetString());
+        const AcDbObjectIdArray ids = select.GetObjIdArray();
+        for (int i = 0; i < ids.length(); ++i) acutPrintf(" %s", ids[i].handle().asciiText().c_str());
+        acutPrintf("\nstatus \"%s\"\n", modeMacro().GetString());
+        listMembers();
+    }
+    acutPrintf("status after \"%s\"\n", modeMacro().GetString());
+    listMembers();
+}
+
+// Prints the detail index of a detail path, for the selection's detail lists.
+void detailIndex() {
+    char path[256] = {};
+    if (acedGetString(1, "\nDetail path: ", path, sizeof path) != RTNORM) return;
+    acutPrintf("detail index \"%s\"\n", CIObjectAtt::getDetailIndexPath(path).GetString());
+}
+
+// Runs the decoration selection: kind, maximum, choice character.
+void runDecorationSelection() {
+    int kind = -1, maximum = 0;
+    char choice[8] = {};
+    if (acedGetInt("\nKind: ", &kind) != RTNORM || acedGetInt("\nMaximum: ", &maximum) != RTNORM ||
+        acedGetString(0, "\nChoice: ", choice, sizeof choice) != RTNORM) {
+        return;
+    }
+    {
+        TjSpecialSelect select(kind, nullptr, 0.0, maximum);
+        select.setCharChoice(choice[0]);
+        const bool result = select.doIt();
+        acutPrintf("result %d kind %d cancelled %d choice %d\nselected:", result ? 1 : 0, select.GetKind(),
+                   select.IfUserCancelSelect() ? 1 : 0, select.isCharChoiceOk() ? 1 : 0);
+        const AcDbObjectIdArray ids = select.GetObjIdArray();
+        for (int i = 0; i < ids.length(); ++i) acutPrintf(" %s", ids[i].handle().asciiText().c_str());
+        acutPrintf("\nstatus \"%s\"\n", modeMacro().GetString());
+        listMembers();
+    }
+    acutPrintf("status after \"%s\"\n", modeMacro().GetString());
+}
+
+void countByName() {
+    char name[256] = {};
+    if (acedGetString(1, "\nName: ", name, sizeof name) != RTNORM) return;
+    SpecialSelect select;
+    acutPrintf("count %d\n", select.GetNumByName(name));
+}
+
+// Writes the project's exchange file as the component manager does: one handle, name
+// and kind a line ("A GZ1 钢结构\柱"), until an empty line.
+void writeLookupFile() {
+    CStringArray lookup;
+    for (;;) {
+        char line[256] = {};
+        if (acedGetString(1, "\nHandle name kind: ", line, sizeof line) != RTNORM || *line == '\0') break;
+        CStringArray words;
+        CGlobl_Fun::StrToStrAry(line, " ", words);
+        for (int i = 0; i < words.GetSize(); ++i) lookup.Add(words[i]);
+    }
+    const CString path = CComData::GetComParPrjDir() + "\\TempFile.xml";
+    acutPrintf("%s\n", CGet_SearchData::Set_Data(path, "", lookup, CStringArray()) ? "written" : "not written");
+}
+
+// Acts on the newest window of a template: "dump", "ok" or "cancel".
+void driveWindow() {
+    int id = 0;
+    char action[64] = {};
+    if (acedGetInt("\nTemplate: ", &id) != RTNORM || acedGetString(0, "\nAction: ", action, sizeof action) != RTNORM) {
+        return;
+    }
+    std::optional<pv::ui::DialogDriver> window = pv::ui::DialogDriver::Find(static_cast<UINT>(id));
+    if (!window) {
+        acutPrintf("no window %d\n", id);
+        return;
+    }
+    const std::string what = action;
+    if (what == "dump") acutPrintf("%s", window->Dump().c_str());
+    if (what == "ok") window->Ok();
+    if (what == "cancel") window->Cancel();
+}
+
+// Stands in for the command that shows the component manager.
+void showComponentManager() { acutPrintf("component manager shown\n"); }
+
+void hideMember() {
+    ads_name picked;
+    ads_point point;
+    AcDbObjectId id;
+    if (acedEntSel("\nHide: ", picked, point) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk) return;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return;
+    entity->setVisibility(AcDb::kInvisible);
+    entity->close();
+}
+
+BOOL FindBar(HWND window, LPARAM found) {
+    CString text;
+    CWnd::FromHandle(window)->GetWindowText(text);
+    if (text != "构件显示控制") return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+CString SettingsFile() { return CISysdata::GetPVSysDir() + "\\sysoption.ini"; }
+
+// Acts on the display-control bar: "dump", "click <tree path>", "close" (its own
+// close command), "ini" (prints [PartBar] Show), "clearini".
+void driveBar() {
+    char line[256] = {};
+    if (acedGetString(1, "\nBar: ", line, sizeof line) != RTNORM) return;
+    const std::string action = line;
+    if (action == "ini") {
+        char value[16] = {};
+        GetPrivateProfileString("PartBar", "Show", "(none)", value, sizeof value, SettingsFile());
+        acutPrintf("[PartBar] Show=%s\n", value);
+        return;
+    }
+    if (action == "clearini") {
+        std::remove(pv::path::ToNative(SettingsFile().view()).c_str());
+        return;
+    }
+    HWND bar = nullptr;
+    EnumChildWindows(acedGetAcadFrame()->GetSafeHwnd(), FindBar, reinterpret_cast<LPARAM>(&bar));
+    if (bar == nullptr) {
+        acutPrintf("no bar\n");
+        return;
+    }
+    CWnd* window = CWnd::FromHandle(bar);
+    pv::ui::DialogDriver driver(*window);
+    if (action == "dump") acutPrintf("%s%s", window->IsWindowVisible() ? "shown\n" : "hidden\n", driver.Dump().c_str());
+    if (action == "close") window->SendMessage(WM_COMMAND, 10001, 0);
+    if (action.rfind("click ", 0) == 0) driver.ClickItem("55555", action.substr(6));
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
+                                                                                  void* appId) {
+    if (msg == AcRx::kInitAppMsg) {
+        acrxDynamicLinker->unlockApplication(appId);
+        acrxDynamicLinker->registerAppMDIAware(appId);
+        acedRegCmds->addCommand(kGroup, "PVMEMBER", "PVMEMBER", ACRX_CMD_MODAL, placeMember);
+        acedRegCmds->addCommand(kGroup, "PVLIST", "PVLIST", ACRX_CMD_MODAL, listMembers);
+        acedRegCmds->addCommand(kGroup, "PVLAYERS", "PVLAYERS", ACRX_CMD_MODAL, listLayers);
+        acedRegCmds->addCommand(kGroup, "PVSELECT", "PVSELECT", ACRX_CMD_MODAL, runSelection<SpecialSelect>);
+        acedRegCmds->addCommand(kGroup, "PVSELECT1", "PVSELECT1", ACRX_CMD_MODAL, runSelection<SpecialSelect1>);
+        acedRegCmds->addCommand(kGroup, "PVCOUNT", "PVCOUNT", ACRX_CMD_MODAL, countByName);
+        acedRegCmds->addCommand(kGroup, "PVTJSELECT", "PVTJSELECT", ACRX_CMD_MODAL, runDecorationSelection);
+        acedRegCmds->addCommand(kGroup, "PVDETAILINDEX", "PVDETAILINDEX", ACRX_CMD_MODAL, detailIndex);
+        acedRegCmds->addCommand(kGroup, "PVLOOKUPFILE", "PVLOOKUPFILE", ACRX_CMD_MODAL, writeLookupFile);
+        acedRegCmds->addCommand(kGroup, "PVWINDOW", "PVWINDOW", ACRX_CMD_MODAL, driveWindow);
+        acedRegCmds->addCommand(kGroup, "PVHIDE", "PVHIDE", ACRX_CMD_MODAL, hideMember);
+        acedRegCmds->addCommand(kGroup, "GJFA", "GJFA", ACRX_CMD_MODAL, showComponentManager);
+        acedRegCmds->addCommand(kGroup, "PVBAR", "PVBAR", ACRX_CMD_MODAL, driveBar);
+        // The bar ignores clicks while this command runs.
+        acedRegCmds->addCommand(kGroup, "DIMALIGNED", "DIMALIGNED", ACRX_CMD_MODAL, driveBar);
+    } else if (msg == AcRx::kUnloadAppMsg) {
+        acedRegCmds->removeGroup(kGroup);
+    }
+    return AcRx::kRetOK;
+}
