@@ -23,8 +23,6 @@
 
 namespace {
 
-// Length of the prism that takes away the negative side of a plane.
-constexpr double kCutDepth = 100000.0;
 constexpr double kHalfPi = 1.5707963267948966;
 
 // The point where the line through point along direction meets the plane.
@@ -187,48 +185,7 @@ bool PvBarBody::ApplyCuts(AcDb3dSolid*& solid, int mode) const {
     if (solid == nullptr) return false;
     CutList cuts;
     if (!GetCuts(cuts)) return true;
-    for (const CGeCut* cut : cuts) {
-        const AcArray<AcGePlane>& planes = cut->GetPlanes();
-        if (planes.length() == 1) {
-            AcDb3dSolid* negative = nullptr;
-            solid->getSlice(planes[0], false, negative);
-            delete negative;
-            continue;
-        }
-        for (int i = 0; i < planes.length(); ++i) {
-            AcDbExtents box;
-            if (solid->getGeomExtents(box) != Acad::eOk) break;
-            AcGePoint3dArray rect;
-            CSolidGlobal::BoxPlaneInter(box.minPoint(), box.maxPoint(), planes[i], rect);
-            AcDbVoidPtrArray edges;
-            std::vector<std::unique_ptr<AcDbLine>> lines;
-            for (int k = 0; k < rect.length(); ++k) {
-                lines.push_back(std::make_unique<AcDbLine>(rect[k], rect[(k + 1) % rect.length()]));
-                edges.append(lines.back().get());
-            }
-            std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromCurve(edges, &mode));
-            if (!region || rect.isEmpty()) continue;
-            AcDbCurve* path = new AcDbLine(rect[0], rect[0] - planes[i].normal() * kCutDepth);
-            AcDb3dSolid* prism = SolidFactory::NewSolid(mode);
-            const bool made = prism != nullptr && CSolidGlobal::ExtrudeAlongCurve(region.get(), path, prism) == Acad::eOk;
-            CSolidGlobal::ReleaseExtrudePath(path);
-            if (!made) {
-                delete prism;
-                continue;
-            }
-            for (int j = 0; j < planes.length(); ++j) {
-                if (j == i) continue;
-                AcGePlane reversed = planes[j];
-                reversed.reverseNormal();
-                AcDb3dSolid* other = nullptr;
-                prism->getSlice(reversed, false, other);
-                delete other;
-            }
-            SolidSubtract1(solid, prism);
-            break;
-        }
-    }
-    return true;
+    return ApplyCutList(solid, cuts, mode);
 }
 
 bool PvBarBody::SolidLength(const AcDb3dSolid* solid, double& length) const {

@@ -1,5 +1,6 @@
 #include "PvEntities/SolidBody.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "PvEntities/ObjAxisPos.h"
@@ -153,37 +154,50 @@ Acad::ErrorStatus PvSolidBody::unhighlight() const {
     return solid_ != nullptr ? solid_->unhighlight() : Acad::eNotApplicable;
 }
 
-Acad::ErrorStatus PvSolidBody::dwgOutFields(AcDbDwgFiler* filer) const {
-    filer->writeUInt16(kSolidBodyVersion);
-    if (solid_ == nullptr) {
+Acad::ErrorStatus PvSolidBody::WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3dSolid* solid) {
+    if (solid == nullptr) {
         filer->writeInt8(0);
         return filer->filerStatus();
     }
     filer->writeInt8(1);
-    filer->writeInt8(static_cast<Adesk::Int8>(GetSolidMode()));
-    return solid_->dwgOutFields(filer);
+    filer->writeInt8(static_cast<Adesk::Int8>(std::max(ClassifyMode(solid), 0)));
+    return solid->dwgOutFields(filer);
+}
+
+Acad::ErrorStatus PvSolidBody::ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*& solid, int& mode) {
+    solid = nullptr;
+    Adesk::Int8 hasSolid = 0;
+    filer->readInt8(&hasSolid);
+    if (filer->filerStatus() != Acad::eOk || hasSolid == 0) return filer->filerStatus();
+    Adesk::Int8 filedMode = 0;
+    filer->readInt8(&filedMode);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (filedMode < 0 || filedMode > 2) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    std::unique_ptr<AcDb3dSolid> read(SolidFactory::NewSolid(filedMode));
+    if (!read || read->dwgInFields(filer) != Acad::eOk) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    solid = read.release();
+    mode = filedMode;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus PvSolidBody::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeUInt16(kSolidBodyVersion);
+    return WriteSolidRecord(filer, solid_);
 }
 
 Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt16 version = 0;
-    Adesk::Int8 hasSolid = 0;
     filer->readUInt16(&version);
-    filer->readInt8(&hasSolid);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (hasSolid == 0) {
-        DestroySolid();
+    AcDb3dSolid* solid = nullptr;
+    int mode = GetSolidMode();
+    if (filer->filerStatus() != Acad::eOk || ReadSolidRecord(filer, solid, mode) != Acad::eOk) return filer->filerStatus();
+    DestroySolid();
+    if (solid == nullptr) {
         MarkChange(kSolidChanged);
         ClearLastFlag();
         return Acad::eOk;
     }
-    Adesk::Int8 mode = 0;
-    filer->readInt8(&mode);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (mode < 0 || mode > 2) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
-    std::unique_ptr<AcDb3dSolid> solid(SolidFactory::NewSolid(mode));
-    if (!solid || solid->dwgInFields(filer) != Acad::eOk) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
-    delete solid_;
-    solid_ = solid.release();
+    solid_ = solid;
     SetSolidModeValue(mode);
     // The filed solid is the one the filed data give.
     ClearPending();

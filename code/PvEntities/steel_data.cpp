@@ -271,8 +271,8 @@ Adesk::Boolean PvSteelData::worldDraw(AcGiWorldDraw* draw) { return body_ != nul
 Acad::ErrorStatus PvSteelData::subErase(Adesk::Boolean erasing) {
     const Acad::ErrorStatus es = PvSteelPline::subErase(erasing);
     if (es != Acad::eOk || !erasing) return es;
-    delete body_;
-    body_ = nullptr;
+    // The body stays for an unerase; only its solid goes.
+    if (body_ != nullptr) body_->DestroySolid();
     Destroy();
     return Acad::eOk;
 }

@@ -17,7 +17,6 @@ class ObjProfilePos;
 class PvProfiledBar;
 class PvSteelSec;
 
-using CutList = std::vector<const CGeCut*>;
 
 class PVENTITIES_EXPORT PvBarBody : public PvSolidBody {
 public:

@@ -6,7 +6,12 @@
 // so no answer ever comes from a stale or missing solid. A solid asked for in another
 // mode is built aside and leaves the cache and the change words alone.
 
+#include <vector>
+
 #include "PvEntities/Body.h"
+
+class CGeCut;
+using CutList = std::vector<const CGeCut*>;
 
 class PVENTITIES_EXPORT PvSolidBody : public PvBody {
 public:
@@ -15,6 +20,10 @@ public:
 
     // The mode of a solid: 2 for a PV3dBody, 1 for an AsdkBody, 0 otherwise, -1 for none.
     static int ClassifyMode(const AcDb3dSolid* solid);
+
+    // Removes the negative side of every one-plane cut and the common negative side of
+    // the planes of every other cut.
+    static bool ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, int mode);
 
     // The cached solid after any pending build; null when the data give none.
     const AcDb3dSolid* CachedSolid() const;
@@ -47,6 +56,12 @@ public:
     // solid was never built (a complete record: the solid is built at first need).
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+protected:
+    // Int8 1, Int8 mode and the solid's data; Int8 0 for none.
+    static Acad::ErrorStatus WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3dSolid* solid);
+    // A new solid (null for a record of none) and its mode; the filer's status.
+    static Acad::ErrorStatus ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*& solid, int& mode);
 
 private:
     // Builds into the cache when a change is pending or no solid is cached.

@@ -201,6 +201,8 @@ TEST_F(RoundTripTest, CopiesAndWblockClonesCarryEveryField) {
 }
 
 TEST_F(RoundTripTest, UndoBringsBackEveryField) {
+    // Solids are built on regeneration and filed with their entities: compare drawn states.
+    db_->regenerateAll();
     const auto before = streams(db_.get());
     db_->beginCommand("EDIT");
     for (const char* name : {"column", "beam", "node", "plane"}) {
