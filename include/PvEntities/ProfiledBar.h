@@ -50,6 +50,16 @@ public:
     // on: its solid (geometry, placement, section) or its section insertion.
     bool IsLastChangeAffectNode() const;
     void SetNullLastFlag();
+    // Links the bar to a node (once); false for an invalid id.
+    bool AddMemberLocalize(const AcDbObjectId& nodeId);
+    // Unlinks a node and marks the cuts changed without re-placing nodes.
+    bool RemoveMemberLocalize(const AcDbObjectId& nodeId);
+    // The cuts changed: rebuild; false also keeps the nodes where they are.
+    void SetCutChangeFlag(bool moveNodes);
+    // Erasing a bar erases the nodes it belongs to.
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+    // A copied node never stands beside its source: the copy is erased.
+    void copied(const AcDbObject* source, const AcDbObject* copy) override;
     // The ids of the bar's nodes: its persistent reactors, in their order.
     AcDbObjectIdArray GetNodeIdArray() const;
 

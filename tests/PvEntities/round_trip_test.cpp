@@ -126,7 +126,7 @@ protected:
             AcDbMemoryFiler filer(AcDb::kFileFiler, db);
             object->dwgOutFields(&filer);
             object->close();
-            result[name] = filer.recordedSequence();
+        result[name] = DataOf(filer.recordedSequence());
         }
         return result;
     }
