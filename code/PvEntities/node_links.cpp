@@ -4,6 +4,7 @@
 #include "PvEntities/SteelNode.h"
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
+#include "reactor_ids.h"
 
 namespace {
 
@@ -12,17 +13,6 @@ bool Contains(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
         if (ids[i] == id) return true;
     }
     return false;
-}
-
-AcDbObjectIdArray ReactorIds(const AcDbObject* object) {
-    AcDbObjectIdArray ids;
-    if (const AcDbVoidPtrArray* reactors = object->reactors()) {
-        for (int i = 0; i < reactors->length(); ++i) {
-            const AcDbObjectId id = acdbPersistentReactorObjectId((*reactors)[i]);
-            if (!id.isNull()) ids.append(id);
-        }
-    }
-    return ids;
 }
 
 }  // namespace
@@ -96,7 +86,7 @@ void PvSteelNode::AddBarReactor(const AcDbObjectId& memberId) {
     if (!memberId.isNull() && !Contains(GetBarIdArray(), memberId)) addPersistentReactor(memberId);
 }
 
-AcDbObjectIdArray PvSteelNode::GetBarIdArray() const { return ReactorIds(this); }
+AcDbObjectIdArray PvSteelNode::GetBarIdArray() const { return pventities::ReactorIds(this); }
 
 void PvSteelNode::copied(const AcDbObject* source, const AcDbObject* copy) {
     const auto* sourceBar = PvProfiledBar::cast(source);

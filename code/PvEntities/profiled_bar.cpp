@@ -6,6 +6,7 @@
 #include "PvProfiles/SteelSecMgr.h"
 #include "acrx/acut.h"
 #include "filing.h"
+#include "reactor_ids.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvProfiledBar, PvSteelData, 25, 76, 0, PVPROFILEDBAR, PvEntities)
 
@@ -82,16 +83,7 @@ void PvProfiledBar::SetNullLastFlag() {
     if (PvBody* body = GetBody()) body->ClearLastFlag();
 }
 
-AcDbObjectIdArray PvProfiledBar::GetNodeIdArray() const {
-    AcDbObjectIdArray ids;
-    if (const AcDbVoidPtrArray* reactors = this->reactors()) {
-        for (int i = 0; i < reactors->length(); ++i) {
-            const AcDbObjectId id = acdbPersistentReactorObjectId((*reactors)[i]);
-            if (!id.isNull()) ids.append(id);
-        }
-    }
-    return ids;
-}
+AcDbObjectIdArray PvProfiledBar::GetNodeIdArray() const { return pventities::ReactorIds(this); }
 
 void PvProfiledBar::Fields::Write(AcDbDwgFiler* filer) const {
     section.dwgOutFields(filer);

@@ -172,12 +172,15 @@ void steelNode() {
     }
     auto* plate = new PvSteelPlate();
     plate->SetSizes(300, 200, 12);
+    const AcGePoint3d plateCentre(300, 0, 3000);
+    plate->SetPlane({AcGePlane(plateCentre, AcGeVector3d::kXAxis), AcGePlane(plateCentre, AcGeVector3d::kZAxis),
+                     AcGePlane(plateCentre, AcGeVector3d::kYAxis)});
     plate->SetMaterial(3, "Q345");
     record->GetPlate(0)->SetRealPlate(plate);
     auto* group = new PvBoltGroup();
     group->SetBolt(20, 10, 4, 1, "Q235", "自动计算");
-    group->AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 30));
-    group->AddBoltDef(AcGePoint3d(80, 0, 0), AcGePoint3d(80, 0, 30));
+    group->AddBoltDef(AcGePoint3d(250, -20, 3000), AcGePoint3d(250, 20, 3000));
+    group->AddBoltDef(AcGePoint3d(350, -20, 3000), AcGePoint3d(350, 20, 3000));
     record->GetBoltGroup(0)->SetRealBoltGroup(group);
     auto* node = new PvSteelNode();
     node->SetNodePoint(AcGePoint3d(0, 0, 3000));
