@@ -17,6 +17,8 @@ constexpr double kCutDepth = 100000.0;
 
 bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, int mode) {
     if (solid == nullptr) return false;
+    AcDbExtents box;
+    bool haveBox = false;
     for (const CGeCut* cut : cuts) {
         const AcArray<AcGePlane>& planes = cut->GetPlanes();
         if (planes.length() == 1) {
@@ -25,9 +27,10 @@ bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, int mod
             delete negative;
             continue;
         }
+        // Cuts only take material away: the box of the solid before them covers it after.
+        if (!haveBox && solid->getGeomExtents(box) != Acad::eOk) continue;
+        haveBox = true;
         for (int i = 0; i < planes.length(); ++i) {
-            AcDbExtents box;
-            if (solid->getGeomExtents(box) != Acad::eOk) break;
             AcGePoint3dArray rect;
             CSolidGlobal::BoxPlaneInter(box.minPoint(), box.maxPoint(), planes[i], rect);
             AcDbVoidPtrArray edges;
