@@ -22,24 +22,59 @@ private:
     AcArray<AcDbHandle> subBraces_;
 };
 
+class AcDbPolyline;
+
+// Shows the local axes of bars: a square at the section origin and arrows along the
+// section's x and y, where each bar's path frame puts them. The bars are not filed.
 class PVENTITIES_EXPORT PvCoordinate : public AcDbEntity {
 public:
     ACRX_DECLARE_MEMBERS(PvCoordinate);
 
-    PvCoordinate() = default;
+    PvCoordinate();
+    ~PvCoordinate() override;
+    PvCoordinate(const PvCoordinate&) = delete;
+    PvCoordinate& operator=(const PvCoordinate&) = delete;
+
+    // Keeps those of the ids that open as profiled bars, the last first.
+    bool SetObjIDS(const AcDbObjectIdArray& ids);
+    const AcDbObjectIdArray& GetObjIDS() const { return members_; }
+    // Marks the marker modified, so that the host draws it again when it closes.
+    bool Redraw();
+
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    Acad::ErrorStatus getGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const override {
+        return Acad::eOk;
+    }
+    Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray&, const AcGeVector3d&) override { return Acad::eOk; }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+private:
+    AcDbObjectIdArray members_;
+    // The origin square, the y arrow and the x arrow, in marker coordinates.
+    AcDbPolyline* square_ = nullptr;
+    AcDbPolyline* yArrow_ = nullptr;
+    AcDbPolyline* xArrow_ = nullptr;
 };
 
 class PVENTITIES_EXPORT PvTransparentPlane : public PvSteelData {
 public:
     ACRX_DECLARE_MEMBERS(PvTransparentPlane);
 
-    PvTransparentPlane() = default;
+    PvTransparentPlane();
 
     void SetPlane(const AcGePlane& plane);
     AcGePlane GetPlane() const { return fields_.plane; }
+
+    // A see-through blue slab over the current view at the plane point's elevation.
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // The plane has no extents of its own: a failure, never an unset box.
+    Acad::ErrorStatus getGeomExtents(AcDbExtents&) const override { return Acad::eInvalidInput; }
+    Acad::ErrorStatus subErase(Adesk::Boolean) override {
+        assertWriteEnabled();
+        return Acad::eOk;
+    }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
