@@ -25,8 +25,18 @@ namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
 
+void AppendCuts(const CCutHolder* holder, CutList& cuts) {
+    if (holder == nullptr) return;
+    for (int i = 0; i < holder->GetCutNum(); ++i) {
+        CGeCut* cut = nullptr;
+        if (holder->GetCut(i, cut)) cuts.push_back(cut);
+    }
+}
+
+}  // namespace
+
 // The point where the line through point along direction meets the plane.
-bool ProjectAlong(const AcGePoint3d& point, const AcGeVector3d& direction, const AcGePlane& plane, AcGePoint3d& out) {
+bool PvBarBody::ProjectAlong(const AcGePoint3d& point, const AcGeVector3d& direction, const AcGePlane& plane, AcGePoint3d& out) {
     const double along = plane.normal().dotProduct(direction);
     if (std::fabs(along) < 1e-12) return false;
     out = point - direction * (plane.signedDistanceTo(point) / along);
@@ -36,7 +46,7 @@ bool ProjectAlong(const AcGePoint3d& point, const AcGeVector3d& direction, const
 // Of the polyline's vertices on the kept side of some plane, the one whose projection
 // along projDir onto that plane lies farthest; out is the plane through that projection
 // square to the bar.
-bool FarthestCutPlane(const AcGeVector3d& barDir, const AcGeVector3d& projDir, const std::vector<AcGePlane>& planes,
+bool PvBarBody::FarthestCutPlane(const AcGeVector3d& barDir, const AcGeVector3d& projDir, const std::vector<AcGePlane>& planes,
                       const AcGePoint3dArray& polygon, AcGePlane& out) {
     double farthest = -1.0;
     AcGePoint3d best;
@@ -59,16 +69,6 @@ bool FarthestCutPlane(const AcGeVector3d& barDir, const AcGeVector3d& projDir, c
     out = AcGePlane(best, barDir.normal());
     return true;
 }
-
-void AppendCuts(const CCutHolder* holder, CutList& cuts) {
-    if (holder == nullptr) return;
-    for (int i = 0; i < holder->GetCutNum(); ++i) {
-        CGeCut* cut = nullptr;
-        if (holder->GetCut(i, cut)) cuts.push_back(cut);
-    }
-}
-
-}  // namespace
 
 const PvProfiledBar* PvBarBody::Bar() const { return PvProfiledBar::cast(GetOwner()); }
 

@@ -38,7 +38,7 @@ bool PvUniformBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     return true;
 }
 
-AcDbCurve* PvUniformBarBody::GetSecMidCurve() const {
+AcDbCurve* PvBarBody::GetSecMidCurve() const {
     const ObjProfilePos* pos = Placement();
     if (pos == nullptr || pos->GetCurve() == nullptr) return nullptr;
     AcGeMatrix3d profile;

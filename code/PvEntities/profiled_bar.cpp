@@ -39,13 +39,17 @@ namespace {
 PvBarBody* NewBarBody(PvSteelSecMgr::SecTypeKind kind, PvProfiledBar* owner) {
     switch (kind) {
         case PvSteelSecMgr::kUniform: return new PvUniformBarBody(owner);
+        case PvSteelSecMgr::kTaperMinus:
+        case PvSteelSecMgr::kTaperTilde: return new PvTaperedBarBody(owner);
         default: return nullptr;
     }
 }
 
 bool BodyFitsKind(const PvBody* body, PvSteelSecMgr::SecTypeKind kind) {
     if (body == nullptr) return false;
-    return kind == PvSteelSecMgr::kUniform && dynamic_cast<const PvUniformBarBody*>(body) != nullptr;
+    if (kind == PvSteelSecMgr::kUniform) return dynamic_cast<const PvUniformBarBody*>(body) != nullptr;
+    return (kind == PvSteelSecMgr::kTaperMinus || kind == PvSteelSecMgr::kTaperTilde) &&
+           dynamic_cast<const PvTaperedBarBody*>(body) != nullptr;
 }
 }  // namespace
 

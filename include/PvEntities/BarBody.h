@@ -42,7 +42,7 @@ public:
     virtual bool GetProfiledLine(int vertex, AcDbLine& line) const = 0;
     virtual bool GetProfileArea(double& area, bool withCuts) const = 0;
     // A new centre line of the section along the bar; null when there is none.
-    virtual AcDbCurve* GetSecMidCurve() const { return nullptr; }
+    virtual AcDbCurve* GetSecMidCurve() const;
     virtual AcDb3dSolid* GetOffsetSolid(double /*offset*/, int /*mode*/, int* /*status*/) const { return nullptr; }
     virtual bool SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& plane) const;
     virtual bool SideRegionInSection(const PvSteelSec* sec, int side, AcDbRegion*& region, int mode) const;
@@ -51,6 +51,15 @@ public:
     bool GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region, const int* mode) const;
 
 protected:
+    // The point where the line through point along direction meets the plane.
+    static bool ProjectAlong(const AcGePoint3d& point, const AcGeVector3d& direction, const AcGePlane& plane,
+                             AcGePoint3d& out);
+    // Of the polygon's vertices on the kept side of some plane, the one whose projection
+    // along projDir onto that plane lies farthest; out is the plane through that
+    // projection square to the bar.
+    static bool FarthestCutPlane(const AcGeVector3d& barDir, const AcGeVector3d& projDir,
+                                 const std::vector<AcGePlane>& planes, const AcGePoint3dArray& polygon,
+                                 AcGePlane& out);
     const PvProfiledBar* Bar() const;
     const ObjProfilePos* Placement() const;
     // The section's first closed outline (the catalogue's), null without.
@@ -72,7 +81,32 @@ public:
     bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
     bool GetProfiledLine(int vertex, AcDbLine& line) const override;
     bool GetProfileArea(double& area, bool withCuts) const override;
-    AcDbCurve* GetSecMidCurve() const override;
     // A skin 0.02 thick at the outer faces of the section grown by offset.
     AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const override;
+};
+
+// A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web
+// plate between the flanges' inner faces and the two flanges swept along its edges.
+class PVENTITIES_EXPORT PvTaperedBarBody : public PvBarBody {
+public:
+    using PvBarBody::PvBarBody;
+
+    // The web's outline for a coating c: x along the bar from its start, y up from the
+    // bottom flange's inner face. Kind 1 keeps the top level, kind 2 slopes both edges
+    // alike; other kinds give an empty outline. False (with its message) when the
+    // coating does not fit between the flanges, or a size is missing.
+    bool WebOutline(const PvSteelSec* sec, int kind, AcDbPolyline& outline, double c) const;
+    // What the end cuts make of the web outline: 0 nothing, 1 start moved, 2 end moved,
+    // 3 both, 4 the cuts would turn the web over.
+    int FitWebToCuts(const PvSteelSec* sec, int kind, const std::vector<AcGePlane>& startCuts,
+                     const std::vector<AcGePlane>& endCuts, AcDbPolyline& web) const;
+
+    // A web that the cuts would turn over is refused: "can't extrude solid" and no solid.
+    bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+    bool GetProfiledLine(int, AcDbLine&) const override { return false; }
+    // Tapered sections have no profile area.
+    bool GetProfileArea(double& area, bool) const override {
+        area = 0;
+        return false;
+    }
 };
