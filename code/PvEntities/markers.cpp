@@ -8,6 +8,9 @@
 #include "PvSolids/SolidFactory.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
 #include "acdb/gi_world_draw.h"
 #include "acdb/memory_filer.h"
 #include "acdb/open_object.h"
@@ -22,6 +25,45 @@ ACRX_DXF_DEFINE_MEMBERS(PvTransparentPlane, PvSteelData, 25, 76, 0, PvTRANSPAREN
 namespace {
 constexpr Adesk::UInt16 kMarkerVersion = 1;
 }
+
+// ---- PvCompositeBrace: its sub-braces
+
+namespace {
+
+// The object of a handle in the drawing; the null id when there is none.
+AcDbObjectId IdOf(AcDbDatabase* db, const AcDbHandle& handle) {
+    AcDbObjectId id;
+    if (db == nullptr || db->getAcDbObjectId(id, false, handle) != Acad::eOk) return AcDbObjectId();
+    return id;
+}
+
+// New model-space copies of the sub-braces; their handles.
+AcArray<AcDbHandle> CopySubBraces(AcDbDatabase* db, const AcArray<AcDbHandle>& handles) {
+    AcArray<AcDbHandle> copies;
+    for (int i = 0; i < handles.length(); ++i) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, IdOf(db, handles[i]), AcDb::kForRead) != Acad::eOk) continue;
+        auto* copy = AcDbEntity::cast(bar->clone());
+        bar->close();
+        AcDbBlockTableRecord* space = nullptr;
+        AcDbObjectId copyId;
+        if (copy == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
+            delete copy;
+            continue;
+        }
+        const Acad::ErrorStatus es = space->appendAcDbEntity(copyId, copy);
+        space->close();
+        if (es != Acad::eOk) {
+            delete copy;
+            continue;
+        }
+        copy->close();
+        copies.append(copyId.handle());
+    }
+    return copies;
+}
+
+}  // namespace
 
 // ---- PvCompositeBrace: the base part first, then the sub-brace handles.
 
@@ -59,8 +101,42 @@ Acad::ErrorStatus PvCompositeBrace::dwgInFields(AcDbDwgFiler* filer) {
         PvSteelData::dwgInFields(&before);
         return filer->filerStatus();
     }
+    // A clone must never share the source's members: erasing it would erase them.
+    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    if (filer->filerType() == AcDb::kCopyFiler && drawing != nullptr) {
+        handles = CopySubBraces(drawing, handles);
+    } else if (filer->filerType() == AcDb::kWblockCloneFiler) {
+        handles.setLogicalLength(0);
+    }
     subBraces_ = handles;
     return Acad::eOk;
+}
+
+bool PvCompositeBrace::RemoveSubBraces() {
+    for (int i = 0; i < subBraces_.length(); ++i) {
+        AcDbObject* object = nullptr;
+        if (acdbOpenObject(object, IdOf(database(), subBraces_[i]), AcDb::kForWrite) != Acad::eOk) continue;
+        if (PvProfiledBar::cast(object) != nullptr) object->erase();
+        object->close();
+    }
+    subBraces_.setLogicalLength(0);
+    return true;
+}
+
+Acad::ErrorStatus PvCompositeBrace::subErase(Adesk::Boolean erasing) {
+    const Acad::ErrorStatus es = PvSteelData::subErase(erasing);
+    if (es == Acad::eOk && erasing) RemoveSubBraces();
+    return es;
+}
+
+Adesk::Boolean PvCompositeBrace::worldDraw(AcGiWorldDraw* draw) {
+    for (int i = 0; i < subBraces_.length(); ++i) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, IdOf(database(), subBraces_[i]), AcDb::kForRead) != Acad::eOk) continue;
+        bar->worldDraw(draw);
+        bar->close();
+    }
+    return true;
 }
 
 // ---- PvCoordinate

@@ -12,11 +12,22 @@ public:
     void SetSubBraces(const AcArray<AcDbHandle>& handles);
     const AcArray<AcDbHandle>& GetSubBraces() const { return subBraces_; }
 
+    // Draws the sub-braces, which are invisible on their own.
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // Erasing the brace erases its sub-braces.
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // A copy made in the same drawing gets copies of the sub-braces of its own; a copy
+    // into another drawing keeps none (the handles would name unrelated objects there).
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     // Drawing exchange files carry no steel data.
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler*) const override { return Acad::eOk; }
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
+
+protected:
+    // Erases the sub-braces that are profiled bars and empties the list.
+    bool RemoveSubBraces();
 
 private:
     AcArray<AcDbHandle> subBraces_;
