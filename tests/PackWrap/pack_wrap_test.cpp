@@ -73,6 +73,21 @@ TEST(PackWrap, EntriesLeavingTheTargetRefuseTheWholeArchive) {
     EXPECT_TRUE(CPvAzZip::PvAzUnZip(fine.c_str(), dir.File("t").c_str()));
 }
 
+TEST(PackWrap, EntryStatingMoreThanItHoldsFailsWithoutAFileOrAHugeAllocation) {
+    TempDir dir;
+    std::string bytes = Read(WriteArchive(dir, {"a.txt"}));
+    // The uncompressed size of the entry in its central directory record: 0xFE000000.
+    const std::size_t central = bytes.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    bytes.replace(central + 24, 4, std::string("\x00\x00\x00\xFE", 4));
+    const std::string archive = dir.File("lying.zip");
+    std::ofstream(archive, std::ios::binary) << bytes;
+    const fs::path target = dir.path() / "target";
+    EXPECT_FALSE(CPvAzZip::PvAzUnZip(archive.c_str(), target.c_str()));
+    EXPECT_NE(CPvAzZip::GetLastError().Find("a.txt"), -1) << CPvAzZip::GetLastError();
+    EXPECT_FALSE(fs::exists(target / "a.txt"));
+}
+
 TEST(PackWrap, PackIntoAMissingFolderFailsWithAReason) {
     TempDir dir;
     fs::create_directories(dir.path() / "src");
