@@ -15,12 +15,7 @@ namespace {
 std::optional<std::string> Listing() {
     CStringArray texts;
     COut::Get_All(texts);
-    std::string listing;
-    for (INT_PTR i = 0; i < texts.GetSize(); ++i) {
-        if (!pv::fuzz::SurvivesCodePage936(texts[i].view())) return std::nullopt;
-        listing += std::string(texts[i].GetString()) + '\n';
-    }
-    return listing;
+    return pv::fuzz::CodePage936Listing(texts);
 }
 
 }  // namespace

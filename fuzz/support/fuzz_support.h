@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,18 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 // holds in its wide form may have characters code page 936 cannot hold, and the writers
 // write code page 936: harnesses of such files skip those inputs.
 bool SurvivesCodePage936(std::string_view utf8);
+// The texts (anything with view()), one a line; nothing when one of them would not be
+// written back as it was read.
+template <class Texts>
+std::optional<std::string> CodePage936Listing(const Texts& texts) {
+    std::string listing;
+    for (const auto& text : texts) {
+        if (!SurvivesCodePage936(text.view())) return std::nullopt;
+        listing.append(text.view());
+        listing += '\n';
+    }
+    return listing;
+}
 
 // Readers that report damage on std::cerr would flood the fuzzer's output: this
 // discards what goes to std::cout and std::cerr (Fail still prints).

@@ -121,7 +121,7 @@ void CPicCom2::Serialize(CArchive& ar) {
     ar >> componentKey_ >> floorGUID_ >> attPath_ >> handle_ >> position_ >> mainHandle_;
     keyTexts_.Serialize(ar);
     groups_.clear();
-    for (auto& group : LoadObjectArray<CSameDataPic>(ar, RUNTIME_CLASS(CSameDataPic))) {
+    for (auto& group : LoadObjectArray<CSameDataPic>(ar, RUNTIME_CLASS(CSameDataPic), this)) {
         if (group) groups_.push_back(std::move(group));
     }
     merged_ = false;

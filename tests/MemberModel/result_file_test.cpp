@@ -153,5 +153,19 @@ TEST_F(ResultFileTest, ReservedComponentTextIsSkippedWhenRead) {
     EXPECT_EQ(Hex(TreeBytes()), Hex(original));
 }
 
+// A file whose tree refers back to a node read before: that node would have two
+// owners (freed twice when the model is cleared). Such a file is refused as damaged.
+TEST_F(ResultFileTest, TreeReferringBackToANodeReadBeforeIsRefused) {
+    const std::string damaged = std::string(PV_FUZZ_FINDINGS) + "/result_file/child-read-twice.gr";
+    const std::string copy = std::string(projectDir_.GetString()) + "/damaged.gr";
+    std::filesystem::copy_file(damaged, copy);
+    EXPECT_FALSE(CFaceUser::OpenResultFile(copy.c_str()));
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser::InitResultStru());
+    CStringArray rows;
+    CFaceUser::GetTreeStrAryByFloor1(&rows);
+    EXPECT_FALSE(rows.IsEmpty());
+}
+
 }  // namespace
 }  // namespace pv::test

@@ -73,6 +73,42 @@ TEST(PackWrap, EntriesLeavingTheTargetRefuseTheWholeArchive) {
     EXPECT_TRUE(CPvAzZip::PvAzUnZip(fine.c_str(), dir.File("t").c_str()));
 }
 
+// Little-endian numbers inside the bytes of an archive.
+std::uint64_t ReadLe(const std::string& bytes, std::size_t at, int size) {
+    std::uint64_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+void WriteLe(std::string& bytes, std::size_t at, int size, std::uint64_t value) {
+    for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+TEST(PackWrap, EntryStatingMoreThanItHoldsFailsWithoutAFileOrAHugeAllocation) {
+    TempDir dir;
+    std::string bytes = Read(WriteArchive(dir, {"a.txt"}));
+    // The entry's central directory record states 2^62 bytes, through its zip64 field.
+    const std::size_t central = bytes.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    WriteLe(bytes, central + 24, 4, 0xFFFFFFFF);
+    const std::size_t extraAt = central + 46 + ReadLe(bytes, central + 28, 2) + ReadLe(bytes, central + 30, 2);
+    std::string zip64(12, '\0');
+    WriteLe(zip64, 0, 2, 1);
+    WriteLe(zip64, 2, 2, 8);
+    WriteLe(zip64, 4, 8, std::uint64_t{1} << 62);
+    bytes.insert(extraAt, zip64);
+    WriteLe(bytes, central + 30, 2, ReadLe(bytes, central + 30, 2) + 12);
+    const std::size_t end = bytes.find("PK\x05\x06");
+    ASSERT_NE(end, std::string::npos);
+    WriteLe(bytes, end + 12, 4, ReadLe(bytes, end + 12, 4) + 12);
+
+    const std::string archive = dir.File("lying.zip");
+    std::ofstream(archive, std::ios::binary) << bytes;
+    const fs::path target = dir.path() / "target";
+    EXPECT_FALSE(CPvAzZip::PvAzUnZip(archive.c_str(), target.c_str()));
+    EXPECT_NE(CPvAzZip::GetLastError().Find("a.txt"), -1) << CPvAzZip::GetLastError();
+    EXPECT_FALSE(fs::exists(target / "a.txt"));
+}
+
 TEST(PackWrap, PackIntoAMissingFolderFailsWithAReason) {
     TempDir dir;
     fs::create_directories(dir.path() / "src");

@@ -62,6 +62,29 @@ TEST(PartSketch, BoundsHoldTheArcsExtremePointsOnlyWhereTheArcRuns) {
     EXPECT_TRUE(ParseGjd("GJD 1\n").picture->GetBounds().empty);
 }
 
+TEST(PartSketch, PicturesAtTheEndsOfTheNumberRangeHaveFiniteBoundsAndFit) {
+    EXPECT_EQ(ParseGjd("GJD 1\nARC 1e308 0 1e308 0 90\n").error, "line 2: ARC reaches beyond the largest number");
+    EXPECT_EQ(ParseGjd("GJD 1\nARC 0 -1e308 1e308 0 90\n").error, "line 2: ARC reaches beyond the largest number");
+    for (const char* text : {"GJD 1\nARC 0 0 1 1e308 -1e308\n", "GJD 1\nARC 0 0 1 7.2e307 90\n",
+                             "GJD 1\nLINE -1.7e308 0 1.7e308 1\n", "GJD 1\nLINE 1.7e308 1.7e308 1.6e308 1.7e308\n",
+                             "GJD 1\nLINE 0 0 1e-320 0\n", "GJD 1\nARC 0 0 8e307 0 0\n",
+                             "GJD 1\nARC 0 1e308 5.4 0 0\n"}) {
+        const pv::sketch::ReadResult read = ParseGjd(text);
+        ASSERT_TRUE(read.picture) << text << read.error;
+        const pv::sketch::Bounds bounds = read.picture->GetBounds();
+        for (const double value : {bounds.minX, bounds.minY, bounds.maxX, bounds.maxY})
+            EXPECT_TRUE(std::isfinite(value)) << text;
+        const pv::sketch::ViewFit fit = pv::sketch::FitToView(bounds, 640, 480);
+        EXPECT_TRUE(std::isfinite(fit.scale) && fit.scale > 0) << text;
+        EXPECT_TRUE(std::isfinite(fit.offsetX) && std::isfinite(fit.offsetY)) << text;
+    }
+    // An arc a whole number of turns on keeps its box.
+    const auto turned = ParseGjd("GJD 1\nARC 0 0 10 720 810\n").picture->GetBounds();
+    EXPECT_NEAR(turned.maxX, 10, 1e-9);
+    EXPECT_NEAR(turned.maxY, 10, 1e-9);
+    EXPECT_NEAR(turned.minX, 0, 1e-9);
+}
+
 TEST(PartSketch, ViewerFitsTheNamedPictureAndShowsNothingForAMissingOne) {
     CWnd dialog;
     ASSERT_TRUE(dialog.Create("Dialog", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));

@@ -85,6 +85,23 @@ bool BuildArchive(const fs::path& folder, std::string& bytes) {
     return read || Fail("cannot read the packed archive back");
 }
 
+// Copies an entry to its file piece by piece: the size an archive states is not
+// trusted for an allocation, and a damaged entry (short, or failing its checksum)
+// leaves no file behind.
+bool CopyEntry(zip_file_t* entry, const fs::path& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::vector<char> piece(1 << 16);
+    zip_int64_t read = 0;
+    while (out && (read = zip_fread(entry, piece.data(), piece.size())) > 0)
+        out.write(piece.data(), static_cast<std::streamsize>(read));
+    const bool whole = read == 0 && out.flush();
+    out.close();
+    if (whole) return true;
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    return false;
+}
+
 }  // namespace
 
 CString CPvAzZip::GetLastError() { return LastError(); }
@@ -132,19 +149,11 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder) {
             continue;
         }
         fs::create_directories(path.parent_path(), error);
-        zip_stat_t stat;
-        zip_file_t* entry = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(at), 0);
-        if (error || !entry || zip_stat_index(archive.get(), static_cast<zip_uint64_t>(at), 0, &stat) != 0) {
-            if (entry) zip_fclose(entry);
-            return Fail(CString("cannot unpack ") + name.c_str());
-        }
-        std::string bytes(stat.size, '\0');
-        const zip_int64_t read = zip_fread(entry, bytes.data(), stat.size);
+        zip_file_t* entry = error ? nullptr : zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(at), 0);
+        if (!entry) return Fail(CString("cannot unpack ") + name.c_str());
+        const bool copied = CopyEntry(entry, path);
         zip_fclose(entry);
-        if (read != static_cast<zip_int64_t>(stat.size)) return Fail(CString("cannot unpack ") + name.c_str());
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return Fail(CString("cannot write ") + path.string().c_str());
+        if (!copied) return Fail(CString("cannot unpack ") + name.c_str());
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "PartSketch/GjdPicture.h"
@@ -23,14 +24,16 @@ void Bounds::Add(Point point) {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
+// Angles are taken modulo 360 before they become radians: a huge angle in degrees
+// would overflow to infinity.
 Point OnArc(const Arc& arc, double degrees) {
-    const double radians = degrees * kPi / 180.0;
+    const double radians = std::fmod(degrees, 360.0) * kPi / 180.0;
     return {arc.centre.x + arc.radius * std::cos(radians), arc.centre.y + arc.radius * std::sin(radians)};
 }
 
 // The sweep of an arc in degrees, in (0, 360].
 double Sweep(const Arc& arc) {
-    double sweep = std::fmod(arc.endDegrees - arc.startDegrees, 360.0);
+    double sweep = std::fmod(std::fmod(arc.endDegrees, 360.0) - std::fmod(arc.startDegrees, 360.0), 360.0);
     if (sweep <= 0) sweep += 360.0;
     return sweep;
 }
@@ -44,7 +47,7 @@ Bounds Picture::GetBounds() const {
     }
     for (const Arc& arc : arcs) {
         bounds.Add(OnArc(arc, arc.startDegrees));
-        bounds.Add(OnArc(arc, arc.startDegrees + Sweep(arc)));
+        bounds.Add(OnArc(arc, arc.endDegrees));
         // The axis directions the arc passes through are its extreme points.
         const double sweep = Sweep(arc);
         for (int quadrant = 0; quadrant < 4; ++quadrant) {
@@ -99,6 +102,10 @@ ReadResult ParseGjd(const std::string& text) {
         } else if (keyword == "ARC") {
             double v[5];
             if (!ReadNumbers(words, v, 5) || v[2] <= 0) return refuse("ARC takes cx cy r start end with r > 0");
+            // The box round the whole circle must be a box of numbers.
+            if (!std::isfinite(v[0] - v[2]) || !std::isfinite(v[0] + v[2]) || !std::isfinite(v[1] - v[2]) ||
+                !std::isfinite(v[1] + v[2]))
+                return refuse("ARC reaches beyond the largest number");
             picture.arcs.push_back({{v[0], v[1]}, v[2], v[3], v[4]});
         } else {
             return refuse("unknown element " + keyword);
@@ -121,19 +128,28 @@ ReadResult ReadGjdFile(const std::string& path) {
 ViewFit FitToView(const Bounds& bounds, int viewWidth, int viewHeight, int margin) {
     ViewFit fit;
     if (bounds.empty) return fit;
-    const double width = bounds.maxX - bounds.minX;
-    const double height = bounds.maxY - bounds.minY;
+    // Halves, so that a picture spanning the whole range of numbers has a finite size
+    // and centre.
+    const double halfWidth = bounds.maxX / 2 - bounds.minX / 2;
+    const double halfHeight = bounds.maxY / 2 - bounds.minY / 2;
     const double roomX = std::max(1, viewWidth - 2 * margin);
     const double roomY = std::max(1, viewHeight - 2 * margin);
-    if (width > 0 && height > 0) {
-        fit.scale = std::min(roomX / width, roomY / height);
-    } else if (width > 0) {
-        fit.scale = roomX / width;
-    } else if (height > 0) {
-        fit.scale = roomY / height;
+    // A picture too small for any finite scale gets the largest one.
+    auto scaleFor = [](double room, double half) {
+        return std::min(room / 2 / half, std::numeric_limits<double>::max());
+    };
+    if (halfWidth > 0 && halfHeight > 0) {
+        fit.scale = std::min(scaleFor(roomX, halfWidth), scaleFor(roomY, halfHeight));
+    } else if (halfWidth > 0) {
+        fit.scale = scaleFor(roomX, halfWidth);
+    } else if (halfHeight > 0) {
+        fit.scale = scaleFor(roomY, halfHeight);
     }
-    const double centreX = (bounds.minX + bounds.maxX) / 2;
-    const double centreY = (bounds.minY + bounds.maxY) / 2;
+    const double centreX = bounds.minX / 2 + bounds.maxX / 2;
+    const double centreY = bounds.minY / 2 + bounds.maxY / 2;
+    // Far from the origin, the scale is kept small enough for finite offsets.
+    const double far = std::max(std::abs(centreX), std::abs(centreY));
+    if (far > 0) fit.scale = std::min(fit.scale, std::numeric_limits<double>::max() / 4 / far);
     fit.offsetX = viewWidth / 2.0 - centreX * fit.scale;
     fit.offsetY = viewHeight / 2.0 + centreY * fit.scale;
     return fit;

@@ -1,0 +1,78 @@
+// Section pictures: a picture that reads has finite bounds and a view fit of finite
+// numbers, reads the same from a file as from its text, and its lines and arcs, written
+// out with every digit, read back to the same numbers. A refused picture says which
+// line broke the rules.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "PartSketch/GjdPicture.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using namespace pv::sketch;
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// The picture as a GJD 1 text, every number with all its digits.
+std::string Text(const Picture& picture) {
+    std::string text = "GJD 1\n";
+    for (const Line& line : picture.lines)
+        text += "LINE " + Number(line.from.x) + ' ' + Number(line.from.y) + ' ' + Number(line.to.x) + ' ' +
+                Number(line.to.y) + '\n';
+    for (const Arc& arc : picture.arcs)
+        text += "ARC " + Number(arc.centre.x) + ' ' + Number(arc.centre.y) + ' ' + Number(arc.radius) + ' ' +
+                Number(arc.startDegrees) + ' ' + Number(arc.endDegrees) + '\n';
+    return text;
+}
+
+bool Finite(const Bounds& bounds) {
+    return std::isfinite(bounds.minX) && std::isfinite(bounds.minY) && std::isfinite(bounds.maxX) &&
+           std::isfinite(bounds.maxY) && bounds.minX <= bounds.maxX && bounds.minY <= bounds.maxY;
+}
+
+void RequireRefusalNamesALine(const ReadResult& result) {
+    pv::fuzz::Require(result.error.rfind("line ", 0) == 0, "a refused picture names the line: " + result.error);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string file = pv::fuzz::ScratchFile("picture.GJD");
+    const std::string input(pv::fuzz::AsText(data, size));
+    const ReadResult read = ParseGjd(input);
+    pv::fuzz::WriteBytes(file, input);
+    const ReadResult fromFile = ReadGjdFile(file);
+    if (!read.picture) {
+        RequireRefusalNamesALine(read);
+        pv::fuzz::Require(!fromFile.picture, "a refused text is refused from a file too");
+        pv::fuzz::RequireSame(file + ": " + read.error, fromFile.error, "a file is refused for the same reason");
+        return 0;
+    }
+    pv::fuzz::Require(read.error.empty(), "a picture that reads has no error");
+    pv::fuzz::Require(fromFile.picture.has_value(), "a picture that reads reads from a file too");
+    const std::string text = Text(*read.picture);
+    pv::fuzz::RequireSame(text, Text(*fromFile.picture), "a file reads the same picture as its text");
+
+    const Bounds bounds = read.picture->GetBounds();
+    pv::fuzz::Require(bounds.empty == (read.picture->lines.empty() && read.picture->arcs.empty()),
+                      "only a picture without elements has empty bounds");
+    if (!bounds.empty) {
+        pv::fuzz::Require(Finite(bounds), "a picture that reads has finite bounds");
+        const ViewFit fit = FitToView(bounds, 640, 480);
+        pv::fuzz::Require(std::isfinite(fit.scale) && fit.scale > 0 && std::isfinite(fit.offsetX) &&
+                              std::isfinite(fit.offsetY),
+                          "a picture that reads fits a view");
+    }
+
+    const ReadResult again = ParseGjd(text);
+    pv::fuzz::Require(again.picture.has_value(), "a picture written out reads back: " + again.error);
+    pv::fuzz::RequireSame(text, Text(*again.picture), "a picture written out reads back the same");
+    return 0;
+}
