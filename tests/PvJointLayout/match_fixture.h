@@ -2,7 +2,7 @@
 // Members made of plain values, and node definitions' member roles, for the
 // matching tests.
 
-#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,22 +64,28 @@ private:
     AcArray<int> nodeFlags_;
 };
 
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+// A descriptor read from attributes, as a document read fills it.
+template <class Desc>
+std::unique_ptr<Desc> Described(const Attributes& attributes) {
+    auto desc = std::make_unique<Desc>();
+    CStringArray nameValues;
+    for (const auto& [name, value] : attributes) {
+        nameValues.Add(name.c_str());
+        nameValues.Add(value.c_str());
+    }
+    desc->SetDataList(nameValues);
+    desc->RefreshMemberWithAttList();
+    return desc;
+}
+
 // A member role: kinds allowed, link planes ("0" end connection, else sides),
 // rotation angles.
 inline std::unique_ptr<CNodeMemberDesc> Role(const std::string& kinds, const std::string& linkPlanes,
-                                             const std::string& rotateAngles = "") {
-    auto desc = std::make_unique<CNodeMemberDesc>();
-    CStringArray attributes;
-    for (const auto& [name, value] : {std::pair<std::string, std::string>{"kind", kinds},
-                                      {"sectype", "0"},
-                                      {"linkplanes", linkPlanes},
-                                      {"rotangles", rotateAngles}}) {
-        attributes.Add(name.c_str());
-        attributes.Add(value.c_str());
-    }
-    desc->SetDataList(attributes);
-    desc->RefreshMemberWithAttList();
-    return desc;
+                                             const std::string& rotateAngles = "", const std::string& name = "") {
+    return Described<CNodeMemberDesc>(
+        {{"name", name}, {"kind", kinds}, {"sectype", "0"}, {"linkplanes", linkPlanes}, {"rotangles", rotateAngles}});
 }
 
 // A matcher over roles it owns.
