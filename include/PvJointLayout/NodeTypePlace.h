@@ -1,0 +1,86 @@
+#pragma once
+// The node placer: one node definition turned into the items that place it on
+// members again and again. It owns the member matching, the node's variables and
+// geometric items, and the plate, link-bar, bolt-group and bolt placers with
+// their cuts, each bound to the plane items the definition names.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "PvJointLayout/MemberMatcher.h"
+#include "PvJointLayout/NodeGeometry.h"
+#include "PvJointLayout/NodeVariables.h"
+#include "PvJointLayout_export.h"
+
+class CNodeTypeDesc;
+class CCutDesc;
+class CPlateDesc;
+class CLinkBarDesc;
+class CBoltGroupDesc;
+class CBoltDesc;
+
+// One cut by a set of planes.
+struct CCutPlace {
+    const CCutDesc* desc = nullptr;
+    std::vector<CPlanePlace*> planes;
+};
+
+struct CPlatePlace {
+    const CPlateDesc* desc = nullptr;
+    // Normal to the plate's length, width and thickness directions.
+    CPlanePlace* planes[3] = {};
+    std::vector<CCutPlace> cuts;
+    // False for a plate beyond the count the node's attribute allows.
+    bool valid = true;
+};
+
+struct CLinkBarPlace {
+    const CLinkBarDesc* desc = nullptr;
+    std::vector<CPlanePlace*> planes;
+    std::vector<CCutPlace> cuts;
+};
+
+class PVJOINTLAYOUT_EXPORT CNodeTypePlace {
+public:
+    // How many parts the node's attribute allows for a variable item ("Num").
+    using ItemCount = std::function<int(const CString& varItemName)>;
+
+    // The placer of a definition (borrowed), or null after a message box naming
+    // what is wrong with the definition.
+    static std::unique_ptr<CNodeTypePlace> CreateFromDefinition(const CNodeTypeDesc* definition, const ItemCount& count);
+    ~CNodeTypePlace();
+
+    void SetOutErrorMessage(bool on);
+    bool GetOutErrorMessage() const { return m_matcher.GetOutErrorMessage(); }
+
+    // Before the next placement: no variable, item, role or node point of the
+    // last one is left.
+    bool Reset();
+
+    CMemberMatcher& Matcher() { return m_matcher; }
+    CNodeVariables& Variables() { return m_variables; }
+    CNodeGeometry& Geometry() { return m_geometry; }
+    const std::vector<std::vector<CCutPlace>>& GetMemberCuts() const { return m_memberCuts; }
+    const std::vector<CPlatePlace>& GetPlates() const { return m_plates; }
+    const std::vector<CLinkBarPlace>& GetLinkBars() const { return m_linkBars; }
+    const std::vector<const CBoltGroupDesc*>& GetBoltGroups() const { return m_boltGroups; }
+    const std::vector<const CBoltDesc*>& GetBolts() const { return m_bolts; }
+    const CPlatePlace* FindValidPlateByName(const CString& name) const;
+
+private:
+    CNodeTypePlace(const CNodeTypeDesc* definition, std::vector<const CNodeMemberDesc*> roles);
+    bool Build(const ItemCount& count);
+    bool PlaneOf(const CString& name, CPlanePlace*& plane) const;
+    bool CutsOf(const AcArray<CCutDesc*>& descs, std::vector<CCutPlace>& cuts) const;
+
+    const CNodeTypeDesc* m_definition;
+    CNodeVariables m_variables;
+    CMemberMatcher m_matcher;
+    CNodeGeometry m_geometry;
+    std::vector<std::vector<CCutPlace>> m_memberCuts;
+    std::vector<CPlatePlace> m_plates;
+    std::vector<CLinkBarPlace> m_linkBars;
+    std::vector<const CBoltGroupDesc*> m_boltGroups;
+    std::vector<const CBoltDesc*> m_bolts;
+};
