@@ -58,6 +58,21 @@ public:
     // last one is left.
     bool Reset();
 
+    // Everything a placement decides before it makes anything: the first
+    // ordering of the members that fits, the node's variables and geometry, the
+    // plates' dimensions and positioning planes. False, with the messages of what
+    // failed, when the node cannot be placed on these members.
+    bool ResolveOnMembers(const CMemberOrdering& members, const AcArray<CVarItemDesc*>& varItems);
+    // The geometry of the node on these members for inspection, ends already
+    // taken by other nodes ignored: the first ordering that fits is resolved, so
+    // roles, node point and items agree. True also when no ordering fits (then
+    // nothing is resolved); false when the resolution fails.
+    bool CalGeComponent(const CMemberOrdering& members, const AcArray<CVarItemDesc*>& varItems);
+    // The ends the placed node claims: a lone column's lower end; none of an
+    // end-connected member whose role does not claim its end.
+    void AfterPlace();
+    bool IsResolved() const { return m_resolved; }
+
     CMemberMatcher& Matcher() { return m_matcher; }
     CNodeVariables& Variables() { return m_variables; }
     CNodeGeometry& Geometry() { return m_geometry; }
@@ -73,6 +88,8 @@ private:
     bool Build(const ItemCount& count);
     bool PlaneOf(const CString& name, CPlanePlace*& plane) const;
     bool CutsOf(const AcArray<CCutDesc*>& descs, std::vector<CCutPlace>& cuts) const;
+    bool Resolve(const AcArray<CVarItemDesc*>& varItems);
+    bool CheckPlacePlate();
 
     const CNodeTypeDesc* m_definition;
     CNodeVariables m_variables;
@@ -83,4 +100,5 @@ private:
     std::vector<CLinkBarPlace> m_linkBars;
     std::vector<const CBoltGroupDesc*> m_boltGroups;
     std::vector<const CBoltDesc*> m_bolts;
+    bool m_resolved = false;
 };

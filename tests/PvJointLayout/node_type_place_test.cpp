@@ -6,6 +6,8 @@
 #include "PvJointSchema/NodeTypeDesc.h"
 #include "PvJointSchema/PlaneDesc.h"
 #include "PvJointSchema/PlateDesc.h"
+#include "PvJointSchema/PointDesc.h"
+#include "PvJointSchema/VecDesc.h"
 #include "match_fixture.h"
 #include "win32/message_sink.h"
 
@@ -78,6 +80,75 @@ TEST(NodeTypePlace, ResetLeavesNothingOfTheLastPlacement) {
     placer->Reset();
     EXPECT_FALSE(placer->Variables().GetVararableValue("_0m_H", value));
     EXPECT_EQ(placer->Matcher().GetRole(0).member, nullptr);
+}
+
+// A base plate under a column: three planes through the column foot square to
+// the world axes, the plate 100 deeper than the section.
+std::unique_ptr<CNodeTypeDesc> FootPlateNode(const char* zNormal = "0,0,1") {
+    auto node = std::make_unique<CNodeTypeDesc>("柱脚", "柱脚", static_cast<LinkSmallType>(0));
+    node->Add(Role("300", "0", "", "柱").release());
+    node->Add(Described<CPointDesc>({{"name", "O"}, {"type", "0"}, {"memname", "柱"}}).release());
+    const std::pair<const char*, const char*> axes[] = {{"X", "1,0,0"}, {"Y", "0,1,0"}, {"Z", zNormal}};
+    for (const auto& [name, vec] : axes) {
+        node->Add(Described<CVecDesc>({{"name", name}, {"type", "1"}, {"vecdesc", vec}}).release());
+        node->Add(Described<CPlaneDesc>({{"name", std::string("P") + name}, {"type", "3"}, {"point", "O"}, {"norm", name}})
+                      .release());
+    }
+    node->Add(Described<CPlateDesc>(
+                  {{"name", "BP"}, {"planes", "PX,PY,PZ"}, {"lenexp", "_0m_H+100"}, {"widthexp", "400"}, {"thickexp", "t"}})
+                  .release());
+    return node;
+}
+
+TEST(NodeTypePlace, ResolvesOnMembersBeforeMakingAnything) {
+    const auto node = FootPlateNode();
+    const auto placer = CNodeTypePlace::CreateFromDefinition(node.get(), [](const CString&) { return 1; });
+    ASSERT_TRUE(placer);
+    FakeMember column(kColumn, {0, 0, 3000}, {0, 0, 0});  // drawn downward
+    CommandLine();
+    ASSERT_TRUE(placer->ResolveOnMembers({&column}, {}));
+    EXPECT_TRUE(placer->IsResolved());
+    CString value;
+    ASSERT_TRUE(placer->Variables().GetVararableValue("_BP_Len", value));
+    EXPECT_EQ(value, "400");
+    placer->AfterPlace();
+    EXPECT_EQ(placer->Matcher().GetRole(0).directFlag, 1);  // its lower end is its end point
+
+    // Planes that are not square to each other refuse the plate, with its name.
+    const auto skew = FootPlateNode("1,0,0");
+    const auto skewPlacer = CNodeTypePlace::CreateFromDefinition(skew.get(), [](const CString&) { return 1; });
+    EXPECT_FALSE(skewPlacer->ResolveOnMembers({&column}, {}));
+    EXPECT_EQ(CommandLine(), "\n板BP的三个定位面不垂直\n");
+
+    // A count that does not match fails silently; geometry that does not resolve says so.
+    EXPECT_FALSE(placer->ResolveOnMembers({&column, &column}, {}));
+    EXPECT_EQ(CommandLine(), "");
+    const auto unknown = FootPlateNode("0,0,q");
+    const auto unknownPlacer = CNodeTypePlace::CreateFromDefinition(unknown.get(), [](const CString&) { return 1; });
+    EXPECT_FALSE(unknownPlacer->ResolveOnMembers({&column}, {}));
+    EXPECT_NE(CommandLine().find("计算变量和ge对象出错\n"), std::string::npos);
+}
+
+TEST(NodeTypePlace, InspectionKeepsTheGeometryOfTheOrderingThatFits) {
+    auto node = std::make_unique<CNodeTypeDesc>("拼接", "拼接", static_cast<LinkSmallType>(0));
+    node->Add(Role("301", "0", "", "左").release());
+    node->Add(Role("301", "0", "", "右").release());
+    node->Add(Described<CPointDesc>({{"name", "S"}, {"type", "0"}, {"memname", "左"}}).release());
+    const auto placer = CNodeTypePlace::CreateFromDefinition(node.get(), [](const CString&) { return 1; });
+    ASSERT_TRUE(placer);
+    // Both orderings fit; the first one is the one inspected.
+    FakeMember a(kMainBeam, {0, 0, 0}, {3000, 0, 0}), b(kMainBeam, {3000, 0, 0}, {6000, 0, 0});
+    ASSERT_TRUE(placer->CalGeComponent({&a, &b}, {}));
+    EXPECT_EQ(placer->Matcher().GetRole(0).member, &a);
+    AcGePoint3d start;
+    ASSERT_TRUE(placer->Geometry().GetPointByName("S", start));
+    EXPECT_TRUE(start.isEqualTo({0, 0, 0}));
+
+    // Members that fit no ordering: true, nothing resolved.
+    FakeMember column(kColumn, {0, 0, 0}, {0, 0, 3000});
+    placer->Reset();
+    EXPECT_TRUE(placer->CalGeComponent({&a, &column}, {}));
+    EXPECT_FALSE(placer->Geometry().GetPointByName("S", start));
 }
 
 }  // namespace
