@@ -17,7 +17,10 @@ namespace {
 // A column with a beam framing into its side 1, matched, and the geometry items
 // the test adds.
 struct Node {
-    Node() : def(Roles(Role("300", "1,3", "", "柱"), Role("301", "0", "", "梁"))), geometry(*def.matcher, def.variables) {
+    explicit Node(double columnTop = 6000)
+        : def(Roles(Role("300", "1,3", "", "柱"), Role("301", "0", "", "梁"))),
+          column(kColumn, {0, 0, columnTop}, {0, 0, 0}, 300),
+          geometry(*def.matcher, def.variables) {
         column.Side(1, AcGeVector3d::kXAxis, 150).Side(3, -AcGeVector3d::kXAxis, 150);
         EXPECT_TRUE(def.matcher->MatchMembers({&column, &beam}));
         CommandLine();
@@ -39,7 +42,7 @@ struct Node {
     }
 
     Definition def;
-    FakeMember column{kColumn, {0, 0, 6000}, {0, 0, 0}, 300};  // drawn downward
+    FakeMember column;  // drawn downward
     FakeMember beam{kMainBeam, {0, 0, 3000}, {5000, 0, 3000}, 400};
     CNodeGeometry geometry;
     std::vector<std::unique_ptr<CBaseDesc>> descs;
@@ -170,6 +173,46 @@ TEST(NodeGeometry, LookupsByName) {
     EXPECT_EQ(CommandLine(), "");
     EXPECT_FALSE(node.geometry.GetPointByName("Nowhere", point));
     EXPECT_EQ(CommandLine(), "点不存在 Nowhere");
+}
+
+TEST(NodeGeometry, SidePlanesChosenByPositionWords) {
+    const struct {
+        const char* strdesc;
+        double columnTop;
+        AcGeVector3d normal;
+    } cases[] = {
+        {"3,4,top", 6000, AcGeVector3d::kZAxis},
+        {"3,4,bottom", 6000, -AcGeVector3d::kZAxis},
+        // A reference member reaching above the node turns top and bottom over.
+        {"3,4,top", 8000, -AcGeVector3d::kZAxis},
+        {"4,top", 8000, -AcGeVector3d::kZAxis},  // one side: the words do nothing
+        {"2,6,left", 6000, AcGeVector3d::kYAxis},
+        {"2,6,right", 6000, -AcGeVector3d::kYAxis},
+    };
+    for (const auto& c : cases) {
+        Node node(c.columnTop);
+        node.beam.Side(3, AcGeVector3d::kZAxis, 200).Side(4, -AcGeVector3d::kZAxis, 200);
+        node.beam.Side(2, AcGeVector3d::kYAxis, 100).Side(6, -AcGeVector3d::kYAxis, 100);
+        node.Plane({{"name", "F"}, {"type", "1"}, {"memname", "梁"}, {"strdesc", c.strdesc}, {"refmem", "柱"}});
+        ASSERT_TRUE(node.Resolve()) << c.strdesc;
+        EXPECT_TRUE(node.geometry.FindPlaneByName("F")->GetRealPlane().normal().isEqualTo(c.normal))
+            << c.strdesc << " " << c.columnTop;
+    }
+}
+
+TEST(NodeGeometry, VectorsCrossAndTurn) {
+    Node node;
+    node.Vec({{"name", "X"}, {"type", "1"}, {"vecdesc", "2,0,0"}});
+    node.Vec({{"name", "Z"}, {"type", "1"}, {"vecdesc", "0,0,1"}});
+    node.Vec({{"name", "None"}, {"type", "2"}, {"vec1", "X"}, {"vec2", "X"}});
+    node.Vec({{"name", "Quarter"}, {"type", "3"}, {"oldvec", "X"}, {"norm", "Z"}, {"rotangle", "1.5708"}});
+    node.Vec({{"name", "Back"}, {"type", "6"}, {"oldvec", "X"}, {"dotproductvec", "Minus"}});
+    node.Vec({{"name", "Minus"}, {"type", "1"}, {"vecdesc", "-1,1,0"}});
+    ASSERT_TRUE(node.Resolve());
+    EXPECT_TRUE(node.geometry.FindVecByName("X")->GetRealVec().isEqualTo(AcGeVector3d::kXAxis));
+    EXPECT_TRUE(node.geometry.FindVecByName("None")->GetRealVec().isZeroLength());
+    EXPECT_TRUE(node.geometry.FindVecByName("Quarter")->GetRealVec().isEqualTo(AcGeVector3d::kYAxis, AcGeTol(1e-4, 1e-4)));
+    EXPECT_TRUE(node.geometry.FindVecByName("Back")->GetRealVec().isEqualTo(-AcGeVector3d::kXAxis));
 }
 
 }  // namespace
