@@ -22,6 +22,12 @@ void Report(const CGeResolver& resolver, const CString& text);
 // `xyz` as soon as it evaluates.
 bool EvaluateTriple(CGeResolver& resolver, const CString& text, const char* badText, double xyz[3]);
 
+// The value of an expression, 0 when it does not evaluate.
+inline double ValueOrZero(CGeResolver& resolver, const CString& expression) {
+    double value = 0.0;
+    return resolver.CalValue(expression, value) ? value : 0.0;
+}
+
 // The unbounded line through a segment; none for a segment of zero length.
 std::optional<AcGeLine3d> CarrierOf(const AcGeLineSeg3d& segment);
 

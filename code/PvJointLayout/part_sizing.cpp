@@ -14,12 +14,6 @@ using namespace pv::jointlayout;
 
 namespace {
 
-// The value of an expression, 0 when it does not evaluate.
-double ValueOrZero(CGeResolver& resolver, const CString& expression) {
-    double value = 0.0;
-    return resolver.CalValue(expression, value) ? value : 0.0;
-}
-
 CString Formatted(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%g", value);

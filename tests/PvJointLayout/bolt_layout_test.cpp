@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "PvJointLayout/BoltLayout.h"
 #include "PvJointLayout/BoltSettings.h"
+#include "PvJointLayout/NodeGeometry.h"
+#include "PvJointSchema/BoltDesc.h"
+#include "acge/matrix3d.h"
 #include "PvJointSchema/VarDesc.h"
 #include "PvJointSchema/VarItemDesc.h"
 #include "SteelSystem.h"
@@ -104,6 +108,38 @@ TEST(BoltSettings, GroupTakesItsItemsVariablesAndTheProjectBoltType) {
     EXPECT_EQ(settings.boltType, SteelSystem::HighStrengthLargeHex);
     EXPECT_EQ(settings.materialName, "Q345");
     EXPECT_EQ(settings.boltGrade, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoltSettings, AnchorBoltReadsTheItemItsLengthNames) {
+    Definition def(Roles(Role("300", "0")));
+    CNodeGeometry resolver(*def.matcher, def.variables);
+    CStringArray pairs;
+    for (const char* text : {"_A1_Len", "600"})
+        pairs.Add(text);
+    def.variables.AddVariableArray(pairs);
+    auto item = Described<CVarItemDesc>({{"name", "A1"}});
+    item->Add(Described<CVarDesc>({{"name", "Material"}, {"value", "3"}}).release());
+    item->Add(Described<CVarDesc>({{"name", "DMaterial"}, {"value", "1"}}).release());
+    item->Add(Described<CVarDesc>({{"name", "Name"}, {"value", "3"}, {"showvalue", "Q345"}}).release());
+
+    for (const char* length : {"_A1_Len", "_B1_Len"}) {
+        const auto bolt = Described<CBoltDesc>({{"name", "M"}, {"len", length}, {"diam", "24"}, {"dlen", "x"}});
+        CBoltSettings settings;
+        settings.Calculate(*bolt, {item.get()}, resolver, nullptr);
+        const bool named = std::string(length) == "_A1_Len";
+        EXPECT_EQ(settings.materialCode, named ? 3 : 1);
+        EXPECT_EQ(settings.materialName, named ? "Q345" : "");
+        EXPECT_EQ(settings.length, named ? 600 : 0);
+        EXPECT_EQ(settings.diameter, 24);
+        EXPECT_EQ(settings.washerLength, 0);
+        EXPECT_DOUBLE_EQ(settings.angle, M_PI / 2);
+    }
+    const AcGeMatrix3d turned = AcGeMatrix3d::rotation(M_PI, AcGeVector3d::kZAxis);
+    EXPECT_NEAR(CBoltSettings::WasherAngle(&turned), 3 * M_PI / 2, 1e-12);
 }
 
 }  // namespace
