@@ -22,6 +22,23 @@ AcGePoint3d AlongNormal(const AcGePoint3d& point, const AcGeVector3d& normal, co
 }
 }  // namespace
 
+bool CBoltLayout::ChooseBoltPlanes(const std::vector<CBoltFather>& fathers, int& first, int& second) {
+    const auto usable = [](CBoltFather father) {
+        return father == CBoltFather::kMember || father == CBoltFather::kValidPlate || father == CBoltFather::kLinkBar;
+    };
+    const int count = static_cast<int>(fathers.size());
+    first = second = -1;
+    for (int i = 0; i < count && first < 0; ++i) {
+        if (usable(fathers[i]))
+            first = i;
+    }
+    for (int i = count - 1; i >= 0 && second < 0; --i) {
+        if (usable(fathers[i]) && !(fathers[i] == CBoltFather::kLinkBar && i == first))
+            second = i;
+    }
+    return first >= 0 && second >= 0;
+}
+
 std::vector<int> CBoltLayout::RowSizes(int count, int perRow) {
     std::vector<int> rows;
     if (count <= 0 || perRow <= 0)

@@ -23,8 +23,18 @@ struct CTeeFace {
     AcGePoint3d origin;
 };
 
+// What the father of a bolt plane is in the node being placed.
+enum class CBoltFather { kNone, kMember, kValidPlate, kInvalidPlate, kLinkBar };
+
 class PVJOINTLAYOUT_EXPORT CBoltLayout {
 public:
+    // The two bolt planes a group's bolts run between: the first usable one from
+    // the front and the first from the back. A plane is usable when its father is
+    // a matched member or a valid plate (such a plane may be taken from both
+    // ends), or a link bar not already taken from the front. False when there are
+    // not two.
+    static bool ChooseBoltPlanes(const std::vector<CBoltFather>& fathers, int& first, int& second);
+
     // How many bolts each row holds: full rows of `perRow`, the bolts left over
     // shared by the last two rows; fewer bolts than a row holds make one row.
     static std::vector<int> RowSizes(int count, int perRow);

@@ -25,6 +25,28 @@ void ExpectPoints(const Points& actual, const Points& expected, const char* what
         EXPECT_TRUE(actual[i].isEqualTo(expected[i], AcGeTol(1e-9, 1e-9))) << what << " bolt " << i;
 }
 
+TEST(BoltLayout, BoltPlanesFromBothEnds) {
+    using F = CBoltFather;
+    const struct {
+        std::vector<F> fathers;
+        bool found;
+        int first, second;
+    } cases[] = {
+        {{F::kMember}, true, 0, 0},  // zero-length bolts, but chosen
+        {{F::kValidPlate, F::kLinkBar}, true, 0, 1},
+        {{F::kLinkBar}, false, 0, -1},
+        {{F::kNone, F::kInvalidPlate, F::kLinkBar, F::kNone}, false, 2, -1},
+        {{F::kNone, F::kLinkBar, F::kValidPlate, F::kInvalidPlate}, true, 1, 2},
+        {{}, false, -1, -1},
+    };
+    for (const auto& c : cases) {
+        int first = 0, second = 0;
+        EXPECT_EQ(CBoltLayout::ChooseBoltPlanes(c.fathers, first, second), c.found);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second, c.second);
+    }
+}
+
 TEST(BoltLayout, RowsShareTheBoltsLeftOver) {
     const struct {
         int count, perRow;
