@@ -139,3 +139,33 @@ TEST(MemberMatcher, EndAlreadyTakenUnlessShowingGeometry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MemberMatcher, RelativeSidesTurnWithTheMember) {
+    const struct {
+        const char* what;
+        int kind;
+        AcGePoint3d start, end;
+        double expected;  // signed distance of the plane from the axis start along its normal
+    } cases[] = {
+        {"column up", kColumn, {0, 0, 0}, {0, 0, 3000}, 200},
+        {"column down", kColumn, {0, 0, 3000}, {0, 0, 0}, 100},
+        {"beam forward", kMainBeam, {-3000, 0, 3000}, {3000, 0, 3000}, 200},
+        {"beam reversed", kMainBeam, {3000, 0, 3000}, {-3000, 0, 3000}, 100},
+    };
+    for (const auto& c : cases) {
+        Definition def(Roles(Role("300,301", "1"), Role("302", "0")));
+        FakeMember base(c.kind, c.start, c.end);
+        base.Side(1, AcGeVector3d::kYAxis, 150);
+        FakeMember secondary(kSecondaryBeam, {0, 0, 3000}, {0, 5000, 3000});
+        if (c.kind == kColumn)
+            secondary = FakeMember(kSecondaryBeam, {0, 0, 1500}, {0, 5000, 1500});
+        ASSERT_TRUE(def.matcher->MatchMembers({&base, &secondary})) << c.what << CommandLine();
+        AcGePlane plane;
+        ASSERT_TRUE(def.matcher->GetPlaneOfRelSecSide(0, 50, plane)) << c.what;
+        EXPECT_DOUBLE_EQ(-plane.signedDistanceTo(c.start), c.expected) << c.what;
+    }
+}
+
+}  // namespace
