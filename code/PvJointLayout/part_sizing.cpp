@@ -84,3 +84,23 @@ bool CLinkBarSizes::Calculate(const CLinkBarDesc& desc, const AcArray<CVarItemDe
     }
     return true;
 }
+
+CStringArray CLinkBarSizes::VariableArray(const CString& barName, double length, const CString& sectionType,
+                                          const CStringArray& parameters) {
+    const CString prefix = "_" + barName + "_";
+    const bool angle = sectionType == "热轧等边角钢" || sectionType == "热轧不等边角钢";
+    CStringArray pairs;
+    const auto add = [&pairs, &prefix](const CString& key, const CString& value) {
+        pairs.Add(prefix + key);
+        pairs.Add(value);
+    };
+    add("Len", Formatted(length));
+    for (INT_PTR i = 0; i + 1 < parameters.GetSize(); i += 2) {
+        if (angle && parameters[i] == "T") {
+            add("T1", parameters[i + 1]);
+            add("T2", parameters[i + 1]);
+        }
+        add(parameters[i], parameters[i + 1]);
+    }
+    return pairs;
+}

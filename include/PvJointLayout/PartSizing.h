@@ -47,6 +47,12 @@ struct PVJOINTLAYOUT_EXPORT CLinkBarSizes {
     // link bar.
     bool Calculate(const CLinkBarDesc& desc, const AcArray<CVarItemDesc*>& items, CGeResolver& resolver);
 
+    // The variables a link bar publishes: "_<bar>_Len", then "_<bar>_<key>" for
+    // every section parameter (key/value pairs in catalogue order); an angle's
+    // thickness "T" is also published as "T1" and "T2" just before it.
+    static CStringArray VariableArray(const CString& barName, double length, const CString& sectionType,
+                                      const CStringArray& parameters);
+
     CPartMaterial material;
     double length = 0.0;
 };

@@ -94,4 +94,19 @@ TEST(PartSizing, LinkBarLengthMustEvaluate) {
     }
 }
 
+TEST(PartSizing, LinkBarPublishesLengthAndSection) {
+    CStringArray parameters;
+    for (const char* text : {"B", "100", "T", "10"})
+        parameters.Add(text);
+    const auto joined = [](const CStringArray& pairs) {
+        std::string text;
+        for (INT_PTR i = 0; i < pairs.GetSize(); ++i)
+            text += pairs[i].str() + (i % 2 == 0 ? "=" : ";");
+        return text;
+    };
+    EXPECT_EQ(joined(CLinkBarSizes::VariableArray("LB", 250.5, "热轧等边角钢", parameters)),
+              "_LB_Len=250.5;_LB_B=100;_LB_T1=10;_LB_T2=10;_LB_T=10;");
+    EXPECT_EQ(joined(CLinkBarSizes::VariableArray("LB", 300, "热轧H型钢", parameters)), "_LB_Len=300;_LB_B=100;_LB_T=10;");
+}
+
 }  // namespace
