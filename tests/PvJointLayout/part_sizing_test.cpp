@@ -12,8 +12,8 @@ using namespace jointtest;
 
 namespace {
 
-struct Parts {
-    Parts() : def(Roles(Role("301", "0"))), resolver(*def.matcher, def.variables) {
+struct PartFixture {
+    PartFixture() : def(Roles(Role("301", "0"))), resolver(*def.matcher, def.variables) {
         CStringArray pairs;
         for (const char* text : {"_0m_H", "300"})
             pairs.Add(text);
@@ -23,7 +23,7 @@ struct Parts {
         item->Add(Described<CVarDesc>({{"name", "Material"}, {"value", "2"}}).release());
         items.append(item.release());
     }
-    ~Parts() {
+    ~PartFixture() {
         for (CVarItemDesc* item : items)
             delete item;
     }
@@ -45,7 +45,7 @@ TEST(PartSizing, PlateSizesEvaluateOrThePlateIsRefused) {
         {"0", "K1", false, "\n板EP的尺寸无法计算\n"},
     };
     for (const auto& c : cases) {
-        Parts parts;
+        PartFixture parts;
         const auto plate = Described<CPlateDesc>(
             {{"name", "EP"}, {"lenexp", c.length}, {"widthexp", "200"}, {"thickexp", "20"}, {"varitem", c.itemName}});
         CPlateSizes sizes;
@@ -60,7 +60,7 @@ TEST(PartSizing, PlateSizesEvaluateOrThePlateIsRefused) {
 }
 
 TEST(PartSizing, PlatePlanesMustBeMutuallyPerpendicular) {
-    Parts parts;
+    PartFixture parts;
     const AcGePlane square[3] = {AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis),
                                  AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kYAxis),
                                  AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis)};
@@ -71,7 +71,7 @@ TEST(PartSizing, PlatePlanesMustBeMutuallyPerpendicular) {
 }
 
 TEST(PartSizing, PlateDimensionsArePublished) {
-    Parts parts;
+    PartFixture parts;
     const auto plate = Described<CPlateDesc>({{"name", "EP"}, {"lenexp", "_0m_H*1.5"}, {"widthexp", "x"}, {"thickexp", "20"}});
     CPlateSizes::AddDimensionToVariable(*plate, parts.resolver);
     CString value;
@@ -86,7 +86,7 @@ TEST(PartSizing, LinkBarLengthMustEvaluate) {
     EXPECT_EQ(VarItemNameOf("_M1_Sect", "_Sect"), "M1");
     EXPECT_EQ(VarItemNameOf("K", "_Len"), "K");
     for (const auto& [length, placed] : {std::pair{"_0m_H", true}, {"_K1_Len", false}}) {
-        Parts parts;
+        PartFixture parts;
         const auto bar = Described<CLinkBarDesc>({{"name", "LB"}, {"len", length}});
         CLinkBarSizes sizes;
         EXPECT_EQ(sizes.Calculate(*bar, parts.items, parts.resolver), placed) << length;
