@@ -23,6 +23,8 @@
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
 
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
 #include "PvProfiles/SectionKinds.h"
 #include "PvProfiles/SteelSec.h"
 #include "PvProfiles/SteelSecMgr.h"
@@ -31,6 +33,7 @@
 #include "ShareFacts/ComData.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
+#include "acrx/dynamic_linker.h"
 
 namespace {
 
@@ -62,6 +65,7 @@ Layout LayoutFor(const AcDbPolyline& outline) {
 }
 
 const AcDbPolyline* gOutline = nullptr;
+PvSectionID gSection;
 Layout gLayout;
 
 // A project folder holding a copy of the system catalogue the build generates.
@@ -79,8 +83,10 @@ bool LoadOutline() {
         return false;
     const PvSteelSec* size = nullptr;
     for (bool more = type->GetFirstSecSize(size); more; more = type->GetNextSecSize(*size, size)) {
-        if (size->SizeName() == "HN400*200")
+        if (size->SizeName() == "HN400*200") {
+            gSection = size->SectionID();
             return size->GetSingleArea(gOutline) && gOutline != nullptr;
+        }
     }
     return false;
 }
@@ -163,6 +169,66 @@ double KernelMember(bool cutAndDrill) {
     return props.Mass();
 }
 
+// ---- A profiled bar built through the entity: its body sweeps the section, lengthens
+// the path to the oblique end cut, slices there and takes out four square web holes,
+// each a cut of four planes. The kernel does the same steps by hand.
+
+constexpr double kSquare = 40.0;
+
+// The four planes around a square hole through the web (along X) at y, z.
+AcArray<AcGePlane> SquareHole(double y, double z) {
+    const double h = kSquare / 2;
+    return {AcGePlane(AcGePoint3d(0, y - h, 0), AcGeVector3d(0, -1, 0)),
+            AcGePlane(AcGePoint3d(0, y + h, 0), AcGeVector3d(0, 1, 0)),
+            AcGePlane(AcGePoint3d(0, 0, z - h), AcGeVector3d(0, 0, -1)),
+            AcGePlane(AcGePoint3d(0, 0, z + h), AcGeVector3d(0, 0, 1))};
+}
+
+PvProfiledBar* gBar = nullptr;
+
+bool MakeBar(const PvSectionID& section) {
+    if (!acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, true)) return false;
+    gBar = new PvProfiledBar();
+    gBar->SetSectionID(section);
+    auto* pos = new ObjXBLIPos();
+    const AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, kLength));
+    pos->SetCurve(&path);
+    gBar->SetObjectPos(pos);
+    gBar->AddCut({AcGePlane(gLayout.cutPoint, gLayout.cutNormal)});
+    for (const AcGePoint3d& hole : gLayout.holes) gBar->AddCut(SquareHole(hole.y, hole.z));
+    return gBar->GetBody() != nullptr;
+}
+
+double EntityMember(bool) {
+    int mode = 2;
+    std::unique_ptr<AcDb3dSolid> body(gBar->GetSolid(&mode));
+    double area = 0.0;
+    if (body) body->getArea(area);
+    return area;
+}
+
+double KernelEntityMember(bool) {
+    // The path reaches past the far flange corner of the oblique cut, then the cut slices.
+    TopoDS_Shape body =
+        BRepPrimAPI_MakePrism(KernelOutlineFace(*gOutline), gp_Vec(0, 0, kLength + 200.0)).Shape();
+    const gp_Ax2 frame(gp_Pnt(gLayout.cutPoint.x, gLayout.cutPoint.y, gLayout.cutPoint.z),
+                       gp_Dir(gLayout.cutNormal.x, gLayout.cutNormal.y, gLayout.cutNormal.z));
+    const gp_Pnt corner = frame.Location()
+                              .Translated(gp_Vec(frame.XDirection()) * -kCutReach)
+                              .Translated(gp_Vec(frame.YDirection()) * -kCutReach);
+    body = BRepAlgoAPI_Common(body, BRepPrimAPI_MakeBox(gp_Ax2(corner, frame.Direction(), frame.XDirection()),
+                                                         2 * kCutReach, 2 * kCutReach, kCutReach)
+                                        .Shape())
+               .Shape();
+    for (const AcGePoint3d& hole : gLayout.holes) {
+        const gp_Pnt low(-kBoreLength / 2, hole.y - kSquare / 2, hole.z - kSquare / 2);
+        body = BRepAlgoAPI_Cut(body, BRepPrimAPI_MakeBox(low, kBoreLength, kSquare, kSquare).Shape()).Shape();
+    }
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(body, props);
+    return props.Mass();
+}
+
 void MemberBody(benchmark::State& state, double (*build)(bool), bool cutAndDrill) {
     double area = 0.0;
     for (auto _ : state) {
@@ -180,6 +246,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     gLayout = LayoutFor(*gOutline);
+    if (!MakeBar(gSection)) {
+        std::fprintf(stderr, "The entity module (%s) gives no bar body\n", PV_ENTITIES_MODULE);
+        return 1;
+    }
+    {
+        const double kernel = KernelEntityMember(true);
+        const double entity = EntityMember(true);
+        if (std::abs(kernel - entity) > 1e-6 * kernel) {
+            std::fprintf(stderr, "The two bars differ: kernel %.6f, entity %.6f mm2\n", kernel, entity);
+            return 1;
+        }
+    }
     for (bool cut : {false, true}) {
         const double kernel = KernelMember(cut);
         const double host = HostMember(cut);
@@ -197,7 +275,9 @@ int main(int argc, char** argv) {
     for (const Measure& m : {Measure{"MemberBody/plain/kernel", KernelMember, false},
                              Measure{"MemberBody/plain/host", HostMember, false},
                              Measure{"MemberBody/cut_drilled/kernel", KernelMember, true},
-                             Measure{"MemberBody/cut_drilled/host", HostMember, true}})
+                             Measure{"MemberBody/cut_drilled/host", HostMember, true},
+                             Measure{"MemberBody/bar_entity/kernel", KernelEntityMember, true},
+                             Measure{"MemberBody/bar_entity/host", EntityMember, true}})
         benchmark::RegisterBenchmark(m.name, MemberBody, m.build, m.cutAndDrill)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

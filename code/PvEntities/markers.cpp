@@ -1,6 +1,21 @@
 #include "PvEntities/Markers.h"
 
+#include <memory>
+
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SolidBody.h"
+#include "PvSolids/SolidFactory.h"
+#include "PvToolbox/LayerView.h"
+#include "PvToolbox/PVToolKit.h"
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
+#include "acdb/gi_world_draw.h"
 #include "acdb/memory_filer.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/polyline.h"
+#include "acsolid/solid3d.h"
 #include "filing.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvCompositeBrace, PvSteelData, 25, 76, 0, PVCOMPOSITEBRACE, PvEntities)
@@ -10,6 +25,45 @@ ACRX_DXF_DEFINE_MEMBERS(PvTransparentPlane, PvSteelData, 25, 76, 0, PvTRANSPAREN
 namespace {
 constexpr Adesk::UInt16 kMarkerVersion = 1;
 }
+
+// ---- PvCompositeBrace: its sub-braces
+
+namespace {
+
+// The object of a handle in the drawing; the null id when there is none.
+AcDbObjectId IdOf(AcDbDatabase* db, const AcDbHandle& handle) {
+    AcDbObjectId id;
+    if (db == nullptr || db->getAcDbObjectId(id, false, handle) != Acad::eOk) return AcDbObjectId();
+    return id;
+}
+
+// New model-space copies of the sub-braces; their handles.
+AcArray<AcDbHandle> CopySubBraces(AcDbDatabase* db, const AcArray<AcDbHandle>& handles) {
+    AcArray<AcDbHandle> copies;
+    for (int i = 0; i < handles.length(); ++i) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, IdOf(db, handles[i]), AcDb::kForRead) != Acad::eOk) continue;
+        auto* copy = AcDbEntity::cast(bar->clone());
+        bar->close();
+        AcDbBlockTableRecord* space = nullptr;
+        AcDbObjectId copyId;
+        if (copy == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
+            delete copy;
+            continue;
+        }
+        const Acad::ErrorStatus es = space->appendAcDbEntity(copyId, copy);
+        space->close();
+        if (es != Acad::eOk) {
+            delete copy;
+            continue;
+        }
+        copy->close();
+        copies.append(copyId.handle());
+    }
+    return copies;
+}
+
+}  // namespace
 
 // ---- PvCompositeBrace: the base part first, then the sub-brace handles.
 
@@ -47,11 +101,112 @@ Acad::ErrorStatus PvCompositeBrace::dwgInFields(AcDbDwgFiler* filer) {
         PvSteelData::dwgInFields(&before);
         return filer->filerStatus();
     }
+    // A clone must never share the source's members: erasing it would erase them.
+    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    if (filer->filerType() == AcDb::kCopyFiler && drawing != nullptr) {
+        handles = CopySubBraces(drawing, handles);
+    } else if (filer->filerType() == AcDb::kWblockCloneFiler) {
+        handles.setLogicalLength(0);
+    }
     subBraces_ = handles;
     return Acad::eOk;
 }
 
-// ---- PvCoordinate: its version alone; layer, colour and visibility travel with the
+bool PvCompositeBrace::RemoveSubBraces() {
+    for (int i = 0; i < subBraces_.length(); ++i) {
+        AcDbObject* object = nullptr;
+        if (acdbOpenObject(object, IdOf(database(), subBraces_[i]), AcDb::kForWrite) != Acad::eOk) continue;
+        if (PvProfiledBar::cast(object) != nullptr) object->erase();
+        object->close();
+    }
+    subBraces_.setLogicalLength(0);
+    return true;
+}
+
+Acad::ErrorStatus PvCompositeBrace::subErase(Adesk::Boolean erasing) {
+    const Acad::ErrorStatus es = PvSteelData::subErase(erasing);
+    if (es == Acad::eOk && erasing) RemoveSubBraces();
+    return es;
+}
+
+Adesk::Boolean PvCompositeBrace::worldDraw(AcGiWorldDraw* draw) {
+    for (int i = 0; i < subBraces_.length(); ++i) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, IdOf(database(), subBraces_[i]), AcDb::kForRead) != Acad::eOk) continue;
+        bar->worldDraw(draw);
+        bar->close();
+    }
+    return true;
+}
+
+// ---- PvCoordinate
+
+namespace {
+AcDbPolyline* MarkerOutline(std::initializer_list<AcGePoint2d> points, bool closed) {
+    auto* outline = new AcDbPolyline();
+    unsigned index = 0;
+    for (const AcGePoint2d& point : points) outline->addVertexAt(index++, point);
+    outline->setClosed(closed);
+    return outline;
+}
+
+void DrawCopy(const AcDbPolyline* outline, const AcGeMatrix3d& matrix, int colour, AcGiWorldDraw* draw) {
+    std::unique_ptr<AcDbPolyline> copy(AcDbPolyline::cast(outline->clone()));
+    if (!copy) return;
+    copy->transformBy(matrix);
+    draw->subEntityTraits().setColor(colour);
+    copy->worldDraw(draw);
+}
+}  // namespace
+
+PvCoordinate::PvCoordinate()
+    : square_(MarkerOutline({{-15, -15}, {-15, 15}, {15, 15}, {15, -15}}, true)),
+      yArrow_(MarkerOutline({{-15, 15}, {-15, 65}, {-30, 65}, {0, 80}, {30, 65}, {15, 65}, {15, 15}}, false)),
+      xArrow_(MarkerOutline({{15, 15}, {65, 15}, {65, 30}, {80, 0}, {65, -30}, {65, -15}, {15, -15}}, false)) {}
+
+PvCoordinate::~PvCoordinate() {
+    delete square_;
+    delete yArrow_;
+    delete xArrow_;
+}
+
+bool PvCoordinate::SetObjIDS(const AcDbObjectIdArray& ids) {
+    AcDbObjectIdArray kept;
+    for (int i = ids.length() - 1; i >= 0; --i) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        bar->close();
+        kept.append(ids[i]);
+    }
+    members_ = kept;
+    return true;
+}
+
+bool PvCoordinate::Redraw() {
+    assertWriteEnabled();
+    return true;
+}
+
+Adesk::Boolean PvCoordinate::worldDraw(AcGiWorldDraw* draw) {
+    if (draw == nullptr) return true;
+    for (int i = members_.length() - 1; i >= 0; --i) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, members_[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (const auto* pos = dynamic_cast<const ObjProfilePos*>(bar->GetObjectPos())) {
+            AcGeMatrix3d frame, rotation, mirror;
+            pos->GetMatrix(frame);
+            pos->GetRotationMatrix(rotation);
+            pos->GetSecMirrorMatrix(mirror);
+            DrawCopy(square_, frame * rotation, 6, draw);
+            DrawCopy(yArrow_, frame * rotation * mirror, 3, draw);
+            DrawCopy(xArrow_, frame * rotation * mirror, 1, draw);
+        }
+        bar->close();
+    }
+    return true;
+}
+
+// ---- PvCoordinate filing: its version alone; layer, colour and visibility travel with the
 // host's per-object data.
 
 Acad::ErrorStatus PvCoordinate::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -67,6 +222,27 @@ Acad::ErrorStatus PvCoordinate::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 // ---- PvTransparentPlane
+
+PvTransparentPlane::PvTransparentPlane() { SetBody(new PvNodeBody(this)); }
+
+Adesk::Boolean PvTransparentPlane::worldDraw(AcGiWorldDraw* draw) {
+    if (draw == nullptr) return true;
+    AcGePoint3d lowerLeft, upperRight;
+    CZoomView::GetExtents(lowerLeft, upperRight);
+    std::unique_ptr<AcDb3dSolid> slab(SolidFactory::NewSolid(GetSolidMode()));
+    const double width = upperRight.x - lowerLeft.x, depth = upperRight.y - lowerLeft.y;
+    if (slab && width > 0 && depth > 0 && slab->createBox(width, depth, 1.0) == Acad::eOk) {
+        const AcGePoint3d centre((lowerLeft.x + upperRight.x) / 2, (lowerLeft.y + upperRight.y) / 2,
+                                 fields_.plane.pointOnPlane().z);
+        slab->transformBy(AcGeMatrix3d::translation(centre.asVector()));
+        const AcCmEntityColor blue(0, 0, 255);
+        draw->subEntityTraits().setTrueColor(blue);
+        const AcDbObjectId material = PVToolKit::CreateMaterial("Mat00255", blue, 0.5);
+        if (material.isValid()) draw->subEntityTraits().setMaterial(material);
+        slab->worldDraw(draw);
+    }
+    return PvSteelData::worldDraw(draw);
+}
 
 void PvTransparentPlane::SetPlane(const AcGePlane& plane) {
     assertWriteEnabled();
@@ -98,6 +274,8 @@ Acad::ErrorStatus PvTransparentPlane::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus PvTransparentPlane::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    return pventities::ReadFieldsThenBase(filer, false, fields_,
-                                          [this](AcDbDwgFiler* f) { return PvSteelData::dwgInFields(f); });
+    return pventities::ReadFieldsThenBase(filer, false, fields_, [this](AcDbDwgFiler* f) {
+        if (GetBody() == nullptr) SetBody(new PvNodeBody(this));
+        return PvSteelData::dwgInFields(f);
+    });
 }

@@ -1,5 +1,11 @@
 #include "PvEntities/NodeParts.h"
+#include "PvEntities/PartBodies.h"
 
+#include <memory>
+#include <utility>
+
+#include "acge/linear_ent3d.h"
+#include "acsolid/solid3d.h"
 #include "filing.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvSteelPlate, PvSteelData, 25, 76, 0, PVSTEELPLATE, PvEntities)
@@ -12,17 +18,21 @@ constexpr Adesk::UInt16 kPartVersion = 1;
 
 // ---- PvSteelPlate
 
+PvSteelPlate::PvSteelPlate() { SetBody(new PvPlateBody(this)); }
+
 void PvSteelPlate::SetSizes(double length, double width, double thickness) {
     assertWriteEnabled();
     fields_.length = length;
     fields_.width = width;
     fields_.thickness = thickness;
+    MarkSolidChanged();
 }
 
 void PvSteelPlate::SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec, const AcGeVector3d& widthVec,
                             const AcGeVector3d& thickVec) {
     assertWriteEnabled();
     fields_.centre = centre;
+    MarkSolidChanged();
     fields_.lenVec = lenVec;
     fields_.widthVec = widthVec;
     fields_.thickVec = thickVec;
@@ -60,19 +70,30 @@ Acad::ErrorStatus PvSteelPlate::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus PvSteelPlate::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    return pventities::ReadFieldsThenBase(filer, true, fields_,
-                                          [this](AcDbDwgFiler* f) { return PvSteelData::dwgInFields(f); });
+    return pventities::ReadFieldsThenBase(filer, true, fields_, [this](AcDbDwgFiler* f) {
+        if (GetBody() == nullptr) SetBody(new PvPlateBody(this));
+        return PvSteelData::dwgInFields(f);
+    });
 }
 
 // ---- PvBolt
 
+PvBolt::PvBolt() { SetBody(new PvBoltBody(this)); }
+
+AcDb3dSolid* PvBolt::GetDianBanSolid(const int* mode) const {
+    const auto* body = dynamic_cast<const PvBoltBody*>(GetBody());
+    return body != nullptr ? body->GetWasherSolid(mode) : nullptr;
+}
+
 void PvBolt::SetSizes(double diameter, double length) {
+    MarkSolidChanged();
     assertWriteEnabled();
     fields_.diameter = diameter;
     fields_.length = length;
 }
 
 void PvBolt::SetWasher(double length, double width, double thickness, double angle) {
+    MarkSolidChanged();
     assertWriteEnabled();
     fields_.washerLength = length;
     fields_.washerWidth = width;
@@ -81,6 +102,7 @@ void PvBolt::SetWasher(double length, double width, double thickness, double ang
 }
 
 void PvBolt::SetPlacement(const AcGePoint3d& point, const AcGePlane& plane) {
+    MarkSolidChanged();
     assertWriteEnabled();
     fields_.point = point;
     fields_.plane = plane;
@@ -129,14 +151,19 @@ Acad::ErrorStatus PvBolt::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus PvBolt::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    return pventities::ReadFieldsThenBase(filer, true, fields_,
-                                          [this](AcDbDwgFiler* f) { return PvSteelData::dwgInFields(f); });
+    return pventities::ReadFieldsThenBase(filer, true, fields_, [this](AcDbDwgFiler* f) {
+        if (GetBody() == nullptr) SetBody(new PvBoltBody(this));
+        return PvSteelData::dwgInFields(f);
+    });
 }
 
 // ---- PvBoltGroup
 
+PvBoltGroup::PvBoltGroup() { SetBody(new PvBoltGroupBody(this)); }
+
 void PvBoltGroup::SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type, Adesk::Int32 material,
                           const CString& materialName, const CString& lengthText) {
+    MarkSolidChanged();
     assertWriteEnabled();
     fields_.diameter = diameter;
     fields_.grade = grade;
@@ -147,6 +174,7 @@ void PvBoltGroup::SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type
 }
 
 void PvBoltGroup::AddBoltDef(const AcGePoint3d& start, const AcGePoint3d& end) {
+    MarkSolidChanged();
     assertWriteEnabled();
     fields_.defs.append(BoltDef{start, end});
 }
@@ -190,6 +218,60 @@ Acad::ErrorStatus PvBoltGroup::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus PvBoltGroup::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    return pventities::ReadFieldsThenBase(filer, true, fields_,
-                                          [this](AcDbDwgFiler* f) { return PvSteelData::dwgInFields(f); });
+    return pventities::ReadFieldsThenBase(filer, true, fields_, [this](AcDbDwgFiler* f) {
+        if (GetBody() == nullptr) SetBody(new PvBoltGroupBody(this));
+        return PvSteelData::dwgInFields(f);
+    });
+}
+
+// ---- Plate geometry
+
+bool PvSteelPlate::SetPlane(const AcArray<AcGePlane>& planes) {
+    if (planes.length() != 3) return false;
+    assertWriteEnabled();
+    planes_ = planes;
+    fields_.lenVec = planes[0].normal();
+    fields_.widthVec = planes[1].normal();
+    fields_.thickVec = planes[2].normal();
+    MarkSolidChanged();
+    const AcGeTol tol(1.0, 0.001);
+    AcGeLine3d line;
+    AcGePoint3d centre;
+    if (!planes[0].intersectWith(planes[1], line, tol) || !planes[2].intersectWith(line, centre, tol)) return false;
+    fields_.centre = centre;
+    return true;
+}
+
+bool PvSteelPlate::GetPlateSolidArea(double& area, int mode) const {
+    area = 0;
+    if (GetBody() == nullptr) return false;
+    std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
+    return solid && solid->getArea(area) == Acad::eOk;
+}
+
+bool PvSteelPlate::GetPlateRegion(AcDbRegion*& region, int mode) const {
+    region = nullptr;
+    if (GetBody() == nullptr) return false;
+    std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
+    if (!solid) return false;
+    const AcGeVector3d n = fields_.thickVec.normal();
+    const AcGePoint3d c = fields_.centre;
+    AcDbRegion* upper = nullptr;
+    AcDbRegion* lower = nullptr;
+    const bool hasUpper = solid->getSection(AcGePlane(c + n * (fields_.thickness / 2), n), upper) == Acad::eOk && upper;
+    const bool hasLower = solid->getSection(AcGePlane(c - n * (fields_.thickness / 2), n), lower) == Acad::eOk && lower;
+    if (hasUpper && hasLower) {
+        double upperArea = 0, lowerArea = 0;
+        upper->getArea(upperArea);
+        lower->getArea(lowerArea);
+        if (lowerArea > upperArea) std::swap(upper, lower);
+        delete lower;
+        region = upper;
+        return true;
+    }
+    if (hasUpper || hasLower) {
+        region = hasUpper ? upper : lower;
+        return true;
+    }
+    return solid->getSection(AcGePlane(c, n), region) == Acad::eOk && region != nullptr;
 }

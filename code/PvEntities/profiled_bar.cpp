@@ -1,7 +1,12 @@
 #include "PvEntities/ProfiledBar.h"
 
-#include "PvEntities/Body.h"
+#include <memory>
+
+#include "PvEntities/BarBody.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "acrx/acut.h"
 #include "filing.h"
+#include "reactor_ids.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvProfiledBar, PvSteelData, 25, 76, 0, PVPROFILEDBAR, PvEntities)
 
@@ -12,7 +17,50 @@ constexpr Adesk::UInt16 kBarVersion = 1;
 void PvProfiledBar::SetSectionID(const PvSectionID& id) {
     assertWriteEnabled();
     fields_.section = id;
+    FitBodyToSection();
+    MarkSolidChanged();
 }
+
+int PvProfiledBar::SetSectionIDByName(const CString& typeName, const CString& sizeName) {
+    assertWriteEnabled();
+    const PvSteelSec* sec = nullptr;
+    if (!PvSteelSecMgr::GetSectionIDFromName(typeName, sizeName, sec) || sec == nullptr) return 0;
+    SetSectionID(sec->SectionID());
+    return 1;
+}
+
+const PvSteelSec* PvProfiledBar::GetSteelSec() const {
+    const PvSteelSec* sec = nullptr;
+    return PvSteelSecMgr::GetSection(fields_.section, sec) ? sec : nullptr;
+}
+
+namespace {
+// A new body of the class the section kind asks for; null for a kind no body serves.
+PvBarBody* NewBarBody(PvSteelSecMgr::SecTypeKind kind, PvProfiledBar* owner) {
+    switch (kind) {
+        case PvSteelSecMgr::kUniform: return new PvUniformBarBody(owner);
+        case PvSteelSecMgr::kTaperMinus:
+        case PvSteelSecMgr::kTaperTilde: return new PvTaperedBarBody(owner);
+        default: return nullptr;
+    }
+}
+
+bool BodyFitsKind(const PvBody* body, PvSteelSecMgr::SecTypeKind kind) {
+    if (body == nullptr) return false;
+    if (kind == PvSteelSecMgr::kUniform) return dynamic_cast<const PvUniformBarBody*>(body) != nullptr;
+    return (kind == PvSteelSecMgr::kTaperMinus || kind == PvSteelSecMgr::kTaperTilde) &&
+           dynamic_cast<const PvTaperedBarBody*>(body) != nullptr;
+}
+}  // namespace
+
+void PvProfiledBar::FitBodyToSection() {
+    const PvSteelSecMgr::SecTypeKind kind = PvSteelSecMgr::GetSecTypeKind(fields_.section);
+    // A section missing from the catalogue keeps the body the bar has.
+    if (kind == PvSteelSecMgr::kNoSection || BodyFitsKind(GetBody(), kind)) return;
+    if (PvBarBody* body = NewBarBody(kind, this)) SetBody(body);
+}
+
+const PvBarBody* PvProfiledBar::BarBody() const { return dynamic_cast<const PvBarBody*>(GetBody()); }
 
 void PvProfiledBar::SetNodeHandle(const AcDbHandle& handle) {
     assertWriteEnabled();
@@ -39,16 +87,7 @@ void PvProfiledBar::SetNullLastFlag() {
     if (PvBody* body = GetBody()) body->ClearLastFlag();
 }
 
-AcDbObjectIdArray PvProfiledBar::GetNodeIdArray() const {
-    AcDbObjectIdArray ids;
-    if (const AcDbVoidPtrArray* reactors = this->reactors()) {
-        for (int i = 0; i < reactors->length(); ++i) {
-            const AcDbObjectId id = acdbPersistentReactorObjectId((*reactors)[i]);
-            if (!id.isNull()) ids.append(id);
-        }
-    }
-    return ids;
-}
+AcDbObjectIdArray PvProfiledBar::GetNodeIdArray() const { return pventities::ReactorIds(this); }
 
 void PvProfiledBar::Fields::Write(AcDbDwgFiler* filer) const {
     section.dwgOutFields(filer);
@@ -75,6 +114,34 @@ Acad::ErrorStatus PvProfiledBar::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus PvProfiledBar::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    return pventities::ReadFieldsThenBase(filer, true, fields_,
-                                          [this](AcDbDwgFiler* f) { return PvSteelData::dwgInFields(f); });
+    Adesk::UInt16 version = 0;
+    if (pventities::ReadClassHeader(filer, version) != Acad::eOk) return filer->filerStatus();
+    Fields read = fields_;
+    if (read.Read(filer) != Acad::eOk) return filer->filerStatus();
+
+    // The body the read section asks for takes the place of the bar's own while the
+    // base part reads; the bar's own comes back when that read fails.
+    const PvSteelSecMgr::SecTypeKind kind = PvSteelSecMgr::GetSecTypeKind(read.section);
+    std::unique_ptr<PvBody> previous;
+    if (!BodyFitsKind(GetBody(), kind)) {
+        PvBody* fresh = NewBarBody(kind, this);
+        if (fresh == nullptr && kind != PvSteelSecMgr::kNoSection) acutPrintf("m_pEntity类型错误\n");
+        // A section gone from the catalogue: the record still reads whole, its solid kept.
+        if (fresh == nullptr && kind == PvSteelSecMgr::kNoSection && GetBody() == nullptr)
+            fresh = new PvUniformBarBody(this);
+        if (fresh != nullptr) {
+            previous.reset(TakeBody());
+            SetBody(fresh);
+        }
+    }
+    const Acad::ErrorStatus es = PvSteelData::dwgInFields(filer);
+    if (es != Acad::eOk) {
+        if (previous) SetBody(previous.release());
+        return es;
+    }
+    fields_ = std::move(read);
+    if (kind == PvSteelSecMgr::kNoSection && fields_.section.IsValidId()) {
+        acutPrintf("\n%s: 截面规格号不存在\n", GetAttName().GetString());
+    }
+    return Acad::eOk;
 }

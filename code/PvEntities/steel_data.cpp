@@ -214,13 +214,25 @@ void PvSteelData::SetObjectPos(ObjectPos* pos) {
     delete pos_;
     pos_ = pos;
     pos_->SetSteelData(this);
+    MarkSolidChanged();
 }
 
 const ObjectPos* PvSteelData::GetObjectPos() const { return pos_; }
 
 bool PvSteelData::AddCut(const AcArray<AcGePlane>& planes) {
     cuts_.Add(planes);
+    MarkSolidChanged();
     return true;
+}
+
+void PvSteelData::MarkSolidChanged() {
+    if (body_ != nullptr) body_->MarkChange(PvBody::kSolidChanged);
+}
+
+PvBody* PvSteelData::TakeBody() {
+    PvBody* body = body_;
+    body_ = nullptr;
+    return body;
 }
 
 int PvSteelData::GetCutNum() const { return cuts_.Num(); }
@@ -230,7 +242,11 @@ bool PvSteelData::GetCut(int index, CGeCut*& cut) const {
     return cut != nullptr;
 }
 
-bool PvSteelData::RemoveCut(int index) { return cuts_.Remove(index); }
+bool PvSteelData::RemoveCut(int index) {
+    if (!cuts_.Remove(index)) return false;
+    MarkSolidChanged();
+    return true;
+}
 
 void PvSteelData::Destroy() {
     freeText(attName_);
@@ -255,8 +271,8 @@ Adesk::Boolean PvSteelData::worldDraw(AcGiWorldDraw* draw) { return body_ != nul
 Acad::ErrorStatus PvSteelData::subErase(Adesk::Boolean erasing) {
     const Acad::ErrorStatus es = PvSteelPline::subErase(erasing);
     if (es != Acad::eOk || !erasing) return es;
-    delete body_;
-    body_ = nullptr;
+    // The body stays for an unerase; only its solid goes.
+    if (body_ != nullptr) body_->DestroySolid();
     Destroy();
     return Acad::eOk;
 }

@@ -1,4 +1,5 @@
 #include "PvEntities/SteelNode.h"
+#include "PvEntities/SolidBody.h"
 
 #include <memory>
 
@@ -21,7 +22,10 @@ void* placerExport(const char* name) { return acrxDynamicLinker->getSymbolAddres
 
 }  // namespace
 
-PvSteelNode::PvSteelNode() { SetKind(Object::kSteelNode); }
+PvSteelNode::PvSteelNode() {
+    SetKind(Object::kSteelNode);
+    SetBody(new PvNodeBody(this));
+}
 
 PvSteelNode::~PvSteelNode() { delete record_; }
 
@@ -39,6 +43,7 @@ RePlaceNodeOnNodeFn PvSteelNode::GetReplaceNodeOnNodePtr() {
 void PvSteelNode::SetNodePoint(const AcGePoint3d& point) {
     assertWriteEnabled();
     point_ = point;
+    MarkSolidChanged();
 }
 
 void PvSteelNode::SetNodeLocalize(CNodeLocalize* record) {
@@ -69,6 +74,7 @@ Acad::ErrorStatus PvSteelNode::dwgInFields(AcDbDwgFiler* filer) {
         record = std::make_unique<CNodeLocalize>();
         if (record->dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
     }
+    if (GetBody() == nullptr) SetBody(new PvNodeBody(this));
     const Acad::ErrorStatus es = PvSteelData::dwgInFields(filer);
     if (es != Acad::eOk) return es;
     point_ = point;

@@ -39,12 +39,22 @@ public:
         lastChange_ |= bits;
     }
     void ClearPending() { pending_ = 0; }
+    void ClearPending(unsigned bits) { pending_ &= ~bits; }
     void ClearLastFlag() { lastChange_ = 0; }
+    // True when every given bit is set.
+    bool IsPending(unsigned bits) const { return (pending_ & bits) == bits; }
+    bool IsLastChange(unsigned bits) const { return (lastChange_ & bits) == bits; }
 
     virtual bool GetAxisPos(CString& /*text*/) const { return false; }
     virtual bool GetSolidVertices(AcGePoint3dArray& /*vertices*/) const { return false; }
     virtual bool GetHeightExtent(double& /*low*/, double& /*high*/) const { return false; }
     virtual bool IsInterSolid(const AcDb3dSolid* /*solid*/) const { return false; }
+    // The interference test itself: its status, and whether the solids share volume.
+    virtual Acad::ErrorStatus CheckInterference(const AcDb3dSolid* /*solid*/, bool& interferes) const {
+        interferes = false;
+        return Acad::eInvalidInput;
+    }
+    virtual Acad::ErrorStatus transformBy(const AcGeMatrix3d& /*xform*/) { return Acad::eOk; }
     virtual void DestroySolid() {}
     virtual void RebuildSolid() {}
     // A new solid in the mode (null: the body's own), the caller's; null without one.

@@ -12,34 +12,80 @@ public:
     void SetSubBraces(const AcArray<AcDbHandle>& handles);
     const AcArray<AcDbHandle>& GetSubBraces() const { return subBraces_; }
 
+    // Draws the sub-braces, which are invisible on their own.
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // Erasing the brace erases its sub-braces.
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // A copy made in the same drawing gets copies of the sub-braces of its own; a copy
+    // into another drawing keeps none (the handles would name unrelated objects there).
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     // Drawing exchange files carry no steel data.
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler*) const override { return Acad::eOk; }
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
 
+protected:
+    // Erases the sub-braces that are profiled bars and empties the list.
+    bool RemoveSubBraces();
+
 private:
     AcArray<AcDbHandle> subBraces_;
 };
 
+class AcDbPolyline;
+
+// Shows the local axes of bars: a square at the section origin and arrows along the
+// section's x and y, where each bar's path frame puts them. The bars are not filed.
 class PVENTITIES_EXPORT PvCoordinate : public AcDbEntity {
 public:
     ACRX_DECLARE_MEMBERS(PvCoordinate);
 
-    PvCoordinate() = default;
+    PvCoordinate();
+    ~PvCoordinate() override;
+    PvCoordinate(const PvCoordinate&) = delete;
+    PvCoordinate& operator=(const PvCoordinate&) = delete;
+
+    // Keeps those of the ids that open as profiled bars, the last first.
+    bool SetObjIDS(const AcDbObjectIdArray& ids);
+    const AcDbObjectIdArray& GetObjIDS() const { return members_; }
+    // Marks the marker modified, so that the host draws it again when it closes.
+    bool Redraw();
+
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    Acad::ErrorStatus getGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const override {
+        return Acad::eOk;
+    }
+    Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray&, const AcGeVector3d&) override { return Acad::eOk; }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+private:
+    AcDbObjectIdArray members_;
+    // The origin square, the y arrow and the x arrow, in marker coordinates.
+    AcDbPolyline* square_ = nullptr;
+    AcDbPolyline* yArrow_ = nullptr;
+    AcDbPolyline* xArrow_ = nullptr;
 };
 
 class PVENTITIES_EXPORT PvTransparentPlane : public PvSteelData {
 public:
     ACRX_DECLARE_MEMBERS(PvTransparentPlane);
 
-    PvTransparentPlane() = default;
+    PvTransparentPlane();
 
     void SetPlane(const AcGePlane& plane);
     AcGePlane GetPlane() const { return fields_.plane; }
+
+    // A see-through blue slab over the current view at the plane point's elevation.
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // The plane has no extents of its own: a failure, never an unset box.
+    Acad::ErrorStatus getGeomExtents(AcDbExtents&) const override { return Acad::eInvalidInput; }
+    Acad::ErrorStatus subErase(Adesk::Boolean) override {
+        assertWriteEnabled();
+        return Acad::eOk;
+    }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

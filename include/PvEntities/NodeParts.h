@@ -4,11 +4,25 @@
 
 #include "PvEntities/SteelData.h"
 
+class AcDbRegion;
+
 class PVENTITIES_EXPORT PvSteelPlate : public PvSteelData {
 public:
     ACRX_DECLARE_MEMBERS(PvSteelPlate);
 
-    PvSteelPlate() = default;
+    PvSteelPlate();
+
+    // The length, width and thickness faces: the directions become their normals and
+    // the centre their common point. False for other than three planes (nothing
+    // changed) or planes that do not meet in a point.
+    bool SetPlane(const AcArray<AcGePlane>& planes);
+    AcGeVector3d GetLenVec() const { return fields_.lenVec; }
+    AcGeVector3d GetWidthVec() const { return fields_.widthVec; }
+    AcGeVector3d GetThickVec() const { return fields_.thickVec; }
+    // The larger of the two face sections of the solid in the mode (the middle section
+    // when neither face cuts it); a new region the caller deletes.
+    bool GetPlateRegion(AcDbRegion*& region, int mode) const;
+    bool GetPlateSolidArea(double& area, int mode) const;
 
     void SetSizes(double length, double width, double thickness);
     double GetLength() const { return fields_.length; }
@@ -46,13 +60,15 @@ protected:
 
 private:
     Fields fields_;
+    // The faces as last set; not filed.
+    AcArray<AcGePlane> planes_;
 };
 
 class PVENTITIES_EXPORT PvBolt : public PvSteelData {
 public:
     ACRX_DECLARE_MEMBERS(PvBolt);
 
-    PvBolt() = default;
+    PvBolt();
 
     void SetSizes(double diameter, double length);
     double GetDiameter() const { return fields_.diameter; }
@@ -61,6 +77,8 @@ public:
     void SetPlacement(const AcGePoint3d& point, const AcGePlane& plane);
     AcGePoint3d GetPoint() const { return fields_.point; }
     AcGePlane GetPlane() const { return fields_.plane; }
+    // The washer plate alone (not turned), in the mode or the body's; null without body.
+    AcDb3dSolid* GetDianBanSolid(const int* mode) const;
     void SetMaterials(Adesk::Int32 material, Adesk::Int32 washerMaterial, Adesk::Int32 grade, const CString& name);
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -81,6 +99,7 @@ public:
         // A plane without a normal is refused.
         Acad::ErrorStatus Read(AcDbDwgFiler* filer);
     };
+    const Fields& GetFields() const { return fields_; }
 
 protected:
     const char* BodyOwnerName() const override { return "PvBolt"; }
@@ -99,7 +118,7 @@ public:
         AcGePoint3d end;
     };
 
-    PvBoltGroup() = default;
+    PvBoltGroup();
 
     void SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type, Adesk::Int32 material,
                  const CString& materialName, const CString& lengthText);

@@ -135,6 +135,12 @@ protected:
     static ObjectPos* GenObjectPos(int kind);
     // The body the entity owns from now on (the previous one is deleted).
     void SetBody(PvBody* body);
+    // The placement, for the entity's own changes to it.
+    ObjectPos* MutableObjectPos() { return pos_; }
+    // Hands the body over to the caller; the entity is left without one.
+    PvBody* TakeBody();
+    // Marks a change of the entity's solid on its body, when it has one.
+    void MarkSolidChanged();
     // The class name printed when data with a body reaches an entity without one.
     virtual const char* BodyOwnerName() const { return "other"; }
 

@@ -34,6 +34,30 @@ public:
     void SetNodeLocalize(CNodeLocalize* record);
     CNodeLocalize* GetNodeLocalize() const { return record_; }
 
+    // Member links: the node's persistent reactors.
+    void AddBarReactor(const AcDbObjectId& memberId);
+    AcDbObjectIdArray GetBarIdArray() const;
+    // The part entities of the record (link bars, plates, bolts, bolt groups); the
+    // record keeps them.
+    void GetAllSubs(AcArray<PvSteelData*>& parts) const;
+
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // The cube's and every part's extents; a failure when none gives any.
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    // The parts' snap points; success whenever points were given.
+    Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr gsSelectionMark,
+                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                     const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                     AcDbIntArray& geomIds) const override;
+    bool GetHeightExtent(double& low, double& high) const override;
+    bool IsInterSolid(AcDb3dSolid* solid) const override;
+    // Copies of the parts, coloured and carrying their record's cuts; the members take
+    // their records' cuts. The node and its own parts stay as they are.
+    Acad::ErrorStatus explode(AcDbVoidPtrArray& entitySet) const override;
+    // A copied member belongs to no node: the copy loses this node's link.
+    void copied(const AcDbObject* source, const AcDbObject* copy) override;
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     // Drawing exchange files carry no steel data.

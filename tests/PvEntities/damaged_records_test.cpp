@@ -121,17 +121,14 @@ TEST(DamagedRecordTest, IsRefusedAndLeavesTheEntityAsItWas) {
 }
 
 TEST(DamagedRecordTest, NamesTheClassThatHasNoBody) {
+    // Every entity class with a body makes one before reading; a plain steel entity
+    // has none and names itself.
     AcCommandLineTranscript::instance().clear();
-    PvSteelNode node;
-    // Node fields, then a base part that claims a body.
+    PvSteelData data;
     AcDbMemoryFiler whole;
-    whole.writeUInt16(1);
-    whole.writePoint3d(AcGePoint3d(0, 0, 0));
-    whole.writeInt8(0);
-    const std::string head = whole.buffer();
-    whole.setBuffer(head + baseRecord(1, 0, nullptr, noCuts));
-    EXPECT_EQ(node.dwgInFields(&whole), Acad::eInvalidInput);
-    EXPECT_EQ(AcCommandLineTranscript::instance().take(), "子类PvSteelNode未准备m_pEntity对象\n");
+    whole.setBuffer(baseRecord(1, 0, nullptr, noCuts));
+    EXPECT_EQ(data.dwgInFields(&whole), Acad::eInvalidInput);
+    EXPECT_EQ(AcCommandLineTranscript::instance().take(), "子类other未准备m_pEntity对象\n");
 }
 
 TEST(DamagedRecordTest, BraceWithTooFewHandlesKeepsItsBasePart) {

@@ -38,6 +38,16 @@ std::vector<std::string> RecordedOf(const T& object, AcDb::FilerType type = AcDb
     return filer.recordedSequence();
 }
 
+// The typed stream without the solids' kernel bytes and sums: a kernel shape read back
+// writes its numbers again in the last bit, so only the record's layout and data compare.
+inline std::vector<std::string> DataOf(const std::vector<std::string>& stream) {
+    std::vector<std::string> data;
+    for (const std::string& item : stream) {
+        if (item.rfind("Bytes ", 0) != 0 && item.rfind("UInt64 ", 0) != 0) data.push_back(item);
+    }
+    return data;
+}
+
 // A bar with a body that holds no solid, so that its change words can be set.
 class BodiedBar : public PvProfiledBar {
 public:

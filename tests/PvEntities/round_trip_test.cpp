@@ -20,6 +20,13 @@
 
 namespace {
 
+// A brace record less its trailing sub-brace count and handles.
+std::vector<std::string> WithoutSubBraces(std::vector<std::string> stream) {
+    while (!stream.empty() && stream.back().rfind("Handle", 0) == 0) stream.pop_back();
+    if (!stream.empty()) stream.pop_back();
+    return stream;
+}
+
 using Seq = std::vector<std::string>;
 
 AcArray<AcGePlane> onePlane(double z) {
@@ -126,7 +133,7 @@ protected:
             AcDbMemoryFiler filer(AcDb::kFileFiler, db);
             object->dwgOutFields(&filer);
             object->close();
-            result[name] = filer.recordedSequence();
+        result[name] = DataOf(filer.recordedSequence());
         }
         return result;
     }
@@ -195,12 +202,20 @@ TEST_F(RoundTripTest, CopiesAndWblockClonesCarryEveryField) {
             AcDbMemoryFiler filer(AcDb::kFileFiler, pair.value().database());
             clone->dwgOutFields(&filer);
             clone->close();
-            EXPECT_EQ(filer.recordedSequence(), before.at(named->first));
+            if (named->first == "brace") {
+                // A cloned brace never shares its source's members: its sub-brace list is its
+                // own (tested with the brace); the rest of the record is the source's.
+                EXPECT_EQ(WithoutSubBraces(DataOf(filer.recordedSequence())), WithoutSubBraces(before.at("brace")));
+                continue;
+            }
+            EXPECT_EQ(DataOf(filer.recordedSequence()), before.at(named->first));
         }
     }
 }
 
 TEST_F(RoundTripTest, UndoBringsBackEveryField) {
+    // Solids are built on regeneration and filed with their entities: compare drawn states.
+    db_->regenerateAll();
     const auto before = streams(db_.get());
     db_->beginCommand("EDIT");
     for (const char* name : {"column", "beam", "node", "plane"}) {

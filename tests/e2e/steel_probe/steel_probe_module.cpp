@@ -6,6 +6,10 @@
 #include <string>
 
 #include "PvEntities/Markers.h"
+#include "PvProfiles/SectionKinds.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "ShareFacts/ComData.h"
+#include "acsolid/solid3d.h"
 #include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ObjectPos.h"
@@ -87,6 +91,62 @@ void steelBeam() {
     report("beam", beam);
 }
 
+// A catalogue of the rolled narrow-flange H sizes the scripts use, in the current
+// folder, so that bars can be placed without a project.
+void steelSections() {
+    CComData::SetComParPrjDir(".");
+    PvSteelSecMgr::Load();
+    char node = 0;
+    PvSteelSecType* type = nullptr;
+    PvSecTypeID nodeId;
+    if (!PvSteelSecMgr::AddTypeNode(PvSecTypeID(), node) || !nodeId.SetSecTypeId(0, node) ||
+        !PvSteelSecMgr::AddSecType(nodeId, kSecRolledHNarrow, type) || type == nullptr) {
+        acutPrintf("sections not made\n");
+        return;
+    }
+    type->SetSecTypeName("HN");
+    type->SetTypePreName("HN");
+    const struct {
+        const char* name;
+        double h, b, tw, tf;
+    } sizes[] = {{"HN400*200", 400, 200, 8, 13}, {"HN300*150", 300, 150, 6.5, 9}};
+    for (const auto& size : sizes) {
+        PvSteelSec* sec = nullptr;
+        PvSteelSecType::NewSteelSec(sec);
+        sec->SetSizeName(size.name);
+        sec->SetParamValue("H", size.h);
+        sec->SetParamValue("B", size.b);
+        sec->SetParamValue("Tw", size.tw);
+        sec->SetParamValue("Tf", size.tf);
+        type->InsertSecSize(sec);
+    }
+    acutPrintf("sections HN400*200 HN300*150\n");
+}
+
+// A bar of a section (type and size name) between two points.
+void steelBar() {
+    char typeName[64] = {}, sizeName[64] = {};
+    ads_point a, b;
+    if (acedGetString(0, "\nSection type: ", typeName, sizeof typeName) != RTNORM ||
+        acedGetString(0, "\nSection size: ", sizeName, sizeof sizeName) != RTNORM ||
+        acedGetPoint(nullptr, "\nBar start: ", a) != RTNORM || acedGetPoint(a, "\nBar end: ", b) != RTNORM) {
+        return;
+    }
+    auto* bar = new PvProfiledBar();
+    if (bar->SetSectionIDByName(typeName, sizeName) == 0) {
+        delete bar;
+        acutPrintf("no section %s %s\n", typeName, sizeName);
+        return;
+    }
+    bar->SetAttName("钢结构\\梁\\钢梁\\GL1");
+    bar->SetKind(Object::kSteelMainBeam);
+    auto* pos = new ObjXBLIPos();
+    const AcDbLine path(AcGePoint3d(a[0], a[1], a[2]), AcGePoint3d(b[0], b[1], b[2]));
+    pos->SetCurve(&path);
+    bar->SetObjectPos(pos);
+    report("bar", bar);
+}
+
 AcDbObjectId pick(const char* prompt) {
     ads_name picked;
     ads_point point;
@@ -112,12 +172,15 @@ void steelNode() {
     }
     auto* plate = new PvSteelPlate();
     plate->SetSizes(300, 200, 12);
+    const AcGePoint3d plateCentre(300, 0, 3000);
+    plate->SetPlane({AcGePlane(plateCentre, AcGeVector3d::kXAxis), AcGePlane(plateCentre, AcGeVector3d::kZAxis),
+                     AcGePlane(plateCentre, AcGeVector3d::kYAxis)});
     plate->SetMaterial(3, "Q345");
     record->GetPlate(0)->SetRealPlate(plate);
     auto* group = new PvBoltGroup();
     group->SetBolt(20, 10, 4, 1, "Q235", "自动计算");
-    group->AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 30));
-    group->AddBoltDef(AcGePoint3d(80, 0, 0), AcGePoint3d(80, 0, 30));
+    group->AddBoltDef(AcGePoint3d(250, -20, 3000), AcGePoint3d(250, 20, 3000));
+    group->AddBoltDef(AcGePoint3d(350, -20, 3000), AcGePoint3d(350, 20, 3000));
     record->GetBoltGroup(0)->SetRealBoltGroup(group);
     auto* node = new PvSteelNode();
     node->SetNodePoint(AcGePoint3d(0, 0, 3000));
@@ -187,6 +250,9 @@ void steelList() {
             acutPrintf(" kind %d name \"%s\" cuts %d name at %s\n", static_cast<int>(steel->GetKind()),
                        steel->GetAttName().GetString(), steel->GetCutNum(), pointText(namePos).c_str());
             listPlacement(steel->GetObjectPos());
+            std::unique_ptr<AcDb3dSolid> solid(steel->GetSolid(nullptr));
+            double area = 0;
+            if (solid && solid->getArea(area) == Acad::eOk) acutPrintf("  solid area %.1f\n", area);
             if (const PvSteelNode* node = PvSteelNode::cast(steel)) listNode(node);
         } else {
             acutPrintf(" colour %d\n", entity->colorIndex());
@@ -262,6 +328,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "STEELBEAM", "STEELBEAM", ACRX_CMD_MODAL, steelBeam);
             acedRegCmds->addCommand(kGroup, "STEELNODE", "STEELNODE", ACRX_CMD_MODAL, steelNode);
             acedRegCmds->addCommand(kGroup, "STEELMARKER", "STEELMARKER", ACRX_CMD_MODAL, steelMarker);
+            acedRegCmds->addCommand(kGroup, "STEELSECTIONS", "STEELSECTIONS", ACRX_CMD_MODAL, steelSections);
+            acedRegCmds->addCommand(kGroup, "STEELBAR", "STEELBAR", ACRX_CMD_MODAL, steelBar);
             acedRegCmds->addCommand(kGroup, "STEELLIST", "STEELLIST", ACRX_CMD_MODAL, steelList);
             acedRegCmds->addCommand(kGroup, "AXISNAME", "AXISNAME", ACRX_CMD_MODAL, axisName);
             acedRegCmds->addCommand(kGroup, "AXISCOLUMN", "AXISCOLUMN", ACRX_CMD_MODAL, axisColumn);

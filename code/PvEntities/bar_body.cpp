@@ -1,0 +1,299 @@
+#include "PvEntities/BarBody.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "PvEntities/GeCut.h"
+#include "PvEntities/NodeLocalize.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SolidGlobal.h"
+#include "PvEntities/SteelNode.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "PvSolids/SolidFactory.h"
+#include "PvToolbox/CalMethod.h"
+#include "PvToolbox/PVToolKit.h"
+#include "PvToolbox/SolidTools.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
+#include "acrx/acut.h"
+#include "acsolid/solid3d.h"
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963267948966;
+
+void AppendCuts(const CCutHolder* holder, CutList& cuts) {
+    if (holder == nullptr) return;
+    for (int i = 0; i < holder->GetCutNum(); ++i) {
+        CGeCut* cut = nullptr;
+        if (holder->GetCut(i, cut)) cuts.push_back(cut);
+    }
+}
+
+}  // namespace
+
+// The point where the line through point along direction meets the plane.
+bool PvBarBody::ProjectAlong(const AcGePoint3d& point, const AcGeVector3d& direction, const AcGePlane& plane, AcGePoint3d& out) {
+    const double along = plane.normal().dotProduct(direction);
+    if (std::fabs(along) < 1e-12) return false;
+    out = point - direction * (plane.signedDistanceTo(point) / along);
+    return true;
+}
+
+// Of the polyline's vertices on the kept side of some plane, the one whose projection
+// along projDir onto that plane lies farthest; out is the plane through that projection
+// square to the bar.
+bool PvBarBody::FarthestCutPlane(const AcGeVector3d& barDir, const AcGeVector3d& projDir, const std::vector<AcGePlane>& planes,
+                      const AcGePoint3dArray& polygon, AcGePlane& out) {
+    double farthest = -1.0;
+    AcGePoint3d best;
+    for (const AcGePlane& plane : planes) {
+        for (int i = 0; i < polygon.length(); ++i) {
+            if (plane.signedDistanceTo(polygon[i]) <= 0) continue;
+            AcGePoint3d projected;
+            if (!ProjectAlong(polygon[i], projDir, plane, projected)) {
+                acutPrintf("error project\n");
+                continue;
+            }
+            const double distance = polygon[i].distanceTo(projected);
+            if (distance > farthest) {
+                farthest = distance;
+                best = projected;
+            }
+        }
+    }
+    if (farthest < 0) return false;
+    out = AcGePlane(best, barDir.normal());
+    return true;
+}
+
+const PvProfiledBar* PvBarBody::Bar() const { return PvProfiledBar::cast(GetOwner()); }
+
+const ObjProfilePos* PvBarBody::Placement() const {
+    const PvProfiledBar* bar = Bar();
+    return bar != nullptr ? dynamic_cast<const ObjProfilePos*>(bar->GetObjectPos()) : nullptr;
+}
+
+const AcDbPolyline* PvBarBody::FirstOutline() const {
+    const PvProfiledBar* bar = Bar();
+    const PvPolylineArray* outlines = nullptr;
+    if (bar == nullptr || !PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr ||
+        outlines->empty()) {
+        return nullptr;
+    }
+    return outlines->front();
+}
+
+double PvBarBody::PathLength() const {
+    const ObjProfilePos* pos = Placement();
+    return pos != nullptr && pos->GetCurve() != nullptr ? CalMethod::getLengthOfCurve(pos->GetCurve()) : 0.0;
+}
+
+void PvBarBody::ToWorld(AcDb3dSolid* solid) const {
+    const ObjProfilePos* pos = Placement();
+    if (solid == nullptr || pos == nullptr) return;
+    AcGeMatrix3d out;
+    pos->GetOutMatrix(out);
+    solid->transformBy(out);
+}
+
+bool PvBarBody::GetCuts(CutList& cuts) const {
+    const PvProfiledBar* bar = Bar();
+    if (bar == nullptr) return false;
+    const AcDbObjectIdArray nodes = bar->GetNodeIdArray();
+    for (int i = 0; i < nodes.length(); ++i) {
+        PvSteelNode* node = nullptr;
+        if (acdbOpenObject(node, nodes[i], AcDb::kForRead) != Acad::eOk) continue;
+        // The record stays with the node, which stays resident after closing.
+        const CNodeLocalize* record = node->GetNodeLocalize();
+        node->close();
+        if (record != nullptr) AppendCuts(record->GetMember(bar->objectId()), cuts);
+    }
+    for (int i = 0; i < bar->GetCutNum(); ++i) {
+        CGeCut* cut = nullptr;
+        if (bar->GetCut(i, cut)) cuts.push_back(cut);
+    }
+    return true;
+}
+
+bool PvBarBody::SplitEndCuts(std::vector<AcGePlane>& startCuts, std::vector<AcGePlane>& endCuts) const {
+    const ObjProfilePos* pos = Placement();
+    if (pos == nullptr) return false;
+    AcGeVector3d direction(0, 0, 0);
+    if (const auto* line = AcDbLine::cast(pos->GetCurve())) direction = (line->endPoint() - line->startPoint()).normal();
+    AcGeMatrix3d out;
+    pos->GetOutMatrix(out);
+    direction.transformBy(out);
+    if (direction.length() < 1e-7) return false;
+    CutList cuts;
+    GetCuts(cuts);
+    for (const CGeCut* cut : cuts) {
+        if (cut->GetPlaneNum() != 1) continue;
+        const AcGePlane& plane = cut->GetPlanes()[0];
+        (plane.normal().angleTo(direction) > kHalfPi ? endCuts : startCuts).push_back(plane);
+    }
+    return !startCuts.empty() || !endCuts.empty();
+}
+
+int PvBarBody::ExtendPathToCuts(AcDbCurve* path, const std::vector<AcGePlane>& startCuts,
+                                const std::vector<AcGePlane>& endCuts) const {
+    auto* line = AcDbLine::cast(path);
+    const ObjProfilePos* pos = Placement();
+    const PvProfiledBar* bar = Bar();
+    const PvSteelSec* sec = nullptr;
+    if (line == nullptr || pos == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec))
+        return 0;
+    AcGeMatrix3d out, profile;
+    pos->GetOutMatrix(out);
+    pos->GetProfileMatrix(profile);
+    const AcGeMatrix3d back = out.inverse();
+    AcGePoint3d start = line->startPoint(), end = line->endPoint();
+    start.transformBy(out);
+    end.transformBy(out);
+    const AcGeVector3d d = end - start;
+
+    AcDbPolyline* rectangle = nullptr;
+    AcGePoint3dArray corners;
+    if (sec->GetLargestArea(rectangle) && rectangle != nullptr) {
+        for (unsigned i = 0; i < rectangle->numVerts(); ++i) {
+            AcGePoint3d corner;
+            rectangle->getPointAt(i, corner);
+            corners.append(corner.transformBy(profile));
+        }
+    }
+    PvSteelSec::ReleasePline(rectangle);
+
+    int moved = 0;
+    AcGePlane plane;
+    AcGePoint3d projected;
+    if (FarthestCutPlane(d, d, startCuts, corners, plane) && ProjectAlong(start, d, plane, projected)) {
+        line->setStartPoint(projected.transformBy(back));
+        moved = 1;
+    }
+    for (int i = 0; i < corners.length(); ++i) corners[i] += d;
+    if (FarthestCutPlane(d, d, endCuts, corners, plane) && ProjectAlong(end, d, plane, projected)) {
+        line->setEndPoint(projected.transformBy(back));
+        moved = moved == 1 ? 3 : 2;
+    }
+    return moved;
+}
+
+bool PvBarBody::ApplyCuts(AcDb3dSolid*& solid, int mode) const {
+    if (solid == nullptr) return false;
+    CutList cuts;
+    if (!GetCuts(cuts)) return true;
+    return ApplyCutList(solid, cuts, mode);
+}
+
+bool PvBarBody::SolidLength(const AcDb3dSolid* solid, double& length) const {
+    length = 0;
+    AcGePoint3dArray vertices;
+    const ObjProfilePos* pos = Placement();
+    if (solid == nullptr || pos == nullptr || !CPvBrep::GetSolidVertices(solid, vertices) || vertices.isEmpty())
+        return false;
+    AcGeMatrix3d placed, out;
+    pos->GetMatrix(placed);
+    pos->GetOutMatrix(out);
+    AcGePlane plane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
+    plane.transformBy(out * placed);
+    double low = 1e10, high = -1e10;
+    for (int i = 0; i < vertices.length(); ++i) {
+        const double distance = plane.signedDistanceTo(vertices[i]);
+        low = std::min(low, distance);
+        high = std::max(high, distance);
+    }
+    length = high - low;
+    return true;
+}
+
+bool PvBarBody::SweepRegions(const std::vector<AcDbRegion*>& regions, int mode, bool withCuts,
+                             AcDb3dSolid*& out) const {
+    delete out;
+    out = nullptr;
+    const ObjProfilePos* pos = Placement();
+    if (pos == nullptr || pos->GetCurve() == nullptr) return false;
+    AcDbCurve* path = AcDbCurve::cast(pos->GetCurve()->clone());
+    if (path == nullptr) return false;
+    int moved = 0;
+    std::vector<AcGePlane> startCuts, endCuts;
+    if (withCuts && SplitEndCuts(startCuts, endCuts)) moved = ExtendPathToCuts(path, startCuts, endCuts);
+    AcGeMatrix3d back;
+    if (moved == 1 || moved == 3) {
+        AcGePoint3d newStart, oldStart;
+        path->getStartPoint(newStart);
+        pos->GetCurve()->getStartPoint(oldStart);
+        back = AcGeMatrix3d::translation(AcGeVector3d(0, 0, -newStart.distanceTo(oldStart)));
+    }
+    for (const AcDbRegion* source : regions) {
+        if (source == nullptr) continue;
+        std::unique_ptr<AcDbRegion> region(AcDbRegion::cast(source->clone()));
+        if (!region) continue;
+        region->transformBy(back);
+        pos->AdjustEntities(region.get(), true);
+        AcDb3dSolid* piece = SolidFactory::NewSolid(mode);
+        if (piece == nullptr || CSolidGlobal::ExtrudeAlongCurve(region.get(), path, piece) != Acad::eOk) {
+            delete piece;
+            continue;
+        }
+        if (out == nullptr) {
+            out = piece;
+        } else {
+            SolidSubtract1(out, piece);
+        }
+    }
+    CSolidGlobal::ReleaseExtrudePath(path);
+    if (out == nullptr) return false;
+    ToWorld(out);
+    if (withCuts) ApplyCuts(out, mode);
+    return true;
+}
+
+bool PvBarBody::SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& plane) const {
+    AcDbCurve* edge = nullptr;
+    if (sec == nullptr || !sec->GetSecEdge(side - 1, edge) || edge == nullptr) return false;
+    AcGePoint3d p, q;
+    edge->getStartPoint(p);
+    edge->getEndPoint(q);
+    delete edge;
+    if (p.distanceTo(q) < 1e-9) return false;
+    plane.set(AcGePoint3d(p.x, p.y, 100), AcGePoint3d(p.x, p.y, 0), AcGePoint3d(q.x, q.y, 0));
+    return true;
+}
+
+bool PvBarBody::SideRegionInSection(const PvSteelSec* sec, int side, AcDbRegion*& region, int mode) const {
+    AcDbCurve* edge = nullptr;
+    if (sec == nullptr || !sec->GetSecEdge(side - 1, edge) || edge == nullptr) return false;
+    region = PVToolKit::GetRegionByCurveOffset(edge, 0.02, AcGeVector3d::kZAxis, &mode);
+    delete edge;
+    return region != nullptr;
+}
+
+bool PvBarBody::GetPlaneOfSecSide(const PvSteelSec* sec, int side, AcGePlane& plane) const {
+    const ObjProfilePos* pos = Placement();
+    if (pos == nullptr || !SidePlaneInSection(sec, side, plane)) return false;
+    AcGeMatrix3d profile;
+    pos->GetProfileMatrix(profile);
+    plane.transformBy(profile);
+    return true;
+}
+
+bool PvBarBody::GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const {
+    const int used = mode != nullptr ? *mode : GetSolidMode();
+    AcDbRegion* strip = nullptr;
+    if (!SideRegionInSection(sec, side, strip, used)) return false;
+    std::unique_ptr<AcDbRegion> owned(strip);
+    solid = nullptr;
+    return SweepRegions({strip}, used, true, solid);
+}
+
+bool PvBarBody::GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region, const int* mode) const {
+    AcGePlane plane;
+    AcDb3dSolid* solid = nullptr;
+    if (!GetPlaneOfSecSide(sec, side, plane) || !GetSolidOfSecSide(sec, side, solid, mode)) return false;
+    std::unique_ptr<AcDb3dSolid> owned(solid);
+    region = nullptr;
+    return solid->getSection(plane, region) == Acad::eOk && region != nullptr;
+}

@@ -1,0 +1,128 @@
+#include <memory>
+
+#include "PvEntities/BarBody.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "PvToolbox/CalMethod.h"
+#include "PvToolbox/PVToolKit.h"
+#include "PvToolbox/SolidTools.h"
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
+#include "acrx/acut.h"
+#include "acsolid/solid3d.h"
+
+namespace {
+// Width of the strips that stand for a face.
+constexpr double kStripWidth = 0.02;
+
+struct RegionList {
+    std::vector<AcDbRegion*> items;
+    ~RegionList() {
+        for (AcDbRegion* region : items) delete region;
+    }
+};
+}  // namespace
+
+bool PvUniformBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
+    delete out;
+    out = nullptr;
+    const PvProfiledBar* bar = Bar();
+    if (bar == nullptr) return false;
+    const PvPolylineArray* outlines = nullptr;
+    if (!PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr) return true;
+    RegionList regions;
+    for (const AcDbPolyline* outline : *outlines) regions.items.push_back(PVToolKit::FormRegionFromPoly(outline, &mode));
+    PvSteelSecMgr::DeletePLineArray(outlines);
+    SweepRegions(regions.items, mode, true, out);
+    return true;
+}
+
+AcDbCurve* PvBarBody::GetSecMidCurve() const {
+    const ObjProfilePos* pos = Placement();
+    if (pos == nullptr || pos->GetCurve() == nullptr) return nullptr;
+    AcGeMatrix3d profile;
+    pos->GetProfileMatrix(profile);
+    auto* line = new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(0, 0, PathLength()));
+    line->transformBy(profile);
+    return line;
+}
+
+bool PvUniformBarBody::GetProfiledLine(int vertex, AcDbLine& line) const {
+    const ObjProfilePos* pos = Placement();
+    const AcDbPolyline* outline = FirstOutline();
+    if (pos == nullptr || outline == nullptr || pos->GetCurve() == nullptr || vertex < -1 ||
+        vertex >= static_cast<int>(outline->numVerts())) {
+        return false;
+    }
+    AcGePoint3d point;
+    if (vertex >= 0) outline->getPointAt(static_cast<unsigned>(vertex), point);
+    AcGePoint3d start, end;
+    pos->GetCurve()->getStartPoint(start);
+    pos->GetCurve()->getEndPoint(end);
+    AcGeMatrix3d profile;
+    pos->GetProfileMatrix(profile);
+    line.setStartPoint(AcGePoint3d(point.x, point.y, 0).transformBy(profile));
+    line.setEndPoint(AcGePoint3d(point.x, point.y, start.distanceTo(end)).transformBy(profile));
+    return true;
+}
+
+bool PvUniformBarBody::GetProfileArea(double& area, bool withCuts) const {
+    area = 0;
+    const PvProfiledBar* bar = Bar();
+    const PvSteelSec* sec = nullptr;
+    if (bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return false;
+    double perMetre = 0;
+    if (!withCuts && sec->GetParamValue("S", perMetre)) {
+        std::unique_ptr<AcDb3dSolid> solid(GetSolid(nullptr));
+        double length = 0;
+        SolidLength(solid.get(), length);
+        area = perMetre * length;
+        return true;
+    }
+    const AcDbPolyline* outline = FirstOutline();
+    if (outline == nullptr) return false;
+    const int mode = GetSolidMode();
+    std::unique_ptr<AcDbRegion> ring(PVToolKit::GetPolyOffsetRegion(outline, 0.01, &mode));
+    if (!ring) return false;
+    AcDb3dSolid* shell = nullptr;
+    if (!SweepRegions({ring.get()}, mode, withCuts, shell)) return false;
+    std::unique_ptr<AcDb3dSolid> owned(shell);
+    double shellArea = 0;
+    if (shell->getArea(shellArea) != Acad::eOk) return false;
+    area = shellArea * 0.5;
+    return true;
+}
+
+AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
+    const AcDbPolyline* outline = FirstOutline();
+    const PvProfiledBar* bar = Bar();
+    const PvSteelSec* sec = nullptr;
+    if (outline == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return nullptr;
+    std::unique_ptr<AcDbPolyline> grown(PVToolKit::GetPolyOffset(outline, offset));
+    if (!grown) {
+        acutPrintf("外扩涂层厚度出错\n");
+        return nullptr;
+    }
+    if (grown->numVerts() != outline->numVerts()) {
+        acutPrintf("变截面涂层厚度过大\n");
+        return nullptr;
+    }
+    AcDb3dSolid* result = nullptr;
+    for (int side = 1; side <= static_cast<int>(grown->numVerts()); ++side) {
+        AcDbCurve* edge = nullptr;
+        if (!sec->GetSecEdge(side - 1, edge, grown.get()) || edge == nullptr) continue;
+        std::unique_ptr<AcDbRegion> strip(PVToolKit::GetRegionByCurveOffset(edge, kStripWidth, AcGeVector3d::kZAxis, &mode));
+        delete edge;
+        AcDb3dSolid* piece = nullptr;
+        if (!strip || !SweepRegions({strip.get()}, mode, true, piece)) continue;
+        if (result == nullptr) {
+            result = piece;
+            continue;
+        }
+        Acad::ErrorStatus united = Acad::eOk;
+        SolidUnite(result, piece, &united);
+        if (status != nullptr && united != Acad::eOk) *status = static_cast<int>(united);
+    }
+    return result;
+}

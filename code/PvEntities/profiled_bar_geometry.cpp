@@ -1,0 +1,125 @@
+#include <memory>
+
+#include "PvEntities/BarBody.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvToolbox/PVToolKit.h"
+#include "acdbgeom/line.h"
+#include "acsolid/solid3d.h"
+
+namespace {
+const ObjProfilePos* ProfilePosOf(const PvSteelData* entity) {
+    return dynamic_cast<const ObjProfilePos*>(entity->GetObjectPos());
+}
+}  // namespace
+
+int PvProfiledBar::SetInsPtInfo(short index, const double& x, const double& y, const double& angle) {
+    assertWriteEnabled();
+    auto* pos = dynamic_cast<ObjProfilePos*>(MutableObjectPos());
+    if (pos == nullptr) return 0;
+    pos->SetInsPtInfo(index, x, y, -angle);
+    if (GetBody() == nullptr) return 0;
+    GetBody()->MarkChange(PvBody::kInsertChanged);
+    return 1;
+}
+
+int PvProfiledBar::GetInsPtInfo(short& index, double& x, double& y, double& angle) const {
+    const ObjProfilePos* pos = ProfilePosOf(this);
+    if (pos == nullptr) return 0;
+    pos->GetInsPtInfo(index, x, y, angle);
+    angle = -angle;
+    return 1;
+}
+
+AcDbCurve* PvProfiledBar::GetSecMidCurve() const {
+    const PvBarBody* body = BarBody();
+    return body != nullptr ? body->GetSecMidCurve() : nullptr;
+}
+
+AcDbLine* PvProfiledBar::GetBaseCurve() const {
+    const ObjProfilePos* pos = ProfilePosOf(this);
+    return pos != nullptr ? pos->GetCurveClone() : nullptr;
+}
+
+bool PvProfiledBar::GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const {
+    const PvBarBody* body = BarBody();
+    const PvSteelSec* sec = GetSteelSec();
+    if (body == nullptr || sec == nullptr) return false;
+    int sign = 1;
+    if (const ObjProfilePos* pos = ProfilePosOf(this)) {
+        if (pos->IsXMirror() != pos->IsYMirror()) sign = -1;
+        AcGeMatrix3d out;
+        pos->GetOutMatrix(out);
+        if (PVToolKit::IsMatrixContainMirror(out)) sign = -sign;
+    }
+    return body->GetPlaneOfSecSide(sec, side - offset * sign, plane);
+}
+
+bool PvProfiledBar::GetSolidOfSecSide(int side, int offset, AcDb3dSolid*& solid, const int* mode) const {
+    const PvBarBody* body = BarBody();
+    const PvSteelSec* sec = GetSteelSec();
+    return body != nullptr && sec != nullptr && body->GetSolidOfSecSide(sec, side + offset, solid, mode);
+}
+
+bool PvProfiledBar::GetRegionOfSecSide(int side, int offset, AcDbRegion*& region, const int* mode) const {
+    const PvBarBody* body = BarBody();
+    const PvSteelSec* sec = GetSteelSec();
+    return body != nullptr && sec != nullptr && body->GetRegionOfSecSide(sec, side + offset, region, mode);
+}
+
+bool PvProfiledBar::GetProfiledLine(int vertex, AcDbLine& line) const {
+    const PvBarBody* body = BarBody();
+    return body != nullptr && body->GetProfiledLine(vertex, line);
+}
+
+bool PvProfiledBar::GetProfileArea(double& area, bool withCuts) const {
+    const PvBarBody* body = BarBody();
+    return body != nullptr && body->GetProfileArea(area, withCuts);
+}
+
+AcDb3dSolid* PvProfiledBar::GetOffsetSolid(double offset, int mode, int* status) const {
+    const PvBarBody* body = BarBody();
+    return body != nullptr ? body->GetOffsetSolid(offset, mode, status) : nullptr;
+}
+
+bool PvProfiledBar::CalLength(double& length, int mode) const {
+    length = 0;
+    const PvBarBody* body = BarBody();
+    if (body == nullptr) return false;
+    std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
+    return body->SolidLength(solid.get(), length);
+}
+
+Acad::ErrorStatus PvProfiledBar::transformBy(const AcGeMatrix3d& xform) {
+    assertWriteEnabled();
+    if (ObjectPos* pos = MutableObjectPos()) pos->transformBy(xform);
+    MarkSolidChanged();
+    return PvSteelData::transformBy(xform);
+}
+
+Acad::ErrorStatus PvProfiledBar::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    assertWriteEnabled();
+    if (auto* pos = dynamic_cast<ObjProfilePos*>(MutableObjectPos())) pos->moveGripPointsAt(indices, offset);
+    MarkSolidChanged();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus PvProfiledBar::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr gsSelectionMark,
+                                                const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                AcDbIntArray& geomIds) const {
+    const int before = snapPoints.length();
+    auto addCurve = [&](AcDbCurve* curve) {
+        std::unique_ptr<AcDbCurve> owned(curve);
+        if (owned) owned->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+    };
+    if (IsShowBaseCurve()) addCurve(GetBaseCurve());
+    if (IsShowSecMidCurve()) addCurve(GetSecMidCurve());
+    Acad::ErrorStatus es = Acad::eInvalidInput;
+    if (GetBody() != nullptr && IsOsnapBar()) {
+        es = PvSteelData::getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
+                                         geomIds);
+    }
+    // Points given are a success, whatever part gave them.
+    return snapPoints.length() > before ? Acad::eOk : es;
+}

@@ -1,0 +1,220 @@
+#include "PvEntities/SolidBody.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "PvEntities/ObjAxisPos.h"
+#include "PvEntities/SolidGlobal.h"
+#include "PvEntities/SteelNode.h"
+#include "PvSolids/SolidFactory.h"
+#include "PvToolbox/SolidTools.h"
+#include "acdb/dwg_filer.h"
+#include "acdb/gi_world_draw.h"
+#include "aced/system_variables.h"
+#include "acrx/acut.h"
+#include "acsolid/solid3d.h"
+#include "filing.h"
+
+namespace {
+constexpr Adesk::UInt16 kSolidBodyVersion = 1;
+
+// True when the current view looks along the Z axis.
+bool IsPlanView() {
+    resbuf value{};
+    if (acedGetVar("VIEWDIR", &value) != RTNORM) return true;
+    const AcGeVector3d direction(value.resval.rpoint[0], value.resval.rpoint[1], value.resval.rpoint[2]);
+    return direction.isParallelTo(AcGeVector3d::kZAxis, AcGeTol(1e-10, 0.0001));
+}
+}  // namespace
+
+PvSolidBody::PvSolidBody(PvSteelData* owner) : PvBody(owner) {
+    SetSolidModeValue(SolidFactory::GetMode());
+    MarkChange(kSolidChanged);
+}
+
+PvSolidBody::~PvSolidBody() { delete solid_; }
+
+int PvSolidBody::ClassifyMode(const AcDb3dSolid* solid) {
+    if (solid == nullptr) return -1;
+    if (solid->isKindOf(PV3dBody::desc())) return 2;
+    if (solid->isKindOf(AsdkBody::desc())) return 1;
+    return 0;
+}
+
+void PvSolidBody::EnsureSolid() const {
+    if (solid_ != nullptr && !IsPending(kSolidChanged) && !IsPending(kInsertChanged)) return;
+    // The cache is derived from the owner's data; building it changes no filed field.
+    auto* self = const_cast<PvSolidBody*>(this);
+    self->ClearPending(kSolidChanged | kInsertChanged);
+    AcDb3dSolid* built = nullptr;
+    BuildSolid(GetSolidMode(), built);
+    delete solid_;
+    solid_ = built;
+}
+
+const AcDb3dSolid* PvSolidBody::CachedSolid() const {
+    EnsureSolid();
+    return solid_;
+}
+
+int PvSolidBody::GetSolidModeChecked() const {
+    if (solid_ != nullptr && ClassifyMode(solid_) != GetSolidMode()) acutPrintf("\n实体与模式不匹配\n");
+    return GetSolidMode();
+}
+
+Adesk::Boolean PvSolidBody::worldDraw(AcGiWorldDraw* draw) {
+    EnsureSolid();
+    if (draw == nullptr || solid_ == nullptr) return true;
+    const AcGiRegenType type = draw->regenType();
+    if (type < kAcGiStandardDisplay || type > kAcGiForExplode) return true;
+    if ((type == kAcGiStandardDisplay || type == kAcGiForExplode) && !IsPlanView()) return true;
+    return solid_->worldDraw(draw);
+}
+
+AcDb3dSolid* PvSolidBody::GetSolid(const int* mode) const {
+    const int wanted = mode != nullptr ? *mode : GetSolidMode();
+    if (wanted == GetSolidMode()) {
+        EnsureSolid();
+        return solid_ != nullptr ? AcDb3dSolid::cast(solid_->clone()) : nullptr;
+    }
+    AcDb3dSolid* local = nullptr;
+    BuildSolid(wanted, local);
+    return local;
+}
+
+void PvSolidBody::DestroySolid() {
+    delete solid_;
+    solid_ = nullptr;
+}
+
+void PvSolidBody::RebuildSolid() {
+    DestroySolid();
+    MarkChange(kSolidChanged);
+    ClearLastFlag();
+    EnsureSolid();
+}
+
+Acad::ErrorStatus PvSolidBody::transformBy(const AcGeMatrix3d& xform) {
+    return solid_ != nullptr ? solid_->transformBy(xform) : Acad::eOk;
+}
+
+bool PvSolidBody::GetSolidVertices(AcGePoint3dArray& vertices) const {
+    const AcDb3dSolid* solid = CachedSolid();
+    return solid != nullptr && CPvBrep::GetSolidVertices(solid, vertices);
+}
+
+bool PvSolidBody::GetHeightExtent(double& low, double& high) const {
+    const AcDb3dSolid* solid = CachedSolid();
+    return solid != nullptr && CSolidGlobal::GetSolidHeightExtent(solid, low, high);
+}
+
+bool PvSolidBody::GetAxisPos(CString& text) const {
+    const AcDb3dSolid* solid = CachedSolid();
+    if (solid == nullptr) return false;
+    CIObjAxisPos::getObjectPosition(solid, text);
+    return true;
+}
+
+Acad::ErrorStatus PvSolidBody::CheckInterference(const AcDb3dSolid* solid, bool& interferes) const {
+    interferes = false;
+    const AcDb3dSolid* own = CachedSolid();
+    if (own == nullptr || solid == nullptr) return Acad::eInvalidInput;
+    Adesk::Boolean shared = false;
+    AcDb3dSolid* common = nullptr;
+    const Acad::ErrorStatus es = own->checkInterference(solid, false, shared, common);
+    delete common;
+    if (es == Acad::eOk) interferes = shared;
+    return es;
+}
+
+bool PvSolidBody::IsInterSolid(const AcDb3dSolid* solid) const {
+    bool interferes = false;
+    // A test that fails tells nothing about interference.
+    return CheckInterference(solid, interferes) == Acad::eOk && interferes;
+}
+
+Acad::ErrorStatus PvSolidBody::getGeomExtents(AcDbExtents& extents) const {
+    const AcDb3dSolid* solid = CachedSolid();
+    return solid != nullptr ? solid->getGeomExtents(extents) : Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus PvSolidBody::getOsnapPoints(AcDb::OsnapMode mode, Adesk::IntPtr marker, const AcGePoint3d& pick,
+                                              const AcGePoint3d& last, const AcGeMatrix3d& view,
+                                              AcGePoint3dArray& points, AcDbIntArray& geomIds) const {
+    const AcDb3dSolid* solid = CachedSolid();
+    if (solid == nullptr) return Acad::eInvalidInput;
+    return solid->getOsnapPoints(mode, marker, pick, last, view, points, geomIds);
+}
+
+Acad::ErrorStatus PvSolidBody::highlight() const {
+    return solid_ != nullptr ? solid_->highlight() : Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus PvSolidBody::unhighlight() const {
+    return solid_ != nullptr ? solid_->unhighlight() : Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus PvSolidBody::WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3dSolid* solid) {
+    if (solid == nullptr) {
+        filer->writeInt8(0);
+        return filer->filerStatus();
+    }
+    filer->writeInt8(1);
+    filer->writeInt8(static_cast<Adesk::Int8>(std::max(ClassifyMode(solid), 0)));
+    return solid->dwgOutFields(filer);
+}
+
+Acad::ErrorStatus PvSolidBody::ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*& solid, int& mode) {
+    solid = nullptr;
+    Adesk::Int8 hasSolid = 0;
+    filer->readInt8(&hasSolid);
+    if (filer->filerStatus() != Acad::eOk || hasSolid == 0) return filer->filerStatus();
+    Adesk::Int8 filedMode = 0;
+    filer->readInt8(&filedMode);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (filedMode < 0 || filedMode > 2) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    std::unique_ptr<AcDb3dSolid> read(SolidFactory::NewSolid(filedMode));
+    if (!read || read->dwgInFields(filer) != Acad::eOk) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    solid = read.release();
+    mode = filedMode;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus PvSolidBody::dwgOutFields(AcDbDwgFiler* filer) const {
+    filer->writeUInt16(kSolidBodyVersion);
+    return WriteSolidRecord(filer, solid_);
+}
+
+Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
+    Adesk::UInt16 version = 0;
+    filer->readUInt16(&version);
+    AcDb3dSolid* solid = nullptr;
+    int mode = GetSolidMode();
+    if (filer->filerStatus() != Acad::eOk || ReadSolidRecord(filer, solid, mode) != Acad::eOk) return filer->filerStatus();
+    DestroySolid();
+    if (solid == nullptr) {
+        MarkChange(kSolidChanged);
+        ClearLastFlag();
+        return Acad::eOk;
+    }
+    solid_ = solid;
+    SetSolidModeValue(mode);
+    // The filed solid is the one the filed data give.
+    ClearPending();
+    ClearLastFlag();
+    return Acad::eOk;
+}
+
+bool PvNodeBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
+    delete out;
+    out = SolidFactory::NewSolid(mode);
+    const auto* node = PvSteelNode::cast(GetOwner());
+    if (node == nullptr || out == nullptr) return false;
+    if (out->createBox(40, 40, 40) != Acad::eOk) {
+        delete out;
+        out = nullptr;
+        return false;
+    }
+    out->transformBy(AcGeMatrix3d::translation(node->GetNodePoint().asVector()));
+    return true;
+}

@@ -1,0 +1,153 @@
+// A node draws, measures and explodes together with the parts its record owns.
+#include <algorithm>
+#include <memory>
+
+#include "PvEntities/NodeLocalize.h"
+#include "PvEntities/NodeParts.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SteelNode.h"
+#include "acdb/open_object.h"
+
+namespace {
+
+// Copies every cut of the holder into the entity's own cuts.
+void CopyCuts(const CCutHolder* holder, PvSteelData* entity) {
+    for (int i = 0; holder != nullptr && i < holder->GetCutNum(); ++i) {
+        CGeCut* cut = nullptr;
+        if (holder->GetCut(i, cut)) entity->AddCut(cut->GetPlanes());
+    }
+}
+
+// A copy of a part for the drawing, coloured and carrying its record's cuts.
+AcDbEntity* ExplodedCopy(const PvSteelData* part, int colour, const CCutHolder* cuts) {
+    auto* copy = PvSteelData::cast(part->clone());
+    if (copy == nullptr) return nullptr;
+    copy->setColorIndex(colour);
+    CopyCuts(cuts, copy);
+    return copy;
+}
+
+}  // namespace
+
+void PvSteelNode::GetAllSubs(AcArray<PvSteelData*>& parts) const {
+    const CNodeLocalize* record = GetNodeLocalize();
+    if (record == nullptr) return;
+    for (int i = 0; i < record->GetLinkBarNum(); ++i) {
+        if (PvSteelData* part = record->GetLinkBar(i)->GetRealLinkBar()) parts.append(part);
+    }
+    for (int i = 0; i < record->GetPlateNum(); ++i) {
+        if (PvSteelData* part = record->GetPlate(i)->GetRealPlate()) parts.append(part);
+    }
+    for (int i = 0; i < record->GetBoltNum(); ++i) {
+        if (PvSteelData* part = record->GetBolt(i)->GetRealBolt()) parts.append(part);
+    }
+    for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
+        if (PvSteelData* part = record->GetBoltGroup(i)->GetRealBoltGroup()) parts.append(part);
+    }
+}
+
+Adesk::Boolean PvSteelNode::worldDraw(AcGiWorldDraw* draw) {
+    const CString layer;
+    SetModeColor(201, draw, IsLocked(), IsTransparent(), layer, false);
+    PvSteelData::worldDraw(draw);
+    const CNodeLocalize* record = GetNodeLocalize();
+    if (record == nullptr || IsFrame()) return true;
+    SetModeColor(4, draw, IsLocked(), IsTransparent(), layer, false);
+    for (int i = 0; i < record->GetPlateNum(); ++i) {
+        const CPlateLocalize* plate = record->GetPlate(i);
+        if (plate->IsValid() && plate->GetRealPlate() != nullptr) plate->GetRealPlate()->worldDraw(draw);
+    }
+    for (int i = 0; i < record->GetLinkBarNum(); ++i) {
+        if (PvProfiledBar* bar = record->GetLinkBar(i)->GetRealLinkBar()) bar->worldDraw(draw);
+    }
+    SetModeColor(41, draw, IsLocked(), IsTransparent(), layer, false);
+    for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
+        if (PvBoltGroup* group = record->GetBoltGroup(i)->GetRealBoltGroup()) group->worldDraw(draw);
+    }
+    for (int i = 0; i < record->GetBoltNum(); ++i) {
+        if (PvBolt* bolt = record->GetBolt(i)->GetRealBolt()) bolt->worldDraw(draw);
+    }
+    return true;
+}
+
+Acad::ErrorStatus PvSteelNode::getGeomExtents(AcDbExtents& extents) const {
+    AcDbExtents all;
+    bool any = PvSteelData::getGeomExtents(all) == Acad::eOk;
+    AcArray<PvSteelData*> parts;
+    GetAllSubs(parts);
+    for (int i = 0; i < parts.length(); ++i) {
+        AcDbExtents box;
+        if (parts[i]->getGeomExtents(box) != Acad::eOk) continue;
+        if (any) {
+            all.addExt(box);
+        } else {
+            all = box;
+            any = true;
+        }
+    }
+    if (!any) return Acad::eInvalidInput;
+    extents = all;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus PvSteelNode::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr gsSelectionMark,
+                                              const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                              const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                              AcDbIntArray& geomIds) const {
+    if (GetNodeLocalize() == nullptr || !IsOsnapNode()) return Acad::eInvalidInput;
+    const int before = snapPoints.length();
+    AcArray<PvSteelData*> parts;
+    GetAllSubs(parts);
+    for (int i = 0; i < parts.length(); ++i) {
+        parts[i]->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+    }
+    return snapPoints.length() > before ? Acad::eOk : Acad::eInvalidInput;
+}
+
+bool PvSteelNode::GetHeightExtent(double& low, double& high) const {
+    low = high = 0;
+    bool any = PvSteelData::GetHeightExtent(low, high);
+    AcArray<PvSteelData*> parts;
+    GetAllSubs(parts);
+    for (int i = 0; i < parts.length(); ++i) {
+        double l = 0, h = 0;
+        if (!parts[i]->GetHeightExtent(l, h)) continue;
+        low = any ? std::min(low, l) : l;
+        high = any ? std::max(high, h) : h;
+        any = true;
+    }
+    return any;
+}
+
+bool PvSteelNode::IsInterSolid(AcDb3dSolid* solid) const {
+    AcArray<PvSteelData*> parts;
+    GetAllSubs(parts);
+    for (int i = 0; i < parts.length(); ++i) {
+        if (parts[i]->IsInterSolid(solid)) return true;
+    }
+    return false;
+}
+
+Acad::ErrorStatus PvSteelNode::explode(AcDbVoidPtrArray& entitySet) const {
+    const CNodeLocalize* record = GetNodeLocalize();
+    if (record == nullptr) return Acad::eOk;
+    for (int i = 0; i < record->GetMemberNum(); ++i) {
+        const CMemberLocalize* member = record->GetMember(i);
+        if (member->GetCutNum() == 0) continue;
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, member->GetRealMemberId(), AcDb::kForWrite) != Acad::eOk) continue;
+        CopyCuts(member, bar);
+        bar->SetCutChangeFlag(true);
+        bar->close();
+    }
+    auto add = [&](const PvSteelData* part, int colour, const CCutHolder* cuts) {
+        if (part == nullptr) return;
+        if (AcDbEntity* copy = ExplodedCopy(part, colour, cuts)) entitySet.append(copy);
+    };
+    for (int i = 0; i < record->GetPlateNum(); ++i) add(record->GetPlate(i)->GetRealPlate(), 4, record->GetPlate(i));
+    for (int i = 0; i < record->GetLinkBarNum(); ++i)
+        add(record->GetLinkBar(i)->GetRealLinkBar(), 4, record->GetLinkBar(i));
+    for (int i = 0; i < record->GetBoltGroupNum(); ++i) add(record->GetBoltGroup(i)->GetRealBoltGroup(), 41, nullptr);
+    for (int i = 0; i < record->GetBoltNum(); ++i) add(record->GetBolt(i)->GetRealBolt(), 41, nullptr);
+    return Acad::eOk;
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The bodies of profiled bars: the section's outlines swept along the placement's
+// path, the path lengthened to the end cuts, then the cuts applied. Side planes,
+// side strips, the coating skin and the measured areas and length come with them.
+
+#include <vector>
+
+#include "PvEntities/SolidBody.h"
+#include "acge/plane.h"
+
+class AcDbCurve;
+class AcDbLine;
+class AcDbPolyline;
+class AcDbRegion;
+class CGeCut;
+class ObjProfilePos;
+class PvProfiledBar;
+class PvSteelSec;
+
+
+class PVENTITIES_EXPORT PvBarBody : public PvSolidBody {
+public:
+    using PvSolidBody::PvSolidBody;
+
+    // Every cut that bears on the bar: its node records' member cuts (nodes in order),
+    // its link-bar record's cuts, then its own. The cuts stay their holders'.
+    bool GetCuts(CutList& cuts) const;
+    // The one-plane cuts split by the bar's direction: planes facing against it end
+    // the bar, the others start it. False when neither list gets a plane.
+    bool SplitEndCuts(std::vector<AcGePlane>& startCuts, std::vector<AcGePlane>& endCuts) const;
+    // Removes the negative side of every one-plane cut and the common negative side
+    // of the planes of every other cut.
+    bool ApplyCuts(AcDb3dSolid*& solid, int mode) const;
+    // The extent of the solid along the bar's axis; 0 and false without vertices.
+    bool SolidLength(const AcDb3dSolid* solid, double& length) const;
+
+    // Regions in section coordinates swept along the path: the first one makes the
+    // solid, the others are taken out of it; then placed in the world and cut.
+    // The regions stay the caller's.
+    bool SweepRegions(const std::vector<AcDbRegion*>& regions, int mode, bool withCuts, AcDb3dSolid*& out) const;
+
+    virtual bool GetProfiledLine(int vertex, AcDbLine& line) const = 0;
+    virtual bool GetProfileArea(double& area, bool withCuts) const = 0;
+    // A new centre line of the section along the bar; null when there is none.
+    virtual AcDbCurve* GetSecMidCurve() const;
+    virtual AcDb3dSolid* GetOffsetSolid(double /*offset*/, int /*mode*/, int* /*status*/) const { return nullptr; }
+    virtual bool SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& plane) const;
+    virtual bool SideRegionInSection(const PvSteelSec* sec, int side, AcDbRegion*& region, int mode) const;
+    bool GetPlaneOfSecSide(const PvSteelSec* sec, int side, AcGePlane& plane) const;
+    bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const;
+    bool GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region, const int* mode) const;
+
+protected:
+    // The point where the line through point along direction meets the plane.
+    static bool ProjectAlong(const AcGePoint3d& point, const AcGeVector3d& direction, const AcGePlane& plane,
+                             AcGePoint3d& out);
+    // Of the polygon's vertices on the kept side of some plane, the one whose projection
+    // along projDir onto that plane lies farthest; out is the plane through that
+    // projection square to the bar.
+    static bool FarthestCutPlane(const AcGeVector3d& barDir, const AcGeVector3d& projDir,
+                                 const std::vector<AcGePlane>& planes, const AcGePoint3dArray& polygon,
+                                 AcGePlane& out);
+    const PvProfiledBar* Bar() const;
+    const ObjProfilePos* Placement() const;
+    // The section's first closed outline (the catalogue's), null without.
+    const AcDbPolyline* FirstOutline() const;
+    // Moves the clone of the path line to the farthest end cuts. 0 nothing moved, 1
+    // the start, 2 the end, 3 both.
+    int ExtendPathToCuts(AcDbCurve* path, const std::vector<AcGePlane>& startCuts,
+                         const std::vector<AcGePlane>& endCuts) const;
+    void ToWorld(AcDb3dSolid* solid) const;
+    // The length of the placement's path.
+    double PathLength() const;
+};
+
+// A bar whose section is the same all along.
+class PVENTITIES_EXPORT PvUniformBarBody : public PvBarBody {
+public:
+    using PvBarBody::PvBarBody;
+
+    bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+    bool GetProfiledLine(int vertex, AcDbLine& line) const override;
+    bool GetProfileArea(double& area, bool withCuts) const override;
+    // A skin 0.02 thick at the outer faces of the section grown by offset.
+    AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const override;
+};
+
+// A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web
+// plate between the flanges' inner faces and the two flanges swept along its edges.
+class PVENTITIES_EXPORT PvTaperedBarBody : public PvBarBody {
+public:
+    using PvBarBody::PvBarBody;
+
+    // The web's outline for a coating c: x along the bar from its start, y up from the
+    // bottom flange's inner face. Kind 1 keeps the top level, kind 2 slopes both edges
+    // alike; other kinds give an empty outline. False (with its message) when the
+    // coating does not fit between the flanges, or a size is missing.
+    bool WebOutline(const PvSteelSec* sec, int kind, AcDbPolyline& outline, double c) const;
+    // What the end cuts make of the web outline: 0 nothing, 1 start moved, 2 end moved,
+    // 3 both, 4 the cuts would turn the web over.
+    int FitWebToCuts(const PvSteelSec* sec, int kind, const std::vector<AcGePlane>& startCuts,
+                     const std::vector<AcGePlane>& endCuts, AcDbPolyline& web) const;
+
+    // A web that the cuts would turn over is refused: "can't extrude solid" and no solid.
+    bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+    bool GetProfiledLine(int, AcDbLine&) const override { return false; }
+    // Tapered sections have no profile area.
+    bool GetProfileArea(double& area, bool) const override {
+        area = 0;
+        return false;
+    }
+};

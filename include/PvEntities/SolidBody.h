@@ -1,0 +1,79 @@
+#pragma once
+// A body that holds a solid: built lazily from its owner's data, cached until a change
+// is marked, drawn by regeneration type, filed with the owner.
+//
+// Every geometric query builds first when a change is pending or no solid is cached,
+// so no answer ever comes from a stale or missing solid. A solid asked for in another
+// mode is built aside and leaves the cache and the change words alone.
+
+#include <vector>
+
+#include "PvEntities/Body.h"
+
+class CGeCut;
+using CutList = std::vector<const CGeCut*>;
+
+class PVENTITIES_EXPORT PvSolidBody : public PvBody {
+public:
+    explicit PvSolidBody(PvSteelData* owner);
+    ~PvSolidBody() override;
+
+    // The mode of a solid: 2 for a PV3dBody, 1 for an AsdkBody, 0 otherwise, -1 for none.
+    static int ClassifyMode(const AcDb3dSolid* solid);
+
+    // Removes the negative side of every one-plane cut and the common negative side of
+    // the planes of every other cut.
+    static bool ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, int mode);
+
+    // The cached solid after any pending build; null when the data give none.
+    const AcDb3dSolid* CachedSolid() const;
+    // The solid mode; reports a cached solid of another mode.
+    int GetSolidModeChecked() const;
+
+    // Builds the whole solid of the owner's data in the mode into out (a new solid or
+    // null). Touches neither the cache nor the change words.
+    virtual bool BuildSolid(int mode, AcDb3dSolid*& out) const = 0;
+
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    AcDb3dSolid* GetSolid(const int* mode) const override;
+    void DestroySolid() override;
+    void RebuildSolid() override;
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+    bool GetSolidVertices(AcGePoint3dArray& vertices) const override;
+    bool GetHeightExtent(double& low, double& high) const override;
+    bool GetAxisPos(CString& text) const override;
+    bool IsInterSolid(const AcDb3dSolid* solid) const override;
+    Acad::ErrorStatus CheckInterference(const AcDb3dSolid* solid, bool& interferes) const override;
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, Adesk::IntPtr marker, const AcGePoint3d& pick,
+                                     const AcGePoint3d& last, const AcGeMatrix3d& view, AcGePoint3dArray& points,
+                                     AcDbIntArray& geomIds) const override;
+    Acad::ErrorStatus highlight() const;
+    Acad::ErrorStatus unhighlight() const;
+
+    // UInt16 1; Int8 1, Int8 mode and the solid's data, or Int8 0 for a body whose
+    // solid was never built (a complete record: the solid is built at first need).
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+protected:
+    // Int8 1, Int8 mode and the solid's data; Int8 0 for none.
+    static Acad::ErrorStatus WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3dSolid* solid);
+    // A new solid (null for a record of none) and its mode; the filer's status.
+    static Acad::ErrorStatus ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*& solid, int& mode);
+
+private:
+    // Builds into the cache when a change is pending or no solid is cached.
+    void EnsureSolid() const;
+
+    mutable AcDb3dSolid* solid_ = nullptr;
+};
+
+// The body of a connection node (and of a work plane, whose solid stays empty): a cube
+// of 40 on the node point.
+class PVENTITIES_EXPORT PvNodeBody : public PvSolidBody {
+public:
+    using PvSolidBody::PvSolidBody;
+    bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+};

@@ -1,0 +1,91 @@
+#include <cmath>
+#include <memory>
+
+#include "PvEntities/NodeParts.h"
+#include "PvEntities/PartBodies.h"
+#include "acsolid/region.h"
+#include "acsolid/solid3d.h"
+#include "entities_fixture.h"
+
+namespace {
+
+using PartBodiesTest = EntitiesFixture;
+
+AcArray<AcGePlane> PlateFaces(const AcGePoint3d& at) {
+    return {AcGePlane(at, AcGeVector3d::kXAxis), AcGePlane(at, AcGeVector3d::kYAxis), AcGePlane(at, AcGeVector3d::kZAxis)};
+}
+
+TEST_F(PartBodiesTest, APlateFromThreePlanesHasItsCentreFacesAndArea) {
+    PvSteelPlate plate;
+    plate.SetSizes(300, 200, 12);
+    EXPECT_FALSE(plate.SetPlane({AcGePlane(AcGePoint3d(), AcGeVector3d::kXAxis)}));
+    ASSERT_TRUE(plate.SetPlane(PlateFaces(AcGePoint3d(10, 20, 30))));
+    EXPECT_EQ(plate.GetCentre(), AcGePoint3d(10, 20, 30));
+    EXPECT_EQ(plate.GetThickVec(), AcGeVector3d::kZAxis);
+
+    double area = 0;
+    ASSERT_TRUE(plate.GetPlateSolidArea(area, plate.GetSolidMode()));
+    EXPECT_NEAR(area, 2 * (300 * 200 + 300 * 12 + 200 * 12), 1e-6);
+    AcDbExtents box;
+    ASSERT_EQ(plate.getGeomExtents(box), Acad::eOk);
+    EXPECT_TRUE(box.minPoint().isEqualTo(AcGePoint3d(-140, -80, 24)));
+    EXPECT_TRUE(box.maxPoint().isEqualTo(AcGePoint3d(160, 120, 36)));
+
+    // A cut that takes a corner off the upper face: the lower face is the larger.
+    plate.AddCut({AcGePlane(AcGePoint3d(160, 120, 30), AcGeVector3d(-1, 0, -1).normal())});
+    AcDbRegion* face = nullptr;
+    ASSERT_TRUE(plate.GetPlateRegion(face, plate.GetSolidMode()));
+    std::unique_ptr<AcDbRegion> owned(face);
+    double faceArea = 0;
+    face->getArea(faceArea);
+    EXPECT_NEAR(faceArea, 300 * 200, 1e-6);
+}
+
+TEST_F(PartBodiesTest, ABoltOfDiameterTwentyHasItsFourSolids) {
+    PvBolt bolt;
+    bolt.SetSizes(20, 100);
+    bolt.SetWasher(70, 70, 6, 0);
+    // A plane facing down stands the bolt up as one facing up would.
+    bolt.SetPlacement(AcGePoint3d(0, 0, 0), AcGePlane(AcGePoint3d(0, 0, 0), -AcGeVector3d::kZAxis));
+    const auto* body = dynamic_cast<const PvBoltBody*>(bolt.GetBody());
+    ASSERT_NE(body, nullptr);
+    const struct {
+        PvBoltBody::Part part;
+        double low, high;
+    } parts[] = {{PvBoltBody::kHeadA, 6, 12}, {PvBoltBody::kHeadB, 12, 18}, {PvBoltBody::kWasher, 0, 6},
+                 {PvBoltBody::kShank, -70, 30}};
+    for (const auto& c : parts) {
+        const AcDb3dSolid* solid = body->GetPart(c.part);
+        ASSERT_NE(solid, nullptr) << c.part;
+        AcDbExtents box;
+        ASSERT_EQ(solid->getGeomExtents(box), Acad::eOk);
+        EXPECT_NEAR(box.minPoint().z, c.low, 1e-6) << c.part;
+        EXPECT_NEAR(box.maxPoint().z, c.high, 1e-6) << c.part;
+    }
+    // Hexagon heads 26 across flats.
+    double headArea = 0;
+    body->GetPart(PvBoltBody::kHeadA)->getArea(headArea);
+    const double hexArea = 2 * std::sqrt(3.0) * 13 * 13;
+    EXPECT_NEAR(headArea, 2 * hexArea + 6 * 6 * (26 / std::sqrt(3.0)), 1e-6);
+    double low = 0, high = 0;
+    ASSERT_TRUE(bolt.GetHeightExtent(low, high));
+    EXPECT_NEAR(low, -70, 1e-6);
+    EXPECT_NEAR(high, 30, 1e-6);
+    EXPECT_EQ(bolt.GetSolid(nullptr), nullptr);
+    std::unique_ptr<AcDb3dSolid> washer(bolt.GetDianBanSolid(nullptr));
+    ASSERT_NE(washer, nullptr);
+}
+
+TEST_F(PartBodiesTest, ABoltGroupRepeatsTheFirstBoltsPrism) {
+    PvBoltGroup group;
+    group.SetBolt(20, 7, 4, 1, "Q235", "自动计算");
+    for (double x : {0.0, 100.0, 200.0}) group.AddBoltDef(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 0, 30));
+    AcDbExtents box;
+    ASSERT_EQ(group.getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.minPoint().z, -20, 1e-6);
+    EXPECT_NEAR(box.maxPoint().z, 50, 1e-6);
+    EXPECT_GT(box.maxPoint().x, 200 + 13 - 1e-6);
+    EXPECT_LT(box.minPoint().x, -13 + 1e-6);
+}
+
+}  // namespace
