@@ -81,11 +81,12 @@ std::unique_ptr<Desc> Described(const Attributes& attributes) {
 }
 
 // A member role: kinds allowed, link planes ("0" end connection, else sides),
-// rotation angles.
+// rotation angles, section kinds allowed.
 inline std::unique_ptr<CNodeMemberDesc> Role(const std::string& kinds, const std::string& linkPlanes,
-                                             const std::string& rotateAngles = "", const std::string& name = "") {
+                                             const std::string& rotateAngles = "", const std::string& name = "",
+                                             const std::string& secTypes = "0") {
     return Described<CNodeMemberDesc>(
-        {{"name", name}, {"kind", kinds}, {"sectype", "0"}, {"linkplanes", linkPlanes}, {"rotangles", rotateAngles}});
+        {{"name", name}, {"kind", kinds}, {"sectype", secTypes}, {"linkplanes", linkPlanes}, {"rotangles", rotateAngles}});
 }
 
 // A matcher over roles it owns.
