@@ -19,6 +19,7 @@ class CPlateDesc;
 class CLinkBarDesc;
 class CBoltGroupDesc;
 class CBoltDesc;
+class CNodeLocalize;
 
 // One cut by a set of planes.
 struct CCutPlace {
@@ -72,6 +73,10 @@ public:
     // end-connected member whose role does not claim its end.
     void AfterPlace();
     bool IsResolved() const { return m_resolved; }
+    // A new node-local record of the resolved placement, which the caller owns:
+    // each member's bar, connect side, end and cuts, and the plates that can be
+    // made (a plate refused for its planes or sizes leaves its record empty).
+    std::unique_ptr<CNodeLocalize> MakeRecord(const AcArray<CVarItemDesc*>& varItems);
 
     CMemberMatcher& Matcher() { return m_matcher; }
     CNodeVariables& Variables() { return m_variables; }

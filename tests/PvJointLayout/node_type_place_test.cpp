@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PvEntities/NodeLocalize.h"
+#include "PvEntities/NodeParts.h"
 #include "PvJointLayout/NodeTypePlace.h"
 #include "PvJointSchema/BoltDesc.h"
 #include "PvJointSchema/CutDesc.h"
@@ -95,7 +97,7 @@ std::unique_ptr<CNodeTypeDesc> FootPlateNode(const char* zNormal = "0,0,1") {
                       .release());
     }
     node->Add(Described<CPlateDesc>(
-                  {{"name", "BP"}, {"planes", "PX,PY,PZ"}, {"lenexp", "_0m_H+100"}, {"widthexp", "400"}, {"thickexp", "t"}})
+                  {{"name", "BP"}, {"planes", "PX,PY,PZ"}, {"lenexp", "_0m_H+100"}, {"widthexp", "400"}, {"thickexp", "20"}})
                   .release());
     return node;
 }
@@ -113,6 +115,18 @@ TEST(NodeTypePlace, ResolvesOnMembersBeforeMakingAnything) {
     EXPECT_EQ(value, "400");
     placer->AfterPlace();
     EXPECT_EQ(placer->Matcher().GetRole(0).directFlag, 1);  // its lower end is its end point
+
+    const std::unique_ptr<CNodeLocalize> record = placer->MakeRecord({});
+    ASSERT_EQ(record->GetMemberNum(), 1);
+    EXPECT_EQ(record->GetMember(0)->GetDirectFlag(), 1);
+    EXPECT_EQ(record->GetMember(0)->GetRealConnectSide(), 1);
+    ASSERT_EQ(record->GetPlateNum(), 1);
+    const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->GetLength(), 400);
+    EXPECT_EQ(plate->GetThickness(), 20);
+    EXPECT_EQ(plate->colorIndex(), 5);
+    EXPECT_TRUE(plate->GetCentre().isEqualTo({0, 0, 0}));
 
     // Planes that are not square to each other refuse the plate, with its name.
     const auto skew = FootPlateNode("1,0,0");
