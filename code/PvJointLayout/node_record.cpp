@@ -66,5 +66,6 @@ std::unique_ptr<CNodeLocalize> CNodeTypePlace::MakeRecord(const AcArray<CVarItem
         slot->SetIsValid(place.valid);
         RecordCuts(place.cuts, *slot);
     }
+    PlaceBoltGroups(*record, varItems);
     return record;
 }

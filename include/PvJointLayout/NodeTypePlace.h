@@ -75,7 +75,8 @@ public:
     bool IsResolved() const { return m_resolved; }
     // A new node-local record of the resolved placement, which the caller owns:
     // each member's bar, connect side, end and cuts, and the plates that can be
-    // made (a plate refused for its planes or sizes leaves its record empty).
+    // made (a plate refused for its planes or sizes leaves its record empty), and
+    // the bolt groups laid out on those plates.
     std::unique_ptr<CNodeLocalize> MakeRecord(const AcArray<CVarItemDesc*>& varItems);
 
     CMemberMatcher& Matcher() { return m_matcher; }
@@ -94,6 +95,8 @@ private:
     bool PlaneOf(const CString& name, CPlanePlace*& plane) const;
     bool CutsOf(const AcArray<CCutDesc*>& descs, std::vector<CCutPlace>& cuts) const;
     bool Resolve(const AcArray<CVarItemDesc*>& varItems);
+    void PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
+    int PlateIndexByName(const CString& name) const;
     bool CheckPlacePlate();
 
     const CNodeTypeDesc* m_definition;

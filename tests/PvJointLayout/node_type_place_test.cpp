@@ -4,6 +4,8 @@
 #include "PvEntities/NodeParts.h"
 #include "PvJointLayout/NodeTypePlace.h"
 #include "PvJointSchema/BoltDesc.h"
+#include "PvJointSchema/BoltGroupDesc.h"
+#include "PvJointSchema/BoltPlaneDesc.h"
 #include "PvJointSchema/CutDesc.h"
 #include "PvJointSchema/NodeTypeDesc.h"
 #include "PvJointSchema/PlaneDesc.h"
@@ -163,6 +165,31 @@ TEST(NodeTypePlace, InspectionKeepsTheGeometryOfTheOrderingThatFits) {
     placer->Reset();
     EXPECT_TRUE(placer->CalGeComponent({&a, &column}, {}));
     EXPECT_FALSE(placer->Geometry().GetPointByName("S", start));
+}
+
+TEST(NodeTypePlace, BoltGroupOnAPlateRunsBetweenItsBoltPlanes) {
+    const auto node = FootPlateNode();
+    node->Add(Described<CPlaneDesc>({{"name", "Top"}, {"type", "4"}, {"relplane", "PZ"}, {"rellen", "20"}}).release());
+    auto group = Described<CBoltGroupDesc>({{"name", "BG"}, {"fathername", "BP"}, {"diam", "20"}, {"num", "4"}});
+    group->Add(Described<CBoltPlaneDesc>({{"father", "柱"}, {"plane", "PZ"}}).release());
+    group->Add(Described<CBoltPlaneDesc>({{"father", "BP"}, {"plane", "Top"}}).release());
+    node->Add(group.release());
+    const auto placer = CNodeTypePlace::CreateFromDefinition(node.get(), [](const CString&) { return 1; });
+    ASSERT_TRUE(placer);
+    FakeMember column(kColumn, {0, 0, 0}, {0, 0, 3000});
+    CommandLine();
+    ASSERT_TRUE(placer->ResolveOnMembers({&column}, {}));
+    const std::unique_ptr<CNodeLocalize> record = placer->MakeRecord({});
+    const PvBoltGroup* bolts = record->GetBoltGroup(0)->GetRealBoltGroup();
+    ASSERT_NE(bolts, nullptr);
+    // 400 x 400, hole 22: five fit in a row, so four make one row 44 from the edge.
+    ASSERT_EQ(bolts->GetBoltNum(), 4);
+    const double xs[] = {156, 52, -52, -156};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(bolts->GetBoltDef(i).start.isEqualTo({xs[i], 156, 0})) << i;
+        EXPECT_TRUE(bolts->GetBoltDef(i).end.isEqualTo({xs[i], 156, 20})) << i;
+    }
+    EXPECT_EQ(CommandLine(), "");
 }
 
 }  // namespace
