@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "PvEntities/NodeLocalize.h"
+#include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
 #include "PvProfiles/SteelSec.h"
@@ -69,4 +70,9 @@ AcArray<int> CBarMember::GetNodeDirectFlags() const {
         node->close();
     }
     return flags;
+}
+
+bool CBarMember::GetPlacementMatrix(AcGeMatrix3d& matrix) const {
+    const ObjectPos* placement = m_bar != nullptr ? m_bar->GetObjectPos() : nullptr;
+    return placement != nullptr && placement->GetMatrix(matrix);
 }

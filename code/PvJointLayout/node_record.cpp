@@ -67,5 +67,6 @@ std::unique_ptr<CNodeLocalize> CNodeTypePlace::MakeRecord(const AcArray<CVarItem
         RecordCuts(place.cuts, *slot);
     }
     PlaceBoltGroups(*record, varItems);
+    PlaceBolts(*record, varItems);
     return record;
 }

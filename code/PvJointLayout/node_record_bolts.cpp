@@ -7,7 +7,10 @@
 #include "PvJointLayout/BoltLayout.h"
 #include "PvJointLayout/BoltSettings.h"
 #include "PvJointLayout/NodeTypePlace.h"
+#include "PvJointLayout/BarMember.h"
+#include "PvJointSchema/BoltDesc.h"
 #include "PvJointSchema/BoltGroupDesc.h"
+#include "acge/matrix3d.h"
 #include "PvJointSchema/BoltPlaneDesc.h"
 #include "PvJointSchema/LinkBarDesc.h"
 #include "PvJointSchema/PlateDesc.h"
@@ -82,5 +85,29 @@ void CNodeTypePlace::PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarIt
         for (const CBoltAxis& axis : CBoltLayout::Axes(world, plane1, plane2))
             group->AddBoltDef(axis.start, axis.end);
         record.GetBoltGroup(static_cast<int>(g))->SetRealBoltGroup(group.release());
+    }
+}
+
+void CNodeTypePlace::PlaceBolts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
+    UsageTally scope("4.10\t布置节点\tCNodeTypePlace::PlaceBolt");
+    // The washer plates follow the base member's section.
+    AcGeMatrix3d placement;
+    const auto* base = m_matcher.GetMemberNum() > 0 ? dynamic_cast<const CBarMember*>(m_matcher.GetRole(0).member) : nullptr;
+    const bool placed = base != nullptr && base->GetPlacementMatrix(placement);
+    for (size_t b = 0; b < m_bolts.size(); ++b) {
+        const CBoltDesc& desc = *m_bolts[b];
+        AcGePlane plane;
+        AcGePoint3d point;
+        if (!m_geometry.GetPlaneByName(desc.GetPlaneName(), plane) || !m_geometry.GetPointByName(desc.GetPointName(), point))
+            continue;
+        CBoltSettings settings;
+        settings.Calculate(desc, varItems, m_geometry, placed ? &placement : nullptr);
+        auto bolt = std::make_unique<PvBolt>();
+        bolt->SetMaterials(settings.materialCode, settings.washerMaterialCode, bolt->GetFields().grade,
+                           settings.materialName);
+        bolt->SetSizes(settings.diameter, settings.length);
+        bolt->SetWasher(settings.washerLength, settings.washerWidth, settings.washerThick, settings.angle);
+        bolt->SetPlacement(point, plane);
+        record.GetBolt(static_cast<int>(b))->SetRealBolt(bolt.release());
     }
 }

@@ -4,6 +4,7 @@
 #include "PvJointLayout/MatchMember.h"
 #include "PvJointLayout_export.h"
 
+class AcGeMatrix3d;
 class PvSteelData;
 class PvProfiledBar;
 
@@ -25,6 +26,8 @@ public:
     AcArray<int> GetNodeDirectFlags() const override;
 
     const PvProfiledBar* GetBar() const { return m_bar; }
+    // The transformation of the bar's section placement; false without one.
+    bool GetPlacementMatrix(AcGeMatrix3d& matrix) const;
 
 private:
     const PvSteelData* m_entity;

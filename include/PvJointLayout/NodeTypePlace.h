@@ -76,7 +76,7 @@ public:
     // A new node-local record of the resolved placement, which the caller owns:
     // each member's bar, connect side, end and cuts, and the plates that can be
     // made (a plate refused for its planes or sizes leaves its record empty), and
-    // the bolt groups laid out on those plates.
+    // the bolt groups laid out on those plates, and the single bolts.
     std::unique_ptr<CNodeLocalize> MakeRecord(const AcArray<CVarItemDesc*>& varItems);
 
     CMemberMatcher& Matcher() { return m_matcher; }
@@ -96,6 +96,7 @@ private:
     bool CutsOf(const AcArray<CCutDesc*>& descs, std::vector<CCutPlace>& cuts) const;
     bool Resolve(const AcArray<CVarItemDesc*>& varItems);
     void PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
+    void PlaceBolts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
     int PlateIndexByName(const CString& name) const;
     bool CheckPlacePlate();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/NodeParts.h"
 #include "PvJointLayout/NodeTypePlace.h"
@@ -167,13 +169,16 @@ TEST(NodeTypePlace, InspectionKeepsTheGeometryOfTheOrderingThatFits) {
     EXPECT_FALSE(placer->Geometry().GetPointByName("S", start));
 }
 
-TEST(NodeTypePlace, BoltGroupOnAPlateRunsBetweenItsBoltPlanes) {
+TEST(NodeTypePlace, BoltsOfABasePlate) {
     const auto node = FootPlateNode();
     node->Add(Described<CPlaneDesc>({{"name", "Top"}, {"type", "4"}, {"relplane", "PZ"}, {"rellen", "20"}}).release());
     auto group = Described<CBoltGroupDesc>({{"name", "BG"}, {"fathername", "BP"}, {"diam", "20"}, {"num", "4"}});
     group->Add(Described<CBoltPlaneDesc>({{"father", "柱"}, {"plane", "PZ"}}).release());
     group->Add(Described<CBoltPlaneDesc>({{"father", "BP"}, {"plane", "Top"}}).release());
     node->Add(group.release());
+    node->Add(Described<CBoltDesc>({{"name", "M"}, {"len", "500"}, {"diam", "24"}, {"dlen", "100"}, {"point", "O"},
+                                    {"plane", "PZ"}})
+                  .release());
     const auto placer = CNodeTypePlace::CreateFromDefinition(node.get(), [](const CString&) { return 1; });
     ASSERT_TRUE(placer);
     FakeMember column(kColumn, {0, 0, 0}, {0, 0, 3000});
@@ -190,6 +195,13 @@ TEST(NodeTypePlace, BoltGroupOnAPlateRunsBetweenItsBoltPlanes) {
         EXPECT_TRUE(bolts->GetBoltDef(i).end.isEqualTo({xs[i], 156, 20})) << i;
     }
     EXPECT_EQ(CommandLine(), "");
+
+    const PvBolt* anchor = record->GetBolt(0)->GetRealBolt();
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->GetDiameter(), 24);
+    EXPECT_EQ(anchor->GetLength(), 500);
+    EXPECT_TRUE(anchor->GetPoint().isEqualTo({0, 0, 0}));
+    EXPECT_DOUBLE_EQ(anchor->GetFields().washerAngle, M_PI / 2);  // no section placement
 }
 
 }  // namespace
