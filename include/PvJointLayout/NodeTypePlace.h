@@ -50,7 +50,15 @@ public:
     // The placer of a definition (borrowed), or null after a message box naming
     // what is wrong with the definition.
     static std::unique_ptr<CNodeTypePlace> CreateFromDefinition(const CNodeTypeDesc* definition, const ItemCount& count);
+    // The placer of the node attribute's library definition, the allowed part
+    // counts read from the attribute's variable items; null after the message
+    // box "指定节点不存在" when the library holds no such definition.
+    static std::unique_ptr<CNodeTypePlace> CreateNodeTypePlace(const CString& attName);
     ~CNodeTypePlace();
+
+    CString GetAttName() const { return m_attName; }
+    // 1 for the definitions under the library path 2\2\2.
+    int GetReverseMatch() const { return m_reverseMatch; }
 
     void SetOutErrorMessage(bool on);
     bool GetOutErrorMessage() const { return m_matcher.GetOutErrorMessage(); }
@@ -110,4 +118,6 @@ private:
     std::vector<const CBoltGroupDesc*> m_boltGroups;
     std::vector<const CBoltDesc*> m_bolts;
     bool m_resolved = false;
+    CString m_attName;
+    int m_reverseMatch = 0;
 };

@@ -204,4 +204,11 @@ TEST(NodeTypePlace, BoltsOfABasePlate) {
     EXPECT_DOUBLE_EQ(anchor->GetFields().washerAngle, M_PI / 2);  // no section placement
 }
 
+TEST(NodeTypePlace, AttributeWithoutALibraryDefinition) {
+    pv::ui::RecordingMessageSink boxes;
+    pv::ui::ScopedMessageSink scope(boxes);
+    EXPECT_FALSE(CNodeTypePlace::CreateNodeTypePlace("钢结构\\节点\\没有这个节点"));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"获取节点断面信息出错", "指定节点不存在"}));
+}
+
 }  // namespace
