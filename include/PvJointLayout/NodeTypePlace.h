@@ -1,0 +1,123 @@
+#pragma once
+// The node placer: one node definition turned into the items that place it on
+// members again and again. It owns the member matching, the node's variables and
+// geometric items, and the plate, link-bar, bolt-group and bolt placers with
+// their cuts, each bound to the plane items the definition names.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "PvJointLayout/MemberMatcher.h"
+#include "PvJointLayout/NodeGeometry.h"
+#include "PvJointLayout/NodeVariables.h"
+#include "PvJointLayout_export.h"
+
+class CNodeTypeDesc;
+class CCutDesc;
+class CPlateDesc;
+class CLinkBarDesc;
+class CBoltGroupDesc;
+class CBoltDesc;
+class CNodeLocalize;
+
+// One cut by a set of planes.
+struct CCutPlace {
+    const CCutDesc* desc = nullptr;
+    std::vector<CPlanePlace*> planes;
+};
+
+struct CPlatePlace {
+    const CPlateDesc* desc = nullptr;
+    // Normal to the plate's length, width and thickness directions.
+    CPlanePlace* planes[3] = {};
+    std::vector<CCutPlace> cuts;
+    // False for a plate beyond the count the node's attribute allows.
+    bool valid = true;
+};
+
+struct CLinkBarPlace {
+    const CLinkBarDesc* desc = nullptr;
+    std::vector<CPlanePlace*> planes;
+    std::vector<CCutPlace> cuts;
+};
+
+class PVJOINTLAYOUT_EXPORT CNodeTypePlace {
+public:
+    // How many parts the node's attribute allows for a variable item ("Num").
+    using ItemCount = std::function<int(const CString& varItemName)>;
+
+    // The placer of a definition (borrowed), or null after a message box naming
+    // what is wrong with the definition.
+    static std::unique_ptr<CNodeTypePlace> CreateFromDefinition(const CNodeTypeDesc* definition, const ItemCount& count);
+    // The placer of the node attribute's library definition, the allowed part
+    // counts read from the attribute's variable items; null after the message
+    // box "指定节点不存在" when the library holds no such definition.
+    static std::unique_ptr<CNodeTypePlace> CreateNodeTypePlace(const CString& attName);
+    ~CNodeTypePlace();
+
+    CString GetAttName() const { return m_attName; }
+    // 1 for the definitions under the library path 2\2\2.
+    int GetReverseMatch() const { return m_reverseMatch; }
+
+    void SetOutErrorMessage(bool on);
+    bool GetOutErrorMessage() const { return m_matcher.GetOutErrorMessage(); }
+
+    // Before the next placement: no variable, item, role or node point of the
+    // last one is left.
+    bool Reset();
+
+    // Everything a placement decides before it makes anything: the first
+    // ordering of the members that fits, the node's variables and geometry, the
+    // plates' dimensions and positioning planes. False, with the messages of what
+    // failed, when the node cannot be placed on these members.
+    bool ResolveOnMembers(const CMemberOrdering& members, const AcArray<CVarItemDesc*>& varItems);
+    // The geometry of the node on these members for inspection, ends already
+    // taken by other nodes ignored: the first ordering that fits is resolved, so
+    // roles, node point and items agree. True also when no ordering fits (then
+    // nothing is resolved); false when the resolution fails.
+    bool CalGeComponent(const CMemberOrdering& members, const AcArray<CVarItemDesc*>& varItems);
+    // The ends the placed node claims: a lone column's lower end; none of an
+    // end-connected member whose role does not claim its end.
+    void AfterPlace();
+    bool IsResolved() const { return m_resolved; }
+    // A new node-local record of the resolved placement, which the caller owns:
+    // each member's bar, connect side, end and cuts, and the plates that can be
+    // made (a plate refused for its planes or sizes leaves its record empty), and
+    // the bolt groups laid out on those plates, and the single bolts.
+    std::unique_ptr<CNodeLocalize> MakeRecord(const AcArray<CVarItemDesc*>& varItems);
+
+    CMemberMatcher& Matcher() { return m_matcher; }
+    CNodeVariables& Variables() { return m_variables; }
+    CNodeGeometry& Geometry() { return m_geometry; }
+    const std::vector<std::vector<CCutPlace>>& GetMemberCuts() const { return m_memberCuts; }
+    const std::vector<CPlatePlace>& GetPlates() const { return m_plates; }
+    const std::vector<CLinkBarPlace>& GetLinkBars() const { return m_linkBars; }
+    const std::vector<const CBoltGroupDesc*>& GetBoltGroups() const { return m_boltGroups; }
+    const std::vector<const CBoltDesc*>& GetBolts() const { return m_bolts; }
+    const CPlatePlace* FindValidPlateByName(const CString& name) const;
+
+private:
+    CNodeTypePlace(const CNodeTypeDesc* definition, std::vector<const CNodeMemberDesc*> roles);
+    bool Build(const ItemCount& count);
+    bool PlaneOf(const CString& name, CPlanePlace*& plane) const;
+    bool CutsOf(const AcArray<CCutDesc*>& descs, std::vector<CCutPlace>& cuts) const;
+    bool Resolve(const AcArray<CVarItemDesc*>& varItems);
+    void PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
+    void PlaceBolts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
+    int PlateIndexByName(const CString& name) const;
+    bool CheckPlacePlate();
+
+    const CNodeTypeDesc* m_definition;
+    CNodeVariables m_variables;
+    CMemberMatcher m_matcher;
+    CNodeGeometry m_geometry;
+    std::vector<std::vector<CCutPlace>> m_memberCuts;
+    std::vector<CPlatePlace> m_plates;
+    std::vector<CLinkBarPlace> m_linkBars;
+    std::vector<const CBoltGroupDesc*> m_boltGroups;
+    std::vector<const CBoltDesc*> m_bolts;
+    bool m_resolved = false;
+    CString m_attName;
+    int m_reverseMatch = 0;
+};

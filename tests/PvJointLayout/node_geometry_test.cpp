@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "PvJointLayout/NodeGeometry.h"
+#include "PvJointSchema/DistDesc.h"
+#include "PvJointSchema/LineDesc.h"
+#include "PvJointSchema/PlaneDesc.h"
+#include "PvJointSchema/PointDesc.h"
+#include "PvJointSchema/VarDesc.h"
+#include "PvJointSchema/VarItemDesc.h"
+#include "PvJointSchema/VecDesc.h"
+#include "match_fixture.h"
+
+using namespace jointtest;
+
+namespace {
+
+// A column with a beam framing into its side 1, matched, and the geometry items
+// the test adds.
+struct Node {
+    explicit Node(double columnTop = 6000)
+        : def(Roles(Role("300", "1,3", "", "柱"), Role("301", "0", "", "梁"))),
+          column(kColumn, {0, 0, columnTop}, {0, 0, 0}, 300),
+          geometry(*def.matcher, def.variables) {
+        column.Side(1, AcGeVector3d::kXAxis, 150).Side(3, -AcGeVector3d::kXAxis, 150);
+        EXPECT_TRUE(def.matcher->MatchMembers({&column, &beam}));
+        CommandLine();
+    }
+    template <class Desc>
+    const Desc* Keep(std::unique_ptr<Desc> desc) {
+        const Desc* kept = desc.get();
+        descs.push_back(std::move(desc));
+        return kept;
+    }
+    void Point(const Attributes& a) { geometry.AddPoint(Keep(Described<CPointDesc>(a))); }
+    void Line(const Attributes& a) { geometry.AddLine(Keep(Described<CLineDesc>(a))); }
+    void Plane(const Attributes& a) { geometry.AddPlane(Keep(Described<CPlaneDesc>(a))); }
+    void Vec(const Attributes& a) { geometry.AddVec(Keep(Described<CVecDesc>(a))); }
+    void Dist(const Attributes& a) { geometry.AddDist(Keep(Described<CDistDesc>(a))); }
+    bool Resolve(const AcArray<CVarItemDesc*>& items = {}) {
+        geometry.Reset();
+        return geometry.CalSysVariableList(items);
+    }
+
+    Definition def;
+    FakeMember column;  // drawn downward
+    FakeMember beam{kMainBeam, {0, 0, 3000}, {5000, 0, 3000}, 400};
+    CNodeGeometry geometry;
+    std::vector<std::unique_ptr<CBaseDesc>> descs;
+};
+
+TEST(NodeGeometry, ItemsResolveFromMembersAndEachOther) {
+    Node node;
+    node.Point({{"name", "Foot"}, {"type", "0"}, {"memname", "柱"}});
+    node.Point({{"name", "Far"}, {"type", "3"}, {"pointdesc", "3,4,_0m_H/25"}});
+    node.Point({{"name", "Origin"}, {"type", "3"}, {"pointdesc", "0,0,0"}});
+    node.Line({{"name", "ColumnLine"}, {"type", "0"}, {"memname", "柱"}});
+    node.Plane({{"name", "Face"}, {"type", "0"}, {"memname", "柱"}, {"strdesc", "0"}});
+    node.Plane({{"name", "Shifted"}, {"type", "4"}, {"relplane", "Face"}, {"rellen", "D"}});
+    node.Vec({{"name", "IntoBeam"}, {"type", "7"}, {"memname", "梁"}});
+    node.Dist({{"name", "D"}, {"type", "0"}, {"point1", "Origin"}, {"point2", "Far"}});
+    node.Dist({{"name", "Plan"}, {"type", "1"}, {"point1", "Origin"}, {"point2", "Far"}});
+    node.Dist({{"name", "Rise"}, {"type", "2"}, {"point1", "Origin"}, {"point2", "Far"}});
+    ASSERT_TRUE(node.Resolve());
+    EXPECT_EQ(CommandLine(), "");
+
+    EXPECT_TRUE(node.geometry.FindPointByName("Foot")->GetRealPoint().isEqualTo({0, 0, 0}));
+    // A column's line runs upward whichever way it was drawn.
+    EXPECT_TRUE(node.geometry.FindLineByName("ColumnLine")->GetRealLine().startPoint().isEqualTo({0, 0, 0}));
+    EXPECT_TRUE(node.geometry.FindVecByName("IntoBeam")->GetRealVec().isEqualTo(AcGeVector3d::kXAxis));
+    CString value;
+    for (const auto& [name, text] : {std::pair{"D", "13"}, {"Plan", "5"}, {"Rise", "12"}}) {
+        ASSERT_TRUE(node.def.variables.GetVararableValue(name, value)) << name;
+        EXPECT_EQ(value, text) << name;
+    }
+    // The plane that needs a distance resolves in a later pass.
+    const AcGePlane shifted = node.geometry.FindPlaneByName("Shifted")->GetRealPlane();
+    EXPECT_NEAR(shifted.signedDistanceTo(AcGePoint3d::kOrigin), -163.0, 1e-9);
+}
+
+TEST(NodeGeometry, PlanePlaneLineStartsNearestTheOriginAlongTheNormalsCross) {
+    Node node;
+    node.Point({{"name", "P"}, {"type", "3"}, {"pointdesc", "0,0,500"}});
+    node.Vec({{"name", "Up"}, {"type", "1"}, {"vecdesc", "0,0,1"}});
+    node.Vec({{"name", "East"}, {"type", "1"}, {"vecdesc", "1,0,0"}});
+    node.Plane({{"name", "Level"}, {"type", "3"}, {"point", "P"}, {"norm", "Up"}});
+    node.Plane({{"name", "Face"}, {"type", "0"}, {"memname", "柱"}, {"strdesc", "0"}});
+    node.Line({{"name", "Edge"}, {"type", "1"}, {"plane1", "Level"}, {"plane2", "Face"}});
+    ASSERT_TRUE(node.Resolve());
+    const AcGeLineSeg3d edge = node.geometry.FindLineByName("Edge")->GetRealLine();
+    EXPECT_TRUE(edge.startPoint().isEqualTo({150, 0, 500}));
+    EXPECT_TRUE(edge.endPoint().isEqualTo({150, 1000, 500}));  // Z x X = Y
+}
+
+TEST(NodeGeometry, FailedConstructionsFailTheResolution) {
+    const struct {
+        const char* what;
+        std::function<void(Node&)> add;
+        const char* message;
+    } cases[] = {
+        {"line parallel to the plane",
+         [](Node& n) {
+             n.Line({{"name", "L"}, {"type", "0"}, {"memname", "梁"}});
+             n.Vec({{"name", "Up"}, {"type", "1"}, {"vecdesc", "0,0,1"}});
+             n.Point({{"name", "O"}, {"type", "5"}});
+             n.Plane({{"name", "Level"}, {"type", "3"}, {"point", "O"}, {"norm", "Up"}});
+             n.Point({{"name", "X"}, {"type", "1"}, {"line", "L"}, {"plane", "Level"}});
+         },
+         "线面求交出错 L Levelge对象描述出错，未能localize的有, X"},
+        {"parallel planes",
+         [](Node& n) {
+             n.Plane({{"name", "A"}, {"type", "0"}, {"memname", "柱"}, {"strdesc", "0"}});
+             n.Plane({{"name", "B"}, {"type", "5"}, {"relplane", "A"}});
+             n.Line({{"name", "L"}, {"type", "1"}, {"plane1", "A"}, {"plane2", "B"}});
+         },
+         "ge对象描述出错，未能localize的有, L"},
+        {"missing member",
+         [](Node& n) { n.Plane({{"name", "A"}, {"type", "0"}, {"memname", "撑"}, {"strdesc", "0"}}); },
+         "ge对象描述出错，未能localize的有, A"},
+        {"distance of no known kind",
+         [](Node& n) { n.Dist({{"name", "D"}, {"type", "7"}}); },
+         "ge对象描述出错，未能localize的有, D"},
+    };
+    for (const auto& c : cases) {
+        Node node;
+        c.add(node);
+        EXPECT_FALSE(node.Resolve()) << c.what;
+        const std::string printed = CommandLine();
+        EXPECT_NE(printed.find(c.message), std::string::npos) << c.what << ": " << printed;
+    }
+}
+
+TEST(NodeGeometry, NodeVariablesEvaluateInPasses) {
+    Node node;
+    node.Dist({{"name", "Gap"}, {"type", "0"}, {"point1", "A"}, {"point2", "B"}});
+    node.Point({{"name", "A"}, {"type", "3"}, {"pointdesc", "0,0,0"}});
+    node.Point({{"name", "B"}, {"type", "3"}, {"pointdesc", "1234.5678,0,0"}});
+    auto item = Described<CVarItemDesc>({{"name", "Plate1"}});
+    const struct {
+        const char* name;
+        const char* value;
+        const char* format;
+    } variables[] = {
+        {"L", "_0m_H*2", "d"}, {"G", "12.5", "g"}, {"T", "12.9", "d"}, {"N", "-12.9", "d"},
+        {"S", "Gap+1", "g"}, {"Skip", "1", "s"},
+    };
+    for (const auto& v : variables)
+        item->Add(Described<CVarDesc>({{"name", v.name}, {"value", v.value}, {"formattype", v.format}}).release());
+    ASSERT_TRUE(node.Resolve({item.get()}));
+    CString value;
+    for (const auto& [name, text] : {std::pair{"_Plate1_L", "600"}, {"_Plate1_G", "12.5"}, {"_Plate1_T", "12"},
+                                     {"_Plate1_N", "-12"}, {"Gap", "1234.57"}, {"_Plate1_S", "1235.57"}}) {
+        ASSERT_TRUE(node.def.variables.GetVararableValue(name, value)) << name;
+        EXPECT_EQ(value, text) << name;
+    }
+    EXPECT_FALSE(node.def.variables.GetVararableValue("_Plate1_Skip", value));
+}
+
+TEST(NodeGeometry, VariablesThatNeedEachOtherNeverResolve) {
+    Node node;
+    auto item = Described<CVarItemDesc>({{"name", "V"}});
+    item->Add(Described<CVarDesc>({{"name", "a"}, {"value", "_V_b+1"}, {"formattype", "g"}}).release());
+    item->Add(Described<CVarDesc>({{"name", "b"}, {"value", "_V_a+1"}, {"formattype", "g"}}).release());
+    EXPECT_FALSE(node.Resolve({item.get()}));
+    EXPECT_EQ(CommandLine(), "ge对象描述出错，未能localize的有, _V_a, _V_b");
+}
+
+TEST(NodeGeometry, LookupsByName) {
+    Node node;
+    node.Point({{"name", "Later"}, {"type", "4"}, {"oldpoint", "Nowhere"}, {"vec", "V"}, {"rellen", "1"}});
+    node.geometry.Reset();
+    AcGePoint3d point;
+    EXPECT_FALSE(node.geometry.GetPointByName("Later", point));
+    EXPECT_EQ(CommandLine(), "");
+    EXPECT_FALSE(node.geometry.GetPointByName("Nowhere", point));
+    EXPECT_EQ(CommandLine(), "点不存在 Nowhere");
+}
+
+TEST(NodeGeometry, SidePlanesChosenByPositionWords) {
+    const struct {
+        const char* strdesc;
+        double columnTop;
+        AcGeVector3d normal;
+    } cases[] = {
+        {"3,4,top", 6000, AcGeVector3d::kZAxis},
+        {"3,4,bottom", 6000, -AcGeVector3d::kZAxis},
+        // A reference member reaching above the node turns top and bottom over.
+        {"3,4,top", 8000, -AcGeVector3d::kZAxis},
+        {"4,top", 8000, -AcGeVector3d::kZAxis},  // one side: the words do nothing
+        {"2,6,left", 6000, AcGeVector3d::kYAxis},
+        {"2,6,right", 6000, -AcGeVector3d::kYAxis},
+    };
+    for (const auto& c : cases) {
+        Node node(c.columnTop);
+        node.beam.Side(3, AcGeVector3d::kZAxis, 200).Side(4, -AcGeVector3d::kZAxis, 200);
+        node.beam.Side(2, AcGeVector3d::kYAxis, 100).Side(6, -AcGeVector3d::kYAxis, 100);
+        node.Plane({{"name", "F"}, {"type", "1"}, {"memname", "梁"}, {"strdesc", c.strdesc}, {"refmem", "柱"}});
+        ASSERT_TRUE(node.Resolve()) << c.strdesc;
+        EXPECT_TRUE(node.geometry.FindPlaneByName("F")->GetRealPlane().normal().isEqualTo(c.normal))
+            << c.strdesc << " " << c.columnTop;
+    }
+}
+
+TEST(NodeGeometry, VectorsCrossAndTurn) {
+    Node node;
+    node.Vec({{"name", "X"}, {"type", "1"}, {"vecdesc", "2,0,0"}});
+    node.Vec({{"name", "Z"}, {"type", "1"}, {"vecdesc", "0,0,1"}});
+    node.Vec({{"name", "None"}, {"type", "2"}, {"vec1", "X"}, {"vec2", "X"}});
+    node.Vec({{"name", "Quarter"}, {"type", "3"}, {"oldvec", "X"}, {"norm", "Z"}, {"rotangle", "1.5708"}});
+    node.Vec({{"name", "Back"}, {"type", "6"}, {"oldvec", "X"}, {"dotproductvec", "Minus"}});
+    node.Vec({{"name", "Minus"}, {"type", "1"}, {"vecdesc", "-1,1,0"}});
+    ASSERT_TRUE(node.Resolve());
+    EXPECT_TRUE(node.geometry.FindVecByName("X")->GetRealVec().isEqualTo(AcGeVector3d::kXAxis));
+    EXPECT_TRUE(node.geometry.FindVecByName("None")->GetRealVec().isZeroLength());
+    EXPECT_TRUE(node.geometry.FindVecByName("Quarter")->GetRealVec().isEqualTo(AcGeVector3d::kYAxis, AcGeTol(1e-4, 1e-4)));
+    EXPECT_TRUE(node.geometry.FindVecByName("Back")->GetRealVec().isEqualTo(-AcGeVector3d::kXAxis));
+}
+
+}  // namespace
