@@ -167,7 +167,8 @@ Acad::ErrorStatus transformed(const TopoDS_Shape& shape, const AcGeMatrix3d& xfo
         trsf.SetValues(xform(0, 0), xform(0, 1), xform(0, 2), xform(0, 3),
                        xform(1, 0), xform(1, 1), xform(1, 2), xform(1, 3),
                        xform(2, 0), xform(2, 1), xform(2, 2), xform(2, 3));
-        if (shape.IsNull()) {
+        // Nothing moves: the shape stays free of a location the booleans would carry.
+        if (shape.IsNull() || xform.isEqualTo(AcGeMatrix3d::kIdentity, AcGeContext::gTol)) {
             result = shape;
             return Acad::eOk;
         }
