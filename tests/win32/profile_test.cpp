@@ -13,7 +13,7 @@ namespace {
 using pv::codepage::Utf8ToGbk;
 using pv::test::TempDir;
 
-// A project's czsz.ini as the original system writes it: GBK, CRLF, with a comment.
+// A project's czsz.ini as the suite writes it: GBK, CRLF, with a comment.
 const std::string kCzsz =
     "; project defaults\r\n"
     "stray=before any section\r\n"
