@@ -1,4 +1,4 @@
-// The material specification database: connection, seed, upgrade and schema.
+// The material database: connection, seed, upgrade and schema.
 
 #include <filesystem>
 

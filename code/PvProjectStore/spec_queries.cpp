@@ -1,4 +1,4 @@
-// Queries and edits of the material specification database. Every value is bound.
+// Queries and edits of the material database. Every value is bound.
 
 #include <algorithm>
 #include <cstdlib>

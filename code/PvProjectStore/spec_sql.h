@@ -1,5 +1,5 @@
 #pragma once
-// SQL pieces of the material specification database.
+// SQL pieces of the material database.
 
 #include "ado/ado_command.h"
 #include "ado/ado_recordset.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The project's material specification database ("materialTable.mdb"): material
+// The project's material database ("materialTable.mdb"): material
 // types by speciality and class, fittings, and the conduit a bundle of wires
 // needs. One connection per process, on the database of the open project (seeded
 // from the system folder when the project has none); it follows the project

@@ -1,4 +1,4 @@
--- The material specification database a new project starts with.
+-- The material database a new project starts with.
 -- Material types of building-services work by speciality and class, with their
 -- priority (smaller first) and whether the system defines them.
 CREATE TABLE 材质类型表 (

@@ -1,5 +1,6 @@
 #include "tools_fixture.h"
 
+#include "PvToolbox/DbTools.h"
 #include "ShareFacts/ComData.h"
 #include "acdb/block_table.h"
 #include "acdb/entity.h"
@@ -49,11 +50,7 @@ void ToolsTest::addLayer(const char* name, int color) {
 }
 
 AcDbObjectId ToolsTest::append(AcDbEntity* entity) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
     AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    space->close();
-    entity->close();
+    EXPECT_EQ(addToModelSpace(id, entity), Acad::eOk);
     return id;
 }

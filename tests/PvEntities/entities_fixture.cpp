@@ -1,5 +1,6 @@
 #include "entities_fixture.h"
 
+#include "PvToolbox/DbTools.h"
 #include "acdb/block_table.h"
 #include "acdb/host_services.h"
 #include "acdb/layer_table.h"
@@ -27,12 +28,8 @@ void EntitiesFixture::TearDown() {
 }
 
 AcDbObjectId EntitiesFixture::append(AcDbEntity* entity) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
     AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    space->close();
-    entity->close();
+    EXPECT_EQ(addToModelSpace(id, entity), Acad::eOk);
     return id;
 }
 

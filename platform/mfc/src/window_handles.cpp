@@ -13,17 +13,26 @@ using pv::mfc::TargetOf;
 using pv::mfc::WindowRecord;
 using pv::mfc::WindowSystem;
 
-LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    CWnd* target = TargetOf(hwnd);
-    if (!target) return 0;
-    auto& handling = WindowSystem::Get().handling;
+namespace {
+
+// A message as the queue and the handling stack keep it: where the mouse was when it came.
+MSG MessageFor(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG msg;
     msg.hwnd = hwnd;
     msg.message = message;
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.pt = WindowSystem::Get().mouse;
-    handling.push_back(msg);
+    return msg;
+}
+
+}  // namespace
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* target = TargetOf(hwnd);
+    if (!target) return 0;
+    auto& handling = WindowSystem::Get().handling;
+    handling.push_back(MessageFor(hwnd, message, wParam, lParam));
     struct Pop {
         std::vector<MSG>& stack;
         ~Pop() { stack.pop_back(); }
@@ -33,13 +42,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!RecordOf(hwnd)) return FALSE;
-    MSG msg;
-    msg.hwnd = hwnd;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    msg.pt = WindowSystem::Get().mouse;
-    WindowSystem::Get().queue.push_back(msg);
+    WindowSystem::Get().queue.push_back(MessageFor(hwnd, message, wParam, lParam));
     return TRUE;
 }
 
