@@ -68,15 +68,16 @@ TEST(CameraTest, DollyOrbitRollZoom) {
     side.orbit(M_PI / 2, 0);
     EXPECT_TRUE(NearPoint(side.position(), AcGePoint3d(10, 0, 0)));
     EXPECT_TRUE(NearVector(side.upVector(), AcGeVector3d::kZAxis));
-    // Now the eye's x axis is world Y: turning about it takes the camera below the target,
+    // Now the eye's x axis is world Y: turning about it raises the camera over the target,
     // and the side axis stays put, so up is the new line of sight crossed with it.
     side.orbit(0, M_PI / 2);
-    EXPECT_TRUE(NearPoint(side.position(), AcGePoint3d(0, 0, -10)));
-    EXPECT_TRUE(NearVector(side.upVector(), AcGeVector3d(1, 0, 0)));
+    EXPECT_TRUE(NearPoint(side.position(), AcGePoint3d(0, 0, 10)));
+    EXPECT_TRUE(NearVector(side.upVector(), AcGeVector3d(-1, 0, 0)));
 
+    // The picture turns counter-clockwise: world X, which pointed right, points up.
     AcGsView rolled = planView();
     rolled.roll(M_PI / 2);
-    EXPECT_TRUE(NearVector(rolled.upVector(), AcGeVector3d(-1, 0, 0)));
+    EXPECT_TRUE(NearVector(rolled.upVector(), AcGeVector3d(1, 0, 0)));
 
     AcGsView zoomed = planView();
     zoomed.zoom(2);
