@@ -79,6 +79,8 @@ protected:
     int32_t m_lastY = 0;
 
 private:
+    friend class CDwgViewCtrlAdapter;  // the dialog driver's view of the control
+
     // Starts a drag with the mouse captured and the drag's cursor shown.
     void BeginDrag(bool& flag, HCURSOR cursor, CPoint point);
     void EndDrag(bool& flag);

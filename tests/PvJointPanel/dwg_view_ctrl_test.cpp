@@ -15,6 +15,7 @@
 #include "acdbgeom/block_reference.h"
 #include "acdbgeom/line.h"
 #include "aced/view.h"
+#include "mfc/dialog_driver.h"
 #include "acgs/gs_view.h"
 #include "temp_dir.h"
 #include "win32/message_sink.h"
@@ -114,6 +115,15 @@ TEST_F(DwgViewCtrlTest, ZoomExtentsFramesTheDrawingFromAbove) {
     const double scale = 200.0 / 105.0;
     ExpectPoint(frame.strokes[0].points.front(), 100 - 50 * scale, 50 + 25 * scale);
     ExpectPoint(frame.strokes[1].points.back(), 100 + 50 * scale, 50 - 25 * scale);
+}
+
+TEST_F(DwgViewCtrlTest, DialogDumpShowsWhatThePreviewShows) {
+    const pv::ui::DialogDriver driver(host_);
+    EXPECT_NE(driver.Dump().find("1000 drawing view \"\" empty"), std::string::npos) << driver.Dump();
+    ASSERT_EQ(view_.Init(SaveFrame().c_str()), 1);
+    view_.ZoomE();
+    EXPECT_NE(driver.Dump().find(" strokes=2 target=(50,25,0) eye=(0,0,1) field=105x52.5"), std::string::npos)
+        << driver.Dump();
 }
 
 TEST_F(DwgViewCtrlTest, FirstViewFollowsTheHostViewportUntilZoomExtents) {
