@@ -48,6 +48,19 @@ TEST(CameraTest, IsometricViewingMatrix) {
     EXPECT_TRUE(NearMatrix(view.viewingMatrix(), viewing));
 }
 
+TEST(CameraTest, UpAlongTheLineOfSightStillGivesACamera) {
+    AcGsView front;
+    front.setView(AcGePoint3d(0, -10, 0), AcGePoint3d::kOrigin, AcGeVector3d::kYAxis, 20, 10);
+    front.setViewport(0, 0, 200, 100);
+    AcGePoint3d origin = AcGePoint3d::kOrigin;
+    origin.transformBy(front.worldToDeviceMatrix());
+    EXPECT_TRUE(NearPoint(origin, AcGePoint3d(100, 50, 0)));
+    // Five units across the line of sight are 50 pixels from the centre, whichever way.
+    AcGePoint3d above(0, 0, 5);
+    above.transformBy(front.worldToDeviceMatrix());
+    EXPECT_NEAR(above.distanceTo(AcGePoint3d(100, 50, 0)), 50.0, 1e-9);
+}
+
 TEST(CameraTest, DeviceFitKeepsProportions) {
     AcGsView view = planView();
     view.setViewport(0, 0, 400, 100);

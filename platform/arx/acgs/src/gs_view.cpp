@@ -39,7 +39,11 @@ void AcGsView::setView(const AcGePoint3d& position, const AcGePoint3d& target, c
 
 AcGeVector3d AcGsView::eyeZ() const { return (position_ - target_).normal(); }
 
-AcGeVector3d AcGsView::eyeX() const { return up_.crossProduct(eyeZ()).normal(); }
+AcGeVector3d AcGsView::eyeX() const {
+    const AcGeVector3d side = up_.crossProduct(eyeZ());
+    // An up along the line of sight fixes no side; any square one keeps the camera sound.
+    return side.isZeroLength() ? eyeZ().perpVector().normal() : side.normal();
+}
 
 AcGeVector3d AcGsView::eyeY() const { return eyeZ().crossProduct(eyeX()); }
 

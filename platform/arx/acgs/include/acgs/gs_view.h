@@ -32,7 +32,7 @@ public:
     virtual ~AcGsView() = default;
 
     // Looks from position at target; upVector need not be perpendicular to the line
-    // of sight (only its part across it counts). The field is the width and height of
+    // of sight (only its part across it counts; one along it leaves the roll free). The field is the width and height of
     // what is shown, in drawing units, at the target.
     void setView(const AcGePoint3d& position, const AcGePoint3d& target, const AcGeVector3d& upVector,
                  double fieldWidth, double fieldHeight, Projection projection = kParallel);
