@@ -84,7 +84,6 @@ TEST(FrameTest, ViewDrawsWhatTheBlockShowsInPixels) {
     EXPECT_EQ(frame.drawings, 3);
 
     view.eraseAll();
-    view.invalidate();
     view.update();
     EXPECT_TRUE(frame.strokes.empty());
 }

@@ -32,8 +32,8 @@ public:
     virtual ~AcGsView() = default;
 
     // Looks from position at target; upVector need not be perpendicular to the line
-    // of sight (only its part across it counts; one along it leaves the roll free). The field is the width and height of
-    // what is shown, in drawing units, at the target.
+    // of sight (only its part across it counts; one along it leaves the roll free).
+    // The field is the width and height of what is shown, in drawing units, at the target.
     void setView(const AcGePoint3d& position, const AcGePoint3d& target, const AcGeVector3d& upVector,
                  double fieldWidth, double fieldHeight, Projection projection = kParallel);
     AcGePoint3d position() const { return position_; }
@@ -71,7 +71,10 @@ public:
     // must live until it is erased.
     bool add(AcGiDrawable* drawable, AcGsModel* model);
     bool erase(AcGiDrawable* drawable);
-    void eraseAll() { drawables_.clear(); }
+    void eraseAll() {
+        drawables_.clear();
+        valid_ = false;
+    }
     // Marks the frame out of date (every change of camera or viewport does too); update
     // draws it again then, and only then.
     void invalidate() { valid_ = false; }
