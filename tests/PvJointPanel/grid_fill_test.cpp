@@ -89,6 +89,13 @@ TEST_F(GridFill, OtherTabsListTheFirstItemsVariablesByName) {
     EXPECT_EQ(name.top, value.top);
     EXPECT_LT(name.right, value.left);
 
+    // A variable of a kind the grid cannot edit gets no cell but keeps its row.
+    grid->SetTabName("杂项", kNodeItem);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"变量类型错误"}));
+    EXPECT_EQ(Contents(*grid), (std::vector<std::string>{"-", "Note=无"}));
+    EXPECT_EQ(grid->GetNameCells().size(), 2u);
+    grid->ChgCellPosition();
+
     // A tab no item carries is empty.
     grid->SetTabName("其它", kNodeItem);
     EXPECT_EQ(grid->GetRowCount(), 0);

@@ -76,6 +76,18 @@ TEST_F(GridSave, TextsThatAreNoValueOfTheFormatAreRolledBack) {
     }
 }
 
+TEST_F(GridSave, ADropDownTakingTypingIsRolledBackToItsStoredEntry) {
+    grid->SetTabName("板", kNodeItem);
+    auto* material = dynamic_cast<CComboCell*>(Cell(*grid, 0, "Material"));
+    ASSERT_TRUE(material);
+    material->SetTyping(true);
+    material->UserType("Q3x5");
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"应选择选项或输入数值"}));
+    EXPECT_EQ(material->GetContent(), "OtherMat$6");
+    EXPECT_EQ(Stored("端板", "Material"), "OtherMat$6");
+    EXPECT_FALSE(grid->CheckAndRollBack(material, nullptr));
+}
+
 TEST_F(GridSave, PredefinedPlatesAreNoMoreThanTheLibraryNodeTypeHas) {
     grid->SetTabName("板", kNodeItem);
     Cell(*grid, 0, "Num")->UserType("4");
