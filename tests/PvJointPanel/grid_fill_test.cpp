@@ -1,7 +1,9 @@
 // Filling the grid's tabs from the node item's variable items.
 #include "PvAttribStore/InterItem.h"
 #include "PvJointSchema/VarItemDesc.h"
+#include "ShareFacts/ComData.h"
 #include "grid_fixture.h"
+#include "win32/profile.h"
 
 namespace pv::test {
 namespace {
@@ -70,6 +72,25 @@ TEST_F(GridFill, BoltAndLinkBarTabsOfferTheirDropDowns) {
     data.window1 = &host;
     grid->SetSecUpdateData(data);
     EXPECT_EQ(static_cast<const PvParaView::SecUpdateData*>(callbacks)->window1, &host);
+}
+
+TEST_F(GridFill, TheProjectsSettingsFollowTheKindOfEachVariable) {
+    // Anchor bolts take the material set for anchor bolts, their washer plates and
+    // the node's other parts the one set for the node's kind.
+    const std::string settings = dir.File("czsz.ini");
+    WritePrivateProfileStringA("材质设置", "锚栓", "Q390", settings.c_str());
+    WritePrivateProfileStringA("材质设置", "梁柱节点", "Q345", settings.c_str());
+    WritePrivateProfileStringA("等级设置", "类型", "普通C级六角头", settings.c_str());
+    CComData::SetComParPrjDir(dir.path().string().c_str());
+    auto grid = NewGrid();
+    grid->SetTabName("锚栓", kNodeItem);
+    EXPECT_EQ(Cell(*grid, 0, "Material")->GetContent(), "Q390$6");
+    EXPECT_EQ(Cell(*grid, 0, "DMaterial")->GetContent(), "Q345$6");
+    grid->SetTabName("板", kNodeItem);
+    EXPECT_EQ(Cell(*grid, 0, "Material")->GetContent(), "Q345$6");
+    grid->SetTabName("螺栓", kNodeItem);
+    EXPECT_EQ(Cell(*grid, 0, "BoltType")->GetContent(), "普通C级六角头$6");
+    CComData::SetComParPrjDir("");
 }
 
 TEST_F(GridFill, OtherTabsListTheFirstItemsVariablesByName) {

@@ -96,10 +96,17 @@ TEST_F(GridSave, PredefinedPlatesAreNoMoreThanTheLibraryNodeTypeHas) {
     EXPECT_EQ(Stored("端板", "Num"), "2$2");
     Cell(*grid, 0, "Num")->UserType("3");
     EXPECT_EQ(Stored("端板", "Num"), "3$3");
+    // Anchor bolts are limited by the library's bolts of their item.
+    grid->SetTabName("锚栓", kNodeItem);
+    Cell(*grid, 0, "Num")->UserType("2");
+    EXPECT_EQ(messages.Texts().back(), "锚栓的数目不能多于1");
+    EXPECT_EQ(Stored("锚栓", "Num"), "1$1");
+
     // The user's own plates have no library count.
+    grid->SetTabName("板", kNodeItem);
     Cell(*grid, 1, "Num")->UserType("9");
     EXPECT_EQ(Stored("加劲板", "Num"), "9$9");
-    EXPECT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts().size(), 2u);
 }
 
 TEST_F(GridSave, TheOtherChoiceShowsTheProjectSettingAndStoresTheEntry) {
