@@ -18,8 +18,6 @@ inline constexpr const char* kPositionTab = "位置";
 // "linkbar"); empty for any other tab.
 CString PartKindOfTab(const CString& tab);
 std::vector<const char*> ColumnsOfTab(const CString& tab);
-// The name of a member or part kind code; empty for a code of no name.
-CString MemberKindName(int kind);
 
 // A variable whose drop-down's last entry means "the project's setting".
 struct ProjectDefaultRule {

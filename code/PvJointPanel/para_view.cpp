@@ -5,6 +5,7 @@
 
 #include "CellKit/Cells.h"
 #include "PvAttribStore/InterItem.h"
+#include "PvAttribStore/KindNames.h"
 #include "PvDetailData/EquipmentData.h"
 #include "PvJointSchema/NodeMemberDesc.h"
 #include "PvJointSchema/NodeTypeDesc.h"
@@ -170,7 +171,7 @@ void PvParaView::BuildTypeRows() {
         const CNodeMemberDesc& member = *members[at];
         CString section = member.GetSectDesc();
         if (section.IsEmpty()) section = JoinNames(member.GetSecTypeArray(), SectionKindName);
-        addRow(at + 1, JoinNames(member.GetKindArray(), MemberKindName), "MemSect", section);
+        addRow(at + 1, JoinNames(member.GetKindArray(), Object::KindName), "MemSect", section);
     }
 }
 
