@@ -1,5 +1,6 @@
 // How nodes and their members hold each other: persistent reactors both ways, erased
 // together, and never duplicated by a copy.
+#include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
 #include "acdb/open_object.h"
@@ -114,4 +115,13 @@ Acad::ErrorStatus PvSteelNode::subErase(Adesk::Boolean erasing) {
         }
     }
     return Acad::eOk;
+}
+
+CString PvSteelNode::GetFatherHandle(Object::Kind kind) const {
+    const CNodeLocalize* record = GetNodeLocalize();
+    for (int i = 0; record != nullptr && i < record->GetMemberNum(); ++i) {
+        const PvProfiledBar* member = record->GetMember(i)->GetRealMember();
+        if (member != nullptr && member->GetKind() == kind) return member->objectId().handle().asciiText().c_str();
+    }
+    return "";
 }

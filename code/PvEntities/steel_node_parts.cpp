@@ -6,7 +6,11 @@
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
+#include "PvSolids/SolidFactory.h"
+#include "UsageTally/UsageTally.h"
 #include "acdb/open_object.h"
+#include "acrx/acut.h"
+#include "acsolid/solid3d.h"
 
 namespace {
 
@@ -47,23 +51,40 @@ void PvSteelNode::GetAllSubs(AcArray<PvSteelData*>& parts) const {
 }
 
 Adesk::Boolean PvSteelNode::worldDraw(AcGiWorldDraw* draw) {
-    const CString layer;
-    SetModeColor(201, draw, IsLocked(), IsTransparent(), layer, false);
+    UsageTally scope("3.2\t显示实体\tPvSteelNode::worldDraw");
+    ACHAR* layerText = layer();
+    const CString layerName = layerText != nullptr ? layerText : "";
+    acutDelString(layerText);
+    SetModeColor(201, draw, IsLocked(), IsTransparent(), layerName, false);
+    DrawTexts(draw);
+    if (IsFrame()) {
+        // In frame display the node is a plain box, whatever its body and parts.
+        std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(1));
+        if (box && box->createBox(40, 40, 40) == Acad::eOk) {
+            box->transformBy(AcGeMatrix3d::translation(GetNodePoint().asVector()));
+            box->worldDraw(draw);
+        }
+        return true;
+    }
     PvSteelData::worldDraw(draw);
     const CNodeLocalize* record = GetNodeLocalize();
-    if (record == nullptr || IsFrame()) return true;
-    SetModeColor(4, draw, IsLocked(), IsTransparent(), layer, false);
+    if (record == nullptr) return true;
+    SetModeColor(4, draw, IsLocked(), IsTransparent(), layerName, false);
     for (int i = 0; i < record->GetPlateNum(); ++i) {
         const CPlateLocalize* plate = record->GetPlate(i);
         if (plate->IsValid() && plate->GetRealPlate() != nullptr) plate->GetRealPlate()->worldDraw(draw);
     }
     for (int i = 0; i < record->GetLinkBarNum(); ++i) {
-        if (PvProfiledBar* bar = record->GetLinkBar(i)->GetRealLinkBar()) bar->worldDraw(draw);
+        if (PvProfiledBar* bar = record->GetLinkBar(i)->GetRealLinkBar()) {
+            SetModeColor(4, draw, IsLocked(), IsTransparent(), layerName, false);
+            bar->worldDraw(draw);
+        }
     }
-    SetModeColor(41, draw, IsLocked(), IsTransparent(), layer, false);
+    SetModeColor(41, draw, IsLocked(), IsTransparent(), layerName, false);
     for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
         if (PvBoltGroup* group = record->GetBoltGroup(i)->GetRealBoltGroup()) group->worldDraw(draw);
     }
+    SetModeColor(41, draw, IsLocked(), IsTransparent(), layerName, false);
     for (int i = 0; i < record->GetBoltNum(); ++i) {
         if (PvBolt* bolt = record->GetBolt(i)->GetRealBolt()) bolt->worldDraw(draw);
     }

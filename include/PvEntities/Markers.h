@@ -3,11 +3,17 @@
 
 #include "PvEntities/SteelData.h"
 
+struct SectInfoStruct;
+
 class PVENTITIES_EXPORT PvCompositeBrace : public PvSteelData {
 public:
     ACRX_DECLARE_MEMBERS(PvCompositeBrace);
 
     PvCompositeBrace() = default;
+
+    // Stores the name; the members made for the former name are erased, and the
+    // item's section code "200" makes two crossing single braces in the model space.
+    int SetAttName(const char* attName) override;
 
     void SetSubBraces(const AcArray<AcDbHandle>& handles);
     const AcArray<AcDbHandle>& GetSubBraces() const { return subBraces_; }
@@ -26,6 +32,9 @@ public:
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
 
 protected:
+    // Makes the two crossing members between the item's heights "a1" and "a2" along
+    // the placement's line, of the single brace named by "ChengGanSec".
+    void DealType1(const SectInfoStruct& info);
     // Erases the sub-braces that are profiled bars and empties the list.
     bool RemoveSubBraces();
 

@@ -42,6 +42,15 @@ public:
     void GetAllSubs(AcArray<PvSteelData*>& parts) const;
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // The last part of the attribute name beside the node, facing the view, when the
+    // project shows names.
+    bool DrawTexts(AcGiWorldDraw* draw) const;
+    // The union of the parts' steel: link bars, plates of valid records and the bolts'
+    // washer plates, in the mode. out is the caller's (null without parts); status gets
+    // a union's failure.
+    virtual bool GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) const;
+    // The handle text of the first member record's member of that kind; "" for none.
+    CString GetFatherHandle(Object::Kind kind) const;
     // The cube's and every part's extents; a failure when none gives any.
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
     // The parts' snap points; success whenever points were given.

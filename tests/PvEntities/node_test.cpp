@@ -2,6 +2,7 @@
 
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/NodeParts.h"
+#include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelNode.h"
 #include "acdb/block_table.h"
 #include "acdb/id_mapping.h"
@@ -16,8 +17,12 @@ class NodeTest : public BarFixture {
 protected:
     void SetUp() override {
         BarFixture::SetUp();
-        column_ = append(NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 3000)).release());
-        beam_ = append(NewBar(AcGePoint3d(0, 0, 3000), AcGePoint3d(6000, 0, 3000)).release());
+        auto column = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 3000));
+        column->SetKind(Object::kSteelColumn);
+        column_ = append(column.release());
+        auto beam = NewBar(AcGePoint3d(0, 0, 3000), AcGePoint3d(6000, 0, 3000));
+        beam->SetKind(Object::kSteelMainBeam);
+        beam_ = append(beam.release());
         auto* record = new CNodeLocalize(2, 1, 0, 1, 0);
         int index = 0;
         for (const AcDbObjectId& id : {column_, beam_}) {
@@ -137,6 +142,36 @@ TEST_F(NodeTest, UndoingAnExplodeBringsTheNodeBackAsItWas) {
     EXPECT_EQ(column->GetNodeIdArray().length(), 1);
     column->close();
     EXPECT_EQ(DataOf(recorded(node_)), DataOf(before));
+}
+
+TEST_F(NodeTest, FatherHandleNamesTheFirstMemberOfTheKind) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(node->GetFatherHandle(Object::kSteelMainBeam), beam_.handle().asciiText().c_str());
+    EXPECT_EQ(node->GetFatherHandle(Object::kSteelColumn), column_.handle().asciiText().c_str());
+    EXPECT_EQ(node->GetFatherHandle(Object::kSteelBrace), "");
+    node->close();
+    EXPECT_EQ(PvSteelNode().GetFatherHandle(Object::kSteelColumn), "");
+}
+
+// The parts' steel as one solid: the plate of a valid record; bolt groups add nothing.
+TEST_F(NodeTest, TheUnitedSolidHoldsTheValidPlatesSteel) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForRead), Acad::eOk);
+    AcDb3dSolid* united = nullptr;
+    int status = 0;
+    EXPECT_TRUE(node->GetAllUniteSolid(united, 2, &status));
+    ASSERT_NE(united, nullptr);
+    EXPECT_EQ(PvSolidBody::ClassifyMode(united), 2);
+    EXPECT_NEAR(AreaOf(united), 2 * (300.0 * 200 + 300 * 12 + 200 * 12), 1e-6);
+    EXPECT_EQ(status, 0);
+    delete united;
+
+    node->GetNodeLocalize()->GetPlate(0)->SetIsValid(false);
+    united = nullptr;
+    EXPECT_TRUE(node->GetAllUniteSolid(united, 2, nullptr));
+    EXPECT_EQ(united, nullptr);
+    node->close();
 }
 
 }  // namespace
