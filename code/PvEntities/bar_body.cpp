@@ -20,6 +20,7 @@
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "node_record_lookup.h"
 
 namespace {
 
@@ -124,6 +125,11 @@ bool PvBarBody::GetCuts(CutList& cuts) const {
         const CNodeLocalize* record = node->GetNodeLocalize();
         node->close();
         if (record != nullptr) AppendCuts(record->GetMember(bar->objectId()), cuts);
+    }
+    // A link bar lives in its node's record, which holds its cuts.
+    if (bar->IsLinkBar()) {
+        const CNodeLocalize* record = pventities::NodeRecordOf(bar->GetNodeHandle());
+        if (record != nullptr) AppendCuts(record->GetLinkBar(bar), cuts);
     }
     for (int i = 0; i < bar->GetCutNum(); ++i) {
         CGeCut* cut = nullptr;

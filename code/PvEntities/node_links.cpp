@@ -89,6 +89,17 @@ void PvSteelNode::AddBarReactor(const AcDbObjectId& memberId) {
 
 AcDbObjectIdArray PvSteelNode::GetBarIdArray() const { return pventities::ReactorIds(this); }
 
+void PvSteelNode::RemoveAllReactors() {
+    assertWriteEnabled();
+    const AcDbObjectIdArray members = GetBarIdArray();
+    for (int i = 0; i < members.length(); ++i) removePersistentReactor(members[i]);
+}
+
+void PvSteelNode::openedForModify(const AcDbObject* object) {
+    if (auto* bar = PvProfiledBar::cast(const_cast<AcDbObject*>(object))) bar->SetNullLastFlag();
+    PvSteelData::openedForModify(object);
+}
+
 void PvSteelNode::copied(const AcDbObject* source, const AcDbObject* copy) {
     const auto* sourceBar = PvProfiledBar::cast(source);
     auto* copyBar = PvProfiledBar::cast(const_cast<AcDbObject*>(copy));

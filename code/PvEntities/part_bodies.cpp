@@ -20,6 +20,7 @@
 #include "acdbgeom/line.h"
 #include "acsolid/solid3d.h"
 #include "filing.h"
+#include "node_record_lookup.h"
 
 namespace {
 
@@ -97,19 +98,11 @@ bool PvPlateBody::GetCuts(CutList& cuts) const {
     const auto* plate = PvSteelPlate::cast(GetOwner());
     if (plate == nullptr) return false;
     // A plate lives in its node's record; the node is found by its handle in the working drawing.
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbObjectId nodeId;
-    PvSteelNode* node = nullptr;
-    if (db != nullptr && !plate->GetNodeHandle().isNull() &&
-        db->getAcDbObjectId(nodeId, false, plate->GetNodeHandle()) == Acad::eOk &&
-        acdbOpenObject(node, nodeId, AcDb::kForRead) == Acad::eOk) {
-        const CNodeLocalize* record = node->GetNodeLocalize();
-        node->close();
-        const CPlateLocalize* own = record != nullptr ? record->GetPlate(plate) : nullptr;
-        for (int i = 0; own != nullptr && i < own->GetCutNum(); ++i) {
-            CGeCut* cut = nullptr;
-            if (own->GetCut(i, cut)) cuts.push_back(cut);
-        }
+    const CNodeLocalize* record = pventities::NodeRecordOf(plate->GetNodeHandle());
+    const CPlateLocalize* own = record != nullptr ? record->GetPlate(plate) : nullptr;
+    for (int i = 0; own != nullptr && i < own->GetCutNum(); ++i) {
+        CGeCut* cut = nullptr;
+        if (own->GetCut(i, cut)) cuts.push_back(cut);
     }
     for (int i = 0; i < plate->GetCutNum(); ++i) {
         CGeCut* cut = nullptr;

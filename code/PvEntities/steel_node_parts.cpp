@@ -33,21 +33,76 @@ AcDbEntity* ExplodedCopy(const PvSteelData* part, int colour, const CCutHolder* 
 
 }  // namespace
 
-void PvSteelNode::GetAllSubs(AcArray<PvSteelData*>& parts) const {
+namespace {
+
+// Appends the part of every record of one kind that has one.
+template <typename Record, typename Part>
+void AppendParts(const CNodeLocalize* record, int count, Record* (CNodeLocalize::*at)(int) const,
+                 Part* (Record::*part)() const, AcArray<PvSteelData*>& parts) {
+    for (int i = 0; record != nullptr && i < count; ++i) {
+        if (Part* found = ((record->*at)(i)->*part)()) parts.append(found);
+    }
+}
+
+}  // namespace
+
+void PvSteelNode::GetPlates(AcArray<PvSteelData*>& parts) const {
     const CNodeLocalize* record = GetNodeLocalize();
     if (record == nullptr) return;
-    for (int i = 0; i < record->GetLinkBarNum(); ++i) {
-        if (PvSteelData* part = record->GetLinkBar(i)->GetRealLinkBar()) parts.append(part);
+    AppendParts(record, record->GetPlateNum(), &CNodeLocalize::GetPlate, &CPlateLocalize::GetRealPlate, parts);
+}
+
+void PvSteelNode::GetLinkbars(AcArray<PvSteelData*>& parts) const {
+    const CNodeLocalize* record = GetNodeLocalize();
+    if (record == nullptr) return;
+    AppendParts(record, record->GetLinkBarNum(), &CNodeLocalize::GetLinkBar, &CLinkBarLocalize::GetRealLinkBar,
+                parts);
+}
+
+void PvSteelNode::GetBoltGroups(AcArray<PvSteelData*>& parts) const {
+    const CNodeLocalize* record = GetNodeLocalize();
+    if (record == nullptr) return;
+    AppendParts(record, record->GetBoltGroupNum(), &CNodeLocalize::GetBoltGroup,
+                &CBoltGroupLocalize::GetRealBoltGroup, parts);
+}
+
+void PvSteelNode::GetBolts(AcArray<PvSteelData*>& parts) const {
+    const CNodeLocalize* record = GetNodeLocalize();
+    if (record == nullptr) return;
+    AppendParts(record, record->GetBoltNum(), &CNodeLocalize::GetBolt, &CBoltLocalize::GetRealBolt, parts);
+}
+
+void PvSteelNode::GetAllSubs(AcArray<PvSteelData*>& parts) const {
+    GetLinkbars(parts);
+    GetPlates(parts);
+    GetBolts(parts);
+    GetBoltGroups(parts);
+}
+
+bool PvSteelNode::IsPlaneNearby(const AcArray<PlaneStrip>& strips) {
+    if (PvSteelData::IsPlaneNearby(strips)) return true;
+    AcArray<PvSteelData*> parts;
+    GetAllSubs(parts);
+    for (int i = 0; i < parts.length(); ++i) {
+        if (parts[i]->IsPlaneNearby(strips)) return true;
     }
-    for (int i = 0; i < record->GetPlateNum(); ++i) {
-        if (PvSteelData* part = record->GetPlate(i)->GetRealPlate()) parts.append(part);
-    }
-    for (int i = 0; i < record->GetBoltNum(); ++i) {
-        if (PvSteelData* part = record->GetBolt(i)->GetRealBolt()) parts.append(part);
-    }
-    for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
-        if (PvSteelData* part = record->GetBoltGroup(i)->GetRealBoltGroup()) parts.append(part);
-    }
+    return false;
+}
+
+void PvSteelNode::SetSolidMode(int mode) {
+    PvSteelData::SetSolidMode(mode);
+    AcArray<PvSteelData*> parts;
+    GetAllSubs(parts);
+    for (int i = 0; i < parts.length(); ++i) parts[i]->SetSolidMode(mode);
+}
+
+void PvSteelNode::SetIsFrame(bool frame) {
+    if (frame == IsFrame()) return;
+    assertWriteEnabled();
+    PvSteelData::SetIsFrame(frame);
+    AcArray<PvSteelData*> parts;
+    GetAllSubs(parts);
+    for (int i = 0; i < parts.length(); ++i) parts[i]->SetIsFrame(frame);
 }
 
 Adesk::Boolean PvSteelNode::worldDraw(AcGiWorldDraw* draw) {

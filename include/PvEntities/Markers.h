@@ -22,6 +22,8 @@ public:
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
     // Erasing the brace erases its sub-braces.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+    // The brace lists nothing of its own.
+    void list() const override {}
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     // A copy made in the same drawing gets copies of the sub-braces of its own; a copy

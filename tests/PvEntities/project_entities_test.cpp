@@ -168,6 +168,19 @@ TEST_F(ProjectEntitiesTest, ACompositeBraceMakesTwoCrossingMembers) {
         EXPECT_TRUE(bar->isErased());
         bar->close();
     }
+
+    // A brace without a placement makes no members, and is shown all the same.
+    crossed.code = "200";
+    ASSERT_TRUE(CInterItem::SetSectInfo(item, crossed));
+    auto* bare = new PvCompositeBrace();
+    bare->setVisibility(AcDb::kInvisible);
+    AcDbObjectId bareId;
+    ASSERT_EQ(addToModelSpace(bareId, bare), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(bare, bareId, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(bare->SetAttName(item), 1);
+    EXPECT_EQ(bare->GetSubBraces().length(), 0);
+    EXPECT_EQ(bare->visibility(), AcDb::kVisible);
+    bare->close();
 }
 
 }  // namespace
