@@ -20,7 +20,6 @@
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
-#include "node_record_lookup.h"
 
 namespace {
 
@@ -127,10 +126,7 @@ bool PvBarBody::GetCuts(CutList& cuts) const {
         if (record != nullptr) AppendCuts(record->GetMember(bar->objectId()), cuts);
     }
     // A link bar lives in its node's record, which holds its cuts.
-    if (bar->IsLinkBar()) {
-        const CNodeLocalize* record = pventities::NodeRecordOf(bar->GetNodeHandle());
-        if (record != nullptr) AppendCuts(record->GetLinkBar(bar), cuts);
-    }
+    if (bar->IsLinkBar()) AppendCuts(bar->GetLinkBarLocalize(), cuts);
     for (int i = 0; i < bar->GetCutNum(); ++i) {
         CGeCut* cut = nullptr;
         if (bar->GetCut(i, cut)) cuts.push_back(cut);

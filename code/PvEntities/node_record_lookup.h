@@ -12,16 +12,17 @@
 namespace pventities {
 
 // The record of the node with that handle in the working drawing; null when there is
-// none or the node cannot be opened. The record stays the node's, which stays resident.
-inline const CNodeLocalize* NodeRecordOf(const AcDbHandle& nodeHandle) {
+// none; the part's temporary record when the node cannot be opened (it is open for write
+// while it is being built). The record stays the node's, which stays resident.
+inline CNodeLocalize* NodeRecordOf(const AcDbHandle& nodeHandle, CNodeLocalize* temporary) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbObjectId nodeId;
     PvSteelNode* node = nullptr;
-    if (db == nullptr || nodeHandle.isNull() || db->getAcDbObjectId(nodeId, false, nodeHandle) != Acad::eOk ||
-        acdbOpenObject(node, nodeId, AcDb::kForRead) != Acad::eOk) {
+    if (db == nullptr || nodeHandle.isNull() || db->getAcDbObjectId(nodeId, false, nodeHandle) != Acad::eOk) {
         return nullptr;
     }
-    const CNodeLocalize* record = node->GetNodeLocalize();
+    if (acdbOpenObject(node, nodeId, AcDb::kForRead) != Acad::eOk) return temporary;
+    CNodeLocalize* record = node->GetNodeLocalize();
     node->close();
     return record;
 }

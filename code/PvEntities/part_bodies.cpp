@@ -20,7 +20,6 @@
 #include "acdbgeom/line.h"
 #include "acsolid/solid3d.h"
 #include "filing.h"
-#include "node_record_lookup.h"
 
 namespace {
 
@@ -97,9 +96,8 @@ void Extend(AcDbExtents& all, bool& any, const AcDb3dSolid* solid) {
 bool PvPlateBody::GetCuts(CutList& cuts) const {
     const auto* plate = PvSteelPlate::cast(GetOwner());
     if (plate == nullptr) return false;
-    // A plate lives in its node's record; the node is found by its handle in the working drawing.
-    const CNodeLocalize* record = pventities::NodeRecordOf(plate->GetNodeHandle());
-    const CPlateLocalize* own = record != nullptr ? record->GetPlate(plate) : nullptr;
+    // A plate lives in its node's record, which holds its cuts.
+    const CPlateLocalize* own = plate->GetPlateLocalize();
     for (int i = 0; own != nullptr && i < own->GetCutNum(); ++i) {
         CGeCut* cut = nullptr;
         if (own->GetCut(i, cut)) cuts.push_back(cut);

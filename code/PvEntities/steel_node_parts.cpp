@@ -35,6 +35,27 @@ AcDbEntity* ExplodedCopy(const PvSteelData* part, int colour, const CCutHolder* 
 
 namespace {
 
+// Lends the node's record to a plate or link bar for as long as it rebuilds or draws:
+// the node may be open for write meanwhile, and the part finds its cuts there.
+class LentRecord {
+public:
+    LentRecord(PvSteelData* part, CNodeLocalize* record)
+        : plate_(PvSteelPlate::cast(part)), bar_(PvProfiledBar::cast(part)) {
+        Lend(record);
+    }
+    ~LentRecord() { Lend(nullptr); }
+    LentRecord(const LentRecord&) = delete;
+    LentRecord& operator=(const LentRecord&) = delete;
+
+private:
+    void Lend(CNodeLocalize* record) {
+        if (plate_ != nullptr) plate_->SetTempNodeLocalize(record);
+        if (bar_ != nullptr) bar_->SetTempNodeLocalize(record);
+    }
+    PvSteelPlate* plate_;
+    PvProfiledBar* bar_;
+};
+
 // Appends the part of every record of one kind that has one.
 template <typename Record, typename Part>
 void AppendParts(const CNodeLocalize* record, int count, Record* (CNodeLocalize::*at)(int) const,
@@ -93,7 +114,10 @@ void PvSteelNode::SetSolidMode(int mode) {
     PvSteelData::SetSolidMode(mode);
     AcArray<PvSteelData*> parts;
     GetAllSubs(parts);
-    for (int i = 0; i < parts.length(); ++i) parts[i]->SetSolidMode(mode);
+    for (int i = 0; i < parts.length(); ++i) {
+        const LentRecord lent(parts[i], GetNodeLocalize());
+        parts[i]->SetSolidMode(mode);
+    }
 }
 
 void PvSteelNode::SetIsFrame(bool frame) {
@@ -102,7 +126,10 @@ void PvSteelNode::SetIsFrame(bool frame) {
     PvSteelData::SetIsFrame(frame);
     AcArray<PvSteelData*> parts;
     GetAllSubs(parts);
-    for (int i = 0; i < parts.length(); ++i) parts[i]->SetIsFrame(frame);
+    for (int i = 0; i < parts.length(); ++i) {
+        const LentRecord lent(parts[i], GetNodeLocalize());
+        parts[i]->SetIsFrame(frame);
+    }
 }
 
 Adesk::Boolean PvSteelNode::worldDraw(AcGiWorldDraw* draw) {
@@ -127,10 +154,13 @@ Adesk::Boolean PvSteelNode::worldDraw(AcGiWorldDraw* draw) {
     SetModeColor(4, draw, IsLocked(), IsTransparent(), layerName, false);
     for (int i = 0; i < record->GetPlateNum(); ++i) {
         const CPlateLocalize* plate = record->GetPlate(i);
-        if (plate->IsValid() && plate->GetRealPlate() != nullptr) plate->GetRealPlate()->worldDraw(draw);
+        if (!plate->IsValid() || plate->GetRealPlate() == nullptr) continue;
+        const LentRecord lent(plate->GetRealPlate(), GetNodeLocalize());
+        plate->GetRealPlate()->worldDraw(draw);
     }
     for (int i = 0; i < record->GetLinkBarNum(); ++i) {
         if (PvProfiledBar* bar = record->GetLinkBar(i)->GetRealLinkBar()) {
+            const LentRecord lent(bar, GetNodeLocalize());
             SetModeColor(4, draw, IsLocked(), IsTransparent(), layerName, false);
             bar->worldDraw(draw);
         }

@@ -291,4 +291,23 @@ TEST_F(NodeTest, ALinkBarTakesItsRecordsCuts) {
     EXPECT_NEAR(box.maxPoint().x, 600, 1e-6);
 }
 
+// While the node is open for write its plates cannot open it: it lends them its record
+// when it switches them, so they keep their record's cuts.
+TEST_F(NodeTest, PartsSwitchedByAnOpenNodeKeepTheirRecordsCuts) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForWrite), Acad::eOk);
+    CPlateLocalize* record = node->GetNodeLocalize()->GetPlate(0);
+    PvSteelPlate* plate = record->GetRealPlate();
+    plate->SetNodeHandle(node_.handle());
+    record->AddCut({AcGePlane(AcGePoint3d(300, 0, 0), AcGeVector3d(-1, 0, 0))});
+    EXPECT_EQ(plate->GetNodeLocalize(), nullptr);  // the node is open for write
+    node->SetSolidMode((node->GetSolidMode() + 1) % 3);
+    EXPECT_EQ(plate->GetTempNodeLocalize(), nullptr);  // lent for the switch only
+    AcDbExtents box;
+    ASSERT_EQ(plate->getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.maxPoint().x, 300, 1e-6);
+    node->close();
+    EXPECT_EQ(plate->GetPlateLocalize(), record);
+}
+
 }  // namespace
