@@ -257,6 +257,7 @@ bool PvTaperedBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
         AcDb3dSolid* flange = SweepAlongWebEdge(region.get(), web, i == 1, mode);
         if (flange != nullptr) SolidUnite(whole, flange);
     }
+    PvSteelSecMgr::DeletePLineArray(flanges);
     out = whole;
     Finish(out, mode);
     return true;
