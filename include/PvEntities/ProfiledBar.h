@@ -7,6 +7,8 @@
 
 class AcDbLine;
 class AcDbRegion;
+class CLinkBarLocalize;
+class CNodeLocalize;
 class PvBarBody;
 class PvSteelSec;
 
@@ -45,6 +47,12 @@ public:
     void SetLinkBarMaterial(Adesk::Int32 material, const CString& name);
     bool IsLinkBar() const { return fields_.linkBar != 0; }
     void SetLinkBar(bool linkBar);
+    // A link bar's node record while its node is being built and cannot be opened; not owned.
+    void SetTempNodeLocalize(CNodeLocalize* record) { tempNode_ = record; }
+    CNodeLocalize* GetTempNodeLocalize() const { return tempNode_; }
+    // A link bar's node record (borrowed), and its own record in it; null without.
+    CNodeLocalize* GetNodeLocalize() const;
+    CLinkBarLocalize* GetLinkBarLocalize() const;
 
     // True when the last opening for write changed what the nodes on this bar stand
     // on: its solid (geometry, placement, section) or its section insertion.
@@ -99,4 +107,5 @@ protected:
 
 private:
     Fields fields_;
+    CNodeLocalize* tempNode_ = nullptr;
 };
