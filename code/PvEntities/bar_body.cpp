@@ -92,6 +92,19 @@ double PvBarBody::PathLength() const {
     return pos != nullptr && pos->GetCurve() != nullptr ? CalMethod::getLengthOfCurve(pos->GetCurve()) : 0.0;
 }
 
+AcDbPolyline* PvBarBody::GrownOutline(const AcDbPolyline* outline, double offset, const char* failure) {
+    std::unique_ptr<AcDbPolyline> grown(PVToolKit::GetPolyOffset(outline, offset));
+    if (!grown) {
+        acutPrintf("%s", failure);
+        return nullptr;
+    }
+    if (grown->numVerts() != outline->numVerts()) {
+        acutPrintf("变截面涂层厚度过大\n");
+        return nullptr;
+    }
+    return grown.release();
+}
+
 void PvBarBody::ToWorld(AcDb3dSolid* solid) const {
     const ObjProfilePos* pos = Placement();
     if (solid == nullptr || pos == nullptr) return;
@@ -117,6 +130,8 @@ bool PvBarBody::GetCuts(CutList& cuts) const {
         if (record != nullptr) AppendCuts(record->GetMember(bar->objectId()), cuts);
     }
     AppendCuts(building, cuts);
+    // A link bar lives in its node's record, which holds its cuts.
+    if (bar->IsLinkBar()) AppendCuts(bar->GetLinkBarLocalize(), cuts);
     for (int i = 0; i < bar->GetCutNum(); ++i) {
         CGeCut* cut = nullptr;
         if (bar->GetCut(i, cut)) cuts.push_back(cut);

@@ -12,22 +12,14 @@
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "solid_pieces.h"
+#include "tapered_sizes.h"
+
+using pventities::kFaceThickness;
+using pventities::TaperSizes;
+using pventities::Vertex;
 
 namespace {
-
-struct TaperSizes {
-    double h1 = 0, h2 = 0, b = 0, t = 0, tw = 0;
-    bool Read(const PvSteelSec* sec) {
-        return sec != nullptr && sec->GetParamValue("H1", h1) && sec->GetParamValue("H2", h2) &&
-               sec->GetParamValue("B", b) && sec->GetParamValue("T", t) && sec->GetParamValue("Tw", tw);
-    }
-};
-
-AcGePoint2d Vertex(const AcDbPolyline& outline, unsigned index) {
-    AcGePoint2d point;
-    outline.getPointAt(index, point);
-    return point;
-}
 
 void SetVertex(AcDbPolyline& outline, unsigned index, const AcGePoint2d& point) {
     outline.removeVertexAt(index);
@@ -42,16 +34,6 @@ AcGePoint3dArray Placed(const AcGePoint3d* points, int count, const AcGeMatrix3d
     AcGePoint3dArray placed;
     for (int i = 0; i < count; ++i) placed.append(AcGePoint3d(points[i]).transformBy(matrix));
     return placed;
-}
-
-// The section's point y (outline) of the web outline's origin: the bottom flange's inner face.
-bool WebOrigin(const PvSteelSec* sec, const TaperSizes& size, AcGeMatrix3d& place) {
-    AcGePoint2d centre;
-    if (!PvSteelSecMgr::GetSecTypeCenterPt(sec->SectionID(), centre)) return false;
-    // Outline x to the section's z, y to y: the web's face at x = Tw/2.
-    place.setCoordSystem(AcGePoint3d(size.tw / 2, size.t - centre.y, 0), AcGeVector3d::kZAxis, AcGeVector3d::kYAxis,
-                         AcGeVector3d::kXAxis);
-    return true;
 }
 
 }  // namespace
@@ -145,74 +127,138 @@ int PvTaperedBarBody::FitWebToCuts(const PvSteelSec* sec, int kind, const std::v
     return result;
 }
 
+namespace {
+
+// The matrix that puts web outline points into section coordinates: outline x to the
+// section's z, y to y, the origin on the web's face x = Tw/2 at the bottom flange's
+// inner face.
+bool WebPlacement(const PvSteelSec* sec, AcGeMatrix3d& place) {
+    double t = 0, tw = 0;
+    AcGePoint2d centre;
+    if (sec == nullptr || !sec->GetParamValue("T", t) || !sec->GetParamValue("Tw", tw) ||
+        !PvSteelSecMgr::GetSecTypeCenterPt(sec->SectionID(), centre)) {
+        return false;
+    }
+    place.setCoordSystem(AcGePoint3d(tw / 2, t - centre.y, 0), AcGeVector3d::kZAxis, AcGeVector3d::kYAxis,
+                         AcGeVector3d::kXAxis);
+    return true;
+}
+
+AcGePoint3d Placed(const AcGePoint2d& point, const AcGeMatrix3d& place) {
+    return AcGePoint3d(point.x, point.y, 0).transformBy(place);
+}
+
+// The region of the web outline with these corners, placed in section coordinates.
+AcDbRegion* WebRegion(const AcGePoint2d (&corner)[4], const AcGeMatrix3d& place, int mode) {
+    AcDbPolyline outline;
+    for (unsigned i = 0; i < 4; ++i) outline.addVertexAt(i, corner[i]);
+    outline.setClosed(true);
+    outline.transformBy(place);
+    return PVToolKit::FormRegionFromPoly(&outline, &mode);
+}
+
+}  // namespace
+
+bool PvTaperedBarBody::PlaceWebOutline(const PvSteelSec* sec, AcDbPolyline& outline) const {
+    AcGeMatrix3d place;
+    if (!WebPlacement(sec, place)) return false;
+    outline.transformBy(place);
+    return true;
+}
+
+const PvSteelSec* PvTaperedBarBody::TaperedSection(int& kind) const {
+    const PvProfiledBar* bar = Bar();
+    const PvSteelSec* sec = bar != nullptr ? bar->GetSteelSec() : nullptr;
+    kind = sec != nullptr ? static_cast<int>(PvSteelSecMgr::GetSecTypeKind(bar->GetSectionID())) : -1;
+    return sec;
+}
+
+bool PvTaperedBarBody::FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web) const {
+    AcDbPolyline outline;
+    if (!WebOutline(sec, kind, outline, c) || outline.numVerts() != 4 || !WebPlacement(sec, web.place)) return false;
+    std::vector<AcGePlane> startCuts, endCuts;
+    if (SplitEndCuts(startCuts, endCuts)) {
+        // The cuts are fitted on the bare web; the coating then keeps to its faces.
+        if (c != 0 && !WebOutline(sec, kind, outline, 0)) return false;
+        for (unsigned i = 0; i < 4; ++i) web.unmoved[i] = Vertex(outline, i);
+        if (FitWebToCuts(sec, kind, startCuts, endCuts, outline) == 4) {
+            // A web turned over is no solid: nothing is built.
+            acutPrintf("%s", "can't extrude solid\n");
+            return false;
+        }
+    } else {
+        for (unsigned i = 0; i < 4; ++i) web.unmoved[i] = Vertex(outline, i);
+    }
+    for (unsigned i = 0; i < 4; ++i) web.corner[i] = Vertex(outline, i);
+    return true;
+}
+
+AcDb3dSolid* PvTaperedBarBody::SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, int mode) const {
+    if (region == nullptr) return nullptr;
+    std::unique_ptr<AcDbRegion> moved(AcDbRegion::cast(region->clone()));
+    if (!moved) return nullptr;
+    // The sweep along a line carries the region as it lies: it is first put where its
+    // web edge now begins.
+    const unsigned from = top ? 1 : 0, to = top ? 2 : 3;
+    const AcGeVector2d shift = web.corner[from] - web.unmoved[from];
+    moved->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, shift.y, shift.x)));
+    return pventities::SweptAlong(
+        moved.get(), new AcDbLine(Placed(web.corner[from], web.place), Placed(web.corner[to], web.place)), mode);
+}
+
+AcDb3dSolid* PvTaperedBarBody::WebFacePlate(const Web& web, double middle, int mode) const {
+    std::unique_ptr<AcDbRegion> region(WebRegion(web.corner, web.place, mode));
+    AcGeVector3d normal;
+    if (!region || region->getNormal(normal) != Acad::eOk) return nullptr;
+    std::unique_ptr<AcDb3dSolid> plate(SolidFactory::NewSolid(mode));
+    if (!plate || plate->extrude(region.get(), kFaceThickness) != Acad::eOk) return nullptr;
+    // The plate spans from the web's face x = Tw/2 along the region's normal.
+    const double plateMiddle = Placed(web.corner[0], web.place).x + normal.x * kFaceThickness / 2;
+    plate->transformBy(AcGeMatrix3d::translation(AcGeVector3d(middle - plateMiddle, 0, 0)));
+    return plate.release();
+}
+
+void PvTaperedBarBody::Finish(AcDb3dSolid*& solid, int mode) const {
+    const ObjProfilePos* pos = Placement();
+    if (solid == nullptr || pos == nullptr) return;
+    pos->AdjustEntities(solid, true);
+    ToWorld(solid);
+    ApplyCuts(solid, mode);
+}
+
 bool PvTaperedBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
-    const PvProfiledBar* bar = Bar();
-    const PvSteelSec* sec = bar != nullptr ? bar->GetSteelSec() : nullptr;
-    const ObjProfilePos* pos = Placement();
+    int kind = -1;
+    const PvSteelSec* sec = TaperedSection(kind);
     TaperSizes size;
-    if (sec == nullptr || pos == nullptr || !size.Read(sec)) return false;
-    const int kind = PvSteelSecMgr::GetSecTypeKind(bar->GetSectionID());
+    if (sec == nullptr || !size.Read(sec)) return false;
+    const PvProfiledBar* bar = Bar();
     const PvPolylineArray* flanges = nullptr;
     if (!PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), flanges, false) || flanges == nullptr ||
         flanges->size() < 2) {
         return false;
     }
-    AcDbPolyline web;
-    if (!WebOutline(sec, kind, web, 0) || web.numVerts() != 4) return false;
-    AcGePoint2d unmoved[4];
-    for (unsigned i = 0; i < 4; ++i) unmoved[i] = Vertex(web, i);
-    std::vector<AcGePlane> startCuts, endCuts;
-    int fitted = 0;
-    if (SplitEndCuts(startCuts, endCuts)) fitted = FitWebToCuts(sec, kind, startCuts, endCuts, web);
-    if (fitted == 4) {
-        // A web turned over is no solid: nothing is built or cached.
-        acutPrintf("%s", "can't extrude solid\n");
-        return false;
-    }
-    AcGePoint2d w[4];
-    for (unsigned i = 0; i < 4; ++i) w[i] = Vertex(web, i);
-    AcGeMatrix3d place;
-    if (!WebOrigin(sec, size, place)) return false;
-    std::unique_ptr<AcDbPolyline> webPlaced(AcDbPolyline::cast(web.clone()));
-    if (!webPlaced) return false;
-    webPlaced->transformBy(place);
-    std::unique_ptr<AcDbRegion> webRegion(PVToolKit::FormRegionFromPoly(webPlaced.get(), &mode));
+    Web web;
+    if (!FittedWeb(sec, kind, 0, web)) return false;
+    std::unique_ptr<AcDbRegion> webRegion(WebRegion(web.corner, web.place, mode));
     if (!webRegion) {
         acutPrintf("生成变截面腹板面域出错\n");
         return false;
     }
-    std::unique_ptr<AcDb3dSolid> solid(SolidFactory::NewSolid(mode));
-    if (!solid || solid->extrude(webRegion.get(), -size.tw) != Acad::eOk) return false;
-
+    AcDb3dSolid* whole = SolidFactory::NewSolid(mode);
+    if (whole == nullptr || whole->extrude(webRegion.get(), -size.tw) != Acad::eOk) {
+        delete whole;
+        return false;
+    }
     // Each flange begins at its web edge's start corner and follows the edge.
-    const struct {
-        const AcDbPolyline* outline;
-        AcGePoint2d from, to, unmovedFrom;
-    } parts[2] = {{(*flanges)[0], w[0], w[3], unmoved[0]}, {(*flanges)[1], w[1], w[2], unmoved[1]}};
-    for (const auto& part : parts) {
-        std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly(part.outline, &mode));
-        if (!region) continue;
-        const AcGeVector2d moved = part.from - part.unmovedFrom;
-        region->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, moved.y, moved.x)));
-        AcDbCurve* path = new AcDbLine(AcGePoint3d(part.from.x, part.from.y, 0).transformBy(place),
-                                       AcGePoint3d(part.to.x, part.to.y, 0).transformBy(place));
-        AcDb3dSolid* flange = SolidFactory::NewSolid(mode);
-        const bool made = flange != nullptr && CSolidGlobal::ExtrudeAlongCurve(region.get(), path, flange) == Acad::eOk;
-        CSolidGlobal::ReleaseExtrudePath(path);
-        AcDb3dSolid* whole = solid.release();
-        if (made) {
-            SolidUnite(whole, flange);
-        } else {
-            delete flange;
-        }
-        solid.reset(whole);
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly((*flanges)[static_cast<std::size_t>(i)], &mode));
+        AcDb3dSolid* flange = SweepAlongWebEdge(region.get(), web, i == 1, mode);
+        if (flange != nullptr) SolidUnite(whole, flange);
     }
     PvSteelSecMgr::DeletePLineArray(flanges);
-    out = solid.release();
-    pos->AdjustEntities(out, true);
-    ToWorld(out);
-    ApplyCuts(out, mode);
+    out = whole;
+    Finish(out, mode);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "solid_pieces.h"
 
 namespace {
 // Width of the strips that stand for a face.
@@ -99,15 +100,8 @@ AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* stat
     const PvProfiledBar* bar = Bar();
     const PvSteelSec* sec = nullptr;
     if (outline == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return nullptr;
-    std::unique_ptr<AcDbPolyline> grown(PVToolKit::GetPolyOffset(outline, offset));
-    if (!grown) {
-        acutPrintf("外扩涂层厚度出错\n");
-        return nullptr;
-    }
-    if (grown->numVerts() != outline->numVerts()) {
-        acutPrintf("变截面涂层厚度过大\n");
-        return nullptr;
-    }
+    std::unique_ptr<AcDbPolyline> grown(GrownOutline(outline, offset, "外扩涂层厚度出错\n"));
+    if (!grown) return nullptr;
     AcDb3dSolid* result = nullptr;
     for (int side = 1; side <= static_cast<int>(grown->numVerts()); ++side) {
         AcDbCurve* edge = nullptr;
@@ -115,14 +109,7 @@ AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* stat
         std::unique_ptr<AcDbRegion> strip(PVToolKit::GetRegionByCurveOffset(edge, kStripWidth, AcGeVector3d::kZAxis, &mode));
         delete edge;
         AcDb3dSolid* piece = nullptr;
-        if (!strip || !SweepRegions({strip.get()}, mode, true, piece)) continue;
-        if (result == nullptr) {
-            result = piece;
-            continue;
-        }
-        Acad::ErrorStatus united = Acad::eOk;
-        SolidUnite(result, piece, &united);
-        if (status != nullptr && united != Acad::eOk) *status = static_cast<int>(united);
+        if (strip && SweepRegions({strip.get()}, mode, true, piece)) pventities::UniteInto(result, piece, status);
     }
     return result;
 }

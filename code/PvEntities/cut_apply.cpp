@@ -11,6 +11,7 @@
 #include "PvToolbox/SolidTools.h"
 #include "acdbgeom/line.h"
 #include "acsolid/solid3d.h"
+#include "solid_pieces.h"
 
 namespace {
 // Longest prism that takes away the negative side of a plane.
@@ -79,13 +80,8 @@ AcDb3dSolid* ExtrudePrism(const CutPrism& prism, const AcGeVector3d& normal, int
     std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromCurve(edges, &mode));
     if (!region) return nullptr;
     const AcGePoint3d from = prism.outline[0] + shift;
-    AcDbCurve* path = new AcDbLine(from, from - normal.normal() * (prism.end - prism.start));
-    AcDb3dSolid* solid = SolidFactory::NewSolid(mode);
-    const bool made = solid != nullptr && CSolidGlobal::ExtrudeAlongCurve(region.get(), path, solid) == Acad::eOk;
-    CSolidGlobal::ReleaseExtrudePath(path);
-    if (made) return solid;
-    delete solid;
-    return nullptr;
+    return pventities::SweptAlong(region.get(), new AcDbLine(from, from - normal.normal() * (prism.end - prism.start)),
+                                  mode);
 }
 }  // namespace
 

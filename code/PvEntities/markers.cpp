@@ -8,6 +8,7 @@
 #include "PvSolids/SolidFactory.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
+#include "UsageTally/UsageTally.h"
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/host_services.h"
@@ -130,6 +131,7 @@ Acad::ErrorStatus PvCompositeBrace::subErase(Adesk::Boolean erasing) {
 }
 
 Adesk::Boolean PvCompositeBrace::worldDraw(AcGiWorldDraw* draw) {
+    UsageTally scope("3.4\t显示实体\tPvCompositeBrace::worldDraw");
     for (int i = 0; i < subBraces_.length(); ++i) {
         PvProfiledBar* bar = nullptr;
         if (acdbOpenObject(bar, IdOf(database(), subBraces_[i]), AcDb::kForRead) != Acad::eOk) continue;

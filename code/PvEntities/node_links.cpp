@@ -1,5 +1,6 @@
 // How nodes and their members hold each other: persistent reactors both ways, erased
 // together, and never duplicated by a copy.
+#include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
 #include "acdb/open_object.h"
@@ -88,6 +89,17 @@ void PvSteelNode::AddBarReactor(const AcDbObjectId& memberId) {
 
 AcDbObjectIdArray PvSteelNode::GetBarIdArray() const { return pventities::ReactorIds(this); }
 
+void PvSteelNode::RemoveAllReactors() {
+    assertWriteEnabled();
+    const AcDbObjectIdArray members = GetBarIdArray();
+    for (int i = 0; i < members.length(); ++i) removePersistentReactor(members[i]);
+}
+
+void PvSteelNode::openedForModify(const AcDbObject* object) {
+    if (auto* bar = PvProfiledBar::cast(const_cast<AcDbObject*>(object))) bar->SetNullLastFlag();
+    PvSteelData::openedForModify(object);
+}
+
 void PvSteelNode::copied(const AcDbObject* source, const AcDbObject* copy) {
     const auto* sourceBar = PvProfiledBar::cast(source);
     auto* copyBar = PvProfiledBar::cast(const_cast<AcDbObject*>(copy));
@@ -114,4 +126,13 @@ Acad::ErrorStatus PvSteelNode::subErase(Adesk::Boolean erasing) {
         }
     }
     return Acad::eOk;
+}
+
+CString PvSteelNode::GetFatherHandle(Object::Kind kind) const {
+    const CNodeLocalize* record = GetNodeLocalize();
+    for (int i = 0; record != nullptr && i < record->GetMemberNum(); ++i) {
+        const PvProfiledBar* member = record->GetMember(i)->GetRealMember();
+        if (member != nullptr && member->GetKind() == kind) return member->objectId().handle().asciiText().c_str();
+    }
+    return "";
 }

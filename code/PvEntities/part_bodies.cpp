@@ -96,20 +96,11 @@ void Extend(AcDbExtents& all, bool& any, const AcDb3dSolid* solid) {
 bool PvPlateBody::GetCuts(CutList& cuts) const {
     const auto* plate = PvSteelPlate::cast(GetOwner());
     if (plate == nullptr) return false;
-    // A plate lives in its node's record; the node is found by its handle in the working drawing.
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbObjectId nodeId;
-    PvSteelNode* node = nullptr;
-    if (db != nullptr && !plate->GetNodeHandle().isNull() &&
-        db->getAcDbObjectId(nodeId, false, plate->GetNodeHandle()) == Acad::eOk &&
-        acdbOpenObject(node, nodeId, AcDb::kForRead) == Acad::eOk) {
-        const CNodeLocalize* record = node->GetNodeLocalize();
-        node->close();
-        const CPlateLocalize* own = record != nullptr ? record->GetPlate(plate) : nullptr;
-        for (int i = 0; own != nullptr && i < own->GetCutNum(); ++i) {
-            CGeCut* cut = nullptr;
-            if (own->GetCut(i, cut)) cuts.push_back(cut);
-        }
+    // A plate lives in its node's record, which holds its cuts.
+    const CPlateLocalize* own = plate->GetPlateLocalize();
+    for (int i = 0; own != nullptr && i < own->GetCutNum(); ++i) {
+        CGeCut* cut = nullptr;
+        if (own->GetCut(i, cut)) cuts.push_back(cut);
     }
     for (int i = 0; i < plate->GetCutNum(); ++i) {
         CGeCut* cut = nullptr;

@@ -6,7 +6,11 @@
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
+#include "PvSolids/SolidFactory.h"
+#include "UsageTally/UsageTally.h"
 #include "acdb/open_object.h"
+#include "acrx/acut.h"
+#include "acsolid/solid3d.h"
 
 namespace {
 
@@ -29,41 +33,143 @@ AcDbEntity* ExplodedCopy(const PvSteelData* part, int colour, const CCutHolder* 
 
 }  // namespace
 
-void PvSteelNode::GetAllSubs(AcArray<PvSteelData*>& parts) const {
+namespace {
+
+// Lends the node's record to a plate or link bar for as long as it rebuilds or draws:
+// the node may be open for write meanwhile, and the part finds its cuts there.
+class LentRecord {
+public:
+    LentRecord(PvSteelData* part, CNodeLocalize* record)
+        : plate_(PvSteelPlate::cast(part)), bar_(PvProfiledBar::cast(part)) {
+        Lend(record);
+    }
+    ~LentRecord() { Lend(nullptr); }
+    LentRecord(const LentRecord&) = delete;
+    LentRecord& operator=(const LentRecord&) = delete;
+
+private:
+    void Lend(CNodeLocalize* record) {
+        if (plate_ != nullptr) plate_->SetTempNodeLocalize(record);
+        if (bar_ != nullptr) bar_->SetTempNodeLocalize(record);
+    }
+    PvSteelPlate* plate_;
+    PvProfiledBar* bar_;
+};
+
+// Appends the part of every record of one kind that has one.
+template <typename Record, typename Part>
+void AppendParts(const CNodeLocalize* record, int count, Record* (CNodeLocalize::*at)(int) const,
+                 Part* (Record::*part)() const, AcArray<PvSteelData*>& parts) {
+    for (int i = 0; record != nullptr && i < count; ++i) {
+        if (Part* found = ((record->*at)(i)->*part)()) parts.append(found);
+    }
+}
+
+}  // namespace
+
+void PvSteelNode::GetPlates(AcArray<PvSteelData*>& parts) const {
     const CNodeLocalize* record = GetNodeLocalize();
     if (record == nullptr) return;
-    for (int i = 0; i < record->GetLinkBarNum(); ++i) {
-        if (PvSteelData* part = record->GetLinkBar(i)->GetRealLinkBar()) parts.append(part);
+    AppendParts(record, record->GetPlateNum(), &CNodeLocalize::GetPlate, &CPlateLocalize::GetRealPlate, parts);
+}
+
+void PvSteelNode::GetLinkbars(AcArray<PvSteelData*>& parts) const {
+    const CNodeLocalize* record = GetNodeLocalize();
+    if (record == nullptr) return;
+    AppendParts(record, record->GetLinkBarNum(), &CNodeLocalize::GetLinkBar, &CLinkBarLocalize::GetRealLinkBar,
+                parts);
+}
+
+void PvSteelNode::GetBoltGroups(AcArray<PvSteelData*>& parts) const {
+    const CNodeLocalize* record = GetNodeLocalize();
+    if (record == nullptr) return;
+    AppendParts(record, record->GetBoltGroupNum(), &CNodeLocalize::GetBoltGroup,
+                &CBoltGroupLocalize::GetRealBoltGroup, parts);
+}
+
+void PvSteelNode::GetBolts(AcArray<PvSteelData*>& parts) const {
+    const CNodeLocalize* record = GetNodeLocalize();
+    if (record == nullptr) return;
+    AppendParts(record, record->GetBoltNum(), &CNodeLocalize::GetBolt, &CBoltLocalize::GetRealBolt, parts);
+}
+
+void PvSteelNode::GetAllSubs(AcArray<PvSteelData*>& parts) const {
+    GetLinkbars(parts);
+    GetPlates(parts);
+    GetBolts(parts);
+    GetBoltGroups(parts);
+}
+
+bool PvSteelNode::IsPlaneNearby(const AcArray<PlaneStrip>& strips) {
+    if (PvSteelData::IsPlaneNearby(strips)) return true;
+    AcArray<PvSteelData*> parts;
+    GetAllSubs(parts);
+    for (int i = 0; i < parts.length(); ++i) {
+        if (parts[i]->IsPlaneNearby(strips)) return true;
     }
-    for (int i = 0; i < record->GetPlateNum(); ++i) {
-        if (PvSteelData* part = record->GetPlate(i)->GetRealPlate()) parts.append(part);
+    return false;
+}
+
+void PvSteelNode::SetSolidMode(int mode) {
+    PvSteelData::SetSolidMode(mode);
+    AcArray<PvSteelData*> parts;
+    GetAllSubs(parts);
+    for (int i = 0; i < parts.length(); ++i) {
+        const LentRecord lent(parts[i], GetNodeLocalize());
+        parts[i]->SetSolidMode(mode);
     }
-    for (int i = 0; i < record->GetBoltNum(); ++i) {
-        if (PvSteelData* part = record->GetBolt(i)->GetRealBolt()) parts.append(part);
-    }
-    for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
-        if (PvSteelData* part = record->GetBoltGroup(i)->GetRealBoltGroup()) parts.append(part);
+}
+
+void PvSteelNode::SetIsFrame(bool frame) {
+    if (frame == IsFrame()) return;
+    assertWriteEnabled();
+    PvSteelData::SetIsFrame(frame);
+    AcArray<PvSteelData*> parts;
+    GetAllSubs(parts);
+    for (int i = 0; i < parts.length(); ++i) {
+        const LentRecord lent(parts[i], GetNodeLocalize());
+        parts[i]->SetIsFrame(frame);
     }
 }
 
 Adesk::Boolean PvSteelNode::worldDraw(AcGiWorldDraw* draw) {
-    const CString layer;
-    SetModeColor(201, draw, IsLocked(), IsTransparent(), layer, false);
+    UsageTally scope("3.2\t显示实体\tPvSteelNode::worldDraw");
+    ACHAR* layerText = layer();
+    const CString layerName = layerText != nullptr ? layerText : "";
+    acutDelString(layerText);
+    SetModeColor(201, draw, IsLocked(), IsTransparent(), layerName, false);
+    DrawTexts(draw);
+    if (IsFrame()) {
+        // In frame display the node is a plain box, whatever its body and parts.
+        std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(1));
+        if (box && box->createBox(40, 40, 40) == Acad::eOk) {
+            box->transformBy(AcGeMatrix3d::translation(GetNodePoint().asVector()));
+            box->worldDraw(draw);
+        }
+        return true;
+    }
     PvSteelData::worldDraw(draw);
     const CNodeLocalize* record = GetNodeLocalize();
-    if (record == nullptr || IsFrame()) return true;
-    SetModeColor(4, draw, IsLocked(), IsTransparent(), layer, false);
+    if (record == nullptr) return true;
+    SetModeColor(4, draw, IsLocked(), IsTransparent(), layerName, false);
     for (int i = 0; i < record->GetPlateNum(); ++i) {
         const CPlateLocalize* plate = record->GetPlate(i);
-        if (plate->IsValid() && plate->GetRealPlate() != nullptr) plate->GetRealPlate()->worldDraw(draw);
+        if (!plate->IsValid() || plate->GetRealPlate() == nullptr) continue;
+        const LentRecord lent(plate->GetRealPlate(), GetNodeLocalize());
+        plate->GetRealPlate()->worldDraw(draw);
     }
     for (int i = 0; i < record->GetLinkBarNum(); ++i) {
-        if (PvProfiledBar* bar = record->GetLinkBar(i)->GetRealLinkBar()) bar->worldDraw(draw);
+        if (PvProfiledBar* bar = record->GetLinkBar(i)->GetRealLinkBar()) {
+            const LentRecord lent(bar, GetNodeLocalize());
+            SetModeColor(4, draw, IsLocked(), IsTransparent(), layerName, false);
+            bar->worldDraw(draw);
+        }
     }
-    SetModeColor(41, draw, IsLocked(), IsTransparent(), layer, false);
+    SetModeColor(41, draw, IsLocked(), IsTransparent(), layerName, false);
     for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
         if (PvBoltGroup* group = record->GetBoltGroup(i)->GetRealBoltGroup()) group->worldDraw(draw);
     }
+    SetModeColor(41, draw, IsLocked(), IsTransparent(), layerName, false);
     for (int i = 0; i < record->GetBoltNum(); ++i) {
         if (PvBolt* bolt = record->GetBolt(i)->GetRealBolt()) bolt->worldDraw(draw);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "PvAttribStore/InterItem.h"
+#include "PvAttribStore/KindNames.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
@@ -23,21 +24,8 @@ namespace {
 // The offset distance lives as long as the module.
 double g_distance = 3000.0;
 
-CString KindName(int kind) {
-    struct Row {
-        int kind;
-        const char* name;
-    } static const kNames[] = {{300, "柱"},      {301, "梁"},   {302, "次梁"},   {303, "支撑"},
-                               {304, "檩条"},    {305, "竖向支撑"}, {306, "撑杆"}, {307, "拉条"},
-                               {315, "节点"},    {316, "钢板"}, {317, "锚栓"},   {318, "螺栓群"}};
-    for (const Row& row : kNames) {
-        if (row.kind == kind) return CString(row.name);
-    }
-    return CString();
-}
-
 bool AcceptsOffsetCopy(int kind) {
-    const CString name = KindName(kind);
+    const CString name = Object::KindName(kind);
     for (const char* accepted : {"梁", "次梁", "支撑", "檩条", "拉条"}) {
         if (name == accepted) return true;
     }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "PvEntities/SolidBody.h"
+#include "acge/matrix3d.h"
 #include "acge/plane.h"
+#include "acge/point2d.h"
 
 class AcDbCurve;
 class AcDbLine;
@@ -47,7 +49,7 @@ public:
     virtual bool SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& plane) const;
     virtual bool SideRegionInSection(const PvSteelSec* sec, int side, AcDbRegion*& region, int mode) const;
     bool GetPlaneOfSecSide(const PvSteelSec* sec, int side, AcGePlane& plane) const;
-    bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const;
+    virtual bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const;
     bool GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region, const int* mode) const;
 
 protected:
@@ -69,6 +71,9 @@ protected:
     int ExtendPathToCuts(AcDbCurve* path, const std::vector<AcGePlane>& startCuts,
                          const std::vector<AcGePlane>& endCuts) const;
     void ToWorld(AcDb3dSolid* solid) const;
+    // The outline grown by offset, with as many vertices; null, with the failure's
+    // message or "变截面涂层厚度过大", when the offset fails or changes the vertex count.
+    static AcDbPolyline* GrownOutline(const AcDbPolyline* outline, double offset, const char* failure);
     // The length of the placement's path.
     double PathLength() const;
 };
@@ -87,6 +92,8 @@ public:
 
 // A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web
 // plate between the flanges' inner faces and the two flanges swept along its edges.
+// Sides are numbered by the edges of the section's single outline: 1, 2, 10 to 12 on
+// the bottom flange, 3 and 9 the web's faces, 4 to 8 on the top flange.
 class PVENTITIES_EXPORT PvTaperedBarBody : public PvBarBody {
 public:
     using PvBarBody::PvBarBody;
@@ -100,13 +107,48 @@ public:
     // 3 both, 4 the cuts would turn the web over.
     int FitWebToCuts(const PvSteelSec* sec, int kind, const std::vector<AcGePlane>& startCuts,
                      const std::vector<AcGePlane>& endCuts, AcDbPolyline& web) const;
+    // Puts a web outline into section coordinates: the plane x = Tw/2, its x along the bar.
+    bool PlaceWebOutline(const PvSteelSec* sec, AcDbPolyline& outline) const;
 
     // A web that the cuts would turn over is refused: "can't extrude solid" and no solid.
     bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
-    bool GetProfiledLine(int, AcDbLine&) const override { return false; }
+    // From the outline's vertex along the bottom flange's slope (vertices 0 to 2 and 9
+    // to 11) or the top flange's (3 to 8, and -1 from the section origin).
+    bool GetProfiledLine(int vertex, AcDbLine& line) const override;
     // Tapered sections have no profile area.
     bool GetProfileArea(double& area, bool) const override {
         area = 0;
         return false;
     }
+    // The plane of a side; the flanges' horizontal faces follow their slope.
+    bool SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& plane) const override;
+    // A flange side's strip swept along its web edge, or a plate 0.02 thick centred on
+    // a web face; false for a side outside 1 to 12.
+    bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const override;
+    // A skin 0.02 thick at the outer faces of the section grown by the coating.
+    AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const override;
+
+protected:
+    // The web outline as the end cuts leave it, the same before they moved its corners,
+    // and the matrix that puts outline points into section coordinates.
+    struct Web {
+        AcGePoint2d corner[4];
+        AcGePoint2d unmoved[4];
+        AcGeMatrix3d place;
+    };
+    enum class SidePart { kNone, kBottomFlange, kWeb, kTopFlange };
+    static SidePart PartOfSide(int side);
+
+    // The bar's section and its tapered kind (1 or 2); null when the bar has none.
+    const PvSteelSec* TaperedSection(int& kind) const;
+    // The web for coating c fitted to the end cuts (a web with cuts is fitted for coating
+    // 0). False with its message when the coating does not fit or the cuts turn it over.
+    bool FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web) const;
+    // A copy of a region at the section's start moved with its web edge's start corner
+    // and swept along the bottom (W0 to W3) or top (W1 to W2) edge; null when it fails.
+    AcDb3dSolid* SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, int mode) const;
+    // A plate 0.02 thick of the web outline whose middle lies at x = middle.
+    AcDb3dSolid* WebFacePlate(const Web& web, double middle, int mode) const;
+    // Section coordinates to the world, then the cuts.
+    void Finish(AcDb3dSolid*& solid, int mode) const;
 };

@@ -3,11 +3,17 @@
 
 #include "PvEntities/SteelData.h"
 
+struct SectInfoStruct;
+
 class PVENTITIES_EXPORT PvCompositeBrace : public PvSteelData {
 public:
     ACRX_DECLARE_MEMBERS(PvCompositeBrace);
 
     PvCompositeBrace() = default;
+
+    // Stores the name; the members made for the former name are erased, and the
+    // item's section code "200" makes two crossing single braces in the model space.
+    int SetAttName(const char* attName) override;
 
     void SetSubBraces(const AcArray<AcDbHandle>& handles);
     const AcArray<AcDbHandle>& GetSubBraces() const { return subBraces_; }
@@ -16,6 +22,8 @@ public:
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
     // Erasing the brace erases its sub-braces.
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+    // The brace lists nothing of its own.
+    void list() const override {}
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     // A copy made in the same drawing gets copies of the sub-braces of its own; a copy
@@ -26,6 +34,9 @@ public:
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
 
 protected:
+    // Makes the two crossing members between the item's heights "a1" and "a2" along
+    // the placement's line, of the single brace named by "ChengGanSec".
+    void DealType1(const SectInfoStruct& info);
     // Erases the sub-braces that are profiled bars and empties the list.
     bool RemoveSubBraces();
 

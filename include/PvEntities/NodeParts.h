@@ -5,6 +5,8 @@
 #include "PvEntities/SteelData.h"
 
 class AcDbRegion;
+class CNodeLocalize;
+class CPlateLocalize;
 
 class PVENTITIES_EXPORT PvSteelPlate : public PvSteelData {
 public:
@@ -33,6 +35,13 @@ public:
     AcGePoint3d GetCentre() const { return fields_.centre; }
     void SetNodeHandle(const AcDbHandle& handle) { fields_.node = handle; }
     AcDbHandle GetNodeHandle() const { return fields_.node; }
+    // The record of the node being built, used while that node cannot be opened; not owned.
+    void SetTempNodeLocalize(CNodeLocalize* record) { tempNode_ = record; }
+    CNodeLocalize* GetTempNodeLocalize() const { return tempNode_; }
+    // The record of the plate's node (borrowed); null without a node.
+    CNodeLocalize* GetNodeLocalize() const;
+    // The plate's own record in it, or null.
+    CPlateLocalize* GetPlateLocalize() const;
     void SetMaterial(Adesk::Int32 material, const CString& name);
     Adesk::Int32 GetMaterial() const { return fields_.material; }
     CString GetMaterialName() const { return fields_.materialName; }
@@ -62,6 +71,7 @@ private:
     Fields fields_;
     // The faces as last set; not filed.
     AcArray<AcGePlane> planes_;
+    CNodeLocalize* tempNode_ = nullptr;
 };
 
 class PVENTITIES_EXPORT PvBolt : public PvSteelData {

@@ -8,6 +8,8 @@
 class AcDbLine;
 class AcDbRegion;
 class AcGeTol;
+class CLinkBarLocalize;
+class CNodeLocalize;
 class PvBarBody;
 class CMemberLocalize;
 class PvSteelSec;
@@ -52,6 +54,12 @@ public:
     // crosses p3. False when the planes do not meet or the sides are missing.
     bool SetAttachToThreePlane(int sideA, int sideB, const AcGePlane& p1, const AcGePlane& p2, const AcGePlane& p3,
                                double length, const AcGeTol& tol);
+    // A link bar's node record while its node is being built and cannot be opened; not owned.
+    void SetTempNodeLocalize(CNodeLocalize* record) { tempNode_ = record; }
+    CNodeLocalize* GetTempNodeLocalize() const { return tempNode_; }
+    // A link bar's node record (borrowed), and its own record in it; null without.
+    CNodeLocalize* GetNodeLocalize() const;
+    CLinkBarLocalize* GetLinkBarLocalize() const;
 
     // True when the last opening for write changed what the nodes on this bar stand
     // on: its solid (geometry, placement, section) or its section insertion.
@@ -114,4 +122,5 @@ protected:
 private:
     Fields fields_;
     mutable const CMemberLocalize* tempMember_ = nullptr;
+    CNodeLocalize* tempNode_ = nullptr;
 };

@@ -45,6 +45,36 @@ public:
     void GetAllSubs(AcArray<PvSteelData*>& parts) const;
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // The last part of the attribute name beside the node, facing the view, when the
+    // project shows names.
+    bool DrawTexts(AcGiWorldDraw* draw) const;
+    // The union of the parts' steel: link bars, plates of valid records and the bolts'
+    // washer plates, in the mode. out is the caller's (null without parts); status gets
+    // a union's failure.
+    virtual bool GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) const;
+    // The handle text of the first member record's member of that kind; "" for none.
+    CString GetFatherHandle(Object::Kind kind) const;
+    // Unlinks every member.
+    void RemoveAllReactors();
+    // A member opened for write starts a fresh change record: its closing then re-places
+    // this node only for what that opening changed.
+    void openedForModify(const AcDbObject* object) override;
+
+    // The parts of one kind, appended in record order (the records keep them).
+    void GetPlates(AcArray<PvSteelData*>& parts) const;
+    void GetLinkbars(AcArray<PvSteelData*>& parts) const;
+    void GetBoltGroups(AcArray<PvSteelData*>& parts) const;
+    void GetBolts(AcArray<PvSteelData*>& parts) const;
+    // Near the strips: the node itself, or any of its parts.
+    using PvSteelData::IsPlaneNearby;
+    virtual bool IsPlaneNearby(const AcArray<PlaneStrip>& strips);
+    // The node and every part switch together.
+    void SetSolidMode(int mode) override;
+    void SetIsFrame(bool frame) override;
+    // The plan box of the node and its parts placed among the axes, then "_low~high"
+    // of its height range.
+    bool GetAxisPos(CString& text) const override;
+    void list() const override;
     // The cube's and every part's extents; a failure when none gives any.
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
     // The parts' snap points; success whenever points were given.
@@ -69,6 +99,8 @@ public:
 
 protected:
     const char* BodyOwnerName() const override { return "PvSteelNode"; }
+    // Six points 20 from the node point along +X, -X, +Y, -Y, +Z and -Z.
+    void GetBasePoints(AcGePoint3dArray& points) const override;
 
 private:
     AcGePoint3d point_;

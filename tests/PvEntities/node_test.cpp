@@ -2,8 +2,11 @@
 
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/NodeParts.h"
+#include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelNode.h"
 #include "acdb/block_table.h"
+#include "acdb/gi_recording_draw.h"
+#include "acrx/acut.h"
 #include "acdb/id_mapping.h"
 #include "acdb/open_object.h"
 #include "bar_fixture.h"
@@ -16,8 +19,12 @@ class NodeTest : public BarFixture {
 protected:
     void SetUp() override {
         BarFixture::SetUp();
-        column_ = append(NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 3000)).release());
-        beam_ = append(NewBar(AcGePoint3d(0, 0, 3000), AcGePoint3d(6000, 0, 3000)).release());
+        auto column = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 3000));
+        column->SetKind(Object::kSteelColumn);
+        column_ = append(column.release());
+        auto beam = NewBar(AcGePoint3d(0, 0, 3000), AcGePoint3d(6000, 0, 3000));
+        beam->SetKind(Object::kSteelMainBeam);
+        beam_ = append(beam.release());
         auto* record = new CNodeLocalize(2, 1, 0, 1, 0);
         int index = 0;
         for (const AcDbObjectId& id : {column_, beam_}) {
@@ -137,6 +144,170 @@ TEST_F(NodeTest, UndoingAnExplodeBringsTheNodeBackAsItWas) {
     EXPECT_EQ(column->GetNodeIdArray().length(), 1);
     column->close();
     EXPECT_EQ(DataOf(recorded(node_)), DataOf(before));
+}
+
+TEST_F(NodeTest, FatherHandleNamesTheFirstMemberOfTheKind) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(node->GetFatherHandle(Object::kSteelMainBeam), beam_.handle().asciiText().c_str());
+    EXPECT_EQ(node->GetFatherHandle(Object::kSteelColumn), column_.handle().asciiText().c_str());
+    EXPECT_EQ(node->GetFatherHandle(Object::kSteelBrace), "");
+    node->close();
+    EXPECT_EQ(PvSteelNode().GetFatherHandle(Object::kSteelColumn), "");
+}
+
+// The parts' steel as one solid: the plate of a valid record; bolt groups add nothing.
+TEST_F(NodeTest, TheUnitedSolidHoldsTheValidPlatesSteel) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForRead), Acad::eOk);
+    AcDb3dSolid* united = nullptr;
+    int status = 0;
+    EXPECT_TRUE(node->GetAllUniteSolid(united, 2, &status));
+    ASSERT_NE(united, nullptr);
+    EXPECT_EQ(PvSolidBody::ClassifyMode(united), 2);
+    EXPECT_NEAR(AreaOf(united), 2 * (300.0 * 200 + 300 * 12 + 200 * 12), 1e-6);
+    EXPECT_EQ(status, 0);
+    delete united;
+
+    node->GetNodeLocalize()->GetPlate(0)->SetIsValid(false);
+    united = nullptr;
+    EXPECT_TRUE(node->GetAllUniteSolid(united, 2, nullptr));
+    EXPECT_EQ(united, nullptr);
+    node->close();
+}
+
+// Each opening of a member for write starts its change record afresh, so that the
+// database reactor sees only what that opening changed.
+TEST_F(NodeTest, OpeningAMemberClearsItsLastChanges) {
+    PvProfiledBar* bar = nullptr;
+    ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForWrite), Acad::eOk);
+    bar->AddCut({AcGePlane(AcGePoint3d(5000, 0, 0), AcGeVector3d(-1, 0, 0))});
+    EXPECT_TRUE(bar->IsLastChangeAffectNode());
+    bar->close();
+    ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(bar->IsLastChangeAffectNode());  // reading keeps the record
+    bar->close();
+    ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForWrite), Acad::eOk);
+    EXPECT_FALSE(bar->IsLastChangeAffectNode());
+    bar->close();
+}
+
+TEST_F(NodeTest, FrameDisplayAndSolidModeReachTheParts) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForWrite), Acad::eOk);
+    node->SetIsFrame(true);
+    node->SetSolidMode(2);
+    AcArray<PvSteelData*> parts;
+    node->GetAllSubs(parts);
+    ASSERT_EQ(parts.length(), 2);
+    for (int i = 0; i < parts.length(); ++i) {
+        EXPECT_TRUE(parts[i]->IsFrame()) << i;
+        EXPECT_EQ(parts[i]->GetSolidMode(), 2) << i;
+    }
+    // In frame display the node draws its box alone.
+    AcGiRecordingWorldDraw draw;
+    node->worldDraw(&draw);
+    int solids = 0;
+    for (const std::string& primitive : draw.primitives()) solids += primitive.rfind("shell", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(solids, 1);
+    node->SetIsFrame(false);
+    EXPECT_FALSE(parts[0]->IsFrame());
+
+    AcArray<PvSteelData*> plates, groups, none;
+    node->GetPlates(plates);
+    node->GetBoltGroups(groups);
+    node->GetLinkbars(none);
+    node->GetBolts(none);
+    EXPECT_EQ(plates.length(), 1);
+    EXPECT_EQ(groups.length(), 1);
+    EXPECT_EQ(none.length(), 0);
+    node->close();
+}
+
+// A view strip far from the node's cube is still near when it meets a part.
+TEST_F(NodeTest, APlaneNearAPartIsNearTheNode) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForWrite), Acad::eOk);
+    const PlaneStrip atPlate{AcGePlane(AcGePoint3d(400, 0, 0), AcGeVector3d::kXAxis), -1, 1};
+    const PlaneStrip beyond{AcGePlane(AcGePoint3d(1000, 0, 0), AcGeVector3d::kXAxis), -1, 1};
+    const PvSteelData& alone = *node;
+    EXPECT_FALSE(alone.IsPlaneNearby(AcArray<PlaneStrip>{atPlate}));
+    EXPECT_TRUE(node->IsPlaneNearby(AcArray<PlaneStrip>{atPlate}));
+    EXPECT_FALSE(node->IsPlaneNearby(AcArray<PlaneStrip>{beyond}));
+    node->RemoveAllReactors();
+    EXPECT_TRUE(node->GetBarIdArray().isEmpty());
+    node->close();
+}
+
+// The node's base points stand 20 off its point along each axis, both ways.
+class BasePointsProbe : public PvSteelNode {
+public:
+    using PvSteelNode::GetBasePoints;
+};
+
+TEST_F(NodeTest, TheNodeListsAndPlacesItself) {
+    BasePointsProbe probe;
+    probe.SetNodePoint(AcGePoint3d(100, 0, 0));
+    AcGePoint3dArray points;
+    probe.GetBasePoints(points);
+    const AcGePoint3d expected[] = {{120, 0, 0}, {80, 0, 0}, {100, 20, 0}, {100, -20, 0}, {100, 0, 20}, {100, 0, -20}};
+    ASSERT_EQ(points.length(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(points[i].isEqualTo(expected[i])) << i;
+
+    AcCommandLineTranscript::instance().clear();
+    probe.list();
+    EXPECT_NE(AcCommandLineTranscript::instance().take().find("\n节点位置:100.0,0.0,0.0"), std::string::npos);
+
+    // With no axes in the drawing only the height range is told: the cube's and the parts'.
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForRead), Acad::eOk);
+    double low = 0, high = 0;
+    ASSERT_TRUE(node->GetHeightExtent(low, high));
+    CString text;
+    EXPECT_TRUE(node->GetAxisPos(text));
+    node->close();
+    CString range;
+    range.Format("_%.0f~%.0f", low, high);
+    EXPECT_EQ(text.Right(range.GetLength()), range);
+    EXPECT_LT(low, 2980.5);
+}
+
+// A link bar takes the cuts its node's record keeps for it; the node is found by the
+// handle the bar keeps.
+TEST_F(NodeTest, ALinkBarTakesItsRecordsCuts) {
+    auto* record = new CNodeLocalize(0, 0, 1, 0, 0);
+    auto link = NewBar(AcGePoint3d(0, 0, 3000), AcGePoint3d(1000, 0, 3000));
+    link->SetLinkBar(true);
+    PvProfiledBar* bar = link.release();
+    record->GetLinkBar(0)->SetRealLinkBar(bar);
+    record->GetLinkBar(0)->AddCut({AcGePlane(AcGePoint3d(600, 0, 0), AcGeVector3d(-1, 0, 0))});
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForWrite), Acad::eOk);
+    node->SetNodeLocalize(record);
+    node->close();
+    bar->SetNodeHandle(node_.handle());
+    AcDbExtents box;
+    ASSERT_EQ(bar->getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.maxPoint().x, 600, 1e-6);
+}
+
+// While the node is open for write its plates cannot open it: it lends them its record
+// when it switches them, so they keep their record's cuts.
+TEST_F(NodeTest, PartsSwitchedByAnOpenNodeKeepTheirRecordsCuts) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForWrite), Acad::eOk);
+    CPlateLocalize* record = node->GetNodeLocalize()->GetPlate(0);
+    PvSteelPlate* plate = record->GetRealPlate();
+    plate->SetNodeHandle(node_.handle());
+    record->AddCut({AcGePlane(AcGePoint3d(300, 0, 0), AcGeVector3d(-1, 0, 0))});
+    EXPECT_EQ(plate->GetNodeLocalize(), nullptr);  // the node is open for write
+    node->SetSolidMode((node->GetSolidMode() + 1) % 3);
+    EXPECT_EQ(plate->GetTempNodeLocalize(), nullptr);  // lent for the switch only
+    AcDbExtents box;
+    ASSERT_EQ(plate->getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.maxPoint().x, 300, 1e-6);
+    node->close();
+    EXPECT_EQ(plate->GetPlateLocalize(), record);
 }
 
 }  // namespace

@@ -176,5 +176,24 @@ LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, 
     char name[96];
     std::snprintf(name, sizeof name, "Afx:%x:%lx:%lx:%lx", classStyle, reinterpret_cast<unsigned long>(cursor),
                   reinterpret_cast<unsigned long>(background), reinterpret_cast<unsigned long>(icon));
-    return names.insert(name).first->c_str();
+    const auto [entry, added] = names.insert(name);
+    if (added) WindowSystem::Get().classCursors[*entry] = cursor;
+    return entry->c_str();
+}
+
+UINT_PTR GetClassLongPtr(HWND hwnd, int index) {
+    const WindowRecord* record = RecordOf(hwnd);
+    if (!record || index != GCLP_HCURSOR) return 0;
+    const auto& cursors = WindowSystem::Get().classCursors;
+    const auto found = cursors.find(record->className);
+    return found == cursors.end() ? 0 : reinterpret_cast<UINT_PTR>(found->second);
+}
+
+UINT_PTR SetClassLongPtr(HWND hwnd, int index, LONG_PTR value) {
+    const WindowRecord* record = RecordOf(hwnd);
+    if (!record || index != GCLP_HCURSOR) return 0;
+    HCURSOR& cursor = WindowSystem::Get().classCursors[record->className];
+    const UINT_PTR previous = reinterpret_cast<UINT_PTR>(cursor);
+    cursor = reinterpret_cast<HCURSOR>(value);
+    return previous;
 }

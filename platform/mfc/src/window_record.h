@@ -63,6 +63,7 @@ public:
     std::vector<MSG> handling;  // messages being handled, innermost last
     CPoint mouse;
     HCURSOR cursor = nullptr;
+    std::map<std::string, HCURSOR> classCursors;  // by window class name
     int waitCursors = 0;
     pv::ui::CopyDataHandler copyData;
 

@@ -48,6 +48,19 @@ TEST(CameraTest, IsometricViewingMatrix) {
     EXPECT_TRUE(NearMatrix(view.viewingMatrix(), viewing));
 }
 
+TEST(CameraTest, UpAlongTheLineOfSightStillGivesACamera) {
+    AcGsView front;
+    front.setView(AcGePoint3d(0, -10, 0), AcGePoint3d::kOrigin, AcGeVector3d::kYAxis, 20, 10);
+    front.setViewport(0, 0, 200, 100);
+    AcGePoint3d origin = AcGePoint3d::kOrigin;
+    origin.transformBy(front.worldToDeviceMatrix());
+    EXPECT_TRUE(NearPoint(origin, AcGePoint3d(100, 50, 0)));
+    // Five units across the line of sight are 50 pixels from the centre, whichever way.
+    AcGePoint3d above(0, 0, 5);
+    above.transformBy(front.worldToDeviceMatrix());
+    EXPECT_NEAR(above.distanceTo(AcGePoint3d(100, 50, 0)), 50.0, 1e-9);
+}
+
 TEST(CameraTest, DeviceFitKeepsProportions) {
     AcGsView view = planView();
     view.setViewport(0, 0, 400, 100);
@@ -68,15 +81,16 @@ TEST(CameraTest, DollyOrbitRollZoom) {
     side.orbit(M_PI / 2, 0);
     EXPECT_TRUE(NearPoint(side.position(), AcGePoint3d(10, 0, 0)));
     EXPECT_TRUE(NearVector(side.upVector(), AcGeVector3d::kZAxis));
-    // Now the eye's x axis is world Y: turning about it takes the camera below the target,
+    // Now the eye's x axis is world Y: turning about it raises the camera over the target,
     // and the side axis stays put, so up is the new line of sight crossed with it.
     side.orbit(0, M_PI / 2);
-    EXPECT_TRUE(NearPoint(side.position(), AcGePoint3d(0, 0, -10)));
-    EXPECT_TRUE(NearVector(side.upVector(), AcGeVector3d(1, 0, 0)));
+    EXPECT_TRUE(NearPoint(side.position(), AcGePoint3d(0, 0, 10)));
+    EXPECT_TRUE(NearVector(side.upVector(), AcGeVector3d(-1, 0, 0)));
 
+    // The picture turns counter-clockwise: world X, which pointed right, points up.
     AcGsView rolled = planView();
     rolled.roll(M_PI / 2);
-    EXPECT_TRUE(NearVector(rolled.upVector(), AcGeVector3d(-1, 0, 0)));
+    EXPECT_TRUE(NearVector(rolled.upVector(), AcGeVector3d(1, 0, 0)));
 
     AcGsView zoomed = planView();
     zoomed.zoom(2);

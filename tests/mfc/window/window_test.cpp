@@ -152,6 +152,15 @@ TEST_F(WindowTest, MouseCursorCaptureAndWaitCursorAreRecorded) {
     EXPECT_NE(std::string(barClass), AfxRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW)));
     SetCursor(cross);
     EXPECT_EQ(pv::ui::CurrentCursor(), cross);
+    // The class cursor belongs to the class: a change shows in every window of it.
+    CRecorder bar1, bar2;
+    ASSERT_TRUE(bar1.Create(barClass, "", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(bar2.Create(barClass, "", WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(GetClassLongPtr(bar1.m_hWnd, GCLP_HCURSOR), reinterpret_cast<UINT_PTR>(LoadCursor(nullptr, IDC_ARROW)));
+    EXPECT_EQ(SetClassLongPtr(bar1.m_hWnd, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cross)),
+              reinterpret_cast<UINT_PTR>(LoadCursor(nullptr, IDC_ARROW)));
+    EXPECT_EQ(GetClassLongPtr(bar2.m_hWnd, GCLP_HCURSOR), reinterpret_cast<UINT_PTR>(cross));
+    EXPECT_EQ(GetClassLongPtr(view.m_hWnd, GCLP_HCURSOR), 0u);
     view.SetCapture();
     EXPECT_EQ(CWnd::GetCapture(), &view);
     ReleaseCapture();

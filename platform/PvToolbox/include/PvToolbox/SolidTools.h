@@ -10,7 +10,8 @@
 class AcDb3dSolid;
 
 // result := result united with piece; piece is deleted (and nulled) whatever happens.
-// An empty result takes the piece. status receives the kernel's answer.
+// An empty solid as result takes the piece; a null result fails. status receives the
+// kernel's answer.
 bool SolidUnite(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* status = nullptr);
 // result := result less piece; piece is deleted (and nulled).
 bool SolidSubtract1(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* status = nullptr);

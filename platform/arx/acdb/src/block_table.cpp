@@ -3,6 +3,7 @@
 #include "acdb/dwg_filer.h"
 #include "acdb/filed_list.h"
 #include "acdb/entity.h"
+#include "acdb/layer_table.h"
 #include "acdb/open_object.h"
 #include "acrx/rx_class.h"
 #include "database_impl.h"
@@ -34,6 +35,35 @@ Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator
     iterator = new AcDbBlockTableRecordIterator(entityIds_);
     iterator->start(atBeginning, skipDeleted);
     return Acad::eOk;
+}
+
+namespace {
+// A layer that cannot be opened counts as on: its entities are not hidden by it.
+bool isLayerOff(AcDbObjectId layerId) {
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return false;
+    const bool off = layer->isOff();
+    layer->close();
+    return off;
+}
+}  // namespace
+
+Adesk::Boolean AcDbBlockTableRecord::worldDraw(AcGiWorldDraw* mode) {
+    assertReadEnabled();
+    if (mode == nullptr) return false;
+    // A copy: an entity's drawing must not see the list change under it.
+    const std::vector<AcDbObjectId> ids = entityIds_;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (id.isErased() || acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (entity->visibility() == AcDb::kVisible && !isLayerOff(entity->layerId())) {
+            mode->subEntityTraits().setLayer(entity->layerId());
+            mode->subEntityTraits().setColor(entity->colorIndex());
+            entity->worldDraw(mode);
+        }
+        entity->close();
+    }
+    return true;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {

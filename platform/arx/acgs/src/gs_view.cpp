@@ -1,5 +1,7 @@
 #include "acgs/gs_view.h"
 
+#include "acdb/gi_world_draw.h"
+
 #include <algorithm>
 
 namespace {
@@ -32,11 +34,16 @@ void AcGsView::setView(const AcGePoint3d& position, const AcGePoint3d& target, c
     fieldWidth_ = fieldWidth;
     fieldHeight_ = fieldHeight;
     projection_ = projection;
+    valid_ = false;
 }
 
 AcGeVector3d AcGsView::eyeZ() const { return (position_ - target_).normal(); }
 
-AcGeVector3d AcGsView::eyeX() const { return up_.crossProduct(eyeZ()).normal(); }
+AcGeVector3d AcGsView::eyeX() const {
+    const AcGeVector3d side = up_.crossProduct(eyeZ());
+    // An up along the line of sight fixes no side; any square one keeps the camera sound.
+    return side.isZeroLength() ? eyeZ().perpVector().normal() : side.normal();
+}
 
 AcGeVector3d AcGsView::eyeY() const { return eyeZ().crossProduct(eyeX()); }
 
@@ -44,22 +51,28 @@ void AcGsView::dolly(const AcGeVector3d& vector) {
     const AcGeVector3d world = eyeX() * vector.x + eyeY() * vector.y + eyeZ() * vector.z;
     position_ += world;
     target_ += world;
+    valid_ = false;
 }
 
 void AcGsView::orbit(double x, double y) {
     const AcGeVector3d upAxis = eyeY();
     position_.rotateBy(x, upAxis, target_);
     const AcGeVector3d sideAxis = eyeX();
-    position_.rotateBy(y, sideAxis, target_);
+    position_.rotateBy(-y, sideAxis, target_);
     up_ = eyeZ().crossProduct(sideAxis);
+    valid_ = false;
 }
 
-void AcGsView::roll(double angle) { up_ = eyeY().rotateBy(angle, eyeZ()); }
+void AcGsView::roll(double angle) {
+    up_ = eyeY().rotateBy(-angle, eyeZ());
+    valid_ = false;
+}
 
 void AcGsView::zoom(double factor) {
     if (factor <= 0.0) return;
     fieldWidth_ /= factor;
     fieldHeight_ /= factor;
+    valid_ = false;
 }
 
 AcGeMatrix3d AcGsView::viewingMatrix() const {
@@ -89,6 +102,7 @@ void AcGsView::setViewport(int left, int top, int right, int bottom) {
     top_ = top;
     right_ = right;
     bottom_ = bottom;
+    valid_ = false;
 }
 
 void AcGsView::getViewport(int& left, int& top, int& right, int& bottom) const {
@@ -98,9 +112,34 @@ void AcGsView::getViewport(int& left, int& top, int& right, int& bottom) const {
     bottom = bottom_;
 }
 
-bool AcGsView::add(AcGiDrawable* drawable, AcGsModel*) { return addOnce(drawables_, drawable); }
+bool AcGsView::add(AcGiDrawable* drawable, AcGsModel*) {
+    if (!addOnce(drawables_, drawable)) return false;
+    valid_ = false;
+    return true;
+}
 
-bool AcGsView::erase(AcGiDrawable* drawable) { return removeFrom(drawables_, drawable); }
+bool AcGsView::erase(AcGiDrawable* drawable) {
+    if (!removeFrom(drawables_, drawable)) return false;
+    valid_ = false;
+    return true;
+}
+
+void AcGsView::update() {
+    if (valid_) return;
+    acgs::StrokeCollector collector;
+    for (AcGiDrawable* drawable : drawables_) drawable->worldDraw(&collector);
+    const AcGeMatrix3d toDevice = worldToDeviceMatrix();
+    frame_.strokes = collector.strokes();
+    frame_.labels = collector.labels();
+    for (acgs::Stroke& stroke : frame_.strokes)
+        for (AcGePoint3d& point : stroke.points) point.transformBy(toDevice);
+    for (acgs::Label& label : frame_.labels) {
+        label.position.transformBy(toDevice);
+        label.direction.transformBy(toDevice);
+    }
+    ++frame_.drawings;
+    valid_ = true;
+}
 
 bool AcGsDevice::add(AcGsView* view) {
     if (!addOnce(views_, view)) return false;
@@ -109,6 +148,14 @@ bool AcGsDevice::add(AcGsView* view) {
 }
 
 bool AcGsDevice::erase(AcGsView* view) { return removeFrom(views_, view); }
+
+void AcGsDevice::invalidate() {
+    for (AcGsView* view : views_) view->invalidate();
+}
+
+void AcGsDevice::update() {
+    for (AcGsView* view : views_) view->update();
+}
 
 void AcGsDevice::onSize(int width, int height) {
     width_ = width;

@@ -35,6 +35,19 @@ private:
     UINT resourceId_ = 0;
 };
 
+class CWnd;
+
+// The paint of a window, begun when made and ended when gone. Nothing is drawn on it:
+// windows that show something draw it their own way (a graphics-system view, say).
+class CPaintDC : public CObject {
+public:
+    explicit CPaintDC(CWnd* window) : m_pWnd(window) {}
+    CPaintDC(const CPaintDC&) = delete;
+    CPaintDC& operator=(const CPaintDC&) = delete;
+
+    CWnd* m_pWnd;
+};
+
 #define DEFAULT_GUI_FONT 17
 #define ANSI_VAR_FONT 12
 

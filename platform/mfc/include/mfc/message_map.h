@@ -142,6 +142,12 @@ protected:                                                 \
 #define ON_WM_LBUTTONDBLCLK() PV_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() PV_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
 #define ON_WM_RBUTTONUP() PV_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
+#define ON_WM_MBUTTONDOWN() PV_MOUSE_ENTRY(WM_MBUTTONDOWN, OnMButtonDown)
+#define ON_WM_MBUTTONUP() PV_MOUSE_ENTRY(WM_MBUTTONUP, OnMButtonUp)
+// The point of WM_NCHITTEST is on the screen.
+#define ON_WM_NCHITTEST()         \
+    PV_MSG_ENTRY(WM_NCHITTEST, 0, 0, 0, Message, \
+                 return self->OnNcHitTest(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));)
 #define ON_WM_MOUSEMOVE() PV_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
 #define ON_WM_MOUSEWHEEL()                                                                                        \
     PV_MSG_ENTRY(WM_MOUSEWHEEL, 0, 0, 0, Message,                                                                 \

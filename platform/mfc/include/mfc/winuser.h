@@ -21,6 +21,7 @@
 #define WM_SHOWWINDOW 0x0018u
 #define WM_SETCURSOR 0x0020u
 #define WM_COPYDATA 0x004Au
+#define WM_NCHITTEST 0x0084u
 #define WM_NOTIFY 0x004Eu
 #define WM_KEYDOWN 0x0100u
 #define WM_CHAR 0x0102u
@@ -35,6 +36,8 @@
 #define WM_LBUTTONDBLCLK 0x0203u
 #define WM_RBUTTONDOWN 0x0204u
 #define WM_RBUTTONUP 0x0205u
+#define WM_MBUTTONDOWN 0x0207u
+#define WM_MBUTTONUP 0x0208u
 #define WM_MOUSEWHEEL 0x020Au
 #define WM_USER 0x0400u
 #define WM_APP 0x8000u
@@ -235,6 +238,11 @@ using HBRUSH = HBRUSH__*;
 #define CS_VREDRAW 0x0001u
 #define CS_HREDRAW 0x0002u
 #define CS_DBLCLKS 0x0008u
+// Window class values (GetClassLongPtr, SetClassLongPtr)
+#define GCLP_HCURSOR (-12)
+
+// Hit-test answers of WM_NCHITTEST
+#define HTCLIENT 1
 #define MAKEINTRESOURCE(i) (reinterpret_cast<LPCSTR>(static_cast<UINT_PTR>(static_cast<WORD>(i))))
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define IDC_IBEAM MAKEINTRESOURCE(32513)

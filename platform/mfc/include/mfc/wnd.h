@@ -197,6 +197,9 @@ public:
     afx_msg void OnLButtonDblClk(UINT, CPoint) { Default(); }
     afx_msg void OnRButtonDown(UINT, CPoint) { Default(); }
     afx_msg void OnRButtonUp(UINT, CPoint) { Default(); }
+    afx_msg void OnMButtonDown(UINT, CPoint) { Default(); }
+    afx_msg void OnMButtonUp(UINT, CPoint) { Default(); }
+    afx_msg LRESULT OnNcHitTest(CPoint) { return Default(); }
     afx_msg void OnMouseMove(UINT, CPoint) { Default(); }
     afx_msg BOOL OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
     afx_msg BOOL OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
@@ -275,5 +278,9 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 HWND SetCapture(HWND hwnd);
+// The window class's values; only GCLP_HCURSOR, the cursor of the window's class (the one
+// registered with the class name, changed for every window of the class), is kept.
+UINT_PTR GetClassLongPtr(HWND hwnd, int index);
+UINT_PTR SetClassLongPtr(HWND hwnd, int index, LONG_PTR value);
 BOOL ReleaseCapture();
 HWND GetCapture();

@@ -2,6 +2,7 @@
 // The block table and its records. A block record owns entities in append order;
 // "*Model_Space" is the one the drawing's entities live in.
 
+#include "acdb/gi_world_draw.h"
 #include "acdb/symbol_table.h"
 
 class AcDbEntity;
@@ -23,7 +24,7 @@ private:
     AcDbObjectIdCursor cursor_;
 };
 
-class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
+class AcDbBlockTableRecord : public AcDbSymbolTableRecord, public AcGiDrawable {
 public:
     ACRX_DECLARE_MEMBERS(AcDbBlockTableRecord);
     AcDbBlockTableRecord();
@@ -35,6 +36,9 @@ public:
     Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
                                   bool skipDeleted = true) const;
     const std::vector<AcDbObjectId>& entityIds() const { return entityIds_; }
+    // Draws what a view shows of the block: each visible entity on a layer that is on,
+    // in append order, with the entity's layer and colour set as traits before it draws.
+    Adesk::Boolean worldDraw(AcGiWorldDraw* mode) override;
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

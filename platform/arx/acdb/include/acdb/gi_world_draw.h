@@ -66,3 +66,10 @@ public:
     virtual Adesk::Boolean regenAbort() const { return false; }
     virtual Adesk::Boolean isDragging() const { return false; }
 };
+
+// Something a graphics-system view can hold and draw: a block of entities, for one.
+class AcGiDrawable {
+public:
+    virtual ~AcGiDrawable() = default;
+    virtual Adesk::Boolean worldDraw(AcGiWorldDraw* mode) = 0;
+};

@@ -3,16 +3,14 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
 #include "acdb/block_table.h"
 #include "acdb/database.h"
-#include "acdb/entity.h"
-#include "acdb/layer_table.h"
+#include "acdb/extents.h"
 #include "acdb/open_object.h"
 #include "aced/color_palette.h"
 #include "acgs/gs_view.h"
-#include "svg_collector.h"
+#include "acgs/stroke_collector.h"
 #include "win32/file_io.h"
 
 namespace aced {
@@ -62,38 +60,17 @@ AcGeMatrix3d projection(SvgView view) {
     return camera.viewingMatrix();
 }
 
-// Layer colour, or nullopt when the layer is off (its entities are not shown).
-std::optional<Adesk::UInt16> layerColor(AcDbObjectId layerId) {
-    AcDbLayerTableRecord* layer = nullptr;
-    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return Adesk::UInt16{7};
-    const bool off = layer->isOff();
-    const Adesk::UInt16 color = layer->color().colorIndex();
-    layer->close();
-    if (off) return std::nullopt;
-    return color;
-}
-
-void collect(AcDbDatabase* database, svg::Collector& collector) {
+void collect(AcDbDatabase* database, acgs::StrokeCollector& collector) {
     AcDbBlockTableRecord* space = nullptr;
     if (database == nullptr || acdbOpenObject(space, database->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
-    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->worldDraw(&collector);
     space->close();
-    for (const AcDbObjectId& id : ids) {
-        AcDbEntity* entity = nullptr;
-        if (id.isErased() || acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-        const std::optional<Adesk::UInt16> byLayer = layerColor(entity->layerId());
-        if (byLayer && entity->visibility() == AcDb::kVisible) {
-            collector.beginEntity(entity->colorIndex(), *byLayer);
-            entity->worldDraw(&collector);
-        }
-        entity->close();
-    }
 }
 
 }  // namespace
 
 std::string drawingSvg(AcDbDatabase* database, SvgView view) {
-    svg::Collector collector;
+    acgs::StrokeCollector collector;
     collect(database, collector);
     const AcGeMatrix3d toView = projection(view);
     // Picture coordinates: x right, y down.
@@ -103,9 +80,9 @@ std::string drawingSvg(AcDbDatabase* database, SvgView view) {
         return AcGePoint3d(p.x, -p.y, 0);
     };
     AcDbExtents box;
-    for (const svg::Stroke& stroke : collector.strokes())
+    for (const acgs::Stroke& stroke : collector.strokes())
         for (const AcGePoint3d& p : stroke.points) box.addPoint(place(p));
-    for (const svg::Label& label : collector.labels()) box.addPoint(place(label.position));
+    for (const acgs::Label& label : collector.labels()) box.addPoint(place(label.position));
     double x0 = 0, y0 = 0, w = 100, h = 100;
     if (!box.isEmpty()) {
         const double span = std::max({box.maxPoint().x - box.minPoint().x, box.maxPoint().y - box.minPoint().y, 1e-6});
@@ -122,7 +99,7 @@ std::string drawingSvg(AcDbDatabase* database, SvgView view) {
     svg += "<rect x=\"" + number(x0) + "\" y=\"" + number(y0) + "\" width=\"" + number(w) + "\" height=\"" +
            number(h) + "\" fill=\"#ffffff\"/>\n";
     svg += "<g fill=\"none\" stroke-width=\"1\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n";
-    for (const svg::Stroke& stroke : collector.strokes()) {
+    for (const acgs::Stroke& stroke : collector.strokes()) {
         std::string points;
         for (const AcGePoint3d& p : stroke.points) {
             const AcGePoint3d q = place(p);
@@ -131,7 +108,7 @@ std::string drawingSvg(AcDbDatabase* database, SvgView view) {
         svg += std::string("<") + (stroke.closed ? "polygon" : "polyline") + " points=\"" + points +
                "\" stroke=\"" + colorText(stroke.color) + "\" vector-effect=\"non-scaling-stroke\"/>\n";
     }
-    for (const svg::Label& label : collector.labels()) {
+    for (const acgs::Label& label : collector.labels()) {
         const AcGePoint3d at = place(label.position);
         const AcGePoint3d ahead = place(label.position + label.direction);
         const double degrees = std::atan2(ahead.y - at.y, ahead.x - at.x) * 180.0 / M_PI;

@@ -1,16 +1,28 @@
 #pragma once
-// Views and devices of the graphics system as a camera model only: a view knows where
-// it looks from and how much it shows, a device knows its size in pixels. Drawing
-// through them is not done here; preview windows ask for the matrices.
+// Views and devices of the graphics system: a view knows where it looks from and how
+// much it shows, a device knows its size in pixels. A view draws what it holds when it
+// is updated after an invalidation: the drawables' world draw, projected into device
+// pixels, becomes the view's frame (there is no screen; tests and pictures read it).
 
 #include <vector>
 
 #include "acge/matrix3d.h"
 #include "acge/point3d.h"
 #include "acge/vector3d.h"
+#include "acgs/stroke_collector.h"
 
 class AcGsModel;
 class AcGiDrawable;
+
+namespace acgs {
+// What a view showed at its last drawing: strokes and texts in device pixels (x right,
+// y down, z towards the viewer), not clipped to the viewport.
+struct Frame {
+    std::vector<Stroke> strokes;
+    std::vector<Label> labels;
+    int drawings = 0;  // how often the view has drawn
+};
+}  // namespace acgs
 
 class AcGsView {
 public:
@@ -20,8 +32,8 @@ public:
     virtual ~AcGsView() = default;
 
     // Looks from position at target; upVector need not be perpendicular to the line
-    // of sight (only its part across it counts). The field is the width and height of
-    // what is shown, in drawing units, at the target.
+    // of sight (only its part across it counts; one along it leaves the roll free).
+    // The field is the width and height of what is shown, in drawing units, at the target.
     void setView(const AcGePoint3d& position, const AcGePoint3d& target, const AcGeVector3d& upVector,
                  double fieldWidth, double fieldHeight, Projection projection = kParallel);
     AcGePoint3d position() const { return position_; }
@@ -35,10 +47,12 @@ public:
     // y up, z towards the viewer).
     void dolly(const AcGeVector3d& vector);
     void dolly(double x, double y, double z) { dolly(AcGeVector3d(x, y, z)); }
-    // Turns the camera about the target: by x radians about the up direction, then by
-    // y radians about the eye's x axis.
+    // Turns the camera about the target: by x radians about the up direction (positive
+    // moves it to its right), then by y radians about the eye's x axis (positive raises
+    // it over the target).
     void orbit(double x, double y);
-    // Turns the up direction about the line of sight (counter-clockwise seen by the viewer).
+    // Turns the up direction about the line of sight clockwise as the viewer sees it, so
+    // the picture turns counter-clockwise.
     void roll(double angle);
     // Shows 1/factor of the field (a factor above 1 enlarges).
     void zoom(double factor);
@@ -53,12 +67,20 @@ public:
     void setViewport(int left, int top, int right, int bottom);
     void getViewport(int& left, int& top, int& right, int& bottom) const;
 
-    // Drawables are remembered, not drawn.
+    // Drawables in the order added; each is drawn at every drawing of the view, so it
+    // must live until it is erased.
     bool add(AcGiDrawable* drawable, AcGsModel* model);
     bool erase(AcGiDrawable* drawable);
-    void eraseAll() { drawables_.clear(); }
-    void invalidate() {}
-    void update() {}
+    void eraseAll() {
+        drawables_.clear();
+        valid_ = false;
+    }
+    // Marks the frame out of date (every change of camera or viewport does too); update
+    // draws it again then, and only then.
+    void invalidate() { valid_ = false; }
+    bool isValid() const { return valid_; }
+    void update();
+    const acgs::Frame& frame() const { return frame_; }
 
 private:
     AcGeVector3d eyeX() const;
@@ -73,6 +95,8 @@ private:
     Projection projection_ = kParallel;
     int left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     std::vector<AcGiDrawable*> drawables_;
+    bool valid_ = false;
+    acgs::Frame frame_;
 };
 
 // A device holds views; its size becomes each view's viewport.
@@ -84,8 +108,8 @@ public:
     void onSize(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
-    void invalidate() {}
-    void update() {}
+    void invalidate();
+    void update();
 
 private:
     std::vector<AcGsView*> views_;

@@ -1,13 +1,14 @@
 #pragma once
 // A world draw that keeps what entities draw as strokes and texts in world
-// coordinates, for the SVG picture.
+// coordinates, with their colours (by layer resolved): what pictures and preview
+// views are made of.
 
 #include <string>
 #include <vector>
 
 #include "acdb/gi_world_draw.h"
 
-namespace aced::svg {
+namespace acgs {
 
 struct Stroke {
     std::vector<AcGePoint3d> points;
@@ -23,11 +24,8 @@ struct Label {
     Adesk::UInt16 color = 7;
 };
 
-class Collector : public AcGiWorldDraw, private AcGiWorldGeometry, private AcGiSubEntityTraits {
+class StrokeCollector : public AcGiWorldDraw, private AcGiWorldGeometry, private AcGiSubEntityTraits {
 public:
-    // Starts an entity: its own colour index and the colour of its layer (for 256).
-    void beginEntity(Adesk::UInt16 color, Adesk::UInt16 layerColor);
-
     const std::vector<Stroke>& strokes() const { return strokes_; }
     const std::vector<Label>& labels() const { return labels_; }
 
@@ -52,7 +50,8 @@ private:
 
     void setColor(Adesk::UInt16 colorIndex) override { color_ = colorIndex; }
     void setTrueColor(const AcCmEntityColor& color) override { color_ = color.colorIndex(); }
-    void setLayer(AcDbObjectId) override {}
+    // Colour 256 (by layer) takes the colour of the layer set last.
+    void setLayer(AcDbObjectId layerId) override;
     void setMaterial(AcDbObjectId) override {}
     void setSelectionMarker(Adesk::IntPtr) override {}
     Adesk::UInt16 color() const override { return color_; }
@@ -71,4 +70,4 @@ private:
     Adesk::UInt16 layerColor_ = 7;
 };
 
-}  // namespace aced::svg
+}  // namespace acgs

@@ -1,0 +1,150 @@
+// The faces of a tapered bar: side planes that follow the flanges' slope, side strips
+// and web face plates swept along the web, profile lines and the coating skin.
+#include <memory>
+
+#include "PvEntities/BarBody.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "PvToolbox/PVToolKit.h"
+#include "PvToolbox/SolidTools.h"
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
+#include "acrx/acut.h"
+#include "acsolid/solid3d.h"
+#include "solid_pieces.h"
+#include "tapered_sizes.h"
+
+using pventities::kFaceThickness;
+using pventities::TaperSizes;
+using pventities::Vertex;
+
+namespace {
+
+// The section's tapered kind (1 or 2; other values for other sections).
+int KindOf(const PvSteelSec* sec) { return static_cast<int>(PvSteelSecMgr::GetSecTypeKind(sec->SectionID())); }
+
+}  // namespace
+
+PvTaperedBarBody::SidePart PvTaperedBarBody::PartOfSide(int side) {
+    if (side == 3 || side == 9) return SidePart::kWeb;
+    if (side >= 4 && side <= 8) return SidePart::kTopFlange;
+    if (side == 1 || side == 2 || (side >= 10 && side <= 12)) return SidePart::kBottomFlange;
+    return SidePart::kNone;
+}
+
+bool PvTaperedBarBody::SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& plane) const {
+    const ObjProfilePos* pos = Placement();
+    const AcDbPolyline* outline = nullptr;
+    double h1 = 0, h2 = 0;
+    if (sec == nullptr || pos == nullptr || pos->GetCurve() == nullptr || !sec->GetSingleArea(outline) ||
+        outline == nullptr || outline->numVerts() == 0 || !sec->GetParamValue("H2", h2) ||
+        !sec->GetParamValue("H1", h1)) {
+        return false;
+    }
+    const int n = static_cast<int>(outline->numVerts());
+    const int edgeIndex = ((side - 1) % n + n) % n;
+    AcDbCurve* edge = nullptr;
+    if (!sec->GetSecEdge(edgeIndex, edge) || edge == nullptr) return false;
+    AcGePoint3d p, q;
+    edge->getStartPoint(p);
+    edge->getEndPoint(q);
+    delete edge;
+    // The flanges' horizontal faces rise or fall with the web's edges along the bar.
+    const int kind = KindOf(sec);
+    const bool bottomFace = edgeIndex == 1 || edgeIndex == 9 || edgeIndex == 11;
+    const bool topFace = edgeIndex == 3 || edgeIndex == 5 || edgeIndex == 7;
+    double yEnd = p.y;
+    if (kind == 1 && bottomFace) yEnd = p.y + h1 - h2;
+    if (kind == 2 && bottomFace) yEnd = p.y + (h1 - h2) / 2;
+    if (kind == 2 && topFace) yEnd = p.y + (h2 - h1) / 2;
+    AcGePoint3d start, end;
+    pos->GetCurve()->getStartPoint(start);
+    pos->GetCurve()->getEndPoint(end);
+    const AcGePoint3d along(p.x, yEnd, start.distanceTo(end)), origin(p.x, p.y, 0), across(q.x, q.y, 0);
+    if (origin.distanceTo(across) < 1e-9) return false;
+    plane.set(along, origin, across);
+    return true;
+}
+
+bool PvTaperedBarBody::GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const {
+    const int used = mode != nullptr ? *mode : GetSolidMode();
+    const SidePart part = PartOfSide(side);
+    double tw = 0;
+    if (sec == nullptr || part == SidePart::kNone || !sec->GetParamValue("Tw", tw)) return false;
+    std::unique_ptr<AcDbRegion> strip;
+    if (part != SidePart::kWeb) {
+        AcDbRegion* region = nullptr;
+        if (!SideRegionInSection(sec, side, region, used)) return false;
+        strip.reset(region);
+    }
+    Web web;
+    if (!FittedWeb(sec, KindOf(sec), 0, web)) return false;
+    AcDb3dSolid* piece = part == SidePart::kWeb
+                             ? WebFacePlate(web, side == 3 ? -tw / 2 : tw / 2, used)
+                             : SweepAlongWebEdge(strip.get(), web, part == SidePart::kTopFlange, used);
+    if (piece == nullptr) return false;
+    Finish(piece, used);
+    solid = piece;
+    return true;
+}
+
+bool PvTaperedBarBody::GetProfiledLine(int vertex, AcDbLine& line) const {
+    const bool bottom = (vertex >= 0 && vertex <= 2) || (vertex >= 9 && vertex <= 11);
+    const bool top = (vertex >= 3 && vertex <= 8) || vertex == -1;
+    int kind = -1;
+    const PvSteelSec* sec = TaperedSection(kind);
+    const ObjProfilePos* pos = Placement();
+    const AcDbPolyline* outline = FirstOutline();
+    AcDbPolyline web;
+    if ((!bottom && !top) || sec == nullptr || pos == nullptr || outline == nullptr ||
+        vertex >= static_cast<int>(outline->numVerts()) || !WebOutline(sec, kind, web, 0) || web.numVerts() != 4) {
+        return false;
+    }
+    // The web edge of the vertex's flange, brought down to start at the outline origin.
+    const double height = Vertex(web, 0).distanceTo(Vertex(web, 1));
+    const AcGeVector2d down(0, top ? -height : 0);
+    const AcGePoint2d from = Vertex(web, top ? 1 : 0) + down, to = Vertex(web, top ? 2 : 3) + down;
+    AcGePoint3d at;
+    if (vertex >= 0) outline->getPointAt(static_cast<unsigned>(vertex), at);
+    const AcGeVector3d offset(at.x, at.y, 0);
+    AcGeMatrix3d profile;
+    pos->GetProfileMatrix(profile);
+    line.setStartPoint((AcGePoint3d(0, from.y, from.x) + offset).transformBy(profile));
+    line.setEndPoint((AcGePoint3d(0, to.y, to.x) + offset).transformBy(profile));
+    return true;
+}
+
+AcDb3dSolid* PvTaperedBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
+    int kind = -1;
+    const PvSteelSec* sec = TaperedSection(kind);
+    const AcDbPolyline* outline = nullptr;
+    double tw = 0;
+    AcDbPolyline coated;
+    if (sec == nullptr || !sec->GetParamValue("Tw", tw) || !WebOutline(sec, kind, coated, offset) ||
+        !sec->GetSingleArea(outline) || outline == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<AcDbPolyline> grown(GrownOutline(outline, offset, "变截面外扩涂层厚度出错\n"));
+    if (!grown) return nullptr;
+    Web web;
+    if (!FittedWeb(sec, kind, offset, web)) return nullptr;
+    AcDb3dSolid* result = nullptr;
+    for (int side = 1; side <= static_cast<int>(grown->numVerts()); ++side) {
+        const SidePart part = PartOfSide(side);
+        AcDb3dSolid* piece = nullptr;
+        if (part == SidePart::kWeb) {
+            piece = WebFacePlate(web, side == 3 ? -tw / 2 - offset : tw / 2 + offset, mode);
+        } else if (part != SidePart::kNone) {
+            AcDbCurve* edge = nullptr;
+            if (!sec->GetSecEdge(side - 1, edge, grown.get()) || edge == nullptr) continue;
+            std::unique_ptr<AcDbRegion> strip(
+                PVToolKit::GetRegionByCurveOffset(edge, kFaceThickness, AcGeVector3d::kZAxis, &mode));
+            delete edge;
+            piece = SweepAlongWebEdge(strip.get(), web, part == SidePart::kTopFlange, mode);
+        }
+        pventities::UniteInto(result, piece, status);
+    }
+    Finish(result, mode);
+    return result;
+}

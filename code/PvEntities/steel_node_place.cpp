@@ -1,0 +1,41 @@
+// Where a node stands: its base points, its place among the axes, its listing.
+#include <memory>
+
+#include "PvEntities/ObjAxisPos.h"
+#include "PvEntities/SteelNode.h"
+#include "acdbgeom/polyline.h"
+#include "acrx/acut.h"
+
+void PvSteelNode::GetBasePoints(AcGePoint3dArray& points) const {
+    const AcGePoint3d at = GetNodePoint();
+    for (const AcGeVector3d& axis : {AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis}) {
+        points.append(at + axis * 20);
+        points.append(at - axis * 20);
+    }
+}
+
+bool PvSteelNode::GetAxisPos(CString& text) const {
+    AcDbExtents box;
+    getGeomExtents(box);
+    const AcGePoint3d low = box.minPoint(), high = box.maxPoint();
+    AcDbPolyline plan;
+    const AcGePoint2d corners[4] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
+    for (unsigned i = 0; i < 4; ++i) plan.addVertexAt(i, corners[i]);
+    plan.setClosed(true);
+    CIObjAxisPos::getObjectPosition(&plan, text);
+    double bottom = 0, top = 0;
+    if (!GetHeightExtent(bottom, top)) {
+        bottom = low.z;
+        top = high.z;
+    }
+    CString heights;
+    heights.Format("_%.0f~%.0f", bottom, top);
+    text += heights;
+    return true;
+}
+
+void PvSteelNode::list() const {
+    PvSteelData::list();
+    const AcGePoint3d at = GetNodePoint();
+    acutPrintf("\n节点位置:%.1f,%.1f,%.1f", at.x, at.y, at.z);
+}
