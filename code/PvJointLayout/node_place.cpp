@@ -36,20 +36,6 @@ void ForEachBar(const AcArray<AcDbObjectId>& ids, Visit&& visit) {
     }
 }
 
-// The part entities learn the node they belong to, through which their bodies
-// find their record's cuts.
-void StampNode(CNodeLocalize& record, const AcDbObjectId& nodeId) {
-    const AcDbHandle handle = nodeId.handle();
-    for (int i = 0; i < record.GetPlateNum(); ++i) {
-        if (PvSteelPlate* plate = record.GetPlate(i)->GetRealPlate())
-            plate->SetNodeHandle(handle);
-    }
-    for (int i = 0; i < record.GetLinkBarNum(); ++i) {
-        if (PvProfiledBar* bar = record.GetLinkBar(i)->GetRealLinkBar())
-            bar->SetNodeHandle(handle);
-    }
-}
-
 }  // namespace
 
 bool CNodeTypePlace::PlaceNodeOnMembers(const AcArray<PvSteelData*>& members, const CString& attName,
@@ -106,7 +92,6 @@ bool CNodeTypePlace::BuildNode(const CString& attName, PvSteelNode*& node, const
 
     MemberRememberTempMem(false);
     PlaceParts(*owned, varItems);
-    StampNode(*owned, nodeId);
     PvSteelNode::SetStatus(PvSteelNode::kReplaceOn);
     AfterPlace();
     return MemberRememberTempMem(true);

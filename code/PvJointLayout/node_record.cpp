@@ -7,6 +7,7 @@
 #include "PvJointLayout/PartSizing.h"
 #include "PvJointSchema/PlateDesc.h"
 #include "UsageTally/UsageTally.h"
+#include "part_binding.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void CNodeTypePlace::PlaceParts(CNodeLocalize& record, const AcArray<CVarItemDes
         plate->SetSizes(sizes.length, sizes.width, sizes.thick);
         plate->SetMaterial(sizes.material.code, sizes.material.name);
         plate->setColorIndex(kPartColour);
+        pv::jointlayout::BindToRecord(*plate, record);
         slot->SetRealPlate(plate.release());
         slot->SetIsValid(place.valid);
         RecordCuts(place.cuts, *slot);
@@ -78,4 +80,13 @@ void CNodeTypePlace::PlaceParts(CNodeLocalize& record, const AcArray<CVarItemDes
     PlaceLinkBars(record, varItems);
     PlaceBoltGroups(record, varItems);
     PlaceBolts(record, varItems);
+    // The record is reachable through the node once it is built.
+    for (int i = 0; i < record.GetPlateNum(); ++i) {
+        if (PvSteelPlate* plate = record.GetPlate(i)->GetRealPlate())
+            plate->SetTempNodeLocalize(nullptr);
+    }
+    for (int i = 0; i < record.GetLinkBarNum(); ++i) {
+        if (PvProfiledBar* bar = record.GetLinkBar(i)->GetRealLinkBar())
+            bar->SetTempNodeLocalize(nullptr);
+    }
 }

@@ -13,6 +13,7 @@
 #include "UsageTally/UsageTally.h"
 #include "acge/tolerance.h"
 #include "ge_support.h"
+#include "part_binding.h"
 #include "var_items.h"
 
 using namespace pv::jointlayout;
@@ -99,6 +100,7 @@ void CNodeTypePlace::PlaceLinkBars(CNodeLocalize& record, const AcArray<CVarItem
             continue;
         }
         bar->setColorIndex(kPartColour);
+        BindToRecord(*bar, record);
         CLinkBarLocalize* slot = record.GetLinkBar(static_cast<int>(i));
         slot->SetRealLinkBar(bar.release());
         RecordCuts(place.cuts, *slot);

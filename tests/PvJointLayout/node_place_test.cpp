@@ -67,6 +67,7 @@ TEST_F(NodePlaceTest, ANewNodeOwnsItsRecordAndItsMembersKnowIt) {
     const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate();
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(plate->GetNodeHandle(), node->objectId().handle());
+    EXPECT_EQ(plate->GetTempNodeLocalize(), nullptr);  // lent only while the node was built
     EXPECT_EQ(plate->GetLength(), 500);
 
     // The command links the node and its members with re-placement off.
