@@ -36,7 +36,32 @@ void ForEachBar(const AcArray<AcDbObjectId>& ids, Visit&& visit) {
     }
 }
 
+// The steel entities of the ids, nodes left out; ids that do not open are
+// skipped. Closed objects stay resident and readable in this host.
+AcArray<PvSteelData*> MembersOf(const AcArray<AcDbObjectId>& ids) {
+    AcArray<PvSteelData*> members;
+    for (const AcDbObjectId& id : ids) {
+        PvSteelData* member = nullptr;
+        if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        member->close();
+        if (PvSteelNode::cast(member) == nullptr)
+            members.append(member);
+    }
+    return members;
+}
+
 }  // namespace
+
+CMemberOrdering CNodeTypePlace::MatchViewsOf(const AcArray<PvSteelData*>& members) {
+    m_barMembers.clear();
+    CMemberOrdering ordering;
+    for (const PvSteelData* member : members) {
+        m_barMembers.push_back(std::make_unique<CBarMember>(member));
+        ordering.push_back(m_barMembers.back().get());
+    }
+    return ordering;
+}
 
 bool CNodeTypePlace::PlaceNodeOnMembers(const AcArray<PvSteelData*>& members, const CString& attName,
                                         PvSteelNode*& node) {
@@ -45,12 +70,7 @@ bool CNodeTypePlace::PlaceNodeOnMembers(const AcArray<PvSteelData*>& members, co
     m_resolved = false;
     if (members.length() != m_matcher.GetMemberNum())
         return false;
-    m_barMembers.clear();
-    CMemberOrdering ordering;
-    for (const PvSteelData* member : members) {
-        m_barMembers.push_back(std::make_unique<CBarMember>(member));
-        ordering.push_back(m_barMembers.back().get());
-    }
+    const CMemberOrdering ordering = MatchViewsOf(members);
     const AcArray<CVarItemDesc*> varItems = VarItemsOf(attName);
     // Nothing is made before every check has passed.
     if (!ResolveOnMembers(ordering, varItems))
@@ -99,37 +119,13 @@ bool CNodeTypePlace::BuildNode(const CString& attName, PvSteelNode*& node, const
 
 bool CNodeTypePlace::PlaceNodeOnMembers(const AcArray<AcDbObjectId>& memberIds, const CString& attName,
                                         PvSteelNode*& node) {
-    AcArray<PvSteelData*> members;
-    for (const AcDbObjectId& id : memberIds) {
-        PvSteelData* member = nullptr;
-        if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk)
-            continue;
-        // Closed objects stay resident and readable in this host.
-        member->close();
-        if (PvSteelNode::cast(member) == nullptr)
-            members.append(member);
-    }
-    if (members.isEmpty())
-        return false;
-    return PlaceNodeOnMembers(members, attName, node);
+    const AcArray<PvSteelData*> members = MembersOf(memberIds);
+    return !members.isEmpty() && PlaceNodeOnMembers(members, attName, node);
 }
 
 bool CNodeTypePlace::CalGeComponent(const AcArray<AcDbObjectId>& memberIds, const CString& attName) {
-    m_barMembers.clear();
-    CMemberOrdering ordering;
-    for (const AcDbObjectId& id : memberIds) {
-        PvSteelData* member = nullptr;
-        if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk)
-            continue;
-        member->close();
-        if (PvSteelNode::cast(member) != nullptr)
-            continue;
-        m_barMembers.push_back(std::make_unique<CBarMember>(member));
-        ordering.push_back(m_barMembers.back().get());
-    }
-    if (ordering.empty())
-        return false;
-    return CalGeComponent(ordering, VarItemsOf(attName));
+    const AcArray<PvSteelData*> members = MembersOf(memberIds);
+    return !members.isEmpty() && CalGeComponent(MatchViewsOf(members), VarItemsOf(attName));
 }
 
 CNodeLocalize* CNodeTypePlace::BoundRecord() const {

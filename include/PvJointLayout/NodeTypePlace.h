@@ -165,6 +165,8 @@ private:
                         const AcArray<CVarItemDesc*>& varItems, double dh, int count, std::vector<AcGePoint3d>& world);
     bool CheckPlacePlate();
     bool BuildNode(const CString& attName, PvSteelNode*& node, const AcArray<CVarItemDesc*>& varItems);
+    // The members as matching sees them, kept by the placer for the roles.
+    CMemberOrdering MatchViewsOf(const AcArray<PvSteelData*>& members);
     // The record of the node being built or last built: its node's record.
     CNodeLocalize* BoundRecord() const;
     AcArray<AcDbObjectId> RecordMemberIds() const;
