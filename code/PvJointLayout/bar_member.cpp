@@ -73,6 +73,6 @@ AcArray<int> CBarMember::GetNodeDirectFlags() const {
 }
 
 bool CBarMember::GetPlacementMatrix(AcGeMatrix3d& matrix) const {
-    const ObjectPos* placement = m_bar != nullptr ? m_bar->GetObjectPos() : nullptr;
-    return placement != nullptr && placement->GetMatrix(matrix);
+    const auto* placement = m_bar != nullptr ? dynamic_cast<const ObjProfilePos*>(m_bar->GetObjectPos()) : nullptr;
+    return placement != nullptr && placement->GetProfileMatrix(matrix);
 }

@@ -109,9 +109,10 @@ bool CNodeTypePlace::BoltsOnLinkBar(const CLinkBarPlace& bar, const CLinkBarLoca
         Report(m_geometry, "未得到型钢\n");
         return false;
     }
-    const ObjectPos* placement = entity->GetObjectPos();
+    // Section coordinates (z along the bar) into the world.
+    const auto* placement = dynamic_cast<const ObjProfilePos*>(entity->GetObjectPos());
     AcGeMatrix3d matrix;
-    if (dynamic_cast<const ObjProfilePos*>(placement) == nullptr || !placement->GetMatrix(matrix)) {
+    if (placement == nullptr || !placement->GetProfileMatrix(matrix)) {
         Report(m_geometry, "未得到型钢profilepos");
         return false;
     }

@@ -26,7 +26,8 @@ public:
     AcArray<int> GetNodeDirectFlags() const override;
 
     const PvProfiledBar* GetBar() const { return m_bar; }
-    // The transformation of the bar's section placement; false without one.
+    // Section coordinates (turned, mirrored and moved by the insertion) into the
+    // world; false without a section placement.
     bool GetPlacementMatrix(AcGeMatrix3d& matrix) const;
 
 private:

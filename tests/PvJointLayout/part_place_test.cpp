@@ -10,11 +10,13 @@
 #include "PvEntities/NodeParts.h"
 #include "PvJointLayout/BarMember.h"
 #include "PvJointLayout/NodeTypePlace.h"
+#include "PvJointSchema/BoltDesc.h"
 #include "PvJointSchema/BoltGroupDesc.h"
 #include "PvJointSchema/BoltPlaneDesc.h"
 #include "PvJointSchema/LinkBarDesc.h"
 #include "PvJointSchema/VarDesc.h"
 #include "PvJointSchema/VarItemDesc.h"
+#include "acge/vector2d.h"
 #include "node_definitions.h"
 
 using namespace jointtest;
@@ -27,6 +29,13 @@ class PartPlaceTest : public BarFixture {
 protected:
     void SetUp() override {
         BarFixture::SetUp();
+        UseLinkBarSides("12", "1");
+        column_ = NewBar({0, 0, 0}, {0, 0, 3000});
+        column_->SetKind(Object::kSteelColumn);
+        CommandLine();
+    }
+    // The definition with its link bar resting on these sides of its section.
+    void UseLinkBarSides(const char* first, const char* second) {
         definition_ = FootPlateNode("0,0,1", "24");
         auto bar = Described<CLinkBarDesc>({{"name", "L1"},
                                             {"len", "_LB_Len"},
@@ -34,22 +43,49 @@ protected:
                                             {"attach1", "PZ"},
                                             {"attach2", "PX"},
                                             {"attach3", "PY"},
-                                            {"firstindex", "12"},
-                                            {"secondindex", "1"}});
+                                            {"firstindex", first},
+                                            {"secondindex", second}});
         bar->Add(Described<CCutDesc>({{"planes", "PY"}}).release());
         definition_->Add(bar.release());
-        column_ = NewBar({0, 0, 0}, {0, 0, 3000});
-        column_->SetKind(Object::kSteelColumn);
-        CommandLine();
-    }
-    void TearDown() override {
-        for (CVarItemDesc* item : items_)
-            delete item;
-        BarFixture::TearDown();
     }
 
-    // The item LB with variables given as name and value.
+    // A section of a kind of its own in the catalogue.
+    void AddSection(secTypeAttdId kind, const char* typeName, const char* preName, const char* sizeName,
+                    std::initializer_list<std::pair<const char*, double>> parameters) {
+        PvSteelSecType* type = nullptr;
+        ASSERT_TRUE(PvSteelSecMgr::AddSecType(nodeId_, kind, type));
+        type->SetSecTypeName(typeName);
+        type->SetTypePreName(preName);
+        PvSteelSec* size = nullptr;
+        PvSteelSecType::NewSteelSec(size);
+        size->SetSizeName(sizeName);
+        for (const auto& [key, value] : parameters)
+            size->SetParamValue(key, value);
+        type->InsertSecSize(size);
+    }
+
+    // The bolts' coordinates along Y, sorted.
+    static std::vector<double> AlongY(const PvBoltGroup& group) {
+        std::vector<double> along;
+        for (int i = 0; i < group.GetBoltNum(); ++i)
+            along.push_back(group.GetBoltDef(i).start.y);
+        std::sort(along.begin(), along.end());
+        return along;
+    }
+
+    void TearDown() override {
+        ClearItems();
+        BarFixture::TearDown();
+    }
+    void ClearItems() {
+        for (CVarItemDesc* item : items_)
+            delete item;
+        items_.setLogicalLength(0);
+    }
+
+    // The item LB (the only one) with variables given as name and value.
     void Item(std::initializer_list<std::pair<const char*, const char*>> variables) {
+        ClearItems();
         auto* item = new CVarItemDesc;
         item->SetName("LB");
         for (const auto& [name, value] : variables) {
@@ -128,9 +164,6 @@ TEST_F(PartPlaceTest, ALinkBarThatCannotBeMadeIsLeftOut) {
         {{{"Len", "600"}, {"Sect", "_梁_Sect"}}, "获得截面名失败_梁_Sect\n"},
     };
     for (const auto& c : cases) {
-        for (CVarItemDesc* item : items_)
-            delete item;
-        items_.setLogicalLength(0);
         Item(c.variables);
         const auto record = Place();
         EXPECT_EQ(record->GetLinkBar(0)->GetRealLinkBar(), nullptr);
@@ -160,33 +193,63 @@ TEST_F(PartPlaceTest, BoltsOnAMemberFaceStartAtItsEdgeNearestTheNode) {
     EXPECT_EQ(CommandLine(), "");
 }
 
-// An angle link bar 600 long with legs under 125 takes one line of bolts, 2
-// hole diameters from each end.
-TEST_F(PartPlaceTest, BoltsOnAnAngleLinkBarFollowItsLeg) {
-    PvSteelSecType* angles = nullptr;
-    ASSERT_TRUE(PvSteelSecMgr::AddSecType(nodeId_, kSecEqualAngle, angles));
-    angles->SetSecTypeName("热轧等边角钢");
-    angles->SetTypePreName("L");
-    PvSteelSec* size = nullptr;
-    PvSteelSecType::NewSteelSec(size);
-    size->SetSizeName("L100*10");
-    for (const auto& [key, value] : {std::pair{"B", 100.0}, {"H", 100.0}, {"T", 10.0}})
-        size->SetParamValue(key, value);
-    angles->InsertSecSize(size);
-    BoltGroup("L1", "1", 3, "PX");
-    Item({{"Len", "600"}, {"Sect", "L100*10"}, {"SectType", "热轧等边角钢"}});
-    const auto record = Place();
-    ASSERT_NE(record->GetLinkBar(0)->GetRealLinkBar(), nullptr) << CommandLine();
-    const PvBoltGroup* group = record->GetBoltGroup(0)->GetRealBoltGroup();
-    ASSERT_NE(group, nullptr) << CommandLine();
-    ASSERT_EQ(group->GetBoltNum(), 3);
-    std::vector<double> along;
-    for (int i = 0; i < 3; ++i)
-        along.push_back(group->GetBoltDef(i).start.y);
-    std::sort(along.begin(), along.end());
-    EXPECT_NEAR(along[0], -256, 1e-6);
-    EXPECT_NEAR(along[1], 0, 1e-6);
-    EXPECT_NEAR(along[2], 256, 1e-6);
+// Bolts on link bars 600 long, hole diameter 22: an angle with legs under 125
+// takes one line 2 hole diameters from each end; a T takes one row on its
+// flange's top face (eight would fit, four spread over 600 - 88), inside the
+// flange half its thickness under that face.
+TEST_F(PartPlaceTest, BoltsOnALinkBarFollowItsSection) {
+    const struct {
+        secTypeAttdId kind;
+        const char *type, *prefix, *size;
+        std::initializer_list<std::pair<const char*, double>> parameters;
+        const char *restFirst, *restSecond, *face;
+        std::vector<double> along;
+        double depth;  // under the face of side 4; negative: not looked at
+    } cases[] = {
+        {kSecEqualAngle, "热轧等边角钢", "L", "L100*10", {{"B", 100.0}, {"H", 100.0}, {"T", 10.0}}, "12", "1", "1",
+         {-256, 0, 256}, -1},
+        {kSecRolledTWide, "热轧T型钢（宽翼缘）", "TW", "TW200*200",
+         {{"B", 200.0}, {"H", 200.0}, {"Tw", 8.0}, {"Tf", 12.0}}, "8", "1", "4", {-256, -256.0 / 3, 256.0 / 3, 256}, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        AddSection(c.kind, c.type, c.prefix, c.size, c.parameters);
+        UseLinkBarSides(c.restFirst, c.restSecond);
+        BoltGroup("L1", c.face, static_cast<int>(c.along.size()), "PX");
+        Item({{"Len", "600"}, {"Sect", c.size}, {"SectType", c.type}});
+        const auto record = Place();
+        const PvProfiledBar* bar = record->GetLinkBar(0)->GetRealLinkBar();
+        ASSERT_NE(bar, nullptr) << CommandLine();
+        const PvBoltGroup* group = record->GetBoltGroup(0)->GetRealBoltGroup();
+        ASSERT_NE(group, nullptr) << CommandLine();
+        ASSERT_EQ(group->GetBoltNum(), static_cast<int>(c.along.size()));
+        const std::vector<double> along = AlongY(*group);
+        for (size_t i = 0; i < along.size(); ++i)
+            EXPECT_NEAR(along[i], c.along[i], 1e-6) << i;
+        AcGePlane flange;
+        for (int i = 0; c.depth >= 0 && i < group->GetBoltNum(); ++i) {
+            ASSERT_TRUE(bar->GetPlaneOfSecSide(4, 0, flange));
+            EXPECT_NEAR(flange.distanceTo(group->GetBoltDef(i).start), c.depth, 1e-6) << i;
+        }
+    }
+}
+
+// The washer plate of an anchor bolt turns with the column's section (90 degrees
+// for a section not turned).
+TEST_F(PartPlaceTest, AWasherPlateFollowsTheColumnSection) {
+    definition_->Add(Described<CBoltDesc>({{"name", "M"}, {"len", "500"}, {"diam", "24"}, {"point", "O"}, {"plane", "PZ"}})
+                         .release());
+    for (const double turn : {0.0, 30.0}) {
+        column_->SetInsPtInfo(8, 0, 0, turn);
+        const auto record = Place();
+        const PvBolt* bolt = record->GetBolt(0)->GetRealBolt();
+        ASSERT_NE(bolt, nullptr);
+        // Along the section's Y axis: against the outer face of its bottom flange.
+        AcGePlane bottom;
+        ASSERT_TRUE(column_->GetPlaneOfSecSide(12, 0, bottom));
+        const AcGeVector3d up = -bottom.normal();
+        EXPECT_NEAR(bolt->GetFields().washerAngle, AcGeVector2d(up.x, up.y).angle(), 1e-9) << turn;
+    }
 }
 
 }  // namespace
