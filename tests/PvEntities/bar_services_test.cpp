@@ -107,6 +107,29 @@ TEST_F(BarServicesTest, ListingNamesHandleNodesAndEnds) {
     EXPECT_NE(text.find("\n从(0.0, 0.0, 0.0) 到 (3000.0, 0.0, 0.0)\n"), std::string::npos) << text;
 }
 
+// The web of a tapered H section (H1 400, T 10) measured at the bar's start: its clear
+// height, its length along the bar, and its face skin plus its own area times Tw.
+TEST_F(BarServicesTest, TheWebTrapezoidOfATaperedSection) {
+    PvSteelSecType* type = nullptr;
+    ASSERT_TRUE(PvSteelSecMgr::AddSecType(nodeId_, kSecTaperedHSymmetric, type));
+    type->SetSecTypeName("变截面等腰");
+    PvSteelSec* size = nullptr;
+    PvSteelSecType::NewSteelSec(size);
+    size->SetSizeName("(400~600)*200*8*10");
+    for (const auto& [key, value] : {std::pair{"H1", 400.0}, {"H2", 600.0}, {"B", 200.0}, {"Tw", 8.0}, {"T", 10.0}})
+        size->SetParamValue(key, value);
+    type->InsertSecSize(size);
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(5000, 0, 0));
+    bar->SetSectionID(size->SectionID());
+
+    double farWidth = 0, nearWidth = 0, length = 0, area = 0;
+    ASSERT_TRUE(bar->CalFubanLadder(farWidth, nearWidth, length, area, bar->GetSolidMode()));
+    EXPECT_NEAR(nearWidth, 380, 1e-6);
+    EXPECT_NEAR(length, 5000, 1e-6);
+    const double web = 380.0 * 5000;
+    EXPECT_NEAR(area, 2 * web + web * 8, 1e-3 * web);  // the skin is 0.02 thick
+}
+
 // A link bar laid in the corner where the floor (z = 0, facing up) meets a wall
 // (y = 0, facing +y), centred on the plane x = 1000.
 TEST_F(BarServicesTest, ALinkBarRestsInTheCornerOfTwoPlanesCentredOnTheThird) {
