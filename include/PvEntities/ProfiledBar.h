@@ -4,6 +4,7 @@
 
 #include "PvEntities/SteelData.h"
 #include "PvProfiles/SectionId.h"
+#include "SteelSystem.h"
 #include "mfc/arrays.h"
 
 class AcDbLine;
@@ -114,6 +115,10 @@ public:
     Adesk::Int32 GetLinkBarMaterial() const { return fields_.linkMaterial; }
     CString GetLinkBarMaterialName() const { return fields_.linkMaterialName; }
     void SetLinkBarMaterial(Adesk::Int32 material, const CString& name);
+    // The link-bar material and its name one at a time.
+    void SetLinkBarMaterial(SteelSystem::Material material) { SetLinkBarMaterial(material, GetLinkBarMatName()); }
+    CString GetLinkBarMatName() const { return GetLinkBarMaterialName(); }
+    void SetLinkBarMatName(const CString& name) { SetLinkBarMaterial(GetLinkBarMaterial(), name); }
     bool IsLinkBar() const { return fields_.linkBar != 0; }
     void SetLinkBar(bool linkBar);
 

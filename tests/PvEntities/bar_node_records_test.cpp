@@ -74,6 +74,20 @@ TEST_F(BarNodeRecordsTest, ALinkBarFindsItsNodeOrTheRecordBeingBuilt) {
     EXPECT_EQ(link_->GetLinkBarLocalize(), nullptr);
 }
 
+TEST_F(BarNodeRecordsTest, LinkBarMaterialTravelsWithTheBar) {
+    link_->SetLinkBarMaterial(SteelSystem::Q345);
+    link_->SetLinkBarMatName("Q345B");
+    AcDbMemoryFiler filer;
+    ASSERT_EQ(link_->dwgOutFields(&filer), Acad::eOk);
+    PvProfiledBar read;
+    filer.rewind();
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    EXPECT_EQ(read.GetLinkBarMaterial(), SteelSystem::Q345);
+    EXPECT_EQ(read.GetLinkBarMatName(), "Q345B");
+    EXPECT_TRUE(read.IsLinkBar());
+    EXPECT_EQ(read.GetNodeHandle(), link_->GetNodeHandle());
+}
+
 TEST_F(BarNodeRecordsTest, SectionIdOnlyWhenThereIsOne) {
     PvSectionID id;
     EXPECT_EQ(link_->GetSectionID(id), 1);
