@@ -163,7 +163,9 @@ Adesk::Boolean PvProfiledBar::worldDraw(AcGiWorldDraw* draw) {
     ACHAR* layerText = layer();
     const CString layerName(layerText != nullptr ? layerText : "");
     acutDelString(layerText);
-    // A link bar keeps the colour its node gave the drawing.
+    // A link bar keeps the colour its node gave the drawing, also for the node's next
+    // parts once this bar's lines are drawn in theirs.
+    const AcCmEntityColor given = draw->subEntityTraits().trueColor();
     if (!IsLinkBar()) SetModeColor(colorIndex(), draw, IsLocked(), IsTransparent(), layerName, false);
     if (!IsFrame()) PvSteelData::worldDraw(draw);
     DrawTexts(draw);
@@ -179,6 +181,7 @@ Adesk::Boolean PvProfiledBar::worldDraw(AcGiWorldDraw* draw) {
             mid->worldDraw(draw);
         }
     }
+    if (IsLinkBar()) draw->subEntityTraits().setTrueColor(given);
     return true;
 }
 

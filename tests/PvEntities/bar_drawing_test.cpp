@@ -105,9 +105,18 @@ TEST_F(BarDrawingTest, MaterialUpToItsDollarAndLinkBarsWithoutTexts) {
         EXPECT_EQ(texts[0].text, shown);
         EXPECT_NEAR(texts[0].at.x, 3000 - std::string(shown).size() * kByteWidth / 2, 1e-6);
     }
+    // A link bar draws in its node's colour and gives it back after its centre line.
     bar->SetLinkBar(true);
-    EXPECT_TRUE(TextsOf(Drawn(*bar)).empty());
     AcGiRecordingWorldDraw draw;
+    const AcCmEntityColor nodeColor(255, 0, 0);
+    draw.subEntityTraits().setTrueColor(nodeColor);
+    bar->worldDraw(&draw);
+    EXPECT_TRUE(TextsOf(draw.primitives()).empty());
+    ASSERT_FALSE(draw.primitives().empty());
+    EXPECT_NE(draw.primitives().front().find("rgb=255,0,0"), std::string::npos) << draw.primitives().front();
+    EXPECT_NE(draw.primitives().back().find("rgb=0,0,255"), std::string::npos) << draw.primitives().back();
+    EXPECT_EQ(draw.subEntityTraits().trueColor().red(), 255);
+    EXPECT_EQ(draw.subEntityTraits().trueColor().blue(), 0);
     EXPECT_TRUE(bar->DrawTexts(&draw));
 }
 
