@@ -73,3 +73,22 @@ TEST_F(BarAttributesTest, UndoBringsTheSectionInLineWithTheAttributes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BarProjectTest, CoatingThicknessFromTheAttributes) {
+    auto bar = NewMember(kBeam, AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    double thick = 1;
+    EXPECT_FALSE(bar->GetTucengThick(thick));
+    EXPECT_EQ(thick, 0);
+
+    CStringArray list;
+    ASSERT_TRUE(CInterItem::GetAttList(kBeam, list));
+    // Kind, caption, value, key: another attribute of the item.
+    for (const char* text : {"2", "涂层厚度", "0.25", "TucengThick"}) list.Add(text);
+    ASSERT_TRUE(CInterItem::SetAttList(kBeam, list));
+    EXPECT_TRUE(bar->GetTucengThick(thick));
+    EXPECT_DOUBLE_EQ(thick, 0.25);
+}
+
+}  // namespace
