@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "PvAttribStore/InterItem.h"
 #include "PvEntities/BarBody.h"
+#include "PvProfiles/SteelSec.h"
+#include "acdbgeom/curve.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "acrx/acut.h"
+#include "mfc/app.h"
 #include "filing.h"
 #include "reactor_ids.h"
 
@@ -12,6 +16,53 @@ ACRX_DXF_DEFINE_MEMBERS(PvProfiledBar, PvSteelData, 25, 76, 0, PVPROFILEDBAR, Pv
 
 namespace {
 constexpr Adesk::UInt16 kBarVersion = 1;
+
+// The section type and size names the attributes of the name give ("" when missing).
+void NamedSection(const CString& attName, CString& typeName, CString& sizeName) {
+    CInterItem::GetAttVal(attName, "AM_SectType", typeName);
+    CInterItem::GetAttVal(attName, "AM_SectSize", sizeName);
+}
+
+// True when the section is the one the attributes of the name give.
+bool SectionMatchesNames(const PvSteelSec& sec, const CString& attName) {
+    CString typeName, sizeName, ownType, ownSize;
+    NamedSection(attName, typeName, sizeName);
+    sec.GetBelongTypeName(ownType);
+    sec.GetSizeName(ownSize);
+    return ownType == typeName && ownSize == sizeName;
+}
+}  // namespace
+
+int PvProfiledBar::SetAttName(const char* name) {
+    PvSteelData::SetAttName(name);
+    CString typeName, sizeName;
+    NamedSection(GetAttName(), typeName, sizeName);
+    if (SetSectionIDByName(typeName, sizeName) == 0) {
+        AfxMessageBox("截面规格号不存在");
+        return 0;
+    }
+    return 1;
+}
+
+bool PvProfiledBar::Update() {
+    assertWriteEnabled();
+    CString typeName, sizeName;
+    NamedSection(GetAttName(), typeName, sizeName);
+    SetSectionIDByName(typeName, sizeName);
+    MarkSolidChanged();
+    return PvSteelData::Update();
+}
+
+void PvProfiledBar::list() const {
+    PvSteelData::list();
+    const AcDbHandle handle = objectId().handle();
+    acutPrintf("\n句柄：%d%d", static_cast<int>(handle.high()), static_cast<int>(handle.low()));
+    acutPrintf("\n关联节点：%d个", GetNodeIdArray().length());
+    std::unique_ptr<AcDbCurve> mid(GetSecMidCurve());
+    AcGePoint3d start, end;
+    if (mid && mid->getStartPoint(start) == Acad::eOk && mid->getEndPoint(end) == Acad::eOk) {
+        acutPrintf("\n从(%.1f, %.1f, %.1f) 到 (%.1f, %.1f, %.1f)\n", start.x, start.y, start.z, end.x, end.y, end.z);
+    }
 }
 
 void PvProfiledBar::SetSectionID(const PvSectionID& id) {
@@ -26,6 +77,12 @@ int PvProfiledBar::SetSectionIDByName(const CString& typeName, const CString& si
     const PvSteelSec* sec = nullptr;
     if (!PvSteelSecMgr::GetSectionIDFromName(typeName, sizeName, sec) || sec == nullptr) return 0;
     SetSectionID(sec->SectionID());
+    return 1;
+}
+
+int PvProfiledBar::GetSectionID(PvSectionID& out) const {
+    if (!fields_.section.IsValidId()) return 0;
+    out = fields_.section;
     return 1;
 }
 
@@ -142,6 +199,11 @@ Acad::ErrorStatus PvProfiledBar::dwgInFields(AcDbDwgFiler* filer) {
     fields_ = std::move(read);
     if (kind == PvSteelSecMgr::kNoSection && fields_.section.IsValidId()) {
         acutPrintf("\n%s: 截面规格号不存在\n", GetAttName().GetString());
+    }
+    // Undoing an attribute change brings the section back in line with the attributes.
+    if (filer->filerType() == AcDb::kUndoFiler && !IsLinkBar()) {
+        const PvSteelSec* sec = GetSteelSec();
+        if (sec == nullptr || !SectionMatchesNames(*sec, GetAttName())) Update();
     }
     return Acad::eOk;
 }

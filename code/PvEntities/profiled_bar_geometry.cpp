@@ -31,6 +31,19 @@ int PvProfiledBar::GetInsPtInfo(short& index, double& x, double& y, double& angl
     return 1;
 }
 
+Adesk::UInt16 PvProfiledBar::GetPosState() const {
+    const ObjProfilePos* pos = ProfilePosOf(this);
+    return pos != nullptr ? pos->GetPosState() : 0;
+}
+
+bool PvProfiledBar::AdjustEntityPos(ProfilePosState& state) {
+    assertWriteEnabled();
+    auto* pos = dynamic_cast<ObjProfilePos*>(MutableObjectPos());
+    if (pos == nullptr) return true;
+    MarkSolidChanged();
+    return pos->SetProfilePosStatus(state);
+}
+
 AcDbCurve* PvProfiledBar::GetSecMidCurve() const {
     const PvBarBody* body = BarBody();
     return body != nullptr ? body->GetSecMidCurve() : nullptr;
@@ -95,31 +108,4 @@ Acad::ErrorStatus PvProfiledBar::transformBy(const AcGeMatrix3d& xform) {
     if (ObjectPos* pos = MutableObjectPos()) pos->transformBy(xform);
     MarkSolidChanged();
     return PvSteelData::transformBy(xform);
-}
-
-Acad::ErrorStatus PvProfiledBar::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
-    assertWriteEnabled();
-    if (auto* pos = dynamic_cast<ObjProfilePos*>(MutableObjectPos())) pos->moveGripPointsAt(indices, offset);
-    MarkSolidChanged();
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus PvProfiledBar::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr gsSelectionMark,
-                                                const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                                const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
-                                                AcDbIntArray& geomIds) const {
-    const int before = snapPoints.length();
-    auto addCurve = [&](AcDbCurve* curve) {
-        std::unique_ptr<AcDbCurve> owned(curve);
-        if (owned) owned->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
-    };
-    if (IsShowBaseCurve()) addCurve(GetBaseCurve());
-    if (IsShowSecMidCurve()) addCurve(GetSecMidCurve());
-    Acad::ErrorStatus es = Acad::eInvalidInput;
-    if (GetBody() != nullptr && IsOsnapBar()) {
-        es = PvSteelData::getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
-                                         geomIds);
-    }
-    // Points given are a success, whatever part gave them.
-    return snapPoints.length() > before ? Acad::eOk : es;
 }

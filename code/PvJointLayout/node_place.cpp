@@ -173,7 +173,7 @@ bool CNodeTypePlace::MemberRememberTempMem(bool clear) {
     UsageTally scope("4.6\t布置节点\tCNodeTypePlace::MemberRememberTempMem");
     const CNodeLocalize* record = BoundRecord();
     for (int i = 0; record != nullptr && i < record->GetMemberNum(); ++i) {
-        const CMemberLocalize* member = record->GetMember(i);
+        CMemberLocalize* member = record->GetMember(i);
         PvProfiledBar* bar = nullptr;
         if (acdbOpenObject(bar, member->GetRealMemberId(), AcDb::kForRead) != Acad::eOk)
             continue;

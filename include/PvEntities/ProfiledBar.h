@@ -4,14 +4,18 @@
 
 #include "PvEntities/SteelData.h"
 #include "PvProfiles/SectionId.h"
+#include "SteelSystem.h"
+#include "mfc/arrays.h"
 
 class AcDbLine;
 class AcDbRegion;
+class AcDbText;
 class AcGeTol;
 class CLinkBarLocalize;
-class CNodeLocalize;
-class PvBarBody;
 class CMemberLocalize;
+class CNodeLocalize;
+enum ProfilePosState : Adesk::UInt16;
+class PvBarBody;
 class PvSteelSec;
 
 class PVENTITIES_EXPORT PvProfiledBar : public PvSteelData {
@@ -21,12 +25,76 @@ public:
     PvProfiledBar() = default;
 
     const PvSectionID& GetSectionID() const { return fields_.section; }
+    // 0 when the bar has no section; otherwise out := its section, 1.
+    int GetSectionID(PvSectionID& out) const;
     // Sets the section; the body follows its kind (uniform or tapered) and rebuilds.
     void SetSectionID(const PvSectionID& id);
     // The section of that type and size name; 0 (nothing changed) when there is none.
     int SetSectionIDByName(const CString& typeName, const CString& sizeName);
     // The catalogue's section of the bar; null when the catalogue has none.
     const PvSteelSec* GetSteelSec() const;
+
+    // Sets the name, then the section the name's attributes give (with its body).
+    // 0, after a message, when the catalogue has no such section; the name stays.
+    int SetAttName(const char* name) override;
+    // Takes the section the attributes name again and rebuilds.
+    bool Update() override;
+    // The section's type: -1 (with a message) without section or type.
+    int GetSecType() const;
+    // The coating thickness of the attributes ("TucengThick"); 0 and false without.
+    bool GetTucengThick(double& thick) const;
+    // The section's parameters as name, value, ... with names "_<n>m_<name>"; a new
+    // array the caller deletes. False without section.
+    bool GetVariableArray(CStringArray*& out, int n) const;
+    // The union of the thin solids of every side of the section outline; the caller's.
+    AcDb3dSolid* GetFaceSolidUnite(int mode, int* status) const;
+    // The web trapezoid of a tapered H section: its far and near widths along the
+    // section plane's normal, its length along the bar and the web face's area.
+    bool CalFubanLadder(double& farWidth, double& nearWidth, double& length, double& area, int mode) const;
+    // Unit directions of the positioning and centre lines: (0,0,1) and false without
+    // line; unchanged (true) for a curve other than a line.
+    bool GetBaseCurveVec(AcGeVector3d& v) const;
+    bool GetSecMidCurveVec(AcGeVector3d& v) const;
+    // Places a link bar of the length where p1 and p2 meet, centred on p3, with the
+    // section edge of sides A and B on that line and side A facing p1.
+    bool SetAttachToThreePlane(int sideA, int sideB, const AcGePlane& p1, const AcGePlane& p2, const AcGePlane& p3,
+                               double length, const AcGeTol& tol);
+
+    // Texts: how many of the name, size, material and type options are on, and text
+    // number index of count laid out around the origin of the text frame (x along
+    // the bar); a new text the caller deletes.
+    static int GetTextNum();
+    AcDbText* GetText(int index, int count, const CString& text) const;
+    // Draws the shown texts above and below the middle of the centre line, reading
+    // left to right in the current view. False without centre line.
+    bool DrawTexts(AcGiWorldDraw* draw) const;
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // The grid position of the bar, then "_<low>~<high>" of its solid.
+    bool GetAxisPos(CString& text) const override;
+
+    // The placement's state bits (0 without placement), and toggling them.
+    Adesk::UInt16 GetPosState() const;
+    bool AdjustEntityPos(ProfilePosState& state);
+
+    // Node records. By index into the node list or by node id: the node's record and
+    // this bar's member record in it, null when the node does not open or has none.
+    int GetLocalizeNum() const;
+    CNodeLocalize* GetNodeLocalize(int index) const;
+    CNodeLocalize* GetNodeLocalize(const AcDbObjectId& nodeId) const;
+    CMemberLocalize* GetMemberLocalize(int index) const;
+    CMemberLocalize* GetMemberLocalize(const AcDbObjectId& nodeId) const;
+    // A link bar's node record: that of the node its handle names, or the record of
+    // the node being built while that node cannot be opened.
+    CNodeLocalize* GetNodeLocalize() const;
+    CLinkBarLocalize* GetLinkBarLocalize() const;
+    // Stores the node's handle; an invalid id stores the null handle (false).
+    bool SetNodeId(const AcDbObjectId& nodeId);
+    void SetIsLinkBar(bool linkBar) { SetLinkBar(linkBar); }
+    // Records of a node not yet in the drawing, not owned.
+    void SetTempNodeLocalize(CNodeLocalize* record) { tempNode_ = record; }
+    CNodeLocalize* GetTempNodeLocalize() const { return tempNode_; }
+    void SetTempMemLocalize(CMemberLocalize* record) { tempMember_ = record; }
+    CMemberLocalize* GetTempMemLocalize() const { return tempMember_; }
 
     // Section position on the path (index 0 to 8, offsets, angle in degrees).
     int SetInsPtInfo(short index, const double& x, const double& y, const double& angle);
@@ -47,19 +115,12 @@ public:
     Adesk::Int32 GetLinkBarMaterial() const { return fields_.linkMaterial; }
     CString GetLinkBarMaterialName() const { return fields_.linkMaterialName; }
     void SetLinkBarMaterial(Adesk::Int32 material, const CString& name);
+    // The link-bar material and its name one at a time.
+    void SetLinkBarMaterial(SteelSystem::Material material) { SetLinkBarMaterial(material, GetLinkBarMatName()); }
+    CString GetLinkBarMatName() const { return GetLinkBarMaterialName(); }
+    void SetLinkBarMatName(const CString& name) { SetLinkBarMaterial(GetLinkBarMaterial(), name); }
     bool IsLinkBar() const { return fields_.linkBar != 0; }
     void SetLinkBar(bool linkBar);
-    // A link bar of `length` whose section edge between sides A and B lies on the
-    // line where p1 and p2 meet, side A against p1, centred where that line
-    // crosses p3. False when the planes do not meet or the sides are missing.
-    bool SetAttachToThreePlane(int sideA, int sideB, const AcGePlane& p1, const AcGePlane& p2, const AcGePlane& p3,
-                               double length, const AcGeTol& tol);
-    // A link bar's node record while its node is being built and cannot be opened; not owned.
-    void SetTempNodeLocalize(CNodeLocalize* record) { tempNode_ = record; }
-    CNodeLocalize* GetTempNodeLocalize() const { return tempNode_; }
-    // A link bar's node record (borrowed), and its own record in it; null without.
-    CNodeLocalize* GetNodeLocalize() const;
-    CLinkBarLocalize* GetLinkBarLocalize() const;
 
     // True when the last opening for write changed what the nodes on this bar stand
     // on: its solid (geometry, placement, section) or its section insertion.
@@ -69,6 +130,8 @@ public:
     bool AddMemberLocalize(const AcDbObjectId& nodeId);
     // Unlinks a node and marks the cuts changed without re-placing nodes.
     bool RemoveMemberLocalize(const AcDbObjectId& nodeId);
+    // Unlinks the node at that index of the node list (none for an invalid index).
+    void RemoveMemberLocalize(int index);
     // The cuts changed: rebuild; false also keeps the nodes where they are.
     void SetCutChangeFlag(bool moveNodes);
     // Erasing a bar erases the nodes it belongs to.
@@ -77,14 +140,14 @@ public:
     void copied(const AcDbObject* source, const AcDbObject* copy) override;
     // The ids of the bar's nodes: its persistent reactors, in their order.
     AcDbObjectIdArray GetNodeIdArray() const;
-    // The bar's record in a node being built, which cannot be opened meanwhile;
-    // set and cleared by the node placer while the bar is open for read, never
-    // filed.
-    void SetTempMemLocalize(const CMemberLocalize* record) const { tempMember_ = record; }
-    const CMemberLocalize* GetTempMemLocalize() const { return tempMember_; }
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    // The ends of the centre line.
+    Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                    AcDbIntArray& geomIds) const override;
+    using PvSteelData::getGripPoints;
+    void list() const override;
     // The base line's and centre line's points when they are shown, then the body's.
     // Success whenever points were given.
     Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr gsSelectionMark,
@@ -116,11 +179,11 @@ protected:
     // Gives the bar the body class its section kind asks for, keeping a fitting one.
     void FitBodyToSection();
     const PvBarBody* BarBody() const;
-    // A new line placement from start to end, inserted at the section's point 8.
-    void PlaceAlongLine(const AcGePoint3d& start, const AcGePoint3d& end);
+    // The ends of the centre line, nothing without one.
+    void GetBasePoints(AcGePoint3dArray& points) const override;
 
 private:
     Fields fields_;
-    mutable const CMemberLocalize* tempMember_ = nullptr;
     CNodeLocalize* tempNode_ = nullptr;
+    CMemberLocalize* tempMember_ = nullptr;
 };

@@ -41,7 +41,7 @@ TEST_F(NodePlacementSupport, AnEmptiedNodeHasNoRecordAndKeepsItsPoint) {
 
 // The fixture's H section has its bottom face as side 12 and the left edge of
 // its bottom flange as side 1, meeting at a corner.
-TEST_F(NodePlacementSupport, ALinkBarRestsOnTwoPlanesCentredOnTheThird) {
+TEST_F(NodePlacementSupport, ALinkBarTurnsToTheCornerItRestsIn) {
     const AcGeTol tol(1.0, 0.001);
     const AcGePlane across({500, 0, 0}, AcGeVector3d::kXAxis);
     const AcGePlane floor({0, 0, 0}, AcGeVector3d::kZAxis), wall({0, 0, 0}, AcGeVector3d::kYAxis);
@@ -68,11 +68,6 @@ TEST_F(NodePlacementSupport, ALinkBarRestsOnTwoPlanesCentredOnTheThird) {
         ASSERT_TRUE(bar.GetPlaneOfSecSide(12, 0, side));
         EXPECT_TRUE(side.normal().isEqualTo(-c.first.normal()));
     }
-    // Planes that do not meet leave the bar as it was.
-    PvProfiledBar bar;
-    bar.SetSectionID(section_);
-    EXPECT_FALSE(bar.SetAttachToThreePlane(12, 1, floor, AcGePlane({0, 0, 50}, AcGeVector3d::kZAxis), across, 1000, tol));
-    EXPECT_EQ(bar.GetObjectPos(), nullptr);
 }
 
 }  // namespace

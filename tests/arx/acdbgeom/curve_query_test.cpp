@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "acdbgeom/arc.h"
 #include "acdbgeom/circle.h"
@@ -151,4 +152,24 @@ TEST(CurveQueries, GeometricCopiesOfSinglePieceCurves) {
     EXPECT_EQ(line->type(), AcGe::kLineSeg3d);
     const AcDb3dPolyline bent(AcDb::k3dSimplePoly, AcGePoint3dArray{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
     EXPECT_EQ(bent.getAcGeCurve(curve), Acad::eNotApplicable);
+}
+
+TEST(CurveQueries, LineSnapPointsAreItsEndsAndMiddle) {
+    const AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 20, 30));
+    const struct {
+        AcDb::OsnapMode mode;
+        std::vector<AcGePoint3d> points;
+    } cases[] = {
+        {AcDb::kOsModeEnd, {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 20, 30)}},
+        {AcDb::kOsModeMid, {AcGePoint3d(5, 10, 15)}},
+        {AcDb::kOsModeCen, {}},
+    };
+    for (const auto& c : cases) {
+        AcGePoint3dArray points;
+        AcDbIntArray ids;
+        EXPECT_EQ(line.getOsnapPoints(c.mode, 0, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(), points, ids),
+                  Acad::eOk);
+        ASSERT_EQ(points.length(), static_cast<int>(c.points.size()));
+        for (int i = 0; i < points.length(); ++i) EXPECT_TRUE(points[i].isEqualTo(c.points[i]));
+    }
 }

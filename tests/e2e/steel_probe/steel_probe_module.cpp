@@ -64,7 +64,8 @@ void steelColumn() {
         return;
     }
     auto* column = new PvProfiledBar();
-    column->SetAttName("钢结构\\柱\\钢柱\\GZ1");
+    // The probe's names stand in no attribute store: the base keeps the name alone.
+    column->PvSteelData::SetAttName("钢结构\\柱\\钢柱\\GZ1");
     column->SetKind(Object::kSteelColumn);
     column->setPntNamePos(AcGePoint3d(p[0], p[1], top));
     auto* pos = new ObjDJBZPos();
@@ -82,7 +83,7 @@ void steelBeam() {
     ads_point a, b;
     if (acedGetPoint(nullptr, "\nBeam start: ", a) != RTNORM || acedGetPoint(a, "\nBeam end: ", b) != RTNORM) return;
     auto* beam = new PvProfiledBar();
-    beam->SetAttName("钢结构\\梁\\主梁\\L1");
+    beam->PvSteelData::SetAttName("钢结构\\梁\\主梁\\L1");
     beam->SetKind(Object::kSteelMainBeam);
     auto* pos = new ObjXBLIPos();
     const AcDbLine path(AcGePoint3d(a[0], a[1], a[2]), AcGePoint3d(b[0], b[1], b[2]));
@@ -138,13 +139,44 @@ void steelBar() {
         acutPrintf("no section %s %s\n", typeName, sizeName);
         return;
     }
-    bar->SetAttName("钢结构\\梁\\钢梁\\GL1");
+    bar->PvSteelData::SetAttName("钢结构\\梁\\钢梁\\GL1");
     bar->SetKind(Object::kSteelMainBeam);
     auto* pos = new ObjXBLIPos();
     const AcDbLine path(AcGePoint3d(a[0], a[1], a[2]), AcGePoint3d(b[0], b[1], b[2]));
     pos->SetCurve(&path);
     bar->SetObjectPos(pos);
     report("bar", bar);
+}
+
+// A member of an attribute name of the project between two points: its section is the
+// one its attributes name.
+void steelMember() {
+    char name[256] = {};
+    ads_point a, b;
+    if (acedGetString(1, "\nAttribute name: ", name, sizeof name) != RTNORM ||
+        acedGetPoint(nullptr, "\nMember start: ", a) != RTNORM || acedGetPoint(a, "\nMember end: ", b) != RTNORM) {
+        return;
+    }
+    auto* bar = new PvProfiledBar();
+    const int named = bar->SetAttName(name);
+    auto* pos = new ObjXBLIPos();
+    const AcDbLine path(AcGePoint3d(a[0], a[1], a[2]), AcGePoint3d(b[0], b[1], b[2]));
+    pos->SetCurve(&path);
+    bar->SetObjectPos(pos);
+    report(named != 0 ? "member" : "member without section", bar);
+}
+
+AcDbObjectId pick(const char* prompt);
+
+// A bar's own listing and its grid position.
+void barInfo() {
+    const AcDbObjectId id = pick("\nBar: ");
+    PvProfiledBar* bar = nullptr;
+    if (id.isNull() || acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk) return;
+    bar->list();
+    CString position;
+    if (bar->GetAxisPos(position)) acutPrintf("\nposition %s\n", position.GetString());
+    bar->close();
 }
 
 AcDbObjectId pick(const char* prompt) {
@@ -331,6 +363,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "STEELSECTIONS", "STEELSECTIONS", ACRX_CMD_MODAL, steelSections);
             acedRegCmds->addCommand(kGroup, "STEELBAR", "STEELBAR", ACRX_CMD_MODAL, steelBar);
             acedRegCmds->addCommand(kGroup, "STEELLIST", "STEELLIST", ACRX_CMD_MODAL, steelList);
+            acedRegCmds->addCommand(kGroup, "STEELMEMBER", "STEELMEMBER", ACRX_CMD_MODAL, steelMember);
+            acedRegCmds->addCommand(kGroup, "BARINFO", "BARINFO", ACRX_CMD_MODAL, barInfo);
             acedRegCmds->addCommand(kGroup, "AXISNAME", "AXISNAME", ACRX_CMD_MODAL, axisName);
             acedRegCmds->addCommand(kGroup, "AXISCOLUMN", "AXISCOLUMN", ACRX_CMD_MODAL, axisColumn);
             acedRegCmds->addCommand(kGroup, "AXISOBJECT", "AXISOBJECT", ACRX_CMD_MODAL, axisObject);

@@ -78,7 +78,8 @@ void placeMember() {
     }
     const AcGePoint3d start(a[0], a[1], a[2]), end(b[0], b[1], b[2]);
     auto* bar = new BoxedBar(start, end);
-    bar->SetAttName(name);
+    // The box body is not a section's: the name is kept without looking for a section.
+    bar->PvSteelData::SetAttName(name);
     bar->SetKind(static_cast<Object::Kind>(kind));
     auto* pos = new ObjXBLIPos();
     const AcDbLine path(start, end);

@@ -129,6 +129,19 @@ Acad::ErrorStatus AcDbLine::getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntA
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbLine::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr, const AcGePoint3d&,
+                                          const AcGePoint3d&, const AcGeMatrix3d&,
+                                          AcArray<AcGePoint3d>& snapPoints, AcDbIntArray&) const {
+    assertReadEnabled();
+    if (osnapMode == AcDb::kOsModeEnd) {
+        snapPoints.append(start_);
+        snapPoints.append(end_);
+    } else if (osnapMode == AcDb::kOsModeMid) {
+        snapPoints.append(start_ + (end_ - start_) * 0.5);
+    }
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbLine::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
     assertWriteEnabled();
     for (int index : indices) {

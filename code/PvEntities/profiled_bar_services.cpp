@@ -1,0 +1,175 @@
+// What the node placer and the quantity run ask a bar about its section: type,
+// coating, parameters as variables, directions, side faces united and the web
+// trapezoid of tapered sections.
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "PvAttribStore/InterItem.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "solid_pieces.h"
+#include "PvProfiles/SectionDialogs.h"
+#include "PvProfiles/SectionKinds.h"
+#include "PvProfiles/SteelSec.h"
+#include "PvToolbox/SolidTools.h"
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
+#include "acsolid/region.h"
+#include "acrx/acut.h"
+#include "acsolid/solid3d.h"
+
+namespace {
+
+// The unit direction of a line curve: (0,0,1) and false without curve; unchanged for
+// any other curve.
+bool LineDirection(const AcDbCurve* curve, AcGeVector3d& v) {
+    if (curve == nullptr) {
+        v = AcGeVector3d(0, 0, 1);
+        return false;
+    }
+    if (const AcDbLine* line = AcDbLine::cast(curve)) {
+        const AcGeVector3d d = line->endPoint() - line->startPoint();
+        if (!d.isZeroLength()) v = d.normal();
+    }
+    return true;
+}
+
+// The point where the line through point along direction meets the plane; the point
+// itself when the line runs parallel to the plane.
+AcGePoint3d AlongOnto(const AcGePoint3d& point, const AcGeVector3d& direction, const AcGePlane& plane) {
+    const double across = direction.dotProduct(plane.normal());
+    if (std::abs(across) < 1e-12) return point;
+    return point + direction * ((plane.pointOnPlane() - point).dotProduct(plane.normal()) / across);
+}
+
+}  // namespace
+
+int PvProfiledBar::GetSecType() const {
+    const PvSteelSec* sec = GetSteelSec();
+    if (sec == nullptr) {
+        acutPrintf("找不到指定的连接型钢：\n");
+        return -1;
+    }
+    secTypeAttdId type = kSecKindError;
+    if (!sec->GetBelongTypeAttID(type)) {
+        acutPrintf("无法获得型钢类型：\n");
+        return -1;
+    }
+    return static_cast<int>(type);
+}
+
+bool PvProfiledBar::GetTucengThick(double& thick) const {
+    thick = 0;
+    CString value;
+    if (!CInterItem::GetAttVal(GetAttName(), "TucengThick", value)) return false;
+    thick = std::atof(value.GetString());
+    return true;
+}
+
+bool PvProfiledBar::GetVariableArray(CStringArray*& out, int n) const {
+    const PvSteelSec* sec = GetSteelSec();
+    if (sec == nullptr) return false;
+    out = new CStringArray();
+    CStringArray* pairs = nullptr;
+    sec->GetAllKeyValuePair(pairs);
+    for (INT_PTR i = 0; pairs != nullptr && i + 1 < pairs->GetSize(); i += 2) {
+        CString name;
+        name.Format("_%dm_%s", n, (*pairs)[i].GetString());
+        out->Add(name);
+        out->Add((*pairs)[i + 1]);
+    }
+    ExportFunction::DeleteStringArray(pairs);
+    return true;
+}
+
+bool PvProfiledBar::GetBaseCurveVec(AcGeVector3d& v) const {
+    std::unique_ptr<AcDbCurve> line(GetBaseCurve());
+    return LineDirection(line.get(), v);
+}
+
+bool PvProfiledBar::GetSecMidCurveVec(AcGeVector3d& v) const {
+    std::unique_ptr<AcDbCurve> mid(GetSecMidCurve());
+    return LineDirection(mid.get(), v);
+}
+
+AcDb3dSolid* PvProfiledBar::GetFaceSolidUnite(int mode, int* status) const {
+    const PvSteelSec* sec = GetSteelSec();
+    if (sec == nullptr) return nullptr;
+    const AcDbPolyline* outline = nullptr;
+    if (!sec->GetSingleArea(outline) || outline == nullptr) {
+        acutPrintf("获得截面poly出错");
+        return nullptr;
+    }
+    AcDb3dSolid* result = nullptr;
+    int united = static_cast<int>(Acad::eOk);
+    for (int side = 1; side <= static_cast<int>(outline->numVerts()); ++side) {
+        AcDb3dSolid* face = nullptr;
+        if (GetSolidOfSecSide(side, 0, face, &mode)) pventities::UniteInto(result, face, &united);
+    }
+    if (status != nullptr) *status = united;
+    return result;
+}
+
+bool PvProfiledBar::CalFubanLadder(double& farWidth, double& nearWidth, double& length, double& area,
+                                   int mode) const {
+    const int type = GetSecType();
+    if (type != kSecTaperedHSymmetric && type != kSecTaperedHOneSided) return false;
+    AcGePlane side2, side4, side3;
+    if (!GetPlaneOfSecSide(2, 0, side2) || !GetPlaneOfSecSide(4, 0, side4) || !GetPlaneOfSecSide(3, 0, side3))
+        return false;
+    AcDb3dSolid* webFace = nullptr;
+    if (!GetSolidOfSecSide(3, 0, webFace, &mode) || webFace == nullptr) return false;
+    std::unique_ptr<AcDb3dSolid> face(webFace);
+
+    // The face skin's area, and the web's own area times its thickness.
+    double faceArea = 0;
+    face->getArea(faceArea);
+    double tw = 0;
+    AcDbRegion* region = nullptr;
+    if (const PvSteelSec* sec = GetSteelSec(); sec != nullptr && sec->GetParamValue("Tw", tw) &&
+                                               GetRegionOfSecSide(3, 0, region, &mode) && region != nullptr) {
+        double regionArea = 0;
+        region->getArea(regionArea);
+        faceArea += regionArea * tw;
+    }
+    delete region;
+
+    AcGePoint3dArray vertices;
+    CPvBrep::GetSolidVertices(face.get(), vertices);
+    face.reset();
+
+    // The section plane at the bar's start, in the world.
+    AcGePlane section(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
+    if (const auto* pos = dynamic_cast<const ObjProfilePos*>(GetObjectPos())) {
+        AcGeMatrix3d profile, out;
+        pos->GetProfileMatrix(profile);
+        pos->GetOutMatrix(out);
+        section.transformBy(out * profile);
+    }
+    AcGePoint3d farPoint, nearPoint;
+    double farthest = -1e10, nearest = 1e10;
+    for (int i = 0; i < vertices.length(); ++i) {
+        const double d = section.signedDistanceTo(vertices[i]);
+        if (d > farthest) {
+            farthest = d;
+            farPoint = vertices[i];
+        }
+        if (d < nearest) {
+            nearest = d;
+            nearPoint = vertices[i];
+        }
+    }
+
+    AcGeVector3d w;
+    GetSecMidCurveVec(w);
+    AcGeVector3d r = w;
+    r.rotateBy(1.5707963267948966, side3.normal());
+    const AcGePoint3d far4 = AlongOnto(farPoint, r, side4), far2 = AlongOnto(farPoint, r, side2);
+    const AcGePoint3d near4 = AlongOnto(nearPoint, r, side4), near2 = AlongOnto(nearPoint, r, side2);
+    farWidth = far2.distanceTo(far4);
+    nearWidth = near2.distanceTo(near4);
+    length = (far4 - near4).dotProduct(w);
+    area = faceArea;
+    return true;
+}

@@ -1,0 +1,164 @@
+// What a bar answers about its section and geometry beyond its solid: parameters as
+// node variables, the section type, line directions, side faces united, grips, the
+// listing and the placement of a link bar against three planes.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "PvProfiles/SectionDialogs.h"
+#include "acdb/open_object.h"
+#include "acge/tolerance.h"
+#include "acrx/acut.h"
+#include "bar_fixture.h"
+
+namespace {
+
+using BarServicesTest = BarFixture;
+
+constexpr double kLength = 3000;
+
+TEST_F(BarServicesTest, SectionParametersBecomeVariablesOfTheMemberNumber) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    CStringArray* variables = nullptr;
+    ASSERT_TRUE(bar->GetVariableArray(variables, 3));
+    ASSERT_NE(variables, nullptr);
+    std::vector<std::string> got;
+    for (INT_PTR i = 0; i < variables->GetSize(); ++i) got.emplace_back((*variables)[i].GetString());
+    ExportFunction::DeleteStringArray(variables);
+    EXPECT_EQ(got, (std::vector<std::string>{"_3m_B", "200", "_3m_H", "400", "_3m_Tf", "13", "_3m_Tw", "8"}));
+
+    PvProfiledBar bare;
+    variables = nullptr;
+    EXPECT_FALSE(bare.GetVariableArray(variables, 1));
+    EXPECT_EQ(variables, nullptr);
+}
+
+TEST_F(BarServicesTest, SectionTypeOrAMessageWhenThereIsNone) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    EXPECT_EQ(bar->GetSecType(), kSecRolledHNarrow);
+
+    AcCommandLineTranscript::instance().clear();
+    PvProfiledBar bare;
+    EXPECT_EQ(bare.GetSecType(), -1);
+    EXPECT_EQ(AcCommandLineTranscript::instance().text(), "找不到指定的连接型钢：\n");
+    // Only tapered H sections have a web trapezoid.
+    double farWidth = 0, nearWidth = 0, length = 0, area = 0;
+    EXPECT_FALSE(bar->CalFubanLadder(farWidth, nearWidth, length, area, bar->GetSolidMode()));
+}
+
+TEST_F(BarServicesTest, LineDirectionsAndGripsFollowTheCentreLine) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 4000, 0));
+    AcGeVector3d base, mid;
+    ASSERT_TRUE(bar->GetBaseCurveVec(base));
+    ASSERT_TRUE(bar->GetSecMidCurveVec(mid));
+    EXPECT_TRUE(base.isEqualTo(AcGeVector3d(0.6, 0.8, 0)));
+    EXPECT_TRUE(mid.isEqualTo(AcGeVector3d(0.6, 0.8, 0)));
+
+    AcGePoint3dArray grips;
+    AcDbIntArray modes, ids;
+    ASSERT_EQ(bar->getGripPoints(grips, modes, ids), Acad::eOk);
+    ASSERT_EQ(grips.length(), 2);
+    // The centre line runs through the middle of the section, here its centre.
+    EXPECT_TRUE(grips[0].isEqualTo(AcGePoint3d(0, 0, 0)));
+    EXPECT_TRUE(grips[1].isEqualTo(AcGePoint3d(3000, 4000, 0)));
+
+    PvProfiledBar bare;
+    AcGeVector3d none(1, 0, 0);
+    EXPECT_FALSE(bare.GetBaseCurveVec(none));
+    EXPECT_TRUE(none.isEqualTo(AcGeVector3d::kZAxis));
+    grips.setLogicalLength(0);
+    EXPECT_EQ(bare.getGripPoints(grips, modes, ids), Acad::eOk);
+    EXPECT_EQ(grips.length(), 0);
+}
+
+TEST_F(BarServicesTest, FaceSolidsOfEverySideUniteIntoTheSkin) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    int status = -1;
+    std::unique_ptr<AcDb3dSolid> skin(bar->GetFaceSolidUnite(bar->GetSolidMode(), &status));
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(status, static_cast<int>(Acad::eOk));
+    // Strips 0.02 thick on every side: twice the perimeter along the bar, nearly.
+    EXPECT_NEAR(AreaOf(skin.get()), 2 * Perimeter() * kLength, 1e-3 * Perimeter() * kLength);
+    AcDbExtents box;
+    ASSERT_EQ(skin->getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.maxPoint().z - box.minPoint().z, kH, 0.05);
+
+    PvProfiledBar bare;
+    EXPECT_EQ(bare.GetFaceSolidUnite(0, nullptr), nullptr);
+}
+
+TEST_F(BarServicesTest, ListingNamesHandleNodesAndEnds) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    bar->SetKind(Object::kSteelMainBeam);
+    const AcDbObjectId id = append(bar.release());
+    PvProfiledBar* listed = nullptr;
+    ASSERT_EQ(acdbOpenObject(listed, id, AcDb::kForRead), Acad::eOk);
+    AcCommandLineTranscript::instance().clear();
+    listed->list();
+    listed->close();
+    const std::string text = AcCommandLineTranscript::instance().text();
+    const AcDbHandle handle = id.handle();
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "\n句柄：%d%d", static_cast<int>(handle.high()),
+                  static_cast<int>(handle.low()));
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+    EXPECT_NE(text.find("\n关联节点：0个"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n从(0.0, 0.0, 0.0) 到 (3000.0, 0.0, 0.0)\n"), std::string::npos) << text;
+}
+
+// The web of a tapered H section (H1 400, T 10) measured at the bar's start: its clear
+// height, its length along the bar, and its face skin plus its own area times Tw.
+TEST_F(BarServicesTest, TheWebTrapezoidOfATaperedSection) {
+    PvSteelSecType* type = nullptr;
+    ASSERT_TRUE(PvSteelSecMgr::AddSecType(nodeId_, kSecTaperedHSymmetric, type));
+    type->SetSecTypeName("变截面等腰");
+    PvSteelSec* size = nullptr;
+    PvSteelSecType::NewSteelSec(size);
+    size->SetSizeName("(400~600)*200*8*10");
+    for (const auto& [key, value] : {std::pair{"H1", 400.0}, {"H2", 600.0}, {"B", 200.0}, {"Tw", 8.0}, {"T", 10.0}})
+        size->SetParamValue(key, value);
+    type->InsertSecSize(size);
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(5000, 0, 0));
+    bar->SetSectionID(size->SectionID());
+
+    double farWidth = 0, nearWidth = 0, length = 0, area = 0;
+    ASSERT_TRUE(bar->CalFubanLadder(farWidth, nearWidth, length, area, bar->GetSolidMode()));
+    EXPECT_NEAR(nearWidth, 380, 1e-6);
+    EXPECT_NEAR(farWidth, 580, 1e-6);
+    EXPECT_NEAR(length, 5000, 1e-6);
+    const double web = (380.0 + 580.0) / 2 * 5000;
+    EXPECT_NEAR(area, 2 * web + web * 8, 1e-3 * web);  // the skin is 0.02 thick
+}
+
+// A link bar laid in the corner where the floor (z = 0, facing up) meets a wall
+// (y = 0, facing +y), centred on the plane x = 1000.
+TEST_F(BarServicesTest, ALinkBarRestsInTheCornerOfTwoPlanesCentredOnTheThird) {
+    PvProfiledBar bar;
+    bar.SetSectionID(section_);
+    const AcGePlane floor(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis);
+    const AcGePlane wall(AcGePoint3d(0, 0, 0), AcGeVector3d::kYAxis);
+    const AcGePlane middle(AcGePoint3d(1000, 0, 0), AcGeVector3d::kXAxis);
+
+    // Parallel planes never meet: nothing changes.
+    EXPECT_FALSE(bar.SetAttachToThreePlane(1, 2, floor, AcGePlane(AcGePoint3d(0, 0, 50), AcGeVector3d::kZAxis),
+                                           middle, 600, AcGeContext::gTol));
+    EXPECT_EQ(bar.GetObjectPos(), nullptr);
+
+    ASSERT_TRUE(bar.SetAttachToThreePlane(1, 2, floor, wall, middle, 600, AcGeContext::gTol));
+    AcGePlane sideA, sideB;
+    ASSERT_TRUE(bar.GetPlaneOfSecSide(1, 0, sideA));
+    ASSERT_TRUE(bar.GetPlaneOfSecSide(2, 0, sideB));
+    // Side 1 lies on the floor, side 2 on the wall.
+    EXPECT_TRUE(sideA.isCoplanarTo(floor, AcGeTol(1e-6, 1e-6)));
+    EXPECT_TRUE(sideB.isCoplanarTo(wall, AcGeTol(1e-6, 1e-6)));
+    std::unique_ptr<AcDbCurve> mid(bar.GetSecMidCurve());
+    ASSERT_NE(mid, nullptr);
+    AcGePoint3d start, end;
+    mid->getStartPoint(start);
+    mid->getEndPoint(end);
+    EXPECT_NEAR(start.distanceTo(end), 600, 1e-6);
+    EXPECT_NEAR((start.x + end.x) / 2, 1000, 1e-6);
+}
+
+}  // namespace
