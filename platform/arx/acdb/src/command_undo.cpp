@@ -123,8 +123,10 @@ Acad::ErrorStatus AcDbDatabase::undo() {
         AcDbObjectAccess::setModified(object, true);
         object->close();
         AcDbObjectAccess::setUndoing(object, false);
-        impl_->draw(stub);
     }
+    // Drawn once the whole step is back: an entity drawn earlier would be built
+    // from objects it depends on that are not restored yet.
+    for (auto record = step.rbegin(); record != step.rend(); ++record) impl_->draw(record->id.stub());
     return result;
 }
 
