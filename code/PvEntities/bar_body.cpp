@@ -103,8 +103,12 @@ void PvBarBody::ToWorld(AcDb3dSolid* solid) const {
 bool PvBarBody::GetCuts(CutList& cuts) const {
     const PvProfiledBar* bar = Bar();
     if (bar == nullptr) return false;
+    // A node being built is open for write; its record reaches the bar directly.
+    const CMemberLocalize* building = bar->GetTempMemLocalize();
+    const CNodeLocalize* buildingNode = building != nullptr ? building->GetNodeLocalize() : nullptr;
     const AcDbObjectIdArray nodes = bar->GetNodeIdArray();
     for (int i = 0; i < nodes.length(); ++i) {
+        if (buildingNode != nullptr && nodes[i] == buildingNode->GetRealNodeId()) continue;
         PvSteelNode* node = nullptr;
         if (acdbOpenObject(node, nodes[i], AcDb::kForRead) != Acad::eOk) continue;
         // The record stays with the node, which stays resident after closing.
@@ -112,6 +116,7 @@ bool PvBarBody::GetCuts(CutList& cuts) const {
         node->close();
         if (record != nullptr) AppendCuts(record->GetMember(bar->objectId()), cuts);
     }
+    AppendCuts(building, cuts);
     for (int i = 0; i < bar->GetCutNum(); ++i) {
         CGeCut* cut = nullptr;
         if (bar->GetCut(i, cut)) cuts.push_back(cut);

@@ -52,6 +52,12 @@ void PvSteelNode::SetNodeLocalize(CNodeLocalize* record) {
     record_ = record;
 }
 
+void PvSteelNode::SetNullNode() {
+    assertWriteEnabled();
+    MarkSolidChanged();
+    SetNodeLocalize(nullptr);
+}
+
 Acad::ErrorStatus PvSteelNode::dwgOutFields(AcDbDwgFiler* filer) const {
     pventities::WriteClassHeader(this, filer, kNodeVersion);
     filer->writePoint3d(point_);

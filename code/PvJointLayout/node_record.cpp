@@ -20,8 +20,9 @@ AcArray<AcGePlane> PlanesOf(const std::vector<CPlanePlace*>& items) {
     return planes;
 }
 
-// Each cut with planes becomes one list of planes in the record.
-void RecordCuts(const std::vector<CCutPlace>& cuts, CCutHolder& holder) {
+}  // namespace
+
+void CNodeTypePlace::RecordCuts(const std::vector<CCutPlace>& cuts, CCutHolder& holder) {
     UsageTally scope("4.12\t布置节点\tCNodeMemberPlace::DoAllCut");
     for (const CCutPlace& cut : cuts) {
         if (cut.planes.empty())
@@ -31,9 +32,13 @@ void RecordCuts(const std::vector<CCutPlace>& cuts, CCutHolder& holder) {
     }
 }
 
-}  // namespace
-
 std::unique_ptr<CNodeLocalize> CNodeTypePlace::MakeRecord(const AcArray<CVarItemDesc*>& varItems) {
+    std::unique_ptr<CNodeLocalize> record = NewRecord();
+    PlaceParts(*record, varItems);
+    return record;
+}
+
+std::unique_ptr<CNodeLocalize> CNodeTypePlace::NewRecord() {
     auto record = std::make_unique<CNodeLocalize>(m_matcher.GetMemberNum(), static_cast<int>(m_plates.size()),
                                                   static_cast<int>(m_linkBars.size()),
                                                   static_cast<int>(m_boltGroups.size()), static_cast<int>(m_bolts.size()));
@@ -46,10 +51,14 @@ std::unique_ptr<CNodeLocalize> CNodeTypePlace::MakeRecord(const AcArray<CVarItem
         member->SetDirectFlag(role.directFlag);
         RecordCuts(m_memberCuts[i], *member);
     }
+    return record;
+}
+
+void CNodeTypePlace::PlaceParts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
     UsageTally scope("4.8\t布置节点\tCNodeTypePlace::PlacePlate");
     for (size_t i = 0; i < m_plates.size(); ++i) {
         const CPlatePlace& place = m_plates[i];
-        CPlateLocalize* slot = record->GetPlate(static_cast<int>(i));
+        CPlateLocalize* slot = record.GetPlate(static_cast<int>(i));
         const AcGePlane planes[3] = {place.planes[0]->GetRealPlane(), place.planes[1]->GetRealPlane(),
                                      place.planes[2]->GetRealPlane()};
         CPlateSizes sizes;
@@ -66,7 +75,7 @@ std::unique_ptr<CNodeLocalize> CNodeTypePlace::MakeRecord(const AcArray<CVarItem
         slot->SetIsValid(place.valid);
         RecordCuts(place.cuts, *slot);
     }
-    PlaceBoltGroups(*record, varItems);
-    PlaceBolts(*record, varItems);
-    return record;
+    PlaceLinkBars(record, varItems);
+    PlaceBoltGroups(record, varItems);
+    PlaceBolts(record, varItems);
 }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "PvJointLayout/BarMember.h"
+
 #include "PvJointSchema/BoltDesc.h"
 #include "PvJointSchema/BoltGroupDesc.h"
 #include "PvJointSchema/CutDesc.h"

@@ -1,5 +1,6 @@
 // What a placement decides before it makes anything.
 
+#include "PvEntities/NodeLocalize.h"
 #include "PvJointLayout/NodeTypePlace.h"
 #include "PvJointLayout/PartSizing.h"
 #include "PvJointSchema/NodeMemberDesc.h"
@@ -29,11 +30,12 @@ bool CNodeTypePlace::CheckPlacePlate() {
 }
 
 bool CNodeTypePlace::ResolveOnMembers(const CMemberOrdering& members, const AcArray<CVarItemDesc*>& varItems) {
-    UsageTally scope("4.1\t布置节点\tCNodeTypePlace::PlaceNodeOnMembers");
+    m_currentNode = nullptr;
     m_resolved = false;
     m_matcher.SetShowGe(false);
     if (static_cast<int>(members.size()) != m_matcher.GetMemberNum() || !m_matcher.MatchMembers(members))
         return false;
+    GenerateLinkBarVariableArray(varItems);
     if (!Resolve(varItems))
         return false;
     {
@@ -46,12 +48,14 @@ bool CNodeTypePlace::ResolveOnMembers(const CMemberOrdering& members, const AcAr
 
 bool CNodeTypePlace::CalGeComponent(const CMemberOrdering& members, const AcArray<CVarItemDesc*>& varItems) {
     UsageTally scope("4.1\t布置节点\tCNodeTypePlace::CalGeComponent");
+    m_currentNode = nullptr;
     m_resolved = false;
     m_matcher.SetShowGe(true);
     if (static_cast<int>(members.size()) != m_matcher.GetMemberNum())
         return false;
     if (!m_matcher.MatchMembers(members))
         return true;
+    GenerateLinkBarVariableArray(varItems);
     return Resolve(varItems);
 }
 
@@ -66,5 +70,9 @@ void CNodeTypePlace::AfterPlace() {
         CMemberRole& role = m_matcher.GetRole(i);
         if (!role.desc->IsSectSideConnect() && !role.desc->IsDirectUsed())
             role.directFlag = -1;
+    }
+    if (CNodeLocalize* record = BoundRecord()) {
+        for (int i = 0; i < m_matcher.GetMemberNum() && i < record->GetMemberNum(); ++i)
+            record->GetMember(i)->SetDirectFlag(m_matcher.GetRole(i).directFlag);
     }
 }

@@ -7,7 +7,9 @@
 
 class AcDbLine;
 class AcDbRegion;
+class AcGeTol;
 class PvBarBody;
+class CMemberLocalize;
 class PvSteelSec;
 
 class PVENTITIES_EXPORT PvProfiledBar : public PvSteelData {
@@ -45,6 +47,11 @@ public:
     void SetLinkBarMaterial(Adesk::Int32 material, const CString& name);
     bool IsLinkBar() const { return fields_.linkBar != 0; }
     void SetLinkBar(bool linkBar);
+    // A link bar of `length` whose section edge between sides A and B lies on the
+    // line where p1 and p2 meet, side A against p1, centred where that line
+    // crosses p3. False when the planes do not meet or the sides are missing.
+    bool SetAttachToThreePlane(int sideA, int sideB, const AcGePlane& p1, const AcGePlane& p2, const AcGePlane& p3,
+                               double length, const AcGeTol& tol);
 
     // True when the last opening for write changed what the nodes on this bar stand
     // on: its solid (geometry, placement, section) or its section insertion.
@@ -62,6 +69,11 @@ public:
     void copied(const AcDbObject* source, const AcDbObject* copy) override;
     // The ids of the bar's nodes: its persistent reactors, in their order.
     AcDbObjectIdArray GetNodeIdArray() const;
+    // The bar's record in a node being built, which cannot be opened meanwhile;
+    // set and cleared by the node placer while the bar is open for read, never
+    // filed.
+    void SetTempMemLocalize(const CMemberLocalize* record) const { tempMember_ = record; }
+    const CMemberLocalize* GetTempMemLocalize() const { return tempMember_; }
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
@@ -96,7 +108,10 @@ protected:
     // Gives the bar the body class its section kind asks for, keeping a fitting one.
     void FitBodyToSection();
     const PvBarBody* BarBody() const;
+    // A new line placement from start to end, inserted at the section's point 8.
+    void PlaceAlongLine(const AcGePoint3d& start, const AcGePoint3d& end);
 
 private:
     Fields fields_;
+    mutable const CMemberLocalize* tempMember_ = nullptr;
 };

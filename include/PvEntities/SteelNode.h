@@ -33,6 +33,9 @@ public:
     // The node owns the record from now on (the previous one is deleted).
     void SetNodeLocalize(CNodeLocalize* record);
     CNodeLocalize* GetNodeLocalize() const { return record_; }
+    // Empties the node before it is placed again: its record (with its parts) is
+    // deleted and its body rebuilt.
+    void SetNullNode();
 
     // Member links: the node's persistent reactors.
     void AddBarReactor(const AcDbObjectId& memberId);

@@ -12,6 +12,7 @@
 #include "PvJointLayout/NodeGeometry.h"
 #include "PvJointLayout/NodeVariables.h"
 #include "PvJointLayout_export.h"
+#include "acdb/object_id.h"
 
 class CNodeTypeDesc;
 class CCutDesc;
@@ -20,6 +21,10 @@ class CLinkBarDesc;
 class CBoltGroupDesc;
 class CBoltDesc;
 class CNodeLocalize;
+class CCutHolder;
+class CBarMember;
+class PvSteelData;
+class PvSteelNode;
 
 // One cut by a set of planes.
 struct CCutPlace {
@@ -77,8 +82,34 @@ public:
     // roles, node point and items agree. True also when no ordering fits (then
     // nothing is resolved); false when the resolution fails.
     bool CalGeComponent(const CMemberOrdering& members, const AcArray<CVarItemDesc*>& varItems);
+    // Places a node of the attribute on the picked members: the first ordering
+    // that fits, its variables and geometry, then the node with its record, the
+    // members' cuts and the parts. `node` null makes a new node in model space,
+    // left open for write for the caller; otherwise the given node (open for
+    // write) is rebuilt in place and keeps its object id. False, with nothing in
+    // the drawing changed, when the node cannot be placed on these members.
+    bool PlaceNodeOnMembers(const AcArray<PvSteelData*>& members, const CString& attName, PvSteelNode*& node);
+    // The same on members given by id: ids that do not open as steel entities,
+    // and nodes, are left out; false when no member is left.
+    bool PlaceNodeOnMembers(const AcArray<AcDbObjectId>& memberIds, const CString& attName, PvSteelNode*& node);
+    // Inspection on members given by id, with the attribute's node variables.
+    bool CalGeComponent(const AcArray<AcDbObjectId>& memberIds, const CString& attName);
+    // After a new node is placed (status switch at 0): each member links the
+    // node and rebuilds its cuts, and the current node links each member.
+    bool MemberRememberNode(const AcDbObjectId& nodeId);
+    // The node's members other than the one that changed rebuild their cuts
+    // without moving their nodes.
+    bool RefreshOtherBar(const AcDbObjectId& changedMemberId);
+    // Gives each member its record of the node being built (or takes it back
+    // when `clear`), since the node cannot be opened while it is being built.
+    bool MemberRememberTempMem(bool clear);
+    // The node the last placement built (borrowed; null after a failure).
+    PvSteelNode* GetCurrentNode() const { return m_currentNode; }
+    AcGePoint3d GetNodePoint() const { return m_matcher.GetNodePoint(); }
+
     // The ends the placed node claims: a lone column's lower end; none of an
     // end-connected member whose role does not claim its end.
+    // When the node has its record, the record's member flags follow.
     void AfterPlace();
     bool IsResolved() const { return m_resolved; }
     // A new node-local record of the resolved placement, which the caller owns:
@@ -86,6 +117,10 @@ public:
     // made (a plate refused for its planes or sizes leaves its record empty), and
     // the bolt groups laid out on those plates, and the single bolts.
     std::unique_ptr<CNodeLocalize> MakeRecord(const AcArray<CVarItemDesc*>& varItems);
+    // The two halves of MakeRecord: the record with its member records and their
+    // cuts, then the parts placed into it.
+    std::unique_ptr<CNodeLocalize> NewRecord();
+    void PlaceParts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
 
     CMemberMatcher& Matcher() { return m_matcher; }
     CNodeVariables& Variables() { return m_variables; }
@@ -103,10 +138,22 @@ private:
     bool PlaneOf(const CString& name, CPlanePlace*& plane) const;
     bool CutsOf(const AcArray<CCutDesc*>& descs, std::vector<CCutPlace>& cuts) const;
     bool Resolve(const AcArray<CVarItemDesc*>& varItems);
+    // The section of a link bar: the size and type its variable item names, or
+    // those of the member a size "_<member>_Sect" names.
+    bool GetLinkBarSection(const CLinkBarPlace& bar, const AcArray<CVarItemDesc*>& varItems, CString& typeName,
+                           CString& sizeName) const;
+    void GenerateLinkBarVariableArray(const AcArray<CVarItemDesc*>& varItems);
+    void PlaceLinkBars(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
+    // Each cut with planes becomes one list of planes in the record.
+    static void RecordCuts(const std::vector<CCutPlace>& cuts, CCutHolder& holder);
     void PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
     void PlaceBolts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
     int PlateIndexByName(const CString& name) const;
     bool CheckPlacePlate();
+    bool BuildNode(const CString& attName, PvSteelNode*& node, const AcArray<CVarItemDesc*>& varItems);
+    // The record of the node being built or last built: its node's record.
+    CNodeLocalize* BoundRecord() const;
+    AcArray<AcDbObjectId> RecordMemberIds() const;
 
     const CNodeTypeDesc* m_definition;
     CNodeVariables m_variables;
@@ -120,4 +167,8 @@ private:
     bool m_resolved = false;
     CString m_attName;
     int m_reverseMatch = 0;
+    // The members of the last placement as matching sees them; the roles point
+    // into it.
+    std::vector<std::unique_ptr<CBarMember>> m_barMembers;
+    PvSteelNode* m_currentNode = nullptr;
 };

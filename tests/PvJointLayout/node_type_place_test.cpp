@@ -15,6 +15,7 @@
 #include "PvJointSchema/PointDesc.h"
 #include "PvJointSchema/VecDesc.h"
 #include "match_fixture.h"
+#include "node_definitions.h"
 #include "win32/message_sink.h"
 
 using namespace jointtest;
@@ -86,24 +87,6 @@ TEST(NodeTypePlace, ResetLeavesNothingOfTheLastPlacement) {
     placer->Reset();
     EXPECT_FALSE(placer->Variables().GetVararableValue("_0m_H", value));
     EXPECT_EQ(placer->Matcher().GetRole(0).member, nullptr);
-}
-
-// A base plate under a column: three planes through the column foot square to
-// the world axes, the plate 100 deeper than the section.
-std::unique_ptr<CNodeTypeDesc> FootPlateNode(const char* zNormal = "0,0,1") {
-    auto node = std::make_unique<CNodeTypeDesc>("柱脚", "柱脚", static_cast<LinkSmallType>(0));
-    node->Add(Role("300", "0", "", "柱").release());
-    node->Add(Described<CPointDesc>({{"name", "O"}, {"type", "0"}, {"memname", "柱"}}).release());
-    const std::pair<const char*, const char*> axes[] = {{"X", "1,0,0"}, {"Y", "0,1,0"}, {"Z", zNormal}};
-    for (const auto& [name, vec] : axes) {
-        node->Add(Described<CVecDesc>({{"name", name}, {"type", "1"}, {"vecdesc", vec}}).release());
-        node->Add(Described<CPlaneDesc>({{"name", std::string("P") + name}, {"type", "3"}, {"point", "O"}, {"norm", name}})
-                      .release());
-    }
-    node->Add(Described<CPlateDesc>(
-                  {{"name", "BP"}, {"planes", "PX,PY,PZ"}, {"lenexp", "_0m_H+100"}, {"widthexp", "400"}, {"thickexp", "20"}})
-                  .release());
-    return node;
 }
 
 TEST(NodeTypePlace, ResolvesOnMembersBeforeMakingAnything) {
