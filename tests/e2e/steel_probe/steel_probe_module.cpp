@@ -29,6 +29,8 @@
 #include "acrx/dynamic_linker.h"
 #include "acrx/result_codes.h"
 #include "acrx/rx_class.h"
+#include "node_commands.h"
+#include "probe_input.h"
 
 namespace {
 
@@ -147,13 +149,7 @@ void steelBar() {
     report("bar", bar);
 }
 
-AcDbObjectId pick(const char* prompt) {
-    ads_name picked;
-    ads_point point;
-    AcDbObjectId id;
-    if (acedEntSel(prompt, picked, point) == RTNORM) acdbGetObjectId(id, picked);
-    return id;
-}
+using steelprobe::pick;
 
 void steelNode() {
     const AcDbObjectId first = pick("\nFirst member: ");
@@ -235,12 +231,7 @@ void listNode(const PvSteelNode* node) {
 }
 
 void steelList() {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
-    const std::vector<AcDbObjectId> ids = space->entityIds();
-    space->close();
-    for (const AcDbObjectId& id : ids) {
+    for (const AcDbObjectId& id : steelprobe::modelSpaceIds()) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         acutPrintf("%s %s", id.handle().asciiText().c_str(), entity->isA()->dxfName());
@@ -335,6 +326,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "AXISCOLUMN", "AXISCOLUMN", ACRX_CMD_MODAL, axisColumn);
             acedRegCmds->addCommand(kGroup, "AXISOBJECT", "AXISOBJECT", ACRX_CMD_MODAL, axisObject);
             acedRegCmds->addCommand(kGroup, "AXISBEAM", "AXISBEAM", ACRX_CMD_MODAL, axisBeam);
+            steelprobe::addNodeCommands(kGroup);
             break;
         case AcRx::kUnloadAppMsg: acedRegCmds->removeGroup(kGroup); break;
         default: break;
