@@ -35,14 +35,14 @@ else
 fi
 cd "$out"
 # The nodes example places members and nodes with the probe commands of the test
-# module SteelProbe.arx, on a copy of the system folder that loads it and the
-# placement module. It runs first: the system folder a run names is remembered as
-# the installation's, and the plain one should stay so.
+# module SteelProbe.arx, on a copy of the system folder whose module list loads it
+# too. It runs first: the system folder a run names is remembered as the
+# installation's, and the plain one should stay so.
 nodes_sysdir=$build_dir/examples/sysdir_nodes
 rm -rf "$nodes_sysdir"
 mkdir -p "$nodes_sysdir" steel_nodes
 cp -r "$build_dir/sysdata/." "$nodes_sysdir"
-printf '%s\n' PvProjectCmd.arx PvEntities.arx PvJointLayout.arx SteelProbe.arx > "$nodes_sysdir/acad.rx"
+echo SteelProbe.arx >> "$nodes_sysdir/acad.rx"
 (cd steel_nodes && "$build_dir/bin/cadhost" --sysdir "$nodes_sysdir" "$(dirname "$example")/steel_nodes.scr")
 "$build_dir/bin/cadhost" --sysdir "$build_dir/sysdata" "$example"
 echo

@@ -76,6 +76,7 @@ bool CNodeTypePlace::BuildNode(const CString& attName, PvSteelNode*& node, const
     UsageTally scope("4.1\t布置节点\tCNodeTypePlace::other");
     std::unique_ptr<CNodeLocalize> record;
     {
+        UsageTally bind("4.1\t布置节点\tCNodeTypePlace::SetNodeLocalize");
         UsageTally cut("4.7\t布置节点\tCNodeTypePlace::CutMembers");
         record = NewRecord();
     }

@@ -28,6 +28,14 @@ int CNodeTypePlace::PlateIndexByName(const CString& name) const {
     return -1;
 }
 
+int CNodeTypePlace::LinkBarIndexByName(const CString& name) const {
+    for (size_t i = 0; i < m_linkBars.size(); ++i) {
+        if (m_linkBars[i].desc->GetName() == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void CNodeTypePlace::PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
     UsageTally scope("4.10\t布置节点\tCNodeTypePlace::PlaceBoltGroup");
     const auto fatherOf = [this](const CString& name) {
@@ -37,11 +45,7 @@ void CNodeTypePlace::PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarIt
             return CBoltFather::kValidPlate;
         if (PlateIndexByName(name) >= 0)
             return CBoltFather::kInvalidPlate;
-        for (const CLinkBarPlace& bar : m_linkBars) {
-            if (bar.desc->GetName() == name)
-                return CBoltFather::kLinkBar;
-        }
-        return CBoltFather::kNone;
+        return LinkBarIndexByName(name) >= 0 ? CBoltFather::kLinkBar : CBoltFather::kNone;
     };
     for (size_t g = 0; g < m_boltGroups.size(); ++g) {
         const CBoltGroupDesc& desc = *m_boltGroups[g];
@@ -59,26 +63,13 @@ void CNodeTypePlace::PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarIt
         m_geometry.GetPlaneByName(boltPlanes[first]->GetPlaneName(), plane1);
         m_geometry.GetPlaneByName(boltPlanes[second]->GetPlaneName(), plane2);
 
-        // Bolts on a plate father; those on a member face or a link bar follow
-        // with the section regions they need.
-        const int plateIndex = PlateIndexByName(desc.GetFatherName());
-        const PvSteelPlate* plate = plateIndex >= 0 ? record.GetPlate(plateIndex)->GetRealPlate() : nullptr;
-        if (plate == nullptr)
-            continue;
         CBoltGroupSettings settings;
         settings.Read(varItems, desc.GetVarItemName());
         const double diameter = ValueOrZero(m_geometry, desc.GetDiamExp());
         const int count = static_cast<int>(std::trunc(ValueOrZero(m_geometry, desc.GetNumExp())));
-        bool tooSmall = false;
-        const std::vector<AcGePoint3d> local =
-            CBoltLayout::OnRectangle(plate->GetLength(), plate->GetWidth(), diameter + 2, count,
-                                     desc.GetPriorFlag() == "1", tooSmall);
-        if (tooSmall)
-            Report(m_geometry, "板尺寸太小\n");
         std::vector<AcGePoint3d> world;
-        const AcGeVector3d along = plate->GetLenVec().normal(), across = plate->GetWidthVec().normal();
-        for (const AcGePoint3d& point : local)
-            world.push_back(plate->GetCentre() + along * point.x + across * point.y);
+        if (!BoltPositions(desc, record, varItems, diameter + 2, count, world))
+            continue;
         auto group = std::make_unique<PvBoltGroup>();
         group->SetBolt(diameter, settings.boltGrade, settings.boltType, settings.materialCode, settings.materialName,
                        settings.lengthText);
@@ -86,6 +77,38 @@ void CNodeTypePlace::PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarIt
             group->AddBoltDef(axis.start, axis.end);
         record.GetBoltGroup(static_cast<int>(g))->SetRealBoltGroup(group.release());
     }
+}
+
+bool CNodeTypePlace::BoltPositions(const CBoltGroupDesc& desc, const CNodeLocalize& record,
+                                   const AcArray<CVarItemDesc*>& varItems, double dh, int count,
+                                   std::vector<AcGePoint3d>& world) {
+    // The father: a plate (valid or not), a matched member, a link bar.
+    const CString father = desc.GetFatherName();
+    if (const int plate = PlateIndexByName(father); plate >= 0) {
+        const PvSteelPlate* entity = record.GetPlate(plate)->GetRealPlate();
+        if (entity == nullptr)
+            return false;
+        BoltsOnRectangle(entity->GetLength(), entity->GetWidth(), entity->GetCentre(), entity->GetLenVec().normal(),
+                         entity->GetWidthVec().normal(), desc, dh, count, world);
+        return true;
+    }
+    if (const CMemberRole* role = m_geometry.FindMemberByName(father))
+        return BoltsOnMemberFace(*role, desc, dh, count, world);
+    if (const int bar = LinkBarIndexByName(father); bar >= 0)
+        return BoltsOnLinkBar(m_linkBars[bar], *record.GetLinkBar(bar), desc, varItems, dh, count, world);
+    return false;
+}
+
+void CNodeTypePlace::BoltsOnRectangle(double length, double width, const AcGePoint3d& origin, const AcGeVector3d& x,
+                                      const AcGeVector3d& y, const CBoltGroupDesc& desc, double dh, int count,
+                                      std::vector<AcGePoint3d>& world) const {
+    bool tooSmall = false;
+    const std::vector<AcGePoint3d> local =
+        CBoltLayout::OnRectangle(length, width, dh, count, desc.GetPriorFlag() == "1", tooSmall);
+    if (tooSmall)
+        Report(m_geometry, "板尺寸太小\n");
+    for (const AcGePoint3d& point : local)
+        world.push_back(origin + x * point.x + y * point.y);
 }
 
 void CNodeTypePlace::PlaceBolts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {

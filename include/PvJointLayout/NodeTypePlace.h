@@ -22,6 +22,7 @@ class CBoltGroupDesc;
 class CBoltDesc;
 class CNodeLocalize;
 class CCutHolder;
+class CLinkBarLocalize;
 class CBarMember;
 class PvSteelData;
 class PvSteelNode;
@@ -149,6 +150,19 @@ private:
     void PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
     void PlaceBolts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
     int PlateIndexByName(const CString& name) const;
+    int LinkBarIndexByName(const CString& name) const;
+    // Where a bolt group's bolts go on its father, in the world; false (no
+    // group) when the father cannot carry them.
+    bool BoltPositions(const CBoltGroupDesc& desc, const CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems,
+                       double dh, int count, std::vector<AcGePoint3d>& world);
+    // Rows on a length x width rectangle centred at `origin`, length along `x`.
+    void BoltsOnRectangle(double length, double width, const AcGePoint3d& origin, const AcGeVector3d& x,
+                          const AcGeVector3d& y, const CBoltGroupDesc& desc, double dh, int count,
+                          std::vector<AcGePoint3d>& world) const;
+    bool BoltsOnMemberFace(const CMemberRole& role, const CBoltGroupDesc& desc, double dh, int count,
+                           std::vector<AcGePoint3d>& world) const;
+    bool BoltsOnLinkBar(const CLinkBarPlace& bar, const CLinkBarLocalize& record, const CBoltGroupDesc& desc,
+                        const AcArray<CVarItemDesc*>& varItems, double dh, int count, std::vector<AcGePoint3d>& world);
     bool CheckPlacePlate();
     bool BuildNode(const CString& attName, PvSteelNode*& node, const AcArray<CVarItemDesc*>& varItems);
     // The record of the node being built or last built: its node's record.

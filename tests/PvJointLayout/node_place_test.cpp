@@ -122,4 +122,29 @@ TEST_F(NodePlaceTest, AFailedPlacementLeavesTheDrawingAsItWas) {
     EXPECT_EQ(PvSteelNode::GetStatus(), PvSteelNode::kReplaceOn);
 }
 
+TEST_F(NodePlaceTest, InspectionByIdsMakesNothing) {
+    const auto definition = FootPlate();
+    const auto placer = Placer(*definition);
+    const AcDbObjectId columnId = Column();
+    auto beam = NewBar({0, 0, 0}, {3000, 0, 0});
+    beam->SetKind(Object::kSteelMainBeam);
+    const AcDbObjectId beamId = append(beam.release());
+    const AcDbObjectId nodeId = append(new PvSteelNode());
+    const int before = ModelSpaceCount();
+
+    ASSERT_TRUE(placer->CalGeComponent(AcArray<AcDbObjectId>{nodeId, columnId}, ""));  // the node is left out
+    AcGePoint3d foot;
+    ASSERT_TRUE(placer->Geometry().GetPointByName("O", foot));
+    EXPECT_TRUE(foot.isEqualTo({0, 0, 0}));
+    EXPECT_EQ(ModelSpaceCount(), before);
+    EXPECT_EQ(placer->GetCurrentNode(), nullptr);
+
+    // A beam fits no column role: true, nothing resolved.
+    placer->Reset();
+    EXPECT_TRUE(placer->CalGeComponent(AcArray<AcDbObjectId>{beamId}, ""));
+    EXPECT_FALSE(placer->Geometry().GetPointByName("O", foot));
+    // Nothing to inspect.
+    EXPECT_FALSE(placer->CalGeComponent(AcArray<AcDbObjectId>{nodeId}, ""));
+}
+
 }  // namespace

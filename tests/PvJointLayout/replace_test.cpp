@@ -27,17 +27,20 @@ const std::filesystem::path kFixtures = PV_JOINTLAYOUT_FIXTURES;
 constexpr const char* kSplice = "钢结构\\框架节点\\拼接节点\\PJ-1";
 constexpr const char* kLost = "钢结构\\框架节点\\拼接节点\\PJ-0";
 
-// Two beams end to end, a plate at the node point and both beams cut square
-// there.
+// Two beams end to end with a plate at the node point; each beam is cut square
+// 10 short of the node.
 std::unique_ptr<CNodeTypeDesc> Splice() {
     auto node = std::make_unique<CNodeTypeDesc>("拼接", "拼接", static_cast<LinkSmallType>(0));
-    for (const char* name : {"左", "右"}) {
+    for (const auto& [name, cut] : {std::pair{"左", "CL"}, {"右", "CR"}}) {
         auto beam = Role("301", "0", "", name, "24");
-        beam->Add(Described<CCutDesc>({{"planes", "PX"}}).release());
+        beam->Add(Described<CCutDesc>({{"planes", cut}}).release());
         node->Add(beam.release());
     }
     node->Add(Described<CPointDesc>({{"name", "N"}, {"type", "5"}}).release());
     AddAxisPlanes(*node, "N");
+    node->Add(Described<CPlaneDesc>({{"name", "PXR"}, {"type", "5"}, {"relplane", "PX"}}).release());
+    node->Add(Described<CPlaneDesc>({{"name", "CL"}, {"type", "4"}, {"relplane", "PXR"}, {"rellen", "10"}}).release());
+    node->Add(Described<CPlaneDesc>({{"name", "CR"}, {"type", "4"}, {"relplane", "PX"}, {"rellen", "10"}}).release());
     node->Add(Described<CPlateDesc>(
                   {{"name", "SP"}, {"planes", "PX,PY,PZ"}, {"lenexp", "20"}, {"widthexp", "300"}, {"thickexp", "_0m_H"}})
                   .release());
@@ -120,6 +123,16 @@ protected:
         return placed;
     }
 
+    // How far the beam's solid reaches along X.
+    std::pair<double, double> Reach(const AcDbObjectId& id) {
+        PvProfiledBar* bar = nullptr;
+        EXPECT_EQ(acdbOpenObject(bar, id, AcDb::kForRead), Acad::eOk);
+        AcDbExtents box;
+        EXPECT_EQ(bar->getGeomExtents(box), Acad::eOk);
+        bar->close();
+        return {box.minPoint().x, box.maxPoint().x};
+    }
+
     AcDbObjectId left_, right_;
 };
 
@@ -130,6 +143,8 @@ TEST_F(RePlaceTest, MovingAMemberPlacesTheNodeAgainAndUndoBringsItBack) {
     ASSERT_TRUE(placed.hasRecord);
     EXPECT_TRUE(placed.point.isEqualTo({3000, 0, 0}));
     EXPECT_TRUE(placed.plate.isEqualTo({3000, 0, 0}));
+    EXPECT_NEAR(Reach(left_).second, 2990, 1e-6);
+    EXPECT_NEAR(Reach(right_).first, 3010, 1e-6);
 
     db_->beginCommand("MOVE");
     Move(left_, {-200, 0, 0});
@@ -138,8 +153,12 @@ TEST_F(RePlaceTest, MovingAMemberPlacesTheNodeAgainAndUndoBringsItBack) {
     ASSERT_TRUE(placed.hasRecord) << CommandLine();
     EXPECT_TRUE(placed.point.isEqualTo({2800, 0, 0}));
     EXPECT_TRUE(placed.plate.isEqualTo({2800, 0, 0}));
-    EXPECT_DOUBLE_EQ(placed.cutX[0], 2800);
-    EXPECT_DOUBLE_EQ(placed.cutX[1], 2800);
+    EXPECT_DOUBLE_EQ(placed.cutX[0], 2790);
+    EXPECT_DOUBLE_EQ(placed.cutX[1], 2810);
+    // Both beams end where the node now is: the one that stayed reaches its new
+    // end cut.
+    EXPECT_NEAR(Reach(left_).second, 2790, 1e-6);
+    EXPECT_NEAR(Reach(right_).first, 2810, 1e-6);
     EXPECT_EQ(PvSteelNode::GetStatus(), PvSteelNode::kReplaceOn);
     // Still the same node on the same members.
     for (const AcDbObjectId& beam : {left_, right_}) {
@@ -154,15 +173,20 @@ TEST_F(RePlaceTest, MovingAMemberPlacesTheNodeAgainAndUndoBringsItBack) {
     ASSERT_TRUE(placed.hasRecord);
     EXPECT_TRUE(placed.point.isEqualTo({3000, 0, 0}));
     EXPECT_TRUE(placed.plate.isEqualTo({3000, 0, 0}));
-    EXPECT_DOUBLE_EQ(placed.cutX[0], 3000);
+    EXPECT_DOUBLE_EQ(placed.cutX[0], 2990);
+    EXPECT_NEAR(Reach(left_).second, 2990, 1e-6);
+    EXPECT_NEAR(Reach(right_).first, 3010, 1e-6);
 }
 
 TEST_F(RePlaceTest, MembersThatNoLongerFitLeaveTheNodeEmptyWhereItWas) {
     const AcDbObjectId nodeId = PlaceSplice();
+    EXPECT_NEAR(Reach(right_).first, 3010, 1e-6);
     Move(left_, {0, 3000, 0});  // far off the other beam's end
     const Placed placed = Read(nodeId);
     EXPECT_FALSE(placed.hasRecord);
     EXPECT_TRUE(placed.point.isEqualTo({3000, 0, 0}));
+    // The other beam is no longer cut by the emptied node.
+    EXPECT_NEAR(Reach(right_).first, 3000, 1e-6);
     // Each ordering says why it failed.
     EXPECT_EQ(CommandLine(), "计算节点位置出错\n计算节点位置出错\n");
     EXPECT_EQ(PvSteelNode::GetStatus(), PvSteelNode::kReplaceOn);
