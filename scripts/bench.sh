@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the benchmarks into build/ (or $PV_BUILD_DIR), runs each on one core and
-# prints its figures, with the host-to-kernel ratio of the member body (limit 1.2).
+# prints its figures, with the host-to-kernel ratio of the member body (limit 1.2) and
+# the placement-to-resolution ratio of the nodes (limit 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
-cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file
+cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement
 bin="$build_dir/bin"
 one_core=()
 command -v taskset > /dev/null && one_core=(taskset -c 0)
@@ -20,7 +21,8 @@ run() {
 member=$(run bench_solid_member)
 drawing=$(run bench_drawing_file)
 result=$(run bench_result_file)
-printf '%s\n%s\n%s\n' "$member" "$drawing" "$result" | awk -F, '
+nodes=$(run bench_node_placement)
+printf '%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" | awk -F, '
   $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
   /_median"/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
@@ -30,14 +32,17 @@ printf '%s\n%s\n%s\n' "$member" "$drawing" "$result" | awk -F, '
     cpu[name] = $4
   }
   END {
-    limit = 1.2
+    # A measure against its baseline: the name's last part and the baseline's, and the limit.
+    split("host kernel 1.2 place resolve 2", pair, " ")
     status = 0
-    for (kind in cpu) {
-      if (kind !~ /\/host$/) continue
-      base = kind; sub(/\/host$/, "/kernel", base)
-      ratio = cpu[kind] / cpu[base]
-      printf "ratio %-28s %10.3f (limit %.1f)\n", kind, ratio, limit
-      if (ratio > limit) status = 1
+    for (p = 1; p <= 6; p += 3) {
+      for (kind in cpu) {
+        if (kind !~ ("/" pair[p] "$")) continue
+        base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)
+        ratio = cpu[kind] / cpu[base]
+        printf "ratio %-28s %10.3f (limit %.1f)\n", kind, ratio, pair[p + 2]
+        if (ratio > pair[p + 2]) status = 1
+      }
     }
     exit status
   }'

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs the main program, cadhost, on the
-# first example script: a project made from the template, with an axis grid drawn,
-# saved, opened again and pictured.
+# example scripts: a project made from the template, with an axis grid drawn, saved,
+# opened again and pictured; then a second project with a steel frame whose nodes
+# come from the system folder's node library.
 #
 #   scripts/run.sh [project folder]
 #
-# The project goes into the folder named (created when missing; it must not hold an
-# "axis_grid.pvs" yet), else into a new folder under the build folder.
+# The projects go into the folder named (created when missing; it must not hold an
+# "axis_grid.pvs" or "steel_nodes.pvs" yet), else into a new folder under the build
+# folder.
 set -euo pipefail
 # The folder named is taken relative to where the command was given.
 project_folder=
@@ -21,15 +23,28 @@ build_dir=$(cd "${PV_BUILD_DIR:-build}" && pwd)
 example=$(pwd)/examples/axis_grid.scr
 if [[ -n "$project_folder" ]]; then
   out=$project_folder
-  if [[ -e "$out/axis_grid.pvs" ]]; then
-    echo "run.sh: $out already holds a project axis_grid.pvs; name another folder" >&2
-    exit 2
-  fi
+  for project in axis_grid.pvs steel_nodes/steel_nodes.pvs; do
+    if [[ -e "$out/$project" ]]; then
+      echo "run.sh: $out already holds a project $project; name another folder" >&2
+      exit 2
+    fi
+  done
 else
   mkdir -p "$build_dir/examples"
   out=$(mktemp -d "$build_dir/examples/axis_grid.XXXXXX")
 fi
 cd "$out"
+# The nodes example places members and nodes with the probe commands of the test
+# module SteelProbe.arx, on a copy of the system folder whose module list loads it
+# too. It runs first: the system folder a run names is remembered as the
+# installation's, and the plain one should stay so.
+nodes_sysdir=$build_dir/examples/sysdir_nodes
+rm -rf "$nodes_sysdir"
+mkdir -p "$nodes_sysdir" steel_nodes
+cp -r "$build_dir/sysdata/." "$nodes_sysdir"
+echo SteelProbe.arx >> "$nodes_sysdir/acad.rx"
+(cd steel_nodes && "$build_dir/bin/cadhost" --sysdir "$nodes_sysdir" "$(dirname "$example")/steel_nodes.scr")
 "$build_dir/bin/cadhost" --sysdir "$build_dir/sysdata" "$example"
 echo
 echo "The project (axis_grid.pvs, its drawing main.dwg) and the pictures (axis_grid_plan.svg, axis_grid_iso.svg) are in $out"
+echo "The frame with its nodes (steel_nodes.pvs, main.dwg, steel_nodes.svg) is in $out/steel_nodes"

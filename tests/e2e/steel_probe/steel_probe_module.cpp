@@ -29,6 +29,8 @@
 #include "acrx/dynamic_linker.h"
 #include "acrx/result_codes.h"
 #include "acrx/rx_class.h"
+#include "node_commands.h"
+#include "probe_input.h"
 
 namespace {
 
@@ -148,6 +150,8 @@ void steelBar() {
     report("bar", bar);
 }
 
+using steelprobe::pick;
+
 // A member of an attribute name of the project between two points: its section is the
 // one its attributes name.
 void steelMember() {
@@ -166,8 +170,6 @@ void steelMember() {
     report(named != 0 ? "member" : "member without section", bar);
 }
 
-AcDbObjectId pick(const char* prompt);
-
 // A bar's own listing and its grid position.
 void barInfo() {
     const AcDbObjectId id = pick("\nBar: ");
@@ -177,14 +179,6 @@ void barInfo() {
     CString position;
     if (bar->GetAxisPos(position)) acutPrintf("\nposition %s\n", position.GetString());
     bar->close();
-}
-
-AcDbObjectId pick(const char* prompt) {
-    ads_name picked;
-    ads_point point;
-    AcDbObjectId id;
-    if (acedEntSel(prompt, picked, point) == RTNORM) acdbGetObjectId(id, picked);
-    return id;
 }
 
 void steelNode() {
@@ -267,12 +261,7 @@ void listNode(const PvSteelNode* node) {
 }
 
 void steelList() {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
-    const std::vector<AcDbObjectId> ids = space->entityIds();
-    space->close();
-    for (const AcDbObjectId& id : ids) {
+    for (const AcDbObjectId& id : steelprobe::modelSpaceIds()) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         acutPrintf("%s %s", id.handle().asciiText().c_str(), entity->isA()->dxfName());
@@ -369,6 +358,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "AXISCOLUMN", "AXISCOLUMN", ACRX_CMD_MODAL, axisColumn);
             acedRegCmds->addCommand(kGroup, "AXISOBJECT", "AXISOBJECT", ACRX_CMD_MODAL, axisObject);
             acedRegCmds->addCommand(kGroup, "AXISBEAM", "AXISBEAM", ACRX_CMD_MODAL, axisBeam);
+            steelprobe::addNodeCommands(kGroup);
             break;
         case AcRx::kUnloadAppMsg: acedRegCmds->removeGroup(kGroup); break;
         default: break;

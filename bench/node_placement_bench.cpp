@@ -1,0 +1,251 @@
+// Connection nodes on a frame of 400 members: 200 HW300*300 columns 1000 apart in a
+// row, each with an HN300*150 beam from its flange 3 m up. A node of the shipped
+// beam-to-column definition (end plate, ten bolts, beam cut) is placed on every
+// column and beam; then every beam is moved 50 up or down, so that the drawing
+// reactor places its node again. Measured per node:
+//   resolve: what the placement decides and builds before the drawing takes part
+//            (matching, variables, geometry, the record with its plate and bolts);
+//   place:   the node command's whole placement (the same, and the node entity in
+//            the drawing, the member links and cuts);
+//   replace: one beam moved and its node placed again through the reactor.
+// The ratio place / resolve is what the drawing work adds to the resolution.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "PvAttribStore/AttData.h"
+#include "PvAttribStore/InterItem.h"
+#include "PvDetailData/EquipmentData.h"
+#include "PvEntities/NodeLocalize.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SteelNode.h"
+#include "PvJointLayout/BarMember.h"
+#include "PvJointLayout/NodeTypePlace.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "PvToolbox/DbTools.h"
+#include "ShareFacts/ComData.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/line.h"
+#include "acge/matrix3d.h"
+#include "acrx/dynamic_linker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNodes = 200;
+constexpr double kSpacing = 1000.0;
+constexpr double kBeamLevel = 3000.0;
+constexpr char kAttribute[] = "钢结构\\框架节点\\梁柱节点\\JD-1";
+
+fs::path ProjectFolder() { return fs::temp_directory_path() / "pv-bench-nodes"; }
+
+// The system catalogue, the shipped attribute store and equipment library, and
+// both modules, as a project the placement reads.
+bool OpenProject() {
+    const fs::path folder = ProjectFolder();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path source(PV_SYSDATA_SOURCE);
+    fs::copy_file(PV_SYSTEM_CATALOGUE, folder / "SectionFile.sf");
+    fs::copy_file(source / "PvAttribStore.xml", folder / "PvAttribStore.xml");
+    fs::copy_file(source / "equipment" / "PvSteelEquipment.equ", folder / "PvSteelEquipment.equ");
+    CComData::SetComParPrjDir(folder.string().c_str());
+    return PvSteelSecMgr::Load() && CIAttDataFile::Open((folder / "PvAttribStore.xml").c_str()) &&
+           CIEquipmentData::Open((folder / "PvSteelEquipment.equ").c_str()) &&
+           acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, true) &&
+           acrxDynamicLinker->loadModule(PV_JOINTLAYOUT_MODULE, false);
+}
+
+// A drawing announced to the modules as loaded, so that the entity module's
+// reactor watches it.
+class Drawing {
+public:
+    Drawing() : db_(std::make_unique<AcDbDatabase>()) {
+        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+        acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
+    }
+    ~Drawing() {
+        acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kUnloadDwgMsg);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+private:
+    std::unique_ptr<AcDbDatabase> db_;
+};
+
+std::unique_ptr<PvProfiledBar> NewBar(const char* type, const char* size, Object::Kind kind, const AcGePoint3d& from,
+                                      const AcGePoint3d& to) {
+    auto bar = std::make_unique<PvProfiledBar>();
+    bar->SetSectionIDByName(type, size);
+    bar->SetKind(kind);
+    auto* pos = new ObjXBLIPos();
+    const AcDbLine path(from, to);
+    pos->SetCurve(&path);
+    bar->SetObjectPos(pos);
+    return bar;
+}
+
+// Column i and its beam, along Y from the column's flange.
+struct Pair {
+    std::unique_ptr<PvProfiledBar> column, beam;
+};
+
+Pair NewPair(int i) {
+    const double x = i * kSpacing;
+    return {NewBar("热轧H型钢（宽翼缘）", "HW300*300", Object::kSteelColumn, {x, 0, 0}, {x, 0, kBeamLevel + 600}),
+            NewBar("热轧H型钢（窄翼缘）", "HN300*150", Object::kSteelMainBeam, {x, 0, kBeamLevel},
+                   {x, 6000, kBeamLevel})};
+}
+
+struct DrawnPair {
+    AcDbObjectId column, beam;
+};
+
+std::vector<DrawnPair> DrawFrame() {
+    std::vector<DrawnPair> frame;
+    for (int i = 0; i < kNodes; ++i) {
+        Pair pair = NewPair(i);
+        DrawnPair drawn;
+        addToModelSpace(drawn.column, pair.column.release());
+        addToModelSpace(drawn.beam, pair.beam.release());
+        frame.push_back(drawn);
+    }
+    return frame;
+}
+
+// The node command on one column and beam.
+bool PlaceNode(const DrawnPair& pair) {
+    const auto placer = CNodeTypePlace::CreateNodeTypePlace(kAttribute);
+    PvSteelNode* node = nullptr;
+    if (!placer || !placer->PlaceNodeOnMembers(AcArray<AcDbObjectId>{pair.column, pair.beam}, kAttribute, node))
+        return false;
+    PvSteelNode::SetStatus(PvSteelNode::kReplaceOff);
+    placer->MemberRememberNode(node->objectId());
+    PvSteelNode::SetStatus(PvSteelNode::kReplaceOn);
+    node->close();
+    return true;
+}
+
+void Resolve(benchmark::State& state) {
+    std::vector<Pair> frame;
+    for (int i = 0; i < kNodes; ++i) frame.push_back(NewPair(i));
+    AcArray<CVarItemDesc*> varItems;
+    CInterItem::GetVarItemDescArray(kAttribute, varItems);
+    for (auto _ : state) {
+        for (const Pair& pair : frame) {
+            const auto placer = CNodeTypePlace::CreateNodeTypePlace(kAttribute);
+            CBarMember column(pair.column.get()), beam(pair.beam.get());
+            if (!placer || !placer->ResolveOnMembers({&column, &beam}, varItems)) {
+                state.SkipWithError("a node does not resolve");
+                return;
+            }
+            placer->AfterPlace();
+            benchmark::DoNotOptimize(placer->MakeRecord(varItems));
+        }
+    }
+    state.counters["per_node"] =
+        benchmark::Counter(kNodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Place(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawing = std::make_unique<Drawing>();
+        const std::vector<DrawnPair> frame = DrawFrame();
+        state.ResumeTiming();
+        for (const DrawnPair& pair : frame) {
+            if (!PlaceNode(pair)) {
+                state.SkipWithError("a node is not placed");
+                return;
+            }
+        }
+        state.PauseTiming();
+        drawing.reset();
+        state.ResumeTiming();
+    }
+    state.counters["per_node"] =
+        benchmark::Counter(kNodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The beam moved up by `step`: the reactor places its node again on close.
+bool MoveBeam(const AcDbObjectId& beam, double step) {
+    PvProfiledBar* bar = nullptr;
+    if (acdbOpenObject(bar, beam, AcDb::kForWrite) != Acad::eOk) return false;
+    bar->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, step)));
+    bar->close();
+    return true;
+}
+
+void Replace(benchmark::State& state) {
+    Drawing drawing;
+    const std::vector<DrawnPair> frame = DrawFrame();
+    for (const DrawnPair& pair : frame) {
+        if (!PlaceNode(pair)) {
+            state.SkipWithError("a node is not placed");
+            return;
+        }
+    }
+    // Up and down, so that every iteration moves the same frame.
+    double step = 50.0;
+    for (auto _ : state) {
+        for (const DrawnPair& pair : frame) {
+            if (!MoveBeam(pair.beam, step)) {
+                state.SkipWithError("a beam does not open");
+                return;
+            }
+        }
+        step = -step;
+    }
+    state.counters["per_node"] =
+        benchmark::Counter(kNodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The node of the first beam must stand where the moved beam puts it.
+bool ReplacementFollows() {
+    Drawing drawing;
+    const std::vector<DrawnPair> frame = DrawFrame();
+    if (!PlaceNode(frame[0]) || !MoveBeam(frame[0].beam, 50.0)) return false;
+    PvProfiledBar* beam = nullptr;
+    if (acdbOpenObject(beam, frame[0].beam, AcDb::kForRead) != Acad::eOk) return false;
+    const AcDbObjectIdArray nodes = beam->GetNodeIdArray();
+    beam->close();
+    PvSteelNode* node = nullptr;
+    if (nodes.length() != 1 || acdbOpenObject(node, nodes[0], AcDb::kForRead) != Acad::eOk) return false;
+    const CNodeLocalize* record = node->GetNodeLocalize();
+    const bool placed = record != nullptr && record->GetPlateNum() == 1 &&
+                        record->GetPlate(0)->GetRealPlate() != nullptr &&
+                        node->GetNodePoint().isEqualTo(AcGePoint3d(0, 0, kBeamLevel + 50.0));
+    node->close();
+    return placed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!OpenProject()) {
+        std::fprintf(stderr, "The project for the nodes cannot be opened\n");
+        return 1;
+    }
+    if (!ReplacementFollows()) {
+        std::fprintf(stderr, "A moved beam's node is not placed again\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("NodePlacement/resolve", Resolve)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("NodePlacement/place", Place)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("NodePlacement/replace", Replace)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(ProjectFolder());
+    return 0;
+}
