@@ -58,6 +58,22 @@ int CNodeGeometry::LocalAllGeComponent2(CString& failed) {
     return failures;
 }
 
+template <class Item>
+int CNodeGeometry::LocalizeItems(const std::vector<std::unique_ptr<Item>>& items, CString& failed) {
+    int failures = 0;
+    for (const auto& item : items) {
+        if (item->IsLocalized() || item->LocalizeSelf(*this)) continue;
+        ++failures;
+        failed += ", " + item->GetBaseDesc()->GetName();
+    }
+    return failures;
+}
+
+int CNodeGeometry::LocalAllGeComponent(CString& failed) {
+    return LocalizeItems(m_points, failed) + LocalizeItems(m_lines, failed) + LocalizeItems(m_planes, failed) +
+           LocalizeItems(m_vecs, failed) + LocalizeItems(m_dists, failed);
+}
+
 bool CNodeGeometry::CalSysVariableList(const AcArray<CVarItemDesc*>& varItems) {
     UsageTally scope("4.4\t布置节点\tCNodeTypePlace::CalSysVariableList");
     std::vector<CVarPlace> pending;

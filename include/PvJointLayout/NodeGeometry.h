@@ -66,6 +66,10 @@ public:
     // One pass over the pending items; the number that failed, their names
     // appended to `failed`.
     int LocalAllGeComponent2(CString& failed);
+    // One try of every unresolved item, kind by kind (points, lines, planes,
+    // vectors, distances), the pending list left alone; the number that failed,
+    // their names appended to `failed`.
+    int LocalAllGeComponent(CString& failed);
 
     // What the items read.
     const CMemberRole* FindMemberByName(const CString& name) const override;
@@ -80,6 +84,9 @@ public:
     bool GetOutErrorMessage() const override { return m_messages; }
 
 private:
+    template <class Item>
+    int LocalizeItems(const std::vector<std::unique_ptr<Item>>& items, CString& failed);
+
     CMemberMatcher& m_matcher;
     CNodeVariables& m_variables;
     std::vector<std::unique_ptr<CPointPlace>> m_points;

@@ -126,6 +126,9 @@ public:
     CMemberMatcher& Matcher() { return m_matcher; }
     CNodeVariables& Variables() { return m_variables; }
     CNodeGeometry& Geometry() { return m_geometry; }
+    // One try of every unresolved geometric item; the number that failed, their
+    // names appended to `failed`. The placement itself resolves in passes.
+    int LocalAllGeComponent(CString& failed) { return m_geometry.LocalAllGeComponent(failed); }
     const std::vector<std::vector<CCutPlace>>& GetMemberCuts() const { return m_memberCuts; }
     const std::vector<CPlatePlace>& GetPlates() const { return m_plates; }
     const std::vector<CLinkBarPlace>& GetLinkBars() const { return m_linkBars; }

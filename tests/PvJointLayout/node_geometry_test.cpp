@@ -216,3 +216,29 @@ TEST(NodeGeometry, VectorsCrossAndTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kinds are tried in order (points, lines, planes, vectors, distances) and each item
+// once, so an item that needs a later kind's item is left for the next call: here the
+// plane needs the vector, and the point needs the plane.
+TEST(NodeGeometry, OneTryOfEveryItemNamesWhatIsLeft) {
+    Node node;
+    node.Vec({{"name", "Up"}, {"type", "1"}, {"vecdesc", "0,0,1"}});
+    node.Point({{"name", "O"}, {"type", "3"}, {"pointdesc", "0,0,0"}});
+    node.Plane({{"name", "Level"}, {"type", "3"}, {"point", "O"}, {"norm", "Up"}});
+    node.Line({{"name", "ColumnLine"}, {"type", "0"}, {"memname", "柱"}});
+    node.Point({{"name", "Foot"}, {"type", "1"}, {"line", "ColumnLine"}, {"plane", "Level"}});
+    node.geometry.Reset();
+
+    for (const auto& [failures, names] : {std::pair{2, ", Foot, Level"}, {1, ", Foot"}, {0, ""}}) {
+        CString failed;
+        EXPECT_EQ(node.geometry.LocalAllGeComponent(failed), failures);
+        EXPECT_EQ(failed, names);
+    }
+    AcGePoint3d foot;
+    ASSERT_TRUE(node.geometry.GetPointByName("Foot", foot));
+    EXPECT_TRUE(foot.isEqualTo(AcGePoint3d(0, 0, 0), AcGeTol()));
+}
+
+}  // namespace
