@@ -32,7 +32,7 @@ printf '%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" | awk -F, '
     cpu[name] = $4
   }
   END {
-    # A measure against its baseline: the name's last part and the baseline's, and the limit.
+    # A measure against its baseline: the last part of each name, and the limit.
     split("host kernel 1.2 place resolve 2", pair, " ")
     status = 0
     for (p = 1; p <= 6; p += 3) {
