@@ -83,7 +83,6 @@ bool CNodeTypePlace::BuildNode(const CString& attName, PvSteelNode*& node, const
     std::unique_ptr<CNodeLocalize> record;
     {
         UsageTally bind("4.1\t布置节点\tCNodeTypePlace::SetNodeLocalize");
-        UsageTally cut("4.7\t布置节点\tCNodeTypePlace::CutMembers");
         record = NewRecord();
     }
     AcDbObjectId nodeId;

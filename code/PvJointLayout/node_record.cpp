@@ -43,19 +43,40 @@ std::unique_ptr<CNodeLocalize> CNodeTypePlace::NewRecord() {
     auto record = std::make_unique<CNodeLocalize>(m_matcher.GetMemberNum(), static_cast<int>(m_plates.size()),
                                                   static_cast<int>(m_linkBars.size()),
                                                   static_cast<int>(m_boltGroups.size()), static_cast<int>(m_bolts.size()));
+    CutMembers(*record);
+    return record;
+}
+
+void CNodeTypePlace::CutMembers(CNodeLocalize& record) {
+    UsageTally scope("4.7\t布置节点\tCNodeTypePlace::CutMembers");
     for (int i = 0; i < m_matcher.GetMemberNum(); ++i) {
         const CMemberRole& role = m_matcher.GetRole(i);
-        CMemberLocalize* member = record->GetMember(i);
+        CMemberLocalize* member = record.GetMember(i);
         if (const auto* bar = dynamic_cast<const CBarMember*>(role.member); bar != nullptr)
             member->SetRealMember(bar->GetBar());
         member->SetRealConnectSide(role.connectSide);
         member->SetDirectFlag(role.directFlag);
         RecordCuts(m_memberCuts[i], *member);
     }
-    return record;
 }
 
 void CNodeTypePlace::PlaceParts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
+    PlacePlate(record, varItems);
+    PlaceLinkBar(record, varItems);
+    PlaceBoltGroup(record, varItems);
+    PlaceBolt(record, varItems);
+    // The record is reachable through the node once it is built.
+    for (int i = 0; i < record.GetPlateNum(); ++i) {
+        if (PvSteelPlate* plate = record.GetPlate(i)->GetRealPlate())
+            plate->SetTempNodeLocalize(nullptr);
+    }
+    for (int i = 0; i < record.GetLinkBarNum(); ++i) {
+        if (PvProfiledBar* bar = record.GetLinkBar(i)->GetRealLinkBar())
+            bar->SetTempNodeLocalize(nullptr);
+    }
+}
+
+void CNodeTypePlace::PlacePlate(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
     UsageTally scope("4.8\t布置节点\tCNodeTypePlace::PlacePlate");
     for (size_t i = 0; i < m_plates.size(); ++i) {
         const CPlatePlace& place = m_plates[i];
@@ -76,17 +97,5 @@ void CNodeTypePlace::PlaceParts(CNodeLocalize& record, const AcArray<CVarItemDes
         slot->SetRealPlate(plate.release());
         slot->SetIsValid(place.valid);
         RecordCuts(place.cuts, *slot);
-    }
-    PlaceLinkBars(record, varItems);
-    PlaceBoltGroups(record, varItems);
-    PlaceBolts(record, varItems);
-    // The record is reachable through the node once it is built.
-    for (int i = 0; i < record.GetPlateNum(); ++i) {
-        if (PvSteelPlate* plate = record.GetPlate(i)->GetRealPlate())
-            plate->SetTempNodeLocalize(nullptr);
-    }
-    for (int i = 0; i < record.GetLinkBarNum(); ++i) {
-        if (PvProfiledBar* bar = record.GetLinkBar(i)->GetRealLinkBar())
-            bar->SetTempNodeLocalize(nullptr);
     }
 }

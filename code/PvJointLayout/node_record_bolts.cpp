@@ -36,7 +36,7 @@ int CNodeTypePlace::LinkBarIndexByName(const CString& name) const {
     return -1;
 }
 
-void CNodeTypePlace::PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
+void CNodeTypePlace::PlaceBoltGroup(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
     UsageTally scope("4.10\t布置节点\tCNodeTypePlace::PlaceBoltGroup");
     const auto fatherOf = [this](const CString& name) {
         if (m_geometry.FindMemberByName(name) != nullptr)
@@ -111,7 +111,7 @@ void CNodeTypePlace::BoltsOnRectangle(double length, double width, const AcGePoi
         world.push_back(origin + x * point.x + y * point.y);
 }
 
-void CNodeTypePlace::PlaceBolts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
+void CNodeTypePlace::PlaceBolt(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
     UsageTally scope("4.10\t布置节点\tCNodeTypePlace::PlaceBolt");
     // The washer plates follow the base member's section.
     AcGeMatrix3d placement;

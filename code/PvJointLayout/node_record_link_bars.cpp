@@ -74,7 +74,7 @@ void CNodeTypePlace::GenerateLinkBarVariableArray(const AcArray<CVarItemDesc*>& 
     }
 }
 
-void CNodeTypePlace::PlaceLinkBars(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
+void CNodeTypePlace::PlaceLinkBar(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems) {
     UsageTally scope("4.9\t布置节点\tCNodeTypePlace::PlaceLinkBar");
     for (size_t i = 0; i < m_linkBars.size(); ++i) {
         const CLinkBarPlace& place = m_linkBars[i];

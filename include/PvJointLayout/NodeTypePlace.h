@@ -119,7 +119,8 @@ public:
     // the bolt groups laid out on those plates, and the single bolts.
     std::unique_ptr<CNodeLocalize> MakeRecord(const AcArray<CVarItemDesc*>& varItems);
     // The two halves of MakeRecord: the record with its member records and their
-    // cuts, then the parts placed into it.
+    // cuts, then the parts placed into it (plates, link bars, bolt groups, bolts,
+    // each step on its own). A part that cannot be made leaves its slot empty.
     std::unique_ptr<CNodeLocalize> NewRecord();
     void PlaceParts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
 
@@ -147,11 +148,14 @@ private:
     bool GetLinkBarSection(const CLinkBarPlace& bar, const AcArray<CVarItemDesc*>& varItems, CString& typeName,
                            CString& sizeName) const;
     void GenerateLinkBarVariableArray(const AcArray<CVarItemDesc*>& varItems);
-    void PlaceLinkBars(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
+    // Each member's cuts of the definition into its record.
+    void CutMembers(CNodeLocalize& record);
+    void PlacePlate(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
+    void PlaceLinkBar(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
     // Each cut with planes becomes one list of planes in the record.
     static void RecordCuts(const std::vector<CCutPlace>& cuts, CCutHolder& holder);
-    void PlaceBoltGroups(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
-    void PlaceBolts(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
+    void PlaceBoltGroup(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
+    void PlaceBolt(CNodeLocalize& record, const AcArray<CVarItemDesc*>& varItems);
     int PlateIndexByName(const CString& name) const;
     int LinkBarIndexByName(const CString& name) const;
     // Where a bolt group's bolts go on its father, in the world; false (no
