@@ -1,14 +1,5 @@
 // The base-tools module registers nothing: other modules call its layer functions,
-// selection classes and point jig. It only lets the host unload it and work with
-// several drawings.
+// selection classes and point jig.
 #include "aced/arx_app.h"
-#include "acrx/dynamic_linker.h"
 
-extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
-                                                                                  void* appId) {
-    if (msg == AcRx::kInitAppMsg) {
-        acrxDynamicLinker->unlockApplication(appId);
-        acrxDynamicLinker->registerAppMDIAware(appId);
-    }
-    return AcRx::kRetOK;
-}
+IMPLEMENT_ARX_ENTRYPOINT(AcRxPlainArxApp)

@@ -24,11 +24,23 @@ public:
 };
 
 // Defines acrxEntryPoint for a module whose application class is cls.
-#define IMPLEMENT_ARX_ENTRYPOINT(cls)                                                     \
-    extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {     \
-        static cls theApp;                                                              \
-        return theApp.dispatch(msg, appId);                                              \
+#define IMPLEMENT_ARX_ENTRYPOINT(cls)                                                                   \
+    extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, \
+                                                                                      void* appId) {    \
+        static cls theApp;                                                                            \
+        return theApp.dispatch(msg, appId);                                                            \
     }
+
+// The application of a module that registers nothing (other modules call into it):
+// it only lets the host unload it and work with several drawings.
+class AcRxPlainArxApp : public AcRxArxApp {
+public:
+    AcRx::AppRetCode On_kInitAppMsg(void* appId) override {
+        acrxDynamicLinker->unlockApplication(appId);
+        acrxDynamicLinker->registerAppMDIAware(appId);
+        return AcRx::kRetOK;
+    }
+};
 
 // Data of type T kept for each open document, made on first use and dropped with the
 // manager.
