@@ -3,6 +3,8 @@
 #include "PvEntities/NodeLocalize.h"
 #include "PvJointLayout/NodeTypePlace.h"
 #include "PvJointLayout/PartSizing.h"
+#include "PvJointSchema/BoltDesc.h"
+#include "PvJointSchema/BoltGroupDesc.h"
 #include "PvJointSchema/NodeMemberDesc.h"
 #include "PvJointSchema/PlateDesc.h"
 #include "UsageTally/UsageTally.h"
@@ -42,6 +44,12 @@ bool CNodeTypePlace::ResolveOnMembers(const CMemberOrdering& members, const AcAr
         UsageTally plates("4.5\t布置节点\tCNodeTypePlace::GeneratePlateVariableArray");
         for (const CPlatePlace& plate : m_plates)
             CPlateSizes::AddDimensionToVariable(*plate.desc, m_geometry);
+        // After the resolution, so a diameter may come from the node variables;
+        // the parts' sizes, evaluated later, may use it.
+        for (const CBoltGroupDesc* group : m_boltGroups)
+            AddDiameterToVariable(group->GetName(), group->GetDiamExp(), m_geometry);
+        for (const CBoltDesc* bolt : m_bolts)
+            AddDiameterToVariable(bolt->GetName(), bolt->GetDiamExp(), m_geometry);
     }
     return CheckPlacePlate();
 }
@@ -51,6 +59,7 @@ bool CNodeTypePlace::CalGeComponent(const CMemberOrdering& members, const AcArra
     m_currentNode = nullptr;
     m_resolved = false;
     m_matcher.SetShowGe(true);
+    m_reverseMatch = 1;
     if (static_cast<int>(members.size()) != m_matcher.GetMemberNum())
         return false;
     if (!m_matcher.MatchMembers(members))

@@ -1,5 +1,7 @@
 #include "PvJointLayout/NodeVariables.h"
 
+#include "UsageTally/UsageTally.h"
+
 namespace {
 const CStringArray& PiPair() {
     static const CStringArray pair = [] {
@@ -42,6 +44,7 @@ void CNodeVariables::SetVariableArray(const CStringArray& pairs) {
 }
 
 bool CNodeVariables::CalValue(const CString& expression, double& value) {
+    UsageTally scope("4.5\t布置节点\tCNodeTypePlace::CalValue");
     CString text = expression;
     return m_manager.Cal(text, value) == 0;
 }

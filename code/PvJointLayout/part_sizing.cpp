@@ -39,6 +39,13 @@ CString VarItemNameOf(const CString& text, const char* suffix) {
     return name;
 }
 
+void AddDiameterToVariable(const CString& partName, const CString& diameterExp, CGeResolver& resolver) {
+    CStringArray pair;
+    pair.Add("_" + partName + "_D");
+    pair.Add(Formatted(ValueOrZero(resolver, diameterExp)));
+    resolver.AddVariableArray(pair);
+}
+
 bool CPlateSizes::CheckPlanes(const CString& plateName, const AcGePlane (&planes)[3], CGeResolver& resolver) {
     for (int i = 1; i < 3; ++i) {
         for (int j = 0; j < i; ++j) {

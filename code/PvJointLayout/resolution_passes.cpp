@@ -24,9 +24,11 @@ bool CVarPlace::CalValue(CGeResolver& resolver) {
     } catch (const std::exception&) {
         return false;
     }
-    char text[64];
+    char text[400];
+    // An integer of any size, truncated toward zero: an int cast would overflow
+    // for a value beyond its range, and "-0" is written as "0".
     if (m_format == 'd')
-        std::snprintf(text, sizeof text, "%d", static_cast<int>(std::trunc(m_value)));
+        std::snprintf(text, sizeof text, "%.0f", std::trunc(m_value) + 0.0);
     else
         std::snprintf(text, sizeof text, "%g", m_value);
     CStringArray pair;

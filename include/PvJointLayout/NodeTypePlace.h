@@ -63,8 +63,10 @@ public:
     ~CNodeTypePlace();
 
     CString GetAttName() const { return m_attName; }
-    // 1 for the definitions under the library path 2\2\2.
+    // 1 for the definitions under the library path 2\2\2, and after an
+    // inspection (`CalGeComponent`); the placement itself does not read it.
     int GetReverseMatch() const { return m_reverseMatch; }
+    void SetReverseMatch(int flag) { m_reverseMatch = flag; }
 
     void SetOutErrorMessage(bool on);
     bool GetOutErrorMessage() const { return m_matcher.GetOutErrorMessage(); }

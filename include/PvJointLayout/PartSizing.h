@@ -22,6 +22,11 @@ struct PVJOINTLAYOUT_EXPORT CPartMaterial {
 // leading character dropped when more than one remains ("_K1_Len" names K1).
 PVJOINTLAYOUT_EXPORT CString VarItemNameOf(const CString& text, const char* suffix);
 
+// Publishes "_<part>_D", the diameter of a bolt group or of a single bolt
+// ("%g"; 0 when its expression does not evaluate).
+PVJOINTLAYOUT_EXPORT void AddDiameterToVariable(const CString& partName, const CString& diameterExp,
+                                                CGeResolver& resolver);
+
 struct PVJOINTLAYOUT_EXPORT CPlateSizes {
     // The three positioning planes must be mutually perpendicular; otherwise
     // prints "\n板%s的三个定位面不垂直\n" and refuses the plate.

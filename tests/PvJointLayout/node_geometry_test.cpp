@@ -141,14 +141,15 @@ TEST(NodeGeometry, NodeVariablesEvaluateInPasses) {
         const char* format;
     } variables[] = {
         {"L", "_0m_H*2", "d"}, {"G", "12.5", "g"}, {"T", "12.9", "d"}, {"N", "-12.9", "d"},
-        {"S", "Gap+1", "g"}, {"Skip", "1", "s"},
+        {"S", "Gap+1", "g"}, {"Skip", "1", "s"}, {"Big", "100000*100000", "d"}, {"Tiny", "-0.5", "d"},
     };
     for (const auto& v : variables)
         item->Add(Described<CVarDesc>({{"name", v.name}, {"value", v.value}, {"formattype", v.format}}).release());
     ASSERT_TRUE(node.Resolve({item.get()}));
     CString value;
     for (const auto& [name, text] : {std::pair{"_Plate1_L", "600"}, {"_Plate1_G", "12.5"}, {"_Plate1_T", "12"},
-                                     {"_Plate1_N", "-12"}, {"Gap", "1234.57"}, {"_Plate1_S", "1235.57"}}) {
+                                     {"_Plate1_N", "-12"}, {"Gap", "1234.57"}, {"_Plate1_S", "1235.57"},
+                                     {"_Plate1_Big", "10000000000"}, {"_Plate1_Tiny", "0"}}) {
         ASSERT_TRUE(node.def.variables.GetVararableValue(name, value)) << name;
         EXPECT_EQ(value, text) << name;
     }

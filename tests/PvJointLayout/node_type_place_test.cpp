@@ -139,7 +139,9 @@ TEST(NodeTypePlace, InspectionKeepsTheGeometryOfTheOrderingThatFits) {
     ASSERT_TRUE(placer);
     // Both orderings fit; the first one is the one inspected.
     FakeMember a(kMainBeam, {0, 0, 0}, {3000, 0, 0}), b(kMainBeam, {3000, 0, 0}, {6000, 0, 0});
+    EXPECT_EQ(placer->GetReverseMatch(), 0);
     ASSERT_TRUE(placer->CalGeComponent({&a, &b}, {}));
+    EXPECT_EQ(placer->GetReverseMatch(), 1);
     EXPECT_EQ(placer->Matcher().GetRole(0).member, &a);
     AcGePoint3d start;
     ASSERT_TRUE(placer->Geometry().GetPointByName("S", start));
@@ -167,6 +169,12 @@ TEST(NodeTypePlace, BoltsOfABasePlate) {
     FakeMember column(kColumn, {0, 0, 0}, {0, 0, 3000});
     CommandLine();
     ASSERT_TRUE(placer->ResolveOnMembers({&column}, {}));
+    // The diameters are published for the parts' sizes.
+    CString value;
+    for (const auto& [name, text] : {std::pair{"_BG_D", "20"}, {"_M_D", "24"}}) {
+        ASSERT_TRUE(placer->Variables().GetVararableValue(name, value)) << name;
+        EXPECT_EQ(value, text) << name;
+    }
     const std::unique_ptr<CNodeLocalize> record = placer->MakeRecord({});
     const PvBoltGroup* bolts = record->GetBoltGroup(0)->GetRealBoltGroup();
     ASSERT_NE(bolts, nullptr);
