@@ -9,6 +9,7 @@
 #include "PvJointSchema/VarItemDesc.h"
 #include "PvJointSchema/VecDesc.h"
 #include "match_fixture.h"
+#include "win32/message_sink.h"
 
 using namespace jointtest;
 
@@ -214,6 +215,69 @@ TEST(NodeGeometry, VectorsCrossAndTurn) {
     EXPECT_TRUE(node.geometry.FindVecByName("None")->GetRealVec().isZeroLength());
     EXPECT_TRUE(node.geometry.FindVecByName("Quarter")->GetRealVec().isEqualTo(AcGeVector3d::kYAxis, AcGeTol(1e-4, 1e-4)));
     EXPECT_TRUE(node.geometry.FindVecByName("Back")->GetRealVec().isEqualTo(-AcGeVector3d::kXAxis));
+}
+
+// What an item says when it cannot be made, and the constructions that still
+// resolve with a warning.
+TEST(NodeGeometry, ItemMessagesAndWarnings) {
+    const struct {
+        const char* what;
+        std::function<void(Node&)> add;
+        bool resolves;
+        const char* printed;  // contained in the command line
+        const char* box;      // the first message box, or ""
+    } cases[] = {
+        {"point of two coordinates", [](Node& n) { n.Point({{"name", "P"}, {"type", "3"}, {"pointdesc", "1,2"}}); },
+         false, "未能localize的有, P", "点的浮点表示不正确 1,2"},
+        {"vector of four coordinates",
+         [](Node& n) { n.Vec({{"name", "V"}, {"type", "1"}, {"vecdesc", "1,2,3,4"}}); }, false,
+         "未能localize的有, V", "向量的浮点表示不正确 1,2,3,4"},
+        {"direction of a member whose end is not claimed",
+         [](Node& n) { n.Vec({{"name", "V"}, {"type", "7"}, {"memname", "柱"}}); }, false, "柱不是端部构件\n", ""},
+        {"direction of a member that is not there",
+         [](Node& n) { n.Vec({{"name", "V"}, {"type", "7"}, {"memname", "撑"}}); }, false, "未能localize的有, V",
+         "构件不存在 撑"},
+        {"rotation about an axis that is not square to the vector",
+         [](Node& n) {
+             n.Vec({{"name", "X"}, {"type", "1"}, {"vecdesc", "1,0,0"}});
+             n.Vec({{"name", "Tilt"}, {"type", "1"}, {"vecdesc", "1,0,1"}});
+             n.Vec({{"name", "V"}, {"type", "3"}, {"oldvec", "X"}, {"norm", "Tilt"}, {"rotangle", "1"}});
+         },
+         true, "旋转轴不垂直于向量 X Tilt", ""},
+        {"horizontal direction in a level plane",
+         [](Node& n) {
+             n.Point({{"name", "O"}, {"type", "5"}});
+             n.Vec({{"name", "Up"}, {"type", "1"}, {"vecdesc", "0,0,1"}});
+             n.Plane({{"name", "H"}, {"type", "3"}, {"point", "O"}, {"norm", "Up"}});
+             n.Vec({{"name", "V"}, {"type", "4"}, {"parellelplane", "H"}, {"memname", "梁"}});
+         },
+         false, "面与水平面求交失败 H", ""},
+    };
+    for (const auto& c : cases) {
+        pv::ui::RecordingMessageSink boxes;
+        pv::ui::ScopedMessageSink scope(boxes);
+        Node node;
+        c.add(node);
+        EXPECT_EQ(node.Resolve(), c.resolves) << c.what;
+        const std::string printed = CommandLine();
+        EXPECT_NE(printed.find(c.printed), std::string::npos) << c.what << ": " << printed;
+        const std::vector<std::string> texts = boxes.Texts();
+        EXPECT_EQ(texts.empty() ? "" : texts.front(), c.box) << c.what;
+    }
+}
+
+TEST(NodeGeometry, HorizontalDirectionPointsAlongTheMemberAwayFromTheNode) {
+    Node node;
+    node.Point({{"name", "O"}, {"type", "5"}});
+    node.Vec({{"name", "N"}, {"type", "1"}, {"vecdesc", "0,1,0"}});
+    node.Plane({{"name", "Wall"}, {"type", "3"}, {"point", "O"}, {"norm", "N"}});
+    node.Vec({{"name", "V"}, {"type", "4"}, {"parellelplane", "Wall"}, {"memname", "梁"}});
+    // A plane of no construction reports success but never holds a value.
+    node.Plane({{"name", "Stored"}, {"type", "2"}});
+    ASSERT_TRUE(node.Resolve());
+    EXPECT_TRUE(node.geometry.FindVecByName("V")->GetRealVec().isEqualTo(AcGeVector3d::kXAxis));
+    AcGePlane plane;
+    EXPECT_FALSE(node.geometry.GetPlaneByName("Stored", plane));
 }
 
 }  // namespace
