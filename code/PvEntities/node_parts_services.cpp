@@ -92,11 +92,6 @@ void PvBoltGroup::SetMatName(const CString& name) {
     fields_.materialName = name;
 }
 
-void PvBoltGroup::Destroy() {
-    fields_.defs.setLogicalLength(0);
-    SetBody(nullptr);
-}
-
 const PvBoltGroup::BoltDef* PvBoltGroup::FindBoltDef(int index) const {
     return index >= 0 && index < fields_.defs.length() ? &fields_.defs[index] : nullptr;
 }

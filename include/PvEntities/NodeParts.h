@@ -58,8 +58,6 @@ public:
     SteelSystem::Material GetMaterial() const { return static_cast<SteelSystem::Material>(fields_.material); }
     CString GetMaterialName() const { return fields_.materialName; }
     CString GetMatName() const { return fields_.materialName; }
-    // Drops the body (and with it the solid).
-    void Destroy() { SetBody(nullptr); }
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
     // The base listing, then the three sizes.
@@ -135,8 +133,6 @@ public:
     }
     void SetPoint(const AcGePoint3d& point) { SetPlacement(point, fields_.plane); }
     void SetPlane(const AcGePlane& plane) { SetPlacement(fields_.point, plane); }
-    // Drops the body (and with it the four solids).
-    void Destroy() { SetBody(nullptr); }
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
     // The base listing, then the diameter and the length.
@@ -210,8 +206,6 @@ public:
     void SetStrLen(const CString& lengthText);
     CString GetMatName() const { return fields_.materialName; }
     void SetMatName(const CString& name);
-    // Drops every definition and the body.
-    void Destroy();
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
     // The base listing, then the number of bolts and the diameter.
