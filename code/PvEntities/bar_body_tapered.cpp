@@ -183,7 +183,7 @@ bool PvTaperedBarBody::FittedWeb(const PvSteelSec* sec, int kind, double c, Web&
         for (unsigned i = 0; i < 4; ++i) web.unmoved[i] = Vertex(outline, i);
         if (FitWebToCuts(sec, kind, startCuts, endCuts, outline) == 4) {
             // A web turned over is no solid: nothing is built.
-            acutPrintf("%s", "can't extrude solid\n");
+            acutPrintf("%s", "can't extrude solid");
             return false;
         }
     } else {

@@ -228,6 +228,7 @@ Acad::ErrorStatus PvCoordinate::dwgInFields(AcDbDwgFiler* filer) {
 PvTransparentPlane::PvTransparentPlane() { SetBody(new PvNodeBody(this)); }
 
 Adesk::Boolean PvTransparentPlane::worldDraw(AcGiWorldDraw* draw) {
+    UsageTally scope("3.2\t显示实体\tPvTransparentPlane::worldDraw");
     if (draw == nullptr) return true;
     AcGePoint3d lowerLeft, upperRight;
     CZoomView::GetExtents(lowerLeft, upperRight);

@@ -22,14 +22,14 @@ bool Contains(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
 
 bool PvProfiledBar::AddMemberLocalize(const AcDbObjectId& nodeId) {
     assertWriteEnabled();
-    if (nodeId.isNull()) return false;
+    if (!nodeId.isValid()) return false;
     if (!Contains(GetNodeIdArray(), nodeId)) addPersistentReactor(nodeId);
     return true;
 }
 
 bool PvProfiledBar::RemoveMemberLocalize(const AcDbObjectId& nodeId) {
     assertWriteEnabled();
-    if (nodeId.isNull()) {
+    if (!nodeId.isValid()) {
         acutPrintf("RemoveMemberLocalize出错，nodeId无效");
         return false;
     }
@@ -84,7 +84,7 @@ void PvProfiledBar::copied(const AcDbObject* source, const AcDbObject* copy) {
 
 void PvSteelNode::AddBarReactor(const AcDbObjectId& memberId) {
     assertWriteEnabled();
-    if (!memberId.isNull() && !Contains(GetBarIdArray(), memberId)) addPersistentReactor(memberId);
+    if (memberId.isValid() && !Contains(GetBarIdArray(), memberId)) addPersistentReactor(memberId);
 }
 
 AcDbObjectIdArray PvSteelNode::GetBarIdArray() const { return pventities::ReactorIds(this); }

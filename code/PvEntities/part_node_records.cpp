@@ -9,6 +9,11 @@ CNodeLocalize* PvSteelPlate::GetNodeLocalize() const {
     return pventities::NodeRecordOf(GetNodeHandle(), GetTempNodeLocalize());
 }
 
+bool PvSteelPlate::SetNodeId(const AcDbObjectId& nodeId) {
+    SetNodeHandle(pventities::NodeHandleOf(nodeId));
+    return !GetNodeHandle().isNull();
+}
+
 CPlateLocalize* PvSteelPlate::GetPlateLocalize() const {
     const CNodeLocalize* record = GetNodeLocalize();
     return record != nullptr ? record->GetPlate(this) : nullptr;

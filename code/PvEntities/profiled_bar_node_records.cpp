@@ -5,6 +5,7 @@
 #include "PvEntities/SteelNode.h"
 #include "PvToolbox/DbTools.h"
 #include "acdb/open_object.h"
+#include "node_record_lookup.h"
 
 namespace {
 
@@ -47,7 +48,6 @@ CMemberLocalize* PvProfiledBar::GetMemberLocalize(const AcDbObjectId& nodeId) co
 }
 
 bool PvProfiledBar::SetNodeId(const AcDbObjectId& nodeId) {
-    const bool valid = !nodeId.isNull() && nodeId.isValid();
-    SetNodeHandle(valid ? nodeId.handle() : AcDbHandle());
-    return valid;
+    SetNodeHandle(pventities::NodeHandleOf(nodeId));
+    return !GetNodeHandle().isNull();
 }

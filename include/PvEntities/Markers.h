@@ -64,7 +64,11 @@ public:
     bool Redraw();
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // No grips in either form: the marker is moved with its bars, never on its own.
     Acad::ErrorStatus getGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const override {
+        return Acad::eOk;
+    }
+    Acad::ErrorStatus getGripPoints(AcDbGripDataPtrArray&, double, int, const AcGeVector3d&, int) const override {
         return Acad::eOk;
     }
     Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray&, const AcGeVector3d&) override { return Acad::eOk; }

@@ -3,6 +3,7 @@
 // filed inside the node's records, not database objects.
 
 #include "PvEntities/SteelData.h"
+#include "SteelSystem.h"
 
 class AcDbRegion;
 class CNodeLocalize;
@@ -30,11 +31,20 @@ public:
     double GetLength() const { return fields_.length; }
     double GetWidth() const { return fields_.width; }
     double GetThickness() const { return fields_.thickness; }
+    // One size at a time; each marks the solid for its next build.
+    void SetLen(double length) { SetSizes(length, fields_.width, fields_.thickness); }
+    void SetWidth(double width) { SetSizes(fields_.length, width, fields_.thickness); }
+    void SetThick(double thickness) { SetSizes(fields_.length, fields_.width, thickness); }
+    double GetLen() const { return fields_.length; }
+    double GetThick() const { return fields_.thickness; }
+    AcGePoint3d GetCenterPoint() const { return fields_.centre; }
     void SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec, const AcGeVector3d& widthVec,
                   const AcGeVector3d& thickVec);
     AcGePoint3d GetCentre() const { return fields_.centre; }
     void SetNodeHandle(const AcDbHandle& handle) { fields_.node = handle; }
     AcDbHandle GetNodeHandle() const { return fields_.node; }
+    // Keeps the node's handle; an invalid id keeps the null handle and answers false.
+    bool SetNodeId(const AcDbObjectId& nodeId);
     // The record of the node being built, used while that node cannot be opened; not owned.
     void SetTempNodeLocalize(CNodeLocalize* record) { tempNode_ = record; }
     CNodeLocalize* GetTempNodeLocalize() const { return tempNode_; }
@@ -43,8 +53,15 @@ public:
     // The plate's own record in it, or null.
     CPlateLocalize* GetPlateLocalize() const;
     void SetMaterial(Adesk::Int32 material, const CString& name);
-    Adesk::Int32 GetMaterial() const { return fields_.material; }
+    void SetMaterial(SteelSystem::Material material) { SetMaterial(material, fields_.materialName); }
+    void SetMatName(const CString& name) { SetMaterial(fields_.material, name); }
+    SteelSystem::Material GetMaterial() const { return static_cast<SteelSystem::Material>(fields_.material); }
     CString GetMaterialName() const { return fields_.materialName; }
+    CString GetMatName() const { return fields_.materialName; }
+
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // The base listing, then the three sizes.
+    void list() const override;
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -91,16 +108,48 @@ public:
     AcDb3dSolid* GetDianBanSolid(const int* mode) const;
     void SetMaterials(Adesk::Int32 material, Adesk::Int32 washerMaterial, Adesk::Int32 grade, const CString& name);
 
+    // One value at a time; those that shape the solid mark it for its next build.
+    SteelSystem::Material GetMaterial() const { return static_cast<SteelSystem::Material>(fields_.material); }
+    void SetMaterial(SteelSystem::Material material);
+    SteelSystem::Material GetDMaterial() const { return static_cast<SteelSystem::Material>(fields_.washerMaterial); }
+    void SetDMaterial(SteelSystem::Material material);
+    SteelSystem::BoltGrade GetBoltGrade() const { return static_cast<SteelSystem::BoltGrade>(fields_.grade); }
+    void SetBoltGrade(SteelSystem::BoltGrade grade);
+    CString GetMatName() const { return fields_.materialName; }
+    void SetMatName(const CString& name);
+    double GetDiam() const { return fields_.diameter; }
+    void SetDiam(double diameter) { SetSizes(diameter, fields_.length); }
+    double GetLen() const { return fields_.length; }
+    void SetLen(double length) { SetSizes(fields_.diameter, length); }
+    double GetDLen() const { return fields_.washerLength; }
+    void SetDLen(double length) { SetWasher(length, fields_.washerWidth, fields_.washerThickness, fields_.washerAngle); }
+    double GetDWidth() const { return fields_.washerWidth; }
+    void SetDWidth(double width) { SetWasher(fields_.washerLength, width, fields_.washerThickness, fields_.washerAngle); }
+    double GetDThick() const { return fields_.washerThickness; }
+    void SetDThick(double thick) { SetWasher(fields_.washerLength, fields_.washerWidth, thick, fields_.washerAngle); }
+    double GetAngle() const { return fields_.washerAngle; }
+    void SetAngle(double angle) {
+        SetWasher(fields_.washerLength, fields_.washerWidth, fields_.washerThickness, angle);
+    }
+    void SetPoint(const AcGePoint3d& point) { SetPlacement(point, fields_.plane); }
+    void SetPlane(const AcGePlane& plane) { SetPlacement(fields_.point, plane); }
+
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // The base listing, then the diameter and the length.
+    void list() const override;
+
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     // Drawing exchange files carry no steel data.
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler*) const override { return Acad::eOk; }
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
 
-    // The bolt's own filed fields.
+    // The bolt's own filed fields; a new bolt is an M1 of grade 10.9, 100 long, on a
+    // 70 x 70 x 6 washer plate.
     struct Fields {
-        Adesk::Int32 material = 1, washerMaterial = 1, grade = 0;
-        double diameter = 0, length = 0, washerLength = 0, washerWidth = 0, washerThickness = 0;
+        Adesk::Int32 material = SteelSystem::Q235, washerMaterial = SteelSystem::Q235,
+                     grade = SteelSystem::Grade10_9;
+        double diameter = 1.0, length = 100.0, washerLength = 70.0, washerWidth = 70.0, washerThickness = 6.0;
         CString materialName;
         AcGePoint3d point;
         AcGePlane plane;
@@ -136,7 +185,31 @@ public:
     CString GetLengthText() const { return fields_.lengthText; }
     void AddBoltDef(const AcGePoint3d& start, const AcGePoint3d& end);
     int GetBoltNum() const { return fields_.defs.length(); }
+    // Definition index; callers keep index within 0 to GetBoltNum() - 1 (FindBoltDef
+    // answers null outside).
     const BoltDef& GetBoltDef(int index) const { return fields_.defs[index]; }
+    const BoltDef* FindBoltDef(int index) const;
+    // The length text "自动计算" measures the first bolt (0 without bolts); any other
+    // text gives the number it begins with (0 when none).
+    double GetBoltLen() const;
+
+    // One value at a time; the diameter marks the solid for its next build.
+    double GetDiam() const { return fields_.diameter; }
+    void SetDiam(double diameter);
+    SteelSystem::Material GetMaterial() const { return static_cast<SteelSystem::Material>(fields_.material); }
+    void SetMaterial(SteelSystem::Material material);
+    SteelSystem::BoltGrade GetBoltGrade() const { return static_cast<SteelSystem::BoltGrade>(fields_.grade); }
+    void SetBoltGrade(SteelSystem::BoltGrade grade);
+    SteelSystem::BoltType GetBoltType() const { return static_cast<SteelSystem::BoltType>(fields_.type); }
+    void SetBoltType(SteelSystem::BoltType type);
+    CString GetStrLen() const { return fields_.lengthText; }
+    void SetStrLen(const CString& lengthText);
+    CString GetMatName() const { return fields_.materialName; }
+    void SetMatName(const CString& name);
+
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
+    // The base listing, then the number of bolts and the diameter.
+    void list() const override;
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -144,10 +217,12 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler*) const override { return Acad::eOk; }
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
 
-    // The group's own filed fields.
+    // The group's own filed fields; a new group holds no bolts, M1 torshear bolts of
+    // grade 10.9.
     struct Fields {
-        double diameter = 0;
-        Adesk::Int32 grade = 0, type = 4, material = 1;
+        double diameter = 1.0;
+        Adesk::Int32 grade = SteelSystem::Grade10_9, type = SteelSystem::TorshearHighStrength,
+                     material = SteelSystem::Q235;
         CString materialName;
         CString lengthText;
         AcArray<BoltDef> defs;

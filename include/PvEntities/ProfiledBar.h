@@ -41,6 +41,8 @@ public:
     bool Update() override;
     // The section's type: -1 (with a message) without section or type.
     int GetSecType() const;
+    // A bar's section turns with its placement only: its own rotation is always 0.
+    void GetSectRotateAngle(double& angle) const { angle = 0; }
     // The coating thickness of the attributes ("TucengThick"); 0 and false without.
     bool GetTucengThick(double& thick) const;
     // The section's parameters as name, value, ... with names "_<n>m_<name>"; a new

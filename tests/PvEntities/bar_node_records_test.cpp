@@ -3,6 +3,7 @@
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/SteelNode.h"
 #include "acdb/open_object.h"
+#include "acrx/acut.h"
 #include "bar_fixture.h"
 
 namespace {
@@ -72,6 +73,19 @@ TEST_F(BarNodeRecordsTest, ALinkBarFindsItsNodeOrTheRecordBeingBuilt) {
     EXPECT_TRUE(link_->GetNodeHandle().isNull());
     EXPECT_EQ(link_->GetNodeLocalize(), nullptr);
     EXPECT_EQ(link_->GetLinkBarLocalize(), nullptr);
+}
+
+TEST_F(BarNodeRecordsTest, NodeLinksTakeEachNodeOnceAndRefuseNullIds) {
+    PvProfiledBar* beam = nullptr;
+    ASSERT_EQ(acdbOpenObject(beam, beam_, AcDb::kForWrite), Acad::eOk);
+    EXPECT_TRUE(beam->AddMemberLocalize(node_));
+    EXPECT_FALSE(beam->AddMemberLocalize(AcDbObjectId()));
+    EXPECT_EQ(beam->GetLocalizeNum(), 1);
+    AcCommandLineTranscript::instance().clear();
+    EXPECT_FALSE(beam->RemoveMemberLocalize(AcDbObjectId()));
+    EXPECT_EQ(AcCommandLineTranscript::instance().take(), "RemoveMemberLocalize出错，nodeId无效");
+    EXPECT_EQ(beam->GetLocalizeNum(), 1);
+    beam->close();
 }
 
 TEST_F(BarNodeRecordsTest, LinkBarMaterialTravelsWithTheBar) {
