@@ -271,9 +271,9 @@ Adesk::Boolean PvSteelData::worldDraw(AcGiWorldDraw* draw) { return body_ != nul
 Acad::ErrorStatus PvSteelData::subErase(Adesk::Boolean erasing) {
     const Acad::ErrorStatus es = PvSteelPline::subErase(erasing);
     if (es != Acad::eOk || !erasing) return es;
-    // The body stays for an unerase; only its solid goes.
+    // Only the solid goes: the body, attribute name and placement stay, so an unerase
+    // gives the entity back as it was.
     if (body_ != nullptr) body_->DestroySolid();
-    Destroy();
     return Acad::eOk;
 }
 

@@ -172,3 +172,28 @@ TEST_F(SteelDataTest, PlaneNearbyFromBasePointsWithoutASolid) {
 }
 
 }  // namespace
+
+namespace {
+
+// An erase that is taken back without the undo record (a program's unerase) finds the
+// entity's name and placement where they were.
+TEST_F(SteelDataTest, AnUneraseGivesTheEntityBackAsItWas) {
+    auto* entity = new PvSteelData();
+    entity->SetAttName("钢结构\\梁\\钢梁\\GL1");
+    entity->SetObjectPos(new ObjXBLIPos());
+    const AcDbObjectId id = append(entity);
+    for (const bool erasing : {true, false}) {
+        PvSteelData* open = nullptr;
+        ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite, true), Acad::eOk);
+        ASSERT_EQ(open->erase(erasing), Acad::eOk);
+        open->close();
+    }
+    PvSteelData* back = nullptr;
+    ASSERT_EQ(acdbOpenObject(back, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_STREQ(back->GetAttName(), "钢结构\\梁\\钢梁\\GL1");
+    ASSERT_NE(back->GetObjectPos(), nullptr);
+    EXPECT_EQ(back->GetObjectPos()->GetObjPosKind(), kXBLIPos);
+    back->close();
+}
+
+}  // namespace
