@@ -115,11 +115,11 @@ bool PvPlateBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     const auto* plate = PvSteelPlate::cast(GetOwner());
     if (plate == nullptr) return false;
     std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(mode));
-    if (!box || box->createBox(plate->GetLength(), plate->GetWidth(), plate->GetThickness()) != Acad::eOk) return false;
+    if (!box || box->createBox(plate->GetLen(), plate->GetWidth(), plate->GetThick()) != Acad::eOk) return false;
     const AcGeVector3d len = plate->GetLenVec().normal();
     const AcGeVector3d thick = plate->GetThickVec().normal();
     if (len.isZeroLength() || thick.isZeroLength() || len.isParallelTo(thick)) return false;
-    box->transformBy(Frame(plate->GetCentre(), len, thick.crossProduct(len).normal(), thick));
+    box->transformBy(Frame(plate->GetCenterPoint(), len, thick.crossProduct(len).normal(), thick));
     out = box.release();
     CutList cuts;
     GetCuts(cuts);
@@ -291,7 +291,7 @@ bool PvBoltGroupBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     const auto* group = PvBoltGroup::cast(GetOwner());
     if (group == nullptr || group->GetBoltNum() == 0) return group != nullptr;
     const PvBoltGroup::BoltDef& first = group->GetBoltDef(0);
-    const double s = group->GetDiameter() / 2 + 3;
+    const double s = group->GetDiam() / 2 + 3;
     const double h = first.start.distanceTo(first.end) + 40;
     out = HexPrism(s, h, mode);
     if (out == nullptr) return false;

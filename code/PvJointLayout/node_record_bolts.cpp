@@ -88,7 +88,7 @@ bool CNodeTypePlace::BoltPositions(const CBoltGroupDesc& desc, const CNodeLocali
         const PvSteelPlate* entity = record.GetPlate(plate)->GetRealPlate();
         if (entity == nullptr)
             return false;
-        BoltsOnRectangle(entity->GetLength(), entity->GetWidth(), entity->GetCentre(), entity->GetLenVec().normal(),
+        BoltsOnRectangle(entity->GetLen(), entity->GetWidth(), entity->GetCenterPoint(), entity->GetLenVec().normal(),
                          entity->GetWidthVec().normal(), desc, dh, count, world);
         return true;
     }

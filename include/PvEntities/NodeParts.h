@@ -28,9 +28,7 @@ public:
     bool GetPlateSolidArea(double& area, int mode) const;
 
     void SetSizes(double length, double width, double thickness);
-    double GetLength() const { return fields_.length; }
     double GetWidth() const { return fields_.width; }
-    double GetThickness() const { return fields_.thickness; }
     // One size at a time; each marks the solid for its next build.
     void SetLen(double length) { SetSizes(length, fields_.width, fields_.thickness); }
     void SetWidth(double width) { SetSizes(fields_.length, width, fields_.thickness); }
@@ -40,7 +38,6 @@ public:
     AcGePoint3d GetCenterPoint() const { return fields_.centre; }
     void SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec, const AcGeVector3d& widthVec,
                   const AcGeVector3d& thickVec);
-    AcGePoint3d GetCentre() const { return fields_.centre; }
     void SetNodeHandle(const AcDbHandle& handle) { fields_.node = handle; }
     AcDbHandle GetNodeHandle() const { return fields_.node; }
     // Keeps the node's handle; an invalid id keeps the null handle and answers false.
@@ -56,7 +53,6 @@ public:
     void SetMaterial(SteelSystem::Material material) { SetMaterial(material, fields_.materialName); }
     void SetMatName(const CString& name) { SetMaterial(fields_.material, name); }
     SteelSystem::Material GetMaterial() const { return static_cast<SteelSystem::Material>(fields_.material); }
-    CString GetMaterialName() const { return fields_.materialName; }
     CString GetMatName() const { return fields_.materialName; }
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
@@ -98,8 +94,6 @@ public:
     PvBolt();
 
     void SetSizes(double diameter, double length);
-    double GetDiameter() const { return fields_.diameter; }
-    double GetLength() const { return fields_.length; }
     void SetWasher(double length, double width, double thickness, double angle);
     void SetPlacement(const AcGePoint3d& point, const AcGePlane& plane);
     AcGePoint3d GetPoint() const { return fields_.point; }
@@ -181,8 +175,6 @@ public:
 
     void SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type, Adesk::Int32 material,
                  const CString& materialName, const CString& lengthText);
-    double GetDiameter() const { return fields_.diameter; }
-    CString GetLengthText() const { return fields_.lengthText; }
     void AddBoltDef(const AcGePoint3d& start, const AcGePoint3d& end);
     int GetBoltNum() const { return fields_.defs.length(); }
     // Definition index; callers keep index within 0 to GetBoltNum() - 1 (FindBoltDef

@@ -115,11 +115,10 @@ public:
     AcDbHandle GetNodeHandle() const { return fields_.node; }
     void SetNodeHandle(const AcDbHandle& handle);
     Adesk::Int32 GetLinkBarMaterial() const { return fields_.linkMaterial; }
-    CString GetLinkBarMaterialName() const { return fields_.linkMaterialName; }
     void SetLinkBarMaterial(Adesk::Int32 material, const CString& name);
     // The link-bar material and its name one at a time.
     void SetLinkBarMaterial(SteelSystem::Material material) { SetLinkBarMaterial(material, GetLinkBarMatName()); }
-    CString GetLinkBarMatName() const { return GetLinkBarMaterialName(); }
+    CString GetLinkBarMatName() const { return fields_.linkMaterialName; }
     void SetLinkBarMatName(const CString& name) { SetLinkBarMaterial(GetLinkBarMaterial(), name); }
     bool IsLinkBar() const { return fields_.linkBar != 0; }
     void SetLinkBar(bool linkBar);

@@ -74,7 +74,7 @@ TEST(NodeLocalizeFilingTest, PartsCutsAndValidityTravelWithTheRecord) {
     EXPECT_EQ(read.GetMember(0)->GetCommonArea(), 0.0);  // the cache is not filed
     EXPECT_FALSE(read.GetPlate(0)->IsValid());
     ASSERT_NE(read.GetPlate(0)->GetRealPlate(), nullptr);
-    EXPECT_EQ(read.GetPlate(0)->GetRealPlate()->GetLength(), 200);
+    EXPECT_EQ(read.GetPlate(0)->GetRealPlate()->GetLen(), 200);
     EXPECT_EQ(read.GetBoltGroup(0)->GetRealBoltGroup()->GetBoltNum(), 1);
     EXPECT_EQ(read.GetMember(-1), nullptr);
     EXPECT_EQ(read.GetMember(1), nullptr);

@@ -20,7 +20,7 @@ TEST_F(PartBodiesTest, APlateFromThreePlanesHasItsCentreFacesAndArea) {
     plate.SetSizes(300, 200, 12);
     EXPECT_FALSE(plate.SetPlane({AcGePlane(AcGePoint3d(), AcGeVector3d::kXAxis)}));
     ASSERT_TRUE(plate.SetPlane(PlateFaces(AcGePoint3d(10, 20, 30))));
-    EXPECT_EQ(plate.GetCentre(), AcGePoint3d(10, 20, 30));
+    EXPECT_EQ(plate.GetCenterPoint(), AcGePoint3d(10, 20, 30));
     EXPECT_EQ(plate.GetThickVec(), AcGeVector3d::kZAxis);
 
     double area = 0;

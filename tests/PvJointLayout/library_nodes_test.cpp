@@ -113,18 +113,18 @@ TEST_F(FrameNodes, BeamBoltedToAColumnFlangeThroughAnEndPlate) {
     ASSERT_EQ(record->GetPlateNum(), 1);
     const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate();
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->GetLength(), 500);  // the beam's depth and 100
+    EXPECT_EQ(plate->GetLen(), 500);  // the beam's depth and 100
     EXPECT_EQ(plate->GetWidth(), 220);
-    EXPECT_EQ(plate->GetThickness(), 20);
-    EXPECT_EQ(plate->GetMaterialName(), "Q235");
-    ExpectNear(plate->GetCentre(), {0, 210, 3000});
+    EXPECT_EQ(plate->GetThick(), 20);
+    EXPECT_EQ(plate->GetMatName(), "Q235");
+    ExpectNear(plate->GetCenterPoint(), {0, 210, 3000});
 
     // Ten M20 in two rows 132 apart, 103 apart along the plate, through plate and flange.
     ASSERT_EQ(record->GetBoltGroupNum(), 1);
     const PvBoltGroup* bolts = record->GetBoltGroup(0)->GetRealBoltGroup();
     ASSERT_NE(bolts, nullptr);
-    EXPECT_EQ(bolts->GetDiameter(), 20);
-    EXPECT_EQ(bolts->GetLengthText(), "自动计算");
+    EXPECT_EQ(bolts->GetDiam(), 20);
+    EXPECT_EQ(bolts->GetStrLen(), "自动计算");
     ASSERT_EQ(bolts->GetBoltNum(), 10);
     for (int i = 0; i < 10; ++i) {
         const double x = i < 5 ? 66 : -66, z = 3206 - 103 * (i % 5);
@@ -153,11 +153,11 @@ TEST_F(FrameNodes, SecondaryBeamOnAShearPlate) {
 
     const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate();
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->GetLength(), 160);
+    EXPECT_EQ(plate->GetLen(), 160);
     EXPECT_EQ(plate->GetWidth(), 170);
-    EXPECT_EQ(plate->GetThickness(), 10);
+    EXPECT_EQ(plate->GetThick(), 10);
     // On the web, beside the secondary beam's web.
-    ExpectNear(plate->GetCentre(), {84, 2991, 3000});
+    ExpectNear(plate->GetCenterPoint(), {84, 2991, 3000});
 
     // Two M20 82 apart up the plate, through plate and secondary web.
     const PvBoltGroup* bolts = record->GetBoltGroup(0)->GetRealBoltGroup();
@@ -180,10 +180,10 @@ TEST_F(FrameNodes, ColumnBaseWithAnchorBolts) {
 
     const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate();
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->GetLength(), 600);  // along the section's depth
+    EXPECT_EQ(plate->GetLen(), 600);  // along the section's depth
     EXPECT_EQ(plate->GetWidth(), 400);
-    EXPECT_EQ(plate->GetThickness(), 30);
-    ExpectNear(plate->GetCentre(), {0, 0, -15});
+    EXPECT_EQ(plate->GetThick(), 30);
+    ExpectNear(plate->GetCenterPoint(), {0, 0, -15});
     EXPECT_TRUE(plate->GetLenVec().normal().isEqualTo({0, 1, 0}));
 
     // Four M24 anchors 50 outside the flanges, 100 apart across them.
@@ -192,8 +192,8 @@ TEST_F(FrameNodes, ColumnBaseWithAnchorBolts) {
     for (int i = 0; i < 4; ++i) {
         const PvBolt* anchor = record->GetBolt(i)->GetRealBolt();
         ASSERT_NE(anchor, nullptr);
-        EXPECT_EQ(anchor->GetDiameter(), 24);
-        EXPECT_EQ(anchor->GetLength(), 600);
+        EXPECT_EQ(anchor->GetDiam(), 24);
+        EXPECT_EQ(anchor->GetLen(), 600);
         EXPECT_EQ(anchor->GetFields().washerThickness, 20);
         ExpectNear(anchor->GetPoint(), at[i]);
     }

@@ -68,7 +68,7 @@ TEST_F(NodePlaceTest, ANewNodeOwnsItsRecordAndItsMembersKnowIt) {
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(plate->GetNodeHandle(), node->objectId().handle());
     EXPECT_EQ(plate->GetTempNodeLocalize(), nullptr);  // lent only while the node was built
-    EXPECT_EQ(plate->GetLength(), 500);
+    EXPECT_EQ(plate->GetLen(), 500);
 
     // The command links the node and its members with re-placement off.
     PvSteelNode::SetStatus(PvSteelNode::kReplaceOff);

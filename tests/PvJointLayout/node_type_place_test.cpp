@@ -110,10 +110,10 @@ TEST(NodeTypePlace, ResolvesOnMembersBeforeMakingAnything) {
     ASSERT_EQ(record->GetPlateNum(), 1);
     const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate();
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->GetLength(), 400);
-    EXPECT_EQ(plate->GetThickness(), 20);
+    EXPECT_EQ(plate->GetLen(), 400);
+    EXPECT_EQ(plate->GetThick(), 20);
     EXPECT_EQ(plate->colorIndex(), 5);
-    EXPECT_TRUE(plate->GetCentre().isEqualTo({0, 0, 0}));
+    EXPECT_TRUE(plate->GetCenterPoint().isEqualTo({0, 0, 0}));
 
     // Planes that are not square to each other refuse the plate, with its name.
     const auto skew = FootPlateNode("1,0,0");
@@ -189,8 +189,8 @@ TEST(NodeTypePlace, BoltsOfABasePlate) {
 
     const PvBolt* anchor = record->GetBolt(0)->GetRealBolt();
     ASSERT_NE(anchor, nullptr);
-    EXPECT_EQ(anchor->GetDiameter(), 24);
-    EXPECT_EQ(anchor->GetLength(), 500);
+    EXPECT_EQ(anchor->GetDiam(), 24);
+    EXPECT_EQ(anchor->GetLen(), 500);
     EXPECT_TRUE(anchor->GetPoint().isEqualTo({0, 0, 0}));
     EXPECT_DOUBLE_EQ(anchor->GetFields().washerAngle, M_PI / 2);  // no section placement
 }

@@ -112,7 +112,7 @@ protected:
         if (const CNodeLocalize* record = node->GetNodeLocalize()) {
             placed.hasRecord = true;
             if (const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate())
-                placed.plate = plate->GetCentre();
+                placed.plate = plate->GetCenterPoint();
             for (int i = 0; i < 2; ++i) {
                 CGeCut* cut = nullptr;
                 if (record->GetMember(i)->GetCut(0, cut))

@@ -102,22 +102,22 @@ void listNode(const PvSteelNode& node) {
     for (int i = 0; i < record->GetPlateNum(); ++i) {
         const PvSteelPlate* plate = record->GetPlate(i)->GetRealPlate();
         if (plate == nullptr) continue;
-        acutPrintf("  plate %gx%gx%g %s centre %s thickness along %s\n", plate->GetLength(), plate->GetWidth(),
-                   plate->GetThickness(), plate->GetMaterialName().GetString(), point(plate->GetCentre()).c_str(),
+        acutPrintf("  plate %gx%gx%g %s centre %s thickness along %s\n", plate->GetLen(), plate->GetWidth(),
+                   plate->GetThick(), plate->GetMatName().GetString(), point(plate->GetCenterPoint()).c_str(),
                    vector(plate->GetThickVec().normal()).c_str());
     }
     for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
         const PvBoltGroup* group = record->GetBoltGroup(i)->GetRealBoltGroup();
         if (group == nullptr) continue;
-        acutPrintf("  bolt group M%g x%d %s\n", group->GetDiameter(), group->GetBoltNum(),
-                   group->GetLengthText().GetString());
+        acutPrintf("  bolt group M%g x%d %s\n", group->GetDiam(), group->GetBoltNum(),
+                   group->GetStrLen().GetString());
         for (int b = 0; b < group->GetBoltNum(); ++b)
             acutPrintf("    %s -> %s\n", point(group->GetBoltDef(b).start).c_str(), point(group->GetBoltDef(b).end).c_str());
     }
     for (int i = 0; i < record->GetBoltNum(); ++i) {
         const PvBolt* bolt = record->GetBolt(i)->GetRealBolt();
         if (bolt == nullptr) continue;
-        acutPrintf("  bolt M%g length %g at %s\n", bolt->GetDiameter(), bolt->GetLength(), point(bolt->GetPoint()).c_str());
+        acutPrintf("  bolt M%g length %g at %s\n", bolt->GetDiam(), bolt->GetLen(), point(bolt->GetPoint()).c_str());
     }
 }
 

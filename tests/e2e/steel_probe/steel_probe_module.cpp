@@ -247,15 +247,15 @@ void listNode(const PvSteelNode* node) {
     for (int i = 0; i < record->GetPlateNum(); ++i) {
         const PvSteelPlate* plate = record->GetPlate(i)->GetRealPlate();
         if (plate != nullptr) {
-            acutPrintf("  plate %gx%gx%g %s\n", plate->GetLength(), plate->GetWidth(), plate->GetThickness(),
-                       plate->GetMaterialName().GetString());
+            acutPrintf("  plate %gx%gx%g %s\n", plate->GetLen(), plate->GetWidth(), plate->GetThick(),
+                       plate->GetMatName().GetString());
         }
     }
     for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
         const PvBoltGroup* group = record->GetBoltGroup(i)->GetRealBoltGroup();
         if (group != nullptr) {
-            acutPrintf("  bolt group d%g bolts %d length %s\n", group->GetDiameter(), group->GetBoltNum(),
-                       group->GetLengthText().GetString());
+            acutPrintf("  bolt group d%g bolts %d length %s\n", group->GetDiam(), group->GetBoltNum(),
+                       group->GetStrLen().GetString());
         }
     }
 }
