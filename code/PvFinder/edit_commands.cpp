@@ -19,6 +19,9 @@ void DeleteMembers() {
     if (select.doIt() == 0) return;
     const AcDbObjectIdArray ids = select.GetObjIdArray();
     for (int i = 0; i < ids.length(); ++i) {
+        // An erased member no longer opens, so the selection could not take its
+        // highlight back, and an UNDO would bring it back highlighted.
+        SpecialSelect::HightLightAsighObject(ids[i], false);
         PvSteelData* steel = nullptr;
         if (acdbOpenObject(steel, ids[i], AcDb::kForWrite) != Acad::eOk) continue;
         steel->erase();
