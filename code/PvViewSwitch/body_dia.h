@@ -17,8 +17,6 @@ private:
 class bodydia : public CAdUiDockControlBar {
     DECLARE_DYNCREATE(bodydia)
 public:
-    static constexpr UINT kCloseCommand = 10001;
-
     bodydia() : CAdUiDockControlBar(2) {}
     ~bodydia() override;
 

@@ -52,4 +52,17 @@ TEST(adui, ToolIdsParseAndBarsComeBackWhereTheyWereLeft) {
     pv::ui::DestroyAllWindows();
 }
 
+TEST(adui, TheCloseCommandHidesTheBarAndOtherCommandsDoNot) {
+    CDisplayBar bar;
+    ASSERT_TRUE(bar.Create(nullptr, "构件显示控制"));
+    bar.RestoreControlBar(0, nullptr);
+    ASSERT_TRUE(bar.IsVisible());
+    bar.SendMessage(WM_COMMAND, 10002, 0);
+    EXPECT_TRUE(bar.IsVisible());
+    bar.SendMessage(WM_COMMAND, CAdUiDockControlBar::kCloseCommand, 0);
+    EXPECT_FALSE(bar.IsVisible());
+    EXPECT_TRUE(bar.IsWindow());
+    pv::ui::DestroyAllWindows();
+}
+
 }  // namespace

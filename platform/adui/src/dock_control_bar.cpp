@@ -92,6 +92,16 @@ void CAdUiDockControlBar::RestoreControlBar(UINT dockSide, const CRect* rect) {
 
 void CAdUiDockControlBar::SizeChanged(CRect*, BOOL, int) {}
 
+BOOL CAdUiDockControlBar::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) != kCloseCommand) return CControlBar::OnCommand(wParam, lParam);
+    if (auto* frame = dynamic_cast<CFrameWnd*>(GetParent())) {
+        frame->ShowControlBar(this, FALSE, FALSE);
+    } else {
+        ShowWindow(SW_HIDE);
+    }
+    return TRUE;
+}
+
 void CAdUiDockControlBar::UserDock(DWORD side) {
     if (auto* frame = dynamic_cast<CFrameWnd*>(GetParent())) frame->DockControlBar(this, side);
     Remember();

@@ -26,6 +26,9 @@ class CAdUiDockControlBar : public CControlBar {
 public:
     explicit CAdUiDockControlBar(int style = 0) : style_(style) {}
 
+    // The command of the close button on the bar's caption.
+    static constexpr UINT kCloseCommand = 10001;
+
     // Creates the bar in `parent` (the host's main window when null), titled `name`.
     virtual BOOL Create(CWnd* parent, LPCTSTR name);
     void SetToolID(const CLSID* toolId);
@@ -44,6 +47,11 @@ public:
     void UserFloat(CPoint point);
     // The user resizes the bar's client area.
     void UserResize(CSize size);
+
+protected:
+    // The close command hides the bar (it stays, to be shown again); every other
+    // command goes to the window's own handling.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     void Remember();
