@@ -56,7 +56,7 @@ void CNodeTypePlace::CutMembers(CNodeLocalize& record) {
             member->SetRealMember(bar->GetBar());
         member->SetRealConnectSide(role.connectSide);
         member->SetDirectFlag(role.directFlag);
-        RecordCuts(m_memberCuts[i], *member);
+        RecordCuts(m_members[i].cuts, *member);
     }
 }
 

@@ -48,7 +48,7 @@ void CNodeTypePlace::PlaceBoltGroup(CNodeLocalize& record, const AcArray<CVarIte
         return LinkBarIndexByName(name) >= 0 ? CBoltFather::kLinkBar : CBoltFather::kNone;
     };
     for (size_t g = 0; g < m_boltGroups.size(); ++g) {
-        const CBoltGroupDesc& desc = *m_boltGroups[g];
+        const CBoltGroupDesc& desc = *m_boltGroups[g].desc;
         AcArray<CBoltPlaneDesc*> boltPlanes;
         desc.GetBoltPlaneDescArray(boltPlanes);
         std::vector<CBoltFather> fathers;
@@ -118,7 +118,7 @@ void CNodeTypePlace::PlaceBolt(CNodeLocalize& record, const AcArray<CVarItemDesc
     const auto* base = m_matcher.GetMemberNum() > 0 ? dynamic_cast<const CBarMember*>(m_matcher.GetRole(0).member) : nullptr;
     const bool placed = base != nullptr && base->GetPlacementMatrix(placement);
     for (size_t b = 0; b < m_bolts.size(); ++b) {
-        const CBoltDesc& desc = *m_bolts[b];
+        const CBoltDesc& desc = *m_bolts[b].desc;
         AcGePlane plane;
         AcGePoint3d point;
         if (!m_geometry.GetPlaneByName(desc.GetPlaneName(), plane) || !m_geometry.GetPointByName(desc.GetPointName(), point))

@@ -6,6 +6,7 @@
 
 #include "PvJointSchema/BoltDesc.h"
 #include "PvJointSchema/BoltGroupDesc.h"
+#include "PvJointSchema/BoltPlaneDesc.h"
 #include "PvJointSchema/CutDesc.h"
 #include "PvJointSchema/DistDesc.h"
 #include "PvJointSchema/LineDesc.h"
@@ -42,6 +43,11 @@ CNodeTypePlace::CNodeTypePlace(const CNodeTypeDesc* definition, std::vector<cons
     : m_definition(definition), m_matcher(std::move(roles), m_variables), m_geometry(m_matcher, m_variables) {}
 
 CNodeTypePlace::~CNodeTypePlace() = default;
+
+void CNodeTypePlace::DeleteNodeTypePlace(CNodeTypePlace*& placer) {
+    delete placer;
+    placer = nullptr;
+}
 
 std::unique_ptr<CNodeTypePlace> CNodeTypePlace::CreateFromDefinition(const CNodeTypeDesc* definition,
                                                                      const ItemCount& count) {
@@ -106,8 +112,9 @@ bool CNodeTypePlace::Build(const ItemCount& count) {
 
     for (int i = 0; i < m_matcher.GetMemberNum(); ++i) {
         AcArray<CCutDesc*> cuts;
-        m_memberCuts.emplace_back();
-        if (!m_matcher.GetRole(i).desc->GetCutDescArray(cuts) || !CutsOf(cuts, m_memberCuts.back()))
+        CNodeMemberPlace& member = m_members.emplace_back();
+        member.desc = m_matcher.GetRole(i).desc;
+        if (!member.desc->GetCutDescArray(cuts) || !CutsOf(cuts, member.cuts))
             return false;
     }
 
@@ -159,7 +166,14 @@ bool CNodeTypePlace::Build(const ItemCount& count) {
     AcArray<CBoltDesc*> bolts;
     if (!def.GetBoltGroupDescArray(groups) || !def.GetBoltDescArray(bolts))
         return false;
-    m_boltGroups.assign(groups.begin(), groups.end());
+    for (const CBoltGroupDesc* desc : groups) {
+        CBoltGroupPlace& group = m_boltGroups.emplace_back();
+        group.desc = desc;
+        AcArray<CBoltPlaneDesc*> boltPlanes;
+        desc->GetBoltPlaneDescArray(boltPlanes);
+        for (const CBoltPlaneDesc* plane : boltPlanes)
+            group.boltPlanes.push_back({plane});
+    }
     // A bolt beyond the count its item allows is not made at all.
     ItemCounter boltCounter(count);
     for (const CBoltDesc* desc : bolts) {
@@ -169,7 +183,7 @@ bool CNodeTypePlace::Build(const ItemCount& count) {
                 continue;
             boltCounter.Count(item);
         }
-        m_bolts.push_back(desc);
+        m_bolts.push_back({desc});
     }
     return true;
 }
@@ -191,10 +205,29 @@ bool CNodeTypePlace::Reset() {
     return true;
 }
 
-const CPlatePlace* CNodeTypePlace::FindValidPlateByName(const CString& name) const {
-    for (const CPlatePlace& plate : m_plates) {
-        if (plate.valid && plate.desc->GetName() == name)
-            return &plate;
+namespace {
+// The first part placer of the name whose other conditions hold, or null.
+template <class Place, class Condition>
+const Place* FirstNamed(const std::vector<Place>& places, const CString& name, Condition condition) {
+    for (const Place& place : places) {
+        if (place.desc->GetName() == name && condition(place))
+            return &place;
     }
     return nullptr;
+}
+constexpr auto kAny = [](const auto&) { return true; };
+}  // namespace
+
+const CNodeMemberPlace* CNodeTypePlace::FindMemberByName(const CString& name) const {
+    return FirstNamed(m_members, name, kAny);
+}
+
+const CPlatePlace* CNodeTypePlace::FindPlateByName(const CString& name) const { return FirstNamed(m_plates, name, kAny); }
+
+const CLinkBarPlace* CNodeTypePlace::FindLinkBarByName(const CString& name) const {
+    return FirstNamed(m_linkBars, name, kAny);
+}
+
+const CPlatePlace* CNodeTypePlace::FindValidPlateByName(const CString& name) const {
+    return FirstNamed(m_plates, name, [](const CPlatePlace& plate) { return plate.valid; });
 }

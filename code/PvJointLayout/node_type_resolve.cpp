@@ -46,10 +46,10 @@ bool CNodeTypePlace::ResolveOnMembers(const CMemberOrdering& members, const AcAr
             CPlateSizes::AddDimensionToVariable(*plate.desc, m_geometry);
         // After the resolution, so a diameter may come from the node variables;
         // the parts' sizes, evaluated later, may use it.
-        for (const CBoltGroupDesc* group : m_boltGroups)
-            AddDiameterToVariable(group->GetName(), group->GetDiamExp(), m_geometry);
-        for (const CBoltDesc* bolt : m_bolts)
-            AddDiameterToVariable(bolt->GetName(), bolt->GetDiamExp(), m_geometry);
+        for (const CBoltGroupPlace& group : m_boltGroups)
+            AddDiameterToVariable(group.desc->GetName(), group.desc->GetDiamExp(), m_geometry);
+        for (const CBoltPlace& bolt : m_bolts)
+            AddDiameterToVariable(bolt.desc->GetName(), bolt.desc->GetDiamExp(), m_geometry);
     }
     return CheckPlacePlate();
 }

@@ -20,6 +20,8 @@ class CPlateDesc;
 class CLinkBarDesc;
 class CBoltGroupDesc;
 class CBoltDesc;
+class CBoltPlaneDesc;
+class CNodeMemberDesc;
 class CNodeLocalize;
 class CCutHolder;
 class CLinkBarLocalize;
@@ -27,10 +29,27 @@ class CBarMember;
 class PvSteelData;
 class PvSteelNode;
 
+// The part placers of a node type. Each holds its descriptor (borrowed from the
+// definition) and the plane items (owned by the placer's geometry) that place it.
+
 // One cut by a set of planes.
 struct CCutPlace {
     const CCutDesc* desc = nullptr;
     std::vector<CPlanePlace*> planes;
+
+    const CCutDesc* GetCutDesc() const { return desc; }
+    int GetPlaneNum() const { return static_cast<int>(planes.size()); }
+    CPlanePlace* GetPlanePlace(int index) const { return planes[index]; }
+};
+
+// A member role of the node with the cuts the node makes in it.
+struct CNodeMemberPlace {
+    const CNodeMemberDesc* desc = nullptr;
+    std::vector<CCutPlace> cuts;
+
+    const CNodeMemberDesc* GetMemberDesc() const { return desc; }
+    int GetCutNum() const { return static_cast<int>(cuts.size()); }
+    const CCutPlace* GetCut(int index) const { return &cuts[index]; }
 };
 
 struct CPlatePlace {
@@ -40,12 +59,47 @@ struct CPlatePlace {
     std::vector<CCutPlace> cuts;
     // False for a plate beyond the count the node's attribute allows.
     bool valid = true;
+
+    const CPlateDesc* GetPlateDesc() const { return desc; }
+    CPlanePlace* GetPlanePlace(int slot) const { return planes[slot]; }
+    bool IsValid() const { return valid; }
+    void SetIsValid(bool on) { valid = on; }
+    int GetCutNum() const { return static_cast<int>(cuts.size()); }
+    const CCutPlace* GetCut(int index) const { return &cuts[index]; }
 };
 
 struct CLinkBarPlace {
     const CLinkBarDesc* desc = nullptr;
     std::vector<CPlanePlace*> planes;
     std::vector<CCutPlace> cuts;
+
+    const CLinkBarDesc* GetLinkBarDesc() const { return desc; }
+    int GetPlaneNum() const { return static_cast<int>(planes.size()); }
+    CPlanePlace* GetPlanePlace(int index) const { return planes[index]; }
+    int GetCutNum() const { return static_cast<int>(cuts.size()); }
+    const CCutPlace* GetCut(int index) const { return &cuts[index]; }
+};
+
+// One plane a bolt group's bolts run through.
+struct CBoltPlanePlace {
+    const CBoltPlaneDesc* desc = nullptr;
+
+    const CBoltPlaneDesc* GetBoltPlaneDesc() const { return desc; }
+};
+
+struct CBoltGroupPlace {
+    const CBoltGroupDesc* desc = nullptr;
+    std::vector<CBoltPlanePlace> boltPlanes;
+
+    const CBoltGroupDesc* GetBoltGroupDesc() const { return desc; }
+    int GetBoltPlaneNum() const { return static_cast<int>(boltPlanes.size()); }
+    const CBoltPlanePlace* GetBoltPlanePlace(int index) const { return &boltPlanes[index]; }
+};
+
+struct CBoltPlace {
+    const CBoltDesc* desc = nullptr;
+
+    const CBoltDesc* GetBoltDesc() const { return desc; }
 };
 
 class PVJOINTLAYOUT_EXPORT CNodeTypePlace {
@@ -60,6 +114,9 @@ public:
     // counts read from the attribute's variable items; null after the message
     // box "指定节点不存在" when the library holds no such definition.
     static std::unique_ptr<CNodeTypePlace> CreateNodeTypePlace(const CString& attName);
+    // Destroys the placer, if any, and leaves the pointer null.
+    static void DeleteNodeTypePlace(CNodeTypePlace*& placer);
+    static void DeleteNodeTypePlace(std::unique_ptr<CNodeTypePlace>& placer) { placer.reset(); }
     ~CNodeTypePlace();
 
     CString GetAttName() const { return m_attName; }
@@ -70,6 +127,51 @@ public:
 
     void SetOutErrorMessage(bool on);
     bool GetOutErrorMessage() const { return m_matcher.GetOutErrorMessage(); }
+    // While set, the matching ignores node ends already taken by other nodes.
+    void SetShowGe(bool on) { m_matcher.SetShowGe(on); }
+    bool GetShowGe() const { return m_matcher.GetShowGe(); }
+
+    // The part placers, index for index in the order of the node record's lists;
+    // indexes must lie in range.
+    int GetMemberNum() const { return static_cast<int>(m_members.size()); }
+    const CNodeMemberPlace* GetMember(int index) const { return &m_members[index]; }
+    int GetPlateNum() const { return static_cast<int>(m_plates.size()); }
+    const CPlatePlace* GetPlate(int index) const { return &m_plates[index]; }
+    int GetLinkBarNum() const { return static_cast<int>(m_linkBars.size()); }
+    const CLinkBarPlace* GetLinkBar(int index) const { return &m_linkBars[index]; }
+    int GetBoltGroupNum() const { return static_cast<int>(m_boltGroups.size()); }
+    const CBoltGroupPlace* GetBoltGroup(int index) const { return &m_boltGroups[index]; }
+    int GetBoltNum() const { return static_cast<int>(m_bolts.size()); }
+    const CBoltPlace* GetBolt(int index) const { return &m_bolts[index]; }
+
+    // The first item in definition order whose descriptor bears the name
+    // (exactly), or null.
+    const CNodeMemberPlace* FindMemberByName(const CString& name) const;
+    const CPlatePlace* FindPlateByName(const CString& name) const;
+    const CLinkBarPlace* FindLinkBarByName(const CString& name) const;
+    CPointPlace* FindPointByName(const CString& name) const { return m_geometry.FindPointByName(name); }
+    CLinePlace* FindLineByName(const CString& name) const { return m_geometry.FindLineByName(name); }
+    CPlanePlace* FindPlaneByName(const CString& name) const { return m_geometry.FindPlaneByName(name); }
+    CVecPlace* FindVecByName(const CString& name) const { return m_geometry.FindVecByName(name); }
+    CDistPlace* FindDistByName(const CString& name) const { return m_geometry.FindDistByName(name); }
+
+    // The resolved value of the item of that name: false for an item not yet
+    // resolved, and for a name no item bears (then, with messages on, named on
+    // the command line).
+    bool GetPointByName(const CString& name, AcGePoint3d& point) const { return m_geometry.GetPointByName(name, point); }
+    bool GetLineByName(const CString& name, AcGeLineSeg3d& line) const { return m_geometry.GetLineByName(name, line); }
+    bool GetPlaneByName(const CString& name, AcGePlane& plane) const { return m_geometry.GetPlaneByName(name, plane); }
+    bool GetVecByName(const CString& name, AcGeVector3d& vec) const { return m_geometry.GetVecByName(name, vec); }
+    bool GetDistByName(const CString& name, double& dist) const { return m_geometry.GetDistByName(name, dist); }
+
+    // The node's variables as name/value pairs, and expressions over them.
+    bool GetVararableValue(const CString& name, CString& value) const {
+        return m_variables.GetVararableValue(name, value);
+    }
+    void AddVariableArray(const CStringArray& pairs) { m_variables.AddVariableArray(pairs); }
+    void GetVariableArray(CStringArray& pairs) const { m_variables.GetVariableArray(pairs); }
+    void SetVariableArray(const CStringArray& pairs) { m_variables.SetVariableArray(pairs); }
+    bool CalValue(const CString& expression, double& value) { return m_variables.CalValue(expression, value); }
 
     // Before the next placement: no variable, item, role or node point of the
     // last one is left.
@@ -132,11 +234,6 @@ public:
     // One try of every unresolved geometric item; the number that failed, their
     // names appended to `failed`. The placement itself resolves in passes.
     int LocalAllGeComponent(CString& failed) { return m_geometry.LocalAllGeComponent(failed); }
-    const std::vector<std::vector<CCutPlace>>& GetMemberCuts() const { return m_memberCuts; }
-    const std::vector<CPlatePlace>& GetPlates() const { return m_plates; }
-    const std::vector<CLinkBarPlace>& GetLinkBars() const { return m_linkBars; }
-    const std::vector<const CBoltGroupDesc*>& GetBoltGroups() const { return m_boltGroups; }
-    const std::vector<const CBoltDesc*>& GetBolts() const { return m_bolts; }
     const CPlatePlace* FindValidPlateByName(const CString& name) const;
 
 private:
@@ -184,11 +281,11 @@ private:
     CNodeVariables m_variables;
     CMemberMatcher m_matcher;
     CNodeGeometry m_geometry;
-    std::vector<std::vector<CCutPlace>> m_memberCuts;
+    std::vector<CNodeMemberPlace> m_members;
     std::vector<CPlatePlace> m_plates;
     std::vector<CLinkBarPlace> m_linkBars;
-    std::vector<const CBoltGroupDesc*> m_boltGroups;
-    std::vector<const CBoltDesc*> m_bolts;
+    std::vector<CBoltGroupPlace> m_boltGroups;
+    std::vector<CBoltPlace> m_bolts;
     bool m_resolved = false;
     CString m_attName;
     int m_reverseMatch = 0;

@@ -135,7 +135,7 @@ TEST_F(NodePlaceTest, InspectionByIdsMakesNothing) {
 
     ASSERT_TRUE(placer->CalGeComponent(AcArray<AcDbObjectId>{nodeId, columnId}, ""));  // the node is left out
     AcGePoint3d foot;
-    ASSERT_TRUE(placer->Geometry().GetPointByName("O", foot));
+    ASSERT_TRUE(placer->GetPointByName("O", foot));
     EXPECT_TRUE(foot.isEqualTo({0, 0, 0}));
     EXPECT_EQ(ModelSpaceCount(), before);
     EXPECT_EQ(placer->GetCurrentNode(), nullptr);
@@ -143,7 +143,7 @@ TEST_F(NodePlaceTest, InspectionByIdsMakesNothing) {
     // A beam fits no column role: true, nothing resolved.
     placer->Reset();
     EXPECT_TRUE(placer->CalGeComponent(AcArray<AcDbObjectId>{beamId}, ""));
-    EXPECT_FALSE(placer->Geometry().GetPointByName("O", foot));
+    EXPECT_FALSE(placer->GetPointByName("O", foot));
     // Nothing to inspect.
     EXPECT_FALSE(placer->CalGeComponent(AcArray<AcDbObjectId>{nodeId}, ""));
 }

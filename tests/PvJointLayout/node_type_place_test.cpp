@@ -45,15 +45,17 @@ TEST(NodeTypePlace, PartsBeyondTheAllowedCount) {
             return item == "DB" || item == "MS" ? allowed : 0;
         });
         ASSERT_TRUE(placer) << allowed;
-        ASSERT_EQ(placer->GetPlates().size(), 2u);
+        ASSERT_EQ(placer->GetPlateNum(), 2);
         // An invalid plate is still there; a bolt beyond the count is not.
-        EXPECT_EQ(placer->GetPlates()[0].valid, allowed >= 1);
-        EXPECT_EQ(placer->GetPlates()[1].valid, allowed >= 2);
-        EXPECT_EQ(placer->GetBolts().size(), static_cast<size_t>(allowed));
+        EXPECT_EQ(placer->GetPlate(0)->IsValid(), allowed >= 1);
+        EXPECT_EQ(placer->GetPlate(1)->IsValid(), allowed >= 2);
+        EXPECT_EQ(placer->GetBoltNum(), allowed);
+        EXPECT_EQ(placer->FindPlateByName("BP"), placer->GetPlate(0));
         EXPECT_EQ(placer->FindValidPlateByName("BP") != nullptr, allowed >= 1);
-        ASSERT_EQ(placer->GetMemberCuts().size(), 1u);
-        ASSERT_EQ(placer->GetMemberCuts()[0].size(), 1u);
-        EXPECT_EQ(placer->GetMemberCuts()[0][0].planes[0], placer->Geometry().FindPlaneByName("PZ"));
+        ASSERT_EQ(placer->GetMemberNum(), 1);
+        ASSERT_EQ(placer->GetMember(0)->GetCutNum(), 1);
+        EXPECT_EQ(placer->GetMember(0)->GetCut(0)->GetPlanePlace(0), placer->FindPlaneByName("PZ"));
+        EXPECT_EQ(placer->FindMemberByName("柱"), placer->GetMember(0));
     }
 }
 
@@ -83,9 +85,9 @@ TEST(NodeTypePlace, ResetLeavesNothingOfTheLastPlacement) {
     FakeMember column(kColumn, {0, 0, 0}, {0, 0, 3000});
     ASSERT_TRUE(placer->Matcher().MatchMembers({&column}));
     CString value;
-    ASSERT_TRUE(placer->Variables().GetVararableValue("_0m_H", value));
+    ASSERT_TRUE(placer->GetVararableValue("_0m_H", value));
     placer->Reset();
-    EXPECT_FALSE(placer->Variables().GetVararableValue("_0m_H", value));
+    EXPECT_FALSE(placer->GetVararableValue("_0m_H", value));
     EXPECT_EQ(placer->Matcher().GetRole(0).member, nullptr);
 }
 
@@ -98,7 +100,7 @@ TEST(NodeTypePlace, ResolvesOnMembersBeforeMakingAnything) {
     ASSERT_TRUE(placer->ResolveOnMembers({&column}, {}));
     EXPECT_TRUE(placer->IsResolved());
     CString value;
-    ASSERT_TRUE(placer->Variables().GetVararableValue("_BP_Len", value));
+    ASSERT_TRUE(placer->GetVararableValue("_BP_Len", value));
     EXPECT_EQ(value, "400");
     placer->AfterPlace();
     EXPECT_EQ(placer->Matcher().GetRole(0).directFlag, 1);  // its lower end is its end point
@@ -144,14 +146,14 @@ TEST(NodeTypePlace, InspectionKeepsTheGeometryOfTheOrderingThatFits) {
     EXPECT_EQ(placer->GetReverseMatch(), 1);
     EXPECT_EQ(placer->Matcher().GetRole(0).member, &a);
     AcGePoint3d start;
-    ASSERT_TRUE(placer->Geometry().GetPointByName("S", start));
+    ASSERT_TRUE(placer->GetPointByName("S", start));
     EXPECT_TRUE(start.isEqualTo({0, 0, 0}));
 
     // Members that fit no ordering: true, nothing resolved.
     FakeMember column(kColumn, {0, 0, 0}, {0, 0, 3000});
     placer->Reset();
     EXPECT_TRUE(placer->CalGeComponent({&a, &column}, {}));
-    EXPECT_FALSE(placer->Geometry().GetPointByName("S", start));
+    EXPECT_FALSE(placer->GetPointByName("S", start));
 }
 
 TEST(NodeTypePlace, BoltsOfABasePlate) {
@@ -172,7 +174,7 @@ TEST(NodeTypePlace, BoltsOfABasePlate) {
     // The diameters are published for the parts' sizes.
     CString value;
     for (const auto& [name, text] : {std::pair{"_BG_D", "20"}, {"_M_D", "24"}}) {
-        ASSERT_TRUE(placer->Variables().GetVararableValue(name, value)) << name;
+        ASSERT_TRUE(placer->GetVararableValue(name, value)) << name;
         EXPECT_EQ(value, text) << name;
     }
     const std::unique_ptr<CNodeLocalize> record = placer->MakeRecord({});

@@ -146,7 +146,7 @@ TEST_F(PartPlaceTest, TakesTheSectionOfTheMemberItsItemNames) {
     EXPECT_EQ(record->GetLinkBar(0)->GetCutNum(), 1);
     // The section's parameters are node variables.
     CString height;
-    ASSERT_TRUE(placer_->Variables().GetVararableValue("_L1_H", height));
+    ASSERT_TRUE(placer_->GetVararableValue("_L1_H", height));
     EXPECT_EQ(height, "400");
     EXPECT_EQ(CommandLine(), "");
 }
