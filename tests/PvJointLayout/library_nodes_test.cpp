@@ -3,71 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "../PvEntities/bar_fixture.h"
-#include "PvAttribStore/AttData.h"
-#include "PvAttribStore/InterItem.h"
-#include "PvDetailData/EquipmentData.h"
-#include "PvEntities/NodeLocalize.h"
 #include "PvEntities/GeCut.h"
 #include "PvEntities/NodeParts.h"
-#include "PvJointLayout/BarMember.h"
-#include "PvJointLayout/NodeTypePlace.h"
-#include "match_fixture.h"
+#include "PvJointLayout/PlaceGlobal.h"
+#include "library_nodes.h"
+
+using namespace jointtest;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr char kBeamColumn[] = "钢结构\\框架节点\\梁柱节点\\JD-1";
-constexpr char kBeamBeam[] = "钢结构\\框架节点\\梁梁节点\\LJD-1";
-constexpr char kColumnBase[] = "钢结构\\框架节点\\柱脚节点\\ZJ-1";
-
-// Copies of the shipped attribute store and equipment library, opened.
-class LibraryNodes : public BarFixture {
-protected:
-    void SetUp() override {
-        BarFixture::SetUp();
-        const fs::path folder(project_.path());
-        const fs::path source(PV_SYSDATA_SOURCE);
-        fs::copy_file(source / "PvAttribStore.xml", folder / "PvAttribStore.xml");
-        fs::copy_file(source / "equipment" / "PvSteelEquipment.equ", folder / "PvSteelEquipment.equ");
-        ASSERT_TRUE(CIAttDataFile::Open((folder / "PvAttribStore.xml").c_str()));
-        ASSERT_TRUE(CIEquipmentData::Open((folder / "PvSteelEquipment.equ").c_str()));
-        jointtest::CommandLine();
-    }
-
-    std::unique_ptr<PvProfiledBar> Member(Object::Kind kind, const AcGePoint3d& from, const AcGePoint3d& to) const {
-        auto bar = NewBar(from, to);
-        bar->SetKind(kind);
-        return bar;
-    }
-
-    // The record of the node placed by the attribute on the members, in the order given.
-    std::unique_ptr<CNodeLocalize> Place(const char* attName, const std::vector<const PvProfiledBar*>& bars) {
-        placer_ = CNodeTypePlace::CreateNodeTypePlace(attName);
-        if (!placer_)
-            return nullptr;
-        members_.clear();
-        for (const PvProfiledBar* bar : bars)
-            members_.push_back(std::make_unique<CBarMember>(bar));
-        CMemberOrdering ordering;
-        for (const auto& member : members_)
-            ordering.push_back(member.get());
-        varItems_.setLogicalLength(0);
-        CInterItem::GetVarItemDescArray(attName, varItems_);
-        if (!placer_->ResolveOnMembers(ordering, varItems_))
-            return nullptr;
-        placer_->AfterPlace();
-        return placer_->MakeRecord(varItems_);
-    }
-
-    std::unique_ptr<CNodeTypePlace> placer_;
-    std::vector<std::unique_ptr<CBarMember>> members_;
-    AcArray<CVarItemDesc*> varItems_;
-};
 
 void ExpectNear(const AcGePoint3d& actual, const AcGePoint3d& expected) {
     EXPECT_LT(actual.distanceTo(expected), 1e-6) << actual.x << "," << actual.y << "," << actual.z;
@@ -113,13 +56,14 @@ TEST_F(FrameNodes, BeamBoltedToAColumnFlangeThroughAnEndPlate) {
     ASSERT_EQ(record->GetPlateNum(), 1);
     const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate();
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->GetLen(), 500);  // the beam's depth and 100
+    EXPECT_EQ(plate->GetLen(), 418);  // the beam between its flanges and a hole either way
     EXPECT_EQ(plate->GetWidth(), 220);
     EXPECT_EQ(plate->GetThick(), 20);
     EXPECT_EQ(plate->GetMatName(), "Q235");
     ExpectNear(plate->GetCenterPoint(), {0, 210, 3000});
 
-    // Ten M20 in two rows 132 apart, 103 apart along the plate, through plate and flange.
+    // Ten M20 in two rows 132 apart either side of the web, 82.5 apart along the plate
+    // between the beam's flanges, through plate and flange.
     ASSERT_EQ(record->GetBoltGroupNum(), 1);
     const PvBoltGroup* bolts = record->GetBoltGroup(0)->GetRealBoltGroup();
     ASSERT_NE(bolts, nullptr);
@@ -127,7 +71,7 @@ TEST_F(FrameNodes, BeamBoltedToAColumnFlangeThroughAnEndPlate) {
     EXPECT_EQ(bolts->GetStrLen(), "自动计算");
     ASSERT_EQ(bolts->GetBoltNum(), 10);
     for (int i = 0; i < 10; ++i) {
-        const double x = i < 5 ? 66 : -66, z = 3206 - 103 * (i % 5);
+        const double x = i < 5 ? 66 : -66, z = 3165 - 82.5 * (i % 5);
         ExpectNear(bolts->GetBoltDef(i).start, {x, 220, z});
         ExpectNear(bolts->GetBoltDef(i).end, {x, 187, z});
     }
@@ -154,18 +98,18 @@ TEST_F(FrameNodes, SecondaryBeamOnAShearPlate) {
     const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate();
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(plate->GetLen(), 160);
-    EXPECT_EQ(plate->GetWidth(), 170);
+    EXPECT_EQ(plate->GetWidth(), 354);  // the beams between their flanges, less 20
     EXPECT_EQ(plate->GetThick(), 10);
     // On the web, beside the secondary beam's web.
     ExpectNear(plate->GetCenterPoint(), {84, 2991, 3000});
 
-    // Two M20 82 apart up the plate, through plate and secondary web.
+    // Four M20 up the plate, 44 from its edges, through plate and secondary web.
     const PvBoltGroup* bolts = record->GetBoltGroup(0)->GetRealBoltGroup();
     ASSERT_NE(bolts, nullptr);
-    ASSERT_EQ(bolts->GetBoltNum(), 2);
-    ExpectNear(bolts->GetBoltDef(0).start, {48, 2986, 3041});
-    ExpectNear(bolts->GetBoltDef(0).end, {48, 3004, 3041});
-    ExpectNear(bolts->GetBoltDef(1).start, {48, 2986, 2959});
+    ASSERT_EQ(bolts->GetBoltNum(), 4);
+    ExpectNear(bolts->GetBoltDef(0).start, {48, 2986, 3133});
+    ExpectNear(bolts->GetBoltDef(0).end, {48, 3004, 3133});
+    ExpectNear(bolts->GetBoltDef(3).start, {48, 2986, 2867});
     // With the secondary beam as the main one, the main beam's ends are far off.
     EXPECT_EQ(jointtest::CommandLine(), "构件端点相交节点太远\n选中构件不能布置该连接\n");
 }
@@ -198,6 +142,69 @@ TEST_F(FrameNodes, ColumnBaseWithAnchorBolts) {
         ExpectNear(anchor->GetPoint(), at[i]);
     }
     EXPECT_EQ(jointtest::CommandLine(), "");
+}
+
+// What the node geometry inspection shows for a typed name: the value of the first
+// kind of item, or else the variable, that bears it, through its visualiser.
+bool Inspect(const CNodeTypePlace& placer, const CString& name) {
+    AcGePoint3d point;
+    AcGeLineSeg3d line;
+    AcGePlane plane;
+    AcGeVector3d vec;
+    double dist = 0.0;
+    CString value;
+    if (placer.GetPointByName(name, point)) {
+        CPlaceGlobal::VisualizePoint(point);
+    } else if (placer.GetLineByName(name, line)) {
+        CPlaceGlobal::VisualizeLine(line);
+    } else if (placer.GetPlaneByName(name, plane)) {
+        CPlaceGlobal::VisualizePlane(plane);
+    } else if (placer.GetVecByName(name, vec)) {
+        CPlaceGlobal::VisualizeVec(vec);
+    } else if (placer.GetDistByName(name, dist)) {
+        CPlaceGlobal::VisualizeDist(dist);
+    } else if (placer.GetVararableValue(name, value)) {
+        CPlaceGlobal::VisualizeVar(value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The inspection as the modelling module runs it: a placer of the node's
+// attribute, its geometry on the members' ids, values by name, then destroyed.
+TEST_F(FrameNodes, GeometryInspectionThroughThePlacer) {
+    const AcDbObjectId beamId = append(mainBeam_.release());
+    const AcDbObjectId columnId = append(column_.release());
+    CNodeTypePlace* placer = CNodeTypePlace::CreateNodeTypePlace(kBeamColumn).release();
+    ASSERT_NE(placer, nullptr);
+    ASSERT_EQ(placer->GetMemberNum(), 2);
+    EXPECT_EQ(placer->GetMember(1), placer->FindMemberByName("梁"));
+    EXPECT_EQ(placer->GetMember(1)->GetCut(0)->GetPlanePlace(0), placer->FindPlaneByName("板外面"));
+    EXPECT_EQ(placer->FindPlateByName("端板")->GetPlanePlace(2), placer->FindPlaneByName("板中面"));
+    ASSERT_EQ(placer->GetBoltGroupNum(), 1);
+    EXPECT_EQ(placer->GetBoltGroup(0)->GetBoltPlaneNum(), 2);
+    EXPECT_EQ(placer->FindLinkBarByName("端板"), nullptr);
+
+    ASSERT_TRUE(placer->CalGeComponent(AcArray<AcDbObjectId>{beamId, columnId}, kBeamColumn)) << jointtest::CommandLine();
+    EXPECT_TRUE(placer->GetShowGe());
+    jointtest::CommandLine();
+    // With messages on, each lookup that does not hold the name says so.
+    EXPECT_TRUE(Inspect(*placer, "梁向"));
+    EXPECT_EQ(jointtest::CommandLine(), "点不存在 梁向线不存在 梁向平面不存在 梁向\n向量 0.00, 1.00, 0.00\n");
+    EXPECT_FALSE(Inspect(*placer, "X"));
+    EXPECT_EQ(jointtest::CommandLine(), "点不存在 X线不存在 X平面不存在 X向量不存在 X距离不存在 X");
+    placer->SetOutErrorMessage(false);
+    for (const char* name : {"O", "板外面", "_DB_Len"})
+        EXPECT_TRUE(Inspect(*placer, name)) << name;
+    EXPECT_EQ(jointtest::CommandLine(), "\n点 0.00, 0.00, 3000.00\n\n变量值 418\n");
+    double half = 0.0;
+    ASSERT_TRUE(placer->CalValue("_DB_Len/2", half));
+    EXPECT_EQ(half, 209);
+
+    CNodeTypePlace::DeleteNodeTypePlace(placer);
+    EXPECT_EQ(placer, nullptr);
+    CNodeTypePlace::DeleteNodeTypePlace(placer);  // a null placer is left alone
 }
 
 }  // namespace
