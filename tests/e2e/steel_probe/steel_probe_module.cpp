@@ -29,6 +29,7 @@
 #include "acrx/dynamic_linker.h"
 #include "acrx/result_codes.h"
 #include "acrx/rx_class.h"
+#include "../probe_sections.h"
 #include "node_commands.h"
 #include "probe_input.h"
 
@@ -97,31 +98,9 @@ void steelBeam() {
 // A catalogue of the rolled narrow-flange H sizes the scripts use, in the current
 // folder, so that bars can be placed without a project.
 void steelSections() {
-    CComData::SetComParPrjDir(".");
-    PvSteelSecMgr::Load();
-    char node = 0;
-    PvSteelSecType* type = nullptr;
-    PvSecTypeID nodeId;
-    if (!PvSteelSecMgr::AddTypeNode(PvSecTypeID(), node) || !nodeId.SetSecTypeId(0, node) ||
-        !PvSteelSecMgr::AddSecType(nodeId, kSecRolledHNarrow, type) || type == nullptr) {
+    if (!probe::MakeFolderSections()) {
         acutPrintf("sections not made\n");
         return;
-    }
-    type->SetSecTypeName("HN");
-    type->SetTypePreName("HN");
-    const struct {
-        const char* name;
-        double h, b, tw, tf;
-    } sizes[] = {{"HN400*200", 400, 200, 8, 13}, {"HN300*150", 300, 150, 6.5, 9}};
-    for (const auto& size : sizes) {
-        PvSteelSec* sec = nullptr;
-        PvSteelSecType::NewSteelSec(sec);
-        sec->SetSizeName(size.name);
-        sec->SetParamValue("H", size.h);
-        sec->SetParamValue("B", size.b);
-        sec->SetParamValue("Tw", size.tw);
-        sec->SetParamValue("Tf", size.tf);
-        type->InsertSecSize(sec);
     }
     acutPrintf("sections HN400*200 HN300*150\n");
 }

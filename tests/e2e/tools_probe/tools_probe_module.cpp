@@ -1,6 +1,5 @@
 // A module of probe commands for the selection, layer and search tools: it places
-// members with a stand-in body whose extents are a box around the member's line (so
-// that picks and windows find them), lists the members with their layers and
+// section bars of attribute names, lists the members with their layers and
 // highlights, and runs the member selection with settings from the script.
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +12,6 @@
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvBaseTools/SpecialSelect.h"
 #include "PvBaseTools/TjSpecialSelect.h"
-#include "PvEntities/Body.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvToolbox/DbTools.h"
@@ -40,33 +38,11 @@
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
 #include "acrx/result_codes.h"
+#include "../probe_sections.h"
 
 namespace {
 
 constexpr const char* kGroup = "TOOLSPROBE";
-
-// Extents: the member's line grown by 50 on every side.
-class BoxBody : public PvBody {
-public:
-    BoxBody(PvSteelData* owner, const AcGePoint3d& a, const AcGePoint3d& b) : PvBody(owner) {
-        const AcGeVector3d grow(50, 50, 50);
-        box_.set(AcGePoint3d(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)) - grow,
-                 AcGePoint3d(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)) + grow);
-    }
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override {
-        extents = box_;
-        return Acad::eOk;
-    }
-
-private:
-    AcDbExtents box_;
-};
-
-// A bar with the box body; filed and listed as the bar it is.
-class BoxedBar : public PvProfiledBar {
-public:
-    BoxedBar(const AcGePoint3d& a, const AcGePoint3d& b) { SetBody(new BoxBody(this, a, b)); }
-};
 
 void placeMember() {
     char name[256] = {};
@@ -77,9 +53,20 @@ void placeMember() {
         return;
     }
     const AcGePoint3d start(a[0], a[1], a[2]), end(b[0], b[1], b[2]);
-    auto* bar = new BoxedBar(start, end);
-    // The box body is not a section's: the name is kept without looking for a section.
+    auto* bar = new PvProfiledBar();
+    // The section the project's attribute names; a name the project does not know
+    // (or no project) gets HN400*200 and is kept as it is.
     bar->PvSteelData::SetAttName(name);
+    bar->Update();
+    if (!bar->GetSectionID().IsValidId()) {
+        PvSectionID section;
+        if (!probe::ProbeSection(section)) {
+            delete bar;
+            acutPrintf("no section for the member\n");
+            return;
+        }
+        bar->SetSectionID(section);
+    }
     bar->SetKind(static_cast<Object::Kind>(kind));
     auto* pos = new ObjXBLIPos();
     const AcDbLine path(start, end);
