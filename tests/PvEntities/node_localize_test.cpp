@@ -88,6 +88,15 @@ TEST(NodeLocalizeFilingTest, PartsCutsAndValidityTravelWithTheRecord) {
     EXPECT_EQ(read.GetMember(1), nullptr);
 }
 
+// Ends a plate record written by hand after its part's entity data: the plate's own
+// fields, no cuts, valid; ready to read.
+void EndPlateRecord(AcDbMemoryFiler& stream, const PvSteelPlate& plate) {
+    plate.dwgOutFields(&stream);
+    CGeCutList().dwgOutFields(&stream);
+    stream.writeInt8(1);
+    stream.rewind();
+}
+
 TEST(NodeLocalizeFilingTest, PartRecordsOfTheFirstVersionStillRead) {
     // The first version filed a part's own fields alone: the part read keeps the entity
     // data of a new one.
@@ -97,10 +106,7 @@ TEST(NodeLocalizeFilingTest, PartRecordsOfTheFirstVersionStillRead) {
     AcDbMemoryFiler stream;
     stream.writeUInt16(1);
     stream.writeInt8(1);
-    plate.dwgOutFields(&stream);
-    CGeCutList().dwgOutFields(&stream);
-    stream.writeInt8(1);
-    stream.rewind();
+    EndPlateRecord(stream, plate);
     CPlateLocalize record;
     ASSERT_EQ(record.dwgInFields(&stream), Acad::eOk);
     EXPECT_TRUE(stream.atEnd());
@@ -132,6 +138,25 @@ TEST_F(NodeMembersTest, MembersAreFoundByHandle) {
     EXPECT_NE(record.GetRealSteelNode(), nullptr);
     record.SetRealNodeId(barId);
     EXPECT_EQ(record.GetRealSteelNode(), nullptr);
+}
+
+TEST_F(NodeMembersTest, APartGivenReactorsByItsStreamIsRefused) {
+    // A part is no object of the drawing: it has neither reactors nor a dictionary.
+    const AcDbObjectId other = append(new PvProfiledBar());
+    PvSteelPlate plate;
+    AcDbMemoryFiler stream(AcDb::kFileFiler, db_.get());
+    stream.writeUInt16(2);
+    stream.writeInt8(1);
+    stream.writeInt32(1);
+    stream.writeSoftPointerId(other);
+    stream.writeHardOwnershipId(AcDbObjectId());
+    stream.writeString("0");
+    stream.writeUInt16(5);
+    stream.writeInt8(0);
+    EndPlateRecord(stream, plate);
+    CPlateLocalize record;
+    EXPECT_EQ(record.dwgInFields(&stream), Acad::eDwgObjectImproperlyRead);
+    EXPECT_EQ(record.GetRealPlate(), nullptr);
 }
 
 }  // namespace
