@@ -9,136 +9,18 @@
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
 #include "UsageTally/UsageTally.h"
-#include "acdb/block_table.h"
 #include "acdb/database.h"
-#include "acdb/host_services.h"
 #include "acdb/gi_world_draw.h"
-#include "acdb/memory_filer.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/polyline.h"
 #include "acsolid/solid3d.h"
 #include "filing.h"
 
-ACRX_DXF_DEFINE_MEMBERS(PvCompositeBrace, PvSteelData, 25, 76, 0, PVCOMPOSITEBRACE, PvEntities)
 ACRX_DXF_DEFINE_MEMBERS(PvCoordinate, AcDbEntity, 25, 76, 0, PVCOORDINATE, PvEntities)
 ACRX_DXF_DEFINE_MEMBERS(PvTransparentPlane, PvSteelData, 25, 76, 0, PvTRANSPARENTPLANE, PvEntities)
 
 namespace {
 constexpr Adesk::UInt16 kMarkerVersion = 1;
-}
-
-// ---- PvCompositeBrace: its sub-braces
-
-namespace {
-
-// The object of a handle in the drawing; the null id when there is none.
-AcDbObjectId IdOf(AcDbDatabase* db, const AcDbHandle& handle) {
-    AcDbObjectId id;
-    if (db == nullptr || db->getAcDbObjectId(id, false, handle) != Acad::eOk) return AcDbObjectId();
-    return id;
-}
-
-// New model-space copies of the sub-braces; their handles.
-AcArray<AcDbHandle> CopySubBraces(AcDbDatabase* db, const AcArray<AcDbHandle>& handles) {
-    AcArray<AcDbHandle> copies;
-    for (int i = 0; i < handles.length(); ++i) {
-        PvProfiledBar* bar = nullptr;
-        if (acdbOpenObject(bar, IdOf(db, handles[i]), AcDb::kForRead) != Acad::eOk) continue;
-        auto* copy = AcDbEntity::cast(bar->clone());
-        bar->close();
-        AcDbBlockTableRecord* space = nullptr;
-        AcDbObjectId copyId;
-        if (copy == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
-            delete copy;
-            continue;
-        }
-        const Acad::ErrorStatus es = space->appendAcDbEntity(copyId, copy);
-        space->close();
-        if (es != Acad::eOk) {
-            delete copy;
-            continue;
-        }
-        copy->close();
-        copies.append(copyId.handle());
-    }
-    return copies;
-}
-
-}  // namespace
-
-// ---- PvCompositeBrace: the base part first, then the sub-brace handles.
-
-void PvCompositeBrace::SetSubBraces(const AcArray<AcDbHandle>& handles) {
-    assertWriteEnabled();
-    subBraces_ = handles;
-}
-
-Acad::ErrorStatus PvCompositeBrace::dwgOutFields(AcDbDwgFiler* filer) const {
-    const Acad::ErrorStatus es = PvSteelData::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeInt32(subBraces_.length());
-    for (int i = 0; i < subBraces_.length(); ++i) filer->writeAcDbHandle(subBraces_[i]);
-    return filer->filerStatus();
-}
-
-Acad::ErrorStatus PvCompositeBrace::dwgInFields(AcDbDwgFiler* filer) {
-    assertWriteEnabled();
-    // The base part reads (and takes over) first, as the record is laid out; when the
-    // handles after it fail, the base part is put back as it was.
-    AcDbMemoryFiler before(AcDb::kCopyFiler);
-    PvSteelData::dwgOutFields(&before);
-    const Acad::ErrorStatus es = PvSteelData::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    Adesk::Int32 count = 0;
-    AcArray<AcDbHandle> handles;
-    if (pventities::ReadCount(filer, count) == Acad::eOk) {
-        for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-            AcDbHandle handle;
-            if (filer->readAcDbHandle(&handle) == Acad::eOk) handles.append(handle);
-        }
-    }
-    if (filer->filerStatus() != Acad::eOk) {
-        before.rewind();
-        PvSteelData::dwgInFields(&before);
-        return filer->filerStatus();
-    }
-    // A clone must never share the source's members: erasing it would erase them.
-    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
-    if (filer->filerType() == AcDb::kCopyFiler && drawing != nullptr) {
-        handles = CopySubBraces(drawing, handles);
-    } else if (filer->filerType() == AcDb::kWblockCloneFiler) {
-        handles.setLogicalLength(0);
-    }
-    subBraces_ = handles;
-    return Acad::eOk;
-}
-
-bool PvCompositeBrace::RemoveSubBraces() {
-    for (int i = 0; i < subBraces_.length(); ++i) {
-        AcDbObject* object = nullptr;
-        if (acdbOpenObject(object, IdOf(database(), subBraces_[i]), AcDb::kForWrite) != Acad::eOk) continue;
-        if (PvProfiledBar::cast(object) != nullptr) object->erase();
-        object->close();
-    }
-    subBraces_.setLogicalLength(0);
-    return true;
-}
-
-Acad::ErrorStatus PvCompositeBrace::subErase(Adesk::Boolean erasing) {
-    const Acad::ErrorStatus es = PvSteelData::subErase(erasing);
-    if (es == Acad::eOk && erasing) RemoveSubBraces();
-    return es;
-}
-
-Adesk::Boolean PvCompositeBrace::worldDraw(AcGiWorldDraw* draw) {
-    UsageTally scope("3.4\t显示实体\tPvCompositeBrace::worldDraw");
-    for (int i = 0; i < subBraces_.length(); ++i) {
-        PvProfiledBar* bar = nullptr;
-        if (acdbOpenObject(bar, IdOf(database(), subBraces_[i]), AcDb::kForRead) != Acad::eOk) continue;
-        bar->worldDraw(draw);
-        bar->close();
-    }
-    return true;
 }
 
 // ---- PvCoordinate

@@ -69,8 +69,9 @@ void PvProfiledBar::copied(const AcDbObject* source, const AcDbObject* copy) {
     const AcDbObjectIdArray copyMembers = copyNode->GetBarIdArray();
     bool shared = false;
     for (int i = 0; i < copyMembers.length() && !shared; ++i) shared = Contains(sourceMembers, copyMembers[i]);
-    if (shared) {
-        // The copy arrives open for write: it lets go of this bar and goes.
+    // The copy arrives open for write: it lets go of this bar and goes. Each of its
+    // members hears of it; the first one erases it and says why, once.
+    if (shared && !copyNode->isErased()) {
         if (copyNode->isWriteEnabled()) {
             copyNode->removePersistentReactor(objectId());
             copyNode->erase();

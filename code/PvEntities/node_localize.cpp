@@ -8,6 +8,8 @@
 namespace {
 
 constexpr Adesk::UInt16 kRecordVersion = 1;
+// Plate, link-bar, bolt-group and bolt records: version 2 files the part's entity data.
+constexpr Adesk::UInt16 kPartRecordVersion = kRecordWithEntityData;
 
 template <typename Record>
 void deleteAll(AcArray<Record*>& records) {
@@ -90,7 +92,7 @@ void CPlateLocalize::Destroy() {
 }
 
 Acad::ErrorStatus CPlateLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
-    filer->writeUInt16(kRecordVersion);
+    filer->writeUInt16(kPartRecordVersion);
     WritePart(filer);
     cuts_.dwgOutFields(filer);
     filer->writeInt8(valid_ ? 1 : 0);
@@ -103,7 +105,7 @@ Acad::ErrorStatus CPlateLocalize::dwgInFields(AcDbDwgFiler* filer) {
     std::unique_ptr<PvSteelPlate> plate;
     CGeCutList cuts;
     Adesk::Int8 valid = 0;
-    if (ReadPart(filer, plate) != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
+    if (ReadPart(filer, version, plate) != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
     if (filer->readInt8(&valid) != Acad::eOk || filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     SetPart(plate.release());
     cuts_.Swap(cuts);
@@ -119,7 +121,7 @@ void CLinkBarLocalize::Destroy() {
 }
 
 Acad::ErrorStatus CLinkBarLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
-    filer->writeUInt16(kRecordVersion);
+    filer->writeUInt16(kPartRecordVersion);
     WritePart(filer);
     return cuts_.dwgOutFields(filer);
 }
@@ -129,7 +131,7 @@ Acad::ErrorStatus CLinkBarLocalize::dwgInFields(AcDbDwgFiler* filer) {
     filer->readUInt16(&version);
     std::unique_ptr<PvProfiledBar> bar;
     CGeCutList cuts;
-    if (ReadPart(filer, bar) != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
+    if (ReadPart(filer, version, bar) != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
     SetPart(bar.release());
     cuts_.Swap(cuts);
     return Acad::eOk;
@@ -139,7 +141,7 @@ void CBoltGroupLocalize::SetRealBoltGroup(PvBoltGroup* group) { SetPart(group); 
 void CBoltGroupLocalize::Destroy() { DestroyPart(); }
 
 Acad::ErrorStatus CBoltGroupLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
-    filer->writeUInt16(kRecordVersion);
+    filer->writeUInt16(kPartRecordVersion);
     return WritePart(filer);
 }
 
@@ -147,7 +149,7 @@ Acad::ErrorStatus CBoltGroupLocalize::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt16 version = 0;
     filer->readUInt16(&version);
     std::unique_ptr<PvBoltGroup> group;
-    if (ReadPart(filer, group) != Acad::eOk) return filer->filerStatus();
+    if (ReadPart(filer, version, group) != Acad::eOk) return filer->filerStatus();
     SetPart(group.release());
     return Acad::eOk;
 }
@@ -156,7 +158,7 @@ void CBoltLocalize::SetRealBolt(PvBolt* bolt) { SetPart(bolt); }
 void CBoltLocalize::Destroy() { DestroyPart(); }
 
 Acad::ErrorStatus CBoltLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
-    filer->writeUInt16(kRecordVersion);
+    filer->writeUInt16(kPartRecordVersion);
     return WritePart(filer);
 }
 
@@ -164,7 +166,7 @@ Acad::ErrorStatus CBoltLocalize::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt16 version = 0;
     filer->readUInt16(&version);
     std::unique_ptr<PvBolt> bolt;
-    if (ReadPart(filer, bolt) != Acad::eOk) return filer->filerStatus();
+    if (ReadPart(filer, version, bolt) != Acad::eOk) return filer->filerStatus();
     SetPart(bolt.release());
     return Acad::eOk;
 }

@@ -25,9 +25,10 @@ public:
     // The brace lists nothing of its own.
     void list() const override {}
 
+    // Files the sub-braces' handles; to the host's clone filers, their ids.
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    // A copy made in the same drawing gets copies of the sub-braces of its own; a copy
-    // into another drawing keeps none (the handles would name unrelated objects there).
+    // A clone (COPY, WBLOCK) takes the clones of the sub-braces cloned with it and
+    // copies of the others, in its own drawing; a plain copy keeps the handles.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     // Drawing exchange files carry no steel data.
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler*) const override { return Acad::eOk; }
@@ -41,7 +42,16 @@ protected:
     bool RemoveSubBraces();
 
 private:
+    // The sub-braces as ids: the source's members while the brace is a clone not yet
+    // translated, else those of the handles in the brace's drawing.
+    AcDbObjectIdArray MemberIds() const;
+    // Takes the translated members of a clone: the clones that came along, copies of
+    // the others.
+    void AdoptMembers(const AcDbObjectIdArray& translated);
+
     AcArray<AcDbHandle> subBraces_;
+    // The source's sub-braces, from a clone's first read until the host translates them.
+    AcDbObjectIdArray cloneSources_;
 };
 
 class AcDbPolyline;

@@ -76,6 +76,9 @@ private:
     double commonArea_ = 0.0;
 };
 
+// The first version of the part records that file their part's entity data.
+constexpr Adesk::UInt16 kRecordWithEntityData = 2;
+
 // A record that owns one part entity of class Part.
 template <typename Part>
 class CPartLocalize : public CBaseLocalize {
@@ -93,20 +96,28 @@ protected:
     }
     Part* GetPart() const { return part_; }
     void DestroyPart() { SetPart(nullptr); }
-    // Int8 presence, then the part's stream when present.
+    // Int8 presence, then the part's whole stream when present: the host's entity data
+    // (layer, colour, visibility) and its own fields. A part is no object of the drawing,
+    // so nothing else files its entity data.
     Acad::ErrorStatus WritePart(AcDbDwgFiler* filer) const {
         filer->writeInt8(part_ != nullptr ? 1 : 0);
-        if (part_ != nullptr) part_->dwgOutFields(filer);
+        if (part_ != nullptr) part_->dwgOut(filer);
         return filer->filerStatus();
     }
     // A new part read from the stream; null when the presence byte says none. A
-    // presence byte that does not read is a failed read, not a present part.
-    Acad::ErrorStatus ReadPart(AcDbDwgFiler* filer, std::unique_ptr<Part>& part) const {
+    // presence byte that does not read is a failed read, not a present part. Records
+    // older than kRecordWithEntityData hold the part's own fields alone: the part keeps
+    // the entity data of a new one. A part holds no reactors and no extension
+    // dictionary; a stream that gives it some is refused.
+    Acad::ErrorStatus ReadPart(AcDbDwgFiler* filer, Adesk::UInt16 version, std::unique_ptr<Part>& part) const {
         Adesk::Int8 present = 0;
         if (filer->readInt8(&present) != Acad::eOk || filer->filerStatus() != Acad::eOk) return filer->filerStatus();
         if (present == 0) return Acad::eOk;
         part = std::make_unique<Part>();
-        if (part->dwgInFields(filer) != Acad::eOk && filer->filerStatus() == Acad::eOk) {
+        const bool withEntityData = version >= kRecordWithEntityData;
+        const Acad::ErrorStatus es = withEntityData ? part->dwgIn(filer) : part->dwgInFields(filer);
+        const bool bare = part->reactors() == nullptr && part->extensionDictionary().isNull();
+        if ((es != Acad::eOk || !bare) && filer->filerStatus() == Acad::eOk) {
             filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
         }
         return filer->filerStatus();

@@ -14,8 +14,8 @@ TEST(NodeLocalizeFilingTest, FilesEachListAfterItsCount) {
     const Seq seq = RecordedOf(record);
     // Version, then per list its count and its records, each opening with its version.
     const Seq emptyMember = {"UInt16 1", "Int32 0", "Int32 -1", "Handle 0", "Int32 0"};
-    const Seq emptyPlate = {"UInt16 1", "Int8 0", "Int32 0", "Int8 1"};
-    const Seq emptyPart = {"UInt16 1", "Int8 0"};
+    const Seq emptyPlate = {"UInt16 2", "Int8 0", "Int32 0", "Int8 1"};
+    const Seq emptyPart = {"UInt16 2", "Int8 0"};
     Seq expected = {"UInt16 1", "Int32 2"};
     for (int i = 0; i < 2; ++i) expected.insert(expected.end(), emptyMember.begin(), emptyMember.end());
     expected.push_back("Int32 3");
@@ -50,10 +50,14 @@ TEST(NodeLocalizeFilingTest, PartsCutsAndValidityTravelWithTheRecord) {
     record.GetMember(0)->SetCommonArea(7.5);
     auto* plate = new PvSteelPlate();
     plate->SetSizes(200, 100, 10);
+    plate->setColorIndex(5);
     record.GetPlate(0)->SetRealPlate(plate);
     record.GetPlate(0)->AddCut(planes);
     record.GetPlate(0)->SetIsValid(false);
-    record.GetLinkBar(0)->SetRealLinkBar(new PvProfiledBar());
+    auto* linkBar = new PvProfiledBar();
+    linkBar->setColorIndex(5);
+    linkBar->setVisibility(AcDb::kInvisible);
+    record.GetLinkBar(0)->SetRealLinkBar(linkBar);
     auto* group = new PvBoltGroup();
     group->AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 20));
     record.GetBoltGroup(0)->SetRealBoltGroup(group);
@@ -75,9 +79,40 @@ TEST(NodeLocalizeFilingTest, PartsCutsAndValidityTravelWithTheRecord) {
     EXPECT_FALSE(read.GetPlate(0)->IsValid());
     ASSERT_NE(read.GetPlate(0)->GetRealPlate(), nullptr);
     EXPECT_EQ(read.GetPlate(0)->GetRealPlate()->GetLen(), 200);
+    // The parts' entity data travel with them: nothing else files it.
+    EXPECT_EQ(read.GetPlate(0)->GetRealPlate()->colorIndex(), 5);
+    EXPECT_EQ(read.GetLinkBar(0)->GetRealLinkBar()->colorIndex(), 5);
+    EXPECT_EQ(read.GetLinkBar(0)->GetRealLinkBar()->visibility(), AcDb::kInvisible);
     EXPECT_EQ(read.GetBoltGroup(0)->GetRealBoltGroup()->GetBoltNum(), 1);
     EXPECT_EQ(read.GetMember(-1), nullptr);
     EXPECT_EQ(read.GetMember(1), nullptr);
+}
+
+// Ends a plate record written by hand after its part's entity data: the plate's own
+// fields, no cuts, valid; ready to read.
+void EndPlateRecord(AcDbMemoryFiler& stream, const PvSteelPlate& plate) {
+    plate.dwgOutFields(&stream);
+    CGeCutList().dwgOutFields(&stream);
+    stream.writeInt8(1);
+    stream.rewind();
+}
+
+TEST(NodeLocalizeFilingTest, PartRecordsOfTheFirstVersionStillRead) {
+    // The first version filed a part's own fields alone: the part read keeps the entity
+    // data of a new one.
+    PvSteelPlate plate;
+    plate.SetSizes(200, 100, 10);
+    plate.setColorIndex(5);
+    AcDbMemoryFiler stream;
+    stream.writeUInt16(1);
+    stream.writeInt8(1);
+    EndPlateRecord(stream, plate);
+    CPlateLocalize record;
+    ASSERT_EQ(record.dwgInFields(&stream), Acad::eOk);
+    EXPECT_TRUE(stream.atEnd());
+    ASSERT_NE(record.GetRealPlate(), nullptr);
+    EXPECT_EQ(record.GetRealPlate()->GetLen(), 200);
+    EXPECT_EQ(record.GetRealPlate()->colorIndex(), AcDb::kByLayer);
 }
 
 using NodeMembersTest = EntitiesFixture;
@@ -103,6 +138,25 @@ TEST_F(NodeMembersTest, MembersAreFoundByHandle) {
     EXPECT_NE(record.GetRealSteelNode(), nullptr);
     record.SetRealNodeId(barId);
     EXPECT_EQ(record.GetRealSteelNode(), nullptr);
+}
+
+TEST_F(NodeMembersTest, APartGivenReactorsByItsStreamIsRefused) {
+    // A part is no object of the drawing: it has neither reactors nor a dictionary.
+    const AcDbObjectId other = append(new PvProfiledBar());
+    PvSteelPlate plate;
+    AcDbMemoryFiler stream(AcDb::kFileFiler, db_.get());
+    stream.writeUInt16(2);
+    stream.writeInt8(1);
+    stream.writeInt32(1);
+    stream.writeSoftPointerId(other);
+    stream.writeHardOwnershipId(AcDbObjectId());
+    stream.writeString("0");
+    stream.writeUInt16(5);
+    stream.writeInt8(0);
+    EndPlateRecord(stream, plate);
+    CPlateLocalize record;
+    EXPECT_EQ(record.dwgInFields(&stream), Acad::eDwgObjectImproperlyRead);
+    EXPECT_EQ(record.GetRealPlate(), nullptr);
 }
 
 }  // namespace

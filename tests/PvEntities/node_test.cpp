@@ -1,4 +1,6 @@
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/NodeParts.h"
@@ -35,8 +37,11 @@ protected:
             ++index;
         }
         record->GetMember(0)->AddCut({AcGePlane(AcGePoint3d(0, 0, 2900), AcGeVector3d(0, 0, -1))});
+        addLayer("PV_节点板");
         auto* plate = new PvSteelPlate();
         plate->SetSizes(300, 200, 12);
+        plate->setColorIndex(kPlateColour);  // as the placer colours its parts
+        plate->setLayer("PV_节点板");
         plate->SetPlane({AcGePlane(AcGePoint3d(300, 0, 3000), AcGeVector3d::kXAxis),
                          AcGePlane(AcGePoint3d(300, 0, 3000), AcGeVector3d::kZAxis),
                          AcGePlane(AcGePoint3d(300, 0, 3000), AcGeVector3d::kYAxis)});
@@ -85,6 +90,20 @@ protected:
         return count;
     }
 
+    // The colour and layer of the node's plate, in the node's drawing.
+    static std::pair<int, std::string> PlateLookOf(const AcDbObjectId& nodeId) {
+        PvSteelNode* node = nullptr;
+        EXPECT_EQ(acdbOpenObject(node, nodeId, AcDb::kForRead), Acad::eOk);
+        if (node == nullptr) return {};
+        const PvSteelPlate* plate = node->GetNodeLocalize()->GetPlate(0)->GetRealPlate();
+        ACHAR* layer = plate->layer();
+        const std::pair<int, std::string> look{plate->colorIndex(), layer};
+        acutDelString(layer);
+        node->close();
+        return look;
+    }
+
+    static constexpr int kPlateColour = 5;
     AcDbObjectId column_, beam_, node_;
 };
 
@@ -144,6 +163,17 @@ TEST_F(NodeTest, UndoingAnExplodeBringsTheNodeBackAsItWas) {
     EXPECT_EQ(column->GetNodeIdArray().length(), 1);
     column->close();
     EXPECT_EQ(DataOf(recorded(node_)), DataOf(before));
+    EXPECT_EQ(PlateLookOf(node_), std::make_pair(kPlateColour, std::string("PV_节点板")));
+}
+
+TEST_F(NodeTest, APartKeepsItsColourAndLayerInTheFile) {
+    const std::string path = (project_.path() / "node.dwg").string();
+    ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+    AcDbDatabase reopened(false);
+    ASSERT_EQ(reopened.readDwgFile(path.c_str()), Acad::eOk);
+    AcDbObjectId nodeId;
+    ASSERT_EQ(reopened.getAcDbObjectId(nodeId, false, node_.handle()), Acad::eOk);
+    EXPECT_EQ(PlateLookOf(nodeId), std::make_pair(kPlateColour, std::string("PV_节点板")));
 }
 
 TEST_F(NodeTest, FatherHandleNamesTheFirstMemberOfTheKind) {

@@ -181,6 +181,7 @@ void steelNode() {
     plate->SetPlane({AcGePlane(plateCentre, AcGeVector3d::kXAxis), AcGePlane(plateCentre, AcGeVector3d::kZAxis),
                      AcGePlane(plateCentre, AcGeVector3d::kYAxis)});
     plate->SetMaterial(3, "Q345");
+    plate->setColorIndex(5);  // as the placer colours its parts
     record->GetPlate(0)->SetRealPlate(plate);
     auto* group = new PvBoltGroup();
     group->SetBolt(20, 10, 4, 1, "Q235", "自动计算");
@@ -190,7 +191,59 @@ void steelNode() {
     auto* node = new PvSteelNode();
     node->SetNodePoint(AcGePoint3d(0, 0, 3000));
     node->SetNodeLocalize(record);
-    report("node", node);
+    AcDbObjectId nodeId;
+    if (addToModelSpace(nodeId, node) != Acad::eOk) {
+        delete node;
+        acutPrintf("node not added\n");
+        return;
+    }
+    // The node and its members hold each other, as the placer links them.
+    for (const AcDbObjectId& id : {first, second}) {
+        PvSteelNode* open = nullptr;
+        if (acdbOpenObject(open, nodeId, AcDb::kForWrite) == Acad::eOk) {
+            open->AddBarReactor(id);
+            open->close();
+        }
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, id, AcDb::kForWrite) == Acad::eOk) {
+            bar->AddMemberLocalize(nodeId);
+            bar->close();
+        }
+    }
+    acutPrintf("node %s\n", nodeId.handle().asciiText().c_str());
+}
+
+// A composite brace along a line in plan with its two crossing members, 0 to 3000 high,
+// which show only through the brace.
+void steelBrace() {
+    ads_point a, b;
+    if (acedGetPoint(nullptr, "\nBrace start: ", a) != RTNORM || acedGetPoint(a, "\nBrace end: ", b) != RTNORM) return;
+    AcArray<AcDbHandle> members;
+    for (const double from : {0.0, 3000.0}) {
+        auto* member = new PvProfiledBar();
+        member->PvSteelData::SetAttName("钢结构\\支撑\\单个支撑杆\\ZC1");
+        member->SetKind(Object::kSteelBrace);
+        auto* pos = new ObjXBLIPos();
+        const AcDbLine path(AcGePoint3d(a[0], a[1], from), AcGePoint3d(b[0], b[1], 3000 - from));
+        pos->SetCurve(&path);
+        member->SetObjectPos(pos);
+        member->setVisibility(AcDb::kInvisible);
+        AcDbObjectId id;
+        if (addToModelSpace(id, member) != Acad::eOk) {
+            delete member;
+            acutPrintf("member not added\n");
+            return;
+        }
+        members.append(id.handle());
+    }
+    auto* brace = new PvCompositeBrace();
+    brace->PvSteelData::SetAttName("钢结构\\支撑\\组合支撑\\ZHC1");
+    auto* pos = new ObjXBLIPos();
+    const AcDbLine line(AcGePoint3d(a[0], a[1], 0), AcGePoint3d(b[0], b[1], 0));
+    pos->SetCurve(&line);
+    brace->SetObjectPos(pos);
+    brace->SetSubBraces(members);
+    report("brace", brace);
 }
 
 void steelMarker() {
@@ -226,8 +279,8 @@ void listNode(const PvSteelNode* node) {
     for (int i = 0; i < record->GetPlateNum(); ++i) {
         const PvSteelPlate* plate = record->GetPlate(i)->GetRealPlate();
         if (plate != nullptr) {
-            acutPrintf("  plate %gx%gx%g %s\n", plate->GetLen(), plate->GetWidth(), plate->GetThick(),
-                       plate->GetMatName().GetString());
+            acutPrintf("  plate %gx%gx%g %s colour %d\n", plate->GetLen(), plate->GetWidth(), plate->GetThick(),
+                       plate->GetMatName().GetString(), plate->colorIndex());
         }
     }
     for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
@@ -254,6 +307,12 @@ void steelList() {
             double area = 0;
             if (solid && solid->getArea(area) == Acad::eOk) acutPrintf("  solid area %.1f\n", area);
             if (const PvSteelNode* node = PvSteelNode::cast(steel)) listNode(node);
+            if (const PvCompositeBrace* brace = PvCompositeBrace::cast(steel)) {
+                acutPrintf("  members");
+                for (const AcDbHandle& member : brace->GetSubBraces()) acutPrintf(" %s", member.asciiText().c_str());
+                acutPrintf("\n");
+            }
+            if (steel->visibility() == AcDb::kInvisible) acutPrintf("  invisible\n");
         } else {
             acutPrintf(" colour %d\n", entity->colorIndex());
         }
@@ -328,6 +387,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "STEELBEAM", "STEELBEAM", ACRX_CMD_MODAL, steelBeam);
             acedRegCmds->addCommand(kGroup, "STEELNODE", "STEELNODE", ACRX_CMD_MODAL, steelNode);
             acedRegCmds->addCommand(kGroup, "STEELMARKER", "STEELMARKER", ACRX_CMD_MODAL, steelMarker);
+            acedRegCmds->addCommand(kGroup, "STEELBRACE", "STEELBRACE", ACRX_CMD_MODAL, steelBrace);
             acedRegCmds->addCommand(kGroup, "STEELSECTIONS", "STEELSECTIONS", ACRX_CMD_MODAL, steelSections);
             acedRegCmds->addCommand(kGroup, "STEELBAR", "STEELBAR", ACRX_CMD_MODAL, steelBar);
             acedRegCmds->addCommand(kGroup, "STEELLIST", "STEELLIST", ACRX_CMD_MODAL, steelList);

@@ -1,10 +1,11 @@
 // COPY and WBLOCK cloning.
 //
-// A clone is filed from its source with the copy (or wblock-clone) filer, so its
-// references still name the source's objects; it is appended, and the source's
-// persistent reactors hear copied(source, clone) with the clone open for write.
-// Only then are references among the cloned objects translated to the clones, by
-// filing each clone out and in again through the translation.
+// A clone is filed from its source with the deep-clone (or wblock-clone) filer, so its
+// references still name the source's objects; a plain clone() uses the copy filer, so
+// a class can tell a copy in memory from a new object of a drawing. The clone is
+// appended, and the source's persistent reactors hear copied(source, clone) with the
+// clone open for write. Only then are references among the cloned objects translated
+// to the clones, by filing each clone out and in again through the translation.
 
 #include "acdb/block_table.h"
 #include "acdb/database.h"
@@ -115,7 +116,7 @@ Acad::ErrorStatus cloneObjects(const CloneJob& job, const AcDbObjectIdArray& ids
 
 Acad::ErrorStatus AcDbDatabase::deepCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
                                                  AcDbIdMapping& idMap, bool deferXlation) {
-    return cloneObjects(CloneJob{this, this, AcDb::kCopyFiler}, objectIds, owner, idMap, deferXlation);
+    return cloneObjects(CloneJob{this, this, AcDb::kDeepCloneFiler}, objectIds, owner, idMap, deferXlation);
 }
 
 Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,

@@ -225,7 +225,8 @@ Acad::ErrorStatus AcDbObject::dwgInHostData(AcDbDwgFiler* filer) {
     reactorIds_ = std::move(reactors);
     // A clone gets no share in its source's extension dictionary.
     const AcDb::FilerType type = filer->filerType();
-    if (type != AcDb::kCopyFiler && type != AcDb::kWblockCloneFiler && type != AcDb::kIdXlateFiler) {
+    if (type != AcDb::kCopyFiler && type != AcDb::kDeepCloneFiler && type != AcDb::kWblockCloneFiler &&
+        type != AcDb::kIdXlateFiler) {
         extensionDictionary_ = dictionary;
     }
     return Acad::eOk;

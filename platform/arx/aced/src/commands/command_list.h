@@ -19,6 +19,7 @@ void newCommand();
 void openCommand();
 void saveCommand();
 void saveAsCommand();
+void wblockCommand();
 void quitCommand();
 void svgOutCommand();
 

@@ -53,10 +53,12 @@ void copyCommand() {
         acutPrintf("Cannot copy: %s\n", acadErrorStatusText(es));
         return;
     }
+    // A copy its own object erased while it was made (an object that may not be
+    // copied says why itself) is no longer there to move, and that is no error.
     std::vector<AcDbObjectId> clones;
     for (const AcDbObjectId& id : ids) {
         AcDbIdPair pair(id, AcDbObjectId(), false);
-        if (map.compute(pair) && !pair.value().isNull()) clones.push_back(pair.value());
+        if (map.compute(pair) && !pair.value().isNull() && !pair.value().isErased()) clones.push_back(pair.value());
     }
     AcGeMatrix3d move;
     move.setToTranslation(*displacement);

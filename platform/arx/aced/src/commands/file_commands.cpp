@@ -1,7 +1,8 @@
-// NEW, OPEN, SAVE, SAVEAS and QUIT.
+// NEW, OPEN, SAVE, SAVEAS, WBLOCK and QUIT.
 #include <string>
 
 #include "acdb/database.h"
+#include "acdb/id_mapping.h"
 #include "aced/command_runner.h"
 #include "aced/drawings.h"
 #include "aced/editor_input.h"
@@ -47,6 +48,26 @@ void saveCommand() {
 
 void saveAsCommand() {
     if (const std::optional<std::string> name = askFileName("Enter file name: ")) saveUnder(*name);
+}
+
+// Writes the selected objects to a new drawing file; the working drawing is not changed.
+void wblockCommand() {
+    const std::optional<std::string> name = askFileName("Enter file name: ");
+    if (!name) return;
+    const std::vector<AcDbObjectId> ids = askObjects();
+    if (ids.empty()) return;
+    AcDbDatabase* db = workingDb();
+    AcDbObjectIdArray sources;
+    for (const AcDbObjectId& id : ids) sources.append(id);
+    AcDbDatabase target(true, true);
+    AcDbIdMapping map;
+    Acad::ErrorStatus es = db->wblockCloneObjects(sources, target.modelSpaceId(), map, AcDb::kDrcIgnore);
+    if (es == Acad::eOk) es = target.saveAs(name->c_str());
+    if (es != Acad::eOk) {
+        acutPrintf("Cannot write \"%s\": %s\n", name->c_str(), acadErrorStatusText(es));
+        return;
+    }
+    acutPrintf("Wrote %d object(s) to \"%s\".\n", sources.length(), name->c_str());
 }
 
 void quitCommand() { AcEdCommandRunner::instance().requestQuit(); }

@@ -28,6 +28,7 @@ constexpr HostCommand kHostCommands[] = {
     {"OPEN", aced::commands::openCommand, ACRX_CMD_SESSION},
     {"SAVE", aced::commands::saveCommand, ACRX_CMD_MODAL},
     {"SAVEAS", aced::commands::saveAsCommand, ACRX_CMD_MODAL},
+    {"WBLOCK", aced::commands::wblockCommand, ACRX_CMD_MODAL},
     {"QUIT", aced::commands::quitCommand, ACRX_CMD_MODAL},
     {"SVGOUT", aced::commands::svgOutCommand, ACRX_CMD_MODAL},
 };
