@@ -1,7 +1,9 @@
 // Seeds of drawings with steel entities: bars with cuts in every placement kind, a
-// node holding member records, a plate, a link bar, a bolt group and a bolt, and a
-// composite brace with its sub-brace. The seed writer runs without a section
-// catalogue, so the bars' bodies are filed without solids; the parts build theirs.
+// node holding member records, a plate, a link bar and a bolt group, and a composite
+// brace with its sub-brace. The seed writer runs without a section catalogue, so the
+// bars' bodies are filed without solids; the parts build theirs when drawn. A single
+// bolt is left out: meshing its four solids takes about ten seconds a run under the
+// sanitizers, the fuzzer's time limit.
 #include "steel_seeds.h"
 
 #include "PvEntities/Markers.h"
@@ -82,7 +84,7 @@ AcArray<AcDbObjectId> steelBars(AcDbDatabase& db) {
 
 void steelNode(AcDbDatabase& db) {
     const AcArray<AcDbObjectId> bars = steelBars(db);
-    auto* record = new CNodeLocalize(2, 1, 1, 1, 1);
+    auto* record = new CNodeLocalize(2, 1, 1, 1, 0);
     for (int i = 0; i < 2; ++i) {
         PvProfiledBar* bar = nullptr;
         pv::fuzz::Require(acdbOpenObject(bar, bars[i], AcDb::kForRead) == Acad::eOk, "a member opens");
@@ -104,11 +106,7 @@ void steelNode(AcDbDatabase& db) {
     auto* group = new PvBoltGroup();
     group->SetBolt(20, 10, 4, 1, "Q235", "自动计算");
     group->AddBoltDef(AcGePoint3d(250, -20, 3000), AcGePoint3d(250, 20, 3000));
-    group->AddBoltDef(AcGePoint3d(350, -20, 3000), AcGePoint3d(350, 20, 3000));
     record->GetBoltGroup(0)->SetRealBoltGroup(group);
-    auto* bolt = new PvBolt();
-    bolt->SetPlacement(AcGePoint3d(300, 0, 3010), AcGePlane(AcGePoint3d(0, 0, 3006), AcGeVector3d::kZAxis));
-    record->GetBolt(0)->SetRealBolt(bolt);
     auto* node = new PvSteelNode();
     node->SetNodePoint(AcGePoint3d(0, 0, 3000));
     node->SetNodeLocalize(record);

@@ -13,7 +13,7 @@ inline void LoadSteelClasses() {
 
 // Bars with cuts: a beam turned 30 degrees, a column, a curved beam; their ids.
 AcArray<AcDbObjectId> steelBars(AcDbDatabase& db);
-// The bars and a node on two of them with a plate, a link bar, a bolt group and a bolt.
+// The bars and a node on two of them with a plate, a link bar and a bolt group.
 void steelNode(AcDbDatabase& db);
 // A composite brace with its invisible sub-brace, a work plane and a coordinate marker.
 void steelBrace(AcDbDatabase& db);

@@ -231,4 +231,15 @@ TEST(NonFiniteSetterTest, PlacementsTakeOnlyFiniteValues) {
     EXPECT_EQ(bare.GetCurve(), nullptr);
 }
 
+// A plate cut away whole keeps an empty solid: it has no extents.
+using EmptySolidTest = EntitiesFixture;
+
+TEST_F(EmptySolidTest, AnswersItsExtentsWithAFailure) {
+    std::unique_ptr<PvSteelPlate> plate(MarkedPlate());
+    AcDbExtents box;
+    ASSERT_EQ(plate->getGeomExtents(box), Acad::eOk);
+    ASSERT_TRUE(plate->AddCut(AcArray<AcGePlane>{AcGePlane(AcGePoint3d(1000, 0, 0), AcGeVector3d::kXAxis)}));
+    EXPECT_NE(plate->getGeomExtents(box), Acad::eOk);
+}
+
 }  // namespace
