@@ -147,11 +147,13 @@ Acad::ErrorStatus ObjDJBZPos::dwgInFields(AcDbDwgFiler* filer) {
 // ---- ObjXBLIPos
 
 bool ObjXBLIPos::SetCurve(const AcDbCurve* curve) {
-    if (pathTypeOf(curve) == kNoPathType || !pventities::IsFileableCurve(curve)) return false;
-    AcDbCurve* copy = AcDbCurve::cast(curve->clone());
-    if (copy == nullptr) return false;
+    if (pathTypeOf(curve) == kNoPathType) return false;
+    std::unique_ptr<AcDbCurve> copy(AcDbCurve::cast(curve->clone()));
+    if (!copy) return false;
     copy->transformBy(InverseOut());
-    ReplacePath(copy);
+    // The copy is what the record files.
+    if (!pventities::IsFileableCurve(copy.get())) return false;
+    ReplacePath(copy.release());
     return true;
 }
 
@@ -202,11 +204,11 @@ ObjZDZCPos::~ObjZDZCPos() { delete curve_; }
 
 bool ObjZDZCPos::SetCurve(const AcDbCurve* curve) {
     // The record holds a line; other curves could not be read back.
-    if (curve == nullptr || curve->isA() != AcDbLine::desc() || !pventities::IsFileableCurve(curve)) return false;
-    AcDbCurve* copy = AcDbCurve::cast(curve->clone());
-    if (copy == nullptr) return false;
+    if (curve == nullptr || curve->isA() != AcDbLine::desc()) return false;
+    std::unique_ptr<AcDbCurve> copy(AcDbCurve::cast(curve->clone()));
+    if (!copy || !pventities::IsFileableCurve(copy.get())) return false;
     delete curve_;
-    curve_ = copy;
+    curve_ = copy.release();
     return true;
 }
 
