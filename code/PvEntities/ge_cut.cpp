@@ -3,6 +3,7 @@
 #include "PvEntities/GeCut.h"
 #include "acdb/dwg_filer.h"
 #include "filing.h"
+#include "value_checks.h"
 
 namespace {
 constexpr Adesk::UInt16 kCutVersion = 1;
@@ -30,11 +31,19 @@ Acad::ErrorStatus CGeCut::dwgInFields(AcDbDwgFiler* filer) {
         filer->readPoint3d(&point);
         filer->readVector3d(&normal);
         if (filer->filerStatus() != Acad::eOk) break;
-        if (normal.isZeroLength()) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+        if (acdbCheckedRead(filer, acdbIsFinite(point) && acdbIsUnitNormal(normal)) != Acad::eOk) break;
         read.append(AcGePlane(point, normal));
     }
     if (filer->filerStatus() == Acad::eOk) planes_ = read;
     return filer->filerStatus();
+}
+
+bool CGeCutList::Add(const AcArray<AcGePlane>& planes) {
+    for (int i = 0; i < planes.length(); ++i) {
+        if (!pventities::IsSoundPlane(planes[i])) return false;
+    }
+    cuts_.append(new CGeCut(planes));
+    return true;
 }
 
 bool CGeCutList::Remove(int index) {

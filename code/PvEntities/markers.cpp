@@ -15,6 +15,7 @@
 #include "acdbgeom/polyline.h"
 #include "acsolid/solid3d.h"
 #include "filing.h"
+#include "value_checks.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvCoordinate, AcDbEntity, 25, 76, 0, PVCOORDINATE, PvEntities)
 ACRX_DXF_DEFINE_MEMBERS(PvTransparentPlane, PvSteelData, 25, 76, 0, PvTRANSPARENTPLANE, PvEntities)
@@ -129,9 +130,11 @@ Adesk::Boolean PvTransparentPlane::worldDraw(AcGiWorldDraw* draw) {
     return PvSteelData::worldDraw(draw);
 }
 
-void PvTransparentPlane::SetPlane(const AcGePlane& plane) {
+Acad::ErrorStatus PvTransparentPlane::SetPlane(const AcGePlane& plane) {
+    if (!pventities::IsSoundPlane(plane)) return Acad::eInvalidInput;
     assertWriteEnabled();
     fields_.plane = plane;
+    return Acad::eOk;
 }
 
 void PvTransparentPlane::Fields::Write(AcDbDwgFiler* filer) const {
@@ -144,8 +147,8 @@ Acad::ErrorStatus PvTransparentPlane::Fields::Read(AcDbDwgFiler* filer) {
     AcGeVector3d normal;
     filer->readPoint3d(&point);
     filer->readVector3d(&normal);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (normal.isZeroLength()) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    if (acdbCheckedRead(filer, acdbIsFinite(point) && acdbIsUnitNormal(normal)) != Acad::eOk)
+        return filer->filerStatus();
     plane = AcGePlane(point, normal);
     return Acad::eOk;
 }

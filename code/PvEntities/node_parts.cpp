@@ -7,6 +7,7 @@
 #include "acge/linear_ent3d.h"
 #include "acsolid/solid3d.h"
 #include "filing.h"
+#include "value_checks.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvSteelPlate, PvSteelData, 25, 76, 0, PVSTEELPLATE, PvEntities)
 ACRX_DXF_DEFINE_MEMBERS(PvBoltGroup, PvSteelData, 25, 76, 0, PVBOLTGROUP, PvEntities)
@@ -20,22 +21,37 @@ constexpr Adesk::UInt16 kPartVersion = 1;
 
 PvSteelPlate::PvSteelPlate() { SetBody(new PvPlateBody(this)); }
 
-void PvSteelPlate::SetSizes(double length, double width, double thickness) {
+using pventities::IsSize;
+
+Acad::ErrorStatus PvSteelPlate::SetSizes(double length, double width, double thickness) {
+    if (!IsSize(length) || !IsSize(width) || !IsSize(thickness)) return Acad::eInvalidInput;
     assertWriteEnabled();
     fields_.length = length;
     fields_.width = width;
     fields_.thickness = thickness;
     MarkSolidChanged();
+    return Acad::eOk;
 }
 
-void PvSteelPlate::SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec, const AcGeVector3d& widthVec,
-                            const AcGeVector3d& thickVec) {
+Acad::ErrorStatus PvSteelPlate::SetOneSize(double& size, double value) {
+    if (!IsSize(value)) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    size = value;
+    MarkSolidChanged();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus PvSteelPlate::SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec,
+                                         const AcGeVector3d& widthVec, const AcGeVector3d& thickVec) {
+    if (!acdbIsFinite(centre) || !acdbIsFinite(lenVec) || !acdbIsFinite(widthVec) || !acdbIsFinite(thickVec))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     fields_.centre = centre;
     MarkSolidChanged();
     fields_.lenVec = lenVec;
     fields_.widthVec = widthVec;
     fields_.thickVec = thickVec;
+    return Acad::eOk;
 }
 
 void PvSteelPlate::SetMaterial(Adesk::Int32 material, const CString& name) {
@@ -59,7 +75,10 @@ Acad::ErrorStatus PvSteelPlate::Fields::Read(AcDbDwgFiler* filer) {
     filer->readPoint3d(&centre);
     filer->readAcDbHandle(&node);
     filer->readInt32(&material);
-    return pventities::ReadText(filer, materialName);
+    pventities::ReadText(filer, materialName);
+    const bool sound = IsSize(length) && IsSize(width) && IsSize(thickness) && acdbIsFinite(lenVec) &&
+                       acdbIsFinite(widthVec) && acdbIsFinite(thickVec) && acdbIsFinite(centre);
+    return acdbCheckedRead(filer, sound);
 }
 
 Acad::ErrorStatus PvSteelPlate::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -85,27 +104,34 @@ AcDb3dSolid* PvBolt::GetDianBanSolid(const int* mode) const {
     return body != nullptr ? body->GetWasherSolid(mode) : nullptr;
 }
 
-void PvBolt::SetSizes(double diameter, double length) {
+Acad::ErrorStatus PvBolt::SetSizes(double diameter, double length) {
+    if (!IsSize(diameter) || !acdbIsFinite(length)) return Acad::eInvalidInput;
     MarkSolidChanged();
     assertWriteEnabled();
     fields_.diameter = diameter;
     fields_.length = length;
+    return Acad::eOk;
 }
 
-void PvBolt::SetWasher(double length, double width, double thickness, double angle) {
+Acad::ErrorStatus PvBolt::SetWasher(double length, double width, double thickness, double angle) {
+    if (!acdbIsFinite(length) || !acdbIsFinite(width) || !acdbIsFinite(thickness) || !acdbIsFinite(angle))
+        return Acad::eInvalidInput;
     MarkSolidChanged();
     assertWriteEnabled();
     fields_.washerLength = length;
     fields_.washerWidth = width;
     fields_.washerThickness = thickness;
     fields_.washerAngle = angle;
+    return Acad::eOk;
 }
 
-void PvBolt::SetPlacement(const AcGePoint3d& point, const AcGePlane& plane) {
+Acad::ErrorStatus PvBolt::SetPlacement(const AcGePoint3d& point, const AcGePlane& plane) {
+    if (!acdbIsFinite(point) || !pventities::IsSoundPlane(plane)) return Acad::eInvalidInput;
     MarkSolidChanged();
     assertWriteEnabled();
     fields_.point = point;
     fields_.plane = plane;
+    return Acad::eOk;
 }
 
 void PvBolt::SetMaterials(Adesk::Int32 material, Adesk::Int32 washerMaterial, Adesk::Int32 grade,
@@ -137,8 +163,10 @@ Acad::ErrorStatus PvBolt::Fields::Read(AcDbDwgFiler* filer) {
     filer->readPoint3d(&planePoint);
     filer->readVector3d(&normal);
     filer->readDouble(&washerAngle);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (normal.isZeroLength()) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    const bool sound = IsSize(diameter) && acdbIsFinite(length) && acdbIsFinite(washerLength) &&
+                       acdbIsFinite(washerWidth) && acdbIsFinite(washerThickness) && acdbIsFinite(washerAngle) &&
+                       acdbIsFinite(point) && acdbIsFinite(planePoint) && acdbIsUnitNormal(normal);
+    if (acdbCheckedRead(filer, sound) != Acad::eOk) return filer->filerStatus();
     plane = AcGePlane(planePoint, normal);
     return Acad::eOk;
 }
@@ -161,8 +189,10 @@ Acad::ErrorStatus PvBolt::dwgInFields(AcDbDwgFiler* filer) {
 
 PvBoltGroup::PvBoltGroup() { SetBody(new PvBoltGroupBody(this)); }
 
-void PvBoltGroup::SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type, Adesk::Int32 material,
-                          const CString& materialName, const CString& lengthText) {
+Acad::ErrorStatus PvBoltGroup::SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type,
+                                       Adesk::Int32 material, const CString& materialName,
+                                       const CString& lengthText) {
+    if (!IsSize(diameter)) return Acad::eInvalidInput;
     MarkSolidChanged();
     assertWriteEnabled();
     fields_.diameter = diameter;
@@ -171,12 +201,15 @@ void PvBoltGroup::SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type
     fields_.material = material;
     fields_.materialName = materialName;
     fields_.lengthText = lengthText;
+    return Acad::eOk;
 }
 
-void PvBoltGroup::AddBoltDef(const AcGePoint3d& start, const AcGePoint3d& end) {
+Acad::ErrorStatus PvBoltGroup::AddBoltDef(const AcGePoint3d& start, const AcGePoint3d& end) {
+    if (!acdbIsFinite(start) || !acdbIsFinite(end)) return Acad::eInvalidInput;
     MarkSolidChanged();
     assertWriteEnabled();
     fields_.defs.append(BoltDef{start, end});
+    return Acad::eOk;
 }
 
 void PvBoltGroup::Fields::Write(AcDbDwgFiler* filer) const {
@@ -197,7 +230,7 @@ Acad::ErrorStatus PvBoltGroup::Fields::Read(AcDbDwgFiler* filer) {
     pventities::ReadText(filer, materialName);
     pventities::ReadText(filer, lengthText);
     Adesk::Int32 count = 0;
-    if (filer->filerStatus() != Acad::eOk || pventities::ReadCount(filer, count) != Acad::eOk) {
+    if (acdbCheckedRead(filer, IsSize(diameter)) != Acad::eOk || pventities::ReadCount(filer, count) != Acad::eOk) {
         return filer->filerStatus();
     }
     defs.setLogicalLength(0);
@@ -205,6 +238,7 @@ Acad::ErrorStatus PvBoltGroup::Fields::Read(AcDbDwgFiler* filer) {
         BoltDef def;
         filer->readPoint3d(&def.start);
         filer->readPoint3d(&def.end);
+        if (acdbCheckedRead(filer, acdbIsFinite(def.start) && acdbIsFinite(def.end)) != Acad::eOk) break;
         defs.append(def);
     }
     return filer->filerStatus();
@@ -228,6 +262,9 @@ Acad::ErrorStatus PvBoltGroup::dwgInFields(AcDbDwgFiler* filer) {
 
 bool PvSteelPlate::SetPlane(const AcArray<AcGePlane>& planes) {
     if (planes.length() != 3) return false;
+    for (int i = 0; i < planes.length(); ++i) {
+        if (!pventities::IsSoundPlane(planes[i])) return false;
+    }
     assertWriteEnabled();
     planes_ = planes;
     fields_.lenVec = planes[0].normal();

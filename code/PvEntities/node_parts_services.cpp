@@ -63,8 +63,8 @@ void PvBolt::SetMatName(const CString& name) {
 
 // ---- Bolt group values
 
-void PvBoltGroup::SetDiam(double diameter) {
-    SetBolt(diameter, fields_.grade, fields_.type, fields_.material, fields_.materialName, fields_.lengthText);
+Acad::ErrorStatus PvBoltGroup::SetDiam(double diameter) {
+    return SetBolt(diameter, fields_.grade, fields_.type, fields_.material, fields_.materialName, fields_.lengthText);
 }
 
 void PvBoltGroup::SetMaterial(SteelSystem::Material material) {

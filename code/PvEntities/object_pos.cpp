@@ -12,6 +12,7 @@
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "filing.h"
+#include "value_checks.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ AcGeMatrix3d mirrorAcross(const AcGeVector3d& normal) {
 // ---- ObjectPos
 
 bool ObjectPos::GetTranslateMatrix(const AcGePoint3d& point, AcGeMatrix3d& matrix) {
+    if (!acdbIsFinite(point)) return false;
     const AcGeVector3d move = point - basePoint_;
     if (std::fabs(move.length()) <= kNoMove) return false;
     matrix.entry[0][3] = move.x;
@@ -48,7 +50,7 @@ Acad::ErrorStatus ObjectPos::dwgInFields(AcDbDwgFiler* filer) {
     AcGePoint3d base;
     filer->readUInt16(&version);
     filer->readPoint3d(&base);
-    if (filer->filerStatus() == Acad::eOk) basePoint_ = base;
+    if (acdbCheckedRead(filer, acdbIsFinite(base)) == Acad::eOk) basePoint_ = base;
     return filer->filerStatus();
 }
 
@@ -69,9 +71,8 @@ AcGeMatrix3d ObjProfilePos::InverseOut() const {
 }
 
 bool ObjProfilePos::SetInsPtInfo(short index, double x, double y, double angle) {
-    if (index < 0 || index > 8) return false;
-    // The previous angle is the angle the section had before the last change of angle;
-    // re-setting the same angle must not lose the rotation.
+    if (index < 0 || index > 8 || !acdbIsFinite(x) || !acdbIsFinite(y) || !acdbIsFinite(angle)) return false;
+    // The previous angle is the angle the section had before the last change of angle.
     if (angle != angle_) previousAngle_ = angle_;
     angle_ = angle;
     xOffset_ = x;
@@ -79,6 +80,10 @@ bool ObjProfilePos::SetInsPtInfo(short index, double x, double y, double angle) 
     insIndex_ = index;
     return true;
 }
+
+bool ObjProfilePos::SetAngle(double angle) { return pventities::SetFinite(angle_, angle); }
+bool ObjProfilePos::SetXOffset(double x) { return pventities::SetFinite(xOffset_, x); }
+bool ObjProfilePos::SetYOffset(double y) { return pventities::SetFinite(yOffset_, y); }
 
 bool ObjProfilePos::GetInsPtInfo(short& index, double& x, double& y, double& angle) const {
     index = insIndex_;
@@ -133,8 +138,10 @@ bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
     return GenMatrixFromPtVec(origin, direction.normal(), matrix);
 }
 
+// Every build sweeps the section afresh, so the stored angle alone turns it; the
+// previous angle is filed for older readers but never turns the section.
 bool ObjProfilePos::GetRotationMatrix(AcGeMatrix3d& matrix) const {
-    double degrees = angle_ - previousAngle_;
+    double degrees = std::fmod(angle_, 360.0);
     if (degrees < 0) degrees += 360.0;
     const double radians = degrees / 360.0 * 2 * kPi;
     if (std::fabs(radians) <= kNoMove) return false;
@@ -261,6 +268,7 @@ Acad::ErrorStatus ObjProfilePos::ReadProfileFields(AcDbDwgFiler* filer, AcDbCurv
         AcGePoint3d start, end;
         filer->readPoint3d(&start);
         filer->readPoint3d(&end);
+        if (acdbCheckedRead(filer, acdbIsFinite(start) && acdbIsFinite(end)) != Acad::eOk) return filer->filerStatus();
         if (AcDbLine* line = AcDbLine::cast(owned.get()); line != nullptr && owned->isA() == AcDbLine::desc()) {
             line->setStartPoint(start);
             line->setEndPoint(end);
@@ -278,7 +286,9 @@ Acad::ErrorStatus ObjProfilePos::ReadProfileFields(AcDbDwgFiler* filer, AcDbCurv
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) filer->readDouble(&out.entry[row][column]);
     }
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    const bool sound = acdbIsFinite(x) && acdbIsFinite(y) && acdbIsFinite(previous) && acdbIsFinite(angle) &&
+                       pventities::IsFiniteMatrix(out);
+    if (acdbCheckedRead(filer, sound) != Acad::eOk) return filer->filerStatus();
     ReplacePath(owned.release());
     insIndex_ = static_cast<short>(index);
     xOffset_ = x;

@@ -11,6 +11,7 @@
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "filing.h"
+#include "value_checks.h"
 
 namespace {
 
@@ -44,14 +45,24 @@ double ObjDJBZPos::WorldZ(double placementZ) const {
     return point.transformBy(out).z;
 }
 
-void ObjDJBZPos::SetBottom(double z) {
-    AcGePoint3d point(0, 0, z);
-    bottom_ = point.transformBy(InverseOut()).z;
+bool ObjDJBZPos::SetPoint(const AcGePoint2d& point) {
+    if (!acdbIsFinite(point)) return false;
+    point_ = point;
+    return true;
 }
 
-void ObjDJBZPos::SetTop(double z) {
+bool ObjDJBZPos::SetBottom(double z) {
+    if (!acdbIsFinite(z)) return false;
+    AcGePoint3d point(0, 0, z);
+    bottom_ = point.transformBy(InverseOut()).z;
+    return true;
+}
+
+bool ObjDJBZPos::SetTop(double z) {
+    if (!acdbIsFinite(z)) return false;
     AcGePoint3d point(0, 0, z);
     top_ = point.transformBy(InverseOut()).z;
+    return true;
 }
 
 void ObjDJBZPos::GetBottom(double& z) {
@@ -125,7 +136,8 @@ Acad::ErrorStatus ObjDJBZPos::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&bottom);
     filer->readDouble(&top);
     filer->readPoint2d(&point);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (acdbCheckedRead(filer, acdbIsFinite(bottom) && acdbIsFinite(top) && acdbIsFinite(point)) != Acad::eOk)
+        return filer->filerStatus();
     bottom_ = bottom;
     top_ = top;
     point_ = point;
@@ -136,10 +148,12 @@ Acad::ErrorStatus ObjDJBZPos::dwgInFields(AcDbDwgFiler* filer) {
 
 bool ObjXBLIPos::SetCurve(const AcDbCurve* curve) {
     if (pathTypeOf(curve) == kNoPathType) return false;
-    AcDbCurve* copy = AcDbCurve::cast(curve->clone());
-    if (copy == nullptr) return false;
+    std::unique_ptr<AcDbCurve> copy(AcDbCurve::cast(curve->clone()));
+    if (!copy) return false;
     copy->transformBy(InverseOut());
-    ReplacePath(copy);
+    // The copy is what the record files.
+    if (!pventities::IsFileableCurve(copy.get())) return false;
+    ReplacePath(copy.release());
     return true;
 }
 
@@ -191,10 +205,10 @@ ObjZDZCPos::~ObjZDZCPos() { delete curve_; }
 bool ObjZDZCPos::SetCurve(const AcDbCurve* curve) {
     // The record holds a line; other curves could not be read back.
     if (curve == nullptr || curve->isA() != AcDbLine::desc()) return false;
-    AcDbCurve* copy = AcDbCurve::cast(curve->clone());
-    if (copy == nullptr) return false;
+    std::unique_ptr<AcDbCurve> copy(AcDbCurve::cast(curve->clone()));
+    if (!copy || !pventities::IsFileableCurve(copy.get())) return false;
     delete curve_;
-    curve_ = copy;
+    curve_ = copy.release();
     return true;
 }
 

@@ -180,6 +180,7 @@ Acad::ErrorStatus PvProfiledBar::dwgInFields(AcDbDwgFiler* filer) {
     // base part reads; the bar's own comes back when that read fails.
     const PvSteelSecMgr::SecTypeKind kind = PvSteelSecMgr::GetSecTypeKind(read.section);
     std::unique_ptr<PvBody> previous;
+    bool replaced = false;
     if (!BodyFitsKind(GetBody(), kind)) {
         PvBody* fresh = NewBarBody(kind, this);
         if (fresh == nullptr && kind != PvSteelSecMgr::kNoSection) acutPrintf("m_pEntity类型错误\n");
@@ -189,11 +190,13 @@ Acad::ErrorStatus PvProfiledBar::dwgInFields(AcDbDwgFiler* filer) {
         if (fresh != nullptr) {
             previous.reset(TakeBody());
             SetBody(fresh);
+            replaced = true;
         }
     }
     const Acad::ErrorStatus es = PvSteelData::dwgInFields(filer);
     if (es != Acad::eOk) {
-        if (previous) SetBody(previous.release());
+        // The bar's own body comes back, or none when it had none.
+        if (replaced) SetBody(previous.release());
         return es;
     }
     fields_ = std::move(read);

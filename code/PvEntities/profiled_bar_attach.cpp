@@ -7,6 +7,7 @@
 #include "PvEntities/ProfiledBar.h"
 #include "acdbgeom/line.h"
 #include "acge/linear_ent3d.h"
+#include "value_checks.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ void CrossFrame(const AcGeVector3d& a, AcGeVector3d& x, AcGeVector3d& y) {
 
 bool PvProfiledBar::SetAttachToThreePlane(int sideA, int sideB, const AcGePlane& p1, const AcGePlane& p2,
                                           const AcGePlane& p3, double length, const AcGeTol& tol) {
+    if (!pventities::IsSoundPlane(p1) || !pventities::IsSoundPlane(p2) || !pventities::IsSoundPlane(p3) ||
+        !acdbIsFinite(length))
+        return false;
     assertWriteEnabled();
     AcGeLine3d edge;
     AcGePoint3d centre;

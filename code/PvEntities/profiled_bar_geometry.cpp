@@ -16,8 +16,7 @@ const ObjProfilePos* ProfilePosOf(const PvSteelData* entity) {
 int PvProfiledBar::SetInsPtInfo(short index, const double& x, const double& y, const double& angle) {
     assertWriteEnabled();
     auto* pos = dynamic_cast<ObjProfilePos*>(MutableObjectPos());
-    if (pos == nullptr) return 0;
-    pos->SetInsPtInfo(index, x, y, -angle);
+    if (pos == nullptr || !pos->SetInsPtInfo(index, x, y, -angle)) return 0;
     if (GetBody() == nullptr) return 0;
     GetBody()->MarkChange(PvBody::kInsertChanged);
     return 1;
@@ -26,8 +25,8 @@ int PvProfiledBar::SetInsPtInfo(short index, const double& x, const double& y, c
 int PvProfiledBar::GetInsPtInfo(short& index, double& x, double& y, double& angle) const {
     const ObjProfilePos* pos = ProfilePosOf(this);
     if (pos == nullptr) return 0;
+    // The placement keeps the negated angle and gives it back negated again.
     pos->GetInsPtInfo(index, x, y, angle);
-    angle = -angle;
     return 1;
 }
 

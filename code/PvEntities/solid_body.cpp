@@ -14,6 +14,7 @@
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
 #include "filing.h"
+#include "value_checks.h"
 
 namespace {
 constexpr Adesk::UInt16 kSolidBodyVersion = 1;
@@ -133,9 +134,18 @@ bool PvSolidBody::IsInterSolid(const AcDb3dSolid* solid) const {
     return CheckInterference(solid, interferes) == Acad::eOk && interferes;
 }
 
+// An empty solid, or one whose box is not finite, has no extents: a failure, never an
+// unset box reported as success.
 Acad::ErrorStatus PvSolidBody::getGeomExtents(AcDbExtents& extents) const {
     const AcDb3dSolid* solid = CachedSolid();
-    return solid != nullptr ? solid->getGeomExtents(extents) : Acad::eInvalidInput;
+    if (solid == nullptr) return Acad::eInvalidInput;
+    if (solid->isNull()) return Acad::eInvalidExtents;
+    AcDbExtents box;
+    const Acad::ErrorStatus es = solid->getGeomExtents(box);
+    if (es != Acad::eOk) return es;
+    if (!acdbIsFinite(box.minPoint()) || !acdbIsFinite(box.maxPoint())) return Acad::eInvalidExtents;
+    extents = box;
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus PvSolidBody::getOsnapPoints(AcDb::OsnapMode mode, Adesk::IntPtr marker, const AcGePoint3d& pick,

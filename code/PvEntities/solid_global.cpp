@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "PvSolids/SolidFactory.h"
-#include "PvToolbox/DbTools.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
 #include "acdbgeom/curve.h"
@@ -15,13 +13,11 @@ constexpr double kFar = 1e10;
 constexpr double kMargin = 100.0;
 }  // namespace
 
+// The host sweeps along a free path, so the path never goes into a drawing: appending
+// it needs model space open for write, which fails whenever a command or the saver has
+// it open (no solid in mode 0, the default), and it would change the drawing.
 Acad::ErrorStatus CSolidGlobal::ExtrudeAlongCurve(const AcDbRegion* region, AcDbCurve* path, AcDb3dSolid* solid) {
     if (region == nullptr || path == nullptr || solid == nullptr) return Acad::eInvalidInput;
-    const bool lightRegion = region->isKindOf(AsdkRegion::desc()) || region->isKindOf(PVRegion::desc());
-    if (!lightRegion && path->objectId().isNull()) {
-        const Acad::ErrorStatus es = addToModelSpace(path);
-        if (es != Acad::eOk) return es;
-    }
     return solid->extrudeAlongPath(region, path, 0.0);
 }
 

@@ -10,6 +10,7 @@
 #include "PvToolbox/SolidTools.h"
 #include "UsageTally/UsageTally.h"
 #include "acrx/acut.h"
+#include "value_checks.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvSteelData, PvSteelPline, 25, 76, 0, PVSTEELDATA, PvEntities)
 
@@ -183,6 +184,7 @@ void PvSteelData::SetAlongAtt(bool along) { flags_ = along ? (flags_ | 1u) : (fl
 bool PvSteelData::IsAlongAtt() const { return (flags_ & 1u) != 0; }
 
 Acad::ErrorStatus PvSteelData::setPntNamePos(const AcGePoint3d& point) {
+    if (!acdbIsFinite(point)) return Acad::eInvalidInput;
     assertWriteEnabled();
     namePos_ = point;
     style_ |= kNamePosSet;
@@ -220,7 +222,7 @@ void PvSteelData::SetObjectPos(ObjectPos* pos) {
 const ObjectPos* PvSteelData::GetObjectPos() const { return pos_; }
 
 bool PvSteelData::AddCut(const AcArray<AcGePlane>& planes) {
-    cuts_.Add(planes);
+    if (!cuts_.Add(planes)) return false;
     MarkSolidChanged();
     return true;
 }

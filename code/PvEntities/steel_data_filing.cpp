@@ -10,6 +10,7 @@
 #include "acdb/memory_filer.h"
 #include "acrx/acut.h"
 #include "filing.h"
+#include "value_checks.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ Acad::ErrorStatus PvSteelData::dwgInFields(AcDbDwgFiler* filer) {
     AcGePoint3d namePos = namePos_;
     if (version >= 2) filer->readInt32(&style);
     if (version >= 3) filer->readPoint3d(&namePos);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (acdbCheckedRead(filer, acdbIsFinite(namePos)) != Acad::eOk) return filer->filerStatus();
 
     auto writePline = [this](AcDbDwgFiler* f) { PvSteelPline::dwgOutFields(f); };
     auto readPline = [this](AcDbDwgFiler* f) { PvSteelPline::dwgInFields(f); };

@@ -6,6 +6,7 @@
 #include "PvEntities/NodeLocalize.h"
 #include "acrx/dynamic_linker.h"
 #include "filing.h"
+#include "value_checks.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvSteelNode, PvSteelData, 25, 76, 0, PVSTEELNODE, PvEntities)
 
@@ -40,10 +41,12 @@ RePlaceNodeOnNodeFn PvSteelNode::GetReplaceNodeOnNodePtr() {
     return reinterpret_cast<RePlaceNodeOnNodeFn>(placerExport("RePlaceNodeOnNode"));
 }
 
-void PvSteelNode::SetNodePoint(const AcGePoint3d& point) {
+Acad::ErrorStatus PvSteelNode::SetNodePoint(const AcGePoint3d& point) {
+    if (!acdbIsFinite(point)) return Acad::eInvalidInput;
     assertWriteEnabled();
     point_ = point;
     MarkSolidChanged();
+    return Acad::eOk;
 }
 
 void PvSteelNode::SetNodeLocalize(CNodeLocalize* record) {
@@ -74,7 +77,7 @@ Acad::ErrorStatus PvSteelNode::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Int8 hasRecord = 0;
     filer->readPoint3d(&point);
     filer->readInt8(&hasRecord);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (acdbCheckedRead(filer, acdbIsFinite(point)) != Acad::eOk) return filer->filerStatus();
     std::unique_ptr<CNodeLocalize> record;
     if (hasRecord != 0) {
         record = std::make_unique<CNodeLocalize>();

@@ -59,12 +59,10 @@ bool CopyBar(const PvProfiledBar* source, double distance) {
     bar->SetAttName(attName);
     bar->SetKind(CInterItem::GetKindFromAttName(attName));
     bar->SetObjectPos(pos);
+    // The bar's own accessors: its placement keeps the angle negated.
     short index = 0;
     double x = 0, y = 0, angle = 0;
-    const auto* sourcePos = dynamic_cast<const ObjProfilePos*>(source->GetObjectPos());
-    if (sourcePos != nullptr && sourcePos->GetInsPtInfo(index, x, y, angle)) {
-        pos->SetInsPtInfo(index, x, y, angle);
-    }
+    if (source->GetInsPtInfo(index, x, y, angle) != 0) bar->SetInsPtInfo(index, x, y, angle);
     bar->setLayer(CPVLayerFun::GetLayerByObjName(attName, CString(), true, 0), true);
     bar->SetAlongAtt(false);
     const AcDbLine path(start + offset, end + offset);

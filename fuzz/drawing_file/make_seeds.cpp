@@ -1,6 +1,7 @@
 // Seeds for the drawing file harness, written by the drawing database itself: an
 // empty drawing, one with every entity class (a block and a reference to it, a layer,
-// an xrecord, a material), and drawings of several polylines and of several texts.
+// an xrecord, a material), drawings of several polylines and of several texts, and
+// drawings of steel entities (steel_seeds.cpp).
 #include <functional>
 #include <numbers>
 #include <string>
@@ -8,6 +9,7 @@
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/dictionary.h"
+#include "acdb/host_services.h"
 #include "acdb/layer_table.h"
 #include "acdb/material.h"
 #include "acdb/open_object.h"
@@ -22,6 +24,7 @@
 #include "acrx/resbuf.h"
 #include "acrx/result_codes.h"
 #include "fuzz_support.h"
+#include "steel_seeds.h"
 
 namespace {
 
@@ -141,12 +144,18 @@ int main(int argc, char** argv) {
         {"every-class.dwg", everyClass},
         {"polylines.dwg", polylines},
         {"texts.dwg", texts},
+        {"steel-bars.dwg", [](AcDbDatabase& db) { steelBars(db); }},
+        {"steel-node.dwg", steelNode},
+        {"steel-brace.dwg", steelBrace},
     };
+    LoadSteelClasses();
     for (const auto& [name, build] : seeds) {
         AcDbDatabase db;
+        acdbHostApplicationServices()->setWorkingDatabase(&db);
         build(db);
         const std::string path = folder + "/" + name;
         pv::fuzz::Require(db.saveAs(path.c_str()) == Acad::eOk, "cannot write " + path);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     }
     return 0;
 }

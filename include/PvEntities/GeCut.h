@@ -37,7 +37,8 @@ public:
     CGeCutList(const CGeCutList&) = delete;
     CGeCutList& operator=(const CGeCutList&) = delete;
 
-    void Add(const AcArray<AcGePlane>& planes) { cuts_.append(new CGeCut(planes)); }
+    // Adds a cut of the planes; false (nothing added) when a plane is not finite.
+    bool Add(const AcArray<AcGePlane>& planes);
     int Num() const { return cuts_.length(); }
     CGeCut* At(int index) const { return cuts_.isValid(index) ? cuts_[index] : nullptr; }
     bool Remove(int index);

@@ -100,7 +100,8 @@ public:
 
     PvTransparentPlane();
 
-    void SetPlane(const AcGePlane& plane);
+    // A plane that is not finite is refused (eInvalidInput, nothing changed).
+    Acad::ErrorStatus SetPlane(const AcGePlane& plane);
     AcGePlane GetPlane() const { return fields_.plane; }
 
     // A see-through blue slab over the current view at the plane point's elevation.

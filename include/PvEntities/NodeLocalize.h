@@ -30,10 +30,8 @@ protected:
 // The cut list shared by member, plate and link-bar records.
 class PVENTITIES_EXPORT CCutHolder {
 public:
-    bool AddCut(const AcArray<AcGePlane>& planes) {
-        cuts_.Add(planes);
-        return true;
-    }
+    // False (nothing added) when a plane is not finite.
+    bool AddCut(const AcArray<AcGePlane>& planes) { return cuts_.Add(planes); }
     int GetCutNum() const { return cuts_.Num(); }
     bool GetCut(int index, CGeCut*& cut) const {
         cut = cuts_.At(index);

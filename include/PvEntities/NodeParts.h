@@ -16,8 +16,8 @@ public:
     PvSteelPlate();
 
     // The length, width and thickness faces: the directions become their normals and
-    // the centre their common point. False for other than three planes (nothing
-    // changed) or planes that do not meet in a point.
+    // the centre their common point. False for other than three planes or a plane that
+    // is not finite (nothing changed), or planes that do not meet in a point.
     bool SetPlane(const AcArray<AcGePlane>& planes);
     AcGeVector3d GetLenVec() const { return fields_.lenVec; }
     AcGeVector3d GetWidthVec() const { return fields_.widthVec; }
@@ -27,16 +27,19 @@ public:
     bool GetPlateRegion(AcDbRegion*& region, int mode) const;
     bool GetPlateSolidArea(double& area, int mode) const;
 
-    void SetSizes(double length, double width, double thickness);
+    // Sizes are finite and above zero; others are refused (eInvalidInput, nothing
+    // changed), like the coordinates and directions of SetFrame that are not finite.
+    Acad::ErrorStatus SetSizes(double length, double width, double thickness);
     double GetWidth() const { return fields_.width; }
-    // One size at a time; each marks the solid for its next build.
-    void SetLen(double length) { SetSizes(length, fields_.width, fields_.thickness); }
-    void SetWidth(double width) { SetSizes(fields_.length, width, fields_.thickness); }
-    void SetThick(double thickness) { SetSizes(fields_.length, fields_.width, thickness); }
+    // One size at a time (the others may still be unset); each marks the solid for its
+    // next build.
+    Acad::ErrorStatus SetLen(double length) { return SetOneSize(fields_.length, length); }
+    Acad::ErrorStatus SetWidth(double width) { return SetOneSize(fields_.width, width); }
+    Acad::ErrorStatus SetThick(double thickness) { return SetOneSize(fields_.thickness, thickness); }
     double GetLen() const { return fields_.length; }
     double GetThick() const { return fields_.thickness; }
     AcGePoint3d GetCenterPoint() const { return fields_.centre; }
-    void SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec, const AcGeVector3d& widthVec,
+    Acad::ErrorStatus SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec, const AcGeVector3d& widthVec,
                   const AcGeVector3d& thickVec);
     void SetNodeHandle(const AcDbHandle& handle) { fields_.node = handle; }
     AcDbHandle GetNodeHandle() const { return fields_.node; }
@@ -81,6 +84,8 @@ protected:
     const char* BodyOwnerName() const override { return "PvSteelPlate"; }
 
 private:
+    Acad::ErrorStatus SetOneSize(double& size, double value);
+
     Fields fields_;
     // The faces as last set; not filed.
     AcArray<AcGePlane> planes_;
@@ -93,9 +98,11 @@ public:
 
     PvBolt();
 
-    void SetSizes(double diameter, double length);
-    void SetWasher(double length, double width, double thickness, double angle);
-    void SetPlacement(const AcGePoint3d& point, const AcGePlane& plane);
+    // The diameter is finite and above zero, every other value finite; others are
+    // refused (eInvalidInput, nothing changed).
+    Acad::ErrorStatus SetSizes(double diameter, double length);
+    Acad::ErrorStatus SetWasher(double length, double width, double thickness, double angle);
+    Acad::ErrorStatus SetPlacement(const AcGePoint3d& point, const AcGePlane& plane);
     AcGePoint3d GetPoint() const { return fields_.point; }
     AcGePlane GetPlane() const { return fields_.plane; }
     // The washer plate alone (not turned), in the mode or the body's; null without body.
@@ -112,21 +119,21 @@ public:
     CString GetMatName() const { return fields_.materialName; }
     void SetMatName(const CString& name);
     double GetDiam() const { return fields_.diameter; }
-    void SetDiam(double diameter) { SetSizes(diameter, fields_.length); }
+    Acad::ErrorStatus SetDiam(double diameter) { return SetSizes(diameter, fields_.length); }
     double GetLen() const { return fields_.length; }
-    void SetLen(double length) { SetSizes(fields_.diameter, length); }
+    Acad::ErrorStatus SetLen(double length) { return SetSizes(fields_.diameter, length); }
     double GetDLen() const { return fields_.washerLength; }
-    void SetDLen(double length) { SetWasher(length, fields_.washerWidth, fields_.washerThickness, fields_.washerAngle); }
+    Acad::ErrorStatus SetDLen(double length) { return SetWasher(length, fields_.washerWidth, fields_.washerThickness, fields_.washerAngle); }
     double GetDWidth() const { return fields_.washerWidth; }
-    void SetDWidth(double width) { SetWasher(fields_.washerLength, width, fields_.washerThickness, fields_.washerAngle); }
+    Acad::ErrorStatus SetDWidth(double width) { return SetWasher(fields_.washerLength, width, fields_.washerThickness, fields_.washerAngle); }
     double GetDThick() const { return fields_.washerThickness; }
-    void SetDThick(double thick) { SetWasher(fields_.washerLength, fields_.washerWidth, thick, fields_.washerAngle); }
+    Acad::ErrorStatus SetDThick(double thick) { return SetWasher(fields_.washerLength, fields_.washerWidth, thick, fields_.washerAngle); }
     double GetAngle() const { return fields_.washerAngle; }
-    void SetAngle(double angle) {
-        SetWasher(fields_.washerLength, fields_.washerWidth, fields_.washerThickness, angle);
+    Acad::ErrorStatus SetAngle(double angle) {
+        return SetWasher(fields_.washerLength, fields_.washerWidth, fields_.washerThickness, angle);
     }
-    void SetPoint(const AcGePoint3d& point) { SetPlacement(point, fields_.plane); }
-    void SetPlane(const AcGePlane& plane) { SetPlacement(fields_.point, plane); }
+    Acad::ErrorStatus SetPoint(const AcGePoint3d& point) { return SetPlacement(point, fields_.plane); }
+    Acad::ErrorStatus SetPlane(const AcGePlane& plane) { return SetPlacement(fields_.point, plane); }
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
     // The base listing, then the diameter and the length.
@@ -173,9 +180,11 @@ public:
 
     PvBoltGroup();
 
-    void SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type, Adesk::Int32 material,
+    // The diameter is finite and above zero, the axes' ends finite; others are refused
+    // (eInvalidInput, nothing changed).
+    Acad::ErrorStatus SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type, Adesk::Int32 material,
                  const CString& materialName, const CString& lengthText);
-    void AddBoltDef(const AcGePoint3d& start, const AcGePoint3d& end);
+    Acad::ErrorStatus AddBoltDef(const AcGePoint3d& start, const AcGePoint3d& end);
     int GetBoltNum() const { return fields_.defs.length(); }
     // Definition index; callers keep index within 0 to GetBoltNum() - 1 (FindBoltDef
     // answers null outside).
@@ -187,7 +196,7 @@ public:
 
     // One value at a time; the diameter marks the solid for its next build.
     double GetDiam() const { return fields_.diameter; }
-    void SetDiam(double diameter);
+    Acad::ErrorStatus SetDiam(double diameter);
     SteelSystem::Material GetMaterial() const { return static_cast<SteelSystem::Material>(fields_.material); }
     void SetMaterial(SteelSystem::Material material);
     SteelSystem::BoltGrade GetBoltGrade() const { return static_cast<SteelSystem::BoltGrade>(fields_.grade); }

@@ -64,12 +64,13 @@ public:
     virtual bool GetProfileMatrix(AcGeMatrix3d& matrix) const;
 
     const AcDbCurve* GetCurve() const { return path_; }
-    void SetAngle(double angle) { angle_ = angle; }
+    // The value setters refuse a number that is not finite (false, nothing changed).
+    bool SetAngle(double angle);
     double GetAngle() const { return angle_; }
     double GetPreviousAngle() const { return previousAngle_; }
-    void SetXOffset(double x) { xOffset_ = x; }
+    bool SetXOffset(double x);
     double GetXOffset() const { return xOffset_; }
-    void SetYOffset(double y) { yOffset_ = y; }
+    bool SetYOffset(double y);
     double GetYOffset() const { return yOffset_; }
     void SetInsPtIndex(short index) { insIndex_ = index; }
     short GetInsPtIndex() const { return insIndex_; }
@@ -121,10 +122,11 @@ public:
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-    void SetPoint(const AcGePoint2d& point) { point_ = point; }
+    // The setters refuse a value that is not finite (false, nothing changed).
+    bool SetPoint(const AcGePoint2d& point);
     AcGePoint2d Get2dPoint() const { return point_; }
-    void SetBottom(double z);
-    void SetTop(double z);
+    bool SetBottom(double z);
+    bool SetTop(double z);
     void GetBottom(double& z);
     void GetTop(double& z);
     void RefreshHeight();
@@ -151,7 +153,8 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
     // Stores a copy of the curve in placement coordinates. Only lines, arcs and
-    // lightweight polylines are taken (the only paths a drawing can hold).
+    // lightweight polylines are taken (the only paths a drawing can hold), and only
+    // those whose record reads back (finite points).
     bool SetCurve(const AcDbCurve* curve);
 
 protected:
@@ -179,6 +182,7 @@ public:
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
+    // Takes a copy of a line whose record reads back; false otherwise.
     bool SetCurve(const AcDbCurve* curve);
     const AcDbCurve* GetCurve() const { return curve_; }
 

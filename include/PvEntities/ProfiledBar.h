@@ -58,7 +58,8 @@ public:
     bool GetBaseCurveVec(AcGeVector3d& v) const;
     bool GetSecMidCurveVec(AcGeVector3d& v) const;
     // Places a link bar of the length where p1 and p2 meet, centred on p3, with the
-    // section edge of sides A and B on that line and side A facing p1.
+    // section edge of sides A and B on that line and side A facing p1; false (nothing
+    // changed) for planes or a length that are not finite.
     bool SetAttachToThreePlane(int sideA, int sideB, const AcGePlane& p1, const AcGePlane& p2, const AcGePlane& p3,
                                double length, const AcGeTol& tol);
 
@@ -98,7 +99,9 @@ public:
     void SetTempMemLocalize(CMemberLocalize* record) { tempMember_ = record; }
     CMemberLocalize* GetTempMemLocalize() const { return tempMember_; }
 
-    // Section position on the path (index 0 to 8, offsets, angle in degrees).
+    // Section position on the path (index 0 to 8, offsets, angle in degrees); 0 for an
+    // index outside 0 to 8 or a value that is not finite (nothing changed). Get gives
+    // back the values Set was given.
     int SetInsPtInfo(short index, const double& x, const double& y, const double& angle);
     int GetInsPtInfo(short& index, double& x, double& y, double& angle) const;
 

@@ -14,11 +14,11 @@ class AcDbRegion;
 
 class PVENTITIES_EXPORT CSolidGlobal {
 public:
-    // Sweeps the region along the path into the solid. A path of a plain region that
-    // is in no database is first appended to model space (release it with
-    // ReleaseExtrudePath). eInvalidInput for a null argument.
+    // Sweeps the region along the path into the solid, in every solid mode alike: the
+    // path stays where it is (a free path is never appended to a drawing). Release it
+    // with ReleaseExtrudePath. eInvalidInput for a null argument.
     static Acad::ErrorStatus ExtrudeAlongCurve(const AcDbRegion* region, AcDbCurve* path, AcDb3dSolid* solid);
-    // Erases a path that was appended, deletes one that was not; always true.
+    // Erases a path that is in a drawing, deletes one that is not; always true.
     static bool ReleaseExtrudePath(AcDbCurve* path);
     // The box of the points; eInvalidInput (extents untouched) without points.
     static Acad::ErrorStatus GetExtentsFromPoints(const AcGePoint3dArray& points, AcDbExtents& extents);

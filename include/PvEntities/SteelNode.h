@@ -29,7 +29,8 @@ public:
     static RePlaceNodeOnNodeFn GetReplaceNodeOnNodePtr();
 
     AcGePoint3d GetNodePoint() const { return point_; }
-    void SetNodePoint(const AcGePoint3d& point);
+    // A point that is not finite is refused (eInvalidInput, nothing changed).
+    Acad::ErrorStatus SetNodePoint(const AcGePoint3d& point);
     // The node owns the record from now on (the previous one is deleted).
     void SetNodeLocalize(CNodeLocalize* record);
     CNodeLocalize* GetNodeLocalize() const { return record_; }

@@ -55,6 +55,20 @@ protected:
         return bar;
     }
 
+    // A tapered welded H of the kind in the catalogue: H1 400 to H2 600, B 200, Tw 8, T 10.
+    PvSectionID AddTaperedSection(secTypeAttdId kind, const char* name) {
+        PvSteelSecType* type = nullptr;
+        if (!PvSteelSecMgr::AddSecType(nodeId_, kind, type)) return PvSectionID();
+        type->SetSecTypeName(kind == kSecTaperedHSymmetric ? "变截面等腰" : "变截面直角");
+        PvSteelSec* size = nullptr;
+        PvSteelSecType::NewSteelSec(size);
+        size->SetSizeName(name);
+        for (const auto& [key, value] : {std::pair{"H1", 400.0}, {"H2", 600.0}, {"B", 200.0}, {"Tw", 8.0}, {"T", 10.0}})
+            size->SetParamValue(key, value);
+        type->InsertSecSize(size);
+        return size->SectionID();
+    }
+
     // Cross-section measures of the outline: area and perimeter.
     static double SectionArea() { return 2 * kB * kTf + (kH - 2 * kTf) * kTw; }
     static double Perimeter() { return 4 * kB + 2 * kH - 2 * kTw; }

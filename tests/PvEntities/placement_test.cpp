@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "entities_fixture.h"
@@ -44,7 +45,7 @@ TEST(ProfilePlacementTest, FreshPlacementAndInsertionInfo) {
     EXPECT_EQ(y, 4.0);
 }
 
-TEST(ProfilePlacementTest, RotationIsTheAngleLessThePreviousOne) {
+TEST(ProfilePlacementTest, RotationIsTheStoredAngle) {
     ObjXBLIPos pos;
     ASSERT_TRUE(pos.SetInsPtInfo(8, 0, 0, -30));  // a user angle of 30, stored negated
     AcGeMatrix3d rotation;
@@ -52,19 +53,35 @@ TEST(ProfilePlacementTest, RotationIsTheAngleLessThePreviousOne) {
     const double turn = 330.0 / 360.0 * 2 * kPi;
     expectPoint(mapped(rotation, AcGePoint3d(1, 0, 0)), AcGePoint3d(std::cos(turn), std::sin(turn), 0));
 
-    // Re-setting the insertion point with the same angle keeps the rotation.
-    ASSERT_TRUE(pos.SetInsPtInfo(8, 10, 0, -30));
-    AcGeMatrix3d again;
-    ASSERT_TRUE(pos.GetRotationMatrix(again));
-    EXPECT_EQ(again, rotation);
-    EXPECT_EQ(pos.GetPreviousAngle(), 0.0);
-
-    // A new angle turns from the one before.
-    ASSERT_TRUE(pos.SetInsPtInfo(8, 10, 0, 60));
+    // A new angle turns from the unturned section, not from the angle before.
+    ASSERT_TRUE(pos.SetInsPtInfo(8, 10, 0, -45));
     EXPECT_EQ(pos.GetPreviousAngle(), -30.0);
+    AcGeMatrix3d turned;
+    ASSERT_TRUE(pos.GetRotationMatrix(turned));
+    const double quarter = 315.0 / 360.0 * 2 * kPi;
+    expectPoint(mapped(turned, AcGePoint3d(1, 0, 0)), AcGePoint3d(std::cos(quarter), std::sin(quarter), 0));
+
     ObjXBLIPos still;
     AcGeMatrix3d none = AcGeMatrix3d::kIdentity;
     EXPECT_FALSE(still.GetRotationMatrix(none));
+}
+
+TEST(ProfilePlacementTest, ABarGivesBackTheInsertionInfoItWasGiven) {
+    PvProfiledBar bar;
+    bar.SetObjectPos(new ObjXBLIPos());
+    for (double angle : {30.0, -45.0, 0.0}) {
+        SCOPED_TRACE(angle);
+        bar.SetInsPtInfo(3, 10, -20, angle);
+        short index = 0;
+        double x = 0, y = 0, got = 0;
+        ASSERT_EQ(bar.GetInsPtInfo(index, x, y, got), 1);
+        EXPECT_EQ(index, 3);
+        EXPECT_EQ(x, 10.0);
+        EXPECT_EQ(y, -20.0);
+        EXPECT_EQ(got, angle);
+        // The placement keeps the negated angle.
+        EXPECT_EQ(static_cast<const ObjProfilePos*>(bar.GetObjectPos())->GetAngle(), -angle);
+    }
 }
 
 TEST(ProfilePlacementTest, StateBitsToggleAsAGroup) {

@@ -1,5 +1,7 @@
 #include "PvEntities/SolidGlobal.h"
 #include "PvSolids/SolidFactory.h"
+#include "acdb/block_table.h"
+#include "acdb/open_object.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "acsolid/region.h"
@@ -57,7 +59,9 @@ TEST(SolidGlobalTest, BoxPlaneRectangleCoversTheBoxWithAMargin) {
 
 using ExtrudeTest = EntitiesFixture;
 
-TEST_F(ExtrudeTest, PlainRegionsSweepAlongAPathInModelSpace) {
+// A path is swept where it is, in every solid mode: a free one never goes into the
+// drawing, even while model space is open (as a listing command or the saver has it).
+TEST_F(ExtrudeTest, RegionsSweepAlongAFreePathLeftOutOfTheDrawing) {
     AcDbPolyline square;
     for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(1, 0), AcGePoint2d(1, 1), AcGePoint2d(0, 1)}) {
         square.addVertexAt(square.numVerts(), p);
@@ -67,27 +71,37 @@ TEST_F(ExtrudeTest, PlainRegionsSweepAlongAPathInModelSpace) {
     curves.append(&square);
     ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
     std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
-
-    auto* path = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 10));
-    AcDb3dSolid solid;
-    ASSERT_EQ(CSolidGlobal::ExtrudeAlongCurve(region.get(), path, &solid), Acad::eOk);
-    const AcDbObjectId pathId = path->objectId();
-    EXPECT_FALSE(pathId.isNull());
-    EXPECT_TRUE(CSolidGlobal::ReleaseExtrudePath(path));
-    EXPECT_TRUE(pathId.isErased());
-    double low = 0, high = 0;
-    ASSERT_TRUE(CSolidGlobal::GetSolidHeightExtent(&solid, low, high));
-    EXPECT_NEAR(high - low, 10, 1e-9);
-
-    // A light region sweeps along a free path, which is then deleted.
+    // A union takes the other region's area: the light region unites a copy.
     PVRegion light;
-    ASSERT_EQ(light.booleanOper(AcDb::kBoolUnite, region.get()), Acad::eOk);
-    auto* free = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 3));
-    AcDb3dSolid lightSolid;
-    ASSERT_EQ(CSolidGlobal::ExtrudeAlongCurve(&light, free, &lightSolid), Acad::eOk);
-    EXPECT_TRUE(free->objectId().isNull());
-    EXPECT_TRUE(CSolidGlobal::ReleaseExtrudePath(free));
-    EXPECT_EQ(CSolidGlobal::ExtrudeAlongCurve(nullptr, nullptr, &solid), Acad::eInvalidInput);
+    std::unique_ptr<AcDbRegion> copy(AcDbRegion::cast(region->clone()));
+    ASSERT_EQ(light.booleanOper(AcDb::kBoolUnite, copy.get()), Acad::eOk);
+
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    for (const AcDbRegion* source : {static_cast<const AcDbRegion*>(region.get()), static_cast<const AcDbRegion*>(&light)}) {
+        auto* path = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 10));
+        AcDb3dSolid solid;
+        ASSERT_EQ(CSolidGlobal::ExtrudeAlongCurve(source, path, &solid), Acad::eOk);
+        EXPECT_TRUE(path->objectId().isNull());
+        EXPECT_TRUE(CSolidGlobal::ReleaseExtrudePath(path));
+        double low = 0, high = 0;
+        ASSERT_TRUE(CSolidGlobal::GetSolidHeightExtent(&solid, low, high));
+        EXPECT_NEAR(high - low, 10, 1e-9);
+    }
+    EXPECT_TRUE(space->entityIds().empty());
+    space->close();
+
+    // A path that is in the drawing is erased on release.
+    auto* drawn = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 3));
+    const AcDbObjectId drawnId = append(drawn);
+    ASSERT_EQ(acdbOpenObject(drawn, drawnId, AcDb::kForRead), Acad::eOk);
+    AcDb3dSolid solid;
+    EXPECT_EQ(CSolidGlobal::ExtrudeAlongCurve(region.get(), drawn, &solid), Acad::eOk);
+    drawn->close();
+    EXPECT_TRUE(CSolidGlobal::ReleaseExtrudePath(drawn));
+    EXPECT_TRUE(drawnId.isErased());
+    AcDb3dSolid unused;
+    EXPECT_EQ(CSolidGlobal::ExtrudeAlongCurve(nullptr, nullptr, &unused), Acad::eInvalidInput);
 }
 
 }  // namespace

@@ -12,20 +12,9 @@ class TaperedBodyTest : public BarFixture {
 protected:
     void SetUp() override {
         BarFixture::SetUp();
-        for (const auto& [kind, name] : {std::pair{kSecTaperedHSymmetric, "(400~600)*200*8*10"},
-                                         std::pair{kSecTaperedHOneSided, "(400-600)*200*8*10"}}) {
-            PvSteelSecType* type = nullptr;
-            ASSERT_TRUE(PvSteelSecMgr::AddSecType(nodeId_, kind, type));
-            type->SetSecTypeName(kind == kSecTaperedHSymmetric ? "变截面等腰" : "变截面直角");
-            PvSteelSec* size = nullptr;
-            PvSteelSecType::NewSteelSec(size);
-            size->SetSizeName(name);
-            for (const auto& [key, value] :
-                 {std::pair{"H1", 400.0}, {"H2", 600.0}, {"B", 200.0}, {"Tw", 8.0}, {"T", 10.0}})
-                size->SetParamValue(key, value);
-            type->InsertSecSize(size);
-            (kind == kSecTaperedHSymmetric ? symmetric_ : oneSided_) = size->SectionID();
-        }
+        symmetric_ = AddTaperedSection(kSecTaperedHSymmetric, "(400~600)*200*8*10");
+        oneSided_ = AddTaperedSection(kSecTaperedHOneSided, "(400-600)*200*8*10");
+        ASSERT_TRUE(symmetric_.IsValidId() && oneSided_.IsValidId());
     }
 
     std::unique_ptr<PvProfiledBar> TaperedBar(const PvSectionID& section, double length) const {

@@ -160,6 +160,38 @@ void barInfo() {
     bar->close();
 }
 
+// Turns a bar's section to an angle, keeping its insertion point and offsets.
+void barTurn() {
+    const AcDbObjectId id = pick("\nBar: ");
+    ads_real angle = 0;
+    if (id.isNull() || acedGetReal("\nAngle: ", &angle) != RTNORM) return;
+    PvProfiledBar* bar = nullptr;
+    if (acdbOpenObject(bar, id, AcDb::kForWrite) != Acad::eOk) return;
+    short index = 0;
+    double x = 0, y = 0, was = 0;
+    bar->GetInsPtInfo(index, x, y, was);
+    bar->SetInsPtInfo(index < 0 ? 8 : index, x, y, angle);
+    bar->close();
+}
+
+// A bar's box and its insertion point, offsets and angle.
+void barBox() {
+    const AcDbObjectId id = pick("\nBar: ");
+    PvProfiledBar* bar = nullptr;
+    if (id.isNull() || acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk) return;
+    AcDbExtents box;
+    if (bar->getGeomExtents(box) == Acad::eOk) {
+        acutPrintf("box %.1f,%.1f,%.1f %.1f,%.1f,%.1f\n", box.minPoint().x, box.minPoint().y, box.minPoint().z,
+                   box.maxPoint().x, box.maxPoint().y, box.maxPoint().z);
+    } else {
+        acutPrintf("no box\n");
+    }
+    short index = 0;
+    double x = 0, y = 0, angle = 0;
+    if (bar->GetInsPtInfo(index, x, y, angle) != 0) acutPrintf("insertion %d %g,%g angle %g\n", index, x, y, angle);
+    bar->close();
+}
+
 void steelNode() {
     const AcDbObjectId first = pick("\nFirst member: ");
     const AcDbObjectId second = pick("\nSecond member: ");
@@ -393,6 +425,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "STEELLIST", "STEELLIST", ACRX_CMD_MODAL, steelList);
             acedRegCmds->addCommand(kGroup, "STEELMEMBER", "STEELMEMBER", ACRX_CMD_MODAL, steelMember);
             acedRegCmds->addCommand(kGroup, "BARINFO", "BARINFO", ACRX_CMD_MODAL, barInfo);
+            acedRegCmds->addCommand(kGroup, "BARTURN", "BARTURN", ACRX_CMD_MODAL, barTurn);
+            acedRegCmds->addCommand(kGroup, "BARBOX", "BARBOX", ACRX_CMD_MODAL, barBox);
             acedRegCmds->addCommand(kGroup, "AXISNAME", "AXISNAME", ACRX_CMD_MODAL, axisName);
             acedRegCmds->addCommand(kGroup, "AXISCOLUMN", "AXISCOLUMN", ACRX_CMD_MODAL, axisColumn);
             acedRegCmds->addCommand(kGroup, "AXISOBJECT", "AXISOBJECT", ACRX_CMD_MODAL, axisObject);
