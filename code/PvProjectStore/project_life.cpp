@@ -1,6 +1,7 @@
 // The project life cycle: close, new, open, save and the packed equipment gallery.
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "CustomDefs/CustomDefs.h"
 #include "PackWrap/PackWrap.h"
@@ -121,7 +122,11 @@ void UnpackEquipment(const CString& folder) {
         Warn("设备库文件" + packed + "不存在，工程以空设备库打开");
         return;
     }
-    if (!CPvAzZip::PvAzUnZip(packed, equipment)) {
+    // An empty file stands for an empty gallery, as it always has: nothing to unpack.
+    std::error_code error;
+    const bool empty = std::filesystem::file_size(pv::path::ToNative(packed.view()), error) == 0 && !error;
+    if (empty) std::filesystem::create_directories(pv::path::ToNative(equipment.view()), error);
+    if (!empty && !CPvAzZip::PvAzUnZip(packed, equipment)) {
         pv::packwrap::RemoveFolder(equipment);
         Warn("设备库文件" + packed + "已损坏，不能读入（" + CPvAzZip::GetLastError() +
              "），工程以空设备库打开，保存修改过的设备库之前该文件保持原样" + KeptBackups(packed, {kGalleryBackup}));

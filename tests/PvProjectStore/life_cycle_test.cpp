@@ -376,6 +376,20 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
     EXPECT_TRUE(fs::exists(equipment / "added.equ"));
     EXPECT_TRUE(fs::exists(equipment / "PvSteelEquipment.equ"));
     EXPECT_FALSE(fs::exists(equipment / "scratch.tmp"));
+
+    // An emptied gallery, and an empty file, open as an empty gallery, not a damaged one.
+    fs::remove_all(equipment);
+    fs::create_directories(equipment);
+    CIProject::SetFlagEquChange(true);
+    ASSERT_TRUE(CIProject::SaveZip());
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
+        EXPECT_TRUE(sink.Texts().empty()) << sink.Texts().front();
+        EXPECT_TRUE(fs::is_empty(equipment));
+        fs::resize_file(packed, 0);
+    }
 }
 
 TEST_F(LifeCycleTest, UserTemplateUnpacksIntoTheNewProject) {
