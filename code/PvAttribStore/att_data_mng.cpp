@@ -38,8 +38,6 @@ CAttDataNode* CAttDataMng::GetDataNode() { return FirstChildOf<CAttDataNode>(m_R
 CAttHisNode* CAttDataMng::GetHisNode() { return FirstChildOf<CAttHisNode>(m_Root); }
 CAttMarkNode* CAttDataMng::GetMarkNode() { return FirstChildOf<CAttMarkNode>(m_Root); }
 
-bool CAttDataMng::Open(const CString& path) { return GetTopXML()->InitXMLData(path, false); }
-
 namespace {
 
 void ShowSaveFailure(const CString& path) {
@@ -49,6 +47,16 @@ void ShowSaveFailure(const CString& path) {
 }
 
 }  // namespace
+
+bool CAttDataMng::Open(const CString& path) {
+    CTopXML* document = GetTopXML();
+    if (document->InitXMLData(path, false)) return true;
+    // The store names the file and why; what follows is the caller's to say.
+    CString text;
+    text.Format("属性库文件%s不能读入：%s", path, document->GetLastErrorText());
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    return false;
+}
 
 bool CAttDataMng::Save() {
     CTopXML* document = GetTopXML();

@@ -21,7 +21,8 @@ namespace {
 
 constexpr DWORD kEmptyTypeSlot = 0xFFFFFFFF;
 constexpr DWORD kChildPresent = 1;
-constexpr UINT kOpenForReading = CFile::modeCreate | CFile::modeNoTruncate | CFile::modeRead;
+// Reading never creates the file: a catalogue missing from a folder stays missing.
+constexpr UINT kOpenForReading = CFile::modeRead;
 
 // The type slots of one node record, rebuilt in slot order.
 void ReadTypeSlots(CArchive& ar, Node& node) {
@@ -153,6 +154,7 @@ CString FileInFolder(const CString& folder) { return folder.IsEmpty() ? CString(
 struct FileState {
     bool writable = true;
     CString error;
+    CString folder;  // the project folder whose catalogue is held
 };
 
 FileState& State() {
@@ -171,6 +173,7 @@ bool PvSteelSecMgr::Load() {
     root.strName = "ROOT";
     root.nodeId = kRootLoaded;
     State() = FileState();
+    State().folder = CComData::GetComParPrjDir();
     try {
         return Load2(root);
     } catch (const CException& e) {
@@ -186,7 +189,12 @@ bool PvSteelSecMgr::IsWritable() { return IsLoaded() && State().writable; }
 
 CString PvSteelSecMgr::GetLoadError() { return State().error; }
 
-void pv::profiles::MarkCatalogueReplaced() { State() = FileState(); }
+bool PvSteelSecMgr::IsLoadedFrom(const CString& folder) { return IsLoaded() && State().folder == folder; }
+
+void pv::profiles::MarkCatalogueReplaced() {
+    State() = FileState();
+    State().folder = CComData::GetComParPrjDir();
+}
 
 bool PvSteelSecMgr::Load2(_secTypeNode& node) {
     node.strName = "ROOT";

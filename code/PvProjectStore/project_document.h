@@ -2,6 +2,8 @@
 // The one project document of the process: the root of the project file, the
 // document over it, the current path and what the life cycle remembers.
 
+#include <set>
+
 #include "project_nodes.h"
 #include "XmlNodeStore/XmlNodeStore.h"
 
@@ -29,6 +31,13 @@ public:
     CString currentPath;
     CString previousPath;
     bool equipmentChanged = false;
+    // Files of the open project read whole at its open or written whole since: only
+    // they are backed up when it closes.
+    std::set<CString> wholeFiles;
+    // The packed gallery was read whole at the open.
+    bool galleryReadWhole = false;
+    // The file the last open could not read, which refused it.
+    CString unreadFile;
 
 private:
     ProjectDocument();

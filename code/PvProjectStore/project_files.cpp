@@ -1,5 +1,6 @@
 #include "project_files.h"
 
+#include "win32/file_io.h"
 #include "win32/files.h"
 #include "win32/message_box.h"
 #include "win32/paths.h"
@@ -30,21 +31,28 @@ void CreatedFiles::RemoveAll() {
     created_.clear();
 }
 
-void WriteBackups(const CString& projectPath, const char* tag) {
-    const CString folder(pv::path::Folder(projectPath.view()));
-    const CString projectName(pv::path::Stem(projectPath.view()));
-    const CString suffix(tag);
-    const struct {
-        CString from;
-        CString to;
-    } copies[] = {
-        {CString(pv::path::FileName(projectPath.view())), projectName + suffix + ".pvsbak"},
-        {"PvAttribStore.xml", "PvAttribStore" + suffix + ".xmlbak"},
-        {"SectionFile.sf", "SectionFile" + suffix + ".sfbak"},
-        {"result.gr", "result" + suffix + ".grbak"},
-        {"main.dwg", "main" + suffix + ".dwgbak"},
-    };
-    for (const auto& copy : copies) CopyFileA(JoinPath(folder, copy.from), JoinPath(folder, copy.to), FALSE);
+CString BackupPath(const CString& filePath, const char* tag) {
+    const std::string_view path = filePath.view();
+    const std::string_view extension = pv::path::Extension(path);
+    const std::string name = std::string(pv::path::Stem(path)) + tag + std::string(extension) + "bak";
+    return JoinPath(CString(pv::path::Folder(path)), name.c_str());
+}
+
+bool WriteBackup(const CString& filePath, const char* tag) {
+    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(filePath.view()));
+    if (!contents.exists || contents.error != 0) return false;
+    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(BackupPath(filePath, tag).view()), contents.bytes) == 0;
+}
+
+CString ExistingBackupNames(const CString& filePath, std::initializer_list<const char*> tags) {
+    CString names;
+    for (const char* tag : tags) {
+        const CString backup = BackupPath(filePath, tag);
+        if (!FileExists(backup)) continue;
+        if (!names.IsEmpty()) names += "、";
+        names += CString(pv::path::FileName(backup.view()));
+    }
+    return names;
 }
 
 void Warn(const CString& text) {

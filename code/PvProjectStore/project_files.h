@@ -2,6 +2,7 @@
 // File chores of the project life cycle: copies between the system folder and the
 // project folder, back-ups, and the files a failed creation must take back.
 
+#include <initializer_list>
 #include <vector>
 
 #include "mfc/cstring.h"
@@ -26,9 +27,19 @@ private:
     std::vector<CString> created_;
 };
 
-// Copies the project's five main files to their back-up names ("_back_op" after
-// opening, "_back_cl" on closing); failed copies are passed over.
-void WriteBackups(const CString& projectPath, const char* tag);
+// Back-ups of the project's files: "<stem><tag>.<extension>bak" beside the file
+// ("main.dwg" with "_back_op" is "main_back_op.dwgbak"). Only a file read whole (or
+// written whole by this session) is ever copied, so a damaged file never replaces
+// the good copy its back-up holds.
+inline constexpr const char* kOpeningBackup = "_back_op";
+inline constexpr const char* kClosingBackup = "_back_cl";
+inline constexpr const char* kGalleryBackup = "_op";  // the packed gallery's one back-up
+CString BackupPath(const CString& filePath, const char* tag);
+// Copies the file to its back-up, replacing the back-up in one step; false when the
+// file cannot be read or the back-up written.
+bool WriteBackup(const CString& filePath, const char* tag);
+// The file's back-ups of those tags that exist, as file names joined by "、".
+CString ExistingBackupNames(const CString& filePath, std::initializer_list<const char*> tags);
 
 // Shows a project message: caption "Parvexsoft", warning, "!" after the text.
 void Warn(const CString& text);

@@ -1,6 +1,7 @@
 // The project life cycle: close, new, open, save and the packed equipment gallery.
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "CustomDefs/CustomDefs.h"
 #include "PackWrap/PackWrap.h"
@@ -21,6 +22,7 @@
 #include "msxml/msxml.h"
 #include "project_document.h"
 #include "project_files.h"
+#include "win32/file_io.h"
 #include "win32/files.h"
 #include "win32/paths.h"
 #include "win32/profile.h"
@@ -36,12 +38,13 @@ ProjectDocument& Document() { return ProjectDocument::Get(); }
 CString SysFile(const char* name) { return JoinPath(CISysdata::GetPVSysDir(), name); }
 
 // The data version the file declares (the root element's "Version", any letter
-// case); `version` keeps its value when the file declares none.
-void ProbeDataVersion(const CString& path, int& version) {
+// case); `version` keeps its value when the file declares none. False when the file
+// is not a project file: not XML, or its root element is not "工程数据".
+bool ProbeProjectFile(const CString& path, int& version) {
     const MSXML2::IXMLDOMDocumentPtr probe = MSXML2::CreateDOMDocument();
-    if (!probe || !probe->load(path.view())) return;
+    if (!probe || !probe->load(path.view())) return false;
     const MSXML2::IXMLDOMNodePtr root = probe->selectSingleNode("工程数据");
-    if (!root) return;
+    if (!root) return false;
     if (const MSXML2::IXMLDOMNamedNodeMapPtr attributes = root->attributes()) {
         for (long at = 0; at < attributes->length(); ++at) {
             const MSXML2::IXMLDOMNodePtr attribute = attributes->item(at);
@@ -49,9 +52,7 @@ void ProbeDataVersion(const CString& path, int& version) {
                 version = static_cast<int>(std::atol(attribute->nodeValue().c_str()));
         }
     }
-    if (version <= 12)
-        WritePrivateProfileStringA("CADVERSION", "SysCodeNeedRefresh", "1",
-                                   JoinPath(CString(pv::path::Folder(path.view())), "version.ini"));
+    return true;
 }
 
 // Every item of every speciality gets a fresh index, in order.
@@ -66,28 +67,83 @@ void RenumberSystemCodes() {
     });
 }
 
-void ReadUserDefinitions(const CString& folder) {
-    CFile file;
-    if (!file.Open(JoinPath(folder, "userdef.dat"), CFile::modeRead)) return;
-    try {
-        CArchive archive(&file, CArchive::load, 4096);
-        CFaceUserDef::Serialize(archive);
-    } catch (const CException&) {
-        // A damaged file leaves the definitions held as they were.
-    }
+// The file was read whole: its opening back-up is written now, and the close
+// writes its closing one.
+void BackUpReadFile(const CString& path) {
+    WriteBackup(path, kOpeningBackup);
+    Document().wholeFiles.insert(path);
 }
 
+// "，备份X保留不变" for a file that could not be read, when it has back-ups.
+CString KeptBackups(const CString& path, std::initializer_list<const char*> tags = {kOpeningBackup, kClosingBackup}) {
+    const CString names = ExistingBackupNames(path, tags);
+    return names.IsEmpty() ? CString() : "，备份" + names + "保留不变";
+}
+
+// The user definitions of the project; none when its file is missing or cannot be
+// read (nothing writes the file, so it stays as it is).
+void ReadUserDefinitions(const CString& folder) {
+    CFaceUserDef::SetDefinitions(CStringArray());
+    const CString path = JoinPath(folder, "userdef.dat");
+    if (!FileExists(path)) return;
+    CFile file;
+    CString reason;
+    if (file.Open(path, CFile::modeRead)) {
+        try {
+            CArchive archive(&file, CArchive::load, 4096);
+            CFaceUserDef::Serialize(archive);
+            return;
+        } catch (const CException& e) {
+            reason = e.what();
+        }
+    } else {
+        reason = "文件打不开";
+    }
+    Warn("用户定义文件" + path + "不能读入（" + reason + "），工程不带用户定义数据打开，该文件保持原样");
+}
+
+// The calculation rules; none when the file is missing or cannot be read (nothing
+// writes the file, so it stays as it is).
+void ReadRules(const CString& folder) {
+    const CString path = JoinPath(folder, "SysDefRule.xml");
+    if (CFaceSysRule::InitXMLData(path) || !FileExists(path)) return;
+    Warn("规则文件" + path + "不能读入，工程不带计算规则打开，该文件保持原样");
+}
+
+// Unpacks the gallery into the project's temporary folder. A gallery that cannot be
+// read leaves that folder empty: the project opens with an empty gallery, and the
+// file and its back-up stay as they are until the user saves a changed gallery.
 void UnpackEquipment(const CString& folder) {
     const CString equipment = CIProject::GetCurEquioDir();
     if (equipment.IsEmpty()) return;
     pv::packwrap::RemoveFolder(equipment);
     const CString packed = JoinPath(folder, "equipment.Zpf");
-    CFile file;
-    if (file.Open(packed, CFile::modeRead) && file.GetLength() > 0) {
-        file.Close();
-        CPvAzZip::PvAzUnZip(packed, equipment);
+    if (!FileExists(packed)) {
+        Warn("设备库文件" + packed + "不存在，工程以空设备库打开");
+        return;
     }
-    CopyFileA(packed, JoinPath(folder, "equipment_op.Zpfbak"), FALSE);
+    // An empty file stands for an empty gallery, as it always has: nothing to unpack.
+    std::error_code error;
+    const bool empty = std::filesystem::file_size(pv::path::ToNative(packed.view()), error) == 0 && !error;
+    if (empty) std::filesystem::create_directories(pv::path::ToNative(equipment.view()), error);
+    if (!empty && !CPvAzZip::PvAzUnZip(packed, equipment)) {
+        pv::packwrap::RemoveFolder(equipment);
+        Warn("设备库文件" + packed + "已损坏，不能读入（" + CPvAzZip::GetLastError() +
+             "），工程以空设备库打开，保存修改过的设备库之前该文件保持原样" + KeptBackups(packed, {kGalleryBackup}));
+        return;
+    }
+    WriteBackup(packed, kGalleryBackup);
+    Document().galleryReadWhole = true;
+}
+
+// The component tree of the result file, when a component model is loaded and the
+// file exists: a tree that cannot be read is neither backed up nor written over.
+void ReadResultFile(const CString& folder) {
+    const ProjectModelHooks& hooks = GetProjectModelHooks();
+    const CString path = JoinPath(folder, "result.gr");
+    if (!hooks.loadResultFile || !FileExists(path)) return;
+    if (hooks.loadResultFile(folder)) BackUpReadFile(path);
+    else Warn("结果文件" + path + "不能读入，计算结果不能保存，该文件保持原样" + KeptBackups(path));
 }
 
 void ChooseCurrentFloor() {
@@ -99,21 +155,30 @@ void ChooseCurrentFloor() {
     if (ComPar.CurFloor.IsEmpty() && !floors.IsEmpty()) ComPar.CurFloor = floors[floors.GetSize() - 1]->m_strName;
 }
 
+// Notes the file the open could not read, which refuses it; its back-ups stay as
+// they are. False.
+bool NoteUnreadFile(const CString& path) {
+    Document().unreadFile = path;
+    return false;
+}
+
 // Loads the section catalogue the data version calls for. The catalogue of the
 // project opened before is dropped first, so it can never answer for this one.
 bool LoadCatalogue(const CString& folder, int dataVersion) {
     PvSteelSecMgr::Clear(nullptr);
     try {
         if (dataVersion >= kDataVersion) {
-            // Loading opens the file for writing too: a missing catalogue would be
-            // created empty.
+            const CString path = JoinPath(folder, "SectionFile.sf");
             CFile file;
-            if (!file.Open(JoinPath(folder, "SectionFile.sf"), CFile::modeRead) || file.GetLength() == 0) return false;
+            if (!file.Open(path, CFile::modeRead) || file.GetLength() == 0) return NoteUnreadFile(path);
             file.Close();
-            if (PvSteelSecMgr::Load()) return true;
+            if (PvSteelSecMgr::Load()) {
+                BackUpReadFile(path);
+                return true;
+            }
             // A damaged catalogue is said so; the project does not open over it.
-            if (const CString error = PvSteelSecMgr::GetLoadError(); !error.IsEmpty()) Warn(error);
-            return false;
+            if (const CString error = PvSteelSecMgr::GetLoadError(); !error.IsEmpty()) Warn(error + KeptBackups(path));
+            return NoteUnreadFile(path);
         }
         if (dataVersion == 15) {
             if (PvSteelSecMgr::Load1()) return true;
@@ -126,12 +191,14 @@ bool LoadCatalogue(const CString& folder, int dataVersion) {
     }
 }
 
-// Nothing of the project stays current: no path, no project folder, no catalogue.
+// Nothing of the project stays current: no path, no project folder, no catalogue
+// (nor its tree in the section library).
 void ForgetCurrentProject() {
     Document().currentPath.Empty();
+    Document().wholeFiles.clear();
     CComData::SetComParPrjDir(CString());
     CComData::SetPrjName(CString());
-    PvSteelSecMgr::Clear(nullptr);
+    ExportFunction::ResetSectionDlg();
 }
 
 // Ends a failed open.
@@ -140,8 +207,6 @@ bool FailOpen() {
     return false;
 }
 
-bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck);
-
 void CloseProject() {
     ProjectDocument& document = Document();
     document.previousPath = document.currentPath;
@@ -149,40 +214,64 @@ void CloseProject() {
     CIProject::Save();
     CIProject::SaveSecLib();
     CIProject::SaveCalResult();
-    WriteBackups(document.previousPath, "_back_cl");
+    for (const CString& path : document.wholeFiles) WriteBackup(path, kClosingBackup);
 }
 
+// The steps of an open, each file backed up as soon as it has been read whole, so
+// that a damaged file never replaces the copy its back-up holds.
 bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck) {
     int dataVersion = kDataVersion;
+    ProjectDocument& document = Document();
+    document.unreadFile.Empty();
     if (closeAndCheck) {
         CloseProject();
-        ProbeDataVersion(path, dataVersion);
+        // Not a project file: nothing of it is read.
+        if (!ProbeProjectFile(path, dataVersion)) return FailOpen();
         if (dataVersion > kDataVersion) {
             Warn("该工程为高版本创建，不能打开");
             return false;
         }
+        if (dataVersion <= 12)
+            WritePrivateProfileStringA("CADVERSION", "SysCodeNeedRefresh", "1",
+                                       JoinPath(CString(pv::path::Folder(path.view())), "version.ini"));
     }
-    ProjectDocument& document = Document();
+    // Nothing of the project open before stays: its catalogue goes (and the section
+    // library's tree with it, before the catalogue it shows), and a gallery changed
+    // there is not this project's to pack.
+    ForgetCurrentProject();
+    document.equipmentChanged = false;
+    document.galleryReadWhole = false;
     document.currentPath = path;
-    if (!document.Top().InitXMLData(path, false)) return FailOpen();
     const CString folder = CIProject::GetPrjDir();
-    if (!CIAttDataFile::Open(JoinPath(folder, "PvAttribStore.xml"))) return FailOpen();
-    CFaceSysRule::InitXMLData(JoinPath(folder, "SysDefRule.xml"));
+    // What a save cut short left in the folder goes before anything is read.
+    pv::win32::RemoveLeftoverTemporaries(pv::path::ToNative(folder.view()));
+    if (!document.Top().InitXMLData(path, false)) {
+        NoteUnreadFile(path);
+        return FailOpen();
+    }
+    BackUpReadFile(path);
+    const CString store = JoinPath(folder, "PvAttribStore.xml");
+    if (!CIAttDataFile::Open(store)) {
+        NoteUnreadFile(store);
+        return FailOpen();
+    }
+    BackUpReadFile(store);
+    ReadRules(folder);
     if (loadAll) {
         ReadUserDefinitions(folder);
         UnpackEquipment(folder);
     }
     ChooseCurrentFloor();
-    WriteBackups(path, "_back_op");
     WritePrivateProfileStringA("CADVERSION", "当前CAD版本", "2006", JoinPath(folder, "version.ini"));
     if (std::atol(document.Root().Version) < 12) RenumberSystemCodes();
     const CString equipment = CIProject::GetCurEquioDir();
     if (!equipment.IsEmpty()) CIEquipmentData::Open(JoinPath(equipment, "PvSteelEquipment.equ"));
     CComData::SetComParPrjDir(folder);
     CComData::SetPrjName(CIProject::GetPrjName());
-    // The previous project's catalogue goes, whether or not the section library is open.
-    ExportFunction::ResetSectionDlg();
     if (!LoadCatalogue(folder, dataVersion)) return FailOpen();
+    // The section library, when open, shows the catalogue just loaded.
+    ExportFunction::ResetSectionDlg();
+    ReadResultFile(folder);
     return true;
 }
 
@@ -287,7 +376,8 @@ bool CIProject::SaveZip() {
     if (FileExists(packed)) SetFileAttributesA(packed, FILE_ATTRIBUTE_NORMAL);
     // A gallery that could not be packed stays marked as changed, so the next save tries again.
     if (!CPvAzZip::PvAzZip(equipment, packed)) return false;
-    CopyFileA(packed, JoinPath(folder, "equipment_op.Zpfbak"), FALSE);
+    // A gallery that could not be read at the open keeps the good copy of its back-up.
+    if (document.galleryReadWhole) WriteBackup(packed, kGalleryBackup);
     document.equipmentChanged = false;
     return true;
 }
@@ -298,9 +388,13 @@ bool CIProject::SaveCalResult() {
     const ProjectModelHooks& hooks = GetProjectModelHooks();
     // Without a component model there is no result to write.
     if (!hooks.loadResultFile || !hooks.writeResultFile) return true;
-    if (hooks.loadResultFile(folder)) return hooks.writeResultFile();
-    AfxMessageBox("加载结果文件出错，计算结果不能保存!");
-    return false;
+    if (!hooks.loadResultFile(folder)) {
+        AfxMessageBox("加载结果文件出错，计算结果不能保存!");
+        return false;
+    }
+    if (!hooks.writeResultFile()) return false;
+    Document().wholeFiles.insert(JoinPath(folder, "result.gr"));
+    return true;
 }
 
 bool CIProject::SaveSecLib() {
@@ -309,6 +403,22 @@ bool CIProject::SaveSecLib() {
     } catch (const CException&) {
         return false;
     }
+}
+
+CString CIProject::GetUnreadFile() { return Document().unreadFile; }
+
+CString CIProject::GetBackupPath(const CString& filePath, bool closing) {
+    return BackupPath(filePath, closing ? kClosingBackup : kOpeningBackup);
+}
+
+void CIProject::NoteDrawingRead(const CString& drawingPath) {
+    if (Document().currentPath.IsEmpty()) return;
+    BackUpReadFile(drawingPath);
+}
+
+void CIProject::NoteDrawingWritten(const CString& drawingPath) {
+    if (Document().currentPath.IsEmpty()) return;
+    Document().wholeFiles.insert(drawingPath);
 }
 
 CString CIProject::GetCurEquioDir() {

@@ -51,8 +51,9 @@ CSpecOperate* CSpecOperate::instance() {
 
 void CSpecOperate::DeleteInst() { Instance().reset(); }
 
+// The database opens on first use, not here: the first query opens it too, and a
+// damaged file would show its warning twice.
 CSpecOperate::CSpecOperate() : connection_(std::make_unique<CADODatabase>()) {
-    InitDb();
     for (const auto& [key, value] : kNameMap) nameMap_.emplace(key, value);
 }
 

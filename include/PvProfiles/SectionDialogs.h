@@ -31,8 +31,9 @@ PVPROFILES_EXPORT void GetCurrentSectionID(PvSectionID& id);
 PVPROFILES_EXPORT void GetCurrentSectionString(CString& text);
 // Runs the type editor modally.
 PVPROFILES_EXPORT void EditSectionTypeDlg();
-// Drops the catalogue of the previous project (and refills the library when it is
-// open) so that the next lookup loads the current project's file.
+// Drops the catalogue of a previous project, so that the next lookup loads the
+// current project's file; a catalogue already loaded for the current project stays.
+// The library, when open, is refilled from it (the refill never creates a file).
 PVPROFILES_EXPORT void ResetSectionDlg();
 PVPROFILES_EXPORT void DeleteStringArray(CStringArray*& array);
 

@@ -44,7 +44,7 @@ public:
 
     // ---- File ----
     // Reads the project's file into a cleared catalogue; false (catalogue empty but
-    // loaded) when the file is missing or empty. A damaged file also gives false:
+    // loaded) when the file is missing or empty. A missing file is never created. A damaged file also gives false:
     // the records read so far answer lookups, GetLoadError says why, and the
     // catalogue is not written until a whole file (or none) was loaded.
     static bool Load();
@@ -64,6 +64,8 @@ public:
     // node with everything in it.
     static bool Clear(const PvSecTypeID* id);
     static bool IsLoaded();
+    // Loaded for that project folder (read from its file, or upgraded for it).
+    static bool IsLoadedFrom(const CString& folder);
 
     // ---- Lookups by id ----
     static bool GetSection(const PvSectionID& id, const PvSteelSec*& size);

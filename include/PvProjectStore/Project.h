@@ -36,10 +36,24 @@ public:
     static bool Save();
     // Writes the project file to another path; the current path stays.
     static bool SaveAs(const CString& path);
-    // Re-packs the equipment gallery when it changed; true.
+    // Re-packs the equipment gallery when it changed; true when nothing was to do.
     static bool SaveZip();
     static bool SaveCalResult();
     static bool SaveSecLib();
+
+    // Back-ups. Each file of the project is copied to its opening back-up
+    // ("main.dwg" → "main_back_op.dwgbak") once it has been read whole, and to its
+    // closing one ("_back_cl") on closing when it was read or written whole in
+    // between: a file that could not be read never replaces its back-ups.
+    static CString GetBackupPath(const CString& filePath, bool closing);
+    // The project's drawing (a file of its folder), opened by the host, was read
+    // whole: its opening back-up is written now, its closing one on closing.
+    static void NoteDrawingRead(const CString& drawingPath);
+    // The project's drawing was written whole: it is backed up on closing.
+    static void NoteDrawingWritten(const CString& drawingPath);
+    // The file that refused the last Open because it could not be read (the project
+    // file, its attribute store or its catalogue); empty when none did.
+    static CString GetUnreadFile();
 
     static CString GetPrjPath();
     static CString GetPrjName();

@@ -89,9 +89,12 @@ TEST_F(AttDataMng, FailedWritesShowTheirPath) {
     EXPECT_EQ(messages.Texts()[0], "保存" + target + "失败!");
     EXPECT_EQ(messages.Requests()[0].caption, "Parvexsoft");
 
-    EXPECT_FALSE(CIAttDataFile::Open(target.c_str()));  // remembered all the same
+    // A file that cannot be read is named; its path is remembered all the same.
+    EXPECT_FALSE(CIAttDataFile::Open(target.c_str()));
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts()[1].rfind("属性库文件" + target + "不能读入：", 0), 0u) << messages.Texts()[1];
     EXPECT_FALSE(CIAttDataFile::Save());
-    EXPECT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts().size(), 3u);
 }
 
 TEST_F(AttDataMng, SaveBeforeAnyOpenFailsSilently) {

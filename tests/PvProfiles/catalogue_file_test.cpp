@@ -132,8 +132,10 @@ TEST_F(CatalogueFile, SaveReplacesTheWholeFileAndLeavesNothingBeside) {
 TEST_F(CatalogueFile, MissingOrEmptyFileGivesAnEmptyLoadedCatalogue) {
     EXPECT_FALSE(PvSteelSecMgr::Load());
     EXPECT_TRUE(PvSteelSecMgr::IsLoaded());
-    EXPECT_TRUE(std::filesystem::exists(ProjectFile()));  // left behind, empty
-    EXPECT_EQ(TempDir::Read(ProjectFile()), "");
+    EXPECT_FALSE(std::filesystem::exists(ProjectFile()));  // reading creates no file
+    project_.Write("SectionFile.sf", "");
+    EXPECT_FALSE(PvSteelSecMgr::Load());
+    EXPECT_TRUE(PvSteelSecMgr::IsLoaded());
 }
 
 TEST_F(CatalogueFile, SaveRefusesACatalogueThatIsNotLoaded) {

@@ -87,7 +87,7 @@ TEST_F(CatalogueUpgrade, SystemCatalogueKeepsTheProjectsWeldedTypes) {
 TEST_F(CatalogueUpgrade, WithoutASystemCopyTheCatalogueStaysAsItWas) {
     AddType(-1, kSecEqualAngle, "角钢", "L");
     EXPECT_FALSE(PvSteelSecMgr::Load1());
-    EXPECT_TRUE(std::filesystem::exists(SystemFile()));  // created empty
+    EXPECT_FALSE(std::filesystem::exists(SystemFile()));  // reading creates no file
     EXPECT_EQ(NameOf(TypeId(-1, 0)), "角钢");
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -5,9 +6,11 @@
 
 #include "PackWrap/PackWrap.h"
 
+#include "PvProfiles/SectionDialogs.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/PvProjectStore.h"
 #include "ShareFacts/ComData.h"
+#include "mfc/dialog_driver.h"
 #include "project_fixture.h"
 #include "win32/message_sink.h"
 #include "win32/profile.h"
@@ -182,6 +185,122 @@ TEST_F(LifeCycleTest, FailedOpenLeavesNoProjectOpen) {
     EXPECT_FALSE(CIProject::Save());
 }
 
+// The section library shown while a project without a catalogue is opened: its
+// refill reads no file and makes none, and the open fails with nothing left behind.
+TEST_F(LifeCycleTest, OpenWithoutACatalogueWhileTheLibraryIsShownLeavesNoFile) {
+    NewProject();
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    ExportFunction::DoModalSectionMgrDlg(nullptr, nullptr, nullptr);
+    const std::string project = WriteProject("nocat", Minimal("Version=\"16\""));
+    const fs::path catalogue = fs::path(project).parent_path() / "SectionFile.sf";
+    fs::remove(catalogue);
+    EXPECT_FALSE(CIProject::Open(project.c_str()));
+    EXPECT_FALSE(fs::exists(catalogue));
+    EXPECT_EQ(CIProject::GetUnreadFile(), catalogue.c_str());
+    EXPECT_EQ(CIProject::GetPrjPath(), "");
+    CIProject::Close();
+    EXPECT_FALSE(fs::exists(catalogue));
+    if (auto library = pv::ui::DialogDriver::Find(200)) library->Close();
+}
+
+// A file that cannot be read never replaces a back-up, at the open or the close:
+// the files that refuse the open are named with their kept back-ups; the others
+// are named with what the project does without them, and stay as they are.
+TEST_F(LifeCycleTest, DamagedFilesAreNamedAndKeepTheirBackups) {
+    struct Case {
+        const char* file;
+        const char* backup;  // the back-up that must keep the good copy
+        bool opens;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"PvAttribStore.xml", "PvAttribStore_back_op.xmlbak", false, "属性库文件"},
+        {"SectionFile.sf", "SectionFile_back_op.sfbak", false, "截面库文件已损坏"},
+        {"equipment.Zpf", "equipment_op.Zpfbak", true, "工程以空设备库打开"},
+        {"userdef.dat", nullptr, true, "工程不带用户定义数据打开"},
+        {"SysDefRule.xml", nullptr, true, "工程不带计算规则打开"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        folder_ = NewFolder(std::string("damaged.") + test.file);
+        const std::string path = NewProject();
+        const fs::path file = fs::path(folder_) / test.file;
+        const std::string good = ReadFile(file.string());
+        ASSERT_FALSE(good.empty());
+        CIProject::Close();
+        // Half the file, or text in place of the binary ones.
+        const std::string damaged = file.extension() == ".xml" ? good.substr(0, good.size() / 2) : "garbage";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        pv::ui::RecordingMessageSink sink;
+        pv::ui::ScopedMessageSink scope(sink);
+        EXPECT_EQ(CIProject::Open(path.c_str()), test.opens);
+        const std::vector<std::string> texts = sink.Texts();
+        const bool named = std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.find(test.said) != std::string::npos && text.find(test.file) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << (texts.empty() ? "no message" : texts.back());
+        if (test.opens) {
+            EXPECT_TRUE(CIProject::Save());
+            EXPECT_TRUE(CIProject::SaveZip());
+            CIProject::Close();
+        } else {
+            EXPECT_EQ(CIProject::GetUnreadFile(), file.c_str());
+            // The catalogue's own message says where its good copy is.
+            if (file.filename() == "SectionFile.sf") {
+                EXPECT_NE(texts.back().find(test.backup), std::string::npos);
+            }
+        }
+        // Compared whole, without printing the bytes.
+        EXPECT_TRUE(ReadFile(file.string()) == damaged);
+        if (test.backup) {
+            EXPECT_TRUE(ReadFile(folder_ + "/" + test.backup) == good) << test.backup;
+        }
+    }
+}
+
+// The result file is backed up when the component model read it whole, and only then.
+TEST_F(LifeCycleTest, AResultFileIsBackedUpOnlyWhenTheModelReadIt) {
+    const std::string path = NewProject();
+    CIProject::Close();
+    std::ofstream(folder_ + "/result.gr") << "tree";
+    std::ofstream(folder_ + "/result_back_op.grbak") << "good";
+    bool readable = false;
+    ProjectModelHooks hooks;
+    hooks.loadResultFile = [&readable](const CString&) { return readable; };
+    hooks.writeResultFile = [] { return true; };
+    RegisterProjectModelHooks(hooks);
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    EXPECT_TRUE(CIProject::Open(path.c_str()));
+    ASSERT_FALSE(sink.Texts().empty());
+    EXPECT_NE(sink.Texts().back().find("result.gr不能读入"), std::string::npos) << sink.Texts().back();
+    EXPECT_NE(sink.Texts().back().find("result_back_op.grbak保留不变"), std::string::npos);
+    CIProject::Close();
+    EXPECT_EQ(ReadFile(folder_ + "/result_back_op.grbak"), "good");
+    EXPECT_FALSE(fs::exists(folder_ + "/result_back_cl.grbak"));
+
+    readable = true;
+    EXPECT_TRUE(CIProject::Open(path.c_str()));
+    EXPECT_EQ(ReadFile(folder_ + "/result_back_op.grbak"), "tree");
+    CIProject::Close();
+    RegisterProjectModelHooks({});
+    EXPECT_EQ(ReadFile(folder_ + "/result_back_cl.grbak"), "tree");
+}
+
+// A well-formed XML file whose root is not the project's is no project.
+TEST_F(LifeCycleTest, AFileWhoseRootIsNotTheProjectsIsRefused) {
+    std::string xml = Minimal("Version=\"16\"");
+    for (const std::string tag : {"<工程数据", "</工程数据"}) {
+        const std::string other = tag.substr(0, tag.size() - std::string("工程数据").size()) + "图纸数据";
+        xml.replace(xml.find(tag), tag.size(), other);
+    }
+    const std::string project = WriteProject("other", xml);
+    EXPECT_FALSE(CIProject::Open(project.c_str()));
+    EXPECT_EQ(CIProject::GetPrjPath(), "");
+    EXPECT_FALSE(fs::exists(fs::path(project).parent_path() / "other_back_op.pvsbak"));
+}
+
 TEST_F(LifeCycleTest, NewFailsWholeWhenTheSystemFolderLacksAFile) {
     pv::ui::RecordingMessageSink sink;
     pv::ui::ScopedMessageSink scope(sink);
@@ -257,6 +376,20 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
     EXPECT_TRUE(fs::exists(equipment / "added.equ"));
     EXPECT_TRUE(fs::exists(equipment / "PvSteelEquipment.equ"));
     EXPECT_FALSE(fs::exists(equipment / "scratch.tmp"));
+
+    // An emptied gallery, and an empty file, open as an empty gallery, not a damaged one.
+    fs::remove_all(equipment);
+    fs::create_directories(equipment);
+    CIProject::SetFlagEquChange(true);
+    ASSERT_TRUE(CIProject::SaveZip());
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
+        EXPECT_TRUE(sink.Texts().empty()) << sink.Texts().front();
+        EXPECT_TRUE(fs::is_empty(equipment));
+        fs::resize_file(packed, 0);
+    }
 }
 
 TEST_F(LifeCycleTest, UserTemplateUnpacksIntoTheNewProject) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "PvProjectStore/PvProjectStore.h"
 #include "PvProjectStore/SpecOperate.h"
@@ -6,6 +7,7 @@
 #include "ado/ado_recordset.h"
 #include "ado/connection_string.h"
 #include "project_fixture.h"
+#include "win32/message_sink.h"
 
 namespace fs = std::filesystem;
 
@@ -191,6 +193,20 @@ TEST_F(SpecOperateTest, FollowsTheOpenProjectAndCreatesNothingWithoutOne) {
     EXPECT_TRUE(types.empty());
     EXPECT_EQ(CISpecOperate::BeginTransaction(), -1);
     EXPECT_FALSE(fs::exists("/materialTable.mdb"));
+}
+
+// A database that cannot be opened says so once for each call that tries.
+TEST_F(SpecOperateTest, ADamagedDatabaseWarnsOncePerQuery) {
+    std::ofstream(folder_ + "/materialTable.mdb", std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    SpecTexts specs;
+    CISpecOperate::GetAllSpec(specs);
+    EXPECT_TRUE(specs.empty());
+    ASSERT_EQ(sink.Texts().size(), 1u);
+    EXPECT_NE(sink.Texts()[0].find("故障"), std::string::npos) << sink.Texts()[0];
+    CISpecOperate::GetAllSpec(specs);
+    EXPECT_EQ(sink.Texts().size(), 2u);
 }
 
 }  // namespace

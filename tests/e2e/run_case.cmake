@@ -8,9 +8,24 @@ foreach(fixture IN LISTS FIXTURES)
   file(COPY ${fixture} DESTINATION ${WORK_DIR})
 endforeach()
 file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
+set(cadhost_command env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
+    ${CADHOST} --sysdir ${SYSDIR})
+
+# For PREPARE scripts: runs cadhost on a script of prepare/ in the case's folder; the
+# case fails unless it runs to its end.
+function(pv_e2e_run prepare_script)
+  execute_process(COMMAND ${cadhost_command} ${PREPARE_DIR}/${prepare_script}
+    WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "e2e case ${NAME}: preparing with ${prepare_script} failed (${status}):\n${out}${err}")
+  endif()
+endfunction()
+if(PREPARE)
+  include(${PREPARE_DIR}/${PREPARE})
+endif()
+
 execute_process(
-  COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
-          ${CADHOST} --sysdir ${SYSDIR} ${script_name}
+  COMMAND ${cadhost_command} ${script_name}
   WORKING_DIRECTORY ${WORK_DIR}
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
@@ -23,6 +38,13 @@ endif()
 # Folders of the build machine read the same everywhere.
 string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
 string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
+# The names of the files the listed folders hold after the run.
+foreach(folder IN LISTS LIST_FOLDERS)
+  file(GLOB names RELATIVE ${WORK_DIR}/${folder} ${WORK_DIR}/${folder}/*)
+  list(SORT names)
+  list(JOIN names "\n" lines)
+  string(APPEND transcript "--- files in ${folder} ---\n${lines}\n")
+endforeach()
 string(APPEND transcript "--- exit status ${status} ---\n")
 file(WRITE ${WORK_DIR}/transcript.txt "${transcript}")
 
@@ -47,6 +69,18 @@ foreach(output IN LISTS FILES)
     set(failed TRUE)
   else()
     compare(${WORK_DIR}/${output} ${EXPECTED_DIR}/${output})
+  endif()
+endforeach()
+# Pairs "<file>=<file>" of the case's folder that must hold the same bytes.
+foreach(pair IN LISTS SAME_FILES)
+  string(REPLACE "=" ";" files "${pair}")
+  list(GET files 0 first)
+  list(GET files 1 second)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/${first} ${WORK_DIR}/${second}
+    RESULT_VARIABLE different OUTPUT_QUIET ERROR_QUIET)
+  if(different)
+    message("${first} does not hold the same bytes as ${second}")
+    set(failed TRUE)
   endif()
 endforeach()
 if(NOT status EQUAL EXIT_CODE)

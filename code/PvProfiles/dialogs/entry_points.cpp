@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "PvProfiles/SectionDialogs.h"
+#include "ShareFacts/ComData.h"
 #include "mfc/app.h"
 #include "sec_type_edit_dlg.h"
 #include "section_mgr_dlg.h"
@@ -104,8 +105,10 @@ void ResetSectionDlg() {
     ResourceSwitch resources;
     CSectionMgrDlg* dialog = SectionMgrInstance();
     if (dialog) dialog->ClearTree();
-    // Whether or not the library is open, the previous project's catalogue goes.
-    PvSteelSecMgr::Clear(nullptr);
+    // Whether or not the library is open, the previous project's catalogue goes; the
+    // current project's, once loaded, stays and is what the tree shows.
+    const CString folder = CComData::GetComParPrjDir();
+    if (folder.IsEmpty() || !PvSteelSecMgr::IsLoadedFrom(folder)) PvSteelSecMgr::Clear(nullptr);
     if (dialog) dialog->FillTree();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "PvProjectStore/Project.h"
 #include "acdb/document.h"
 #include "aced/drawings.h"
 
@@ -12,18 +13,20 @@ ProjectDrawing& ProjectDrawing::instance() {
     return drawing;
 }
 
-bool ProjectDrawing::open(const std::string& path) {
+ProjectDrawing::OpenResult ProjectDrawing::open(const std::string& path) {
+    forget();
     std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    const Acad::ErrorStatus es = exists ? aced::openDrawing(path.c_str()) : aced::newDrawing();
-    if (es != Acad::eOk) {
-        // The drawing that stays open belongs to no project now.
-        forget();
-        return false;
-    }
+    OpenResult result = std::filesystem::exists(path, error) ? OpenResult::kOpened : OpenResult::kNew;
+    if (result == OpenResult::kOpened && aced::openDrawing(path.c_str()) != Acad::eOk)
+        result = OpenResult::kUnreadable;
+    // A drawing of no project would otherwise stay current: another project's, whose
+    // file a save would then write.
+    if (result != OpenResult::kOpened && aced::newDrawing() != Acad::eOk) return OpenResult::kFailed;
     document_ = acDocManager->curDocument();
     path_ = path;
-    return true;
+    standsInForUnreadFile_ = result == OpenResult::kUnreadable;
+    if (result == OpenResult::kOpened) CIProject::NoteDrawingRead(path.c_str());
+    return result;
 }
 
 void ProjectDrawing::close() {
@@ -34,11 +37,17 @@ void ProjectDrawing::close() {
 void ProjectDrawing::forget() {
     document_ = nullptr;
     path_.clear();
+    standsInForUnreadFile_ = false;
 }
 
 ProjectDrawing::SaveResult ProjectDrawing::save() {
     if (document_ == nullptr || acDocManager->curDocument() != document_) return SaveResult::kNotOpen;
-    return aced::saveDrawing(path_.c_str()) == Acad::eOk ? SaveResult::kSaved : SaveResult::kFailed;
+    // Unchanged means no command left a step to undo: nothing of the user's to keep.
+    if (standsInForUnreadFile_ && document_->database()->undoStepCount() == 0) return SaveResult::kKeptUnread;
+    if (aced::saveDrawing(path_.c_str()) != Acad::eOk) return SaveResult::kFailed;
+    standsInForUnreadFile_ = false;
+    CIProject::NoteDrawingWritten(path_.c_str());
+    return SaveResult::kSaved;
 }
 
 void ProjectDrawing::closing(const AcApDocument* document) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "PvProjectStore/Project.h"
 #include "msxml/msxml.h"
@@ -12,16 +13,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsFileWithData(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
+// What a file of the project folder is to the project, by its name.
+std::string Role(const std::string& fileName) {
+    if (fileName == "PvAttribStore.xml") return "its attribute store";
+    if (fileName == "SectionFile.sf") return "its section catalogue";
+    return "its project file";
 }
 
 }  // namespace
 
+std::string KeptBackups(const std::string& filePath) {
+    std::vector<std::string> kept;
+    for (const bool closing : {false, true}) {
+        const fs::path backup = CIProject::GetBackupPath(filePath.c_str(), closing).str();
+        std::error_code error;
+        if (fs::is_regular_file(backup, error)) kept.push_back("\"" + backup.filename().string() + "\"");
+    }
+    if (kept.empty()) return std::string();
+    if (kept.size() == 1) return "; its back-up " + kept[0] + " is kept";
+    return "; its back-ups " + kept[0] + " and " + kept[1] + " are kept";
+}
+
 std::string WhyProjectDidNotOpen(const std::string& projectPath) {
     const MSXML2::IXMLDOMDocumentPtr document = MSXML2::CreateDOMDocument();
-    if (!document || !document->load(projectPath)) return "its project file cannot be read";
+    if (!document || !document->load(projectPath)) return "its project file cannot be read" + KeptBackups(projectPath);
     const auto root = std::dynamic_pointer_cast<MSXML2::IXMLDOMElement>(document->selectSingleNode("工程数据"));
     if (!root) return "it is not a project file";
     if (const std::optional<std::string> version = root->getAttribute("Version")) {
@@ -30,9 +45,10 @@ std::string WhyProjectDidNotOpen(const std::string& projectPath) {
             return "it was written by a newer version of the program (data version " + std::to_string(dataVersion) +
                    ", this one reads up to " + std::to_string(CIProject::GetCurVersion()) + ")";
     }
-    const fs::path folder = fs::path(projectPath).parent_path();
-    if (!IsFileWithData(folder / "PvAttribStore.xml")) return "its attribute store \"PvAttribStore.xml\" cannot be read";
-    if (!IsFileWithData(folder / "SectionFile.sf")) return "its section catalogue \"SectionFile.sf\" cannot be read";
+    if (const std::string unread = CIProject::GetUnreadFile().str(); !unread.empty()) {
+        const std::string name = fs::path(unread).filename().string();
+        return Role(name) + " \"" + name + "\" cannot be read" + KeptBackups(unread);
+    }
     return "its files cannot be read";
 }
 

@@ -6,7 +6,12 @@
 
 namespace pvprojectcmd {
 
-// The reason, as the end of a sentence ("its project file cannot be read").
+// The reason, as the end of a sentence ("its project file cannot be read"); a file
+// that could not be read is named with the back-ups kept of it.
 std::string WhyProjectDidNotOpen(const std::string& projectPath);
+
+// "; its back-up "main_back_op.dwgbak" is kept" for the back-ups of a project file
+// that exist; empty when there are none.
+std::string KeptBackups(const std::string& filePath);
 
 }  // namespace pvprojectcmd

@@ -47,14 +47,23 @@ void OpenProjectDrawing() {
         acutPrintf("The project names no drawing for its current floor \"%s\".\n", CIProject::GetCurFloor().GetString());
         return;
     }
-    if (!projectDrawing.open(drawing.str())) {
+    const std::string name = fs::path(drawing.str()).filename().string();
+    switch (projectDrawing.open(drawing.str())) {
+    case ProjectDrawing::OpenResult::kOpened:
+        acutPrintf("Opened drawing \"%s\".\n", name.c_str());
+        break;
+    case ProjectDrawing::OpenResult::kNew:
+        acutPrintf("Started a new drawing; saving the project writes it to \"%s\".\n", name.c_str());
+        break;
+    case ProjectDrawing::OpenResult::kUnreadable:
+        acutPrintf("The project's drawing \"%s\" could not be read: started a new empty drawing in its place. The file "
+                   "stays as it is until this drawing is changed and saved%s.\n",
+                   name.c_str(), KeptBackups(drawing.str()).c_str());
+        break;
+    case ProjectDrawing::OpenResult::kFailed:
         acutPrintf("The project's drawing could not be opened; saving the project will not write it.\n");
-        return;
+        break;
     }
-    const std::string name = projectDrawing.fileName();
-    std::error_code error;
-    if (fs::exists(drawing.str(), error)) acutPrintf("Opened drawing \"%s\".\n", name.c_str());
-    else acutPrintf("Started a new drawing; saving the project writes it to \"%s\".\n", name.c_str());
 }
 
 // Reports the project library's state after a create or open that failed.
@@ -178,6 +187,10 @@ bool SaveProject() {
     if (drawing == ProjectDrawing::SaveResult::kSaved)
         acutPrintf("Saved project \"%s\" and its drawing \"%s\".\n", project.c_str(),
                    ProjectDrawing::instance().fileName().c_str());
+    else if (drawing == ProjectDrawing::SaveResult::kKeptUnread)
+        acutPrintf("Saved project \"%s\"; its drawing \"%s\" could not be read and the new one is unchanged, so the "
+                   "file was left as it is.\n",
+                   project.c_str(), ProjectDrawing::instance().fileName().c_str());
     else
         acutPrintf("Saved project \"%s\"; its drawing is not open, so it was not saved.\n", project.c_str());
     return true;

@@ -1,10 +1,12 @@
 #include "win32/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +71,18 @@ int SyncFolderOf(const std::string& path) {
     return fd.Close();
 }
 
+constexpr std::string_view kTemporaryMark = ".pvtmp.";
+constexpr std::size_t kTemporaryLetters = 6;  // what mkostemp puts in place of "XXXXXX"
+
+// Takes the temporary if no writer holds it, and removes it while holding it.
+bool RemoveIfNotHeld(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    Descriptor fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0 || flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return false;
+    return unlink(path.c_str()) == 0;
+}
+
 }  // namespace
 
 FileContents ReadWholeFile(const std::string& path) {
@@ -94,10 +108,15 @@ FileContents ReadWholeFile(const std::string& path) {
 }
 
 int ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
-    // A unique name, so that two writers of the same file never share a temporary.
-    std::string temporary = path + ".tmp.XXXXXX";
+    // A unique name, so that two writers of the same file never share a temporary,
+    // of a form RemoveLeftoverTemporaries knows.
+    std::string temporary = path + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
     Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return errno;
+    // Held until the rename is done (a second descriptor keeps the lock once the first
+    // is closed), so a sweep of leftovers never takes the file of a write that runs.
+    flock(fd.get(), LOCK_EX | LOCK_NB);
+    const Descriptor held(dup(fd.get()));
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     mode_t mode = 0666 & ~CurrentUmask();
     struct stat existing {};
@@ -112,6 +131,28 @@ int ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
         return error;
     }
     return SyncFolderOf(path);
+}
+
+bool IsLeftoverTemporaryName(std::string_view fileName) {
+    const std::size_t mark = fileName.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view letters = fileName.substr(mark + kTemporaryMark.size());
+    if (letters.size() != kTemporaryLetters) return false;
+    for (const char c : letters)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::vector<std::string> RemoveLeftoverTemporaries(const std::string& folder) {
+    std::vector<std::string> removed;
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return removed;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (IsLeftoverTemporaryName(name) && RemoveIfNotHeld(folder + "/" + name)) removed.push_back(name);
+    }
+    closedir(listing);
+    return removed;
 }
 
 FileLock::FileLock(const std::string& path) {

@@ -228,6 +228,28 @@ TEST_F(SectionLibrary, ResetDropsThePreviousProjectsCatalogue) {
     EXPECT_EQ(tree.GetCount(), 0u);
 }
 
+// A refill reads the current project's catalogue, once: in a folder without one it
+// shows an empty tree and makes no file; one loaded already stays as it is.
+TEST_F(SectionLibrary, RefillCreatesNoCatalogueAndKeepsTheCurrentOne) {
+    ExportFunction::DoModalSectionMgrDlg(nullptr, nullptr, nullptr);
+    auto& tree = static_cast<CTreeCtrl&>(Library().Control("224"));
+    pv::test::TempDir empty;
+    CComData::SetComParPrjDir(empty.path().c_str());
+    ExportFunction::ResetSectionDlg();
+    EXPECT_EQ(tree.GetCount(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(empty.File("SectionFile.sf")));
+
+    CComData::SetComParPrjDir(project_.path().c_str());
+    ASSERT_TRUE(PvSteelSecMgr::Load());
+    PvSteelSecType* loaded = nullptr;
+    ASSERT_TRUE(PvSteelSecMgr::FindSecType(angle_->TypeID(), loaded));
+    ExportFunction::ResetSectionDlg();
+    EXPECT_EQ(tree.GetCount(), 3u);
+    PvSteelSecType* after = nullptr;
+    ASSERT_TRUE(PvSteelSecMgr::FindSecType(angle_->TypeID(), after));
+    EXPECT_EQ(after, loaded);
+}
+
 TEST_F(SectionLibrary, SizeNameSuffixIsAskedUntilTheNameIsFree) {
     dialogs_.Queue([](DialogDriver& dialog) {
         CString caption;

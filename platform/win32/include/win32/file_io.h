@@ -4,6 +4,8 @@
 // the new file, never a half-written one.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace pv::win32 {
 
@@ -19,8 +21,16 @@ FileContents ReadWholeFile(const std::string& path);
 // the target and flushes the folder, so the new file survives a power loss. The file
 // keeps the permissions of the one it replaces (a new one gets 0666 less the umask).
 // Returns 0 or the errno of the step that failed; the target is untouched unless the
-// rename happened.
+// rename happened. The temporary is named "<path>.pvtmp.XXXXXX" (six letters or
+// digits) and is locked (flock) while the write runs.
 int ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+
+// Whether a file name has the form of ReplaceFileAtomically's temporaries.
+bool IsLeftoverTemporaryName(std::string_view fileName);
+// Removes from the folder the temporaries that writes ended half-way left behind
+// (a process killed during a save): regular files of that form that no write holds.
+// Files of any other form are never touched. Returns the names removed.
+std::vector<std::string> RemoveLeftoverTemporaries(const std::string& folder);
 
 // An exclusive advisory lock (flock) on "<path>.lock", held for the object's life,
 // so read-modify-write cycles of several processes do not lose each other's changes.

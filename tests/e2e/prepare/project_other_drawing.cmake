@@ -1,0 +1,5 @@
+# Project "a" whole (keep/a.dwg: its drawing); garbage in project "b"'s drawing.
+pv_e2e_run(project_other_drawing.scr)
+file(MAKE_DIRECTORY ${WORK_DIR}/keep)
+file(COPY_FILE ${WORK_DIR}/a/main.dwg ${WORK_DIR}/keep/a.dwg)
+file(WRITE ${WORK_DIR}/b/main.dwg "not a drawing\n")
