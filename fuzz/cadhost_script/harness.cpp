@@ -114,8 +114,8 @@ void RegisterCommands() {
     for (const auto& [name, function] : modal)
         pv::fuzz::Require(acedRegCmds->addCommand(kGroup, name, name, ACRX_CMD_MODAL, function) == Acad::eOk,
                           "a command registers");
-    // Transparent, but asking for nothing: nesting transparent commands is bounded
-    // elsewhere and is not the script reader's concern.
+    // Transparent, but asking for nothing: one that prompts would nest as deep as the
+    // input is long, and bounding that is the runner's concern, not the reader's.
     pv::fuzz::Require(acedRegCmds->addCommand(kGroup, "PING", "PING", ACRX_CMD_TRANSPARENT, PingCommand) == Acad::eOk,
                       "a command registers");
 }

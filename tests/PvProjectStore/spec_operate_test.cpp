@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "PvProjectStore/PvProjectStore.h"
 #include "PvProjectStore/SpecOperate.h"
@@ -6,6 +7,7 @@
 #include "ado/ado_recordset.h"
 #include "ado/connection_string.h"
 #include "project_fixture.h"
+#include "win32/message_sink.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +166,27 @@ TEST_F(SpecOperateTest, FailuresComeBackAsResults) {
     std::vector<CADOFieldInfo> fields;
     EXPECT_EQ(CISpecOperate::GetFiledValue("", fields), E_UNEXPECTED);
     EXPECT_EQ(CISpecOperate::GetFiledValue("no such table", fields), E_UNEXPECTED);
+}
+
+TEST_F(SpecOperateTest, ADamagedDatabaseIsTriedAndReportedOnceUntilItChanges) {
+    // SQLite may take long to refuse a damaged file: each query tried it again, and
+    // said so again.
+    const fs::path file = fs::path(CIProject::GetPrjDir().str()) / "materialTable.mdb";
+    const std::string good = ReadFile(file.string());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "SQLite format 3" << std::string(100, '\xff');
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    SpecTexts specs, tables;
+    CISpecOperate::GetAllSpec(specs);
+    EXPECT_FALSE(CISpecOperate::GetAllTableName(tables));
+    CISpecOperate::GetAllSpecClass("电气", specs);
+    EXPECT_TRUE(specs.empty());
+    EXPECT_EQ(sink.Texts().size(), 1u);
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << good;
+    CISpecOperate::GetAllSpec(specs);
+    EXPECT_FALSE(specs.empty());
+    EXPECT_EQ(sink.Texts().size(), 1u);
 }
 
 TEST_F(SpecOperateTest, FollowsTheOpenProjectAndCreatesNothingWithoutOne) {
