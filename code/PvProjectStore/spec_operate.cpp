@@ -12,6 +12,7 @@
 #include "project_files.h"
 #include "spec_sql.h"
 #include "win32/files.h"
+#include "win32/paths.h"
 
 using pv::project::FileExists;
 using pv::project::JoinPath;
@@ -35,6 +36,19 @@ constexpr std::pair<const char*, const char*> kNameMap[] = {
     {"电缆规格(mm2)", "电缆规格"},       {"单线直径(mm)", "单线直径"},     {"绝缘/护套标称厚度(mm)", "绝缘护套标称厚度"},
     {"平均外径上限(mm)", "平均外径上限"},
 };
+
+// The path with the file's size and time of last change: what tells one version of a
+// file from the next.
+CString FileIdentity(const CString& path) {
+    std::error_code error;
+    const std::filesystem::path native(pv::path::ToNative(path.view()));
+    const auto size = std::filesystem::file_size(native, error);
+    const auto changed = std::filesystem::last_write_time(native, error).time_since_epoch().count();
+    CString identity;
+    identity.Format("%s|%llu|%lld", path.GetString(), static_cast<unsigned long long>(error ? 0 : size),
+                    static_cast<long long>(error ? 0 : changed));
+    return identity;
+}
 
 bool OpenFile(CADODatabase& database, const CString& path) {
     const std::string connection =
@@ -91,11 +105,17 @@ int CSpecOperate::InitDb() {
     }
     if (openedFile_ != file || !connection_->IsOpen()) {
         recordset_.Close();
+        // Every query asks for the connection: a damaged file, which can take SQLite
+        // long to refuse, is tried and reported once until it changes.
+        const CString identity = FileIdentity(file);
+        if (identity == failedOpen_) return 0;
         if (!OpenFile(*connection_, file)) {
             openedFile_.Empty();
+            failedOpen_ = identity;
             AfxMessageBox(connection_->GetLastErrorString() + "故障", MB_ICONEXCLAMATION);
             return Fail(connection_->GetLastErrorString()), 0;
         }
+        failedOpen_.Empty();
         openedFile_ = file;
     }
     if (CIProject::GetPrjPath() != recordedPath_) {

@@ -6,11 +6,9 @@
 #include <string>
 
 #include "MemberModel/FaceUser.h"
-#include "PvProjectStore/PvProjectStore.h"
-#include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
+#include "fuzz_project.h"
 #include "fuzz_support.h"
-#include "win32/registry.h"
 
 namespace fs = std::filesystem;
 
@@ -18,30 +16,6 @@ namespace {
 
 void Add(CStringArray& texts, std::initializer_list<const char*> values) {
     for (const char* value : values) texts.Add(value);
-}
-
-// A new project in a folder of the scratch folder, on a copy of the generated system folder.
-void NewProject() {
-    const fs::path system = pv::fuzz::ScratchFile("system");
-    fs::copy(PV_SYSDATA_DIR, system, fs::copy_options::recursive);
-    const fs::path registry = pv::fuzz::ScratchFile("registry");
-    fs::create_directories(registry);
-    setenv("PV_REGISTRY_DIR", registry.c_str(), 1);
-    fs::create_directories(pv::fuzz::ScratchFile("tmp"));
-    setenv("TMPDIR", pv::fuzz::ScratchFile("tmp").c_str(), 1);
-    HKEY key = nullptr;
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, CISysdata::GetSysKey(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                    nullptr, &key, nullptr);
-    const std::string path = system.string();
-    RegSetValueExA(key, "Sysdir", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                   static_cast<DWORD>(path.size() + 1));
-    RegCloseKey(key);
-    CComData::SetComParSysDir(path.c_str());
-    const fs::path project = pv::fuzz::ScratchFile("project");
-    fs::create_directories(project);
-    CString message;
-    pv::fuzz::Require(CIProject::New((project / "p1.pvs").c_str(), message),
-                      std::string("a new project: ") + message.GetString());
 }
 
 void Save(const std::string& path) {
@@ -54,7 +28,7 @@ void Save(const std::string& path) {
 
 int main(int argc, char** argv) {
     const std::string folder = pv::fuzz::SeedFolder(argc, argv);
-    NewProject();
+    pv::fuzz::NewScratchProject(PV_SYSDATA_DIR);
     CFaceUser::Clear();
     pv::fuzz::Require(CFaceUser::InitResultStru(), "a new tree");
     Save(folder + "/new-project.gr");

@@ -6,6 +6,7 @@
 
 #include "PvProfiles/SteelSecMgr.h"
 #include "ShareFacts/ComData.h"
+#include "fuzz_catalogue.h"
 #include "fuzz_support.h"
 #include "mfc/exceptions.h"
 
@@ -14,13 +15,6 @@ namespace {
 const std::string& CatalogueFile() {
     static const std::string file = pv::fuzz::ScratchFile("SectionFile.sf");
     return file;
-}
-
-// Saves the catalogue into a file of its own (the save does not truncate).
-std::string SaveFresh() {
-    pv::fuzz::Remove(CatalogueFile());
-    pv::fuzz::Require(PvSteelSecMgr::Save(), "a loaded catalogue saves");
-    return pv::fuzz::ReadBytes(CatalogueFile());
 }
 
 }  // namespace
@@ -41,13 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PvSteelSecMgr::Clear(nullptr);
         return 0;
     }
-    const std::string first = SaveFresh();
-    try {
-        pv::fuzz::Require(PvSteelSecMgr::Load(), "a saved catalogue loads");
-    } catch (const CException& e) {
-        pv::fuzz::Fail(std::string("a saved catalogue loads: ") + e.what());
-    }
-    pv::fuzz::RequireSame(first, SaveFresh(), "a saved catalogue saves the same");
-    PvSteelSecMgr::Clear(nullptr);
+    pv::fuzz::CheckCatalogueRoundTrip(CatalogueFile());
     return 0;
 }

@@ -5,16 +5,9 @@
 
 #include "XmlNodeStore/XmlNodeStore.h"
 #include "fuzz_support.h"
+#include "fuzz_xml_store.h"
 
 namespace {
-
-template <class T>
-T* Node(const char* name, const char* index) {
-    auto* node = new T;
-    node->SetNodeName(name);
-    node->SetNodeIndex(index);
-    return node;
-}
 
 void Save(CTopXML& document, const std::string& path) {
     pv::fuzz::Require(document.SaveXMLData(path.c_str()), "cannot save " + path);
@@ -28,8 +21,8 @@ int main(int argc, char** argv) {
     CXMLComposite root;
     root.SetNodeName("工程数据");
     root.SetAttText("Version", "7");
-    auto* steel = Node<CXMLComposite>("钢结构", "1");
-    auto* beam = Node<CXMLBase>("主梁", "");
+    auto* steel = pv::fuzz::NewXmlNode<CXMLComposite>("钢结构", "1");
+    auto* beam = pv::fuzz::NewXmlNode<CXMLBase>("主梁", "");
     beam->SetItemName("构件");
     beam->SetItemVal("GL-1");
     CStringArray list;
@@ -38,15 +31,15 @@ int main(int argc, char** argv) {
         list.Add(text);
     beam->SetDataList(list);
     steel->Add(beam);
-    steel->Add(Node<CXMLBase>("次梁", ""));
+    steel->Add(pv::fuzz::NewXmlNode<CXMLBase>("次梁", ""));
     root.Add(steel);
-    root.Add(Node<CXMLComposite>("建筑", "3"));
+    root.Add(pv::fuzz::NewXmlNode<CXMLComposite>("建筑", "3"));
     CTopXML document(&root);
     Save(document, folder + "/project.xml");
 
     CXMLComposite small;
     small.SetNodeName("xml-start is not a plain name");
-    small.Add(Node<CXMLBase>("leaf", "1"));
+    small.Add(pv::fuzz::NewXmlNode<CXMLBase>("leaf", "1"));
     CTopXML smallDocument(&small);
     Save(smallDocument, folder + "/fallback-names.xml");
     return 0;

@@ -134,6 +134,9 @@ private:
 
     CString recordedPath_;
     CString openedFile_;
+    // The file, size and time of the database that last could not be opened: it is not
+    // tried (nor warned about) again until it changes.
+    CString failedOpen_;
     std::unique_ptr<CADODatabase> connection_;
     CADORecordset recordset_;
     CString currentSpec_;

@@ -71,6 +71,18 @@ TEST_F(Probe, TheModuleListIsReadFromTheLastKeyDown) {
     EXPECT_TRUE(ReadModuleList(folder.File("missing.ini")).empty());
 }
 
+TEST_F(Probe, AModuleCountBeyondTheKeysReadsOnlyAsManyKeys) {
+    // Read once per counted key, a count of two thousand million hung the host.
+    for (const char* count : {"5", "2000000000"}) {
+        folder.Write("Modulelist.ini", std::string("[module_num]\r\nnum=") + count +
+                                           "\r\n[module_name]\r\nmodule1=A.arx\r\nmodule2=B.arx\r\n");
+        const std::vector<ModuleRecord> records = ReadModuleList(ModuleListFile());
+        ASSERT_EQ(records.size(), 2u) << count;
+        EXPECT_EQ(records[0].name, "B.arx");
+        EXPECT_EQ(records[1].name, "A.arx");
+    }
+}
+
 TEST_F(Probe, TheDialogMovesModulesAndOkHooksEachOnce) {
     WriteModuleList({kWithoutSwitches, kTested});
     pv::ui::QueuedDialogBackend backend;

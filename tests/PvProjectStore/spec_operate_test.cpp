@@ -168,6 +168,27 @@ TEST_F(SpecOperateTest, FailuresComeBackAsResults) {
     EXPECT_EQ(CISpecOperate::GetFiledValue("no such table", fields), E_UNEXPECTED);
 }
 
+TEST_F(SpecOperateTest, ADamagedDatabaseIsTriedAndReportedOnceUntilItChanges) {
+    // SQLite may take long to refuse a damaged file: each query tried it again, and
+    // said so again.
+    const fs::path file = fs::path(CIProject::GetPrjDir().str()) / "materialTable.mdb";
+    const std::string good = ReadFile(file.string());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "SQLite format 3" << std::string(100, '\xff');
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    SpecTexts specs, tables;
+    CISpecOperate::GetAllSpec(specs);
+    EXPECT_FALSE(CISpecOperate::GetAllTableName(tables));
+    CISpecOperate::GetAllSpecClass("电气", specs);
+    EXPECT_TRUE(specs.empty());
+    EXPECT_EQ(sink.Texts().size(), 1u);
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << good;
+    CISpecOperate::GetAllSpec(specs);
+    EXPECT_FALSE(specs.empty());
+    EXPECT_EQ(sink.Texts().size(), 1u);
+}
+
 TEST_F(SpecOperateTest, FollowsTheOpenProjectAndCreatesNothingWithoutOne) {
     SpecTexts types;
     CISpecOperate::GetSpecSet("配管", types);

@@ -7,15 +7,23 @@
 
 #include <pugixml.hpp>
 
+#include "win32/file_io.h"
 #include "win32/paths.h"
+#include "win32/xml_text.h"
 
 namespace {
 
 class XmlTypeRegistry final : public IComponetTypeManger {
 public:
     bool Load(const std::string& path) {
+        // Older installations' files are in code page 936 and say so: the texts are
+        // decoded before parsing, or their names would match no attribute path.
+        pv::win32::FileContents file = pv::win32::ReadWholeFile(pv::path::ToNative(path));
+        std::string error;
+        if (!file.exists || file.error || !pv::codepage::DecodeXmlText(file.bytes, error)) return false;
         pugi::xml_document document;
-        if (!document.load_file(pv::path::ToNative(path).c_str())) return false;
+        if (!document.load_buffer(file.bytes.data(), file.bytes.size(), pugi::parse_default, pugi::encoding_utf8))
+            return false;
         const pugi::xml_node root = document.child("ComponentType");
         if (!root) return false;
         for (const pugi::xml_node node : root.children("Class")) {

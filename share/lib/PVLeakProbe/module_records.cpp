@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+
 #include <boost/stacktrace/stacktrace.hpp>
 
 #include "PVHeapWatch/exception_info.h"
@@ -51,9 +53,28 @@ constexpr pv::acdb::HeapEntryPoints kReplacements{AllocationReplacement, Release
 
 std::string ModuleListFile() { return pv::path::Join(pv::heapwatch::DiagnosticsFolder(), "Modulelist.ini"); }
 
+namespace {
+
+// How many keys the file's module section holds: a count beyond it names no module, and
+// reading the file once per counted key would hang on a count of thousands of millions.
+int ModuleKeyCount(const std::string& path) {
+    std::vector<char> list(4096);
+    for (;;) {
+        const DWORD copied = GetPrivateProfileStringA("module_name", nullptr, "", list.data(),
+                                                      static_cast<DWORD>(list.size()), path.c_str());
+        // Each name ends with its terminator. A list cut short fills the buffer up to
+        // its last two bytes, less the bytes of a character it would not cut.
+        if (copied + 8 < list.size()) return static_cast<int>(std::count(list.begin(), list.begin() + copied, '\0'));
+        list.resize(list.size() * 2);
+    }
+}
+
+}  // namespace
+
 std::vector<ModuleRecord> ReadModuleList(const std::string& path) {
     std::vector<ModuleRecord> records;
-    const int count = static_cast<int>(GetPrivateProfileIntA("module_num", "num", 0, path.c_str()));
+    const int listed = static_cast<int>(GetPrivateProfileIntA("module_num", "num", 0, path.c_str()));
+    const int count = listed > 0 ? std::min(listed, ModuleKeyCount(path)) : 0;
     for (int i = count; i >= 1; --i) {
         const std::string key = "module" + std::to_string(i);
         char name[MAX_PATH] = {};
