@@ -108,6 +108,18 @@ TEST_F(ProfileTest, ListsSectionsAndKeysDoubleNullTerminated) {
     EXPECT_EQ(std::string(buffer, length + 2), "类型\0等\0\0"s);
 }
 
+// A whole section in one read: "key=value" entries with the values as single reads give
+// them (trimmed, quotes removed), the first section of a name only.
+TEST_F(ProfileTest, ReadsAWholeSectionAsEntries) {
+    using namespace std::string_literals;
+    std::string buffer(100, '\x7F');
+    DWORD length = GetPrivateProfileSectionA("材质设置", buffer.data(), 100, file_.c_str());
+    EXPECT_EQ(buffer.substr(0, length + 1), "钢柱=Q345\0Purlin=  Q235B  \0\0"s);
+    length = GetPrivateProfileSectionA("missing", buffer.data(), 100, file_.c_str());
+    EXPECT_EQ(length, 0u);
+    EXPECT_EQ(buffer[0], '\0');
+}
+
 TEST_F(ProfileTest, WritingKeepsEveryOtherLine) {
     ASSERT_TRUE(WritePrivateProfileStringA("材质设置", "钢柱", "Q390", file_.c_str()));
     ASSERT_TRUE(WritePrivateProfileStringA("材质设置", "主梁", "Q235", file_.c_str()));  // new key

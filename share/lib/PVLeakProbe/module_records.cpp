@@ -2,6 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+
 #include <boost/stacktrace/stacktrace.hpp>
 
 #include "PVHeapWatch/exception_info.h"
@@ -51,14 +56,39 @@ constexpr pv::acdb::HeapEntryPoints kReplacements{AllocationReplacement, Release
 
 std::string ModuleListFile() { return pv::path::Join(pv::heapwatch::DiagnosticsFolder(), "Modulelist.ini"); }
 
+namespace {
+
+// The [module_name] entries in one read of the file, by key in lower case.
+std::map<std::string, std::string> ModuleNameEntries(const std::string& path) {
+    std::vector<char> buffer(64 * 1024);
+    DWORD length = 0;
+    // A full buffer reports size - 2: read again with room to spare.
+    while ((length = GetPrivateProfileSectionA("module_name", buffer.data(), static_cast<DWORD>(buffer.size()),
+                                               path.c_str())) + 2 >= buffer.size())
+        buffer.resize(buffer.size() * 4);
+    std::map<std::string, std::string> entries;
+    for (const char* entry = buffer.data(); *entry != '\0'; entry += std::strlen(entry) + 1) {
+        const char* equals = std::strchr(entry, '=');
+        if (equals == nullptr) continue;
+        std::string key(entry, equals);
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+        entries.emplace(std::move(key), equals + 1);
+    }
+    return entries;
+}
+
+}  // namespace
+
 std::vector<ModuleRecord> ReadModuleList(const std::string& path) {
+    const std::map<std::string, std::string> entries = ModuleNameEntries(path);
+    // The count is only as good as the file: a list holds no more names than the file
+    // has entries, whatever "num" says.
+    const long stated = static_cast<int>(GetPrivateProfileIntA("module_num", "num", 0, path.c_str()));
+    const long count = std::min<long>(stated, static_cast<long>(entries.size()));
     std::vector<ModuleRecord> records;
-    const int count = static_cast<int>(GetPrivateProfileIntA("module_num", "num", 0, path.c_str()));
-    for (int i = count; i >= 1; --i) {
-        const std::string key = "module" + std::to_string(i);
-        char name[MAX_PATH] = {};
-        GetPrivateProfileStringA("module_name", key.c_str(), "", name, sizeof name, path.c_str());
-        records.push_back({false, name});
+    for (long i = count; i >= 1; --i) {
+        const auto entry = entries.find("module" + std::to_string(i));
+        records.push_back({false, entry != entries.end() ? entry->second : std::string()});
     }
     return records;
 }

@@ -211,8 +211,11 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
     if (fileName == nullptr) return Acad::eInvalidInput;
-    pv::win32::FileContents file = pv::win32::ReadWholeFile(fileName);
-    if (file.error != 0) return Acad::eFileAccessErr;  // there, but not readable
+    pv::win32::FileContents file = pv::win32::ReadWholeFile(fileName, kMaxDrawingFileBytes);
+    if (file.error != 0) {  // there, but not readable
+        acutPrintf("\nThe drawing file \"%s\" cannot be read: %s.\n", fileName, file.Problem().c_str());
+        return Acad::eFileAccessErr;
+    }
     if (!file.exists) return Acad::eFileNotFound;
 
     AcDbMemoryFiler in(AcDb::kFileFiler, this);
