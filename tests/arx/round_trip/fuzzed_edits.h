@@ -1,9 +1,10 @@
 #pragma once
 // Fuzzed edits of the entity classes, for the test that every drawing saved reopens.
 // Each class registers how to make one of its entities and how to change it through
-// its own setters with values from a FuzzedValues source; a module's tests register
-// their classes the same way (a RegisterFuzzedEdit at namespace scope) and run
-// ExpectFuzzedDrawingsReopen.
+// its own setters with values from a FuzzedValues source. The host's classes are
+// always there; a module's tests add theirs (a RegisterFuzzedEdit at namespace scope
+// in the test program) and run ExpectFuzzedDrawingsReopen and
+// ExpectNonFiniteEditsRefused, so one drawing holds the host's classes and theirs.
 
 #include <functional>
 #include <random>
@@ -39,6 +40,9 @@ struct FuzzedEdit {
     // Changes it through its setters (each call may be refused).
     std::function<void(AcDbEntity&, FuzzedValues&)> edit;
 };
+
+// The host's own classes (host_class_edits.cpp), always registered first.
+std::vector<FuzzedEdit> HostClassEdits();
 
 std::vector<FuzzedEdit>& FuzzedEdits();
 
