@@ -71,15 +71,26 @@ TEST_F(Probe, TheModuleListIsReadFromTheLastKeyDown) {
     EXPECT_TRUE(ReadModuleList(folder.File("missing.ini")).empty());
 }
 
-TEST_F(Probe, AModuleCountBeyondTheKeysReadsOnlyAsManyKeys) {
-    // Read once per counted key, a count of two thousand million hung the host.
-    for (const char* count : {"5", "2000000000"}) {
-        folder.Write("Modulelist.ini", std::string("[module_num]\r\nnum=") + count +
-                                           "\r\n[module_name]\r\nmodule1=A.arx\r\nmodule2=B.arx\r\n");
-        const std::vector<ModuleRecord> records = ReadModuleList(ModuleListFile());
-        ASSERT_EQ(records.size(), 2u) << count;
-        EXPECT_EQ(records[0].name, "B.arx");
-        EXPECT_EQ(records[1].name, "A.arx");
+// "num" is a count from a file anyone can edit: the list holds no more records than the
+// file has entries (a huge count once made start-up read the file two billion times),
+// and a gap among the keys still gives its empty record.
+TEST_F(Probe, TheModuleListCountsNoFurtherThanTheFileHolds) {
+    struct Case {
+        const char* num;
+        const char* entries;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"2000000000", "module1=A.arx\r\nmodule2=B.arx\r\n", {"B.arx", "A.arx"}},
+        {"3", "module1=A.arx\r\nmodule3=C.arx\r\nmodule4=D.arx\r\n", {"C.arx", "", "A.arx"}},
+        {"-5", "module1=A.arx\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        folder.Write("Modulelist.ini",
+                     std::string("[module_num]\r\nnum=") + c.num + "\r\n[module_name]\r\n" + c.entries);
+        std::vector<std::string> names;
+        for (const ModuleRecord& record : ReadModuleList(ModuleListFile())) names.push_back(record.name);
+        EXPECT_EQ(names, c.names) << "num=" << c.num;
     }
 }
 

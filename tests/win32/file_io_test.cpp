@@ -67,3 +67,39 @@ TEST(FileIo, LeftoverTemporariesOfTheWriterAloneAreRemoved) {
 }
 
 }  // namespace
+
+// A whole-file read takes regular files up to the caller's limit and nothing else: a
+// device or a pipe would never end (a pipe without a writer would not even open), and a
+// file past the limit is refused unread, with a reason that states the limit.
+TEST(FileIo, WholeFileReadsAreBoundedToRegularFiles) {
+    pv::test::TempDir dir;
+    const std::string fifo = dir.File("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    dir.Write("four.txt", "four");
+    struct Case {
+        std::string path;
+        std::size_t limit;
+        int error;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"/dev/zero", pv::win32::kMiB, ENODEV, "not a regular file"},
+        {fifo, pv::win32::kMiB, ENODEV, "not a regular file"},
+        {dir.path().string(), pv::win32::kMiB, EISDIR, "Is a directory"},
+        {dir.File("four.txt"), 3, EFBIG, "larger than 3 bytes, the most this file may hold"},
+        {dir.File("four.txt"), 4, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const pv::win32::FileContents read = pv::win32::ReadWholeFile(c.path, c.limit);
+        EXPECT_TRUE(read.exists) << c.path;
+        EXPECT_EQ(read.error, c.error) << c.path;
+        if (c.error != 0) {
+            EXPECT_EQ(read.Problem(), c.problem) << c.path;
+        }
+        EXPECT_EQ(read.bytes, c.error == 0 ? "four" : "") << c.path;
+    }
+    pv::win32::FileContents big;
+    big.error = EFBIG;
+    big.limit = 256 * pv::win32::kMiB;
+    EXPECT_EQ(big.Problem(), "larger than 256 MiB, the most this file may hold");
+}

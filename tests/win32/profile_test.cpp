@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "temp_dir.h"
@@ -106,6 +107,33 @@ TEST_F(ProfileTest, ListsSectionsAndKeysDoubleNullTerminated) {
     char buffer[12];
     const DWORD length = GetPrivateProfileStringA("等级设置", nullptr, "", buffer, sizeof buffer, file_.c_str());
     EXPECT_EQ(std::string(buffer, length + 2), "类型\0等\0\0"s);
+}
+
+// A whole section in one read: "key=value" entries with the values as single reads give
+// them (trimmed, quotes removed), the first section of a name only.
+TEST_F(ProfileTest, ReadsAWholeSectionAsEntries) {
+    using namespace std::string_literals;
+    std::string buffer(100, '\x7F');
+    DWORD length = GetPrivateProfileSectionA("材质设置", buffer.data(), 100, file_.c_str());
+    EXPECT_EQ(buffer.substr(0, length + 1), "钢柱=Q345\0Purlin=  Q235B  \0\0"s);
+    length = GetPrivateProfileSectionA("missing", buffer.data(), 100, file_.c_str());
+    EXPECT_EQ(length, 0u);
+    EXPECT_EQ(buffer[0], '\0');
+}
+
+// An INI file past the settings limit (sparse: no disk is used) is refused unread, with
+// its name and the limit on standard error; a read gives the default, a write fails.
+TEST_F(ProfileTest, AnOversizedFileIsRefusedUnread) {
+    const std::string huge = dir_.Write("huge.ini", "[s]\r\nk=v\r\n");
+    std::filesystem::resize_file(huge, 4 * 1024 * 1024 + 1);
+    testing::internal::CaptureStderr();
+    char value[10];
+    EXPECT_EQ(GetPrivateProfileStringA("s", "k", "default", value, sizeof value, huge.c_str()), 7u);
+    EXPECT_STREQ(value, "default");
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "w", huge.c_str()));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("profile: " + huge + ": larger than 4 MiB, the most this file may hold"), std::string::npos)
+        << said;
 }
 
 TEST_F(ProfileTest, WritingKeepsEveryOtherLine) {

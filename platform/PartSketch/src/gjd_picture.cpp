@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "PartSketch/GjdPicture.h"
+#include "win32/file_io.h"
 
 namespace pv::sketch {
 
@@ -116,11 +116,11 @@ ReadResult ParseGjd(const std::string& text) {
 }
 
 ReadResult ReadGjdFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot open " + path};
-    std::ostringstream text;
-    text << in.rdbuf();
-    ReadResult result = ParseGjd(text.str());
+    // A picture is a few hundred lines of text; a larger file is refused unread.
+    constexpr std::size_t kMaxPictureBytes = 16 * win32::kMiB;
+    const win32::FileContents file = win32::ReadWholeFile(path, kMaxPictureBytes);
+    if (!file.exists || file.error != 0) return {std::nullopt, "cannot open " + path + ": " + file.Problem()};
+    ReadResult result = ParseGjd(file.bytes);
     if (!result.picture) result.error = path + ": " + result.error;
     return result;
 }

@@ -36,7 +36,11 @@ std::string KeptBackups(const std::string& filePath) {
 
 std::string WhyProjectDidNotOpen(const std::string& projectPath) {
     const MSXML2::IXMLDOMDocumentPtr document = MSXML2::CreateDOMDocument();
-    if (!document || !document->load(projectPath)) return "its project file cannot be read" + KeptBackups(projectPath);
+    if (!document) return "its project file cannot be read" + KeptBackups(projectPath);
+    // The reader's reason names the file and what is wrong with it (not a regular file,
+    // larger than the XML limit, not well-formed).
+    if (!document->load(projectPath))
+        return "its project file cannot be read (" + document->parseErrorReason() + ")" + KeptBackups(projectPath);
     const auto root = std::dynamic_pointer_cast<MSXML2::IXMLDOMElement>(document->selectSingleNode("工程数据"));
     if (!root) return "it is not a project file";
     if (const std::optional<std::string> version = root->getAttribute("Version")) {

@@ -11,6 +11,10 @@
 namespace pv::xmlstore {
 namespace {
 
+// The largest object-store file read (project data, attribute stores); a larger one is
+// refused unread.
+constexpr std::size_t kMaxXmlFileBytes = 256 * win32::kMiB;
+
 // What the parser lets through although XML does not allow it, and what the store
 // could not write back as it was read: an attribute given twice in one element (the
 // parser keeps both copies, and a node read from one copy would be written back from
@@ -58,13 +62,13 @@ private:
 }  // namespace
 
 FileReadResult ReadXmlFile(const std::string& nativePath, pugi::xml_document& document, std::string& error) {
-    win32::FileContents file = win32::ReadWholeFile(nativePath);
+    win32::FileContents file = win32::ReadWholeFile(nativePath, kMaxXmlFileBytes);
     if (!file.exists) {
-        error = "cannot open " + nativePath + ": " + std::strerror(file.error ? file.error : ENOENT);
+        error = "cannot open " + nativePath + ": " + file.Problem();
         return file.error ? FileReadResult::Failed : FileReadResult::Missing;
     }
     if (file.error) {
-        error = "cannot read " + nativePath + ": " + std::strerror(file.error);
+        error = "cannot read " + nativePath + ": " + file.Problem();
         return FileReadResult::Failed;
     }
     if (!codepage::DecodeXmlText(file.bytes, error)) {

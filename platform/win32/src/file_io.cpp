@@ -9,7 +9,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace pv::win32 {
 namespace {
@@ -85,26 +87,60 @@ bool RemoveIfNotHeld(const std::string& path) {
 
 }  // namespace
 
-FileContents ReadWholeFile(const std::string& path) {
+FileContents ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     FileContents contents;
-    Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    contents.limit = maxBytes;
+    // O_NONBLOCK: opening a pipe with no writer would wait for one.
+    Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         if (errno != ENOENT) contents.error = errno;
         return contents;
     }
     contents.exists = true;
+    struct stat status {};
+    if (fstat(fd.get(), &status) != 0) {
+        contents.error = errno;
+        return contents;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        contents.error = S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
+        return contents;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        contents.error = EFBIG;
+        return contents;
+    }
+    contents.bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[16384];
     for (;;) {
         const ssize_t n = read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             contents.error = errno;
+            contents.bytes.clear();
             return contents;
         }
         if (n == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (contents.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+            contents.error = EFBIG;
+            contents.bytes.clear();
+            return contents;
+        }
         contents.bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return contents;
+}
+
+std::string FileContents::Problem() const {
+    if (error == ENODEV) return "not a regular file";
+    if (error == EFBIG) {
+        const std::string size = limit % kMiB == 0   ? std::to_string(limit / kMiB) + " MiB"
+                                  : limit % kKiB == 0 ? std::to_string(limit / kKiB) + " KiB"
+                                                      : std::to_string(limit) + " bytes";
+        return "larger than " + size + ", the most this file may hold";
+    }
+    return std::strerror(error != 0 ? error : ENOENT);
 }
 
 int ReplaceFileAtomically(const std::string& path, const std::string& bytes) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,9 +20,21 @@ namespace {
 
 using pv::win32::IniDocument;
 
+// INI files are settings of a few lines; a larger file is refused unread.
+constexpr std::size_t kMaxProfileBytes = 4 * pv::win32::kMiB;
+
+// Reads an INI file whole. One refused for its size or kind is named on standard error,
+// as the registry names a refused hive: the profile functions have no other way to say it.
+pv::win32::FileContents ReadProfile(const std::string& file) {
+    pv::win32::FileContents contents = pv::win32::ReadWholeFile(file, kMaxProfileBytes);
+    if (contents.error == EFBIG || contents.error == ENODEV)
+        std::cerr << "profile: " << file << ": " << contents.Problem() << std::endl;
+    return contents;
+}
+
 // The document of the file, or nothing (last error set) when the file is missing or unreadable.
 std::optional<IniDocument> Load(const std::string& file) {
-    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(file);
+    const pv::win32::FileContents contents = ReadProfile(file);
     if (contents.error != 0) {
         SetLastError(pv::win32::ErrorFromErrno(contents.error));
         return std::nullopt;
@@ -78,6 +91,18 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
     return static_cast<DWORD>(pv::win32::CopyToBuffer(TrimTrailingBlanks(defaultValue ? defaultValue : ""), buffer, size));
 }
 
+DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName) {
+    if (!fileName || !section) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return CopyList({}, buffer, size);
+    }
+    const auto document = Load(pv::path::ToNative(fileName));
+    std::vector<std::string> entries;
+    if (const auto keys = document ? document->KeyNames(section) : std::nullopt)
+        for (const std::string& key : *keys) entries.push_back(key + "=" + document->Value(section, key).value_or(""));
+    return CopyList(entries, buffer, size);
+}
+
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName) {
     if (!fileName || !section || !key) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -97,7 +122,7 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
         return FALSE;
     }
     const std::string file = pv::path::ToNative(fileName);
-    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(file);
+    const pv::win32::FileContents contents = ReadProfile(file);
     if (contents.error != 0) {
         SetLastError(pv::win32::ErrorFromErrno(contents.error));
         return FALSE;

@@ -11,6 +11,9 @@
 namespace pv::win32 {
 namespace {
 
+// A hive holds the suite's settings; a larger file is refused unread.
+constexpr std::size_t kMaxHiveBytes = 16 * kMiB;
+
 const char* Title(RegistryRoot root) {
     return root == RegistryRoot::LocalMachine ? "pvsteel registry: local machine" : "pvsteel registry: current user";
 }
@@ -21,8 +24,8 @@ LONG Report(const std::string& file, const std::string& what) {
 }
 
 LONG LoadFrom(const std::string& file, RegistryHive& hive, std::string& original) {
-    FileContents contents = ReadWholeFile(file);
-    if (contents.error != 0) return Report(file, std::strerror(contents.error));
+    FileContents contents = ReadWholeFile(file, kMaxHiveBytes);
+    if (contents.error != 0) return Report(file, contents.Problem());
     std::string error;
     auto parsed = RegistryHive::Parse(contents.bytes, error);
     if (!parsed) return Report(file, error);

@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
 
 #include <boost/stacktrace/stacktrace.hpp>
 
@@ -55,31 +58,37 @@ std::string ModuleListFile() { return pv::path::Join(pv::heapwatch::DiagnosticsF
 
 namespace {
 
-// How many keys the file's module section holds: a count beyond it names no module, and
-// reading the file once per counted key would hang on a count of thousands of millions.
-int ModuleKeyCount(const std::string& path) {
-    std::vector<char> list(4096);
-    for (;;) {
-        const DWORD copied = GetPrivateProfileStringA("module_name", nullptr, "", list.data(),
-                                                      static_cast<DWORD>(list.size()), path.c_str());
-        // Each name ends with its terminator. A list cut short fills the buffer up to
-        // its last two bytes, less the bytes of a character it would not cut.
-        if (copied + 8 < list.size()) return static_cast<int>(std::count(list.begin(), list.begin() + copied, '\0'));
-        list.resize(list.size() * 2);
+// The [module_name] entries in one read of the file, by key in lower case.
+std::map<std::string, std::string> ModuleNameEntries(const std::string& path) {
+    std::vector<char> buffer(64 * 1024);
+    DWORD length = 0;
+    // A full buffer reports size - 2: read again with room to spare.
+    while ((length = GetPrivateProfileSectionA("module_name", buffer.data(), static_cast<DWORD>(buffer.size()),
+                                               path.c_str())) + 2 >= buffer.size())
+        buffer.resize(buffer.size() * 4);
+    std::map<std::string, std::string> entries;
+    for (const char* entry = buffer.data(); *entry != '\0'; entry += std::strlen(entry) + 1) {
+        const char* equals = std::strchr(entry, '=');
+        if (equals == nullptr) continue;
+        std::string key(entry, equals);
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+        entries.emplace(std::move(key), equals + 1);
     }
+    return entries;
 }
 
 }  // namespace
 
 std::vector<ModuleRecord> ReadModuleList(const std::string& path) {
+    const std::map<std::string, std::string> entries = ModuleNameEntries(path);
+    // The count is only as good as the file: a list holds no more names than the file
+    // has entries, whatever "num" says.
+    const long stated = static_cast<int>(GetPrivateProfileIntA("module_num", "num", 0, path.c_str()));
+    const long count = std::min<long>(stated, static_cast<long>(entries.size()));
     std::vector<ModuleRecord> records;
-    const int listed = static_cast<int>(GetPrivateProfileIntA("module_num", "num", 0, path.c_str()));
-    const int count = listed > 0 ? std::min(listed, ModuleKeyCount(path)) : 0;
-    for (int i = count; i >= 1; --i) {
-        const std::string key = "module" + std::to_string(i);
-        char name[MAX_PATH] = {};
-        GetPrivateProfileStringA("module_name", key.c_str(), "", name, sizeof name, path.c_str());
-        records.push_back({false, name});
+    for (long i = count; i >= 1; --i) {
+        const auto entry = entries.find("module" + std::to_string(i));
+        records.push_back({false, entry != entries.end() ? entry->second : std::string()});
     }
     return records;
 }

@@ -14,8 +14,9 @@ struct ModuleRecord {
 
 // The module list file: "Modulelist.ini" in the diagnostics folder.
 std::string ModuleListFile();
-// [module_num] num, then [module_name] module<num> down to module1, in that order. A
-// missing file gives no module.
+// [module_num] num, then [module_name] module<num> down to module1, in that order
+// (a missing key gives an empty name). The file is read once, and "num" counts no
+// further than the section's entries. A missing file gives no module.
 std::vector<ModuleRecord> ReadModuleList(const std::string& path);
 
 // The message shown for a module without the two switch exports.

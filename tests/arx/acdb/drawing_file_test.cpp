@@ -5,6 +5,7 @@
 
 #include "acdb/database_reactor.h"
 #include "acdb/document.h"
+#include "acdb/drawing_file.h"
 #include "acdb/host_services.h"
 #include "acrx/acut.h"
 #include "acdb/gi_recording_draw.h"
@@ -105,6 +106,27 @@ TEST_F(DrawingFileTest, UnreadableFilesAreRefused) {
     const std::string junk = dir.Write("junk.dwg", "not a drawing");
     EXPECT_EQ(db.readDwgFile(junk.c_str()), Acad::eInvalidDwgVersion);
     EXPECT_EQ(db.readDwgFile(dir.path().c_str()), Acad::eFileAccessErr);  // there, but no file to read
+}
+
+// A device, or a file past the drawing limit (sparse here: no disk is used), is refused
+// before anything is read, and named with the reason on the command line.
+TEST_F(DrawingFileTest, EndlessOrOversizedFilesAreRefusedUnread) {
+    pv::test::TempDir dir;
+    const std::string huge = dir.Write("huge.dwg", "");
+    std::filesystem::resize_file(huge, kMaxDrawingFileBytes + 1);
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {{"/dev/zero", "not a regular file"},
+                          {huge, "larger than 1024 MiB, the most this file may hold"}};
+    AcDbDatabase db(false);
+    for (const Case& c : cases) {
+        AcCommandLineTranscript::instance().clear();
+        EXPECT_EQ(db.readDwgFile(c.file.c_str()), Acad::eFileAccessErr) << c.file;
+        EXPECT_EQ(AcCommandLineTranscript::instance().take(),
+                  "\nThe drawing file \"" + c.file + "\" cannot be read: " + c.reason + ".\n");
+    }
 }
 
 // Saving over a drawing keeps the file's permissions (a new file gets the usual ones).

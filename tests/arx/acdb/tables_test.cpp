@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "acdb/dictionary.h"
@@ -156,6 +158,28 @@ TEST_F(TablesTest, ActiveViewportRecordExists) {
     EXPECT_EQ(active->viewDirection().z, 1.0);
     active->close();
     table->close();
+}
+
+// The view's setters return nothing, so they refuse a value the file could not read back
+// by keeping the one they have.
+TEST_F(TablesTest, ViewportRecordKeepsItsViewAgainstNonFiniteValues) {
+    AcDbViewportTableRecord record;
+    record.setHeight(10);
+    record.setCenterPoint(AcGePoint2d(1, 2));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    record.setHeight(inf);
+    record.setWidth(nan);
+    record.setCenterPoint(AcGePoint2d(nan, 0));
+    record.setTarget(AcGePoint3d(0, inf, 0));
+    record.setViewDirection(AcGeVector3d(0, 0, nan));
+    record.setViewTwist(-inf);
+    EXPECT_EQ(record.height(), 10);
+    EXPECT_TRUE(std::isfinite(record.width()));
+    EXPECT_EQ(record.centerPoint(), AcGePoint2d(1, 2));
+    EXPECT_TRUE(std::isfinite(record.target().y));
+    EXPECT_EQ(record.viewDirection().z, 1.0);
+    EXPECT_TRUE(std::isfinite(record.viewTwist()));
 }
 
 }  // namespace

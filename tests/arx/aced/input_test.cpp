@@ -98,6 +98,52 @@ TEST_F(InputTest, WrongAnswersStopWithTheirCause) {
     EXPECT_EQ(takeFault(), "expected a number, got \"abc\"");
 }
 
+// "nan", "inf" and "1e999" read as numbers, but nothing that holds one can be saved and
+// read back: every point, number and distance prompt refuses them, even where other text
+// would be a keyword answer, and the value passed in stays as it was.
+TEST_F(InputTest, NonFiniteNumbersAreWrongAnswers) {
+    struct Case {
+        const char* answer;
+        int (*ask)(ads_real* value);
+        const char* fault;
+    };
+    static const ads_point origin = {0, 0, 0};
+    auto point = [](ads_real* value) {
+        acedInitGet(RSG_OTHER, nullptr);
+        return acedGetPoint(nullptr, "P: ", value);
+    };
+    auto corner = [](ads_real* value) { return acedGetCorner(origin, "C: ", value); };
+    auto real = [](ads_real* value) {
+        acedInitGet(RSG_OTHER, nullptr);
+        return acedGetReal("R: ", value);
+    };
+    auto dist = [](ads_real* value) { return acedGetDist(origin, "D: ", value); };
+    const Case cases[] = {
+        {"nan,nan", point, "expected a point with finite coordinates, got \"nan,nan\""},
+        {"1,inf,0", point, "expected a point with finite coordinates, got \"1,inf,0\""},
+        {"@1e308,0", point, "expected a point with finite coordinates, got \"@1e308,0\""},
+        {"-1e999,2", corner, "expected a point with finite coordinates, got \"-1e999,2\""},
+        {"inf", real, "expected a finite number, got \"inf\""},
+        {"NaN", real, "expected a finite number, got \"NaN\""},
+        {"inf", dist, "expected a finite number, got \"inf\""},
+        {"1e308,1e308", dist, "expected a finite number, got \"1e308,1e308\""},
+        {"nan,0", dist, "expected a finite number, got \"nan,0\""},
+    };
+    for (const Case& c : cases) {
+        // A last point far out, for the relative answer that overflows.
+        resbuf last;
+        last.restype = RT3DPOINT;
+        last.resval.rpoint[0] = 1e308;
+        last.resval.rpoint[1] = last.resval.rpoint[2] = 0;
+        acedSetVar("LASTPOINT", &last);
+        answer({c.answer});
+        ads_point value = {7, 7, 7};
+        EXPECT_EQ(c.ask(value), RTCAN) << c.answer;
+        EXPECT_EQ(takeFault(), c.fault);
+        EXPECT_EQ(value[0], 7) << c.answer;
+    }
+}
+
 TEST_F(InputTest, EndOfInputIsAFault) {
     ads_point p;
     EXPECT_EQ(acedGetPoint(nullptr, "\nPoint: ", p), RTCAN);
@@ -166,6 +212,33 @@ TEST_F(InputTest, TransparentCommandRunsWithinAPrompt) {
     EXPECT_EQ(acedGetReal("R: ", &value), RTCAN);
     EXPECT_EQ(transparentRuns, 1);
     takeFault();
+    acedRegCmds->removeGroup("T");
+}
+
+// Each transparent command runs inside the prompt that took it, so nesting takes stack
+// frames: it stops at a stated depth with a fault instead of overflowing the stack.
+int nestedPrompts = 0;
+void nestingCommand() {
+    ++nestedPrompts;
+    ads_real value = 0;
+    acedGetReal("N: ", &value);
+}
+
+TEST_F(InputTest, TransparentCommandsNestToAStatedDepth) {
+    ASSERT_EQ(acedRegCmds->addCommand("T", "_nest", "nest", ACRX_CMD_TRANSPARENT, nestingCommand), Acad::eOk);
+    for (const int depth : {aced::kMaxTransparentDepth, aced::kMaxTransparentDepth + 1}) {
+        nestedPrompts = 0;
+        for (int i = 0; i < depth; ++i) answer({"'nest"});
+        for (int i = 0; i <= depth; ++i) answer({"1"});
+        ads_real value = 0;
+        const bool refused = depth > aced::kMaxTransparentDepth;
+        EXPECT_EQ(acedGetReal("R: ", &value), refused ? RTCAN : RTNORM) << depth;
+        EXPECT_EQ(nestedPrompts, aced::kMaxTransparentDepth) << depth;
+        EXPECT_EQ(takeFault(), refused ? "transparent commands nest at most " +
+                                             std::to_string(aced::kMaxTransparentDepth) + " deep"
+                                       : "");
+        AcEdInputQueue::instance().clear();
+    }
     acedRegCmds->removeGroup("T");
 }
 

@@ -68,6 +68,10 @@ TEST(Solid, UnusableInputAnswersAStatusAndKeepsTheShape) {
         {"flat box", [&] { return solid->createBox(0, 1, 1); }, Acad::eInvalidInput},
         {"elliptic frustum", [&] { return solid->createFrustum(1, 2, 3, 1); }, Acad::eInvalidInput},
         {"no sphere", [&] { return solid->createSphere(-1); }, Acad::eInvalidInput},
+        // A size the drawing file could not read back.
+        {"endless box", [&] { return solid->createBox(1, HUGE_VAL, 1); }, Acad::eInvalidInput},
+        {"endless cylinder", [&] { return solid->createFrustum(HUGE_VAL, 1, 1, 1); }, Acad::eInvalidInput},
+        {"endless sphere", [&] { return solid->createSphere(HUGE_VAL); }, Acad::eInvalidInput},
         {"zero height", [&] { return solid->extrude(region.get(), 0.0); }, Acad::eInvalidInput},
         {"taper", [&] { return solid->extrude(region.get(), 1.0, 0.1); }, Acad::eNotApplicable},
         {"no region", [&] { return solid->extrude(nullptr, 1.0); }, Acad::eInvalidInput},

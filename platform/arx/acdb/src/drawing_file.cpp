@@ -25,6 +25,28 @@ bool isTablePart(const AcDbObject* object) {
     return object->isKindOf(AcDbSymbolTable::desc()) || object->isKindOf(AcDbSymbolTableRecord::desc());
 }
 
+// The writer's guard behind the setters: an object's bytes are read back into a new
+// object of its class, through the very checks a drawing read makes, so a value that
+// got past them (a constructor takes any, a module's class may not check) stops the
+// save instead of the next open. The new object is outside any database: reading it
+// changes nothing in the drawing.
+Acad::ErrorStatus readsBack(AcDbDatabase* db, const AcDbObject* object, const AcDbHandle& handle,
+                            const std::string& bytes) {
+    std::unique_ptr<AcRxObject> created(object->isA()->create());
+    AcDbObject* copy = AcDbObject::cast(created.get());
+    Acad::ErrorStatus es = Acad::eWrongObjectType;
+    if (copy != nullptr) {
+        AcDbMemoryFiler filer(AcDb::kFileFiler, db);
+        filer.setBuffer(bytes);
+        es = copy->dwgIn(&filer);
+    }
+    if (es != Acad::eOk) {
+        acutPrintf("\nObject %s (%s) holds values a drawing file cannot keep (%s); the drawing is not saved.\n",
+                   handle.asciiText().c_str(), object->isA()->name(), acadErrorStatusText(es));
+    }
+    return es;
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
@@ -62,7 +84,8 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     for (const AcDbStub* stub : live) {
         const AcDbObject* object = stub->object.get();
         AcDbMemoryFiler body(AcDb::kFileFiler, this);
-        const Acad::ErrorStatus es = object->dwgOut(&body);
+        Acad::ErrorStatus es = object->dwgOut(&body);
+        if (es == Acad::eOk) es = readsBack(this, object, stub->handle, body.buffer());
         if (es != Acad::eOk) return es;
         out.writeInt32(classIndex.at(object->isA()));
         out.writeAcDbHandle(stub->handle);
@@ -211,8 +234,11 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
     if (fileName == nullptr) return Acad::eInvalidInput;
-    pv::win32::FileContents file = pv::win32::ReadWholeFile(fileName);
-    if (file.error != 0) return Acad::eFileAccessErr;  // there, but not readable
+    pv::win32::FileContents file = pv::win32::ReadWholeFile(fileName, kMaxDrawingFileBytes);
+    if (file.error != 0) {  // there, but not readable
+        acutPrintf("\nThe drawing file \"%s\" cannot be read: %s.\n", fileName, file.Problem().c_str());
+        return Acad::eFileAccessErr;
+    }
     if (!file.exists) return Acad::eFileNotFound;
 
     AcDbMemoryFiler in(AcDb::kFileFiler, this);

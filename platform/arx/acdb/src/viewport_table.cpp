@@ -10,18 +10,45 @@ ACRX_HOST_DEFINE_MEMBERS(AcDbViewportTable, AcDbSymbolTable, "VPORT_TABLE")
 AcDbViewportTable::AcDbViewportTable() = default;
 AcDbViewportTableRecord::AcDbViewportTableRecord() = default;
 
+// The setters refuse a value the drawing file could not read back, as they have no status
+// to return: the record keeps its view.
+
 double AcDbViewportTableRecord::height() const { assertReadEnabled(); return height_; }
-void AcDbViewportTableRecord::setHeight(double height) { assertWriteEnabled(); height_ = height; }
+void AcDbViewportTableRecord::setHeight(double height) {
+    if (!acdbIsFinite(height)) return;
+    assertWriteEnabled();
+    height_ = height;
+}
 double AcDbViewportTableRecord::width() const { assertReadEnabled(); return width_; }
-void AcDbViewportTableRecord::setWidth(double width) { assertWriteEnabled(); width_ = width; }
+void AcDbViewportTableRecord::setWidth(double width) {
+    if (!acdbIsFinite(width)) return;
+    assertWriteEnabled();
+    width_ = width;
+}
 AcGePoint2d AcDbViewportTableRecord::centerPoint() const { assertReadEnabled(); return center_; }
-void AcDbViewportTableRecord::setCenterPoint(const AcGePoint2d& center) { assertWriteEnabled(); center_ = center; }
+void AcDbViewportTableRecord::setCenterPoint(const AcGePoint2d& center) {
+    if (!acdbIsFinite(center)) return;
+    assertWriteEnabled();
+    center_ = center;
+}
 AcGePoint3d AcDbViewportTableRecord::target() const { assertReadEnabled(); return target_; }
-void AcDbViewportTableRecord::setTarget(const AcGePoint3d& target) { assertWriteEnabled(); target_ = target; }
+void AcDbViewportTableRecord::setTarget(const AcGePoint3d& target) {
+    if (!acdbIsFinite(target)) return;
+    assertWriteEnabled();
+    target_ = target;
+}
 AcGeVector3d AcDbViewportTableRecord::viewDirection() const { assertReadEnabled(); return viewDirection_; }
-void AcDbViewportTableRecord::setViewDirection(const AcGeVector3d& d) { assertWriteEnabled(); viewDirection_ = d; }
+void AcDbViewportTableRecord::setViewDirection(const AcGeVector3d& d) {
+    if (!acdbIsFinite(d)) return;
+    assertWriteEnabled();
+    viewDirection_ = d;
+}
 double AcDbViewportTableRecord::viewTwist() const { assertReadEnabled(); return viewTwist_; }
-void AcDbViewportTableRecord::setViewTwist(double angle) { assertWriteEnabled(); viewTwist_ = angle; }
+void AcDbViewportTableRecord::setViewTwist(double angle) {
+    if (!acdbIsFinite(angle)) return;
+    assertWriteEnabled();
+    viewTwist_ = angle;
+}
 
 Acad::ErrorStatus AcDbViewportTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbSymbolTableRecord::dwgOutFields(filer);

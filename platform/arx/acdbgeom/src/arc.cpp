@@ -45,6 +45,8 @@ AcGePoint3d AcDbArc::center() const {
 }
 
 Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& center) {
+    if (!acdbIsFinite(center))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     center_ = center;
     return Acad::eOk;
@@ -56,7 +58,7 @@ double AcDbArc::radius() const {
 }
 
 Acad::ErrorStatus AcDbArc::setRadius(double radius) {
-    if (!(radius > 0.0))
+    if (!(radius > 0.0) || !acdbIsFinite(radius))
         return Acad::eInvalidInput;
     assertWriteEnabled();
     radius_ = radius;
@@ -69,6 +71,8 @@ double AcDbArc::startAngle() const {
 }
 
 Acad::ErrorStatus AcDbArc::setStartAngle(double angle) {
+    if (!acdbIsFinite(angle))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     startAngle_ = normalizedAngle(angle);
     return Acad::eOk;
@@ -80,6 +84,8 @@ double AcDbArc::endAngle() const {
 }
 
 Acad::ErrorStatus AcDbArc::setEndAngle(double angle) {
+    if (!acdbIsFinite(angle))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     endAngle_ = normalizedAngle(angle);
     return Acad::eOk;
@@ -91,10 +97,11 @@ AcGeVector3d AcDbArc::normal() const {
 }
 
 Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& normal) {
-    if (normal.isZeroLength())
+    const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
+    if (!unit)
         return Acad::eInvalidInput;
     assertWriteEnabled();
-    normal_ = normal.normal();
+    normal_ = *unit;
     return Acad::eOk;
 }
 

@@ -35,6 +35,8 @@ AcGePoint3d AcDbBlockReference::position() const {
 }
 
 Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& position) {
+    if (!acdbIsFinite(position))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     position_ = position;
     return Acad::eOk;
@@ -46,7 +48,8 @@ AcGeScale3d AcDbBlockReference::scaleFactors() const {
 }
 
 Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
-    if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0)
+    if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0 || !acdbIsFinite(scale.sx) ||
+        !acdbIsFinite(scale.sy) || !acdbIsFinite(scale.sz))
         return Acad::eInvalidInput;
     assertWriteEnabled();
     scale_ = scale;
@@ -59,6 +62,8 @@ double AcDbBlockReference::rotation() const {
 }
 
 Acad::ErrorStatus AcDbBlockReference::setRotation(double rotation) {
+    if (!acdbIsFinite(rotation))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     rotation_ = rotation;
     return Acad::eOk;
@@ -70,10 +75,11 @@ AcGeVector3d AcDbBlockReference::normal() const {
 }
 
 Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& normal) {
-    if (normal.isZeroLength())
+    const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
+    if (!unit)
         return Acad::eInvalidInput;
     assertWriteEnabled();
-    normal_ = normal.normal();
+    normal_ = *unit;
     return Acad::eOk;
 }
 

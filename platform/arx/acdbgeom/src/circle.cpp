@@ -22,6 +22,8 @@ AcGePoint3d AcDbCircle::center() const {
 }
 
 Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& center) {
+    if (!acdbIsFinite(center))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     center_ = center;
     return Acad::eOk;
@@ -33,7 +35,7 @@ double AcDbCircle::radius() const {
 }
 
 Acad::ErrorStatus AcDbCircle::setRadius(double radius) {
-    if (!(radius > 0.0))
+    if (!(radius > 0.0) || !acdbIsFinite(radius))
         return Acad::eInvalidInput;
     assertWriteEnabled();
     radius_ = radius;
@@ -46,10 +48,11 @@ AcGeVector3d AcDbCircle::normal() const {
 }
 
 Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
-    if (normal.isZeroLength())
+    const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
+    if (!unit)
         return Acad::eInvalidInput;
     assertWriteEnabled();
-    normal_ = normal.normal();
+    normal_ = *unit;
     return Acad::eOk;
 }
 

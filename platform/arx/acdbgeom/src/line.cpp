@@ -17,6 +17,8 @@ AcGePoint3d AcDbLine::startPoint() const {
 }
 
 Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& point) {
+    if (!acdbIsFinite(point))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     start_ = point;
     return Acad::eOk;
@@ -28,6 +30,8 @@ AcGePoint3d AcDbLine::endPoint() const {
 }
 
 Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& point) {
+    if (!acdbIsFinite(point))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     end_ = point;
     return Acad::eOk;
@@ -39,10 +43,11 @@ AcGeVector3d AcDbLine::normal() const {
 }
 
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& normal) {
-    if (normal.isZeroLength())
+    const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
+    if (!unit)
         return Acad::eInvalidInput;
     assertWriteEnabled();
-    normal_ = normal.normal();
+    normal_ = *unit;
     return Acad::eOk;
 }
 

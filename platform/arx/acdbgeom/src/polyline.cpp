@@ -26,17 +26,40 @@ Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2
                                             double startWidth, double endWidth) {
     if (index > vertices_.size())
         return Acad::eInvalidIndex;
+    if (!acdbIsFinite(point) || !acdbIsFinite(bulge) || !acdbIsFinite(startWidth) || !acdbIsFinite(endWidth))
+        return Acad::eInvalidInput;
+    std::vector<Vertex> vertices = vertices_;
+    vertices.insert(vertices.begin() + index, Vertex{point, bulge, startWidth, endWidth});
+    return takeVertices(std::move(vertices));
+}
+
+bool AcDbPolyline::keepsSoundArcs(std::vector<Vertex>& vertices, bool closed, double elevation,
+                                  const AcGeVector3d& normal) {
+    AcDbPolyline candidate;
+    candidate.vertices_ = std::move(vertices);
+    candidate.closed_ = closed;
+    candidate.elevation_ = elevation;
+    candidate.normal_ = normal;
+    const bool sound = candidate.hasSoundArcs();
+    vertices = std::move(candidate.vertices_);
+    return sound;
+}
+
+Acad::ErrorStatus AcDbPolyline::takeVertices(std::vector<Vertex> vertices) {
+    if (!keepsSoundArcs(vertices, closed_, elevation_, normal_))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
-    vertices_.insert(vertices_.begin() + index, Vertex{point, bulge, startWidth, endWidth});
+    vertices_ = std::move(vertices);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
     if (index >= vertices_.size())
         return Acad::eInvalidIndex;
-    assertWriteEnabled();
-    vertices_.erase(vertices_.begin() + index);
-    return Acad::eOk;
+    // The neighbours' new chord may take a bulge that makes no arc.
+    std::vector<Vertex> vertices = vertices_;
+    vertices.erase(vertices.begin() + index);
+    return takeVertices(std::move(vertices));
 }
 
 Acad::ErrorStatus AcDbPolyline::reset(Adesk::Boolean reuse, unsigned int numVerts) {
@@ -72,9 +95,11 @@ Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& poin
 Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& point) {
     if (index >= vertices_.size())
         return Acad::eInvalidIndex;
-    assertWriteEnabled();
-    vertices_[index].point = point;
-    return Acad::eOk;
+    if (!acdbIsFinite(point))
+        return Acad::eInvalidInput;
+    std::vector<Vertex> vertices = vertices_;
+    vertices[index].point = point;
+    return takeVertices(std::move(vertices));
 }
 
 Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const {
@@ -88,9 +113,11 @@ Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) co
 Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
     if (index >= vertices_.size())
         return Acad::eInvalidIndex;
-    assertWriteEnabled();
-    vertices_[index].bulge = bulge;
-    return Acad::eOk;
+    if (!acdbIsFinite(bulge))
+        return Acad::eInvalidInput;
+    std::vector<Vertex> vertices = vertices_;
+    vertices[index].bulge = bulge;
+    return takeVertices(std::move(vertices));
 }
 
 Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
@@ -105,6 +132,8 @@ Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWid
 Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
     if (index >= vertices_.size())
         return Acad::eInvalidIndex;
+    if (!acdbIsFinite(startWidth) || !acdbIsFinite(endWidth))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     vertices_[index].startWidth = startWidth;
     vertices_[index].endWidth = endWidth;
@@ -135,10 +164,11 @@ AcGeVector3d AcDbPolyline::normal() const {
 }
 
 Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& normal) {
-    if (normal.isZeroLength())
+    const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
+    if (!unit)
         return Acad::eInvalidInput;
     assertWriteEnabled();
-    normal_ = normal.normal();
+    normal_ = *unit;
     return Acad::eOk;
 }
 
@@ -148,6 +178,8 @@ double AcDbPolyline::elevation() const {
 }
 
 Acad::ErrorStatus AcDbPolyline::setElevation(double elevation) {
+    if (!acdbIsFinite(elevation))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     elevation_ = elevation;
     return Acad::eOk;
@@ -409,17 +441,13 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
                            return acdbIsFinite(vertex.point) && acdbIsFinite(vertex.bulge) &&
                                   acdbIsFinite(vertex.startWidth) && acdbIsFinite(vertex.endWidth);
                        });
-    // The arcs are checked on a copy holding what was read, the way they will be drawn.
-    AcDbPolyline candidate;
-    candidate.vertices_ = std::move(vertices);
-    candidate.closed_ = closed != 0;
-    candidate.elevation_ = elevation;
-    candidate.normal_ = normal;
-    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound && candidate.hasSoundArcs());
+    // The arcs are checked as they will be drawn.
+    if (const Acad::ErrorStatus status =
+            acdbCheckedRead(filer, sound && keepsSoundArcs(vertices, closed != 0, elevation, normal));
         status != Acad::eOk)
         return status;
-    vertices_ = std::move(candidate.vertices_);
-    closed_ = candidate.closed_;
+    vertices_ = std::move(vertices);
+    closed_ = closed != 0;
     elevation_ = elevation;
     normal_ = normal;
     return Acad::eOk;

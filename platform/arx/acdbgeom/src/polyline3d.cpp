@@ -49,6 +49,8 @@ Acad::ErrorStatus AcDb3dPolyline::getPointAt(unsigned int index, AcGePoint3d& po
 }
 
 Acad::ErrorStatus AcDb3dPolyline::appendVertex(const AcGePoint3d& point) {
+    if (!acdbIsFinite(point))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     vertices_.push_back(point);
     return Acad::eOk;

@@ -21,6 +21,8 @@ AcGePoint3d AcDbText::position() const {
 }
 
 Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& position) {
+    if (!acdbIsFinite(position))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     position_ = position;
     return Acad::eOk;
@@ -32,6 +34,8 @@ AcGePoint3d AcDbText::alignmentPoint() const {
 }
 
 Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& point) {
+    if (!acdbIsFinite(point))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     alignmentPoint_ = point;
     return Acad::eOk;
@@ -61,7 +65,7 @@ double AcDbText::height() const {
 }
 
 Acad::ErrorStatus AcDbText::setHeight(double height) {
-    if (height < 0.0)
+    if (!(height >= 0.0) || !acdbIsFinite(height))
         return Acad::eInvalidInput;
     assertWriteEnabled();
     height_ = height;
@@ -74,6 +78,8 @@ double AcDbText::rotation() const {
 }
 
 Acad::ErrorStatus AcDbText::setRotation(double rotation) {
+    if (!acdbIsFinite(rotation))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     rotation_ = rotation;
     return Acad::eOk;
@@ -85,7 +91,7 @@ double AcDbText::widthFactor() const {
 }
 
 Acad::ErrorStatus AcDbText::setWidthFactor(double factor) {
-    if (!(factor > 0.0))
+    if (!(factor > 0.0) || !acdbIsFinite(factor))
         return Acad::eInvalidInput;
     assertWriteEnabled();
     widthFactor_ = factor;
@@ -98,6 +104,8 @@ double AcDbText::oblique() const {
 }
 
 Acad::ErrorStatus AcDbText::setOblique(double angle) {
+    if (!acdbIsFinite(angle))
+        return Acad::eInvalidInput;
     assertWriteEnabled();
     oblique_ = angle;
     return Acad::eOk;
@@ -131,10 +139,11 @@ AcGeVector3d AcDbText::normal() const {
 }
 
 Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& normal) {
-    if (normal.isZeroLength())
+    const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
+    if (!unit)
         return Acad::eInvalidInput;
     assertWriteEnabled();
-    normal_ = normal.normal();
+    normal_ = *unit;
     return Acad::eOk;
 }
 

@@ -1,6 +1,7 @@
 // The input queue and the one place every prompt takes its answer.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -62,6 +63,27 @@ namespace {
 
 void echo(const std::string& answer) { AcCommandLineTranscript::instance().write(answer + "\n"); }
 
+// Transparent commands running inside prompts, outermost first; each one's prompts can
+// start another, and each level holds a stack frame of every prompt in between.
+int& transparentDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+// Runs a transparent command typed at a prompt, unless the nesting is full.
+void runTransparent(const std::string& name) {
+    if (transparentDepth() >= kMaxTransparentDepth) {
+        acutPrintf("Transparent commands nest at most %d deep; '%s is refused.\n", kMaxTransparentDepth,
+                   upper(name).c_str());
+        AcEdInputQueue::instance().fail("transparent commands nest at most " + std::to_string(kMaxTransparentDepth) +
+                                        " deep");
+        return;
+    }
+    ++transparentDepth();
+    AcEdCommandRunner::instance().runCommand(name);
+    --transparentDepth();
+}
+
 }  // namespace
 
 bool isCancel(const std::string& text) { return text == "^C" || text == "\x1b"; }
@@ -96,7 +118,7 @@ std::optional<std::string> takeAnswer(const ACHAR* prompt) {
         if (line->size() > 1 && line->front() == '\'') {
             const AcEdCommand* command = acedRegCmds->lookupCmd(line->c_str() + 1);
             if (command != nullptr && command->isTransparent()) {
-                AcEdCommandRunner::instance().runCommand(line->substr(1));
+                runTransparent(line->substr(1));
                 if (queue.fault()) return std::nullopt;
                 continue;
             }
@@ -105,15 +127,18 @@ std::optional<std::string> takeAnswer(const ACHAR* prompt) {
     }
 }
 
-bool parseReal(const std::string& text, double& value) {
+NumberAnswer readReal(const std::string& text, double& value) {
     const std::string t = trim(text);
-    if (t.empty()) return false;
+    if (t.empty()) return NumberAnswer::kNotNumber;
     char* end = nullptr;
-    value = std::strtod(t.c_str(), &end);
-    return end != nullptr && *end == '\0';
+    const double read = std::strtod(t.c_str(), &end);
+    if (end == nullptr || *end != '\0') return NumberAnswer::kNotNumber;
+    if (!std::isfinite(read)) return NumberAnswer::kNotFinite;
+    value = read;
+    return NumberAnswer::kFinite;
 }
 
-bool parsePoint(const std::string& text, ads_point result) {
+NumberAnswer readPoint(const std::string& text, ads_point result) {
     std::string t = trim(text);
     bool relative = false;
     if (!t.empty() && t.front() == '@') {
@@ -121,17 +146,27 @@ bool parsePoint(const std::string& text, ads_point result) {
         t.erase(0, 1);
     }
     const std::vector<std::string> parts = splitAt(t, ',');
-    if (parts.size() < 2 || parts.size() > 3) return false;
+    if (parts.size() < 2 || parts.size() > 3) return NumberAnswer::kNotNumber;
     double xyz[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        if (!parseReal(parts[i], xyz[i])) return false;
+    NumberAnswer answer = NumberAnswer::kFinite;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const NumberAnswer part = readReal(parts[i], xyz[i]);
+        if (part == NumberAnswer::kNotNumber) return part;
+        if (part == NumberAnswer::kNotFinite) answer = part;
+    }
+    if (answer != NumberAnswer::kFinite) return answer;
     if (relative) {
         resbuf last;
         if (acedGetVar("LASTPOINT", &last) == RTNORM)
             for (int i = 0; i < 3; ++i) xyz[i] += last.resval.rpoint[i];
+        if (!std::isfinite(xyz[0]) || !std::isfinite(xyz[1]) || !std::isfinite(xyz[2])) return NumberAnswer::kNotFinite;
     }
     for (int i = 0; i < 3; ++i) result[i] = xyz[i];
-    return true;
+    return NumberAnswer::kFinite;
 }
+
+bool parseReal(const std::string& text, double& value) { return readReal(text, value) == NumberAnswer::kFinite; }
+
+bool parsePoint(const std::string& text, ads_point result) { return readPoint(text, result) == NumberAnswer::kFinite; }
 
 }  // namespace aced

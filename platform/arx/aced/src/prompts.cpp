@@ -12,6 +12,11 @@ namespace {
 // Maximum text length of a string answer, as the command line allows.
 constexpr std::size_t kMaxAnswerBytes = 132;
 
+// What a point or number answer must be besides a number ("nan", "inf" and "1e999" read
+// as numbers, but a drawing that took one could not be read back).
+constexpr const char* kFinitePoint = "a point with finite coordinates";
+constexpr const char* kFiniteNumber = "a finite number";
+
 struct InitGet {
     int flags = 0;
     std::vector<std::string> keywords;
@@ -77,7 +82,9 @@ int getPoint(const ACHAR* prompt, ads_point result) {
     const std::optional<std::string> line = aced::takeAnswer(prompt);
     if (const int code = commonAnswer(init, line)) return code;
     ads_point point;
-    if (!aced::parsePoint(*line, point)) return otherText(init, "a point (x,y or x,y,z)", *line);
+    const aced::NumberAnswer read = aced::readPoint(*line, point);
+    if (read == aced::NumberAnswer::kNotFinite) return aced::wrongAnswer(kFinitePoint, *line);
+    if (read == aced::NumberAnswer::kNotNumber) return otherText(init, "a point (x,y or x,y,z)", *line);
     for (int i = 0; i < 3; ++i) result[i] = point[i];
     setLastPoint(point);
     return RTNORM;
@@ -116,7 +123,9 @@ int acedGetReal(const ACHAR* prompt, ads_real* result) {
     const std::optional<std::string> line = aced::takeAnswer(prompt);
     if (const int code = commonAnswer(init, line)) return code;
     double value = 0.0;
-    if (!aced::parseReal(*line, value)) return otherText(init, "a number", *line);
+    const aced::NumberAnswer read = aced::readReal(*line, value);
+    if (read == aced::NumberAnswer::kNotFinite) return aced::wrongAnswer(kFiniteNumber, *line);
+    if (read == aced::NumberAnswer::kNotNumber) return otherText(init, "a number", *line);
     if (const int code = checkNumber(init, value, *line); code != RTNORM) return code;
     *result = value;
     return RTNORM;
@@ -140,13 +149,18 @@ int acedGetDist(const ads_point basePoint, const ACHAR* prompt, ads_real* result
     if (const int code = commonAnswer(init, line)) return code;
     double value = 0.0;
     ads_point point;
-    if (aced::parseReal(*line, value)) {
-    } else if (basePoint != nullptr && aced::parsePoint(*line, point)) {
+    const aced::NumberAnswer number = aced::readReal(*line, value);
+    const aced::NumberAnswer asPoint = number == aced::NumberAnswer::kNotNumber && basePoint != nullptr
+                                           ? aced::readPoint(*line, point)
+                                           : aced::NumberAnswer::kNotNumber;
+    if (asPoint == aced::NumberAnswer::kFinite)
         value = std::sqrt(std::pow(point[0] - basePoint[0], 2) + std::pow(point[1] - basePoint[1], 2) +
                           std::pow(point[2] - basePoint[2], 2));
-    } else {
+    // A distance between two finite points can still overflow.
+    if (number == aced::NumberAnswer::kNotFinite || asPoint == aced::NumberAnswer::kNotFinite || !std::isfinite(value))
+        return aced::wrongAnswer(kFiniteNumber, *line);
+    if (number == aced::NumberAnswer::kNotNumber && asPoint == aced::NumberAnswer::kNotNumber)
         return otherText(init, basePoint != nullptr ? "a distance or a point" : "a distance", *line);
-    }
     if (const int code = checkNumber(init, value, *line); code != RTNORM) return code;
     *result = value;
     return RTNORM;

@@ -201,7 +201,8 @@ bool AcDb3dSolid::isNull() const {
 }
 
 Acad::ErrorStatus AcDb3dSolid::createBox(double xLen, double yLen, double zLen) {
-    if (!(xLen > 0.0 && yLen > 0.0 && zLen > 0.0))
+    if (!(xLen > 0.0 && yLen > 0.0 && zLen > 0.0) || !std::isfinite(xLen) || !std::isfinite(yLen) ||
+        !std::isfinite(zLen))
         return Acad::eInvalidInput;
     Shape made;
     const Acad::ErrorStatus status = guarded([&] {
@@ -212,7 +213,8 @@ Acad::ErrorStatus AcDb3dSolid::createBox(double xLen, double yLen, double zLen) 
 }
 
 Acad::ErrorStatus AcDb3dSolid::createFrustum(double height, double xRadius, double yRadius, double topXRadius) {
-    if (!(height > 0.0 && xRadius > 0.0 && topXRadius >= 0.0) || yRadius != xRadius)
+    if (!(height > 0.0 && xRadius > 0.0 && topXRadius >= 0.0) || yRadius != xRadius || !std::isfinite(height) ||
+        !std::isfinite(xRadius) || !std::isfinite(topXRadius))
         return Acad::eInvalidInput;
     Shape made;
     const Acad::ErrorStatus status = guarded([&] {
@@ -225,7 +227,7 @@ Acad::ErrorStatus AcDb3dSolid::createFrustum(double height, double xRadius, doub
 }
 
 Acad::ErrorStatus AcDb3dSolid::createSphere(double radius) {
-    if (!(radius > 0.0))
+    if (!(radius > 0.0) || !std::isfinite(radius))
         return Acad::eInvalidInput;
     Shape made;
     const Acad::ErrorStatus status =

@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kLoaderModule = "PvLoader.arx";
 constexpr const char* kModuleListFile = "acad.rx";
+// A list of module names; a larger file is refused unread.
+constexpr std::size_t kMaxModuleListBytes = 1 * pv::win32::kMiB;
 constexpr const char* kSettingsKey = "Software\\parvexsoft\\parvexgg2_0\\1.00.001";
 constexpr const char* kSystemFolderValue = "Sysdir";
 
@@ -91,7 +93,12 @@ int LoadStartupModules(const std::string& systemFolder) {
     if (!loader.empty() && std::filesystem::exists(loader))
         return acrxDynamicLinker->loadModule(kLoaderModule, true) ? 0 : 1;
     if (systemFolder.empty()) return 0;
-    const pv::win32::FileContents list = pv::win32::ReadWholeFile(systemFolder + "/" + kModuleListFile);
+    const std::string listFile = systemFolder + "/" + kModuleListFile;
+    const pv::win32::FileContents list = pv::win32::ReadWholeFile(listFile, kMaxModuleListBytes);
+    if (list.error != 0) {
+        acutPrintf("The module list \"%s\" cannot be read: %s.\n", listFile.c_str(), list.Problem().c_str());
+        return 1;
+    }
     if (!list.exists) return 0;
     int failed = 0;
     for (const std::string& module : ModuleList(list.bytes))

@@ -35,7 +35,7 @@ const std::optional<std::string>& ScriptReader::peek() {
     if (haveAhead_) return ahead_;
     haveAhead_ = true;
     ahead_.reset();
-    if (file_ == nullptr) return ahead_;
+    if (file_ == nullptr || overlong_) return ahead_;
     for (;;) {
         std::string line;
         int c = 0;
@@ -44,9 +44,19 @@ const std::optional<std::string>& ScriptReader::peek() {
             any = true;
             if (c == '\n') break;
             line += static_cast<char>(c);
+            if (line.size() > kMaxScriptLineBytes) break;
         }
         if (!any) return ahead_;
         ++readLines_;
+        // A line with no end (a device, a damaged file) would fill the memory: the
+        // script ends there, with a fault at that line.
+        if (line.size() > kMaxScriptLineBytes) {
+            overlong_ = true;
+            takenLine_ = readLines_;
+            AcEdInputQueue::instance().fail("a script line is at most " + std::to_string(kMaxScriptLineBytes) +
+                                            " bytes long");
+            return ahead_;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (isComment(line)) continue;
         ahead_ = std::move(line);

@@ -2,7 +2,8 @@
 // The script cadhost runs, read line by line from a file or standard input. It
 // answers the editor's prompts and, as the process's script source, hands directive
 // lines ("@msgbox yes") to the layer waiting for them. Comment lines ("#" first) are
-// passed over; a trailing carriage return is dropped.
+// passed over; a trailing carriage return is dropped. A line longer than 64 KiB ends
+// the script with a fault.
 
 #include <cstdio>
 #include <deque>
@@ -35,8 +36,12 @@ private:
     // The next line that is not a comment, read ahead and kept until taken.
     const std::optional<std::string>& peek();
 
+    // The longest line a script may hold.
+    static constexpr std::size_t kMaxScriptLineBytes = 64 * 1024;
+
     std::string name_;
     std::FILE* file_ = nullptr;
+    bool overlong_ = false;  // a line passed the limit: nothing more is read
     bool ownsFile_ = false;
     int readLines_ = 0;     // lines read from the file so far
     int takenLine_ = 0;     // number of the last line taken

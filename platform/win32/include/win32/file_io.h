@@ -3,6 +3,7 @@
 // (registry hives, INI files). A reader in another process sees either the old or
 // the new file, never a half-written one.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +12,25 @@ namespace pv::win32 {
 
 struct FileContents {
     bool exists = false;
-    int error = 0;  // errno of a failed read (0 when read or simply missing)
+    // errno of a failed read (0 when read or simply missing); EFBIG when the file is
+    // larger than the caller's limit, ENODEV when it is not a regular file.
+    int error = 0;
+    std::size_t limit = 0;  // the limit the read was made with
     std::string bytes;
+
+    // Why the read failed, for a message after the file's name: "not a regular file",
+    // "larger than 64 MiB, the most this file may hold", or the system's text.
+    std::string Problem() const;
 };
 
-FileContents ReadWholeFile(const std::string& path);
+// Reads a regular file whole, at most maxBytes of it: each caller states the largest
+// file its format can sensibly be, so a device (/dev/zero), a pipe or a runaway file
+// is refused instead of filling the memory. Pipes are not waited for.
+FileContents ReadWholeFile(const std::string& path, std::size_t maxBytes);
+
+// Sizes for the limits above.
+constexpr std::size_t kKiB = 1024;
+constexpr std::size_t kMiB = 1024 * kKiB;
 
 // Writes the bytes to a temporary file beside the target, flushes it, renames it over
 // the target and flushes the folder, so the new file survives a power loss. The file

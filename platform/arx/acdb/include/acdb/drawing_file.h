@@ -16,5 +16,10 @@
 // Reading takes handles only (nothing in a file is a pointer) and refuses a file whose
 // frame, owner lists or object values the host could not hold.
 
+#include <cstddef>
+
+// A larger file is refused unread (as is anything but a regular file).
+constexpr std::size_t kMaxDrawingFileBytes = std::size_t{1} << 30;
+
 constexpr const char* kDrawingFileMagic = "PVDRAWING";
 constexpr unsigned kDrawingFileVersion = 1;

@@ -5,6 +5,7 @@
 // eDwgObjectImproperlyRead and leaves the object as it was.
 
 #include <cmath>
+#include <optional>
 
 #include "acdb/dwg_filer.h"
 
@@ -20,6 +21,15 @@ inline bool acdbIsFinite(const AcGeVector3d& v) {
 // A normal as the classes keep it: unit length (every setter normalises it).
 inline bool acdbIsUnitNormal(const AcGeVector3d& v) {
     return acdbIsFinite(v) && std::fabs(v.length() - 1.0) <= 1e-9;
+}
+
+// The unit normal a setter keeps for the given vector; nothing when it has none (zero,
+// not finite, or so long that its length overflows), so that every kept normal reads back.
+inline std::optional<AcGeVector3d> acdbUnitNormalOf(const AcGeVector3d& v) {
+    if (!acdbIsFinite(v) || v.isZeroLength()) return std::nullopt;
+    const AcGeVector3d unit = v.normal();
+    if (!acdbIsUnitNormal(unit)) return std::nullopt;
+    return unit;
 }
 
 // The status of a read whose values were checked: the filer's own failure first,

@@ -102,6 +102,12 @@ private:
     // Whether every arc segment is a circular arc of finite size: a bulge far out of
     // range (a damaged file) makes none.
     bool hasSoundArcs() const;
+    // The same for a polyline of these values: the check of both the reader and the
+    // vertex setters, so an edit never leaves a polyline that could not reopen.
+    static bool keepsSoundArcs(std::vector<Vertex>& vertices, bool closed, double elevation,
+                               const AcGeVector3d& normal);
+    // Takes the changed vertex list when its arcs are sound; eInvalidInput otherwise.
+    Acad::ErrorStatus takeVertices(std::vector<Vertex> vertices);
 
     std::vector<Vertex> vertices_;
     bool closed_ = false;

@@ -101,7 +101,17 @@ namespace aced {
 // ("'name") run in between and the prompt is shown again; directive lines, which
 // nothing waits for here, are a fault. Nullopt when there is no answer (fault recorded).
 std::optional<std::string> takeAnswer(const ACHAR* prompt);
-// Parses "x,y", "x,y,z" or "@dx,dy[,dz]" (relative to LASTPOINT).
+// How deep transparent commands ("'zoom" at a prompt) may nest; a deeper one is a fault.
+constexpr int kMaxTransparentDepth = 16;
+
+// A number answer as read: a number can be written as "nan", "inf" or "1e999", but no
+// drawing can hold one, so such an answer is refused wherever it is typed.
+enum class NumberAnswer { kNotNumber, kFinite, kNotFinite };
+// Reads "x,y", "x,y,z" or "@dx,dy[,dz]" (relative to LASTPOINT); kNotFinite when a
+// coordinate (or the sum with the last point) is not a finite number.
+NumberAnswer readPoint(const std::string& text, ads_point result);
+NumberAnswer readReal(const std::string& text, double& value);
+// True for finite answers only (a non-finite one is no point or number at all).
 bool parsePoint(const std::string& text, ads_point result);
 bool parseReal(const std::string& text, double& value);
 // The answer line is "^C": the user pressed Esc.
