@@ -39,7 +39,10 @@ CString BackupPath(const CString& filePath, const char* tag) {
 }
 
 bool WriteBackup(const CString& filePath, const char* tag) {
-    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(filePath.view()));
+    // The largest file a project holds is its drawing, which the drawing reader takes up
+    // to 1 GiB.
+    constexpr std::size_t kMaxBackupBytes = 1024 * pv::win32::kMiB;
+    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(filePath.view()), kMaxBackupBytes);
     if (!contents.exists || contents.error != 0) return false;
     return pv::win32::ReplaceFileAtomically(pv::path::ToNative(BackupPath(filePath, tag).view()), contents.bytes) == 0;
 }

@@ -11,10 +11,6 @@
 namespace pv::xmlstore {
 namespace {
 
-// The largest object-store file read (project data, attribute stores); a larger one is
-// refused unread.
-constexpr std::size_t kMaxXmlFileBytes = 256 * win32::kMiB;
-
 // What the parser lets through although XML does not allow it, and what the store
 // could not write back as it was read: an attribute given twice in one element (the
 // parser keeps both copies, and a node read from one copy would be written back from
@@ -62,7 +58,7 @@ private:
 }  // namespace
 
 FileReadResult ReadXmlFile(const std::string& nativePath, pugi::xml_document& document, std::string& error) {
-    win32::FileContents file = win32::ReadWholeFile(nativePath, kMaxXmlFileBytes);
+    win32::FileContents file = win32::ReadWholeFile(nativePath, codepage::kMaxXmlFileBytes);
     if (!file.exists) {
         error = "cannot open " + nativePath + ": " + file.Problem();
         return file.error ? FileReadResult::Failed : FileReadResult::Missing;

@@ -7,12 +7,8 @@
 
 namespace MSXML2::detail {
 
-// The largest XML file the DOM loads (project files, catalogues, rule files); a larger
-// one is refused unread.
-constexpr std::size_t kMaxXmlFileBytes = 256 * pv::win32::kMiB;
-
 bool ReadXmlFile(const std::string& nativePath, pugi::xml_document& document, std::string& error) {
-    pv::win32::FileContents file = pv::win32::ReadWholeFile(nativePath, kMaxXmlFileBytes);
+    pv::win32::FileContents file = pv::win32::ReadWholeFile(nativePath, pv::codepage::kMaxXmlFileBytes);
     if (!file.exists || file.error) {
         error = "cannot " + std::string(file.exists ? "read " : "open ") + nativePath + ": " + file.Problem();
         return false;

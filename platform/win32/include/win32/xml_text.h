@@ -9,6 +9,10 @@
 
 namespace pv::codepage {
 
+// The largest XML file the platform's readers load (project files, attribute stores,
+// catalogues, rule files); a larger one is refused unread.
+constexpr std::size_t kMaxXmlFileBytes = 256 * std::size_t{1024} * 1024;
+
 // Decodes the bytes of an XML file in place: by their byte-order mark (UTF-8,
 // UTF-16), else by the encoding the declaration names (UTF-8; GBK, GB2312 and the
 // other names of code page 936; ISO-8859-1). Bytes that declare nothing are UTF-8
