@@ -5,9 +5,8 @@
 
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
-#include "win32/codepage.h"
+#include "acrx/module_list.h"
 #include "win32/file_io.h"
-#include "win32/module.h"
 #include "win32/paths.h"
 #include "win32/registry.h"
 
@@ -17,8 +16,6 @@ namespace {
 
 constexpr const char* kLoaderModule = "PvLoader.arx";
 constexpr const char* kModuleListFile = "acad.rx";
-// A list of module names; a larger file is refused unread.
-constexpr std::size_t kMaxModuleListBytes = 1 * pv::win32::kMiB;
 constexpr const char* kSettingsKey = "Software\\parvexsoft\\parvexgg2_0\\1.00.001";
 constexpr const char* kSystemFolderValue = "Sysdir";
 
@@ -35,15 +32,6 @@ std::string registrySystemFolder() {
     }
     RegCloseKey(key);
     return folder;
-}
-
-std::string besideProgram(const char* fileName) {
-    char path[4096] = {};
-    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (n == 0 || n >= sizeof path) return {};
-    std::string folder(path, n);
-    const std::size_t slash = folder.find_last_of('/');
-    return slash == std::string::npos ? std::string(fileName) : folder.substr(0, slash + 1) + fileName;
 }
 
 }  // namespace
@@ -73,35 +61,24 @@ std::string RecordSystemFolder(const std::string& folder) {
     return recorded;
 }
 
-std::vector<std::string> ModuleList(const std::string& gbkText) {
-    std::vector<std::string> modules;
-    const std::string text = pv::codepage::GbkToUtf8(gbkText);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) modules.push_back(line);
-        start = end + 1;
-    }
-    return modules;
-}
-
 int LoadStartupModules(const std::string& systemFolder) {
-    const std::string loader = besideProgram(kLoaderModule);
-    if (!loader.empty() && std::filesystem::exists(loader))
-        return acrxDynamicLinker->loadModule(kLoaderModule, true) ? 0 : 1;
     if (systemFolder.empty()) return 0;
+    const std::string loader = systemFolder + "/" + kLoaderModule;
+    if (std::filesystem::exists(loader)) {
+        // The loader echoes the list itself; a loader that cannot load leaves the
+        // list to cadhost, so the modules still come up.
+        if (acrxDynamicLinker->loadModule(loader.c_str(), false)) return 0;
+        acutPrintf("\n%s could not be loaded; cadhost reads the module list itself.\n", loader.c_str());
+    }
     const std::string listFile = systemFolder + "/" + kModuleListFile;
-    const pv::win32::FileContents list = pv::win32::ReadWholeFile(listFile, kMaxModuleListBytes);
+    const pv::win32::FileContents list = pv::win32::ReadWholeFile(listFile, acrx::kMaxModuleListBytes);
     if (list.error != 0) {
         acutPrintf("The module list \"%s\" cannot be read: %s.\n", listFile.c_str(), list.Problem().c_str());
         return 1;
     }
     if (!list.exists) return 0;
     int failed = 0;
-    for (const std::string& module : ModuleList(list.bytes))
+    for (const std::string& module : acrx::ModuleList(list.bytes))
         if (!acrxDynamicLinker->loadModule(module.c_str(), true)) ++failed;
     return failed;
 }

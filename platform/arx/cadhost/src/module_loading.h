@@ -1,11 +1,10 @@
 #pragma once
-// Loading the modules at start-up. When the start-up loader module ("PvLoader.arx")
-// lies beside cadhost, it alone is loaded and loads the rest itself. Otherwise
-// cadhost loads, in order, each module listed in the system folder's "acad.rx" (one
-// name per line, code page 936, empty lines skipped).
+// Loading the modules at start-up. When the system folder holds the start-up loader
+// module ("PvLoader.arx", beside its "acad.rx"), it alone is loaded and loads the rest
+// itself. Otherwise cadhost loads, in order, each module listed in the system
+// folder's "acad.rx" (see acrx/module_list.h).
 
 #include <string>
-#include <vector>
 
 namespace cadhost {
 
@@ -17,8 +16,6 @@ std::string SystemFolder(const std::string& fromOption);
 // the folder cadhost loads its modules from. Returns the absolute folder; an empty
 // folder is left alone.
 std::string RecordSystemFolder(const std::string& folder);
-// The module names of an acad.rx text (GBK bytes), in order.
-std::vector<std::string> ModuleList(const std::string& gbkText);
 // Loads the modules; returns how many of them failed to load (each is reported on
 // the command line).
 int LoadStartupModules(const std::string& systemFolder);
