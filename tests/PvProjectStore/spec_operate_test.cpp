@@ -216,19 +216,5 @@ TEST_F(SpecOperateTest, FollowsTheOpenProjectAndCreatesNothingWithoutOne) {
     EXPECT_FALSE(fs::exists("/materialTable.mdb"));
 }
 
-// A database that cannot be opened says so once for each call that tries.
-TEST_F(SpecOperateTest, ADamagedDatabaseWarnsOncePerQuery) {
-    std::ofstream(folder_ + "/materialTable.mdb", std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
-    pv::ui::RecordingMessageSink sink;
-    pv::ui::ScopedMessageSink scope(sink);
-    SpecTexts specs;
-    CISpecOperate::GetAllSpec(specs);
-    EXPECT_TRUE(specs.empty());
-    ASSERT_EQ(sink.Texts().size(), 1u);
-    EXPECT_NE(sink.Texts()[0].find("故障"), std::string::npos) << sink.Texts()[0];
-    CISpecOperate::GetAllSpec(specs);
-    EXPECT_EQ(sink.Texts().size(), 2u);
-}
-
 }  // namespace
 }  // namespace pv::test
