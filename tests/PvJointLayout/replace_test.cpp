@@ -178,6 +178,46 @@ TEST_F(RePlaceTest, MovingAMemberPlacesTheNodeAgainAndUndoBringsItBack) {
     EXPECT_NEAR(Reach(right_).first, 3010, 1e-6);
 }
 
+// Erasing a member takes its node along, and the other member lets go of it; one
+// undo brings back the member, the node with its record and the links both ways.
+TEST_F(RePlaceTest, ErasingAMemberThenUndoBringsTheNodeAndItsLinksBack) {
+    const AcDbObjectId nodeId = PlaceSplice();
+    ASSERT_FALSE(nodeId.isNull());
+    const auto linksOf = [&](const AcDbObjectId& beam) {
+        PvProfiledBar* bar = nullptr;
+        EXPECT_EQ(acdbOpenObject(bar, beam, AcDb::kForRead, true), Acad::eOk);
+        const AcDbObjectIdArray nodes = bar != nullptr ? bar->GetNodeIdArray() : AcDbObjectIdArray();
+        if (bar != nullptr) bar->close();
+        return nodes;
+    };
+
+    db_->beginCommand("ERASE");
+    AcDbObject* erased = nullptr;
+    ASSERT_EQ(acdbOpenObject(erased, right_, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(erased->erase(), Acad::eOk);
+    erased->close();
+    db_->endCommand();
+    AcDbObject* gone = nullptr;
+    EXPECT_EQ(acdbOpenObject(gone, nodeId, AcDb::kForRead), Acad::eWasErased);
+    EXPECT_TRUE(linksOf(left_).isEmpty());
+
+    ASSERT_EQ(db_->undo(), Acad::eOk) << CommandLine();
+    const Placed placed = Read(nodeId);
+    ASSERT_TRUE(placed.hasRecord);
+    EXPECT_TRUE(placed.point.isEqualTo({3000, 0, 0}));
+    EXPECT_DOUBLE_EQ(placed.cutX[0], 2990);
+    EXPECT_DOUBLE_EQ(placed.cutX[1], 3010);
+    EXPECT_EQ(linksOf(left_), AcDbObjectIdArray{nodeId});
+    EXPECT_EQ(linksOf(right_), AcDbObjectIdArray{nodeId});
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, nodeId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(node->GetBarIdArray(), (AcDbObjectIdArray{left_, right_}));
+    node->close();
+    EXPECT_NEAR(Reach(left_).second, 2990, 1e-6);
+    EXPECT_NEAR(Reach(right_).first, 3010, 1e-6);
+    EXPECT_EQ(CommandLine(), "");
+}
+
 TEST_F(RePlaceTest, MembersThatNoLongerFitLeaveTheNodeEmptyWhereItWas) {
     const AcDbObjectId nodeId = PlaceSplice();
     EXPECT_NEAR(Reach(right_).first, 3010, 1e-6);
