@@ -61,4 +61,11 @@ bool IsFileableCurve(const AcDbCurve* curve) {
     return read->dwgInFields(&filer) == Acad::eOk;
 }
 
+bool IsFileablePath(const AcDbCurve* curve) {
+    if (!IsFileableCurve(curve)) return false;
+    AcGePoint3d start, end;
+    return curve->getStartPoint(start) == Acad::eOk && curve->getEndPoint(end) == Acad::eOk && acdbIsFinite(start) &&
+           acdbIsFinite(end);
+}
+
 }  // namespace pventities

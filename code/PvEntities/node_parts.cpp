@@ -265,17 +265,19 @@ bool PvSteelPlate::SetPlane(const AcArray<AcGePlane>& planes) {
     for (int i = 0; i < planes.length(); ++i) {
         if (!pventities::IsSoundPlane(planes[i])) return false;
     }
+    const AcGeTol tol(1.0, 0.001);
+    AcGeLine3d line;
+    AcGePoint3d centre;
+    if (!planes[0].intersectWith(planes[1], line, tol) || !planes[2].intersectWith(line, centre, tol)) return false;
+    // Finite planes can meet beyond the largest double: the centre could not be filed.
+    if (!acdbIsFinite(centre)) return false;
     assertWriteEnabled();
     planes_ = planes;
     fields_.lenVec = planes[0].normal();
     fields_.widthVec = planes[1].normal();
     fields_.thickVec = planes[2].normal();
-    MarkSolidChanged();
-    const AcGeTol tol(1.0, 0.001);
-    AcGeLine3d line;
-    AcGePoint3d centre;
-    if (!planes[0].intersectWith(planes[1], line, tol) || !planes[2].intersectWith(line, centre, tol)) return false;
     fields_.centre = centre;
+    MarkSolidChanged();
     return true;
 }
 

@@ -240,9 +240,17 @@ Acad::ErrorStatus ObjProfilePos::WriteProfileFields(AcDbDwgFiler* filer, const A
     ObjectPos::dwgOutFields(filer);
     if (path != nullptr) {
         path->dwgOutFields(filer);
+        // The reader sets a line's ends from these: a line files its own ends, which the
+        // points computed along it can miss in the last bit (a record saved again would
+        // drift).
         AcGePoint3d start, end;
-        path->getStartPoint(start);
-        path->getEndPoint(end);
+        if (const auto* line = AcDbLine::cast(path); line != nullptr && path->isA() == AcDbLine::desc()) {
+            start = line->startPoint();
+            end = line->endPoint();
+        } else {
+            path->getStartPoint(start);
+            path->getEndPoint(end);
+        }
         filer->writePoint3d(start);
         filer->writePoint3d(end);
     }

@@ -51,19 +51,25 @@ bool ObjDJBZPos::SetPoint(const AcGePoint2d& point) {
     return true;
 }
 
-bool ObjDJBZPos::SetBottom(double z) {
-    if (!acdbIsFinite(z)) return false;
-    AcGePoint3d point(0, 0, z);
-    bottom_ = point.transformBy(InverseOut()).z;
+double ObjDJBZPos::PlacementZ(double worldZ) const {
+    AcGePoint3d point(0, 0, worldZ);
+    return point.transformBy(InverseOut()).z;
+}
+
+bool ObjDJBZPos::TakeHeights(double bottom, double top) {
+    if (!acdbIsFinite(bottom) || !acdbIsFinite(top)) return false;
+    // The record files the path between the heights: finite heights whose distance
+    // overflows give a line without ends.
+    const std::unique_ptr<AcDbLine> path(BuildPath(WorldZ(bottom), WorldZ(top)));
+    if (!pventities::IsFileablePath(path.get())) return false;
+    bottom_ = bottom;
+    top_ = top;
     return true;
 }
 
-bool ObjDJBZPos::SetTop(double z) {
-    if (!acdbIsFinite(z)) return false;
-    AcGePoint3d point(0, 0, z);
-    top_ = point.transformBy(InverseOut()).z;
-    return true;
-}
+bool ObjDJBZPos::SetBottom(double z) { return acdbIsFinite(z) && TakeHeights(PlacementZ(z), top_); }
+
+bool ObjDJBZPos::SetTop(double z) { return acdbIsFinite(z) && TakeHeights(bottom_, PlacementZ(z)); }
 
 void ObjDJBZPos::GetBottom(double& z) {
     RefreshHeight();
@@ -152,7 +158,7 @@ bool ObjXBLIPos::SetCurve(const AcDbCurve* curve) {
     if (!copy) return false;
     copy->transformBy(InverseOut());
     // The copy is what the record files.
-    if (!pventities::IsFileableCurve(copy.get())) return false;
+    if (!pventities::IsFileablePath(copy.get())) return false;
     ReplacePath(copy.release());
     return true;
 }

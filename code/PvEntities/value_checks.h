@@ -38,5 +38,8 @@ inline bool IsSoundPlane(const AcGePlane& plane) {
 
 // True when the curve's own record reads back: the host's reader decides.
 bool IsFileableCurve(const AcDbCurve* curve);
+// A bar's path: its record reads back and so do the ends a placement files after it,
+// which the curve computes (a line whose length overflows has no end to give).
+bool IsFileablePath(const AcDbCurve* curve);
 
 }  // namespace pventities

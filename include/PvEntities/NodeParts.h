@@ -16,8 +16,9 @@ public:
     PvSteelPlate();
 
     // The length, width and thickness faces: the directions become their normals and
-    // the centre their common point. False for other than three planes or a plane that
-    // is not finite (nothing changed), or planes that do not meet in a point.
+    // the centre their common point. False, with nothing changed, for other than three
+    // planes, a plane that is not finite, or planes that do not meet in a point a number
+    // can hold.
     bool SetPlane(const AcArray<AcGePlane>& planes);
     AcGeVector3d GetLenVec() const { return fields_.lenVec; }
     AcGeVector3d GetWidthVec() const { return fields_.widthVec; }
@@ -31,8 +32,8 @@ public:
     // changed), like the coordinates and directions of SetFrame that are not finite.
     Acad::ErrorStatus SetSizes(double length, double width, double thickness);
     double GetWidth() const { return fields_.width; }
-    // One size at a time (the others may still be unset); each marks the solid for its
-    // next build.
+    // One size at a time (the others keep theirs, 1 on a new plate); each marks the solid
+    // for its next build.
     Acad::ErrorStatus SetLen(double length) { return SetOneSize(fields_.length, length); }
     Acad::ErrorStatus SetWidth(double width) { return SetOneSize(fields_.width, width); }
     Acad::ErrorStatus SetThick(double thickness) { return SetOneSize(fields_.thickness, thickness); }
@@ -68,9 +69,11 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler*) const override { return Acad::eOk; }
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
 
-    // The plate's own filed fields.
+    // The plate's own filed fields. A new plate is a unit one (as a new bolt has a unit
+    // diameter): sizes are above zero from the start, so a plate saved before its sizes
+    // are given still reads back.
     struct Fields {
-        double length = 0, width = 0, thickness = 0;
+        double length = 1.0, width = 1.0, thickness = 1.0;
         AcGeVector3d lenVec, widthVec, thickVec;
         AcGePoint3d centre;
         AcDbHandle node;

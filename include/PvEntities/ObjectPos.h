@@ -122,7 +122,8 @@ public:
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-    // The setters refuse a value that is not finite (false, nothing changed).
+    // The setters refuse a value that is not finite, and a height whose distance from
+    // the other overflows (false, nothing changed).
     bool SetPoint(const AcGePoint2d& point);
     AcGePoint2d Get2dPoint() const { return point_; }
     bool SetBottom(double z);
@@ -136,6 +137,10 @@ private:
     // when reversed.
     AcDbLine* BuildPath(double bottomWorld, double topWorld) const;
     double WorldZ(double placementZ) const;
+    double PlacementZ(double worldZ) const;
+    // Takes the placement heights when the path between them files (false, nothing
+    // changed, otherwise).
+    bool TakeHeights(double bottom, double top);
 
     AcGePoint2d point_;
     double bottom_ = 0.0;

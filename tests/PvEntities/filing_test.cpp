@@ -116,7 +116,7 @@ TEST_F(WblockFilingTest, EveryClassWritesItsOwnerForAWblockClone) {
     };
     const Case cases[] = {
         {"bar", new PvProfiledBar(), {owner, "UInt16 1", "Int16 -1"}},
-        {"plate", new PvSteelPlate(), {owner, "UInt16 1", "Double 0"}},
+        {"plate", new PvSteelPlate(), {owner, "UInt16 1", "Double 1"}},
         {"node", new PvSteelNode(), {owner, "UInt16 1", "Point3d (0, 0, 0)"}},
         {"base", new PvSteelData(), {owner, "UInt16 3", "Int32 0"}},
     };

@@ -175,6 +175,12 @@ TEST(NonFiniteSetterTest, RefusesAndChangesNothing) {
          }},
         {"plate faces", MarkedPlate,
          [&](AcDbObject* o) { return !plate(o)->SetPlane(AcArray<AcGePlane>{finite, notFinite, finite}); }},
+        {"plate faces meeting beyond the largest number", MarkedPlate,
+         [&](AcDbObject* o) {
+             const AcGePlane far(AcGePoint3d(1.7e308, 0, 0), AcGeVector3d::kXAxis);
+             const AcGePlane farOther(AcGePoint3d(-1.7e308, 0, 0), AcGeVector3d(0.6, 0.8, 0));
+             return !plate(o)->SetPlane(AcArray<AcGePlane>{far, farOther, finite});
+         }},
         {"bolt diameter", MarkedBolt, [&](AcDbObject* o) { return bolt(o)->SetDiam(kNaN) == refusal; }},
         {"bolt length", MarkedBolt, [&](AcDbObject* o) { return bolt(o)->SetLen(kInf) == refusal; }},
         {"washer width", MarkedBolt, [&](AcDbObject* o) { return bolt(o)->SetDWidth(-kInf) == refusal; }},
@@ -215,6 +221,11 @@ TEST(NonFiniteSetterTest, PlacementsTakeOnlyFiniteValues) {
     const AcDbLine far(AcGePoint3d(0, 0, 0), AcGePoint3d(kInf, 0, 0));
     EXPECT_FALSE(path.SetCurve(&far));
     EXPECT_EQ(path.GetCurve(), nullptr);
+    // Finite ends whose distance overflows: the line has no end point to give the record.
+    const double kMax = std::numeric_limits<double>::max();
+    const AcDbLine overflowing(AcGePoint3d(-kMax, 0, 0), AcGePoint3d(kMax, 0, 0));
+    EXPECT_FALSE(path.SetCurve(&overflowing));
+    EXPECT_EQ(path.GetCurve(), nullptr);
     EXPECT_FALSE(path.SetInsPtInfo(8, 0, kNaN, 0));
     EXPECT_FALSE(path.SetAngle(kInf));
     EXPECT_FALSE(path.SetXOffset(kNaN));
@@ -224,6 +235,8 @@ TEST(NonFiniteSetterTest, PlacementsTakeOnlyFiniteValues) {
     ObjDJBZPos column;
     EXPECT_FALSE(column.SetBottom(kNaN));
     EXPECT_FALSE(column.SetPoint(AcGePoint2d(kInf, 0)));
+    ASSERT_TRUE(column.SetTop(1000));
+    EXPECT_FALSE(column.SetBottom(-kMax));
     EXPECT_EQ(column.Get2dPoint(), AcGePoint2d(0, 0));
 
     ObjZDZCPos bare;

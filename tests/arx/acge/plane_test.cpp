@@ -77,3 +77,15 @@ TEST(Plane, TransformsCarryTheSideTheNormalFaces) {
     cut.getCoordSystem(origin, u, v);
     EXPECT_TRUE(NearVector(u.crossProduct(v), cut.normal()));
 }
+
+// A plane filed by its normal and read back is the plane written: a normal already of
+// unit length is kept, not normalised again (which here would move its last bit).
+TEST(Plane, KeepsANormalOfUnitLengthAsGiven) {
+    const AcGeVector3d unit(-0.7614177612776886, 0.5278103093734564, -0.3763765005017834);
+    ASSERT_NE(unit.normal().x, unit.x);
+    const AcGePlane plane(AcGePoint3d::kOrigin, unit);
+    EXPECT_EQ(plane.normal().x, unit.x);
+    EXPECT_EQ(plane.normal().y, unit.y);
+    EXPECT_EQ(plane.normal().z, unit.z);
+    EXPECT_EQ(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(0, 0, 2)).normal(), AcGeVector3d::kZAxis);
+}

@@ -34,11 +34,12 @@ private:
 };
 
 struct FuzzedEdit {
+    using Edit = std::function<void(AcDbEntity&, FuzzedValues&)>;
     std::string className;
     // A sound entity of the class, not yet in a database.
     std::function<AcDbEntity*()> make;
     // Changes it through its setters (each call may be refused).
-    std::function<void(AcDbEntity&, FuzzedValues&)> edit;
+    Edit edit;
 };
 
 // The host's own classes (host_class_edits.cpp), always registered first.

@@ -1,6 +1,7 @@
 #include "acge/plane.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "acge/linear_ent3d.h"
@@ -26,7 +27,11 @@ AcGePlane& AcGePlane::set(const AcGePoint3d& origin, const AcGeVector3d& normal)
     if (normal.isZeroLength())
         throw std::invalid_argument("AcGePlane: zero normal");
     origin_ = origin;
-    normal_ = normal.normal();
+    // A normal already of unit length (to a few units in the last place) is kept as given:
+    // normalising it again can move its last bit, so a plane filed by its normal and read
+    // back would differ from the one written, and drift at every save.
+    const double length = normal.length();
+    normal_ = std::fabs(length - 1.0) <= 4 * std::numeric_limits<double>::epsilon() ? normal : normal.normal();
     uAxis_ = normal_.perpVector();
     vAxis_ = normal_.crossProduct(uAxis_);
     return *this;
