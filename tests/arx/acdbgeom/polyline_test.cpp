@@ -199,6 +199,26 @@ TEST(Polyline, PlaneOfTheNormalAndElevation) {
     EXPECT_NEAR(length, 5.0, 1e-12);
 }
 
+// The plane carries the arcs: an elevation or a normal that puts an arc's centre beyond the
+// largest number is refused, as its reader would refuse the record.
+TEST(Polyline, RefusesAPlaneThatPutsAnArcBeyondTheLargestNumber) {
+    const double far = 1.7e308;
+    const AcGeVector3d tilted(0.6, 0, 0.8);
+    AcDbPolyline flat;
+    ASSERT_EQ(flat.addVertexAt(0, {far, 0}, 1.0), Acad::eOk);
+    ASSERT_EQ(flat.addVertexAt(1, {far, 10}), Acad::eOk);
+    ASSERT_EQ(flat.setNormal(tilted), Acad::eOk);
+    EXPECT_EQ(flat.setElevation(far), Acad::eInvalidInput);
+    EXPECT_EQ(flat.elevation(), 0.0);
+
+    AcDbPolyline raised;
+    ASSERT_EQ(raised.addVertexAt(0, {far, 0}, 1.0), Acad::eOk);
+    ASSERT_EQ(raised.addVertexAt(1, {far, 10}), Acad::eOk);
+    ASSERT_EQ(raised.setElevation(far), Acad::eOk);
+    EXPECT_EQ(raised.setNormal(tilted), Acad::eInvalidInput);
+    EXPECT_EQ(raised.normal(), AcGeVector3d::kZAxis);
+}
+
 TEST(Polyline, MirroringTurnsTheNormalOverAndKeepsTheShape) {
     const auto slot = MakePolyline(kSlot, true);
     ASSERT_EQ(slot->transformBy(AcGeMatrix3d::mirroring(AcGePlane::kYZPlane)), Acad::eOk);

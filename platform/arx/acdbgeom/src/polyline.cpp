@@ -165,7 +165,9 @@ AcGeVector3d AcDbPolyline::normal() const {
 
 Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& normal) {
     const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
-    if (!unit)
+    // The plane carries the arcs: a finite one can still put a centre beyond the largest number.
+    std::vector<Vertex> vertices = vertices_;
+    if (!unit || !keepsSoundArcs(vertices, closed_, elevation_, *unit))
         return Acad::eInvalidInput;
     assertWriteEnabled();
     normal_ = *unit;
@@ -178,7 +180,8 @@ double AcDbPolyline::elevation() const {
 }
 
 Acad::ErrorStatus AcDbPolyline::setElevation(double elevation) {
-    if (!acdbIsFinite(elevation))
+    std::vector<Vertex> vertices = vertices_;
+    if (!acdbIsFinite(elevation) || !keepsSoundArcs(vertices, closed_, elevation, normal_))
         return Acad::eInvalidInput;
     assertWriteEnabled();
     elevation_ = elevation;

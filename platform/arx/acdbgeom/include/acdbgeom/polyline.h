@@ -52,6 +52,8 @@ public:
     void setClosed(Adesk::Boolean closed);
     Adesk::Boolean isOnlyLines() const;
 
+    // The plane: both setters refuse (eInvalidInput, nothing changed) a value that is not
+    // finite or that would put an arc's centre beyond the largest number.
     AcGeVector3d normal() const;
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
     double elevation() const;
