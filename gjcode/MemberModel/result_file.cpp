@@ -63,14 +63,12 @@ bool HoldsFile(const CString& path) {
     return Files().origin == TreeOrigin::kFile && Files().file == FileKey(path);
 }
 
-// A tree that was neither read from the file nor built on purpose (a cleared
-// tree, another file's tree) never replaces an existing file.
+// A tree that was neither read whole nor built on purpose (a cleared tree, what
+// was left of a damaged file) never replaces an existing file.
 bool MayWriteOver(const CString& path) {
     const FileState& files = Files();
-    const std::string key = FileKey(path);
-    if (key == files.unreadableFile) return false;
-    if (!FileExists(path)) return true;
-    return files.origin == TreeOrigin::kBuilt || HoldsFile(path);
+    if (FileKey(path) == files.unreadableFile) return false;
+    return files.origin != TreeOrigin::kCleared || !FileExists(path);
 }
 
 // The tree as the bytes of its file.
