@@ -3,7 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <regex>
+#include <cstring>
 
 #include "PvProjectStore/FloorData.h"
 #include "model_fixture.h"
@@ -185,8 +185,17 @@ TEST_F(TreeTest, GuidsAreRandomVersionFourKeysNotRepeatedByAForkedProcess) {
         CFaceUser::Clear();
         return std::string(dynamic_cast<MEMBERMODEL::IObBase*>(IResultQuery::GetBuildObj())->GetGUID().GetString());
     };
-    const std::regex version4("\\{[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\\}");
-    EXPECT_TRUE(std::regex_match(newKey(), version4));
+    // "h" a lower-case hexadecimal digit, "v" the variant digit.
+    const auto isVersion4 = [](const std::string& key) {
+        static const std::string form = "{hhhhhhhh-hhhh-4hhh-vhhh-hhhhhhhhhhhh}";
+        if (key.size() != form.size()) return false;
+        for (size_t i = 0; i < form.size(); ++i) {
+            const char* allowed = form[i] == 'h' ? "0123456789abcdef" : form[i] == 'v' ? "89ab" : nullptr;
+            if (allowed ? std::strchr(allowed, key[i]) == nullptr || key[i] == '\0' : key[i] != form[i]) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(isVersion4(newKey()));
 
     int channel[2];
     ASSERT_EQ(pipe(channel), 0);
@@ -206,7 +215,7 @@ TEST_F(TreeTest, GuidsAreRandomVersionFourKeysNotRepeatedByAForkedProcess) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_TRUE(std::regex_match(theirs, version4)) << theirs;
+    EXPECT_TRUE(isVersion4(theirs)) << theirs;
     EXPECT_NE(mine, theirs);
 }
 
