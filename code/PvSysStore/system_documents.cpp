@@ -10,6 +10,7 @@
 #include "system_files.h"
 #include "tool_menu_classes.h"
 #include "win32/files.h"
+#include "win32/lasting_global.h"
 
 namespace pv::sysstore {
 namespace {
@@ -76,7 +77,7 @@ struct SystemDocuments {
 // Never destroyed: the library's unload empties it, and a call made after that
 // (by a library unloading later) still finds it.
 SystemDocuments& Documents() {
-    static auto* documents = new SystemDocuments;
+    static pv::LastingGlobal<SystemDocuments> documents;
     return *documents;
 }
 

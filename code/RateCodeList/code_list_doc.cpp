@@ -18,14 +18,25 @@ constexpr UINT kArchiveBufferSize = 4096;
 void DeleteEntries(CObArray& list) {
     for (CObject* entry : list) delete entry;
     list.RemoveAll();
+    list.FreeExtra();
 }
 
 }  // namespace
 
 CCodeListDoc& CCodeListDoc::Instance() {
-    static CCodeListDoc* const instance = new CCodeListDoc;
+    static pv::LastingGlobal<CCodeListDoc> instance;
     return *instance;
 }
+
+namespace {
+
+// The library's unload empties the list; the list itself outlives it.
+struct ListRelease {
+    ~ListRelease() { CCodeListDoc::Instance().DeleteContents(); }
+};
+const ListRelease listRelease;
+
+}  // namespace
 
 CCodeListDoc::~CCodeListDoc() { DeleteContents(); }
 

@@ -6,6 +6,7 @@
 #include "mfc/arrays.h"
 #include "mfc/document.h"
 #include "one_log.h"
+#include "win32/lasting_global.h"
 
 class CCodeListDoc : public CDocument {
 public:
@@ -34,6 +35,7 @@ public:
     void DeleteContents() override;
 
 private:
+    friend class pv::LastingGlobal<CCodeListDoc>;
     CCodeListDoc() = default;
 
     CTypedPtrArray<CObArray, Cone_log*>& List(char kind);

@@ -1,23 +1,44 @@
 #include "guid_text.h"
 
-#include <cstdint>
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstddef>
 #include <random>
 
+namespace {
+
+// Bytes from the kernel's random source, drawn anew for every GUID: nothing is
+// kept in the process, so neither two sessions nor a forked copy of one hand out
+// the same keys.
+void RandomBytes(unsigned char* out, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = getrandom(out + done, count - done, 0);
+        if (got > 0) {
+            done += static_cast<std::size_t>(got);
+        } else if (got < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    // A kernel without getrandom: the library's device reads the same source.
+    if (done < count) {
+        std::random_device device;
+        for (; done < count; ++done) out[done] = static_cast<unsigned char>(device());
+    }
+}
+
+}  // namespace
+
 CString NewGuidText() {
-    // Seeded once from the system's entropy source; every call gives a fresh value,
-    // so no two nodes share a key.
-    static std::mt19937_64 generator{std::random_device{}()};
-    const std::uint64_t high = generator();
-    const std::uint64_t low = generator();
+    unsigned char bytes[16];
+    RandomBytes(bytes, sizeof bytes);
     // Version 4, variant 10 as system GUIDs carry them.
-    const unsigned data1 = static_cast<unsigned>(high >> 32);
-    const unsigned data2 = static_cast<unsigned>((high >> 16) & 0xFFFF);
-    const unsigned data3 = static_cast<unsigned>((high & 0x0FFF) | 0x4000);
-    unsigned char data4[8];
-    for (int i = 0; i < 8; ++i) data4[i] = static_cast<unsigned char>(low >> (56 - 8 * i));
-    data4[0] = static_cast<unsigned char>((data4[0] & 0x3F) | 0x80);
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
     CString text;
-    text.Format("{%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x}", data1, data2, data3, data4[0], data4[1],
-                data4[2], data4[3], data4[4], data4[5], data4[6], data4[7]);
+    text.Format("{%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x}", bytes[0], bytes[1], bytes[2],
+                bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10], bytes[11], bytes[12],
+                bytes[13], bytes[14], bytes[15]);
     return text;
 }

@@ -3,6 +3,7 @@
 // write never leaves a half-written file; a file that could not be read is never
 // overwritten by what was left of it.
 
+#include <filesystem>
 #include <string>
 
 #include "MemberModel/FaceUser.h"
@@ -19,11 +20,18 @@
 
 namespace {
 
+// Where the tree in memory came from, which decides what it may be written over.
+enum class TreeOrigin {
+    kCleared,  // nothing loaded since the last clear (or since start-up)
+    kBuilt,    // first data built on purpose: a new project's tree
+    kFile,     // read whole from, or last written to, `file`
+};
+
 struct FileState {
-    // The folder whose file the model holds; LoadFile reads again when it changes.
-    CString loadedFolder;
-    // A folder whose file could not be read: its file is left as it is.
-    CString unreadableFolder;
+    TreeOrigin origin = TreeOrigin::kCleared;
+    std::string file;
+    // A file that could not be read: it is left as it is.
+    std::string unreadableFile;
 };
 
 FileState& Files() {
@@ -31,11 +39,36 @@ FileState& Files() {
     return state;
 }
 
+// One spelling per file, whatever separators the caller used.
+std::string FileKey(const CString& path) {
+    return std::filesystem::path(pv::path::ToNative(path.view())).lexically_normal().string();
+}
+
 CString ResultPath(const CString& folder) { return folder + "\\result.gr"; }
 
 bool FileExists(const CString& path) {
     CFileStatus status;
     return CFile::GetStatus(path, status) && !(status.m_attribute & CFile::directory);
+}
+
+// The tree now is the content of that file.
+void HoldFile(const CString& path) {
+    FileState& files = Files();
+    files.origin = TreeOrigin::kFile;
+    files.file = FileKey(path);
+    if (files.unreadableFile == files.file) files.unreadableFile.clear();
+}
+
+bool HoldsFile(const CString& path) {
+    return Files().origin == TreeOrigin::kFile && Files().file == FileKey(path);
+}
+
+// A tree that was neither read whole nor built on purpose (a cleared tree, what
+// was left of a damaged file) never replaces an existing file.
+bool MayWriteOver(const CString& path) {
+    const FileState& files = Files();
+    if (FileKey(path) == files.unreadableFile) return false;
+    return files.origin != TreeOrigin::kCleared || !FileExists(path);
 }
 
 // The tree as the bytes of its file.
@@ -49,28 +82,44 @@ std::string TreeBytes() {
 }
 
 bool WriteTree(const CString& path) {
-    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), TreeBytes()) == 0;
-}
-
-// Reads the tree from an existing file; false when it cannot be opened or is
-// damaged (the model then holds what was read whole).
-bool ReadTree(const CString& path) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
-    try {
-        CArchive ar(&file, CArchive::load, 4096);
-        CFaceUser2::Serialize(ar, 0, CString(), CString());
-        ar.Close();
-    } catch (const CException&) {
-        file.Close();
-        return false;
-    }
-    file.Close();
+    if (pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), TreeBytes()) != 0) return false;
+    HoldFile(path);
     return true;
 }
 
-// Creates the first data and writes it where no file exists yet.
+// Reads the tree from an existing file; false when it cannot be opened, is
+// damaged or holds bytes after the tree.
+bool ReadTree(const CString& path) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+    bool whole = false;
+    try {
+        CArchive ar(&file, CArchive::load, 4096);
+        CFaceUser2::Serialize(ar, 0, CString(), CString());
+        ar.Close();  // hands back what the archive read ahead
+        whole = file.GetPosition() == file.GetLength();
+    } catch (const CException&) {
+    }
+    file.Close();
+    return whole;
+}
+
+// Replaces the tree by the file's; when the file cannot be read the tree is
+// left empty and cleared, and the file is marked so that nothing is written over it.
+bool LoadTree(const CString& path) {
+    CFaceUser::Clear();
+    if (ReadTree(path)) {
+        HoldFile(path);
+        return true;
+    }
+    CFaceUser::Clear();
+    Files().unreadableFile = FileKey(path);
+    return false;
+}
+
+// A new tree of first data, written where no file exists yet.
 bool CreateTreeFile(const CString& path) {
+    CFaceUser::Clear();
     CFaceUser2::CreateFirstData();
     return WriteTree(path);
 }
@@ -102,61 +151,55 @@ bool CFaceUser2::Serialize(CArchive& ar, int, const CString&, const CString&) {
 
 bool CFaceUser::WriteResultFile() {
     const CString folder = CComData::GetComParPrjDir();
-    if (folder.IsEmpty() || folder == Files().unreadableFolder) return false;
+    if (folder.IsEmpty()) return false;
+    const CString path = ResultPath(folder);
+    if (!MayWriteOver(path)) return false;
     CMyTop::GetInstance();
-    return WriteTree(ResultPath(folder));
+    return WriteTree(path);
 }
 
 bool CFaceUser2::LoadFile(const CString& folder, bool refreshFloors) {
     if (folder.IsEmpty()) return false;
     InitComponentTypeXml();
-    FileState& files = Files();
-    if (folder == files.loadedFolder) {
+    const CString path = ResultPath(folder);
+    if (HoldsFile(path)) {
         if (refreshFloors) CFaceUser::UpdateFloorAry();
         return true;
     }
-    CFaceUser::Clear();
-    const CString path = ResultPath(folder);
-    if (!FileExists(path)) {
-        if (!CreateTreeFile(path)) return false;
-        files.loadedFolder = folder;
-        if (files.unreadableFolder == folder) files.unreadableFolder.Empty();
-        return true;
-    }
-    if (!ReadTree(path)) {
-        // What was read of a damaged file is not the project's tree: it is
-        // neither answered as loaded again nor saved over the file.
-        files.unreadableFolder = folder;
-        return false;
-    }
+    if (!FileExists(path)) return CreateTreeFile(path);
+    if (!LoadTree(path)) return false;
     if (refreshFloors) CFaceUser::UpdateFloorAry();
-    files.loadedFolder = folder;
-    if (files.unreadableFolder == folder) files.unreadableFolder.Empty();
     return true;
 }
 
 bool CFaceUser::OpenResultFile(const CString& fullPath) {
     CFaceUser2::InitComponentTypeXml();
     if (!FileExists(fullPath)) return CreateTreeFile(fullPath);
-    return ReadTree(fullPath);
+    return LoadTree(fullPath);
 }
 
 bool CFaceUser::InitResultStru() {
     CFaceUser2::InitComponentTypeXml();
     CreateFirstData();
+    Files().origin = TreeOrigin::kBuilt;  // asked for: may replace the project's file
     return true;
 }
 
 void CFaceUser::Clear() {
     CMyTop::Clear();
     // The model no longer holds any project's tree.
-    Files().loadedFolder.Empty();
+    FileState& files = Files();
+    files.origin = TreeOrigin::kCleared;
+    files.file.clear();
 }
 
 void CFaceUser2::Clear() { CFaceUser::Clear(); }
 
 void CFaceUser::CreateFirstData() {
     CMyTop::GetBuilding()->UpdateFloors();
+    // First data on an empty tree is a new project's tree; on a loaded one it
+    // stays that file's.
+    if (Files().origin == TreeOrigin::kCleared) Files().origin = TreeOrigin::kBuilt;
 }
 
 void CFaceUser2::CreateFirstData() { CFaceUser::CreateFirstData(); }

@@ -1,5 +1,6 @@
 // The project's "result.gr": its exact bytes, round trips, and damaged files.
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -73,7 +74,8 @@ TEST_F(ResultFileTest, FullTreeRoundTripsByteForByteWithIdsAndCounter) {
     ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
     EXPECT_EQ(Hex(TreeBytes()), Hex(written));
     // Identifiers go on after the highest one written.
-    const std::int32_t counter = *reinterpret_cast<const std::int32_t*>(written.data() + written.size() - 4);
+    std::int32_t counter = 0;
+    std::memcpy(&counter, written.data() + written.size() - 4, sizeof counter);
     CStringArray rows;
     CFaceUser::GetTreeStrAryByFloor1(&rows);
     EXPECT_EQ(CFaceUser::TreeNew(atol(rows[14]), PV_FOLDER), counter + 1);
@@ -121,6 +123,80 @@ TEST_F(ResultFileTest, DamagedFileIsReportedReadAgainAndNeverOverwritten) {
     std::ofstream(ResultFile(), std::ios::binary | std::ios::trunc) << full;
     EXPECT_TRUE(CFaceUser2::LoadFile(projectDir_, true));
     EXPECT_TRUE(CFaceUser::WriteResultFile());
+}
+
+// A file that could not be opened leaves nothing that may be written over the
+// project's file: neither what was read of it, nor the tree loaded before. The
+// project's close saves the results, so it is checked too.
+TEST_F(ResultFileTest, FailedOpenLeavesNothingWrittenOverTheProjectsFile) {
+    BuildFullTree();
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    const std::string full = TempDir::Read(ResultFile());
+    const std::string otherFolder = NewFolder("other");
+    const std::string otherFile = otherFolder + "/result.gr";
+    struct Case {
+        const char* what;
+        bool projectsOwn;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"another project's file cut short", false, full.substr(0, full.size() * 2 / 3)},
+        {"the project's file cut short", true, full.substr(0, full.size() * 2 / 3)},
+        {"the project's file with bytes after the tree", true, full + "more"},
+        {"another project's file with bytes after the tree", false, full + std::string(5000, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(ResultFile(), std::ios::binary | std::ios::trunc) << full;
+        ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
+        const std::string opened = c.projectsOwn ? ResultFile() : otherFile;
+        std::ofstream(opened, std::ios::binary | std::ios::trunc) << c.bytes;
+        const std::string expected = c.projectsOwn ? c.bytes : full;
+
+        EXPECT_FALSE(CFaceUser::OpenResultFile(opened.c_str()));
+        EXPECT_FALSE(CFaceUser::WriteResultFile());
+        EXPECT_EQ(TempDir::Read(opened), c.bytes);
+        // The save reads the project's file again: a good one is written back as it was.
+        EXPECT_EQ(CIProject::SaveCalResult(), !c.projectsOwn);
+        EXPECT_EQ(TempDir::Read(ResultFile()), expected);
+        EXPECT_EQ(TempDir::Read(opened), c.bytes);
+
+        EXPECT_FALSE(CFaceUser::OpenResultFile(opened.c_str()));
+        const CString project = CIProject::GetPrjPath();
+        CIProject::Close();
+        EXPECT_EQ(TempDir::Read(ResultFile()), expected);
+        EXPECT_EQ(TempDir::Read(opened), c.bytes);
+        ASSERT_TRUE(CIProject::Open(project));
+    }
+}
+
+// A cleared tree is empty: it replaces no file until it is loaded again or
+// built on purpose.
+TEST_F(ResultFileTest, ClearedTreeIsNeverWrittenOverAFile) {
+    BuildFullTree();
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    const std::string full = TempDir::Read(ResultFile());
+    CFaceUser::Clear();
+    EXPECT_FALSE(CFaceUser::WriteResultFile());
+    EXPECT_EQ(Hex(TempDir::Read(ResultFile())), Hex(full));
+    // Nor once something was added to it.
+    CFaceUser::UpdateFloorAry();
+    EXPECT_FALSE(CFaceUser::WriteResultFile());
+    EXPECT_EQ(Hex(TempDir::Read(ResultFile())), Hex(full));
+    const CString project = CIProject::GetPrjPath();
+    CIProject::Close();
+    EXPECT_EQ(Hex(TempDir::Read(ResultFile())), Hex(full));
+    ASSERT_TRUE(CIProject::Open(project));
+
+    // Where no file is, the tree is written; a tree built on purpose replaces one.
+    CFaceUser::Clear();
+    std::filesystem::remove(ResultFile());
+    EXPECT_TRUE(CFaceUser::WriteResultFile());
+    std::ofstream(ResultFile(), std::ios::binary | std::ios::trunc) << full;
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser::InitResultStru());
+    EXPECT_TRUE(CFaceUser::WriteResultFile());
+    EXPECT_NE(TempDir::Read(ResultFile()), full);
 }
 
 // The project's life cycle saves the tree through the hooks the model registers.

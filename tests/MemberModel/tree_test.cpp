@@ -1,5 +1,10 @@
 // The tree: floors kept in step with the project, creating, copying and moving nodes.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include "PvProjectStore/FloorData.h"
 #include "model_fixture.h"
 
@@ -171,6 +176,47 @@ TEST_F(TreeTest, LookupsAndCurrentObject) {
     EXPECT_TRUE(CFaceUser::TreeDel(row));
     EXPECT_FALSE(CFaceUser::TreeDel(0));  // the building has no parent
     EXPECT_FALSE(CFaceUser::TreeDel(row));
+}
+
+// Node keys are version-4 GUIDs drawn from the system's random source for each
+// node: a copy of the process (as two sessions started alike) hands out keys of its own.
+TEST_F(TreeTest, GuidsAreRandomVersionFourKeysNotRepeatedByAForkedProcess) {
+    const auto newKey = [] {
+        CFaceUser::Clear();
+        return std::string(dynamic_cast<MEMBERMODEL::IObBase*>(IResultQuery::GetBuildObj())->GetGUID().GetString());
+    };
+    // "h" a lower-case hexadecimal digit, "v" the variant digit.
+    const auto isVersion4 = [](const std::string& key) {
+        static const std::string form = "{hhhhhhhh-hhhh-4hhh-vhhh-hhhhhhhhhhhh}";
+        if (key.size() != form.size()) return false;
+        for (size_t i = 0; i < form.size(); ++i) {
+            const char* allowed = form[i] == 'h' ? "0123456789abcdef" : form[i] == 'v' ? "89ab" : nullptr;
+            if (allowed ? std::strchr(allowed, key[i]) == nullptr || key[i] == '\0' : key[i] != form[i]) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(isVersion4(newKey()));
+
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string key = newKey();
+        const bool sent = write(channel[1], key.data(), key.size()) == static_cast<ssize_t>(key.size());
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    const std::string mine = newKey();
+    std::string theirs;
+    char buffer[64];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) theirs.append(buffer, static_cast<size_t>(got));
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(isVersion4(theirs)) << theirs;
+    EXPECT_NE(mine, theirs);
 }
 
 }  // namespace

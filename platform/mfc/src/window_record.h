@@ -53,6 +53,8 @@ public:
     // Forgets a window whose destruction has finished.
     void Remove(HWND hwnd);
     std::vector<HWND> TopLevelWindows() const;
+    // Every live window in creation order.
+    const std::vector<HWND>& AllWindows() const { return order_; }
     std::size_t Count() const { return records_.size(); }
 
     HWND focus = nullptr;

@@ -16,6 +16,11 @@ namespace {
 
 thread_local std::string lastLoadError;
 
+std::vector<ModuleCloseListener>& CloseListeners() {
+    static std::vector<ModuleCloseListener> listeners;
+    return listeners;
+}
+
 constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL;
 
 void Fail(DWORD code, std::string message) {
@@ -79,6 +84,13 @@ HMODULE ModuleContaining(const void* address) {
 
 std::string LastLoadError() { return lastLoadError; }
 
+void AddModuleCloseListener(ModuleCloseListener listener) { CloseListeners().push_back(listener); }
+
+bool IsMapped(const void* address) {
+    Dl_info info{};
+    return dladdr(address, &info) != 0;
+}
+
 }  // namespace pv::module
 
 HMODULE LoadLibraryA(LPCSTR fileName) {
@@ -136,7 +148,14 @@ BOOL FreeLibrary(HMODULE module) {
         Fail(ERROR_INVALID_HANDLE, "no module handle");
         return FALSE;
     }
-    if (dlclose(module) != 0) {
+    // A copy: a listener may be in a library that this close unloads.
+    const std::vector<ModuleCloseListener> listeners = CloseListeners();
+    for (const ModuleCloseListener& listener : listeners)
+        if (listener.closing && IsMapped(reinterpret_cast<const void*>(listener.closing))) listener.closing(module);
+    const bool closed = dlclose(module) == 0;
+    for (const ModuleCloseListener& listener : listeners)
+        if (listener.closed && IsMapped(reinterpret_cast<const void*>(listener.closed))) listener.closed();
+    if (!closed) {
         Fail(ERROR_INVALID_HANDLE, DlError());
         return FALSE;
     }

@@ -212,10 +212,11 @@ TEST_F(SectionLibrary, ResetDropsThePreviousProjectsCatalogue) {
     other.Write("SectionFile.sf", "");
     PvSteelSecType* type = nullptr;
     ASSERT_TRUE(PvSteelSecMgr::FindSecType(angle_->TypeID(), type));
+    const auto typeId = type->TypeID();  // the type goes with the catalogue
     // No dialog: the catalogue goes all the same, and the next lookup reads the new project.
     CComData::SetComParPrjDir(other.path().c_str());
     ExportFunction::ResetSectionDlg();
-    EXPECT_FALSE(PvSteelSecMgr::FindSecType(type->TypeID(), type));
+    EXPECT_FALSE(PvSteelSecMgr::FindSecType(typeId, type));
 
     // With the dialog: its tree shows the new project's catalogue.
     CComData::SetComParPrjDir(project_.path().c_str());

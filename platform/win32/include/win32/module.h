@@ -52,4 +52,18 @@ HMODULE ModuleContaining(const void* address);
 // The dynamic linker's explanation of this thread's last failed load or lookup.
 std::string LastLoadError();
 
+// Told by FreeLibrary around closing a module, so that a layer can end what the
+// module's code serves (its windows) while that code is still loaded: `closing`
+// with the module before the dynamic linker closes it, `closed` afterwards, when
+// the libraries that went with the module are gone too.
+struct ModuleCloseListener {
+    void (*closing)(HMODULE module) = nullptr;
+    void (*closed)() = nullptr;
+};
+void AddModuleCloseListener(ModuleCloseListener listener);
+
+// True when the address lies in a loaded module or the program: code or data that
+// may still be used.
+bool IsMapped(const void* address);
+
 }  // namespace pv::module
