@@ -232,6 +232,7 @@ TEST_F(SectionLibrary, ResetDropsThePreviousProjectsCatalogue) {
 // A refill reads the current project's catalogue, once: in a folder without one it
 // shows an empty tree and makes no file; one loaded already stays as it is.
 TEST_F(SectionLibrary, RefillCreatesNoCatalogueAndKeepsTheCurrentOne) {
+    const auto angleId = angle_->TypeID();  // the fixture's type goes with the first refill
     ExportFunction::DoModalSectionMgrDlg(nullptr, nullptr, nullptr);
     auto& tree = static_cast<CTreeCtrl&>(Library().Control("224"));
     pv::test::TempDir empty;
@@ -243,11 +244,11 @@ TEST_F(SectionLibrary, RefillCreatesNoCatalogueAndKeepsTheCurrentOne) {
     CComData::SetComParPrjDir(project_.path().c_str());
     ASSERT_TRUE(PvSteelSecMgr::Load());
     PvSteelSecType* loaded = nullptr;
-    ASSERT_TRUE(PvSteelSecMgr::FindSecType(angle_->TypeID(), loaded));
+    ASSERT_TRUE(PvSteelSecMgr::FindSecType(angleId, loaded));
     ExportFunction::ResetSectionDlg();
     EXPECT_EQ(tree.GetCount(), 3u);
     PvSteelSecType* after = nullptr;
-    ASSERT_TRUE(PvSteelSecMgr::FindSecType(angle_->TypeID(), after));
+    ASSERT_TRUE(PvSteelSecMgr::FindSecType(angleId, after));
     EXPECT_EQ(after, loaded);
 }
 
