@@ -1,11 +1,7 @@
 #include "filing.h"
 
-#include <memory>
-
-#include "acdb/memory_filer.h"
 #include "acdbgeom/curve.h"
 #include "acrx/acut.h"
-#include "acrx/rx_class.h"
 #include "value_checks.h"
 
 namespace pventities {
@@ -50,16 +46,7 @@ Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, CString& text) {
     return filer->filerStatus();
 }
 
-bool IsFileableCurve(const AcDbCurve* curve) {
-    if (curve == nullptr) return false;
-    std::unique_ptr<AcRxObject> copy(curve->isA()->create());
-    auto* read = AcDbObject::cast(copy.get());
-    if (read == nullptr) return false;
-    AcDbMemoryFiler filer;
-    if (curve->dwgOutFields(&filer) != Acad::eOk) return false;
-    filer.rewind();
-    return read->dwgInFields(&filer) == Acad::eOk;
-}
+bool IsFileableCurve(const AcDbCurve* curve) { return curve != nullptr && acdbReadBack(curve) == Acad::eOk; }
 
 bool IsFileablePath(const AcDbCurve* curve) {
     if (!IsFileableCurve(curve)) return false;

@@ -10,6 +10,7 @@
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/dictionary.h"
+#include "acdb/filed_checks.h"
 #include "acdb/layer_table.h"
 #include "acdb/memory_filer.h"
 #include "acdb/symbol_table.h"
@@ -25,21 +26,12 @@ bool isTablePart(const AcDbObject* object) {
     return object->isKindOf(AcDbSymbolTable::desc()) || object->isKindOf(AcDbSymbolTableRecord::desc());
 }
 
-// The writer's guard behind the setters: an object's bytes are read back into a new
-// object of its class, through the very checks a drawing read makes, so a value that
-// got past them (a constructor takes any, a module's class may not check) stops the
-// save instead of the next open. The new object is outside any database: reading it
-// changes nothing in the drawing.
+// The writer's guard behind the setters: an object's bytes must read back through
+// the very checks a drawing read makes, so a value that got past them (a constructor
+// takes any, a module's class may not check) stops the save instead of the next open.
 Acad::ErrorStatus readsBack(AcDbDatabase* db, const AcDbObject* object, const AcDbHandle& handle,
                             const std::string& bytes) {
-    std::unique_ptr<AcRxObject> created(object->isA()->create());
-    AcDbObject* copy = AcDbObject::cast(created.get());
-    Acad::ErrorStatus es = Acad::eWrongObjectType;
-    if (copy != nullptr) {
-        AcDbMemoryFiler filer(AcDb::kFileFiler, db);
-        filer.setBuffer(bytes);
-        es = copy->dwgIn(&filer);
-    }
+    const Acad::ErrorStatus es = acdbReadBack(object, bytes, db);
     if (es != Acad::eOk) {
         acutPrintf("\nObject %s (%s) holds values a drawing file cannot keep (%s); the drawing is not saved.\n",
                    handle.asciiText().c_str(), object->isA()->name(), acadErrorStatusText(es));

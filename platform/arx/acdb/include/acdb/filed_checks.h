@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "acdb/dwg_filer.h"
 
@@ -38,3 +39,13 @@ inline Acad::ErrorStatus acdbCheckedRead(AcDbDwgFiler* filer, bool sound) {
     if (filer->filerStatus() == Acad::eOk && !sound) filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
     return filer->filerStatus();
 }
+
+class AcDbDatabase;
+class AcDbObject;
+
+// Whether what an object files reads back: the bytes its dwgOut wrote with a file
+// filer are read into a new object of its class, outside any database, through the
+// very checks a drawing read makes. eOk when they read, else the read's status.
+Acad::ErrorStatus acdbReadBack(const AcDbObject* object, const std::string& bytes, AcDbDatabase* database);
+// The same for what the object files as it is now.
+Acad::ErrorStatus acdbReadBack(const AcDbObject* object);
