@@ -162,3 +162,44 @@ TEST_F(SolidModesTest, UndoBringsBackTheShapeBeforeTheCommand) {
     EXPECT_NEAR(AreaOf(*solid), kDrilledArea, 1e-9);
     solid->close();
 }
+
+namespace {
+
+// Two unit-10 cubes side by side along X, the second's near face a gap away from the
+// first's far face, united; the vertex count of the union tells whether the booleans
+// took the two faces as one.
+int VerticesOfUnionAcrossGap(double gap) {
+    std::unique_ptr<AcDb3dSolid> first(SolidFactory::NewSolid(0));
+    std::unique_ptr<AcDb3dSolid> second(SolidFactory::NewSolid(0));
+    EXPECT_EQ(first->createBox(10, 10, 10), Acad::eOk);
+    EXPECT_EQ(second->createBox(10, 10, 10), Acad::eOk);
+    EXPECT_EQ(second->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10 + gap, 0, 0))), Acad::eOk);
+    EXPECT_EQ(first->booleanOper(AcDb::kBoolUnite, second.get()), Acad::eOk);
+    AcGePoint3dArray vertices;
+    EXPECT_EQ(first->getVertices(vertices), Acad::eOk);
+    return vertices.length();
+}
+
+TEST(SolidFactoryPrecision, SteersWhichNearFacesTheBooleansJoin) {
+    struct Case {
+        double precision;
+        double gap;
+        int vertices;
+    };
+    const Case cases[] = {
+        {0.0, 5e-5, 16},   // the kernel's own tolerance keeps the cubes apart
+        {1e-4, 5e-5, 12},  // within the precision: the faces meet, their corners merge
+        {1e-6, 5e-5, 16},  // beyond it again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.precision);
+        ASSERT_TRUE(SolidFactory::ChangeAcisPricese(c.precision));
+        EXPECT_DOUBLE_EQ(SolidFactory::GetAcisPricese(), c.precision);
+        EXPECT_EQ(VerticesOfUnionAcrossGap(c.gap), c.vertices);
+    }
+    EXPECT_FALSE(SolidFactory::ChangeAcisPricese(-1e-5));
+    EXPECT_DOUBLE_EQ(SolidFactory::GetAcisPricese(), 1e-6);
+    ASSERT_TRUE(SolidFactory::ChangeAcisPricese(0.0));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "PvSolids/SolidFactory.h"
 
+#include "acsolid/boolean_fuzz.h"
+
 ACRX_DXF_DEFINE_MEMBERS(AsdkBody, AcDb3dSolid, 0, 0, 0, ASDKBODY, PvSolids)
 ACRX_DXF_DEFINE_MEMBERS(PV3dBody, AcDb3dSolid, 0, 0, 0, PV3DBODY, PvSolids)
 ACRX_DXF_DEFINE_MEMBERS(AsdkRegion, AcDbRegion, 0, 0, 0, ASDKREGION, PvSolids)
@@ -40,3 +42,7 @@ bool SolidFactory::SetMode(int mode) {
     gMode = mode;
     return true;
 }
+
+double SolidFactory::GetAcisPricese() { return acsolid::booleanFuzz(); }
+
+bool SolidFactory::ChangeAcisPricese(double precision) { return acsolid::setBooleanFuzz(precision); }

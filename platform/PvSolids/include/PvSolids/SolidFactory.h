@@ -39,4 +39,11 @@ public:
     static int GetMode();
     // Sets the mode in force; false, changing nothing, for a mode other than 0 to 2.
     static bool SetMode(int mode);
+    // The precision in force: the distance below which the booleans of solid builds
+    // (member cuts, unions of parts) take two solids' faces as meeting. 0 until set:
+    // the kernel's own tolerances.
+    static double GetAcisPricese();
+    // Sets the precision, in force at once for every later build; false, changing
+    // nothing, for a negative or non-finite value.
+    static bool ChangeAcisPricese(double precision);
 };

@@ -1,4 +1,5 @@
 #include "aced/command_runner.h"
+#include "aced/line_directives.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -97,6 +98,7 @@ bool AcEdCommandRunner::runInput() {
         const std::vector<std::string> words = aced::splitWords(*line);
         if (words.empty() || aced::isCancel(words.front())) continue;
         if (aced::isDirective(words.front())) {
+            if (aced::runLineDirective(*line)) continue;
             queue.fail("no dialog or message box is waiting for \"" + aced::trim(*line) + "\"");
             return false;
         }

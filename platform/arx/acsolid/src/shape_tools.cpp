@@ -25,12 +25,14 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Trsf.hxx>
 
 #include "acdb/dwg_filer.h"
 #include "acdb/gi_world_draw.h"
+#include "acsolid/boolean_fuzz.h"
 
 namespace acsolid_detail {
 
@@ -148,10 +150,18 @@ Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const TopoD
     return guarded([&] {
         std::unique_ptr<BRepAlgoAPI_BooleanOperation> op;
         switch (operation) {
-            case Boolean::kUnite: op = std::make_unique<BRepAlgoAPI_Fuse>(a, b); break;
-            case Boolean::kSubtract: op = std::make_unique<BRepAlgoAPI_Cut>(a, b); break;
-            case Boolean::kCommon: op = std::make_unique<BRepAlgoAPI_Common>(a, b); break;
+            case Boolean::kUnite: op = std::make_unique<BRepAlgoAPI_Fuse>(); break;
+            case Boolean::kSubtract: op = std::make_unique<BRepAlgoAPI_Cut>(); break;
+            case Boolean::kCommon: op = std::make_unique<BRepAlgoAPI_Common>(); break;
         }
+        TopTools_ListOfShape arguments;
+        arguments.Append(a);
+        TopTools_ListOfShape tools;
+        tools.Append(b);
+        op->SetArguments(arguments);
+        op->SetTools(tools);
+        op->SetFuzzyValue(acsolid::booleanFuzz());
+        op->Build();
         if (!op->IsDone() || op->HasErrors())
             return kModelingFailure;
         result = op->Shape();

@@ -1,0 +1,107 @@
+#include "command_table.h"
+
+#include <string>
+
+#include "acrx/acut.h"
+#include "unbuilt_command.h"
+
+namespace pvhub {
+
+namespace {
+
+// A command whose handler is not written yet runs NotBuiltYet, which says so; a
+// finished handler takes its row's place.
+constexpr CommandRow kCommands[] = {
+    {"lxbl", "连续布梁", NotBuiltYet},
+    {"xbli", "线变梁", NotBuiltYet},
+    {"zdbl", "轴段变梁", NotBuiltYet},
+    {"zxbl", "轴线变梁", NotBuiltYet},
+    {"znbl", "智能布梁", NotBuiltYet},
+    {"zjbz", "轴交布柱", NotBuiltYet},
+    {"djbz", "点击布柱", NotBuiltYet},
+    {"zdzc", "轴段布支撑", NotBuiltYet},
+    {"djzc", "对角布支撑", NotBuiltYet},
+    {"xbgj", "线变构件", NotBuiltYet},
+    {"gjxg", "构件修改", NotBuiltYet},
+    {"lbwl", "梁布屋檩", NotBuiltYet},
+    {"zbql", "柱布墙檩", NotBuiltYet},
+    {"wlxx", "屋檩选项", NotBuiltYet},
+    {"msgj", "门式刚架", NotBuiltYet},
+    {"jmk", "截面库", NotBuiltYet},
+    {"edituser", "用户断面", NotBuiltYet},
+    {"editsectype", "修改截面类型", NotBuiltYet},
+    {"lzjd", "梁柱节点", NotBuiltYet},
+    {"lljd", "梁梁节点", NotBuiltYet},
+    {"zjjd", "柱脚节点", NotBuiltYet},
+    {"zcjd", "支撑节点", NotBuiltYet},
+    {"zzdj", "柱柱对接", NotBuiltYet},
+    {"bzjd", "边柱节点", NotBuiltYet},
+    {"zzjd", "中柱节点", NotBuiltYet},
+    {"wjjd", "屋脊节点", NotBuiltYet},
+    {"lldj", "梁梁对接", NotBuiltYet},
+    {"sxjd", "刷新节点", NotBuiltYet},
+    {"showge", "节点测试", NotBuiltYet},
+    {"lmbj", "立面编辑", NotBuiltYet},
+    {"xxcm", "选线创面", NotBuiltYet},
+    {"sdcm", "三点创面", NotBuiltYet},
+    {"stsd", "视图深度", NotBuiltYet},
+    {"sxlc", "刷新楼层", NotBuiltYet},
+    {"lcxl", "楼层下拉", NotBuiltYet},
+    {"bfxs", "部分显示", NotBuiltYet},
+    {"showall", "显示所有实体", NotBuiltYet},
+    {"xxsz", "选项设置", NotBuiltYet},
+    {"xssx", "显示刷新", NotBuiltYet},
+    {"PMXS", "平面显示", NotBuiltYet},
+    {"BCSW", "三维显示", NotBuiltYet},
+    {"listview", "listview", NotBuiltYet},
+    {"listucs", "listucs", NotBuiltYet},
+    {"cvp", "cvp", NotBuiltYet},
+    {"avp", "avp", NotBuiltYet},
+    {"predwg", "predwg", NotBuiltYet},
+    {"showpart", "showpart", NotBuiltYet},
+    {"qgsd", "qgsd", NotBuiltYet},
+    {"showid", "MyShowId", NotBuiltYet},
+    // One handler answers both names: it asks what to do with the object found.
+    {"findobj", "MyFindObject", NotBuiltYet},
+    {"deleteobj", "MyDeleteObject", NotBuiltYet},
+    {"shikou", "shikou", NotBuiltYet},
+    {"cut", "cut", NotBuiltYet},
+    {"uncut", "uncut", NotBuiltYet},
+    {"exp", "exp", NotBuiltYet},
+    {"testleak", "testleak", NotBuiltYet},
+    {"sxgc", "sxgc", NotBuiltYet},
+    {"speedout", "speedout", NotBuiltYet},
+    {"acispre", "acispre", NotBuiltYet},
+    {"qhms", "qhms", NotBuiltYet},
+    {"transp", "transp", NotBuiltYet},
+    {"showface", "showface", NotBuiltYet},
+    {"showregion", "showregion", NotBuiltYet},
+    {"showline", "showline", NotBuiltYet},
+    {"showshell", "showshell", NotBuiltYet},
+    {"transpl", "transpl", NotBuiltYet},
+    {"gjfa", "gjfa", NotBuiltYet},
+    {"gjsd", "gjsd", NotBuiltYet},
+    {"gjjs", "gjjs", NotBuiltYet},
+    {"gjtm", "gjtm", NotBuiltYet},
+    {"gjsx", "gjsx", NotBuiltYet},
+    {"xkxs", "xkxs", NotBuiltYet},
+    {"stxs", "stxs", NotBuiltYet},
+    {"savesat", "savesat", NotBuiltYet},
+};
+
+}  // namespace
+
+std::span<const CommandRow> CommandTable() { return kCommands; }
+
+void RegisterCommands() {
+    for (const CommandRow& row : kCommands) {
+        const std::string globalName = std::string("_") + row.localName;
+        const Acad::ErrorStatus status =
+            acedRegCmds->addCommand(kCommandGroup, globalName.c_str(), row.localName, ACRX_CMD_MODAL, row.handler);
+        if (status != Acad::eOk) acutPrintf("\n命令%s注册失败\n", row.localName);
+    }
+}
+
+void RemoveCommands() { acedRegCmds->removeGroup(kCommandGroup); }
+
+}  // namespace pvhub

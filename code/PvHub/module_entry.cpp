@@ -1,0 +1,34 @@
+// The modelling module as the host sees it: loading registers the double-click on
+// members, the command table and the solid settings; unloading takes the commands
+// and the double-click away again, so nothing of the host calls into a module that
+// is gone.
+
+#include "aced/arx_app.h"
+#include "acrx/dynamic_linker.h"
+#include "command_table.h"
+#include "member_double_click.h"
+#include "solid_settings.h"
+
+namespace {
+
+void InitApp(void* appId) {
+    acrxDynamicLinker->unlockApplication(appId);
+    acrxDynamicLinker->registerAppMDIAware(appId);
+    pvhub::AttachMemberDoubleClick();
+    pvhub::RegisterCommands();
+    pvhub::ReadSolidSettings();
+}
+
+void UnloadApp() {
+    pvhub::RemoveCommands();
+    pvhub::DetachMemberDoubleClick();
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
+                                                                                  void* appId) {
+    if (msg == AcRx::kInitAppMsg) InitApp(appId);
+    if (msg == AcRx::kUnloadAppMsg) UnloadApp();
+    return AcRx::kRetOK;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The double-click protocol: a module attaches one object of a class derived from
+// AcDbDoubleClickEdit to an entity class (AcRxClass::addX), and the editor calls it
+// when the user double-clicks an entity of that class or of a class derived from it.
+// startEdit gets the entity open for read, which it takes over and closes, and the
+// picked point; finishEdit follows when startEdit returns. The editor holds no document lock around either call.
+
+#include "acdb/object_id.h"
+#include "acge/point3d.h"
+#include "acrx/rx_object.h"
+
+class AcDbEntity;
+
+class AcDbDoubleClickEdit : public AcRxObject {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbDoubleClickEdit);
+
+    virtual void startEdit(AcDbEntity* pEnt, AcGePoint3d pt) = 0;
+    virtual void finishEdit() = 0;
+};
+
+namespace aced {
+
+// What a double-click on an entity did.
+enum class DoubleClickResult {
+    kEdited,         // the entity's class has a double-click edit, which ran
+    kNoEdit,         // it has none: nothing happens
+    kNotOpenable,    // the entity could not be opened for read
+};
+
+// Double-clicks the entity at the point, as the editor does for a user's click.
+DoubleClickResult doubleClickEntity(AcDbObjectId id, const AcGePoint3d& point);
+
+}  // namespace aced

@@ -1,0 +1,158 @@
+// Loading and unloading the modelling module: its command table, the double-click on
+// members, and the solid settings it reads from the installation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "PvEntities/ProfiledBar.h"
+#include "PvHub/MemberModifyPanel.h"
+#include "PvSolids/SolidFactory.h"
+#include "PvToolbox/DbTools.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
+#include "acdb/open_object.h"
+#include "aced/command_runner.h"
+#include "aced/command_stack.h"
+#include "aced/double_click_edit.h"
+#include "acrx/acut.h"
+#include "acrx/dynamic_linker.h"
+#include "acrx/rx_class.h"
+#include "hub_fixture.h"
+
+namespace {
+
+constexpr const char* kGroup = "PVPROJECTCMD";
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Loads the module for one test, with or without the entity module first.
+class LoadedHub {
+public:
+    explicit LoadedHub(bool withEntities) : withEntities_(withEntities) {
+        pv::test::HubSystemFolder();
+        AcCommandLineTranscript::instance().clear();
+        if (withEntities_) {
+            EXPECT_TRUE(acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, false));
+        }
+        EXPECT_TRUE(acrxDynamicLinker->loadModule(PV_HUB_MODULE, false));
+    }
+    ~LoadedHub() {
+        EXPECT_TRUE(acrxDynamicLinker->unloadModule(PV_HUB_MODULE, false));
+        if (withEntities_) {
+            EXPECT_TRUE(acrxDynamicLinker->unloadModule(PV_ENTITIES_MODULE, false));
+        }
+    }
+
+private:
+    bool withEntities_;
+};
+
+TEST(PvHubModule, RegistersTheTableInOrderAndRunsWithoutTheEntityModule) {
+    const std::vector<std::string> expected = {
+        "lxbl", "xbli", "zdbl", "zxbl", "znbl", "zjbz", "djbz", "zdzc", "djzc", "xbgj", "gjxg", "lbwl", "zbql",
+        "wlxx", "msgj", "jmk", "edituser", "editsectype", "lzjd", "lljd", "zjjd", "zcjd", "zzdj", "bzjd", "zzjd",
+        "wjjd", "lldj", "sxjd", "showge", "lmbj", "xxcm", "sdcm", "stsd", "sxlc", "lcxl", "bfxs", "showall", "xxsz",
+        "xssx", "PMXS", "BCSW", "listview", "listucs", "cvp", "avp", "predwg", "showpart", "qgsd", "showid",
+        "findobj", "deleteobj", "shikou", "cut", "uncut", "exp", "testleak", "sxgc", "speedout", "acispre", "qhms",
+        "transp", "showface", "showregion", "showline", "showshell", "transpl", "gjfa", "gjsd", "gjjs", "gjtm",
+        "gjsx", "xkxs", "stxs", "savesat"};
+    {
+        const LoadedHub hub(false);
+        EXPECT_EQ(Occurrences(AcCommandLineTranscript::instance().text(), "加载顺序不对，双击事件不能触发\n"), 1);
+
+        std::vector<std::string> local;
+        for (const AcEdCommand* command : acedRegCmds->groupCommands(kGroup)) {
+            local.push_back(command->localName());
+            EXPECT_EQ(command->globalName(), "_" + command->localName());
+            EXPECT_EQ(command->commandFlags(), ACRX_CMD_MODAL);
+        }
+        EXPECT_EQ(local, expected);
+        EXPECT_EQ(acedRegCmds->lookupCmd("findobj")->functionAddr(),
+                  acedRegCmds->lookupCmd("deleteobj")->functionAddr());
+
+        // A command not built yet says so in one line, whatever name it was typed by.
+        for (const char* typed : {"djbz", "_djbz", "pmxs"}) {
+            AcCommandLineTranscript::instance().clear();
+            ASSERT_TRUE(AcEdCommandRunner::instance().runCommand(typed));
+            const std::string said = AcCommandLineTranscript::instance().text();
+            EXPECT_EQ(said, typed == std::string("pmxs") ? "\n命令PMXS(平面显示)尚未实现，暂不能使用\n"
+                                                         : "\n命令djbz(点击布柱)尚未实现，暂不能使用\n");
+        }
+    }
+    EXPECT_TRUE(acedRegCmds->groupCommands(kGroup).empty());
+    EXPECT_EQ(acedRegCmds->lookupCmd("lxbl"), nullptr);
+}
+
+AcDbObjectId gPanelMember;
+void RecordingPanel(AcDbObjectId member) { gPanelMember = member; }
+
+TEST(PvHubModule, DoubleClickOnAMemberReachesThePanelUntilUnloaded) {
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    {
+        const LoadedHub hub(true);
+        EXPECT_EQ(AcCommandLineTranscript::instance().text().find("加载顺序不对"), std::string::npos);
+        ASSERT_NE(PvProfiledBar::desc()->getX(AcDbDoubleClickEdit::desc()), nullptr);
+
+        AcDbObjectId member;
+        ASSERT_EQ(addToModelSpace(member, new PvProfiledBar), Acad::eOk);
+        AcCommandLineTranscript::instance().clear();
+        EXPECT_EQ(aced::doubleClickEntity(member, AcGePoint3d::kOrigin), aced::DoubleClickResult::kEdited);
+        EXPECT_EQ(AcCommandLineTranscript::instance().text(), "\n构件修改面板尚未加载，不能修改构件\n");
+
+        pvhub::SetMemberModifyPanel(RecordingPanel);
+        EXPECT_EQ(aced::doubleClickEntity(member, AcGePoint3d::kOrigin), aced::DoubleClickResult::kEdited);
+        EXPECT_EQ(gPanelMember, member);
+        pvhub::SetMemberModifyPanel(nullptr);
+        // The member was closed again: it opens for write.
+        PvProfiledBar* bar = nullptr;
+        ASSERT_EQ(acdbOpenObject(bar, member, AcDb::kForWrite), Acad::eOk);
+        bar->close();
+    }
+    // The entity module went last; its class would still carry the edit of a module gone.
+    ASSERT_TRUE(acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, false));
+    EXPECT_EQ(PvProfiledBar::desc()->getX(AcDbDoubleClickEdit::desc()), nullptr);
+    EXPECT_TRUE(acrxDynamicLinker->unloadModule(PV_ENTITIES_MODULE, false));
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+TEST(PvHubModule, SolidSettingsOfTheInstallationApplyAtLoad) {
+    struct Case {
+        const char* ini;
+        int mode;          // in force after loading, from mode 1 before
+        double precision;  // in force after loading, from 0 before
+    };
+    const Case cases[] = {
+        {"SolidMode=1\n", 1, 0.0},
+        {"SolidMode=2\n", 2, 0.0},
+        {"SolidMode=abc\n", 0, 0.0},
+        {"AcisPreMode=1\n", 1, 1e-5},
+        {"AcisPreMode=3\n", 1, 0.0},
+        {"AcisPreMode=0\nSolidMode=0\n", 0, 1e-4},
+        {"", 1, 0.0},
+    };
+    const std::filesystem::path ini = std::filesystem::path(pv::test::HubSystemFolder()) / "pvinfo.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        std::ofstream(ini, std::ios::trunc) << "[parvexcal]\n" << c.ini;
+        ASSERT_TRUE(SolidFactory::SetMode(1));
+        ASSERT_TRUE(SolidFactory::ChangeAcisPricese(0.0));
+        {
+            const LoadedHub hub(false);
+            EXPECT_EQ(SolidFactory::GetMode(), c.mode);
+            EXPECT_DOUBLE_EQ(SolidFactory::GetAcisPricese(), c.precision);
+        }
+    }
+    std::filesystem::remove(ini);
+    SolidFactory::SetMode(0);
+    SolidFactory::ChangeAcisPricese(0.0);
+}
+
+}  // namespace
