@@ -5,9 +5,13 @@
 // ("3000", "F3+500") turned into levels against the project's floors.
 
 #include "PvHub_export.h"
+#include <memory>
+
 #include "acdb/extents.h"
 #include "acdb/object_id.h"
 #include "acge/ge_arrays.h"
+#include "acdbgeom/polyline.h"
+#include "acge/linear_ent2d.h"
 #include "acge/linear_ent3d.h"
 #include "acge/plane.h"
 #include "acge/point2d.h"
@@ -32,6 +36,8 @@ public:
     static AcGeTol& GetGeTol();
     // No coordinate differs by more than 1e-8.
     static bool IsEqualPoints(const double a[3], const double b[3]);
+    // The two segments have the same ends (either way round) within 1.0.
+    static bool IsFullOverLap(const AcGeLineSeg2d* first, const AcGeLineSeg2d* second);
 
     // --- Plane levels ----------------------------------------------------------
     // The signed distance of the point from the plane; exactly 0 on it.
@@ -59,6 +65,11 @@ public:
     static AcDbExtents SetExtents(const AcGePoint3d& a, const AcGePoint3d& b);
     static bool RemoveAll(AcDbObjectIdArray& ids);
     static bool RemoveAll(AcGePoint3dArray& points);
+    // Appends the crossings of the first segments of the two polylines (lines as
+    // infinite lines when extend is true; arcs as they are).
+    static void GetPolylineInterePoint(const std::unique_ptr<AcDbPolyline>& first,
+                                       const std::unique_ptr<AcDbPolyline>& second, AcGePoint3dArray& points,
+                                       bool extend);
 
     // --- Name-path segments ("钢结构\梁\主梁\L1") ------------------------------
     // Each leaves the text unchanged and answers false when it holds no "\".
@@ -95,4 +106,9 @@ public:
     static bool GetLevel(double& level, const CString& text);
     // The offset above the current floor as a level.
     static bool ConverLevel(double& level, const double offset);
+
+    // --- Layers ----------------------------------------------------------------
+    // The layer of that name in the working drawing, made when missing; the status of
+    // the last step (eOk when id holds the layer).
+    Acad::ErrorStatus createLayer(const ACHAR* name, AcDbObjectId& id);
 };
