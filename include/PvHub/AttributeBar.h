@@ -2,8 +2,8 @@
 // The attribute bar as the modelling module sees it: the bar shows a big type with
 // its small kinds, can be limited to some small kinds, and tells the chosen system
 // code and attribute name path. The bar's module registers its implementation when
-// it loads; until then the module works as if nothing were chosen and its requests
-// to the bar go nowhere.
+// it loads and unregisters it when it unloads; while none is registered the module
+// works as if nothing were chosen and its requests to the bar go nowhere.
 
 #include "PvHub_export.h"
 #include "mfc/arrays.h"

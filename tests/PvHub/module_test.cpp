@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,26 +33,15 @@ int Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-// Loads the module for one test, with or without the entity module first.
+// Loads the module for one test.
 class LoadedHub {
 public:
-    explicit LoadedHub(bool withEntities) : withEntities_(withEntities) {
+    LoadedHub() {
         pv::test::HubSystemFolder();
         AcCommandLineTranscript::instance().clear();
-        if (withEntities_) {
-            EXPECT_TRUE(acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, false));
-        }
         EXPECT_TRUE(acrxDynamicLinker->loadModule(PV_HUB_MODULE, false));
     }
-    ~LoadedHub() {
-        EXPECT_TRUE(acrxDynamicLinker->unloadModule(PV_HUB_MODULE, false));
-        if (withEntities_) {
-            EXPECT_TRUE(acrxDynamicLinker->unloadModule(PV_ENTITIES_MODULE, false));
-        }
-    }
-
-private:
-    bool withEntities_;
+    ~LoadedHub() { EXPECT_TRUE(acrxDynamicLinker->unloadModule(PV_HUB_MODULE, false)); }
 };
 
 TEST(PvHubModule, RegistersTheTableInOrderAndRunsWithoutTheEntityModule) {
@@ -64,7 +54,7 @@ TEST(PvHubModule, RegistersTheTableInOrderAndRunsWithoutTheEntityModule) {
         "transp", "showface", "showregion", "showline", "showshell", "transpl", "gjfa", "gjsd", "gjjs", "gjtm",
         "gjsx", "xkxs", "stxs", "savesat"};
     {
-        const LoadedHub hub(false);
+        const LoadedHub hub;
         EXPECT_EQ(Occurrences(AcCommandLineTranscript::instance().text(), "加载顺序不对，双击事件不能触发\n"), 1);
 
         std::vector<std::string> local;
@@ -94,15 +84,14 @@ AcDbObjectId gPanelMember;
 void RecordingPanel(AcDbObjectId member) { gPanelMember = member; }
 
 TEST(PvHubModule, DoubleClickOnAMemberReachesThePanelUntilUnloaded) {
-    AcDbDatabase db;
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    auto db = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    ASSERT_TRUE(acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, false));
+    AcDbObjectId member;
+    ASSERT_EQ(addToModelSpace(member, new PvProfiledBar), Acad::eOk);
     {
-        const LoadedHub hub(true);
+        const LoadedHub hub;
         EXPECT_EQ(AcCommandLineTranscript::instance().text().find("加载顺序不对"), std::string::npos);
-        ASSERT_NE(PvProfiledBar::desc()->getX(AcDbDoubleClickEdit::desc()), nullptr);
-
-        AcDbObjectId member;
-        ASSERT_EQ(addToModelSpace(member, new PvProfiledBar), Acad::eOk);
         AcCommandLineTranscript::instance().clear();
         EXPECT_EQ(aced::doubleClickEntity(member, AcGePoint3d::kOrigin), aced::DoubleClickResult::kEdited);
         EXPECT_EQ(AcCommandLineTranscript::instance().text(), "\n构件修改面板尚未加载，不能修改构件\n");
@@ -116,11 +105,13 @@ TEST(PvHubModule, DoubleClickOnAMemberReachesThePanelUntilUnloaded) {
         ASSERT_EQ(acdbOpenObject(bar, member, AcDb::kForWrite), Acad::eOk);
         bar->close();
     }
-    // The entity module went last; its class would still carry the edit of a module gone.
-    ASSERT_TRUE(acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, false));
+    // The module is gone: a double-click on a member must not call into it.
     EXPECT_EQ(PvProfiledBar::desc()->getX(AcDbDoubleClickEdit::desc()), nullptr);
-    EXPECT_TRUE(acrxDynamicLinker->unloadModule(PV_ENTITIES_MODULE, false));
+    EXPECT_EQ(aced::doubleClickEntity(member, AcGePoint3d::kOrigin), aced::DoubleClickResult::kNoEdit);
+    // The member goes before its class does.
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    db.reset();
+    EXPECT_TRUE(acrxDynamicLinker->unloadModule(PV_ENTITIES_MODULE, false));
 }
 
 TEST(PvHubModule, SolidSettingsOfTheInstallationApplyAtLoad) {
@@ -145,7 +136,7 @@ TEST(PvHubModule, SolidSettingsOfTheInstallationApplyAtLoad) {
         ASSERT_TRUE(SolidFactory::SetMode(1));
         ASSERT_TRUE(SolidFactory::ChangeAcisPricese(0.0));
         {
-            const LoadedHub hub(false);
+            const LoadedHub hub;
             EXPECT_EQ(SolidFactory::GetMode(), c.mode);
             EXPECT_DOUBLE_EQ(SolidFactory::GetAcisPricese(), c.precision);
         }
