@@ -138,8 +138,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Creates the window from the template; focus events until it is done are the
-    // window's own, not the user's.
+    // Creates the window from the template with the style.
     BOOL CreateBar(CWnd* parent, DWORD style);
     void SelectInsPtButton();
     void ShowFlagsPressed();
@@ -156,7 +155,7 @@ private:
 
     InsPtSetting* setting_;
     bool ownsSetting_;
-    bool creating_ = false;
+    bool creating_ = false;  // while the window is made: its focus events are not the user's
     bool keepFocus_ = false;
     AcDbObjectIdArray attached_;
     AcDbObjectIdArray laid_;

@@ -199,12 +199,21 @@ TEST_F(InsertBarTest, ValuesStayWithTheRecordNameUntilTheModuleUnloads) {
     EXPECT_EQ(TextOf(*again, 200), "90");
     EXPECT_EQ(again->IsDlgButtonChecked(211), BST_CHECKED);
 
-    for (CInsertPtDlg* fresh : {ShownBar("DJBZ").release(), new CInsertPtDlg(nullptr)}) {
-        std::unique_ptr<CInsertPtDlg> owned(fresh);
-        owned->GetOffsets(x, y);
-        EXPECT_EQ(owned->GetInsPt(), -1);
-        EXPECT_DOUBLE_EQ(x, 0);
+    EXPECT_EQ(ShownBar("DJBZ")->GetInsPt(), -1) << "record names compare exactly";
+
+    // The modify panel's bar: a hidden child page with a record of its own.
+    CWnd page;
+    ASSERT_TRUE(page.Create("Page", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), pv::ui::HostMainWindow(), 1));
+    {
+        CInsertPtDlg panel(&page);
+        ASSERT_TRUE(panel.CreateInPanel(&page));
+        EXPECT_EQ(panel.GetParent(), &page);
+        EXPECT_FALSE(panel.IsWindowVisible());
+        EXPECT_EQ(CWnd::GetFocus(), &page);
+        panel.SetSetting(2, 7, 7, 7, 0);
+        EXPECT_EQ(CInsertPtDlg(&page).GetInsPt(), -1) << "each panel's bar has a record of its own";
     }
+    EXPECT_EQ(InsPtSettingList::Find("djbz")->m_dXOffset, 100);
 
     // A command without a default shows no point until members come; they go to the centre.
     auto lines = ShownBar("xbgj");

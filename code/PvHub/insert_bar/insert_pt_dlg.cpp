@@ -126,6 +126,19 @@ bool IsKnownState(ProfilePosState state) {
     return false;
 }
 
+// Focus moves while the window is made and hands the focus back are the window's own,
+// not the user's.
+class CreatingScope {
+public:
+    explicit CreatingScope(bool& creating) : creating_(creating) { creating_ = true; }
+    ~CreatingScope() { creating_ = false; }
+    CreatingScope(const CreatingScope&) = delete;
+    CreatingScope& operator=(const CreatingScope&) = delete;
+
+private:
+    bool& creating_;
+};
+
 CString TextOf(const CWnd* window) {
     CString text;
     if (window != nullptr) window->GetWindowText(text);
@@ -171,18 +184,14 @@ CInsertPtDlg::~CInsertPtDlg() {
 // ---- creation and showing ----
 
 BOOL CInsertPtDlg::CreateBar(CWnd* parent, DWORD style) {
-    creating_ = true;
     m_pParentWnd = parent;
-    const BOOL created = CreateFromTemplate(kTemplate, parent, style);
-    return created;
+    return CreateFromTemplate(kTemplate, parent, style);
 }
 
 BOOL CInsertPtDlg::CreateNearFrame() {
+    const CreatingScope creating(creating_);
     CWnd* frame = pv::ui::HostMainWindow();
-    if (!CreateBar(frame, WS_POPUP | WS_CAPTION)) {
-        creating_ = false;
-        return FALSE;
-    }
+    if (!CreateBar(frame, WS_POPUP | WS_CAPTION)) return FALSE;
     CRect frameRect;
     CRect barRect;
     frame->GetWindowRect(&frameRect);
@@ -190,17 +199,13 @@ BOOL CInsertPtDlg::CreateNearFrame() {
     MoveWindow(frameRect.right - barRect.Width(), frameRect.bottom - barRect.Height(), barRect.Width(),
                barRect.Height());
     frame->SetFocus();
-    creating_ = false;
     return TRUE;
 }
 
 BOOL CInsertPtDlg::CreateInPanel(CWnd* parent) {
-    if (!CreateBar(parent, WS_CHILD)) {
-        creating_ = false;
-        return FALSE;
-    }
+    const CreatingScope creating(creating_);
+    if (!CreateBar(parent, WS_CHILD)) return FALSE;
     if (parent != nullptr) parent->SetFocus();
-    creating_ = false;
     return TRUE;
 }
 

@@ -114,6 +114,7 @@ BarOffer CurrentOffer() {
 }
 
 std::optional<CString> ChooseSysCode(const CString& code) {
+    if (CIProject::GetPrjPath().IsEmpty()) return CString("no project is open");
     if (code.IsEmpty() || CISysCode::GetIndexPath(CIProject::GetCurSpec() + "\\" + code).IsEmpty())
         return "\"" + code + "\" is no system code of " + CIProject::GetCurSpec();
     State().sysCode = code;
@@ -121,6 +122,7 @@ std::optional<CString> ChooseSysCode(const CString& code) {
 }
 
 std::optional<CString> ChooseAttName(const CString& attName) {
+    if (CIProject::GetPrjPath().IsEmpty()) return CString("no project is open");
     BarState& state = State();
     const Names parts = SplitPath(attName);
     if (parts.size() < 4 || parts.front() != CIProject::GetCurSpec() || !IsComponent(attName))
