@@ -165,8 +165,13 @@ TEST_F(InsertBarTest, QuarterTurnsWrapAtAFullTurnAndNeedAttachedMembers) {
         double start;
         const char* button;
         double turned;
+        const char* shown;
     };
-    const Case cases[] = {{0, "246", 90}, {270, "246", 0}, {0, "247", -90}, {-270, "247", 0}, {12.5, "247", -77.5}};
+    const Case cases[] = {{0, "246", 90, "90"},
+                          {270, "246", 0, "0"},
+                          {0, "247", -90, "-90"},
+                          {-270, "247", 0, "0"},
+                          {12.5, "247", -77.5, "-77.5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " " + c.button);
         InsPtSettingList::RemoveAll();
@@ -177,6 +182,7 @@ TEST_F(InsertBarTest, QuarterTurnsWrapAtAFullTurnAndNeedAttachedMembers) {
         bar->GetAngle(angle);
         EXPECT_DOUBLE_EQ(angle, c.turned);
         EXPECT_DOUBLE_EQ(PlacementOf(member).angle, c.turned);
+        EXPECT_EQ(TextOf(*bar, 200), c.shown);
         EXPECT_FALSE(bar->KeepsFocus());
     }
 }
