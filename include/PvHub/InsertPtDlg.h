@@ -30,11 +30,11 @@ enum ProfilePosState : Adesk::UInt16;
 
 // The values of one record name.
 struct InsPtSetting {
-    CString m_strCmdName;    // empty for the modify panel's private record
-    short m_nInsPt = -1;     // 0 to 8; -1 while none is chosen
-    double m_dXOffset = 0.0;  // mm, along the section's x
-    double m_dYOffset = 0.0;  // mm, along the section's y
-    double m_dAngle = 0.0;   // degrees, counter-clockwise
+    CString m_strCmdName;        // empty for the modify panel's private record
+    short m_nInsPt = -1;         // 0 to 8; -1 while none is chosen
+    double m_dXOffset = 0.0;     // mm, along the section's x
+    double m_dYOffset = 0.0;     // mm, along the section's y
+    double m_dAngle = 0.0;       // degrees, counter-clockwise
     Adesk::UInt16 m_nState = 0;  // 2 mirrored left-right, 4 mirrored up-down, 8 reversed
 };
 
@@ -44,7 +44,6 @@ public:
     InsPtSettingList() = delete;
     // The record of that name (exact, case-sensitive), made when missing.
     static InsPtSetting* Find(const CString& commandName);
-    static bool Holds(const InsPtSetting* record);
     // Forgets every record (the module unloads).
     static void RemoveAll();
 };

@@ -32,12 +32,6 @@ InsPtSetting* InsPtSettingList::Find(const CString& commandName) {
     return Records().back().get();
 }
 
-bool InsPtSettingList::Holds(const InsPtSetting* record) {
-    for (const auto& held : Records())
-        if (held.get() == record) return true;
-    return false;
-}
-
 void InsPtSettingList::RemoveAll() { Records().clear(); }
 
 void SetSagRodLayout(const CString& commandName, SagRodLayout layout) {
