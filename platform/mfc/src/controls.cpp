@@ -293,6 +293,19 @@ void CComboBox::ResetContent() {
 
 int CComboBox::GetCurSel() const { return List().current; }
 
+LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SETFOCUS:
+            SendCommandToParent(CBN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            SendCommandToParent(CBN_KILLFOCUS);
+            return 0;
+        default:
+            return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
 int CComboBox::SetCurSel(int index) {
     auto& list = List();
     const bool valid = list.Valid(index);

@@ -29,6 +29,10 @@ protected:
     afx_msg void OnClick() { log.push_back("click"); }
     afx_msg void OnCommandRange(UINT id) { log.push_back("range " + std::to_string(id)); }
     afx_msg void OnSetFocus(CWnd*) { log.push_back("focus"); }
+    afx_msg void OnEditFocus() { log.push_back("edit in"); }
+    afx_msg void OnEditLeft() { log.push_back("edit out"); }
+    afx_msg void OnComboFocus() { log.push_back("combo in"); }
+    afx_msg void OnComboLeft() { log.push_back("combo out"); }
     afx_msg void OnKillFocus(CWnd*) { log.push_back("lost focus"); }
     afx_msg void OnSize(UINT, int cx, int cy) {
         log.push_back("size " + std::to_string(cx) + "x" + std::to_string(cy));
@@ -45,6 +49,10 @@ BEGIN_MESSAGE_MAP(CRecorder, CWnd)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_SIZE()
+    ON_EN_SETFOCUS(41, OnEditFocus)
+    ON_EN_KILLFOCUS(41, OnEditLeft)
+    ON_CBN_SETFOCUS(42, OnComboFocus)
+    ON_CBN_KILLFOCUS(42, OnComboLeft)
 END_MESSAGE_MAP()
 
 // A derived class whose own map comes first and whose base map still serves the rest.
@@ -137,6 +145,19 @@ TEST_F(WindowTest, FamilyGeometryFocusAndFinding) {
     EXPECT_FALSE(edit.IsWindow());
     EXPECT_EQ(CWnd::GetFocus(), nullptr);
     EXPECT_EQ(pv::ui::WindowCount(), 0u);
+}
+
+TEST_F(WindowTest, EditsAndComboBoxesTellTheirParentOfTheFocus) {
+    CRecorder panel;
+    ASSERT_TRUE(panel.Create("Panel", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 105, 25), &panel, 41));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(5, 30, 105, 130), &panel, 42));
+    edit.SetFocus();
+    combo.SetFocus();
+    panel.SetFocus();
+    EXPECT_EQ(panel.log, (std::vector<std::string>{"edit in", "edit out", "combo in", "combo out", "focus"}));
 }
 
 TEST_F(WindowTest, MouseCursorCaptureAndWaitCursorAreRecorded) {

@@ -136,6 +136,8 @@ public:
     // A drop-down list shows only its items; the other kinds have an edit field.
     bool IsDropList() const { return (GetStyle() & 0x3u) == CBS_DROPDOWNLIST; }
     bool IsSorted() const { return (GetStyle() & CBS_SORT) != 0; }
+    // Tells the parent when the box gets and loses the focus.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     bool SortsItems() const override { return IsSorted(); }

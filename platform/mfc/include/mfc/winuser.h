@@ -61,6 +61,8 @@
 #define CBN_EDITCHANGE 5
 #define CBN_DROPDOWN 7
 #define CBN_SELENDOK 9
+#define CBN_SETFOCUS 3
+#define CBN_KILLFOCUS 4
 #define CB_ERR (-1)
 
 // List box notifications and answers
@@ -116,6 +118,7 @@
 #define ES_READONLY 0x0800u
 #define ES_NUMBER 0x2000u
 #define ES_MULTILINE 0x0004u
+#define ES_AUTOHSCROLL 0x0080u
 #define BS_PUSHBUTTON 0x0u
 #define BS_DEFPUSHBUTTON 0x1u
 #define BS_CHECKBOX 0x2u
@@ -277,6 +280,10 @@ struct MSG {
     CPoint pt;
 };
 using LPMSG = MSG*;
+
+// Virtual key codes of WM_KEYDOWN
+#define VK_RETURN 0x0Du
+#define VK_ESCAPE 0x1Bu
 
 // SetWindowPos flags
 #define SWP_NOSIZE 0x0001u

@@ -1,0 +1,464 @@
+// The insertion-point bar's window, its handlers and what they do to the members.
+
+#include <cmath>
+#include <cstdlib>
+
+#include "PvBaseTools/ModuleResources.h"
+#include "PvEntities/Markers.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvToolbox/DbTools.h"
+#include "PvToolbox/PVToolKit.h"
+#include "acdb/open_object.h"
+#include "insert_bar_parts.h"
+#include "mfc/control_bar.h"
+#include "mfc/window_system.h"
+
+using namespace pvhub::insertbar;
+
+namespace {
+
+using pv::mfc::ControlKind;
+
+constexpr DWORD kFlatRadio = WS_GROUP;
+const pv::mfc::DialogTemplate kTemplate{
+    CInsertPtDlg::IDD,
+    "位置选项",
+    0,
+    0,
+    215,
+    119,
+    {
+        {kPreviewFrame, ControlKind::Picture, "", 7, 7, 90, 88, SS_BLACKFRAME},
+        {203, ControlKind::RadioButton, "", 8, 8, 10, 8, kFlatRadio},
+        {204, ControlKind::RadioButton, "", 8, 47, 10, 8},
+        {205, ControlKind::RadioButton, "", 8, 86, 10, 8},
+        {206, ControlKind::RadioButton, "", 47, 86, 10, 8},
+        {207, ControlKind::RadioButton, "", 86, 86, 10, 8},
+        {208, ControlKind::RadioButton, "", 86, 47, 10, 8},
+        {209, ControlKind::RadioButton, "", 86, 8, 10, 8},
+        {210, ControlKind::RadioButton, "", 47, 8, 10, 8},
+        {211, ControlKind::RadioButton, "", 47, 47, 10, 8},
+        {kReverse, ControlKind::PushButton, "", 7, 99, 28, 16, BS_BITMAP},
+        {kMirrorUpDown, ControlKind::PushButton, "", 38, 99, 28, 16, BS_BITMAP},
+        {kMirrorLeftRight, ControlKind::PushButton, "", 69, 99, 28, 16, BS_BITMAP},
+        {0xFFFF, ControlKind::GroupBox, "相对位置偏移", 103, 7, 105, 46},
+        {0xFFFF, ControlKind::Static, "X = ", 110, 20, 16, 8},
+        {kXOffset, ControlKind::Edit, "", 128, 18, 56, 12, ES_AUTOHSCROLL},
+        {0xFFFF, ControlKind::Static, "mm", 188, 20, 14, 8},
+        {0xFFFF, ControlKind::Static, "Y = ", 110, 36, 16, 8},
+        {kYOffset, ControlKind::Edit, "", 128, 34, 56, 12, ES_AUTOHSCROLL},
+        {0xFFFF, ControlKind::Static, "mm", 188, 36, 14, 8},
+        {0xFFFF, ControlKind::GroupBox, "旋转角度", 103, 58, 105, 57},
+        {0xFFFF, ControlKind::Static, "θ = ", 110, 72, 16, 8},
+        {kAngleBox, ControlKind::ComboBox, "", 128, 70, 56, 60, CBS_DROPDOWN | CBS_SORT},
+        {0xFFFF, ControlKind::Static, "°", 188, 72, 14, 8},
+        {kTurnLeft, ControlKind::PushButton, "+90", 112, 92, 40, 14},
+        {kTurnRight, ControlKind::PushButton, "-90", 160, 92, 40, 14},
+    }};
+const pv::mfc::DialogTemplateRegistration registration(kTemplate);
+
+// The bitmaps of the reverse, mirror up-down and mirror left-right buttons.
+constexpr UINT kReverseBitmap = 249;
+constexpr UINT kMirrorUpDownBitmap = 250;
+constexpr UINT kMirrorLeftRightBitmap = 251;
+
+AcDbObjectId& RememberedMarker() {
+    static AcDbObjectId marker;
+    return marker;
+}
+
+bool IsLive(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }
+
+void RedrawMarker() {
+    PvCoordinate* marker = nullptr;
+    if (acdbOpenObject(marker, CInsertPtDlg::CoordinateMarker(), AcDb::kForWrite) != Acad::eOk) return;
+    marker->Redraw();
+    marker->close();
+}
+
+// Members change as they close and the host draws them then: there is no separate
+// graphics queue to flush.
+void FlushDisplay() {}
+
+// Writes one value into the member's placement, as the state names it; false when
+// the member has no placement.
+bool WriteValue(PvProfiledBar& bar, ProfilePosState state, double value) {
+    short number = 8;
+    double x = 0.0;
+    double y = 0.0;
+    double angle = 0.0;
+    if (!bar.GetInsPtInfo(number, x, y, angle)) return false;  // no placement
+    // A member made before a number was chosen sits on its centre, which is point 8.
+    if (number < 0 || number > 8) number = 8;
+    switch (state) {
+        case kAngleEdited:
+            angle = value;
+            break;
+        case kInsPtEdited:
+            number = static_cast<short>(value);
+            break;
+        case kXOffsetEdited:
+            x = value;
+            break;
+        case kYOffsetEdited:
+            y = value;
+            break;
+        default:
+            return true;
+    }
+    // A value the placement refuses (a number outside 0 to 8) leaves it as it was.
+    bar.SetInsPtInfo(number, x, y, angle);
+    return true;
+}
+
+bool IsKnownState(ProfilePosState state) {
+    switch (state) {
+        case kYMirror:
+        case kXMirror:
+        case kReversed:
+        case kAngleEdited:
+        case kInsPtEdited:
+        case kXOffsetEdited:
+        case kYOffsetEdited:
+            return true;
+    }
+    return false;
+}
+
+// Focus moves while the window is made and hands the focus back are the window's own,
+// not the user's.
+class CreatingScope {
+public:
+    explicit CreatingScope(bool& creating) : creating_(creating) { creating_ = true; }
+    ~CreatingScope() { creating_ = false; }
+    CreatingScope(const CreatingScope&) = delete;
+    CreatingScope& operator=(const CreatingScope&) = delete;
+
+private:
+    bool& creating_;
+};
+
+CString TextOf(const CWnd* window) {
+    CString text;
+    if (window != nullptr) window->GetWindowText(text);
+    return text;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CInsertPtDlg, CDialog)
+    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnKeepFocus)
+    ON_EN_SETFOCUS(kXOffset, OnOffsetFocus)
+    ON_EN_SETFOCUS(kYOffset, OnOffsetFocus)
+    ON_CBN_SETFOCUS(kAngleBox, OnAngleFocus)
+    ON_EN_KILLFOCUS(kXOffset, OnXOffsetLeft)
+    ON_EN_KILLFOCUS(kYOffset, OnYOffsetLeft)
+    ON_CBN_KILLFOCUS(kAngleBox, OnAngleLeft)
+    ON_COMMAND_RANGE(kFirstInsPt, kLastInsPt, OnInsPt)
+    ON_BN_CLICKED(kReverse, OnReverse)
+    ON_BN_CLICKED(kMirrorUpDown, OnMirrorUpDown)
+    ON_BN_CLICKED(kMirrorLeftRight, OnMirrorLeftRight)
+    ON_BN_CLICKED(kTurnLeft, OnTurnLeft)
+    ON_BN_CLICKED(kTurnRight, OnTurnRight)
+END_MESSAGE_MAP()
+
+CInsertPtDlg::CInsertPtDlg(const CString& commandName, CWnd* parent)
+    : CDialog(IDD, parent), setting_(InsPtSettingList::Find(commandName)), ownsSetting_(false) {}
+
+CInsertPtDlg::CInsertPtDlg(CWnd* parent) : CDialog(IDD, parent), setting_(new InsPtSetting), ownsSetting_(true) {}
+
+CInsertPtDlg::~CInsertPtDlg() {
+    // The marker stays in the drawing, hidden, and is found by its type next time.
+    AcDbObjectId& marker = RememberedMarker();
+    PvCoordinate* coordinate = nullptr;
+    if (IsLive(marker) && acdbOpenObject(coordinate, marker, AcDb::kForWrite) == Acad::eOk) {
+        coordinate->setVisibility(AcDb::kInvisible);
+        coordinate->close();
+    }
+    marker = AcDbObjectId();
+    if (IsWindow()) DestroyWindow();
+    if (ownsSetting_) delete setting_;
+}
+
+// ---- creation and showing ----
+
+BOOL CInsertPtDlg::CreateBar(CWnd* parent, DWORD style) {
+    m_pParentWnd = parent;
+    return CreateFromTemplate(kTemplate, parent, style);
+}
+
+BOOL CInsertPtDlg::CreateNearFrame() {
+    const CreatingScope creating(creating_);
+    CWnd* frame = pv::ui::HostMainWindow();
+    if (!CreateBar(frame, WS_POPUP | WS_CAPTION)) return FALSE;
+    CRect frameRect;
+    CRect barRect;
+    frame->GetWindowRect(&frameRect);
+    GetWindowRect(&barRect);
+    MoveWindow(frameRect.right - barRect.Width(), frameRect.bottom - barRect.Height(), barRect.Width(),
+               barRect.Height());
+    frame->SetFocus();
+    return TRUE;
+}
+
+BOOL CInsertPtDlg::CreateInPanel(CWnd* parent) {
+    const CreatingScope creating(creating_);
+    if (!CreateBar(parent, WS_CHILD)) return FALSE;
+    if (parent != nullptr) parent->SetFocus();
+    return TRUE;
+}
+
+void CInsertPtDlg::ShowBar(bool show) {
+    if (show) {
+        ShowWindow(SW_SHOW);
+        keepFocus_ = false;
+    } else {
+        ShowWindow(SW_HIDE);
+    }
+    pv::ui::HostMainWindow()->SetFocus();
+}
+
+BOOL CInsertPtDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SelectInsPtButton();
+    auto* angleBox = static_cast<CComboBox*>(GetDlgItem(kAngleBox));
+    for (const char* item : {"0", "90", "180", "270"}) angleBox->AddString(item);
+    angleBox->SetWindowText(FormatNumber(setting_->m_dAngle));
+    SetDlgItemText(kXOffset, FormatNumber(setting_->m_dXOffset));
+    SetDlgItemText(kYOffset, FormatNumber(setting_->m_dYOffset));
+    const std::pair<UINT, UINT> bitmaps[] = {
+        {kMirrorLeftRight, kMirrorLeftRightBitmap}, {kMirrorUpDown, kMirrorUpDownBitmap}, {kReverse, kReverseBitmap}};
+    for (const auto& [id, bitmap] : bitmaps) {
+        auto* button = static_cast<CButton*>(GetDlgItem(id));
+        button->SetBitmap(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(bitmap)));
+        button->SetButtonStyle(BS_AUTOCHECKBOX | BS_PUSHLIKE | BS_BITMAP);
+    }
+    return TRUE;
+}
+
+// ---- the record ----
+
+void CInsertPtDlg::SetDefaultInsPt(short n) {
+    if (setting_->m_nInsPt < 0 && n >= 0 && n <= 8) setting_->m_nInsPt = n;
+}
+
+void CInsertPtDlg::GetOffsets(double& x, double& y) const {
+    x = setting_->m_dXOffset;
+    y = setting_->m_dYOffset;
+}
+
+void CInsertPtDlg::SetAngle(double angle) {
+    setting_->m_dAngle = angle;
+    if (CWnd* box = IsWindow() ? GetDlgItem(kAngleBox) : nullptr) box->SetWindowText(FormatNumber(angle));
+}
+
+void CInsertPtDlg::SetSetting(short insPt, double x, double y, double angle, Adesk::UInt16 state) {
+    setting_->m_nInsPt = insPt;
+    setting_->m_dXOffset = x;
+    setting_->m_dYOffset = y;
+    setting_->m_dAngle = angle;
+    setting_->m_nState = state;
+}
+
+void CInsertPtDlg::ToggleFlags(Adesk::UInt16 mask) {
+    Adesk::UInt16& state = setting_->m_nState;
+    state = static_cast<Adesk::UInt16>((state & mask) == mask ? state & ~mask : state | mask);
+}
+
+// ---- the members ----
+
+AcDbObjectId CInsertPtDlg::CoordinateMarker() {
+    AcDbObjectId& marker = RememberedMarker();
+    if (IsLive(marker)) return marker;
+    AcDbObjectIdArray found;
+    PVToolKit::SelectEntity(found, CString(), "PVCOORDINATE");
+    if (found.isEmpty()) {
+        addToModelSpace(marker, new PvCoordinate());
+    } else {
+        marker = found[0];
+    }
+    return marker;
+}
+
+bool CInsertPtDlg::ApplyToBars(ProfilePosState state, double value) {
+    if (!IsKnownState(state)) return false;
+    for (int i = attached_.length() - 1; i >= 0; --i) {
+        PvProfiledBar* bar = nullptr;
+        // Anything else attached is left as it is; a member's visibility is never the
+        // bar's to change (a floor or depth display may have hidden it).
+        if (acdbOpenObject(bar, attached_[i], AcDb::kForWrite) != Acad::eOk) continue;
+        if (WriteValue(*bar, state, value)) {
+            ProfilePosState adjusted = state;
+            bar->AdjustEntityPos(adjusted);
+        }
+        bar->close();
+    }
+    if (const SagRodLayout* layout = FindSagRodLayout(setting_->m_strCmdName)) {
+        for (int i = 0; i < laid_.length(); ++i) PVToolKit::EraseObject(laid_[i]);
+        laid_.setLogicalLength(0);
+        (*layout)(attached_, laid_, m_bReversed);
+    }
+    return true;
+}
+
+void CInsertPtDlg::AttachBar(const AcDbObjectId& id) {
+    if (!id.isValid()) return;
+    AcDbObjectIdArray ids;
+    ids.append(id);
+    AttachBars(ids);
+}
+
+void CInsertPtDlg::AttachBars(const AcDbObjectIdArray& ids) {
+    attached_ = ids;
+    PvCoordinate* marker = nullptr;
+    if (acdbOpenObject(marker, CoordinateMarker(), AcDb::kForWrite) == Acad::eOk) {
+        marker->SetObjIDS(attached_);
+        marker->setVisibility(AcDb::kVisible);
+        marker->close();
+    }
+    RebuildPreview();
+    ApplyAll();
+    RedrawMarker();
+    FlushDisplay();
+    if (IsWindow()) RedrawWindow();
+}
+
+void CInsertPtDlg::ApplyAll() {
+    const CModuleResourceScope resources(&kTemplate);
+    ShowFlagsPressed();
+    // Members made before a number was chosen go to the centre point.
+    if (setting_->m_nInsPt < 0) setting_->m_nInsPt = 8;
+    ApplyToBars(kAngleEdited, setting_->m_dAngle);
+    ApplyToBars(kXOffsetEdited, setting_->m_dXOffset);
+    ApplyToBars(kYOffsetEdited, setting_->m_dYOffset);
+    ApplyToBars(kInsPtEdited, setting_->m_nInsPt);
+    if (!IsWindow()) return;
+    SetDlgItemText(kXOffset, FormatNumber(setting_->m_dXOffset));
+    SetDlgItemText(kYOffset, FormatNumber(setting_->m_dYOffset));
+    SelectInsPtButton();
+    GetDlgItem(kAngleBox)->SetWindowText(FormatNumber(setting_->m_dAngle));
+    Invalidate();
+    PlaceButtons();
+}
+
+void CInsertPtDlg::SelectInsPtButton() {
+    const int chosen = setting_->m_nInsPt;  // none while it is -1
+    for (int n = 0; n <= 8; ++n) CheckDlgButton(static_cast<int>(kFirstInsPt) + n, n == chosen);
+}
+
+void CInsertPtDlg::ShowFlagsPressed() {
+    if (!IsWindow()) return;
+    const std::pair<UINT, Adesk::UInt16> buttons[] = {
+        {kMirrorUpDown, kXMirror}, {kMirrorLeftRight, kYMirror}, {kReverse, kReversed}};
+    for (const auto& [id, bit] : buttons)
+        if (setting_->m_nState & bit) CheckDlgButton(static_cast<int>(id), BST_CHECKED);
+}
+
+void CInsertPtDlg::RefreshDrawing() {
+    RedrawMarker();
+    FlushDisplay();
+}
+
+// ---- handlers ----
+
+LRESULT CInsertPtDlg::OnKeepFocus(WPARAM, LPARAM) { return keepFocus_ ? TRUE : FALSE; }
+
+BOOL CInsertPtDlg::PreTranslateMessage(MSG* msg) {
+    // Enter is no default button here: the host takes the focus back and the box takes
+    // its value over when it loses the focus.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) keepFocus_ = false;
+    return FALSE;
+}
+
+void CInsertPtDlg::OnOffsetFocus() {
+    if (creating_) return;
+    keepFocus_ = true;
+    if (auto* edit = dynamic_cast<CEdit*>(GetFocus())) edit->SetSel(0, -1);
+}
+
+void CInsertPtDlg::OnAngleFocus() {
+    if (creating_) return;
+    keepFocus_ = true;
+}
+
+void CInsertPtDlg::OnXOffsetLeft() {
+    if (creating_) return;
+    setting_->m_dXOffset = std::atof(TextOf(GetDlgItem(kXOffset)).GetString());
+    ApplyToBars(kXOffsetEdited, setting_->m_dXOffset);
+    RefreshDrawing();
+}
+
+void CInsertPtDlg::OnYOffsetLeft() {
+    if (creating_) return;
+    setting_->m_dYOffset = std::atof(TextOf(GetDlgItem(kYOffset)).GetString());
+    ApplyToBars(kYOffsetEdited, setting_->m_dYOffset);
+    RefreshDrawing();
+}
+
+void CInsertPtDlg::OnAngleLeft() {
+    // Only the focus the window itself moves while it is made is no user's value; every
+    // value the user leaves in the box is applied.
+    if (creating_) return;
+    double angle = std::atof(TextOf(GetDlgItem(kAngleBox)).GetString());
+    while (angle <= -360.0) angle += 360.0;
+    while (angle >= 360.0) angle -= 360.0;
+    ApplyToBars(kAngleEdited, angle);
+    RefreshDrawing();
+    TransformPreview(AcGeMatrix3d::rotation((setting_->m_dAngle - angle) / 180.0 * M_PI, AcGeVector3d::kZAxis,
+                                            FrameCentre()));
+    PlaceButtons();
+    RedrawWindow();
+    setting_->m_dAngle = angle;
+}
+
+void CInsertPtDlg::OnInsPt(UINT id) {
+    keepFocus_ = false;
+    CheckRadioButton(kFirstInsPt, kLastInsPt, static_cast<int>(id));
+    setting_->m_nInsPt = static_cast<short>(id - kFirstInsPt);
+    ApplyToBars(kInsPtEdited, setting_->m_nInsPt);
+    FlushDisplay();
+}
+
+void CInsertPtDlg::OnReverse() {
+    m_bReversed = !m_bReversed;
+    keepFocus_ = false;
+    ApplyToBars(kReversed, 0);
+    ToggleFlags(kReversed);
+    RefreshDrawing();
+}
+
+void CInsertPtDlg::OnMirrorUpDown() {
+    MirrorPreview(90.0);
+    ApplyToBars(kXMirror, 0);
+    ToggleFlags(kXMirror);
+    keepFocus_ = false;
+    RefreshDrawing();
+}
+
+void CInsertPtDlg::OnMirrorLeftRight() {
+    MirrorPreview(0.0);
+    ApplyToBars(kYMirror, 0);
+    ToggleFlags(kYMirror);
+    keepFocus_ = false;
+    RefreshDrawing();
+}
+
+void CInsertPtDlg::OnTurnLeft() { TurnBy(1); }
+
+void CInsertPtDlg::OnTurnRight() { TurnBy(-1); }
+
+void CInsertPtDlg::TurnBy(int quarter) {
+    if (attached_.isEmpty()) return;
+    TransformPreview(AcGeMatrix3d::rotation(-quarter * M_PI / 2.0, AcGeVector3d::kZAxis, FrameCentre()));
+    PlaceButtons();
+    RedrawWindow();
+    double angle = std::atof(TextOf(GetDlgItem(kAngleBox)).GetString()) + 90.0 * quarter;
+    if (angle >= 360.0) angle -= 360.0;
+    if (angle <= -360.0) angle += 360.0;
+    GetDlgItem(kAngleBox)->SetWindowText(FormatNumber(angle));
+    ApplyToBars(kAngleEdited, angle);
+    setting_->m_dAngle = angle;
+    keepFocus_ = false;
+    RefreshDrawing();
+}
