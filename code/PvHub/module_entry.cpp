@@ -3,8 +3,10 @@
 // and the double-click away again, so nothing of the host calls into a module that
 // is gone.
 
+#include "PvHub/InsertPtDlg.h"
 #include "aced/arx_app.h"
 #include "acrx/dynamic_linker.h"
+#include "attribute_bar_link.h"
 #include "command_table.h"
 #include "member_double_click.h"
 #include "solid_settings.h"
@@ -14,6 +16,7 @@ namespace {
 void InitApp(void* appId) {
     acrxDynamicLinker->unlockApplication(appId);
     acrxDynamicLinker->registerAppMDIAware(appId);
+    pvhub::ConnectAttributeBar();
     pvhub::AttachMemberDoubleClick();
     pvhub::RegisterCommands();
     pvhub::ReadSolidSettings();
@@ -22,6 +25,8 @@ void InitApp(void* appId) {
 void UnloadApp() {
     pvhub::RemoveCommands();
     pvhub::DetachMemberDoubleClick();
+    InsPtSettingList::RemoveAll();
+    pvhub::DisconnectAttributeBar();
 }
 
 }  // namespace

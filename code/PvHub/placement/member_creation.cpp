@@ -1,0 +1,46 @@
+#include "member_creation.h"
+
+#include "PvBaseTools/PVLayerFun.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvHub/InsertPtDlg.h"
+#include "PvToolbox/DbTools.h"
+#include "acdbgeom/curve.h"
+#include "beam_level.h"
+#include "level_bars.h"
+
+namespace pvhub {
+
+AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjProfilePos> placement,
+                          CInsertPtDlg& insertBar, const MemberPath& path) {
+    const short insPt = insertBar.GetInsPt();
+    double xOffset = 0.0;
+    double yOffset = 0.0;
+    double angle = 0.0;
+    insertBar.GetOffsets(xOffset, yOffset);
+    insertBar.GetAngle(angle);
+
+    auto* bar = new PvProfiledBar();
+    bar->SetKind(static_cast<Object::Kind>(kind));
+    bar->SetAttName(attName);
+    ObjProfilePos* pos = placement.release();
+    bar->SetObjectPos(pos);
+    bar->SetInsPtInfo(insPt, xOffset, yOffset, angle);
+    bar->setLayer(CPVLayerFun::GetLayerByObjName(attName, "", true, 0));
+    if (path.curve) {
+        std::unique_ptr<AcDbCurve> copy(static_cast<AcDbCurve*>(path.curve->clone()));
+        if (path.levelBar) ApplyBeamLevel(*copy, path.levelBar->GetTopText());
+        if (auto* along = dynamic_cast<ObjXBLIPos*>(pos)) along->SetCurve(copy.get());
+    }
+    bar->SetAlongAtt(false);
+    bar->Update();
+
+    AcDbObjectId id;
+    if (addToModelSpace(id, bar) != Acad::eOk) {
+        delete bar;
+        return AcDbObjectId::kNull;
+    }
+    return id;
+}
+
+}  // namespace pvhub

@@ -1,0 +1,32 @@
+#pragma once
+// The one step that makes a member for every placement command: a profiled bar of the
+// attribute's section, with its kind, placement, insertion point and member layer,
+// appended to model space.
+
+#include <memory>
+
+#include "acdb/object_id.h"
+#include "mfc/cstring.h"
+
+class AcDbCurve;
+class CInsertPtDlg;
+class CLHeightDlg;
+class ObjProfilePos;
+
+namespace pvhub {
+
+// A column's kind.
+constexpr int kColumnKind = 300;
+
+struct MemberPath {
+    const AcDbCurve* curve = nullptr;  // copied into the placement; the caller keeps its own
+    CLHeightDlg* levelBar = nullptr;   // when given, its level is applied to the copy first
+};
+
+// Makes the member; the placement becomes the member's. A section the attribute does
+// not resolve does not stop it (the member says so itself). Null when the drawing
+// refuses the member.
+AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjProfilePos> placement,
+                          CInsertPtDlg& insertBar, const MemberPath& path = {});
+
+}  // namespace pvhub

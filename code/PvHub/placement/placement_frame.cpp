@@ -1,0 +1,29 @@
+#include "placement_frame.h"
+
+#include "aced/main_frame.h"
+
+namespace pvhub {
+
+PlacementFrame::PlacementFrame(const char* command, short defaultInsPt)
+    : insertBar_(std::make_unique<CInsertPtDlg>(command, acedGetAcadFrame())),
+      guard_(std::make_unique<CSetEntType>(command)) {
+    insertBar_->SetDefaultInsPt(defaultInsPt);
+    insertBar_->CreateNearFrame();
+}
+
+PlacementFrame::~PlacementFrame() {
+    guard_.reset();
+    insertBar_.reset();
+}
+
+void PlacementFrame::Hand(const AcDbObjectId& id) {
+    insertBar_->AttachBar(id);
+    insertBar_->ShowBar(true);
+}
+
+void PlacementFrame::Hand(const AcDbObjectIdArray& ids) {
+    insertBar_->AttachBars(ids);
+    insertBar_->ShowBar(true);
+}
+
+}  // namespace pvhub
