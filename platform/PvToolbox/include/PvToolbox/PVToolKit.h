@@ -64,6 +64,12 @@ public:
 
     // Erases a database object; false when it cannot be opened for write.
     static bool EraseObject(const AcDbObjectId& id);
+    // Erases each object of the list; false when one of them could not be erased
+    // (the others are erased all the same).
+    static bool EraseObjects(const AcDbObjectIdArray& ids);
+    // True when both curves are lines on one carrier: directions parallel within
+    // angleTol (sine of the angle) and the second line within distTol of the first's.
+    static bool isTwoCurveColine(const AcDbCurve* first, const AcDbCurve* second, double angleTol, double distTol);
     // The material of that name in the working database, found or made with the colour
     // and factor; the null id when there is no working database.
     static AcDbObjectId CreateMaterial(const CString& name, const AcCmEntityColor& color, double factor);
