@@ -69,6 +69,40 @@ TEST(RegionToolTest, RegionsOfEachSolidModeKind) {
     EXPECT_NEAR(box.maxPoint().y, 0.02, 1e-9);  // on the inner (left) side of the edge
 }
 
+TEST(RegionToolTest, RegionOfAnOutlineWithTheReasonOfAFailure) {
+    const auto closed = rectangle(10, 4, false);
+    auto open = rectangle(10, 4, false);
+    open->setClosed(false);
+    AcDbPolyline flat;
+    for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(5, 0), AcGePoint2d(10, 0)})
+        flat.addVertexAt(flat.numVerts(), p);
+    flat.setClosed(true);
+    struct Case {
+        const char* name;
+        const AcDbPolyline* outline;
+        bool closedOnly;
+        int status;
+        double area;
+    };
+    const Case cases[] = {
+        {"closed", closed.get(), true, 0, 40},
+        {"open, taken as closed", open.get(), false, 0, 40},
+        {"open refused", open.get(), true, 1, 0},
+        {"none", nullptr, true, 1, 0},
+        {"no area", &flat, true, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int status = -1;
+        std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly(c.outline, c.closedOnly, status));
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(region != nullptr, c.status == 0);
+        if (region) {
+            EXPECT_NEAR(areaOf(region.get()), c.area, 1e-6);
+        }
+    }
+}
+
 TEST(SolidToolTest, BooleansConsumeTheSecondSolid) {
     auto* result = new AcDb3dSolid();
     result->createBox(10, 10, 10);

@@ -49,6 +49,10 @@ public:
     // the light regions); null on failure.
     static AcDbRegion* FormRegionFromCurve(const AcDbVoidPtrArray& curves, const int* mode = nullptr);
     static AcDbRegion* FormRegionFromPoly(const AcDbPolyline* outline, const int* mode = nullptr);
+    // The same of the current mode, with the reason of a failure in status: 0 made, 1 no
+    // outline (or, with closedOnly, one that is not closed), 2 no region of it. Without
+    // closedOnly an open outline is taken as closed.
+    static AcDbRegion* FormRegionFromPoly(const AcDbPolyline* outline, bool closedOnly, int& status);
     // A strip of the given width on the inner side of an edge, in the plane of the edge
     // and the normal's cross product.
     static AcDbRegion* GetRegionByCurveOffset(const AcDbCurve* edge, double width,
