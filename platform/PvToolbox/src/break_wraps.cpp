@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 #include "PvToolbox/FindPoly.h"
@@ -12,8 +11,6 @@
 #include "acdbgeom/polyline.h"
 
 namespace {
-
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // One direction of travel along a cut piece.
 struct HalfEdge {
