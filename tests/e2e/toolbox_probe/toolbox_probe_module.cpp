@@ -1,4 +1,4 @@
-// A module of probe commands for the modelling toolbox: it draws axis curves, runs a
+// A module of probe commands for the modelling toolbox: it draws axis lines and arcs, runs a
 // selection in any mode with filters from the script and prints what came of it,
 // and cuts the axis grid at its crossings.
 #include <memory>
@@ -26,19 +26,33 @@ constexpr const char* kAxisTypes = "LINE,ARC,AxisLine,AxisArc";
 
 std::string handleOf(const AcDbObjectId& id) { return id.handle().asciiText(); }
 
-// An axis line between two points, on the axis layer.
-void drawAxisLine() {
-    ads_point a, b;
-    if (acedGetPoint(nullptr, "\nStart: ", a) != RTNORM || acedGetPoint(a, "\nEnd: ", b) != RTNORM) return;
-    auto* line = new BdObAxisLine(AcGePoint3d(a[0], a[1], a[2]), AcGePoint3d(b[0], b[1], b[2]));
-    line->setLayer(CPVLayer::GetLayer(CString("PV_轴线")));
+// Puts the axis curve on the axis layer and into model space.
+void addAxis(AcDbCurve* axis) {
+    axis->setLayer(CPVLayer::GetLayer(CString("PV_轴线")));
     AcDbObjectId id;
-    if (addToModelSpace(id, line) != Acad::eOk) {
-        delete line;
+    if (addToModelSpace(id, axis) != Acad::eOk) {
+        delete axis;
         acutPrintf("not added\n");
         return;
     }
-    acutPrintf("AxisLine %s\n", handleOf(id).c_str());
+    acutPrintf("%s %s\n", axis->isA()->dxfName(), handleOf(id).c_str());
+}
+
+void drawAxisLine() {
+    ads_point a, b;
+    if (acedGetPoint(nullptr, "\nStart: ", a) != RTNORM || acedGetPoint(a, "\nEnd: ", b) != RTNORM) return;
+    addAxis(new BdObAxisLine(AcGePoint3d(a[0], a[1], a[2]), AcGePoint3d(b[0], b[1], b[2])));
+}
+
+// An axis arc by its centre, radius and start and end angles in degrees.
+void drawAxisArc() {
+    ads_point centre;
+    double radius = 0, from = 0, to = 0;
+    if (acedGetPoint(nullptr, "\nCentre: ", centre) != RTNORM || acedGetReal("\nRadius: ", &radius) != RTNORM ||
+        acedGetReal("\nStart angle: ", &from) != RTNORM || acedGetReal("\nEnd angle: ", &to) != RTNORM)
+        return;
+    constexpr double kDegree = 3.14159265358979323846 / 180;
+    addAxis(new BdObAxisArc(AcGePoint3d(centre[0], centre[1], centre[2]), radius, from * kDegree, to * kDegree));
 }
 
 // One selection: mode, type filter and layer filter from the script, then the answer.
@@ -82,7 +96,7 @@ void cutAxes() {
     CalMethod::GetInterPointsOfEntitys(axes.ids(), AcGeInterval(-1e9, 1e9), AcGeInterval(-1e9, 1e9), 200.0, 500.0,
                                        crossings, true, counts);
     acutPrintf("%d crossings\n", crossings.length());
-    for (int i = 0; i < crossings.length(); ++i) acutPrintf("  %g,%g\n", crossings[i].x, crossings[i].y);
+    for (int i = 0; i < crossings.length(); ++i) acutPrintf("  %.1f,%.1f\n", crossings[i].x, crossings[i].y);
 
     std::vector<std::unique_ptr<AcDbCurve>> curves;
     AcDbVoidPtrArray list;
@@ -102,7 +116,7 @@ void cutAxes() {
         AcGePoint3d a, b;
         segments[i]->curve->getStartPoint(a);
         segments[i]->curve->getEndPoint(b);
-        acutPrintf("  %s %g,%g - %g,%g\n", segments[i]->curve->isA()->dxfName(), a.x, a.y, b.x, b.y);
+        acutPrintf("  %s %.1f,%.1f - %.1f,%.1f\n", segments[i]->curve->isA()->dxfName(), a.x, a.y, b.x, b.y);
     }
     FindPoly::DeleteSegArray(segments);
     FindPoly::DeleteNodeArray(nodes);
@@ -116,6 +130,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acrxDynamicLinker->unlockApplication(appId);
         acrxDynamicLinker->registerAppMDIAware(appId);
         acedRegCmds->addCommand(kGroup, "PVAXISLINE", "PVAXISLINE", ACRX_CMD_MODAL, drawAxisLine);
+        acedRegCmds->addCommand(kGroup, "PVAXISARC", "PVAXISARC", ACRX_CMD_MODAL, drawAxisArc);
         acedRegCmds->addCommand(kGroup, "PVPICK", "PVPICK", ACRX_CMD_MODAL, pick);
         acedRegCmds->addCommand(kGroup, "PVAXISCUT", "PVAXISCUT", ACRX_CMD_MODAL, cutAxes);
     } else if (msg == AcRx::kUnloadAppMsg) {
