@@ -82,11 +82,11 @@ TEST(PVToolKitCurveTest, IntersectsGeometryCurves) {
     std::unique_ptr<AcGeCurve3d> b(PVToolKit::DbCurvetoGeCurve(&along));
     std::unique_ptr<AcGeCurve3d> c(PVToolKit::DbCurvetoGeCurve(&apart));
     AcGePoint3dArray points;
-    EXPECT_TRUE(GetTwoGeCurveInterPoints_Basic(a.get(), b.get(), points));
+    EXPECT_TRUE(GetTwoGeSegInterPoints_Basic(a.get(), b.get(), points));
     ASSERT_EQ(points.length(), 1);
     expectPoint(points[0], AcGePoint3d(5, 0, 0));
     AcGePoint3dArray none;
-    EXPECT_FALSE(GetTwoGeCurveInterPoints_Basic(b.get(), c.get(), none));
+    EXPECT_FALSE(GetTwoGeSegInterPoints_Basic(b.get(), c.get(), none));
     EXPECT_TRUE(none.isEmpty());
 }
 
@@ -122,3 +122,24 @@ TEST(CGloblFunTest, SplitsAtSeparators) {
 }
 
 }  // namespace
+
+TEST(PVToolKitCurveTest, ColinearLinesLieOnOneCarrier) {
+    const AcDbLine base(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+    const AcDbArc arc(AcGePoint3d(0, 0, 0), 10, 0, 1);
+    struct Case {
+        const char* name;
+        AcGePoint3d start, end;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"further along", {2000, 0, 0}, {3000, 0, 0}, true},
+        {"the other way", {500, 0, 0}, {-200, 0, 0}, true},
+        {"parallel, off by 0.01", {0, 0.01, 0}, {1000, 0.01, 0}, false},
+        {"turned", {0, 0, 0}, {1000, 1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        const AcDbLine other(c.start, c.end);
+        EXPECT_EQ(PVToolKit::isTwoCurveColine(&base, &other, 1e-4, 1e-4), c.expected) << c.name;
+    }
+    EXPECT_FALSE(PVToolKit::isTwoCurveColine(&base, &arc, 1e-4, 1e-4));
+}

@@ -47,6 +47,16 @@ TEST_F(DatabaseToolTest, FindsObjectsByHandleAndTheirRecordText) {
     EXPECT_TRUE(axis.isErased());
 }
 
+TEST_F(DatabaseToolTest, EraseObjectsErasesWhatItCanAndSaysWhenOneFailed) {
+    AcDbObjectIdArray ids;
+    for (double y : {0.0, 1.0, 2.0}) ids.append(add(new AcDbLine(AcGePoint3d(0, y, 0), AcGePoint3d(10, y, 0))));
+    ASSERT_TRUE(PVToolKit::EraseObject(ids[1]));
+    EXPECT_FALSE(PVToolKit::EraseObjects(ids));  // the second was gone already
+    EXPECT_TRUE(ids[0].isErased());
+    EXPECT_TRUE(ids[2].isErased());
+    EXPECT_TRUE(PVToolKit::EraseObjects(AcDbObjectIdArray()));
+}
+
 TEST_F(DatabaseToolTest, MaterialsAreFoundOrMade) {
     const AcCmEntityColor red(127, 0, 0);
     const AcDbObjectId made = PVToolKit::CreateMaterial("Mat12700", red, 0.5);

@@ -21,7 +21,7 @@ TEST_F(EditorToolTest, EntSelectHoldsWhatWasSelected) {
     AcEdInputQueue::instance().clear();
     AcEdInputQueue::instance().push("handle " + line.handle().asciiText());
     AcEdInputQueue::instance().push("");
-    EntSelect select("\nSelect members: ");
+    EntSelect select;
     ASSERT_TRUE(select.doIt());
     ASSERT_EQ(select.ids().length(), 1);
     EXPECT_EQ(select.ids()[0], line);

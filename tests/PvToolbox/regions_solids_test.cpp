@@ -69,6 +69,40 @@ TEST(RegionToolTest, RegionsOfEachSolidModeKind) {
     EXPECT_NEAR(box.maxPoint().y, 0.02, 1e-9);  // on the inner (left) side of the edge
 }
 
+TEST(RegionToolTest, RegionOfAnOutlineWithTheReasonOfAFailure) {
+    const auto closed = rectangle(10, 4, false);
+    auto open = rectangle(10, 4, false);
+    open->setClosed(false);
+    AcDbPolyline flat;
+    for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(5, 0), AcGePoint2d(10, 0)})
+        flat.addVertexAt(flat.numVerts(), p);
+    flat.setClosed(true);
+    struct Case {
+        const char* name;
+        const AcDbPolyline* outline;
+        bool closedOnly;
+        int status;
+        double area;
+    };
+    const Case cases[] = {
+        {"closed", closed.get(), true, 0, 40},
+        {"open, taken as closed", open.get(), false, 0, 40},
+        {"open refused", open.get(), true, 1, 0},
+        {"none", nullptr, true, 1, 0},
+        {"no area", &flat, true, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int status = -1;
+        std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly(c.outline, c.closedOnly, status));
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(region != nullptr, c.status == 0);
+        if (region) {
+            EXPECT_NEAR(areaOf(region.get()), c.area, 1e-6);
+        }
+    }
+}
+
 TEST(SolidToolTest, BooleansConsumeTheSecondSolid) {
     auto* result = new AcDb3dSolid();
     result->createBox(10, 10, 10);
@@ -130,6 +164,52 @@ TEST(MirrorTest, TellsMatricesThatTurnSpaceOver) {
     EXPECT_FALSE(PVToolKit::IsMatrixContainMirror(AcGeMatrix3d::rotation(1.0, AcGeVector3d::kZAxis)));
     EXPECT_TRUE(PVToolKit::IsMatrixContainMirror(
         AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis))));
+}
+
+std::unique_ptr<AcDb3dSolid> box(double size, const AcGeVector3d& at) {
+    auto solid = std::make_unique<AcDb3dSolid>();
+    EXPECT_EQ(solid->createBox(size, size, size), Acad::eOk);
+    solid->transformBy(AcGeMatrix3d::translation(at));
+    return solid;
+}
+
+TEST(SolidIntersectTest, TheSharedVolumeOrNull) {
+    struct Case {
+        const char* name;
+        bool withFirst, withSecond;
+        AcGeVector3d secondAt;
+        double area;  // 0: no solid
+        int errors;
+    };
+    const Case cases[] = {
+        // A 10 x 10 x 10 box and the same moved by 5 along x share a 5 x 10 x 10 box.
+        {"overlapping", true, true, {5, 0, 0}, 400, 0},
+        {"apart", true, true, {50, 0, 0}, 0, 0},
+        {"no second solid", true, false, {0, 0, 0}, 0, 1},
+        {"neither solid", false, false, {0, 0, 0}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDb3dSolid* first = c.withFirst ? box(10, {0, 0, 0}).release() : nullptr;
+        const std::unique_ptr<AcDb3dSolid> second = c.withSecond ? box(10, c.secondAt) : nullptr;
+        int errors = -1;
+        std::unique_ptr<AcDb3dSolid> common(SolidIntersect(first, second.get(), errors));
+        EXPECT_EQ(first, nullptr);
+        EXPECT_EQ(errors, c.errors);
+        if (c.area == 0) {
+            EXPECT_EQ(common, nullptr);
+        } else {
+            ASSERT_NE(common, nullptr);
+            double area = 0;
+            ASSERT_EQ(common->getArea(area), Acad::eOk);
+            EXPECT_NEAR(area, c.area, 1e-6);
+        }
+        if (second) {
+            double area = 0;
+            ASSERT_EQ(second->getArea(area), Acad::eOk);
+            EXPECT_NEAR(area, 600.0, 1e-6);  // left as it was
+        }
+    }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ bool CalMethod::GetCurveDirect(const AcDbCurve* curve, const AcGePoint3d& at, Ac
     return true;
 }
 
-bool GetTwoGeCurveInterPoints_Basic(const AcGeCurve3d* first, const AcGeCurve3d* second, AcGePoint3dArray& points,
+bool GetTwoGeSegInterPoints_Basic(const AcGeCurve3d* first, const AcGeCurve3d* second, AcGePoint3dArray& points,
                                     double tol) {
     if (first == nullptr || second == nullptr) return false;
     AcGeTol tolerance;

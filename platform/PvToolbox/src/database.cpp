@@ -82,6 +82,12 @@ bool PVToolKit::EraseObject(const AcDbObjectId& id) {
     return es == Acad::eOk;
 }
 
+bool PVToolKit::EraseObjects(const AcDbObjectIdArray& ids) {
+    bool all = true;
+    for (int i = 0; i < ids.length(); ++i) all = EraseObject(ids[i]) && all;
+    return all;
+}
+
 AcDbObjectId PVToolKit::CreateMaterial(const CString& name, const AcCmEntityColor& color, double factor) {
     AcDbDatabase* db = working();
     if (db == nullptr) return AcDbObjectId::kNull;

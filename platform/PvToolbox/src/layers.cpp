@@ -5,6 +5,7 @@
 #include "acdb/host_services.h"
 #include "acdb/layer_table.h"
 #include "aced/view.h"
+#include "layer_records.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ bool forEachLayer(AcDb::OpenMode mode, Visit visit) {
     return true;
 }
 
-// Opens one layer record of the working database.
-AcDbLayerTableRecord* openLayer(const CString& name, AcDb::OpenMode mode) {
+}  // namespace
+
+AcDbLayerTableRecord* pvtoolbox::openLayer(const CString& name, AcDb::OpenMode mode) {
     AcDbDatabase* db = working();
     AcDbLayerTable* table = nullptr;
     if (db == nullptr || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return nullptr;
@@ -41,7 +43,7 @@ AcDbLayerTableRecord* openLayer(const CString& name, AcDb::OpenMode mode) {
     return record;
 }
 
-}  // namespace
+using pvtoolbox::openLayer;
 
 int CLayerFun::GetLayerColorIndex(const CString& layerName) {
     AcDbLayerTableRecord* record = openLayer(layerName, AcDb::kForRead);

@@ -55,6 +55,28 @@ AcDbRegion* PVToolKit::FormRegionFromPoly(const AcDbPolyline* outline, const int
     return regionFrom(curves, mode);
 }
 
+AcDbRegion* PVToolKit::FormRegionFromPoly(const AcDbPolyline* outline, bool closedOnly, int& status) {
+    if (outline == nullptr || (closedOnly && !outline->isClosed())) {
+        status = 1;
+        return nullptr;
+    }
+    // An open outline is taken as closed from its last vertex to its first.
+    std::unique_ptr<AcDbPolyline> closed;
+    if (!outline->isClosed()) {
+        closed.reset(AcDbPolyline::cast(outline->clone()));
+        if (closed) closed->setClosed(true);
+    }
+    std::unique_ptr<AcDbRegion> region(FormRegionFromPoly(closed ? closed.get() : outline));
+    // An outline folded onto itself encloses nothing worth a region.
+    double area = 0;
+    if (!region || region->getArea(area) != Acad::eOk || area <= 0) {
+        status = 2;
+        return nullptr;
+    }
+    status = 0;
+    return region.release();
+}
+
 AcDbRegion* PVToolKit::GetRegionByCurveOffset(const AcDbCurve* edge, double width, const AcGeVector3d& normal,
                                               const int* mode) {
     const AcDbLine* line = AcDbLine::cast(edge);

@@ -1,6 +1,5 @@
 #include <functional>
 
-#include "PvToolbox/EntSelect.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
 #include "acdb/block_table.h"
@@ -9,9 +8,7 @@
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/polyline.h"
-#include "aced/selection.h"
 #include "acrx/acut.h"
-#include "acrx/result_codes.h"
 #include "acrx/rx_class.h"
 
 namespace {
@@ -144,20 +141,4 @@ int PVToolKit::SelectEntityByPointArray(AcDbObjectIdArray& ids, const AcGePoint3
     std::vector<AcGePoint2d> points;
     for (int i = 0; i < outline.length(); ++i) points.emplace_back(outline[i].x, outline[i].y);
     return selectInOutline(ids, points, layers, types, tolerance);
-}
-
-bool EntSelect::doIt() {
-    ids_.setLogicalLength(0);
-    acutPrintf("%s", prompt_.GetString());
-    ads_name set;
-    if (acedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM) return false;
-    Adesk::Int32 count = 0;
-    acedSSLength(set, &count);
-    for (Adesk::Int32 i = 0; i < count; ++i) {
-        ads_name entity;
-        AcDbObjectId id;
-        if (acedSSName(set, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk) ids_.append(id);
-    }
-    acedSSFree(set);
-    return !ids_.isEmpty();
 }

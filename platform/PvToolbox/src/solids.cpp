@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
 #include "acsolid/solid3d.h"
@@ -34,6 +36,22 @@ bool SolidUnite(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* st
 
 bool SolidSubtract1(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* status) {
     return combine(AcDb::kBoolSubtract, result, piece, status);
+}
+
+AcDb3dSolid* SolidIntersect(AcDb3dSolid*& first, const AcDb3dSolid* second, int& errors) {
+    errors = 0;
+    std::unique_ptr<AcDb3dSolid> result(first);
+    first = nullptr;
+    if (!result || result->isNull()) ++errors;
+    if (second == nullptr || second->isNull()) ++errors;
+    if (errors > 0) return nullptr;
+    // The boolean empties its argument, and second stays the caller's.
+    std::unique_ptr<AcDb3dSolid> other(AcDb3dSolid::cast(second->clone()));
+    if (!other || result->booleanOper(AcDb::kBoolIntersect, other.get()) != Acad::eOk) {
+        ++errors;
+        return nullptr;
+    }
+    return result->isNull() ? nullptr : result.release();
 }
 
 bool CPvBrep::GetSolidVertices(const AcDb3dSolid* solid, AcGePoint3dArray& vertices) {

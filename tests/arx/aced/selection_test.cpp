@@ -93,6 +93,29 @@ TEST_F(SelectionTest, UserSelectionLines) {
                   "found\nSelect objects: \n");
 }
 
+TEST_F(SelectionTest, TakingBackRemovesWhatTheLatestLineAdded) {
+    const std::string handleA = "handle " + axisA_.handle().asciiText();
+    // "u" with nothing to take back, then a window of two of which the first was
+    // chosen already: taking it back leaves the first.
+    answer({"u", handleA.c_str(), "c -1,-1 11,0.5", "u", "3,1", ""});
+    std::vector<AcDbObjectId> ids;
+    aced::SelectionReport report;
+    ASSERT_EQ(aced::selectObjects(nullptr, ids, &report), RTNORM);
+    EXPECT_EQ(ids, (Ids{axisA_, other_}));
+    EXPECT_TRUE(report.tookBack);
+    ASSERT_TRUE(report.lastPick.has_value());
+    EXPECT_EQ(*report.lastPick, AcGePoint3d(3, 1, 0));
+    EXPECT_EQ(takeTranscript(), "Select objects: u\n0 removed\nSelect objects: " + handleA +
+                                    "\n1 found\nSelect objects: c -1,-1 11,0.5\n1 found\nSelect objects: u\n1 "
+                                    "removed\nSelect objects: 3,1\n1 found\nSelect objects: \n");
+
+    answer({"u", "u", ""});
+    EXPECT_EQ(aced::selectObjects(nullptr, ids, &report), RTERROR);
+    EXPECT_TRUE(report.tookBack);
+    EXPECT_FALSE(report.lastPick.has_value());
+    takeTranscript();
+}
+
 TEST_F(SelectionTest, EntityNamesAndSetsAreNotMixedUp) {
     ads_name ss;
     ASSERT_EQ(acedSSGet("X", nullptr, nullptr, nullptr, ss), RTNORM);

@@ -84,8 +84,6 @@ TEST(Solid, UnusableInputAnswersAStatusAndKeepsTheShape) {
          Acad::eIllegalEntityType},
         {"stretch", [&] { return solid->transformBy(stretch); }, Acad::eInvalidInput},
         {"itself", [&] { return solid->booleanOper(AcDb::kBoolUnite, solid.get()); }, Acad::eInvalidInput},
-        {"intersect", [&] { return solid->booleanOper(AcDb::kBoolIntersect, Box(1, 1, 1).get()); },
-         Acad::eNotApplicable},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.step(), c.expected) << c.name;
@@ -196,6 +194,24 @@ TEST(Solid, UnionAndSubtraction) {
     auto all = Box(50, 50, 50);
     ASSERT_EQ(solid->booleanOper(AcDb::kBoolSubtract, all.get()), Acad::eOk);
     EXPECT_TRUE(solid->isNull());
+}
+
+TEST(Solid, IntersectionKeepsTheSharedVolume) {
+    auto solid = Box(10, 10, 10);
+    auto other = Box(10, 10, 10, {5, 5, 0});
+    ASSERT_EQ(solid->booleanOper(AcDb::kBoolIntersect, other.get()), Acad::eOk);
+    EXPECT_TRUE(other->isNull());
+    EXPECT_EXTENTS(ExtentsOf(*solid), 0, 0, -5, 5, 5, 5);
+    EXPECT_NEAR(AreaOf(*solid), 2 * 25.0 + 4 * 50.0, 1e-9);  // a 5 x 5 x 10 box
+
+    // Apart, or with an empty solid: nothing is shared.
+    auto apart = Box(1, 1, 1, {100, 0, 0});
+    ASSERT_EQ(solid->booleanOper(AcDb::kBoolIntersect, apart.get()), Acad::eOk);
+    EXPECT_TRUE(solid->isNull());
+    auto box = Box(1, 1, 1);
+    AcDb3dSolid empty;
+    ASSERT_EQ(box->booleanOper(AcDb::kBoolIntersect, &empty), Acad::eOk);
+    EXPECT_TRUE(box->isNull());
 }
 
 TEST(Solid, SliceKeepsTheSideTheNormalPointsTo) {

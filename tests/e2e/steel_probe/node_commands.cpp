@@ -55,7 +55,8 @@ void memberKind() {
 void placeNode() {
     char attName[256] = {};
     if (acedGetString(1, "\nNode attribute: ", attName, sizeof attName) != RTNORM) return;
-    EntSelect members("\nMembers: ");
+    acutPrintf("\nMembers: ");
+    EntSelect members;
     if (!members.doIt()) return;
     std::unique_ptr<CNodeTypePlace> placer = CNodeTypePlace::CreateNodeTypePlace(attName);
     if (!placer) {

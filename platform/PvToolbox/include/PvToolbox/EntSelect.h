@@ -1,18 +1,56 @@
 #pragma once
-// One interactive selection with a prompt: doIt asks, and the selector then holds the
-// ids of what was selected.
+// Selections of the steel commands: a selector asks (or, in mode "X", takes every
+// entity) with type and layer filters and keeps what came of it: the ids, the pick
+// point, a status, and whether the user took items back or cancelled.
 
 #include "acdb/object_id.h"
+#include "acge/point3d.h"
+#include "acrx/resbuf.h"
 #include "mfc/cstring.h"
 
 class EntSelect {
 public:
-    explicit EntSelect(const CString& prompt) : prompt_(prompt) {}
-    // True when the user selected entities.
+    enum Status {
+        kNormal,  // something was selected
+        kError,   // the answer hit nothing that passes the filters
+        kCancel,  // Esc, or a single pick answered with Enter
+    };
+
+    // mode: "" the user selects objects (ended by Enter); "X" every entity of model
+    // space that passes the filters, without asking; "S" one pick.
+    explicit EntSelect(const CString& mode = CString());
+
+    // Comma lists of DXF names ("LINE,ARC") and of layers; empty takes any.
+    void SetTypeFilter(const CString& types) { types_ = types; }
+    void SetLayerFilter(const CString& layers) { layers_ = layers; }
+
+    // True when ids were selected. Each call starts afresh.
     bool doIt();
+
     const AcDbObjectIdArray& ids() const { return ids_; }
+    // The point of the latest pick (the origin when the answer was no pick).
+    const AcGePoint3d& pickPoint() const { return pickPoint_; }
+    Status status() const { return status_; }
+    // The user took back items ("u") during the selection.
+    bool isTakeBack() const { return takeBack_; }
+    // The user ended the selection with Esc rather than Enter.
+    bool isEnd() const { return end_; }
 
 private:
-    CString prompt_;
+    bool selectAll(const resbuf* filter);
+    bool pickOne(const resbuf* filter);
+    bool askObjects(const resbuf* filter);
+
+    CString mode_;
+    CString types_;
+    CString layers_;
     AcDbObjectIdArray ids_;
+    AcGePoint3d pickPoint_;
+    Status status_ = kNormal;
+    bool takeBack_ = false;
+    bool end_ = false;
 };
+
+// The object ids of a selection set, appended in the set's order; false for an
+// unknown set.
+bool SSNameToObjIDArray(const ads_name selectionSet, AcDbObjectIdArray& ids);

@@ -49,6 +49,10 @@ public:
     // the light regions); null on failure.
     static AcDbRegion* FormRegionFromCurve(const AcDbVoidPtrArray& curves, const int* mode = nullptr);
     static AcDbRegion* FormRegionFromPoly(const AcDbPolyline* outline, const int* mode = nullptr);
+    // The same of the current mode, with the reason of a failure in status: 0 made, 1 no
+    // outline (or, with closedOnly, one that is not closed), 2 no region of it. Without
+    // closedOnly an open outline is taken as closed.
+    static AcDbRegion* FormRegionFromPoly(const AcDbPolyline* outline, bool closedOnly, int& status);
     // A strip of the given width on the inner side of an edge, in the plane of the edge
     // and the normal's cross product.
     static AcDbRegion* GetRegionByCurveOffset(const AcDbCurve* edge, double width,
@@ -64,6 +68,12 @@ public:
 
     // Erases a database object; false when it cannot be opened for write.
     static bool EraseObject(const AcDbObjectId& id);
+    // Erases each object of the list; false when one of them could not be erased
+    // (the others are erased all the same).
+    static bool EraseObjects(const AcDbObjectIdArray& ids);
+    // True when both curves are lines on one carrier: directions parallel within
+    // angleTol (sine of the angle) and the second line within distTol of the first's.
+    static bool isTwoCurveColine(const AcDbCurve* first, const AcDbCurve* second, double angleTol, double distTol);
     // The material of that name in the working database, found or made with the colour
     // and factor; the null id when there is no working database.
     static AcDbObjectId CreateMaterial(const CString& name, const AcCmEntityColor& color, double factor);

@@ -16,6 +16,12 @@ bool SolidUnite(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* st
 // result := result less piece; piece is deleted (and nulled).
 bool SolidSubtract1(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* status = nullptr);
 
+// A new solid of the volume the two share; null when they share none. first is
+// consumed (deleted and nulled) whatever happens; second is left as it was. errors
+// counts what went wrong: a missing or empty solid, a kernel failure (each gives
+// null).
+AcDb3dSolid* SolidIntersect(AcDb3dSolid*& first, const AcDb3dSolid* second, int& errors);
+
 class CPvBrep {
 public:
     // The solid's vertices appended; false for a null or empty solid.

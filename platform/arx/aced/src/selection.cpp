@@ -109,41 +109,51 @@ std::vector<AcDbObjectId> lastEntity(const resbuf* filter) {
     return filtered({all.back()}, filter);
 }
 
-// Adds ids not yet in the set, keeping creation order.
-void merge(std::vector<AcDbObjectId>& into, const std::vector<AcDbObjectId>& more) {
-    for (const AcDbObjectId& id : more)
-        if (std::find(into.begin(), into.end(), id) == into.end()) into.push_back(id);
+// Adds ids not yet in the set, keeping creation order; the ids it added.
+std::vector<AcDbObjectId> merge(std::vector<AcDbObjectId>& into, const std::vector<AcDbObjectId>& more) {
+    std::vector<AcDbObjectId> added;
+    for (const AcDbObjectId& id : more) {
+        if (std::find(into.begin(), into.end(), id) != into.end()) continue;
+        into.push_back(id);
+        added.push_back(id);
+    }
     std::sort(into.begin(), into.end());
+    return added;
 }
 
-// One line of a user selection; false when the line is no selection item.
-bool selectionItem(const std::string& line, const resbuf* filter, std::vector<AcDbObjectId>& ids) {
+// One line of a user selection; false when the line is no selection item. Records
+// the ids the line added and, for a pick, its point.
+bool selectionItem(const std::string& line, const resbuf* filter, std::vector<AcDbObjectId>& ids,
+                   std::vector<AcDbObjectId>& added, aced::SelectionReport& report) {
     const std::vector<std::string> words = aced::splitWords(line);
     ads_point a, b;
     if (words.size() == 1 && aced::parsePoint(words[0], a)) {
-        merge(ids, pickAt(a, filter));
+        added = merge(ids, pickAt(a, filter));
+        report.lastPick = AcGePoint3d(a[0], a[1], a[2]);
         return true;
     }
+    added.clear();
     const std::string mode = words.empty() ? std::string() : aced::upper(words[0]);
     if (words.size() == 3 && (mode == "W" || mode == "C") && aced::parsePoint(words[1], a) &&
         aced::parsePoint(words[2], b)) {
-        merge(ids, collect(filter, mode == "W" ? Test::kInside : Test::kMeets, viewRectangle(a, b)));
+        added = merge(ids, collect(filter, mode == "W" ? Test::kInside : Test::kMeets, viewRectangle(a, b)));
         return true;
     }
     if (words.size() == 1 && mode == "P") {
-        merge(ids, filtered(store().previous, filter));
+        added = merge(ids, filtered(store().previous, filter));
         return true;
     }
     if (words.size() == 1 && (mode == "L" || mode == "LAST")) {
-        merge(ids, lastEntity(filter));
+        added = merge(ids, lastEntity(filter));
         return true;
     }
     if (words.size() == 1 && mode == "ALL") {
-        merge(ids, collect(filter, Test::kAny, AcDbExtents()));
+        added = merge(ids, collect(filter, Test::kAny, AcDbExtents()));
         return true;
     }
     if (words.size() == 2 && mode == "HANDLE") {
-        if (const std::optional<AcDbObjectId> id = aced::entityByHandle(words[1])) merge(ids, filtered({*id}, filter));
+        if (const std::optional<AcDbObjectId> id = aced::entityByHandle(words[1]))
+            added = merge(ids, filtered({*id}, filter));
         return true;
     }
     return false;
@@ -153,21 +163,38 @@ bool selectionItem(const std::string& line, const resbuf* filter, std::vector<Ac
 
 namespace aced {
 
-int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids) {
+int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids, SelectionReport* report) {
     ids.clear();
+    SelectionReport made;
+    // What each line added, so that "u" can take the latest back.
+    std::vector<std::vector<AcDbObjectId>> history;
     for (;;) {
         const std::optional<std::string> line = takeAnswer("Select objects: ");
         if (!line || isCancel(*line)) return RTCAN;
         if (line->empty()) break;
-        const std::size_t before = ids.size();
-        if (!selectionItem(*line, filter, ids))
-            return wrongAnswer("a selection (x,y / w p1 p2 / c p1 p2 / p / last / all / handle h)", *line);
-        acutPrintf("%d found\n", static_cast<int>(ids.size() - before));
+        if (const std::string word = upper(*line); word == "U" || word == "UNDO") {
+            made.tookBack = true;
+            std::size_t removed = 0;
+            if (!history.empty()) {
+                for (const AcDbObjectId& id : history.back()) removed += std::erase(ids, id);
+                history.pop_back();
+            }
+            acutPrintf("%d removed\n", static_cast<int>(removed));
+            continue;
+        }
+        std::vector<AcDbObjectId> added;
+        if (!selectionItem(*line, filter, ids, added, made))
+            return wrongAnswer("a selection (x,y / w p1 p2 / c p1 p2 / p / last / all / handle h / u)", *line);
+        acutPrintf("%d found\n", static_cast<int>(added.size()));
+        history.push_back(std::move(added));
     }
+    if (report != nullptr) *report = made;
     if (ids.empty()) return RTERROR;
     store().previous = ids;
     return RTNORM;
 }
+
+bool entityPassesFilter(const AcDbObjectId& id, const resbuf* filter) { return !filtered({id}, filter).empty(); }
 
 int liveSelectionSetCount() { return static_cast<int>(store().sets.size()); }
 

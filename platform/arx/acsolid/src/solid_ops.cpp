@@ -31,22 +31,32 @@ TopoDS_Shape nullWhenEmpty(const TopoDS_Shape& shape) {
     return shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More() ? TopoDS_Shape() : shape;
 }
 
+Boolean kernelBoolean(AcDb::BoolOperType operation) {
+    switch (operation) {
+        case AcDb::kBoolUnite: return Boolean::kUnite;
+        case AcDb::kBoolSubtract: return Boolean::kSubtract;
+        case AcDb::kBoolIntersect: break;
+    }
+    return Boolean::kCommon;
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dSolid* solid) {
     if (solid == nullptr || solid == this)
         return Acad::eInvalidInput;
-    if (operation != AcDb::kBoolUnite && operation != AcDb::kBoolSubtract)
-        return Acad::eNotApplicable;
     Shape made;
     Acad::ErrorStatus status = Acad::eOk;
     const TopoDS_Shape& other = solid->shape_->value;
     if (other.IsNull() || shape_->value.IsNull()) {
-        // Nothing to combine with: a union takes the other shape, a subtraction keeps this one.
-        made.value = operation == AcDb::kBoolUnite && shape_->value.IsNull() ? other : shape_->value;
+        // Nothing to combine with: a union takes the other shape, a subtraction keeps
+        // this one, an intersection is empty.
+        if (operation == AcDb::kBoolUnite && shape_->value.IsNull())
+            made.value = other;
+        else if (operation != AcDb::kBoolIntersect)
+            made.value = shape_->value;
     } else {
-        status = combined(operation == AcDb::kBoolUnite ? Boolean::kUnite : Boolean::kSubtract, shape_->value,
-                          other, made.value);
+        status = combined(kernelBoolean(operation), shape_->value, other, made.value);
         if (status == Acad::eOk && !solidsOrEmpty(made.value))
             status = kModelingFailure;
         made.value = nullWhenEmpty(made.value);

@@ -9,15 +9,18 @@
 // lists; "*" and "?" are wildcards and case does not count.
 //
 // Lines of a user selection, one item each, ended by an empty line: "x,y" pick,
-// "w x1,y1 x2,y2", "c x1,y1 x2,y2", "p", "l" or "last", "all", "handle <hex>".
+// "w x1,y1 x2,y2", "c x1,y1 x2,y2", "p", "l" or "last", "all", "handle <hex>", and
+// "u" (or "undo"), which takes back what the latest item added.
 //
 // Geometry: entities are compared by their extents projected into the current view.
 // A pick takes the entity whose box meets the pick box around the point (the latest
 // created when several do); "W" takes boxes inside the window, "C" boxes that meet it.
 
+#include <optional>
 #include <vector>
 
 #include "acdb/object_id.h"
+#include "acge/point3d.h"
 #include "acrx/error_status.h"
 #include "acrx/resbuf.h"
 
@@ -40,11 +43,20 @@ Acad::ErrorStatus acdbGetAdsName(ads_name entity, AcDbObjectId id);
 namespace aced {
 // Number of selection sets alive (tests check that commands free theirs).
 int liveSelectionSetCount();
+// Whether the entity passes the filter list as a selection would take it.
+bool entityPassesFilter(const AcDbObjectId& id, const resbuf* filter);
 // The ids of a set; empty for an unknown set.
 std::vector<AcDbObjectId> selectionSetIds(const ads_name ss);
 // The set the next "P" selection gives.
 const std::vector<AcDbObjectId>& previousSelection();
+// What the user did while selecting, beyond the ids: whether items were taken back
+// ("u") and where the latest pick was.
+struct SelectionReport {
+    bool tookBack = false;
+    std::optional<AcGePoint3d> lastPick;
+};
 // Asks for objects with the "Select objects: " prompt; the ids in creation order.
-// RTNORM, RTCAN (Esc or a fault) or RTERROR (nothing chosen).
-int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids);
+// RTNORM, RTCAN (Esc or a fault) or RTERROR (nothing chosen). The report, when
+// asked for, is filled when the selection ends with Enter.
+int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids, SelectionReport* report = nullptr);
 }  // namespace aced

@@ -41,8 +41,9 @@ public:
     // region reaching an arc's axis) or a region parallel to the path fails.
     Acad::ErrorStatus extrudeAlongPath(const AcDbRegion* region, const AcDbCurve* path, double taperAngle = 0.0);
 
-    // Union (kBoolUnite) or subtraction (kBoolSubtract) of another solid, which is
-    // emptied on success.
+    // Union (kBoolUnite), subtraction (kBoolSubtract) or intersection (kBoolIntersect)
+    // of another solid, which is emptied on success. Solids that share no volume
+    // intersect in an empty solid.
     Acad::ErrorStatus booleanOper(AcDb::BoolOperType operation, AcDb3dSolid* solid);
     // Keeps the part on the side the plane's normal points to; with getNegHalfToo the
     // other part becomes a new solid of this class (null when there is none). A plane
