@@ -3,6 +3,7 @@
 #include <string>
 
 #include "acrx/acut.h"
+#include "commands/placement_commands.h"
 #include "unbuilt_command.h"
 
 namespace pvhub {
@@ -12,13 +13,13 @@ namespace {
 // A command whose handler is not written yet runs NotBuiltYet, which says so; a
 // finished handler takes its row's place.
 constexpr CommandRow kCommands[] = {
-    {"lxbl", "连续布梁", NotBuiltYet},
-    {"xbli", "线变梁", NotBuiltYet},
+    {"lxbl", "连续布梁", BeamChain},
+    {"xbli", "线变梁", BeamsOnCurves},
     {"zdbl", "轴段变梁", NotBuiltYet},
     {"zxbl", "轴线变梁", NotBuiltYet},
     {"znbl", "智能布梁", NotBuiltYet},
-    {"zjbz", "轴交布柱", NotBuiltYet},
-    {"djbz", "点击布柱", NotBuiltYet},
+    {"zjbz", "轴交布柱", ColumnsAtCrossings},
+    {"djbz", "点击布柱", ColumnsAtPoints},
     {"zdzc", "轴段布支撑", NotBuiltYet},
     {"djzc", "对角布支撑", NotBuiltYet},
     {"xbgj", "线变构件", NotBuiltYet},

@@ -2,6 +2,8 @@
 
 #include "aced/main_frame.h"
 #include "mfc/controls.h"
+#include "mfc/control_bar.h"
+#include "mfc/window_system.h"
 
 namespace pvhub {
 
@@ -84,7 +86,7 @@ BEGIN_MESSAGE_MAP(CLevelBar, CDialog)
 END_MESSAGE_MAP()
 
 BOOL CLevelBar::CreateNearView() {
-    CWnd* frame = acedGetAcadFrame();
+    CWnd* frame = pv::ui::HostMainWindow();
     if (!CDialog::Create(GetTemplateId(), frame)) return FALSE;
     ShowWindow(SW_SHOW);
     CRect bar;

@@ -1,11 +1,12 @@
 #include "placement_frame.h"
 
-#include "aced/main_frame.h"
+#include "mfc/control_bar.h"
+#include "mfc/window_system.h"
 
 namespace pvhub {
 
 PlacementFrame::PlacementFrame(const char* command, short defaultInsPt)
-    : insertBar_(std::make_unique<CInsertPtDlg>(command, acedGetAcadFrame())),
+    : insertBar_(std::make_unique<CInsertPtDlg>(CString(command), pv::ui::HostMainWindow())),
       guard_(std::make_unique<CSetEntType>(command)) {
     insertBar_->SetDefaultInsPt(defaultInsPt);
     insertBar_->CreateNearFrame();

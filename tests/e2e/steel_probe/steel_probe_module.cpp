@@ -30,6 +30,7 @@
 #include "acrx/result_codes.h"
 #include "acrx/rx_class.h"
 #include "../probe_sections.h"
+#include "member_dump.h"
 #include "node_commands.h"
 #include "probe_input.h"
 
@@ -432,6 +433,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "AXISOBJECT", "AXISOBJECT", ACRX_CMD_MODAL, axisObject);
             acedRegCmds->addCommand(kGroup, "AXISBEAM", "AXISBEAM", ACRX_CMD_MODAL, axisBeam);
             steelprobe::addNodeCommands(kGroup);
+            steelprobe::addMemberDump(kGroup);
             break;
         case AcRx::kUnloadAppMsg: acedRegCmds->removeGroup(kGroup); break;
         default: break;

@@ -1,0 +1,146 @@
+// Beams through picked points (a chain, with the last beam taken back on "U") and
+// along the lines and arcs the user selects.
+
+#include <memory>
+
+#include "PvAttribStore/InterItem.h"
+#include "PvBaseTools/ModuleResources.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvHub/DispGlobaFun.h"
+#include "PvToolbox/EntSelect.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/curve.h"
+#include "acdbgeom/line.h"
+#include "aced/editor_input.h"
+#include "aced/system_variables.h"
+#include "placement/beam_level.h"
+#include "placement/level_bars.h"
+#include "placement/member_creation.h"
+#include "placement/placement_frame.h"
+#include "placement_commands.h"
+#include "point_plane_helpers.h"
+
+namespace pvhub {
+
+namespace {
+
+constexpr short kBeamTopMiddle = 3;
+
+AcGePoint3d AsPoint(const ads_point point) { return AcGePoint3d(point[0], point[1], point[2]); }
+
+void ToAds(const AcGePoint3d& point, ads_point out) {
+    out[0] = point.x;
+    out[1] = point.y;
+    out[2] = point.z;
+}
+
+bool WorldUcsIsCurrent() {
+    resbuf value{};
+    return acedGetVar("WORLDUCS", &value) == RTNORM && value.resval.rint == 1;
+}
+
+AcDbObjectId MakeBeam(const CString& attName, const AcDbCurve& path, CLHeightDlg& levels, PlacementFrame& frame) {
+    return CreateMember(attName, CInterItem::GetKindFromAttName(attName), std::make_unique<ObjXBLIPos>(),
+                        frame.InsertBar(), MemberPath{&path, &levels});
+}
+
+// The end of a beam's path in world coordinates; false when the beam does not open.
+bool PathEnd(const AcDbObjectId& beamId, AcGePoint3d& end) {
+    PvProfiledBar* beam = nullptr;
+    if (acdbOpenObject(beam, beamId, AcDb::kForRead) != Acad::eOk) return false;
+    bool found = false;
+    if (auto* placement = dynamic_cast<const ObjProfilePos*>(beam->GetObjectPos())) {
+        std::unique_ptr<AcDbCurve> path(placement->GetCurveClone());
+        found = path && path->getEndPoint(end) == Acad::eOk;
+    }
+    beam->close();
+    return found;
+}
+
+// Takes back the chain's last beam. The chain's next beam then starts where the one
+// before ends; false when the chain is empty afterwards (or the beam did not open for
+// write, which changes nothing).
+enum class TakeBack { kNothingLeft, kChainGoesOn, kUnchanged };
+
+TakeBack TakeBackLast(AcDbObjectIdArray& chain, AcGePoint3d& previousWorld, PlacementFrame& frame) {
+    AcDbEntity* last = nullptr;
+    if (acdbOpenObject(last, chain.last(), AcDb::kForWrite) != Acad::eOk) return TakeBack::kUnchanged;
+    last->erase();
+    last->close();
+    chain.removeLast();
+    if (chain.isEmpty()) return TakeBack::kNothingLeft;
+    PathEnd(chain.last(), previousWorld);
+    frame.Hand(chain.last());
+    return TakeBack::kChainGoesOn;
+}
+
+}  // namespace
+
+void BeamChain() {
+    CModuleResourceScope resources(reinterpret_cast<const void*>(&BeamChain));
+    const bool world = WorldUcsIsCurrent();
+    CLHeightDlg levels;
+    levels.Create(world ? 0 : 2);
+    PlacementFrame frame("lxbl", kBeamTopMiddle);
+    AcDbObjectIdArray chain;
+    const auto toWorld = [world](const AcGePoint3d& p) { return world ? p : UcsToWcs(p); };
+    const auto toUser = [world](const AcGePoint3d& p) { return world ? p : WcsToUcs(p); };
+
+    ads_point previous;
+    // The first point; false ends the command.
+    const auto askFirst = [&](bool armed) {
+        for (;;) {
+            if (armed) acedInitGet(RSG_NONULL, "R");
+            const int answer = acedGetPoint(nullptr, "\n第一点:", previous);
+            if (answer == RTNORM) return true;
+            if (!armed || answer != RTERROR) return false;
+        }
+    };
+    if (!askFirst(true)) return;
+    for (;;) {
+        acedInitGet(0, "U");
+        ads_point next;
+        const int answer = acedGetPoint(previous, "\n确定下一点[U-退回]<回车结束>:", next);
+        if (answer == RTKWORD) {
+            AcGePoint3d previousWorld;
+            TakeBack result = chain.isEmpty() ? TakeBack::kNothingLeft : TakeBackLast(chain, previousWorld, frame);
+            if (result == TakeBack::kNothingLeft && !askFirst(false)) return;
+            if (result == TakeBack::kChainGoesOn) ToAds(toUser(previousWorld), previous);
+            continue;
+        }
+        if (answer != RTNORM) return;
+        const CString attName = CDispGlobaFun::GetCurAttName(true, true);
+        if (attName.IsEmpty()) return;
+        AcDbLine path(toWorld(AsPoint(previous)), toWorld(AsPoint(next)));
+        const AcDbObjectId beam = MakeBeam(attName, path, levels, frame);
+        ApplyBeamLevel(path, levels.GetTopText());
+        ToAds(toUser(path.endPoint()), previous);
+        chain.append(beam);
+        frame.Hand(beam);
+    }
+}
+
+void BeamsOnCurves() {
+    CModuleResourceScope resources(reinterpret_cast<const void*>(&BeamsOnCurves));
+    CLHeightDlg levels;
+    levels.Create(1);
+    PlacementFrame frame("xbli", kBeamTopMiddle);
+    EntSelect selector;
+    selector.SetTypeFilter("LINE,ARC");
+    while (selector.doIt()) {
+        const CString attName = CDispGlobaFun::GetCurAttName(true, true);
+        if (attName.IsEmpty()) return;
+        AcDbObjectIdArray batch;
+        for (int i = 0; i < selector.ids().length(); ++i) {
+            AcDbCurve* selected = nullptr;
+            if (acdbOpenObject(selected, selector.ids()[i], AcDb::kForRead) != Acad::eOk) continue;
+            std::unique_ptr<AcDbCurve> copy(static_cast<AcDbCurve*>(selected->clone()));
+            selected->close();
+            batch.append(MakeBeam(attName, *copy, levels, frame));
+        }
+        frame.Hand(batch);
+    }
+}
+
+}  // namespace pvhub

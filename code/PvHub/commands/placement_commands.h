@@ -1,0 +1,11 @@
+#pragma once
+// The placement commands of the command table.
+
+namespace pvhub {
+
+void ColumnsAtPoints();    // djbz
+void ColumnsAtCrossings(); // zjbz
+void BeamChain();          // lxbl
+void BeamsOnCurves();      // xbli
+
+}  // namespace pvhub
