@@ -17,24 +17,19 @@
 #include <memory>
 #include <vector>
 
-#include "PvAttribStore/AttData.h"
 #include "PvAttribStore/InterItem.h"
-#include "PvDetailData/EquipmentData.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
 #include "PvJointLayout/BarMember.h"
 #include "PvJointLayout/NodeTypePlace.h"
-#include "PvProfiles/SteelSecMgr.h"
 #include "PvToolbox/DbTools.h"
-#include "ShareFacts/ComData.h"
-#include "acdb/database.h"
-#include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/line.h"
 #include "acge/matrix3d.h"
 #include "acrx/dynamic_linker.h"
+#include "bench_project.h"
 
 namespace {
 
@@ -47,41 +42,13 @@ constexpr char kAttribute[] = "钢结构\\框架节点\\梁柱节点\\JD-1";
 
 fs::path ProjectFolder() { return fs::temp_directory_path() / "pv-bench-nodes"; }
 
-// The system catalogue, the shipped attribute store and equipment library, and
-// both modules, as a project the placement reads.
+// The entity module's project, and the placement module.
 bool OpenProject() {
-    const fs::path folder = ProjectFolder();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const fs::path source(PV_SYSDATA_SOURCE);
-    fs::copy_file(PV_SYSTEM_CATALOGUE, folder / "SectionFile.sf");
-    fs::copy_file(source / "PvAttribStore.xml", folder / "PvAttribStore.xml");
-    fs::copy_file(source / "equipment" / "PvSteelEquipment.equ", folder / "PvSteelEquipment.equ");
-    CComData::SetComParPrjDir(folder.string().c_str());
-    return PvSteelSecMgr::Load() && CIAttDataFile::Open((folder / "PvAttribStore.xml").c_str()) &&
-           CIEquipmentData::Open((folder / "PvSteelEquipment.equ").c_str()) &&
-           acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, true) &&
+    return pvbench::OpenSteelProject(ProjectFolder()) &&
            acrxDynamicLinker->loadModule(PV_JOINTLAYOUT_MODULE, false);
 }
 
-// A drawing announced to the modules as loaded, so that the entity module's
-// reactor watches it.
-class Drawing {
-public:
-    Drawing() : db_(std::make_unique<AcDbDatabase>()) {
-        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-        acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
-    }
-    ~Drawing() {
-        acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kUnloadDwgMsg);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
-
-private:
-    std::unique_ptr<AcDbDatabase> db_;
-};
+using pvbench::Drawing;
 
 std::unique_ptr<PvProfiledBar> NewBar(const char* type, const char* size, Object::Kind kind, const AcGePoint3d& from,
                                       const AcGePoint3d& to) {

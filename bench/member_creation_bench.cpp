@@ -1,0 +1,116 @@
+// Members made by the placement commands' creation step, against the same bars made
+// directly. 10 000 members per run, alternately HW300*300 columns of the shipped
+// component "GZ-1" on a 100 grid and HN beams of "GL-1" along X, 3300 up. Measured per
+// member:
+//   step:   the creation step (the insertion-point bar read, kind, attribute with its
+//           section, placement, insertion point, member layer, body, appended);
+//   direct: the bare bar made the same way (construct, attribute, placement, append).
+// The ratio step / direct is what the step adds to making the bar itself.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvHub/InsertPtDlg.h"
+#include "PvToolbox/DbTools.h"
+#include "acdbgeom/line.h"
+#include "bench_project.h"
+#include "placement/member_creation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMembers = 10000;
+constexpr double kLevel = 3300.0;
+constexpr char kColumn[] = "钢结构\\柱\\钢柱\\GZ-1";
+constexpr char kBeam[] = "钢结构\\梁\\主梁\\GL-1";
+
+fs::path ProjectFolder() { return fs::temp_directory_path() / "pv-bench-members"; }
+
+AcGePoint2d GridPoint(int i) { return AcGePoint2d((i % 100) * 100.0, (i / 100) * 100.0); }
+
+std::unique_ptr<ObjDJBZPos> ColumnPlacement(int i) {
+    auto placement = std::make_unique<ObjDJBZPos>();
+    placement->SetPoint(GridPoint(i));
+    placement->SetBottom(0.0);
+    placement->SetTop(kLevel);
+    return placement;
+}
+
+AcDbLine BeamPath(int i) {
+    const AcGePoint2d p = GridPoint(i);
+    return AcDbLine(AcGePoint3d(p.x, p.y, kLevel), AcGePoint3d(p.x + 6000.0, p.y, kLevel));
+}
+
+AcDbObjectId StepMember(int i, CInsertPtDlg& insertBar) {
+    if (i % 2 == 0) return pvhub::CreateMember(kColumn, pvhub::kColumnKind, ColumnPlacement(i), insertBar);
+    const AcDbLine path = BeamPath(i);
+    return pvhub::CreateMember(kBeam, Object::kSteelMainBeam, std::make_unique<ObjXBLIPos>(), insertBar,
+                               pvhub::MemberPath{&path, nullptr});
+}
+
+AcDbObjectId DirectMember(int i) {
+    auto* bar = new PvProfiledBar();
+    if (i % 2 == 0) {
+        bar->SetAttName(kColumn);
+        bar->SetObjectPos(ColumnPlacement(i).release());
+    } else {
+        bar->SetAttName(kBeam);
+        auto* placement = new ObjXBLIPos();
+        const AcDbLine path = BeamPath(i);
+        placement->SetCurve(&path);
+        bar->SetObjectPos(placement);
+    }
+    AcDbObjectId id;
+    addToModelSpace(id, bar);
+    return id;
+}
+
+template <class Make>
+void MakeMembers(benchmark::State& state, Make make) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawing = std::make_unique<pvbench::Drawing>();
+        state.ResumeTiming();
+        for (int i = 0; i < kMembers; ++i) {
+            if (make(i).isNull()) {
+                state.SkipWithError("a member is not appended");
+                return;
+            }
+        }
+        state.PauseTiming();
+        drawing.reset();
+        state.ResumeTiming();
+    }
+    state.counters["per_member"] =
+        benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Step(benchmark::State& state) {
+    CInsertPtDlg insertBar(CString("bench"), nullptr);
+    insertBar.SetDefaultInsPt(8);
+    MakeMembers(state, [&insertBar](int i) { return StepMember(i, insertBar); });
+}
+
+void Direct(benchmark::State& state) { MakeMembers(state, DirectMember); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!pvbench::OpenSteelProject(ProjectFolder())) {
+        std::fprintf(stderr, "The project for the members cannot be opened\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("MemberCreation/step", Step)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MemberCreation/direct", Direct)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(ProjectFolder());
+    return 0;
+}
