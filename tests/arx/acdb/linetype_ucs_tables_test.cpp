@@ -173,4 +173,39 @@ TEST_F(LinetypeUcsTablesTest, SaveAndReopenKeepLinetypesUcsAndTheCurrentLinetype
     ucs->close();
 }
 
+// An entity written to another drawing takes its line type's record along; a drawing
+// that has one of that name keeps its own.
+TEST_F(LinetypeUcsTablesTest, WrittenEntitiesTakeTheirLinetypeAlong) {
+    const AcDbObjectId beam = addBeam(10);
+    const AcDbObjectId plain = addBeam(20);
+    addLinetype(db_.get(), "PV_DASHLINE", {300, -150});
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, beam, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(entity->setLinetype("PV_DASHLINE"), Acad::eOk);
+    entity->close();
+    struct Case {
+        bool targetHasIt;
+        std::vector<double> expected;
+    };
+    for (const Case& c : {Case{false, {300, -150}}, Case{true, {10, -10}}}) {
+        SCOPED_TRACE(c.targetHasIt);
+        AcDbDatabase target;
+        if (c.targetHasIt) addLinetype(&target, "PV_DASHLINE", {10, -10});
+        AcDbIdMapping map;
+        AcDbObjectIdArray ids;
+        ids.append(beam);
+        ids.append(plain);
+        ASSERT_EQ(db_->wblockCloneObjects(ids, target.modelSpaceId(), map, AcDb::kDrcIgnore), Acad::eOk);
+        AcDbLinetypeTable* table = nullptr;
+        ASSERT_EQ(target.getLinetypeTable(table), Acad::eOk);
+        AcDbLinetypeTableRecord* record = nullptr;
+        ASSERT_EQ(table->getAt("PV_DASHLINE", record, AcDb::kForRead), Acad::eOk);
+        table->close();
+        std::vector<double> dashes;
+        for (int i = 0; i < record->numDashes(); ++i) dashes.push_back(record->dashLengthAt(i));
+        record->close();
+        EXPECT_EQ(dashes, c.expected);
+    }
+}
+
 }  // namespace
