@@ -1,6 +1,6 @@
 // Seeds for the drawing file harness, written by the drawing database itself: an
 // empty drawing, one with every entity class (a block and a reference to it, a layer,
-// an xrecord, a material), drawings of several polylines and of several texts, and
+// a line type and a UCS, an xrecord, a material), drawings of several polylines and of several texts, and
 // drawings of steel entities (steel_seeds.cpp).
 #include <functional>
 #include <numbers>
@@ -11,8 +11,10 @@
 #include "acdb/dictionary.h"
 #include "acdb/host_services.h"
 #include "acdb/layer_table.h"
+#include "acdb/linetype_table.h"
 #include "acdb/material.h"
 #include "acdb/open_object.h"
+#include "acdb/ucs_table.h"
 #include "acdb/xrecord.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/block_reference.h"
@@ -86,15 +88,45 @@ AcDbText* text(const char* content, AcDb::TextHorzMode horizontal, AcDb::TextVer
     return t;
 }
 
+// A line type, made current, and a named UCS: the tables the file keeps beside layers.
+void addDashedLinetypeAndUcs(AcDbDatabase& db) {
+    AcDbLinetypeTable* linetypes = nullptr;
+    db.getLinetypeTable(linetypes, AcDb::kForWrite);
+    auto* dashed = new AcDbLinetypeTableRecord();
+    dashed->setName("PV_DASHLINE");
+    dashed->setComments("Guide dash");
+    dashed->setNumDashes(3);
+    dashed->setDashLengthAt(0, 300);
+    dashed->setDashLengthAt(1, -150);
+    dashed->setDashLengthAt(2, 0);
+    AcDbObjectId dashedId;
+    linetypes->add(dashedId, dashed);
+    dashed->close();
+    linetypes->close();
+    db.setCeltype(dashedId);
+    AcDbUCSTable* ucss = nullptr;
+    db.getUCSTable(ucss, AcDb::kForWrite);
+    auto* ucs = new AcDbUCSTableRecord();
+    ucs->setName("users_limianucs");
+    ucs->setOrigin(AcGePoint3d(0, 6000, 0));
+    ucs->setXAxis(AcGeVector3d::kXAxis);
+    ucs->setYAxis(AcGeVector3d::kZAxis);
+    ucss->add(ucs);
+    ucs->close();
+    ucss->close();
+}
+
 void everyClass(AcDbDatabase& db) {
     const AcDbObjectId ms = db.modelSpaceId();
     const AcDbObjectId part = addBlock(db, "PART");
     append(part, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)));
     append(part, new AcDbCircle(AcGePoint3d(0, 1, 0), AcGeVector3d::kZAxis, 1.0));
     addLayer(db, "PV_BEAM", 3);
+    addDashedLinetypeAndUcs(db);
     auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 5));
     line->setLayer("PV_BEAM");
     line->setColorIndex(41);
+    line->setLinetype("PV_DASHLINE");
     append(ms, line);
     append(ms, new AcDbArc(AcGePoint3d(1, 1, 0), AcGeVector3d(0, 1, 1).normal(), 2.0, 0.5, 4.0));
     append(ms, new AcDbCircle(AcGePoint3d(0, 0, 1), AcGeVector3d::kXAxis, 4.0));

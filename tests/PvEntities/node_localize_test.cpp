@@ -153,6 +153,7 @@ TEST_F(NodeMembersTest, APartGivenReactorsByItsStreamIsRefused) {
     stream.writeString("0");
     stream.writeUInt16(5);
     stream.writeInt8(0);
+    stream.writeString("ByLayer");
     EndPlateRecord(stream, plate);
     CPlateLocalize record;
     EXPECT_EQ(record.dwgInFields(&stream), Acad::eDwgObjectImproperlyRead);

@@ -102,6 +102,12 @@ BOOL CAdUiDockControlBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
+LRESULT CAdUiDockControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_CLOSE) return CControlBar::WindowProc(message, wParam, lParam);
+    SendMessage(WM_COMMAND, kCloseCommand, 0);
+    return 0;
+}
+
 void CAdUiDockControlBar::UserDock(DWORD side) {
     if (auto* frame = dynamic_cast<CFrameWnd*>(GetParent())) frame->DockControlBar(this, side);
     Remember();

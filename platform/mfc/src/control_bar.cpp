@@ -5,6 +5,7 @@
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
+IMPLEMENT_DYNAMIC(CView, CWnd)
 
 CSize CControlBar::CalcDynamicLayout(int length, DWORD mode) {
     if (mode & (LM_HORZDOCK | LM_VERTDOCK)) return CalcFixedLayout(FALSE, (mode & LM_HORZDOCK) ? TRUE : FALSE);

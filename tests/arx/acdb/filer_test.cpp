@@ -151,8 +151,9 @@ TEST_F(ModuleFilingTest, ModuleClassFilesItsFieldsExactly) {
     entity->dwgOut(&filer);
     entity->close();
     const std::vector<std::string> all = filer.recordedSequence();
-    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5),
-              (std::vector<std::string>{"Int32 0", "HardOwnershipId 0", "String \"0\"", "UInt16 256", "Int8 0"}));
+    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 6),
+              (std::vector<std::string>{"Int32 0", "HardOwnershipId 0", "String \"0\"", "UInt16 256", "Int8 0",
+                                        "String \"ByLayer\""}));
 }
 
 TEST_F(ModuleFilingTest, NodeFilesItsFieldsExactly) {

@@ -89,6 +89,47 @@ TEST(DrawingFile, ABooleanByteOtherThanZeroReadsAsTrue) {
     EXPECT_EQ(pv::test::TempDir::Read(resaved), pv::test::TempDir::Read(saved));
 }
 
+// A drawing of the first format (before line types and UCSs were filed) opens: its
+// entities are "ByLayer", it gets the tables when asked for them, and it is saved in
+// the current format, which reads back the same.
+TEST(DrawingFile, ADrawingOfTheFirstFormatOpensAndSavesInTheCurrentOne) {
+    const std::string old = std::string(ARX_FIXTURES) + "/format1/polylines.dwg";
+    const std::string bytes = pv::test::TempDir::Read(old);
+    const std::size_t magic = bytes.find("PVDRAWING");
+    ASSERT_NE(magic, std::string::npos);
+    // The fixture is a format-1 file: the version follows the magic and its type tag.
+    ASSERT_EQ(bytes.substr(magic + 10, 4), std::string("\x01\x00\x00\x00", 4));
+    AcDbDatabase db(false);
+    ASSERT_EQ(db.readDwgFile(old.c_str()), Acad::eOk);
+    const AcDbHandle seed = db.handseed();
+    int entities = 0;
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    for (const AcDbObjectId& id : space->entityIds()) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
+        ACHAR* linetype = entity->linetype();
+        EXPECT_STREQ(linetype, "ByLayer");
+        acutDelString(linetype);
+        entity->close();
+        ++entities;
+    }
+    space->close();
+    EXPECT_GT(entities, 0);
+    EXPECT_EQ(db.handseed().value(), seed.value());  // reading made no table
+    EXPECT_FALSE(db.linetypeTableId().isNull());
+    EXPECT_FALSE(db.UCSTableId().isNull());
+
+    pv::test::TempDir dir;
+    const std::string saved = dir.File("saved.dwg");
+    ASSERT_EQ(db.saveAs(saved.c_str()), Acad::eOk);
+    AcDbDatabase again(false);
+    ASSERT_EQ(again.readDwgFile(saved.c_str()), Acad::eOk);
+    const std::string resaved = dir.File("resaved.dwg");
+    ASSERT_EQ(again.saveAs(resaved.c_str()), Acad::eOk);
+    EXPECT_EQ(pv::test::TempDir::Read(resaved), pv::test::TempDir::Read(saved));
+}
+
 // An arc made through the API with radius 0 cannot be drawn: the command that made
 // it ends, the arc is reported on the command line, and everything else is drawn.
 TEST(DrawingFile, AnEntityThatCannotDrawItselfIsReportedAndSkipped) {

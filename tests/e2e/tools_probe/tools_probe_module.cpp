@@ -19,11 +19,9 @@
 #include "ScratchStore/SearchData.h"
 #include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
-#include "aced/main_frame.h"
 #include "mfc/control_bar.h"
 #include "win32/paths.h"
 #include "win32/profile.h"
-#include "mfc/dialog_driver.h"
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/extents.h"
@@ -218,23 +216,6 @@ void writeLookupFile() {
 }
 
 // Acts on the newest window of a template: "dump", "ok" or "cancel".
-void driveWindow() {
-    int id = 0;
-    char action[64] = {};
-    if (acedGetInt("\nTemplate: ", &id) != RTNORM || acedGetString(0, "\nAction: ", action, sizeof action) != RTNORM) {
-        return;
-    }
-    std::optional<pv::ui::DialogDriver> window = pv::ui::DialogDriver::Find(static_cast<UINT>(id));
-    if (!window) {
-        acutPrintf("no window %d\n", id);
-        return;
-    }
-    const std::string what = action;
-    if (what == "dump") acutPrintf("%s", window->Dump().c_str());
-    if (what == "ok") window->Ok();
-    if (what == "cancel") window->Cancel();
-}
-
 // Stands in for the command that shows the component manager.
 void showComponentManager() { acutPrintf("component manager shown\n"); }
 
@@ -249,18 +230,10 @@ void hideMember() {
     entity->close();
 }
 
-BOOL FindBar(HWND window, LPARAM found) {
-    CString text;
-    CWnd::FromHandle(window)->GetWindowText(text);
-    if (text != "构件显示控制") return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
 CString SettingsFile() { return CISysdata::GetPVSysDir() + "\\sysoption.ini"; }
 
-// Acts on the display-control bar: "dump", "click <tree path>", "close" (its own
-// close command), "ini" (prints [PartBar] Show), "clearini".
+// The display-control bar's setting: "ini" prints [PartBar] Show, "clearini" removes
+// the file. Scripts act on the bar itself with "@window 构件显示控制 ...".
 void driveBar() {
     char line[256] = {};
     if (acedGetString(1, "\nBar: ", line, sizeof line) != RTNORM) return;
@@ -275,17 +248,6 @@ void driveBar() {
         std::remove(pv::path::ToNative(SettingsFile().view()).c_str());
         return;
     }
-    HWND bar = nullptr;
-    EnumChildWindows(acedGetAcadFrame()->GetSafeHwnd(), FindBar, reinterpret_cast<LPARAM>(&bar));
-    if (bar == nullptr) {
-        acutPrintf("no bar\n");
-        return;
-    }
-    CWnd* window = CWnd::FromHandle(bar);
-    pv::ui::DialogDriver driver(*window);
-    if (action == "dump") acutPrintf("%s%s", window->IsWindowVisible() ? "shown\n" : "hidden\n", driver.Dump().c_str());
-    if (action == "close") window->SendMessage(WM_COMMAND, 10001, 0);
-    if (action.rfind("click ", 0) == 0) driver.ClickItem("55555", action.substr(6));
 }
 
 }  // namespace
@@ -304,11 +266,10 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "PVTJSELECT", "PVTJSELECT", ACRX_CMD_MODAL, runDecorationSelection);
         acedRegCmds->addCommand(kGroup, "PVDETAILINDEX", "PVDETAILINDEX", ACRX_CMD_MODAL, detailIndex);
         acedRegCmds->addCommand(kGroup, "PVLOOKUPFILE", "PVLOOKUPFILE", ACRX_CMD_MODAL, writeLookupFile);
-        acedRegCmds->addCommand(kGroup, "PVWINDOW", "PVWINDOW", ACRX_CMD_MODAL, driveWindow);
         acedRegCmds->addCommand(kGroup, "PVHIDE", "PVHIDE", ACRX_CMD_MODAL, hideMember);
         acedRegCmds->addCommand(kGroup, "GJFA", "GJFA", ACRX_CMD_MODAL, showComponentManager);
         acedRegCmds->addCommand(kGroup, "PVBAR", "PVBAR", ACRX_CMD_MODAL, driveBar);
-        // The bar ignores clicks while this command runs.
+        // A command the bar knows: it ignores clicks while this one waits for input.
         acedRegCmds->addCommand(kGroup, "DIMALIGNED", "DIMALIGNED", ACRX_CMD_MODAL, driveBar);
     } else if (msg == AcRx::kUnloadAppMsg) {
         acedRegCmds->removeGroup(kGroup);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "control_test_dialog.h"
+#include "mfc/control_bar.h"
+#include "mfc/controls.h"
 #include "mfc/dialog_driver.h"
 #include "mfc/window_system.h"
 #include "script_lines.h"
@@ -206,4 +208,55 @@ TEST_F(ControlDialogTest, MissingTemplateFailsTheModalRun) {
 }
 
 }  // namespace
+// "@window" lines act on a modeless dialog by its template id or caption, and on a
+// window inside another (a bar of the main window) by its caption.
+TEST_F(ControlDialogTest, WindowDirectivesActOnModelessWindows) {
+    CControlTestDlg dialog;
+    ASSERT_TRUE(dialog.Create(kControlTestDialog));
+    dialog.ShowWindow(SW_SHOW);
+    dialog.SetWindowText("构件 选项");
+    pv::ui::ApplyWindowDirective("9001 set IDC_NAME 主梁");
+    pv::ui::ApplyWindowDirective("\"构件 选项\" check IDC_STIFFENER");
+    pv::ui::ApplyWindowDirective("9001 select 1012 \"第二页\"");
+    EXPECT_EQ(DialogDriver(dialog).Control("IDC_NAME").GetWindowTextLength(), 6);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_STIFFENER), static_cast<UINT>(BST_CHECKED));
+
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("Frame", "主窗口", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+    CWnd bar;
+    ASSERT_TRUE(bar.Create("Bar", "显示控制", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 600), &frame, 7));
+    CButton button;
+    ASSERT_TRUE(button.Create("切换", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 0, 50, 20), &bar, 55));
+    pv::ui::ApplyWindowDirective("显示控制 check 55");
+    EXPECT_EQ(button.GetCheck(), BST_CHECKED);
+
+    struct Refused {
+        const char* line;
+        const char* reason;
+    };
+    const Refused refused[] = {
+        {"9002 ok", "no window 9002 is open"},
+        {"没有的窗口 click 55", "no window 没有的窗口 is open"},
+        {"9001", "usage: @window <template id>|<caption> <action> ..."},
+        {"显示控制 set 99 x", "the dialog has no control 99"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.line);
+        try {
+            pv::ui::ApplyWindowDirective(r.line);
+            ADD_FAILURE() << "not refused";
+        } catch (const pv::ui::DriverError& error) {
+            EXPECT_NE(std::string(error.what()).find(r.reason), std::string::npos) << error.what();
+        }
+    }
+    // A dump says whether the window is shown, or that none is open.
+    testing::internal::CaptureStdout();
+    pv::ui::ApplyWindowDirective("显示控制 dump");
+    pv::ui::ApplyWindowDirective("9005 dump");
+    const std::string dumped = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(dumped.substr(0, dumped.find('\n') + 1), "Window \"显示控制\": shown\n");
+    EXPECT_NE(dumped.find("切换"), std::string::npos) << dumped;
+    EXPECT_EQ(dumped.substr(dumped.size() - 24), "No window 9005 is open.\n");
+}
+
 }  // namespace pv::test

@@ -52,6 +52,8 @@ protected:
     // The close command hides the bar (it stays, to be shown again); every other
     // command goes to the window's own handling.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Closing the window (WM_CLOSE) is the close button's command.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void Remember();

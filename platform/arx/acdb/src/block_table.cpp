@@ -46,6 +46,14 @@ bool isLayerOff(AcDbObjectId layerId) {
     layer->close();
     return off;
 }
+// The entity's line type, without making a line-type table for a drawing that has
+// none (its entities draw continuous).
+AcDbObjectId linetypeOf(const AcDbEntity* entity) {
+    const AcDbDatabase* db = entity->database();
+    if (db == nullptr || db->impl().linetypeTable.isNull()) return AcDbObjectId();
+    return entity->linetypeId();
+}
+
 }  // namespace
 
 Adesk::Boolean AcDbBlockTableRecord::worldDraw(AcGiWorldDraw* mode) {
@@ -59,6 +67,7 @@ Adesk::Boolean AcDbBlockTableRecord::worldDraw(AcGiWorldDraw* mode) {
         if (entity->visibility() == AcDb::kVisible && !isLayerOff(entity->layerId())) {
             mode->subEntityTraits().setLayer(entity->layerId());
             mode->subEntityTraits().setColor(entity->colorIndex());
+            mode->subEntityTraits().setLineType(linetypeOf(entity));
             entity->worldDraw(mode);
         }
         entity->close();

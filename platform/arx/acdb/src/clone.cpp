@@ -5,13 +5,16 @@
 // a class can tell a copy in memory from a new object of a drawing. The clone is
 // appended, and the source's persistent reactors hear copied(source, clone) with the
 // clone open for write. Only then are references among the cloned objects translated
-// to the clones, by filing each clone out and in again through the translation.
+// to the clones, by filing each clone out and in again through the translation. An
+// entity written to another drawing takes its line type's record along.
 
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/entity.h"
+#include "acdb/linetype_table.h"
 #include "acdb/memory_filer.h"
 #include "acdb/open_object.h"
+#include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "database_impl.h"
 
@@ -42,6 +45,36 @@ Acad::ErrorStatus appendClone(AcDbObject* clone, const AcDbObjectId& owner, AcDb
     }
     ownerObject->close();
     return es;
+}
+
+// Gives the destination a copy of the source entity's line-type record when it has
+// none of that name, so the written entity keeps its pattern.
+void carryLinetype(const AcDbObject* source, AcDbDatabase* destination) {
+    const auto* entity = AcDbEntity::cast(source);
+    if (entity == nullptr) return;
+    ACHAR* text = entity->linetype();
+    const std::string name = text;
+    acutDelString(text);
+    for (const ACHAR* standing : {kLinetypeByBlock, kLinetypeByLayer, kLinetypeContinuous})
+        if (name == standing) return;
+    AcDbLinetypeTableRecord* from = nullptr;
+    if (acdbOpenObject(from, entity->linetypeId(), AcDb::kForRead) != Acad::eOk) return;
+    AcDbLinetypeTable* table = nullptr;
+    if (destination->getLinetypeTable(table, AcDb::kForWrite) == Acad::eOk) {
+        if (!table->has(name.c_str())) {
+            auto* copy = new AcDbLinetypeTableRecord;
+            const ACHAR* comments = nullptr;
+            from->comments(comments);
+            copy->setName(name.c_str());
+            copy->setComments(comments);
+            copy->setNumDashes(from->numDashes());
+            for (int i = 0; i < from->numDashes(); ++i) copy->setDashLengthAt(i, from->dashLengthAt(i));
+            if (table->add(copy) == Acad::eOk) copy->close();
+            else delete copy;
+        }
+        table->close();
+    }
+    from->close();
 }
 
 using MadeClones = std::vector<std::pair<AcDbObject*, AcDbObject*>>;  // source, clone (open for write)
@@ -87,6 +120,7 @@ Acad::ErrorStatus cloneObjects(const CloneJob& job, const AcDbObjectIdArray& ids
             return fail(es);
         }
         idMap.assign(AcDbIdPair(id, cloneId, true, true));
+        if (job.destination != job.source) carryLinetype(source, job.destination);
         made.emplace_back(source, clone);
     }
 

@@ -73,6 +73,10 @@ void AcDbDatabase::endCommand() {
 
 bool AcDbDatabase::isCommandActive() const { return impl_->commandActive; }
 
+void AcDbDatabase::flushGraphics() {
+    for (const AcDbObjectId& id : impl_->touched) impl_->draw(id.stub());
+}
+
 int AcDbDatabase::undoStepCount() const { return static_cast<int>(impl_->undoSteps.size()); }
 
 namespace {

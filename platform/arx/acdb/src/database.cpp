@@ -7,7 +7,9 @@
 #include "acdb/dictionary.h"
 #include "acdb/entity.h"
 #include "acdb/layer_table.h"
+#include "acdb/linetype_table.h"
 #include "acdb/open_object.h"
+#include "acdb/ucs_table.h"
 #include "acdb/viewport_table.h"
 #include "acrx/rx_class.h"
 #include "database_impl.h"
@@ -62,6 +64,31 @@ void AcDbDatabase::Impl::notifyErased(const AcDbObject* object, bool erasing) co
     forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectErased(self, object, erasing); });
 }
 
+namespace {
+
+AcDbObjectId addReservedRecord(AcDbSymbolTable* table, AcDbSymbolTableRecord* record, const ACHAR* name) {
+    AcDbObjectAccess::setReservedName(record, name);
+    AcDbObjectId id;
+    AcDbObjectAccess::addReserved(table, id, record);
+    return id;
+}
+
+}  // namespace
+
+AcDbObjectId AcDbDatabase::Impl::linetypeTableId() {
+    if (!linetypeTable.isNull()) return linetypeTable;
+    auto* linetypes = new AcDbLinetypeTable();
+    linetypeTable = enter(linetypes, AcDbObjectId());
+    for (const ACHAR* name : {kLinetypeByBlock, kLinetypeByLayer, kLinetypeContinuous})
+        addReservedRecord(linetypes, new AcDbLinetypeTableRecord(), name);
+    return linetypeTable;
+}
+
+AcDbObjectId AcDbDatabase::Impl::ucsTableId() {
+    if (ucsTable.isNull()) ucsTable = enter(new AcDbUCSTable(), AcDbObjectId());
+    return ucsTable;
+}
+
 void AcDbDatabase::Impl::buildDefaultDrawing() {
     auto* blocks = new AcDbBlockTable();
     blockTable = enter(blocks, AcDbObjectId());
@@ -70,17 +97,10 @@ void AcDbDatabase::Impl::buildDefaultDrawing() {
     auto* viewports = new AcDbViewportTable();
     viewportTable = enter(viewports, AcDbObjectId());
     namedObjects = enter(new AcDbDictionary(), AcDbObjectId());
-
-    auto addRecord = [](AcDbSymbolTable* table, AcDbSymbolTableRecord* record, const ACHAR* name) {
-        AcDbObjectAccess::setReservedName(record, name);
-        AcDbObjectId id;
-        AcDbObjectAccess::addReserved(table, id, record);
-        return id;
-    };
-    modelSpace = addRecord(blocks, new AcDbBlockTableRecord(), ACDB_MODEL_SPACE);
-    paperSpace = addRecord(blocks, new AcDbBlockTableRecord(), ACDB_PAPER_SPACE);
-    clayer = addRecord(layers, new AcDbLayerTableRecord(), "0");
-    addRecord(viewports, new AcDbViewportTableRecord(), "*Active");
+    modelSpace = addReservedRecord(blocks, new AcDbBlockTableRecord(), ACDB_MODEL_SPACE);
+    paperSpace = addReservedRecord(blocks, new AcDbBlockTableRecord(), ACDB_PAPER_SPACE);
+    clayer = addReservedRecord(layers, new AcDbLayerTableRecord(), "0");
+    addReservedRecord(viewports, new AcDbViewportTableRecord(), "*Active");
 }
 
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : impl_(std::make_unique<Impl>(this)) {
@@ -113,6 +133,14 @@ Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& table, AcDb
     return acdbOpenObject(table, impl_->viewportTable, mode);
 }
 
+Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, impl_->linetypeTableId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode) {
+    return acdbOpenObject(table, impl_->ucsTableId(), mode);
+}
+
 Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode) {
     return acdbOpenObject(dictionary, impl_->namedObjects, mode);
 }
@@ -120,6 +148,8 @@ Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dicti
 AcDbObjectId AcDbDatabase::blockTableId() const { return impl_->blockTable; }
 AcDbObjectId AcDbDatabase::layerTableId() const { return impl_->layerTable; }
 AcDbObjectId AcDbDatabase::viewportTableId() const { return impl_->viewportTable; }
+AcDbObjectId AcDbDatabase::linetypeTableId() const { return impl_->linetypeTableId(); }
+AcDbObjectId AcDbDatabase::UCSTableId() const { return impl_->ucsTableId(); }
 AcDbObjectId AcDbDatabase::namedObjectsDictionaryId() const { return impl_->namedObjects; }
 AcDbObjectId AcDbDatabase::modelSpaceId() const { return impl_->modelSpace; }
 AcDbObjectId AcDbDatabase::clayer() const { return impl_->clayer; }
@@ -130,6 +160,23 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {
         return Acad::eInvalidInput;
     }
     impl_->clayer = layerId;
+    return Acad::eOk;
+}
+
+AcDbObjectId AcDbDatabase::celtype() const {
+    if (impl_->linetypeTable.isNull()) return impl_->celtype;
+    if (!impl_->celtype.isNull() && !impl_->celtype.isErased()) return impl_->celtype;
+    AcDbObjectId byLayer;
+    AcDbLinetypeTable::cast(impl_->linetypeTable.stub()->object.get())->getAt(kLinetypeByLayer, byLayer);
+    return byLayer;
+}
+
+Acad::ErrorStatus AcDbDatabase::setCeltype(AcDbObjectId linetypeId) {
+    if (!linetypeId.isValid() || linetypeId.isErased() || linetypeId.database() != this ||
+        AcDbLinetypeTableRecord::cast(linetypeId.stub()->object.get()) == nullptr) {
+        return Acad::eInvalidInput;
+    }
+    impl_->celtype = linetypeId;
     return Acad::eOk;
 }
 

@@ -38,6 +38,7 @@ struct AcDbDatabase::Impl {
     Adesk::UInt64 nextHandle = 1;
 
     AcDbObjectId blockTable, layerTable, viewportTable, namedObjects, modelSpace, paperSpace, clayer;
+    AcDbObjectId linetypeTable, ucsTable, celtype;
     mutable std::vector<AcDbDatabaseReactor*> reactors;
     std::string fileName;
 
@@ -67,6 +68,10 @@ struct AcDbDatabase::Impl {
 
     void draw(AcDbStub* stub);
     void buildDefaultDrawing();
+    // The line-type and UCS tables come into being when first asked for, so that a
+    // drawing without them keeps its handles and its file.
+    AcDbObjectId linetypeTableId();
+    AcDbObjectId ucsTableId();
 };
 
 // What a write open did, as its end reports it for the notifications.

@@ -86,7 +86,30 @@ void AcApDocManager::pushResourceHandle(HINSTANCE module) {
 }
 
 void AcApDocManager::popResourceHandle() {
-    if (resourceStack_.empty()) return;
+    if (resourceStack_.empty()) {
+        ++unmatchedPops_;
+        return;
+    }
     AfxSetResourceHandle(resourceStack_.back());
     resourceStack_.pop_back();
+}
+
+AcApDocManager::ResourceHandleMark AcApDocManager::markResourceHandles() const {
+    return ResourceHandleMark{resourceStack_, AfxGetResourceHandle(), unmatchedPops_};
+}
+
+int AcApDocManager::resourceHandleBalance(const ResourceHandleMark& mark) const {
+    return static_cast<int>(resourceStack_.size()) - static_cast<int>(mark.pushed.size()) -
+           (unmatchedPops_ - mark.unmatchedPops);
+}
+
+bool AcApDocManager::resourceHandlesBalanced(const ResourceHandleMark& mark) const {
+    return resourceStack_ == mark.pushed && unmatchedPops_ == mark.unmatchedPops &&
+           AfxGetResourceHandle() == mark.current;
+}
+
+void AcApDocManager::restoreResourceHandles(const ResourceHandleMark& mark) {
+    resourceStack_ = mark.pushed;
+    unmatchedPops_ = mark.unmatchedPops;
+    AfxSetResourceHandle(mark.current);
 }

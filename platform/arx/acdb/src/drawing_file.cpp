@@ -12,8 +12,10 @@
 #include "acdb/dictionary.h"
 #include "acdb/filed_checks.h"
 #include "acdb/layer_table.h"
+#include "acdb/linetype_table.h"
 #include "acdb/memory_filer.h"
 #include "acdb/symbol_table.h"
+#include "acdb/ucs_table.h"
 #include "acdb/viewport_table.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
@@ -68,8 +70,9 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         out.writeInt32(maintVersion);
         out.writeInt32(cls->proxyFlags());
     }
-    for (const AcDbObjectId& root : {impl_->blockTable, impl_->layerTable, impl_->viewportTable,
-                                     impl_->namedObjects, impl_->modelSpace, impl_->paperSpace, impl_->clayer}) {
+    for (const AcDbObjectId& root : {impl_->blockTable, impl_->layerTable, impl_->viewportTable, impl_->namedObjects,
+                                     impl_->modelSpace, impl_->paperSpace, impl_->clayer, impl_->linetypeTable,
+                                     impl_->ucsTable, impl_->celtype}) {
         out.writeAcDbHandle(root.handle());
     }
     out.writeInt32(static_cast<Adesk::Int32>(live.size()));
@@ -138,7 +141,9 @@ bool hasSoundFrame(const AcDbDatabase::Impl& impl) {
            is(impl.namedObjects, AcDbDictionary::desc(), true) &&
            is(impl.modelSpace, AcDbBlockTableRecord::desc(), true) &&
            is(impl.paperSpace, AcDbBlockTableRecord::desc(), false) &&
-           is(impl.clayer, AcDbLayerTableRecord::desc(), false);
+           is(impl.clayer, AcDbLayerTableRecord::desc(), false) &&
+           is(impl.linetypeTable, AcDbLinetypeTable::desc(), false) && is(impl.ucsTable, AcDbUCSTable::desc(), false) &&
+           is(impl.celtype, AcDbLinetypeTableRecord::desc(), false);
 }
 
 // Fills an empty object store from the stream after its header: every object
@@ -148,8 +153,10 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     in.readUInt64(&nextHandle);
     std::vector<AcRxClass*> classes;
     if (readClassTable(in, classes) != Acad::eOk) return in.filerStatus();
-    AcDbHandle roots[7];
-    for (AcDbHandle& root : roots) in.readAcDbHandle(&root);
+    // Format 1 files end their roots at the current layer.
+    AcDbHandle roots[10];
+    const int rootCount = in.drawingFormatVersion() >= 2 ? 10 : 7;
+    for (int i = 0; i < rootCount; ++i) in.readAcDbHandle(&roots[i]);
 
     struct Pending {
         AcDbStub* stub;
@@ -190,17 +197,20 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     // The roots before any body, and tables before entities: an entity finds its
     // layer by name through the database's layer table.
     AcDbObjectId* rootIds[] = {&impl.blockTable, &impl.layerTable, &impl.viewportTable, &impl.namedObjects,
-                               &impl.modelSpace, &impl.paperSpace, &impl.clayer};
-    for (int i = 0; i < 7; ++i) *rootIds[i] = AcDbObjectId(impl.stubOf(roots[i]));
+                               &impl.modelSpace, &impl.paperSpace, &impl.clayer, &impl.linetypeTable,
+                               &impl.ucsTable, &impl.celtype};
+    for (int i = 0; i < 10; ++i) *rootIds[i] = AcDbObjectId(impl.stubOf(roots[i]));
     if (!hasSoundFrame(impl)) {
         acutPrintf("\nThe drawing file lacks its tables or model space.\n");
         return Acad::eDwgObjectImproperlyRead;
     }
 
-    auto readBody = [db, &impl](Pending& p) {
+    const Adesk::UInt32 format = in.drawingFormatVersion();
+    auto readBody = [db, &impl, format](Pending& p) {
         AcDbObject* object = p.stub->object.get();
         AcDbObjectAccess::setOwner(object, AcDbObjectId(impl.stubOf(p.owner)));
         AcDbMemoryFiler filer(AcDb::kFileFiler, db);
+        filer.setDrawingFormatVersion(format);
         filer.setBuffer(std::move(p.body));
         AcDbObjectAccess::forceWriteOpen(object);
         const Acad::ErrorStatus es = object->dwgIn(&filer);
@@ -241,7 +251,9 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     in.readUInt32(&version);
     const bool ours = magic != nullptr && std::strcmp(magic, kDrawingFileMagic) == 0;
     acutDelString(magic);
-    if (in.filerStatus() != Acad::eOk || !ours || version != kDrawingFileVersion) return Acad::eInvalidDwgVersion;
+    if (in.filerStatus() != Acad::eOk || !ours || version < kOldestDrawingFileVersion || version > kDrawingFileVersion)
+        return Acad::eInvalidDwgVersion;
+    in.setDrawingFormatVersion(version);
 
     // The file is read into a fresh object store, which replaces the drawing held
     // so far only when all of it reads; the database's reactors carry over.

@@ -5,6 +5,7 @@
 #include "acdb/filed_checks.h"
 #include "acdb/host_services.h"
 #include "acdb/layer_table.h"
+#include "acdb/linetype_table.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "database_impl.h"
@@ -25,6 +26,23 @@ AcDbObjectId findLayer(AcDbDatabase* db, const ACHAR* name, bool getErased = fal
     const auto* table = tableId.isValid() ? AcDbLayerTable::cast(tableId.stub()->object.get()) : nullptr;
     AcDbObjectId id;
     if (table != nullptr) table->getAt(name, id, getErased);
+    return id;
+}
+
+AcDbDatabase* databaseOrWorking(const AcDbEntity* entity) {
+    return entity->database() != nullptr ? entity->database() : acdbHostApplicationServices()->workingDatabase();
+}
+
+// A live line-type record (an undone LINETYPE leaves its records erased).
+const AcDbLinetypeTableRecord* linetypeRecord(AcDbObjectId id) {
+    return id.isValid() && !id.isErased() ? AcDbLinetypeTableRecord::cast(id.stub()->object.get()) : nullptr;
+}
+
+AcDbObjectId findLinetype(AcDbDatabase* db, const std::string& name) {
+    const AcDbObjectId tableId = db != nullptr ? db->linetypeTableId() : AcDbObjectId();
+    const auto* table = tableId.isValid() ? AcDbLinetypeTable::cast(tableId.stub()->object.get()) : nullptr;
+    AcDbObjectId id;
+    if (table != nullptr) table->getAt(name.c_str(), id);
     return id;
 }
 
@@ -76,6 +94,35 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId newLayer, Adesk::Boolean) {
     return Acad::eOk;
 }
 
+ACHAR* AcDbEntity::linetype() const {
+    assertReadEnabled();
+    return acutNewString(linetype_.c_str());
+}
+
+AcDbObjectId AcDbEntity::linetypeId() const {
+    assertReadEnabled();
+    return findLinetype(databaseOrWorking(this), linetype_);
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* newVal, Adesk::Boolean) {
+    if (newVal == nullptr) return Acad::eInvalidInput;
+    AcDbDatabase* db = databaseOrWorking(this);
+    if (db == nullptr) return Acad::eNoDatabase;
+    const AcDbLinetypeTableRecord* record = linetypeRecord(findLinetype(db, newVal));
+    if (record == nullptr) return Acad::eKeyNotFound;
+    assertWriteEnabled();
+    linetype_ = record->name();  // as the table spells it
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId newVal, Adesk::Boolean) {
+    const AcDbLinetypeTableRecord* record = linetypeRecord(newVal);
+    if (record == nullptr) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    linetype_ = record->name();
+    return Acad::eOk;
+}
+
 AcDb::Visibility AcDbEntity::visibility() const {
     assertReadEnabled();
     return visibility_;
@@ -93,6 +140,7 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, Adesk::
     layerId_ = other->layerId_;
     pendingLayer_ = other->pendingLayer_;
     colorIndex_ = other->colorIndex_;
+    linetype_ = other->linetype_;
     visibility_ = other->visibility_;
     return Acad::eOk;
 }
@@ -168,6 +216,7 @@ Acad::ErrorStatus AcDbEntity::dwgOutHostData(AcDbDwgFiler* filer) const {
     acutDelString(layerName);
     filer->writeUInt16(colorIndex_);
     filer->writeInt8(static_cast<Adesk::Int8>(visibility_));
+    filer->writeString(linetype_.c_str());
     return filer->filerStatus();
 }
 
@@ -179,9 +228,15 @@ Acad::ErrorStatus AcDbEntity::dwgInHostData(AcDbDwgFiler* filer) {
     filer->readUInt16(&color);
     Adesk::Int8 visibility = 0;
     filer->readInt8(&visibility);
-    const Acad::ErrorStatus es = acdbCheckedRead(filer, color <= AcDb::kByLayer);
+    ACHAR* linetypeName = nullptr;
+    if (filer->drawingFormatVersion() >= 2) filer->readString(&linetypeName);
+    const std::string linetype = linetypeName != nullptr ? linetypeName : kLinetypeByLayer;
+    acutDelString(linetypeName);
+    const Acad::ErrorStatus es =
+        acdbCheckedRead(filer, color <= AcDb::kByLayer && acdbIsValidSymbolName(linetype.c_str()));
     if (es == Acad::eOk) {
         colorIndex_ = color;
+        linetype_ = linetype;
         visibility_ = visibility != 0 ? AcDb::kInvisible : AcDb::kVisible;
         const AcDbObjectId found = findLayer(database(), layerName, true);
         if (!found.isNull()) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "acdb/database.h"
+#include "acdb/drawing_file.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 
@@ -11,10 +12,12 @@ ACRX_HOST_NO_CONS_DEFINE_MEMBERS(AcDbDwgFiler, AcRxObject, "")
 ACRX_HOST_NO_CONS_DEFINE_MEMBERS(AcDbDxfFiler, AcRxObject, "")
 ACRX_HOST_NO_CONS_DEFINE_MEMBERS(AcDbMemoryFiler, AcDbDwgFiler, "")
 
+Adesk::UInt32 AcDbDwgFiler::drawingFormatVersion() const { return kDrawingFileVersion; }
+
 using ItemType = AcDbMemoryFiler::ItemType;
 
 AcDbMemoryFiler::AcDbMemoryFiler(AcDb::FilerType type, AcDbDatabase* database)
-    : type_(type), database_(database) {}
+    : type_(type), database_(database), formatVersion_(kDrawingFileVersion) {}
 
 void AcDbMemoryFiler::setBuffer(std::string bytes) {
     buffer_ = std::move(bytes);

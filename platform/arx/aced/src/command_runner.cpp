@@ -13,6 +13,7 @@
 #include "aced/editor_input.h"
 #include "acrx/acut.h"
 #include "text_util.h"
+#include "window_directive.h"
 
 AcEditor& AcEditor::instance() {
     static AcEditor editor;
@@ -40,6 +41,22 @@ std::string reportedName(const AcEdCommand& command) {
     return aced::upper(name);
 }
 
+// A command that leaves a resource handle pushed would make every later dialog load
+// from its module; one that pops too often takes another's. Either is reported and
+// the handles are put back as the command found them.
+void checkResourceHandles(const std::string& command, const AcApDocManager::ResourceHandleMark& atStart) {
+    if (acDocManager->resourceHandlesBalanced(atStart)) return;
+    const int balance = acDocManager->resourceHandleBalance(atStart);
+    if (balance > 0) {
+        acutPrintf("Command %s left %d resource handle push(es) without a pop; the resource handles are restored.\n",
+                   command.c_str(), balance);
+    } else {
+        acutPrintf("Command %s popped resource handles it had not pushed; the resource handles are restored.\n",
+                   command.c_str());
+    }
+    acDocManager->restoreResourceHandles(atStart);
+}
+
 }  // namespace
 
 bool AcEdCommandRunner::runCommand(const std::string& name) {
@@ -61,6 +78,8 @@ bool AcEdCommandRunner::runCommand(const std::string& name) {
         acDocManager->lockDocument(document, AcAp::kWrite);
         db->beginCommand(reported.c_str());
     }
+    const bool outermost = active_.empty();
+    const AcApDocManager::ResourceHandleMark resources = acDocManager->markResourceHandles();
     active_.push_back(reported);
     acedEditor->notify([&](AcEditorReactor* r) { r->commandWillStart(reported.c_str()); });
     try {
@@ -77,6 +96,7 @@ bool AcEdCommandRunner::runCommand(const std::string& name) {
         else r->commandEnded(reported.c_str());
     });
     active_.pop_back();
+    if (outermost) checkResourceHandles(reported, resources);
     if (bracketed && db != nullptr) {
         // A command that replaced the drawing has already ended its bracket.
         if (acDocManager->curDocument() == document) {
@@ -97,6 +117,11 @@ bool AcEdCommandRunner::runInput() {
         if (!line) return !queue.fault();
         const std::vector<std::string> words = aced::splitWords(*line);
         if (words.empty() || aced::isCancel(words.front())) continue;
+        if (aced::isWindowDirective(*line)) {
+            acutPrintf("%s\n", aced::trim(*line).c_str());
+            if (!aced::applyWindowDirective(*line)) return false;
+            continue;
+        }
         if (aced::isDirective(words.front())) {
             if (aced::runLineDirective(*line)) continue;
             queue.fail("no dialog or message box is waiting for \"" + aced::trim(*line) + "\"");
@@ -170,10 +195,15 @@ int runWithAnswers(std::vector<std::string> tokens) {
     AcEdInputQueue& queue = AcEdInputQueue::instance();
     const std::size_t before = queue.pendingCount();
     queue.pushFront(std::deque<std::string>(tokens.begin() + 1, tokens.end()));
-    AcEdCommandRunner::instance().runCommand(name);
+    AcEdCommandRunner& runner = AcEdCommandRunner::instance();
+    const bool outerFailure = runner.takeReportedFailure();
+    runner.runCommand(name);
+    const bool failed = runner.takeReportedFailure();
+    if (outerFailure) runner.reportFailure();  // the calling command's report stands
     // Answers the command did not ask for are dropped, not typed on.
     if (queue.pendingCount() > before) queue.dropFront(queue.pendingCount() - before);
-    return queue.fault() ? RTCAN : RTNORM;
+    if (queue.fault()) return RTCAN;
+    return failed ? RTREJ : RTNORM;
 }
 
 void appendToken(std::vector<std::string>& tokens, int type, const resbuf* rb, std::va_list* args) {

@@ -11,6 +11,7 @@
 #include "aced/system_variables.h"
 #include "acrx/acut.h"
 #include "text_util.h"
+#include "window_directive.h"
 
 AcEdInputQueue& AcEdInputQueue::instance() {
     static AcEdInputQueue queue;
@@ -111,6 +112,10 @@ std::optional<std::string> takeAnswer(const ACHAR* prompt) {
             return std::nullopt;
         }
         echo(*line);
+        if (isWindowDirective(*line)) {
+            if (!applyWindowDirective(*line)) return std::nullopt;
+            continue;  // the prompt is asked again
+        }
         if (isDirective(*line)) {
             queue.fail("no dialog or message box is waiting for \"" + *line + "\"");
             return std::nullopt;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "aced/command_runner.h"
+#include "aced/view.h"
+#include "mfc/control_bar.h"
 #include "mfc/window_system.h"
 
 namespace {
@@ -29,4 +31,18 @@ CMDIFrameWnd* acedGetAcadFrame() {
     }();
     (void)connected;
     return pv::ui::HostMainWindow();
+}
+
+CView* acedGetAcadDwgView() {
+    static CView* view = nullptr;
+    if (view == nullptr || !view->IsWindow()) {
+        delete view;
+        view = new CView;
+        const AcEdView& screen = AcEdView::instance();
+        view->Create("DrawingView", "", WS_CHILD | WS_VISIBLE,
+                     CRect(kDrawingViewLeft, kDrawingViewTop, kDrawingViewLeft + screen.screenWidth(),
+                           kDrawingViewTop + screen.screenHeight()),
+                     acedGetAcadFrame(), 0);
+    }
+    return view;
 }

@@ -109,6 +109,7 @@ std::map<std::string, std::function<Value()>>& computed() {
         {"LENSLENGTH", [] { return realValue(50.0); }},
         {"CVPORT", [] { return shortValue(2); }},
         {"WORLDUCS", [] { return shortValue(AcEdView::instance().isWorldUcs() ? 1 : 0); }},
+        {"UCSNAME", [] { return textValue(AcEdView::instance().ucsName()); }},
         {"CLAYER", [] { return textValue(currentLayerName()); }},
         {"DWGNAME",
          [] {

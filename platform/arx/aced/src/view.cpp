@@ -36,6 +36,7 @@ void AcEdView::reset() {
     center_ = AcGePoint3d::kOrigin;
     height_ = 10.0;
     ucs_.setToIdentity();
+    ucsName_.clear();
     previous_.clear();
 }
 
@@ -119,6 +120,11 @@ void AcEdView::zoomWindow(const AcGePoint3d& corner1, const AcGePoint3d& corner2
 }
 
 bool AcEdView::isWorldUcs() const { return ucs_.isEqualTo(AcGeMatrix3d::kIdentity); }
+
+std::string AcEdView::ucsName() const {
+    if (!ucsName_.empty()) return ucsName_;
+    return isWorldUcs() ? "*WORLD*" : "";
+}
 
 namespace {
 

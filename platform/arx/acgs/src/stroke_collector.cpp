@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "acdb/layer_table.h"
+#include "acdb/linetype_table.h"
 #include "acdb/open_object.h"
 
 namespace acgs {
@@ -46,7 +47,17 @@ AcGePoint3d StrokeCollector::toWorld(const AcGePoint3d& p) const {
 void StrokeCollector::addStroke(std::vector<AcGePoint3d> points, bool closed) const {
     if (points.size() < 2) return;
     for (AcGePoint3d& p : points) p = toWorld(p);
-    strokes_.push_back(Stroke{std::move(points), closed, effectiveColor()});
+    strokes_.push_back(Stroke{std::move(points), closed, effectiveColor(), dashes_});
+}
+
+void StrokeCollector::setLineType(AcDbObjectId linetypeId) {
+    dashes_.clear();
+    AcDbLinetypeTableRecord* linetype = nullptr;
+    if (acdbOpenObject(linetype, linetypeId, AcDb::kForRead) != Acad::eOk) return;
+    for (int i = 0; i < linetype->numDashes(); ++i) dashes_.push_back(linetype->dashLengthAt(i));
+    // A pattern of nothing but blanks would hide the line: it draws continuous.
+    if (linetype->patternLength() <= 0.0) dashes_.clear();
+    linetype->close();
 }
 
 Adesk::Boolean StrokeCollector::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "acdb/database.h"
+#include "acdb/host_services.h"
 #include "aced/command_runner.h"
 #include "aced/drawings.h"
 #include "aced/editor_input.h"
@@ -36,7 +37,10 @@ int run(const cadhost::Options& options) {
     input.setSource(&script);
 
     acedRegisterHostCommands();
-    cadhost::LoadStartupModules(cadhost::RecordSystemFolder(cadhost::SystemFolder(options.systemFolder)));
+    const std::string systemFolder = cadhost::RecordSystemFolder(cadhost::SystemFolder(options.systemFolder));
+    // Files the host looks for by bare name (line-type files) come from the system folder.
+    if (!systemFolder.empty()) acdbHostApplicationServices()->setSupportFolders({systemFolder});
+    cadhost::LoadStartupModules(systemFolder);
     int status = 0;
     if (!options.drawing.empty()) {
         if (aced::openDrawing(options.drawing.c_str()) != Acad::eOk) status = kExitUsage;

@@ -103,3 +103,8 @@ private:
 class CMDIFrameWnd : public CFrameWnd {
     DECLARE_DYNAMIC(CMDIFrameWnd)
 };
+
+// A frame's view of its document: here only a window with a place in its frame.
+class CView : public CWnd {
+    DECLARE_DYNAMIC(CView)
+};

@@ -110,6 +110,12 @@ private:
 // Applies one "@dialog" directive (without the keyword) to the dialog; see
 // docs/cadhost.md. Throws DriverError for a directive it cannot apply.
 void ApplyDirective(DialogDriver& driver, const std::string& arguments);
+// Applies one "@window" directive (without the keyword): "<window> <action> ...", the
+// window named by its template id or its caption (a modeless dialog, or any window
+// inside a top-level one, such as a bar of the main window), the action one of
+// "@dialog"'s ("dump" also prints whether the window is shown). "dump" of a window that
+// is not open says so; any other action on it throws DriverError.
+void ApplyWindowDirective(const std::string& arguments);
 // The words of a directive: blanks separate, "..." quotes (a doubled quote inside is one).
 std::vector<std::string> SplitDirective(const std::string& line);
 

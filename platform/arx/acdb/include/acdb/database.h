@@ -17,7 +17,9 @@ class AcDbDatabaseReactor;
 class AcDbDictionary;
 class AcDbEntity;
 class AcDbLayerTable;
+class AcDbLinetypeTable;
 class AcDbObject;
+class AcDbUCSTable;
 class AcDbViewportTable;
 class AcGiRecordingWorldDraw;
 
@@ -31,7 +33,8 @@ public:
     ACRX_DECLARE_MEMBERS(AcDbDatabase);
 
     // A default drawing has model and paper space, layer "0", viewport "*Active"
-    // and the named-object dictionary; an empty one is meant for readDwgFile.
+    // and the named-object dictionary (the line-type table, with "ByBlock", "ByLayer"
+    // and "Continuous", and the UCS table come when first asked for); an empty one is meant for readDwgFile.
     explicit AcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
     ~AcDbDatabase() override;
 
@@ -39,17 +42,26 @@ public:
     Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary,
                                                 AcDb::OpenMode mode = AcDb::kForRead);
     AcDbObjectId blockTableId() const;
     AcDbObjectId layerTableId() const;
     AcDbObjectId viewportTableId() const;
+    AcDbObjectId linetypeTableId() const;
+    AcDbObjectId UCSTableId() const;
     AcDbObjectId namedObjectsDictionaryId() const;
     AcDbObjectId modelSpaceId() const;
     AcDbObjectId currentSpaceId() const { return modelSpaceId(); }
     // The current layer, given to entities appended without one ("0" at first).
     AcDbObjectId clayer() const;
     Acad::ErrorStatus setClayer(AcDbObjectId layerId);
+    // The current line type, which the host's drawing commands give new entities
+    // ("ByLayer" at first; null, also meaning "ByLayer", while the drawing has no
+    // line-type table).
+    AcDbObjectId celtype() const;
+    Acad::ErrorStatus setCeltype(AcDbObjectId linetypeId);
 
     // Adds a non-entity object that is in no database, owned by ownerId; the object
     // stays open for write.
@@ -88,6 +100,9 @@ public:
     void beginCommand(const ACHAR* commandName);
     void endCommand();
     bool isCommandActive() const;
+    // Draws now what the running command has appended or modified so far, so that a
+    // window can show it while the command waits; its end draws them again.
+    void flushGraphics();
     // Undoes the last ended command; eNotApplicable when there is none. While an
     // object the command changed is open, the undo is refused (eWasOpenForWrite,
     // eWasOpenForRead) and the step stays.

@@ -52,9 +52,24 @@ public:
     Acad::ErrorStatus unlockDocument(AcApDocument* document);
 
     // Makes a module's resources the ones dialogs are built from, until the matching
-    // pop; pushes nest. Popping with nothing pushed does nothing.
+    // pop; pushes nest. Popping with nothing pushed does nothing (it is counted).
     void pushResourceHandle(HINSTANCE module);
     void popResourceHandle();
+
+    // The resource handles at a moment: the host marks them when a command starts and
+    // checks at its end that its pushes and pops balanced.
+    struct ResourceHandleMark {
+        std::vector<HINSTANCE> pushed;
+        HINSTANCE current = nullptr;
+        int unmatchedPops = 0;
+    };
+    ResourceHandleMark markResourceHandles() const;
+    // Pushes standing since the mark less the pops of handles pushed before it (or
+    // never pushed); 0 with the very pushes of the mark standing when balanced.
+    int resourceHandleBalance(const ResourceHandleMark& mark) const;
+    bool resourceHandlesBalanced(const ResourceHandleMark& mark) const;
+    // Puts the pushes and the current handle back as they were at the mark.
+    void restoreResourceHandles(const ResourceHandleMark& mark);
 
 private:
     AcApDocument* adopt(std::unique_ptr<AcApDocument> document);
@@ -62,6 +77,7 @@ private:
     std::vector<std::unique_ptr<AcApDocument>> documents_;
     AcApDocument* current_ = nullptr;
     std::vector<HINSTANCE> resourceStack_;
+    int unmatchedPops_ = 0;
 };
 
 #define acDocManager (&AcApDocManager::instance())

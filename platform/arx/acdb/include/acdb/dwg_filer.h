@@ -23,6 +23,10 @@ public:
     virtual void setFilerStatus(Acad::ErrorStatus status) = 0;
     virtual void resetFilerStatus() = 0;
 
+    // The drawing-file format the stream follows (drawing_file.h): the current one,
+    // except while a file of an earlier format is read.
+    virtual Adesk::UInt32 drawingFormatVersion() const;
+
     virtual Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId* id) = 0;
     virtual Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) = 0;
     virtual Acad::ErrorStatus readSoftOwnershipId(AcDbSoftOwnershipId* id) = 0;

@@ -40,9 +40,19 @@ public:
     // entity not yet appended); eKeyNotFound when there is no such layer.
     virtual Acad::ErrorStatus setLayer(const ACHAR* newLayer, Adesk::Boolean doSubents = true);
     virtual Acad::ErrorStatus setLayer(AcDbObjectId newLayer, Adesk::Boolean doSubents = true);
+    // The line type's name as a new string the caller frees with acutDelString
+    // ("ByLayer" unless set).
+    ACHAR* linetype() const;
+    // The line type's record in the entity's database; null when the drawing lacks it
+    // (an entity of a file whose line type is gone draws continuous).
+    AcDbObjectId linetypeId() const;
+    // By name, looked up in the entity's database (the working database for an entity
+    // not yet appended); eKeyNotFound when the line-type table lacks it.
+    virtual Acad::ErrorStatus setLinetype(const ACHAR* newVal, Adesk::Boolean doSubents = true);
+    virtual Acad::ErrorStatus setLinetype(AcDbObjectId newVal, Adesk::Boolean doSubents = true);
     AcDb::Visibility visibility() const;
     virtual Acad::ErrorStatus setVisibility(AcDb::Visibility newVal, Adesk::Boolean doSubents = true);
-    // Layer, colour and visibility of another entity.
+    // Layer, colour, line type and visibility of another entity.
     Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* other, Adesk::Boolean doSubents = true);
 
     // Highlight is display state: not filed and not a modification.
@@ -98,6 +108,7 @@ private:
     // read for another database).
     std::string pendingLayer_;
     Adesk::UInt16 colorIndex_ = AcDb::kByLayer;
+    std::string linetype_ = "ByLayer";
     AcDb::Visibility visibility_ = AcDb::kVisible;
     mutable bool highlighted_ = false;
 };

@@ -27,6 +27,9 @@ public:
     virtual void setLayer(AcDbObjectId layerId) = 0;
     virtual void setMaterial(AcDbObjectId materialId) = 0;
     virtual void setSelectionMarker(Adesk::IntPtr marker) = 0;
+    // The line type strokes are drawn with; a null id draws them continuous. Only
+    // pictures use it, so it has a default.
+    virtual void setLineType(AcDbObjectId /*linetypeId*/) {}
     virtual Adesk::UInt16 color() const = 0;
     virtual AcCmEntityColor trueColor() const = 0;
     virtual AcDbObjectId layerId() const = 0;

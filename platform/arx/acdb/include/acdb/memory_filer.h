@@ -34,6 +34,8 @@ public:
     void rewind();
     bool atEnd() const { return position_ >= buffer_.size(); }
     void setDatabase(AcDbDatabase* database) { database_ = database; }
+    Adesk::UInt32 drawingFormatVersion() const override { return formatVersion_; }
+    void setDrawingFormatVersion(Adesk::UInt32 version) { formatVersion_ = version; }
     // Applied to every id read (handles read as handles are not translated).
     void setIdTranslation(IdTranslation translation) { translation_ = std::move(translation); }
 
@@ -100,6 +102,7 @@ private:
     AcDb::FilerType type_;
     AcDbDatabase* database_;
     IdTranslation translation_;
+    Adesk::UInt32 formatVersion_;
     std::string buffer_;
     std::size_t position_ = 0;
     Acad::ErrorStatus status_ = Acad::eOk;

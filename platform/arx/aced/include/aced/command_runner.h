@@ -5,10 +5,13 @@
 // A command runs with its document locked, inside the database's command bracket: the
 // objects it opens for write are recorded for undo, and when it ends every entity it
 // appended or modified is drawn again. Command strings posted while a command runs are
-// typed in after it ends.
+// typed in after it ends. At the end of a command typed on the command line, resource
+// handles it pushed and did not pop (or popped and had not pushed) are reported and
+// put back as they were.
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acrx/resbuf.h"
@@ -71,6 +74,11 @@ public:
     // the command line once the current command ends, a blank or a line break ending
     // each answer, ESC (27) cancelling.
     void postCommandString(const std::string& text);
+    // A command says it could not do all it was asked (a line type not in its file):
+    // acedCommand answers RTREJ for it.
+    void reportFailure() { failureReported_ = true; }
+    // Whether one was reported since the last call; clears the report.
+    bool takeReportedFailure() { return std::exchange(failureReported_, false); }
     bool hasPostedStrings() const { return !posted_.empty(); }
 
 private:
@@ -79,6 +87,7 @@ private:
     std::vector<std::string> active_;
     std::deque<std::string> posted_;
     bool quitRequested_ = false;
+    bool failureReported_ = false;
 };
 
 // Posts text to the command line, as a WM_COPYDATA message (data kind 1) to the main
@@ -87,7 +96,8 @@ void acedPostCommandString(const ACHAR* text);
 
 // Runs a host command with its answers: pairs of (RTSTR, text), (RTPOINT or
 // RT3DPOINT, point), (RTREAL, value), (RTSHORT, value), ended by 0 or RTNONE. An empty
-// text is Enter. RTNORM, RTERROR for an unknown command, RTCAN when it was cancelled.
+// text is Enter. RTNORM, RTERROR for an unknown command, RTCAN when it was cancelled,
+// RTREJ when the command reported that it could not do all it was asked.
 int acedCommand(int rtype, ...);
 // The same from a result-buffer list.
 int acedCmd(const resbuf* list);

@@ -5,7 +5,8 @@
 //
 // Settable: MODEMACRO (at most 255 bytes in code page 936), OSMODE, PICKBOX, CMDECHO,
 // CLAYER (an existing layer), LASTPOINT. Read-only: VIEWDIR, VIEWCTR, TARGET, VIEWSIZE,
-// SCREENSIZE, VIEWMODE, BACKZ, FRONTZ, LENSLENGTH, WORLDUCS, CMDNAMES, CVPORT, DWGNAME,
+// SCREENSIZE, VIEWMODE, BACKZ, FRONTZ, LENSLENGTH, WORLDUCS, UCSNAME (the current UCS's name,
+// "*WORLD*" for the world, empty when unnamed), CMDNAMES, CVPORT, DWGNAME,
 // EXTMIN, EXTMAX (the drawing's extents).
 
 #include <string>

@@ -10,6 +10,9 @@
 #include "acgs/gs_view.h"
 #include "acrx/resbuf.h"
 
+#include <string>
+#include <vector>
+
 class CPoint;
 
 class AcEdView {
@@ -52,7 +55,18 @@ public:
 
     // The current UCS as a UCS-to-world matrix.
     const AcGeMatrix3d& ucs() const { return ucs_; }
-    void setUcs(const AcGeMatrix3d& ucsToWorld) { ucs_ = ucsToWorld; }
+    // An unnamed UCS.
+    void setUcs(const AcGeMatrix3d& ucsToWorld) {
+        ucs_ = ucsToWorld;
+        ucsName_.clear();
+    }
+    // A UCS of the drawing's UCS table, current by its name.
+    void setNamedUcs(const AcGeMatrix3d& ucsToWorld, const std::string& name) {
+        ucs_ = ucsToWorld;
+        ucsName_ = name;
+    }
+    // The name of the current UCS: the record's, "*WORLD*" for the world, else empty.
+    std::string ucsName() const;
     bool isWorldUcs() const;
 
 private:
@@ -66,6 +80,7 @@ private:
     AcGePoint3d center_{0, 0, 0};
     double height_ = 10.0;
     AcGeMatrix3d ucs_;
+    std::string ucsName_;
     std::vector<Saved> previous_;
 };
 

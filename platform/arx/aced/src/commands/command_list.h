@@ -22,5 +22,7 @@ void saveAsCommand();
 void wblockCommand();
 void quitCommand();
 void svgOutCommand();
+void linetypeCommand();
+void ucsCommand();
 
 }  // namespace aced::commands

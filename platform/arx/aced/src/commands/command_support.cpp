@@ -33,6 +33,13 @@ AcDbObjectId appendToModelSpace(AcDbEntity* entity) {
     return id;
 }
 
+AcDbObjectId appendDrawn(AcDbEntity* entity) {
+    AcDbDatabase* db = workingDb();
+    const AcDbObjectId linetype = db != nullptr ? db->celtype() : AcDbObjectId();
+    if (!linetype.isNull()) entity->setLinetype(linetype);
+    return appendToModelSpace(entity);
+}
+
 AcGePoint3d toPoint(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
 
 AcDbExtents drawingExtents() {

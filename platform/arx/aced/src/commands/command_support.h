@@ -20,6 +20,8 @@ AcDbDatabase* workingDb();
 // Appends the entity to model space and closes it; on failure deletes it, says why
 // and answers a null id.
 AcDbObjectId appendToModelSpace(AcDbEntity* entity);
+// The same for an entity a drawing command makes: it takes the current line type.
+AcDbObjectId appendDrawn(AcDbEntity* entity);
 AcGePoint3d toPoint(const ads_point p);
 // The box of every visible model-space entity; empty when there is none.
 AcDbExtents drawingExtents();

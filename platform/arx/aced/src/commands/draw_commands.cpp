@@ -47,10 +47,10 @@ void lineCommand() {
             segments.pop_back();
             points.pop_back();
         } else if (keyword == "Close") {
-            appendToModelSpace(new AcDbLine(points.back(), points.front()));
+            appendDrawn(new AcDbLine(points.back(), points.front()));
             return;
         } else {
-            const AcDbObjectId id = appendToModelSpace(new AcDbLine(points.back(), next));
+            const AcDbObjectId id = appendDrawn(new AcDbLine(points.back(), next));
             if (id.isNull()) return;
             segments.push_back(id);
             points.push_back(next);
@@ -65,7 +65,7 @@ void circleCommand() {
     ads_real radius = 0.0;
     acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, nullptr);
     if (acedGetDist(base, "Specify radius of circle: ", &radius) != RTNORM) return;
-    appendToModelSpace(new AcDbCircle(*center, AcGeVector3d::kZAxis, radius));
+    appendDrawn(new AcDbCircle(*center, AcGeVector3d::kZAxis, radius));
 }
 
 void arcCommand() {
@@ -90,7 +90,7 @@ void arcCommand() {
         v.transformBy(toPlane);
         return std::atan2(v.y, v.x);
     };
-    appendToModelSpace(new AcDbArc(through.center(), normal, through.radius(), angleOf(*start), angleOf(*end)));
+    appendDrawn(new AcDbArc(through.center(), normal, through.radius(), angleOf(*start), angleOf(*end)));
 }
 
 }  // namespace aced::commands

@@ -31,6 +31,8 @@ constexpr HostCommand kHostCommands[] = {
     {"WBLOCK", aced::commands::wblockCommand, ACRX_CMD_MODAL},
     {"QUIT", aced::commands::quitCommand, ACRX_CMD_MODAL},
     {"SVGOUT", aced::commands::svgOutCommand, ACRX_CMD_MODAL},
+    {"LINETYPE", aced::commands::linetypeCommand, ACRX_CMD_MODAL},
+    {"UCS", aced::commands::ucsCommand, ACRX_CMD_MODAL},
 };
 
 }  // namespace

@@ -83,7 +83,7 @@ void plineCommand() {
         polyline->addVertexAt(i, AcGePoint2d(points[i].x, points[i].y), bulges[i]);
     polyline->setElevation(points.front().z);
     polyline->setClosed(closed);
-    appendToModelSpace(polyline);
+    appendDrawn(polyline);
 }
 
 }  // namespace aced::commands

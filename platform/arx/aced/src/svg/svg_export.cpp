@@ -51,6 +51,23 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
+// The stroke-dasharray of a line-type pattern at the picture's scale: lengths that
+// alternate drawn and blank, starting drawn, as SVG reads them (a pattern that starts
+// blank, or two drawn or blank pieces in a row, get a piece of length 0 between).
+std::string dashArray(const std::vector<double>& dashes, double pixelsPerUnit) {
+    std::vector<double> lengths;
+    bool nextDrawn = true;
+    for (double dash : dashes) {
+        const bool drawn = dash >= 0.0;
+        if (drawn != nextDrawn) lengths.push_back(0.0);
+        lengths.push_back(std::fabs(dash) * pixelsPerUnit);
+        nextDrawn = !drawn;
+    }
+    std::string text;
+    for (double length : lengths) text += (text.empty() ? "" : " ") + number(length);
+    return text;
+}
+
 AcGeMatrix3d projection(SvgView view) {
     AcGsView camera;
     if (view == SvgView::kPlan)
@@ -105,8 +122,12 @@ std::string drawingSvg(AcDbDatabase* database, SvgView view) {
             const AcGePoint3d q = place(p);
             points += (points.empty() ? "" : " ") + number(q.x) + "," + number(q.y);
         }
+        // The stroke keeps its width in pixels, so its dashes are given in pixels too.
+        const std::string dashes = stroke.dashes.empty()
+                                       ? std::string()
+                                       : " stroke-dasharray=\"" + dashArray(stroke.dashes, kPictureWidth / w) + "\"";
         svg += std::string("<") + (stroke.closed ? "polygon" : "polyline") + " points=\"" + points +
-               "\" stroke=\"" + colorText(stroke.color) + "\" vector-effect=\"non-scaling-stroke\"/>\n";
+               "\" stroke=\"" + colorText(stroke.color) + "\"" + dashes + " vector-effect=\"non-scaling-stroke\"/>\n";
     }
     for (const acgs::Label& label : collector.labels()) {
         const AcGePoint3d at = place(label.position);

@@ -14,6 +14,9 @@ struct Stroke {
     std::vector<AcGePoint3d> points;
     bool closed = false;
     Adesk::UInt16 color = 7;
+    // The line type's pattern in drawing units (positive drawn, negative blank, 0 a
+    // dot); empty for a continuous line.
+    std::vector<double> dashes;
 };
 
 struct Label {
@@ -54,6 +57,8 @@ private:
     void setLayer(AcDbObjectId layerId) override;
     void setMaterial(AcDbObjectId) override {}
     void setSelectionMarker(Adesk::IntPtr) override {}
+    // "ByLayer" and "ByBlock" draw continuous: layers and blocks carry no line type here.
+    void setLineType(AcDbObjectId linetypeId) override;
     Adesk::UInt16 color() const override { return color_; }
     AcCmEntityColor trueColor() const override;
     AcDbObjectId layerId() const override { return AcDbObjectId(); }
@@ -68,6 +73,7 @@ private:
     std::vector<AcGeMatrix3d> transforms_;
     Adesk::UInt16 color_ = 256;
     Adesk::UInt16 layerColor_ = 7;
+    std::vector<double> dashes_;
 };
 
 }  // namespace acgs
