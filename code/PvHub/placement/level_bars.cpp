@@ -96,6 +96,8 @@ BOOL CLevelBar::CreateNearView() {
     if (GetParent()) GetParent()->ScreenToClient(&view);
     MoveWindow(view.left + 5, view.top + 5, bar.Width(), bar.Height());
     if (frame) frame->SetFocus();
+    // The focus the dialog gave its first list while it was made is not the user's.
+    m_bKeepFocus = false;
     return TRUE;
 }
 

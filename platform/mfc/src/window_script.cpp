@@ -1,6 +1,7 @@
 // The "@window" directives of a script: the "@dialog" actions on a modeless window
 // (a bar, a modeless dialog) while a command waits for input or between commands.
 
+#include <functional>
 #include <iostream>
 
 #include "mfc/dialog_driver.h"
@@ -15,23 +16,35 @@ bool IsNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-CWnd* FindInTree(CWnd* window, const std::string& caption) {
-    CString text;
-    window->GetWindowText(text);
-    if (text.str() == caption) return window;
+CWnd* FindInTree(CWnd* window, const std::function<bool(CWnd&)>& wanted) {
+    if (wanted(*window)) return window;
     for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
-        if (CWnd* found = FindInTree(child, caption)) return found;
+        if (CWnd* found = FindInTree(child, wanted)) return found;
     return nullptr;
 }
 
-// An open dialog built on the template, else a window with the caption: a dialog, or
-// any window inside the top-level ones (the bars of the main window), newest first.
+// An open dialog built on the template (a bar inside the main window too), else a window
+// with the caption: a dialog, or any window inside the top-level ones, newest first.
 std::optional<DialogDriver> FindWindowByReference(const std::string& reference) {
-    if (IsNumber(reference)) return DialogDriver::Find(static_cast<UINT>(std::stoul(reference)));
-    if (std::optional<DialogDriver> dialog = DialogDriver::FindByCaption(reference)) return dialog;
+    std::function<bool(CWnd&)> wanted;
+    if (IsNumber(reference)) {
+        const UINT templateId = static_cast<UINT>(std::stoul(reference));
+        if (std::optional<DialogDriver> dialog = DialogDriver::Find(templateId)) return dialog;
+        wanted = [templateId](CWnd& window) {
+            const auto* dialog = dynamic_cast<const CDialog*>(&window);
+            return dialog != nullptr && dialog->GetTemplateId() == templateId;
+        };
+    } else {
+        if (std::optional<DialogDriver> dialog = DialogDriver::FindByCaption(reference)) return dialog;
+        wanted = [&reference](CWnd& window) {
+            CString text;
+            window.GetWindowText(text);
+            return text.str() == reference;
+        };
+    }
     const auto windows = mfc::WindowSystem::Get().TopLevelWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (CWnd* found = FindInTree(CWnd::FromHandle(*it), reference)) return DialogDriver(*found);
+        if (CWnd* found = FindInTree(CWnd::FromHandle(*it), wanted)) return DialogDriver(*found);
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "acdbgeom/line.h"
 #include "aced/command_stack.h"
 #include "acrx/acut.h"
+#include "acrx/rx_class.h"
 #include "probe_input.h"
 
 namespace steelprobe {
@@ -45,7 +46,7 @@ void memberDump() {
             acutPrintf(" placement %d", placement->GetObjPosKind());
             printPath(*placement);
             acutPrintf(" insertion %d offsets %g,%g angle %g", placement->GetInsPtIndex(), placement->GetXOffset(),
-                       placement->GetYOffset(), placement->GetAngle());
+                       placement->GetYOffset(), placement->GetAngle() + 0.0);
         }
         ACHAR* layer = bar->layer();
         acutPrintf(" layer %s\n", layer);
