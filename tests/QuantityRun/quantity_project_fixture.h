@@ -51,10 +51,22 @@ protected:
 
     // Sets the value of one node quantity rule of the project.
     static void SetNodeRule(const char* key, const char* value) {
-        CStringArray rules;
-        ASSERT_TRUE(CIOptions::GetNodeCalInfoList(rules));
-        for (INT_PTR i = 3; i < rules.GetSize(); i += 4)
-            if (rules[i] == key) rules[i - 1] = value;
-        ASSERT_TRUE(CIOptions::SetNodeCalInfoList(rules));
+        SetListValue(CIOptions::GetNodeCalInfoList, CIOptions::SetNodeCalInfoList, key, value);
+    }
+    // Sets the value of one bill-item calculation option ("CAL_Option3", "CAL_Option4").
+    static void SetBillOption(const char* key, const char* value) {
+        SetListValue(CIOptions::GetQdCalInfoList, CIOptions::SetQdCalInfoList, key, value);
+    }
+
+private:
+    static void SetListValue(bool (*get)(CStringArray&), bool (*set)(const CStringArray&), const char* key,
+                             const char* value) {
+        CStringArray rows;
+        ASSERT_TRUE(get(rows));
+        bool found = false;
+        for (INT_PTR i = 3; i < rows.GetSize(); i += 4)
+            if (rows[i] == key) rows[i - 1] = value, found = true;
+        ASSERT_TRUE(found) << key;
+        ASSERT_TRUE(set(rows));
     }
 };
