@@ -21,6 +21,9 @@
 
 class PvSteelSec;
 
+// The code of a steel grade name ("Q345" gives 3); 6, other material, for any other text.
+QUANTITYRUN_EXPORT int SteelGradeCodeOf(const CString& material);
+
 // One calculation item of the object's kind, copied from the rule store's record.
 struct QUANTITYRUN_EXPORT CCalRuleItem {
     CString name;
@@ -81,6 +84,17 @@ public:
     // section that is to be split into its plates. A size without weight or area per
     // metre gets 0 and, in calculation mode, a log line and the missed-calculation flag.
     bool AddCatalogueSteelRow(const PvSteelSec* section, double length, int steelCode, const CString& matName);
+
+    // The row of one rectangular plate: sizes rounded to one decimal, weight at 7.85e-6
+    // kg/mm³ with its formula, the given surface in mm².
+    bool AddPlateRow(double length, double width, double thickness, double surface, int steelCode,
+                     const CString& name);
+    // The row of a tapered web as a trapezoid of the parallel widths h1 and h2, named
+    // name + "腹板"; its weight is taken from the sizes before rounding.
+    bool AddWebTrapezoidRow(double h1, double h2, double length, double thickness, double surface, int steelCode,
+                            const CString& name);
+    // The steel grade code of the object's attribute "Material" (cut at a "$").
+    int ObjectSteelGrade() const;
 
 protected:
     // A log line for this object (calculation mode only).

@@ -5,6 +5,7 @@
 
 #include "MemberModel/FaceUser.h"
 #include "PVHeapWatch/exception_info.h"
+#include "PvAttribStore/InterItem.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvRuleStore/PvRuleStore.h"
 #include "QuantityRun/CalLog.h"
@@ -174,6 +175,17 @@ TEST_F(CalculatorTest, FailuresOfACalculationAreLogged) {
                               refused.GetPosition().GetString() + ",钢结构\\梁\\主梁," +
                               HandleToText(other).GetString() + ",计算失败\r\n");
     EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag());
+}
+
+TEST_F(CalculatorTest, TheObjectsSteelGradeIsItsMaterialUpToADollar) {
+    const std::pair<const char*, int> cases[] = {{"Q235", 1}, {"Q345$低合金", 3}, {"$Q345", 6}, {"Q999", 6}};
+    for (const auto& [material, code] : cases) {
+        ASSERT_TRUE(CInterItem::SetAttVal(kBeam, "Material", material));
+        TestCalculator calculator(beam_, CCalculator::kModeCheck);
+        AcDbObjectIdArray ids;
+        ASSERT_TRUE(calculator.Calculate(ids));
+        EXPECT_EQ(calculator.ObjectSteelGrade(), code) << material;
+    }
 }
 
 TEST_F(CalculatorTest, AnObjectThatIsNoSteelEntityIsNotCalculated) {
