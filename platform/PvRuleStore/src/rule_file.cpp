@@ -2,7 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <set>
+#include <string_view>
 #include <sstream>
 
 #include "win32/xml_text.h"
@@ -47,6 +49,19 @@ bool ReadItem(const pugi::xml_node& node, RuleCodeStruct& item, std::string& err
         error = "计算项目的名称为空或含控制字符";
         return false;
     }
+    return true;
+}
+
+// Every element child of the node has one of the names: a file of another layout (an
+// older one) is refused rather than read as empty and later written over.
+bool OnlyChildrenNamed(const pugi::xml_node& node, std::initializer_list<std::string_view> names,
+                       std::string& error) {
+    for (const pugi::xml_node child : node.children())
+        if (child.type() == pugi::node_element &&
+            std::find(names.begin(), names.end(), child.name()) == names.end()) {
+            error = std::string("不认识的元素") + child.name() + "（在" + node.name() + "下）";
+            return false;
+        }
     return true;
 }
 
@@ -103,6 +118,9 @@ bool ParseRuleFile(std::string bytes, RuleFile& file, std::string& error) {
         error = std::string("根元素不是") + kRoot;
         return false;
     }
+    if (!OnlyChildrenNamed(root, {kItems, kKinds}, error) || !OnlyChildrenNamed(root.child(kItems), {kItem}, error) ||
+        !OnlyChildrenNamed(root.child(kKinds), {kKind}, error))
+        return false;
     RuleFile read;
     for (const pugi::xml_node node : root.child(kItems).children(kItem)) {
         RuleCodeStruct item;
@@ -114,6 +132,7 @@ bool ParseRuleFile(std::string bytes, RuleFile& file, std::string& error) {
         read.items.push_back(item);
     }
     for (const pugi::xml_node node : root.child(kKinds).children(kKind)) {
+        if (!OnlyChildrenNamed(node, {kItem}, error)) return false;
         KindItemSet kind{node.attribute(kPath).value(), {}};
         for (const pugi::xml_node entry : node.children(kItem)) {
             kind.pairs.emplace_back(entry.attribute(kName).value());
