@@ -42,4 +42,6 @@ TEST(FormatOneDecimal, EveryTenthReadsBackAsItsValue) {
     }
 }
 
+TEST(HandleToText, ANullObjectHasHandleZero) { EXPECT_EQ(HandleToText(AcDbObjectId()), "0"); }
+
 }  // namespace

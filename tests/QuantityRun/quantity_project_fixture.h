@@ -64,8 +64,11 @@ private:
         CStringArray rows;
         ASSERT_TRUE(get(rows));
         bool found = false;
-        for (INT_PTR i = 3; i < rows.GetSize(); i += 4)
-            if (rows[i] == key) rows[i - 1] = value, found = true;
+        for (INT_PTR i = 3; i < rows.GetSize(); i += 4) {
+            if (rows[i] != key) continue;
+            rows[i - 1] = value;
+            found = true;
+        }
         ASSERT_TRUE(found) << key;
         ASSERT_TRUE(set(rows));
     }
