@@ -107,7 +107,7 @@ void ReadUserDefinitions(const CString& folder) {
 void ReadRules(const CString& folder) {
     const CString path = JoinPath(folder, "SysDefRule.xml");
     if (CFaceSysRule::InitXMLData(path) || !FileExists(path)) return;
-    Warn("规则文件" + path + "不能读入，工程不带计算规则打开，该文件保持原样");
+    Warn("规则文件" + path + "不能读入（" + CFaceSysRule::GetLastError() + "），工程不带计算规则打开，该文件保持原样");
 }
 
 // Unpacks the gallery into the project's temporary folder. A gallery that cannot be

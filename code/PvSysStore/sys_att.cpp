@@ -5,6 +5,7 @@
 
 #include "PvJointSchema/VarDesc.h"
 #include "PvJointSchema/VarItemDesc.h"
+#include "PvSysStore/ItemAtt.h"
 #include "kind_lookup.h"
 #include "system_documents.h"
 
@@ -12,8 +13,12 @@ namespace {
 
 using pv::sysstore::SysAttDocument;
 
-bool IsVariableDescriptor(const CXMLBase* node) {
-    return node->IsKindOf(RUNTIME_CLASS(CVarItemDesc)) || node->IsKindOf(RUNTIME_CLASS(CVarDesc));
+// Variables, and the attribute and section records a kind or item holds: no path
+// stops there. An attribute item's index path reaches the system tree's kind this way,
+// whose first record has the item's number.
+bool IsDescriptorOrRecord(const CXMLBase* node) {
+    return node->IsKindOf(RUNTIME_CLASS(CVarItemDesc)) || node->IsKindOf(RUNTIME_CLASS(CVarDesc)) ||
+           node->IsKindOf(RUNTIME_CLASS(CItemAttDesc)) || node->IsKindOf(RUNTIME_CLASS(CItemAttSect));
 }
 
 bool IsComposite(const CXMLBase* node) { return node->IsKindOf(RUNTIME_CLASS(CXMLComposite)); }
@@ -43,7 +48,7 @@ private:
 CString ConvertPath(CString path, bool byName, CString (CXMLBase::*toPath)(const CString&) const) {
     const CTopXML& document = SysAttDocument();
     CXMLBase* node = document.GetNodeItem(path, byName);
-    while ((!node || IsVariableDescriptor(node)) && path.Find('\\') >= 0) {
+    while ((!node || IsDescriptorOrRecord(node)) && path.Find('\\') >= 0) {
         path = path.Left(path.ReverseFind('\\'));
         node = document.GetNodeItem(path, byName);
     }
@@ -86,7 +91,7 @@ bool CISysAtt::GetComTreePaths(CStringArray& paths, const CString& path) {
     const SubtreeIndex subtree(path);
     if (!subtree.IsValid()) return false;
     for (const XMLIndexItem& entry : subtree.Entries())
-        if (IsComposite(entry.m_pNode) && !IsVariableDescriptor(entry.m_pNode)) paths.Add(entry.m_pNode->GetDir());
+        if (IsComposite(entry.m_pNode) && !IsDescriptorOrRecord(entry.m_pNode)) paths.Add(entry.m_pNode->GetDir());
     return true;
 }
 

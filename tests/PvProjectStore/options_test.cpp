@@ -14,7 +14,8 @@ TEST_F(OptionsTest, ListsValuesAndVariablesOfTheTemplate) {
     CString value;
     ASSERT_TRUE(CIOptions::GetOptionValue("构件捕捉设置", "AM_JDXB", value));
     EXPECT_EQ(value, "1");
-    ASSERT_TRUE(CIOptions::GetNodeCalRule("BoltNum", value));
+    ASSERT_TRUE(CIOptions::GetNodeCalRule("AM_ZJJD", value));
+    EXPECT_EQ(value, "钢柱$300");
 
     CStringArray list;
     ASSERT_TRUE(CIOptions::GetQdCalInfoList(list));

@@ -42,6 +42,7 @@ TEST_F(SysAttTree, PathsThatLeadNowhereOrIntoVariablesAreCutBack) {
     } cases[] = {
         {"2\\6\\2\\2\\1", true, "系统属性\\钢结构\\框架节点\\梁柱节点"},  // a variable of a kind
         {"2\\6\\2\\3", true, "系统属性\\钢结构\\框架节点\\梁柱节点"},     // a variable item
+        {"2\\6\\2\\1", true, "系统属性\\钢结构\\框架节点\\梁柱节点"},     // an attribute item's number
         {"2\\1\\9\\4", true, "系统属性\\钢结构\\梁"},
         {"9", true, ""},
         {"钢结构\\框架节点\\梁柱节点\\连接板\\厚度", false, "2\\6\\2"},

@@ -1,0 +1,162 @@
+#include "QuantityRun/Calculator.h"
+
+#include <cstdlib>
+
+#include "MemberModel/FaceUser.h"
+#include "PvAttribPlus/ObjectAtt.h"
+#include "PvEntities/SteelData.h"
+#include "PvRuleStore/PvRuleStore.h"
+#include "PvSysStore/SysAtt.h"
+#include "QuantityRun/CalLog.h"
+#include "QuantityRun/NodeRules.h"
+#include "QuantityRun/NumberText.h"
+#include "acdb/open_object.h"
+
+namespace {
+
+// The kind path: the name path of the index path without its first component, the
+// speciality's root.
+CString KindPathOf(const CString& indexPath) {
+    CString path = CISysAtt::getNamePath(indexPath);
+    const int slash = path.Find('\\');
+    if (slash >= 0) path = path.Mid(slash + 1);
+    return path;
+}
+
+}  // namespace
+
+CCalculator::CCalculator(const AcDbObjectId& id, int mode) : m_nMode(mode), m_id(id) {
+    PvSteelData* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return;
+    m_bHasEntity = true;
+    m_strAttIndex = entity->GetAttIndex();
+    entity->close();
+}
+
+CCalculator::~CCalculator() = default;
+
+bool CCalculator::Calculate(AcDbObjectIdArray& ids) {
+    if (m_nMode != kModeCheck) {
+        PvSteelData* entity = nullptr;
+        if (acdbOpenObject(entity, m_id, AcDb::kForRead) == Acad::eOk) {
+            const bool locked = entity->IsLocked();
+            entity->close();
+            if (locked) return false;
+        }
+    }
+    return RunAndStore(ids);
+}
+
+int CCalculator::SetIdList(const AcDbObjectIdArray& ids) {
+    m_ids.removeAll();
+    if (ids.isEmpty()) return 16;
+    m_ids.append(ids);
+    return 0;
+}
+
+int CCalculator::SetTag(int tag) {
+    m_nTag = tag;
+    return 0;
+}
+
+bool CCalculator::SumToValue(bool weight) {
+    double w = 0, a = 0;
+    CString wText, aText;
+    m_result.SumSteelRows(w, a, wText, aText);
+    m_dValue = weight ? w : a;
+    // A formula explains the value only when it is the formula of the one row summed.
+    if (m_bFormulaText && m_result.SteelRows().size() == 1) m_strValueText = weight ? wText : aText;
+    else m_strValueText.Format("%.3f", m_dValue);
+    return true;
+}
+
+bool CCalculator::CalWeight() { return SumToValue(true); }
+
+bool CCalculator::CalSurfaceArea() { return SumToValue(false); }
+
+bool CCalculator::RunItems() {
+    PrepareParts();
+    PrepareBolts();
+    for (const auto& item : m_items)
+        if (item->enabled) ItemToRow(item.get());
+    return true;
+}
+
+bool CCalculator::DivideByCount(int count) {
+    if (count >= -1 && count <= 1) return false;
+    m_dSplitValue /= count;
+    CString text;
+    text.Format("(%s)/%d", m_strSplitText, count);
+    m_strSplitText = text;
+    return true;
+}
+
+bool CCalculator::LoadRules() {
+    PvSteelData* entity = nullptr;
+    if (!m_bHasEntity || acdbOpenObject(entity, m_id, AcDb::kForRead) != Acad::eOk) return false;
+    if (m_info.m_strSourceAttName.IsEmpty()) m_info.m_strSourceAttName = entity->GetAttName();
+    m_info.m_strAttName = m_info.m_strSourceAttName;
+    m_info.m_strDispName = CIObjectAtt::getDispName(m_info.m_strAttName);
+    m_info.m_strIndexPath = m_strAttIndex;
+    m_info.m_strKindPath = KindPathOf(m_strAttIndex);
+    m_info.m_strFloor.Empty();
+    entity->GetFloorName(m_info.m_strFloor);
+    m_info.m_strHandle = HandleToText(m_id);
+    if (m_info.m_strHandle == "0") m_info.m_strHandle.Empty();
+    m_info.m_strPosition.Empty();
+    entity->GetAxisPos(m_info.m_strPosition);
+    entity->close();
+
+    m_items.clear();
+    CStringArray pairs, other;
+    CFaceSysRule::GetCalItemsSet(m_info.m_strKindPath, pairs, other);
+    for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2) {
+        const RuleCodeStruct* record = CFaceSysRule::AutoGetRuleInfo(pairs[i]);
+        if (!record) continue;
+        m_items.push_back(std::make_unique<CCalRuleItem>(
+            CCalRuleItem{record->name, record->kind, record->rule, record->unit, std::atoi(pairs[i + 1]) > 0}));
+    }
+    return true;
+}
+
+bool CCalculator::ItemToRow(CCalRuleItem* item) {
+    m_pCurItem = item;
+    m_dValue = 0;
+    m_strValueText.Empty();
+    bool ok = false;
+    switch (item->kind) {
+        case 1: ok = CalWeight(); break;
+        case 2: ok = CalSurfaceArea(); break;
+        case 3: ok = CalCoatingArea(); break;
+        default: return false;
+    }
+    if (m_strValueText.IsEmpty()) m_strValueText.Format("%.3f", m_dValue);
+    m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, m_strValueText,
+                        std::atoi(m_info.m_strFloor), m_info.m_strAttName, m_info.m_strPosition, "");
+    if (!ok) LogProblem(m_strErrorText);
+    return ok;
+}
+
+bool CCalculator::RunAndStore(AcDbObjectIdArray& ids) {
+    ids.removeAll();
+    if (!HasRules()) return false;
+    RunItems();
+    FinishItems();
+    if (m_nMode == kModeCheck) return true;
+
+    const CString father = GetNodeFatherHandle(m_id);
+    m_result.m_strAttName = m_info.m_strAttName;
+    CStringArray pairs;
+    m_result.ToStringArrays(pairs, m_itemStrings, m_boltStrings, m_steelStrings);
+    const int made = CFaceUser::CreatePicComponent(m_info.m_strFloor, m_info.m_strAttName, m_info.m_strHandle,
+                                                   m_info.m_strPosition, father, &pairs, nullptr, nullptr,
+                                                   &m_steelStrings, &m_boltStrings, &m_itemStrings);
+    if (made < 1)
+        CCalLog().LogFailed(m_info.m_strDispName, m_info.m_strPosition, m_info.m_strAttName, m_info.m_strHandle);
+    return true;
+}
+
+void CCalculator::LogProblem(const CString& message) const {
+    if (m_nMode == kModeCheck) return;
+    CCalLog().LogObject(m_info.m_strDispName, m_info.m_strPosition, m_info.m_strAttName, m_info.m_strHandle, message);
+}

@@ -1,0 +1,41 @@
+#include "PvProfiles/SteelSec.h"
+#include "PvProjectStore/Options.h"
+#include "QuantityRun/Calculator.h"
+#include "QuantityRun/NumberText.h"
+
+namespace {
+
+// The two tapered H kinds are always split into their plates.
+bool IsTaperedH(int kind) { return kind == 5 || kind == 6; }
+
+}  // namespace
+
+bool CCalculator::AddCatalogueSteelRow(const PvSteelSec* section, double length, int steelCode,
+                                       const CString& matName) {
+    if (!section) return false;
+    secTypeAttdId belongs{};
+    // A size whose type the catalogue lacks is written as kind -1 ("错误型钢").
+    const int kind = section->GetBelongTypeAttID(belongs) ? static_cast<int>(belongs) : -1;
+    const bool split = CIOptions::GetVarVal("CAL_Option4", 0) != "否" || IsTaperedH(kind);
+    if (!section->IsHotFormedSec() && split) return false;
+
+    CString sizeName;
+    section->GetSizeName(sizeName);
+    const CString lengthText = FormatOneDecimal(length);
+    double weightPerMetre = 0, areaPerMetre = 0;
+    if (!section->GetWeightPerMeter(weightPerMetre)) {
+        weightPerMetre = 0;
+        LogProblem("型钢" + sizeName + "没有每米重量，重量按0计");
+    }
+    if (!section->GetAreaPerMeter(areaPerMetre)) {
+        areaPerMetre = 0;
+        LogProblem("型钢" + sizeName + "没有每米表面积，表面积按0计");
+    }
+    const double unitWeight = weightPerMetre * length * 0.001, unitArea = areaPerMetre * length * 0.001;
+    CString weightFormula, areaFormula;
+    weightFormula.Format("%.3f*%s/1e3", weightPerMetre, lengthText);
+    areaFormula.Format("%.3f*%s/1e3", areaPerMetre, lengthText);
+    m_result.AddSteelRow(matName, kind, sizeName, steelCode, length, lengthText, unitWeight, weightFormula, unitArea,
+                         areaFormula, 1, unitWeight, unitArea, "");
+    return true;
+}

@@ -1,0 +1,39 @@
+#include "QuantityRun/NumberText.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "acdb/handle.h"
+
+namespace {
+
+// Beyond this many tenths a double no longer holds every tenth; such values keep
+// their own value and whole-number text.
+constexpr double kLargestTenths = 9.0e15;
+
+}  // namespace
+
+CString FormatOneDecimal(double& value) {
+    double tenths = value * 10 + 0.00001;
+    if (!std::isfinite(tenths) || std::fabs(tenths) > kLargestTenths) {
+        CString text;
+        text.Format("%.0f", value);
+        return text;
+    }
+    auto n = static_cast<std::int64_t>(std::floor(tenths));
+    if (tenths - static_cast<double>(n) >= 0.5) ++n;
+    value = static_cast<double>(n) / 10;
+
+    const std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
+    std::string text = n < 0 ? "-" : "";
+    text += std::to_string(magnitude / 10);
+    if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
+    return CString(text.c_str());
+}
+
+CString HandleToText(const AcDbObjectId& id) {
+    char buffer[17] = {};
+    id.handle().getIntoAsciiBuffer(buffer, sizeof buffer);
+    return CString(buffer);
+}

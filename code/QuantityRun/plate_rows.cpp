@@ -1,0 +1,56 @@
+#include "PvAttribStore/InterItem.h"
+#include "QuantityRun/Calculator.h"
+#include "QuantityRun/NumberText.h"
+#include "SteelSystem.h"
+
+namespace {
+
+constexpr int kPlateKind = 29;           // "钢板"
+constexpr int kTrapezoidPlateKind = 30;  // "梯形钢板"
+constexpr const char* kDensityText = "7.85/1e6";
+
+CString AreaText(double area) {
+    CString text;
+    text.Format("%.3f", area);
+    return text;
+}
+
+}  // namespace
+
+int SteelGradeCodeOf(const CString& material) {
+    return SteelSystem::CodeOf(SteelSystem::kMaterials, material.GetString());
+}
+
+int CCalculator::ObjectSteelGrade() const {
+    CString material;
+    CInterItem::GetAttVal(m_info.m_strAttName, "Material", material);
+    const int dollar = material.Find('$');
+    if (dollar > 0) material = material.Left(dollar);
+    return SteelGradeCodeOf(material);
+}
+
+bool CCalculator::AddPlateRow(double length, double width, double thickness, double surface, int steelCode,
+                              const CString& name) {
+    const CString l = FormatOneDecimal(length), w = FormatOneDecimal(width), t = FormatOneDecimal(thickness);
+    CString sizeText, weightFormula;
+    sizeText.Format("%s*%s", t, w);
+    weightFormula.Format("%s*%s*%s*%s", t, w, l, kDensityText);
+    const double unitWeight = length * width * thickness * 7.85e-6, unitArea = surface * 1e-6;
+    m_result.AddSteelRow(name, kPlateKind, sizeText, steelCode, length, l, unitWeight, weightFormula, unitArea,
+                         AreaText(unitArea), 1, unitWeight, unitArea, "");
+    return true;
+}
+
+bool CCalculator::AddWebTrapezoidRow(double h1, double h2, double length, double thickness, double surface,
+                                     int steelCode, const CString& name) {
+    const double face = (h1 + h2) * length * 5e-7;
+    const CString a = FormatOneDecimal(h1), b = FormatOneDecimal(h2), l = FormatOneDecimal(length),
+                  t = FormatOneDecimal(thickness);
+    CString sizeText, weightFormula;
+    sizeText.Format("%s*(%s~%s)", t, a, b);
+    weightFormula.Format("%s*(%s+%s)/2*%s*%s", t, a, b, l, kDensityText);
+    const double unitWeight = face * thickness * 7.85, unitArea = surface * 1e-6;
+    m_result.AddSteelRow(name + "腹板", kTrapezoidPlateKind, sizeText, steelCode, length, l, unitWeight,
+                         weightFormula, unitArea, AreaText(unitArea), 1, unitWeight, unitArea, "");
+    return true;
+}

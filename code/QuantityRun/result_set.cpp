@@ -1,0 +1,127 @@
+#include "QuantityRun/CalResultSet.h"
+
+#include <charconv>
+
+#include "PvAttribStore/InterItem.h"
+#include "QuantityRun/NumberText.h"
+
+namespace {
+
+template <typename... Args>
+CString Formatted(const char* format, const Args&... args) {
+    CString text;
+    text.Format(format, args...);
+    return text;
+}
+
+CString Integer(int value) { return Formatted("%d", value); }
+
+// A bolt or steel row ends with its comment and the pairs the tree keeps with the row.
+void AppendNamePairs(CStringArray& strings, const CString& comment, const CString& matName) {
+    strings.Add(comment);
+    strings.Add("MATNAME");
+    strings.Add(matName);
+    strings.Add("BAK");
+    strings.Add("");
+}
+
+}  // namespace
+
+CString ExactNumberText(double value) {
+    if (value == 0) value = 0;  // no "-0"
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return CString(std::string(buffer, end).c_str());
+}
+
+void CCalRowItem::AppendStrings(CStringArray& strings) const {
+    strings.Add(handle);
+    strings.Add(itemName);
+    strings.Add(unit);
+    strings.Add(Formatted("%.3f", value));
+    strings.Add(valueText);
+    strings.Add(Integer(floorNumber));
+    strings.Add(attName);
+    strings.Add(position);
+    strings.Add(comment);
+    strings.Add("BAK");
+    strings.Add("");
+}
+
+void CCalRowBolt::AppendStrings(CStringArray& strings) {
+    comment = matName;
+    strings.Add(Integer(steelCode));
+    strings.Add(Integer(boltKind));
+    strings.Add(Integer(boltGrade));
+    strings.Add(Formatted("%.3f", diameter));
+    strings.Add(FormatOneDecimal(length));
+    strings.Add(Integer(count));
+    AppendNamePairs(strings, comment, matName);
+}
+
+void CCalRowSteel::AppendStrings(CStringArray& strings) {
+    comment = matName;
+    strings.Add(Integer(sectionKind));
+    strings.Add(sizeText);
+    strings.Add(Integer(steelCode));
+    strings.Add(Formatted("%.3f", length));
+    // The model files this string as the row's formula; peers read it there.
+    strings.Add(lengthText);
+    strings.Add(ExactNumberText(unitWeight));
+    strings.Add(ExactNumberText(unitArea));
+    strings.Add(Integer(count));
+    strings.Add(ExactNumberText(totalWeight));
+    strings.Add(ExactNumberText(totalArea));
+    AppendNamePairs(strings, comment, matName);
+}
+
+void CCalResultSet::AddItemRow(const CString& handle, const CString& itemName, const CString& unit, double value,
+                               const CString& valueText, int floorNumber, const CString& attName,
+                               const CString& position, const CString& comment) {
+    items_.push_back(std::make_unique<CCalRowItem>(
+        CCalRowItem{handle, itemName, unit, value, valueText, floorNumber, attName, position, comment}));
+}
+
+void CCalResultSet::AddBoltRow(const CString& matName, int steelCode, int boltKind, int boltGrade, double diameter,
+                               double length, int count, const CString& comment) {
+    bolts_.push_back(std::make_unique<CCalRowBolt>(
+        CCalRowBolt{matName, steelCode, boltKind, boltGrade, diameter, length, count, comment}));
+}
+
+void CCalResultSet::AddSteelRow(const CString& matName, int sectionKind, const CString& sizeText, int steelCode,
+                                double length, const CString& lengthText, double unitWeight,
+                                const CString& weightFormula, double unitArea, const CString& areaFormula, int count,
+                                double totalWeight, double totalArea, const CString& comment) {
+    steels_.push_back(std::make_unique<CCalRowSteel>(CCalRowSteel{matName, sectionKind, sizeText, steelCode, length,
+                                                                  lengthText, unitWeight, weightFormula, unitArea,
+                                                                  areaFormula, count, totalWeight, totalArea,
+                                                                  comment}));
+}
+
+void CCalResultSet::SumSteelRows(double& weight, double& area, CString& weightText, CString& areaText) const {
+    weight = 0;
+    area = 0;
+    weightText.Empty();
+    areaText.Empty();
+    for (const auto& row : steels_) {
+        weight += row->totalWeight;
+        area += row->totalArea;
+        weightText = row->weightFormula;
+        areaText = row->areaFormula;
+    }
+}
+
+bool CCalResultSet::ToStringArrays(CStringArray& pairs, CStringArray& items, CStringArray& bolts,
+                                   CStringArray& steels) {
+    CString sectType, sectSize;
+    CInterItem::GetAttVal(m_strAttName, "AM_SectType", sectType);
+    CInterItem::GetAttVal(m_strAttName, "AM_SectSize", sectSize);
+    pairs.Add("SECTYPE");
+    pairs.Add(sectType);
+    pairs.Add("SECSIZE");
+    pairs.Add(sectSize);
+    for (const auto& row : items_) row->AppendStrings(items);
+    for (const auto& row : bolts_) row->AppendStrings(bolts);
+    for (const auto& row : steels_) row->AppendStrings(steels);
+    return true;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The rows that the calculation of one object produces: calculation items, bolts and
+// steel pieces. The calculator fills them, the visual check shows them as they are,
+// and when the object is stored they are written out as the fixed string groups that
+// the component tree reads: 11 strings per calculation item, 11 per bolt row and 15
+// per steel row, and the section pairs "SECTYPE" and "SECSIZE". The rows are plain
+// records, fields in the order of the adders' arguments.
+
+#include <memory>
+#include <vector>
+
+#include "QuantityRun_export.h"
+#include "mfc/arrays.h"
+#include "mfc/cstring.h"
+
+struct QUANTITYRUN_EXPORT CCalRowItem {
+    void AppendStrings(CStringArray& strings) const;
+
+    CString handle;
+    CString itemName;
+    CString unit;
+    double value = 0;
+    CString valueText;  // a formula or the value as "%.3f"
+    int floorNumber = 0;
+    CString attName;
+    CString position;
+    CString comment;
+};
+
+struct QUANTITYRUN_EXPORT CCalRowBolt {
+    // Sets the comment to the material name and rounds the length to one decimal.
+    void AppendStrings(CStringArray& strings);
+
+    CString matName;
+    int steelCode = 0;
+    int boltKind = 0;
+    int boltGrade = 0;
+    double diameter = 0;
+    double length = 0;
+    int count = 0;
+    CString comment;
+};
+
+struct QUANTITYRUN_EXPORT CCalRowSteel {
+    // Sets the comment to the material name.
+    void AppendStrings(CStringArray& strings);
+
+    CString matName;
+    int sectionKind = 0;  // 29 a plate, 30 a trapezoid plate
+    CString sizeText;
+    int steelCode = 0;
+    double length = 0;
+    CString lengthText;
+    double unitWeight = 0;  // kg for one piece
+    CString weightFormula;
+    double unitArea = 0;  // m² for one piece
+    CString areaFormula;
+    int count = 0;
+    double totalWeight = 0;
+    double totalArea = 0;
+    CString comment;
+};
+
+class QUANTITYRUN_EXPORT CCalResultSet {
+public:
+    CCalResultSet() = default;
+    CCalResultSet(const CCalResultSet&) = delete;
+    CCalResultSet& operator=(const CCalResultSet&) = delete;
+
+    void AddItemRow(const CString& handle, const CString& itemName, const CString& unit, double value,
+                    const CString& valueText, int floorNumber, const CString& attName, const CString& position,
+                    const CString& comment);
+    void AddBoltRow(const CString& matName, int steelCode, int boltKind, int boltGrade, double diameter,
+                    double length, int count, const CString& comment);
+    // The caller passes the totals: the set does not multiply.
+    void AddSteelRow(const CString& matName, int sectionKind, const CString& sizeText, int steelCode, double length,
+                     const CString& lengthText, double unitWeight, const CString& weightFormula, double unitArea,
+                     const CString& areaFormula, int count, double totalWeight, double totalArea,
+                     const CString& comment);
+
+    // The sums of every steel row's totals, with the formulas of the last steel row.
+    void SumSteelRows(double& weight, double& area, CString& weightText, CString& areaText) const;
+
+    // Appends (never empties) the section pairs of the attribute name and every row's
+    // strings, each kind of row in the order added.
+    bool ToStringArrays(CStringArray& pairs, CStringArray& items, CStringArray& bolts, CStringArray& steels);
+
+    const std::vector<std::unique_ptr<CCalRowItem>>& ItemRows() const { return items_; }
+    const std::vector<std::unique_ptr<CCalRowBolt>>& BoltRows() const { return bolts_; }
+    const std::vector<std::unique_ptr<CCalRowSteel>>& SteelRows() const { return steels_; }
+
+    CString m_strAttName;
+
+private:
+    std::vector<std::unique_ptr<CCalRowItem>> items_;
+    std::vector<std::unique_ptr<CCalRowBolt>> bolts_;
+    std::vector<std::unique_ptr<CCalRowSteel>> steels_;
+};
+
+// The text a weight or an area crosses to the component tree with: the shortest that
+// reads back as the same double, so the tree's totals and the bills agree with the
+// calculation items to the last digit.
+QUANTITYRUN_EXPORT CString ExactNumberText(double value);

@@ -1,0 +1,15 @@
+#pragma once
+// The texts that the quantity calculation shows sizes, lengths and drawing objects by.
+
+#include "QuantityRun_export.h"
+#include "acdb/object_id.h"
+#include "mfc/cstring.h"
+
+// Rounds `value` half up to one decimal, in place, and returns its text: no decimal when
+// the rounded value is whole ("12", "12.4", "-2.3"). Sizes are rounded with it before they
+// are computed with, so a formula's text and its value agree. The text is taken from the
+// integer tenths, so it always reads back as the value left in `value`.
+QUANTITYRUN_EXPORT CString FormatOneDecimal(double& value);
+
+// The hexadecimal text of the object's handle ("0" for the null handle).
+QUANTITYRUN_EXPORT CString HandleToText(const AcDbObjectId& id);

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "MemberModel/FaceUser.h"
+#include "PvAttribStore/InterItem.h"
+#include "QuantityRun/NodeRules.h"
+#include "QuantityRun/NumberText.h"
+#include "win32/message_sink.h"
+#include "quantity_project_fixture.h"
+
+namespace {
+
+using NodeRulesTest = QuantityProjectTest;
+
+constexpr const char* kBraceNode = "钢结构\\框架节点\\支撑节点\\ZCJD-1";
+
+TEST_F(NodeRulesTest, EachNodeFolderHasItsKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"钢结构\\框架节点\\梁柱节点\\LZ-1", "AM_LZJD"}, {"钢结构\\框架节点\\梁梁节点\\x", "AM_LLJD"},
+        {"钢结构\\框架节点\\柱脚节点\\x", "AM_ZJJD"},   {"钢结构\\框架节点\\柱柱对接\\x", "AM_ZZDJ"},
+        {"钢结构\\门刚节点\\边柱节点\\x", "AM_BZJD"},   {"钢结构\\门刚节点\\中柱节点\\x", "AM_ZZJD"},
+        {"钢结构\\门刚节点\\屋脊节点\\x", "AM_WJJD"},   {"钢结构\\门刚节点\\梁梁对接\\x", "AM_LLDJ"},
+        {kBraceNode, "AM_ZCLZ"},                       // no section information
+        {"钢结构\\框架节点\\梁柱节点", ""},             // the folder itself is not a node of it
+        {"钢结构\\梁\\主梁\\GL-1", ""},                 {"梁柱节点", ""},
+        {"", ""},
+    };
+    for (const auto& [attName, key] : cases) EXPECT_EQ(GetNodeRuleKey(attName), key) << attName;
+}
+
+TEST_F(NodeRulesTest, BraceNodesAreToldApartByTheFirstJoinSearchedFor) {
+    // Give the template's brace node a section record, then read the project again.
+    const std::string store = (std::filesystem::path(folder_) / "PvAttribStore.xml").string();
+    CIProject::Close();
+    std::string xml = pv::test::ReadFile(store);
+    const std::string item = "nodename=\"ZCJD-1\" nodeindex=\"1\" itemname=\"构件\">";
+    ASSERT_NE(xml.find(item), std::string::npos);
+    xml.insert(xml.find(item) + item.size(),
+               "<截面 classtype=\"3_1_6\" nodename=\"截面\" nodeindex=\"9\" itemname=\"\" itemtype=\"5\" code=\"X\" "
+               "value=\"\" secttype=\"x\"/>");
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << xml;
+    ASSERT_TRUE(CIProject::Open((std::filesystem::path(folder_) / "p1.pvs").c_str()));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"2$2$5$4", "AM_ZCL"}, {"1,2$2$5$5", "AM_ZCZ"}, {"2$2$5$6", "AM_ZCZC"},
+        {"2$2$5$5,2$2$5$4", "AM_ZCL"},  // the search order decides, not the position
+        {"2$2$5$7", "AM_ZCLZ"},
+    };
+    for (const auto& [value, key] : cases) {
+        SectInfoStruct info;
+        info.itemtype = 5;
+        info.value = value;
+        ASSERT_TRUE(CInterItem::SetSectInfo(kBraceNode, info));
+        EXPECT_EQ(GetNodeRuleKey(kBraceNode), key) << value;
+    }
+}
+
+TEST_F(NodeRulesTest, TheRuleNamesTheMemberThatReceivesTheNode) {
+    const AcDbObjectId column = AddMember(kColumn, Object::kSteelColumn, {0, 0, 0}, {0, 0, 3000});
+    const AcDbObjectId beam = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 3000}, {6000, 0, 3000});
+    const AcDbObjectId base = AddNode("钢结构\\框架节点\\柱脚节点\\ZJ-1", {0, 0, 0}, {beam, column});
+    const CString columnHandle = HandleToText(column), beamHandle = HandleToText(beam);
+
+    const std::pair<const char*, CString> cases[] = {
+        {"钢柱$300", columnHandle}, {"主梁$301", beamHandle}, {"300$", columnHandle},  // "$" last: read whole
+        {"x$0", ""},               {"钢柱300", ""},          {"$300", ""},
+        {"次梁$302", ""},           {"钢柱$abc", ""},
+    };
+    for (const auto& [value, handle] : cases) {
+        SetNodeRule("AM_ZJJD", value);
+        EXPECT_EQ(GetNodeFatherHandle(base), handle) << value;
+    }
+    EXPECT_EQ(GetNodeFatherHandle(column), "");  // not a node
+    const AcDbObjectId other = AddNode("钢结构\\其它节点\\x", {0, 0, 3000}, {column});
+    EXPECT_EQ(GetNodeFatherHandle(other), "");
+}
+
+TEST_F(NodeRulesTest, AdjustingRefilesTheStoredNodesAndWritesTheResultFile) {
+    const AcDbObjectId column = AddMember(kColumn, Object::kSteelColumn, {0, 0, 0}, {0, 0, 3000});
+    const AcDbObjectId base = AddNode("钢结构\\框架节点\\柱脚节点\\ZJ-1", {0, 0, 0}, {column});
+    const CString prjDir = CComData::GetComParPrjDir();
+    ASSERT_TRUE(CFaceUser2::LoadFile(prjDir, true));
+    CStringArray pairs, steel;
+    for (const char* text : {"SECTYPE", "", "SECSIZE", ""}) pairs.Add(text);
+    for (const char* text : {"29", "10*200", "1", "1000.000", "1000", "15.7", "0.424", "1", "15.7", "0.424", "板",
+                             "MATNAME", "板", "BAK", ""})
+        steel.Add(text);
+    ASSERT_GE(CFaceUser::CreatePicComponent("1", kColumn, HandleToText(column), "", "", &pairs, nullptr, nullptr,
+                                            &steel, nullptr, nullptr),
+              1);
+    ASSERT_GE(CFaceUser::CreatePicComponent("1", "钢结构\\框架节点\\柱脚节点\\ZJ-1", HandleToText(base), "", "",
+                                            &pairs, nullptr, nullptr, &steel, nullptr, nullptr),
+              1);
+    const std::filesystem::path resultFile = std::filesystem::path(prjDir.GetString()) / "result.gr";
+    std::filesystem::remove(resultFile);
+
+    SetNodeRule("AM_ZJJD", "钢柱$300");
+    ASSERT_TRUE(AdjustNodeQuantities());
+    EXPECT_TRUE(std::filesystem::exists(resultFile));
+    // Filed under the column, the node is no graphic component of its own any more: a
+    // move back to its kind folder succeeds.
+    EXPECT_TRUE(CFaceUser::MovePicComponent(HandleToText(base), ""));
+    EXPECT_FALSE(CFaceUser::MovePicComponent(HandleToText(base), ""));
+
+    SetNodeRule("AM_ZJJD", "钢柱$300");
+    ASSERT_TRUE(AdjustNodeQuantities());
+    SetNodeRule("AM_ZJJD", "单独统计$0");
+    ASSERT_TRUE(AdjustNodeQuantities());
+    EXPECT_FALSE(CFaceUser::MovePicComponent(HandleToText(base), ""));
+}
+
+TEST_F(NodeRulesTest, ATreeThatCannotBeLoadedIsSaidAndNothingIsWritten) {
+    CComData::SetComParPrjDir("");
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    EXPECT_FALSE(AdjustNodeQuantities());
+    ASSERT_EQ(sink.Texts().size(), 1u);
+    EXPECT_NE(sink.Texts()[0].find("加载结果文件出错，节点工程量无法调整!"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// A project of the template with a drawing: members of the template's attribute items
+// and connection nodes joining them.
+
+#include <initializer_list>
+
+#include "PvEntities/NodeLocalize.h"
+#include "PvEntities/SteelNode.h"
+#include "PvToolbox/DbTools.h"
+#include "acdb/open_object.h"
+#include "bar_project_fixture.h"
+
+class QuantityProjectTest : public BarProjectTest {
+protected:
+    static constexpr const char* kColumn = "钢结构\\柱\\钢柱\\GZ-1";
+
+    // A member of the attribute item and kind along the line, in the drawing.
+    AcDbObjectId AddMember(const char* attName, Object::Kind kind, const AcGePoint3d& from, const AcGePoint3d& to) {
+        auto bar = NewMember(attName, from, to);
+        bar->SetKind(kind);
+        AcDbObjectId id;
+        EXPECT_EQ(addToModelSpace(id, bar.release()), Acad::eOk);
+        return id;
+    }
+
+    // A node of the attribute name at the point, joining the members in this order.
+    AcDbObjectId AddNode(const char* attName, const AcGePoint3d& at, std::initializer_list<AcDbObjectId> members) {
+        auto* record = new CNodeLocalize(static_cast<int>(members.size()), 0, 0, 0, 0);
+        int index = 0;
+        for (const AcDbObjectId& id : members) {
+            PvProfiledBar* bar = nullptr;
+            EXPECT_EQ(acdbOpenObject(bar, id, AcDb::kForRead), Acad::eOk);
+            record->GetMember(index++)->SetRealMember(bar);
+            bar->close();
+        }
+        auto* node = new PvSteelNode();
+        node->SetAttName(attName);
+        node->SetKind(Object::kSteelNode);
+        node->SetNodePoint(at);
+        node->SetNodeLocalize(record);
+        AcDbObjectId nodeId;
+        EXPECT_EQ(addToModelSpace(nodeId, node), Acad::eOk);
+        for (const AcDbObjectId& id : members) {
+            PvProfiledBar* bar = nullptr;
+            EXPECT_EQ(acdbOpenObject(bar, id, AcDb::kForWrite), Acad::eOk);
+            bar->AddMemberLocalize(nodeId);
+            bar->close();
+        }
+        return nodeId;
+    }
+
+    // Sets the value of one node quantity rule of the project.
+    static void SetNodeRule(const char* key, const char* value) {
+        SetListValue(CIOptions::GetNodeCalInfoList, CIOptions::SetNodeCalInfoList, key, value);
+    }
+    // Sets the value of one bill-item calculation option ("CAL_Option3", "CAL_Option4").
+    static void SetBillOption(const char* key, const char* value) {
+        SetListValue(CIOptions::GetQdCalInfoList, CIOptions::SetQdCalInfoList, key, value);
+    }
+
+private:
+    static void SetListValue(bool (*get)(CStringArray&), bool (*set)(const CStringArray&), const char* key,
+                             const char* value) {
+        CStringArray rows;
+        ASSERT_TRUE(get(rows));
+        bool found = false;
+        for (INT_PTR i = 3; i < rows.GetSize(); i += 4) {
+            if (rows[i] != key) continue;
+            rows[i - 1] = value;
+            found = true;
+        }
+        ASSERT_TRUE(found) << key;
+        ASSERT_TRUE(set(rows));
+    }
+};

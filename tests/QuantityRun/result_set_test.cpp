@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "QuantityRun/CalResultSet.h"
+
+namespace {
+
+std::vector<std::string> Texts(const CStringArray& strings) {
+    std::vector<std::string> texts;
+    for (INT_PTR i = 0; i < strings.GetSize(); ++i) texts.emplace_back(strings[i].GetString());
+    return texts;
+}
+
+TEST(ResultSet, SumsEveryRowWithTheLastRowsFormulas) {
+    CCalResultSet set;
+    double weight = -1, area = -1;
+    CString weightText = "x", areaText = "y";
+    set.SumSteelRows(weight, area, weightText, areaText);
+    EXPECT_EQ(weight, 0);
+    EXPECT_EQ(area, 0);
+    EXPECT_EQ(weightText, "");
+    EXPECT_EQ(areaText, "");
+
+    set.AddSteelRow("a", 29, "10*200", 1, 1000, "1000", 10, "A", 1, "0.1", 1, 10, 1, "");
+    set.AddBoltRow("b", 6, 3, 7, 20, 60, 4, "");
+    set.AddSteelRow("b", 29, "10*100", 1, 500, "500", 5, "B", 0.5, "0.2", 1, 5, 0.5, "");
+    set.SumSteelRows(weight, area, weightText, areaText);
+    EXPECT_EQ(weight, 15);
+    EXPECT_EQ(area, 1.5);
+    EXPECT_EQ(weightText, "B");
+    EXPECT_EQ(areaText, "0.2");
+}
+
+TEST(ResultSet, WritesTheStringGroupsTheComponentTreeReads) {
+    CCalResultSet set;
+    set.m_strAttName = "钢结构\\梁\\主梁\\GL1";  // no attribute store: the section values stay empty
+    set.AddItemRow("1A", "重量", "kg", 26.04312, "26.043", 3, "钢结构\\梁\\主梁\\GL1", "A/1", "");
+    set.AddBoltRow("锚栓", 5, 5, 9, 24, 40.04, 1, "x");
+    set.AddSteelRow("垫板", 29, "6*70", 1, 70, "70", 0.230790, "6*70*70*7.85/1e6", 0.01148, "0.011", 4,
+                    0.92316, 0.04592, "x");
+
+    CStringArray pairs, items, bolts, steels;
+    pairs.Add("kept");
+    ASSERT_TRUE(set.ToStringArrays(pairs, items, bolts, steels));
+
+    EXPECT_EQ(Texts(pairs), (std::vector<std::string>{"kept", "SECTYPE", "", "SECSIZE", ""}));
+    EXPECT_EQ(Texts(items), (std::vector<std::string>{"1A", "重量", "kg", "26.043", "26.043", "3",
+                                                      "钢结构\\梁\\主梁\\GL1", "A/1", "", "BAK", ""}));
+    EXPECT_EQ(Texts(bolts), (std::vector<std::string>{"5", "5", "9", "24.000", "40", "1", "锚栓", "MATNAME", "锚栓",
+                                                      "BAK", ""}));
+    // String 4 is the length text; weights and areas carry every digit they have.
+    EXPECT_EQ(Texts(steels), (std::vector<std::string>{"29", "6*70", "1", "70.000", "70", "0.23079", "0.01148", "4",
+                                                       "0.92316", "0.04592", "垫板", "MATNAME", "垫板", "BAK", ""}));
+
+    // Writing out rounds the bolt length in place and names the comments by the material.
+    EXPECT_EQ(set.BoltRows()[0]->length, 40);
+    EXPECT_EQ(set.BoltRows()[0]->comment, "锚栓");
+    EXPECT_EQ(set.SteelRows()[0]->comment, "垫板");
+}
+
+TEST(ResultSet, WeightTextsReadBackAsTheSameNumber) {
+    for (double value : {0.0, -0.0, 471.0, 0.1 + 0.2, 367.7568, 1.0 / 3, 94.21256, 1e-9, 123456789.123}) {
+        SCOPED_TRACE(value);
+        const CString text = ExactNumberText(value);
+        EXPECT_EQ(std::atof(text), value);
+    }
+    EXPECT_EQ(ExactNumberText(-0.0), "0");
+}
+
+}  // namespace
