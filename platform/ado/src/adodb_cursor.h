@@ -5,7 +5,10 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,11 +59,18 @@ struct Recordset::Cursor {
     // Delete removed the current row: the position names the row that followed it.
     bool deletedHere = false;
     Edit edit = Edit::None;
-    std::map<int, _variant_t> pending;
+    // The changed fields' values, by field (empty when nothing is pending).
+    std::vector<std::optional<_variant_t>> pending;
 
-    // The statement that reads a row by its id, prepared once per connection.
+    // The statement that reads a row by its id, and those that write rows, each
+    // prepared once per connection.
+    // Write statements are kept by a key naming the statement's kind and fields;
+    // the text is made only when the key is new.
+    pv::ado::Statement& Prepared(sqlite3* db, const std::string& key, const std::function<std::string()>& sql);
     pv::ado::Statement rowReader;
     sqlite3* rowReaderDb = nullptr;
+    std::map<std::string, std::unique_ptr<pv::ado::Statement>> writers;
+    sqlite3* writersDb = nullptr;
 };
 
 }  // namespace ADODB

@@ -20,7 +20,7 @@ CADOParameter Parameter(const _variant_t& value) {
         case VT_R8:
             return CADOParameter(value.ToDouble());
         default:
-            return CADOParameter(value.ToText());
+            return CADOParameter(CString(value.Text()));
     }
 }
 
@@ -33,6 +33,20 @@ void Run(sqlite3* db, const std::string& sql, const std::vector<CADOParameter>& 
 
 }  // namespace
 
+pv::ado::Statement& Recordset::Cursor::Prepared(sqlite3* db, const std::string& key,
+                                                const std::function<std::string()>& sql) {
+    if (writersDb != db) {
+        writers.clear();
+        writersDb = db;
+    }
+    const auto known = writers.find(key);
+    if (known != writers.end()) return *known->second;
+    auto prepared = std::make_unique<pv::ado::Statement>();
+    std::string error;
+    if (!prepared->PrepareSingle(db, sql(), error)) throw pv::ado::ProviderError(db, error);
+    return *writers.emplace(key, std::move(prepared)).first->second;
+}
+
 void Recordset::Cursor::RequireChangeable() const {
     Db();
     if (!updatable)
@@ -44,10 +58,9 @@ void Recordset::AddNew() {
     cursor_->RequireChangeable();
     Update();
     cursor_->edit = Cursor::Edit::Add;
-    cursor_->pending.clear();
 }
 
-void Recordset::PutCollect(const _variant_t& index, const _variant_t& value) {
+void Recordset::PutCollect(const _variant_t& index, _variant_t value) {
     cursor_->RequireChangeable();
     const int field = cursor_->FieldIndex(index);
     if (cursor_->edit == Cursor::Edit::None) {
@@ -55,37 +68,73 @@ void Recordset::PutCollect(const _variant_t& index, const _variant_t& value) {
             throw _com_error(adErrNoCurrentRecord, "there is no current row to change");
         cursor_->edit = Cursor::Edit::Change;
     }
-    cursor_->pending[field] = value;
+    cursor_->pending.resize(cursor_->names.size());
+    cursor_->pending[static_cast<std::size_t>(field)] = std::move(value);
 }
 
 void Recordset::Update() {
     Cursor& cursor = *cursor_;
     if (cursor.edit == Cursor::Edit::None) return;
     sqlite3* db = cursor.Db();
+    const bool adding = cursor.edit == Cursor::Edit::Add;
+    std::string key(cursor.columns.size() + 1, '-');
+    key[0] = adding ? 'A' : 'C';
     std::vector<CADOParameter> parameters;
-    std::string names;
-    std::string marks;
-    for (const auto& [field, value] : cursor.pending) {
-        const std::string& column = cursor.columns[static_cast<std::size_t>(field)];
-        names += (names.empty() ? "" : ", ") + column + (cursor.edit == Cursor::Edit::Add ? "" : " = ?");
-        marks += marks.empty() ? "?" : ", ?";
-        parameters.push_back(Parameter(value));
+    parameters.reserve(cursor.columns.size() + 1);
+    for (std::size_t field = 0; field < cursor.pending.size(); ++field) {
+        if (!cursor.pending[field]) continue;
+        key[field + 1] = '+';
+        parameters.push_back(Parameter(*cursor.pending[field]));
     }
-    if (cursor.edit == Cursor::Edit::Add) {
-        Run(db,
-            names.empty() ? "INSERT INTO " + cursor.table + " DEFAULT VALUES"
-                          : "INSERT INTO " + cursor.table + " (" + names + ") VALUES (" + marks + ")",
-            parameters);
-        // The new row stays in the record set, wherever the query would place it.
-        cursor.rowIds.push_back(sqlite3_last_insert_rowid(db));
-        cursor.position = cursor.Count() - 1;
-    } else {
+    if (!adding)
         parameters.emplace_back().SetValue(static_cast<long long>(cursor.rowIds[static_cast<std::size_t>(cursor.position)]));
-        Run(db, "UPDATE " + cursor.table + " SET " + names + " WHERE rowid = ?", parameters);
+    // The statement gives back the row as stored, so the row is current again
+    // without a second statement.
+    const auto sql = [&cursor, &key, adding] {
+        std::string names, marks, returning = " RETURNING rowid";
+        for (std::size_t field = 0; field < cursor.columns.size(); ++field) {
+            const std::string& column = cursor.columns[field];
+            returning += ", " + column;
+            if (key[field + 1] != '+') continue;
+            names += (names.empty() ? "" : ", ") + column + (adding ? "" : " = ?");
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        if (!adding) return "UPDATE " + cursor.table + " SET " + names + " WHERE rowid = ?" + returning;
+        if (names.empty()) return "INSERT INTO " + cursor.table + " DEFAULT VALUES" + returning;
+        return "INSERT INTO " + cursor.table + " (" + names + ") VALUES (" + marks + ")" + returning;
+    };
+    pv::ado::Statement& statement = cursor.Prepared(db, key, sql);
+    std::string error;
+    sqlite3_reset(statement.get());
+    if (!statement.Bind(parameters, error)) throw pv::ado::ProviderError(db, error);
+    const pv::ado::Statement::Step step = statement.Next(error);
+    if (step == pv::ado::Statement::Step::Failed) {
+        const _com_error failure = pv::ado::ProviderError(db, error);
+        sqlite3_reset(statement.get());
+        throw failure;
+    }
+    std::vector<_variant_t> row;
+    row.reserve(cursor.columns.size());
+    std::int64_t rowId = 0;
+    if (step == pv::ado::Statement::Step::Row) {
+        rowId = sqlite3_column_int64(statement.get(), 0);
+        for (int column = 1; column <= static_cast<int>(cursor.columns.size()); ++column)
+            row.push_back(ColumnValue(statement.get(), column));
+    }
+    const bool finished = statement.RunToEnd(error);
+    sqlite3_reset(statement.get());
+    if (!finished) throw pv::ado::ProviderError(db, error);
+
+    if (adding) {
+        // The new row stays in the record set, wherever the query would place it.
+        cursor.rowIds.push_back(rowId);
+        cursor.position = cursor.Count() - 1;
     }
     cursor.edit = Cursor::Edit::None;
     cursor.pending.clear();
-    cursor.ReadCurrent();
+    cursor.current = std::move(row);
+    cursor.deletedHere = false;
+    cursor.currentDeleted = cursor.current.empty();  // another connection deleted it
 }
 
 void Recordset::CancelUpdate() {

@@ -165,6 +165,7 @@ void Recordset::Cursor::ReadCurrent() {
         throw pv::ado::ProviderError(db, error);
     }
     if (step == pv::ado::Statement::Step::Row) {
+        current.reserve(columns.size());
         for (int column = 0; column < static_cast<int>(columns.size()); ++column)
             current.push_back(ColumnValue(rowReader.get(), column));
     } else {
@@ -176,10 +177,11 @@ void Recordset::Cursor::ReadCurrent() {
 int Recordset::Cursor::FieldIndex(const _variant_t& index) const {
     if (!open) throw _com_error(adErrObjectClosed, "the record set is closed");
     if (index.Type() == VT_BSTR) {
-        const CString wanted = index.ToText();
+        // Field names are ASCII column names: compared without ASCII case, as ADO does.
+        const std::string& wanted = index.Text();
         for (std::size_t field = 0; field < names.size(); ++field)
-            if (wanted.CompareNoCase(CString(names[field])) == 0) return static_cast<int>(field);
-        throw _com_error(adErrItemNotFound, "the record set has no field \"" + wanted.str() + "\"");
+            if (strcasecmp(wanted.c_str(), names[field].c_str()) == 0) return static_cast<int>(field);
+        throw _com_error(adErrItemNotFound, "the record set has no field \"" + wanted + "\"");
     }
     const std::int32_t number = index.ToLong();
     if (number < 0 || number >= static_cast<std::int32_t>(names.size()))
@@ -251,8 +253,8 @@ void Recordset::MovePrevious() {
 _variant_t Recordset::GetCollect(const _variant_t& index) const {
     const int field = cursor_->FieldIndex(index);
     cursor_->Db();
-    const auto changed = cursor_->pending.find(field);
-    if (changed != cursor_->pending.end()) return changed->second;
+    if (static_cast<std::size_t>(field) < cursor_->pending.size() && cursor_->pending[static_cast<std::size_t>(field)])
+        return *cursor_->pending[static_cast<std::size_t>(field)];
     if (cursor_->edit == Cursor::Edit::Add) return _variant_t::Null();
     if (!cursor_->HasCurrent()) throw NoCurrentRow();
     return cursor_->current[static_cast<std::size_t>(field)];

@@ -38,6 +38,12 @@ _variant_t _variant_t::Null() {
     return value;
 }
 
+const std::string& _variant_t::Text() const {
+    static const std::string none;
+    const std::string* text = std::get_if<std::string>(&value_);
+    return text ? *text : none;
+}
+
 VARENUM _variant_t::Type() const {
     static constexpr VARENUM kTypes[] = {VT_EMPTY, VT_NULL, VT_I4, VT_I8, VT_R8, VT_BOOL, VT_BSTR};
     return kTypes[value_.index()];

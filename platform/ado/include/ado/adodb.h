@@ -123,7 +123,7 @@ public:
     // The current row's field of that name (without regard to ASCII case) or position.
     _variant_t GetCollect(const _variant_t& index) const;
     // Sets a field of the current row (or of the new row); written by Update.
-    void PutCollect(const _variant_t& index, const _variant_t& value);
+    void PutCollect(const _variant_t& index, _variant_t value);
 
     long GetFieldCount() const;
     CString GetFieldName(long index) const;

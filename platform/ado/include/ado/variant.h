@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "mfc/cstring.h"
@@ -26,6 +27,7 @@ public:
     _variant_t() = default;
     _variant_t(const char* text) : value_(std::string(text ? text : "")) {}
     _variant_t(const std::string& text) : value_(text) {}
+    _variant_t(std::string&& text) : value_(std::move(text)) {}
     _variant_t(const CString& text) : value_(text.str()) {}
     _variant_t(std::int32_t number) : value_(number) {}
     _variant_t(std::int64_t number) : value_(number) {}
@@ -45,6 +47,8 @@ public:
     std::int64_t ToInt64() const;
     double ToDouble() const;
     bool ToBool() const { return ToLong() != 0; }
+    // The text of a VT_BSTR value, without a copy; an empty text for any other.
+    const std::string& Text() const;
 
 private:
     struct NullValue {

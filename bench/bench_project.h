@@ -1,0 +1,12 @@
+#pragma once
+// A project of a benchmark's own, made from the generated system folder, with a
+// settings registry in the benchmark's folder.
+
+#include <filesystem>
+
+namespace pv::bench {
+
+// Creates "<folder>/project/bench.pvs"; false when the project cannot be made.
+bool NewBenchProject(const std::filesystem::path& folder);
+
+}  // namespace pv::bench
