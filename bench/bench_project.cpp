@@ -10,6 +10,12 @@
 
 namespace pv::bench {
 
+std::filesystem::path BenchFolder(const char* name) {
+    const auto folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 bool NewBenchProject(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder / "project");
     setenv("PV_REGISTRY_DIR", (folder / "registry").c_str(), 1);

@@ -6,6 +6,9 @@
 
 namespace pv::bench {
 
+// A folder of that name below the temporary folder, created when missing.
+std::filesystem::path BenchFolder(const char* name);
+
 // Creates "<folder>/project/bench.pvs"; false when the project cannot be made.
 bool NewBenchProject(const std::filesystem::path& folder);
 

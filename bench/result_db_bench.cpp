@@ -20,12 +20,6 @@ namespace {
 
 constexpr int kRows = 10000;
 
-std::filesystem::path BenchFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / "pv-bench-result-db";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 // The values of row i, as an outside module would fill them.
 struct RowValues {
     CString handle, attrName;
@@ -155,13 +149,13 @@ void OneTransaction(benchmark::State& state) { WithStatements(state, true); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!pv::bench::NewBenchProject(BenchFolder()) || !ClearRows()) return 1;
+    if (!pv::bench::NewBenchProject(pv::bench::BenchFolder("pv-bench-result-db")) || !ClearRows()) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("ResultDb/recordset", ThroughRecordSet)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultDb/statements", RowByRow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultDb/one_transaction", OneTransaction)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove_all(BenchFolder());
+    std::filesystem::remove_all(pv::bench::BenchFolder("pv-bench-result-db"));
     return 0;
 }

@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kComponents = 10000;
 
-std::filesystem::path BenchFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / "pv-bench-result";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 void AddText(CStringArray& texts, const char* format, double value) {
     CString text;
     text.Format(format, value);
@@ -73,7 +67,7 @@ void Load(benchmark::State& state) {
 void RawWrite(benchmark::State& state) {
     std::ifstream in(ResultPath(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::string path = (BenchFolder() / "raw.bin").string();
+    const std::string path = (pv::bench::BenchFolder("pv-bench-result") / "raw.bin").string();
     for (auto _ : state) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -91,7 +85,7 @@ void RawRead(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!pv::bench::NewBenchProject(BenchFolder())) return 1;
+    if (!pv::bench::NewBenchProject(pv::bench::BenchFolder("pv-bench-result"))) return 1;
     BuildTree();
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("ResultFile/save", Save)->Unit(benchmark::kMillisecond);
@@ -101,6 +95,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CFaceUser::Clear();
-    std::filesystem::remove_all(BenchFolder());
+    std::filesystem::remove_all(pv::bench::BenchFolder("pv-bench-result"));
     return 0;
 }

@@ -53,7 +53,7 @@ _RecordsetPtr Connection::Execute(const char* commandText, _variant_t* recordsAf
         return rows;
     }
     Recordset::Cursor& cursor = *rows->cursor_;
-    for (int column = 0; column < columns; ++column) cursor.names.emplace_back(sqlite3_column_name(statement.get(), column));
+    for (int column = 0; column < columns; ++column) cursor.AddField(sqlite3_column_name(statement.get(), column));
     pv::ado::Statement::Step step;
     while ((step = statement.Next(error)) == pv::ado::Statement::Step::Row) {
         std::vector<_variant_t> row;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ado/adodb.h"
@@ -35,6 +36,7 @@ struct Recordset::Cursor {
     void Load(const std::string& query, LockTypeEnum lockType);
     void Reset();
     int FieldIndex(const _variant_t& index) const;
+    void AddField(const char* name);
     void RequireChangeable() const;
 
     _ConnectionPtr connection;
@@ -42,6 +44,8 @@ struct Recordset::Cursor {
     LockTypeEnum lockType = adLockReadOnly;
     bool open = false;
     std::vector<std::string> names;
+    // Each field's position by its name in lower case (ASCII), for lookups by name.
+    std::unordered_map<std::string, int> fieldsByName;
 
     // A record set of one table's columns: the row ids, the table and the
     // column each field reads, all as quoted identifiers.
@@ -56,6 +60,8 @@ struct Recordset::Cursor {
     std::vector<_variant_t> current;
     // The current row is gone from the table (another connection deleted it).
     bool currentDeleted = false;
+    // The current row was written and is read again when a field is asked for.
+    bool currentUnread = false;
     // Delete removed the current row: the position names the row that followed it.
     bool deletedHere = false;
     Edit edit = Edit::None;

@@ -88,13 +88,12 @@ void Recordset::Update() {
     }
     if (!adding)
         parameters.emplace_back().SetValue(static_cast<long long>(cursor.rowIds[static_cast<std::size_t>(cursor.position)]));
-    // The statement gives back the row as stored, so the row is current again
-    // without a second statement.
+    // The statement gives back the row id; the row is read again when a field is asked for.
     const auto sql = [&cursor, &key, adding] {
-        std::string names, marks, returning = " RETURNING rowid";
+        std::string names, marks;
+        const std::string returning = " RETURNING rowid";
         for (std::size_t field = 0; field < cursor.columns.size(); ++field) {
             const std::string& column = cursor.columns[field];
-            returning += ", " + column;
             if (key[field + 1] != '+') continue;
             names += (names.empty() ? "" : ", ") + column + (adding ? "" : " = ?");
             marks += marks.empty() ? "?" : ", ?";
@@ -113,14 +112,8 @@ void Recordset::Update() {
         sqlite3_reset(statement.get());
         throw failure;
     }
-    std::vector<_variant_t> row;
-    row.reserve(cursor.columns.size());
-    std::int64_t rowId = 0;
-    if (step == pv::ado::Statement::Step::Row) {
-        rowId = sqlite3_column_int64(statement.get(), 0);
-        for (int column = 1; column <= static_cast<int>(cursor.columns.size()); ++column)
-            row.push_back(ColumnValue(statement.get(), column));
-    }
+    const bool written = step == pv::ado::Statement::Step::Row;  // no row: another connection deleted it
+    const std::int64_t rowId = written ? sqlite3_column_int64(statement.get(), 0) : 0;
     const bool finished = statement.RunToEnd(error);
     sqlite3_reset(statement.get());
     if (!finished) throw pv::ado::ProviderError(db, error);
@@ -132,9 +125,10 @@ void Recordset::Update() {
     }
     cursor.edit = Cursor::Edit::None;
     cursor.pending.clear();
-    cursor.current = std::move(row);
+    cursor.current.clear();
     cursor.deletedHere = false;
-    cursor.currentDeleted = cursor.current.empty();  // another connection deleted it
+    cursor.currentDeleted = !written;
+    cursor.currentUnread = written;
 }
 
 void Recordset::CancelUpdate() {

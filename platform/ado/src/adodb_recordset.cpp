@@ -46,6 +46,12 @@ bool OneTable(sqlite3_stmt* statement, std::string& table) {
     return count > 0;
 }
 
+std::string LowerAscii(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return text;
+}
+
 _com_error NoCurrentRow() {
     return _com_error(adErrNoCurrentRecord, "there is no current row: the record set is at its start or end, or "
                                             "the row was deleted");
@@ -80,9 +86,15 @@ sqlite3* Recordset::Cursor::Db() const {
     return db;
 }
 
+void Recordset::Cursor::AddField(const char* name) {
+    names.emplace_back(name ? name : "");
+    fieldsByName.emplace(LowerAscii(names.back()), static_cast<int>(names.size()) - 1);  // the first of a name wins
+}
+
 void Recordset::Cursor::Reset() {
     open = false;
     names.clear();
+    fieldsByName.clear();
     updatable = false;
     table.clear();
     columns.clear();
@@ -91,6 +103,7 @@ void Recordset::Cursor::Reset() {
     position = 0;
     current.clear();
     currentDeleted = false;
+    currentUnread = false;
     deletedHere = false;
     edit = Edit::None;
     pending.clear();
@@ -109,7 +122,7 @@ void Recordset::Cursor::Load(const std::string& text, LockTypeEnum lock) {
     query = text;
     lockType = lock;
     const int count = sqlite3_column_count(statement.get());
-    for (int column = 0; column < count; ++column) names.emplace_back(sqlite3_column_name(statement.get(), column));
+    for (int column = 0; column < count; ++column) AddField(sqlite3_column_name(statement.get(), column));
 
     // Rows of one table's columns are kept by their ids, so they can be changed.
     pv::ado::Statement withIds;
@@ -142,6 +155,7 @@ void Recordset::Cursor::Load(const std::string& text, LockTypeEnum lock) {
 void Recordset::Cursor::ReadCurrent() {
     current.clear();
     currentDeleted = false;
+    currentUnread = false;
     deletedHere = false;
     if (position < 0 || position >= Count()) return;
     if (!updatable) {
@@ -177,10 +191,10 @@ void Recordset::Cursor::ReadCurrent() {
 int Recordset::Cursor::FieldIndex(const _variant_t& index) const {
     if (!open) throw _com_error(adErrObjectClosed, "the record set is closed");
     if (index.Type() == VT_BSTR) {
-        // Field names are ASCII column names: compared without ASCII case, as ADO does.
+        // Names are compared without ASCII case, as ADO does.
         const std::string& wanted = index.Text();
-        for (std::size_t field = 0; field < names.size(); ++field)
-            if (strcasecmp(wanted.c_str(), names[field].c_str()) == 0) return static_cast<int>(field);
+        const auto found = fieldsByName.find(LowerAscii(wanted));
+        if (found != fieldsByName.end()) return found->second;
         throw _com_error(adErrItemNotFound, "the record set has no field \"" + wanted + "\"");
     }
     const std::int32_t number = index.ToLong();
@@ -256,6 +270,7 @@ _variant_t Recordset::GetCollect(const _variant_t& index) const {
     if (static_cast<std::size_t>(field) < cursor_->pending.size() && cursor_->pending[static_cast<std::size_t>(field)])
         return *cursor_->pending[static_cast<std::size_t>(field)];
     if (cursor_->edit == Cursor::Edit::Add) return _variant_t::Null();
+    if (cursor_->currentUnread) cursor_->ReadCurrent();
     if (!cursor_->HasCurrent()) throw NoCurrentRow();
     return cursor_->current[static_cast<std::size_t>(field)];
 }

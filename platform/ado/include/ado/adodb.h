@@ -111,7 +111,8 @@ public:
     // A new row, written by Update; until then it is the current row.
     void AddNew();
     // Writes the pending change: the new row (whose ID the database chose is then
-    // readable) or the changed fields of the current row. Nothing pending: no effect.
+    // readable) or the changed fields of the current row, which is read again when
+    // a field is next asked for. Nothing pending: no effect.
     void Update();
     // Forgets the pending change.
     void CancelUpdate();
