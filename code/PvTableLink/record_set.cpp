@@ -44,8 +44,10 @@ int CPvRecordSet::Open() {
     const CString projectFolder = CIProject::GetPrjDir();
     if (projectFolder.IsEmpty()) return 0;
     const CString path = projectFolder + "/" + kDatabaseName;
-    // A failed copy shows when the connection cannot open the missing file.
-    pv::tablelink::CopyTemplateIfMissing(CISysdata::GetPVSysDir() + "/" + kDatabaseName, path);
+    // A failed copy (or no system folder to copy from) shows when the connection
+    // cannot open the missing file.
+    const CString systemFolder = CISysdata::GetPVSysDir();
+    if (!systemFolder.IsEmpty()) pv::tablelink::CopyTemplateIfMissing(systemFolder + "/" + kDatabaseName, path);
     const std::string connection =
         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + pv::ado::QuoteConnectionValue(path.str());
     if (!m_pConnection->Open(connection.c_str())) return 0;

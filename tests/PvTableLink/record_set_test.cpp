@@ -8,6 +8,7 @@
 
 #include "PvTableLink/ResultTables.h"
 #include "result_db_fixture.h"
+#include "win32/message_sink.h"
 
 namespace fs = std::filesystem;
 
@@ -282,6 +283,16 @@ TEST_F(RecordSetTest, DatabaseErrorsNeverLeaveTheRecordSet) {
     EXPECT_EQ(rows.MoveFirst(), 0);
     EXPECT_EQ(rows.AddNew(), 0);
     EXPECT_EQ(rows.Delete(), 0);
+
+    // Counting is the one operation that says why it failed.
+    CResult_RecordSet results;
+    ASSERT_EQ(results.Open(), 1);
+    ASSERT_EQ(results.ExecuteSQL("DROP TABLE Result"), 1);
+    ui::RecordingMessageSink sink;
+    ui::ScopedMessageSink scope(sink);
+    EXPECT_EQ(results.GetCount(), 0);
+    ASSERT_EQ(sink.Texts().size(), 1u);
+    EXPECT_NE(sink.Texts()[0].find("no such table: Result"), std::string::npos) << sink.Texts()[0];
 }
 
 TEST_F(RecordSetTest, EveryTableReadsAndWritesItsColumns) {
