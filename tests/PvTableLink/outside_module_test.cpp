@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,13 +47,15 @@ std::vector<ItemRow> ItemsOfResultFile(const CString& projectFolder) {
     return rows;
 }
 
-std::string Output(const std::string& command) {
+// The listing tool's output (standard error too) for the project file, and its status.
+std::string Listing(const std::string& projectFile, int& status) {
+    const std::string command = std::string(PV_RESULTDB_TOOL) + " '" + projectFile + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;
     char buffer[4096];
     for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
-    EXPECT_EQ(pclose(pipe), 0) << command;
+    status = pclose(pipe);
     return output;
 }
 
@@ -68,6 +71,13 @@ TEST_F(OutsideModuleTest, WritesOneRowPerCalculationItemAndTheListingShowsThem) 
     CreateBeam("2A0", &steel, nullptr, &firstItems);
     CreateBeam("2A1", &steel, nullptr, &secondItems, "", "GL-2");
     ASSERT_TRUE(CFaceUser::WriteResultFile());
+
+    // Listing a project without a result database makes none.
+    int status = 0;
+    const std::string none = Listing(folder_ + "/p1.pvs", status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(none.find("the project has no result database"), std::string::npos) << none;
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "/Result.MDB"));
 
     const std::vector<ItemRow> items = ItemsOfResultFile(projectDir_);
     ASSERT_EQ(items.size(), 3u);
@@ -94,7 +104,8 @@ TEST_F(OutsideModuleTest, WritesOneRowPerCalculationItemAndTheListingShowsThem) 
                         back.Formula.str(), back.Quantity});
     EXPECT_EQ(read, items);
 
-    const std::string listing = Output(std::string(PV_RESULTDB_TOOL) + " '" + folder_ + "/p1.pvs' 2>&1");
+    const std::string listing = Listing(folder_ + "/p1.pvs", status);
+    EXPECT_EQ(status, 0) << listing;
     EXPECT_NE(listing.find("S_Result: 3 rows\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("  ID=3 | ByFloor=1 | index=防火涂料面积 | Origin=0 | Unit=m2 | AttrName=" + items[2].attName +
                            " | Handle=2A1 | Position= | RoomName= | RoomPos= | FormBak= | Formula=2*3 | Quantity=1234.5678"),
