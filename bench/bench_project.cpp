@@ -1,38 +1,34 @@
 #include "bench_project.h"
 
-#include "PvAttribStore/AttData.h"
-#include "PvDetailData/EquipmentData.h"
-#include "PvProfiles/SteelSecMgr.h"
+#include <cstdlib>
+#include <string>
+
+#include "PvProjectStore/Project.h"
+#include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
-#include "acdb/database.h"
-#include "acdb/host_services.h"
-#include "acrx/dynamic_linker.h"
+#include "win32/registry.h"
 
-namespace pvbench {
+namespace pv::bench {
 
-namespace fs = std::filesystem;
-
-bool OpenSteelProject(const fs::path& folder) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const fs::path source(PV_SYSDATA_SOURCE);
-    fs::copy_file(PV_SYSTEM_CATALOGUE, folder / "SectionFile.sf");
-    fs::copy_file(source / "PvAttribStore.xml", folder / "PvAttribStore.xml");
-    fs::copy_file(source / "equipment" / "PvSteelEquipment.equ", folder / "PvSteelEquipment.equ");
-    CComData::SetComParPrjDir(folder.string().c_str());
-    return PvSteelSecMgr::Load() && CIAttDataFile::Open((folder / "PvAttribStore.xml").c_str()) &&
-           CIEquipmentData::Open((folder / "PvSteelEquipment.equ").c_str()) &&
-           acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, true);
+std::filesystem::path BenchFolder(const char* name) {
+    const auto folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
-Drawing::Drawing() : db_(std::make_unique<AcDbDatabase>()) {
-    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-    acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
+bool NewBenchProject(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "project");
+    setenv("PV_REGISTRY_DIR", (folder / "registry").c_str(), 1);
+    HKEY key = nullptr;
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, CISysdata::GetSysKey(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                    nullptr, &key, nullptr);
+    const std::string system = PV_SYSDATA_DIR;
+    RegSetValueExA(key, "Sysdir", 0, REG_SZ, reinterpret_cast<const BYTE*>(system.c_str()),
+                   static_cast<DWORD>(system.size() + 1));
+    RegCloseKey(key);
+    CComData::SetComParSysDir(system.c_str());
+    CString text;
+    return CIProject::New((folder / "project" / "bench.pvs").c_str(), text);
 }
 
-Drawing::~Drawing() {
-    acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kUnloadDwgMsg);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-}
-
-}  // namespace pvbench
+}  // namespace pv::bench

@@ -1,30 +1,15 @@
 #pragma once
-// What the steel benchmarks stand on: a project folder of their own in the temporary
-// folder (the system catalogue and the shipped attribute store and equipment library,
-// opened as a project), and drawings announced to the loaded modules.
+// A project of a benchmark's own, made from the generated system folder, with a
+// settings registry in the benchmark's folder.
 
 #include <filesystem>
-#include <memory>
 
-class AcDbDatabase;
+namespace pv::bench {
 
-namespace pvbench {
+// A folder of that name below the temporary folder, created when missing.
+std::filesystem::path BenchFolder(const char* name);
 
-// Makes the folder afresh, opens the project's data and loads the entity module;
-// false when any of it fails.
-bool OpenSteelProject(const std::filesystem::path& folder);
+// Creates "<folder>/project/bench.pvs"; false when the project cannot be made.
+bool NewBenchProject(const std::filesystem::path& folder);
 
-// A new working drawing, announced to the modules as loaded so that their reactors
-// watch it; unloaded again at the end.
-class Drawing {
-public:
-    Drawing();
-    ~Drawing();
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
-
-private:
-    std::unique_ptr<AcDbDatabase> db_;
-};
-
-}  // namespace pvbench
+}  // namespace pv::bench

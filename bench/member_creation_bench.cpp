@@ -18,7 +18,7 @@
 #include "PvHub/InsertPtDlg.h"
 #include "PvToolbox/DbTools.h"
 #include "acdbgeom/line.h"
-#include "bench_project.h"
+#include "steel_project.h"
 #include "placement/member_creation.h"
 
 namespace {
@@ -75,7 +75,7 @@ template <class Make>
 void MakeMembers(benchmark::State& state, Make make) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto drawing = std::make_unique<pvbench::Drawing>();
+        auto drawing = std::make_unique<pv::bench::Drawing>();
         state.ResumeTiming();
         for (int i = 0; i < kMembers; ++i) {
             if (make(i).isNull()) {
@@ -102,7 +102,7 @@ void Direct(benchmark::State& state) { MakeMembers(state, DirectMember); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!pvbench::OpenSteelProject(ProjectFolder())) {
+    if (!pv::bench::OpenSteelProject(ProjectFolder())) {
         std::fprintf(stderr, "The project for the members cannot be opened\n");
         return 1;
     }

@@ -29,7 +29,7 @@
 #include "acdbgeom/line.h"
 #include "acge/matrix3d.h"
 #include "acrx/dynamic_linker.h"
-#include "bench_project.h"
+#include "steel_project.h"
 
 namespace {
 
@@ -44,11 +44,11 @@ fs::path ProjectFolder() { return fs::temp_directory_path() / "pv-bench-nodes"; 
 
 // The entity module's project, and the placement module.
 bool OpenProject() {
-    return pvbench::OpenSteelProject(ProjectFolder()) &&
+    return pv::bench::OpenSteelProject(ProjectFolder()) &&
            acrxDynamicLinker->loadModule(PV_JOINTLAYOUT_MODULE, false);
 }
 
-using pvbench::Drawing;
+using pv::bench::Drawing;
 
 std::unique_ptr<PvProfiledBar> NewBar(const char* type, const char* size, Object::Kind kind, const AcGePoint3d& from,
                                       const AcGePoint3d& to) {

@@ -5,44 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "MemberModel/FaceUser.h"
-#include "PvProjectStore/Project.h"
-#include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
-#include "win32/registry.h"
+#include "bench_project.h"
 
 namespace {
 
 constexpr int kComponents = 10000;
-
-std::filesystem::path BenchFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / "pv-bench-result";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-// A project of its own, made from the generated system folder.
-bool NewProject() {
-    const std::filesystem::path folder = BenchFolder();
-    std::filesystem::create_directories(folder / "project");
-    setenv("PV_REGISTRY_DIR", (folder / "registry").c_str(), 1);
-    HKEY key = nullptr;
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, CISysdata::GetSysKey(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                    nullptr, &key, nullptr);
-    const std::string system = PV_SYSDATA_DIR;
-    RegSetValueExA(key, "Sysdir", 0, REG_SZ, reinterpret_cast<const BYTE*>(system.c_str()),
-                   static_cast<DWORD>(system.size() + 1));
-    RegCloseKey(key);
-    CComData::SetComParSysDir(system.c_str());
-    CString text;
-    return CIProject::New((folder / "project" / "bench.pvs").c_str(), text);
-}
 
 void AddText(CStringArray& texts, const char* format, double value) {
     CString text;
@@ -93,7 +67,7 @@ void Load(benchmark::State& state) {
 void RawWrite(benchmark::State& state) {
     std::ifstream in(ResultPath(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::string path = (BenchFolder() / "raw.bin").string();
+    const std::string path = (pv::bench::BenchFolder("pv-bench-result") / "raw.bin").string();
     for (auto _ : state) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -111,7 +85,7 @@ void RawRead(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!NewProject()) return 1;
+    if (!pv::bench::NewBenchProject(pv::bench::BenchFolder("pv-bench-result"))) return 1;
     BuildTree();
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("ResultFile/save", Save)->Unit(benchmark::kMillisecond);
@@ -121,6 +95,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CFaceUser::Clear();
-    std::filesystem::remove_all(BenchFolder());
+    std::filesystem::remove_all(pv::bench::BenchFolder("pv-bench-result"));
     return 0;
 }

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the benchmarks into build/ (or $PV_BUILD_DIR), runs each on one core and
-# prints its figures, with the host-to-kernel ratio of the member body (limit 1.2) and
-# the placement-to-resolution ratio of the nodes (limit 2) and the creation step's ratio
-# to bare bars (limit 1.5).
+# prints its figures, with the host-to-kernel ratio of the member body (limit 1.2), the
+# placement-to-resolution ratio of the nodes (limit 2), the creation step's ratio to bare
+# bars (limit 1.5) and the ratio of the result database's record sets to plain statements
+# (limit 1.5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
-  bench_member_creation
+  bench_member_creation bench_result_db
 bin="$build_dir/bin"
 one_core=()
 command -v taskset > /dev/null && one_core=(taskset -c 0)
@@ -25,7 +26,8 @@ drawing=$(run bench_drawing_file)
 result=$(run bench_result_file)
 nodes=$(run bench_node_placement)
 members=$(run bench_member_creation)
-printf '%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" | awk -F, '
+result_db=$(run bench_result_db)
+printf '%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" "$result_db" | awk -F, '
   $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
   /_median"/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
@@ -36,9 +38,9 @@ printf '%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members"
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5", pair, " ")
     status = 0
-    for (p = 1; p <= 9; p += 3) {
+    for (p = 1; p <= 12; p += 3) {
       for (kind in cpu) {
         if (kind !~ ("/" pair[p] "$")) continue
         base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)

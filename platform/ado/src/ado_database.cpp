@@ -68,7 +68,8 @@ BOOL CADODatabase::Open(LPCTSTR connectionString, LPCTSTR /*user*/, LPCTSTR /*pa
 
 void CADODatabase::Close() {
     if (!db_) return;
-    // Record sets keep no statements open, so nothing can hold the connection.
+    // Wrapper record sets keep no statements; an ADO record set may keep prepared
+    // ones, which the close leaves to be finalised with it (close_v2).
     sqlite3_close_v2(db_);
     db_ = nullptr;
     databasePath_.Empty();

@@ -13,6 +13,10 @@
 
 struct sqlite3;
 
+namespace pv::ado {
+class NativeAccess;
+}  // namespace pv::ado
+
 class CADODatabase {
 public:
     CADODatabase() = default;
@@ -57,6 +61,7 @@ public:
 
 private:
     friend class CADOCommand;
+    friend class pv::ado::NativeAccess;
     friend class CADORecordset;
 
     sqlite3* db_ = nullptr;
