@@ -21,6 +21,7 @@
 
 #include "PvProfiles/SectionId.h"
 #include "acdb/object_id.h"
+#include "aced/main_frame.h"
 #include "acge/matrix3d.h"
 #include "acge/point3d.h"
 #include "mfc/dialog.h"
@@ -55,9 +56,6 @@ public:
 using SagRodLayout =
     std::function<void(const AcDbObjectIdArray& members, AcDbObjectIdArray& laid, bool reversed)>;
 void SetSagRodLayout(const CString& commandName, SagRodLayout layout);
-
-// The host asks a modeless window whether it keeps the keyboard focus.
-#define WM_ACAD_KEEPFOCUS 0x7101u
 
 class CInsertPtDlg : public CDialog {
 public:

@@ -49,12 +49,12 @@ TEST_F(LevelBarTest, ColumnBarOffersDefaultsFirstAndTheTextsLastReadAfter) {
 TEST_F(LevelBarTest, TypingKeepsTheFocusAndAPickGivesItBack) {
     CZHeightDlg bar;
     ASSERT_TRUE(bar.Create());
-    EXPECT_EQ(bar.SendMessage(pvhub::kKeepFocusQuery, 0, 0), FALSE);
+    EXPECT_EQ(bar.SendMessage(WM_ACAD_KEEPFOCUS, 0, 0), FALSE);
     DialogDriver driver(bar);
     driver.SetText("282", "100");
-    EXPECT_EQ(bar.SendMessage(pvhub::kKeepFocusQuery, 0, 0), TRUE);
+    EXPECT_EQ(bar.SendMessage(WM_ACAD_KEEPFOCUS, 0, 0), TRUE);
     driver.Select("283", "6000");
-    EXPECT_EQ(bar.SendMessage(pvhub::kKeepFocusQuery, 0, 0), FALSE);
+    EXPECT_EQ(bar.SendMessage(WM_ACAD_KEEPFOCUS, 0, 0), FALSE);
     // Enter and Esc inside the bar do not close it.
     driver.Ok();
     driver.Cancel();

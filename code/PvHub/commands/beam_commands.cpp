@@ -15,6 +15,7 @@
 #include "aced/editor_input.h"
 #include "aced/system_variables.h"
 #include "placement/beam_level.h"
+#include "command_points.h"
 #include "placement/level_bars.h"
 #include "placement/member_creation.h"
 #include "placement/placement_frame.h"
@@ -26,14 +27,6 @@ namespace pvhub {
 namespace {
 
 constexpr short kBeamTopMiddle = 3;
-
-AcGePoint3d AsPoint(const ads_point point) { return AcGePoint3d(point[0], point[1], point[2]); }
-
-void ToAds(const AcGePoint3d& point, ads_point out) {
-    out[0] = point.x;
-    out[1] = point.y;
-    out[2] = point.z;
-}
 
 bool WorldUcsIsCurrent() {
     resbuf value{};

@@ -13,6 +13,7 @@
 #include "aced/editor_input.h"
 #include "acge/interval.h"
 #include "acrx/acut.h"
+#include "command_points.h"
 #include "placement/level_bars.h"
 #include "placement/member_creation.h"
 #include "placement/placement_frame.h"
@@ -24,8 +25,6 @@ namespace pvhub {
 namespace {
 
 constexpr short kColumnCentre = 8;
-
-AcGePoint3d AsPoint(const ads_point point) { return AcGePoint3d(point[0], point[1], point[2]); }
 
 // The bar's levels when the bottom lies below the top; otherwise the command line is
 // told and no column is made.

@@ -82,7 +82,7 @@ void ForgetLevelTexts() { Remembered() = LevelTexts{}; }
 }  // namespace pvhub
 
 BEGIN_MESSAGE_MAP(CLevelBar, CDialog)
-    ON_MESSAGE(pvhub::kKeepFocusQuery, OnKeepFocusQuery)
+    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnKeepFocusQuery)
 END_MESSAGE_MAP()
 
 BOOL CLevelBar::CreateNearView() {

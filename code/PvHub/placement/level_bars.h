@@ -3,6 +3,7 @@
 // drawing view, into which the user types levels while a command asks for points. The
 // texts last used are remembered while the module stays loaded.
 
+#include "aced/main_frame.h"
 #include "mfc/dialog.h"
 #include "mfc/message_map.h"
 
@@ -12,8 +13,6 @@ constexpr UINT kColumnLevelDialog = 231;
 constexpr UINT kBeamLevelDialog = 232;
 constexpr UINT kBottomLevelList = 282;
 constexpr UINT kTopLevelList = 283;
-// The host asks a modeless dialog whether it keeps the keyboard focus.
-constexpr UINT kKeepFocusQuery = 0x7101;
 // The beam keeps the heights of its path.
 inline constexpr const char* kFollowPath = "随线";
 

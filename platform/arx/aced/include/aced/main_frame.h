@@ -6,6 +6,10 @@
 class CMDIFrameWnd;
 class CView;
 
+// The host asks a modeless window whether it keeps the keyboard focus while a command
+// waits for input: non-zero keeps it.
+#define WM_ACAD_KEEPFOCUS 0x7101u
+
 // The main window; the first call connects its WM_COPYDATA to the command-string queue.
 CMDIFrameWnd* acedGetAcadFrame();
 
