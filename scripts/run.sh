@@ -34,7 +34,7 @@ else
   out=$(mktemp -d "$build_dir/examples/axis_grid.XXXXXX")
 fi
 cd "$out"
-# The nodes example places members and nodes with the probe commands of the test
+# The nodes example places its nodes with the probe commands of the test
 # module SteelProbe.arx, on a copy of the system folder whose module list loads it
 # too. It runs first: the system folder a run names is remembered as the
 # installation's, and the plain one should stay so.
