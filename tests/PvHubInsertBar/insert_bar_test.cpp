@@ -8,6 +8,7 @@
 #include "PvToolbox/DbTools.h"
 #include "PvToolbox/PVToolKit.h"
 #include "acdb/open_object.h"
+#include "aced/transaction_manager.h"
 #include "acdbgeom/polyline.h"
 #include "bar_project_fixture.h"
 #include "mfc/control_bar.h"
@@ -142,8 +143,10 @@ TEST_F(InsertBarTest, EveryValueLeftInABoxIsApplied) {
         auto bar = ShownBar("djbz", Ids({member}));
         pv::ui::DialogDriver(*bar).SetText(c.box, c.typed);
         EXPECT_TRUE(bar->KeepsFocus());
+        const int flushes = actrTransactionManager->flushCount();
         Leave();
         EXPECT_DOUBLE_EQ(PlacementOf(member).*c.field, c.applied);
+        EXPECT_GT(actrTransactionManager->flushCount(), flushes) << "the changed member is drawn at once";
         EXPECT_EQ(TextOf(*bar, std::stoi(c.box)), c.typed) << "the box keeps the text as typed";
     }
     double angle = 1.0;

@@ -10,6 +10,7 @@
 #include "PvToolbox/DbTools.h"
 #include "PvToolbox/PVToolKit.h"
 #include "acdb/open_object.h"
+#include "aced/transaction_manager.h"
 #include "insert_bar_parts.h"
 #include "mfc/control_bar.h"
 #include "mfc/window_system.h"
@@ -77,9 +78,11 @@ void RedrawMarker() {
     marker->close();
 }
 
-// Members change as they close and the host draws them then: there is no separate
-// graphics queue to flush.
-void FlushDisplay() {}
+// The members changed while the command waits are drawn at once.
+void FlushDisplay() {
+    actrTransactionManager->flushGraphics();
+    acedUpdateDisplay();
+}
 
 // Writes one value into the member's placement, as the state names it; false when
 // the member has no placement.
