@@ -52,10 +52,12 @@ function(pv_gtest name)
   target_link_options(${name} PRIVATE -Wl,--no-as-needed)
   # Libraries may read settings while they load, before the test main sandboxes the
   # process: every run of a test program, listing included, starts in an empty sandbox.
+  # The suite's modules, which tests load by name, are found through the module path.
   set(sandbox ${CMAKE_BINARY_DIR}/test-sandbox)
   file(MAKE_DIRECTORY ${sandbox}/home)
   set_target_properties(${name} PROPERTIES
-    CROSSCOMPILING_EMULATOR "env;PV_REGISTRY_DIR=${sandbox}/registry;HOME=${sandbox}/home")
+    CROSSCOMPILING_EMULATOR
+    "env;PV_REGISTRY_DIR=${sandbox}/registry;HOME=${sandbox}/home;PV_MODULE_PATH=${CMAKE_BINARY_DIR}/bin")
   gtest_discover_tests(${name}
     TEST_PREFIX "${ARG_PREFIX}."
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}

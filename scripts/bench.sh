@@ -10,7 +10,7 @@ build_dir=${PV_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
   bench_member_creation bench_result_db
-bin="$build_dir/bin"
+bin="$build_dir/test-bin"
 one_core=()
 command -v taskset > /dev/null && one_core=(taskset -c 0)
 

@@ -59,7 +59,7 @@ dictionary=()
 
 set +e
 started=$SECONDS
-"$build_dir/bin/fuzz_$name" "$corpus" \
+"$build_dir/test-bin/fuzz_$name" "$corpus" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
   -detect_leaks=1 -print_final_stats=1 -close_fd_mask=1 \
   -artifact_prefix="$findings/" "${dictionary[@]}" "$@" 2>&1 | tee "$log" | grep -E '^(#[0-9]+ +(INITED|DONE|pulse))|ERROR|SUMMARY|fuzz check failed|Test unit written'

@@ -43,7 +43,7 @@ rm -rf "$nodes_sysdir"
 mkdir -p "$nodes_sysdir" steel_nodes
 cp -r "$build_dir/sysdata/." "$nodes_sysdir"
 echo SteelProbe.arx >> "$nodes_sysdir/acad.rx"
-(cd steel_nodes && "$build_dir/bin/cadhost" --sysdir "$nodes_sysdir" "$(dirname "$example")/steel_nodes.scr")
+(cd steel_nodes && PV_MODULE_PATH="$build_dir/test-bin" "$build_dir/bin/cadhost" --sysdir "$nodes_sysdir" "$(dirname "$example")/steel_nodes.scr")
 "$build_dir/bin/cadhost" --sysdir "$build_dir/sysdata" "$example"
 echo
 echo "The project (axis_grid.pvs, its drawing main.dwg) and the pictures (axis_grid_plan.svg, axis_grid_iso.svg) are in $out"

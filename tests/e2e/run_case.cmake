@@ -1,5 +1,6 @@
 # Runs one end-to-end case (see CMakeLists.txt): cadhost on a copy of the script in an
-# empty folder, with a registry and home folder of its own.
+# empty folder, with a registry and home folder of its own; the test modules its system
+# folder lists are found through the module path.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(script_name ${SCRIPT} NAME)
@@ -9,7 +10,7 @@ foreach(fixture IN LISTS FIXTURES)
 endforeach()
 file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
 set(cadhost_command env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
-    ${CADHOST} --sysdir ${SYSDIR})
+    PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${SYSDIR})
 
 # For PREPARE scripts: runs cadhost on a script of prepare/ in the case's folder; the
 # case fails unless it runs to its end.

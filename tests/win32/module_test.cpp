@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,22 @@ bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Sets PV_MODULE_PATH for the scope, and puts back what it was.
+class ModulePath {
+public:
+    explicit ModulePath(const char* value) {
+        if (const char* was = std::getenv("PV_MODULE_PATH")) was_ = was;
+        value ? setenv("PV_MODULE_PATH", value, 1) : unsetenv("PV_MODULE_PATH");
+    }
+    ~ModulePath() { was_ ? setenv("PV_MODULE_PATH", was_->c_str(), 1) : unsetenv("PV_MODULE_PATH"); }
+
+private:
+    std::optional<std::string> was_;
+};
+
 TEST(Module, MapsWindowsNamesToLinuxFiles) {
     using Files = std::vector<std::string>;
+    const ModulePath none(nullptr);
     const std::string beside = pv::module::ExecutableFolder();
     EXPECT_EQ(pv::module::CandidateFiles("/opt/pv\\sys16\\MemberBrowser.DLL"),
               (Files{"/opt/pv/sys16/libMemberBrowser.so", "/opt/pv/sys16/MemberBrowser.so"}));
@@ -26,6 +42,12 @@ TEST(Module, MapsWindowsNamesToLinuxFiles) {
     EXPECT_EQ(pv::module::CandidateFiles("kernel32"),  // no extension reads as ".dll"
               (Files{beside + "/libkernel32.so", beside + "/kernel32.so", "libkernel32.so", "kernel32.so"}));
     EXPECT_EQ(pv::module::CandidateFiles("QuantityRun.arx"), (Files{beside + "/QuantityRun.arx", "QuantityRun.arx"}));
+    // The module path's folders come after the program's own, empty parts passed over.
+    const ModulePath path("/opt/a::/opt/b:");
+    EXPECT_EQ(pv::module::CandidateFiles("QuantityRun.arx"),
+              (Files{beside + "/QuantityRun.arx", "/opt/a/QuantityRun.arx", "/opt/b/QuantityRun.arx", "QuantityRun.arx"}));
+    EXPECT_EQ(pv::module::CandidateFiles("sys16\\PvJointLayout.arx"), (Files{"sys16/PvJointLayout.arx"}))
+        << "a name with a folder is not searched";
 }
 
 TEST(Module, LoadsByDllNameAndFindsExports) {

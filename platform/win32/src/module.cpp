@@ -4,6 +4,8 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "ascii_fold.h"
@@ -43,6 +45,21 @@ std::string ExecutablePath() {
 
 bool HasFolder(const std::string& file) { return file.find('/') != std::string::npos; }
 
+// The folders of PV_MODULE_PATH, in order; empty parts are passed over.
+std::vector<std::string> ModulePathFolders() {
+    std::vector<std::string> folders;
+    const char* value = std::getenv("PV_MODULE_PATH");
+    if (value == nullptr) return folders;
+    const std::string_view text(value);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t colon = std::min(text.find(':', start), text.size());
+        if (colon > start) folders.emplace_back(text.substr(start, colon - start));
+        start = colon + 1;
+    }
+    return folders;
+}
+
 }  // namespace
 
 std::vector<std::string> CandidateFiles(std::string_view windowsName) {
@@ -67,6 +84,8 @@ std::vector<std::string> CandidateFiles(std::string_view windowsName) {
     const std::string beside = ExecutableFolder();
     if (!beside.empty())
         for (const auto& name : names) candidates.push_back(path::Join(beside, name));
+    for (const std::string& folder : ModulePathFolders())
+        for (const auto& name : names) candidates.push_back(path::Join(folder, name));
     candidates.insert(candidates.end(), names.begin(), names.end());
     return candidates;
 }

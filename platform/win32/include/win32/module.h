@@ -11,7 +11,8 @@
 //     under the names users and configuration files see;
 //   - any other name is taken as it stands;
 //   - a name without a folder is searched beside the running executable first, then
-//     along the dynamic linker's usual path; a relative folder is relative to the
+//     in the folders of PV_MODULE_PATH (":"-separated, as Windows searches its PATH),
+//     then along the dynamic linker's usual path; a relative folder is relative to the
 //     current folder, as on Windows.
 // Modules are loaded with RTLD_NOW | RTLD_LOCAL: missing symbols fail the load, and
 // two modules may export the same names without clashing.
