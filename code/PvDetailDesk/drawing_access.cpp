@@ -1,0 +1,33 @@
+#include "drawing_access.h"
+
+#include "win32/message_box.h"
+#include "win32/window.h"
+
+namespace gallery::detail {
+
+std::unique_ptr<AcDbDatabase> ReadDrawing(const CString& path) {
+    auto database = std::make_unique<AcDbDatabase>(false, true);
+    if (path.IsEmpty() || database->readDwgFile(path, _SH_DENYWR, false, nullptr) != Acad::eOk) return nullptr;
+    return database;
+}
+
+AcDbObjectId OpenBlockTable::BlockId(const CString& name) const {
+    AcDbObjectId id;
+    if (table_ == nullptr || table_->getAt(name, id) != Acad::eOk) return AcDbObjectId();
+    return id;
+}
+
+bool CopyBlockAs(AcDbDatabase& source, AcDbObjectId block, AcDbDatabase& target, const CString& name) {
+    AcDbDatabase* written = nullptr;
+    if (source.wblock(written, block) != Acad::eOk) return false;
+    const std::unique_ptr<AcDbDatabase> drawing(written);
+    AcDbObjectId inserted;
+    return target.insert(inserted, name, drawing.get(), true) == Acad::eOk;
+}
+
+void Warn(const CString& text) {
+    MessageBoxA(GetActiveWindow(), text + "!", "Parvexsoft",
+                MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL | MB_SETFOREGROUND);
+}
+
+}  // namespace gallery::detail
