@@ -1,13 +1,14 @@
 #include "drawing_access.h"
 
 #include "win32/message_box.h"
+#include "win32/paths.h"
 #include "win32/window.h"
 
 namespace gallery::detail {
 
 std::unique_ptr<AcDbDatabase> ReadDrawing(const CString& path) {
     auto database = std::make_unique<AcDbDatabase>(false, true);
-    if (path.IsEmpty() || database->readDwgFile(path, _SH_DENYWR, false, nullptr) != Acad::eOk) return nullptr;
+    if (path.IsEmpty() || database->readDwgFile(pv::path::ToNative(path.view()).c_str(), _SH_DENYWR, false, nullptr) != Acad::eOk) return nullptr;
     return database;
 }
 

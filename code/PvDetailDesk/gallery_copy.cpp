@@ -51,7 +51,7 @@ void CopyBlocksBetween(const CString& sourceDrawing, const CString& targetDrawin
         target = std::make_unique<AcDbDatabase>(true, true);
     if (target == nullptr) return detail::Warn("open Aimdwgfile error");
     CopyBlocks(*source, *target, pairs);
-    target->saveAs(targetDrawing);
+    target->saveAs(pv::path::ToNative(targetDrawing.view()).c_str());
 }
 
 // The equipment of the source holder added below the project node; the node indexes
@@ -109,7 +109,7 @@ bool CopyHolder(const CString& targetFolderSlash, const CString& targetPath, con
                 const CString& sourcePath, CReadEqu& source) {
     HolderFiles target, from;
     if (!HolderFilesOf(targetFolderSlash, NameToFileKey(targetPath), target) ||
-        !HolderFilesOf(sourceFolder + "\\", SourceFileKey(source, sourcePath), from))
+        !HolderFilesOf(sourceFolder + "/", SourceFileKey(source, sourcePath), from))
         return false;
     const std::vector<IndexPair> pairs = AddEquipmentOf(source, sourcePath, targetPath);
     CIEquipmentData::Save();

@@ -25,7 +25,7 @@ CString SourceFileKey(CReadEqu& source, const CString& namePath) {
     return FileKeyOfIndexPath(source.GetIndexPath(namePath));
 }
 
-CString EquipDirSlash() { return CIProject::GetCurEquioDir() + "\\"; }
+CString EquipDirSlash() { return CIProject::GetCurEquioDir() + "/"; }
 
 CString LibraryFilePath() { return EquipDirSlash() + "PvSteelEquipment.equ"; }
 

@@ -5,6 +5,7 @@
 #include "SlideFile/SlideRaster.h"
 #include "win32/codepage.h"
 #include "win32/file_io.h"
+#include "win32/paths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string NameBytes(const CSldFileData& slide) {
 
 // The whole file, or nothing when it cannot be read within the limit.
 std::optional<std::string> ReadFile(const CString& path, std::size_t limit) {
-    pv::win32::FileContents contents = pv::win32::ReadWholeFile(path.GetString(), limit);
+    pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), limit);
     if (!contents.exists || contents.error != 0) return std::nullopt;
     return std::move(contents.bytes);
 }
@@ -41,10 +42,10 @@ bool CSldFileData::ReadSldFile(const CString& path) {
 }
 
 bool CSldFileData::SaveSldFile(const CString& path) const {
-    return pv::win32::ReplaceFileAtomically(path.GetString(), pv::slide::Encode(slide_)) == 0;
+    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), pv::slide::Encode(slide_)) == 0;
 }
 
-bool CSldFileData::SavePng(const CString& path) const { return pv::slide::WritePng(slide_, path.GetString()).empty(); }
+bool CSldFileData::SavePng(const CString& path) const { return pv::slide::WritePng(slide_, pv::path::ToNative(path.view())).empty(); }
 
 void CSldFileData::CopyData(CSldFileData& target) const { target = *this; }
 
@@ -81,7 +82,7 @@ bool CSlbFileData::SaveAs(const CString& path) const {
         if (!pv::slide::IsValidName(name)) return false;
         library.push_back({std::move(name), slide->Slide()});
     }
-    return pv::win32::ReplaceFileAtomically(path.GetString(), pv::slide::EncodeLibrary(library)) == 0;
+    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), pv::slide::EncodeLibrary(library)) == 0;
 }
 
 void CSlbFileData::AddSldData(CSldFileData* slide) {
