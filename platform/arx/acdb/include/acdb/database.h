@@ -100,6 +100,10 @@ public:
     void beginCommand(const ACHAR* commandName);
     void endCommand();
     bool isCommandActive() const;
+    // While undo recording is off, the changes a command makes are not recorded (they
+    // will not be undone); on by default.
+    void disableUndoRecording(bool disable);
+    bool undoRecording() const;
     // Undoes the last ended command; eNotApplicable when there is none. While an
     // object the command changed is open, the undo is refused (eWasOpenForWrite,
     // eWasOpenForRead) and the step stays.

@@ -22,5 +22,6 @@ void saveAsCommand();
 void wblockCommand();
 void quitCommand();
 void svgOutCommand();
+void mslideCommand();
 
 }  // namespace aced::commands

@@ -31,6 +31,7 @@ constexpr HostCommand kHostCommands[] = {
     {"WBLOCK", aced::commands::wblockCommand, ACRX_CMD_MODAL},
     {"QUIT", aced::commands::quitCommand, ACRX_CMD_MODAL},
     {"SVGOUT", aced::commands::svgOutCommand, ACRX_CMD_MODAL},
+    {"MSLIDE", aced::commands::mslideCommand, ACRX_CMD_MODAL},
 };
 
 }  // namespace
