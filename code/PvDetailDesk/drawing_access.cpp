@@ -1,5 +1,8 @@
 #include "drawing_access.h"
 
+#include "PvToolbox/DbTools.h"
+#include "acdb/entity.h"
+#include "acdb/open_object.h"
 #include "win32/message_box.h"
 #include "win32/paths.h"
 #include "win32/window.h"
@@ -24,6 +27,20 @@ bool CopyBlockAs(AcDbDatabase& source, AcDbObjectId block, AcDbDatabase& target,
     const std::unique_ptr<AcDbDatabase> drawing(written);
     AcDbObjectId inserted;
     return target.insert(inserted, name, drawing.get(), true) == Acad::eOk;
+}
+
+AcDbObjectId AddOnLayerZero(AcDbEntity* entity) {
+    AcDbObjectId id;
+    if (addToModelSpace(id, entity) != Acad::eOk) {
+        delete entity;
+        return AcDbObjectId();
+    }
+    AcDbEntity* added = nullptr;
+    if (acdbOpenObject(added, id, AcDb::kForWrite) == Acad::eOk) {
+        added->setLayer("0");
+        added->close();
+    }
+    return id;
 }
 
 void Warn(const CString& text) {

@@ -46,6 +46,10 @@ private:
 // false when either step failed.
 bool CopyBlockAs(AcDbDatabase& source, AcDbObjectId block, AcDbDatabase& target, const CString& name);
 
+// Adds the entity (in no database) to the working database's model space on layer "0";
+// its id, or null with the entity deleted when it could not be added.
+AcDbObjectId AddOnLayerZero(AcDbEntity* entity);
+
 // A warning of the gallery: the text and "!", caption "Parvexsoft".
 void Warn(const CString& text);
 

@@ -15,6 +15,7 @@
 #include "acdbgeom/line.h"
 #include "aced/command_runner.h"
 #include "aced/system_variables.h"
+#include "drawing_access.h"
 #include "acsolid/solid3d.h"
 #include "win32/paths.h"
 
@@ -121,17 +122,8 @@ void CEntsToSld::CreateTempEnts(const AcGePoint3d& point, AcDbObjectIdArray& tem
     }
     for (AcDbEntity* entity : marker) {
         entity->setColorIndex(7);
-        AcDbObjectId id;
-        if (addToModelSpace(id, entity) != Acad::eOk) {
-            delete entity;
-            continue;
-        }
-        AcDbEntity* added = nullptr;
-        if (acdbOpenObject(added, id, AcDb::kForWrite) == Acad::eOk) {
-            added->setLayer("0");
-            added->close();
-        }
-        temporary.append(id);
+        const AcDbObjectId id = gallery::detail::AddOnLayerZero(entity);
+        if (!id.isNull()) temporary.append(id);
     }
 }
 
