@@ -3,10 +3,14 @@
 
 #include <memory>
 
+#include "PvDetailDesk/EntsToSld.h"
 #include "PvDetailDesk/EntsToblock.h"
+#include "PvToolbox/EntSelect.h"
+#include "aced/editor_input.h"
 #include "PvDetailDesk/EquipTypeFiles.h"
 #include "aced/command_runner.h"
 #include "drawing_access.h"
+#include "preview_dialog.h"
 #include "win32/paths.h"
 
 using gallery::detail::OpenBlockTable;
@@ -97,6 +101,39 @@ int CEquipTypeFiles::ReplaceBlockFromIds(const AcGePoint3d& point, const AcDbObj
         EraseBlock(table, blockName);
     }
     return CEntsToblock::ReFreshDbBlkDef(typeDb, picked.get(), blockName) ? 1 : -1;
+}
+
+int CEquipTypeFiles::ReDefBlk(const CString& nodeIndex, int kind, int mode) {
+    const bool is2d = kind == 0;
+    const CString blockName = nodeIndex + (is2d ? "@0" : "@1");
+    const std::unique_ptr<AcDbDatabase> type = ReadDrawing(m_strDwgPath);
+    if (type == nullptr) {
+        Warn("ReDefBlk open dwgfile error");
+        return 0;
+    }
+    EntSelect selection(is2d ? "\n选择二维图形" : "\n选择三维图形");
+    if (!selection.doIt()) return 0;
+    CEntsToSld slideMaker(selection.ids());
+    slideMaker.ObjsPreDeal();
+    ads_point picked;
+    if (acedGetPoint(nullptr, "\n选择插入点：", picked) != RTNORM) return 0;
+    const AcGePoint3d point(picked[0], picked[1], picked[2]);
+    if (ReplaceBlockFromIds(point, selection.ids(), blockName, type.get()) == -1) return 0;
+    // The slide is on disk before the preview opens: the preview shows the one just made.
+    if (!slideMaker.PickEntsToSld(m_strTempSld, point.x, point.y, point.z, mode, is2d)) return 0;
+    CEquipPreviewDlg preview;
+    preview.m_strSldFile = m_strTempSld + ".sld";
+    if (preview.DoModal() != IDOK) return 0;  // the changed drawing is never saved
+    const int index = FindSlide(nodeIndex);
+    if (index < 0) return 0;
+    auto* slide = new CSldFileData;
+    slide->ReadSldFile(preview.m_strSldFile);
+    if (is2d)
+        Replace2dSlide(nodeIndex, index, slide);
+    else
+        Replace3dSlide(nodeIndex, index, slide);
+    SaveLibs();
+    return SaveDrawing(*type, m_strDwgPath) ? 1 : 0;
 }
 
 int CEquipTypeFiles::DeleteBlkDef(const CString& nodeIndex) {
