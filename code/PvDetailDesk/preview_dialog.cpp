@@ -19,16 +19,20 @@ const pv::mfc::DialogTemplateRegistration kPreviewRegistration(kPreview);
 
 }  // namespace
 
-BOOL CEquipPreviewDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+void PlaceSlideView(CWnd& dialog, UINT placeHolderId, CSldStatic& view, UINT viewId) {
     CRect place;
-    if (CWnd* holder = GetDlgItem(kPlaceHolderId)) {
+    if (CWnd* holder = dialog.GetDlgItem(placeHolderId)) {
         holder->GetWindowRect(&place);
-        ScreenToClient(&place);
+        dialog.ScreenToClient(&place);
     }
     place.DeflateRect(2, 2);
-    m_SldView.Create("", WS_CHILD | WS_VISIBLE, place, this, kViewId);
-    m_SldView.ShowWindow(SW_SHOW);
+    view.Create("", WS_CHILD | WS_VISIBLE, place, &dialog, viewId);
+    view.ShowWindow(SW_SHOW);
+}
+
+BOOL CEquipPreviewDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    PlaceSlideView(*this, kPlaceHolderId, m_SldView, kViewId);
     m_SldView.SetRowCol(1, 1);
     m_SldView.SetHighLight(false);
     // Shown whether or not it reads: an unreadable slide leaves the view blank.

@@ -5,6 +5,9 @@
 #include "PvWidgets/SldStatic.h"
 #include "mfc/dialog.h"
 
+// Creates the view over the dialog's place-holder control, 2 pixels inside it, shown.
+void PlaceSlideView(CWnd& dialog, UINT placeHolderId, CSldStatic& view, UINT viewId);
+
 class CEquipPreviewDlg : public CDialog {
 public:
     static constexpr UINT kTemplateId = 234;
