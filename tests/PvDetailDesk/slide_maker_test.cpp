@@ -108,12 +108,12 @@ protected:
     }
 
     // Runs the slide maker inside a command, as the gallery does; its answer.
-    bool MakeSlide(const std::string& file, bool is2d, Seen& seen) {
+    bool MakeSlide(const std::string& file, bool is2d, Seen& seen, int mode = 0) {
         static std::function<void()> body;
         bool made = false;
         AcDbObjectIdArray ids;
         ids.append(outline_);
-        body = [&] { made = CEntsToSld(ids).PickEntsToSld(file.c_str(), 1000, 500, 0, 0, is2d); };
+        body = [&] { made = CEntsToSld(ids).PickEntsToSld(file.c_str(), 1000, 500, 0, mode, is2d); };
         acedRegCmds->addCommand("GALLERY_TEST", "MAKESLIDE", "MAKESLIDE", ACRX_CMD_MODAL, [] { body(); });
         Watcher watcher(before_);
         acedEditor->addReactor(&watcher);
@@ -185,7 +185,7 @@ TEST_F(SlideMakerTest, A2dSlideLooksDownZWithACrossOfAThirtiethOfTheHeight) {
 
 TEST_F(SlideMakerTest, A3dSlideLooksFromTheSouthEastAboveWithASphereOfHalfTheSize) {
     Seen seen;
-    ASSERT_TRUE(MakeSlide(dir_.File("temp3d"), false, seen));
+    ASSERT_TRUE(MakeSlide(dir_.File("temp3d"), false, seen, 1));  // the typed-input mode makes it at once too
     EXPECT_EQ(seen.direction, AcGeVector3d(1, -1, 1).normal());
     ASSERT_EQ(seen.markers.size(), 1u);
     const double radius = 1000.0 / 30 / 2;
