@@ -2,6 +2,8 @@
 
 #include "SlideFile/Slide.h"
 #include "aced/command_runner.h"
+#include "aced/file_prompt.h"
+#include "mfc/dialog.h"
 #include "aced/system_variables.h"
 #include "aced/view.h"
 #include "acrx/acut.h"
@@ -65,4 +67,40 @@ TEST_F(SlideCommandTest, TheShownAreaAndFileDialogsAreSystemVariables) {
     value.resval.rint = 2;
     EXPECT_EQ(acedSetVar("filedia", &value), RTERROR);
     EXPECT_EQ(aced::shortVariable("FILEDIA"), 0);
+}
+
+TEST_F(SlideCommandTest, FileNamesComeFromTheDialogOrTheCommandLineAsFiledia) {
+    struct Case {
+        short filedia;
+        std::vector<const char*> typed;
+        std::vector<std::vector<std::string>> chosen;
+        int status;
+        std::string path;
+    };
+    const Case cases[] = {
+        {1, {}, {{"/plans/pump.xml"}}, RTNORM, "/plans/pump.xml"},
+        {1, {}, {{}}, RTCAN, ""},
+        {0, {"my pump"}, {}, RTNORM, "my pump.xml"},
+        {0, {"pump.txt"}, {}, RTNORM, "pump.txt"},
+        {0, {""}, {}, RTNORM, "node.xml"},
+    };
+    for (const Case& c : cases) {
+        resbuf setting;
+        setting.restype = RTSHORT;
+        setting.resval.rint = c.filedia;
+        ASSERT_EQ(acedSetVar("FILEDIA", &setting), RTNORM);
+        for (const char* line : c.typed) answer({line});
+        pv::ui::QueuedDialogBackend backend;
+        for (const auto& files : c.chosen) backend.QueueFiles(files);
+        pv::ui::ScopedDialogBackend scope(backend);
+        resbuf result;
+        const int status = acedGetFileD("Node description", "node.xml", "xml", 1, &result);
+        EXPECT_EQ(status, c.status) << c.path;
+        if (status == RTNORM) {
+            EXPECT_EQ(result.restype, RTSTR);
+            EXPECT_EQ(std::string(result.resval.rstring), c.path);
+            acutDelString(result.resval.rstring);
+        }
+    }
+    EXPECT_EQ(acedGetFileD("t", nullptr, nullptr, 0, nullptr), RTERROR);
 }
