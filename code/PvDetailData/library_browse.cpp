@@ -68,9 +68,10 @@ bool GetTreeDir(const CTopXML& document, CStringArray& tree, const CString& path
         CString number;
         number.Format("%d", foldType);
         tree.Add(number);
-        number.Format("%d", entry.m_nParent);
-        tree.Add(number);
+        // Own number before the parent's: the order the tree control builds from.
         number.Format("%d", entry.m_nIndex);
+        tree.Add(number);
+        number.Format("%d", entry.m_nParent);
         tree.Add(number);
         tree.Add(listed->GetNodeName());
     }

@@ -56,8 +56,8 @@ public:
     // owns the new entries.
     static bool GetAllEquipment(const CString& path, ObjArrayPtr<EQUIPMENT::InfoStruct>& records);
     // The subtree of the node without records and nodes of negative fold type,
-    // four texts per node: fold type, parent number, own number (pre-order from 0,
-    // -1 for the top's parent) and node name.
+    // four texts per node: fold type, own number (pre-order from 0), parent number
+    // (-1 for the top's parent) and node name, as CPvTreeCtrl::ImpByIds reads them.
     static bool GetTreeDir(CStringArray& tree, const CString& path);
     // The entry of the record at the path; false when it is missing or no record.
     static bool GetEquipmentInfo(const CString& path, EQUIPMENT::InfoStruct& info);

@@ -92,21 +92,21 @@ TEST_F(EquipmentTree, GivesTheEntryOfARecordOnly) {
 TEST_F(EquipmentTree, ListsTheFoldersOfASubtree) {
     CStringArray tree;
     ASSERT_TRUE(CIEquipmentData::GetTreeDir(tree, ""));
-    // Fold type, parent number, own number, name; records and descriptors are left out
+    // Fold type, own number, parent number, name; records and descriptors are left out
     // but keep their numbers.
-    EXPECT_EQ(Texts(tree), (Strings{"0", "-1", "0", "设备库",     //
-                                    "1", "0", "1", "钢结构设备",  //
-                                    "2", "1", "2", "吊车",        //
-                                    "3", "2", "3", "单梁吊车",    //
-                                    "2", "3", "12", "附件",       //
-                                    "3", "2", "14", "双梁吊车",   //
-                                    "1", "0", "15", "平台设备"}));
+    EXPECT_EQ(Texts(tree), (Strings{"0", "0", "-1", "设备库",     //
+                                    "1", "1", "0", "钢结构设备",  //
+                                    "2", "2", "1", "吊车",        //
+                                    "3", "3", "2", "单梁吊车",    //
+                                    "2", "12", "3", "附件",       //
+                                    "3", "14", "2", "双梁吊车",   //
+                                    "1", "15", "0", "平台设备"}));
 
     ASSERT_TRUE(CIEquipmentData::GetTreeDir(tree, "钢结构设备\\吊车"));
-    EXPECT_EQ(Texts(tree), (Strings{"2", "-1", "0", "吊车",      //
-                                    "3", "0", "1", "单梁吊车",  //
-                                    "2", "1", "10", "附件",     //
-                                    "3", "0", "12", "双梁吊车"}));
+    EXPECT_EQ(Texts(tree), (Strings{"2", "0", "-1", "吊车",      //
+                                    "3", "1", "0", "单梁吊车",  //
+                                    "2", "10", "1", "附件",     //
+                                    "3", "12", "0", "双梁吊车"}));
 
     EXPECT_FALSE(CIEquipmentData::GetTreeDir(tree, "钢结构设备\\塔吊"));
     EXPECT_EQ(tree.GetSize(), 0);
@@ -117,15 +117,15 @@ TEST(ReadEquTree, AlsoListsNodesOfNegativeFoldType) {
     ASSERT_TRUE(library.Open(equtest::FixturePath()));
     CStringArray tree;
     ASSERT_TRUE(library.GetTreeDir(tree, equtest::kTypePath));
-    EXPECT_EQ(Texts(tree), (Strings{"3", "-1", "0", "单梁吊车",  //
-                                    "-1", "0", "1", "吊车梁节点",  //
-                                    "-1", "2", "3", "梁端节点",    //
-                                    "-1", "3", "4", "端板",        //
-                                    "-1", "3", "5", "加劲板",      //
-                                    "-1", "3", "6", "端板2",       //
-                                    "-1", "3", "7", "M20",         //
-                                    "-1", "3", "8", "M24",         //
-                                    "2", "0", "9", "附件"}));
+    EXPECT_EQ(Texts(tree), (Strings{"3", "0", "-1", "单梁吊车",  //
+                                    "-1", "1", "0", "吊车梁节点",  //
+                                    "-1", "3", "2", "梁端节点",    //
+                                    "-1", "4", "3", "端板",        //
+                                    "-1", "5", "3", "加劲板",      //
+                                    "-1", "6", "3", "端板2",       //
+                                    "-1", "7", "3", "M20",         //
+                                    "-1", "8", "3", "M24",         //
+                                    "2", "9", "0", "附件"}));
 }
 
 TEST_F(EquipmentTree, KeepsTheStateOfANode) {

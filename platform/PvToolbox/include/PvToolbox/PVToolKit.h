@@ -7,6 +7,7 @@
 #include "acdb/extents.h"
 #include "acdb/object_id.h"
 #include "acge/ge_arrays.h"
+#include "acge/point3d.h"
 #include "acge/matrix3d.h"
 #include "acrx/ac_array.h"
 #include "mfc/cstring.h"
@@ -31,6 +32,20 @@ public:
                                       const CString& layers, const CString& types, double tolerance);
     static int SelectEntityByPointArray(AcDbObjectIdArray& ids, const AcGePoint3dArray& outline,
                                         const CString& layers, const CString& types, double tolerance);
+
+    // Entities of the working database's model space (filtered as above) that show in
+    // the window between two corners, seen in the current view: their extents, as the
+    // view sees them, meet the rectangle of the two points (grown by tolerance).
+    static int SelectEntity(AcDbObjectIdArray& ids, const AcGePoint3d& corner1, const AcGePoint3d& corner2,
+                            const CString& layers, const CString& types, double tolerance);
+    // The box of the entities that open and have extents; false when none has.
+    static bool GetExtents(const AcDbObjectIdArray& ids, AcDbExtents& extents);
+    // Transforms the entity; one that cannot take the matrix in place (a block reference
+    // stretched unevenly) is replaced by a transformed copy, the old one deleted. The
+    // entity must be in no database. False when neither works.
+    static bool TransformEntity(AcDbEntity*& entity, const AcGeMatrix3d& matrix);
+    // Erases every object that opens for write; the number erased.
+    static int EraseObjects(const AcDbObjectIdArray& ids);
 
     // A new geometry curve of a database curve; null when it has none.
     static AcGeCurve3d* DbCurvetoGeCurve(const AcDbCurve* curve);

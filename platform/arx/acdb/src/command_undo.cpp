@@ -13,7 +13,7 @@
 
 void AcDbDatabase::Impl::recordUndo(const AcDbObject* object) {
     const AcDbStub* stub = AcDbObjectAccess::stub(object);
-    if (!commandActive || !recordedInStep.insert(stub).second) return;
+    if (!commandActive || undoRecordingOff || !recordedInStep.insert(stub).second) return;
     AcDbMemoryFiler filer(AcDb::kUndoFiler, self);
     object->dwgOut(&filer);
     currentStep.push_back(AcDbUndoRecord{object->objectId(), false, object->isErased(), filer.buffer()});
@@ -21,7 +21,7 @@ void AcDbDatabase::Impl::recordUndo(const AcDbObject* object) {
 
 void AcDbDatabase::Impl::recordAppended(const AcDbObject* object) {
     const AcDbStub* stub = AcDbObjectAccess::stub(object);
-    if (!commandActive || !recordedInStep.insert(stub).second) return;
+    if (!commandActive || undoRecordingOff || !recordedInStep.insert(stub).second) return;
     currentStep.push_back(AcDbUndoRecord{object->objectId(), true, false, {}});
 }
 
@@ -76,6 +76,10 @@ bool AcDbDatabase::isCommandActive() const { return impl_->commandActive; }
 void AcDbDatabase::flushGraphics() {
     for (const AcDbObjectId& id : impl_->touched) impl_->draw(id.stub());
 }
+
+void AcDbDatabase::disableUndoRecording(bool disable) { impl_->undoRecordingOff = disable; }
+
+bool AcDbDatabase::undoRecording() const { return !impl_->undoRecordingOff; }
 
 int AcDbDatabase::undoStepCount() const { return static_cast<int>(impl_->undoSteps.size()); }
 

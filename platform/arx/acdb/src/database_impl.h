@@ -43,6 +43,7 @@ struct AcDbDatabase::Impl {
     std::string fileName;
 
     bool commandActive = false;
+    bool undoRecordingOff = false;
     std::string commandName;
     std::vector<AcDbUndoRecord> currentStep;
     std::set<const AcDbStub*> recordedInStep;

@@ -5,6 +5,7 @@
 
 #include "acdb/database.h"
 #include "acdb/dwg_filer.h"
+#include "acdb/memory_filer.h"
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
@@ -100,7 +101,13 @@ Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeString(name.c_str());
         filer->writeHardOwnershipId(id);
     }
+    if (treatElementsAsHard_) filer->writeBool(true);
     return filer->filerStatus();
+}
+
+void AcDbDictionary::setTreatElementsAsHard(bool doIt) {
+    assertWriteEnabled();
+    treatElementsAsHard_ = doIt;
 }
 
 Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
@@ -116,6 +123,12 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
         if (name != nullptr && !id.isNull()) entries.emplace_back(name, id);
         acutDelString(name);
     }
-    if (filer->filerStatus() == Acad::eOk) entries_ = std::move(entries);
+    bool hard = false;
+    if (const auto* memory = dynamic_cast<const AcDbMemoryFiler*>(filer); memory != nullptr && !memory->atEnd())
+        filer->readBool(&hard);
+    if (filer->filerStatus() == Acad::eOk) {
+        entries_ = std::move(entries);
+        treatElementsAsHard_ = hard;
+    }
     return filer->filerStatus();
 }

@@ -8,7 +8,10 @@
 #include "acdb/dwg_filer.h"
 #include "acdb/filed_checks.h"
 #include "acdb/gi_world_draw.h"
+#include "acdb/memory_filer.h"
 #include "acdb/open_object.h"
+#include "acdbgeom/attribute.h"
+#include "acrx/acut.h"
 #include "ecs.h"
 
 ACRX_HOST_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, "INSERT")
@@ -198,6 +201,7 @@ Acad::ErrorStatus AcDbBlockReference::transformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     const double factor = xform.scale();
     const AcGeVector3d normal = xAxis.crossProduct(yAxis).normal();
+    for (const auto& attribute : attributes_) attribute->transformBy(xform);
     position_.transformBy(xform);
     rotation_ = acdbgeom_detail::ecsAngleOf(normal, xAxis);
     // A mirroring turns the block's own Z axis against the new normal.
@@ -215,7 +219,24 @@ Adesk::Boolean AcDbBlockReference::worldDraw(AcGiWorldDraw* mode) {
         return Acad::eOk;
     });
     geometry.popModelTransform();
+    for (const auto& attribute : attributes_) {
+        if (!attribute->isInvisible() && attribute->textStringConst()[0] != '\0') attribute->worldDraw(mode);
+    }
     return true;
+}
+
+AcDbBlockReference::~AcDbBlockReference() = default;
+
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbAttribute* attribute) {
+    if (attribute == nullptr) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    attributes_.emplace_back(attribute);
+    recordGraphicsModified();
+    return Acad::eOk;
+}
+
+const AcDbAttribute* AcDbBlockReference::attributeAt(int index) const {
+    return index >= 0 && index < attributeCount() ? attributes_[index].get() : nullptr;
 }
 
 Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -228,8 +249,61 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeDouble(scale_.sz);
     filer->writeDouble(rotation_);
     filer->writeVector3d(normal_);
+    // Attributes follow only when there are any, so drawings without them keep their bytes.
+    if (!attributes_.empty()) {
+        filer->writeInt32(static_cast<Adesk::Int32>(attributes_.size()));
+        for (const auto& attribute : attributes_) {
+            filer->writeString(attribute->tagConst());
+            filer->writeString(attribute->textStringConst());
+            filer->writePoint3d(attribute->position());
+            filer->writeDouble(attribute->height());
+            filer->writeDouble(attribute->rotation());
+            filer->writeBool(attribute->isInvisible());
+        }
+    }
     return filer->filerStatus();
 }
+
+namespace {
+
+constexpr Adesk::Int32 kMaxAttributes = 100000;
+
+// The attributes after the reference's own fields, when the bytes go on.
+Acad::ErrorStatus readAttributes(AcDbDwgFiler* filer, std::vector<std::unique_ptr<AcDbAttribute>>& attributes) {
+    const auto* memory = dynamic_cast<const AcDbMemoryFiler*>(filer);
+    if (memory == nullptr || memory->atEnd()) return Acad::eOk;
+    Adesk::Int32 count = 0;
+    filer->readInt32(&count);
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, count > 0 && count <= kMaxAttributes);
+        status != Acad::eOk)
+        return status;
+    for (Adesk::Int32 i = 0; i < count; ++i) {
+        ACHAR *tag = nullptr, *text = nullptr;
+        AcGePoint3d position;
+        double height = 0.0, rotation = 0.0;
+        bool invisible = false;
+        filer->readString(&tag);
+        filer->readString(&text);
+        filer->readPoint3d(&position);
+        filer->readDouble(&height);
+        filer->readDouble(&rotation);
+        filer->readBool(&invisible);
+        const bool sound = acdbIsFinite(position) && acdbIsFinite(height) && height >= 0.0 && acdbIsFinite(rotation);
+        Acad::ErrorStatus status = acdbCheckedRead(filer, sound);
+        if (status == Acad::eOk) {
+            auto attribute = std::make_unique<AcDbAttribute>(position, text, tag, AcDbObjectId::kNull, height);
+            attribute->setRotation(rotation);
+            attribute->setInvisible(invisible);
+            attributes.push_back(std::move(attribute));
+        }
+        acutDelString(tag);
+        acutDelString(text);
+        if (status != Acad::eOk) return status;
+    }
+    return Acad::eOk;
+}
+
+}  // namespace
 
 Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk)
@@ -251,7 +325,10 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
                        isFactor(scale.sz) && acdbIsFinite(rotation) && acdbIsUnitNormal(normal);
     if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
         return status;
+    std::vector<std::unique_ptr<AcDbAttribute>> attributes;
+    if (const Acad::ErrorStatus status = readAttributes(filer, attributes); status != Acad::eOk) return status;
     blockTableRecord_ = record;
+    attributes_ = std::move(attributes);
     position_ = position;
     scale_ = scale;
     rotation_ = rotation;

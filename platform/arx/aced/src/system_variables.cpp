@@ -59,6 +59,7 @@ std::map<std::string, Value> defaults() {
         {"MODEMACRO", textValue("")},     {"OSMODE", shortValue(0)},
         {"PICKBOX", shortValue(3)},       {"CMDECHO", shortValue(1)},
         {"LASTPOINT", pointValue(AcGePoint3d::kOrigin)},
+        {"FILEDIA", shortValue(1)},
     };
 }
 
@@ -121,6 +122,8 @@ std::map<std::string, std::function<Value()>>& computed() {
              const std::size_t slash = path.find_last_of("/\\");
              return textValue(slash == std::string::npos ? path : path.substr(slash + 1));
          }},
+        {"VSMIN", [] { return pointValue(worldToUcs(AcEdView::instance().shownCorner(false), false)); }},
+        {"VSMAX", [] { return pointValue(worldToUcs(AcEdView::instance().shownCorner(true), false)); }},
         {"EXTMIN", [] { return pointValue(extentsCorner(false)); }},
         {"EXTMAX", [] { return pointValue(extentsCorner(true)); }},
         {"CMDNAMES",
@@ -184,7 +187,10 @@ int acedSetVar(const ACHAR* name, const resbuf* value) {
                             (value->restype == RT3DPOINT || value->restype == RTPOINT);
     if (value->restype != target.kind && !pointKinds) return RTERROR;
     switch (target.kind) {
-        case RTSHORT: target.integer = value->resval.rint; break;
+        case RTSHORT:
+            if (key == "FILEDIA" && value->resval.rint != 0 && value->resval.rint != 1) return RTERROR;
+            target.integer = value->resval.rint;
+            break;
         case RTREAL: target.real = value->resval.rreal; break;
         case RTSTR: {
             const std::string text = value->resval.rstring != nullptr ? value->resval.rstring : "";

@@ -76,6 +76,14 @@ AcGePoint3d AcEdView::toView(const AcGePoint3d& world) const {
     return p;
 }
 
+AcGePoint3d AcEdView::shownCorner(bool upperRight) const {
+    const AcGeMatrix3d toEye = camera().viewingMatrix();
+    AcGePoint3d corner = AcGePoint3d(center_).transformBy(toEye);
+    const double sign = upperRight ? 0.5 : -0.5;
+    corner += AcGeVector3d(sign * width(), sign * height_, 0.0);
+    return corner.transformBy(toEye.inverse());
+}
+
 AcDbExtents AcEdView::projectedExtents(const AcDbExtents& world) const {
     AcDbExtents result;
     const AcGePoint3d& lo = world.minPoint();

@@ -10,6 +10,7 @@
 #include "acdb/acdb_enums.h"
 #include "acdb/id_mapping.h"
 #include "acdb/object_id.h"
+#include "acge/point3d.h"
 #include "acrx/rx_object.h"
 
 class AcDbBlockTable;
@@ -94,6 +95,17 @@ public:
                                          AcDbIdMapping& idMap, AcDb::DuplicateRecordCloning drc,
                                          bool deferXlation = false);
 
+    // Blocks between drawings (block_transfer.cpp). insert makes the source's model
+    // space the block of that name here, redefining an existing one in place (its
+    // references stay); the blocks the entities refer to come along under their names
+    // where this drawing lacks them. The source is never changed.
+    Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* blockName, AcDbDatabase* source,
+                             bool preserveSourceDatabase = true);
+    // A new drawing (the caller owns it) whose model space holds the block's entities,
+    // or the entities given, moved so that the base point becomes the origin.
+    Acad::ErrorStatus wblock(AcDbDatabase*& output, AcDbObjectId blockId);
+    Acad::ErrorStatus wblock(AcDbDatabase*& output, const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint);
+
     // The command bracket. While a command runs, the first write open of each object
     // records its state for undo; when it ends, every entity it appended or modified
     // is drawn (worldDraw) and the records become one undo step.
@@ -103,6 +115,11 @@ public:
     // Draws now what the running command has appended or modified so far, so that a
     // window can show it while the command waits; its end draws them again.
     void flushGraphics();
+
+    // While undo recording is off, the changes a command makes are not recorded (they
+    // will not be undone); on by default.
+    void disableUndoRecording(bool disable);
+    bool undoRecording() const;
     // Undoes the last ended command; eNotApplicable when there is none. While an
     // object the command changed is open, the undo is refused (eWasOpenForWrite,
     // eWasOpenForRead) and the step stays.

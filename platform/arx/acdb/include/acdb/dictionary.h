@@ -47,7 +47,13 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
+    // Whether the entries are owned as hard references (they then go with the
+    // dictionary's owner when it is written out as a block). Filed only when set.
+    bool isTreatElementsAsHard() const { return treatElementsAsHard_; }
+    void setTreatElementsAsHard(bool doIt);
+
 private:
     std::vector<std::pair<std::string, AcDbObjectId>>::const_iterator find(const ACHAR* name) const;
     std::vector<std::pair<std::string, AcDbObjectId>> entries_;
+    bool treatElementsAsHard_ = false;
 };

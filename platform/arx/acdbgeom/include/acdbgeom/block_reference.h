@@ -3,8 +3,13 @@
 // (scale, then rotation about the normal, then the normal's plane, then the position).
 // The block's own base point is its origin.
 
+#include <memory>
+#include <vector>
+
 #include "acdb/entity.h"
 #include "acge/scale3d.h"
+
+class AcDbAttribute;
 
 class AcDbBlockReference : public AcDbEntity {
 public:
@@ -12,8 +17,16 @@ public:
 
     AcDbBlockReference();
     AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord);
+    ~AcDbBlockReference() override;
 
     AcDbObjectId blockTableRecord() const;
+
+    // The reference's attributes, in the order appended. appendAttribute takes the
+    // attribute (in no database) into the reference; eInvalidInput for null.
+    Acad::ErrorStatus appendAttribute(AcDbAttribute* attribute);
+    int attributeCount() const { return static_cast<int>(attributes_.size()); }
+    const AcDbAttribute* attributeAt(int index) const;
+
     Acad::ErrorStatus setBlockTableRecord(AcDbObjectId blockTableRecord);
     AcGePoint3d position() const;
     Acad::ErrorStatus setPosition(const AcGePoint3d& position);
@@ -46,6 +59,7 @@ private:
     Acad::ErrorStatus forEachBlockEntity(Visit visit) const;
 
     AcDbObjectId blockTableRecord_;
+    std::vector<std::unique_ptr<AcDbAttribute>> attributes_;
     AcGePoint3d position_;
     AcGeScale3d scale_;
     double rotation_ = 0.0;

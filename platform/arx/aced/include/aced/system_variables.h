@@ -4,9 +4,11 @@
 // layer, the running commands). Names are case-insensitive.
 //
 // Settable: MODEMACRO (at most 255 bytes in code page 936), OSMODE, PICKBOX, CMDECHO,
-// CLAYER (an existing layer), LASTPOINT. Read-only: VIEWDIR, VIEWCTR, TARGET, VIEWSIZE,
-// SCREENSIZE, VIEWMODE, BACKZ, FRONTZ, LENSLENGTH, WORLDUCS, UCSNAME (the current UCS's name,
-// "*WORLD*" for the world, empty when unnamed), CMDNAMES, CVPORT, DWGNAME,
+// CLAYER (an existing layer), LASTPOINT, FILEDIA (0 or 1). Read-only: VSMIN, VSMAX (the
+// lower left and upper right corners of what the view shows, in its plane through the
+// centre), VIEWDIR, VIEWCTR, TARGET, VIEWSIZE, SCREENSIZE, VIEWMODE, BACKZ, FRONTZ,
+// LENSLENGTH, WORLDUCS, UCSNAME (the current UCS's name, "*WORLD*" for the world, empty
+// when unnamed), CMDNAMES, CVPORT, DWGNAME,
 // EXTMIN, EXTMAX (the drawing's extents).
 
 #include <string>

@@ -50,6 +50,9 @@ public:
     AcGePoint3d toView(const AcGePoint3d& world) const;
     // The extents as the view sees them: the box of their projected corners.
     AcDbExtents projectedExtents(const AcDbExtents& world) const;
+    // A corner of what the window shows (lower left, or upper right), as a world point
+    // in the plane through the centre across the line of sight.
+    AcGePoint3d shownCorner(bool upperRight) const;
     // Drawing units per pixel.
     double unitsPerPixel() const { return height_ / screenHeight(); }
 

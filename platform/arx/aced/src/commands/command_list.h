@@ -24,5 +24,6 @@ void quitCommand();
 void svgOutCommand();
 void linetypeCommand();
 void ucsCommand();
+void mslideCommand();
 
 }  // namespace aced::commands

@@ -33,6 +33,7 @@ constexpr HostCommand kHostCommands[] = {
     {"SVGOUT", aced::commands::svgOutCommand, ACRX_CMD_MODAL},
     {"LINETYPE", aced::commands::linetypeCommand, ACRX_CMD_MODAL},
     {"UCS", aced::commands::ucsCommand, ACRX_CMD_MODAL},
+    {"MSLIDE", aced::commands::mslideCommand, ACRX_CMD_MODAL},
 };
 
 }  // namespace

@@ -1,0 +1,176 @@
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "PackWrap/PackWrap.h"
+#include "PvDetailData/EquipmentData.h"
+#include "PvDetailData/ReadEqu.h"
+#include "PvDetailDesk/EquipTypeFiles.h"
+#include "PvDetailDesk/GalleryCopy.h"
+#include "PvDetailDesk/GalleryFiles.h"
+#include "PvProjectStore/Project.h"
+#include "PvSysStore/SysData.h"
+#include "drawing_access.h"
+#include "win32/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace gallery {
+
+namespace {
+
+using detail::OpenBlockTable;
+
+struct IndexPair {
+    CString source;
+    CString target;
+};
+
+constexpr const char* kSuffixes[] = {"@0", "@1"};
+
+// The blocks of each pair copied from one open drawing into another.
+void CopyBlocks(AcDbDatabase& source, AcDbDatabase& target, const std::vector<IndexPair>& pairs) {
+    OpenBlockTable table(source, AcDb::kForRead);
+    if (!table) return;
+    for (const IndexPair& pair : pairs) {
+        for (const char* suffix : kSuffixes) {
+            const AcDbObjectId block = table.BlockId(pair.source + suffix);
+            if (!block.isNull()) detail::CopyBlockAs(source, block, target, pair.target + suffix);
+        }
+    }
+}
+
+// Reads both drawings (the target made when missing), copies the pairs' blocks and
+// saves the target.
+void CopyBlocksBetween(const CString& sourceDrawing, const CString& targetDrawing, const std::vector<IndexPair>& pairs,
+                       bool makeMissingTarget) {
+    const std::unique_ptr<AcDbDatabase> source = detail::ReadDrawing(sourceDrawing);
+    if (source == nullptr) return detail::Warn("InsertBlock open dwgfile error");
+    std::unique_ptr<AcDbDatabase> target = detail::ReadDrawing(targetDrawing);
+    if (target == nullptr && makeMissingTarget && !PathExists(targetDrawing))
+        target = std::make_unique<AcDbDatabase>(true, true);
+    if (target == nullptr) return detail::Warn("open Aimdwgfile error");
+    CopyBlocks(*source, *target, pairs);
+    target->saveAs(pv::path::ToNative(targetDrawing.view()).c_str());
+}
+
+// The equipment of the source holder added below the project node; the node indexes
+// they had and got.
+std::vector<IndexPair> AddEquipmentOf(CReadEqu& source, const CString& sourcePath, const CString& targetPath) {
+    std::vector<IndexPair> pairs;
+    ObjArrayPtr<EQUIPMENT::InfoStruct> records;
+    if (!source.GetAllEquipment(sourcePath, records)) return pairs;
+    for (const EQUIPMENT::InfoStruct* record : records) {
+        const CString name = CIEquipmentData::AddNewType(targetPath, record->m_strNodeName, EQUIPMENT::EquRec);
+        EQUIPMENT::InfoStruct added;
+        if (name.IsEmpty() || !CIEquipmentData::GetEquipmentInfo(targetPath + "\\" + name, added)) continue;
+        pairs.push_back({record->m_strNodeIndex, added.m_strNodeIndex});
+    }
+    return pairs;
+}
+
+const CSldFileData* FindNamed(const CSlbFileData& library, const CString& name) {
+    for (const CSldFileData* slide : library.GetSlbData())
+        if (slide->GetName() == name) return slide;
+    return nullptr;
+}
+
+// The holder's libraries laid out again in the order of its equipment list: each
+// equipment's own slide, or for one just brought the source's slide of its old index,
+// or a blank one.
+void ArrangeSlides(const CString& holderPath, const HolderFiles& target, const HolderFiles& source,
+                   const std::vector<IndexPair>& pairs) {
+    struct Library {
+        CString targetPath;
+        CString sourcePath;
+    };
+    ObjArrayPtr<EQUIPMENT::InfoStruct> records;
+    CIEquipmentData::GetAllEquipment(holderPath, records);
+    for (const Library& paths : {Library{target.slides2d, source.slides2d}, Library{target.slides3d, source.slides3d}}) {
+        CSlbFileData old, brought, arranged;
+        old.ReadSlb(FindIgnoringCase(paths.targetPath));
+        brought.ReadSlb(FindIgnoringCase(paths.sourcePath));
+        for (const EQUIPMENT::InfoStruct* record : records) {
+            const CSldFileData* slide = FindNamed(old, record->m_strNodeIndex);
+            for (const IndexPair& pair : pairs)
+                if (pair.target == record->m_strNodeIndex) slide = FindNamed(brought, pair.source);
+            auto* copy = new CSldFileData;
+            if (slide != nullptr) slide->CopyData(*copy);
+            copy->SetName(record->m_strNodeIndex);
+            arranged.AddSldData(copy);
+        }
+        arranged.SaveAs(paths.targetPath);
+    }
+}
+
+CString JoinName(const CString& parent, const CString& name) { return parent.IsEmpty() ? name : parent + "\\" + name; }
+
+bool CopyHolder(const CString& targetFolderSlash, const CString& targetPath, const CString& sourceFolder,
+                const CString& sourcePath, CReadEqu& source) {
+    HolderFiles target, from;
+    if (!HolderFilesOf(targetFolderSlash, NameToFileKey(targetPath), target) ||
+        !HolderFilesOf(sourceFolder + "/", SourceFileKey(source, sourcePath), from))
+        return false;
+    const std::vector<IndexPair> pairs = AddEquipmentOf(source, sourcePath, targetPath);
+    CIEquipmentData::Save();
+    CopyBlocksBetween(from.drawing, target.drawing, pairs, true);
+    ArrangeSlides(targetPath, target, from, pairs);
+    return true;
+}
+
+}  // namespace
+
+void CopyRecordBlocks(const CString& sourceName, const CString& targetName, const CString& sourceDrawing,
+                      const CString& targetDrawing) {
+    CopyBlocksBetween(sourceDrawing, targetDrawing, {{sourceName, targetName}}, false);
+}
+
+bool CopyTypeInto(const CString& targetFolderSlash, const CString& sourceFolder, const CString& holderPath,
+                  CReadEqu& source) {
+    return CopyHolder(targetFolderSlash, holderPath, sourceFolder, holderPath, source);
+}
+
+CString AddTypeInto(const CString& targetFolderSlash, const CString& sourceFolder, const CString& typePath,
+                    CReadEqu& source) {
+    // A type path must name its source key first: no file is named by an ending alone.
+    if (SourceFileKey(source, typePath).IsEmpty()) return "";
+    const int last = typePath.ReverseFind('\\');
+    const CString parent = last > 0 ? typePath.Left(last) : CString();
+    const CString name = last >= 0 ? typePath.Mid(last + 1) : typePath;
+    const CString added = CIEquipmentData::AddNewType(parent, name, EQUIPMENT::EquItem);
+    if (added.IsEmpty()) return "";
+    CopyHolder(targetFolderSlash, JoinName(parent, added), sourceFolder, typePath, source);
+    return added;
+}
+
+bool CopyTypeFromGallery(const CString& sourceFolder, const CString& holderPath, CReadEqu& source) {
+    return CopyTypeInto(EquipDirSlash(), sourceFolder, holderPath, source);
+}
+
+CString AddTypeFromGallery(const CString& sourceFolder, const CString& typePath, CReadEqu& source) {
+    return AddTypeInto(EquipDirSlash(), sourceFolder, typePath, source);
+}
+
+void RefreshGallery(const GalleryPlaces& places) {
+    auto native = [](const CString& path) { return fs::path(pv::path::ToNative(path.view())); };
+    const fs::path packed = native(places.projectFolder) / "equipment.Zpf";
+    std::error_code error;
+    fs::copy_file(packed, native(places.projectFolder) / "temp.Zpf", fs::copy_options::overwrite_existing, error);
+    fs::copy_file(native(places.systemFolder) / "equipment.Zpf", packed, fs::copy_options::overwrite_existing, error);
+    CStringArray entries;
+    ListFolderEntries(places.equipmentFolder, entries);
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        // Entries are deleted as files; a folder among them stays.
+        const fs::path entry = native(places.equipmentFolder) / entries[i].GetString();
+        if (!fs::is_directory(entry, error)) fs::remove(entry, error);
+    }
+    CPvAzZip::PvAzUnZip(CString(packed.string().c_str()), places.equipmentFolder);
+    CIProject::SetFlagEquChange(true);
+}
+
+bool RefreshFromSystemGallery() {
+    RefreshGallery({CISysdata::GetPVSysDir(), CIProject::GetPrjDir(), CIProject::GetCurEquioDir()});
+    return true;
+}
+
+}  // namespace gallery

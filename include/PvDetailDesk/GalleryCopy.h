@@ -1,0 +1,52 @@
+#pragma once
+// Copying between galleries: one equipment's blocks between holder drawings, a holder
+// with its equipment, blocks and slides from an unpacked source gallery, and the
+// project gallery replaced by the system gallery.
+//
+// Equipment brought from a source gets new node indexes in the project library; its
+// blocks and slides are renamed to them, and the holder's slide libraries are laid
+// out again in the order of its equipment list, so slide i always belongs to
+// equipment i and every block to its equipment.
+
+#include "PvDetailDesk_export.h"
+#include "mfc/cstring.h"
+
+class CReadEqu;
+
+namespace gallery {
+
+// Copies the blocks "<source>@0" and "<source>@1" of one holder drawing into another
+// as "<target>@0" and "<target>@1" (a missing one is skipped) and saves the target.
+// A drawing that cannot be read is reported and nothing changes.
+PVDETAILDESK_EXPORT void CopyRecordBlocks(const CString& sourceName, const CString& targetName,
+                                          const CString& sourceDrawing, const CString& targetDrawing);
+
+// Brings the equipment of holder P of the source gallery (its unpacked folder and
+// library) into the project holder of the same name path. False, nothing copied, when
+// either library does not know P.
+PVDETAILDESK_EXPORT bool CopyTypeFromGallery(const CString& sourceFolder, const CString& holderPath,
+                                             CReadEqu& source);
+// Adds holder P of the source as a new type of the project gallery, under P's parent,
+// named after P's last part made unique there. The name the type got; empty when it
+// could not be added.
+PVDETAILDESK_EXPORT CString AddTypeFromGallery(const CString& sourceFolder, const CString& typePath,
+                                               CReadEqu& source);
+// The same into a gallery folder given by its path (ending with a separator).
+PVDETAILDESK_EXPORT bool CopyTypeInto(const CString& targetFolderSlash, const CString& sourceFolder,
+                                      const CString& holderPath, CReadEqu& source);
+PVDETAILDESK_EXPORT CString AddTypeInto(const CString& targetFolderSlash, const CString& sourceFolder,
+                                        const CString& typePath, CReadEqu& source);
+
+// Replaces the project gallery by the system gallery: the project's "equipment.Zpf"
+// is kept as "temp.Zpf" (for the merge that follows), the system's is copied over it
+// and unpacked into the emptied equipment folder, and the project's gallery is marked
+// changed. Always true.
+PVDETAILDESK_EXPORT bool RefreshFromSystemGallery();
+struct GalleryPlaces {
+    CString systemFolder;
+    CString projectFolder;
+    CString equipmentFolder;
+};
+PVDETAILDESK_EXPORT void RefreshGallery(const GalleryPlaces& places);
+
+}  // namespace gallery
