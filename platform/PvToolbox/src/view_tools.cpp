@@ -79,9 +79,3 @@ bool PVToolKit::TransformEntity(AcDbEntity*& entity, const AcGeMatrix3d& matrix)
     entity = copy;
     return true;
 }
-
-int PVToolKit::EraseObjects(const AcDbObjectIdArray& ids) {
-    int erased = 0;
-    for (const AcDbObjectId& id : ids) erased += EraseObject(id) ? 1 : 0;
-    return erased;
-}

@@ -44,8 +44,6 @@ public:
     // stretched unevenly) is replaced by a transformed copy, the old one deleted. The
     // entity must be in no database. False when neither works.
     static bool TransformEntity(AcDbEntity*& entity, const AcGeMatrix3d& matrix);
-    // Erases every object that opens for write; the number erased.
-    static int EraseObjects(const AcDbObjectIdArray& ids);
 
     // A new geometry curve of a database curve; null when it has none.
     static AcGeCurve3d* DbCurvetoGeCurve(const AcDbCurve* curve);
