@@ -1,0 +1,94 @@
+// The placement commands' creation step: what a new member takes from the bar and the
+// attribute, and a member whose section the attribute does not resolve.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvHub/InsertPtDlg.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/line.h"
+#include "acrx/acut.h"
+#include "acrx/dynamic_linker.h"
+#include "hub_fixture.h"
+#include "placement/member_creation.h"
+
+namespace {
+
+class MemberCreationTest : public pv::test::HubProjectTest {
+protected:
+    void SetUp() override {
+        HubProjectTest::SetUp();
+        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+        ASSERT_TRUE(acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, false));
+    }
+    void TearDown() override {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db_.reset();
+        EXPECT_TRUE(acrxDynamicLinker->unloadModule(PV_ENTITIES_MODULE, false));
+        InsPtSettingList::RemoveAll();
+        HubProjectTest::TearDown();
+    }
+
+    std::unique_ptr<AcDbDatabase> db_ = std::make_unique<AcDbDatabase>();
+};
+
+struct Made {
+    int kind = 0;
+    CString attName;
+    CString layer;
+    short insPt = -1;
+    double angle = 0.0;
+    bool hasSection = false;
+};
+
+Made Read(const AcDbObjectId& id) {
+    Made made;
+    PvProfiledBar* bar = nullptr;
+    if (acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk) return made;
+    made.kind = static_cast<int>(bar->GetKind());
+    made.attName = bar->GetAttName();
+    ACHAR* layer = bar->layer();
+    made.layer = layer;
+    acutDelString(layer);
+    double x = 0.0;
+    double y = 0.0;
+    bar->GetInsPtInfo(made.insPt, x, y, made.angle);
+    made.hasSection = bar->GetSectionID().IsValidId();
+    bar->close();
+    return made;
+}
+
+TEST_F(MemberCreationTest, AMemberTakesTheBarsValuesAndItsAttributesLayer) {
+    CInsertPtDlg bar(CString("djbz"), nullptr);
+    bar.SetDefaultInsPt(8);
+    bar.SetAngle(30.0);
+    auto column = std::make_unique<ObjDJBZPos>();
+    column->SetPoint(AcGePoint2d(1000, 2000));
+    column->SetTop(3300.6);
+    const Made made = Read(pvhub::CreateMember("钢结构\\柱\\钢柱\\GZ-1", pvhub::kColumnKind, std::move(column), bar));
+    EXPECT_EQ(made.kind, 300);
+    EXPECT_EQ(made.attName, "钢结构\\柱\\钢柱\\GZ-1");
+    EXPECT_EQ(made.layer, "PV_钢柱");
+    EXPECT_EQ(made.insPt, 8);
+    EXPECT_DOUBLE_EQ(made.angle, 30.0);
+    EXPECT_TRUE(made.hasSection);
+}
+
+TEST_F(MemberCreationTest, AMemberWhoseSectionIsNotResolvedIsMadeAllTheSame) {
+    CInsertPtDlg bar(CString("lxbl"), nullptr);
+    bar.SetDefaultInsPt(3);
+    const AcDbLine path(AcGePoint3d(0, 0, 3300), AcGePoint3d(6000, 0, 3300));
+    const AcDbObjectId id = pvhub::CreateMember("钢结构\\梁\\主梁\\无此构件", 301, std::make_unique<ObjXBLIPos>(), bar,
+                                                pvhub::MemberPath{&path, nullptr});
+    ASSERT_FALSE(id.isNull());
+    const Made made = Read(id);
+    EXPECT_EQ(made.kind, 301);
+    EXPECT_EQ(made.insPt, 3);
+    EXPECT_FALSE(made.hasSection);
+}
+
+}  // namespace
