@@ -1,7 +1,6 @@
 #include "top_mid_line.h"
 
 #include <memory>
-#include <numbers>
 
 #include "PvEntities/ProfiledBar.h"
 #include "PvProfiles/SteelSecMgr.h"
@@ -34,8 +33,10 @@ AcDbLine* GetTopMidLine(const PvProfiledBar& bar) {
         found = true;
     }
     if (!found) return nullptr;
-    AcGeVector3d across = highest.endPoint() - highest.startPoint();
-    across.rotateBy(std::numbers::pi / 2, AcGeVector3d::kZAxis);
+    // Square to the edge in plan and level: turning the edge itself about +Z would keep
+    // its rise and tilt the top plane sideways on a sloping beam.
+    const AcGeVector3d along = highest.endPoint() - highest.startPoint();
+    const AcGeVector3d across(-along.y, along.x, 0.0);
     if (across.isZeroLength()) return nullptr;
     const AcGePlane top(highest.endPoint(), highest.startPoint(), highest.startPoint() + across.normal() * 1000.0);
 
