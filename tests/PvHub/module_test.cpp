@@ -68,12 +68,12 @@ TEST(PvHubModule, RegistersTheTableInOrderAndRunsWithoutTheEntityModule) {
                   acedRegCmds->lookupCmd("deleteobj")->functionAddr());
 
         // A command not built yet says so in one line, whatever name it was typed by.
-        for (const char* typed : {"zdbl", "_zdbl", "pmxs"}) {
+        for (const char* typed : {"jmk", "_jmk", "pmxs"}) {
             AcCommandLineTranscript::instance().clear();
             ASSERT_TRUE(AcEdCommandRunner::instance().runCommand(typed));
             const std::string said = AcCommandLineTranscript::instance().text();
             EXPECT_EQ(said, typed == std::string("pmxs") ? "\n命令PMXS(平面显示)尚未实现，暂不能使用\n"
-                                                         : "\n命令zdbl(轴段变梁)尚未实现，暂不能使用\n");
+                                                         : "\n命令jmk(截面库)尚未实现，暂不能使用\n");
         }
     }
     EXPECT_TRUE(acedRegCmds->groupCommands(kGroup).empty());

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "PvAttribStore/InterItem.h"
 #include "PvBaseTools/ModuleResources.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
@@ -15,9 +14,9 @@
 #include "aced/editor_input.h"
 #include "aced/system_variables.h"
 #include "placement/beam_level.h"
+#include "beam_making.h"
 #include "command_points.h"
 #include "placement/level_bars.h"
-#include "placement/member_creation.h"
 #include "placement/placement_frame.h"
 #include "placement_commands.h"
 #include "point_plane_helpers.h"
@@ -26,16 +25,9 @@ namespace pvhub {
 
 namespace {
 
-constexpr short kBeamTopMiddle = 3;
-
 bool WorldUcsIsCurrent() {
     resbuf value{};
     return acedGetVar("WORLDUCS", &value) == RTNORM && value.resval.rint == 1;
-}
-
-AcDbObjectId MakeBeam(const CString& attName, const AcDbCurve& path, CLHeightDlg& levels, PlacementFrame& frame) {
-    return CreateMember(attName, CInterItem::GetKindFromAttName(attName), std::make_unique<ObjXBLIPos>(),
-                        frame.InsertBar(), MemberPath{&path, &levels});
 }
 
 // The end of a beam's path in world coordinates; false when the beam does not open.
@@ -106,7 +98,7 @@ void BeamChain() {
         const CString attName = CDispGlobaFun::GetCurAttName(true, true);
         if (attName.IsEmpty()) return;
         AcDbLine path(toWorld(AsPoint(previous)), toWorld(AsPoint(next)));
-        const AcDbObjectId beam = MakeBeam(attName, path, levels, frame);
+        const AcDbObjectId beam = MakeBeam(attName, path, &levels, frame);
         ApplyBeamLevel(path, levels.GetTopText());
         ToAds(toUser(path.endPoint()), previous);
         chain.append(beam);
@@ -124,15 +116,7 @@ void BeamsOnCurves() {
     while (selector.doIt()) {
         const CString attName = CDispGlobaFun::GetCurAttName(true, true);
         if (attName.IsEmpty()) return;
-        AcDbObjectIdArray batch;
-        for (int i = 0; i < selector.ids().length(); ++i) {
-            AcDbCurve* selected = nullptr;
-            if (acdbOpenObject(selected, selector.ids()[i], AcDb::kForRead) != Acad::eOk) continue;
-            std::unique_ptr<AcDbCurve> copy(static_cast<AcDbCurve*>(selected->clone()));
-            selected->close();
-            batch.append(MakeBeam(attName, *copy, levels, frame));
-        }
-        frame.Hand(batch);
+        frame.Hand(MakeBeamsAlong(selector.ids(), attName, &levels, frame));
     }
 }
 

@@ -7,5 +7,9 @@ void ColumnsAtPoints();    // djbz
 void ColumnsAtCrossings(); // zjbz
 void BeamChain();          // lxbl
 void BeamsOnCurves();      // xbli
+void BeamsOnAxisSegments(); // zdbl
+void BeamsOnAxisLines();    // zxbl
+void SecondaryBeams();      // znbl
+void MembersFromLines();    // xbgj
 
 }  // namespace pvhub

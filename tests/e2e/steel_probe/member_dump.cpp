@@ -1,5 +1,6 @@
 #include "member_dump.h"
 
+#include <cstring>
 #include <memory>
 
 #include "PvEntities/ObjectPos.h"
@@ -7,6 +8,7 @@
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "aced/command_stack.h"
+#include "acdb/layer_table.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "probe_input.h"
@@ -55,10 +57,44 @@ void memberDump() {
     }
 }
 
+// The entities on a layer: whether the layer exists, then each entity's handle, DXF
+// name and ends. Transparent, so a script lists a layer while a selection waits.
+void layerDump() {
+    ACHAR name[256] = {};
+    if (acedGetString(1, "Layer: ", name, sizeof name) != RTNORM) return;
+    AcDbLayerTable* table = nullptr;
+    bool exists = false;
+    if (acdbHostApplicationServices()->workingDatabase()->getLayerTable(table, AcDb::kForRead) == Acad::eOk) {
+        exists = table->has(name);
+        table->close();
+    }
+    int count = 0;
+    for (const AcDbObjectId& id : modelSpaceIds()) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        ACHAR* layer = entity->layer();
+        if (std::strcmp(layer, name) == 0) {
+            ++count;
+            acutPrintf("%s %s", id.handle().asciiText().c_str(), entity->isA()->dxfName());
+            if (const AcDbCurve* curve = AcDbCurve::cast(entity)) {
+                AcGePoint3d a, b;
+                curve->getStartPoint(a);
+                curve->getEndPoint(b);
+                acutPrintf(" %.1f,%.1f,%.1f -> %.1f,%.1f,%.1f", a.x, a.y, a.z, b.x, b.y, b.z);
+            }
+            acutPrintf("\n");
+        }
+        acutDelString(layer);
+        entity->close();
+    }
+    acutPrintf("Layer %s: %s, %d entities\n", name, exists ? "exists" : "none", count);
+}
+
 }  // namespace
 
 void addMemberDump(const char* group) {
     acedRegCmds->addCommand(group, "MEMBERDUMP", "MEMBERDUMP", ACRX_CMD_MODAL, memberDump);
+    acedRegCmds->addCommand(group, "LAYERDUMP", "LAYERDUMP", ACRX_CMD_TRANSPARENT, layerDump);
 }
 
 }  // namespace steelprobe
