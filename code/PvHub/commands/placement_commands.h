@@ -7,5 +7,7 @@ void ColumnsAtPoints();    // djbz
 void ColumnsAtCrossings(); // zjbz
 void BeamChain();          // lxbl
 void BeamsOnCurves();      // xbli
+void AxisSegmentBraces();  // zdzc
+void DiagonalBraces();     // djzc
 
 }  // namespace pvhub
