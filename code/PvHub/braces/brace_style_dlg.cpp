@@ -121,8 +121,10 @@ BOOL CBraceStyleDlg::OnInitDialog() {
 
 void CBraceStyleDlg::OnStyleChange() {
     // The edits of the style left are kept for OK; nothing is stored yet.
+    const int chosen = static_cast<CListBox*>(GetDlgItem(kind_.styleList))->GetCurSel();
+    if (chosen < 0 || chosen >= pvhub::kBraceStyleCount) return;
     picture_.GetWndData(StyleList(m_nIndex));
-    m_nIndex = static_cast<CListBox*>(GetDlgItem(kind_.styleList))->GetCurSel();
+    m_nIndex = chosen;
     ShowStyle();
 }
 
