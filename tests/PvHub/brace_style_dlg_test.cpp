@@ -53,9 +53,9 @@ TEST_F(BraceStyleDialog, OpensOnTheStoredStyleWithItsPictureAndValues) {
         const std::pair<CBraceStyleDlg*, const char*> dialogs[] = {{&axis, "\\sect\\brace\\zdzc\\支撑0"},
                                                                    {&diagonal, "\\sect\\brace\\djzc\\对角点支撑0"}};
         for (const auto& [dialog, pictures] : dialogs) {
+            const std::string picture = pictures + std::to_string(c.style + 1) + ".GJD";
             Run(*dialog, [&](DialogDriver& user) {
                 auto& shown = static_cast<CSectValueWnd&>(user.Control("1001"));
-                const std::string picture = pictures + std::to_string(c.style + 1) + ".GJD";
                 EXPECT_EQ(shown.GetPath().substr(shown.GetPath().size() - picture.size()), picture);
                 EXPECT_TRUE(shown.HasPicture()) << shown.GetLastError();
                 ASSERT_EQ(shown.Values().size(), 5u);
