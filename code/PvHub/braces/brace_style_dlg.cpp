@@ -35,9 +35,6 @@ pv::mfc::DialogTemplate BraceTemplate(const BraceDialogKind& kind, const char* c
             }};
 }
 
-}  // namespace
-
-namespace {
 const pv::mfc::DialogTemplate kAxisBraceTemplate = BraceTemplate(kAxisBraceDialog, "轴段支撑", 207);
 const pv::mfc::DialogTemplate kDiagonalBraceTemplate = BraceTemplate(kDiagonalBraceDialog, "对角支撑", 206);
 const pv::mfc::DialogTemplateRegistration kAxisBraceRegistration(kAxisBraceTemplate);
