@@ -1,4 +1,4 @@
-// Section pictures: a picture that reads has finite bounds and a view fit of finite
+// Section pictures: a picture that reads (lines, arcs and named values) has finite bounds and a view fit of finite
 // numbers, reads the same from a file as from its text, and its lines and arcs, written
 // out with every digit, read back to the same numbers. A refused picture says which
 // line broke the rules.
@@ -29,6 +29,8 @@ std::string Text(const Picture& picture) {
     for (const Arc& arc : picture.arcs)
         text += "ARC " + Number(arc.centre.x) + ' ' + Number(arc.centre.y) + ' ' + Number(arc.radius) + ' ' +
                 Number(arc.startDegrees) + ' ' + Number(arc.endDegrees) + '\n';
+    for (const ValueLabel& value : picture.values)
+        text += "VALUE " + value.name + ' ' + Number(value.at.x) + ' ' + Number(value.at.y) + '\n';
     return text;
 }
 
@@ -61,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pv::fuzz::RequireSame(text, Text(*fromFile.picture), "a file reads the same picture as its text");
 
     const Bounds bounds = read.picture->GetBounds();
-    pv::fuzz::Require(bounds.empty == (read.picture->lines.empty() && read.picture->arcs.empty()),
+    pv::fuzz::Require(bounds.empty ==
+                          (read.picture->lines.empty() && read.picture->arcs.empty() && read.picture->values.empty()),
                       "only a picture without elements has empty bounds");
     if (!bounds.empty) {
         pv::fuzz::Require(Finite(bounds), "a picture that reads has finite bounds");

@@ -1,6 +1,7 @@
 // Seeds for the section picture harness: the pictures of an I section and of a pipe
 // drawn as the section dialogs draw them, a picture without elements, one with comments,
-// blank lines and line ends of both kinds, and one refused for an unknown element.
+// blank lines and line ends of both kinds, a brace picture with its named values, one
+// refused for a value named twice, and one refused for an unknown element.
 #include <string>
 
 #include "fuzz_support.h"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
                          "; angle 100*10\r\n\r\nGJD 1\r\n  LINE 0 0 100 0\r\nLINE 100 0 100 10\r\n"
                          "\tARC 20 20 10 180 270\r\nLINE -1.5e1 2.25 0.125 3E2\n; end\n");
     pv::fuzz::WriteBytes(folder + "/empty-picture.GJD", "GJD 1\n");
+    pv::fuzz::WriteBytes(folder + "/brace-with-values.GJD",
+                         "GJD 1\nLINE 0 0 600 0\nLINE 0 0 600 300\nLINE 0 300 600 0\n"
+                         "VALUE a1 -60 150\nVALUE a2 -60 20\nVALUE d1 30 -40\nVALUE d2 300 -40\nVALUE d3 570 -40\n");
+    pv::fuzz::WriteBytes(folder + "/value-named-twice.GJD", "GJD 1\nVALUE d1 0 0\nVALUE d1 1 1\n");
     pv::fuzz::WriteBytes(folder + "/unknown-element.GJD", "GJD 1\nCIRCLE 0 0 5\n");
     return 0;
 }

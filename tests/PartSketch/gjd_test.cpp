@@ -29,6 +29,10 @@ TEST(PartSketch, ReaderTakesLinesAndArcsAndRefusesAnythingElseByLine) {
         {"GJD 1\nARC 0 0 0 0 90\n", 0, 0, "line 2: ARC takes cx cy r start end with r > 0"},
         {"GJD 1\nLINE 0 0 1 nan\n", 0, 0, "line 2: LINE takes x1 y1 x2 y2"},
         {"GJD 1\n\nCIRCLE 0 0 1\n", 0, 0, "line 3: unknown element CIRCLE"},
+        {"GJD 1\nVALUE a1 0 0\nVALUE a1 5 5\n", 0, 0, "line 3: VALUE a1 is given twice"},
+        {"GJD 1\nVALUE 0 0\n", 0, 0, "line 2: VALUE takes a name of letters, digits and _ and x y"},
+        {"GJD 1\nVALUE a-1 0 0\n", 0, 0, "line 2: VALUE takes a name of letters, digits and _ and x y"},
+        {"GJD 1\nVALUE a1 0\n", 0, 0, "line 2: VALUE takes a name of letters, digits and _ and x y"},
     };
     for (const Case& c : cases) {
         const pv::sketch::ReadResult result = ParseGjd(c.text);
@@ -38,6 +42,20 @@ TEST(PartSketch, ReaderTakesLinesAndArcsAndRefusesAnythingElseByLine) {
         EXPECT_EQ(result.picture->lines.size(), c.lines) << c.text;
         EXPECT_EQ(result.picture->arcs.size(), c.arcs) << c.text;
     }
+}
+
+TEST(PartSketch, ValuesKeepTheirNamesPlacesAndFileOrder) {
+    const auto read = ParseGjd("GJD 1\nVALUE d2 -50 0\nLINE 0 0 100 0\nVALUE a_1 100 60.5\n");
+    ASSERT_TRUE(read.picture) << read.error;
+    const auto& values = read.picture->values;
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].name, "d2");
+    EXPECT_EQ(values[1].name, "a_1");
+    EXPECT_DOUBLE_EQ(values[1].at.y, 60.5);
+    // A value's place belongs to the picture's box, so its number is never cut off.
+    const auto bounds = read.picture->GetBounds();
+    EXPECT_DOUBLE_EQ(bounds.minX, -50);
+    EXPECT_DOUBLE_EQ(bounds.maxY, 60.5);
 }
 
 TEST(PartSketch, BoundsHoldTheArcsExtremePointsOnlyWhereTheArcRuns) {

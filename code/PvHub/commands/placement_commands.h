@@ -11,5 +11,7 @@ void BeamsOnAxisSegments(); // zdbl
 void BeamsOnAxisLines();    // zxbl
 void SecondaryBeams();      // znbl
 void MembersFromLines();    // xbgj
+void AxisSegmentBraces();  // zdzc
+void DiagonalBraces();     // djzc
 
 }  // namespace pvhub

@@ -45,6 +45,7 @@ Bounds Picture::GetBounds() const {
         bounds.Add(line.from);
         bounds.Add(line.to);
     }
+    for (const ValueLabel& value : values) bounds.Add(value.at);
     for (const Arc& arc : arcs) {
         bounds.Add(OnArc(arc, arc.startDegrees));
         bounds.Add(OnArc(arc, arc.endDegrees));
@@ -67,6 +68,12 @@ bool ReadNumbers(std::istringstream& in, double* out, int count) {
         if (!(in >> out[i]) || !std::isfinite(out[i])) return false;
     std::string rest;
     return !(in >> rest);
+}
+
+bool IsValueName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+    });
 }
 }  // namespace
 
@@ -107,6 +114,15 @@ ReadResult ParseGjd(const std::string& text) {
                 !std::isfinite(v[1] + v[2]))
                 return refuse("ARC reaches beyond the largest number");
             picture.arcs.push_back({{v[0], v[1]}, v[2], v[3], v[4]});
+        } else if (keyword == "VALUE") {
+            std::string name;
+            words >> name;
+            double v[2];
+            if (!IsValueName(name) || !ReadNumbers(words, v, 2))
+                return refuse("VALUE takes a name of letters, digits and _ and x y");
+            for (const ValueLabel& value : picture.values)
+                if (value.name == name) return refuse("VALUE " + name + " is given twice");
+            picture.values.push_back({name, {v[0], v[1]}});
         } else {
             return refuse("unknown element " + keyword);
         }

@@ -7,6 +7,10 @@
 //   ARC cx cy r start end              an arc of radius r > 0 about (cx, cy), running
 //                                      counter-clockwise from angle start to angle end,
 //                                      in degrees; end <= start wraps once round
+//   VALUE name x y                     a named value shown at (x, y): the place where a
+//                                      dimension's number is written and edited; the name
+//                                      is one word of letters, digits and "_" and is given
+//                                      once in a picture
 //
 // Numbers are decimal in the "C" locale; keywords are upper case. A file that breaks
 // these rules is refused as a whole, with the number of the offending line.
@@ -34,6 +38,13 @@ struct Arc {
     double endDegrees = 0;
 };
 
+// A named value of the picture; the number itself is not part of the picture, whoever
+// shows the picture hands it in under the name.
+struct ValueLabel {
+    std::string name;
+    Point at;
+};
+
 struct Bounds {
     double minX = 0;
     double minY = 0;
@@ -46,7 +57,9 @@ struct Bounds {
 struct Picture {
     std::vector<Line> lines;
     std::vector<Arc> arcs;
-    // The smallest box holding every line and arc (an arc's extreme points included).
+    std::vector<ValueLabel> values;  // in the order of the file
+    // The smallest box holding every line, arc and value place (an arc's extreme points
+    // included).
     Bounds GetBounds() const;
 };
 
