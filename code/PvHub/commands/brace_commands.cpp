@@ -20,7 +20,7 @@
 #include "placement/placement_frame.h"
 #include "placement_commands.h"
 #include "point_plane_helpers.h"
-#include "temporary_axis_segments.h"
+#include "placement/axis_curves.h"
 
 namespace pvhub {
 
@@ -54,12 +54,12 @@ void AxisSegmentBraces() {
     const BraceStyle style = StyleOf(dialog);
     CModuleResourceScope resources(reinterpret_cast<const void*>(&AxisSegmentBraces));
     PlacementFrame frame("zdzc", kBraceInsertionPoint);
-    TemporaryAxisSegments segments;
-    if (!segments.FindAxes()) {
+    AxisCurves axes;
+    if (!axes.Collect("LINE,ARC,AxisLine,AxisArc")) {
         acutPrintf("\n无轴线层");
         return;
     }
-    segments.Show();
+    TemporaryAxisSegments segments(axes.All());
     EntSelect picker;
     picker.SetLayerFilter(TemporaryAxisSegments::kLayer);
     picker.SetTypeFilter("LINE");
@@ -85,7 +85,7 @@ void AxisSegmentBraces() {
         }
         frame.Hand(batch);
     }
-    if (segments.IsEmpty()) acutPrintf("\n没有选到轴网线");
+    if (segments.Count() == 0) acutPrintf("\n没有选到轴网线");
 }
 
 void DiagonalBraces() {
