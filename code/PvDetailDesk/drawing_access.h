@@ -53,19 +53,5 @@ AcDbObjectId AddOnLayerZero(AcDbEntity* entity);
 // A warning of the gallery: the text and "!", caption "Parvexsoft".
 void Warn(const CString& text);
 
-// The database is the working database while the object lives.
-class WorkingDatabaseScope {
-public:
-    explicit WorkingDatabaseScope(AcDbDatabase* database)
-        : previous_(acdbHostApplicationServices()->workingDatabase()) {
-        acdbHostApplicationServices()->setWorkingDatabase(database);
-    }
-    ~WorkingDatabaseScope() { acdbHostApplicationServices()->setWorkingDatabase(previous_); }
-    WorkingDatabaseScope(const WorkingDatabaseScope&) = delete;
-    WorkingDatabaseScope& operator=(const WorkingDatabaseScope&) = delete;
-
-private:
-    AcDbDatabase* previous_;
-};
 
 }  // namespace gallery::detail

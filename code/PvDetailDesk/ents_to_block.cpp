@@ -3,6 +3,7 @@
 #include "PvDetailDesk/EntsToblock.h"
 #include "PvToolbox/DbTools.h"
 #include "PvToolbox/PVToolKit.h"
+#include "PvTransferUi/AutoSetDb.h"
 #include "acdb/block_table.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/attribute.h"
@@ -82,7 +83,7 @@ bool CEntsToblock::GetTextObjByAtt(const AcDbBlockReference* reference, AcDbVoid
 
 bool CEntsToblock::ChangeTempDb(AcDbDatabase* database) {
     if (database == nullptr) return false;
-    const gallery::detail::WorkingDatabaseScope scope(database);
+    const CAutoSetDb scope(database);
     AcDbObjectIdArray references;
     PVToolKit::SelectEntity(references, "", "INSERT");
     for (const AcDbObjectId& id : references) {
