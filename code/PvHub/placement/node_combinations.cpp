@@ -1,0 +1,46 @@
+#include "node_combinations.h"
+
+#include <algorithm>
+
+namespace pvhub {
+
+namespace {
+
+// Fills slot `slot` (0-based, filled from the largest down) with every position from
+// `highest` down to slot + 1, recursing to the next smaller slot.
+bool FillSlot(int slot, int highest, std::vector<int>& positions,
+              const std::function<bool(const std::vector<int>&)>& visit) {
+    for (int position = highest; position >= slot + 1; --position) {
+        positions[static_cast<size_t>(slot)] = position;
+        if (slot == 0) {
+            if (!visit(positions)) return false;
+        } else if (!FillSlot(slot - 1, position - 1, positions, visit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void ForEachCombination(int n, int k, const std::function<bool(const std::vector<int>&)>& visit) {
+    if (k <= 0 || k > n) return;
+    std::vector<int> positions(static_cast<size_t>(k));
+    FillSlot(k - 1, n, positions, visit);
+}
+
+void ExistingNodeSets::Add(const AcDbObjectIdArray& members) {
+    std::vector<AcDbObjectId> sorted;
+    for (int i = 0; i < members.length(); ++i) sorted.push_back(members[i]);
+    std::sort(sorted.begin(), sorted.end());
+    sets_.insert(std::move(sorted));
+}
+
+bool ExistingNodeSets::Holds(const std::vector<AcDbObjectId>& members) const {
+    if (sets_.empty()) return false;
+    std::vector<AcDbObjectId> sorted = members;
+    std::sort(sorted.begin(), sorted.end());
+    return sets_.contains(sorted);
+}
+
+}  // namespace pvhub
