@@ -4,10 +4,8 @@
 
 #include "node_commands.h"
 
-#include <set>
 #include <vector>
 
-#include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
 #include "PvHub/DispGlobaFun.h"
 #include "PvHub/SetEntType.h"
@@ -15,8 +13,8 @@
 #include "PvToolbox/EntSelect.h"
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
-#include "node_members.h"
 #include "placement/node_combinations.h"
+#include "placement/node_placement.h"
 
 namespace pvhub {
 
@@ -38,35 +36,6 @@ AcDbObjectIdArray MembersOf(const AcDbObjectIdArray& selected) {
         if (!isNode) members.append(selected[i]);
     }
     return members;
-}
-
-// The member sets of the nodes of this type that the members already carry.
-ExistingNodeSets NodesOfType(const AcDbObjectIdArray& members, const CString& nodeType) {
-    std::set<AcDbObjectId> nodeIds;
-    for (int i = 0; i < members.length(); ++i) {
-        PvProfiledBar* bar = nullptr;
-        if (acdbOpenObject(bar, members[i], AcDb::kForRead) != Acad::eOk) continue;
-        const AcDbObjectIdArray ids = bar->GetNodeIdArray();
-        bar->close();
-        for (int n = 0; n < ids.length(); ++n) nodeIds.insert(ids[n]);
-    }
-    ExistingNodeSets existing;
-    for (const AcDbObjectId& nodeId : nodeIds) {
-        PvSteelNode* node = nullptr;
-        if (acdbOpenObject(node, nodeId, AcDb::kForRead) != Acad::eOk) continue;
-        if (node->GetAttName() == nodeType) existing.Add(NodeMemberIds(*node));
-        node->close();
-    }
-    return existing;
-}
-
-// A new node's members record it while automatic re-placement is off, so that the
-// members' changes do not move the node being linked.
-void LinkNewNode(CNodeTypePlace& placer, PvSteelNode* node) {
-    PvSteelNode::SetStatus(PvSteelNode::kReplaceOff);
-    placer.MemberRememberNode(node->objectId());
-    PvSteelNode::SetStatus(PvSteelNode::kReplaceOn);
-    node->close();
 }
 
 // Places nodes of the type on every fitting combination of the members. False when
@@ -93,22 +62,11 @@ bool PlaceOnSelection(const AcDbObjectIdArray& members, const CString& nodeType)
     const bool single = count == perNode;
     if (!single) placer->SetOutErrorMessage(false);
 
-    const ExistingNodeSets existing = NodesOfType(members, nodeType);
-    bool first = true;
+    NodeCombinationPlacer offer(*placer, nodeType, members);
     std::vector<AcDbObjectId> combination(static_cast<size_t>(perNode));
-    AcDbObjectIdArray combinationIds;
     ForEachCombination(count, perNode, [&](const std::vector<int>& positions) {
         for (size_t i = 0; i < positions.size(); ++i) combination[i] = members[positions[i] - 1];
-        if (existing.Holds(combination)) {
-            if (single) acutPrintf("这些构件上已有该类节点，未重复布置\n");
-            return true;
-        }
-        if (!first) placer->Reset();
-        first = false;
-        combinationIds.setLogicalLength(0);
-        for (const AcDbObjectId& id : combination) combinationIds.append(id);
-        PvSteelNode* node = nullptr;
-        if (placer->PlaceNodeOnMembers(combinationIds, nodeType, node) && node != nullptr) LinkNewNode(*placer, node);
+        offer.Offer(combination);
         return true;
     });
     return true;

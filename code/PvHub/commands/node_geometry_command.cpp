@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "PvJointLayout/NodeTypePlace.h"
+#include "PvEntities/SteelNode.h"
 #include "PvJointLayout/PlaceGlobal.h"
 #include "acdb/open_object.h"
 #include "aced/editor_input.h"
 #include "acrx/acut.h"
 #include "node_commands.h"
-#include "node_members.h"
+#include "node_selection.h"
+#include "placement/node_placement.h"
 
 namespace pvhub {
 

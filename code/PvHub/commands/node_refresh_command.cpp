@@ -1,10 +1,11 @@
 // Refreshing nodes: each selected node is placed again on its members by the node
 // placer, in place; the other entities of the selection are left alone.
 
+#include "PvEntities/SteelNode.h"
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
 #include "node_commands.h"
-#include "node_members.h"
+#include "node_selection.h"
 
 namespace pvhub {
 
