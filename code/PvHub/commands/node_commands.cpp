@@ -4,6 +4,7 @@
 
 #include "node_commands.h"
 
+#include <memory>
 #include <vector>
 
 #include "PvEntities/SteelNode.h"

@@ -20,7 +20,8 @@ void ShowNodeGeometry() {
     AcDbObjectIdArray ids;
     if (!SelectEntities(ids)) return;
     if (ids.length() != 1) {
-        acutPrintf("只能选择一个节点");
+        // The message ends its line, so that the next prompt starts on its own.
+        acutPrintf("只能选择一个节点\n");
         return;
     }
     // What the test needs is copied from the node's record while the node is open:
