@@ -40,6 +40,28 @@ TEST(NodeCombinations, ComeLargestPositionFirstEachInAscendingOrder) {
     }
 }
 
+TEST(NodeCombinations, ASelectionIsRefusedOverTheLimitOrUnderTheNodesMembers) {
+    const struct {
+        int count, perNode;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {300, 2, ""},
+        {301, 2, "该类节点框选数目不能多于300个构件，目前已选中301个\n"},
+        {301, 1, "该类节点框选数目不能多于300个构件，目前已选中301个\n"},
+        {100, 3, ""},
+        {101, 4, "该类节点框选数目不能多于100个构件，目前已选中101个\n"},
+        {2, 3, "构件个数至少为3个\n"},
+        {3, 3, ""},
+        {5, 0, "该类节点的定义中没有构件，无法布置\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.count << " members, " << row.perNode << " a node");
+        CString message;
+        EXPECT_EQ(pvhub::CheckNodeSelection(row.count, row.perNode, message), *row.message == '\0');
+        EXPECT_EQ(message, row.message);
+    }
+}
+
 TEST(NodeCombinations, CountsEveryPairOfAFullWindowAndStopsWhenAsked) {
     int pairs = 0;
     pvhub::ForEachCombination(300, 2, [&pairs](const std::vector<int>&) { return ++pairs, true; });

@@ -21,11 +21,6 @@ namespace pvhub {
 
 namespace {
 
-// How many members one selection may hold: combinations of two grow with the square
-// of the count, larger ones faster.
-constexpr int kPairMemberLimit = 300;
-constexpr int kGroupMemberLimit = 100;
-
 // The selected steel entities other than nodes, in the selection's order.
 AcDbObjectIdArray MembersOf(const AcDbObjectIdArray& selected) {
     AcDbObjectIdArray members;
@@ -46,17 +41,9 @@ bool PlaceOnSelection(const AcDbObjectIdArray& members, const CString& nodeType)
     if (!placer) return false;
     const int perNode = placer->GetMemberNum();
     const int count = members.length();
-    const int limit = perNode < 3 ? kPairMemberLimit : kGroupMemberLimit;
-    if (count > limit) {
-        acutPrintf("该类节点框选数目不能多于%d个构件，目前已选中%d个\n", limit, count);
-        return false;
-    }
-    if (perNode == 0) {
-        acutPrintf("该类节点的定义中没有构件，无法布置\n");
-        return false;
-    }
-    if (count < perNode) {
-        acutPrintf("构件个数至少为%d个\n", perNode);
+    CString refusal;
+    if (!CheckNodeSelection(count, perNode, refusal)) {
+        acutPrintf("%s", refusal.GetString());
         return false;
     }
     // Failures are worth a message only when the user picked exactly one combination.

@@ -6,6 +6,11 @@ namespace pvhub {
 
 namespace {
 
+// How many members one selection may hold: combinations of two grow with the square
+// of the count, larger ones faster.
+constexpr int kPairMemberLimit = 300;
+constexpr int kGroupMemberLimit = 100;
+
 // Fills slot `slot` (0-based, filled from the largest down) with every position from
 // `highest` down to slot + 1, recursing to the next smaller slot.
 bool FillSlot(int slot, int highest, std::vector<int>& positions,
@@ -22,6 +27,23 @@ bool FillSlot(int slot, int highest, std::vector<int>& positions,
 }
 
 }  // namespace
+
+bool CheckNodeSelection(int count, int perNode, CString& message) {
+    const int limit = perNode < 3 ? kPairMemberLimit : kGroupMemberLimit;
+    if (count > limit) {
+        message.Format("该类节点框选数目不能多于%d个构件，目前已选中%d个\n", limit, count);
+        return false;
+    }
+    if (perNode == 0) {
+        message = "该类节点的定义中没有构件，无法布置\n";
+        return false;
+    }
+    if (count < perNode) {
+        message.Format("构件个数至少为%d个\n", perNode);
+        return false;
+    }
+    return true;
+}
 
 void ForEachCombination(int n, int k, const std::function<bool(const std::vector<int>&)>& visit) {
     if (k <= 0 || k > n) return;

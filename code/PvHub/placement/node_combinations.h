@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "acdb/object_id.h"
+#include "mfc/cstring.h"
 
 namespace pvhub {
+
+// Whether a selection of `count` members can be offered to a node type connecting
+// `perNode` members: at most 300 members for types of fewer than three members, 100
+// for larger ones, and at least `perNode`. False with the message for the user.
+bool CheckNodeSelection(int count, int perNode, CString& message);
 
 // Visits every set of `k` positions out of 1..n, each listed in ascending order. The
 // largest position runs from n down to k; for each, the next largest runs from one
