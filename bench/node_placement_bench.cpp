@@ -9,6 +9,11 @@
 //            the drawing, the member links and cuts);
 //   replace: one beam moved and its node placed again through the reactor.
 // The ratio place / resolve is what the drawing work adds to the resolution.
+//
+// The node command over a window of 300 members (150 columns with their beams) for
+// the same two-member type tries all 44 850 pairs; a pair that cannot fit should
+// stop at the matcher's first checks. Measured per pair tried (combination) against
+// one successful placement by itself (single); the ratio is limited to 0.2.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +34,8 @@
 #include "acdbgeom/line.h"
 #include "acge/matrix3d.h"
 #include "acrx/dynamic_linker.h"
+#include "placement/node_combinations.h"
+#include "placement/node_placement.h"
 #include "steel_project.h"
 
 namespace {
@@ -36,6 +43,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kNodes = 200;
+constexpr int kWindowPairs = 150;
 constexpr double kSpacing = 1000.0;
 constexpr double kBeamLevel = 3000.0;
 constexpr char kAttribute[] = "钢结构\\框架节点\\梁柱节点\\JD-1";
@@ -78,9 +86,9 @@ struct DrawnPair {
     AcDbObjectId column, beam;
 };
 
-std::vector<DrawnPair> DrawFrame() {
+std::vector<DrawnPair> DrawFrame(int pairs = kNodes) {
     std::vector<DrawnPair> frame;
-    for (int i = 0; i < kNodes; ++i) {
+    for (int i = 0; i < pairs; ++i) {
         Pair pair = NewPair(i);
         DrawnPair drawn;
         addToModelSpace(drawn.column, pair.column.release());
@@ -177,6 +185,82 @@ void Replace(benchmark::State& state) {
         benchmark::Counter(kNodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The node command's selection of a window over the frame: column and beam of each
+// pair in the order drawn, with a placer of its own, messages off.
+struct Window {
+    explicit Window(const std::vector<DrawnPair>& frame) : placer(CNodeTypePlace::CreateNodeTypePlace(kAttribute)) {
+        for (const DrawnPair& pair : frame) {
+            members.append(pair.column);
+            members.append(pair.beam);
+        }
+        placer->SetOutErrorMessage(false);
+        offer = std::make_unique<pvhub::NodeCombinationPlacer>(*placer, kAttribute, members);
+    }
+    AcDbObjectIdArray members;
+    std::unique_ptr<CNodeTypePlace> placer;
+    std::unique_ptr<pvhub::NodeCombinationPlacer> offer;
+};
+
+std::vector<std::vector<AcDbObjectId>> PairsOf(const AcDbObjectIdArray& members) {
+    std::vector<std::vector<AcDbObjectId>> pairs;
+    pvhub::ForEachCombination(members.length(), 2, [&](const std::vector<int>& positions) {
+        pairs.push_back({members[positions[0] - 1], members[positions[1] - 1]});
+        return true;
+    });
+    return pairs;
+}
+
+// One pair of the window per iteration; a fresh drawing when all are tried.
+void Combination(benchmark::State& state) {
+    std::unique_ptr<Drawing> drawing;
+    std::unique_ptr<Window> window;
+    std::vector<std::vector<AcDbObjectId>> pairs;
+    size_t next = 0;
+    for (auto _ : state) {
+        if (next == pairs.size()) {
+            state.PauseTiming();
+            window.reset();
+            drawing.reset();  // before the next, which becomes the working drawing
+            drawing = std::make_unique<Drawing>();
+            window = std::make_unique<Window>(DrawFrame(kWindowPairs));
+            pairs = PairsOf(window->members);
+            next = 0;
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(window->offer->Offer(pairs[next++]));
+    }
+}
+
+// One successful placement per iteration; a fresh drawing when every pair has its node.
+void Single(benchmark::State& state) {
+    std::unique_ptr<Drawing> drawing;
+    std::vector<DrawnPair> frame;
+    size_t next = 0;
+    for (auto _ : state) {
+        if (next == frame.size()) {
+            state.PauseTiming();
+            drawing.reset();  // before the next, which becomes the working drawing
+            drawing = std::make_unique<Drawing>();
+            frame = DrawFrame(kWindowPairs);
+            next = 0;
+            state.ResumeTiming();
+        }
+        if (!PlaceNode(frame[next++])) {
+            state.SkipWithError("a node is not placed");
+            return;
+        }
+    }
+}
+
+// The window gives every column and its beam a node, and no other pair one.
+bool WindowPlacesEveryPair() {
+    Drawing drawing;
+    Window window(DrawFrame(kWindowPairs));
+    int placed = 0;
+    for (const std::vector<AcDbObjectId>& pair : PairsOf(window.members)) placed += window.offer->Offer(pair) ? 1 : 0;
+    return placed == kWindowPairs;
+}
+
 // The node of the first beam must stand where the moved beam puts it.
 bool ReplacementFollows() {
     Drawing drawing;
@@ -207,10 +291,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "A moved beam's node is not placed again\n");
         return 1;
     }
+    if (!WindowPlacesEveryPair()) {
+        std::fprintf(stderr, "The window does not give each column and its beam one node\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("NodePlacement/resolve", Resolve)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("NodePlacement/place", Place)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("NodePlacement/replace", Replace)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("NodeCommand/combination", Combination)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("NodeCommand/single", Single)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     fs::remove_all(ProjectFolder());

@@ -2,8 +2,8 @@
 # Builds the benchmarks into build/ (or $PV_BUILD_DIR), runs each on one core and
 # prints its figures, with the host-to-kernel ratio of the member body (limit 1.2), the
 # placement-to-resolution ratio of the nodes (limit 2), the creation step's ratio to bare
-# bars (limit 1.5) and the ratio of the result database's record sets to plain statements
-# (limit 1.5).
+# bars (limit 1.5), the ratio of the result database's record sets to plain statements
+# (limit 1.5) and the node command's cost per pair tried to one placement (limit 0.2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
@@ -38,9 +38,9 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$memb
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2", pair, " ")
     status = 0
-    for (p = 1; p <= 12; p += 3) {
+    for (p = 1; p <= 15; p += 3) {
       for (kind in cpu) {
         if (kind !~ ("/" pair[p] "$")) continue
         base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)

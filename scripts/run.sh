@@ -34,16 +34,8 @@ else
   out=$(mktemp -d "$build_dir/examples/axis_grid.XXXXXX")
 fi
 cd "$out"
-# The nodes example places its nodes with the probe commands of the test
-# module SteelProbe.arx, on a copy of the system folder whose module list loads it
-# too. It runs first: the system folder a run names is remembered as the
-# installation's, and the plain one should stay so.
-nodes_sysdir=$build_dir/examples/sysdir_nodes
-rm -rf "$nodes_sysdir"
-mkdir -p "$nodes_sysdir" steel_nodes
-cp -r "$build_dir/sysdata/." "$nodes_sysdir"
-echo SteelProbe.arx >> "$nodes_sysdir/acad.rx"
-(cd steel_nodes && PV_MODULE_PATH="$build_dir/test-bin" "$build_dir/bin/cadhost" --sysdir "$nodes_sysdir" "$(dirname "$example")/steel_nodes.scr")
+mkdir -p steel_nodes
+(cd steel_nodes && "$build_dir/bin/cadhost" --sysdir "$build_dir/sysdata" "$(dirname "$example")/steel_nodes.scr")
 "$build_dir/bin/cadhost" --sysdir "$build_dir/sysdata" "$example"
 echo
 echo "The project (axis_grid.pvs, its drawing main.dwg) and the pictures (axis_grid_plan.svg, axis_grid_iso.svg) are in $out"

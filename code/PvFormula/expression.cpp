@@ -22,7 +22,11 @@ constexpr int kMaxNesting = 256;
 constexpr int kMaxTreeHeight = 4096;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// Bytes of multi-byte characters count as letters, so that a plate or item named in
+// Chinese ("_端板_Thick") can be referred to; no operator uses such a byte.
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
 bool IsNameStart(char c) { return IsLetter(c) || c == '_'; }
 bool IsNameChar(char c) { return IsNameStart(c) || IsDigit(c); }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "acrx/acut.h"
+#include "commands/node_commands.h"
 #include "commands/placement_commands.h"
 #include "unbuilt_command.h"
 
@@ -31,17 +32,17 @@ constexpr CommandRow kCommands[] = {
     {"jmk", "截面库", NotBuiltYet},
     {"edituser", "用户断面", NotBuiltYet},
     {"editsectype", "修改截面类型", NotBuiltYet},
-    {"lzjd", "梁柱节点", NotBuiltYet},
-    {"lljd", "梁梁节点", NotBuiltYet},
-    {"zjjd", "柱脚节点", NotBuiltYet},
-    {"zcjd", "支撑节点", NotBuiltYet},
-    {"zzdj", "柱柱对接", NotBuiltYet},
-    {"bzjd", "边柱节点", NotBuiltYet},
-    {"zzjd", "中柱节点", NotBuiltYet},
-    {"wjjd", "屋脊节点", NotBuiltYet},
-    {"lldj", "梁梁对接", NotBuiltYet},
-    {"sxjd", "刷新节点", NotBuiltYet},
-    {"showge", "节点测试", NotBuiltYet},
+    {"lzjd", "梁柱节点", BeamColumnNodes},
+    {"lljd", "梁梁节点", BeamBeamNodes},
+    {"zjjd", "柱脚节点", ColumnBaseNodes},
+    {"zcjd", "支撑节点", BraceNodes},
+    {"zzdj", "柱柱对接", ColumnSpliceNodes},
+    {"bzjd", "边柱节点", EdgeColumnNodes},
+    {"zzjd", "中柱节点", MiddleColumnNodes},
+    {"wjjd", "屋脊节点", RidgeNodes},
+    {"lldj", "梁梁对接", BeamSpliceNodes},
+    {"sxjd", "刷新节点", RefreshNodes},
+    {"showge", "节点测试", ShowNodeGeometry},
     {"lmbj", "立面编辑", NotBuiltYet},
     {"xxcm", "选线创面", NotBuiltYet},
     {"sdcm", "三点创面", NotBuiltYet},

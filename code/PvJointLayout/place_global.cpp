@@ -1,5 +1,6 @@
 #include "PvJointLayout/PlaceGlobal.h"
 
+#include "PvJointLayout/NodeTypePlace.h"
 #include "PvSolids/SolidFactory.h"
 #include "PvToolbox/DbTools.h"
 #include "acdbgeom/line.h"
@@ -60,3 +61,28 @@ void CPlaceGlobal::VisualizeVec(AcGeVector3d vec) {
 void CPlaceGlobal::VisualizeDist(double dist) { acutPrintf("\n距离 %.2f\n", dist); }
 
 void CPlaceGlobal::VisualizeVar(const CString& value) { acutPrintf("\n变量值 %s\n", value.GetString()); }
+
+bool CPlaceGlobal::VisualizeByName(const CNodeTypePlace& placer, const CString& name) {
+    AcGePoint3d point;
+    AcGeLineSeg3d line;
+    AcGePlane plane;
+    AcGeVector3d vec;
+    double dist = 0.0;
+    CString value;
+    if (placer.GetPointByName(name, point)) {
+        VisualizePoint(point);
+    } else if (placer.GetLineByName(name, line)) {
+        VisualizeLine(line);
+    } else if (placer.GetPlaneByName(name, plane)) {
+        VisualizePlane(plane);
+    } else if (placer.GetVecByName(name, vec)) {
+        VisualizeVec(vec);
+    } else if (placer.GetDistByName(name, dist)) {
+        VisualizeDist(dist);
+    } else if (placer.GetVararableValue(name, value)) {
+        VisualizeVar(value);
+    } else {
+        return false;
+    }
+    return true;
+}

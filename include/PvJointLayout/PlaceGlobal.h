@@ -10,6 +10,8 @@
 #include "acge/vector3d.h"
 #include "mfc/cstring.h"
 
+class CNodeTypePlace;
+
 class PVJOINTLAYOUT_EXPORT CPlaceGlobal {
 public:
     // The tolerance of curve intersections in a placement: points equal within
@@ -26,4 +28,7 @@ public:
     static void VisualizeVec(AcGeVector3d vec);
     static void VisualizeDist(double dist);
     static void VisualizeVar(const CString& value);
+    // Shows the placer's first item of that name: a point, line, plane, vector,
+    // distance, else a variable's value. False when nothing bears the name.
+    static bool VisualizeByName(const CNodeTypePlace& placer, const CString& name);
 };

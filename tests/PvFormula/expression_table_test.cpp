@@ -19,7 +19,7 @@ struct ExpressionCase {
     double tolerance = 0.0;
 };
 
-// Variables of every row: a = 2, b = -3, w_1 = 10.
+// Variables of every row: a = 2, b = -3, w_1 = 10, _端板_Thick = 12.
 const ExpressionCase kCases[] = {
     // Precedence: comparison binds tighter than power, power than product, product than sum.
     {"1+2*3", kParses, 0, 7},
@@ -46,6 +46,9 @@ const ExpressionCase kCases[] = {
     {"|b|*a", kParses, 0, 6},
     // Variables and numbers.
     {"w_1/a", kParses, 0, 5},
+    // Names may hold Chinese characters, as plate and item names do.
+    {"_端板_Thick*2", kParses, 0, 24},
+    {"端板1+a", 7, 3, kUntouched},  // an unknown name, read whole
     {"1.2.3", kParses, 0, 1.2},
     {"7.", kParses, 0, 7},
     {"1 + 2", kParses, 0, 3},
@@ -109,12 +112,12 @@ const ExpressionCase kCases[] = {
     {"(1) + 2", 3, 0, 3},
     {"|1-2", 4, 3, kUntouched},
     {"#", 0, 3, kUntouched},
-    {"长", 0, 3, kUntouched},
+    {"长", 3, 3, kUntouched},  // an unknown name, read whole
 };
 
 TEST(Expression, EvaluatesEveryRuleOfTheLanguage) {
     CStringArray pairs;
-    for (const char* text : {"a", "2", "b", "-3", "w_1", "10"}) pairs.Add(text);
+    for (const char* text : {"a", "2", "b", "-3", "w_1", "10", "_端板_Thick", "12"}) pairs.Add(text);
     CExpMng manager(&pairs);
 
     for (const ExpressionCase& row : kCases) {

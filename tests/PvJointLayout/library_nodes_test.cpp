@@ -144,32 +144,8 @@ TEST_F(FrameNodes, ColumnBaseWithAnchorBolts) {
     EXPECT_EQ(jointtest::CommandLine(), "");
 }
 
-// What the node geometry inspection shows for a typed name: the value of the first
-// kind of item, or else the variable, that bears it, through its visualiser.
-bool Inspect(const CNodeTypePlace& placer, const CString& name) {
-    AcGePoint3d point;
-    AcGeLineSeg3d line;
-    AcGePlane plane;
-    AcGeVector3d vec;
-    double dist = 0.0;
-    CString value;
-    if (placer.GetPointByName(name, point)) {
-        CPlaceGlobal::VisualizePoint(point);
-    } else if (placer.GetLineByName(name, line)) {
-        CPlaceGlobal::VisualizeLine(line);
-    } else if (placer.GetPlaneByName(name, plane)) {
-        CPlaceGlobal::VisualizePlane(plane);
-    } else if (placer.GetVecByName(name, vec)) {
-        CPlaceGlobal::VisualizeVec(vec);
-    } else if (placer.GetDistByName(name, dist)) {
-        CPlaceGlobal::VisualizeDist(dist);
-    } else if (placer.GetVararableValue(name, value)) {
-        CPlaceGlobal::VisualizeVar(value);
-    } else {
-        return false;
-    }
-    return true;
-}
+// What the node geometry inspection shows for a typed name.
+bool Inspect(const CNodeTypePlace& placer, const CString& name) { return CPlaceGlobal::VisualizeByName(placer, name); }
 
 // The inspection as the modelling module runs it: a placer of the node's
 // attribute, its geometry on the members' ids, values by name, then destroyed.

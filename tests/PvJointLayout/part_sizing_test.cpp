@@ -59,6 +59,21 @@ TEST(PartSizing, PlateSizesEvaluateOrThePlateIsRefused) {
     }
 }
 
+// Definitions name their plates in Chinese; another part's sizes refer to them.
+TEST(PartSizing, APlateNamedInChineseCanBeReferredTo) {
+    PartFixture parts;
+    const auto endPlate =
+        Described<CPlateDesc>({{"name", "端板"}, {"lenexp", "_0m_H"}, {"widthexp", "200"}, {"thickexp", "20"}});
+    CPlateSizes::AddDimensionToVariable(*endPlate, parts.resolver);
+    const auto stiffener = Described<CPlateDesc>(
+        {{"name", "加劲板"}, {"lenexp", "_端板_Thick*10"}, {"widthexp", "_端板_Len/3"}, {"thickexp", "10"}});
+    CPlateSizes sizes;
+    ASSERT_TRUE(sizes.Calculate(*stiffener, parts.items, parts.resolver));
+    EXPECT_EQ(sizes.length, 200);
+    EXPECT_EQ(sizes.width, 100);
+    EXPECT_EQ(CommandLine(), "");
+}
+
 TEST(PartSizing, PlatePlanesMustBeMutuallyPerpendicular) {
     PartFixture parts;
     const AcGePlane square[3] = {AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis),
