@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -27,6 +28,15 @@ struct UserItem {
         return found == values.end() ? fallback : std::atoi(found->second);
     }
     double Real(const char* name) const { return std::atof(Text(name)); }
+    // A steel grade given as its code or, as the attribute store completes it, by its name
+    // ("Q235"): the name read as a number would be code 0, another grade.
+    int Grade(const char* name) const {
+        const auto found = values.find(name);
+        if (found == values.end()) return 1;
+        const CString& text = found->second;
+        const bool numeric = !text.IsEmpty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-');
+        return numeric ? std::atoi(text) : SteelGradeCodeOf(text);
+    }
 };
 
 std::vector<UserItem> UserItemsOf(const CString& attName) {
@@ -69,19 +79,19 @@ void CNodeCalculator::AddUserItems(bool bolts) {
                 m_result.AddBoltRow(name, kOtherMaterial, item.Whole("BoltType", 3), item.Whole("BoltGrade", 7),
                                     item.Real("BoltDiam"), item.Real("Len"), item.Whole("Num", 0), "");
             } else if (item.type == "bolt") {
-                m_result.AddBoltRow(name, item.Whole("Material", 1), 5, 9, item.Real("MaoDiam"), item.Real("Len"),
+                m_result.AddBoltRow(name, item.Grade("Material"), 5, 9, item.Real("MaoDiam"), item.Real("Len"),
                                     static_cast<int>(item.Real("Num")), "");
-                AddWasherRow(item.Real("DLen"), item.Real("DWidth"), item.Real("DThick"), item.Whole("DMaterial", 1));
+                AddWasherRow(item.Real("DLen"), item.Real("DWidth"), item.Real("DThick"), item.Grade("DMaterial"));
             } else if (item.type == "linkbar") {
                 double length = item.Real("Len");
                 FormatOneDecimal(length);
                 const PvSteelSec* section = nullptr;
-                const int code = item.Whole("Material", 1);
+                const int code = item.Grade("Material");
                 if (PvSteelSecMgr::GetSectionIDFromName(item.Text("SectType"), item.Text("Sect"), section))
                     AddSectionSteelRows(section, length, &code, &name);
             } else {
                 AddBlockPlateRow(name, item.Real("Len"), item.Real("Width"), item.Real("Thick"),
-                                 item.Whole("Material", 1), item.Whole("Num", 0));
+                                 item.Grade("Material"), item.Whole("Num", 0));
             }
         }
     }

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "MemberModel/FaceUser.h"
+#include "PvAttribStore/InterItem.h"
 #include "PvEntities/NodeParts.h"
+#include "PvJointSchema/NodeTypeDesc.h"
+#include "PvJointSchema/VarDesc.h"
+#include "PvJointSchema/VarItemDesc.h"
+#include "PvProfiles/SectionKinds.h"
 #include "PvProjectStore/FloorData.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/MemberCalculator.h"
@@ -119,6 +127,94 @@ TEST_F(NodeCalculatorTest, ANodeIsFiledUnderTheMemberItsRuleNames) {
         CFaceUser::Clear();
         ASSERT_TRUE(CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true));
     }
+}
+
+// A variable item the user added to an attribute item, variables given as "name=value".
+CVarItemDesc* UserItem(CNodeTypeDesc& definition, const char* name, const char* type,
+                       const std::vector<std::string>& variables) {
+    auto* item = new CVarItemDesc;
+    item->SetName(name);
+    item->SetStrType(type);
+    item->SetIsPredefined(false);
+    for (const std::string& text : variables) {
+        auto* variable = new CVarDesc;
+        const std::size_t at = text.find('=');
+        variable->SetName(text.substr(0, at).c_str());
+        variable->SetRealValue(text.substr(at + 1).c_str());
+        variable->SetShowValue(text.substr(at + 1).c_str());
+        item->Add(variable);
+    }
+    definition.Add(item);
+    return item;
+}
+
+TEST_F(NodeCalculatorTest, TheUsersItemsOfTheNodeKindAreBookedForEveryNode) {
+    constexpr const char* kJoint = "钢结构\\框架节点\\梁柱节点\\JD-1";
+    PvSteelSecType* type = nullptr;
+    const PvSteelSec* tapered = AddSize(kSecTaperedHSymmetric, "变截面等腰乙", "H320~520*200*8*10",
+                                        {{"B", 200}, {"T", 10}, {"Tw", 8}, {"H1", 320}, {"H2", 520}});
+    ASSERT_TRUE(PvSteelSecMgr::FindSecType(tapered->SectionID().TypeID(), type));
+    type->SetTypePreName("H");
+    SetBillOption("CAL_Option3", "按梯形");
+    CNodeTypeDesc definition;
+    UserItem(definition, "连杆", "linkbar",
+             {"Name=LG", "Material=3", "Len=6000.04", "Sect=H320~520*200*8*10", "SectType=变截面等腰乙"});
+    ASSERT_TRUE(CInterItem::ChangeNodeTypeDesc(kJoint, &definition, "2\\6\\2"));
+    const AcDbObjectId joint = AddNode(kJoint, {0, 0, 3000}, {column_});
+
+    const auto calculator = CreateCalculator(Object::kSteelNode, joint, CCalculator::kModeCheck);
+    AcDbObjectIdArray ids;
+    ASSERT_TRUE(calculator->Calculate(ids));
+    const CCalResultSet& result = calculator->Result();
+    std::string rows;
+    for (const auto& row : result.SteelRows()) {
+        CString line;
+        line.Format("%s|%d|%s|%s|%d|%.5f|%.3f\n", row->matName.GetString(), row->sectionKind, row->sizeText.GetString(),
+                    row->lengthText.GetString(), row->steelCode, row->unitWeight, row->unitArea);
+        rows += line.GetString();
+    }
+    EXPECT_EQ(rows,
+              "腹板|30|8*(300~500)|6000|3|150.72000|4.902\n"
+              "上翼缘|29|10*200|6000.8|3|94.21256|2.524\n"
+              "下翼缘|29|10*200|6000.8|3|94.21256|2.524\n");
+    EXPECT_EQ(result.ItemRows()[0]->valueText, "339.145");
+    EXPECT_EQ(result.ItemRows()[1]->valueText, "9.951");
+}
+
+TEST_F(NodeCalculatorTest, UserBoltsAndPlatesCountAsListed) {
+    constexpr const char* kJoint = "钢结构\\框架节点\\梁柱节点\\JD-1";
+    CNodeTypeDesc definition;
+    UserItem(definition, "板", "plate", {"Name=PL", "Material=Q345", "Len=300", "Width=200", "Thick=10"});
+    UserItem(definition, "锚栓", "bolt",
+             {"Name=MS", "Material=Q235", "Len=500", "MaoDiam=24", "DLen=70", "DWidth=70", "DThick=6", "Num=2.9"});
+    UserItem(definition, "螺栓组", "boltgroup", {"Name=LS", "Len=60", "BoltDiam=20", "Num=2.9"});
+    UserItem(definition, "大写", "Plate", {"Name=X", "Num=1", "Len=1", "Width=1", "Thick=1"});
+    ASSERT_TRUE(CInterItem::ChangeNodeTypeDesc(kJoint, &definition, "2\\6\\2"));
+    const AcDbObjectId joint = AddNode(kJoint, {0, 0, 3000}, {column_});
+
+    const auto calculator = CreateCalculator(Object::kSteelNode, joint, CCalculator::kModeCheck);
+    AcDbObjectIdArray ids;
+    ASSERT_TRUE(calculator->Calculate(ids));
+    const CCalResultSet& result = calculator->Result();
+    std::string rows;
+    for (const auto& row : result.SteelRows()) {
+        CString line;
+        line.Format("%s|%s|%d|%d|%.5f|%.5f\n", row->matName.GetString(), row->sizeText.GetString(), row->steelCode,
+                    row->count, row->totalWeight, row->totalArea);
+        rows += line.GetString();
+    }
+    for (const auto& row : result.BoltRows()) {
+        CString line;
+        line.Format("%s|%d|%d|%d|%g|%g|%d\n", row->matName.GetString(), row->steelCode, row->boltKind,
+                    row->boltGrade, row->diameter, row->length, row->count);
+        rows += line.GetString();
+    }
+    // The plate without "Num" counts 0; the bolt's 2.9 counts 2 with one washer.
+    EXPECT_EQ(rows,
+              "PL|10*200|3|0|0.00000|0.00000\n"
+              "垫板|6*70|1|1|0.23079|0.01148\n"
+              "LS|6|3|7|20|60|2\n"
+              "MS|1|5|9|24|500|2\n");
 }
 
 TEST(CalculatorFactory, MembersAndNodesHaveCalculatorsAndNothingElse) {
