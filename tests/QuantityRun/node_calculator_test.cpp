@@ -72,6 +72,17 @@ protected:
         node->close();
     }
 
+    // A beam-column joint on the column, its kind given the user's items, checked.
+    std::unique_ptr<CCalculator> CalculateJointOf(CNodeTypeDesc& definition) {
+        constexpr const char* kJoint = "钢结构\\框架节点\\梁柱节点\\JD-1";
+        if (!CInterItem::ChangeNodeTypeDesc(kJoint, &definition, "2\\6\\2")) return nullptr;
+        const AcDbObjectId joint = AddNode(kJoint, {0, 0, 3000}, {column_});
+        auto calculator = CreateCalculator(Object::kSteelNode, joint, CCalculator::kModeCheck);
+        AcDbObjectIdArray ids;
+        EXPECT_TRUE(calculator->Calculate(ids));
+        return calculator;
+    }
+
     AcDbObjectId column_, base_;
 };
 
@@ -149,7 +160,6 @@ CVarItemDesc* UserItem(CNodeTypeDesc& definition, const char* name, const char* 
 }
 
 TEST_F(NodeCalculatorTest, TheUsersItemsOfTheNodeKindAreBookedForEveryNode) {
-    constexpr const char* kJoint = "钢结构\\框架节点\\梁柱节点\\JD-1";
     PvSteelSecType* type = nullptr;
     const PvSteelSec* tapered = AddSize(kSecTaperedHSymmetric, "变截面等腰乙", "H320~520*200*8*10",
                                         {{"B", 200}, {"T", 10}, {"Tw", 8}, {"H1", 320}, {"H2", 520}});
@@ -159,12 +169,8 @@ TEST_F(NodeCalculatorTest, TheUsersItemsOfTheNodeKindAreBookedForEveryNode) {
     CNodeTypeDesc definition;
     UserItem(definition, "连杆", "linkbar",
              {"Name=LG", "Material=3", "Len=6000.04", "Sect=H320~520*200*8*10", "SectType=变截面等腰乙"});
-    ASSERT_TRUE(CInterItem::ChangeNodeTypeDesc(kJoint, &definition, "2\\6\\2"));
-    const AcDbObjectId joint = AddNode(kJoint, {0, 0, 3000}, {column_});
-
-    const auto calculator = CreateCalculator(Object::kSteelNode, joint, CCalculator::kModeCheck);
-    AcDbObjectIdArray ids;
-    ASSERT_TRUE(calculator->Calculate(ids));
+    const auto calculator = CalculateJointOf(definition);
+    ASSERT_TRUE(calculator);
     const CCalResultSet& result = calculator->Result();
     std::string rows;
     for (const auto& row : result.SteelRows()) {
@@ -182,19 +188,14 @@ TEST_F(NodeCalculatorTest, TheUsersItemsOfTheNodeKindAreBookedForEveryNode) {
 }
 
 TEST_F(NodeCalculatorTest, UserBoltsAndPlatesCountAsListed) {
-    constexpr const char* kJoint = "钢结构\\框架节点\\梁柱节点\\JD-1";
     CNodeTypeDesc definition;
     UserItem(definition, "板", "plate", {"Name=PL", "Material=Q345", "Len=300", "Width=200", "Thick=10"});
     UserItem(definition, "锚栓", "bolt",
              {"Name=MS", "Material=Q235", "Len=500", "MaoDiam=24", "DLen=70", "DWidth=70", "DThick=6", "Num=2.9"});
     UserItem(definition, "螺栓组", "boltgroup", {"Name=LS", "Len=60", "BoltDiam=20", "Num=2.9"});
     UserItem(definition, "大写", "Plate", {"Name=X", "Num=1", "Len=1", "Width=1", "Thick=1"});
-    ASSERT_TRUE(CInterItem::ChangeNodeTypeDesc(kJoint, &definition, "2\\6\\2"));
-    const AcDbObjectId joint = AddNode(kJoint, {0, 0, 3000}, {column_});
-
-    const auto calculator = CreateCalculator(Object::kSteelNode, joint, CCalculator::kModeCheck);
-    AcDbObjectIdArray ids;
-    ASSERT_TRUE(calculator->Calculate(ids));
+    const auto calculator = CalculateJointOf(definition);
+    ASSERT_TRUE(calculator);
     const CCalResultSet& result = calculator->Result();
     std::string rows;
     for (const auto& row : result.SteelRows()) {
