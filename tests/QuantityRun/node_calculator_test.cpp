@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MemberModel/FaceUser.h"
+#include "PVHeapWatch/exception_info.h"
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/NodeParts.h"
 #include "PvJointSchema/NodeTypeDesc.h"
@@ -16,6 +17,7 @@
 #include "QuantityRun/NodeCalculator.h"
 #include "QuantityRun/NumberText.h"
 #include "quantity_project_fixture.h"
+#include "win32/codepage.h"
 
 namespace {
 
@@ -216,6 +218,26 @@ TEST_F(NodeCalculatorTest, UserBoltsAndPlatesCountAsListed) {
               "垫板|6*70|1|1|0.23079|0.01148\n"
               "LS|6|3|7|20|60|2\n"
               "MS|1|5|9|24|500|2\n");
+}
+
+// A plate that cannot be measured keeps its row with what could be had, and says so.
+TEST_F(NodeCalculatorTest, APlateWithoutAFaceIsLoggedNotQuietlyZero) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, base_, AcDb::kForWrite), Acad::eOk);
+    CNodeLocalize* record = node->GetNodeLocalize();
+    record->GetPlate(1)->SetRealPlate(new PvSteelPlate());
+    record->GetPlate(1)->SetIsValid(true);
+    node->close();
+    globalExceptionInfo.SetMissCalFlag(false);
+
+    const auto calculator = CreateCalculator(Object::kSteelNode, base_, CCalculator::kModeCalculate);
+    AcDbObjectIdArray ids;
+    ASSERT_TRUE(calculator->Calculate(ids));
+    ASSERT_EQ(calculator->Result().SteelRows().size(), 6u);
+    EXPECT_EQ(calculator->Result().SteelRows()[1]->unitWeight, 0);
+    const std::string log = pv::codepage::GbkToUtf8(pv::test::ReadFile(CCalLog().Path().GetString()));
+    EXPECT_NE(log.find(",获得板的region失败\r\n"), std::string::npos) << log;
+    EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag());
 }
 
 TEST(CalculatorFactory, MembersAndNodesHaveCalculatorsAndNothingElse) {
