@@ -92,15 +92,10 @@ bool Fail(const char* reason, double& value, CString& error) {
     return false;
 }
 
-void Forget(CMemberLocalize& member) {
-    member.SetHasCaledCommonArea(false);
-    member.SetCommonArea(0);
-}
-
 void ForgetNode(const PvSteelNode& node) {
     if (CNodeLocalize* record = node.GetNodeLocalize())
         for (int i = 0; i < record->GetMemberNum(); ++i)
-            if (CMemberLocalize* member = record->GetMember(i)) Forget(*member);
+            if (CMemberLocalize* member = record->GetMember(i)) member->ForgetCommonArea();
 }
 
 }  // namespace
@@ -180,7 +175,7 @@ void ForgetCoveredAreas(const AcDbObjectId& changed) {
     PvProfiledBar* bar = nullptr;
     if (acdbOpenObject(bar, changed, AcDb::kForRead) == Acad::eOk) {
         for (int i = 0; i < bar->GetLocalizeNum(); ++i)
-            if (CMemberLocalize* member = bar->GetMemberLocalize(i)) Forget(*member);
+            if (CMemberLocalize* member = bar->GetMemberLocalize(i)) member->ForgetCommonArea();
         bar->close();
         return;
     }

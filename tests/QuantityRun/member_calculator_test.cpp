@@ -41,6 +41,7 @@ protected:
         record->GetPlate(0)->SetRealPlate(plate);
         record->SetRealNodeId(node);
         open->SetNodeLocalize(record);
+        open->AddBarReactor(beam_);
         open->close();
         return node;
     }
@@ -104,6 +105,16 @@ TEST_F(MemberCalculatorTest, AContactIsIntersectedOnceAndForgottenWhenEitherSide
     coveredRecord()->SetCommonArea(0.5);
     ClearCoveredAreas();
     EXPECT_FALSE(coveredRecord()->HasCaledCommonArea());
+
+    // Opening either side for a change is enough to forget.
+    for (const AcDbObjectId& changed : {beam_, node}) {
+        nodeArea();
+        ASSERT_TRUE(coveredRecord()->HasCaledCommonArea());
+        AcDbObject* open = nullptr;
+        ASSERT_EQ(acdbOpenObject(open, changed, AcDb::kForWrite), Acad::eOk);
+        open->close();
+        EXPECT_FALSE(coveredRecord()->HasCaledCommonArea()) << (changed == node ? "node" : "beam");
+    }
 }
 
 }  // namespace
