@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "PVHeapWatch/exception_info.h"
 #include "PvProfiles/SectionKinds.h"
@@ -216,6 +217,24 @@ TEST_F(SteelRowsTest, NoSteelRowsIsLoggedInACalculationNeverAQuietZero) {
     EXPECT_TRUE(calculation->Result().SteelRows().empty());
     EXPECT_NE(LogLines().find(",截面不在型钢库中，没有钢材\r\n"), std::string::npos) << LogLines();
     EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag());
+}
+
+TEST_F(SteelRowsTest, ATaperedMembersWebIsOneTrapezoidOnlyWhenTheProjectSaysSo) {
+    const AcDbObjectId member = MemberOf(TaperedH(kSecTaperedHSymmetric, 400, 600));
+    const struct {
+        const char* option3;
+        std::vector<int> kinds;
+    } cases[] = {{"按梯形", {30, 29, 29}}, {"按矩形", {29, 29, 29}}};
+    for (const auto& c : cases) {
+        SetBillOption("CAL_Option3", c.option3);
+        const auto calculator = BarRows(member);
+        std::vector<int> kinds;
+        for (const auto& row : calculator->Result().SteelRows()) kinds.push_back(row->sectionKind);
+        EXPECT_EQ(kinds, c.kinds) << c.option3;
+        EXPECT_EQ(calculator->Result().SteelRows()[0]->matName, "腹板") << c.option3;
+        EXPECT_GT(calculator->Result().SteelRows()[0]->unitWeight, 0) << c.option3;
+    }
+    EXPECT_EQ(LogLines(), "");
 }
 
 }  // namespace
