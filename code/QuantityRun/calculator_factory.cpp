@@ -1,3 +1,5 @@
+#include "QuantityRun/CalculatorFactory.h"
+
 #include "PvAttribStore/ObjectKind.h"
 #include "QuantityRun/MemberCalculator.h"
 #include "QuantityRun/NodeCalculator.h"

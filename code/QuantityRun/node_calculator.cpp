@@ -30,8 +30,8 @@ public:
     }
     OpenNode(const OpenNode&) = delete;
     OpenNode& operator=(const OpenNode&) = delete;
-    const PvSteelNode* operator->() const { return node_; }
     explicit operator bool() const { return node_ != nullptr && node_->GetNodeLocalize() != nullptr; }
+    const PvSteelNode& Node() const { return *node_; }
     const CNodeLocalize& Record() const { return *node_->GetNodeLocalize(); }
 
 private:
@@ -100,7 +100,7 @@ bool CNodeCalculator::PrepareParts() {
             const CString name = bar->GetLinkBarMatName();
             AddBarSteelRows(bar, &code, &name);
         }
-        for (int i = 0; i < record.GetPlateNum(); ++i) AddPlateOfNode(*node.operator->(), i);
+        for (int i = 0; i < record.GetPlateNum(); ++i) AddPlateOfNode(node.Node(), i);
         for (int i = 0; i < record.GetBoltNum(); ++i) {
             const CBoltLocalize* link = record.GetBolt(i);
             if (const PvBolt* bolt = link ? link->GetRealBolt() : nullptr)

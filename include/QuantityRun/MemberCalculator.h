@@ -14,7 +14,3 @@ public:
     bool PrepareParts() override;
     bool RunAndStore(AcDbObjectIdArray& ids) override;
 };
-
-// A new calculator for an object of the component kind; null for a kind that has none
-// (305 and every kind outside 300..307 and 315).
-QUANTITYRUN_EXPORT std::unique_ptr<CCalculator> CreateCalculator(int kind, const AcDbObjectId& id, int mode);

@@ -13,6 +13,7 @@
 #include "PvProfiles/SectionKinds.h"
 #include "PvProjectStore/FloorData.h"
 #include "QuantityRun/CalLog.h"
+#include "QuantityRun/CalculatorFactory.h"
 #include "QuantityRun/MemberCalculator.h"
 #include "QuantityRun/NodeCalculator.h"
 #include "QuantityRun/NumberText.h"
@@ -126,7 +127,17 @@ TEST_F(NodeCalculatorTest, AColumnBaseIsItsPlateWashersAndBolts) {
 
 // Whichever of the two is calculated last, the base's component ends under its column's.
 TEST_F(NodeCalculatorTest, ANodeIsFiledUnderTheMemberItsRuleNames) {
+    // Stored on its own, the base stays so through a check of its column.
+    SetNodeRule("AM_ZJJD", "单独统计$0");
+    AcDbObjectIdArray checked;
+    ASSERT_TRUE(CreateCalculator(Object::kSteelColumn, column_, CCalculator::kModeCalculate)->Calculate(checked));
+    ASSERT_TRUE(CreateCalculator(Object::kSteelNode, base_, CCalculator::kModeCalculate)->Calculate(checked));
     SetNodeRule("AM_ZJJD", "钢柱$300");
+    ASSERT_TRUE(CreateCalculator(Object::kSteelColumn, column_, CCalculator::kModeCheck)->Calculate(checked));
+    EXPECT_FALSE(CFaceUser::MovePicComponent(HandleToText(base_), ""));
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true));
+
     for (const bool nodeFirst : {true, false}) {
         AcDbObjectIdArray ids;
         const AcDbObjectId order[] = {nodeFirst ? base_ : column_, nodeFirst ? column_ : base_};
