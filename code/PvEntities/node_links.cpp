@@ -97,8 +97,19 @@ void PvSteelNode::RemoveAllReactors() {
 }
 
 void PvSteelNode::openedForModify(const AcDbObject* object) {
-    if (auto* bar = PvProfiledBar::cast(const_cast<AcDbObject*>(object))) bar->SetNullLastFlag();
+    if (auto* bar = PvProfiledBar::cast(const_cast<AcDbObject*>(object))) {
+        bar->SetNullLastFlag();
+        if (CMemberLocalize* member = record_ ? record_->GetMember(bar->objectId()) : nullptr)
+            member->ForgetCommonArea();
+    }
     PvSteelData::openedForModify(object);
+}
+
+Acad::ErrorStatus PvSteelNode::subOpen(AcDb::OpenMode mode) {
+    if (mode == AcDb::kForWrite && record_ != nullptr)
+        for (int i = 0; i < record_->GetMemberNum(); ++i)
+            if (CMemberLocalize* member = record_->GetMember(i)) member->ForgetCommonArea();
+    return PvSteelData::subOpen(mode);
 }
 
 void PvSteelNode::copied(const AcDbObject* source, const AcDbObject* copy) {

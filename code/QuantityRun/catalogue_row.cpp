@@ -2,21 +2,14 @@
 #include "PvProjectStore/Options.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
-
-namespace {
-
-// The two tapered H kinds are always split into their plates.
-bool IsTaperedH(int kind) { return kind == 5 || kind == 6; }
-
-}  // namespace
+#include "section_kinds.h"
 
 bool CCalculator::AddCatalogueSteelRow(const PvSteelSec* section, double length, int steelCode,
                                        const CString& matName) {
     if (!section) return false;
-    secTypeAttdId belongs{};
     // A size whose type the catalogue lacks is written as kind -1 ("错误型钢").
-    const int kind = section->GetBelongTypeAttID(belongs) ? static_cast<int>(belongs) : -1;
-    const bool split = CIOptions::GetVarVal("CAL_Option4", 0) != "否" || IsTaperedH(kind);
+    const int kind = SectionKindOf(*section);
+    const bool split = CIOptions::GetVarVal("CAL_Option4", 0) != "否" || IsTaperedHKind(kind);
     if (!section->IsHotFormedSec() && split) return false;
 
     CString sizeName;

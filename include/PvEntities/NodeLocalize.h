@@ -60,6 +60,11 @@ public:
     bool HasCaledCommonArea() const { return commonAreaDone_; }
     void SetCommonArea(double area) { commonArea_ = area; }
     double GetCommonArea() const { return commonArea_; }
+    // The kept contact area no longer holds: the member or its node changed.
+    void ForgetCommonArea() {
+        commonAreaDone_ = false;
+        commonArea_ = 0;
+    }
     CNodeLocalize* GetNodeLocalize() const { return owner_; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -58,7 +58,7 @@ public:
     // Unlinks every member.
     void RemoveAllReactors();
     // A member opened for write starts a fresh change record: its closing then re-places
-    // this node only for what that opening changed.
+    // this node only for what that opening changed; its kept contact area is forgotten.
     void openedForModify(const AcDbObject* object) override;
 
     // The parts of one kind, appended in record order (the records keep them).
@@ -100,6 +100,8 @@ public:
 
 protected:
     const char* BodyOwnerName() const override { return "PvSteelNode"; }
+    // A node opened for write forgets the contact areas its members keep with it.
+    Acad::ErrorStatus subOpen(AcDb::OpenMode mode) override;
     // Six points 20 from the node point along +X, -X, +Y, -Y, +Z and -Z.
     void GetBasePoints(AcGePoint3dArray& points) const override;
 

@@ -19,6 +19,7 @@
 #include "acdb/object_id.h"
 #include "mfc/cstring.h"
 
+class PvProfiledBar;
 class PvSteelSec;
 
 // The code of a steel grade name ("Q345" gives 3); 6, other material, for any other text.
@@ -85,6 +86,15 @@ public:
     // metre gets 0 and, in calculation mode, a log line and the missed-calculation flag.
     bool AddCatalogueSteelRow(const PvSteelSec* section, double length, int steelCode, const CString& matName);
 
+    // The steel rows of a bar, measured on its solid: one catalogue row when the section
+    // may be booked so, else one row per welded plate (a tapered web as one trapezoid
+    // when the project books it so). Without a code or name the object's material and an
+    // empty name are used. False, with the reason logged, when no row could be made.
+    bool AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode, const CString* matName);
+    // The same for a section over a length, measured from the section's sizes (link bars
+    // that a node lists without an entity). A web row already made stays on a later failure.
+    bool AddSectionSteelRows(const PvSteelSec* section, double length, const int* steelCode, const CString* matName);
+
     // The row of one rectangular plate: sizes rounded to one decimal, weight at 7.85e-6
     // kg/mm³ with its formula, the given surface in mm².
     bool AddPlateRow(double length, double width, double thickness, double surface, int steelCode,
@@ -99,6 +109,10 @@ public:
 protected:
     // A log line for this object (calculation mode only).
     void LogProblem(const CString& message) const;
+    // A plate measured as 0: told on the command line, and logged as LogProblem.
+    void ReportPlateProblem(const CString& message) const;
+    // The given code, else the object's steel grade.
+    int SteelCodeOr(const int* steelCode) const { return steelCode ? *steelCode : ObjectSteelGrade(); }
     bool HasEntity() const { return m_bHasEntity; }
     const AcDbObjectId& ObjectId() const { return m_id; }
 

@@ -39,24 +39,6 @@ protected:
         beam_ = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 1000}, {6000, 0, 1000});
     }
 
-    // A size of a new section type of the kind in the project's catalogue.
-    static const PvSteelSec* AddSize(secTypeAttdId kind, const char* typeName, const char* sizeName,
-                                     std::initializer_list<std::pair<const char*, double>> params) {
-        char node = 0;
-        EXPECT_TRUE(PvSteelSecMgr::AddTypeNode(PvSecTypeID(), node));
-        PvSecTypeID nodeId;
-        nodeId.SetSecTypeId(0, node);
-        PvSteelSecType* type = nullptr;
-        EXPECT_TRUE(PvSteelSecMgr::AddSecType(nodeId, kind, type));
-        type->SetSecTypeName(typeName);
-        PvSteelSec* size = nullptr;
-        PvSteelSecType::NewSteelSec(size);
-        size->SetSizeName(sizeName);
-        for (const auto& [name, value] : params) size->SetParamValue(name, value);
-        type->InsertSecSize(size);
-        return size;
-    }
-
     std::unique_ptr<CatalogueCalculator> Run(const PvSteelSec* section, double length,
                                              int mode = CCalculator::kModeCheck) {
         auto calculator = std::make_unique<CatalogueCalculator>(beam_, mode, section, length);

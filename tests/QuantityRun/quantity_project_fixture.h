@@ -3,9 +3,12 @@
 // and connection nodes joining them.
 
 #include <initializer_list>
+#include <utility>
 
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/SteelNode.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "PvProfiles/SteelSecType.h"
 #include "PvToolbox/DbTools.h"
 #include "acdb/open_object.h"
 #include "bar_project_fixture.h"
@@ -47,6 +50,24 @@ protected:
             bar->close();
         }
         return nodeId;
+    }
+
+    // A size of a new section type of the kind in the project's catalogue.
+    static const PvSteelSec* AddSize(secTypeAttdId kind, const char* typeName, const char* sizeName,
+                                     std::initializer_list<std::pair<const char*, double>> params) {
+        char node = 0;
+        EXPECT_TRUE(PvSteelSecMgr::AddTypeNode(PvSecTypeID(), node));
+        PvSecTypeID nodeId;
+        nodeId.SetSecTypeId(0, node);
+        PvSteelSecType* type = nullptr;
+        EXPECT_TRUE(PvSteelSecMgr::AddSecType(nodeId, kind, type));
+        type->SetSecTypeName(typeName);
+        PvSteelSec* size = nullptr;
+        PvSteelSecType::NewSteelSec(size);
+        size->SetSizeName(sizeName);
+        for (const auto& [name, value] : params) size->SetParamValue(name, value);
+        type->InsertSecSize(size);
+        return size;
     }
 
     // Sets the value of one node quantity rule of the project.

@@ -1,0 +1,95 @@
+#include <vector>
+
+#include "PvEntities/ProfiledBar.h"
+#include "PvProfiles/SteelSec.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "PvProjectStore/Options.h"
+#include "QuantityRun/Calculator.h"
+#include "QuantityRun/OuterRect.h"
+#include "acrx/acut.h"
+#include "acsolid/region.h"
+#include "section_kinds.h"
+
+namespace {
+
+constexpr int kSolidMode = 2;
+constexpr int kFallbackSolidMode = 0;
+
+// The face of the bar's side; the precise solid first, the simple one when that fails.
+AcDbRegion* SideRegion(const PvProfiledBar& bar, int side) {
+    for (const int mode : {kSolidMode, kFallbackSolidMode}) {
+        AcDbRegion* region = nullptr;
+        if (bar.GetRegionOfSecSide(side, 0, region, &mode) && region != nullptr) return region;
+        delete region;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CCalculator::ReportPlateProblem(const CString& message) const {
+    acutPrintf("\n%s\n", message.GetString());
+    LogProblem(message);
+}
+
+bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode, const CString* matName) {
+    const PvSteelSec* section = bar ? bar->GetSteelSec() : nullptr;
+    PvSectionID sectionId;
+    if (section == nullptr || bar->GetSectionID(sectionId) == 0) {
+        LogProblem("截面不在型钢库中，没有钢材");
+        return false;
+    }
+    const int code = SteelCodeOr(steelCode);
+    const CString name = matName ? *matName : CString();
+    double length = 0;
+    if (!bar->CalLength(length, kSolidMode)) length = 0;
+    if (AddCatalogueSteelRow(section, length, code, name)) {
+        m_bFormulaText = true;
+        return true;
+    }
+
+    std::vector<WeldPlate> plates;
+    if (!PvSteelSecMgr::GetSecWeldPlateAry(sectionId, plates) || plates.empty()) {
+        LogProblem("截面" + section->SizeName() + "没有板件表，没有钢材");
+        return false;
+    }
+    bool webDone = false;
+    if (IsTaperedHKind(SectionKindOf(*section)) && CIOptions::GetVarVal("CAL_Option3", 0) == "按梯形") {
+        double h1 = 0, h2 = 0, webLength = 0, surface = 0;
+        if (!bar->CalFubanLadder(h1, h2, webLength, surface, kSolidMode)) h1 = h2 = webLength = surface = 0;
+        double tw = 0;
+        if (!section->GetParamValue("Tw", tw)) {
+            LogProblem("截面" + section->SizeName() + "没有腹板厚度Tw，不能按梯形计算");
+            return false;
+        }
+        AddWebTrapezoidRow(h1, h2, webLength, tw, surface, code, name);
+        webDone = true;
+    }
+
+    for (size_t i = webDone ? 1 : 0; i < plates.size(); ++i) {
+        const WeldPlate& plate = plates[i];
+        double plateLength = 0, width = 0, thickness = 0, surface = 0;
+        if (AcDbRegion* region = SideRegion(*bar, plate.side)) {
+            double area = 0;
+            if (region->getArea(area) != Acad::eOk) area = 0;
+            if (!section->GetParamValue(plate.thicknessParam, thickness)) thickness = 0;
+            const double sideArea = thickness * RegionPerimeter(region) * 1e-6;
+            int status = 0;
+            if (!GetOuterRectSize(region, plateLength, width, status)) {
+                plateLength = width = 0;
+                CString message;
+                if (status == kOuterRectNoOutline) message.Format("计算索引为%d的板时未找到最大封闭", plate.side);
+                else message.Format("计算索引为%d的板时求外包矩形出错", plate.side);
+                ReportPlateProblem(message);
+            }
+            delete region;
+            surface = 2 * area * 1e-6 + sideArea;
+        } else {
+            CString message;
+            message.Format("计算索引为%d的板出错", plate.side);
+            ReportPlateProblem(message);
+        }
+        AddPlateRow(plateLength, width, thickness, surface * 1000000.0, code, name + plate.plateName);
+    }
+    return true;
+}

@@ -1,0 +1,187 @@
+#include "QuantityRun/CoatingArea.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "PvEntities/NodeLocalize.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SteelNode.h"
+#include "PvToolbox/PVToolKit.h"
+#include "PvToolbox/SolidTools.h"
+#include "acdb/open_object.h"
+#include "acrx/acut.h"
+#include "acsolid/solid3d.h"
+
+namespace {
+
+using Solid = std::unique_ptr<AcDb3dSolid>;
+
+// A solid of one mode with the error number it was built with.
+struct ModeSolid {
+    Solid solid;
+    int errors = 0;
+};
+
+// The solid modes to try, the simple one first: each whose solid was built without
+// errors; the precise one alone when neither was.
+std::vector<int> ModeList(const ModeSolid& simple, const ModeSolid& precise) {
+    std::vector<int> modes;
+    if (simple.solid && simple.errors <= 0) modes.push_back(0);
+    if (precise.solid && precise.errors <= 0) modes.push_back(2);
+    if (modes.empty()) modes.push_back(2);
+    return modes;
+}
+
+double SolidArea(const AcDb3dSolid* solid) {
+    double area = 0;
+    if (solid == nullptr || solid->getArea(area) != Acad::eOk) return 0;
+    return area;
+}
+
+// The area of one contact: the intersection of this side's solid with the other side's.
+// The intersection of a thin skin with what touches it is a slab of two faces, hence half
+// its area. `acceptZero`: a contact of no area is an answer, not a failure.
+double CoveredArea(CMemberLocalize& record, const std::vector<int>& modes,
+                   const std::function<ModeSolid(int)>& thisSide, const ModeSolid& simple,
+                   const ModeSolid& precise, bool acceptZero) {
+    if (record.HasCaledCommonArea()) return record.GetCommonArea();
+    for (size_t i = 0; i < modes.size(); ++i) {
+        const bool last = i + 1 == modes.size();
+        ModeSolid mine = thisSide(modes[i]);
+        if (!mine.solid || (mine.errors > 0 && !last)) continue;
+        AcDb3dSolid* first = mine.solid.release();
+        int errors = 0;
+        const Solid common(SolidIntersect(first, (modes[i] == 2 ? precise : simple).solid.get(), errors));
+        if (errors > 0 && !last) continue;
+        const double covered = SolidArea(common.get()) * 5e-7;
+        if (covered > 0 || (acceptZero && covered >= 0)) {
+            record.SetCommonArea(covered);
+            record.SetHasCaledCommonArea(true);
+            return covered;
+        }
+    }
+    return 0;
+}
+
+ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
+    ModeSolid made;
+    AcDb3dSolid* solid = nullptr;
+    if (node.GetAllUniteSolid(solid, mode, &made.errors)) made.solid.reset(solid);
+    else delete solid;
+    return made;
+}
+
+ModeSolid FaceSolid(const PvProfiledBar& bar, int mode) {
+    ModeSolid made;
+    made.solid.reset(bar.GetFaceSolidUnite(mode, &made.errors));
+    return made;
+}
+
+CString AreaText(double whole, double covered) {
+    CString text;
+    if (covered >= 0.001) text.Format("%.3f(实体面积) - %.3f(遮盖面积)", whole, covered);
+    else text.Format("%.3f(实体面积)", whole - covered);
+    return text;
+}
+
+bool Fail(const char* reason, double& value, CString& error) {
+    value = 0;
+    error = reason;
+    acutPrintf("%s\n", reason);
+    return false;
+}
+
+void ForgetNode(const PvSteelNode& node) {
+    if (CNodeLocalize* record = node.GetNodeLocalize())
+        for (int i = 0; i < record->GetMemberNum(); ++i)
+            if (CMemberLocalize* member = record->GetMember(i)) member->ForgetCommonArea();
+}
+
+}  // namespace
+
+bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CString& error) {
+    value = 0;
+    CNodeLocalize* record = node.GetNodeLocalize();
+    if (record == nullptr) return false;
+    const ModeSolid precise = NodeSolid(node, 2), simple = NodeSolid(node, 0);
+    if (!precise.solid && !simple.solid) return Fail("计算节点合并实体出错", value, error);
+    const std::vector<int> modes = ModeList(simple, precise);
+
+    double covered = 0;
+    for (int i = 0; i < record->GetMemberNum(); ++i) {
+        CMemberLocalize* member = record->GetMember(i);
+        PvProfiledBar* bar = member ? member->GetRealMember() : nullptr;
+        if (bar == nullptr) continue;
+        covered += CoveredArea(*member, modes, [bar](int mode) { return FaceSolid(*bar, mode); }, simple, precise,
+                               true);
+    }
+    double whole = SolidArea((modes.front() == 2 ? precise : simple).solid.get());
+    if (whole <= 0 && modes.size() == 2) whole = SolidArea(precise.solid.get());
+    whole *= 1e-6;
+    value = whole - covered;
+    text = AreaText(whole, covered);
+    return true;
+}
+
+bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, CString& error) {
+    value = 0;
+    double thickness = 0;
+    if (!bar.GetTucengThick(thickness)) thickness = 0;
+    int errors = 0;
+    Solid coating(bar.GetOffsetSolid(thickness, 2, &errors));
+    if (!coating) coating.reset(bar.GetOffsetSolid(thickness, 0, &errors));
+    if (!coating) return Fail("计算型钢涂层厚度实体出错", value, error);
+    // The coating solid is a thin skin over the coated faces: half its area is theirs.
+    const double whole = SolidArea(coating.get()) * 5e-7;
+    value = whole;
+    const ModeSolid precise = FaceSolid(bar, 2), simple = FaceSolid(bar, 0);
+    if (!precise.solid && !simple.solid) {
+        text = AreaText(whole, 0);
+        return true;
+    }
+    const std::vector<int> modes = ModeList(simple, precise);
+
+    double covered = 0;
+    for (int i = 0; i < bar.GetLocalizeNum(); ++i) {
+        CNodeLocalize* nodeRecord = bar.GetNodeLocalize(i);
+        CMemberLocalize* member = nodeRecord ? bar.GetMemberLocalize(i) : nullptr;
+        if (member == nullptr) continue;
+        PvSteelNode* node = nullptr;
+        if (!member->HasCaledCommonArea()) {
+            if (acdbOpenObject(node, nodeRecord->GetRealNodeId(), AcDb::kForRead) != Acad::eOk) continue;
+            node->close();  // read after closing, as the other solids of the drawing are
+        }
+        covered += CoveredArea(*member, modes, [node](int mode) { return NodeSolid(*node, mode); }, simple,
+                               precise, false);
+    }
+    value = whole - covered;
+    text = AreaText(whole, covered);
+    return true;
+}
+
+void ClearCoveredAreas() {
+    AcDbObjectIdArray nodes;
+    PVToolKit::SelectEntity(nodes, "", "PVSTEELNODE");
+    for (int i = 0; i < nodes.length(); ++i) {
+        PvSteelNode* node = nullptr;
+        if (acdbOpenObject(node, nodes[i], AcDb::kForRead) != Acad::eOk) continue;
+        ForgetNode(*node);
+        node->close();
+    }
+}
+
+void ForgetCoveredAreas(const AcDbObjectId& changed) {
+    PvProfiledBar* bar = nullptr;
+    if (acdbOpenObject(bar, changed, AcDb::kForRead) == Acad::eOk) {
+        for (int i = 0; i < bar->GetLocalizeNum(); ++i)
+            if (CMemberLocalize* member = bar->GetMemberLocalize(i)) member->ForgetCommonArea();
+        bar->close();
+        return;
+    }
+    PvSteelNode* node = nullptr;
+    if (acdbOpenObject(node, changed, AcDb::kForRead) == Acad::eOk) {
+        ForgetNode(*node);
+        node->close();
+    }
+}

@@ -1,0 +1,134 @@
+#include "QuantityRun/NodeCalculator.h"
+
+#include "PvEntities/NodeLocalize.h"
+#include "PvEntities/NodeParts.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SteelNode.h"
+#include "QuantityRun/CoatingArea.h"
+#include "QuantityRun/NumberText.h"
+#include "QuantityRun/OuterRect.h"
+#include "acdb/open_object.h"
+#include "acrx/acut.h"
+#include "acsolid/region.h"
+
+namespace {
+
+constexpr int kPlateKind = 29;          // "钢板"
+constexpr int kGroupSteelCode = 6;      // bolt groups are booked as other material
+constexpr int kSingleBoltKind = 5;      // "锚栓"
+constexpr int kSingleBoltGrade = 9;     // "其它等级"
+constexpr int kSolidMode = 2;
+
+// The node, read for the length of one step; null when the object is no node.
+class OpenNode {
+public:
+    explicit OpenNode(const AcDbObjectId& id) {
+        if (acdbOpenObject(node_, id, AcDb::kForRead) != Acad::eOk) node_ = nullptr;
+    }
+    ~OpenNode() {
+        if (node_) node_->close();
+    }
+    OpenNode(const OpenNode&) = delete;
+    OpenNode& operator=(const OpenNode&) = delete;
+    explicit operator bool() const { return node_ != nullptr && node_->GetNodeLocalize() != nullptr; }
+    const PvSteelNode& Node() const { return *node_; }
+    const CNodeLocalize& Record() const { return *node_->GetNodeLocalize(); }
+
+private:
+    PvSteelNode* node_ = nullptr;
+};
+
+}  // namespace
+
+bool CNodeCalculator::CalCoatingArea() {
+    PvSteelNode* node = nullptr;
+    if (acdbOpenObject(node, ObjectId(), AcDb::kForRead) != Acad::eOk) return false;
+    const bool ok = NodeCoatingArea(*node, m_dValue, m_strValueText, m_strErrorText);
+    node->close();
+    return ok;
+}
+
+bool CNodeCalculator::AddWasherRow(double length, double width, double thickness, int steelCode) {
+    return AddBlockPlateRow("垫板", length, width, thickness, steelCode, 1);
+}
+
+bool CNodeCalculator::AddBlockPlateRow(const CString& name, double length, double width, double thickness,
+                                       int steelCode, int count) {
+    const CString l = FormatOneDecimal(length), w = FormatOneDecimal(width), t = FormatOneDecimal(thickness);
+    CString sizeText, weightFormula, areaText;
+    sizeText.Format("%s*%s", t.GetString(), w.GetString());
+    weightFormula.Format("%s*%s*%s*7.85/1e6", t.GetString(), w.GetString(), l.GetString());
+    const double unitWeight = length * width * thickness * 7.85e-6;
+    const double unitArea = ((length + width) * thickness + length * width) * 2 * 1e-6;
+    areaText.Format("%.3f", unitArea);
+    m_result.AddSteelRow(name, kPlateKind, sizeText, steelCode, length, l, unitWeight, weightFormula, unitArea,
+                         areaText, count, count * unitWeight, count * unitArea, "");
+    return true;
+}
+
+void CNodeCalculator::AddPlateOfNode(const PvSteelNode& node, int index) {
+    const CPlateLocalize* record = node.GetNodeLocalize()->GetPlate(index);
+    const PvSteelPlate* plate = record && record->IsValid() ? record->GetRealPlate() : nullptr;
+    if (plate == nullptr) return;
+    double length = 0, width = 0;
+    AcDbRegion* region = nullptr;
+    if (plate->GetPlateRegion(region, kSolidMode) && region != nullptr) {
+        int status = 0;
+        if (!GetOuterRectSize(region, length, width, status)) {
+            length = width = 0;
+            ReportPlateProblem(status == kOuterRectNoRectangle ? "计算板时求外包矩形出错" : "计算板时未找到最大封闭");
+        }
+    } else {
+        ReportPlateProblem("获得板的region失败");
+    }
+    delete region;
+    double surface = 0;
+    if (!plate->GetPlateSolidArea(surface, kSolidMode)) surface = 0;
+    AddPlateRow(length, width, plate->GetThick(), surface, plate->GetMaterial(), plate->GetMatName());
+}
+
+bool CNodeCalculator::PrepareParts() {
+    {
+        const OpenNode node(ObjectId());
+        if (!node) return false;
+        const CNodeLocalize& record = node.Record();
+        for (int i = 0; i < record.GetLinkBarNum(); ++i) {
+            const CLinkBarLocalize* link = record.GetLinkBar(i);
+            const PvProfiledBar* bar = link ? link->GetRealLinkBar() : nullptr;
+            if (bar == nullptr) continue;
+            const int code = bar->GetLinkBarMaterial();
+            const CString name = bar->GetLinkBarMatName();
+            AddBarSteelRows(bar, &code, &name);
+        }
+        for (int i = 0; i < record.GetPlateNum(); ++i) AddPlateOfNode(node.Node(), i);
+        for (int i = 0; i < record.GetBoltNum(); ++i) {
+            const CBoltLocalize* link = record.GetBolt(i);
+            if (const PvBolt* bolt = link ? link->GetRealBolt() : nullptr)
+                AddWasherRow(bolt->GetDLen(), bolt->GetDWidth(), bolt->GetDThick(), bolt->GetMaterial());
+        }
+    }
+    AddUserItems(false);
+    return true;
+}
+
+bool CNodeCalculator::PrepareBolts() {
+    {
+        const OpenNode node(ObjectId());
+        if (!node) return false;
+        const CNodeLocalize& record = node.Record();
+        for (int i = 0; i < record.GetBoltGroupNum(); ++i) {
+            const CBoltGroupLocalize* link = record.GetBoltGroup(i);
+            if (const PvBoltGroup* group = link ? link->GetRealBoltGroup() : nullptr)
+                m_result.AddBoltRow(group->GetMatName(), kGroupSteelCode, group->GetBoltType(), group->GetBoltGrade(),
+                                    group->GetDiam(), group->GetBoltLen(), group->GetBoltNum(), "");
+        }
+        for (int i = 0; i < record.GetBoltNum(); ++i) {
+            const CBoltLocalize* link = record.GetBolt(i);
+            if (const PvBolt* bolt = link ? link->GetRealBolt() : nullptr)
+                m_result.AddBoltRow(bolt->GetMatName(), bolt->GetMaterial(), kSingleBoltKind, kSingleBoltGrade,
+                                    bolt->GetDiam(), bolt->GetLen(), 1, "");
+        }
+    }
+    AddUserItems(true);
+    return true;
+}

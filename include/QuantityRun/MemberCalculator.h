@@ -1,0 +1,16 @@
+#pragma once
+// The calculator of a profiled member (column, beam, brace, purlin, strut or tie): the
+// bar's own steel rows and coating area; once stored, the components of its nodes are
+// filed under the members the node rules name.
+
+#include "QuantityRun/Calculator.h"
+
+class QUANTITYRUN_EXPORT CMemberCalculator : public CCalculator {
+public:
+    using CCalculator::CCalculator;
+
+    bool CalCoatingArea() override;
+    // False, nothing added, when the object is no profiled bar or no steel row could be made.
+    bool PrepareParts() override;
+    bool RunAndStore(AcDbObjectIdArray& ids) override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The calculator of a connection node: the steel rows of its link bars, valid plates and
+// bolt washers and the bolt rows of its bolt groups and bolts, then the extra plates, link
+// bars, bolt groups and bolts the user listed on the node's attribute item; the coating
+// area of its united solid. Its component is filed under the member the node rules name.
+
+#include "QuantityRun/Calculator.h"
+
+class PvSteelNode;
+
+class QUANTITYRUN_EXPORT CNodeCalculator : public CCalculator {
+public:
+    using CCalculator::CCalculator;
+
+    bool CalCoatingArea() override;
+    // False, nothing added, when the object is no connection node.
+    bool PrepareParts() override;
+    bool PrepareBolts() override;
+
+    // The row of a bolt's washer plate (count 1).
+    bool AddWasherRow(double length, double width, double thickness, int steelCode);
+    // The row of `count` solid rectangular plates, sizes rounded to one decimal, the area
+    // of all six faces.
+    bool AddBlockPlateRow(const CString& name, double length, double width, double thickness, int steelCode,
+                          int count);
+
+private:
+    void AddPlateOfNode(const PvSteelNode& node, int index);
+    // The user's items of the node's attribute item: steel rows (plates and link bars)
+    // or bolt rows (bolt groups, and bolts with their washers).
+    void AddUserItems(bool bolts);
+};

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MemberModel/FaceUser.h"
+#include "PVHeapWatch/exception_info.h"
+#include "PvAttribStore/InterItem.h"
+#include "PvEntities/NodeParts.h"
+#include "PvJointSchema/NodeTypeDesc.h"
+#include "PvJointSchema/VarDesc.h"
+#include "PvJointSchema/VarItemDesc.h"
+#include "PvProfiles/SectionKinds.h"
+#include "PvProjectStore/FloorData.h"
+#include "QuantityRun/CalLog.h"
+#include "QuantityRun/CalculatorFactory.h"
+#include "QuantityRun/MemberCalculator.h"
+#include "QuantityRun/NodeCalculator.h"
+#include "QuantityRun/NumberText.h"
+#include "quantity_project_fixture.h"
+#include "win32/codepage.h"
+
+namespace {
+
+constexpr const char* kColumnBase = "钢结构\\框架节点\\柱脚节点\\ZJ-1";
+
+class NodeCalculatorTest : public QuantityProjectTest {
+protected:
+    void SetUp() override {
+        QuantityProjectTest::SetUp();
+        ResetCalLog();
+        CIFloorData::CacheAllFloorInfo();
+        ASSERT_TRUE(CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true));
+        column_ = AddMember(kColumn, Object::kSteelColumn, {0, 0, 0}, {0, 0, 3000});
+        base_ = AddNode(kColumnBase, {0, 0, 0}, {column_});
+        AddBaseParts();
+    }
+
+    // A 400 x 400 x 20 base plate under the column, a plate whose record is no longer
+    // valid, four anchor bolts of 24 x 500 with 70 x 70 x 6 washers and a group of four
+    // M20 x 60 bolts.
+    void AddBaseParts() {
+        PvSteelNode* node = nullptr;
+        ASSERT_EQ(acdbOpenObject(node, base_, AcDb::kForWrite), Acad::eOk);
+        auto* record = new CNodeLocalize(1, 2, 0, 1, 4);
+        PvProfiledBar* bar = nullptr;
+        ASSERT_EQ(acdbOpenObject(bar, column_, AcDb::kForRead), Acad::eOk);
+        record->GetMember(0)->SetRealMember(bar);
+        bar->close();
+        for (int i = 0; i < 2; ++i) {
+            const AcGePoint3d centre(0, 0, -10 - 100 * i);
+            auto* plate = new PvSteelPlate();
+            plate->SetSizes(400, 400, 20);
+            plate->SetPlane({AcGePlane(centre, AcGeVector3d::kXAxis), AcGePlane(centre, AcGeVector3d::kYAxis),
+                             AcGePlane(centre, AcGeVector3d::kZAxis)});
+            plate->SetMaterial(SteelSystem::Material(1));
+            record->GetPlate(i)->SetRealPlate(plate);
+        }
+        record->GetPlate(1)->SetIsValid(false);
+        for (int i = 0; i < 4; ++i) {
+            auto* bolt = new PvBolt();
+            bolt->SetSizes(24, 500);
+            bolt->SetWasher(70, 70, 6, 0);
+            bolt->SetPlacement({i < 2 ? -150.0 : 150.0, i % 2 ? -150.0 : 150.0, 0},
+                               AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis));
+            bolt->SetMaterials(1, 1, 9, "锚栓");
+            record->GetBolt(i)->SetRealBolt(bolt);
+        }
+        auto* group = new PvBoltGroup();
+        group->SetBolt(20, 7, 3, 1, "螺栓", "60");
+        for (int i = 0; i < 4; ++i) group->AddBoltDef({100.0 * i, 0, 0}, {100.0 * i, 0, 60});
+        record->GetBoltGroup(0)->SetRealBoltGroup(group);
+        record->SetRealNodeId(base_);
+        node->SetNodeLocalize(record);
+        node->close();
+    }
+
+    // A beam-column joint on the column, its kind given the user's items, checked.
+    std::unique_ptr<CCalculator> CalculateJointOf(CNodeTypeDesc& definition) {
+        constexpr const char* kJoint = "钢结构\\框架节点\\梁柱节点\\JD-1";
+        if (!CInterItem::ChangeNodeTypeDesc(kJoint, &definition, "2\\6\\2")) return nullptr;
+        const AcDbObjectId joint = AddNode(kJoint, {0, 0, 3000}, {column_});
+        auto calculator = CreateCalculator(Object::kSteelNode, joint, CCalculator::kModeCheck);
+        AcDbObjectIdArray ids;
+        EXPECT_TRUE(calculator->Calculate(ids));
+        return calculator;
+    }
+
+    AcDbObjectId column_, base_;
+};
+
+TEST_F(NodeCalculatorTest, AColumnBaseIsItsPlateWashersAndBolts) {
+    const auto calculator = CreateCalculator(Object::kSteelNode, base_, CCalculator::kModeCheck);
+    AcDbObjectIdArray ids;
+    ASSERT_TRUE(calculator->Calculate(ids));
+    const CCalResultSet& result = calculator->Result();
+
+    ASSERT_EQ(result.SteelRows().size(), 5u);
+    const CCalRowSteel& plate = *result.SteelRows()[0];
+    EXPECT_EQ(plate.sizeText, "20*400");
+    EXPECT_EQ(plate.weightFormula, "20*400*400*7.85/1e6");
+    EXPECT_NEAR(plate.unitWeight, 25.12, 1e-9);
+    EXPECT_NEAR(plate.unitArea, 0.352, 1e-9);
+    for (size_t i = 1; i < 5; ++i) {
+        const CCalRowSteel& washer = *result.SteelRows()[i];
+        EXPECT_EQ(washer.matName, "垫板");
+        EXPECT_EQ(washer.sizeText, "6*70");
+        EXPECT_EQ(washer.weightFormula, "6*70*70*7.85/1e6");
+        EXPECT_NEAR(washer.unitWeight, 0.23079, 1e-9);
+        EXPECT_NEAR(washer.unitArea, 0.01148, 1e-9);
+        EXPECT_EQ(washer.areaFormula, "0.011");
+        EXPECT_EQ(washer.count, 1);
+    }
+
+    ASSERT_EQ(result.BoltRows().size(), 5u);
+    const auto bolt = [&](size_t i) {
+        const CCalRowBolt& row = *result.BoltRows()[i];
+        return std::vector<double>{double(row.steelCode), double(row.boltKind), double(row.boltGrade), row.diameter,
+                                   row.length, double(row.count)};
+    };
+    EXPECT_EQ(bolt(0), (std::vector<double>{6, 3, 7, 20, 60, 4}));
+    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(bolt(i), (std::vector<double>{1, 5, 9, 24, 500, 1}));
+
+    EXPECT_EQ(result.ItemRows()[0]->valueText, "26.043");
+    EXPECT_EQ(result.ItemRows()[1]->valueText, "0.398");
+}
+
+// Whichever of the two is calculated last, the base's component ends under its column's.
+TEST_F(NodeCalculatorTest, ANodeIsFiledUnderTheMemberItsRuleNames) {
+    // Stored on its own, the base stays so through a check of its column.
+    SetNodeRule("AM_ZJJD", "单独统计$0");
+    AcDbObjectIdArray checked;
+    ASSERT_TRUE(CreateCalculator(Object::kSteelColumn, column_, CCalculator::kModeCalculate)->Calculate(checked));
+    ASSERT_TRUE(CreateCalculator(Object::kSteelNode, base_, CCalculator::kModeCalculate)->Calculate(checked));
+    SetNodeRule("AM_ZJJD", "钢柱$300");
+    ASSERT_TRUE(CreateCalculator(Object::kSteelColumn, column_, CCalculator::kModeCheck)->Calculate(checked));
+    EXPECT_FALSE(CFaceUser::MovePicComponent(HandleToText(base_), ""));
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true));
+
+    for (const bool nodeFirst : {true, false}) {
+        AcDbObjectIdArray ids;
+        const AcDbObjectId order[] = {nodeFirst ? base_ : column_, nodeFirst ? column_ : base_};
+        for (const AcDbObjectId& id : order) {
+            const int kind = id == base_ ? Object::kSteelNode : Object::kSteelColumn;
+            ASSERT_TRUE(CreateCalculator(kind, id, CCalculator::kModeCalculate)->Calculate(ids));
+        }
+        // Filed under the column, the node is no component of its own: a move back succeeds once.
+        EXPECT_TRUE(CFaceUser::MovePicComponent(HandleToText(base_), "")) << nodeFirst;
+        EXPECT_FALSE(CFaceUser::MovePicComponent(HandleToText(base_), "")) << nodeFirst;
+        CFaceUser::Clear();
+        ASSERT_TRUE(CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true));
+    }
+}
+
+// A variable item the user added to an attribute item, variables given as "name=value".
+CVarItemDesc* UserItem(CNodeTypeDesc& definition, const char* name, const char* type,
+                       const std::vector<std::string>& variables) {
+    auto* item = new CVarItemDesc;
+    item->SetName(name);
+    item->SetStrType(type);
+    item->SetIsPredefined(false);
+    for (const std::string& text : variables) {
+        auto* variable = new CVarDesc;
+        const std::size_t at = text.find('=');
+        variable->SetName(text.substr(0, at).c_str());
+        variable->SetRealValue(text.substr(at + 1).c_str());
+        variable->SetShowValue(text.substr(at + 1).c_str());
+        item->Add(variable);
+    }
+    definition.Add(item);
+    return item;
+}
+
+TEST_F(NodeCalculatorTest, TheUsersItemsOfTheNodeKindAreBookedForEveryNode) {
+    PvSteelSecType* type = nullptr;
+    const PvSteelSec* tapered = AddSize(kSecTaperedHSymmetric, "变截面等腰乙", "H320~520*200*8*10",
+                                        {{"B", 200}, {"T", 10}, {"Tw", 8}, {"H1", 320}, {"H2", 520}});
+    ASSERT_TRUE(PvSteelSecMgr::FindSecType(tapered->SectionID().TypeID(), type));
+    type->SetTypePreName("H");
+    SetBillOption("CAL_Option3", "按梯形");
+    CNodeTypeDesc definition;
+    UserItem(definition, "连杆", "linkbar",
+             {"Name=LG", "Material=3", "Len=6000.04", "Sect=H320~520*200*8*10", "SectType=变截面等腰乙"});
+    const auto calculator = CalculateJointOf(definition);
+    ASSERT_TRUE(calculator);
+    const CCalResultSet& result = calculator->Result();
+    std::string rows;
+    for (const auto& row : result.SteelRows()) {
+        CString line;
+        line.Format("%s|%d|%s|%s|%d|%.5f|%.3f\n", row->matName.GetString(), row->sectionKind, row->sizeText.GetString(),
+                    row->lengthText.GetString(), row->steelCode, row->unitWeight, row->unitArea);
+        rows += line.GetString();
+    }
+    EXPECT_EQ(rows,
+              "腹板|30|8*(300~500)|6000|3|150.72000|4.902\n"
+              "上翼缘|29|10*200|6000.8|3|94.21256|2.524\n"
+              "下翼缘|29|10*200|6000.8|3|94.21256|2.524\n");
+    EXPECT_EQ(result.ItemRows()[0]->valueText, "339.145");
+    EXPECT_EQ(result.ItemRows()[1]->valueText, "9.951");
+}
+
+TEST_F(NodeCalculatorTest, UserBoltsAndPlatesCountAsListed) {
+    CNodeTypeDesc definition;
+    UserItem(definition, "板", "plate", {"Name=PL", "Material=Q345", "Len=300", "Width=200", "Thick=10"});
+    UserItem(definition, "锚栓", "bolt",
+             {"Name=MS", "Material=Q235", "Len=500", "MaoDiam=24", "DLen=70", "DWidth=70", "DThick=6", "Num=2.9"});
+    UserItem(definition, "螺栓组", "boltgroup", {"Name=LS", "Len=60", "BoltDiam=20", "Num=2.9"});
+    UserItem(definition, "大写", "Plate", {"Name=X", "Num=1", "Len=1", "Width=1", "Thick=1"});
+    const auto calculator = CalculateJointOf(definition);
+    ASSERT_TRUE(calculator);
+    const CCalResultSet& result = calculator->Result();
+    std::string rows;
+    for (const auto& row : result.SteelRows()) {
+        CString line;
+        line.Format("%s|%s|%d|%d|%.5f|%.5f\n", row->matName.GetString(), row->sizeText.GetString(), row->steelCode,
+                    row->count, row->totalWeight, row->totalArea);
+        rows += line.GetString();
+    }
+    for (const auto& row : result.BoltRows()) {
+        CString line;
+        line.Format("%s|%d|%d|%d|%g|%g|%d\n", row->matName.GetString(), row->steelCode, row->boltKind,
+                    row->boltGrade, row->diameter, row->length, row->count);
+        rows += line.GetString();
+    }
+    // The plate without "Num" counts 0; the bolt's 2.9 counts 2 with one washer.
+    EXPECT_EQ(rows,
+              "PL|10*200|3|0|0.00000|0.00000\n"
+              "垫板|6*70|1|1|0.23079|0.01148\n"
+              "LS|6|3|7|20|60|2\n"
+              "MS|1|5|9|24|500|2\n");
+}
+
+// A plate that cannot be measured keeps its row with what could be had, and says so.
+TEST_F(NodeCalculatorTest, APlateWithoutAFaceIsLoggedNotQuietlyZero) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, base_, AcDb::kForWrite), Acad::eOk);
+    CNodeLocalize* record = node->GetNodeLocalize();
+    record->GetPlate(1)->SetRealPlate(new PvSteelPlate());
+    record->GetPlate(1)->SetIsValid(true);
+    node->close();
+    globalExceptionInfo.SetMissCalFlag(false);
+
+    const auto calculator = CreateCalculator(Object::kSteelNode, base_, CCalculator::kModeCalculate);
+    AcDbObjectIdArray ids;
+    ASSERT_TRUE(calculator->Calculate(ids));
+    ASSERT_EQ(calculator->Result().SteelRows().size(), 6u);
+    EXPECT_EQ(calculator->Result().SteelRows()[1]->unitWeight, 0);
+    const std::string log = pv::codepage::GbkToUtf8(pv::test::ReadFile(CCalLog().Path().GetString()));
+    EXPECT_NE(log.find(",获得板的region失败\r\n"), std::string::npos) << log;
+    EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag());
+}
+
+TEST(CalculatorFactory, MembersAndNodesHaveCalculatorsAndNothingElse) {
+    const AcDbObjectId none;
+    for (int kind = 295; kind <= 320; ++kind) {
+        const auto calculator = CreateCalculator(kind, none, CCalculator::kModeCheck);
+        const bool member = kind >= 300 && kind <= 307 && kind != 305;
+        EXPECT_EQ(dynamic_cast<CMemberCalculator*>(calculator.get()) != nullptr, member) << kind;
+        EXPECT_EQ(dynamic_cast<CNodeCalculator*>(calculator.get()) != nullptr, kind == 315) << kind;
+        EXPECT_EQ(calculator != nullptr, member || kind == 315) << kind;
+    }
+    EXPECT_EQ(CreateCalculator(0, none, CCalculator::kModeCheck), nullptr);
+}
+
+}  // namespace
