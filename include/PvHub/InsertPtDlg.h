@@ -90,6 +90,10 @@ public:
     void AttachBars(const AcDbObjectIdArray& ids);
     void AttachBar(const AcDbObjectId& id);
     const AcDbObjectIdArray& GetAttachedBars() const { return attached_; }
+    // The sag rods laid for the attached members.
+    const AcDbObjectIdArray& GetLaidObjects() const { return laid_; }
+    // Lets go of the attached members and their sag rods; both stay in the drawing.
+    void ReleaseBatch();
     // Applies one kind of change to the attached members (2, 4, 8 toggle a mirror or
     // the direction; 16 angle, 32 number, 64 X, 128 Y take the value); false for any
     // other state.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "PvAttribStore/AttDataNodes.h"
 #include "PvAttribStore/InterItem.h"
 #include "XmlNodeStore/xml_base.h"
 #include "brace_style_dlg.h"
@@ -11,14 +10,6 @@
 namespace {
 
 using pv::ui::DialogDriver;
-
-std::vector<std::string> Stored(const CString& path) {
-    CStringArray list;
-    CInterItem::GetDataList(path, list);
-    std::vector<std::string> texts;
-    for (INT_PTR i = 0; i < list.GetSize(); ++i) texts.push_back(list[i].str());
-    return texts;
-}
 
 void Store(const CString& path, std::initializer_list<const char*> texts) {
     CStringArray list;
@@ -71,8 +62,8 @@ TEST_F(BraceStyleDialog, OpensOnTheStoredStyleWithItsPictureAndValues) {
 
 TEST_F(BraceStyleDialog, CancelStoresNothingEvenAfterStyleChanges) {
     Store(Axis("LastIndex"), {"LastIndex", "0"});
-    const auto zc1 = Stored(Axis("ZC1"));
-    const auto zc2 = Stored(Axis("ZC2"));
+    const auto zc1 = pv::test::StoredDataList(Axis("ZC1"));
+    const auto zc2 = pv::test::StoredDataList(Axis("ZC2"));
     CBraceDlg dialog;
     const INT_PTR result = Run(dialog, [](DialogDriver& user) {
         user.Select("IDC_STYLES", "支撑2");
@@ -82,9 +73,9 @@ TEST_F(BraceStyleDialog, CancelStoresNothingEvenAfterStyleChanges) {
         user.Cancel();
     });
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(Stored(Axis("LastIndex")), (std::vector<std::string>{"LastIndex", "0"}));
-    EXPECT_EQ(Stored(Axis("ZC1")), zc1);
-    EXPECT_EQ(Stored(Axis("ZC2")), zc2);
+    EXPECT_EQ(pv::test::StoredDataList(Axis("LastIndex")), (std::vector<std::string>{"LastIndex", "0"}));
+    EXPECT_EQ(pv::test::StoredDataList(Axis("ZC1")), zc1);
+    EXPECT_EQ(pv::test::StoredDataList(Axis("ZC2")), zc2);
 }
 
 TEST_F(BraceStyleDialog, OkStoresTheChoiceAndEveryEditedStyle) {
@@ -99,15 +90,15 @@ TEST_F(BraceStyleDialog, OkStoresTheChoiceAndEveryEditedStyle) {
         user.Ok();
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(Stored(Diagonal("LastIndex")), (std::vector<std::string>{"LastIndex", "5"}));
-    EXPECT_EQ(Stored(Diagonal("ZC6")),
+    EXPECT_EQ(pv::test::StoredDataList(Diagonal("LastIndex")), (std::vector<std::string>{"LastIndex", "5"}));
+    EXPECT_EQ(pv::test::StoredDataList(Diagonal("ZC6")),
               (std::vector<std::string>{"a1", "3000", "a2", "0", "d1", "450.5", "d2", "200", "d3", "300"}));
-    EXPECT_EQ(Stored(Diagonal("ZC2"))[9], "150");
+    EXPECT_EQ(pv::test::StoredDataList(Diagonal("ZC2"))[9], "150");
     EXPECT_EQ(dialog.m_nIndex, 5);
     EXPECT_DOUBLE_EQ(dialog.m_d1, 450.5);
     EXPECT_DOUBLE_EQ(dialog.m_d3, 300);
     // The other dialog's lists are its own.
-    EXPECT_EQ(Stored(Axis("ZC6"))[5], "300");
+    EXPECT_EQ(pv::test::StoredDataList(Axis("ZC6"))[5], "300");
 }
 
 TEST_F(BraceStyleDialog, OnlyTheFiveDimensionsAreTakenFromAStoredList) {
@@ -139,9 +130,7 @@ TEST_F(BraceStyleDialog, OnlyTheFiveDimensionsAreTakenFromAStoredList) {
 }
 
 TEST_F(BraceStyleDialog, AStoreWithoutTheItemSaysSoAndTheDialogStaysOpen) {
-    CAttDataItem* item = CInterItem::GetDataItem(Axis("ZC3"));
-    ASSERT_TRUE(item);
-    ASSERT_TRUE(item->GetParent()->Remove(item, true));
+    pv::test::RemoveStoreItem(Axis("ZC3"));
     pv::ui::RecordingMessageSink boxes;
     pv::ui::ScopedMessageSink scope(boxes);
     CBraceDlg dialog;
@@ -158,7 +147,7 @@ TEST_F(BraceStyleDialog, AStoreWithoutTheItemSaysSoAndTheDialogStaysOpen) {
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0], "属性库中没有\"系统定义\\支撑选项\\轴段支撑\\ZC3\"，支撑设置不能保存");
     // Nothing was written, not even the items that exist.
-    EXPECT_EQ(Stored(Axis("LastIndex")), (std::vector<std::string>{"LastIndex", "0"}));
+    EXPECT_EQ(pv::test::StoredDataList(Axis("LastIndex")), (std::vector<std::string>{"LastIndex", "0"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "PvAttribStore/AttDataNodes.h"
+#include "PvAttribStore/InterItem.h"
 #include "PvProjectStore/Project.h"
 #include "PvSysStore/SysData.h"
 #include "win32/registry.h"
@@ -25,6 +27,27 @@ std::string HubSystemFolder() {
         return path;
     }();
     return folder;
+}
+
+std::vector<std::string> StoredDataList(const CString& path) {
+    CStringArray list;
+    CInterItem::GetDataList(path, list);
+    std::vector<std::string> texts;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) texts.push_back(list[i].str());
+    return texts;
+}
+
+void RemoveStoreItem(const CString& path) {
+    CAttDataItem* item = CInterItem::GetDataItem(path);
+    ASSERT_TRUE(item) << path.str();
+    ASSERT_TRUE(item->GetParent()->Remove(item, true)) << path.str();
+}
+
+INT_PTR RunModal(CDialog& dialog, std::function<void(pv::ui::DialogDriver&)> user) {
+    pv::ui::QueuedDialogBackend backend;
+    pv::ui::ScopedDialogBackend scope(backend);
+    backend.Queue(std::move(user));
+    return dialog.DoModal();
 }
 
 void HubProjectTest::SetUp() {

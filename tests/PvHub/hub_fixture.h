@@ -5,16 +5,27 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "PvHub/AttributeBar.h"
+#include "mfc/cstring.h"
+#include "mfc/dialog_driver.h"
 #include "temp_dir.h"
 
 namespace pv::test {
 
 // The system folder the tests share, registered as the installation's.
 std::string HubSystemFolder();
+
+// The texts of an item's name/value list in the open project's attribute store.
+std::vector<std::string> StoredDataList(const CString& path);
+// Takes the item out of the open project's attribute store (a store that lacks it).
+void RemoveStoreItem(const CString& path);
+
+// Shows the dialog modally, played by `user`; its result.
+INT_PTR RunModal(CDialog& dialog, std::function<void(pv::ui::DialogDriver&)> user);
 
 // A new project from the system template, open while the test runs.
 class HubProjectTest : public ::testing::Test {

@@ -13,5 +13,7 @@ void SecondaryBeams();      // znbl
 void MembersFromLines();    // xbgj
 void AxisSegmentBraces();  // zdzc
 void DiagonalBraces();     // djzc
+void PurlinOptions();      // wlxx
+void RoofPurlins();        // lbwl
 
 }  // namespace pvhub

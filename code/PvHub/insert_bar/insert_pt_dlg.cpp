@@ -305,6 +305,11 @@ bool CInsertPtDlg::ApplyToBars(ProfilePosState state, double value) {
     return true;
 }
 
+void CInsertPtDlg::ReleaseBatch() {
+    attached_.setLogicalLength(0);
+    laid_.setLogicalLength(0);
+}
+
 void CInsertPtDlg::AttachBar(const AcDbObjectId& id) {
     if (!id.isValid()) return;
     AcDbObjectIdArray ids;

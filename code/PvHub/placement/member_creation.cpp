@@ -13,19 +13,21 @@ namespace pvhub {
 
 AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjProfilePos> placement,
                           CInsertPtDlg& insertBar, const MemberPath& path) {
-    const short insPt = insertBar.GetInsPt();
-    double xOffset = 0.0;
-    double yOffset = 0.0;
-    double angle = 0.0;
-    insertBar.GetOffsets(xOffset, yOffset);
-    insertBar.GetAngle(angle);
+    InsertionValues insertion;
+    insertion.point = insertBar.GetInsPt();
+    insertBar.GetOffsets(insertion.xOffset, insertion.yOffset);
+    insertBar.GetAngle(insertion.angle);
+    return CreateMember(attName, kind, std::move(placement), insertion, path);
+}
 
+AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjProfilePos> placement,
+                          const InsertionValues& insertion, const MemberPath& path) {
     auto* bar = new PvProfiledBar();
     bar->SetKind(static_cast<Object::Kind>(kind));
     bar->SetAttName(attName);
     ObjProfilePos* pos = placement.release();
     bar->SetObjectPos(pos);
-    bar->SetInsPtInfo(insPt, xOffset, yOffset, angle);
+    bar->SetInsPtInfo(insertion.point, insertion.xOffset, insertion.yOffset, insertion.angle);
     bar->setLayer(CPVLayerFun::GetLayerByObjName(attName, "", true, 0));
     if (path.curve) {
         std::unique_ptr<AcDbCurve> copy(static_cast<AcDbCurve*>(path.curve->clone()));

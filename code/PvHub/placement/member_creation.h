@@ -23,9 +23,21 @@ struct MemberPath {
     CLHeightDlg* levelBar = nullptr;   // when given, its level is applied to the copy first
 };
 
-// Makes the member; the placement becomes the member's. A section the attribute does
-// not resolve does not stop it (the member says so itself). Null when the drawing
-// refuses the member.
+// Where the member's section sits on its path (see the insertion-point bar).
+struct InsertionValues {
+    short point = 0;
+    double xOffset = 0.0;
+    double yOffset = 0.0;
+    double angle = 0.0;  // degrees
+};
+
+// Makes the member with those insertion values; as below otherwise.
+AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjProfilePos> placement,
+                          const InsertionValues& insertion, const MemberPath& path = {});
+
+// Makes the member with the insertion-point bar's values; the placement becomes the
+// member's. A section the attribute does not resolve does not stop it (the member says
+// so itself). Null when the drawing refuses the member.
 AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjProfilePos> placement,
                           CInsertPtDlg& insertBar, const MemberPath& path = {});
 
