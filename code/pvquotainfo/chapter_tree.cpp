@@ -7,6 +7,7 @@
 #include "mfc/app.h"
 #include "mfc/natural_order.h"
 #include "pvquotainfo/DekDbInfo.h"
+#include "win32/codepage.h"
 #include "rate_book.h"
 
 using pv::quota::Book;
@@ -33,7 +34,7 @@ void ReadChapters(CTreeCtrl& tree) {
         const HTREEITEM parent = n == 0 || !slots[n] ? TVI_ROOT : slots[n];
         const HTREEITEM item = tree.InsertItem(name, parent, TVI_LAST);
         for (std::size_t slot = n + 1; slot < slots.size(); ++slot) slots[slot] = item;
-        Book().chapters.push_back(Chapter{code.str(), name.str(), item});
+        Book().chapters.push_back(Chapter{code.str(), name.str(), item, pv::codepage::Utf8ToGbk(name.view())});
         tree.SetItemData(item, Book().chapters.size());
         return true;
     });
@@ -42,7 +43,7 @@ void ReadChapters(CTreeCtrl& tree) {
 int CompareChapters(LPARAM first, LPARAM second, LPARAM) {
     const Chapter* a = Book().ChapterOf(static_cast<long>(first));
     const Chapter* b = Book().ChapterOf(static_cast<long>(second));
-    return pv::mfc::CompareNatural(a ? CString(a->name) : CString(), b ? CString(b->name) : CString());
+    return pv::mfc::CompareNaturalBytes(a ? a->sortKey : "", b ? b->sortKey : "");
 }
 
 void SortBelow(CTreeCtrl& tree, HTREEITEM parent) {

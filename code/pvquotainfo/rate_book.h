@@ -17,6 +17,7 @@ struct Chapter {
     std::string code;
     std::string name;
     HTREEITEM item = nullptr;
+    std::string sortKey;  // the name's code page 936 bytes, which the natural order compares
 };
 
 struct RateBook {
