@@ -3,13 +3,14 @@
 # prints its figures, with the host-to-kernel ratio of the member body (limit 1.2), the
 # placement-to-resolution ratio of the nodes (limit 2), the creation step's ratio to bare
 # bars (limit 1.5), the ratio of the result database's record sets to plain statements
-# (limit 1.5) and the node command's cost per pair tried to one placement (limit 0.2).
+# (limit 1.5), the node command's cost per pair tried to one placement (limit 0.2) and the
+# rate book's searches and chapter tree against plain statements (limit 2.5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
-  bench_member_creation bench_result_db
+  bench_member_creation bench_result_db bench_rate_book
 bin="$build_dir/test-bin"
 one_core=()
 command -v taskset > /dev/null && one_core=(taskset -c 0)
@@ -27,7 +28,8 @@ result=$(run bench_result_file)
 nodes=$(run bench_node_placement)
 members=$(run bench_member_creation)
 result_db=$(run bench_result_db)
-printf '%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" "$result_db" | awk -F, '
+rate_book=$(run bench_rate_book)
+printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" "$result_db" "$rate_book" | awk -F, '
   $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
   /_median"/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
@@ -38,9 +40,9 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$memb
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5", pair, " ")
     status = 0
-    for (p = 1; p <= 15; p += 3) {
+    for (p = 1; p <= 18; p += 3) {
       for (kind in cpu) {
         if (kind !~ ("/" pair[p] "$")) continue
         base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)

@@ -1,0 +1,101 @@
+// DiscRunner: offers the companion multimedia help's set-up program from the
+// install media. Here the platform is this machine's: the registry stand-in, the
+// mounted media of /proc/self/mounts, a console prompt in place of the path
+// dialog, and the set-up program started with an argument vector.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "launcher.h"
+#include "start_program.h"
+#include "win32/error.h"
+#include "win32/message_box.h"
+#include "win32/registry.h"
+
+namespace {
+
+using pv::discrunner::Mount;
+using pv::discrunner::MountKind;
+
+constexpr const char* kHelp =
+    "Usage: DiscRunner [path of the launcher on the medium]\n"
+    "Offers to install the companion multimedia help when it is not installed, and starts\n"
+    "its set-up program from the first CD-ROM mount that holds it, else from beside the\n"
+    "given path, else from a path you type. On this system it only takes the launcher's\n"
+    "decisions: the set-up program it may start is a program of another system.\n";
+
+MountKind KindOf(const std::string& type) {
+    if (type == "iso9660" || type == "udf") return MountKind::CdRom;
+    if (type == "nfs" || type == "nfs4" || type == "cifs" || type == "smb3" || type == "sshfs") return MountKind::Network;
+    if (type == "ext4" || type == "ext3" || type == "ext2" || type == "xfs" || type == "btrfs" || type == "vfat" ||
+        type == "exfat" || type == "ntfs" || type == "ntfs3")
+        return MountKind::Disk;
+    return MountKind::Other;
+}
+
+class MachinePlatform : public pv::discrunner::LauncherPlatform {
+public:
+    std::string HelpFolder() override {
+        HKEY key = nullptr;
+        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\parvexsoft\\common\\vshelp", 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return "";
+        char buffer[255] = {};
+        DWORD size = sizeof buffer;
+        const bool read = RegQueryValueEx(key, "TJ18_0", nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size) ==
+                          ERROR_SUCCESS;
+        RegCloseKey(key);
+        std::string folder = read ? std::string(buffer, strnlen(buffer, sizeof buffer)) : "";
+        std::transform(folder.begin(), folder.end(), folder.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        return folder;
+    }
+    bool FileExists(const std::string& path) override {
+        std::error_code error;
+        return std::filesystem::is_regular_file(path, error);
+    }
+    bool AskToInstall() override {
+        return MessageBoxA(nullptr, "是否安装配套多媒体?", "Parvexsoft", MB_YESNO | MB_ICONINFORMATION) == IDYES;
+    }
+    std::vector<Mount> Mounts() override {
+        std::vector<Mount> mounts;
+        std::ifstream table("/proc/self/mounts");
+        std::string line;
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string device, path, type;
+            if (fields >> device >> path >> type) mounts.push_back({path == "/" ? "" : path, KindOf(type)});
+        }
+        return mounts;
+    }
+    void StartSetup(const std::string& path) override {
+        if (pv::discrunner::StartProgram(path, {}) < 0) std::cerr << "DiscRunner: cannot start " << path << "\n";
+    }
+    std::optional<std::string> AskForSetupPath(const std::string& initialPath) override {
+        std::cout << "未找到配套多媒体安装程序,请重新选择路径!\n[" << initialPath << "] " << std::flush;
+        std::string path;
+        if (!std::getline(std::cin, path)) return std::nullopt;
+        if (path.empty()) path = initialPath;
+        if (!FileExists(path)) std::cerr << "DiscRunner: no file " << path << "\n";
+        return path;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string argument;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::cout << kHelp;
+            return 0;
+        }
+        argument += (i > 1 ? " " : "") + std::string(argv[i]);
+    }
+    MachinePlatform platform;
+    pv::discrunner::RunLauncher(platform, argument);
+    return 0;
+}

@@ -1,0 +1,90 @@
+// Rate items by number, by search text, by bill item and by chapter.
+#include <cstdlib>
+
+#include "pvquotainfo/DekDbInfo.h"
+#include "rate_book.h"
+
+using pv::quota::Book;
+
+namespace {
+
+constexpr const char* kByNumber = "SELECT * FROM [ysdek] WHERE [ysdek].[denumber] = ?";
+
+void ListRows(const char* sql, const CString& value, CStringArray& out) {
+    out.RemoveAll();
+    Book().ForEachRow(sql, {value}, [&](CADORecordset& rows) {
+        CString text;
+        if (pv::quota::ListText(rows, text)) out.Add(text);
+        return true;
+    });
+}
+
+}  // namespace
+
+int IDekDbInfo::InitDekDb(const CString& path) {
+    ReleaseAll();
+    Book().path = path;
+    return Book().connection.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path, "", "") ? 1 : 0;
+}
+
+void IDekDbInfo::ReleaseAll() {
+    Book().connection.Close();
+    Book().path.Empty();
+}
+
+bool IDekDbInfo::GetDeInfo(const CString& number, DeInfoStruct& info) {
+    bool complete = true;
+    const bool ran = Book().ForEachRow(kByNumber, {number}, [&](CADORecordset& rows) {
+        for (const char* field : {"denumber", "fxname", "danw", "unitcode"})
+            if (rows.IsFieldNull(field)) return complete = false;
+        CString unitCode;
+        rows.GetFieldValue("denumber", info.index);
+        rows.GetFieldValue("fxname", info.name);
+        rows.GetFieldValue("danw", info.danwei);
+        rows.GetFieldValue("frametype", info.formula);
+        rows.GetFieldValue("unitcode", unitCode);
+        info.danweiid = static_cast<std::int32_t>(std::atol(unitCode));
+        return true;
+    });
+    return ran && complete;
+}
+
+void IDekDbInfo::GetCorrespondDeInfo(const CString& billNumber, CStringArray& out) {
+    if (!Book().IsOpen()) return;
+    out.RemoveAll();
+    CStringArray numbers;
+    Book().ForEachRow("SELECT * FROM [ProItemDE] WHERE [ProItemDE].[QDNum] = ?", {billNumber},
+                      [&](CADORecordset& rows) {
+                          CString number;
+                          if (!rows.IsFieldNull("DEH") && rows.GetFieldValue("DEH", number)) numbers.Add(number);
+                          return true;
+                      });
+    for (INT_PTR i = 0; i < numbers.GetSize(); ++i) {
+        Book().ForEachRow(kByNumber, {numbers[i]}, [&](CADORecordset& rows) {
+            CString name;
+            if (!rows.IsFieldNull("fxname") && rows.GetFieldValue("fxname", name)) {
+                out.Add(numbers[i]);
+                out.Add(name);
+            }
+            return false;
+        });
+    }
+}
+
+void IDekDbInfo::GetDeInfoByIndex(const CString& text, CStringArray& out) {
+    if (!Book().IsOpen()) return;
+    ListRows("SELECT * FROM [ysdek] WHERE [ysdek].[denumber] LIKE ? ESCAPE '\\'", pv::quota::ContainsPattern(text),
+             out);
+}
+
+void IDekDbInfo::GetDeInfoByName(const CString& text, CStringArray& out) {
+    if (!Book().IsOpen()) return;
+    ListRows("SELECT * FROM [ysdek] WHERE [ysdek].[fxname] LIKE ? ESCAPE '\\'", pv::quota::ContainsPattern(text), out);
+}
+
+void IDekDbInfo::GetDeInfoByNode(const CString& chapterNumber, CStringArray& out) {
+    if (!Book().IsOpen()) return;
+    out.RemoveAll();
+    const pv::quota::Chapter* chapter = Book().ChapterOf(std::atoi(chapterNumber));
+    if (chapter) ListRows("SELECT * FROM [ysdek] WHERE [ysdek].[sura] = ?", CString(chapter->code), out);
+}
