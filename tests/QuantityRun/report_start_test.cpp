@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -93,9 +94,13 @@ TEST_F(ReportStartTest, AReportTheUserClosedIsStartedAgainWithoutAWord) {
     ASSERT_TRUE(IsReportRunning());
     Echo();
     fs::remove(echo_);
-    // The user closes the report program himself.
-    kill(static_cast<pid_t>(GetProcessId(CComData::m_hSheetViewer)), SIGTERM);
-    while (IsReportRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The user closes the report program himself; it has ended, though nothing has
+    // collected its exit yet (WNOWAIT).
+    const auto pid = static_cast<id_t>(GetProcessId(CComData::m_hSheetViewer));
+    ASSERT_EQ(kill(static_cast<pid_t>(pid), SIGTERM), 0);
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_PID, pid, &ended, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(IsReportRunning());
     CloseReport();
     EXPECT_NE(CComData::m_hSheetViewer, nullptr);
 
