@@ -1,5 +1,8 @@
 #include "win32/process.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -167,6 +170,24 @@ TEST(Process, StartTakesTheArgumentsAsTheyAre) {
     EXPECT_EQ(WaitForSingleObject(info.hProcess, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(TempDir::Read(echo), std::filesystem::current_path().string() + "\na \"quoted\" \\arg\n\n");
     EXPECT_TRUE(CloseHandle(info.hProcess));
+}
+
+// A program whose handle went while it ran leaves no ended process behind.
+TEST(Process, AChildLeftRunningIsCollectedOnceItHasEnded) {
+    std::string line = PV_ARGUMENT_ECHO;
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &info));
+    const auto pid = static_cast<pid_t>(GetProcessId(info.hProcess));
+    ASSERT_TRUE(CloseHandle(info.hProcess));
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(Listed(static_cast<DWORD>(pid)));
+
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &info));
+    EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid)));
+    ASSERT_TRUE(TerminateProcess(info.hProcess, 0));
+    ASSERT_TRUE(CloseHandle(info.hProcess));
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "kernel_objects.h"
 #include "win32/error.h"
@@ -16,6 +18,34 @@
 extern char** environ;
 
 namespace {
+
+// Children whose handles were closed while they ran. Never destroyed: handles still
+// open when the program exits are closed by the handle table's own destruction.
+struct Orphans {
+    std::mutex mutex;
+    std::vector<pid_t> pids;
+};
+Orphans& TheOrphans() {
+    static auto* orphans = new Orphans;
+    return *orphans;
+}
+
+// Collects the orphans that have ended. No thread waits for them: it would outlive
+// the handle table when the program exits with a child still running.
+void CollectOrphans() {
+    Orphans& orphans = TheOrphans();
+    std::lock_guard lock(orphans.mutex);
+    std::erase_if(orphans.pids, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+void Orphan(pid_t pid) {
+    {
+        Orphans& orphans = TheOrphans();
+        std::lock_guard lock(orphans.mutex);
+        orphans.pids.push_back(pid);
+    }
+    CollectOrphans();
+}
 
 DWORD ExitCodeOf(int status) {
     if (WIFEXITED(status)) return static_cast<DWORD>(WEXITSTATUS(status));
@@ -28,14 +58,9 @@ struct ChildProcess : pv::win32::KernelObject {
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // A child still running when its handle goes is collected when it ends.
+    // A child still running when its handle goes is collected once it has ended.
     ~ChildProcess() override {
-        if (exitCode) return;
-        std::thread([id = pid] {
-            int status = 0;
-            while (waitpid(id, &status, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
+        if (!exitCode) Orphan(pid);
     }
 
     // Whether the child has ended, collecting its exit when it has.
@@ -77,6 +102,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 BOOL Spawn(std::string_view windowsProgram, const std::vector<std::string>& arguments, const char* environment,
            const char* folder, LPPROCESS_INFORMATION info) {
+    CollectOrphans();
     std::vector<std::string> argv{pv::process::ProgramFile(windowsProgram)};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envStrings;

@@ -8,10 +8,9 @@
 // -> "<sysdir>/sys16/SheetViewer"). A program without a folder is looked up along PATH.
 //
 // A process handle owns its child: TerminateProcess and the waits collect the child's
-// exit, and a handle closed while its program still runs hands the child to a
-// collector, so a finished program never lingers in the process list. The process
-// snapshot lists the living processes of the system (finished ones not yet collected
-// are left out, as Windows leaves out ended processes).
+// exit; a child whose handle was closed while it ran is collected at a later start
+// once it has ended. The process snapshot lists the living processes of the system:
+// ended ones not yet collected are left out, as Windows leaves out ended processes.
 
 #include <cstdint>
 #include <string>
