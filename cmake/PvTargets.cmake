@@ -63,3 +63,18 @@ function(pv_gtest name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A CAD module that other modules load by name from the system folder's "sys16": its
+# set of properties, and a link there to the built file, so that both names load the
+# one module with one state.
+function(pv_sys16_module target file_name)
+  target_compile_options(${target} PRIVATE ${PV_WARNINGS})
+  set_target_properties(${target} PROPERTIES
+    PREFIX "" OUTPUT_NAME ${file_name} SUFFIX ".arx"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sysdata/sys16
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${target}>
+            ${CMAKE_BINARY_DIR}/sysdata/sys16/${file_name}.arx)
+endfunction()

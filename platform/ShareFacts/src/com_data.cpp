@@ -26,6 +26,8 @@ CString WithoutTrailingSeparator(const CString& folder) {
 
 }  // namespace
 
+HANDLE CComData::m_hSheetViewer = nullptr;
+
 void CComData::SetComParSysDir(const CString& folder) { Store().sysDir = WithoutTrailingSeparator(folder); }
 CString CComData::GetComParSysDir() { return Store().sysDir; }
 void CComData::SetComParUserDir(const CString& folder) { Store().userDir = WithoutTrailingSeparator(folder); }

@@ -5,6 +5,7 @@
 // name). Before the first set each getter gives an empty text.
 
 #include "mfc/cstring.h"
+#include "win32/types.h"
 
 class CComData {
 public:
@@ -18,4 +19,8 @@ public:
     static CString GetComParPrjDir();
     static void SetPrjName(const CString& name);
     static CString GetPrjName();
+
+    // The running report program, for every module of the process: set by the
+    // module that starts it, null when none was started or it was stopped.
+    static HANDLE m_hSheetViewer;
 };

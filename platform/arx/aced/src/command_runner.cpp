@@ -11,6 +11,7 @@
 #include "acdb/host_services.h"
 #include "aced/command_stack.h"
 #include "aced/editor_input.h"
+#include "aced/user_break.h"
 #include "acrx/acut.h"
 #include "text_util.h"
 #include "window_directive.h"
@@ -81,6 +82,7 @@ bool AcEdCommandRunner::runCommand(const std::string& name) {
     const bool outermost = active_.empty();
     const AcApDocManager::ResourceHandleMark resources = acDocManager->markResourceHandles();
     active_.push_back(reported);
+    if (outermost) aced::outermostCommandStarts();
     acedEditor->notify([&](AcEditorReactor* r) { r->commandWillStart(reported.c_str()); });
     try {
         command->functionAddr()();
@@ -96,7 +98,10 @@ bool AcEdCommandRunner::runCommand(const std::string& name) {
         else r->commandEnded(reported.c_str());
     });
     active_.pop_back();
-    if (outermost) checkResourceHandles(reported, resources);
+    if (outermost) {
+        aced::outermostCommandEnded();
+        checkResourceHandles(reported, resources);
+    }
     if (bracketed && db != nullptr) {
         // A command that replaced the drawing has already ended its bracket.
         if (acDocManager->curDocument() == document) {

@@ -56,8 +56,6 @@ void AcEdInputQueue::fail(const std::string& cause) {
 
 std::string acedInputFault() { return AcEdInputQueue::instance().fault().value_or(std::string()); }
 
-int acedUsrBrk() { return 0; }
-
 namespace aced {
 
 namespace {

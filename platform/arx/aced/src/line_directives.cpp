@@ -4,6 +4,7 @@
 
 #include "aced/double_click_edit.h"
 #include "aced/editor_input.h"
+#include "aced/user_break.h"
 #include "acrx/acut.h"
 #include "entity_query.h"
 #include "text_util.h"
@@ -33,11 +34,27 @@ bool doubleClick(const std::vector<std::string>& words) {
     return true;
 }
 
+// "@break <n>": the n polls to come answer "no break", the next one "break".
+bool breakAfter(const std::vector<std::string>& words) {
+    int polls = -1;
+    if (words.size() == 2 && !words[1].empty() && words[1].find_first_not_of("0123456789") == std::string::npos &&
+        words[1].size() <= 9)
+        polls = std::stoi(words[1]);
+    if (polls < 0) {
+        AcEdInputQueue::instance().fail("@break takes the number of polls before the break");
+        return true;
+    }
+    acutPrintf("Break after %d polls\n", polls);
+    breakAfterPolls(polls);
+    return true;
+}
+
 }  // namespace
 
 bool runLineDirective(const std::string& line) {
     const std::vector<std::string> words = splitWords(line);
     if (!words.empty() && equalNoCase(words.front(), "@dblclick")) return doubleClick(words);
+    if (!words.empty() && equalNoCase(words.front(), "@break")) return breakAfter(words);
     return false;
 }
 

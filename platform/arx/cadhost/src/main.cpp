@@ -8,6 +8,7 @@
 #include "aced/drawings.h"
 #include "aced/editor_input.h"
 #include "aced/host_commands.h"
+#include "aced/user_break.h"
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
 #include "module_loading.h"
@@ -37,6 +38,7 @@ int run(const cadhost::Options& options) {
     input.setSource(&script);
 
     acedRegisterHostCommands();
+    aced::installBreakKeyHandler();
     const std::string systemFolder = cadhost::RecordSystemFolder(cadhost::SystemFolder(options.systemFolder));
     // Files the host looks for by bare name (line-type files) come from the system folder.
     if (!systemFolder.empty()) acdbHostApplicationServices()->setSupportFolders({systemFolder});

@@ -93,7 +93,7 @@ int acedGetKword(const ACHAR* prompt, ACHAR* result);
 // "button x,y" the pointer's button (type 12), "right x,y" the right button (type 25).
 int acedGrRead(int track, int* type, resbuf* result);
 
-// Esc while a long operation runs: false here, since scripts cannot interrupt.
+// Whether the user asked to break the long operation that polls (aced/user_break.h).
 int acedUsrBrk();
 
 namespace aced {

@@ -3,9 +3,11 @@
 //
 //   @dblclick <handle> [x,y[,z]]   double-clicks the entity with that handle in the
 //                                  working drawing (at the point, else the origin)
+//   @break <n>                     the break key: of the acedUsrBrk polls to come, n
+//                                  answer "no break" and the next one "break"
 //
-// The line is echoed ("Double-click: 2A"). An unknown handle or a bad point is a
-// fault of the script.
+// The line is echoed ("Double-click: 2A", "Break after 3 polls"). An unknown handle,
+// a bad point or a count that is not a whole number is a fault of the script.
 
 #include <string>
 

@@ -1,0 +1,90 @@
+#include "QuantityRun/ReportStart.h"
+
+#include <cstring>
+
+#include "MemberModel/FaceUser.h"
+#include "PvProjectStore/Project.h"
+#include "ShareFacts/ComData.h"
+#include "mfc/app.h"
+#include "win32/message_box.h"
+#include "win32/process.h"
+
+namespace {
+
+// The report program this module started; the id outlives a stop, the handle does not.
+struct ReportProcess {
+    HANDLE hProcess = nullptr;
+    DWORD dwProcessId = 0;
+};
+
+ReportProcess report;
+
+// The command line is handed over in a buffer of this size, terminator included.
+constexpr std::size_t kCommandLineSize = 1000;
+
+CString ReportCommandLine() {
+    return CComData::GetComParSysDir() + "\\sys16\\SheetViewer.exe \"" + CIProject::GetPrjPath() + "\"";
+}
+
+bool StartReportProcess(const CString& commandLine) {
+    // A longer line is refused rather than cut: a cut line would name another file.
+    if (static_cast<std::size_t>(commandLine.GetLength()) >= kCommandLineSize) return false;
+    char buffer[kCommandLineSize] = {};
+    std::memcpy(buffer, static_cast<LPCSTR>(commandLine), static_cast<std::size_t>(commandLine.GetLength()));
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, buffer, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
+                        &startup, &started))
+        return false;
+    // The handle of a report the user closed himself goes with the new start.
+    if (report.hProcess) CloseHandle(report.hProcess);
+    report.hProcess = started.hProcess;
+    report.dwProcessId = started.dwProcessId;
+    CComData::m_hSheetViewer = started.hProcess;
+    return true;
+}
+
+}  // namespace
+
+bool IsReportRunning() {
+    if (!report.hProcess) return false;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    bool running = false;
+    for (BOOL more = Process32First(snapshot, &entry); more && !running; more = Process32Next(snapshot, &entry))
+        running = entry.th32ProcessID == report.dwProcessId;
+    CloseHandle(snapshot);
+    return running;
+}
+
+void PrintReport() {
+    const CString commandLine = ReportCommandLine();
+    if (IsReportRunning()) {
+        MessageBoxA(nullptr, "报表已经打开!", "提示", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (!CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true)) {
+        AfxMessageBox("加载结果文件出错，报表无法打开!", MB_OK);
+        return;
+    }
+    // A file that cannot be written is not reported: the report shows the one on disk.
+    CFaceUser::WriteResultFile();
+    if (!StartReportProcess(commandLine)) {
+        AfxMessageBox(commandLine, MB_OK);
+        AfxMessageBox("调用失败!", MB_OK);
+    }
+}
+
+void CloseReport() {
+    if (!IsReportRunning()) return;
+    MessageBoxA(nullptr, "报表处于打开状态，现在关闭", "Parvexsoft", MB_OK | MB_ICONINFORMATION);
+    TerminateProcess(report.hProcess, 0);
+    CloseHandle(report.hProcess);
+    report.hProcess = nullptr;
+    CComData::m_hSheetViewer = nullptr;
+}
+
+extern "C" void OpenReport() { PrintReport(); }

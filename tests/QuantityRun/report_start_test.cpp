@@ -1,0 +1,135 @@
+#include "QuantityRun/ReportStart.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ShareFacts/ComData.h"
+#include "project_fixture.h"
+#include "win32/message_sink.h"
+#include "win32/process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Boxes = std::vector<std::string>;
+
+// A project with blanks in its file name, and the stand-in report program in the
+// system folder, which writes its folder and arguments to echo_.
+class ReportStartTest : public pv::test::ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        CComData::SetComParSysDir(SystemFolder().c_str());
+        if (!fs::exists(Viewer())) {
+            fs::create_directories(Viewer().parent_path());
+            fs::copy_file(PV_ARGUMENT_ECHO, Viewer());
+        }
+        project_ = NewProject("my report");
+        echo_ = folder_ + "/echo.txt";
+        setenv("PV_ARGUMENT_ECHO_FILE", echo_.c_str(), 1);
+    }
+    void TearDown() override {
+        CloseReport();
+        unsetenv("PV_ARGUMENT_ECHO_FILE");
+    }
+
+    static fs::path Viewer() { return fs::path(SystemFolder()) / "sys16" / "SheetViewer"; }
+    fs::path ResultFile() const { return fs::path(folder_) / "result.gr"; }
+
+    // What the started report program wrote about its start.
+    std::string Echo() const {
+        DWORD code = STILL_ACTIVE;
+        while (!fs::exists(echo_) && GetExitCodeProcess(CComData::m_hSheetViewer, &code) && code == STILL_ACTIVE)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return pv::test::ReadFile(echo_);
+    }
+    std::string StartedWithProject() const { return fs::current_path().string() + "\n" + project_ + "\n"; }
+
+    pv::ui::RecordingMessageSink boxes_;
+    pv::ui::ScopedMessageSink sink_{boxes_};
+    std::string project_;
+    std::string echo_;
+};
+
+TEST_F(ReportStartTest, StartsOnceOnTheQuotedProjectAndStops) {
+    PrintReport();
+    EXPECT_EQ(boxes_.Texts(), Boxes{});
+    ASSERT_TRUE(IsReportRunning());
+    EXPECT_NE(CComData::m_hSheetViewer, nullptr);
+    EXPECT_EQ(Echo(), StartedWithProject());
+    EXPECT_TRUE(fs::exists(ResultFile()));
+
+    // A second start leaves the running report alone and writes nothing.
+    fs::remove(ResultFile());
+    PrintReport();
+    EXPECT_FALSE(fs::exists(ResultFile()));
+    ASSERT_EQ(boxes_.Requests().size(), 1u);
+    EXPECT_EQ(boxes_.Requests()[0].text, "报表已经打开!");
+    EXPECT_EQ(boxes_.Requests()[0].caption, "提示");
+    EXPECT_EQ(boxes_.Requests()[0].owner, nullptr);
+
+    CloseReport();
+    EXPECT_FALSE(IsReportRunning());
+    EXPECT_EQ(CComData::m_hSheetViewer, nullptr);
+    ASSERT_EQ(boxes_.Requests().size(), 2u);
+    EXPECT_EQ(boxes_.Requests()[1].text, "报表处于打开状态，现在关闭");
+    EXPECT_EQ(boxes_.Requests()[1].caption, "Parvexsoft");
+
+    CloseReport();  // nothing runs: silent
+    EXPECT_EQ(boxes_.Requests().size(), 2u);
+}
+
+TEST_F(ReportStartTest, AReportTheUserClosedIsStartedAgainWithoutAWord) {
+    OpenReport();
+    ASSERT_TRUE(IsReportRunning());
+    Echo();
+    fs::remove(echo_);
+    // The user closes the report program himself; it has ended, though nothing has
+    // collected its exit yet (WNOWAIT).
+    const auto pid = static_cast<id_t>(GetProcessId(CComData::m_hSheetViewer));
+    ASSERT_EQ(kill(static_cast<pid_t>(pid), SIGTERM), 0);
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_PID, pid, &ended, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(IsReportRunning());
+    CloseReport();
+    EXPECT_NE(CComData::m_hSheetViewer, nullptr);
+
+    OpenReport();
+    EXPECT_TRUE(IsReportRunning());
+    EXPECT_EQ(Echo(), StartedWithProject());
+    EXPECT_EQ(boxes_.Texts(), Boxes{});
+}
+
+TEST_F(ReportStartTest, AMissingProgramShowsItsCommandLineAfterTheResultFileIsWritten) {
+    const fs::path aside = Viewer().string() + ".aside";
+    fs::rename(Viewer(), aside);
+    PrintReport();
+    fs::rename(aside, Viewer());
+    const std::string commandLine = SystemFolder() + "\\sys16\\SheetViewer.exe \"" + project_ + "\"";
+    EXPECT_EQ(boxes_.Texts(), (Boxes{commandLine, "调用失败!"}));
+    EXPECT_TRUE(fs::exists(ResultFile()));
+    EXPECT_FALSE(IsReportRunning());
+    EXPECT_EQ(CComData::m_hSheetViewer, nullptr);
+}
+
+TEST_F(ReportStartTest, NoProjectFolderMeansNoReport) {
+    const CString folder = CComData::GetComParPrjDir();
+    CComData::SetComParPrjDir("");
+    PrintReport();
+    CComData::SetComParPrjDir(folder);
+    EXPECT_EQ(boxes_.Texts(), Boxes{"加载结果文件出错，报表无法打开!"});
+    EXPECT_FALSE(IsReportRunning());
+    EXPECT_FALSE(fs::exists(echo_));
+}
+
+}  // namespace
