@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PVHeapWatch/exception_info.h"
+#include "PvBaseTools/CommandRegistration.h"
 #include "aced/command_runner.h"
 #include "aced/command_stack.h"
 #include "acrx/acut.h"
@@ -49,12 +50,7 @@ constexpr CommandRow kCommands[] = {
 }  // namespace
 
 void RegisterCommands() {
-    for (const CommandRow& row : kCommands) {
-        const std::string globalName = std::string("_") + row.localName;
-        const Acad::ErrorStatus status =
-            acedRegCmds->addCommand(kCommandGroup, globalName.c_str(), row.localName, ACRX_CMD_MODAL, row.handler);
-        if (status != Acad::eOk) acutPrintf("\n命令%s注册失败\n", row.localName);
-    }
+    for (const CommandRow& row : kCommands) AddModuleCommand(kCommandGroup, row.localName, row.handler);
 }
 
 void RemoveCommands() {
