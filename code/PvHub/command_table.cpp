@@ -1,8 +1,6 @@
 #include "command_table.h"
 
-#include <string>
-
-#include "acrx/acut.h"
+#include "PvBaseTools/CommandRegistration.h"
 #include "commands/node_commands.h"
 #include "commands/placement_commands.h"
 #include "unbuilt_command.h"
@@ -96,12 +94,7 @@ constexpr CommandRow kCommands[] = {
 std::span<const CommandRow> CommandTable() { return kCommands; }
 
 void RegisterCommands() {
-    for (const CommandRow& row : kCommands) {
-        const std::string globalName = std::string("_") + row.localName;
-        const Acad::ErrorStatus status =
-            acedRegCmds->addCommand(kCommandGroup, globalName.c_str(), row.localName, ACRX_CMD_MODAL, row.handler);
-        if (status != Acad::eOk) acutPrintf("\n命令%s注册失败\n", row.localName);
-    }
+    for (const CommandRow& row : kCommands) AddModuleCommand(kCommandGroup, row.localName, row.handler);
 }
 
 void RemoveCommands() { acedRegCmds->removeGroup(kCommandGroup); }

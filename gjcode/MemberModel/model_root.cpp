@@ -18,6 +18,12 @@ struct ModelState {
     LONG counter = -1;
     std::vector<int> steelColumns;
     std::vector<int> boltColumns;
+
+    // The tree goes with the library: a host that unloads the model frees it.
+    ~ModelState() {
+        delete building;
+        delete holder;
+    }
 };
 
 ModelState& State() {

@@ -132,6 +132,16 @@ struct HookRegistration {
         hooks.writeResultFile = [] { return CFaceUser::WriteResultFile(); };
         RegisterProjectModelHooks(hooks);
     }
+    // The project library may outlive us (a module that links us is unloaded first):
+    // it must not keep calling, or destroying, functions whose code is gone.
+    ~HookRegistration() {
+        ProjectModelHooks hooks = GetProjectModelHooks();
+        hooks.loadResultFile = nullptr;
+        hooks.writeResultFile = nullptr;
+        RegisterProjectModelHooks(hooks);
+    }
+    HookRegistration(const HookRegistration&) = delete;
+    HookRegistration& operator=(const HookRegistration&) = delete;
 };
 const HookRegistration hookRegistration;
 

@@ -1,0 +1,211 @@
+#include "cal_run.h"
+
+#include <ctime>
+#include <string>
+
+#include "MemberModel/FaceUser.h"
+#include "PVHeapWatch/exception_info.h"
+#include "PvBaseTools/PVLayerFun.h"
+#include "PvEntities/SteelData.h"
+#include "PvProjectStore/FloorData.h"
+#include "PvToolbox/LayerView.h"
+#include "PvToolbox/PVToolKit.h"
+#include "PvTransferUi/AutoSetDb.h"
+#include "QuantityRun/CalGuard.h"
+#include "QuantityRun/CalLog.h"
+#include "QuantityRun/CalculatorFactory.h"
+#include "QuantityRun/NumberText.h"
+#include "ShareFacts/ComData.h"
+#include "TaskMeter/PvProInterface.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
+#include "acdb/open_object.h"
+#include "aced/command_runner.h"
+#include "aced/editor_input.h"
+#include "aced/system_variables.h"
+#include "acrx/acut.h"
+#include "cal_quantity_dlg.h"
+#include "mfc/app.h"
+
+namespace {
+
+// The status line's text, read before the run and put back after it.
+CString ReadModeMacro() {
+    resbuf value;
+    if (acedGetVar("MODEMACRO", &value) != RTNORM || value.restype != RTSTR) return {};
+    CString text(value.resval.rstring != nullptr ? value.resval.rstring : "");
+    acutDelString(value.resval.rstring);
+    return text;
+}
+
+void WriteModeMacro(const CString& text) {
+    const std::string copy = text.str();
+    resbuf value;
+    value.restype = RTSTR;
+    value.resval.rstring = const_cast<char*>(copy.c_str());
+    acedSetVar("MODEMACRO", &value);
+}
+
+// The drawing is saved before anything is deleted, so the result file never names
+// objects the saved drawing lacks. A drawing without a file name has nowhere to go.
+void SaveWorkingDrawing() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const ACHAR* fileName = nullptr;
+    if (db == nullptr || db->getFilename(fileName) != Acad::eOk || fileName == nullptr || *fileName == '\0') return;
+    const std::string path = fileName;
+    db->saveAs(path.c_str());
+}
+
+void LogRunStart() {
+    char line[64] = {};
+    const std::time_t now = std::time(nullptr);
+    std::strftime(line, sizeof line, "开始计算： %Y%m%d%H%M%S\n", std::localtime(&now));
+    globalExceptionInfo.LogExceptionInfo(line);
+}
+
+// The entities on the layer that holds the objects of the component kind.
+AcDbObjectIdArray ObjectsOfKind(const CString& kindPath) {
+    const CString layer = CPVLayerFun::GetLayerByDetail(kindPath, "", false, 0);
+    AcDbObjectIdArray ids;
+    PVToolKit::SelectEntity(ids, layer, "");
+    return ids;
+}
+
+// "钢结构\梁\主梁" shows as "梁\主梁"; a path without a first folder shows nothing.
+CString KindName(const CString& kindPath) {
+    const int slash = kindPath.Find('\\');
+    return slash > 0 ? kindPath.Mid(slash + 1) : CString();
+}
+
+bool IsLockedSteel(const AcDbObjectId& id) {
+    PvSteelData* steel = nullptr;
+    if (acdbOpenObject(steel, id, AcDb::kForRead) != Acad::eOk) return false;
+    const bool locked = steel->IsLocked();
+    steel->close();
+    return locked;
+}
+
+}  // namespace
+
+CCalRun::CCalRun() = default;
+CCalRun::~CCalRun() = default;
+
+void CCalRun::Run() {
+    if (m_pDlg == nullptr) return;
+    m_pProgress = std::make_unique<PvProInterface>();
+    m_pProgress->ShowProgressDialog("准备计算中...");
+    LogRunStart();
+    // A run that breaks off as a whole writes nothing: the result file keeps what it held.
+    if (!GuardRun([this] { RunInGuard(); })) m_pProgress->CloseProgressDialog();
+}
+
+void CCalRun::RunInGuard() {
+    ResetCalLog();
+    CIFloorData::CacheAllFloorInfo();
+    if (!CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true)) {
+        AfxMessageBox("加载结果文件出错，计算无法继续!", MB_OK);
+        m_pProgress->CloseProgressDialog();
+        return;
+    }
+    SaveWorkingDrawing();
+    acutPrintf("\n正在准备计算...\n\n");
+    const CString modeMacro = ReadModeMacro();
+    if (acedUsrBrk()) {
+        m_pProgress->CloseProgressDialog();
+        return;
+    }
+    {
+        CAutoSetDb setDb(acdbHostApplicationServices()->workingDatabase());
+        COpenAllLayer openLayers;
+    }
+    if (m_pDlg->IsSelectMode() == 1)
+        RunSelected();
+    else
+        RunAllFloors();
+    CFaceUser::UnitSamePicCom();
+    CFaceUser::WriteResultFile();
+    CIFloorData::ReleasCacheOfFloorInfo();
+    WriteModeMacro(modeMacro);
+    acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE);
+    m_pProgress->CloseProgressDialog();
+}
+
+void CCalRun::RunSelected() {
+    AcDbObjectIdArray ids;
+    CStringArray handles;
+    AcDbObjectId id;
+    // A locked object keeps its components: it is neither deleted nor calculated.
+    while (m_pDlg->PopSelectedId(id)) {
+        if (IsLockedSteel(id)) continue;
+        handles.Add(HandleToText(id));
+        ids.append(id);
+    }
+    const std::vector<bool> withAccessories(handles.GetSize(), false);
+    CFaceUser::DelPicComponentByInsGUID(handles, &withAccessories);
+    const int count = ids.length();
+    for (int i = 0; i < count; ++i) {
+        if (acedUsrBrk()) break;
+        CString text;
+        text.Format("正在计算第%d个构件 共%d个构件", i + 1, count);
+        m_pProgress->SetShowInformation(text);
+        CalculateObject(ids[i]);
+    }
+}
+
+void CCalRun::RunAllFloors() {
+    CStringArray kindPaths;
+    CString path;
+    while (m_pDlg->PopLeafDir(path)) kindPaths.Add(path);
+    CStringArray keptHandles;
+    CollectLockedHandles(kindPaths, keptHandles);
+    CFaceUser::DelAccPicComponentByAttPath(kindPaths, keptHandles);
+    // Made twice on purpose: a second pass catches components the first one re-filed.
+    CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
+    CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
+    for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
+        const CString kindPath = kindPaths[k];
+        GuardKind(kindPath, [this, &kindPath] { CalculateKind(kindPath); });
+    }
+}
+
+void CCalRun::CalculateObject(const AcDbObjectId& id) {
+    const CString handle = HandleToText(id);
+    PvSteelData* steel = nullptr;
+    if (acdbOpenObject(steel, id, AcDb::kForRead) != Acad::eOk) {
+        CCalLog().LogFailedHandle(handle);
+        return;
+    }
+    const int kind = static_cast<int>(steel->GetKind());
+    steel->close();
+    std::unique_ptr<CCalculator> calculator = CreateCalculator(kind, id, CCalculator::kModeCalculate);
+    if (!calculator) {
+        CCalLog().LogFailedHandle(handle);
+        return;
+    }
+    GuardObject(handle, calculator->Info(), [&calculator] {
+        AcDbObjectIdArray ids;
+        calculator->Calculate(ids);
+    });
+}
+
+void CCalRun::CalculateKind(const CString& kindPath) {
+    const AcDbObjectIdArray ids = ObjectsOfKind(kindPath);
+    const CString kindName = KindName(kindPath);
+    const int count = ids.length();
+    for (int i = 0; i < count; ++i) {
+        if (acedUsrBrk()) break;
+        CString text;
+        text.Format("正在计算: 第%d个%s 共%d个", i + 1, kindName.str().c_str(), count);
+        m_pProgress->SetShowInformation(text);
+        CalculateObject(ids[i]);
+    }
+}
+
+void CCalRun::CollectLockedHandles(const CStringArray& kindPaths, CStringArray& handles) {
+    handles.RemoveAll();
+    for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
+        const AcDbObjectIdArray ids = ObjectsOfKind(kindPaths[k]);
+        for (const AcDbObjectId& id : ids)
+            if (IsLockedSteel(id)) handles.Add(HandleToText(id));
+    }
+}

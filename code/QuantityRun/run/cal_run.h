@@ -1,0 +1,37 @@
+#pragma once
+// One calculation run: loads the project's component tree, removes the components of
+// what is about to be recalculated, calculates every chosen object under its guard,
+// merges equal components and writes the result file. The range (all floors with
+// ticked kinds, or picked objects) comes out of the calculation dialog.
+
+#include <memory>
+
+#include "acdb/object_id.h"
+#include "mfc/arrays.h"
+#include "mfc/cstring.h"
+
+class CCalQuantityDlg;
+class PvProInterface;
+
+class CCalRun {
+public:
+    CCalRun();
+    virtual ~CCalRun();
+    CCalRun(const CCalRun&) = delete;
+    CCalRun& operator=(const CCalRun&) = delete;
+
+    void SetDialog(CCalQuantityDlg* dialog) { m_pDlg = dialog; }
+    void Run();
+
+    void CalculateObject(const AcDbObjectId& id);
+    void CalculateKind(const CString& kindPath);
+    static void CollectLockedHandles(const CStringArray& kindPaths, CStringArray& handles);
+
+private:
+    void RunInGuard();
+    void RunSelected();
+    void RunAllFloors();
+
+    std::unique_ptr<PvProInterface> m_pProgress;
+    CCalQuantityDlg* m_pDlg = nullptr;
+};

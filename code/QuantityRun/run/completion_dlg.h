@@ -1,0 +1,42 @@
+#pragma once
+// The end of a calculation: the completion dialog with the time the run took, and the
+// arithmetic of that line and of centring a window over another.
+
+#include <cstdint>
+#include <functional>
+
+#include "mfc/arrays.h"
+#include "mfc/controls.h"
+#include "mfc/dialog.h"
+
+class ComsvrDlg : public CDialog {
+    DECLARE_DYNAMIC(ComsvrDlg)
+public:
+    static constexpr UINT IDD = 204;
+    static constexpr UINT kLineList = 203;
+
+    explicit ComsvrDlg(CString text, CWnd* parent = nullptr);
+
+    CListBox m_list;
+    CStringArray m_lines;  // shown before "计算完成！"; the list sorts them all
+    CString m_text;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+};
+
+namespace quantityrun {
+
+// "计算花费的时间 : 1小时2分钟5秒" for 3725 seconds; every whole hour counts.
+CString ElapsedTimeLine(std::int64_t seconds);
+
+// The left (or top) that centres a window of `inner` extent over `outer`: the half
+// is dropped toward zero, so a window 3 wider than its frame starts 1 left of it.
+int CentredStart(int outerStart, int outerExtent, int innerExtent);
+
+// Calendar time in whole seconds; tests set their own clock (null restores the real one).
+std::int64_t CalClockNow();
+void SetCalClock(std::function<std::int64_t()> clock);
+
+}  // namespace quantityrun
