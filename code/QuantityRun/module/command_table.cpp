@@ -5,6 +5,7 @@
 
 #include "PVHeapWatch/exception_info.h"
 #include "PvBaseTools/CommandRegistration.h"
+#include "QuantityRun/ReportStart.h"
 #include "aced/command_runner.h"
 #include "aced/command_stack.h"
 #include "acrx/acut.h"
@@ -41,8 +42,8 @@ constexpr CommandRow kCommands[] = {
     {"ksjy", NotBuiltYet},
     {"gbjy", NotBuiltYet},
     {"errorreport", ErrorReport},
-    {"dy", NotBuiltYet},
-    {"gbbb", NotBuiltYet},
+    {"dy", PrintReport},
+    {"gbbb", CloseReport},
     {"jdwl", NotBuiltYet},
     {"xgwl", NotBuiltYet},
 };

@@ -5,7 +5,9 @@
 #include "PVHeapWatch/exception_info.h"
 #include "PvBaseTools/ModuleResources.h"
 #include "PvWidgets/PvTreeCtrl.h"
+#include "QuantityRun/ReportStart.h"
 #include "aced/main_frame.h"
+#include "axis/CheckAxisLock.h"
 #include "acrx/acut.h"
 #include "cal_quantity_dlg.h"
 #include "cal_run.h"
@@ -35,6 +37,7 @@ void CentreOver(CWnd& window, const CWnd& frame) {
 }  // namespace
 
 void CalculateQuantities() {
+    CloseReport();
     CModuleResourceScope resources(reinterpret_cast<const void*>(&CalculateQuantities));
     HeldDialog().reset();
     HeldDialog() = std::make_unique<CCalQuantityDlg>();
@@ -63,9 +66,13 @@ void CCalQuantityDlg::OnOK() {
 
     const std::int64_t start = quantityrun::CalClockNow();
     globalExceptionInfo.SetMissCalFlag(false);
-    CCalRun run;
-    run.SetDialog(this);
-    run.Run();
+    {
+        // The axis grid must not move under a long run; the lock goes back as found.
+        const CCheckAxisLock axisLock;
+        CCalRun run;
+        run.SetDialog(this);
+        run.Run();
+    }
 
     CModuleResourceScope resources(reinterpret_cast<const void*>(&quantityrun::CalculateQuantities));
     const std::int64_t elapsed = quantityrun::CalClockNow() - start;
