@@ -41,6 +41,22 @@ TEST(PolyOffsetTest, GrowsOutwardsKeepingTheVertexCount) {
     EXPECT_EQ(PVToolKit::GetPolyOffset(nullptr, 1), nullptr);
 }
 
+TEST(PolyOffsetTest, ACircleOfTwoHalvesGrowsOutwardsWhicheverWayItRuns) {
+    for (double bulge : {1.0, -1.0}) {
+        SCOPED_TRACE(bulge);
+        AcDbPolyline circle;
+        circle.addVertexAt(0, AcGePoint2d(-50, 0), bulge);
+        circle.addVertexAt(1, AcGePoint2d(50, 0), bulge);
+        circle.setClosed(true);
+        std::unique_ptr<AcDbPolyline> grown(PVToolKit::GetPolyOffset(&circle, 2));
+        ASSERT_NE(grown, nullptr);
+        AcDbExtents box;
+        ASSERT_EQ(grown->getGeomExtents(box), Acad::eOk);
+        EXPECT_NEAR(box.maxPoint().x, 52, 1e-9);
+        EXPECT_NEAR(box.maxPoint().y, 52, 1e-9);
+    }
+}
+
 TEST(RegionToolTest, RegionsOfEachSolidModeKind) {
     const auto outline = rectangle(10, 4, false);
     struct Case {

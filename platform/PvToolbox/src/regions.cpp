@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "PvSolids/SolidFactory.h"
@@ -30,16 +31,25 @@ AcDbRegion* regionFrom(const AcDbVoidPtrArray& curves, const int* mode) {
     return region.release();
 }
 
+// The outline's area, positive when it runs counter-clockwise. Arc segments add or take
+// away their circular segment, so an outline of half-circles (a tube's) has its area too.
 double signedArea(const AcDbPolyline* outline) {
     double twice = 0;
+    double arcs = 0;
     const unsigned int n = outline->numVerts();
     for (unsigned int i = 0; i < n; ++i) {
         AcGePoint2d a, b;
         outline->getPointAt(i, a);
         outline->getPointAt((i + 1) % n, b);
         twice += a.x * b.y - b.x * a.y;
+        double bulge = 0;
+        if (outline->getBulgeAt(i, bulge) != Acad::eOk || bulge == 0) continue;
+        const double chord = a.distanceTo(b);
+        const double angle = 4 * std::atan(std::fabs(bulge));
+        const double radius = chord / (2 * std::sin(angle / 2));
+        arcs += (bulge > 0 ? 1 : -1) * radius * radius / 2 * (angle - std::sin(angle));
     }
-    return twice / 2;
+    return twice / 2 + arcs;
 }
 
 }  // namespace
@@ -98,7 +108,8 @@ AcDbRegion* PVToolKit::GetRegionByCurveOffset(const AcDbCurve* edge, double widt
 }
 
 AcDbPolyline* PVToolKit::GetPolyOffset(const AcDbPolyline* outline, double distance) {
-    if (outline == nullptr || outline->numVerts() < 3) return nullptr;
+    // A closed outline of two arcs (a circle) is the least that encloses anything.
+    if (outline == nullptr || outline->numVerts() < 2) return nullptr;
     // Offsets go to the right of the direction of travel, which is outward for a
     // counter-clockwise outline.
     const double outward = signedArea(outline) >= 0 ? distance : -distance;
