@@ -103,7 +103,8 @@ TEST(BeamLevelTest, LinesAndArcsTakeTheLevelWithItsDecimals) {
         double startZ, endZ;  // expected; the path runs from z 0 to z 3000
     };
     const Case cases[] = {
-        {"3300", 3300, 3300}, {"3300.6", 3300.6, 3300.6}, {"随线", 0, 3000}, {"abc", 0, 0}, {"-150.5m", -150.5, -150.5}};
+        {"3300", 3300, 3300}, {"3300.6", 3300.6, 3300.6}, {"随线", 0, 3000}, {"abc", 0, 0}, {"-150.5m", -150.5, -150.5},
+        {"inf", 0, 0}, {"nan", 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 3000));

@@ -1,7 +1,6 @@
 // Columns at picked points and at the crossings of axis lines inside a window.
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "PvBaseTools/ModuleResources.h"
@@ -14,6 +13,7 @@
 #include "acge/interval.h"
 #include "acrx/acut.h"
 #include "command_points.h"
+#include "placement/beam_level.h"
 #include "placement/level_bars.h"
 #include "placement/member_creation.h"
 #include "placement/placement_frame.h"
@@ -29,8 +29,8 @@ constexpr short kColumnCentre = 8;
 // The bar's levels when the bottom lies below the top; otherwise the command line is
 // told and no column is made.
 bool ReadColumnLevels(CZHeightDlg& levels, double& bottom, double& top) {
-    top = std::atof(levels.GetTopText());
-    bottom = std::atof(levels.GetBottomText());
+    top = LevelOfText(levels.GetTopText());
+    bottom = LevelOfText(levels.GetBottomText());
     if (bottom < top) return true;
     acutPrintf("\n柱参数错误! 底标高%.0f不能高于顶标高%.0f! 请修改参数重新布置柱!", bottom, top);
     return false;

@@ -1,5 +1,6 @@
 #include "beam_level.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "acdbgeom/arc.h"
@@ -18,9 +19,14 @@ AcGePoint3d AtLevel(AcGePoint3d point, double level) {
 
 }  // namespace
 
+double LevelOfText(const CString& text) {
+    const double level = std::strtod(text.GetString(), nullptr);
+    return std::isfinite(level) ? level : 0.0;
+}
+
 void ApplyBeamLevel(AcDbCurve& path, const CString& topText) {
     if (topText == kFollowPath) return;
-    const double level = std::strtod(topText.GetString(), nullptr);
+    const double level = LevelOfText(topText);
     if (auto* line = AcDbLine::cast(&path)) {
         line->setStartPoint(AtLevel(line->startPoint(), level));
         line->setEndPoint(AtLevel(line->endPoint(), level));
