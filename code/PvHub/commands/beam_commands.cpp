@@ -97,9 +97,10 @@ void BeamChain() {
         if (answer != RTNORM) return;
         const CString attName = CDispGlobaFun::GetCurAttName(true, true);
         if (attName.IsEmpty()) return;
+        // The path is levelled once: the beam lies on it and the next beam starts at its end.
         AcDbLine path(toWorld(AsPoint(previous)), toWorld(AsPoint(next)));
-        const AcDbObjectId beam = MakeBeam(attName, path, &levels, frame);
         ApplyBeamLevel(path, levels.GetTopText());
+        const AcDbObjectId beam = MakeBeam(attName, path, nullptr, frame);
         ToAds(toUser(path.endPoint()), previous);
         chain.append(beam);
         frame.Hand(beam);
