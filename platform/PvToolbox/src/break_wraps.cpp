@@ -9,6 +9,7 @@
 #include "PvToolbox/FindPoly.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/polyline.h"
+#include "bulge_area.h"
 
 namespace {
 
@@ -41,16 +42,6 @@ double bulgeOf(const AcDbCurve* curve, bool forward) {
     double bulge = std::tan(arc->totalAngle() / 4);
     if (arc->normal().z < 0) bulge = -bulge;  // clockwise seen from above
     return forward ? bulge : -bulge;
-}
-
-// The area between a bulged segment and its chord, signed as the bulge.
-double bulgeArea(const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {
-    if (bulge == 0) return 0;
-    const double sweep = 4 * std::atan(std::fabs(bulge));
-    const double chord = (b - a).length();
-    const double radius = chord / (2 * std::sin(sweep / 2));
-    const double area = radius * radius / 2 * (sweep - std::sin(sweep));
-    return bulge > 0 ? area : -area;
 }
 
 struct Loop {
@@ -173,7 +164,7 @@ private:
             const HalfEdge& e = halfEdges_[static_cast<std::size_t>(h)];
             const AcGePoint2d a(e.from->point.x, e.from->point.y), b(e.to->point.x, e.to->point.y);
             twice += a.x * b.y - b.x * a.y;
-            bulges += bulgeArea(a, b, bulgeOf(segs_[e.segment]->curve, e.forward));
+            bulges += pvtoolbox::bulgeSegmentArea(a, b, bulgeOf(segs_[e.segment]->curve, e.forward));
         }
         return twice / 2 + bulges;
     }

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <memory>
 
 #include "PvSolids/SolidFactory.h"
@@ -6,6 +5,7 @@
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "acsolid/region.h"
+#include "bulge_area.h"
 
 namespace {
 
@@ -43,11 +43,7 @@ double signedArea(const AcDbPolyline* outline) {
         outline->getPointAt((i + 1) % n, b);
         twice += a.x * b.y - b.x * a.y;
         double bulge = 0;
-        if (outline->getBulgeAt(i, bulge) != Acad::eOk || bulge == 0) continue;
-        const double chord = a.distanceTo(b);
-        const double angle = 4 * std::atan(std::fabs(bulge));
-        const double radius = chord / (2 * std::sin(angle / 2));
-        arcs += (bulge > 0 ? 1 : -1) * radius * radius / 2 * (angle - std::sin(angle));
+        if (outline->getBulgeAt(i, bulge) == Acad::eOk) arcs += pvtoolbox::bulgeSegmentArea(a, b, bulge);
     }
     return twice / 2 + arcs;
 }
