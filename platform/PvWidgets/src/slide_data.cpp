@@ -82,7 +82,10 @@ bool CSlbFileData::SaveAs(const CString& path) const {
         if (!pv::slide::IsValidName(name)) return false;
         library.push_back({std::move(name), slide->Slide()});
     }
-    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), pv::slide::EncodeLibrary(library)) == 0;
+    // A library the reader would refuse for its size is not written.
+    const std::string bytes = pv::slide::EncodeLibrary(library);
+    if (bytes.size() > pv::slide::kMaxLibraryBytes) return false;
+    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), bytes) == 0;
 }
 
 void CSlbFileData::AddSldData(CSldFileData* slide) {
