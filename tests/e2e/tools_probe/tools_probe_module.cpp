@@ -215,7 +215,6 @@ void writeLookupFile() {
     acutPrintf("%s\n", CGet_SearchData::Set_Data(path, "", lookup, CStringArray()) ? "written" : "not written");
 }
 
-// Acts on the newest window of a template: "dump", "ok" or "cancel".
 // Stands in for the command that shows the component manager.
 void showComponentManager() { acutPrintf("component manager shown\n"); }
 

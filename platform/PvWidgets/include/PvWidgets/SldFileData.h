@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SlideFile/Slide.h"
+#include "SlideFile/SlideLibrary.h"
 #include "mfc/cstring.h"
 
 class CSldFileData {
@@ -18,7 +19,7 @@ public:
 
     // The name as a library stores it: code page 936 bytes, zero-filled, the last byte
     // always zero.
-    char m_szName[32];
+    char m_szName[pv::slide::kNameField];
 
     // Reads a slide file; on failure the slide is blank and false is answered.
     bool ReadSldFile(const CString& path);
