@@ -74,21 +74,11 @@ int CPvRecordSet::Close() {
 }
 
 int CPvRecordSet::IsBOF() const {
-    if (!m_pConnection || !m_pConnection->IsSelectOpen()) return 0;
-    try {
-        return m_pConnection->Rows()->GetBOF();
-    } catch (const _com_error&) {
-        return 0;
-    }
+    return WithRows(m_pConnection, [](ADODB::Recordset& rows) { return rows.GetBOF(); });
 }
 
 int CPvRecordSet::IsEOF() const {
-    if (!m_pConnection || !m_pConnection->IsSelectOpen()) return 0;
-    try {
-        return m_pConnection->Rows()->GetEOF();
-    } catch (const _com_error&) {
-        return 0;
-    }
+    return WithRows(m_pConnection, [](ADODB::Recordset& rows) { return rows.GetEOF(); });
 }
 
 int CPvRecordSet::ExecuteSQL(const char* sql) {

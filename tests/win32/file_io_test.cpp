@@ -41,6 +41,20 @@ TEST(FileIo, AFolderThatIsMissingIsReported) {
     EXPECT_EQ(pv::win32::ReplaceFileAtomically(dir.File("missing/store.ini"), "x"), ENOENT);
 }
 
+// Creating a file writes it whole where none is, never over one that is there,
+// and leaves no temporary behind either way.
+TEST(FileIo, CreatingAFileNeverReplacesOne) {
+    pv::test::TempDir dir;
+    const std::string path = dir.File("project.db");
+    const mode_t mask = umask(022);
+    umask(mask);
+    ASSERT_EQ(pv::win32::CreateFileAtomically(path, "first"), 0);
+    EXPECT_EQ(ModeOf(path), 0666 & ~mask);
+    EXPECT_EQ(pv::win32::CreateFileAtomically(path, "second"), EEXIST);
+    EXPECT_EQ(pv::test::TempDir::Read(path), "first");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
 // Only files of the writer's own temporary form go, and only when no write holds
 // them: a save running in another process keeps its temporary.
 TEST(FileIo, LeftoverTemporariesOfTheWriterAloneAreRemoved) {

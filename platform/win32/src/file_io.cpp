@@ -143,30 +143,52 @@ std::string FileContents::Problem() const {
     return std::strerror(error != 0 ? error : ENOENT);
 }
 
-int ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+namespace {
+
+// Writes the bytes to a locked temporary beside path, flushes it and hands it to
+// publish (which moves it into place); the temporary is gone afterwards either way.
+template <typename Publish>
+int WriteThroughTemporary(const std::string& path, const std::string& bytes, mode_t mode, Publish publish) {
     // A unique name, so that two writers of the same file never share a temporary,
     // of a form RemoveLeftoverTemporaries knows.
     std::string temporary = path + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
     Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return errno;
-    // Held until the rename is done (a second descriptor keeps the lock once the first
+    // Held until the file is in place (a second descriptor keeps the lock once the first
     // is closed), so a sweep of leftovers never takes the file of a write that runs.
     flock(fd.get(), LOCK_EX | LOCK_NB);
     const Descriptor held(dup(fd.get()));
-    // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    mode_t mode = 0666 & ~CurrentUmask();
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
     int error = fchmod(fd.get(), mode) == 0 ? 0 : errno;
     if (error == 0) error = WriteAll(fd.get(), bytes);
     if (error == 0 && fsync(fd.get()) != 0) error = errno;
     if (const int closeError = fd.Close(); error == 0) error = closeError;
-    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error == 0) error = publish(temporary);
     if (error != 0) {
         unlink(temporary.c_str());
         return error;
     }
     return SyncFolderOf(path);
+}
+
+}  // namespace
+
+int ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+    // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    mode_t mode = 0666 & ~CurrentUmask();
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
+    return WriteThroughTemporary(path, bytes, mode, [&path](const std::string& temporary) {
+        return rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+    });
+}
+
+int CreateFileAtomically(const std::string& path, const std::string& bytes) {
+    return WriteThroughTemporary(path, bytes, 0666 & ~CurrentUmask(), [&path](const std::string& temporary) {
+        // A link never replaces: the file a racing writer put there first stays.
+        const int error = link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+        unlink(temporary.c_str());
+        return error;
+    });
 }
 
 bool IsLeftoverTemporaryName(std::string_view fileName) {

@@ -40,6 +40,11 @@ constexpr std::size_t kMiB = 1024 * kKiB;
 // digits) and is locked (flock) while the write runs.
 int ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
+// As ReplaceFileAtomically, for a file that must not exist yet: the new file appears
+// whole or not at all, and one already there (or put there meanwhile) is never
+// replaced; then the result is EEXIST.
+int CreateFileAtomically(const std::string& path, const std::string& bytes);
+
 // Whether a file name has the form of ReplaceFileAtomically's temporaries.
 bool IsLeftoverTemporaryName(std::string_view fileName);
 // Removes from the folder the temporaries that writes ended half-way left behind
