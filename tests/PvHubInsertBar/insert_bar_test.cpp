@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PvEntities/Markers.h"
 #include "PvHub/InsertPtDlg.h"
 #include "PvToolbox/DbTools.h"
@@ -152,6 +154,41 @@ TEST_F(InsertBarTest, EveryValueLeftInABoxIsApplied) {
     double angle = 1.0;
     ShownBar("djbz")->GetAngle(angle);
     EXPECT_DOUBLE_EQ(angle, 0.0) << "the record holds the last value applied";
+}
+
+TEST_F(InsertBarTest, ANumberNoMemberMayKeepIsRefusedWhereItIsTyped) {
+    for (const char* typed : {"nan", "inf", "-INF", "1e999"}) {
+        for (const char* box : {"200", "201", "202"}) {
+            SCOPED_TRACE(std::string(box) + " " + typed);
+            InsPtSettingList::RemoveAll();
+            const AcDbObjectId member = Member();
+            auto bar = ShownBar("djbz", Ids({member}));
+            const Placement before = PlacementOf(member);
+            pv::ui::DialogDriver(*bar).SetText(box, typed);
+            Leave();
+            const Placement after = PlacementOf(member);
+            EXPECT_EQ(after.x, before.x);
+            EXPECT_EQ(after.y, before.y);
+            EXPECT_EQ(after.angle, before.angle);
+            double x = 1;
+            double y = 1;
+            double angle = 1;
+            bar->GetOffsets(x, y);
+            bar->GetAngle(angle);
+            EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(angle));
+            if (std::string(box) == "200") {
+                pv::ui::DialogDriver(*bar).Click("246");
+                EXPECT_EQ(PlacementOf(member).angle, before.angle) << "a quarter turn of no number turns nothing";
+            }
+        }
+    }
+    InsPtSettingList::RemoveAll();
+    const AcDbObjectId member = Member();
+    auto bar = ShownBar("djbz", Ids({member}));
+    pv::ui::DialogDriver(*bar).SetText("200", "1e300");
+    Leave();
+    EXPECT_TRUE(std::isfinite(PlacementOf(member).angle)) << "a huge angle wraps within a turn at once";
+    EXPECT_LT(std::abs(PlacementOf(member).angle), 360.0);
 }
 
 TEST_F(InsertBarTest, QuarterTurnsWrapAtAFullTurnAndNeedAttachedMembers) {

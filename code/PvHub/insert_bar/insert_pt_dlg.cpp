@@ -21,6 +21,16 @@ namespace {
 
 using pv::mfc::ControlKind;
 
+// A box's number as atof reads it ("-40mm" is -40, "abc" is 0); "nan", "inf" or a number
+// too large for a double is no value a member may keep.
+bool ReadBox(const CString& text, double& value) {
+    value = std::atof(text.GetString());
+    return std::isfinite(value);
+}
+
+// An angle within a full turn either way, the sign kept (a whole number of turns is 0).
+double WithinATurn(double angle) { return std::fmod(angle, 360.0) + 0.0; }
+
 constexpr DWORD kFlatRadio = WS_GROUP;
 const pv::mfc::DialogTemplate kTemplate{
     CInsertPtDlg::IDD,
@@ -392,14 +402,18 @@ void CInsertPtDlg::OnAngleFocus() {
 
 void CInsertPtDlg::OnXOffsetLeft() {
     if (creating_) return;
-    setting_->m_dXOffset = std::atof(TextOf(GetDlgItem(kXOffset)).GetString());
+    double offset = 0.0;
+    if (!ReadBox(TextOf(GetDlgItem(kXOffset)), offset)) return;
+    setting_->m_dXOffset = offset;
     ApplyToBars(kXOffsetEdited, setting_->m_dXOffset);
     RefreshDrawing();
 }
 
 void CInsertPtDlg::OnYOffsetLeft() {
     if (creating_) return;
-    setting_->m_dYOffset = std::atof(TextOf(GetDlgItem(kYOffset)).GetString());
+    double offset = 0.0;
+    if (!ReadBox(TextOf(GetDlgItem(kYOffset)), offset)) return;
+    setting_->m_dYOffset = offset;
     ApplyToBars(kYOffsetEdited, setting_->m_dYOffset);
     RefreshDrawing();
 }
@@ -408,9 +422,9 @@ void CInsertPtDlg::OnAngleLeft() {
     // Only the focus the window itself moves while it is made is no user's value; every
     // value the user leaves in the box is applied.
     if (creating_) return;
-    double angle = std::atof(TextOf(GetDlgItem(kAngleBox)).GetString());
-    while (angle <= -360.0) angle += 360.0;
-    while (angle >= 360.0) angle -= 360.0;
+    double angle = 0.0;
+    if (!ReadBox(TextOf(GetDlgItem(kAngleBox)), angle)) return;
+    angle = WithinATurn(angle);
     ApplyToBars(kAngleEdited, angle);
     RefreshDrawing();
     TransformPreview(AcGeMatrix3d::rotation((setting_->m_dAngle - angle) / 180.0 * M_PI, AcGeVector3d::kZAxis,
@@ -457,11 +471,12 @@ void CInsertPtDlg::OnTurnLeft() { TurnBy(1); }
 void CInsertPtDlg::OnTurnRight() { TurnBy(-1); }
 
 void CInsertPtDlg::TurnBy(int quarter) {
-    if (attached_.isEmpty()) return;
+    double angle = 0.0;
+    if (attached_.isEmpty() || !ReadBox(TextOf(GetDlgItem(kAngleBox)), angle)) return;
     TransformPreview(AcGeMatrix3d::rotation(-quarter * M_PI / 2.0, AcGeVector3d::kZAxis, FrameCentre()));
     PlaceButtons();
     RedrawWindow();
-    double angle = std::atof(TextOf(GetDlgItem(kAngleBox)).GetString()) + 90.0 * quarter;
+    angle += 90.0 * quarter;
     if (angle >= 360.0) angle -= 360.0;
     if (angle <= -360.0) angle += 360.0;
     GetDlgItem(kAngleBox)->SetWindowText(FormatNumber(angle));
