@@ -9,9 +9,10 @@ foreach(fixture IN LISTS FIXTURES)
   file(COPY ${fixture} DESTINATION ${WORK_DIR})
 endforeach()
 file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
-# The calculation clock stands still, so a transcript shows the same elapsed time each run.
+# The calculation clock stands still, so a transcript shows the same elapsed time each run;
+# every progress text is a line of the transcript, however long the run takes.
 set(cadhost_command env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
-    PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${SYSDIR})
+    PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${SYSDIR} --progress lines)
 
 # For PREPARE scripts: runs cadhost on a script of prepare/ in the case's folder; the
 # case fails unless it runs to its end.

@@ -1,5 +1,8 @@
 // cadhost: runs a script of commands on a drawing, printing the command line.
+#include <unistd.h>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "acdb/database.h"
@@ -13,6 +16,7 @@
 #include "acrx/dynamic_linker.h"
 #include "module_loading.h"
 #include "options.h"
+#include "TaskMeter/ConsoleProgress.h"
 #include "script_reader.h"
 #include "transcript_message_sink.h"
 #include "win32/message_sink.h"
@@ -23,12 +27,28 @@ namespace {
 constexpr int kExitFault = 1;
 constexpr int kExitUsage = 2;
 
+// Shows nothing: progress switched off.
+class NoProgress : public pv::ui::ProgressSink {
+    void Shown(const std::string&) override {}
+    void Changed(const std::string&) override {}
+    void Closed() override {}
+};
+
+// The sink the option names; null keeps the library's own (a line per text on the output).
+std::unique_ptr<pv::ui::ProgressSink> ProgressSinkFor(const std::string& mode) {
+    if (mode == "off") return std::make_unique<NoProgress>();
+    if (mode == "auto") return std::make_unique<pv::ui::ConsoleProgress>(stderr, isatty(STDERR_FILENO) != 0);
+    return nullptr;
+}
+
 int run(const cadhost::Options& options) {
     cadhost::ScriptReader script(options.script);
     if (!script.isOpen()) {
         std::fprintf(stderr, "cadhost: cannot read the script \"%s\"\n", options.script.c_str());
         return kExitUsage;
     }
+    const std::unique_ptr<pv::ui::ProgressSink> progress = ProgressSinkFor(options.progress);
+    pv::ui::SetProgressSink(progress.get());
     AcCommandLineTranscript::instance().setEcho(stdout);
     AcCommandLineTranscript::instance().setRetainText(false);
     cadhost::TranscriptMessageSink messages;
@@ -58,6 +78,7 @@ int run(const cadhost::Options& options) {
     aced::closeAllDrawings();
     acrxDynamicLinker->unloadAll();
     AcCommandLineTranscript::instance().setEcho(nullptr);
+    pv::ui::SetProgressSink(nullptr);
     return status;
 }
 

@@ -15,6 +15,10 @@ const char* UsageText() {
            "  --sysdir DIR         the system folder (default: $PV_SYSDIR, else the\n"
            "                       registry's \"Sysdir\" value)\n"
            "  --open DRAWING       open this drawing first instead of a new one\n"
+           "  --progress MODE      progress of long runs: auto (the default: after a\n"
+           "                       second, one rewriting line on a terminal, else a line\n"
+           "                       a second, on standard error), lines (every text as a\n"
+           "                       line of the output) or off\n"
            "\n"
            "Exit status: 0 when the script ran to its end or to QUIT, 1 when it stopped\n"
            "at a fault (unknown command, wrong answer, script ended while a command\n"
@@ -41,6 +45,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (!value(options.systemFolder)) return std::nullopt;
         } else if (arg == "--open") {
             if (!value(options.drawing)) return std::nullopt;
+        } else if (arg == "--progress") {
+            if (!value(options.progress)) return std::nullopt;
+            if (options.progress != "auto" && options.progress != "lines" && options.progress != "off") {
+                error = "--progress takes auto, lines or off, not \"" + options.progress + "\"";
+                return std::nullopt;
+            }
         } else if (arg.size() > 1 && arg.front() == '-') {
             error = "unknown option " + std::string(arg);
             return std::nullopt;

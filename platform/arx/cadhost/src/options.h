@@ -11,6 +11,10 @@ struct Options {
     std::string systemFolder;      // empty: from the environment or the registry
     std::string drawing;           // a drawing to open first; empty: a new drawing
     bool help = false;
+    // How long runs show their progress: "auto" (after a second, a rewriting line on a
+    // terminal, else a line a second, on standard error), "lines" (every text as a line
+    // of the command line's output), "off".
+    std::string progress = "auto";
 };
 
 // The options, or nullopt with the reason in error.

@@ -1,0 +1,201 @@
+// The calculation run over the generated building (10 000 members and 2 000 nodes on
+// three floors unless PV_BENCH_MEMBERS / PV_BENCH_NODES say otherwise), every kind
+// ticked, in a project folder of its own. Measured per run:
+//   CalcRun/run:     the whole run over all floors with the coating item off (the
+//                    per-metre path: catalogue rows and plates), its result file written;
+//   CalcRun/direct:  the same objects given to their calculators one after another,
+//                    without the run's guards, tree clean-up, log, progress and file;
+//   CalcRun/walk:    each of the same objects opened and one text row written for it;
+//   CalcRun/write:   the result file alone, as the run writes it at its end;
+//   CalcSolid/run:   the run with the coating item on (skins, node unions), over the
+//                    first PV_BENCH_SOLID_MEMBERS members (default 100) of a model of
+//                    their own, since that path costs far more per object.
+// run / direct is the run's own cost (limit 1.3); run / walk shows what calculating
+// costs beyond touching every object. The peak memory is printed at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MemberModel/FaceUser.h"
+#include "PvEntities/SteelData.h"
+#include "PvRuleStore/PvRuleStore.h"
+#include "QuantityRun/Calculator.h"
+#include "QuantityRun/CalculatorFactory.h"
+#include "ShareFacts/ComData.h"
+#include "TaskMeter/PvProInterface.h"
+#include "acdb/open_object.h"
+#include "cal_quantity_dlg.h"
+#include "cal_run.h"
+#include "generated_model.h"
+#include "scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kKinds[] = {"钢结构\\柱\\钢柱",           "钢结构\\梁\\主梁",
+                              "钢结构\\梁\\次梁",           "钢结构\\支撑\\柱间支撑",
+                              "钢结构\\框架节点\\梁柱节点", "钢结构\\框架节点\\柱脚节点"};
+
+int EnvCount(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
+}
+
+// The progress texts of 12 000 objects would bury the figures.
+class QuietProgress : public pv::ui::ProgressSink {
+    void Shown(const std::string&) override {}
+    void Changed(const std::string&) override {}
+    void Closed() override {}
+};
+
+// The coating item ("外表面积" and its kind) on or off for every ticked kind.
+bool SetCoating(bool on) {
+    for (const char* kind : kKinds) {
+        CStringArray pairs, other;
+        if (!CFaceSysRule::GetCalItemsSet(kind, pairs, other)) return false;
+        for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2) {
+            const RuleCodeStruct* record = CFaceSysRule::AutoGetRuleInfo(pairs[i]);
+            if (record != nullptr && record->kind == 3) pairs.SetAt(i + 1, CString(on ? "1" : "0"));
+        }
+        if (!CFaceSysRule::SetCalItemsSet(kind, pairs)) return false;
+    }
+    return true;
+}
+
+pv::bench::GeneratedModel model;
+const fs::path* solidFolder = nullptr;
+
+void RunAllFloors() {
+    CCalQuantityDlg dialog;
+    for (const char* kind : kKinds) dialog.m_leafDirs.Add(kind);
+    CCalRun run;
+    run.SetDialog(&dialog);
+    run.Run();
+}
+
+void Run(benchmark::State& state) {
+    for (auto _ : state) RunAllFloors();
+    state.counters["objects"] = model.members.length() + model.nodes.length();
+}
+
+// Every member and node of the model opened for read and handed to `use`; false when one
+// does not open.
+template <class Use>
+bool ForEachObject(Use use) {
+    for (const AcDbObjectIdArray* ids : {&model.members, &model.nodes}) {
+        for (const AcDbObjectId& id : *ids) {
+            PvSteelData* steel = nullptr;
+            if (acdbOpenObject(steel, id, AcDb::kForRead) != Acad::eOk) return false;
+            use(id, *steel);
+            steel->close();
+        }
+    }
+    return true;
+}
+
+void Direct(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<std::pair<AcDbObjectId, int>> objects;
+        const bool opened = ForEachObject([&objects](const AcDbObjectId& id, const PvSteelData& steel) {
+            objects.emplace_back(id, static_cast<int>(steel.GetKind()));
+        });
+        if (!opened) {
+            state.SkipWithError("an object does not open");
+            return;
+        }
+        // Each calculator opens its object itself, so none stays open meanwhile.
+        for (const auto& [id, kind] : objects) {
+            const auto calculator = CreateCalculator(kind, id, CCalculator::kModeCalculate);
+            AcDbObjectIdArray made;
+            if (calculator) calculator->Calculate(made);
+        }
+    }
+}
+
+void Walk(benchmark::State& state) {
+    std::string rows;
+    for (auto _ : state) {
+        rows.clear();
+        const bool opened = ForEachObject([&rows](const AcDbObjectId&, const PvSteelData& steel) {
+            char row[512];
+            const int length = std::snprintf(row, sizeof row, "%s\t%d\n", steel.GetAttName().str().c_str(),
+                                             static_cast<int>(steel.GetKind()));
+            rows.append(row, static_cast<size_t>(std::min<int>(length, sizeof row - 1)));
+        });
+        if (!opened) {
+            state.SkipWithError("an object does not open");
+            return;
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+void Write(benchmark::State& state) {
+    for (auto _ : state)
+        if (!CFaceUser::WriteResultFile()) state.SkipWithError("the result file is not written");
+}
+
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+bool Prepare(const fs::path& folder, const pv::bench::ModelSpec& spec) {
+    model = {};
+    return pv::bench::OpenModelProject(folder) && pv::bench::GenerateModel(spec, model);
+}
+
+// The solid path over a smaller model of its own, made before its run is timed; last,
+// since it replaces the per-metre model.
+void SolidRun(benchmark::State& state) {
+    pv::bench::ModelSpec spec;
+    spec.members = EnvCount("PV_BENCH_SOLID_MEMBERS", 100);
+    spec.nodes = spec.members / 5;
+    if (!Prepare(*solidFolder, spec) || !SetCoating(true)) {
+        state.SkipWithError("the generated model for the solid path cannot be made");
+        return;
+    }
+    Run(state);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QuietProgress quiet;
+    pv::ui::SetProgressSink(&quiet);
+    pv::bench::ScratchFolder folder("calc-run");
+    const fs::path solid = folder.path() / "solid";
+    solidFolder = &solid;
+    benchmark::Initialize(&argc, argv);
+
+    pv::bench::ModelSpec spec;
+    spec.members = EnvCount("PV_BENCH_MEMBERS", spec.members);
+    spec.nodes = EnvCount("PV_BENCH_NODES", spec.nodes);
+    if (!Prepare(folder.path() / "per-metre", spec) || !SetCoating(false)) {
+        std::fprintf(stderr, "The generated model for the calculation run cannot be made\n");
+        return 1;
+    }
+    std::fprintf(stderr, "generated %d members and %d nodes\n", model.members.length(), model.nodes.length());
+    RunAllFloors();  // the result file exists before anything is timed
+    benchmark::RegisterBenchmark("CalcRun/run", Run)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CalcRun/direct", Direct)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CalcRun/walk", Walk)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CalcRun/write", Write)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CalcSolid/run", SolidRun)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::fprintf(stderr, "peak memory %ld KiB\n", PeakMemoryKiB());
+    return 0;
+}

@@ -1,0 +1,166 @@
+#include "generated_model.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "PvAttribStore/ObjectKind.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SteelNode.h"
+#include "PvJointLayout/NodeTypePlace.h"
+#include "PvProjectStore/FloorData.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/line.h"
+#include "acrx/acut.h"
+#include "acrx/dynamic_linker.h"
+#include "bench_project.h"
+#include "placement/member_creation.h"
+
+namespace pv::bench {
+
+namespace {
+
+constexpr double kBay = 6000.0;
+constexpr double kBeamDrop = 600.0;
+constexpr char kColumn[] = "钢结构\\柱\\钢柱\\GZ-1";
+constexpr char kMainBeam[] = "钢结构\\梁\\主梁\\GL-1";
+constexpr char kSecondaryBeam[] = "钢结构\\梁\\次梁\\CL-1";
+constexpr char kBrace[] = "钢结构\\支撑\\柱间支撑\\ZJC-1";
+constexpr char kFrameNode[] = "钢结构\\框架节点\\梁柱节点\\JD-1";
+constexpr char kColumnBase[] = "钢结构\\框架节点\\柱脚节点\\ZJ-1";
+// The welded section some columns and main beams take instead of their item's rolled one.
+constexpr char kWeldedType[] = "高频焊接轻型H型钢";
+constexpr char kWeldedSize[] = "H300x150x4.5x6";
+
+bool Fail(const char* what) {
+    std::fprintf(stderr, "The generated model: %s\n", what);
+    return false;
+}
+
+// Members per grid point and floor: a column, a main beam along Y (onto the column's
+// flange, where the beam-to-column node fits), a secondary beam along X, and a brace in every fourth point.
+constexpr double kMembersPerPoint = 3.25;
+
+bool SetFloors(const ModelSpec& spec) {
+    FloorInfoArray floors;
+    for (int f = 0; f < spec.floors; ++f) {
+        auto* floor = new FloorItemInfo();
+        floor->m_strName.Format("%d", f + 1);
+        floor->m_dLevel = f * spec.storey;
+        floor->m_dFloorHeight = spec.storey;
+        floors.Add(floor);
+    }
+    return CIFloorData::SetAllFloorInfo(floors);
+}
+
+AcDbObjectId Member(const char* attName, int kind, const AcGePoint3d& from, const AcGePoint3d& to) {
+    const AcDbLine path(from, to);
+    return pvhub::CreateMember(attName, kind, std::make_unique<ObjXBLIPos>(), pvhub::InsertionValues{},
+                               pvhub::MemberPath{&path});
+}
+
+// A column as the column command makes it: a point with its bottom and top levels.
+AcDbObjectId Column(double x, double y, double bottom, double top) {
+    auto placement = std::make_unique<ObjDJBZPos>();
+    placement->SetPoint(AcGePoint2d(x, y));
+    placement->SetBottom(bottom);
+    placement->SetTop(top);
+    return pvhub::CreateMember(kColumn, pvhub::kColumnKind, std::move(placement), pvhub::InsertionValues{});
+}
+
+bool UseWeldedSection(const AcDbObjectId& id) {
+    PvProfiledBar* bar = nullptr;
+    if (acdbOpenObject(bar, id, AcDb::kForWrite) != Acad::eOk) return false;
+    const int status = bar->SetSectionIDByName(kWeldedType, kWeldedSize);
+    bar->close();
+    return status != 0;
+}
+
+bool PlaceNode(const char* attName, const AcArray<AcDbObjectId>& members, AcDbObjectIdArray& nodes) {
+    const auto placer = CNodeTypePlace::CreateNodeTypePlace(attName);
+    if (!placer) return false;
+    placer->SetOutErrorMessage(std::getenv("PV_BENCH_VERBOSE") != nullptr);
+    PvSteelNode* node = nullptr;
+    if (!placer->PlaceNodeOnMembers(members, attName, node) || node == nullptr) return false;
+    PvSteelNode::SetStatus(PvSteelNode::kReplaceOff);
+    placer->MemberRememberNode(node->objectId());
+    PvSteelNode::SetStatus(PvSteelNode::kReplaceOn);
+    nodes.append(node->objectId());
+    node->close();
+    return true;
+}
+
+}  // namespace
+
+bool GenerateModel(const ModelSpec& spec, GeneratedModel& model) {
+    // The placer's own messages say why a node is refused; they show only when asked for.
+    if (std::getenv("PV_BENCH_VERBOSE") != nullptr) AcCommandLineTranscript::instance().setEcho(stderr);
+    if (spec.floors < 1 || spec.members < 1) return Fail("no floor or no member asked for");
+    if (!SetFloors(spec)) return Fail("the floors cannot be stored");
+    const int points = static_cast<int>(std::ceil(spec.members / (kMembersPerPoint * spec.floors)));
+    const int side = std::max(2, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(points)))));
+    int nodesLeft = spec.nodes;
+    for (int f = 0; f < spec.floors; ++f) {
+        const double bottom = f * spec.storey, top = bottom + spec.storey;
+        // The beams' tops lie below the column tops, so that each beam meets its column
+        // within the column's length, as the beam-to-column node asks.
+        const double level = top - kBeamDrop;
+        for (int p = 0; p < side * side && model.members.length() < spec.members; ++p) {
+            const double x = (p % side) * kBay, y = (p / side) * kBay;
+            const AcDbObjectId column = Column(x, y, bottom, top);
+            const AcDbObjectId beam = Member(kMainBeam, Object::kSteelMainBeam, {x, y, level}, {x, y + kBay, level});
+            const AcDbObjectId secondary =
+                Member(kSecondaryBeam, Object::kSteelSecondaryBeam, {x, y, level}, {x + kBay, y, level});
+            if (column.isNull() || beam.isNull() || secondary.isNull()) return Fail("a member is not appended");
+            model.members.append(column);
+            model.members.append(beam);
+            model.members.append(secondary);
+            // Some columns and main beams take a welded section; the shipped nodes suit
+            // the rolled ones only, so those get no node.
+            const bool weldedColumn = p % 7 == 1, weldedBeam = p % 10 == 0;
+            if ((weldedColumn && !UseWeldedSection(column)) || (weldedBeam && !UseWeldedSection(beam)))
+                return Fail("the welded section is not in the catalogue");
+            if (p % 4 == 0) {
+                const AcDbObjectId brace = Member(kBrace, Object::kSteelBrace, {x, y, bottom}, {x + kBay, y, top});
+                if (brace.isNull()) return Fail("a brace is not appended");
+                model.members.append(brace);
+            }
+            if (weldedColumn) continue;
+            if (nodesLeft > 0 && f == 0 && p % 2 == 0) {
+                if (!PlaceNode(kColumnBase, AcArray<AcDbObjectId>{column}, model.nodes))
+                    return Fail("a column base is not placed");
+                --nodesLeft;
+            }
+            if (nodesLeft > 0 && !weldedBeam) {
+                if (!PlaceNode(kFrameNode, AcArray<AcDbObjectId>{column, beam}, model.nodes))
+                    return Fail("a beam-to-column node is not placed");
+                --nodesLeft;
+            }
+        }
+    }
+    return true;
+}
+
+bool OpenModelProject(const std::filesystem::path& folder) {
+    if (!NewBenchProject(folder)) return Fail("the project cannot be made");
+    if (!acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, true) ||
+        !acrxDynamicLinker->loadModule(PV_JOINTLAYOUT_MODULE, false))
+        return Fail("the entity or node placement module does not load");
+    // One drawing at a time: the last one is announced gone before it goes.
+    static std::unique_ptr<AcDbDatabase> drawing;
+    if (drawing) {
+        acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kUnloadDwgMsg);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+    drawing = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
+    acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
+    return true;
+}
+
+}  // namespace pv::bench

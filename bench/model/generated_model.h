@@ -1,0 +1,35 @@
+#pragma once
+// A generated steel building for the benchmarks of the calculation, the bills and the
+// component manager: floors of columns on a grid, main and secondary beams at every
+// floor level, braces in some bays, beam-to-column nodes and column bases, all made the
+// way the modelling commands make them (member layers, kinds, attribute items), in the
+// working drawing of an open project.
+
+#include <filesystem>
+
+#include "acdb/object_id.h"
+
+namespace pv::bench {
+
+struct ModelSpec {
+    int members = 10000;  // columns, beams and braces together, at least
+    int nodes = 2000;     // beam-to-column nodes and column bases together, at most
+    int floors = 3;
+    double storey = 3600.0;  // mm
+};
+
+struct GeneratedModel {
+    AcDbObjectIdArray members;
+    AcDbObjectIdArray nodes;
+};
+
+// Announces the floors to the project and draws the model into the working drawing;
+// false with a message on standard error when a member or a node cannot be made.
+bool GenerateModel(const ModelSpec& spec, GeneratedModel& model);
+
+// Creates a project of the system folder's template in `folder`/project (settings
+// registry beside it), loads the entity and node placement modules and makes a fresh
+// working drawing, announced to the modules; false with a message when any step fails.
+bool OpenModelProject(const std::filesystem::path& folder);
+
+}  // namespace pv::bench
