@@ -66,9 +66,10 @@ void CCalQuantityDlg::OnOK() {
 
     const std::int64_t start = quantityrun::CalClockNow();
     globalExceptionInfo.SetMissCalFlag(false);
+    // The axis grid must not move under a long run; the lock goes back as found once the
+    // completion dialog is closed.
+    const CCheckAxisLock axisLock;
     {
-        // The axis grid must not move under a long run; the lock goes back as found.
-        const CCheckAxisLock axisLock;
         CCalRun run;
         run.SetDialog(this);
         run.Run();
@@ -79,4 +80,6 @@ void CCalQuantityDlg::OnOK() {
     ComsvrDlg completion(quantityrun::ElapsedTimeLine(elapsed));
     if (globalExceptionInfo.GetMissCalFlag()) completion.m_lines.Add("有计算出错，请查看计算日志！");
     completion.DoModal();
+    // Whatever the command line held while the dialogs were up is cancelled.
+    if (CWnd* commandLine = acedGetAcadDockCmdLine()) commandLine->PostMessage(WM_CHAR, 27, 0);
 }

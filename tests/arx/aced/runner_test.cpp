@@ -7,7 +7,9 @@
 #include "aced/command_runner.h"
 #include "aced/command_stack.h"
 #include "aced/editor_input.h"
+#include "aced/main_frame.h"
 #include "aced/selection.h"
+#include "mfc/wnd.h"
 #include "aced/system_variables.h"
 #include "aced/view.h"
 #include "acrx/acut.h"
@@ -38,6 +40,12 @@ void postingCommand() {
     acutPrintf("posting done\n");
 }
 
+// Types "zoom " and ESC into the command-line window, as a module posting keys does.
+void typingCommand() {
+    for (const char c : std::string("zoom \x1b")) acedGetAcadDockCmdLine()->PostMessage(WM_CHAR, c, 0);
+    acutPrintf("typing done\n");
+}
+
 void commandingCommand() {
     // Answers the command does not ask for are dropped.
     EXPECT_EQ(acedCommand(RTSTR, "_.zoom", RTSTR, "_e", RTSTR, "extra", 0), RTNORM);
@@ -53,6 +61,7 @@ protected:
         EditorTest::SetUp();
         acedRegCmds->addCommand("RT", "_posting", "posting", ACRX_CMD_MODAL, postingCommand);
         acedRegCmds->addCommand("RT", "_commanding", "commanding", ACRX_CMD_MODAL, commandingCommand);
+        acedRegCmds->addCommand("RT", "_typing", "typing", ACRX_CMD_MODAL, typingCommand);
         acedEditor->addReactor(&recorder_);
     }
     void TearDown() override {
@@ -75,6 +84,16 @@ TEST_F(RunnerTest, PostedStringRunsAfterTheCommand) {
     EXPECT_EQ(recorder_.log, "start POSTING\nend POSTING\nstart ZOOM\nend ZOOM\nstart REGEN\nend REGEN\n");
     EXPECT_NEAR(AcEdView::instance().center().x, 50.0, 1e-9);
     EXPECT_EQ(variableText("CMDNAMES"), "");
+}
+
+TEST_F(RunnerTest, KeysPostedToTheCommandLineWindowAreTypedOnceTheHostIsIdle) {
+    answer({"typing", "regen"});
+    EXPECT_TRUE(AcEdCommandRunner::instance().runInput());
+    // ESC cancels the zoom that waits for its option; the script goes on.
+    EXPECT_EQ(takeTranscript(),
+              "Command: typing\ntyping done\nCommand: zoom\n"
+              "Specify corner of window or [Extents/Previous/Window]: ^C\n"
+              "Command: regen\nRegenerating model.\n");
 }
 
 TEST_F(RunnerTest, CommandWithAnswersRunsNestedInTheCallersStep) {

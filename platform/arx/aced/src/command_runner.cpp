@@ -1,4 +1,5 @@
 #include "aced/command_runner.h"
+
 #include "aced/line_directives.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "aced/editor_input.h"
 #include "aced/user_break.h"
 #include "acrx/acut.h"
+#include "mfc/window_system.h"
 #include "text_util.h"
 #include "window_directive.h"
 
@@ -143,30 +145,33 @@ bool AcEdCommandRunner::runInput() {
 void AcEdCommandRunner::postCommandString(const std::string& text) { posted_.push_back(text); }
 
 void AcEdCommandRunner::typePostedStrings() {
+    // An idle host first delivers the messages posted meanwhile, as its message loop
+    // would: a character posted to the command-line window joins the strings below.
+    pv::ui::PumpMessages();
+    // Strings posted one after another are typed one after another: a word may span two.
+    std::string text;
+    for (const std::string& piece : posted_) text += piece;
+    posted_.clear();
     std::deque<std::string> lines;
-    while (!posted_.empty()) {
-        const std::string text = std::move(posted_.front());
-        posted_.pop_front();
-        std::string current;
-        bool pendingToken = false;
-        for (char c : text) {
-            if (c == ' ' || c == '\n' || c == '\r') {
-                lines.push_back(current);
-                current.clear();
-                pendingToken = false;
-            } else if (c == '\x1b') {
-                if (pendingToken) lines.push_back(current);
-                lines.push_back("^C");
-                current.clear();
-                pendingToken = false;
-            } else if (c != '\0') {
-                current += c;
-                pendingToken = true;
-            }
+    std::string current;
+    bool pendingToken = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\n' || c == '\r') {
+            lines.push_back(current);
+            current.clear();
+            pendingToken = false;
+        } else if (c == '\x1b') {
+            if (pendingToken) lines.push_back(current);
+            lines.push_back("^C");
+            current.clear();
+            pendingToken = false;
+        } else if (c != '\0') {
+            current += c;
+            pendingToken = true;
         }
-        // Text without a final blank stays typed but not entered; nothing waits for it.
-        if (pendingToken) lines.push_back(current);
     }
+    // Text without a final blank stays typed but not entered; nothing waits for it.
+    if (pendingToken) lines.push_back(current);
     if (!lines.empty()) AcEdInputQueue::instance().pushFront(lines);
 }
 
