@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "MemberModel/FaceUser.h"
 #include "PVHeapWatch/exception_info.h"
 #include "PVHeapWatch/guard.h"
 #include "QuantityRun/CalLog.h"
@@ -34,5 +35,8 @@ bool GuardKind(const CString& kindPath, const std::function<void()>& body) {
 bool GuardRun(const std::function<void()>& body) {
     if (RunGuarded("整体", body)) return true;
     CCalLog().LogFailedRun();
+    // The tree may be half changed: it goes, so the next reader loads the result file
+    // again and nothing writes the half tree over it.
+    CFaceUser::Clear();
     return false;
 }

@@ -20,5 +20,5 @@ QUANTITYRUN_EXPORT bool GuardObject(const CString& handleText, const CCalObjectI
                                     const std::function<void()>& body);
 // One component kind of an all-kinds run.
 QUANTITYRUN_EXPORT bool GuardKind(const CString& kindPath, const std::function<void()>& body);
-// The whole run.
+// The whole run; a fault also drops the component tree held in memory.
 QUANTITYRUN_EXPORT bool GuardRun(const std::function<void()>& body);

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "MemberModel/FaceUser.h"
 #include "PVHeapWatch/exception_info.h"
@@ -132,23 +133,19 @@ void CCalRun::RunInGuard() {
 
 void CCalRun::RunSelected() {
     AcDbObjectIdArray ids;
-    CStringArray handles;
     AcDbObjectId id;
     // A locked object keeps its components: it is neither deleted nor calculated.
     while (m_pDlg->PopSelectedId(id)) {
         if (IsLockedSteel(id)) continue;
-        handles.Add(HandleToText(id));
         ids.append(id);
     }
-    const std::vector<bool> withAccessories(handles.GetSize(), false);
-    CFaceUser::DelPicComponentByInsGUID(handles, &withAccessories);
     const int count = ids.length();
     for (int i = 0; i < count; ++i) {
         if (acedUsrBrk()) break;
         CString text;
         text.Format("正在计算第%d个构件 共%d个构件", i + 1, count);
         m_pProgress->SetShowInformation(text);
-        CalculateObject(ids[i]);
+        RecalculateObject(ids[i]);
     }
 }
 
@@ -156,16 +153,30 @@ void CCalRun::RunAllFloors() {
     CStringArray kindPaths;
     CString path;
     while (m_pDlg->PopLeafDir(path)) kindPaths.Add(path);
+    // Components of objects the drawing no longer holds go now; each object that is
+    // calculated loses its own just before, so a break leaves every object not reached
+    // with what it had.
+    std::vector<AcDbObjectIdArray> objects;
     CStringArray keptHandles;
-    CollectLockedHandles(kindPaths, keptHandles);
+    for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
+        objects.push_back(ObjectsOfKind(kindPaths[k]));
+        for (const AcDbObjectId& id : objects.back()) keptHandles.Add(HandleToText(id));
+    }
     CFaceUser::DelAccPicComponentByAttPath(kindPaths, keptHandles);
     // Made twice on purpose: a second pass catches components the first one re-filed.
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
         const CString kindPath = kindPaths[k];
-        GuardKind(kindPath, [this, &kindPath] { CalculateKind(kindPath); });
+        const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];
+        GuardKind(kindPath, [this, &kindPath, &ids] { CalculateKind(kindPath, ids); });
     }
+}
+
+// A locked object keeps its components (its calculator declines it).
+void CCalRun::RecalculateObject(const AcDbObjectId& id) {
+    if (!IsLockedSteel(id)) CFaceUser::DelPicComponentByInsGUID(HandleToText(id), false);
+    CalculateObject(id);
 }
 
 void CCalRun::CalculateObject(const AcDbObjectId& id) {
@@ -188,8 +199,9 @@ void CCalRun::CalculateObject(const AcDbObjectId& id) {
     });
 }
 
-void CCalRun::CalculateKind(const CString& kindPath) {
-    const AcDbObjectIdArray ids = ObjectsOfKind(kindPath);
+void CCalRun::CalculateKind(const CString& kindPath) { CalculateKind(kindPath, ObjectsOfKind(kindPath)); }
+
+void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids) {
     const CString kindName = KindName(kindPath);
     const int count = ids.length();
     for (int i = 0; i < count; ++i) {
@@ -197,7 +209,7 @@ void CCalRun::CalculateKind(const CString& kindPath) {
         CString text;
         text.Format("正在计算: 第%d个%s 共%d个", i + 1, kindName.str().c_str(), count);
         m_pProgress->SetShowInformation(text);
-        CalculateObject(ids[i]);
+        RecalculateObject(ids[i]);
     }
 }
 

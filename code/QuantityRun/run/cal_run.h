@@ -31,6 +31,8 @@ private:
     void RunInGuard();
     void RunSelected();
     void RunAllFloors();
+    void CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids);
+    void RecalculateObject(const AcDbObjectId& id);
 
     std::unique_ptr<PvProInterface> m_pProgress;
     CCalQuantityDlg* m_pDlg = nullptr;
