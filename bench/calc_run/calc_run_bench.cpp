@@ -196,6 +196,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("CalcSolid/run", SolidRun)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    pv::bench::CloseModelDrawing();
     std::fprintf(stderr, "peak memory %ld KiB\n", PeakMemoryKiB());
     return 0;
 }

@@ -146,19 +146,30 @@ bool GenerateModel(const ModelSpec& spec, GeneratedModel& model) {
     return true;
 }
 
+namespace {
+std::unique_ptr<AcDbDatabase>& ModelDrawing() {
+    static std::unique_ptr<AcDbDatabase> drawing;
+    return drawing;
+}
+}  // namespace
+
+void CloseModelDrawing() {
+    std::unique_ptr<AcDbDatabase>& drawing = ModelDrawing();
+    if (!drawing) return;
+    acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kUnloadDwgMsg);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    drawing.reset();
+}
+
 bool OpenModelProject(const std::filesystem::path& folder) {
     if (!NewBenchProject(folder)) return Fail("the project cannot be made");
     if (!acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, true) ||
         !acrxDynamicLinker->loadModule(PV_JOINTLAYOUT_MODULE, false))
         return Fail("the entity or node placement module does not load");
     // One drawing at a time: the last one is announced gone before it goes.
-    static std::unique_ptr<AcDbDatabase> drawing;
-    if (drawing) {
-        acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kUnloadDwgMsg);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    }
-    drawing = std::make_unique<AcDbDatabase>();
-    acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
+    CloseModelDrawing();
+    ModelDrawing() = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(ModelDrawing().get());
     acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
     return true;
 }

@@ -3,7 +3,8 @@
 // component manager: floors of columns on a grid, main and secondary beams at every
 // floor level, braces in some bays, beam-to-column nodes and column bases, all made the
 // way the modelling commands make them (member layers, kinds, attribute items), in the
-// working drawing of an open project.
+// working drawing of an open project. With PV_BENCH_VERBOSE set, the node placer's
+// messages go to standard error (why a node was refused).
 
 #include <filesystem>
 
@@ -31,5 +32,9 @@ bool GenerateModel(const ModelSpec& spec, GeneratedModel& model);
 // registry beside it), loads the entity and node placement modules and makes a fresh
 // working drawing, announced to the modules; false with a message when any step fails.
 bool OpenModelProject(const std::filesystem::path& folder);
+
+// Announces the working drawing gone and frees it, while the modules are still loaded
+// (before the program's exit, whose order of teardown is not theirs).
+void CloseModelDrawing();
 
 }  // namespace pv::bench
