@@ -1,5 +1,6 @@
 # The report program run by hand on the calculated frame of the quantity_report case:
-# its help, the bills of the project, and a project without results. Each run's
+# its help, the bills of the project, a project without results, an unknown option and
+# an output folder that cannot be made. Each run's
 # output, error output and exit status are compared with expected/sheet_viewer.txt.
 set(transcript "")
 function(run_viewer)
@@ -18,6 +19,9 @@ run_viewer(--help)
 run_viewer(frame/frame.pvs)
 file(MAKE_DIRECTORY ${WORK_DIR}/empty)
 run_viewer(empty/empty.pvs)
+run_viewer(--pages frame/frame.pvs)
+# The tables cannot go where a file stands: said, and nothing written.
+run_viewer(--out frame/frame.pvs frame/frame.pvs)
 string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
 
 set(actual ${WORK_DIR}/sheet_viewer.txt)
