@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "SheetFacts/SheetFacts.h"
@@ -168,9 +169,12 @@ TEST_F(SheetFactsBills, AColumnWithItsBaseBillsEveryPart) {
 }
 
 TEST_F(SheetFactsBills, IdenticalColumnsAreCountedOnOneRecord) {
+    // Without material settings the columns' "OtherMat" plates are Q235.
+    std::remove((std::string(projectDir_.GetString()) + "/czsz.ini").c_str());
     ASSERT_GT(CreateColumn("h1", "A-1"), 0);
     ASSERT_GT(CreateColumn("h2", "A-2"), 0);
     Open();
+    EXPECT_EQ(Gchz(), (std::vector<Texts>{{"Q235", "钢板", "8*176", "132.634"}, {"Q235", "钢板", "12*200", "452.160"}}));
     const auto summary = Swl();
     ASSERT_EQ(summary.size(), 6u);
     EXPECT_EQ(summary[0], (Texts{"1层", "GZ1", "重量", "292.397", "292.397", "2", "h1$h2"}));
