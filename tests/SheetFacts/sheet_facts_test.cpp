@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -185,6 +186,22 @@ TEST_F(SheetFactsBills, IdenticalColumnsAreCountedOnOneRecord) {
     EXPECT_EQ(Swl(), summary);
 }
 
+TEST_F(SheetFactsBills, ARowAddedByHandToAColumnIsASinglePiece) {
+    const int column = CreateColumn("h1", "A-1");
+    ASSERT_GT(column, 0);
+    const long row = CFaceUser::GridNew(column, PV_STEEL);
+    CString weight = "5";
+    CFaceUser::GridChange(row, 7, weight);
+    Open();
+    CTypedPtrArray<CObArray, CRecord_GJCL*> detail;
+    ISheetFacts::GetDataForGJCL(detail);
+    std::vector<bool> single;
+    for (const CRecord_GJCL* record : detail) single.push_back(record->m_bSinglePiece);
+    // The calculated flanges and web, and the row added in the grid.
+    std::sort(single.begin(), single.end());
+    EXPECT_EQ(single, (std::vector<bool>{false, false, true}));
+}
+
 TEST_F(SheetFactsBills, PlatesAreLeftOutOfTheMaterialDetailTree) {
     // A roof sheet entered by hand in the user's folders 板 and 屋面板 of floor "1".
     CStringArray rows;
@@ -200,6 +217,12 @@ TEST_F(SheetFactsBills, PlatesAreLeftOutOfTheMaterialDetailTree) {
     ASSERT_GT(CreateColumn("h1", "A-1"), 0);
     Open();
     EXPECT_EQ(TreeTexts(ISheetFacts::GetTreeItemStrGJCL), (Texts{"楼层", "1层", "大构件类", "柱", "钢柱"}));
+    // The hand-entered sheet is booked by the component method: never a single piece.
+    CTypedPtrArray<CObArray, CRecord_GJCL*> detail;
+    ISheetFacts::GetDataForGJCL(detail);
+    ASSERT_EQ(detail.GetSize(), 3);
+    EXPECT_EQ(detail[2]->m_strLargeClass, "板");
+    EXPECT_FALSE(detail[2]->m_bSinglePiece);
     const Texts swlTree = TreeTexts(ISheetFacts::GetTreeItemStrSWL);
     EXPECT_NE(std::find(swlTree.begin(), swlTree.end(), "板"), swlTree.end());
 }
