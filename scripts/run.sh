@@ -2,7 +2,8 @@
 # Sets up the machine, builds everything and runs the main program, cadhost, on the
 # example scripts: a project made from the template, with an axis grid drawn, saved,
 # opened again and pictured; then a second project with a steel frame whose nodes
-# come from the system folder's node library.
+# come from the system folder's node library. Last the report program prints the bills
+# of the first project's calculated frame.
 #
 #   scripts/run.sh [project folder]
 #
@@ -37,6 +38,9 @@ cd "$out"
 mkdir -p steel_nodes
 (cd steel_nodes && "$build_dir/bin/cadhost" --sysdir "$build_dir/sysdata" "$(dirname "$example")/steel_nodes.scr")
 "$build_dir/bin/cadhost" --sysdir "$build_dir/sysdata" "$example"
+# The bills of the calculated frame, as the report program shows them.
+echo
+"$build_dir/sysdata/sys16/SheetViewer" "$out/axis_grid.pvs"
 echo
 echo "The project (axis_grid.pvs, its drawing main.dwg) and the pictures (axis_grid_plan.svg, axis_grid_iso.svg) are in $out"
 echo "The frame with its nodes (steel_nodes.pvs, main.dwg, steel_nodes.svg) is in $out/steel_nodes"

@@ -105,6 +105,10 @@ void CComBase::GetPicHandle(CStringArray* out) const {
     if (out) out->Add(GetHandle());
 }
 
+void CComBase::GetInstanceCounts(CUIntArray* out) const {
+    if (out) out->Add(static_cast<UINT>(GetCount()));
+}
+
 CString* CComBase::GetPicText(CString* out, int) const {
     out->Empty();
     return out;

@@ -44,6 +44,7 @@ public:
     int GetPieceCount() const override { return 1; }
     int GetAccCount() const override { return 0; }
     void GetPicPosition1(CStringArray* out) const override { GetPicPosition(out); }
+    void GetInstanceCounts(CUIntArray* out) const override;
 
 protected:
     void AddRow(CPvStlbarBase* row, int tag);

@@ -355,6 +355,15 @@ CString* CPicCom2::GetPicText(CString* out, int index) const {
     return out;
 }
 
+void CPicCom2::GetInstanceCounts(CUIntArray* out) const {
+    if (!out) return;
+    if (groups_.empty()) {
+        out->Add(static_cast<UINT>(GetCount()));
+        return;
+    }
+    for (const auto& group : groups_) out->Add(static_cast<UINT>(group->self.count));
+}
+
 int CPicCom2::GetPieceCount() const { return groups_.empty() ? 1 : static_cast<int>(groups_.size()); }
 
 int CPicCom2::GetAccCount() const {

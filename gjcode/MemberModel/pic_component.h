@@ -80,6 +80,7 @@ public:
     int GetAccCount() const override;
     void GetPicPosition(CStringArray* out) const override;
     void GetPicPosition1(CStringArray* out) const override;
+    void GetInstanceCounts(CUIntArray* out) const override;
     void GetPicHandle1(CStringArray* out) const;
     void GetPicAttName(int kind, CStringArray* out) const;
 

@@ -39,6 +39,9 @@ public:
     virtual int GetPieceCount() const = 0;
     virtual int GetAccCount() const = 0;
     virtual void GetPicPosition1(CStringArray* out) const = 0;
+    // Appends the pieces each instance stands for, in instance order (one entry for a
+    // hand-entered component: its piece count).
+    virtual void GetInstanceCounts(CUIntArray* out) const = 0;
 };
 
 class MEMBERMODEL_EXPORT ISteelMaterial {

@@ -243,5 +243,16 @@ TEST_F(ResultFileTest, TreeReferringBackToANodeReadBeforeIsRefused) {
     EXPECT_FALSE(rows.IsEmpty());
 }
 
+// The fuzzer's file: a whole tree followed by four more bytes. Loading the project
+// refuses it like any damage, and nothing is written over it.
+TEST_F(ResultFileTest, ProjectFileWithBytesAfterItsTreeIsRefusedAndKept) {
+    const std::string damaged = std::string(PV_FUZZ_FINDINGS) + "/result_file/bytes-after-the-tree.gr";
+    std::filesystem::copy_file(damaged, ResultFile(), std::filesystem::copy_options::overwrite_existing);
+    CFaceUser::Clear();
+    EXPECT_FALSE(CFaceUser2::LoadFile(projectDir_, false));
+    EXPECT_FALSE(CFaceUser::WriteResultFile());
+    EXPECT_EQ(TempDir::Read(ResultFile()), TempDir::Read(damaged));
+}
+
 }  // namespace
 }  // namespace pv::test

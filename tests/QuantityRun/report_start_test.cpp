@@ -30,10 +30,9 @@ protected:
     void SetUp() override {
         ProjectTest::SetUp();
         CComData::SetComParSysDir(SystemFolder().c_str());
-        if (!fs::exists(Viewer())) {
-            fs::create_directories(Viewer().parent_path());
-            fs::copy_file(PV_ARGUMENT_ECHO, Viewer());
-        }
+        // The echo stands in for the system folder's report program.
+        fs::create_directories(Viewer().parent_path());
+        fs::copy_file(PV_ARGUMENT_ECHO, Viewer(), fs::copy_options::overwrite_existing);
         project_ = NewProject("my report");
         echo_ = folder_ + "/echo.txt";
         setenv("PV_ARGUMENT_ECHO_FILE", echo_.c_str(), 1);

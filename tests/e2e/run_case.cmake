@@ -10,9 +10,10 @@ foreach(fixture IN LISTS FIXTURES)
 endforeach()
 file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
 # The calculation clock stands still, so a transcript shows the same elapsed time each run;
-# every progress text is a line of the transcript, however long the run takes.
+# every progress text is a line of the transcript, however long the run takes. A case may
+# add variables of its own (ENV "NAME=value").
 set(cadhost_command env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
-    PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${SYSDIR} --progress lines)
+    PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CASE_ENV} ${CADHOST} --sysdir ${SYSDIR} --progress lines)
 
 # For PREPARE scripts: runs cadhost on a script of prepare/ in the case's folder; the
 # case fails unless it runs to its end.
@@ -52,18 +53,7 @@ string(APPEND transcript "--- exit status ${status} ---\n")
 file(WRITE ${WORK_DIR}/transcript.txt "${transcript}")
 
 set(failed FALSE)
-# Compares an actual file with its expected one; prints the differences.
-function(compare actual expected)
-  if(DEFINED ENV{PV_E2E_UPDATE})
-    file(COPY_FILE ${actual} ${expected})
-    return()
-  endif()
-  execute_process(COMMAND diff -u ${expected} ${actual} OUTPUT_VARIABLE differences RESULT_VARIABLE different)
-  if(different)
-    message("${actual} differs from ${expected}:\n${differences}")
-    set(failed TRUE PARENT_SCOPE)
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
 
 compare(${WORK_DIR}/transcript.txt ${EXPECTED_DIR}/${NAME}.txt)
 foreach(output IN LISTS FILES)

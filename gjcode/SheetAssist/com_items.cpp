@@ -1,0 +1,178 @@
+#include "com_items.h"
+
+#include <functional>
+#include <numeric>
+
+#include "MemberModel/FaceUser.h"
+#include "MemberModel/ResultQuery.h"
+#include "mfc/app.h"
+
+namespace sheetassist {
+namespace {
+
+constexpr const char* kExposedArea = "外露面积";
+constexpr const char* kMalformedTree = "层次结构解析错误!";
+
+using AccessoryVisitor = std::function<void(const MEMBERMODEL::IObBase&, int)>;
+
+// Who the rows of a walk belong to.
+struct RowOwner {
+    const ComponentTexts& texts;
+    CString handle;
+    CString accessoryName;
+};
+
+CObArray ChildrenOf(const MEMBERMODEL::IObBase& object) {
+    CObArray children;
+    object.GetChildren(children);
+    return children;
+}
+
+// Copies the rows below object into rows; accessory components go to onAccessory,
+// or are out of place when there is none.
+void GatherRows(const MEMBERMODEL::IObBase& object, int multiplier, const RowOwner& owner, RowLists& rows,
+                const AccessoryVisitor& onAccessory) {
+    for (CObject* child : ChildrenOf(object)) {
+        const auto* node = dynamic_cast<const MEMBERMODEL::IObBase*>(child);
+        if (!node) continue;
+        switch (node->GetKind()) {
+        case PV_STEEL:
+            if (auto* row = dynamic_cast<const MEMBERMODEL::ISteelMaterial*>(child))
+                rows.steel.push_back(
+                    std::make_unique<CSteelItem>(owner.texts, *row, owner.handle, multiplier, owner.accessoryName));
+            break;
+        case PV_BOLT:
+            if (auto* row = dynamic_cast<const MEMBERMODEL::IBoltMaterial*>(child))
+                rows.bolt.push_back(std::make_unique<CBoltItem>(owner.texts, *row, owner.handle, multiplier));
+            break;
+        case PV_CALITEM:
+            // Weights and surface areas are summed anew from the steel rows.
+            if (auto* row = dynamic_cast<const MEMBERMODEL::ICalItemRes*>(child); row && row->GetCalItem() == kExposedArea) {
+                ComponentTexts texts = owner.texts;
+                texts.handle = owner.handle;
+                rows.calc.push_back(std::make_unique<CCalItem>(texts, row->GetCalItem(), row->GetFormula(),
+                                                               row->GetUnit(), row->GetQuantity(), multiplier));
+            }
+            break;
+        case PV_PICCOM:
+        case PV_USERCOM: ReportTreeProblem(kMalformedTree); break;
+        case PV_ACCPICCOM:
+            if (onAccessory) onAccessory(*node, multiplier);
+            else ReportTreeProblem(kMalformedTree);
+            break;
+        default: GatherRows(*node, multiplier * node->GetCount(), owner, rows, onAccessory); break;
+        }
+    }
+}
+
+CStringArray ListOf(const MEMBERMODEL::IComponent& component, void (MEMBERMODEL::IComponent::*list)(CStringArray*) const) {
+    CStringArray texts;
+    (component.*list)(&texts);
+    return texts;
+}
+
+}  // namespace
+
+void ReportTreeProblem(const CString& text) { AfxMessageBox(text, MB_OK); }
+
+CAccCom::CAccCom(CComItem& owner, const CString& name, const CString& position, const CString& handle)
+    : owner_(owner), name_(name), position_(position), handle_(handle) {}
+
+void CAccCom::Gather(const MEMBERMODEL::IObBase& object, int multiplier) {
+    if (gathered_) return;
+    GatherRows(object, multiplier, RowOwner{owner_.Texts(), handle_, name_}, rows_, nullptr);
+    gathered_ = true;
+}
+
+void CComItem::AddAccessory(const CString& name, const CString& position, const CString& handle) {
+    accessories_.push_back(std::make_unique<CAccCom>(*this, name, position, handle));
+}
+
+void CComItem::Gather(const MEMBERMODEL::IObBase& object, int multiplier) {
+    const AccessoryVisitor onAccessory = [this](const MEMBERMODEL::IObBase& node, int m) {
+        const auto* component = dynamic_cast<const MEMBERMODEL::IComponent*>(&node);
+        if (!component) return;
+        const CString name = component->GetAttName();
+        CString specification;
+        component->GetPicText(&specification, 1);
+        for (const auto& accessory : accessories_) {
+            if (accessory->Name() != name) continue;
+            accessory->SetSpecification(specification);
+            accessory->Gather(node, m * node.GetCount());
+        }
+    };
+    GatherRows(object, multiplier, RowOwner{texts_, texts_.handle, CString()}, rows_, onAccessory);
+}
+
+void CComItem::Collect(int rowKind, CPtrList* out) {
+    switch (rowKind) {
+    case 0:
+        if (!summarised_) Summarise();
+        for (const auto& row : rows_.calc) out->AddTail(static_cast<IRecordItem*>(row.get()));
+        break;
+    case 1:
+        for (const auto& row : rows_.steel) out->AddTail(static_cast<IRecordItem*>(row.get()));
+        for (const auto& accessory : accessories_)
+            for (const auto& row : accessory->Rows().steel) out->AddTail(static_cast<IRecordItem*>(row.get()));
+        break;
+    case 2:
+        for (const auto& row : rows_.bolt) out->AddTail(static_cast<IRecordItem*>(row.get()));
+        for (const auto& accessory : accessories_)
+            for (const auto& row : accessory->Rows().bolt) out->AddTail(static_cast<IRecordItem*>(row.get()));
+        break;
+    default: break;
+    }
+}
+
+std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::vector<int>& instancePieces,
+                                     int nodeMultiplier) {
+    std::vector<int> multipliers;
+    if (count <= 0) return multipliers;
+    const bool ownCountsFit = static_cast<int>(instancePieces.size()) == count &&
+                              std::accumulate(instancePieces.begin(), instancePieces.end(), 0) == componentPieces;
+    if (ownCountsFit) {
+        for (int pieces : instancePieces) multipliers.push_back(nodeMultiplier * pieces);
+        return multipliers;
+    }
+    const int total = nodeMultiplier * componentPieces;
+    for (int k = 0; k < count; ++k) multipliers.push_back(total / count + (k < total % count ? 1 : 0));
+    return multipliers;
+}
+
+void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
+                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out) {
+    const CStringArray positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
+    const CStringArray names = ListOf(component, &MEMBERMODEL::IComponent::AppendAttName);
+    const CStringArray handles = ListOf(component, &MEMBERMODEL::IComponent::GetPicHandle);
+    const int instances = component.GetPieceCount();
+    const int accessories = component.GetAccCount();
+    if (instances <= 0 || accessories < 0) return;
+    const INT_PTR needed = static_cast<INT_PTR>(instances) * (accessories + 1);
+    if (positions.GetSize() < needed || names.GetSize() < needed || handles.GetSize() < needed) {
+        ReportTreeProblem("结果文件中构件“" + object.GetName() + "”的实例记录不全，该构件不计入报表!");
+        return;
+    }
+    CUIntArray pieces;
+    component.GetInstanceCounts(&pieces);
+    std::vector<int> instancePieces;
+    for (UINT count : pieces) instancePieces.push_back(static_cast<int>(count));
+    const std::vector<int> multipliers =
+        InstanceMultipliers(instances, object.GetCount(), instancePieces, nodeMultiplier);
+
+    CString specification;
+    component.GetPicText(&specification, 1);
+    for (int k = 0; k < instances; ++k) {
+        const INT_PTR i = static_cast<INT_PTR>(k) * (accessories + 1);
+        ComponentTexts texts = place;
+        texts.attName = names[i];
+        texts.position = positions[i];
+        texts.specification = specification;
+        texts.handle = component.IsGraphic() ? handles[i] : object.GetGUID();
+        auto item = std::make_unique<CComItem>(texts);
+        for (int j = 1; j <= accessories; ++j) item->AddAccessory(names[i + j], positions[i + j], handles[i + j]);
+        item->Gather(object, multipliers[static_cast<size_t>(k)]);
+        out.push_back(std::move(item));
+    }
+}
+
+}  // namespace sheetassist

@@ -1,0 +1,91 @@
+#pragma once
+// Component items: one instance of a component below a queried place, with the rows
+// copied out of the tree for it and for each of its accessories, and the number of
+// pieces the instance stands for.
+
+#include <memory>
+#include <vector>
+
+#include "SheetAssist_export.h"
+#include "record_items.h"
+
+namespace MEMBERMODEL {
+class IObBase;
+class IComponent;
+}  // namespace MEMBERMODEL
+
+namespace sheetassist {
+
+// The rows of an item or of one accessory, in tree order.
+struct RowLists {
+    std::vector<std::unique_ptr<CSteelItem>> steel;
+    std::vector<std::unique_ptr<CBoltItem>> bolt;
+    std::vector<std::unique_ptr<CCalItem>> calc;
+};
+
+class CComItem;
+
+// One accessory (a connection part filed under its member) of an item.
+class CAccCom {
+public:
+    CAccCom(CComItem& owner, const CString& name, const CString& position, const CString& handle);
+
+    // Copies the rows below object once, from the first accessory component of the name.
+    void Gather(const MEMBERMODEL::IObBase& object, int multiplier);
+
+    const CString& Name() const { return name_; }
+    void SetSpecification(const CString& specification) { specification_ = specification; }
+    const RowLists& Rows() const { return rows_; }
+
+private:
+    CComItem& owner_;
+    CString name_;
+    CString position_;
+    CString specification_;
+    CString handle_;
+    RowLists rows_;
+    bool gathered_ = false;
+};
+
+class SHEETASSIST_EXPORT CComItem {
+public:
+    explicit CComItem(const ComponentTexts& texts) : texts_(texts) {}
+
+    void AddAccessory(const CString& name, const CString& position, const CString& handle);
+    // Copies the rows below object, each standing for multiplier pieces.
+    void Gather(const MEMBERMODEL::IObBase& object, int multiplier);
+    // Appends the item's rows of the kind (its accessories' after its own); the
+    // calculation items are summed up on their first collection.
+    void Collect(int rowKind, CPtrList* out);
+
+    const ComponentTexts& Texts() const { return texts_; }
+
+private:
+    void Summarise();
+
+    ComponentTexts texts_;
+    RowLists rows_;
+    std::vector<std::unique_ptr<CAccCom>> accessories_;
+    bool summarised_ = false;
+};
+
+// Makes the items of one component: one per instance, together standing for
+// nodeMultiplier times the component's pieces. A component whose instance lists are
+// shorter than its counts say is reported and makes none.
+SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
+                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out);
+
+// The pieces each of count instances stands for, given what the tree says of each
+// instance: its own counts when they add up to the component's pieces, else the
+// total spread evenly with the remainder on the first instances. Never a piece lost.
+SHEETASSIST_EXPORT std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::vector<int>& instancePieces,
+                                     int nodeMultiplier);
+
+// Whether the project's rules calculate the item for the component kind; an empty
+// kind path always passes.
+bool RuleCalculates(const CString& kindPath, const CString& itemName);
+
+// Tells the user of a tree the report cannot read as it stands.
+void ReportTreeProblem(const CString& text);
+
+}  // namespace sheetassist

@@ -1,0 +1,90 @@
+// The process's query object: the node cache over the loaded component tree.
+
+#include <map>
+#include <new>
+
+#include "MemberModel/FaceUser.h"
+#include "MemberModel/ResultQuery.h"
+#include "query_nodes.h"
+
+IFaceForRep::~IFaceForRep() = default;
+IFaceForRepCreator::~IFaceForRepCreator() = default;
+IFaceForRep* IFaceForRepCreator::m_pInstance = nullptr;
+
+namespace sheetassist {
+namespace {
+
+class CFaceForRep : public IFaceForRep, public IQueryNodeMng {
+public:
+    CFaceForRep() = default;
+    CFaceForRep(const CFaceForRep&) = delete;
+    CFaceForRep& operator=(const CFaceForRep&) = delete;
+    // Releasing the query object unloads the tree its nodes point into.
+    ~CFaceForRep() override {
+        cache_.clear();
+        CFaceUser::Clear();
+    }
+
+    bool LoadFile(const CString& projectFolder) override {
+        // Nodes of a tree that is replaced would point into freed nodes.
+        cache_.clear();
+        return CFaceUser2::LoadFile(projectFolder, false);
+    }
+
+    int Query(const CString& key, int rowKind, CPtrList* out) override {
+        CQueryNode* node = GetQueryNode(key);
+        if (!node) return 0;
+        if (!node->IsEvaluated()) node->Evaluate();
+        if (out) node->Collect(rowKind, out);
+        return 1;
+    }
+
+    CQueryNode* GetQueryNode(const CString& key) override {
+        auto found = cache_.find(key);
+        if (found != cache_.end()) return found->second.get();
+        CQueryNode* node = (cache_[key] = BuildNode(key)).get();
+        return node;
+    }
+
+private:
+    // The node of the place the key names: null when a part names no child (a wrong
+    // floor name must not answer with the whole building).
+    std::unique_ptr<CQueryNode> BuildNode(const CString& key) {
+        auto* object = dynamic_cast<MEMBERMODEL::IObBase*>(IResultQuery::GetBuildObj());
+        if (!object) return nullptr;
+        const CStringArray parts = SplitKey(key);
+        for (const CString& part : parts) {
+            object = ChildNamed(*object, part);
+            if (!object) return nullptr;
+        }
+        if (parts.GetSize() <= 2) return std::make_unique<CCompositeQueryNode>(object, key, *this);
+        auto node = std::make_unique<CMetaQueryNode>(object, key);
+        node->Evaluate();
+        return node;
+    }
+
+    static MEMBERMODEL::IObBase* ChildNamed(const MEMBERMODEL::IObBase& object, const CString& name) {
+        CObArray children;
+        object.GetChildren(children);
+        for (CObject* child : children) {
+            auto* node = dynamic_cast<MEMBERMODEL::IObBase*>(child);
+            if (node && node->GetName() == name) return node;
+        }
+        return nullptr;
+    }
+
+    std::map<CString, std::unique_ptr<CQueryNode>> cache_;
+};
+
+}  // namespace
+}  // namespace sheetassist
+
+IFaceForRep* IFaceForRepCreator::GetPtr() {
+    if (!m_pInstance) m_pInstance = new (std::nothrow) sheetassist::CFaceForRep();
+    return m_pInstance;
+}
+
+void IFaceForRepCreator::ReleasePtr() {
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}

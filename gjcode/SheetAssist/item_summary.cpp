@@ -1,0 +1,124 @@
+// The calculation items of a component item: its weight and surface area summed from
+// its own steel rows and its accessories', and its exposed area with the accessories'
+// folded in, each with the formula that shows how it was summed.
+
+#include <cstdlib>
+#include <set>
+
+#include "PvRuleStore/PvRuleStore.h"
+#include "com_items.h"
+
+namespace sheetassist {
+namespace {
+
+constexpr const char* kWeight = "重量";
+constexpr const char* kSurfaceArea = "外表面积";
+constexpr const char* kExposedArea = "外露面积";
+
+// Steel rows summed, each for the pieces it stands for, with the text of the sum: the
+// sum of one piece and the pieces ("12.500*2") when the rows agree on the pieces,
+// else the rows' terms one by one.
+struct SteelSum {
+    double weight = 0;
+    double area = 0;
+    CString weightText;
+    CString areaText;
+};
+
+CString Term(double value, int multiplier) {
+    CString text;
+    if (multiplier == 1) text.Format("%.3f", value);
+    else text.Format("%.3f*%d", value, multiplier);
+    return text;
+}
+
+SteelSum SumSteelRows(const std::vector<std::unique_ptr<CSteelItem>>& rows) {
+    SteelSum sum;
+    std::set<int> multipliers;
+    double weightOfOne = 0;
+    double areaOfOne = 0;
+    for (const auto& row : rows) {
+        multipliers.insert(row->Multiplier());
+        weightOfOne += row->Weight();
+        areaOfOne += row->Area();
+        sum.weight += row->Weight() * row->Multiplier();
+        sum.area += row->Area() * row->Multiplier();
+    }
+    if (multipliers.size() <= 1) {
+        const int multiplier = multipliers.empty() ? 1 : *multipliers.begin();
+        sum.weightText = Term(weightOfOne, multiplier);
+        sum.areaText = Term(areaOfOne, multiplier);
+        return sum;
+    }
+    for (const auto& row : rows) {
+        const CString separator = sum.weightText.IsEmpty() ? "" : "+";
+        sum.weightText += separator + Term(row->Weight(), row->Multiplier());
+        sum.areaText += separator + Term(row->Area(), row->Multiplier());
+    }
+    return sum;
+}
+
+// A formula standing for several pieces.
+CString TimesPieces(const CString& formula, int multiplier) {
+    if (multiplier == 1) return formula;
+    CString text;
+    text.Format("(%s)*%d", formula.GetString(), multiplier);
+    return text;
+}
+
+}  // namespace
+
+bool RuleCalculates(const CString& kindPath, const CString& itemName) {
+    if (kindPath.IsEmpty()) return true;
+    CStringArray pairs;
+    CStringArray other;
+    CFaceSysRule::GetCalItemsSet(kindPath, pairs, other);
+    for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2) {
+        if (pairs[i] == itemName) return std::atoi(pairs[i + 1]) > 0;
+    }
+    return false;
+}
+
+void CComItem::Summarise() {
+    const int lastBackslash = texts_.attName.ReverseFind('\\');
+    const CString kindPath = lastBackslash < 0 ? CString() : texts_.attName.Left(lastBackslash);
+    if (!RuleCalculates(kindPath, kExposedArea)) rows_.calc.clear();
+
+    const SteelSum own = SumSteelRows(rows_.steel);
+    double weight = own.weight;
+    double area = own.area;
+    CString weightFormula = own.weightText;
+    CString areaFormula = own.areaText;
+    double exposed = 0;
+    CString exposedFormula;
+    for (const auto& accessory : accessories_) {
+        const SteelSum part = SumSteelRows(accessory->Rows().steel);
+        weight += part.weight;
+        area += part.area;
+        weightFormula += "+" + part.weightText;
+        areaFormula += "+" + part.areaText;
+        for (const auto& row : accessory->Rows().calc) {
+            if (row->ItemName() != kExposedArea) continue;
+            exposed += row->Quantity() * row->Multiplier();
+            if (!row->Formula().IsEmpty()) exposedFormula += " + " + TimesPieces(row->Formula(), row->Multiplier());
+        }
+    }
+
+    if (rows_.calc.size() > 1) {
+        ReportTreeProblem("计算项目统计错误!");
+        return;
+    }
+    if (rows_.calc.size() == 1) {
+        CCalItem& row = *rows_.calc.front();
+        row.SetFormula(TimesPieces(row.Formula(), row.Multiplier()) + exposedFormula);
+        row.SetQuantity(row.Quantity() * row.Multiplier() + exposed);
+        row.SetMultiplier(1);
+    }
+    if (RuleCalculates(kindPath, kSurfaceArea))
+        rows_.calc.insert(rows_.calc.begin(), std::make_unique<CCalItem>(texts_, kSurfaceArea, areaFormula, "m2", area, 1));
+    if (RuleCalculates(kindPath, kWeight))
+        rows_.calc.insert(rows_.calc.begin(), std::make_unique<CCalItem>(texts_, kWeight, weightFormula, "kg", weight, 1));
+    summarised_ = true;
+}
+
+}  // namespace sheetassist

@@ -1,0 +1,95 @@
+#pragma once
+// The rows a query hands out, copied out of the component tree so that they carry
+// their component's floor, classes, attribute name, position and handle.
+
+#include <array>
+
+#include "SheetAssist/FaceForRep.h"
+
+namespace MEMBERMODEL {
+class ISteelMaterial;
+class IBoltMaterial;
+class ICalItemRes;
+}  // namespace MEMBERMODEL
+
+namespace sheetassist {
+
+// The seven texts of the component a row belongs to.
+struct ComponentTexts {
+    CString floor;
+    CString largeClass;
+    CString smallClass;
+    CString attName;
+    CString position;
+    CString specification;
+    CString handle;
+};
+
+// "单根法", "构件法", "图形法"; empty for any other code.
+CString MethodText(int method);
+
+class CRecordBase : public IRecordItem {
+protected:
+    std::array<CString, 10> texts_;
+};
+
+class CSteelItem : public CRecordBase {
+public:
+    CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMaterial& row, const CString& handle,
+               int multiplier, const CString& accessoryName);
+    int GetFields(CStringArray& out) const override;
+
+    double Weight() const { return weight_; }
+    double Area() const { return area_; }
+    int Multiplier() const { return multiplier_; }
+
+private:
+    CString gradeName_;
+    CString rowName_;
+    int count_ = 0;
+    double length_ = 0;
+    double weight_ = 0;
+    double area_ = 0;
+    int method_ = 0;
+    CString handle_;
+    int multiplier_ = 1;
+    CString accessoryName_;
+};
+
+class CBoltItem : public CRecordBase {
+public:
+    CBoltItem(const ComponentTexts& owner, const MEMBERMODEL::IBoltMaterial& row, const CString& handle,
+              int multiplier);
+    int GetFields(CStringArray& out) const override;
+
+private:
+    double diameter_ = 0;
+    double length_ = 0;
+    int count_ = 0;
+    int method_ = 0;
+    CString handle_;
+    int multiplier_ = 1;
+};
+
+// A calculation-item row: text 4 the item name, text 9 the formula, text 10 the unit.
+class CCalItem : public CRecordBase {
+public:
+    CCalItem(const ComponentTexts& owner, const CString& itemName, const CString& formula, const CString& unit,
+             double quantity, int multiplier);
+    int GetFields(CStringArray& out) const override;
+
+    const CString& ItemName() const { return texts_[3]; }
+    const CString& Formula() const { return texts_[8]; }
+    void SetFormula(const CString& formula) { texts_[8] = formula; }
+    // The quantity of one piece; the row stands for Multiplier() pieces.
+    double Quantity() const { return quantity_; }
+    void SetQuantity(double quantity) { quantity_ = quantity; }
+    int Multiplier() const { return multiplier_; }
+    void SetMultiplier(int multiplier) { multiplier_ = multiplier; }
+
+private:
+    double quantity_ = 0;
+    int multiplier_ = 1;
+};
+
+}  // namespace sheetassist

@@ -1,0 +1,54 @@
+#pragma once
+// Path queries over a project's component tree, for report programs. A report
+// program gets the one query object, loads a project folder into it, asks for the
+// rows below a place of the tree named by a backslash-separated key ("" the whole
+// building, "1" a floor, "1\柱" a large class, "1\柱\钢柱" a small class ...) and
+// releases the object, which also unloads the tree.
+//
+// Rows stay owned by the query object: they are valid until ReleasePtr.
+
+#include "SheetAssist_export.h"
+#include "mfc/arrays.h"
+#include "mfc/cstring.h"
+#include "mfc/lists.h"
+
+// Row kinds of a query.
+enum RepRowKind {
+    kRepCalcItemRows = 0,  // CCalItem: weight, surface area, exposed area
+    kRepSteelRows = 1,     // CSteelItem
+    kRepBoltRows = 2,      // CBoltItem
+};
+
+// One row of a bill query: it renders itself as a list of texts.
+class SHEETASSIST_EXPORT IRecordItem {
+public:
+    virtual ~IRecordItem();
+    // Appends the row's texts (11 for calculation items, 19 for steel rows, 15 for
+    // bolt rows) at the end of out; returns 1.
+    virtual int GetFields(CStringArray& out) const = 0;
+};
+
+class SHEETASSIST_EXPORT IFaceForRep {
+public:
+    virtual ~IFaceForRep();
+    // Loads the project folder's "result.gr" (or keeps the tree of that folder when
+    // it is loaded already); false when the file cannot be read.
+    virtual bool LoadFile(const CString& projectFolder) = 0;
+    // Appends the rows of that kind below the place the key names (IRecordItem*
+    // entries) at the tail of out; 0 when the key names no place of a loaded tree.
+    virtual int Query(const CString& key, int rowKind, CPtrList* out) = 0;
+};
+
+class SHEETASSIST_EXPORT IFaceForRepCreator {
+public:
+    virtual ~IFaceForRepCreator();
+    // The process's query object, made on first use; null when it cannot be made.
+    static IFaceForRep* GetPtr();
+    // Deletes the query object (and so unloads the tree); nothing without one.
+    static void ReleasePtr();
+
+    static IFaceForRep* m_pInstance;
+
+protected:
+    IFaceForRepCreator() = default;
+};

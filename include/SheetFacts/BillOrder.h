@@ -1,0 +1,53 @@
+#pragma once
+// The report order of the bills: component classes in the order of the type table,
+// calculation items as weight, surface area, exposed area, bolt kinds as the bolt
+// table lists them (anchor bolts after every other bolt), every other text in
+// natural order. Equal records of the physical quantity summary and the material
+// detail are counted on their first record; equal steel classification records
+// add up.
+
+#include <vector>
+
+#include "SheetFacts/BillRecords.h"
+#include "SheetFacts_export.h"
+#include "mfc/arrays.h"
+
+namespace sheetfacts {
+
+// The order number of a large or small component class; 15 for a name the table
+// does not hold.
+SHEETFACTS_EXPORT int TypeOrder(const CString& className);
+// "重量" 1, "外表面积" 2, "外露面积" 3, any other 4.
+SHEETFACTS_EXPORT int ItemOrder(const CString& itemName);
+// The bolt kinds of the vocabulary before "锚栓" in their order, 1 to 5; any other 6.
+SHEETFACTS_EXPORT int BoltKindOrder(const CString& boltKind);
+
+// Negative, zero or positive as a sorts before, with or after b.
+SHEETFACTS_EXPORT int Compare(const CRecord_SWL& a, const CRecord_SWL& b);
+SHEETFACTS_EXPORT int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b);
+SHEETFACTS_EXPORT int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b);
+SHEETFACTS_EXPORT int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b);
+
+// Equal for counting: the same quantity of the same item of the same component kind.
+SHEETFACTS_EXPORT bool SameForCounting(const CRecord_SWL& a, const CRecord_SWL& b);
+SHEETFACTS_EXPORT bool SameForCounting(const CRecord_GJCL& a, const CRecord_GJCL& b);
+
+// Puts record after the last record that does not sort after it (equal records keep
+// their arrival order). The array takes it over.
+template <class Record>
+void InsertSorted(std::vector<Record*>& bill, Record* record) {
+    auto at = bill.end();
+    while (at != bill.begin() && Compare(**(at - 1), *record) > 0) --at;
+    bill.insert(at, record);
+}
+
+// The steel classification summary's insertion: an equal record takes the new one's
+// quantity, and the new record is deleted.
+SHEETFACTS_EXPORT void InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record);
+
+// Counts equal records on the nearest earlier one of the same attribute name: it
+// takes their count and handles, they keep count 0.
+SHEETFACTS_EXPORT void MergeGathered(std::vector<CRecord_SWL*>& bill);
+SHEETFACTS_EXPORT void MergeGathered(std::vector<CRecord_GJCL*>& bill);
+
+}  // namespace sheetfacts

@@ -1,0 +1,72 @@
+#pragma once
+// The records of the four bills. A report program reads them in array order; the
+// bill data keeps them in report order (see BillOrder.h).
+
+#include "SheetFacts_export.h"
+#include "mfc/object.h"
+#include "mfc/cstring.h"
+
+// Physical quantity summary: one calculation item of one component instance.
+class SHEETFACTS_EXPORT CRecord_SWL : public CObject {
+public:
+    CString m_strFloor;       // floor name followed by "层"
+    CString m_strLargeClass;
+    CString m_strSmallClass;
+    CString m_strUnit;
+    CString m_strQuantity;    // "%.3f"
+    CString m_strFormula;
+    CString m_strAttName;     // last part of the component's attribute name
+    CString m_strPosition;
+    CString m_strItemName;    // "重量", "外表面积", "外露面积" ...
+    CString m_strHandles;     // handle texts joined by "$"
+    int m_nCount = 1;         // records merged into this one; 0 once merged away
+};
+
+// Steel classification summary: the weight of one steel kind, size and grade.
+class SHEETFACTS_EXPORT CRecord_GCHZ : public CObject {
+public:
+    CString m_strName;           // section kind name
+    CString m_strSpecification;  // section size
+    CString m_strMaterial;
+    CString m_strUnit;           // "kg"
+    CString m_strQuantity;       // "%.3f" of m_dQuantity
+    double m_dQuantity = 0;      // the exact sum, so that merging never adds rounded texts
+};
+
+// Component material detail: one steel row of one component instance.
+class SHEETFACTS_EXPORT CRecord_GJCL : public CObject {
+public:
+    CString m_strFloor;
+    CString m_strLargeClass;
+    CString m_strSmallClass;
+    CString m_strAttName;
+    CString m_strPosition;
+    CString m_strHandles;
+    CString m_strPartName;       // part name, or the section kind name
+    CString m_strMaterial;
+    CString m_strSpecification;  // section size
+    CString m_strComSpecification;
+    CString m_strLength;         // "%.3f"
+    CString m_strWeight;         // "%.3f"
+    CString m_strArea;           // "%.3f"
+    int m_nCount = 1;
+    bool m_bSinglePiece = false; // booked neither by the component nor by the graphic method
+    CString m_strRemark;         // the handle of the part itself (an accessory's own for its parts)
+};
+
+// Bolt and nut statistics: one bolt row of one component instance.
+class SHEETFACTS_EXPORT CRecord_LSLM : public CObject {
+public:
+    CString m_strFloor;
+    CString m_strLargeClass;
+    CString m_strSmallClass;
+    CString m_strAttName;
+    CString m_strPosition;
+    CString m_strDiameter;  // "M20"
+    CString m_strLength;    // whole millimetres
+    CString m_strBoltKind;
+    CString m_strBoltGrade;
+    CString m_strMaterial;
+    CString m_strUnit;      // "套"
+    CString m_strQuantity;
+};

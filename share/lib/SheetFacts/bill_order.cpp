@@ -1,0 +1,147 @@
+#include <map>
+
+#include "SheetFacts/BillOrder.h"
+#include "mfc/natural_order.h"
+
+namespace sheetfacts {
+namespace {
+
+using pv::mfc::CompareNatural;
+
+constexpr int kUnknownType = 15;
+
+// Large classes in report order, each followed by its small classes. A name already
+// held keeps its first number (支撑, 栏杆 ... name a large and a small class).
+struct TypeRow {
+    const char* largeClass;
+    int number;
+    std::initializer_list<const char*> smallClasses;
+};
+const TypeRow kTypeRows[] = {
+    {"柱", 1, {"钢柱", "抗风柱", "平台柱"}},
+    {"梁", 2, {"主梁", "次梁", "吊车梁"}},
+    {"支撑", 3, {"支撑", "柱间支撑"}},
+    {"杆件", 4, {"檩条", "拉条", "撑杆", "系杆", "隅撑"}},
+    {"框架节点", 5, {"梁柱节点", "梁梁节点", "柱脚节点", "支撑节点", "柱柱对接"}},
+    {"门刚节点", 6, {"边柱节点", "中柱节点", "屋脊节点", "梁梁对接", "檩条节点", "隅撑节点", "系杆节点"}},
+    {"钢梯", 7, {"钢直梯", "钢斜梯", "螺旋梯"}},
+    {"栏杆", 8, {"栏杆"}},
+    {"板", 9, {"屋面板", "楼面板", "墙面板"}},
+    {"门、窗", 10, {"门", "窗"}},
+    {"钢天窗架", 11, {"钢天窗架"}},
+    {"钢屋架", 12, {"梯形钢屋架", "三角形钢屋架"}},
+    {"钢托架", 13, {"钢托架"}},
+    {"其它", 14, {"其它"}},
+};
+
+const std::map<CString, int>& TypeTable() {
+    static const std::map<CString, int> table = [] {
+        std::map<CString, int> names;
+        for (const TypeRow& row : kTypeRows) {
+            names.emplace(row.largeClass, row.number);
+            int number = 0;
+            for (const char* small : row.smallClasses) names.emplace(small, ++number);
+        }
+        return names;
+    }();
+    return table;
+}
+
+int ByNumber(int a, int b) { return (a > b) - (a < b); }
+
+int ByType(const CString& a, const CString& b) { return ByNumber(TypeOrder(a), TypeOrder(b)); }
+
+bool IsAnchor(const CRecord_LSLM& record) { return record.m_strBoltKind == "锚栓"; }
+
+}  // namespace
+
+int TypeOrder(const CString& className) {
+    const auto found = TypeTable().find(className);
+    return found == TypeTable().end() ? kUnknownType : found->second;
+}
+
+int ItemOrder(const CString& itemName) {
+    if (itemName == "重量") return 1;
+    if (itemName == "外表面积") return 2;
+    if (itemName == "外露面积") return 3;
+    return 4;
+}
+
+int BoltKindOrder(const CString& boltKind) {
+    static const char* const kinds[] = {"普通A级六角头", "普通B级六角头", "普通C级六角头", "高强度大六角头",
+                                        "扭剪型高强度螺栓"};
+    for (int i = 0; i < 5; ++i)
+        if (boltKind == kinds[i]) return i + 1;
+    return 6;
+}
+
+// The comparisons run key by key: the first key that tells the records apart decides.
+#define PV_KEY(expression)                      \
+    if (const int r = (expression); r != 0) return r
+
+int Compare(const CRecord_SWL& a, const CRecord_SWL& b) {
+    PV_KEY(CompareNatural(a.m_strFloor, b.m_strFloor));
+    PV_KEY(ByType(a.m_strLargeClass, b.m_strLargeClass));
+    PV_KEY(ByType(a.m_strSmallClass, b.m_strSmallClass));
+    PV_KEY(ByNumber(ItemOrder(a.m_strItemName), ItemOrder(b.m_strItemName)));
+    PV_KEY(CompareNatural(a.m_strUnit, b.m_strUnit));
+    PV_KEY(CompareNatural(a.m_strAttName, b.m_strAttName));
+    return CompareNatural(a.m_strPosition, b.m_strPosition);
+}
+
+int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b) {
+    PV_KEY(CompareNatural(a.m_strMaterial, b.m_strMaterial));
+    PV_KEY(ByNumber(a.m_strName.Compare(b.m_strName), 0));
+    return CompareNatural(a.m_strSpecification, b.m_strSpecification);
+}
+
+int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b) {
+    PV_KEY(CompareNatural(a.m_strFloor, b.m_strFloor));
+    PV_KEY(ByType(a.m_strLargeClass, b.m_strLargeClass));
+    PV_KEY(ByType(a.m_strSmallClass, b.m_strSmallClass));
+    PV_KEY(CompareNatural(a.m_strAttName, b.m_strAttName));
+    PV_KEY(CompareNatural(a.m_strPosition, b.m_strPosition));
+    PV_KEY(CompareNatural(a.m_strHandles, b.m_strHandles));
+    // A member's own parts before the parts of its accessories.
+    const bool aOwn = a.m_strHandles == a.m_strRemark;
+    const bool bOwn = b.m_strHandles == b.m_strRemark;
+    PV_KEY(ByNumber(!aOwn, !bOwn));
+    PV_KEY(CompareNatural(a.m_strRemark, b.m_strRemark));
+    PV_KEY(ByNumber(a.m_bSinglePiece, b.m_bSinglePiece));
+    PV_KEY(CompareNatural(a.m_strPartName, b.m_strPartName));
+    return CompareNatural(a.m_strSpecification, b.m_strSpecification);
+}
+
+int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b) {
+    PV_KEY(ByNumber(IsAnchor(a), IsAnchor(b)));
+    PV_KEY(CompareNatural(a.m_strDiameter, b.m_strDiameter));
+    PV_KEY(CompareNatural(a.m_strLength, b.m_strLength));
+    PV_KEY(ByNumber(BoltKindOrder(a.m_strBoltKind), BoltKindOrder(b.m_strBoltKind)));
+    PV_KEY(CompareNatural(a.m_strBoltGrade, b.m_strBoltGrade));
+    PV_KEY(CompareNatural(a.m_strMaterial, b.m_strMaterial));
+    PV_KEY(CompareNatural(a.m_strFloor, b.m_strFloor));
+    PV_KEY(ByType(a.m_strLargeClass, b.m_strLargeClass));
+    PV_KEY(ByType(a.m_strSmallClass, b.m_strSmallClass));
+    PV_KEY(CompareNatural(a.m_strAttName, b.m_strAttName));
+    return CompareNatural(a.m_strPosition, b.m_strPosition);
+}
+
+#undef PV_KEY
+
+bool SameForCounting(const CRecord_SWL& a, const CRecord_SWL& b) {
+    return a.m_strQuantity == b.m_strQuantity && a.m_strFormula == b.m_strFormula &&
+           a.m_strAttName == b.m_strAttName && a.m_strUnit == b.m_strUnit && a.m_strItemName == b.m_strItemName &&
+           a.m_strSmallClass == b.m_strSmallClass && a.m_strLargeClass == b.m_strLargeClass &&
+           a.m_strFloor == b.m_strFloor;
+}
+
+bool SameForCounting(const CRecord_GJCL& a, const CRecord_GJCL& b) {
+    return a.m_strLength == b.m_strLength && a.m_strWeight == b.m_strWeight && a.m_strArea == b.m_strArea &&
+           a.m_strPartName == b.m_strPartName && a.m_strMaterial == b.m_strMaterial &&
+           a.m_strSpecification == b.m_strSpecification && a.m_strAttName == b.m_strAttName &&
+           a.m_strComSpecification == b.m_strComSpecification && a.m_strSmallClass == b.m_strSmallClass &&
+           a.m_strLargeClass == b.m_strLargeClass && a.m_strFloor == b.m_strFloor &&
+           a.m_bSinglePiece == b.m_bSinglePiece;
+}
+
+}  // namespace sheetfacts

@@ -1,0 +1,135 @@
+// Component items made from a small tree in memory: the pieces each instance stands
+// for, its rows, and the calculation items summed from its own and its accessories'.
+
+#include <gtest/gtest.h>
+
+#include "com_items.h"
+#include "fake_tree.h"
+#include "win32/message_sink.h"
+
+namespace pv::test {
+namespace {
+
+using sheetassist::CComItem;
+using Fields = std::vector<std::string>;
+
+// The field texts of the items' rows of a kind.
+std::vector<Fields> RowsOf(const std::vector<std::unique_ptr<CComItem>>& items, int rowKind) {
+    CPtrList rows;
+    for (const auto& item : items) item->Collect(rowKind, &rows);
+    std::vector<Fields> result;
+    for (POSITION at = rows.GetHeadPosition(); at;) {
+        CStringArray texts;
+        static_cast<IRecordItem*>(rows.GetNext(at))->GetFields(texts);
+        Fields fields;
+        for (const CString& text : texts) fields.push_back(text.str());
+        result.push_back(fields);
+    }
+    return result;
+}
+
+std::vector<std::unique_ptr<CComItem>> ItemsOf(const FakeComponent& component, int nodeMultiplier = 1) {
+    std::vector<std::unique_ptr<CComItem>> items;
+    sheetassist::ComponentTexts place;
+    place.floor = "1";
+    place.largeClass = "柱";
+    place.smallClass = "钢柱";
+    sheetassist::MakeComItems(component, component, place, nodeMultiplier, items);
+    return items;
+}
+
+TEST(SheetAssistItems, InstancesTogetherStandForEveryPiece) {
+    struct Case {
+        const char* what;
+        int instances;
+        int pieces;
+        std::vector<int> instancePieces;
+        int nodeMultiplier;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"groups of unequal counts keep their own", 2, 3, {1, 2}, 1, {1, 2}},
+        {"the folder's count multiplies each group", 2, 3, {1, 2}, 2, {2, 4}},
+        {"no counts known: the remainder on the first", 3, 7, {}, 1, {3, 2, 2}},
+        {"counts that do not add up are not trusted", 2, 3, {1, 1}, 2, {3, 3}},
+        {"no instance, no item", 0, 3, {}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sheetassist::InstanceMultipliers(c.instances, c.pieces, c.instancePieces, c.nodeMultiplier),
+                  c.expected);
+    }
+}
+
+TEST(SheetAssistItems, SteelRowsOfUnequalGroupsBillEveryPiece) {
+    FakeComponent beam(PV_PICCOM, "GL1", {"h1", "h2"}, {1, 2});
+    beam.Add<FakeSteel>(10.0);
+    const auto rows = RowsOf(ItemsOf(beam), 1);
+    ASSERT_EQ(rows.size(), 2u);
+    // Pieces, weight and handle of each instance's row.
+    EXPECT_EQ((Fields{rows[0][12], rows[0][14], rows[0][17]}), (Fields{"1", "10.000", "h1"}));
+    EXPECT_EQ((Fields{rows[1][12], rows[1][14], rows[1][17]}), (Fields{"2", "20.000", "h2"}));
+}
+
+TEST(SheetAssistItems, ShortInstanceListsAreReportedAndTheComponentSkipped) {
+    ui::RecordingMessageSink sink;
+    ui::ScopedMessageSink scoped(sink);
+    // Two instances with one accessory each need four handles; the file gave two.
+    FakeComponent column(PV_PICCOM, "GZ1", {"h1", "h2"}, {1, 1}, {"ZJ1"});
+    column.Add<FakeSteel>(10.0);
+    EXPECT_TRUE(ItemsOf(column).empty());
+    ASSERT_EQ(sink.Texts().size(), 1u);
+    EXPECT_NE(sink.Texts()[0].find("GZ1"), std::string::npos);
+}
+
+// Calculation items as (item, formula, quantity).
+std::vector<Fields> CalcItems(const std::vector<std::unique_ptr<CComItem>>& items) {
+    std::vector<Fields> result;
+    for (const Fields& f : RowsOf(items, 0)) result.push_back({f[3], f[8], f[10]});
+    return result;
+}
+
+TEST(SheetAssistItems, EveryCalculationItemCountsEveryPieceOfTheItem) {
+    // A hand-entered component of four pieces: its exposed area counts four times,
+    // like its weight and surface.
+    FakeComponent user(PV_USERCOM, "GZ", {"x"}, {4});
+    user.Add<FakeSteel>(10.0);
+    user.Add<FakeCalcItem>("外露面积", 1.5, "1.5");
+    const auto items = ItemsOf(user);
+    EXPECT_EQ(CalcItems(items), (std::vector<Fields>{{"重量", "10.000*4", "40.000"},
+                                                     {"外表面积", "1.000*4", "4.000"},
+                                                     {"外露面积", "(1.5)*4", "6.000"}}));
+    // The handle of a hand-entered component is its GUID; a second collection gives the same.
+    EXPECT_EQ(RowsOf(items, 0)[0][7], "guid-GZ");
+    EXPECT_EQ(CalcItems(items).size(), 3u);
+}
+
+TEST(SheetAssistItems, OwnRowsOfDifferentPieceCountsEachCountTheirOwn) {
+    FakeComponent user(PV_USERCOM, "GZ", {"x"}, {1});
+    user.Add<FakeSteel>(10.0);
+    user.Add<FakeNode>(PV_FOLDER, "three of them", 3).Add<FakeSteel>(5.0);
+    EXPECT_EQ(CalcItems(ItemsOf(user))[0], (Fields{"重量", "10.000+5.000*3", "25.000"}));
+}
+
+TEST(SheetAssistItems, AccessoriesAddTheirWeightAndExposedArea) {
+    FakeComponent column(PV_PICCOM, "GZ1", {"c1", "n1"}, {1}, {"ZJ1"});
+    column.Add<FakeSteel>(292.397);
+    column.Add<FakeCalcItem>("外露面积", 1.5, "b");
+    column.Add<FakeCalcItem>("重量", 999.0, "recomputed");
+    auto& node = column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n1"}, std::vector<unsigned>{1});
+    node.Add<FakeSteel>(25.12);
+    node.Add<FakeSteel>(0.23079, 4);
+    node.Add<FakeCalcItem>("外露面积", 0.5, "a");
+    const auto items = ItemsOf(column);
+    EXPECT_EQ(CalcItems(items), (std::vector<Fields>{{"重量", "292.397+26.043", "318.440"},
+                                                     {"外表面积", "29.240+2.604", "31.844"},
+                                                     {"外露面积", "b + a", "2.000"}}));
+    // Steel rows: the member's own, then the accessory's with its handle and name.
+    const auto steel = RowsOf(items, 1);
+    ASSERT_EQ(steel.size(), 3u);
+    EXPECT_EQ((Fields{steel[0][17], steel[0][18]}), (Fields{"c1", ""}));
+    EXPECT_EQ((Fields{steel[2][12], steel[2][17], steel[2][18]}), (Fields{"4", "n1", "ZJ1"}));
+}
+
+}  // namespace
+}  // namespace pv::test

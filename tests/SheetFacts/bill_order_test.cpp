@@ -1,0 +1,152 @@
+// The report order of the bills: the natural order of texts, the class, item and
+// bolt-kind tables, and the merging of equal records.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "SheetFacts/BillOrder.h"
+#include "mfc/natural_order.h"
+
+namespace pv::test {
+namespace {
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+TEST(SheetFactsOrder, TextsCompareNaturally) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"H300*10", "H300*8", 1},
+        {"L50-5", "L50", 1},
+        {"12", "12a", -1},
+        {"Q235", "Q235", 0},
+        {"H2", "H10", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(Sign(pv::mfc::CompareNatural(c.a, c.b)), c.sign);
+    }
+}
+
+TEST(SheetFactsOrder, ClassesItemsAndBoltKindsFollowTheirTables) {
+    struct Case {
+        int actual;
+        int expected;
+    };
+    const Case cases[] = {
+        {sheetfacts::TypeOrder("柱"), 1},
+        {sheetfacts::TypeOrder("平台柱"), 3},
+        // 支撑 names the large class first and keeps its number as a small class.
+        {sheetfacts::TypeOrder("支撑"), 3},
+        {sheetfacts::TypeOrder("柱间支撑"), 2},
+        {sheetfacts::TypeOrder("其它"), 14},
+        {sheetfacts::TypeOrder("用户的文件夹"), 15},
+        {sheetfacts::ItemOrder("外露面积"), 3},
+        {sheetfacts::ItemOrder("涂料"), 4},
+        {sheetfacts::BoltKindOrder("扭剪型高强度螺栓"), 5},
+        {sheetfacts::BoltKindOrder("锚栓"), 6},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cases[i].actual, cases[i].expected);
+    }
+}
+
+CRecord_SWL* Swl(const char* attName, const char* handle, const char* quantity = "10.000") {
+    auto* record = new CRecord_SWL;
+    record->m_strFloor = "1层";
+    record->m_strLargeClass = "柱";
+    record->m_strSmallClass = "钢柱";
+    record->m_strItemName = "重量";
+    record->m_strUnit = "kg";
+    record->m_strAttName = attName;
+    record->m_strPosition = CString("pos-") + handle;
+    record->m_strQuantity = quantity;
+    record->m_strFormula = quantity;
+    record->m_strHandles = handle;
+    return record;
+}
+
+struct Bill {
+    std::vector<CRecord_SWL*> records;
+    ~Bill() {
+        for (auto* record : records) delete record;
+    }
+    std::vector<std::pair<int, std::string>> CountsAndHandles() const {
+        std::vector<std::pair<int, std::string>> result;
+        for (auto* record : records) result.emplace_back(record->m_nCount, record->m_strHandles.str());
+        return result;
+    }
+};
+
+TEST(SheetFactsOrder, EqualRecordsAreCountedOnTheFirst) {
+    Bill three;
+    for (const char* handle : {"a", "b", "c"}) sheetfacts::InsertSorted(three.records, Swl("GZ1", handle));
+    sheetfacts::MergeGathered(three.records);
+    EXPECT_EQ(three.CountsAndHandles(),
+              (std::vector<std::pair<int, std::string>>{{3, "a$b$c"}, {0, "b"}, {0, "c"}}));
+
+    // Another attribute name between two equal records keeps them apart.
+    Bill apart;
+    apart.records = {Swl("GZ1", "a"), Swl("GZ2", "b"), Swl("GZ1", "c")};
+    sheetfacts::MergeGathered(apart.records);
+    EXPECT_EQ(apart.CountsAndHandles(),
+              (std::vector<std::pair<int, std::string>>{{1, "a"}, {1, "b"}, {1, "c"}}));
+}
+
+TEST(SheetFactsOrder, InsertionKeepsReportOrderAndArrivalOrderOfEquals) {
+    Bill bill;
+    auto* column = Swl("GZ1", "a");
+    auto* brace = Swl("ZC1", "b");
+    brace->m_strLargeClass = "支撑";
+    brace->m_strSmallClass = "支撑";
+    auto* bayBrace = Swl("ZC2", "c");
+    bayBrace->m_strLargeClass = "支撑";
+    bayBrace->m_strSmallClass = "柱间支撑";
+    auto* second = Swl("GZ1", "d");
+    second->m_strPosition = column->m_strPosition;
+    for (auto* record : {brace, bayBrace, second, column}) sheetfacts::InsertSorted(bill.records, record);
+    EXPECT_EQ(bill.records, (std::vector<CRecord_SWL*>{second, column, bayBrace, brace}));
+}
+
+CRecord_GCHZ* Gchz(const char* name, const char* size, double weight) {
+    auto* record = new CRecord_GCHZ;
+    record->m_strMaterial = "Q235";
+    record->m_strName = name;
+    record->m_strSpecification = size;
+    record->m_strUnit = "kg";
+    record->m_dQuantity = weight;
+    record->m_strQuantity.Format("%.3f", weight);
+    return record;
+}
+
+TEST(SheetFactsOrder, SteelClassificationAddsNumbersAndFormatsTheSumOnce) {
+    std::vector<CRecord_GCHZ*> bill;
+    sheetfacts::InsertMerging(bill, Gchz("热轧普通工字钢", "I20a", 10));
+    sheetfacts::InsertMerging(bill, Gchz("钢板", "6*70", 0.23079));
+    sheetfacts::InsertMerging(bill, Gchz("热轧普通工字钢", "I20a", 5));
+    for (int i = 0; i < 3; ++i) sheetfacts::InsertMerging(bill, Gchz("钢板", "6*70", 0.23079));
+    ASSERT_EQ(bill.size(), 2u);
+    // Four washers of 0.23079 kg: 0.923, not four rounded 0.231.
+    EXPECT_EQ(bill[0]->m_strQuantity, "0.923");
+    EXPECT_EQ(bill[1]->m_strQuantity, "15.000");
+    for (auto* record : bill) delete record;
+}
+
+TEST(SheetFactsOrder, AnchorBoltsComeAfterEveryOtherBolt) {
+    CRecord_LSLM anchor;
+    anchor.m_strBoltKind = "锚栓";
+    anchor.m_strDiameter = "M12";
+    CRecord_LSLM bolt;
+    bolt.m_strBoltKind = "扭剪型高强度螺栓";
+    bolt.m_strDiameter = "M30";
+    EXPECT_GT(sheetfacts::Compare(anchor, bolt), 0);
+    EXPECT_LT(sheetfacts::Compare(bolt, anchor), 0);
+}
+
+}  // namespace
+}  // namespace pv::test

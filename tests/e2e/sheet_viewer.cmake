@@ -1,0 +1,34 @@
+# The report program run by hand on the calculated frame of the quantity_report case:
+# its help, the bills of the project, a project without results, an unknown option and
+# an output folder that cannot be made. Each run's
+# output, error output and exit status are compared with expected/sheet_viewer.txt.
+set(transcript "")
+function(run_viewer)
+  execute_process(COMMAND env PV_SHEETVIEWER_OUT= ${VIEWER} ${ARGN}
+    WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  string(JOIN " " arguments ${ARGN})
+  set(transcript "${transcript}$ SheetViewer ${arguments}\n${out}")
+  if(NOT err STREQUAL "")
+    string(APPEND transcript "--- standard error ---\n${err}")
+  endif()
+  string(APPEND transcript "--- exit status ${status} ---\n")
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()
+
+run_viewer(--help)
+run_viewer(frame/frame.pvs)
+file(MAKE_DIRECTORY ${WORK_DIR}/empty)
+run_viewer(empty/empty.pvs)
+run_viewer(--pages frame/frame.pvs)
+# The tables cannot go where a file stands: said, and nothing written.
+run_viewer(--out frame/frame.pvs frame/frame.pvs)
+string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
+
+set(actual ${WORK_DIR}/sheet_viewer.txt)
+file(WRITE ${actual} "${transcript}")
+include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
+set(failed FALSE)
+compare(${actual} ${EXPECTED_DIR}/sheet_viewer.txt)
+if(failed)
+  message(FATAL_ERROR "e2e case sheet_viewer failed")
+endif()
