@@ -2,7 +2,7 @@
 
 #include "PvSysStore/SysData.h"
 #include "mfc/window_system.h"
-#include "win32/profile.h"
+#include "acrx/acut.h"
 
 IMPLEMENT_DYNCREATE(bodydia, CAdUiDockControlBar)
 
@@ -13,8 +13,7 @@ END_MESSAGE_MAP()
 namespace viewswitch {
 
 void WriteShowSetting(bool shown) {
-    const CString file = CISysdata::GetPVSysDir() + "\\sysoption.ini";
-    WritePrivateProfileString("PartBar", "Show", shown ? "1" : "0", file);
+    if (!CISysdata::WriteBarShown("PartBar", shown)) acutPrintf("\n无法写入系统设置文件sysoption.ini\n");
 }
 
 }  // namespace viewswitch

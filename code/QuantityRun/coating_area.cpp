@@ -12,26 +12,11 @@
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "solid_modes.h"
 
 namespace {
 
-using Solid = std::unique_ptr<AcDb3dSolid>;
-
-// A solid of one mode with the error number it was built with.
-struct ModeSolid {
-    Solid solid;
-    int errors = 0;
-};
-
-// The solid modes to try, the simple one first: each whose solid was built without
-// errors; the precise one alone when neither was.
-std::vector<int> ModeList(const ModeSolid& simple, const ModeSolid& precise) {
-    std::vector<int> modes;
-    if (simple.solid && simple.errors <= 0) modes.push_back(0);
-    if (precise.solid && precise.errors <= 0) modes.push_back(2);
-    if (modes.empty()) modes.push_back(2);
-    return modes;
-}
+using namespace quantityrun;
 
 double SolidArea(const AcDb3dSolid* solid) {
     double area = 0;
@@ -62,20 +47,6 @@ double CoveredArea(CMemberLocalize& record, const std::vector<int>& modes,
         }
     }
     return 0;
-}
-
-ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
-    ModeSolid made;
-    AcDb3dSolid* solid = nullptr;
-    if (node.GetAllUniteSolid(solid, mode, &made.errors)) made.solid.reset(solid);
-    else delete solid;
-    return made;
-}
-
-ModeSolid FaceSolid(const PvProfiledBar& bar, int mode) {
-    ModeSolid made;
-    made.solid.reset(bar.GetFaceSolidUnite(mode, &made.errors));
-    return made;
 }
 
 CString AreaText(double whole, double covered) {

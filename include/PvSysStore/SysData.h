@@ -38,6 +38,11 @@ public:
     // False when it does not or the value cannot be written.
     static bool SetLastEngName(const CString& path);
 
+    // Records whether a docked bar is shown: key "Show" ("1" or "0") of the bar's
+    // section in "sysoption.ini" of the system folder. False when there is no system
+    // folder or the file cannot be written.
+    static bool WriteBarShown(const char* section, bool shown);
+
     // The attribute-tip switches ("atttipsetup"), one character per switch, as
     // stored; empty when missing. Creates the user key when it is missing.
     static CString GetAttTipflag();

@@ -7,6 +7,7 @@
 
 #include "PvSysStore/SysData.h"
 #include "registry_sandbox.h"
+#include "win32/profile.h"
 #include "temp_dir.h"
 
 namespace {
@@ -124,6 +125,21 @@ TEST_F(SettingsTest, TipSwitchesStoreAtMostSixCharacters) {
         CISysdata::SetAttTipflag(c.given);
         EXPECT_EQ(CISysdata::GetAttTipflag(), c.stored) << "given \"" << c.given << "\"";
     }
+}
+
+// Both docked bars record whether they are shown in the one settings file, each in its
+// own section; without a system folder there is nowhere to write, which the caller hears.
+TEST_F(SettingsTest, BarsRecordWhetherTheyAreShownInTheSystemSettings) {
+    EXPECT_FALSE(CISysdata::WriteBarShown("ResultBar", true));
+    SetSysDir();
+    EXPECT_TRUE(CISysdata::WriteBarShown("ResultBar", true));
+    EXPECT_TRUE(CISysdata::WriteBarShown("PartBar", false));
+    const CString file = CString(sysDir.path().c_str()) + "/sysoption.ini";
+    char value[8] = {};
+    GetPrivateProfileString("ResultBar", "Show", "", value, sizeof value, file);
+    EXPECT_STREQ(value, "1");
+    GetPrivateProfileString("PartBar", "Show", "", value, sizeof value, file);
+    EXPECT_STREQ(value, "0");
 }
 
 TEST(Settings, UnitCodeIsAPositiveNumberOrOne) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PvEntities/NodeParts.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/CoatingArea.h"
+#include "QuantityRun/ContactSolids.h"
 #include "QuantityRun/MemberCalculator.h"
 #include "PvToolbox/CalMethod.h"
+#include "acdb/block_table.h"
 #include "acdbgeom/polyline.h"
+#include "acsolid/solid3d.h"
 #include "quantity_project_fixture.h"
 
 namespace {
@@ -24,24 +29,29 @@ protected:
         return "(none)";
     }
 
-    // A node on the beam with one plate of 400 x 400 x 20 centred at the point, lying flat.
-    AcDbObjectId PlateNode(const AcGePoint3d& centre) {
-        const AcDbObjectId node = AddNode("钢结构\\节点\\梁柱节点\\JD-1", centre, {beam_});
+    // A node on the members (the beam unless named) with one plate of 400 x 400 x 20
+    // centred at the point, lying flat.
+    AcDbObjectId PlateNode(const AcGePoint3d& centre, std::vector<AcDbObjectId> members = {}) {
+        if (members.empty()) members.push_back(beam_);
+        const AcDbObjectId node = AddNode("钢结构\\节点\\梁柱节点\\JD-1", centre, {});
         PvSteelNode* open = nullptr;
         EXPECT_EQ(acdbOpenObject(open, node, AcDb::kForWrite), Acad::eOk);
         auto* plate = new PvSteelPlate();
         plate->SetSizes(400, 400, 20);
         plate->SetPlane({AcGePlane(centre, AcGeVector3d::kXAxis), AcGePlane(centre, AcGeVector3d::kYAxis),
                          AcGePlane(centre, AcGeVector3d::kZAxis)});
-        auto* record = new CNodeLocalize(1, 1, 0, 0, 0);
-        PvProfiledBar* bar = nullptr;
-        EXPECT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
-        record->GetMember(0)->SetRealMember(bar);
-        bar->close();
+        auto* record = new CNodeLocalize(static_cast<int>(members.size()), 1, 0, 0, 0);
+        for (size_t i = 0; i < members.size(); ++i) {
+            PvProfiledBar* bar = nullptr;
+            EXPECT_EQ(acdbOpenObject(bar, members[i], AcDb::kForWrite), Acad::eOk);
+            record->GetMember(static_cast<int>(i))->SetRealMember(bar);
+            bar->AddMemberLocalize(node);
+            bar->close();
+        }
         record->GetPlate(0)->SetRealPlate(plate);
         record->SetRealNodeId(node);
         open->SetNodeLocalize(record);
-        open->AddBarReactor(beam_);
+        for (const AcDbObjectId& member : members) open->AddBarReactor(member);
         open->close();
         return node;
     }
@@ -115,6 +125,47 @@ TEST_F(MemberCalculatorTest, AContactIsIntersectedOnceAndForgottenWhenEitherSide
         open->close();
         EXPECT_FALSE(coveredRecord()->HasCaledCommonArea()) << (changed == node ? "node" : "beam");
     }
+}
+
+// The contact solids: a plate on three beams meets each of them once; a beam meets
+// its one node; a node without record meets nothing.
+TEST_F(MemberCalculatorTest, ContactSolidsAreAddedOncePerConnectedObject) {
+    const AcDbObjectId west = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 1000}, {-6000, 0, 1000});
+    const AcDbObjectId north = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 1000}, {0, 6000, 1000});
+    const AcDbObjectId node = PlateNode({0, 0, 1160}, {beam_, west, north});
+    const auto solidsInDrawing = [this] {
+        int count = 0;
+        AcDbBlockTableRecord* space = nullptr;
+        if (acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return -1;
+        const std::vector<AcDbObjectId> ids = space->entityIds();
+        space->close();
+        for (const AcDbObjectId& id : ids) {
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+            if (AcDb3dSolid::cast(entity) != nullptr) ++count;
+            entity->close();
+        }
+        return count;
+    };
+
+    PvSteelNode* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(AddNodeContactSolids(*open), 3);
+    open->close();
+    EXPECT_EQ(solidsInDrawing(), 3);
+
+    PvProfiledBar* bar = nullptr;
+    ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(AddMemberContactSolids(*bar), 1);
+    bar->close();
+    EXPECT_EQ(solidsInDrawing(), 4);
+
+    const AcDbObjectId bare = AddNode("钢结构\\节点\\梁柱节点\\JD-2", {3000, 0, 1160}, {beam_});
+    ASSERT_EQ(acdbOpenObject(open, bare, AcDb::kForWrite), Acad::eOk);
+    open->SetNodeLocalize(nullptr);
+    EXPECT_EQ(AddNodeContactSolids(*open), 0);
+    open->close();
+    EXPECT_EQ(solidsInDrawing(), 4);
 }
 
 }  // namespace

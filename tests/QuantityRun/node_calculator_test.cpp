@@ -18,6 +18,8 @@
 #include "QuantityRun/NodeCalculator.h"
 #include "QuantityRun/NumberText.h"
 #include "quantity_project_fixture.h"
+#include "result_grid.h"
+#include "visual_check.h"
 #include "win32/codepage.h"
 
 namespace {
@@ -261,6 +263,43 @@ TEST(CalculatorFactory, MembersAndNodesHaveCalculatorsAndNothingElse) {
         EXPECT_EQ(calculator != nullptr, member || kind == 315) << kind;
     }
     EXPECT_EQ(CreateCalculator(0, none, CCalculator::kModeCheck), nullptr);
+}
+
+// The check bar's pages of a column base, as the user reads them.
+TEST_F(NodeCalculatorTest, TheCheckGridShowsAColumnBase) {
+    const auto calculator = CreateCalculator(Object::kSteelNode, base_, CCalculator::kModeCheck);
+    AcDbObjectIdArray ids;
+    ASSERT_TRUE(calculator->Calculate(ids));
+    const quantityrun::CheckCaption caption =
+        quantityrun::CaptionOf(calculator->GetAttName(), calculator->GetPosition());
+    EXPECT_EQ(caption.info, "构件信息:ZJ-1_" + calculator->GetPosition());
+    EXPECT_EQ(caption.kindName, "柱脚节点");
+
+    CResultGrid grid;
+    grid.m_strKindName = caption.kindName;
+    grid.m_pResultSet = &calculator->Result();
+    const auto cells = [&grid](int row, std::initializer_list<int> columns) {
+        std::vector<std::string> texts;
+        for (int col : columns) texts.push_back(grid.GetItemText(row, col).str());
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    grid.ShowPage("计算项目");
+    ASSERT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(cells(1, {0, 1, 2}), (Texts{"重量", "kg", "26.043"}));
+    EXPECT_EQ(cells(2, {0, 1, 2}), (Texts{"外表面积", "m2", "0.398"}));
+
+    grid.ShowPage("材料明细");
+    ASSERT_EQ(grid.GetRowCount(), 6);
+    EXPECT_EQ(cells(1, {0, 1, 2, 3, 5, 6, 7}),
+              (Texts{"1", "钢板", "20*400", "Q235", "25.120", "20*400*400*7.85/1e6", "0.352"}));
+    for (int row = 2; row <= 5; ++row) EXPECT_EQ(cells(row, {2, 12}), (Texts{"6*70", "垫板"}));
+
+    grid.ShowPage("螺栓螺帽");
+    ASSERT_EQ(grid.GetRowCount(), 6);
+    EXPECT_EQ(cells(1, {1, 2, 3, 4, 5, 6}), (Texts{"M20", "60", "高强度大六角头", "10.9级", "", "4"}));
+    for (int row = 2; row <= 5; ++row)
+        EXPECT_EQ(cells(row, {1, 2, 3, 4, 5, 6}), (Texts{"M24", "500", "锚栓", "", "Q235", "1"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "MemberModel/FaceUser.h"
 #include "PvAttribStore/InterItem.h"
@@ -9,6 +10,10 @@
 #include "QuantityRun/NumberText.h"
 #include "win32/message_sink.h"
 #include "quantity_project_fixture.h"
+#include "rule_list_dlg.h"
+#include "mfc/dialog_driver.h"
+#include "PvProjectStore/Options.h"
+#include "acrx/acut.h"
 
 namespace {
 
@@ -77,24 +82,42 @@ TEST_F(NodeRulesTest, TheRuleNamesTheMemberThatReceivesTheNode) {
     EXPECT_EQ(GetNodeFatherHandle(other), "");
 }
 
-TEST_F(NodeRulesTest, AdjustingRefilesTheStoredNodesAndWritesTheResultFile) {
-    const AcDbObjectId column = AddMember(kColumn, Object::kSteelColumn, {0, 0, 0}, {0, 0, 3000});
-    const AcDbObjectId base = AddNode("钢结构\\框架节点\\柱脚节点\\ZJ-1", {0, 0, 0}, {column});
-    const CString prjDir = CComData::GetComParPrjDir();
-    ASSERT_TRUE(CFaceUser2::LoadFile(prjDir, true));
-    CStringArray pairs, steel;
-    for (const char* text : {"SECTYPE", "", "SECSIZE", ""}) pairs.Add(text);
-    for (const char* text : {"29", "10*200", "1", "1000.000", "1000", "15.7", "0.424", "1", "15.7", "0.424", "板",
-                             "MATNAME", "板", "BAK", ""})
-        steel.Add(text);
-    ASSERT_GE(CFaceUser::CreatePicComponent("1", kColumn, HandleToText(column), "", "", &pairs, nullptr, nullptr,
-                                            &steel, nullptr, nullptr),
-              1);
-    ASSERT_GE(CFaceUser::CreatePicComponent("1", "钢结构\\框架节点\\柱脚节点\\ZJ-1", HandleToText(base), "", "",
-                                            &pairs, nullptr, nullptr, &steel, nullptr, nullptr),
-              1);
-    const std::filesystem::path resultFile = std::filesystem::path(prjDir.GetString()) / "result.gr";
-    std::filesystem::remove(resultFile);
+// A column and its base stored in the component tree, each a component of its own,
+// and no result file yet.
+class StoredBaseTest : public NodeRulesTest {
+protected:
+    void SetUp() override {
+        NodeRulesTest::SetUp();
+        column_ = AddMember(kColumn, Object::kSteelColumn, {0, 0, 0}, {0, 0, 3000});
+        base_ = AddNode("钢结构\\框架节点\\柱脚节点\\ZJ-1", {0, 0, 0}, {column_});
+        const CString prjDir = CComData::GetComParPrjDir();
+        ASSERT_TRUE(CFaceUser2::LoadFile(prjDir, true));
+        CStringArray pairs, steel;
+        for (const char* text : {"SECTYPE", "", "SECSIZE", ""}) pairs.Add(text);
+        for (const char* text : {"29", "10*200", "1", "1000.000", "1000", "15.7", "0.424", "1", "15.7", "0.424", "板",
+                                 "MATNAME", "板", "BAK", ""})
+            steel.Add(text);
+        ASSERT_GE(CFaceUser::CreatePicComponent("1", kColumn, HandleToText(column_), "", "", &pairs, nullptr, nullptr,
+                                                &steel, nullptr, nullptr),
+                  1);
+        ASSERT_GE(CFaceUser::CreatePicComponent("1", "钢结构\\框架节点\\柱脚节点\\ZJ-1", HandleToText(base_), "",
+                                                "", &pairs, nullptr, nullptr, &steel, nullptr, nullptr),
+                  1);
+        resultFile_ = std::filesystem::path(prjDir.GetString()) / "result.gr";
+        std::filesystem::remove(resultFile_);
+    }
+
+    // Whether the base's component is filed under a member: a move back to its own
+    // folder then succeeds. The move is undone by the next adjustment.
+    bool BaseIsFiledUnderAMember() const { return CFaceUser::MovePicComponent(HandleToText(base_), ""); }
+
+    AcDbObjectId column_, base_;
+    std::filesystem::path resultFile_;
+};
+
+TEST_F(StoredBaseTest, AdjustingRefilesTheStoredNodesAndWritesTheResultFile) {
+    const AcDbObjectId base = base_;
+    const std::filesystem::path& resultFile = resultFile_;
 
     SetNodeRule("AM_ZJJD", "钢柱$300");
     ASSERT_TRUE(AdjustNodeQuantities());
@@ -118,6 +141,78 @@ TEST_F(NodeRulesTest, ATreeThatCannotBeLoadedIsSaidAndNothingIsWritten) {
     EXPECT_FALSE(AdjustNodeQuantities());
     ASSERT_EQ(sink.Texts().size(), 1u);
     EXPECT_NE(sink.Texts()[0].find("加载结果文件出错，节点工程量无法调整!"), std::string::npos);
+}
+
+// Runs a rule dialog once, played by `user`.
+template <class Dialog>
+void RunRuleDialog(std::function<void(pv::ui::DialogDriver&)> user) {
+    pv::ui::QueuedDialogBackend backend;
+    pv::ui::ScopedDialogBackend scope(backend);
+    backend.Queue(std::move(user));
+    Dialog dialog;
+    dialog.DoModal();
+}
+
+CString NodeRule(const char* key) {
+    CString value;
+    CIOptions::GetNodeCalRule(key, value);
+    return value;
+}
+
+// OK stores the rules and re-files the stored base at once; restoring the defaults
+// re-files too, and Cancel does not take them back.
+TEST_F(StoredBaseTest, TheNodeRuleDialogRefilesTheStoredNodesAtOnce) {
+    RunRuleDialog<CDlgNodeRule>([](pv::ui::DialogDriver& user) { user.Ok(); });
+    EXPECT_TRUE(std::filesystem::exists(resultFile_));
+    EXPECT_TRUE(BaseIsFiledUnderAMember());
+
+    RunRuleDialog<CDlgNodeRule>([](pv::ui::DialogDriver& user) {
+        user.Select("0", "柱脚节点");
+        user.SetText("0", "钢柱$0");
+        user.Ok();
+    });
+    EXPECT_EQ(NodeRule("AM_ZJJD"), "钢柱$0");
+    EXPECT_FALSE(BaseIsFiledUnderAMember());
+
+    RunRuleDialog<CDlgNodeRule>([](pv::ui::DialogDriver& user) {
+        user.Click("210");
+        user.Cancel();
+    });
+    EXPECT_EQ(NodeRule("AM_ZJJD"), "钢柱$300");
+    EXPECT_TRUE(BaseIsFiledUnderAMember());
+}
+
+// Only a changed tapered-web option touches the result file, and the user is told that
+// calculated members follow it at their next calculation; restoring the defaults that
+// change it counts even when the dialog is cancelled.
+TEST_F(StoredBaseTest, TheBillItemDialogRecalculatesForTheTaperedWebOptionOnly) {
+    const char* notice = "变截面腹板的计算方式已改变";
+    const auto setOption = [](const char* caption, const char* value) {
+        return [=](pv::ui::DialogDriver& user) {
+            user.Select("0", caption);
+            user.SetText("0", value);
+            user.Ok();
+        };
+    };
+    AcCommandLineTranscript::instance().clear();
+    RunRuleDialog<CDlgCalRule>(setOption("扣减螺栓孔", "是"));
+    EXPECT_EQ(CIOptions::GetVarVal("CAL_Option4", 0), "是");
+    EXPECT_FALSE(std::filesystem::exists(resultFile_));
+    EXPECT_EQ(AcCommandLineTranscript::instance().take().find(notice), std::string::npos);
+
+    RunRuleDialog<CDlgCalRule>(setOption("变截面腹板计算", "按矩形"));
+    EXPECT_EQ(CIOptions::GetVarVal("CAL_Option3", 0), "按矩形");
+    EXPECT_TRUE(std::filesystem::exists(resultFile_));
+    EXPECT_NE(AcCommandLineTranscript::instance().take().find(notice), std::string::npos);
+
+    std::filesystem::remove(resultFile_);
+    RunRuleDialog<CDlgCalRule>([](pv::ui::DialogDriver& user) {
+        user.Click("210");
+        user.Cancel();
+    });
+    EXPECT_EQ(CIOptions::GetVarVal("CAL_Option3", 0), "按梯形");
+    EXPECT_TRUE(std::filesystem::exists(resultFile_));
+    EXPECT_NE(AcCommandLineTranscript::instance().take().find(notice), std::string::npos);
 }
 
 }  // namespace

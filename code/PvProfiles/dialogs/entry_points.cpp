@@ -2,6 +2,7 @@
 // runs a dialog reads its templates from this library while it runs.
 #include <memory>
 
+#include "FormulaFuncs/ExtDLLState.h"
 #include "PvProfiles/SectionDialogs.h"
 #include "ShareFacts/ComData.h"
 #include "mfc/app.h"
@@ -11,20 +12,8 @@
 
 namespace {
 
-// Switches the resource handle to this library and back on every way out.
-class ResourceSwitch {
-public:
-    ResourceSwitch() : previous_(AfxGetResourceHandle()) {
-        static const char anchor = 0;
-        AfxSetResourceHandle(reinterpret_cast<HINSTANCE>(pv::module::ModuleContaining(&anchor)));
-    }
-    ~ResourceSwitch() { AfxSetResourceHandle(previous_); }
-    ResourceSwitch(const ResourceSwitch&) = delete;
-    ResourceSwitch& operator=(const ResourceSwitch&) = delete;
-
-private:
-    HINSTANCE previous_;
-};
+// Any address of this library names it as the owner of the resources to make current.
+const char kLibraryAnchor = 0;
 
 // The library's dialog goes with the library. Made with the first dialog, so it is
 // undone before the window system that the dialog's window lives in.
@@ -53,7 +42,7 @@ struct SelectionTexts {
 
 bool Show(ExportFunction::SectionChosen notify, CWnd* owner, CWnd* front, bool disableOwner,
           const SelectionTexts* selection) {
-    ResourceSwitch resources;
+    CExtDLLState resources(&kLibraryAnchor);
     CSectionMgrDlg* dialog = LibraryDialog();
     if (!dialog) return false;
     if (disableOwner && owner) owner->EnableWindow(FALSE);
@@ -96,13 +85,13 @@ void GetCurrentSectionString(CString& text) {
 }
 
 void EditSectionTypeDlg() {
-    ResourceSwitch resources;
+    CExtDLLState resources(&kLibraryAnchor);
     CSecTypeEditDlg dialog;
     dialog.DoModal();
 }
 
 void ResetSectionDlg() {
-    ResourceSwitch resources;
+    CExtDLLState resources(&kLibraryAnchor);
     CSectionMgrDlg* dialog = SectionMgrInstance();
     if (dialog) dialog->ClearTree();
     // Whether or not the library is open, the previous project's catalogue goes; the

@@ -1,5 +1,5 @@
 // The quantity module as the host sees it: loading registers its command group;
-// unloading removes it, so no command outlives the module's code.
+// unloading removes it and closes its windows, so nothing outlives the module's code.
 
 #include "aced/arx_app.h"
 #include "acrx/dynamic_linker.h"

@@ -231,22 +231,31 @@ void hideMember() {
 
 CString SettingsFile() { return CISysdata::GetPVSysDir() + "\\sysoption.ini"; }
 
-// The display-control bar's setting: "ini" prints [PartBar] Show, "clearini" removes
-// the file. Scripts act on the bar itself with "@window 构件显示控制 ...".
+// The bars' settings: "ini" prints [PartBar] Show of the display-control bar,
+// "resultini" [ResultBar] Show of the check bar, "clearini" removes the file. Scripts act on the bar itself with "@window 构件显示控制 ...".
 void driveBar() {
     char line[256] = {};
     if (acedGetString(1, "\nBar: ", line, sizeof line) != RTNORM) return;
     const std::string action = line;
-    if (action == "ini") {
+    if (action == "ini" || action == "resultini") {
+        const char* section = action == "ini" ? "PartBar" : "ResultBar";
         char value[16] = {};
-        GetPrivateProfileString("PartBar", "Show", "(none)", value, sizeof value, SettingsFile());
-        acutPrintf("[PartBar] Show=%s\n", value);
+        GetPrivateProfileString(section, "Show", "(none)", value, sizeof value, SettingsFile());
+        acutPrintf("[%s] Show=%s\n", section, value);
         return;
     }
     if (action == "clearini") {
         std::remove(pv::path::ToNative(SettingsFile().view()).c_str());
         return;
     }
+}
+
+// Unloads a module by its file name, as the user's unload command does, so that a
+// script sees what the module leaves behind.
+void unloadModule() {
+    char name[256] = {};
+    if (acedGetString(1, "\nModule: ", name, sizeof name) != RTNORM) return;
+    if (!acrxDynamicLinker->unloadModule(name, true)) acutPrintf("%s not unloaded\n", name);
 }
 
 }  // namespace
@@ -268,6 +277,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "PVHIDE", "PVHIDE", ACRX_CMD_MODAL, hideMember);
         acedRegCmds->addCommand(kGroup, "GJFA", "GJFA", ACRX_CMD_MODAL, showComponentManager);
         acedRegCmds->addCommand(kGroup, "PVBAR", "PVBAR", ACRX_CMD_MODAL, driveBar);
+        acedRegCmds->addCommand(kGroup, "PVUNLOAD", "PVUNLOAD", ACRX_CMD_MODAL, unloadModule);
         // A command the bar knows: it ignores clicks while this one waits for input.
         acedRegCmds->addCommand(kGroup, "DIMALIGNED", "DIMALIGNED", ACRX_CMD_MODAL, driveBar);
     } else if (msg == AcRx::kUnloadAppMsg) {

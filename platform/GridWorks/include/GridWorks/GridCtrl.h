@@ -33,6 +33,7 @@
 #define DT_CENTER 0x0001u
 #define DT_RIGHT 0x0002u
 #define DT_VCENTER 0x0004u
+#define DT_WORDBREAK 0x0010u
 #define DT_SINGLELINE 0x0020u
 #define DT_NOPREFIX 0x0800u
 #define DT_END_ELLIPSIS 0x8000u
