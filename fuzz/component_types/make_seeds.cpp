@@ -5,17 +5,11 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "win32/codepage.h"
 
 int main(int argc, char** argv) {
     const std::string folder = pv::fuzz::SeedFolder(argc, argv);
     const std::string shipped = pv::fuzz::ReadBytes(PV_SYSDATA_DIR "/ComponentType.xml");
     pv::fuzz::WriteBytes(folder + "/system-folder.xml", shipped);
-    std::string gbk = pv::codepage::Utf8ToGbk(shipped);
-    const std::string declared = "encoding=\"UTF-8\"";
-    const std::size_t at = gbk.find(declared);
-    pv::fuzz::Require(at != std::string::npos, "the shipped file declares its encoding");
-    gbk.replace(at, declared.size(), "encoding=\"GBK\"");
-    pv::fuzz::WriteBytes(folder + "/code-page-936.xml", gbk);
+    pv::fuzz::WriteBytes(folder + "/code-page-936.xml", pv::fuzz::DeclaredCodePage936(shipped));
     return 0;
 }

@@ -81,6 +81,15 @@ bool SurvivesCodePage936(std::string_view utf8) {
     return codepage::GbkToUtf8(codepage::Utf8ToGbk(utf8)) == utf8;
 }
 
+std::string DeclaredCodePage936(std::string_view utf8Xml) {
+    std::string gbk = codepage::Utf8ToGbk(utf8Xml);
+    const std::string declared = "encoding=\"UTF-8\"";
+    const std::size_t at = gbk.find(declared);
+    Require(at != std::string::npos, "the file declares its encoding");
+    gbk.replace(at, declared.size(), "encoding=\"GBK\"");
+    return gbk;
+}
+
 void QuietStandardStreams() {
     std::cout.rdbuf(nullptr);
     std::cerr.rdbuf(nullptr);

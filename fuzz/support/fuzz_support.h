@@ -54,6 +54,10 @@ std::optional<std::string> CodePage936Listing(const Texts& texts) {
     return listing;
 }
 
+// An XML file declared UTF-8, converted to code page 936 under a declaration that
+// says so ("GBK"), as an older installation's file is.
+std::string DeclaredCodePage936(std::string_view utf8Xml);
+
 // Readers that report damage on std::cerr would flood the fuzzer's output: this
 // discards what goes to std::cout and std::cerr (Fail still prints).
 void QuietStandardStreams();

@@ -158,8 +158,8 @@ void CComponentType::AddBoltRowsFromTexts(CStringArray* texts, int tag) {
     if (!texts) return;
     const CStringArray& t = *texts;
     for (INT_PTR i = 0; i + 6 <= t.GetSize(); i += 6) {
-        AddRow(new CBoltMaterial(6, BoltKindCodeFromName(t[i]), BoltGradeCodeFromName(t[i + 1]), atof(t[i + 2]),
-                                 atof(t[i + 3]), atoi(t[i + 4]), t[i + 5], nullptr),
+        AddRow(new CBoltMaterial(6, BoltKindCodeFromName(t[i]), BoltGradeCodeFromName(t[i + 1]),
+                                 BoltDiameterFromText(t[i + 2]), atof(t[i + 3]), atoi(t[i + 4]), t[i + 5], nullptr),
                tag);
     }
 }

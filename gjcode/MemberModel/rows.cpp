@@ -59,6 +59,13 @@ int BoltGradeCodeFromName(const CString& name) {
     return IndexIn(names, 10, name, 9);
 }
 
+double BoltDiameterFromText(const CString& text) {
+    CString number = text;
+    number.TrimLeft();
+    if (!number.IsEmpty() && (number[0] == 'M' || number[0] == 'm')) number.Delete(0);
+    return atof(number);
+}
+
 int KindCodeFromName(const CString& name) {
     for (const SecKindEntry& entry : GetSecKindTable()) {
         if (name == entry.name) return entry.code == -1 ? -1 : static_cast<int>(entry.code);

@@ -26,6 +26,8 @@ CString FindExtraValue(const CString& key, const CStringArray& list);
 int SteelGradeCodeFromName(const CString& name);
 int BoltKindCodeFromName(const CString& name);
 int BoltGradeCodeFromName(const CString& name);
+// A bolt diameter written as a number ("20") or as the wizards' rules name it ("M20").
+double BoltDiameterFromText(const CString& text);
 int KindCodeFromName(const CString& name);
 CString KindNameFromCode(int code);
 

@@ -113,5 +113,19 @@ TEST_F(RowsTest, WizardRowsIncludingCalculationItemsReachHandEnteredComponents) 
     EXPECT_EQ(dynamic_cast<const MEMBERMODEL::IObBase*>(item)->GetName(), "paint remark");
 }
 
+// Rules write a bolt's diameter as its name ("M20"); the row keeps the number.
+TEST_F(RowsTest, WizardBoltDiametersAreReadPastTheirLetter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"M20", "20.0"}, {"m16", "16.0"}, {" M24", "24.0"}, {"22", "22.0"}, {"", "0.0"}, {"MM8", "0.0"},
+    };
+    for (const auto& [written, kept] : cases) {
+        CStringArray bolts;
+        for (const char* text : {"扭剪型高强度螺栓", "10.9级", written, "60", "2", ""}) bolts.Add(text);
+        const int id = CreateWizard("bolted", nullptr, &bolts);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(Texts(id, PV_BOLT)[4], kept) << written;
+    }
+}
+
 }  // namespace
 }  // namespace pv::test

@@ -1,0 +1,109 @@
+#include "deal_steps.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "CalcRuleReader/NameValueList.h"
+#include "PvFormula/ExpMng.h"
+#include "SteelSystem.h"
+
+namespace {
+
+int ArgumentCount(const CStringArray* args) { return args ? static_cast<int>(args->GetSize()) : 0; }
+
+// The text of a code in one of the shared vocabulary tables; `beyond` for a code
+// past the table. A negative code names no entry and gives the empty text.
+template <class Code, std::size_t N>
+CString VocabularyText(const SteelSystem::VocabularyEntry<Code> (&table)[N], int code, const char* beyond) {
+    if (code < 0) return CString();
+    if (code >= static_cast<int>(N)) return beyond;
+    return SteelSystem::TextOf(table, code);
+}
+
+}  // namespace
+
+IIptDeal::~IIptDeal() = default;
+IDealTool::~IDealTool() = default;
+
+CString CRegDealBase::GetDealName() { return CString(); }
+void CRegDealBase::SetParaPool(const CStringArray& pool) { m_pool.Copy(pool); }
+void CRegDealBase::Deal(const CStringArray*, const CString&, CString&) {}
+
+CString CRegDealCal::GetDealName() { return "CAL"; }
+
+void CRegDealCal::Deal(const CStringArray*, const CString& val, CString& result) {
+    CExpMng expressions(&m_pool);
+    CString expression = val;
+    // The evaluator leaves the number alone when the text does not parse.
+    double value = 0.0;
+    expressions.Cal(expression, value);
+    // A field of "inf" or "nan" would reach the row's length or count as a number
+    // no weight can be made of.
+    if (!std::isfinite(value)) return;
+    result.Format("%g", value);
+}
+
+CString CRegDealSplit::GetDealName() { return "SPLIT"; }
+
+void CRegDealSplit::Deal(const CStringArray* args, const CString& val, CString& result) {
+    CString value;
+    if (ArgumentCount(args) != 2 || !pv::rules::LookUpPair(m_pool, val, value)) return;
+    const CString& separator = (*args)[0];
+    const int index = pv::rules::LeadingInteger((*args)[1]);
+    CStringArray pieces;
+    if (separator.IsEmpty())
+        pieces.Add(value);
+    else
+        pv::rules::SplitAt(value, separator[0], pieces);
+    // An index outside the pieces (negative, or past the last) gives the empty
+    // text: a field holding the parameter's name would be taken for a size.
+    if (index < 0 || index >= pieces.GetSize()) return;
+    result = pieces[index];
+}
+
+CString CRegDealQuery::GetDealName() { return "QUERY"; }
+
+void CRegDealQuery::Deal(const CStringArray* args, const CString& val, CString& result) {
+    if (ArgumentCount(args) != 1) return;
+    const CString& key = (*args)[0];
+    const int code = pv::rules::LeadingInteger(val);
+    if (key == "material")
+        result = VocabularyText(SteelSystem::kMaterials, code, "OtherMat");
+    else if (key == "bolttype")
+        result = VocabularyText(SteelSystem::kBoltTypes, code, "其他类型");
+    else if (key == "boltgrade")
+        result = VocabularyText(SteelSystem::kBoltGrades, code, "其他等级");
+    else if (key == "boltdiam")
+        result.Format("M%s", val);
+    else
+        result = val;
+}
+
+CString CRegDealParaVal::GetDealName() { return "PARAVAL"; }
+
+void CRegDealParaVal::Deal(const CStringArray*, const CString& val, CString& result) {
+    pv::rules::LookUpPair(m_pool, val, result);
+}
+
+CDealMng::CDealMng() {
+    m_steps.push_back(std::make_unique<CRegDealCal>());
+    m_steps.push_back(std::make_unique<CRegDealSplit>());
+    m_steps.push_back(std::make_unique<CRegDealQuery>());
+    m_steps.push_back(std::make_unique<CRegDealParaVal>());
+}
+
+CDealMng::~CDealMng() = default;
+
+void CDealMng::SetParaPool(const CStringArray& pool) { m_pool.Copy(pool); }
+
+CString CDealMng::Deal(const CString& dealName, const CStringArray* args, const CString& val) {
+    if (dealName.IsEmpty()) return val;
+    for (const auto& step : m_steps) {
+        if (step->GetDealName() != dealName) continue;
+        CString result;
+        step->SetParaPool(m_pool);
+        step->Deal(args, val, result);
+        return result;
+    }
+    return val;
+}

@@ -1,0 +1,65 @@
+#include "CalcRuleReader/NameValueList.h"
+
+#include <climits>
+#include <cstdlib>
+
+namespace pv::rules {
+
+INT_PTR FindPairValue(const CStringArray& pairs, const CString& name) {
+    for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2)
+        if (pairs[i].CompareNoCase(name) == 0) return i + 1;
+    return -1;
+}
+
+bool LookUpPair(const CStringArray& pairs, const CString& name, CString& value) {
+    const INT_PTR at = FindPairValue(pairs, name);
+    if (at < 0) return false;
+    value = pairs[at];
+    return true;
+}
+
+void WritePair(CStringArray& pairs, const CString& name, const CString& value) {
+    const INT_PTR at = FindPairValue(pairs, name);
+    if (at >= 0) {
+        pairs[at] = value;
+        return;
+    }
+    pairs.Add(name);
+    pairs.Add(value);
+}
+
+void SplitAt(const CString& text, char separator, CStringArray& pieces) {
+    pieces.RemoveAll();
+    const std::string_view all = text.view();
+    std::size_t start = 0;
+    for (std::size_t at = all.find(separator); at != std::string_view::npos; at = all.find(separator, start)) {
+        pieces.Add(CString(all.substr(start, at - start)));
+        start = at + 1;
+    }
+    pieces.Add(CString(all.substr(start)));
+}
+
+int LeadingInteger(const CString& text) {
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+CallText ParseCallText(const CString& text) {
+    CallText call;
+    const int open = text.Find('(');
+    const int close = text.Find(')');
+    if (open < 0 && close < 0) {
+        call.valid = true;
+        call.name = text;
+        return call;
+    }
+    if (open < 0 || close < open) return call;
+    call.valid = true;
+    call.name = text.Left(open);
+    SplitAt(text.Mid(open + 1, close - open - 1), ',', call.args);
+    return call;
+}
+
+}  // namespace pv::rules

@@ -1,0 +1,50 @@
+#include "xml_reading.h"
+
+namespace pv::rules::xml {
+
+MSXML2::IXMLDOMElementPtr LoadRoot(const CString& path, const char* root) {
+    if (path.IsEmpty()) return nullptr;
+    const MSXML2::IXMLDOMDocumentPtr document = MSXML2::CreateDOMDocument();
+    if (!document->load(path.view())) return nullptr;
+    MSXML2::IXMLDOMElementPtr element = document->documentElement();
+    if (!element || element->nodeName() != root) return nullptr;
+    return element;
+}
+
+std::vector<MSXML2::IXMLDOMElementPtr> Children(const MSXML2::IXMLDOMNodePtr& parent, const char* name) {
+    std::vector<MSXML2::IXMLDOMElementPtr> elements;
+    if (!parent) return elements;
+    const MSXML2::IXMLDOMNodeListPtr children = parent->childNodes();
+    for (long at = 0; at < children->length(); ++at) {
+        const MSXML2::IXMLDOMNodePtr child = children->item(at);
+        if (child->nodeType() != MSXML2::NODE_ELEMENT || child->nodeName() != name) continue;
+        elements.push_back(std::dynamic_pointer_cast<MSXML2::IXMLDOMElement>(child));
+    }
+    return elements;
+}
+
+MSXML2::IXMLDOMElementPtr FirstChild(const MSXML2::IXMLDOMNodePtr& parent, const char* name) {
+    std::vector<MSXML2::IXMLDOMElementPtr> elements = Children(parent, name);
+    return elements.empty() ? nullptr : elements.front();
+}
+
+bool ReadAttribute(const MSXML2::IXMLDOMElementPtr& element, const char* name, CString& value) {
+    if (!element) return false;
+    std::optional<std::string> text = element->getAttribute(name);
+    if (!text) return false;
+    value = CString(std::move(*text));
+    return true;
+}
+
+CString AttributeOrEmpty(const MSXML2::IXMLDOMElementPtr& element, const char* name) {
+    CString value;
+    ReadAttribute(element, name, value);
+    return value;
+}
+
+bool HasCurrentVersion(const MSXML2::IXMLDOMElementPtr& element) {
+    CString version;
+    return ReadAttribute(element, "version", version) && version == kVersion;
+}
+
+}  // namespace pv::rules::xml

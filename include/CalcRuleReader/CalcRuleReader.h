@@ -1,0 +1,45 @@
+#pragma once
+// The calculation-rule parser: reads a rule file (its records of row fields and its
+// parameter pool) and turns named parameter values into material rows. Wizards hold
+// one parser per page or sub type, made and freed through ICalcRuleReaderCreator.
+//
+// Main thread only: messages go through the plain message box.
+
+#include "CalcRuleReader_export.h"
+#include "mfc/arrays.h"
+#include "mfc/cstring.h"
+
+class CALCRULEREADER_EXPORT IComCalRuleParser {
+public:
+    virtual ~IComCalRuleParser();
+
+    // Stores the full path of the rule file; returns the stored text.
+    virtual CString SetRuleFile(const CString& path) = 0;
+    // Reads the rule file anew: the records and parameters held so far are dropped
+    // first (the input values stay). A missing file, or a version other than "1.0",
+    // leaves the parser empty without a message.
+    virtual void ParseRule() = 0;
+    // The input values: name, value, name, value ...
+    virtual void SetParaValues(const CStringArray& pairs) = 0;
+    // Appends one text per item of every record of the kind (0 "STEEL", 1 "BOLT",
+    // any other the records whose type is empty), records in file order. Never
+    // clears rows.
+    virtual void CalRecords(int kind, CStringArray* rows) = 0;
+    // The ATTR of the first parameter of that exact name; empty when none.
+    virtual CString GetParaAttr(const CString& name) = 0;
+
+protected:
+    IComCalRuleParser() = default;
+    IComCalRuleParser(const IComCalRuleParser&) = default;
+    IComCalRuleParser& operator=(const IComCalRuleParser&) = default;
+};
+
+class CALCRULEREADER_EXPORT ICalcRuleReaderCreator {
+public:
+    virtual ~ICalcRuleReaderCreator();
+
+    // A new, empty parser owned by the caller; null when it cannot be made.
+    static IComCalRuleParser* CreatePtr();
+    // Destroys a parser made by CreatePtr; null is ignored.
+    static void ReleasePtr(IComCalRuleParser* parser);
+};

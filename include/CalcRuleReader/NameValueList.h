@@ -1,0 +1,42 @@
+#pragma once
+// The small texts the rule language and the wizards share: name/value lists
+// (name, value, name, value ...), texts split at a separator, and call texts of the
+// form name(arg,arg).
+
+#include "CalcRuleReader_export.h"
+#include "mfc/arrays.h"
+#include "mfc/cstring.h"
+
+namespace pv::rules {
+
+// The position of the value of the first pair whose name (an even position)
+// equals `name` without regard to ASCII case; -1 when there is none. A name in the
+// last place with no value after it is not a pair.
+CALCRULEREADER_EXPORT INT_PTR FindPairValue(const CStringArray& pairs, const CString& name);
+
+// The value of the first pair of that name; false, value untouched, when none.
+CALCRULEREADER_EXPORT bool LookUpPair(const CStringArray& pairs, const CString& name, CString& value);
+
+// Replaces the value of the first pair of that name, or appends the pair.
+CALCRULEREADER_EXPORT void WritePair(CStringArray& pairs, const CString& name, const CString& value);
+
+// The pieces between separators, empty ones included, and the text after the last:
+// n separators give n + 1 pieces, the empty text one empty piece. Replaces pieces.
+CALCRULEREADER_EXPORT void SplitAt(const CString& text, char separator, CStringArray& pieces);
+
+// The text read as a decimal integer the way atoi reads it (leading blanks, a
+// sign, the digits that follow; 0 when there are none), held at the ends of the
+// 32-bit range instead of overflowing.
+CALCRULEREADER_EXPORT int LeadingInteger(const CString& text);
+
+// A call text: a name, optionally followed by arguments in parentheses separated
+// by ",". A text with neither parenthesis is a bare name without arguments; one
+// whose "(" is missing or does not come before its ")" is no call at all.
+struct CALCRULEREADER_EXPORT CallText {
+    bool valid = false;
+    CString name;
+    CStringArray args;
+};
+CALCRULEREADER_EXPORT CallText ParseCallText(const CString& text);
+
+}  // namespace pv::rules
