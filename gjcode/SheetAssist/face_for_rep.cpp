@@ -42,8 +42,9 @@ public:
     CQueryNode* GetQueryNode(const CString& key) override {
         auto found = cache_.find(key);
         if (found != cache_.end()) return found->second.get();
-        CQueryNode* node = (cache_[key] = BuildNode(key)).get();
-        return node;
+        std::unique_ptr<CQueryNode>& node = cache_[key];
+        node = BuildNode(key);
+        return node.get();
     }
 
 private:

@@ -60,7 +60,7 @@ SteelSum SumSteelRows(const std::vector<std::unique_ptr<CSteelItem>>& rows) {
 
 // A formula standing for several pieces.
 CString TimesPieces(const CString& formula, int multiplier) {
-    if (multiplier == 1) return formula;
+    if (multiplier == 1 || formula.IsEmpty()) return formula;
     CString text;
     text.Format("(%s)*%d", formula.GetString(), multiplier);
     return text;
