@@ -79,7 +79,7 @@ constexpr CommandRow kCommands[] = {
     {"showregion", "showregion", NotBuiltYet},
     {"showline", "showline", NotBuiltYet},
     {"showshell", "showshell", NotBuiltYet},
-    {"transpl", "transpl", NotBuiltYet},
+    {"transpl", "transpl", TransparentPlane},
     {"gjfa", "gjfa", NotBuiltYet},
     {"gjsd", "gjsd", LockMembers},
     {"gjjs", "gjjs", UnlockMembers},

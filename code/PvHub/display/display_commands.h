@@ -38,5 +38,6 @@ void ListUcs();           // listucs
 void ElevationEdit();     // lmbj
 void PlaneThroughLine();  // xxcm
 void PlaneThroughPoints();// sdcm
+void TransparentPlane();  // transpl
 
 }  // namespace pvhub

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "PvEntities/Markers.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvToolbox/DbTools.h"
 #include "PvToolbox/LayerView.h"
@@ -232,6 +233,17 @@ void PlaneThroughPoints() {
     EraseElevationLines();
     SetElevationUcs(p1, p2, t);
     ProjectGridOnto(AcGePlane(p1, normal));
+}
+
+void TransparentPlane() {
+    ads_real height = 0;
+    if (acedGetReal("\n输入透明平面的高度：", &height) != RTNORM) return;
+    auto* plane = new PvTransparentPlane();
+    if (plane->SetPlane(AcGePlane(AcGePoint3d(0, 0, height), AcGeVector3d::kZAxis)) != Acad::eOk ||
+        addToModelSpace(plane) != Acad::eOk) {
+        delete plane;
+        acutPrintf("\n透明平面未能加入图形\n");
+    }
 }
 
 }  // namespace pvhub

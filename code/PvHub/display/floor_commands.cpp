@@ -42,7 +42,7 @@ void FloorTicks() {
         floors[i]->m_nChecked = tick;
         changed = true;
     }
-    const bool stored = !changed || CIFloorData::SetAllFloorInfo(floors);
+    const bool stored = CIFloorData::SetAllFloorInfo(floors);
     CIFloorData::DeleteFloorInfo(floors);
     if (!stored) {
         acutPrintf("\n楼层显示设置未能保存\n");
