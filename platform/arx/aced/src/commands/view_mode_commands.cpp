@@ -56,15 +56,10 @@ int countTiles(AcDbDatabase* db, const std::string& name) {
 }  // namespace
 
 void planCommand() {
-    const std::string option = askKeyword("Current Ucs World", "Enter an option [Current ucs/Ucs/World] <Current>: ", "Current");
+    const std::string option = askKeyword("Current World", "Enter an option [Current ucs/World] <Current>: ", "Current");
     if (option.empty()) return;
     if (option == "World") {
         lookFrom(AcGeVector3d::kZAxis);
-        return;
-    }
-    if (option == "Ucs") {
-        acutPrintf("Only the current UCS and the world are offered here.\n");
-        AcEdCommandRunner::instance().reportFailure();
         return;
     }
     AcGePoint3d origin;
