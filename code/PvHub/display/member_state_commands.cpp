@@ -27,7 +27,7 @@ void SetMemberState(const StateCommand& command) {
     EntSelect select;
     select.SetTypeFilter(kSteelTypes);
     select.SetLayerFilter("");
-    acutPrintf(command.prompt);
+    acutPrintf("%s", command.prompt);
     while (select.doIt()) {
         int count = 0;
         const AcDbObjectIdArray& ids = select.ids();

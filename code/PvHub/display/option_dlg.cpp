@@ -1,6 +1,7 @@
 #include "option_dlg.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "PvProjectStore/Options.h"
 #include "mfc/app.h"
@@ -24,7 +25,8 @@ struct OptionBox {
     const char* key;
 };
 
-// In the order they are read and stored.
+// In the order they are read and stored: the display options, then the snap options.
+constexpr int kDisplayBoxCount = 6;
 constexpr OptionBox kBoxes[] = {
     {272, kDisplayFolder, "AM_GJMC"}, {273, kDisplayFolder, "AM_JMGG"}, {274, kDisplayFolder, "AM_XGXS"},
     {275, kDisplayFolder, "AM_XSCZ"}, {276, kDisplayFolder, "AM_DYJX"}, {277, kDisplayFolder, "AM_ZXX"},
@@ -90,10 +92,10 @@ void COptionDlg::OnOK() {
         state.Format("%d", IsDlgButtonChecked(static_cast<int>(box.id)) == BST_CHECKED ? 1 : 0);
         stored = CIOptions::SetOptionValue(box.folder, box.key, state) && stored;
     };
-    for (int i = 0; i < 6; ++i) store(pvhub::kBoxes[i]);
+    for (int i = 0; i < pvhub::kDisplayBoxCount; ++i) store(pvhub::kBoxes[i]);
     // The height is kept as typed: the entities read it as a number.
     stored = CIOptions::SetOptionValue(pvhub::kDisplayFolder, "AM_TextHeight", height) && stored;
-    for (int i = 6; i < 8; ++i) store(pvhub::kBoxes[i]);
+    for (std::size_t i = pvhub::kDisplayBoxCount; i < std::size(pvhub::kBoxes); ++i) store(pvhub::kBoxes[i]);
     if (!stored) {
         // Without an open project there is nowhere to keep them; the user must know.
         AfxMessageBox("选项未能保存：没有打开的工程");
