@@ -93,13 +93,12 @@ TEST_F(ViewClippingTest, ConfigurationKeepsItsTilesUnderOneName) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbViewportTable* table = nullptr;
     ASSERT_EQ(db->getViewportTable(table, AcDb::kForWrite), Acad::eOk);
-    for (double split : {0.0, 0.75}) {
-        auto* record = new AcDbViewportTableRecord();
-        record->setName("gzs");
-        record->setLowerLeftCorner(AcGePoint2d(0, split));
-        record->setUpperRightCorner(AcGePoint2d(1, split == 0.0 ? 0.75 : 1.0));
-        ASSERT_EQ(table->add(record), Acad::eOk);
-        record->close();
+    // Where the tiles lie is the table's business (tested there): here, how many.
+    AcDbViewportTableRecord* tiles[] = {new AcDbViewportTableRecord(), new AcDbViewportTableRecord()};
+    for (AcDbViewportTableRecord* tile : tiles) {
+        tile->setName("gzs");
+        ASSERT_EQ(table->add(tile), Acad::eOk);
+        tile->close();
     }
     table->close();
     answer({"-VPORTS", "R", "gzs", "-VPORTS", "R", "none"});
