@@ -10,6 +10,7 @@
 #include "acdb/xrecord.h"
 #include "acdb_fixture.h"
 #include "acrx/acut.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -158,6 +159,48 @@ TEST_F(TablesTest, ActiveViewportRecordExists) {
     EXPECT_EQ(active->viewDirection().z, 1.0);
     active->close();
     table->close();
+}
+
+// A configuration is the records of one name, one per tile; only the viewport table
+// lets names repeat. The tiles' corners are filed with the drawing.
+TEST_F(TablesTest, ViewportTilesShareANameAndKeepTheirCornersInTheFile) {
+    AcDbViewportTable* table = nullptr;
+    ASSERT_EQ(db_->getViewportTable(table, AcDb::kForWrite), Acad::eOk);
+    for (double split : {0.0, 0.75}) {
+        auto* record = new AcDbViewportTableRecord();
+        record->setName("gzs");
+        record->setLowerLeftCorner(AcGePoint2d(0, split));
+        record->setUpperRightCorner(AcGePoint2d(1, split == 0.0 ? 0.75 : 1.0));
+        ASSERT_EQ(table->add(record), Acad::eOk);
+        record->close();
+    }
+    table->close();
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db_->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* layer = new AcDbLayerTableRecord();
+    layer->setName("0");
+    EXPECT_EQ(layers->add(layer), Acad::eDuplicateRecordName);
+    delete layer;
+    layers->close();
+
+    pv::test::TempDir dir;
+    const std::string path = dir.File("tiles.dwg");
+    ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+    AcDbDatabase again(false);
+    ASSERT_EQ(again.readDwgFile(path.c_str()), Acad::eOk);
+    ASSERT_EQ(again.getViewportTable(table, AcDb::kForRead), Acad::eOk);
+    std::vector<std::pair<double, double>> tiles;
+    AcDbViewportTableIterator* it = nullptr;
+    table->newIterator(it);
+    for (; !it->done(); it->step()) {
+        AcDbViewportTableRecord* record = nullptr;
+        ASSERT_EQ(it->getRecord(record, AcDb::kForRead), Acad::eOk);
+        if (record->name() == "gzs") tiles.emplace_back(record->lowerLeftCorner().y, record->upperRightCorner().y);
+        record->close();
+    }
+    delete it;
+    table->close();
+    EXPECT_EQ(tiles, (std::vector<std::pair<double, double>>{{0.0, 0.75}, {0.75, 1.0}}));
 }
 
 // The view's setters return nothing, so they refuse a value the file could not read back

@@ -10,6 +10,7 @@
 #include "acdb/gi_recording_draw.h"
 #include "acdb/layer_table.h"
 #include "acdb/open_object.h"
+#include "acdb/viewport_table.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/block_reference.h"
 #include "acdbgeom/line.h"
@@ -119,6 +120,15 @@ TEST(DrawingFile, ADrawingOfTheFirstFormatOpensAndSavesInTheCurrentOne) {
     EXPECT_EQ(db.handseed().value(), seed.value());  // reading made no table
     EXPECT_FALSE(db.linetypeTableId().isNull());
     EXPECT_FALSE(db.UCSTableId().isNull());
+    // Viewport records filed before tiles were: each is the whole window.
+    AcDbViewportTable* viewports = nullptr;
+    ASSERT_EQ(db.getViewportTable(viewports, AcDb::kForRead), Acad::eOk);
+    AcDbViewportTableRecord* active = nullptr;
+    ASSERT_EQ(viewports->getAt("*Active", active, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(active->lowerLeftCorner(), AcGePoint2d(0, 0));
+    EXPECT_EQ(active->upperRightCorner(), AcGePoint2d(1, 1));
+    active->close();
+    viewports->close();
 
     pv::test::TempDir dir;
     const std::string saved = dir.File("saved.dwg");

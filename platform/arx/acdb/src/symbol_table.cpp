@@ -123,7 +123,7 @@ Acad::ErrorStatus AcDbSymbolTable::addChecked(AcDbObjectId& recordId, AcDbSymbol
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     if (record->isDatabaseResident()) return Acad::eAlreadyInDb;
     if (!record->isKindOf(recordClass())) return Acad::eWrongObjectType;
-    if (has(record->name().c_str())) return Acad::eDuplicateRecordName;
+    if (!sharesNames() && has(record->name().c_str())) return Acad::eDuplicateRecordName;
     assertWriteEnabled();
     const Acad::ErrorStatus es = database()->addAcDbObject(recordId, record, objectId());
     if (es == Acad::eOk) recordIds_.push_back(recordId);

@@ -50,6 +50,19 @@ void AcDbViewportTableRecord::setViewTwist(double angle) {
     viewTwist_ = angle;
 }
 
+AcGePoint2d AcDbViewportTableRecord::lowerLeftCorner() const { assertReadEnabled(); return lowerLeft_; }
+void AcDbViewportTableRecord::setLowerLeftCorner(const AcGePoint2d& corner) {
+    if (!acdbIsFinite(corner)) return;
+    assertWriteEnabled();
+    lowerLeft_ = corner;
+}
+AcGePoint2d AcDbViewportTableRecord::upperRightCorner() const { assertReadEnabled(); return upperRight_; }
+void AcDbViewportTableRecord::setUpperRightCorner(const AcGePoint2d& corner) {
+    if (!acdbIsFinite(corner)) return;
+    assertWriteEnabled();
+    upperRight_ = corner;
+}
+
 Acad::ErrorStatus AcDbViewportTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbSymbolTableRecord::dwgOutFields(filer);
     filer->writeDouble(height_);
@@ -58,6 +71,8 @@ Acad::ErrorStatus AcDbViewportTableRecord::dwgOutFields(AcDbDwgFiler* filer) con
     filer->writePoint3d(target_);
     filer->writeVector3d(viewDirection_);
     filer->writeDouble(viewTwist_);
+    filer->writePoint2d(lowerLeft_);
+    filer->writePoint2d(upperRight_);
     return filer->filerStatus();
 }
 
@@ -73,8 +88,15 @@ Acad::ErrorStatus AcDbViewportTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readPoint3d(&target);
     filer->readVector3d(&direction);
     filer->readDouble(&twist);
+    // Files before format 3 have no tiles: each record is the whole window.
+    AcGePoint2d lowerLeft(0.0, 0.0), upperRight(1.0, 1.0);
+    if (filer->drawingFormatVersion() >= 3) {
+        filer->readPoint2d(&lowerLeft);
+        filer->readPoint2d(&upperRight);
+    }
     const bool sound = acdbIsFinite(height) && acdbIsFinite(width) && acdbIsFinite(center) && acdbIsFinite(target) &&
-                       acdbIsFinite(direction) && acdbIsFinite(twist);
+                       acdbIsFinite(direction) && acdbIsFinite(twist) && acdbIsFinite(lowerLeft) &&
+                       acdbIsFinite(upperRight);
     if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk) return status;
     height_ = height;
     width_ = width;
@@ -82,5 +104,7 @@ Acad::ErrorStatus AcDbViewportTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     target_ = target;
     viewDirection_ = direction;
     viewTwist_ = twist;
+    lowerLeft_ = lowerLeft;
+    upperRight_ = upperRight;
     return Acad::eOk;
 }

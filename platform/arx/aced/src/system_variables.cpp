@@ -10,6 +10,7 @@
 #include "acdb/open_object.h"
 #include "aced/command_runner.h"
 #include "aced/view.h"
+#include "aced/view_settings.h"
 #include "acrx/acut.h"
 #include "commands/command_support.h"
 #include "text_util.h"
@@ -104,11 +105,11 @@ std::map<std::string, std::function<Value()>>& computed() {
              const AcEdView& view = AcEdView::instance();
              return pointValue(AcGePoint3d(view.screenWidth(), view.screenHeight(), 0), RTPOINT);
          }},
-        {"VIEWMODE", [] { return shortValue(0); }},
-        {"BACKZ", [] { return realValue(0.0); }},
-        {"FRONTZ", [] { return realValue(0.0); }},
-        {"LENSLENGTH", [] { return realValue(50.0); }},
-        {"CVPORT", [] { return shortValue(2); }},
+        {"VIEWMODE", [] { return shortValue(AcEdViewSettings::instance().viewMode()); }},
+        {"BACKZ", [] { return realValue(AcEdViewSettings::instance().clipping().back); }},
+        {"FRONTZ", [] { return realValue(AcEdViewSettings::instance().clipping().front); }},
+        {"LENSLENGTH", [] { return realValue(AcEdViewSettings::instance().lensLength()); }},
+        {"CVPORT", [] { return shortValue(AcEdViewSettings::instance().currentViewport()); }},
         {"WORLDUCS", [] { return shortValue(AcEdView::instance().isWorldUcs() ? 1 : 0); }},
         {"UCSNAME", [] { return textValue(AcEdView::instance().ucsName()); }},
         {"CLAYER", [] { return textValue(currentLayerName()); }},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "aced/view_settings.h"
 #include "mfc/geometry_types.h"
 
 namespace {
@@ -38,6 +39,7 @@ void AcEdView::reset() {
     ucs_.setToIdentity();
     ucsName_.clear();
     previous_.clear();
+    AcEdViewSettings::instance().reset();
 }
 
 void AcEdView::setViewDirection(const AcGeVector3d& direction) {

@@ -51,6 +51,13 @@ public:
     Acad::ErrorStatus lockDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kWrite);
     Acad::ErrorStatus unlockDocument(AcApDocument* document);
 
+    // Queues text as typed input for the document, to run after the current command (a
+    // blank or a line break ending each answer). The host has one command line, so the
+    // activation and wrap-up flags change nothing; the echo flag neither, as typed
+    // input is always echoed. Defined by the editor, which owns the command line.
+    Acad::ErrorStatus sendStringToExecute(AcApDocument* document, const ACHAR* text, bool activate = true,
+                                          bool wrapUpInactiveDoc = false, bool echoString = true);
+
     // Makes a module's resources the ones dialogs are built from, until the matching
     // pop; pushes nest. Popping with nothing pushed does nothing (it is counted).
     void pushResourceHandle(HINSTANCE module);

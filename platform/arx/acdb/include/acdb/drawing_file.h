@@ -25,5 +25,5 @@
 constexpr std::size_t kMaxDrawingFileBytes = std::size_t{1} << 30;
 
 constexpr const char* kDrawingFileMagic = "PVDRAWING";
-constexpr unsigned kDrawingFileVersion = 2;
+constexpr unsigned kDrawingFileVersion = 3;  // 3: viewport records keep their tile
 constexpr unsigned kOldestDrawingFileVersion = 1;

@@ -81,6 +81,8 @@ protected:
     AcDbSymbolTable();
     // The record class this table holds.
     virtual AcRxClass* recordClass() const = 0;
+    // Whether several records may share a name (the tiles of a viewport configuration).
+    virtual bool sharesNames() const { return false; }
     template <typename Iterator>
     Acad::ErrorStatus makeIterator(Iterator*& iterator, bool atBeginning, bool skipDeleted) const {
         iterator = new Iterator(recordIds_);

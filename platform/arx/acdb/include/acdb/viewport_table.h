@@ -23,6 +23,11 @@ public:
     void setViewDirection(const AcGeVector3d& direction);
     double viewTwist() const;
     void setViewTwist(double angle);
+    // The tile of the drawing window the record stands for, in window fractions (0 to 1).
+    AcGePoint2d lowerLeftCorner() const;
+    void setLowerLeftCorner(const AcGePoint2d& corner);
+    AcGePoint2d upperRightCorner() const;
+    void setUpperRightCorner(const AcGePoint2d& corner);
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -34,6 +39,8 @@ private:
     AcGePoint3d target_;
     AcGeVector3d viewDirection_{0.0, 0.0, 1.0};
     double viewTwist_ = 0.0;
+    AcGePoint2d lowerLeft_{0.0, 0.0};
+    AcGePoint2d upperRight_{1.0, 1.0};
 };
 
 using AcDbViewportTableIterator = AcDbSymbolTableIteratorOf<AcDbViewportTableRecord>;
@@ -56,4 +63,6 @@ public:
 
 protected:
     AcRxClass* recordClass() const override { return AcDbViewportTableRecord::desc(); }
+    // A configuration is the set of records of one name, one per tile.
+    bool sharesNames() const override { return true; }
 };

@@ -25,5 +25,11 @@ void svgOutCommand();
 void linetypeCommand();
 void ucsCommand();
 void mslideCommand();
+void planCommand();
+void vpointCommand();
+void shadeCommand();
+void shadeModeCommand();
+void vportsCommand();
+void mspaceCommand();
 
 }  // namespace aced::commands

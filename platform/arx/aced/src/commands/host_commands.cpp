@@ -34,6 +34,12 @@ constexpr HostCommand kHostCommands[] = {
     {"LINETYPE", aced::commands::linetypeCommand, ACRX_CMD_MODAL},
     {"UCS", aced::commands::ucsCommand, ACRX_CMD_MODAL},
     {"MSLIDE", aced::commands::mslideCommand, ACRX_CMD_MODAL},
+    {"PLAN", aced::commands::planCommand, ACRX_CMD_MODAL},
+    {"VPOINT", aced::commands::vpointCommand, ACRX_CMD_MODAL},
+    {"SHADE", aced::commands::shadeCommand, ACRX_CMD_MODAL},
+    {"SHADEMODE", aced::commands::shadeModeCommand, ACRX_CMD_MODAL},
+    {"-VPORTS", aced::commands::vportsCommand, ACRX_CMD_MODAL},
+    {"MSPACE", aced::commands::mspaceCommand, ACRX_CMD_MODAL},
 };
 
 }  // namespace

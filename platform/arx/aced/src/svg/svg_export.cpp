@@ -11,6 +11,7 @@
 #include "aced/color_palette.h"
 #include "acgs/gs_view.h"
 #include "acgs/stroke_collector.h"
+#include "view_clip.h"
 #include "win32/file_io.h"
 
 namespace aced {
@@ -89,6 +90,9 @@ void collect(AcDbDatabase* database, acgs::StrokeCollector& collector) {
 std::string drawingSvg(AcDbDatabase* database, SvgView view) {
     acgs::StrokeCollector collector;
     collect(database, collector);
+    // The picture shows what the window shows: a clipped view only between its planes.
+    const std::vector<acgs::Stroke> strokes = clipStrokes(collector.strokes());
+    const std::vector<acgs::Label> labels = clipLabels(collector.labels());
     const AcGeMatrix3d toView = projection(view);
     // Picture coordinates: x right, y down.
     auto place = [&](const AcGePoint3d& world) {
@@ -97,9 +101,9 @@ std::string drawingSvg(AcDbDatabase* database, SvgView view) {
         return AcGePoint3d(p.x, -p.y, 0);
     };
     AcDbExtents box;
-    for (const acgs::Stroke& stroke : collector.strokes())
+    for (const acgs::Stroke& stroke : strokes)
         for (const AcGePoint3d& p : stroke.points) box.addPoint(place(p));
-    for (const acgs::Label& label : collector.labels()) box.addPoint(place(label.position));
+    for (const acgs::Label& label : labels) box.addPoint(place(label.position));
     double x0 = 0, y0 = 0, w = 100, h = 100;
     if (!box.isEmpty()) {
         const double span = std::max({box.maxPoint().x - box.minPoint().x, box.maxPoint().y - box.minPoint().y, 1e-6});
@@ -116,7 +120,7 @@ std::string drawingSvg(AcDbDatabase* database, SvgView view) {
     svg += "<rect x=\"" + number(x0) + "\" y=\"" + number(y0) + "\" width=\"" + number(w) + "\" height=\"" +
            number(h) + "\" fill=\"#ffffff\"/>\n";
     svg += "<g fill=\"none\" stroke-width=\"1\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n";
-    for (const acgs::Stroke& stroke : collector.strokes()) {
+    for (const acgs::Stroke& stroke : strokes) {
         std::string points;
         for (const AcGePoint3d& p : stroke.points) {
             const AcGePoint3d q = place(p);
@@ -129,7 +133,7 @@ std::string drawingSvg(AcDbDatabase* database, SvgView view) {
         svg += std::string("<") + (stroke.closed ? "polygon" : "polyline") + " points=\"" + points +
                "\" stroke=\"" + colorText(stroke.color) + "\"" + dashes + " vector-effect=\"non-scaling-stroke\"/>\n";
     }
-    for (const acgs::Label& label : collector.labels()) {
+    for (const acgs::Label& label : labels) {
         const AcGePoint3d at = place(label.position);
         const AcGePoint3d ahead = place(label.position + label.direction);
         const double degrees = std::atan2(ahead.y - at.y, ahead.x - at.x) * 180.0 / M_PI;
