@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "adui/AdUiDockControlBar.h"
 #include "mfc/window_system.h"
 
@@ -62,6 +64,37 @@ TEST(adui, TheCloseCommandHidesTheBarAndOtherCommandsDoNot) {
     bar.SendMessage(WM_COMMAND, CAdUiDockControlBar::kCloseCommand, 0);
     EXPECT_FALSE(bar.IsVisible());
     EXPECT_TRUE(bar.IsWindow());
+    pv::ui::DestroyAllWindows();
+}
+
+// A bar deleted while docked or floating leaves its frame's lists: the frame never
+// hands out a bar that is gone.
+TEST(adui, ADeletedBarLeavesItsFrame) {
+    CMDIFrameWnd* host = pv::ui::HostMainWindow();
+    host->EnableDocking(CBRS_ALIGN_ANY);
+    const size_t before = host->GetDockedBars(CBRS_ALIGN_BOTTOM).size();
+    auto docked = std::make_unique<CDisplayBar>();
+    auto floating = std::make_unique<CDisplayBar>();
+    ASSERT_TRUE(docked->Create(nullptr, "docked"));
+    ASSERT_TRUE(floating->Create(nullptr, "floating"));
+    docked->EnableDocking(CBRS_ALIGN_BOTTOM);
+    host->DockControlBar(docked.get(), CBRS_ALIGN_BOTTOM);
+    host->FloatControlBar(floating.get(), CPoint(10, 10));
+    EXPECT_EQ(host->GetDockedBars(CBRS_ALIGN_BOTTOM).size(), before + 1);
+    docked.reset();
+    floating.reset();
+    EXPECT_EQ(host->GetDockedBars(CBRS_ALIGN_BOTTOM).size(), before);
+
+    // A frame that goes first leaves its bar without a frame, not with a dangling one.
+    auto frame = std::make_unique<CFrameWnd>();
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    CDisplayBar bar;
+    ASSERT_TRUE(bar.Create(nullptr, "outliving"));
+    bar.EnableDocking(CBRS_ALIGN_LEFT);
+    frame->DockControlBar(&bar, CBRS_ALIGN_LEFT);
+    EXPECT_EQ(bar.GetDockingFrame(), frame.get());
+    frame.reset();
+    EXPECT_EQ(bar.GetDockingFrame(), nullptr);
     pv::ui::DestroyAllWindows();
 }
 

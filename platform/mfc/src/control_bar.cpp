@@ -7,6 +7,14 @@ IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
+CControlBar::~CControlBar() {
+    if (frame_ != nullptr) std::erase(frame_->bars_, this);
+}
+
+CFrameWnd::~CFrameWnd() {
+    for (CControlBar* bar : bars_) bar->frame_ = nullptr;
+}
+
 CSize CControlBar::CalcDynamicLayout(int length, DWORD mode) {
     if (mode & (LM_HORZDOCK | LM_VERTDOCK)) return CalcFixedLayout(FALSE, (mode & LM_HORZDOCK) ? TRUE : FALSE);
     if (mode & LM_MRUWIDTH) return m_szFloat;
@@ -70,7 +78,9 @@ void CFrameWnd::DockControlBar(CControlBar* bar, UINT side, const CRect*) {
 
 void CFrameWnd::FloatControlBar(CControlBar* bar, CPoint point, DWORD) {
     if (!bar) return;
+    // Floating bars stay on the list (with no side), so the frame knows every bar it placed.
     std::erase(bars_, bar);
+    bars_.push_back(bar);
     bar->Place(this, 0, point, true);
     RecalcLayout();
 }

@@ -45,6 +45,9 @@ class CFrameWnd;
 class CControlBar : public CWnd {
     DECLARE_DYNAMIC(CControlBar)
 public:
+    // A bar that goes leaves its frame's list of bars.
+    ~CControlBar() override;
+
     void EnableDocking(DWORD sides) { dockSides_ = sides & CBRS_ALIGN_ANY; }
     DWORD GetEnabledDocking() const { return dockSides_; }
     // CBRS_ALIGN_* of the side it is docked to; 0 while floating or not placed.
@@ -80,6 +83,9 @@ protected:
 class CFrameWnd : public CWnd {
     DECLARE_DYNAMIC(CFrameWnd)
 public:
+    // A frame that goes leaves its bars without a frame.
+    ~CFrameWnd() override;
+
     void EnableDocking(DWORD sides) { dockSides_ = sides & CBRS_ALIGN_ANY; }
     // Docks the bar to a side (CBRS_ALIGN_* or AFX_IDW_DOCKBAR_*; 0: the first side both allow).
     // A side the bar or the frame does not allow floats the bar instead.
@@ -95,6 +101,7 @@ public:
     int GetLayoutCount() const { return layouts_; }
 
 private:
+    friend class CControlBar;
     DWORD dockSides_ = 0;
     std::vector<CControlBar*> bars_;
     int layouts_ = 0;
