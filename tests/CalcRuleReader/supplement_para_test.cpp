@@ -123,5 +123,51 @@ TEST_F(SupplementTest, SupplementParametersTakeTheirValueWhileThePoolIsBuilt) {
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
+TEST_F(SupplementTest, ATableOfAnotherVersionIsNotReadAgainByItsParser) {
+    WriteSupplement(R"(<SUPPLEMENT version="2.0"><SSECPARA SecTypeID="22" K2="Tw"/></SUPPLEMENT>)");
+    LoadRule(R"xml(<RECORD TYPE="STEEL"><ITEM VAL="TW" DEAL="PARAVAL"/></RECORD>
+      <PARAPOOL><PARA NAME="TW" ATTR="Supplement" DEAL="QUERYSSP(SEC,K2)"/></PARAPOOL>)xml");
+    parser_->SetParaValues(Pairs({"SEC", kWide}));
+    EXPECT_THAT(Rows(0), ElementsAre(""));
+    WriteSupplement(kTable);
+    EXPECT_THAT(Rows(0), ElementsAre(""));
+    // A parser of its own reads the table as it is now.
+    IComCalRuleParser* fresh = ICalcRuleReaderCreator::CreatePtr();
+    fresh->SetRuleFile(dir_.File("GjData/楼梯/rule.xml").c_str());
+    fresh->ParseRule();
+    fresh->SetParaValues(Pairs({"SEC", kWide}));
+    CStringArray rows;
+    fresh->CalRecords(0, &rows);
+    ICalcRuleReaderCreator::ReleasePtr(fresh);
+    EXPECT_THAT(Texts(rows), ElementsAre("10"));
+}
+
+// The system folder's table over the system catalogue.
+TEST(ShippedSupplement, KeysReadTheSystemCataloguesSizes) {
+    TempDir project;
+    std::filesystem::copy_file(PV_SYSDATA_DIR "/SectionFile.sf", project.path() / "SectionFile.sf");
+    CComData::SetComParPrjDir(project.path().c_str());
+    ASSERT_TRUE(PvSteelSecMgr::Load());
+    CSupplementPara table;
+    table.LoadSupplement(PV_SYSDATA_DIR "/sys16/GjData/SupplementPara.xml");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"热轧H型钢（宽翼缘） HW300*300", "K2", "10"},  {"热轧H型钢（宽翼缘） HW300*300", "K4", "15"},
+        {"热轧H型钢（中翼缘） HT97*49", "K1", "97"}, {"热轧普通槽钢 [10", "K1", "100"},
+        {"热轧等边角钢 L50*5", "K2", "5"},              {"热轧等边角钢 L50*5", "K4", "3.77"},
+    };
+    for (const Case& c : cases) {
+        table.SetParaPool(Pairs({"SEC", c.section}));
+        CString query;
+        query.Format("QUERYSSP(SEC,%s)", c.key);
+        EXPECT_EQ(table.QuerySsp(query), c.answer) << c.section << " " << c.key;
+    }
+    PvSteelSecMgr::Clear(nullptr);
+}
+
 }  // namespace
 }  // namespace pv::test
