@@ -24,7 +24,7 @@ constexpr CommandRow kCommands[] = {
     {"xbgj", "线变构件", MembersFromLines},
     {"gjxg", "构件修改", NotBuiltYet},
     {"lbwl", "梁布屋檩", RoofPurlins},
-    {"zbql", "柱布墙檩", NotBuiltYet},
+    {"zbql", "柱布墙檩", WallGirts},
     {"wlxx", "屋檩选项", PurlinOptions},
     {"msgj", "门式刚架", NotBuiltYet},
     {"jmk", "截面库", NotBuiltYet},

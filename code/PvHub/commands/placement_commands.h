@@ -15,5 +15,6 @@ void AxisSegmentBraces();  // zdzc
 void DiagonalBraces();     // djzc
 void PurlinOptions();      // wlxx
 void RoofPurlins();        // lbwl
+void WallGirts();          // zbql
 
 }  // namespace pvhub
