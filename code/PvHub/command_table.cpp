@@ -26,7 +26,7 @@ constexpr CommandRow kCommands[] = {
     {"lbwl", "梁布屋檩", RoofPurlins},
     {"zbql", "柱布墙檩", WallGirts},
     {"wlxx", "屋檩选项", PurlinOptions},
-    {"msgj", "门式刚架", NotBuiltYet},
+    {"msgj", "门式刚架", PortalFrames},
     {"jmk", "截面库", NotBuiltYet},
     {"edituser", "用户断面", NotBuiltYet},
     {"editsectype", "修改截面类型", NotBuiltYet},

@@ -16,5 +16,6 @@ void DiagonalBraces();     // djzc
 void PurlinOptions();      // wlxx
 void RoofPurlins();        // lbwl
 void WallGirts();          // zbql
+void PortalFrames();       // msgj
 
 }  // namespace pvhub
