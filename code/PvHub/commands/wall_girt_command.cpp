@@ -36,27 +36,14 @@ constexpr int kGirtKind = 304;
 // The command's own tolerance: columns are placed by hand, a millimetre is close enough.
 const AcGeTol kGirtTol(1.0, 0.001);
 
-// The two columns' axes where they cross the level of the first column's foot.
-struct ColumnFeet {
-    AcGePoint3d first;   // R
-    AcGePoint3d second;  // S
-    PvProfiledBar* column1 = nullptr;  // open for read; the caller closes it
-};
-
 enum class Step { kGoOn, kStop };
 
-std::optional<AcGeLine3d> AxisOf(const PvProfiledBar& column) {
+// A column's axis: its mid line, when it is a straight line of some length.
+std::optional<SegmentLine> AxisOf(const PvProfiledBar& column) {
     std::unique_ptr<AcDbCurve> mid(column.GetSecMidCurve());
     auto* line = dynamic_cast<AcDbLine*>(mid.get());
     if (!line || (line->endPoint() - line->startPoint()).isZeroLength()) return std::nullopt;
-    return AcGeLine3d(line->startPoint(), line->endPoint());
-}
-
-std::optional<AcGePoint3d> LowerEnd(const PvProfiledBar& column) {
-    std::unique_ptr<AcDbCurve> mid(column.GetSecMidCurve());
-    auto* line = dynamic_cast<AcDbLine*>(mid.get());
-    if (!line) return std::nullopt;
-    return line->startPoint().z <= line->endPoint().z ? line->startPoint() : line->endPoint();
+    return SegmentLine{line->startPoint(), line->endPoint()};
 }
 
 // The picked side: a point off the line between the feet, asked for with a guide line
@@ -108,17 +95,18 @@ Step LayGirts(const AcDbObjectIdArray& picked, SagRodBatch& batch) {
             return Step::kStop;
         }
     }
-    const std::optional<AcGeLine3d> axis1 = AxisOf(*columns[0]);
-    const std::optional<AcGeLine3d> axis2 = AxisOf(*columns[1]);
-    const std::optional<AcGePoint3d> foot = LowerEnd(*columns[0]);
-    if (!axis1 || !axis2 || !foot) {
+    const std::optional<SegmentLine> axis1 = AxisOf(*columns[0]);
+    const std::optional<SegmentLine> axis2 = AxisOf(*columns[1]);
+    if (!axis1 || !axis2) {
         closeAll();
         acutPrintf("获取柱基线失败\n");
         return Step::kStop;
     }
-    const AcGePlane level(*foot, AcGeVector3d::kZAxis);
+    // Both columns are cut at the level of the lower end of the first one.
+    const AcGePlane level(axis1->start.z <= axis1->end.z ? axis1->start : axis1->end, AcGeVector3d::kZAxis);
     AcGePoint3d r, s;
-    if (!level.intersectWith(*axis1, r, kGirtTol) || !level.intersectWith(*axis2, s, kGirtTol)) {
+    if (!level.intersectWith(AcGeLine3d(axis1->start, axis1->end), r, kGirtTol) ||
+        !level.intersectWith(AcGeLine3d(axis2->start, axis2->end), s, kGirtTol)) {
         closeAll();
         acutPrintf("柱与水平面无交点\n");
         return Step::kStop;

@@ -75,8 +75,8 @@ long Add(FrameTree& tree, long parent, int kind, const CString& name) {
     return node.id;
 }
 
-const FrameNode* SpanOf(long id) {
-    const FrameNode* node = HeldFrames().Find(id);
+FrameNode* SpanOf(long id) {
+    FrameNode* node = HeldFrames().Find(id);
     return node && node->kind == CFaceUserDef::kSpan ? node : nullptr;
 }
 
@@ -165,7 +165,7 @@ bool CFaceUserDef::GetUserPicData(long id, CString* t1, CString* t2, CString* po
 }
 
 bool CFaceUserDef::SetUserPicData(long id, const CString& points) {
-    auto* span = const_cast<FrameNode*>(SpanOf(id));
+    FrameNode* span = SpanOf(id);
     if (!span) return false;
     span->points = points;
     return true;
@@ -183,7 +183,7 @@ bool CFaceUserDef::GetKuaData(long id, int& type, double& h, double& h1, CString
 }
 
 bool CFaceUserDef::SetKuaData(long id, int type, double h, double h1, const CString& list1, const CString& list2) {
-    auto* span = const_cast<FrameNode*>(SpanOf(id));
+    FrameNode* span = SpanOf(id);
     if (!span || type < 0 || type > 4 || !std::isfinite(h) || !std::isfinite(h1)) return false;
     span->mezzanineType = type;
     span->h = h;
