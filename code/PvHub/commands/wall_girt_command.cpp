@@ -111,6 +111,12 @@ Step LayGirts(const AcDbObjectIdArray& picked, SagRodBatch& batch) {
         acutPrintf("柱与水平面无交点\n");
         return Step::kStop;
     }
+    // Two columns in one place give no wall to lay girts along.
+    if (r.distanceTo(s) <= kGirtTol.equalPoint()) {
+        closeAll();
+        acutPrintf("两根柱位置重合，无法布置墙檩\n");
+        return Step::kStop;
+    }
     std::vector<std::optional<AcGePlane>> faces;
     const char* sectionFault = SidePlanes(*columns[0], faces);
     closeAll();
