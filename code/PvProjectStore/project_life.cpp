@@ -80,10 +80,10 @@ CString KeptBackups(const CString& path, std::initializer_list<const char*> tags
     return names.IsEmpty() ? CString() : "，备份" + names + "保留不变";
 }
 
-// The user definitions of the project; none when its file is missing or cannot be
-// read (nothing writes the file, so it stays as it is).
+// The user definitions and frames of the project; none when its file is missing or
+// cannot be read (the project life cycle never writes the file, so it stays as it is).
 void ReadUserDefinitions(const CString& folder) {
-    CFaceUserDef::SetDefinitions(CStringArray());
+    CFaceUserDef::Clear();
     const CString path = JoinPath(folder, "userdef.dat");
     if (!FileExists(path)) return;
     CFile file;

@@ -2,6 +2,7 @@
 // are the reader's answer) store to bytes that load to the same definitions and store
 // the same bytes.
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -33,11 +34,35 @@ std::string Store() {
     return std::string(file.Bytes().begin(), file.Bytes().end());
 }
 
-// Every name and value, one a line; nothing when a text would not be stored as it was
-// read (see SurvivesCodePage936).
+// The texts of a node and of everything below it: its tree data, and a span's point
+// list and mezzanine.
+void AddNode(long id, CStringArray& texts) {
+    CStringArray data;
+    CFaceUserDef::getTreeData(id, data);
+    texts.Append(data);
+    CString points;
+    int type = 0;
+    double h = 0, h1 = 0;
+    CString list1, list2;
+    if (CFaceUserDef::GetUserPicData(id, nullptr, nullptr, &points, nullptr, nullptr, nullptr, nullptr, nullptr) &&
+        CFaceUserDef::GetKuaData(id, type, h, h1, list1, list2)) {
+        texts.Add(points);
+        CString values;
+        values.Format("%d %.17g %.17g", type, h, h1);
+        texts.Add(values);
+        texts.Add(list1);
+        texts.Add(list2);
+    }
+    for (INT_PTR i = 6; i < data.GetSize(); i += 4) AddNode(std::atol(data[i].GetString()), texts);
+}
+
+// Every name and value, and the frame tree, one text a line; nothing when a text would
+// not be stored as it was read (see SurvivesCodePage936).
 std::optional<std::string> Listing() {
     CStringArray texts;
     CFaceUserDef::GetDefinitions(texts);
+    const long folder = CFaceUserDef::getFoldProp(CFaceUserDef::kFrameFolder);
+    if (folder >= 0) AddNode(folder, texts);
     return pv::fuzz::CodePage936Listing(texts);
 }
 
@@ -49,7 +74,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CFaceUserDef::SetDefinitions(CStringArray());
+    CFaceUserDef::Clear();
     if (!Load(pv::fuzz::AsText(data, size))) return 0;
     const std::optional<std::string> read = Listing();
     if (!read) return 0;

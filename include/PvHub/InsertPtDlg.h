@@ -88,6 +88,10 @@ public:
 
     // The members the bar acts on from now on; their values are applied at once.
     void AttachBars(const AcDbObjectIdArray& ids);
+    // The same, each member keeping its own turn against the bar's angle: member i gets
+    // the bar's angle plus turns[i] (members beyond the list get the bar's angle), so a
+    // change of the angle turns every member by the same amount.
+    void AttachBars(const AcDbObjectIdArray& ids, const std::vector<double>& turns);
     void AttachBar(const AcDbObjectId& id);
     const AcDbObjectIdArray& GetAttachedBars() const { return attached_; }
     // The sag rods laid for the attached members.
@@ -160,6 +164,7 @@ private:
     bool keepFocus_ = false;
     AcDbObjectIdArray attached_;
     AcDbObjectIdArray laid_;
+    std::vector<double> turns_;  // each attached member's angle against the bar's
     PvSecTypeID previewType_;
     std::vector<std::unique_ptr<AcDbPolyline>> outlines_;
     std::unique_ptr<AcDbPolyline> bounding_;

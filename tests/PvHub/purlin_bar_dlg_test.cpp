@@ -42,10 +42,9 @@ protected:
     static INT_PTR Run(CPurlinBarDlg& dialog, std::function<void(DialogDriver&)> user) {
         return pv::test::RunModal(dialog, std::move(user));
     }
-    // The sag-rod items of the template, under the folder the bars read.
-    static void AddSagRodItems() {
-        ASSERT_FALSE(CIAttData::Copy("钢结构\\拉条", "钢结构", "杆件").IsEmpty());
-        ASSERT_FALSE(CIAttData::Copy("钢结构\\系杆\\撑杆", "钢结构\\杆件", "撑杆").IsEmpty());
+    // A store whose sag-rod folder holds no items.
+    static void RemoveSagRodItems() {
+        for (const char* item : {"钢结构\\杆件\\拉条\\LAT-1", "钢结构\\杆件\\拉条\\XLT-1"}) pv::test::RemoveStoreItem(item);
     }
     static bool Enabled(DialogDriver& user, const char* id) { return user.Control(id).IsWindowEnabled(); }
     pv::ui::RecordingMessageSink boxes_;
@@ -53,6 +52,7 @@ protected:
 };
 
 TEST_F(PurlinBarDialog, WithoutSagRodItemsItSaysSoAndNoRowsDisablesTheRodControls) {
+    RemoveSagRodItems();
     CPurLinDlg roof;
     CWallPurlinDlg wall;
     for (CPurlinBarDlg* bar : {static_cast<CPurlinBarDlg*>(&roof), static_cast<CPurlinBarDlg*>(&wall)}) {
@@ -71,7 +71,6 @@ TEST_F(PurlinBarDialog, WithoutSagRodItemsItSaysSoAndNoRowsDisablesTheRodControl
 }
 
 TEST_F(PurlinBarDialog, SleevesGoOnlyWithRoundBarRodsAndTickedDiagonals) {
-    AddSagRodItems();
     CPurLinDlg roof;
     Run(roof, [&](DialogDriver& user) {
         EXPECT_TRUE(Enabled(user, "234"));
@@ -118,7 +117,7 @@ TEST_F(PurlinBarDialog, AnInvalidSpacingKeepsTheBarOpenAndStoresNothing) {
                   }),
               IDOK);
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{"拉条不存在", "檩条间距表达式输入有误"}));
+    EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{"檩条间距表达式输入有误"}));
     EXPECT_EQ(pv::test::StoredDataList(roofItem), (std::vector<std::string>{"L", "20", "R", "5", "A", "1500", "D", "200"}));
     const PurlinBarSettings& settings = pvhub::RoofPurlinSettings();
     EXPECT_EQ(settings.spacing, "1500");
@@ -138,8 +137,8 @@ TEST_F(PurlinBarDialog, AStoreWithoutTheBarsItemSaysSoAndTheBarStaysOpen) {
                   }),
               IDCANCEL);
     EXPECT_TRUE(stillOpen);
-    ASSERT_EQ(boxes_.Texts().size(), 2u);
-    EXPECT_EQ(boxes_.Texts()[1], "属性库中没有\"系统定义\\屋檩选项\\墙檩\\QL\"，檩条设置不能保存");
+    EXPECT_EQ(boxes_.Texts(),
+              (std::vector<std::string>{"属性库中没有\"系统定义\\屋檩选项\\墙檩\\QL\"，檩条设置不能保存"}));
     // The bar showed the wall defaults.
     EXPECT_EQ(pvhub::WallGirtSettings().spacing, "1200*4");
 }

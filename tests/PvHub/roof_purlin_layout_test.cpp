@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "layout_expect.h"
 #include "purlins/roof_purlin_layout.h"
+#include "purlins/sag_rod_layout.h"
 
 namespace {
 
@@ -11,17 +13,9 @@ using pvhub::PurlinBarSettings;
 using pvhub::SagRodParams;
 using pvhub::SegmentLine;
 
-void ExpectPoint(const AcGePoint3d& actual, double x, double y, double z, const std::string& what) {
-    EXPECT_NEAR(actual.x, x, 1e-6) << what;
-    EXPECT_NEAR(actual.y, y, 1e-6) << what;
-    EXPECT_NEAR(actual.z, z, 1e-6) << what;
-}
+using pv::test::ExpectPoint;
 
-PurlinBarSettings Roof(const char* spacing = "1400*8") {
-    PurlinBarSettings settings;
-    settings.spacing = spacing;
-    return settings;
-}
+PurlinBarSettings Roof(const char* spacing = "1400*8") { return pv::test::WithSpacing(spacing); }
 
 // Two rafters 6000 apart rising 1 in 10 from the eave at y 0 to the ridge at y 12000.
 const SegmentLine kRafterA{{0, 0, 3000}, {0, 12000, 4200}};

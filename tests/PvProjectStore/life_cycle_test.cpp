@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include "CustomDefs/CustomDefs.h"
 #include "PackWrap/PackWrap.h"
 
 #include "PvProfiles/SectionDialogs.h"
@@ -260,6 +261,17 @@ TEST_F(LifeCycleTest, DamagedFilesAreNamedAndKeepTheirBackups) {
 }
 
 // The result file is backed up when the component model read it whole, and only then.
+// The frames of the project opened before are never the next project's.
+TEST_F(LifeCycleTest, AProjectWithoutUserDataOpensWithoutTheLastProjectsFrames) {
+    const std::string path = NewProject();
+    ASSERT_GT(CFaceUserDef::FoldNew(0, CFaceUserDef::kFrameFolder, "刚架"), 0);
+    CIProject::Close();
+    fs::remove(fs::path(folder_) / "userdef.dat");
+    ASSERT_TRUE(CIProject::Open(path.c_str()));
+    EXPECT_LT(CFaceUserDef::getFoldProp(CFaceUserDef::kFrameFolder), 0);
+    CIProject::Close();
+}
+
 TEST_F(LifeCycleTest, AResultFileIsBackedUpOnlyWhenTheModelReadIt) {
     const std::string path = NewProject();
     CIProject::Close();

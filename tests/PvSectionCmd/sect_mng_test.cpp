@@ -72,7 +72,12 @@ TEST_F(SectionPicture, TheUserEditsAValueByPickingItAndTypingANumber) {
     EXPECT_THROW(user.Select(window, "d3"), pv::ui::DriverError);
     user.Select(window, "a2");
     EXPECT_THROW(user.SetText(window, "abc"), pv::ui::DriverError);
-    EXPECT_THROW(user.SetText(window, "12x"), pv::ui::DriverError);
+    for (const char* refused : {"12x", "1000,", ",1000", "1000,,1000", "1400*", "1400*8.5", "*8", "1e999"})
+        EXPECT_THROW(user.SetText(window, refused), pv::ui::DriverError) << refused;
+    for (const char* list : {"1000,1000,1000", "1400*8", "1000,600*2"}) {
+        user.SetText(window, list);
+        EXPECT_EQ(Shown()[3], list);
+    }
     user.SetText(window, "-2.5e2");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"a1", "3000", "a2", "-2.5e2", "d1", "300"}));
     EXPECT_EQ(user.Describe(window), " selected=a2\n    a1=3000\n    a2=-2.5e2\n    d1=300");

@@ -15,5 +15,7 @@ void AxisSegmentBraces();  // zdzc
 void DiagonalBraces();     // djzc
 void PurlinOptions();      // wlxx
 void RoofPurlins();        // lbwl
+void WallGirts();          // zbql
+void PortalFrames();       // msgj
 
 }  // namespace pvhub

@@ -301,7 +301,8 @@ bool CInsertPtDlg::ApplyToBars(ProfilePosState state, double value) {
         // Anything else attached is left as it is; a member's visibility is never the
         // bar's to change (a floor or depth display may have hidden it).
         if (acdbOpenObject(bar, attached_[i], AcDb::kForWrite) != Acad::eOk) continue;
-        if (WriteValue(*bar, state, value)) {
+        const bool ownTurn = state == kAngleEdited && static_cast<size_t>(i) < turns_.size();
+        if (WriteValue(*bar, state, ownTurn ? value + turns_[static_cast<size_t>(i)] : value)) {
             ProfilePosState adjusted = state;
             bar->AdjustEntityPos(adjusted);
         }
@@ -317,6 +318,7 @@ bool CInsertPtDlg::ApplyToBars(ProfilePosState state, double value) {
 
 void CInsertPtDlg::ReleaseBatch() {
     attached_.setLogicalLength(0);
+    turns_.clear();
     laid_.setLogicalLength(0);
 }
 
@@ -327,8 +329,11 @@ void CInsertPtDlg::AttachBar(const AcDbObjectId& id) {
     AttachBars(ids);
 }
 
-void CInsertPtDlg::AttachBars(const AcDbObjectIdArray& ids) {
+void CInsertPtDlg::AttachBars(const AcDbObjectIdArray& ids) { AttachBars(ids, {}); }
+
+void CInsertPtDlg::AttachBars(const AcDbObjectIdArray& ids, const std::vector<double>& turns) {
     attached_ = ids;
+    turns_ = turns;
     PvCoordinate* marker = nullptr;
     if (acdbOpenObject(marker, CoordinateMarker(), AcDb::kForWrite) == Acad::eOk) {
         marker->SetObjIDS(attached_);

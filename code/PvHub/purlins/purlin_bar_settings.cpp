@@ -44,7 +44,10 @@ void TakePictureValues(const CStringArray& pairs, PurlinBarSettings& settings) {
 }
 
 bool FindSagRodSectionKind(const CString& item, int& kind) {
-    const CString path = CString(kSagRodFolder) + "\\" + item;
+    return FindItemSectionKind(CString(kSagRodFolder) + "\\" + item, kind);
+}
+
+bool FindItemSectionKind(const CString& path, int& kind) {
     CString type;
     CString size;
     CInterItem::GetAttVal(path, "AM_SectType", type);

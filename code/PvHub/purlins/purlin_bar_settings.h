@@ -35,6 +35,10 @@ PurlinBarSettings& WallGirtSettings();    // "A" starts as "1200*4"
 // ignored and a name that is missing leaves its setting unchanged.
 void TakePictureValues(const CStringArray& pairs, PurlinBarSettings& settings);
 
+// The section kind of the section an item's "AM_SectType" and "AM_SectSize" name; false
+// when the catalogue has no such section (also for an item the store lacks).
+bool FindItemSectionKind(const CString& itemPath, int& kind);
+
 // The section kind of a straight sag-rod item's section; false when the catalogue has
 // no section of the item's type and size (also for an item the store lacks).
 bool FindSagRodSectionKind(const CString& item, int& kind);

@@ -1,21 +1,15 @@
 #pragma once
-// The geometry of roof purlins and their sag rods, apart from the drawing: where the
-// purlins of one bay between two rafters lie, and where the rods between the purlins of
-// one bay go.
+// The geometry of roof purlins, apart from the drawing: where the purlins of one bay
+// between two rafters lie.
 
 #include <vector>
 
 #include "acge/point3d.h"
 #include "acge/tolerance.h"
 #include "purlin_bar_settings.h"
-#include "sag_rod_params.h"
+#include "segment_line.h"
 
 namespace pvhub {
-
-struct SegmentLine {
-    AcGePoint3d start;
-    AcGePoint3d end;
-};
 
 struct BayPurlin {
     SegmentLine path;
@@ -31,17 +25,5 @@ struct BayPurlin {
 std::vector<BayPurlin> LayBayPurlins(const SegmentLine& first, const SegmentLine& second,
                                      const AcGeVector3d& roofNormal, const PurlinBarSettings& settings,
                                      const AcGeTol& tol);
-
-struct SagRodLines {
-    std::vector<SegmentLine> straight;
-    std::vector<SegmentLine> diagonal;
-    std::vector<SegmentLine> sleeves;  // on the straight rods of pairs with diagonals, round bars only
-};
-
-// The rods between consecutive purlins of one bay. `purlins` run in the layout direction
-// and reach both rafters' lines (the set-backs added back). Diagonals go to the first pair
-// (ridge) and, when there are more than one, the last pair (eave).
-SagRodLines LayRoofSagRods(const std::vector<SegmentLine>& purlins, const PurlinBarSettings& settings,
-                           const SagRodParams& params, bool roundBarRods);
 
 }  // namespace pvhub

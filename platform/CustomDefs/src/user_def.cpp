@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CustomDefs/CustomDefs.h"
+#include "frame_tree.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void CFaceUserDef::Serialize(CArchive& archive) {
     if (archive.IsStoring()) {
         archive.WriteCount(Held().size());
         for (const auto& [name, value] : Held()) archive << name << value;
+        customdefs::StoreFrames(archive, customdefs::HeldFrames());
         return;
     }
     Definitions read;
@@ -28,7 +30,14 @@ void CFaceUserDef::Serialize(CArchive& archive) {
         archive >> name >> value;
         read.emplace_back(std::move(name), std::move(value));
     }
+    customdefs::FrameTree frames = customdefs::LoadFrames(archive);
     Held() = std::move(read);
+    customdefs::HeldFrames() = std::move(frames);
+}
+
+void CFaceUserDef::Clear() {
+    Held().clear();
+    customdefs::HeldFrames() = {};
 }
 
 void CFaceUserDef::GetDefinitions(CStringArray& namesAndValues) {

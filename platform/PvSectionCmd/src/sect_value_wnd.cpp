@@ -14,6 +14,24 @@ bool IsNumber(const std::string& text) {
     const double value = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(value);
 }
+
+// Numbers separated by ",", each maybe repeated as "value*count": the spacing and
+// bay-length values ("1400*8", "1000,1000,1000") are typed this way.
+bool IsNumberList(const std::string& text) {
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        const std::string item = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const size_t star = item.find('*');
+        if (star == std::string::npos ? !IsNumber(item)
+                                      : !IsNumber(item.substr(0, star)) ||
+                                            item.find_first_not_of("0123456789", star + 1) != std::string::npos ||
+                                            star + 1 == item.size())
+            return false;
+        if (comma == std::string::npos) return true;
+        from = comma + 1;
+    }
+}
 }  // namespace
 
 bool CSectValueWnd::Load(const std::string& path) {
@@ -60,7 +78,7 @@ bool CSectValueWnd::SelectValue(const std::string& name) {
 }
 
 bool CSectValueWnd::TypeValue(const std::string& text) {
-    if (!IsNumber(text)) return false;
+    if (!IsNumberList(text)) return false;
     for (ShownValue& value : values_)
         if (value.name == selected_) {
             value.text = text;

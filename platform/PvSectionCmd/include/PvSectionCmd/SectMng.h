@@ -31,9 +31,9 @@ public:
     // The picture's named values that hold a number, in the picture's order.
     void Collect(CStringArray& pairs) const;
 
-    // What the user does: picks a value on the picture, then types its number. False
-    // for a name the picture does not show, or a text that is not a number (the value
-    // keeps its number).
+    // What the user does: picks a value on the picture, then types its number, or a list
+    // of numbers separated by "," each maybe as "value*count". False for a name the
+    // picture does not show, or a text that is neither (the value keeps its number).
     bool SelectValue(const std::string& name);
     bool TypeValue(const std::string& text);
 

@@ -1,0 +1,176 @@
+// Wall girts between two picked columns (zbql): girts stacked up from the first column's
+// foot on the face of that column turned to the picked side, handed to the
+// insertion-point bar, which lays the sag rods between them again after every change.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "PvBaseTools/ModuleResources.h"
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvHub/DispGlobaFun.h"
+#include "PvProfiles/SteelSec.h"
+#include "PvToolbox/DbTools.h"
+#include "PvToolbox/PVToolKit.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
+#include "aced/editor_input.h"
+#include "acge/linear_ent3d.h"
+#include "acrx/acut.h"
+#include "command_points.h"
+#include "placement/member_creation.h"
+#include "placement_commands.h"
+#include "point_plane_helpers.h"
+#include "purlins/purlin_bar_dlg.h"
+#include "purlins/wall_girt_layout.h"
+#include "member_batch_loop.h"
+
+namespace pvhub {
+
+namespace {
+
+constexpr short kGirtInsertionPoint = 7;  // bottom middle: the girt sits on the column face
+constexpr int kGirtKind = 304;
+// The command's own tolerance: columns are placed by hand, a millimetre is close enough.
+const AcGeTol kGirtTol(1.0, 0.001);
+
+enum class Step { kGoOn, kStop };
+
+// A column's axis: its mid line, when it is a straight line of some length.
+std::optional<SegmentLine> AxisOf(const PvProfiledBar& column) {
+    std::unique_ptr<AcDbCurve> mid(column.GetSecMidCurve());
+    auto* line = dynamic_cast<AcDbLine*>(mid.get());
+    if (!line || (line->endPoint() - line->startPoint()).isZeroLength()) return std::nullopt;
+    return SegmentLine{line->startPoint(), line->endPoint()};
+}
+
+// The picked side: a point off the line between the feet, asked for with a guide line
+// drawn between them. None when the user gives no point.
+std::optional<AcGeVector3d> AskSide(const AcGePoint3d& r, const AcGePoint3d& s) {
+    AcDbObjectId guide;
+    addToModelSpace(guide, new AcDbLine(r, s));
+    const AcGeLine3d wallLine(r, s);
+    std::optional<AcGeVector3d> side;
+    for (;;) {
+        ads_point picked;
+        if (acedGetPoint(nullptr, "选择檩条相对于柱的布置方向：\n", picked) != RTNORM) break;
+        const AcGePoint3d point = UcsToWcs(AsPoint(picked));
+        const AcGePoint3d closest = wallLine.closestPointTo(point);
+        if (point.distanceTo(closest) <= kGirtTol.equalPoint()) continue;
+        side = (point - closest).normal();
+        break;
+    }
+    PVToolKit::EraseObject(guide);
+    return side;
+}
+
+// The first column's side planes, in side order; the fault's text when its section
+// gives none.
+const char* SidePlanes(const PvProfiledBar& column, std::vector<std::optional<AcGePlane>>& faces) {
+    const PvSteelSec* section = column.GetSteelSec();
+    if (!section) return "获得截面出错";
+    const AcDbPolyline* outline = nullptr;
+    if (!section->GetSingleArea(outline) || !outline) return "获得截面poly出错";
+    for (unsigned int k = 1; k <= outline->numVerts(); ++k) {
+        AcGePlane plane;
+        faces.push_back(column.GetPlaneOfSecSide(static_cast<int>(k), 0, plane) ? std::optional(plane) : std::nullopt);
+    }
+    return nullptr;
+}
+
+// Lays the girts of the two picked columns into the batch, as one run.
+Step LayGirts(const AcDbObjectIdArray& picked, SagRodBatch& batch) {
+    PvProfiledBar* columns[2] = {nullptr, nullptr};
+    const auto closeAll = [&columns] {
+        for (PvProfiledBar*& column : columns)
+            if (column) column->close(), column = nullptr;
+    };
+    for (int i = 0; i < 2; ++i) {
+        if (acdbOpenObject(columns[i], picked[i], AcDb::kForRead) != Acad::eOk) {
+            columns[i] = nullptr;
+            closeAll();
+            acutPrintf("打开对象失败\n");
+            return Step::kStop;
+        }
+    }
+    const std::optional<SegmentLine> axis1 = AxisOf(*columns[0]);
+    const std::optional<SegmentLine> axis2 = AxisOf(*columns[1]);
+    if (!axis1 || !axis2) {
+        closeAll();
+        acutPrintf("获取柱基线失败\n");
+        return Step::kStop;
+    }
+    // Both columns are cut at the level of the lower end of the first one.
+    const AcGePlane level(axis1->start.z <= axis1->end.z ? axis1->start : axis1->end, AcGeVector3d::kZAxis);
+    AcGePoint3d r, s;
+    if (!level.intersectWith(AcGeLine3d(axis1->start, axis1->end), r, kGirtTol) ||
+        !level.intersectWith(AcGeLine3d(axis2->start, axis2->end), s, kGirtTol)) {
+        closeAll();
+        acutPrintf("柱与水平面无交点\n");
+        return Step::kStop;
+    }
+    // Two columns in one place give no wall to lay girts along.
+    if (r.distanceTo(s) <= kGirtTol.equalPoint()) {
+        closeAll();
+        acutPrintf("两根柱位置重合，无法布置墙檩\n");
+        return Step::kStop;
+    }
+    std::vector<std::optional<AcGePlane>> faces;
+    const char* sectionFault = SidePlanes(*columns[0], faces);
+    closeAll();
+
+    // The side is asked for first: the column's section is told about after it.
+    const std::optional<AcGeVector3d> side = AskSide(r, s);
+    if (!side) return Step::kStop;
+    if (sectionFault) {
+        acutPrintf("%s", sectionFault);
+        return Step::kStop;
+    }
+    const int chosen = ChooseWallFace(faces, level, r, s - r, *side, kGirtTol);
+    if (chosen == 0) {
+        acutPrintf("布置平面需与连接线成小于30度角");
+        return Step::kStop;
+    }
+    const AcGePlane& face = *faces[static_cast<size_t>(chosen - 1)];
+    const AcGeVector3d normal = face.normal();
+    const SegmentLine base{face.closestPointTo(r), face.closestPointTo(s)};
+    if ((base.end - base.start).isZeroLength()) return Step::kGoOn;
+    AcGeVector3d up = normal.crossProduct((base.end - base.start).normal()).normal();
+    if (up.z < 0) up = -up;
+
+    MemberRun run;
+    const CString attName = CDispGlobaFun::GetCurAttName(true, true);
+    if (!attName.IsEmpty()) {
+        const WallGirtLines girts = LayWallGirtLines(base, up, normal, WallGirtSettings());
+        run.reversed = girts.reversed;
+        for (const SegmentLine& girt : girts.paths) {
+            AcDbLine path(girt.start, girt.end);
+            const InsertionValues insertion{kGirtInsertionPoint, 0.0, 0.0, girts.rotationDegrees};
+            const AcDbObjectId id =
+                CreateMember(attName, kGirtKind, std::make_unique<ObjXBLIPos>(), insertion, MemberPath{&path});
+            if (id.isNull()) continue;
+            run.members.append(id);
+            run.rotations.push_back(girts.rotationDegrees);
+        }
+    }
+    batch.runs.push_back(run);
+    return Step::kGoOn;
+}
+
+}  // namespace
+
+void WallGirts() {
+    CModuleResourceScope resources(reinterpret_cast<const void*>(&WallGirts));
+    CWallPurlinDlg options;
+    if (options.DoModal() != IDOK) return;
+    const MemberBatchCommand command{"zbql", "\n请选择要布置檩条的柱：\n", "PV_钢柱,PV_平台柱,PV_抗风柱", SagRodFace::kWall,
+                                     kGirtInsertionPoint};
+    // Only the first two picked columns count.
+    RunMemberBatches(command, [](const AcDbObjectIdArray& picked, SagRodBatch& batch) {
+        return LayGirts(picked, batch) == Step::kGoOn;
+    });
+}
+
+}  // namespace pvhub

@@ -1,0 +1,60 @@
+#include "wall_girt_layout.h"
+
+#include <cmath>
+
+#include "acge/linear_ent3d.h"
+#include "helpers/point_plane_helpers.h"
+
+namespace pvhub {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kMostAngleToWall = M_PI / 6;  // 30 degrees either way along the wall
+
+}  // namespace
+
+int ChooseWallFace(const std::vector<std::optional<AcGePlane>>& faces, const AcGePlane& horizontal,
+                   const AcGePoint3d& foot, const AcGeVector3d& wall, const AcGeVector3d& side, const AcGeTol& tol) {
+    double best = -1e10;
+    int chosen = 0;
+    for (size_t k = 0; k < faces.size(); ++k) {
+        if (!faces[k]) continue;
+        AcGeLine3d trace;
+        if (!horizontal.intersectWith(*faces[k], trace, tol)) continue;
+        const double angle = wall.angleTo(trace.direction());
+        if (angle >= kMostAngleToWall && angle <= M_PI - kMostAngleToWall) continue;
+        AcGePoint3d onFace;
+        if (!faces[k]->intersectWith(AcGeLine3d(foot, side), onFace, tol)) continue;
+        const AcGeVector3d toFace = onFace - foot;
+        const double distance = toFace.dotProduct(side) < 0 ? -toFace.length() : toFace.length();
+        if (distance > best) {
+            best = distance;
+            chosen = static_cast<int>(k) + 1;
+        }
+    }
+    return chosen;
+}
+
+WallGirtLines LayWallGirtLines(const SegmentLine& base, const AcGeVector3d& up, const AcGeVector3d& faceNormal,
+                               const PurlinBarSettings& settings) {
+    WallGirtLines girts;
+    if ((base.end - base.start).isZeroLength()) return girts;
+    const AcGeVector3d dir = (base.end - base.start).normal();
+    const AcGeVector3d n = faceNormal.normal();
+    girts.rotationDegrees = -AcGeVector3d::kZAxis.angleTo(n) * kDegreesPerRadian;
+    girts.reversed = dir.crossProduct(n).dotProduct(AcGeVector3d::kZAxis) > 0;
+
+    std::vector<double> spacings;
+    ParseSpacingList(settings.spacing, spacings);  // what reads before a fault is used
+    double height = 0;
+    for (double spacing : spacings) {
+        height += spacing;
+        const AcGePoint3d s = base.start + up * height + dir * settings.setBackStart;
+        const AcGePoint3d e = base.end + up * height - dir * settings.setBackEnd;
+        girts.paths.push_back(girts.reversed ? SegmentLine{e, s} : SegmentLine{s, e});
+    }
+    return girts;
+}
+
+}  // namespace pvhub

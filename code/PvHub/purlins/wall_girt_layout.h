@@ -1,0 +1,36 @@
+#pragma once
+// The geometry of wall girts, apart from the drawing: which face of the first column the
+// girts lie on, and where the girts of one column pair go on it.
+
+#include <optional>
+#include <vector>
+
+#include "acge/plane.h"
+#include "acge/tolerance.h"
+#include "acge/vector3d.h"
+#include "purlin_bar_settings.h"
+#include "segment_line.h"
+
+namespace pvhub {
+
+// The side number (from 1) of the face the girts lie on: of the faces whose line in the
+// horizontal plane runs within 30 degrees of the wall, the one lying farthest from the
+// first column's foot R toward the picked side; the lower number wins a tie. `faces`
+// holds the first column's side planes in side order (none where a side gives no
+// plane). 0 when no face qualifies.
+int ChooseWallFace(const std::vector<std::optional<AcGePlane>>& faces, const AcGePlane& horizontal,
+                   const AcGePoint3d& foot, const AcGeVector3d& wall, const AcGeVector3d& side, const AcGeTol& tol);
+
+struct WallGirtLines {
+    std::vector<SegmentLine> paths;  // bottom-up
+    double rotationDegrees = 0;      // the section turned to lie on the face
+    bool reversed = false;           // laid from the second column to the first
+};
+
+// The girts on a face of that normal: one per spacing value, stacked up from the base
+// line (the first one a spacing above it; none on the base line itself), each set back
+// from the first column by "L" and from the second by "R".
+WallGirtLines LayWallGirtLines(const SegmentLine& base, const AcGeVector3d& up, const AcGeVector3d& faceNormal,
+                               const PurlinBarSettings& settings);
+
+}  // namespace pvhub

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "layout_expect.h"
+#include "purlins/sag_rod_layout.h"
+#include "purlins/wall_girt_layout.h"
+
+namespace {
+
+using pvhub::PurlinBarSettings;
+using pvhub::SagRodParams;
+using pvhub::SegmentLine;
+
+using pv::test::ExpectPoint;
+
+PurlinBarSettings Wall(const char* spacing = "1200*4") { return pv::test::WithSpacing(spacing); }
+
+TEST(WallGirts, StackUpFromTheFootOneSpacingApart) {
+    // A base line on the -y face of a wall from x 0 to x 6000, the face looking to -y.
+    const SegmentLine base{{0, -150, 0}, {6000, -150, 0}};
+    const auto girts = pvhub::LayWallGirtLines(base, AcGeVector3d::kZAxis, {0, -1, 0}, Wall());
+    ASSERT_EQ(girts.paths.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) {
+        const double z = 1200.0 * (k + 1);
+        ExpectPoint(girts.paths[k].start, 5, -150, z, "girt " + std::to_string(k));
+        ExpectPoint(girts.paths[k].end, 5995, -150, z, "girt " + std::to_string(k));
+    }
+    EXPECT_FALSE(girts.reversed);
+    EXPECT_NEAR(girts.rotationDegrees, -90, 1e-9);
+}
+
+TEST(WallGirts, TheFacesSideDecidesTheDirectionAndTheListTheCount) {
+    struct Case {
+        const char* what;
+        AcGeVector3d normal;
+        const char* spacing;
+        size_t count;
+        bool reversed;
+    };
+    const Case cases[] = {
+        {"face looking to +y runs from the second column", {0, 1, 0}, "1200*4", 4, true},
+        {"a list that does not read lays nothing", {0, -1, 0}, " 1200", 0, false},
+        {"the values are heights between girts", {0, -1, 0}, "1000,1500", 2, false},
+    };
+    const SegmentLine base{{0, 0, 0}, {6000, 0, 0}};
+    for (const Case& c : cases) {
+        const auto girts = pvhub::LayWallGirtLines(base, AcGeVector3d::kZAxis, c.normal, Wall(c.spacing));
+        ASSERT_EQ(girts.paths.size(), c.count) << c.what;
+        EXPECT_EQ(girts.reversed, c.reversed) << c.what;
+        if (c.count == 0) continue;
+        // A reversed girt starts at the second column, set back by "R".
+        ExpectPoint(girts.paths[0].start, c.reversed ? 5995 : 5, 0, c.count == 2 ? 1000 : 1200, c.what);
+    }
+    // The setting "D" plays no part.
+    PurlinBarSettings far = Wall();
+    far.firstDistance = 900;
+    EXPECT_NEAR(pvhub::LayWallGirtLines(base, AcGeVector3d::kZAxis, {0, -1, 0}, far).paths[0].start.z, 1200, 1e-9);
+}
+
+// The four faces of a 300 box column standing at the origin, in side order: -y, +x, +y, -x.
+std::vector<std::optional<AcGePlane>> BoxFaces() {
+    return {AcGePlane({0, -150, 0}, {0, -1, 0}), AcGePlane({150, 0, 0}, {1, 0, 0}), AcGePlane({0, 150, 0}, {0, 1, 0}),
+            AcGePlane({-150, 0, 0}, {-1, 0, 0})};
+}
+
+TEST(WallFace, TheFaceAlongTheWallOnThePickedSideWins) {
+    const AcGePlane level({0, 0, 0}, AcGeVector3d::kZAxis);
+    const AcGeTol tol(1.0, 0.001);
+    struct Case {
+        const char* what;
+        AcGeVector3d wall, side;
+        int face;
+    };
+    const Case cases[] = {
+        {"wall along x, picked to -y", {6000, 0, 0}, {0, -1, 0}, 1},
+        {"wall along x, picked to +y", {6000, 0, 0}, {0, 1, 0}, 3},
+        {"wall along y, picked to -x", {0, 6000, 0}, {-1, 0, 0}, 4},
+        {"wall 25 degrees off x", {6000, 6000 * std::tan(25 * M_PI / 180), 0}, {0, -1, 0}, 1},
+        {"wall 45 degrees off both faces", {6000, 6000, 0}, {1, -1, 0}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pvhub::ChooseWallFace(BoxFaces(), level, {0, 0, 0}, c.wall, c.side.normal(), tol), c.face) << c.what;
+
+    // A side that gives no plane is passed over.
+    auto faces = BoxFaces();
+    faces[0].reset();
+    EXPECT_EQ(pvhub::ChooseWallFace(faces, level, {0, 0, 0}, {6000, 0, 0}, {0, -1, 0}, tol), 3);
+}
+
+std::vector<SegmentLine> Girts(int count) {
+    std::vector<SegmentLine> lines;
+    for (int i = 1; i <= count; ++i) lines.push_back({{0, 0, 1200.0 * i}, {6000, 0, 1200.0 * i}});
+    return lines;
+}
+
+TEST(WallSagRods, DiagonalsGoToTheTopPairOnly) {
+    struct Case {
+        const char* what;
+        int girts;
+        bool top;
+        size_t straight, diagonal, sleeves;
+    };
+    const Case cases[] = {
+        {"four girts", 4, true, 3, 2, 1},
+        {"two girts: the only pair is the top pair", 2, true, 1, 2, 1},
+        {"top diagonals off", 4, false, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PurlinBarSettings settings = Wall();
+        settings.diagonalAtTop = c.top;
+        settings.diagonalAtBottom = true;  // the wall has no bottom diagonals
+        const auto rods = pvhub::LayWallSagRods(Girts(c.girts), settings, SagRodParams{}, true);
+        EXPECT_EQ(rods.straight.size(), c.straight) << c.what;
+        EXPECT_EQ(rods.diagonal.size(), c.diagonal) << c.what;
+        EXPECT_EQ(rods.sleeves.size(), c.sleeves) << c.what;
+    }
+    // The diagonals start below the top girt's pair: from the third girt (z 3600) up.
+    const auto rods = pvhub::LayWallSagRods(Girts(4), Wall(), SagRodParams{}, true);
+    ASSERT_EQ(rods.diagonal.size(), 2u);
+    EXPECT_LT(rods.diagonal[0].start.z, 3600);
+    EXPECT_GT(rods.diagonal[0].end.z, 4800);
+}
+
+}  // namespace
