@@ -68,11 +68,11 @@ TEST(PvHubModule, RegistersTheTableInOrderAndRunsWithoutTheEntityModule) {
                   acedRegCmds->lookupCmd("deleteobj")->functionAddr());
 
         // A command not built yet says so in one line, whatever name it was typed by.
-        for (const char* typed : {"jmk", "_jmk", "MSGJ"}) {
+        for (const char* typed : {"jmk", "_jmk", "SXGC"}) {
             AcCommandLineTranscript::instance().clear();
             ASSERT_TRUE(AcEdCommandRunner::instance().runCommand(typed));
             const std::string said = AcCommandLineTranscript::instance().text();
-            EXPECT_EQ(said, typed == std::string("MSGJ") ? "\n命令msgj(门式刚架)尚未实现，暂不能使用\n"
+            EXPECT_EQ(said, typed == std::string("SXGC") ? "\n命令sxgc尚未实现，暂不能使用\n"
                                                          : "\n命令jmk(截面库)尚未实现，暂不能使用\n");
         }
     }
