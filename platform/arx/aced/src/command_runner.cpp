@@ -13,6 +13,7 @@
 #include "aced/editor_input.h"
 #include "aced/user_break.h"
 #include "acrx/acut.h"
+#include "mfc/window_system.h"
 #include "text_util.h"
 #include "window_directive.h"
 
@@ -117,6 +118,8 @@ bool AcEdCommandRunner::runInput() {
     AcEdInputQueue& queue = AcEdInputQueue::instance();
     while (!quitRequested_) {
         if (queue.fault()) return false;
+        // Keys and messages posted to the host's windows arrive before the next line.
+        pv::ui::PumpMessages();
         typePostedStrings();
         const std::optional<std::string> line = queue.take();
         if (!line) return !queue.fault();
