@@ -1,5 +1,6 @@
 #include "member_modify_dlg.h"
 
+#include <array>
 #include <memory>
 
 #include "PvBaseTools/ModuleResources.h"
@@ -69,8 +70,7 @@ BOOL CMemberModifyDlg::OnInitDialog() {
     if (creating) CreatePages();
     insertPage_.AttachBars(m_Selection);
     if (creating) {
-        for (CWnd* page : {static_cast<CWnd*>(&attribPage_), static_cast<CWnd*>(&insertPage_),
-                           static_cast<CWnd*>(&heightPage_), static_cast<CWnd*>(&lengthPage_)}) {
+        for (CWnd* page : Pages()) {
             page->SetParent(Tab());
             page->ModifyStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_CHILD);
             page->ShowWindow(SW_SHOW);
@@ -116,14 +116,14 @@ void CMemberModifyDlg::FitPagesToTab() {
     area.right -= 4;
     area.bottom -= 4;
     area.top += 20;
-    for (CWnd* page : {static_cast<CWnd*>(&attribPage_), static_cast<CWnd*>(&insertPage_),
-                       static_cast<CWnd*>(&heightPage_), static_cast<CWnd*>(&lengthPage_)})
-        page->MoveWindow(area);
+    for (CWnd* page : Pages()) page->MoveWindow(area);
 }
 
+std::array<CWnd*, 4> CMemberModifyDlg::Pages() { return {&attribPage_, &insertPage_, &heightPage_, &lengthPage_}; }
+
 void CMemberModifyDlg::ShowPage(int tab) {
-    CWnd* const pages[] = {&attribPage_, &insertPage_, &heightPage_, &lengthPage_};
-    for (int i = 0; i < static_cast<int>(std::size(pages)); ++i) pages[i]->ShowWindow(i == tab ? SW_SHOW : SW_HIDE);
+    const std::array<CWnd*, 4> pages = Pages();
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) pages[i]->ShowWindow(i == tab ? SW_SHOW : SW_HIDE);
 }
 
 void CMemberModifyDlg::MoveToFrameCorner() {

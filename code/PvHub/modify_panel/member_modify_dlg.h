@@ -4,6 +4,8 @@
 // position, elevation and stretch pages change the member at once; Close applies the
 // member's attribute name again so that edits of its attribute definition reach it.
 
+#include <array>
+
 #include "PvHub/InsertPtDlg.h"
 #include "acdb/object_id.h"
 #include "ele_attrib_page.h"
@@ -39,6 +41,8 @@ private:
     bool ReadMember();
     void CreatePages();
     void FitPagesToTab();
+    // The pages in tab order.
+    std::array<CWnd*, 4> Pages();
     void ShowPage(int tab);
     void MoveToFrameCorner();
     CTabCtrl* Tab() const;
