@@ -9,7 +9,7 @@ packages=(
   libpugixml-dev libsqlite3-dev libzip-dev libxlsxwriter-dev libpng-dev
   libboost-dev libboost-stacktrace-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
-  libocct-visualization-dev
+  libocct-visualization-dev libocct-data-exchange-dev
 )
 # --clang: also the clang 14 tool chain, its sanitizer and libFuzzer run-times and
 # llvm-symbolizer (scripts/build-clang.sh, scripts/fuzz.sh).

@@ -2,6 +2,7 @@
 
 #include "PvBaseTools/CommandRegistration.h"
 #include "commands/node_commands.h"
+#include "commands/panel_commands.h"
 #include "display/display_commands.h"
 #include "commands/placement_commands.h"
 #include "unbuilt_command.h"
@@ -23,14 +24,14 @@ constexpr CommandRow kCommands[] = {
     {"zdzc", "轴段布支撑", AxisSegmentBraces},
     {"djzc", "对角布支撑", DiagonalBraces},
     {"xbgj", "线变构件", MembersFromLines},
-    {"gjxg", "构件修改", NotBuiltYet},
+    {"gjxg", "构件修改", ModifyMember},
     {"lbwl", "梁布屋檩", RoofPurlins},
     {"zbql", "柱布墙檩", WallGirts},
     {"wlxx", "屋檩选项", PurlinOptions},
     {"msgj", "门式刚架", PortalFrames},
-    {"jmk", "截面库", NotBuiltYet},
+    {"jmk", "截面库", OpenSectionLibrary},
     {"edituser", "用户断面", NotBuiltYet},
-    {"editsectype", "修改截面类型", NotBuiltYet},
+    {"editsectype", "修改截面类型", EditSectionTypes},
     {"lzjd", "梁柱节点", BeamColumnNodes},
     {"lljd", "梁梁节点", BeamBeamNodes},
     {"zjjd", "柱脚节点", ColumnBaseNodes},
@@ -58,27 +59,27 @@ constexpr CommandRow kCommands[] = {
     {"listucs", "listucs", ListUcs},
     {"cvp", "cvp", CornerViewport},
     {"avp", "avp", SplitViewports},
-    {"predwg", "predwg", NotBuiltYet},
+    {"predwg", "predwg", PreviewDrawing},
     {"showpart", "showpart", ShowPart},
     {"qgsd", "qgsd", ClipSetting},
-    {"showid", "MyShowId", NotBuiltYet},
+    {"showid", "MyShowId", ShowObjectId},
     // One handler answers both names: it asks what to do with the object found.
-    {"findobj", "MyFindObject", NotBuiltYet},
-    {"deleteobj", "MyDeleteObject", NotBuiltYet},
+    {"findobj", "MyFindObject", FindObject},
+    {"deleteobj", "MyDeleteObject", FindObject},
     {"shikou", "shikou", FixedViewport},
     {"cut", "cut", ClipBack},
     {"uncut", "uncut", Unclip},
-    {"exp", "exp", NotBuiltYet},
-    {"testleak", "testleak", NotBuiltYet},
-    {"sxgc", "sxgc", NotBuiltYet},
-    {"speedout", "speedout", NotBuiltYet},
-    {"acispre", "acispre", NotBuiltYet},
-    {"qhms", "qhms", NotBuiltYet},
-    {"transp", "transp", NotBuiltYet},
-    {"showface", "showface", NotBuiltYet},
-    {"showregion", "showregion", NotBuiltYet},
-    {"showline", "showline", NotBuiltYet},
-    {"showshell", "showshell", NotBuiltYet},
+    {"exp", "exp", EvaluateExpression},
+    {"testleak", "testleak", CreateAndDestroy},
+    {"sxgc", "sxgc", RefreshIndexPaths},
+    {"speedout", "speedout", WriteTimingReport},
+    {"acispre", "acispre", ChooseAcisPrecision},
+    {"qhms", "qhms", ChooseSolidMode},
+    {"transp", "transp", MapSectionPoint},
+    {"showface", "showface", ShowSideSolid},
+    {"showregion", "showregion", ShowSideRegion},
+    {"showline", "showline", ShowEdgeLine},
+    {"showshell", "showshell", ShowShell},
     {"transpl", "transpl", TransparentPlane},
     {"gjfa", "gjfa", NotBuiltYet},
     {"gjsd", "gjsd", LockMembers},
@@ -87,7 +88,7 @@ constexpr CommandRow kCommands[] = {
     {"gjsx", "gjsx", MakeOpaque},
     {"xkxs", "xkxs", ShowAsFrame},
     {"stxs", "stxs", ShowAsBody},
-    {"savesat", "savesat", NotBuiltYet},
+    {"savesat", "savesat", SaveSolids},
 };
 
 }  // namespace

@@ -4,11 +4,13 @@
 // is gone.
 
 #include "PvHub/InsertPtDlg.h"
+#include "PvHub/MemberModifyPanel.h"
 #include "aced/arx_app.h"
 #include "acrx/dynamic_linker.h"
 #include "attribute_bar_link.h"
 #include "command_table.h"
 #include "member_double_click.h"
+#include "member_modify_dlg.h"
 #include "solid_settings.h"
 
 namespace {
@@ -17,6 +19,7 @@ void InitApp(void* appId) {
     acrxDynamicLinker->unlockApplication(appId);
     acrxDynamicLinker->registerAppMDIAware(appId);
     pvhub::ConnectAttributeBar();
+    pvhub::SetMemberModifyPanel(pvhub::ShowModifyPanel);
     pvhub::AttachMemberDoubleClick();
     pvhub::RegisterCommands();
     pvhub::ReadSolidSettings();
@@ -25,6 +28,7 @@ void InitApp(void* appId) {
 void UnloadApp() {
     pvhub::RemoveCommands();
     pvhub::DetachMemberDoubleClick();
+    pvhub::SetMemberModifyPanel(nullptr);
     InsPtSettingList::RemoveAll();
     pvhub::DisconnectAttributeBar();
 }

@@ -26,7 +26,8 @@ void ReadSolidSettings() {
     if (const CString mode = ReadSetting(file, "SolidMode"); !mode.IsEmpty()) {
         // Text to integer: no leading digits read as 0.
         const int value = std::atoi(mode);
-        if (value == 0 || value == 2) SolidFactory::SetMode(value);
+        // Every mode the solid library builds is taken, 1 as well: qhms offers it.
+        if (value >= 0 && value <= 2) SolidFactory::SetMode(value);
     }
     if (const CString precision = ReadSetting(file, "AcisPreMode"); !precision.IsEmpty()) {
         switch (std::atoi(precision)) {

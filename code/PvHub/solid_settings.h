@@ -4,7 +4,7 @@
 
 namespace pvhub {
 
-// "SolidMode" 0 or 2 sets the solid mode (1 and any other value are left alone);
+// "SolidMode" 0, 1 or 2 sets the solid mode (any other value is left alone);
 // "AcisPreMode" 0, 1 or 2 sets the precision 1e-4, 1e-5 or 1e-6. Missing values
 // leave the solid library at its own defaults.
 void ReadSolidSettings();

@@ -13,6 +13,7 @@
 #include "PvProjectStore/ModelHooks.h"
 #include "PvProjectStore/Project.h"
 #include "PvRuleStore/PvRuleStore.h"
+#include "PvSolids/SolidFactory.h"
 #include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
 #include "mfc/app.h"
@@ -272,6 +273,9 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck) {
     // The section library, when open, shows the catalogue just loaded.
     ExportFunction::ResetSectionDlg();
     ReadResultFile(folder);
+    // The project's solids are built in its own mode (a mode outside 0 to 2 is refused
+    // by the solid library and leaves the one in force).
+    SolidFactory::SetMode(CIProject::GetSolidMode());
     return true;
 }
 

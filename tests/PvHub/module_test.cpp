@@ -68,12 +68,16 @@ TEST(PvHubModule, RegistersTheTableInOrderAndRunsWithoutTheEntityModule) {
                   acedRegCmds->lookupCmd("deleteobj")->functionAddr());
 
         // A command not built yet says so in one line, whatever name it was typed by.
-        for (const char* typed : {"jmk", "_jmk", "SXGC"}) {
+        for (const char* typed : {"edituser", "_edituser", "GJFA"}) {
             AcCommandLineTranscript::instance().clear();
             ASSERT_TRUE(AcEdCommandRunner::instance().runCommand(typed));
             const std::string said = AcCommandLineTranscript::instance().text();
-            EXPECT_EQ(said, typed == std::string("SXGC") ? "\n命令sxgc尚未实现，暂不能使用\n"
-                                                         : "\n命令jmk(截面库)尚未实现，暂不能使用\n");
+            EXPECT_EQ(said, typed == std::string("GJFA") ? "
+命令gjfa尚未实现，暂不能使用
+"
+                                                         : "
+命令edituser(用户断面)尚未实现，暂不能使用
+");
         }
     }
     EXPECT_TRUE(acedRegCmds->groupCommands(kGroup).empty());
@@ -92,20 +96,19 @@ TEST(PvHubModule, DoubleClickOnAMemberReachesThePanelUntilUnloaded) {
     {
         const LoadedHub hub;
         EXPECT_EQ(AcCommandLineTranscript::instance().text().find("加载顺序不对"), std::string::npos);
-        AcCommandLineTranscript::instance().clear();
-        EXPECT_EQ(aced::doubleClickEntity(member, AcGePoint3d::kOrigin), aced::DoubleClickResult::kEdited);
-        EXPECT_EQ(AcCommandLineTranscript::instance().text(), "\n构件修改面板尚未加载，不能修改构件\n");
+        // The module brings its own panel along.
+        EXPECT_NE(pvhub::GetMemberModifyPanel(), nullptr);
 
         pvhub::SetMemberModifyPanel(RecordingPanel);
         EXPECT_EQ(aced::doubleClickEntity(member, AcGePoint3d::kOrigin), aced::DoubleClickResult::kEdited);
         EXPECT_EQ(gPanelMember, member);
-        pvhub::SetMemberModifyPanel(nullptr);
         // The member was closed again: it opens for write.
         PvProfiledBar* bar = nullptr;
         ASSERT_EQ(acdbOpenObject(bar, member, AcDb::kForWrite), Acad::eOk);
         bar->close();
     }
     // The module is gone: a double-click on a member must not call into it.
+    EXPECT_EQ(pvhub::GetMemberModifyPanel(), nullptr);
     EXPECT_EQ(PvProfiledBar::desc()->getX(AcDbDoubleClickEdit::desc()), nullptr);
     EXPECT_EQ(aced::doubleClickEntity(member, AcGePoint3d::kOrigin), aced::DoubleClickResult::kNoEdit);
     // The member goes before its class does.
@@ -117,23 +120,25 @@ TEST(PvHubModule, DoubleClickOnAMemberReachesThePanelUntilUnloaded) {
 TEST(PvHubModule, SolidSettingsOfTheInstallationApplyAtLoad) {
     struct Case {
         const char* ini;
-        int mode;          // in force after loading, from mode 1 before
+        int from;          // the mode in force before loading
+        int mode;          // in force after loading
         double precision;  // in force after loading, from 0 before
     };
     const Case cases[] = {
-        {"SolidMode=1\n", 1, 0.0},
-        {"SolidMode=2\n", 2, 0.0},
-        {"SolidMode=abc\n", 0, 0.0},
-        {"AcisPreMode=1\n", 1, 1e-5},
-        {"AcisPreMode=3\n", 1, 0.0},
-        {"AcisPreMode=0\nSolidMode=0\n", 0, 1e-4},
-        {"", 1, 0.0},
+        {"SolidMode=1\n", 0, 1, 0.0},
+        {"SolidMode=2\n", 1, 2, 0.0},
+        {"SolidMode=abc\n", 1, 0, 0.0},
+        {"SolidMode=3\n", 1, 1, 0.0},
+        {"AcisPreMode=1\n", 1, 1, 1e-5},
+        {"AcisPreMode=3\n", 1, 1, 0.0},
+        {"AcisPreMode=0\nSolidMode=0\n", 1, 0, 1e-4},
+        {"", 1, 1, 0.0},
     };
     const std::filesystem::path ini = std::filesystem::path(pv::test::HubSystemFolder()) / "pvinfo.ini";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);
         std::ofstream(ini, std::ios::trunc) << "[parvexcal]\n" << c.ini;
-        ASSERT_TRUE(SolidFactory::SetMode(1));
+        ASSERT_TRUE(SolidFactory::SetMode(c.from));
         ASSERT_TRUE(SolidFactory::ChangeAcisPricese(0.0));
         {
             const LoadedHub hub;

@@ -6,7 +6,7 @@
 #include "PvBaseTools/ModuleResources.h"
 #include "PvWidgets/PvTreeCtrl.h"
 #include "QuantityRun/ReportStart.h"
-#include "aced/main_frame.h"
+#include "aced/command_line.h"
 #include "axis/CheckAxisLock.h"
 #include "acrx/acut.h"
 #include "cal_quantity_dlg.h"
@@ -81,5 +81,5 @@ void CCalQuantityDlg::OnOK() {
     if (globalExceptionInfo.GetMissCalFlag()) completion.m_lines.Add("有计算出错，请查看计算日志！");
     completion.DoModal();
     // Whatever the command line held while the dialogs were up is cancelled.
-    if (CWnd* commandLine = acedGetAcadDockCmdLine()) commandLine->PostMessage(WM_CHAR, 27, 0);
+    if (CWnd* commandLine = acedGetAcadDockCmdLine()) commandLine->PostMessage(WM_CHAR, VK_ESCAPE, 0);
 }

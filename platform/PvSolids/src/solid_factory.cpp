@@ -1,6 +1,10 @@
 #include "PvSolids/SolidFactory.h"
 
+#include <string>
+#include <vector>
+
 #include "acsolid/boolean_fuzz.h"
+#include "acsolid/step_file.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AsdkBody, AcDb3dSolid, 0, 0, 0, ASDKBODY, PvSolids)
 ACRX_DXF_DEFINE_MEMBERS(PV3dBody, AcDb3dSolid, 0, 0, 0, PV3DBODY, PvSolids)
@@ -46,3 +50,10 @@ bool SolidFactory::SetMode(int mode) {
 double SolidFactory::GetAcisPricese() { return acsolid::booleanFuzz(); }
 
 bool SolidFactory::ChangeAcisPricese(double precision) { return acsolid::setBooleanFuzz(precision); }
+
+bool SolidFactory::SaveEntityToFile(const CString& path, const AcArray<AcDbEntity*>& objects) {
+    std::vector<const AcDbEntity*> shapes;
+    for (int i = 0; i < objects.length(); ++i) shapes.push_back(objects[i]);
+    std::string reason;
+    return acsolid::writeStepFile(path.GetString(), shapes, reason);
+}

@@ -1,4 +1,9 @@
 #include "UsageTally/UsageTally.h"
+#include "UsageTally/CUsageTally.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace {
 
@@ -39,4 +44,25 @@ void UsageTally::Reset() {
 
 void UsageTally::WriteSummary(std::ostream& out) {
     for (const auto& [label, entry] : Snapshot()) out << label << '\t' << entry.calls << '\t' << entry.seconds << '\n';
+}
+
+bool CUsageTally::OutPutResult(const std::string& path) {
+    const std::string partial = path + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        UsageTally::WriteSummary(out);
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, path, error);
+    if (!error) return true;
+    std::filesystem::remove(partial, error);
+    return false;
 }

@@ -218,6 +218,12 @@ void DialogDriver::Close() {
 }
 
 namespace {
+bool HostsPages(const CWnd& control) {
+    for (CWnd* child = control.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+        if (dynamic_cast<const CDialog*>(child)) return true;
+    return false;
+}
+
 // One line per control; the controls of a page (a child dialog) follow it, indented.
 void DumpChildren(const CWnd& parent, const std::string& indent, std::ostringstream& out) {
     for (CWnd* control = parent.GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT)) {
@@ -231,7 +237,8 @@ void DumpChildren(const CWnd& parent, const std::string& indent, std::ostringstr
         if (!(control->GetStyle() & WS_VISIBLE)) out << " hidden";
         if (CWnd::GetFocus() == control) out << " focus";
         out << adapter.Describe(*control) << '\n';
-        if (page) DumpChildren(*control, indent + "  ", out);
+        // Pages a control hosts (a tab control's) follow it as a dialog's own pages do.
+        if (page || HostsPages(*control)) DumpChildren(*control, indent + "  ", out);
     }
 }
 }  // namespace

@@ -7,7 +7,7 @@
 #include "aced/command_runner.h"
 #include "aced/command_stack.h"
 #include "aced/editor_input.h"
-#include "aced/main_frame.h"
+#include "aced/command_line.h"
 #include "aced/selection.h"
 #include "mfc/wnd.h"
 #include "aced/system_variables.h"

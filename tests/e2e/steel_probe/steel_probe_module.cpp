@@ -31,6 +31,7 @@
 #include "acrx/rx_class.h"
 #include "../probe_sections.h"
 #include "member_dump.h"
+#include "solid_file_probe.h"
 #include "node_commands.h"
 #include "probe_input.h"
 
@@ -434,6 +435,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "AXISBEAM", "AXISBEAM", ACRX_CMD_MODAL, axisBeam);
             steelprobe::addNodeCommands(kGroup);
             steelprobe::addMemberDump(kGroup);
+            steelprobe::addSolidFileProbe(kGroup);
             break;
         case AcRx::kUnloadAppMsg: acedRegCmds->removeGroup(kGroup); break;
         default: break;

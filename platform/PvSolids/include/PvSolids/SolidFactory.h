@@ -5,7 +5,9 @@
 // apart (a PV3dBody is mode 2, an AsdkBody mode 1, anything else mode 0). The region
 // kinds AsdkRegion and PVRegion are regions told apart the same way.
 
+#include "acrx/ac_array.h"
 #include "acsolid/region.h"
+#include "mfc/cstring.h"
 #include "acsolid/solid3d.h"
 
 class AsdkBody : public AcDb3dSolid {
@@ -46,4 +48,10 @@ public:
     // Sets the precision, in force at once for every later build; false, changing
     // nothing, for a negative or non-finite value.
     static bool ChangeAcisPricese(double precision);
+    // Writes the solids and regions (bodies of any mode) to the file, one shape each,
+    // as a STEP file (AP214): the exchange format every other modeller reads. The
+    // caller keeps the objects. False, the file at the path left as it was, when an
+    // object is no solid or region, a shape does not transfer or the file cannot be
+    // written.
+    static bool SaveEntityToFile(const CString& path, const AcArray<AcDbEntity*>& objects);
 };

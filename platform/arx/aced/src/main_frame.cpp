@@ -22,18 +22,6 @@ BOOL TypeCommandString(const COPYDATASTRUCT& data) {
     return TRUE;
 }
 
-// Characters typed into the command-line window go where typed text goes: the
-// command-string queue.
-class CommandLineWindow : public CWnd {
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != WM_CHAR) return CWnd::WindowProc(message, wParam, lParam);
-        const char typed[2] = {static_cast<char>(wParam), '\0'};
-        if (typed[0] != '\0') acedPostCommandString(typed);
-        return 0;
-    }
-};
-
 }  // namespace
 
 CMDIFrameWnd* acedGetAcadFrame() {
@@ -57,14 +45,4 @@ CView* acedGetAcadDwgView() {
                      acedGetAcadFrame(), 0);
     }
     return view;
-}
-
-CWnd* acedGetAcadDockCmdLine() {
-    static CommandLineWindow* window = nullptr;
-    if (window == nullptr || !window->IsWindow()) {
-        delete window;
-        window = new CommandLineWindow;
-        window->Create("CommandLine", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1024, 60), acedGetAcadFrame(), 0);
-    }
-    return window;
 }

@@ -5,7 +5,6 @@
 
 class CMDIFrameWnd;
 class CView;
-class CWnd;
 
 // The host asks a modeless window whether it keeps the keyboard focus while a command
 // waits for input: non-zero keeps it.
@@ -22,8 +21,3 @@ constexpr int kDrawingViewTop = 80;
 // The drawing window, a child of the main window; bars that stand at its corners take
 // its rectangle (GetWindowRect gives it on the screen).
 CView* acedGetAcadDwgView();
-
-// The command-line window docked in the main window. A character posted to it (WM_CHAR)
-// is typed on the command line once the host is idle: ESC (27) cancels what waits for
-// input, as the key does.
-CWnd* acedGetAcadDockCmdLine();

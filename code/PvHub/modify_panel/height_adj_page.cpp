@@ -1,0 +1,163 @@
+#include "height_adj_page.h"
+
+#include <utility>
+
+#include "PvEntities/ObjectPos.h"
+#include "acdbgeom/line.h"
+#include "member_modify_dlg.h"
+#include "mfc/app.h"
+#include "mfc/controls.h"
+#include "panel_member.h"
+
+namespace {
+
+using pv::mfc::ControlKind;
+
+constexpr UINT kStartBox = 258;
+constexpr UINT kEndBox = 259;
+constexpr UINT kStartLabel = 260;
+constexpr UINT kEndLabel = 261;
+
+const char* const kPresets[] = {"2500", "3000", "3300", "3600", "3900", "4200", "4500", "6000", "9000"};
+
+const pv::mfc::DialogTemplate kTemplate{
+    CDlgHeightAdj::IDD,
+    "高度调整",
+    0,
+    0,
+    186,
+    95,
+    {
+        {kStartLabel, ControlKind::Static, "起点标高(mm):", 14, 18, 52, 8},
+        {kStartBox, ControlKind::ComboBox, "", 72, 16, 73, 169, CBS_DROPDOWN | CBS_SORT},
+        {kEndLabel, ControlKind::Static, "终点标高(mm):", 14, 43, 52, 8},
+        {kEndBox, ControlKind::ComboBox, "", 72, 41, 73, 180, CBS_DROPDOWN | CBS_SORT},
+    }};
+const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
+
+
+
+CString TypedText(CComboBox* box) {
+    CString text;
+    box->GetWindowText(text);
+    return text;
+}
+
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgHeightAdj, CMemberPanelPage)
+    ON_CBN_SELCHANGE(kStartBox, OnStartChosen)
+    ON_CBN_SELCHANGE(kEndBox, OnEndChosen)
+    ON_CBN_KILLFOCUS(kStartBox, OnStartLeft)
+    ON_CBN_KILLFOCUS(kEndBox, OnEndLeft)
+END_MESSAGE_MAP()
+
+CDlgHeightAdj::CDlgHeightAdj(CWnd* parent) : CMemberPanelPage(kTemplate, parent) {}
+
+
+
+BOOL CDlgHeightAdj::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (UINT id : {kStartBox, kEndBox}) {
+        for (const char* preset : kPresets) Box(id)->AddString(preset);
+        Box(id)->SetCurSel(0);
+    }
+    Refresh();
+    SetDlgItemText(kStartLabel, notColumn_ ? "起点标高(mm):" : "柱顶标高(mm):");
+    SetDlgItemText(kEndLabel, notColumn_ ? "终点标高(mm):" : "柱底标高(mm):");
+    return TRUE;
+}
+
+void CDlgHeightAdj::Refresh() {
+    if (m_pParentDlg == nullptr) return;
+    pvhub::PanelMember bar(m_pParentDlg->GetSelection());
+    if (!bar) return;
+    swapped_ = false;
+    if (bar->GetKind() == Object::kSteelColumn) notColumn_ = false;
+    AcGePoint3d start;
+    AcGePoint3d end;
+    const bool straight = pvhub::BaseLineEnds(*bar, start, end);
+    bar.Close();
+    if (!straight) return;
+    text1_.Format("%.0f", start.z);
+    text2_.Format("%.0f", end.z);
+    // A column shows its top in box 1 and its bottom in box 2.
+    if (!notColumn_ && pvhub::BoxNumber(text2_) > pvhub::BoxNumber(text1_)) {
+        std::swap(text1_, text2_);
+        swapped_ = true;
+    }
+    Box(kStartBox)->SetWindowText(text1_);
+    Box(kEndBox)->SetWindowText(text2_);
+}
+
+bool CDlgHeightAdj::TakeStart(const CString& text) {
+    if (!notColumn_ && pvhub::BoxNumber(text2_) >= pvhub::BoxNumber(text)) {
+        AfxMessageBox("柱顶标高不能小于底标高", MB_OK);
+        return false;
+    }
+    text1_ = text;
+    ApplyStart();
+    return true;
+}
+
+bool CDlgHeightAdj::TakeEnd(const CString& text) {
+    if (!notColumn_ && pvhub::BoxNumber(text1_) <= pvhub::BoxNumber(text)) {
+        AfxMessageBox("柱底标高不能大于顶标高", MB_OK);
+        return false;
+    }
+    text2_ = text;
+    ApplyEnd();
+    return true;
+}
+
+void CDlgHeightAdj::OnStartChosen() { TakeStart(pvhub::ChosenText(Box(kStartBox))); }
+
+void CDlgHeightAdj::OnEndChosen() { TakeEnd(pvhub::ChosenText(Box(kEndBox))); }
+
+void CDlgHeightAdj::OnStartLeft() {
+    if (Creating() || m_pParentDlg == nullptr) return;
+    const CString typed = TypedText(Box(kStartBox));
+    if (typed.IsEmpty() || typed == text1_) return;
+    if (!TakeStart(typed)) Box(kStartBox)->SetWindowText(text1_);
+}
+
+void CDlgHeightAdj::OnEndLeft() {
+    if (Creating() || m_pParentDlg == nullptr) return;
+    const CString typed = TypedText(Box(kEndBox));
+    if (typed.IsEmpty() || typed == text2_) return;
+    if (!TakeEnd(typed)) Box(kEndBox)->SetWindowText(text2_);
+}
+
+void CDlgHeightAdj::ApplyStart() { ApplyElevation(true, pvhub::BoxNumber(text1_)); }
+
+void CDlgHeightAdj::ApplyEnd() { ApplyElevation(false, pvhub::BoxNumber(text2_)); }
+
+void CDlgHeightAdj::ApplyElevation(bool firstBox, double z) {
+    if (m_pParentDlg == nullptr) return;
+    pvhub::PanelMember bar(m_pParentDlg->GetSelection());
+    if (!bar) return;
+    ObjectPos* placement = pvhub::EditablePlacement(*bar);
+    if (auto* point = dynamic_cast<ObjDJBZPos*>(placement)) {
+        point->RefreshHeight();
+        if (firstBox)
+            point->SetTop(z);
+        else
+            point->SetBottom(z);
+    } else {
+        auto* along = dynamic_cast<ObjXBLIPos*>(placement);
+        AcGePoint3d start;
+        AcGePoint3d end;
+        if (along == nullptr || !pvhub::BaseLineEnds(*bar, start, end)) return;
+        // Box 1 holds the start unless a column's ends were swapped to show its top first.
+        if (firstBox != swapped_)
+            start.z = z;
+        else
+            end.z = z;
+        const AcDbLine line(start, end);
+        along->SetCurve(&line);
+    }
+    bar->Update();
+    bar.Close();
+    pvhub::FlushPanelDisplay();
+}

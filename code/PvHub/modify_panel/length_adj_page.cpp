@@ -1,0 +1,140 @@
+#include "length_adj_page.h"
+
+
+#include "PvEntities/ObjectPos.h"
+#include "acdbgeom/line.h"
+#include "member_modify_dlg.h"
+#include "mfc/controls.h"
+#include "panel_member.h"
+
+namespace {
+
+using pv::mfc::ControlKind;
+
+constexpr UINT kStartBox = 264;
+constexpr UINT kEndBox = 265;
+constexpr int kZeroPreset = 5;
+
+const char* const kPresets[] = {"-3000", "-1000", "-500", "-200", "-100", "0", "100", "200", "500", "1000", "3000"};
+
+const pv::mfc::DialogTemplate kTemplate{
+    CDlgLengthAdj::IDD,
+    "杆件拉伸",
+    0,
+    0,
+    186,
+    95,
+    {
+        {262, ControlKind::Static, "起点偏移(mm):", 14, 18, 52, 8},
+        {kStartBox, ControlKind::ComboBox, "", 72, 16, 73, 187, CBS_DROPDOWN | CBS_SORT},
+        {263, ControlKind::Static, "终点偏移(mm):", 14, 43, 52, 8},
+        {kEndBox, ControlKind::ComboBox, "", 72, 41, 73, 165, CBS_DROPDOWN | CBS_SORT},
+        {0xFFFF, ControlKind::Static, "注:延长为正,缩短为负", 7, 80, 159, 8},
+    }};
+const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
+
+
+
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgLengthAdj, CMemberPanelPage)
+    ON_CBN_SELCHANGE(kStartBox, OnStartChosen)
+    ON_CBN_SELCHANGE(kEndBox, OnEndChosen)
+    ON_CBN_KILLFOCUS(kStartBox, OnStartLeft)
+    ON_CBN_KILLFOCUS(kEndBox, OnEndLeft)
+END_MESSAGE_MAP()
+
+CDlgLengthAdj::CDlgLengthAdj(CWnd* parent) : CMemberPanelPage(kTemplate, parent) {}
+
+
+
+BOOL CDlgLengthAdj::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // Inserted at their places, so that the sorted boxes keep the presets in order.
+    for (UINT id : {kStartBox, kEndBox}) {
+        for (int i = 0; i < static_cast<int>(std::size(kPresets)); ++i) Box(id)->InsertString(i, kPresets[i]);
+    }
+    Refresh();
+    return TRUE;
+}
+
+void CDlgLengthAdj::Refresh() {
+    Box(kStartBox)->SetCurSel(kZeroPreset);
+    Box(kEndBox)->SetCurSel(kZeroPreset);
+    if (m_pParentDlg == nullptr) return;
+    pvhub::PanelMember bar(m_pParentDlg->GetSelection());
+    if (!bar) return;
+    AcGePoint3d start;
+    AcGePoint3d end;
+    if (pvhub::BaseLineEnds(*bar, start, end)) {
+        start_ = start;
+        end_ = end;
+        direction_ = (end - start).normal();
+    }
+}
+
+void CDlgLengthAdj::OnStartChosen() {
+    text1_ = pvhub::ChosenText(Box(kStartBox));
+    Apply(true, pvhub::BoxNumber(text1_));
+}
+
+void CDlgLengthAdj::OnEndChosen() {
+    text2_ = pvhub::ChosenText(Box(kEndBox));
+    Apply(false, pvhub::BoxNumber(text2_));
+}
+
+void CDlgLengthAdj::OnStartLeft() {
+    if (Creating()) return;
+    CString typed;
+    Box(kStartBox)->GetWindowText(typed);
+    if (typed.IsEmpty() || typed == text1_) return;
+    text1_ = typed;
+    Apply(true, pvhub::BoxNumber(text1_));
+}
+
+void CDlgLengthAdj::OnEndLeft() {
+    if (Creating()) return;
+    CString typed;
+    Box(kEndBox)->GetWindowText(typed);
+    if (typed.IsEmpty() || typed == text2_) return;
+    text2_ = typed;
+    Apply(false, pvhub::BoxNumber(text2_));
+}
+
+void CDlgLengthAdj::Apply(bool startEnd, double distance) {
+    if (m_pParentDlg == nullptr) return;
+    pvhub::PanelMember bar(m_pParentDlg->GetSelection());
+    if (!bar) return;
+    ObjectPos* placement = pvhub::EditablePlacement(*bar);
+    if (auto* point = dynamic_cast<ObjDJBZPos*>(placement)) {
+        // A column stretches along its height: the captured ends say which is the bottom.
+        const double s = start_.z;
+        const double e = end_.z;
+        if (startEnd) {
+            if (s < e)
+                point->SetBottom(s - distance);
+            else
+                point->SetTop(s + distance);
+        } else {
+            if (s < e)
+                point->SetTop(e + distance);
+            else
+                point->SetBottom(e - distance);
+        }
+    } else {
+        auto* along = dynamic_cast<ObjXBLIPos*>(placement);
+        AcGePoint3d start;
+        AcGePoint3d end;
+        if (along == nullptr || !pvhub::BaseLineEnds(*bar, start, end)) return;
+        if (startEnd)
+            start = start_ - distance * direction_;
+        else
+            end = end_ + distance * direction_;
+        const AcDbLine line(start, end);
+        along->SetCurve(&line);
+    }
+    bar->Update();
+    bar.Close();
+    pvhub::FlushPanelDisplay();
+}
