@@ -72,12 +72,8 @@ TEST(PvHubModule, RegistersTheTableInOrderAndRunsWithoutTheEntityModule) {
             AcCommandLineTranscript::instance().clear();
             ASSERT_TRUE(AcEdCommandRunner::instance().runCommand(typed));
             const std::string said = AcCommandLineTranscript::instance().text();
-            EXPECT_EQ(said, typed == std::string("GJFA") ? "
-命令gjfa尚未实现，暂不能使用
-"
-                                                         : "
-命令edituser(用户断面)尚未实现，暂不能使用
-");
+            EXPECT_EQ(said, typed == std::string("GJFA") ? "\n命令gjfa尚未实现，暂不能使用\n"
+                                                         : "\n命令edituser(用户断面)尚未实现，暂不能使用\n");
         }
     }
     EXPECT_TRUE(acedRegCmds->groupCommands(kGroup).empty());

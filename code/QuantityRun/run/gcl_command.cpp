@@ -7,6 +7,7 @@
 #include "PvWidgets/PvTreeCtrl.h"
 #include "QuantityRun/ReportStart.h"
 #include "aced/command_line.h"
+#include "aced/main_frame.h"
 #include "axis/CheckAxisLock.h"
 #include "acrx/acut.h"
 #include "cal_quantity_dlg.h"
