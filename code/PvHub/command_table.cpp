@@ -1,6 +1,7 @@
 #include "command_table.h"
 
 #include "PvBaseTools/CommandRegistration.h"
+#include "commands/component_manager_link.h"
 #include "commands/node_commands.h"
 #include "commands/placement_commands.h"
 #include "unbuilt_command.h"
@@ -79,7 +80,7 @@ constexpr CommandRow kCommands[] = {
     {"showline", "showline", NotBuiltYet},
     {"showshell", "showshell", NotBuiltYet},
     {"transpl", "transpl", NotBuiltYet},
-    {"gjfa", "gjfa", NotBuiltYet},
+    {"gjfa", "gjfa", ShowComponentManager},
     {"gjsd", "gjsd", NotBuiltYet},
     {"gjjs", "gjjs", NotBuiltYet},
     {"gjtm", "gjtm", NotBuiltYet},

@@ -8,6 +8,7 @@
 #include "acrx/dynamic_linker.h"
 #include "attribute_bar_link.h"
 #include "command_table.h"
+#include "commands/component_manager_link.h"
 #include "member_double_click.h"
 #include "solid_settings.h"
 
@@ -24,6 +25,7 @@ void InitApp(void* appId) {
 
 void UnloadApp() {
     pvhub::RemoveCommands();
+    pvhub::UnloadComponentManager();
     pvhub::DetachMemberDoubleClick();
     InsPtSettingList::RemoveAll();
     pvhub::DisconnectAttributeBar();
