@@ -97,13 +97,16 @@ public:
     bool Save(const char* path) override {
         if (!loaded_ || path == nullptr) return false;
         const bool asCodePage936 = codePage936_ && AllTextsPass(document_, SurvivesCodePage936);
-        pugi::xml_node declaration = document_.first_child();
-        if (declaration.type() != pugi::node_declaration) {
-            declaration = document_.prepend_child(pugi::node_declaration);
-            declaration.append_attribute("version") = "1.0";
+        // A declaration of our own: the one read may carry anything a lenient parser let
+        // through, and its encoding is no longer the file's.
+        for (pugi::xml_node node = document_.first_child(); node;) {
+            const pugi::xml_node next = node.next_sibling();
+            if (node.type() == pugi::node_declaration) document_.remove_child(node);
+            node = next;
         }
-        if (!declaration.attribute("encoding")) declaration.append_attribute("encoding");
-        declaration.attribute("encoding") = asCodePage936 ? "GBK" : "UTF-8";
+        pugi::xml_node declaration = document_.prepend_child(pugi::node_declaration);
+        declaration.append_attribute("version") = "1.0";
+        declaration.append_attribute("encoding") = asCodePage936 ? "GBK" : "UTF-8";
         std::ostringstream out;
         document_.save(out, "\t", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
         std::string bytes = out.str();
