@@ -90,6 +90,9 @@ public:
     // agrees; false when nothing moved.
     bool MoveAmongSiblings(bool up);
 
+    // The right button's context menu at a point of the screen: menu 129 for one item,
+    // 132 for several; its command goes to the frame.
+    void ShowContextMenu(CPoint screenPoint);
     void SetMenuId(UINT id) { menuId_ = id; }
     UINT MenuId() const { return menuId_; }
 

@@ -2,10 +2,14 @@
 // collapsed, the frame's commands run by id or name, the tree and the grids' columns
 // printed, and the close box.
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
+#include "frame_menus.h"
 #include "main_frame.h"
+#include "mfc/menu.h"
 #include "tree_nodes.h"
 
 namespace memberbrowser {
@@ -25,17 +29,6 @@ const char* KindName(int kind) {
     default: return "no kind";
     }
 }
-
-struct FrameCommand {
-    UINT id;
-    const char* name;
-};
-
-constexpr FrameCommand kFrameCommands[] = {
-    {CMainFrame::kSaveCommand, "SSCMD_SAVE"},
-    {CMainFrame::kGraphicMethodCommand, "SSCMD_MENU_TOTXF"},
-    {CMainFrame::kOpenReportCommand, "SSCMD_MENU_OPENRPT"},
-};
 
 void DumpLevel(CMyTreeCtrl& tree, HTREEITEM parent, int depth, std::ostringstream& out) {
     for (HTREEITEM item = tree.GetChildItem(parent); item; item = tree.GetNextSiblingItem(item)) {
@@ -81,13 +74,9 @@ void CMainFrame::ScriptExpand(const std::string& path, bool expand) {
 }
 
 void CMainFrame::ScriptCommand(const std::string& command) {
-    for (const FrameCommand& known : kFrameCommands) {
-        if (command == known.name || command == std::to_string(known.id)) {
-            SendMessage(WM_COMMAND, known.id, 0);
-            return;
-        }
-    }
-    throw std::runtime_error("the frame has no command \"" + command + "\"");
+    const FrameCommand* known = FindFrameCommand(command.c_str());
+    if (known == nullptr) throw std::runtime_error("the frame has no command \"" + command + "\"");
+    SendMessage(WM_COMMAND, known->id, 0);
 }
 
 std::string CMainFrame::ScriptDumpTree() {
@@ -109,5 +98,22 @@ std::string CMainFrame::ScriptDumpGrid(const std::string& grid) {
 }
 
 void CMainFrame::ScriptClose() { SendMessage(WM_CLOSE); }
+
+std::string CMainFrame::ScriptContextMenu(const std::string& path, const std::string& command) {
+    CMyTreeCtrl& tree = treeBar_.Tree();
+    HTREEITEM item = ItemOfPath(path);
+    if (std::find(tree.Selection().begin(), tree.Selection().end(), item) == tree.Selection().end())
+        ScriptSelect(path, kNoKeys);
+    const FrameCommand* known = FindFrameCommand(command.c_str());
+    const UINT id = known ? known->id : static_cast<UINT>(std::strtoul(command.c_str(), nullptr, 10));
+    const UINT menuId = tree.Selection().size() <= 1 ? kTreeMenu : kTreeMultiMenu;
+    CMenu menu;
+    CString text;
+    if (!menu.LoadMenu(menuId) || menu.GetSubMenu(0)->GetMenuString(id, text, MF_BYCOMMAND) == 0)
+        throw std::runtime_error("the context menu has no command \"" + command + "\"");
+    pv::ui::QueuePopupChoice(id);
+    tree.ShowContextMenu(CPoint(5, 5));
+    return "Context menu " + std::to_string(menuId) + ": " + text.str();
+}
 
 }  // namespace memberbrowser

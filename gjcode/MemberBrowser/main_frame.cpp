@@ -1,7 +1,14 @@
 #include "main_frame.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "MemberModel/FaceUser.h"
 #include "browser_state.h"
+#include "frame_menus.h"
+#include "mfc/tooltip.h"
+#include "win32/codepage.h"
 #include "win32/paths.h"
 
 namespace memberbrowser {
@@ -14,6 +21,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(kSaveCommand, OnSave)
     ON_COMMAND(kGraphicMethodCommand, OnGraphicMethod)
     ON_COMMAND(kOpenReportCommand, OnOpenReport)
+    // A tool named by its window carries a handle, not an id: every value is taken.
+    ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, 0xFFFFFFFFu, OnToolTipTextA)
+    ON_NOTIFY_RANGE(TTN_NEEDTEXTW, 0, 0xFFFFFFFFu, OnToolTipTextW)
 END_MESSAGE_MAP()
 
 namespace {
@@ -38,6 +48,7 @@ bool CMainFrame::CreateFrame() {
 
 int CMainFrame::OnCreate(LPCREATESTRUCT create) {
     if (CFrameWnd::OnCreate(create) == -1) return -1;
+    RegisterFrameMenus();
     EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT);
     if (!treeBar_.Create("目录栏", this, CSize(100, 100), TRUE, kTreeBarId, kBarStyle) ||
         !sectionBar_.Create("截面栏", this, CSize(100, 100), TRUE, kSectionBarId, kBarStyle))
@@ -72,6 +83,39 @@ void CMainFrame::OnClose() {
     ShowWindow(SW_HIDE);
     maximised_ = false;
     SendToHost(kShowCadWindow);
+}
+
+UINT CMainFrame::ToolCommand(const NMHDR& header, UINT flags) {
+    if ((flags & TTF_IDISHWND) == 0) return static_cast<UINT>(header.idFrom);
+    CWnd* tool = CWnd::FromHandle(reinterpret_cast<HWND>(header.idFrom));
+    return tool ? static_cast<UINT>(tool->GetDlgCtrlID()) : 0;
+}
+
+void CMainFrame::OnToolTipTextA(UINT, NMHDR* header, LRESULT* result) {
+    auto* tip = reinterpret_cast<TOOLTIPTEXTA*>(header);
+    const CString caption = CommandCaption(ToolCommand(*header, tip->uFlags));
+    if (caption.IsEmpty()) return;
+    // At most 79 bytes and the terminator, never half a character.
+    std::string_view fitted = caption.view();
+    if (fitted.size() >= sizeof tip->szText) {
+        std::size_t cut = sizeof tip->szText - 1;
+        while (cut > 0 && (static_cast<unsigned char>(fitted[cut]) & 0xC0u) == 0x80u) --cut;
+        fitted = fitted.substr(0, cut);
+    }
+    std::copy(fitted.begin(), fitted.end(), tip->szText);
+    tip->szText[fitted.size()] = '\0';
+    *result = 0;
+}
+
+void CMainFrame::OnToolTipTextW(UINT, NMHDR* header, LRESULT* result) {
+    auto* tip = reinterpret_cast<TOOLTIPTEXTW*>(header);
+    const CString caption = CommandCaption(ToolCommand(*header, tip->uFlags));
+    if (caption.IsEmpty()) return;
+    const std::u16string wide = pv::codepage::Utf8ToUtf16(caption.view());
+    const std::size_t length = std::min(wide.size(), std::size(tip->szText) - 1);
+    std::copy_n(wide.begin(), length, tip->szText);
+    tip->szText[length] = L'\0';
+    *result = 0;
 }
 
 void CMainFrame::OnGraphicMethod() { OnClose(); }

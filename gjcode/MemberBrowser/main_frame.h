@@ -58,6 +58,7 @@ public:
     std::string ScriptDumpTree() override;
     std::string ScriptDumpGrid(const std::string& grid) override;
     void ScriptClose() override;
+    std::string ScriptContextMenu(const std::string& path, const std::string& command) override;
 
     // The commands the frame runs itself.
     static constexpr UINT kSaveCommand = 7512;
@@ -70,11 +71,15 @@ protected:
     afx_msg void OnSave();
     afx_msg void OnGraphicMethod();
     afx_msg void OnOpenReport();
+    afx_msg void OnToolTipTextA(UINT id, NMHDR* header, LRESULT* result);
+    afx_msg void OnToolTipTextW(UINT id, NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
     bool CreateClient();
     HTREEITEM ItemOfPath(const std::string& path);
+    // The command a tool-tip request names: its id, or the control id of its window.
+    static UINT ToolCommand(const NMHDR& header, UINT flags);
 
     CDlgTreeBar treeBar_;
     CSizingControlBar sectionBar_;

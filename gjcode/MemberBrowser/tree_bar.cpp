@@ -1,6 +1,7 @@
 #include "tree_bar.h"
 
 #include "PartTypeReg/CompTypeMng.h"
+#include "frame_menus.h"
 #include "ShareFacts/ComData.h"
 
 namespace memberbrowser {

@@ -14,7 +14,6 @@ class CDlgTreeBar : public CSizingControlBar {
     DECLARE_DYNAMIC(CDlgTreeBar)
 public:
     static constexpr UINT kTreeId = 1002;
-    static constexpr UINT kTreeMenu = 129;
     static constexpr int kFieldCount = 5;
 
     CMyTreeCtrl& Tree() { return tree_; }

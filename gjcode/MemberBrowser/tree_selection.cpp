@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "browser_state.h"
 #include "component_tree.h"
+#include "frame_menus.h"
+#include "mfc/menu.h"
 #include "tree_nodes.h"
 
 namespace memberbrowser {
@@ -179,6 +182,16 @@ int CMyTreeCtrl::DropSelectionOn(HTREEITEM target) {
     if (lastMoved_) SelectOnly(lastMoved_);
     ResetSelectionToSelected();
     return moved;
+}
+
+void CMyTreeCtrl::ShowContextMenu(CPoint screenPoint) {
+    if (menuId_ == 0) return;
+    menuId_ = selection_.size() <= 1 ? kTreeMenu : kTreeMultiMenu;
+    ModuleGuard guard;
+    CMenu menu;
+    if (!menu.LoadMenu(menuId_)) return;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, GetTopLevelParent());
 }
 
 // ---- Levels ----

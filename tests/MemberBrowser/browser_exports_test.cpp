@@ -5,7 +5,10 @@
 
 #include "MemberBrowser/MemberBrowser.h"
 #include "browser_state.h"
+#include "frame_menus.h"
 #include "main_frame.h"
+#include "mfc/menu.h"
+#include "mfc/tooltip.h"
 #include "mfc/window_system.h"
 #include "temp_dir.h"
 
@@ -117,6 +120,49 @@ TEST_F(BrowserExports, DestroyingTheFrameForgetsIt) {
     EXPECT_EQ(State().frame, nullptr);
     ASSERT_EQ(ShowMemberBrowser(Project("厂房"), Record), 1) << "a new frame is made";
     EXPECT_NE(State().frame, nullptr);
+}
+
+// Tool tips name the frame's commands, by id or by the tool's window; a tool the frame
+// does not know keeps its text.
+TEST_F(BrowserExports, ToolTipsGiveCommandCaptions) {
+    ASSERT_EQ(ShowMemberBrowser(Project("厂房"), Record), 1);
+    CMainFrame* frame = State().frame;
+    TOOLTIPTEXTA ansi;
+    ansi.hdr.code = TTN_NEEDTEXTA;
+    ansi.hdr.idFrom = CMainFrame::kSaveCommand;
+    frame->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&ansi));
+    EXPECT_STREQ(ansi.szText, "保存");
+
+    CWnd button;
+    ASSERT_TRUE(button.Create("Button", "", WS_CHILD, CRect(), frame, CMainFrame::kOpenReportCommand));
+    TOOLTIPTEXTW wide;
+    wide.hdr.code = TTN_NEEDTEXTW;
+    wide.hdr.idFrom = reinterpret_cast<UINT_PTR>(button.GetSafeHwnd());
+    wide.uFlags = TTF_IDISHWND;
+    frame->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&wide));
+    EXPECT_EQ(std::wstring(wide.szText), L"打开报表");
+
+    TOOLTIPTEXTA unknown;
+    unknown.hdr.code = TTN_NEEDTEXTA;
+    unknown.hdr.idFrom = 4242;
+    frame->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&unknown));
+    EXPECT_STREQ(unknown.szText, "");
+}
+
+// One selected item gets menu 129, several get 132; a command a menu lacks is refused.
+TEST_F(BrowserExports, ContextMenusFollowTheSelection) {
+    ASSERT_EQ(ShowMemberBrowser(Project("厂房"), Record), 1);
+    CMainFrame* frame = State().frame;
+    EXPECT_EQ(frame->ScriptContextMenu("厂房", "7613"), "Context menu 129: 复制");
+    EXPECT_THROW(frame->ScriptContextMenu("厂房", "7623"), std::runtime_error);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(kTreeMultiMenu));
+    CString text;
+    menu.GetSubMenu(0)->GetMenuString(7617, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "删除节点");
+    ASSERT_TRUE(menu.LoadMenu(kMainMenu));
+    EXPECT_EQ(menu.GetMenuItemCount(), 5);
+    EXPECT_EQ(AcceleratorCommand(LoadAccelerators(kMainMenu), 'C', FCONTROL), 7613);
 }
 
 }  // namespace

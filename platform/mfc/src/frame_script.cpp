@@ -49,6 +49,8 @@ void ApplyFrameDirective(const std::string& arguments) {
             frame->ScriptExpand(argument(), action == "expand");
         } else if (action == "command") {
             frame->ScriptCommand(argument());
+        } else if (action == "menu" && words.size() == 3) {
+            std::cout << frame->ScriptContextMenu(words[1], words[2]) << std::endl;
         } else if (action == "dump" && words.size() == 1) {
             CString title;
             window->GetWindowText(title);

@@ -21,10 +21,13 @@ public:
     virtual std::string ScriptDumpTree() = 0;
     virtual std::string ScriptDumpGrid(const std::string& grid) = 0;
     virtual void ScriptClose() = 0;
+    // Right-clicks the item and picks the command (id or name) from its context menu;
+    // returns a line saying which menu showed and what was picked.
+    virtual std::string ScriptContextMenu(const std::string& path, const std::string& command) = 0;
 };
 
 // "@frame" with its words after the keyword: select | ctrl | shift | expand | collapse
-// <path>, command <id or name>, dump, grid <name>, close.
+// <path>, command <id or name>, menu <path> <id or name>, dump, grid <name>, close.
 void ApplyFrameDirective(const std::string& arguments);
 
 }  // namespace pv::ui
