@@ -74,13 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::unique_ptr<IXMLTree> tree = NewTree();
     if (!tree->Load(path.c_str())) return 0;
 
-    // The reference structure, parsed from the same decoded text.
+    // The reference structure, parsed from the same decoded text with the same options
+    // (a broken declaration can change where the root element starts).
     std::string text(pv::fuzz::AsText(data, size));
     std::string error;
     pv::fuzz::Require(pv::codepage::DecodeXmlText(text, error), "what the cursor loads decodes");
     pugi::xml_document reference;
     pv::fuzz::Require(
-        static_cast<bool>(reference.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)),
+        static_cast<bool>(reference.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration,
+                                                pugi::encoding_utf8)),
         "what the cursor loads parses");
     pugi::xml_node root = reference.document_element();
     pv::fuzz::Require(tree->EnterRoot(root.name()), "the root is entered by its name");

@@ -11,6 +11,7 @@
 #include "mfc/tooltip.h"
 #include "mfc/window_system.h"
 #include "temp_dir.h"
+#include "win32/com.h"
 
 extern "C" int ShowMemberBrowser(const CString& projectFile, MemberBrowserCallback callback);
 extern "C" int DestoryMemberBrowser();
@@ -116,6 +117,7 @@ TEST_F(BrowserExports, AFailedLoadNeverLeavesATitleOverAnotherModel) {
 
 TEST_F(BrowserExports, DestroyingTheFrameForgetsIt) {
     ASSERT_EQ(ShowMemberBrowser(Project("厂房"), Record), 1);
+    EXPECT_EQ(pv::win32::ComInitCount(), 0) << "each entry ends the COM initialisation it began";
     EXPECT_EQ(DestoryMemberBrowser(), 0);
     EXPECT_EQ(State().frame, nullptr);
     ASSERT_EQ(ShowMemberBrowser(Project("厂房"), Record), 1) << "a new frame is made";
