@@ -2,6 +2,7 @@
 
 #include "PvBaseTools/CommandRegistration.h"
 #include "commands/node_commands.h"
+#include "commands/component_manager_link.h"
 #include "commands/panel_commands.h"
 #include "display/display_commands.h"
 #include "commands/placement_commands.h"
@@ -81,7 +82,7 @@ constexpr CommandRow kCommands[] = {
     {"showline", "showline", ShowEdgeLine},
     {"showshell", "showshell", ShowShell},
     {"transpl", "transpl", TransparentPlane},
-    {"gjfa", "gjfa", NotBuiltYet},
+    {"gjfa", "gjfa", ShowComponentManager},
     {"gjsd", "gjsd", LockMembers},
     {"gjjs", "gjjs", UnlockMembers},
     {"gjtm", "gjtm", MakeTransparent},

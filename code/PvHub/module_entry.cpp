@@ -9,6 +9,7 @@
 #include "acrx/dynamic_linker.h"
 #include "attribute_bar_link.h"
 #include "command_table.h"
+#include "commands/component_manager_link.h"
 #include "member_double_click.h"
 #include "member_modify_dlg.h"
 #include "solid_settings.h"
@@ -27,6 +28,7 @@ void InitApp(void* appId) {
 
 void UnloadApp() {
     pvhub::RemoveCommands();
+    pvhub::UnloadComponentManager();
     pvhub::DetachMemberDoubleClick();
     pvhub::SetMemberModifyPanel(nullptr);
     InsPtSettingList::RemoveAll();

@@ -99,11 +99,17 @@ HCURSOR CurrentCursor() { return WindowSystem::Get().cursor; }
 int WaitCursorDepth() { return WindowSystem::Get().waitCursors; }
 
 namespace {
+HostShowHandler& HostShow() {
+    static HostShowHandler handler;
+    return handler;
+}
+
 // The host's main window: the one window that answers WM_COPYDATA, through the
 // handler the host installed.
 class HostWindow : public CMDIFrameWnd {
 public:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SHOWWINDOW && HostShow()) HostShow()(wParam != 0);
         if (message != WM_COPYDATA) return CMDIFrameWnd::DefWindowProc(message, wParam, lParam);
         const auto& handler = WindowSystem::Get().copyData;
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
@@ -120,6 +126,12 @@ CMDIFrameWnd* HostMainWindow() {
         window->Create("HostFrame", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 1280, 1024), nullptr, 0);
     }
     return window;
+}
+
+HostShowHandler SetHostShowHandler(HostShowHandler handler) {
+    HostShowHandler previous = std::move(HostShow());
+    HostShow() = std::move(handler);
+    return previous;
 }
 
 CopyDataHandler SetCopyDataHandler(CopyDataHandler handler) {

@@ -215,9 +215,6 @@ void writeLookupFile() {
     acutPrintf("%s\n", CGet_SearchData::Set_Data(path, "", lookup, CStringArray()) ? "written" : "not written");
 }
 
-// Stands in for the command that shows the component manager.
-void showComponentManager() { acutPrintf("component manager shown\n"); }
-
 void hideMember() {
     ads_name picked;
     ads_point point;
@@ -275,7 +272,6 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "PVDETAILINDEX", "PVDETAILINDEX", ACRX_CMD_MODAL, detailIndex);
         acedRegCmds->addCommand(kGroup, "PVLOOKUPFILE", "PVLOOKUPFILE", ACRX_CMD_MODAL, writeLookupFile);
         acedRegCmds->addCommand(kGroup, "PVHIDE", "PVHIDE", ACRX_CMD_MODAL, hideMember);
-        acedRegCmds->addCommand(kGroup, "GJFA", "GJFA", ACRX_CMD_MODAL, showComponentManager);
         acedRegCmds->addCommand(kGroup, "PVBAR", "PVBAR", ACRX_CMD_MODAL, driveBar);
         acedRegCmds->addCommand(kGroup, "PVUNLOAD", "PVUNLOAD", ACRX_CMD_MODAL, unloadModule);
         // A command the bar knows: it ignores clicks while this one waits for input.

@@ -1,7 +1,8 @@
 #pragma once
 // "@window" script lines: the "@dialog" actions on a modeless window (a bar, a
 // modeless dialog), taken between commands and while a prompt waits, which then asks
-// again (docs/cadhost.md).
+// again (docs/cadhost.md); "@frame" lines act on the frame shown in place of the CAD
+// window in the same way.
 
 #include <string>
 

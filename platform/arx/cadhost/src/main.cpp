@@ -19,6 +19,7 @@
 #include "TaskMeter/ConsoleProgress.h"
 #include "script_reader.h"
 #include "transcript_message_sink.h"
+#include "mfc/window_system.h"
 #include "win32/message_sink.h"
 #include "win32/script_source.h"
 
@@ -58,6 +59,9 @@ int run(const cadhost::Options& options) {
     input.setSource(&script);
 
     acedRegisterHostCommands();
+    // The CAD window may be hidden while another window stands in its place; the
+    // transcript says each time it goes or comes back.
+    pv::ui::SetHostShowHandler([](bool shown) { acutPrintf(shown ? "CAD window shown\n" : "CAD window hidden\n"); });
     aced::installBreakKeyHandler();
     const std::string systemFolder = cadhost::RecordSystemFolder(cadhost::SystemFolder(options.systemFolder));
     // Files the host looks for by bare name (line-type files) come from the system folder.

@@ -37,6 +37,11 @@ using CopyDataHandler = std::function<BOOL(const COPYDATASTRUCT& data)>;
 // Installs the handler and returns the one it replaces; an empty function removes it.
 CopyDataHandler SetCopyDataHandler(CopyDataHandler handler);
 
+// Told each time the host's main window is shown or hidden (true: shown). Installs the
+// handler and returns the one it replaces; an empty function removes it.
+using HostShowHandler = std::function<void(bool shown)>;
+HostShowHandler SetHostShowHandler(HostShowHandler handler);
+
 // Destroys every window still open (between tests).
 void DestroyAllWindows();
 // The number of live windows, for leak checks in tests.

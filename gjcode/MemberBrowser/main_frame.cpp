@@ -1,0 +1,155 @@
+#include "main_frame.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "MemberModel/FaceUser.h"
+#include "browser_state.h"
+#include "frame_menus.h"
+#include "mfc/tooltip.h"
+#include "win32/codepage.h"
+#include "win32/paths.h"
+
+namespace memberbrowser {
+
+IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_COMMAND(kSaveCommand, OnSave)
+    ON_COMMAND(kGraphicMethodCommand, OnGraphicMethod)
+    ON_COMMAND(kOpenReportCommand, OnOpenReport)
+    // A tool named by its window carries a handle, not an id: every value is taken.
+    ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, 0xFFFFFFFFu, OnToolTipTextA)
+    ON_NOTIFY_RANGE(TTN_NEEDTEXTW, 0, 0xFFFFFFFFu, OnToolTipTextW)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr const char* kTitle = "砚川钢构2009（预算版）";
+constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+
+}  // namespace
+
+CMainFrame::~CMainFrame() {
+    if (State().frame == this) State().frame = nullptr;
+    if (view_ != nullptr && view_->IsWindow()) view_->DestroyWindow();
+    delete view_;
+    if (IsWindow()) DestroyWindow();
+}
+
+CString CMainFrame::GetModuleDir() { return ModuleFolder(); }
+
+bool CMainFrame::CreateFrame() {
+    return Create("MemberBrowserFrame", kTitle, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, CRect(0, 0, 1280, 1024), nullptr, 0) != FALSE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT create) {
+    if (CFrameWnd::OnCreate(create) == -1) return -1;
+    RegisterFrameMenus();
+    EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT);
+    if (!treeBar_.Create("目录栏", this, CSize(100, 100), TRUE, kTreeBarId, kBarStyle) ||
+        !sectionBar_.Create("截面栏", this, CSize(100, 100), TRUE, kSectionBarId, kBarStyle))
+        return -1;
+    treeBar_.m_szHorz = CSize(-1, 150);
+    treeBar_.m_szVert = CSize(250, -1);
+    treeBar_.m_szFloat = CSize(300, 380);
+    sectionBar_.m_szHorz = CSize(-1, 195);
+    sectionBar_.m_szVert = CSize(120, -1);
+    sectionBar_.m_szFloat = CSize(600, 195);
+    EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT | CBRS_ALIGN_LEFT);
+    treeBar_.EnableDocking(CBRS_ALIGN_LEFT);
+    DockControlBar(&treeBar_, CBRS_ALIGN_LEFT);
+    EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT | CBRS_ALIGN_LEFT | CBRS_ALIGN_BOTTOM);
+    sectionBar_.EnableDocking(CBRS_ALIGN_BOTTOM);
+    DockControlBar(&sectionBar_, CBRS_ALIGN_BOTTOM);
+    return CreateClient() ? 0 : -1;
+}
+
+bool CMainFrame::CreateClient() {
+    auto view = std::make_unique<CmemberbrowserView>();
+    if (!view->Create("MemberBrowserView", "", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 100), this, kViewId))
+        return false;
+    view->AttachNewDocument();
+    records_->Load(GetModuleDir() + "GjData\\RecordType.xml");
+    view->SetRecordTypes(records_.get());
+    view_ = view.release();
+    return true;
+}
+
+void CMainFrame::OnClose() {
+    ShowWindow(SW_HIDE);
+    maximised_ = false;
+    SendToHost(kShowCadWindow);
+}
+
+UINT CMainFrame::ToolCommand(const NMHDR& header, UINT flags) {
+    if ((flags & TTF_IDISHWND) == 0) return static_cast<UINT>(header.idFrom);
+    CWnd* tool = CWnd::FromHandle(reinterpret_cast<HWND>(header.idFrom));
+    return tool ? static_cast<UINT>(tool->GetDlgCtrlID()) : 0;
+}
+
+void CMainFrame::OnToolTipTextA(UINT, NMHDR* header, LRESULT* result) {
+    auto* tip = reinterpret_cast<TOOLTIPTEXTA*>(header);
+    const CString caption = CommandCaption(ToolCommand(*header, tip->uFlags));
+    if (caption.IsEmpty()) return;
+    // At most 79 bytes and the terminator, never half a character.
+    std::string_view fitted = caption.view();
+    if (fitted.size() >= sizeof tip->szText) {
+        std::size_t cut = sizeof tip->szText - 1;
+        while (cut > 0 && (static_cast<unsigned char>(fitted[cut]) & 0xC0u) == 0x80u) --cut;
+        fitted = fitted.substr(0, cut);
+    }
+    std::copy(fitted.begin(), fitted.end(), tip->szText);
+    tip->szText[fitted.size()] = '\0';
+    *result = 0;
+}
+
+void CMainFrame::OnToolTipTextW(UINT, NMHDR* header, LRESULT* result) {
+    auto* tip = reinterpret_cast<TOOLTIPTEXTW*>(header);
+    const CString caption = CommandCaption(ToolCommand(*header, tip->uFlags));
+    if (caption.IsEmpty()) return;
+    const std::u16string wide = pv::codepage::Utf8ToUtf16(caption.view());
+    const std::size_t length = std::min(wide.size(), std::size(tip->szText) - 1);
+    std::copy_n(wide.begin(), length, tip->szText);
+    tip->szText[length] = L'\0';
+    *result = 0;
+}
+
+void CMainFrame::OnGraphicMethod() { OnClose(); }
+void CMainFrame::OnSave() { SendToHost(kSaveProject); }
+void CMainFrame::OnOpenReport() { SendToHost(kOpenReport); }
+
+bool CMainFrame::ShowFor(const CString& projectFile) {
+    CString name;
+    // Either separator: the path is a native one on this system.
+    if (const std::size_t slash = pv::path::LastSeparator(projectFile.view()); slash != std::string::npos) {
+        const CString folder = projectFile.Left(static_cast<int>(slash));
+        name = projectFile.Mid(static_cast<int>(slash) + 1);
+        if (const int dot = name.ReverseFind('.'); dot >= 0) name = name.Left(dot);
+        SetWindowText(CString(kTitle) + "-" + name + "-[" + folder + "]");
+    }
+    if (view_ == nullptr || view_->GetDocument() == nullptr) return false;
+    State().projectFile = projectFile;
+    CFaceUser::UpdateFloorAry();
+    treeBar_.FillTree(name);
+    ShowWindow(SW_SHOWMAXIMIZED);
+    maximised_ = true;
+    EnableWindow(TRUE);
+    UpdateWindow();
+    return true;
+}
+
+void CMainFrame::ForgetProject() {
+    SetWindowText(kTitle);
+    treeBar_.Tree().ClearSelection();
+    treeBar_.Tree().DeleteAllItems();
+}
+
+CMainFrame* CFaceUI::Frame() const { return State().frame; }
+CmemberbrowserView* CFaceUI::View() const { return Frame() ? Frame()->ActiveView() : nullptr; }
+CMyTreeCtrl* CFaceUI::Tree() const { return Frame() ? &Frame()->TreeBar().Tree() : nullptr; }
+
+}  // namespace memberbrowser

@@ -1,0 +1,99 @@
+#pragma once
+// The component manager's frame: shown maximised in place of the CAD window, with the
+// component tree docked at the left and the grid area in its view. Closing it only
+// hides it and asks the host to show the CAD window again.
+
+#include <memory>
+
+#include "browser_view.h"
+#include "mfc/control_bar.h"
+#include "mfc/frame_script.h"
+#include "record_types.h"
+#include "tree_bar.h"
+
+namespace memberbrowser {
+
+class CCmdMng;
+
+// How the window's other objects reach the frame.
+class IFrameService {
+public:
+    virtual ~IFrameService() = default;
+    virtual CWnd* GetFrameWnd() = 0;
+    virtual CString GetModuleDir() = 0;
+    virtual CCmdMng* GetCmdMng() = 0;
+};
+
+class CMainFrame : public CFrameWnd, public IFrameService, public pv::ui::ScriptableFrame {
+    DECLARE_DYNAMIC(CMainFrame)
+public:
+    static constexpr UINT kTreeBarId = 59425;
+    static constexpr UINT kSectionBarId = 59426;
+    static constexpr UINT kViewId = 59648;
+
+    CMainFrame() = default;
+    ~CMainFrame() override;
+
+    // Creates the hidden window with its bars and view; false (nothing left) on failure.
+    bool CreateFrame();
+    // Titles the window after the project file, rebuilds the tree and shows the window
+    // maximised; false when the view has no document.
+    bool ShowFor(const CString& projectFile);
+    // The model under the window is gone: no project's title or tree stays on show.
+    void ForgetProject();
+
+    CWnd* GetFrameWnd() override { return this; }
+    CString GetModuleDir() override;
+    CCmdMng* GetCmdMng() override { return nullptr; }
+
+    CDlgTreeBar& TreeBar() { return treeBar_; }
+    CmemberbrowserView* ActiveView() { return view_; }
+    CDataRecordMng& RecordTypes() { return *records_; }
+    bool IsMaximised() const { return maximised_; }
+
+    // What a script does as the user (frame_script_target.cpp).
+    void ScriptSelect(const std::string& path, int keys) override;
+    void ScriptExpand(const std::string& path, bool expand) override;
+    void ScriptCommand(const std::string& command) override;
+    std::string ScriptDumpTree() override;
+    std::string ScriptDumpGrid(const std::string& grid) override;
+    void ScriptClose() override;
+    std::string ScriptContextMenu(const std::string& path, const std::string& command) override;
+
+    // The commands the frame runs itself.
+    static constexpr UINT kSaveCommand = 7512;
+    static constexpr UINT kGraphicMethodCommand = 7608;
+    static constexpr UINT kOpenReportCommand = 7623;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT create);
+    afx_msg void OnClose();
+    afx_msg void OnSave();
+    afx_msg void OnGraphicMethod();
+    afx_msg void OnOpenReport();
+    afx_msg void OnToolTipTextA(UINT id, NMHDR* header, LRESULT* result);
+    afx_msg void OnToolTipTextW(UINT id, NMHDR* header, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool CreateClient();
+    HTREEITEM ItemOfPath(const std::string& path);
+    // The command a tool-tip request names: its id, or the control id of its window.
+    static UINT ToolCommand(const NMHDR& header, UINT flags);
+
+    CDlgTreeBar treeBar_;
+    CSizingControlBar sectionBar_;
+    std::unique_ptr<CDataRecordMng> records_ = std::make_unique<CDataRecordMng>();
+    CmemberbrowserView* view_ = nullptr;
+    bool maximised_ = false;
+};
+
+// Reaches the frame, its view and its tree from command code.
+class CFaceUI {
+public:
+    CMainFrame* Frame() const;
+    CmemberbrowserView* View() const;
+    CMyTreeCtrl* Tree() const;
+};
+
+}  // namespace memberbrowser

@@ -1,0 +1,38 @@
+#pragma once
+// The bar docked at the frame's left: the component tree and, under it, five read-only
+// figures of the selected item.
+
+#include <memory>
+
+#include "GridWorks/SizingControlBar.h"
+#include "component_tree.h"
+#include "mfc/controls.h"
+
+namespace memberbrowser {
+
+class CDlgTreeBar : public CSizingControlBar {
+    DECLARE_DYNAMIC(CDlgTreeBar)
+public:
+    static constexpr UINT kTreeId = 1002;
+    static constexpr int kFieldCount = 5;
+
+    CMyTreeCtrl& Tree() { return tree_; }
+    // The figure fields in the bar's order (count, single and total weight, single and
+    // total area).
+    CEdit& Field(int index) { return edits_[index]; }
+
+    // Rebuilds the tree from the model, the first root item labelled with the root text
+    // and made the only selection.
+    void FillTree(const CString& rootText);
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT create);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CMyTreeCtrl tree_;
+    CStatic labels_[kFieldCount];
+    CEdit edits_[kFieldCount];
+};
+
+}  // namespace memberbrowser

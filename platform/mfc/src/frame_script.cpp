@@ -1,0 +1,73 @@
+#include "mfc/frame_script.h"
+
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+#include "mfc/dialog_driver.h"
+#include "mfc/wnd.h"
+#include "window_record.h"
+
+namespace pv::ui {
+
+namespace {
+
+// The newest top-level window that is a scriptable frame.
+std::pair<CWnd*, ScriptableFrame*> NewestFrame() {
+    const auto windows = mfc::WindowSystem::Get().TopLevelWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        CWnd* window = CWnd::FromHandle(*it);
+        if (auto* frame = dynamic_cast<ScriptableFrame*>(window)) return {window, frame};
+    }
+    return {nullptr, nullptr};
+}
+
+}  // namespace
+
+void ApplyFrameDirective(const std::string& arguments) {
+    const std::vector<std::string> words = SplitDirective(arguments);
+    if (words.empty()) throw DriverError("usage: @frame <action> ...");
+    std::string action = words[0];
+    for (char& c : action) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto [window, frame] = NewestFrame();
+    if (frame == nullptr) {
+        if (action != "dump") throw DriverError("no frame is open");
+        std::cout << "No frame is open." << std::endl;
+        return;
+    }
+    auto argument = [&words, &action]() -> const std::string& {
+        if (words.size() != 2) throw DriverError("usage: @frame " + action + " <argument>");
+        return words[1];
+    };
+    try {
+        if (action == "select" || action == "ctrl" || action == "shift") {
+            const int keys = action == "ctrl" ? ScriptableFrame::kCtrl
+                             : action == "shift" ? ScriptableFrame::kShift
+                                                 : ScriptableFrame::kNoKeys;
+            frame->ScriptSelect(argument(), keys);
+        } else if (action == "expand" || action == "collapse") {
+            frame->ScriptExpand(argument(), action == "expand");
+        } else if (action == "command") {
+            frame->ScriptCommand(argument());
+        } else if (action == "menu" && words.size() == 3) {
+            std::cout << frame->ScriptContextMenu(words[1], words[2]) << std::endl;
+        } else if (action == "dump" && words.size() == 1) {
+            CString title;
+            window->GetWindowText(title);
+            std::cout << "Frame \"" << title.str() << "\": " << (window->IsWindowVisible() ? "shown" : "hidden") << "\n"
+                      << frame->ScriptDumpTree() << std::flush;
+        } else if (action == "grid") {
+            std::cout << frame->ScriptDumpGrid(argument()) << std::flush;
+        } else if (action == "close" && words.size() == 1) {
+            frame->ScriptClose();
+        } else {
+            throw DriverError("unknown @frame action \"" + words[0] + "\"");
+        }
+    } catch (const DriverError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw DriverError(error.what());
+    }
+}
+
+}  // namespace pv::ui
