@@ -4,6 +4,7 @@
 
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailDesk/IPVEquPic.h"
+#include "PvWidgets/SldFileData.h"
 #include "PvJointSchema/NodeTypeDesc.h"
 #include "PvProjectStore/Project.h"
 #include "XmlNodeStore/top_xml.h"
@@ -67,6 +68,19 @@ TEST_F(EntryTest, EachFormSetsItsFlags) {
     CIPVEquPic::ShowEquipMngDlgEdit("", 0, "");
     EXPECT_FALSE(seen.readOnly);
     EXPECT_FALSE(seen.noGraphics);
+}
+
+TEST_F(EntryTest, ACancelledThreeDChoiceLeavesEveryOutputAsItWas) {
+    backend_.Queue([](pv::ui::DialogDriver& driver) { driver.Cancel(); });
+    CString key = "k", path = "p", index = "7";
+    auto slide = std::make_shared<CSldFileData>();
+    const auto kept = slide;
+    CIPVEquPic::GetLastSelDwgName("", key, path, index, slide);
+    EXPECT_EQ(key, "k");
+    EXPECT_EQ(path, "p");
+    EXPECT_EQ(index, "7");
+    EXPECT_EQ(slide, kept);
+    EXPECT_EQ(backend_.Runs().size(), 1u);
 }
 
 namespace {
