@@ -151,11 +151,18 @@ CString AddTypeFromGallery(const CString& sourceFolder, const CString& typePath,
     return AddTypeInto(EquipDirSlash(), sourceFolder, typePath, source);
 }
 
-void RefreshGallery(const GalleryPlaces& places) {
+bool RefreshGallery(const GalleryPlaces& places) {
     auto native = [](const CString& path) { return fs::path(pv::path::ToNative(path.view())); };
     const fs::path packed = native(places.projectFolder) / "equipment.Zpf";
+    const fs::path kept = native(places.projectFolder) / "temp.Zpf";
     std::error_code error;
-    fs::copy_file(packed, native(places.projectFolder) / "temp.Zpf", fs::copy_options::overwrite_existing, error);
+    // The gallery is kept as it stands now, edits since the last project save included;
+    // a project without an unpacked gallery keeps its packed one.
+    if (PathExists(places.equipmentFolder + "/PvSteelEquipment.equ")) {
+        if (!CPvAzZip::PvAzZip(places.equipmentFolder, CString(kept.string().c_str()))) return false;
+    } else if (fs::exists(packed, error)) {
+        fs::copy_file(packed, kept, fs::copy_options::overwrite_existing, error);
+    }
     fs::copy_file(native(places.systemFolder) / "equipment.Zpf", packed, fs::copy_options::overwrite_existing, error);
     CStringArray entries;
     ListFolderEntries(places.equipmentFolder, entries);
@@ -166,11 +173,11 @@ void RefreshGallery(const GalleryPlaces& places) {
     }
     CPvAzZip::PvAzUnZip(CString(packed.string().c_str()), places.equipmentFolder);
     CIProject::SetFlagEquChange(true);
+    return true;
 }
 
 bool RefreshFromSystemGallery() {
-    RefreshGallery({CISysdata::GetPVSysDir(), CIProject::GetPrjDir(), CIProject::GetCurEquioDir()});
-    return true;
+    return RefreshGallery({CISysdata::GetPVSysDir(), CIProject::GetPrjDir(), CIProject::GetCurEquioDir()});
 }
 
 }  // namespace gallery

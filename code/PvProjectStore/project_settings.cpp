@@ -167,3 +167,4 @@ bool CIProject::GetSubNodeNames(const CString& path, CStringArray& names) {
 }
 
 void CIProject::SetFlagEquChange(bool changed) { ProjectDocument::Get().equipmentChanged = changed; }
+bool CIProject::GetFlagEquChange() { return ProjectDocument::Get().equipmentChanged; }

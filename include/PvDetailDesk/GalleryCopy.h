@@ -37,16 +37,18 @@ PVDETAILDESK_EXPORT bool CopyTypeInto(const CString& targetFolderSlash, const CS
 PVDETAILDESK_EXPORT CString AddTypeInto(const CString& targetFolderSlash, const CString& sourceFolder,
                                         const CString& typePath, CReadEqu& source);
 
-// Replaces the project gallery by the system gallery: the project's "equipment.Zpf"
-// is kept as "temp.Zpf" (for the merge that follows), the system's is copied over it
+// Replaces the project gallery by the system gallery: the project's gallery as it
+// stands (its unpacked folder packed anew) is kept as "temp.Zpf" (for the merge that
+// follows), the system's is copied over it
 // and unpacked into the emptied equipment folder, and the project's gallery is marked
-// changed. Always true.
+// changed. False, nothing replaced, when the current gallery could not be kept.
 PVDETAILDESK_EXPORT bool RefreshFromSystemGallery();
 struct GalleryPlaces {
     CString systemFolder;
     CString projectFolder;
     CString equipmentFolder;
 };
-PVDETAILDESK_EXPORT void RefreshGallery(const GalleryPlaces& places);
+// False, nothing replaced, when the current gallery could not be kept.
+PVDETAILDESK_EXPORT bool RefreshGallery(const GalleryPlaces& places);
 
 }  // namespace gallery

@@ -98,4 +98,6 @@ public:
     static CString GetFloorByDwgName(const CString& drawingPath);
     static bool GetSubNodeNames(const CString& path, CStringArray& names);
     static void SetFlagEquChange(bool changed);
+    // Whether the gallery changed since the project last packed it.
+    static bool GetFlagEquChange();
 };

@@ -119,3 +119,15 @@ TEST(GalleryRefresh, TheSystemGalleryReplacesTheProjectsAndTheOldOneIsKept) {
     EXPECT_FALSE(fs::exists(equipment / "1$1.dwg"));
     EXPECT_TRUE(fs::is_directory(equipment / "sub"));  // a folder is not deleted as a file
 }
+
+TEST(GalleryRefresh, TheKeptGalleryHoldsTheEditsSinceTheLastProjectSave) {
+    pv::test::TempDir dir;
+    const fs::path system = dir.path() / "sys", project = dir.path() / "prj", equipment = dir.path() / "equ";
+    for (const fs::path& folder : {system, project, equipment}) fs::create_directories(folder);
+    dir.Write("sys/equipment.Zpf", "");
+    dir.Write("prj/equipment.Zpf", "the gallery of the last project save");
+    dir.Write("equ/PvSteelEquipment.equ", "edited since");
+    ASSERT_TRUE(gallery::RefreshGallery({system.string().c_str(), project.string().c_str(), equipment.string().c_str()}));
+    ASSERT_TRUE(CPvAzZip::PvAzUnZip((project / "temp.Zpf").string().c_str(), dir.File("kept").c_str()));
+    EXPECT_EQ(pv::test::TempDir::Read(dir.File("kept/PvSteelEquipment.equ")), "edited since");
+}

@@ -1,5 +1,7 @@
 #include "PvWidgets/SldStatic.h"
 
+IMPLEMENT_DYNAMIC(CSldStatic, CStatic)
+
 void CSldStatic::SetSldDoc(CSldFileData* slide) {
     own_.reset(slide);
     slides_.clear();

@@ -1,10 +1,16 @@
 // A module of probe commands for the equipment gallery: GALLERYPUT copies an equipment
 // of the project's gallery into the drawing, as "<key>$<index>@0" and "@1", and places
-// its 2D block; GALLERYBLOCKS lists the drawing's blocks.
+// its 2D block; GALLERYBLOCKS lists the drawing's blocks. GALLERYMANAGE opens the
+// gallery manager as an outside module does (browsing, choosing, editing, or browsing
+// without graphics editing) and prints the key it gives back; GALLERYTREE prints the
+// project gallery's folders and equipment; GALLERYREFRESH refreshes the project
+// gallery from the system gallery.
+#include <cstdio>
 #include <string>
 
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailDesk/EquipTypeFiles.h"
+#include "PvDetailDesk/IPVEquPic.h"
 #include "PvDetailDesk/GalleryFiles.h"
 #include "PvToolbox/DbTools.h"
 #include "acdb/block_table.h"
@@ -22,19 +28,8 @@ constexpr const char* kGroup = "GALLERY_PROBE";
 
 AcDbDatabase* Working() { return acdbHostApplicationServices()->workingDatabase(); }
 
-void GalleryPut() {
-    ACHAR path[512];
-    if (acedGetString(1, "Equipment name path: ", path, sizeof path) != RTNORM) return;
-    EQUIPMENT::InfoStruct info;
-    if (!CIEquipmentData::GetEquipmentInfo(path, info)) {
-        acutPrintf("The gallery has no equipment \"%s\".\n", path);
-        return;
-    }
-    const CString key = gallery::NameToFileKey(info.m_strFolderPath);
-    CEquipTypeFiles files;
-    files.SetType(key, gallery::EquipDirSlash());
-    files.InsertBlock(info.m_strNodeIndex, key, Working());
-    const CString block = key + "$" + info.m_strNodeIndex + "@0";
+// Places a reference of the drawing's block at a point the user gives.
+void PlaceBlock(const CString& block) {
     AcDbBlockTable* table = nullptr;
     AcDbObjectId blockId;
     if (Working()->getBlockTable(table, AcDb::kForRead) == Acad::eOk) {
@@ -49,6 +44,21 @@ void GalleryPut() {
     if (acedGetPoint(nullptr, "Insertion point: ", at) != RTNORM) return;
     addToModelSpace(new AcDbBlockReference(AcGePoint3d(at[0], at[1], at[2]), blockId));
     acutPrintf("Placed \"%s\".\n", block.GetString());
+}
+
+void GalleryPut() {
+    ACHAR path[512];
+    if (acedGetString(1, "Equipment name path: ", path, sizeof path) != RTNORM) return;
+    EQUIPMENT::InfoStruct info;
+    if (!CIEquipmentData::GetEquipmentInfo(path, info)) {
+        acutPrintf("The gallery has no equipment \"%s\".\n", path);
+        return;
+    }
+    const CString key = gallery::NameToFileKey(info.m_strFolderPath);
+    CEquipTypeFiles files;
+    files.SetType(key, gallery::EquipDirSlash());
+    files.InsertBlock(info.m_strNodeIndex, key, Working());
+    PlaceBlock(key + "$" + info.m_strNodeIndex + "@0");
 }
 
 void GalleryBlocks() {
@@ -67,6 +77,45 @@ void GalleryBlocks() {
     table->close();
 }
 
+void GalleryManage() {
+    acedInitGet(0, "Browse Choose Edit Nographics");
+    ACHAR form[64] = "Edit";
+    const int answer = acedGetKword("Form [Browse/Choose/Edit/Nographics] <Edit>: ", form);
+    if (answer != RTNORM && answer != RTNONE) return;
+    if (answer == RTNONE) std::snprintf(form, sizeof form, "Edit");
+    ACHAR root[512] = "", key[512] = "";
+    if (acedGetString(1, "Root path <whole gallery>: ", root, sizeof root) != RTNORM) return;
+    if (acedGetString(1, "Equipment key to preselect: ", key, sizeof key) != RTNORM) return;
+    const std::string chosen = form;
+    CString result;
+    if (chosen == "Browse") result = CIPVEquPic::ShowEquipMngDlg(root, 0, key);
+    if (chosen == "Choose") result = CIPVEquPic::ShowEquipMngDlg(root, 1, key);
+    if (chosen == "Edit") result = CIPVEquPic::ShowEquipMngDlgEdit(root, 0, key);
+    if (chosen == "Nographics") result = CIPVEquPic::ShowEquipMngDlg(root, true, 0, key);
+    acutPrintf("Equipment key: \"%s\"\n", result.GetString());
+    if (chosen == "Choose" && !result.IsEmpty()) PlaceBlock(result + "@0");
+}
+
+void PrintFolder(const CString& path, int depth) {
+    CStringArray names;
+    CIEquipmentData::GetSubNodeNames(path, names);
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        const CString child = path.IsEmpty() ? names[i] : path + "\\" + names[i];
+        EQUIPMENT::InfoStruct info;
+        const bool equipment = CIEquipmentData::GetEquipmentInfo(child, info);
+        if (!equipment && CIEquipmentData::GetIndexPath(child).IsEmpty()) continue;
+        acutPrintf("%s%s%s\n", std::string(depth * 2, ' ').c_str(), names[i].GetString(), equipment ? " *" : "");
+        if (!equipment) PrintFolder(child, depth + 1);
+    }
+}
+
+void GalleryTree() { PrintFolder("", 0); }
+
+void GalleryRefresh() {
+    acutPrintf(CIPVEquPic::ImportSYSGallery() ? "The project gallery was refreshed.\n"
+                                              : "The project gallery could not be refreshed.\n");
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
@@ -76,6 +125,9 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acrxDynamicLinker->registerAppMDIAware(appId);
         acedRegCmds->addCommand(kGroup, "GALLERYPUT", "GALLERYPUT", ACRX_CMD_MODAL, GalleryPut);
         acedRegCmds->addCommand(kGroup, "GALLERYBLOCKS", "GALLERYBLOCKS", ACRX_CMD_MODAL, GalleryBlocks);
+        acedRegCmds->addCommand(kGroup, "GALLERYMANAGE", "GALLERYMANAGE", ACRX_CMD_MODAL, GalleryManage);
+        acedRegCmds->addCommand(kGroup, "GALLERYTREE", "GALLERYTREE", ACRX_CMD_MODAL, GalleryTree);
+        acedRegCmds->addCommand(kGroup, "GALLERYREFRESH", "GALLERYREFRESH", ACRX_CMD_MODAL, GalleryRefresh);
     }
     if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);
     return AcRx::kRetOK;

@@ -11,6 +11,8 @@
 #include "mfc/controls.h"
 
 class CSldStatic : public CStatic {
+    DECLARE_DYNAMIC(CSldStatic)
+
 public:
     static constexpr UINT kChooseMessage = 6027;
     static constexpr UINT kSelectMessage = 6028;

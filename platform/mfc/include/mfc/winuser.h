@@ -24,6 +24,9 @@
 #define WM_NCHITTEST 0x0084u
 #define WM_NOTIFY 0x004Eu
 #define WM_KEYDOWN 0x0100u
+#ifndef WM_KEYUP
+#define WM_KEYUP 0x0101u
+#endif
 #define WM_CHAR 0x0102u
 #define WM_INITDIALOG 0x0110u
 #define WM_COMMAND 0x0111u
@@ -286,6 +289,8 @@ using LPMSG = MSG*;
 // Virtual key codes of WM_KEYDOWN
 #define VK_RETURN 0x0Du
 #define VK_ESCAPE 0x1Bu
+#define VK_UP 0x26u
+#define VK_DOWN 0x28u
 
 // SetWindowPos flags
 #define SWP_NOSIZE 0x0001u

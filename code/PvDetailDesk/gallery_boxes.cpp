@@ -1,0 +1,32 @@
+#include "gallery_boxes.h"
+
+#include "mfc/wnd.h"
+#include "win32/message_box.h"
+#include "win32/window.h"
+
+namespace gallery {
+
+int ShowGalleryBox(const CString& text, GalleryBox kind, CWnd* owner, bool withMark) {
+    UINT style = MB_TASKMODAL | MB_SETFOREGROUND;
+    const char* mark = "";
+    switch (kind) {
+        case GalleryBox::Warning:
+            style |= MB_OK | MB_ICONEXCLAMATION;
+            mark = "!";
+            break;
+        case GalleryBox::Question:
+            style |= MB_YESNO | MB_ICONEXCLAMATION;
+            mark = "?";
+            break;
+        case GalleryBox::Success:
+            style |= MB_OK | MB_ICONINFORMATION;
+            mark = ".";
+            break;
+    }
+    const HWND window = owner != nullptr ? owner->GetSafeHwnd() : GetActiveWindow();
+    return MessageBoxA(window, withMark ? text + mark : text, "Parvexsoft", style);
+}
+
+bool AskBox(const CString& text) { return ShowGalleryBox(text, GalleryBox::Question) == IDYES; }
+
+}  // namespace gallery

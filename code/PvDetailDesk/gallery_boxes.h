@@ -1,0 +1,22 @@
+#pragma once
+// The gallery's message boxes: caption "Parvexsoft", task-modal, brought to the
+// foreground, owned by the active window (or the given one). A warning ends in "!",
+// a question in "?" and the export's success in ".", each mark appended as it shows.
+#include "mfc/cstring.h"
+
+class CWnd;
+
+namespace gallery {
+
+enum class GalleryBox {
+    Warning,   // OK, exclamation, "!"
+    Question,  // Yes and No, exclamation, "?"
+    Success,   // OK, information, "."
+};
+
+// The button pressed (IDOK, IDYES, IDNO). Without a mark the text shows as it is.
+int ShowGalleryBox(const CString& text, GalleryBox kind, CWnd* owner = nullptr, bool withMark = true);
+inline void WarnBox(const CString& text) { ShowGalleryBox(text, GalleryBox::Warning); }
+bool AskBox(const CString& text);
+
+}  // namespace gallery

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "PvAttribStore/AttData.h"
+#include "PvDetailData/EquipmentData.h"
+#include "PvDetailData/ReadEqu.h"
+#include "PvDetailDesk/GalleryFiles.h"
+#include "PvProjectStore/Project.h"
+#include "gallery_rules.h"
+#include "manager_fixture.h"
+#include "mfc/label_edit.h"
+
+namespace fs = std::filesystem;
+using namespace gallerytest;
+using Items = std::vector<std::string>;
+
+namespace {
+
+// The holder with a third equipment LD20, each with both blocks and both slides.
+class EditingTest : public ManagerTest {
+protected:
+    void SetUp() override {
+        ManagerTest::SetUp();
+        ASSERT_TRUE(CIEquipmentData::Open(Equ("PvSteelEquipment.equ").c_str()));
+        ASSERT_EQ(CIEquipmentData::AddNewType(kHolder, "LD20", EQUIPMENT::EquRec), "LD20");
+        EQUIPMENT::InfoStruct info;
+        ASSERT_TRUE(CIEquipmentData::GetEquipmentInfo(kHolder + "\\LD20", info));
+        third_ = info.m_strNodeIndex.GetString();
+        ASSERT_TRUE(CIEquipmentData::Save());
+        WriteDrawing(Equ("1$1$1.dwg"), {{"2@0", 20}, {"2@1", 21}, {"4@0", 40}, {"4@1", 41}, {third_ + "@0", 50}, {third_ + "@1", 51}});
+        WriteLibrary(Equ("1$1$1@2d.slb"), {{"2", 20}, {"4", 40}, {third_, 50}});
+        WriteLibrary(Equ("1$1$1@3d.slb"), {{"2", 21}, {"4", 41}, {third_, 51}});
+        CIProject::SetFlagEquChange(false);
+    }
+
+    // The names below a holder as the library file on disk holds them.
+    std::vector<std::string> SavedEquipment(const CString& path) const {
+        CReadEqu saved;
+        std::vector<std::string> names;
+        if (!saved.Open(Equ("PvSteelEquipment.equ").c_str())) return names;
+        ObjArrayPtr<EQUIPMENT::InfoStruct> records;
+        saved.GetAllEquipment(path, records);
+        for (const EQUIPMENT::InfoStruct* record : records) names.emplace_back(record->m_strNodeName.GetString());
+        return names;
+    }
+
+    // Ends an in-place edit of list item `item` with the text (null: cancelled).
+    void EndListEdit(int item, const char* text) {
+        NMLVDISPINFO info;
+        info.hdr.hwndFrom = dialog_->List().m_hWnd;
+        info.hdr.idFrom = gallery::ctl::kList;
+        info.hdr.code = LVN_ENDLABELEDIT;
+        info.item.iItem = item;
+        std::string buffer = text != nullptr ? text : "";
+        info.item.pszText = text != nullptr ? buffer.data() : nullptr;
+        dialog_->SendMessage(WM_NOTIFY, gallery::ctl::kList, reinterpret_cast<LPARAM>(&info));
+    }
+
+    void CheckDelete(int deleted, const Items& left, int selected, const char* status);
+
+    std::string third_;
+};
+
+}  // namespace
+
+TEST_F(EditingTest, TwoNewTypesGetUniqueNamesAndFilesNamedByTheirKeys) {
+    CEquipMngDlg& dialog = Open();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(SelectPath("钢结构设备\\吊车"));
+        dialog.SendMessage(WM_COMMAND, gallery::cmd::kBarNewType);
+    }
+    CStringArray names;
+    ASSERT_TRUE(CIEquipmentData::GetSubNodeNames("钢结构设备\\吊车", names));
+    std::vector<std::string> types;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        if (names[i].Find("新类型") == 0) types.emplace_back(names[i].GetString());
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_NE(types[0], types[1]);
+    for (const std::string& type : types) {
+        const CString key = gallery::NameToFileKey(CString("钢结构设备\\吊车\\") + type.c_str());
+        EXPECT_EQ(key.Left(4), "1$1$");
+        EXPECT_TRUE(fs::exists(Equ(key.GetString() + std::string(".dwg")))) << key;
+    }
+    // The second new type is the caret item, shown empty.
+    EXPECT_EQ(dialog.Tree().GetItemText(dialog.Tree().GetSelectedItem()), types[1].c_str());
+    EXPECT_TRUE(CIProject::GetFlagEquChange());
+}
+
+TEST_F(EditingTest, ARenameToASiblingsNameIsRefusedAndAGoodOneIsSavedAtOnce) {
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(SelectPath(kHolder));
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kListRename);
+    EndListEdit(0, "LD10");
+    EXPECT_EQ(ListItems(), (Items{"LD5", "LD10", "LD20"}));
+    EXPECT_EQ(sink_.Texts(), (std::vector<std::string>{"该名称已存在,请重新命名!"}));
+    EndListEdit(0, "a/b");
+    EXPECT_EQ(sink_.Texts().back().substr(0, 15), "构件名不能");
+    EndListEdit(0, nullptr);
+    EXPECT_EQ(ListItems()[0], "LD5");
+    EXPECT_FALSE(CIProject::GetFlagEquChange());
+
+    EndListEdit(0, "LD6");
+    EXPECT_EQ(ListItems(), (Items{"LD6", "LD10", "LD20"}));
+    // Written when made: the library on disk matches without closing the dialog.
+    EXPECT_EQ(SavedEquipment(kHolder), (Items{"LD6", "LD10", "LD20"}));
+    EXPECT_TRUE(CIProject::GetFlagEquChange());
+}
+
+TEST_F(EditingTest, ATypeRenameIsCheckedAndSavedAtOnce) {
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(SelectPath("钢结构设备\\吊车\\双梁吊车"));
+    const HTREEITEM item = dialog.Tree().GetSelectedItem();
+    EXPECT_FALSE(dialog.EndTreeRename(item, CString("单梁吊车")));
+    EXPECT_EQ(sink_.Texts(), (std::vector<std::string>{"该类型已存在,请重新命名!"}));
+    EXPECT_TRUE(dialog.EndTreeRename(item, CString("双梁桥机")));
+    EXPECT_EQ(dialog.Tree().GetItemText(item), "双梁桥机");
+    CReadEqu saved;
+    ASSERT_TRUE(saved.Open(Equ("PvSteelEquipment.equ").c_str()));
+    EXPECT_EQ(saved.GetIndexPath("钢结构设备\\吊车\\双梁桥机"), "1\\1\\2");
+}
+
+// Deleting the item at that index of LD5, LD10, LD20 leaves these items, that one
+// selected and that status.
+void EditingTest::CheckDelete(int deleted, const Items& left, int selected, const char* status) {
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(SelectPath(kHolder));
+    dialog.List().SetItemState(0, 0, LVIS_SELECTED);
+    dialog.List().SetItemState(deleted, LVIS_SELECTED, LVIS_SELECTED);
+    sink_.QueueAnswer(IDYES);
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kListDelete);
+    EXPECT_EQ(ListItems(), left);
+    EXPECT_EQ(SelectedItem(), selected);
+    EXPECT_EQ(dialog.StatusText(1), status);
+    EXPECT_EQ(SavedEquipment(kHolder), left);
+    EXPECT_EQ(ReadLibrary(Equ("1$1$1@2d.slb")).size(), 2u);
+    EXPECT_EQ(ReadDrawingBlocks(Equ("1$1$1.dwg")).size(), 4u);
+}
+
+TEST_F(EditingTest, DeletingTheLastItemSelectsTheFirst) { CheckDelete(2, {"LD5", "LD10"}, 0, "1/2"); }
+
+TEST_F(EditingTest, DeletingAnotherItemSelectsTheOneThatFollowed) { CheckDelete(1, {"LD5", "LD20"}, 1, "2/2"); }
+
+TEST_F(EditingTest, AnsweringNoChangesNothing) {
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(SelectPath(kHolder));
+    sink_.QueueAnswer(IDNO);
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kListDelete);
+    EXPECT_EQ(ListItems(), (Items{"LD5", "LD10", "LD20"}));
+    EXPECT_EQ(sink_.Texts(), (std::vector<std::string>{"确定要删除所选构件图形?"}));
+    EXPECT_EQ(ReadDrawingBlocks(Equ("1$1$1.dwg")).size(), 6u);
+}
+
+TEST_F(EditingTest, ASystemTypeIsKeptWhileTheRootProtectsIt) {
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(SelectPath(kHolder));  // Equtype "1"
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kTreeDelete);
+    EXPECT_EQ(sink_.Texts(), (std::vector<std::string>{"所选类型为系统类型,不能删除!"}));
+    EXPECT_TRUE(CIEquipmentData::IsExistDir(kHolder));
+
+    ASSERT_TRUE(CIEquipmentData::SetEquState("", "0"));
+    sink_.QueueAnswer(IDYES);
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kTreeDelete);
+    EXPECT_FALSE(CIEquipmentData::IsExistDir(kHolder));
+    for (const char* file : {"1$1$1.dwg", "1$1$1@2d.slb", "1$1$1@3d.slb"}) EXPECT_FALSE(fs::exists(Equ(file))) << file;
+    // Saved at once: the holder's files and the library on disk agree.
+    CReadEqu saved;
+    ASSERT_TRUE(saved.Open(Equ("PvSteelEquipment.equ").c_str()));
+    EXPECT_EQ(saved.GetIndexPath(kHolder), "");
+}
+
+TEST_F(EditingTest, AGraphicUsedByAnItemAnywhereInTheStoreCannotBeDeleted) {
+    // An item straight below the top folder 钢结构 uses LD10 (key 1$1$1$4).
+    std::string store = pv::test::TempDir::Read(PV_ATTRIB_STORE);
+    const std::string top = "nodename=\"钢结构\" nodeindex=\"2\" itemname=\"\">";
+    const std::size_t at = store.find(top);
+    ASSERT_NE(at, std::string::npos);
+    store.insert(at + top.size(),
+                 "<c classtype=\"3_1_4\" nodename=\"SB-1\" nodeindex=\"99\" itemname=\"构件\">"
+                 "<截面 classtype=\"3_1_6\" nodename=\"截面\" nodeindex=\"2\" itemname=\"\" itemtype=\"2\" code=\"\" "
+                 "value=\"1$1$1$4\" secttype=\"\"/></c>");
+    ASSERT_TRUE(CIAttDataFile::Open(dir_.Write("PvAttribStore.xml", store).c_str()));
+    EXPECT_TRUE(CEquipMngDlg::IsGraphicUsed("1$1$1$4"));
+    EXPECT_FALSE(CEquipMngDlg::IsGraphicUsed("1$1$1$2"));
+
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(CIEquipmentData::SetEquState("", "0"));
+    ASSERT_TRUE(SelectPath(kHolder));
+    dialog.List().SetItemState(0, 0, LVIS_SELECTED);
+    dialog.List().SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kListDelete);
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kTreeDelete);
+    EXPECT_EQ(sink_.Texts(), (std::vector<std::string>{"所选图形在工程中已被使用,不能删除!",
+                                                       "所选类别所包含的图形在工程中已被使用,不能删除!"}));
+    EXPECT_EQ(ListItems(), (Items{"LD5", "LD10", "LD20"}));
+    EXPECT_TRUE(CIEquipmentData::IsExistDir(kHolder));
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "PackWrap/PackWrap.h"
+#include "PvDetailData/EquipmentData.h"
+#include "PvDetailData/ReadEqu.h"
+#include "PvProjectStore/Project.h"
+#include "gallery_rules.h"
+#include "manager_fixture.h"
+#include "mfc/dialog.h"
+
+namespace fs = std::filesystem;
+using namespace gallerytest;
+using Items = std::vector<std::string>;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+// A packed source gallery: the fixture library with the holder's files.
+class ImportTest : public ManagerTest {
+protected:
+    void SetUp() override {
+        ManagerTest::SetUp();
+        source_ = Pack(MakeGallery(dir_, "src", true), "src.Zpf");
+    }
+
+    std::string Pack(const std::string& folder, const std::string& name) {
+        const std::string packed = dir_.File(name);
+        EXPECT_TRUE(CPvAzZip::PvAzZip(folder.c_str(), packed.c_str()));
+        return packed;
+    }
+
+    std::string source_;
+    pv::ui::QueuedDialogBackend files_;
+    pv::ui::ScopedDialogBackend backendScope_{files_};
+};
+
+}  // namespace
+
+TEST_F(ImportTest, AMergeAddsOnlyTheEquipmentMissingByNameWithItsBlocksAndThumbnails) {
+    // The project calls its LD10 "LD11", so the source's LD10 is missing by name.
+    ASSERT_TRUE(CIEquipmentData::Open(Equ("PvSteelEquipment.equ").c_str()));
+    ASSERT_TRUE(CIEquipmentData::ReSetName(kHolder + "\\LD10", "LD11"));
+    ASSERT_TRUE(CIEquipmentData::Save());
+    CEquipMngDlg& dialog = Open();
+    CIProject::SetFlagEquChange(false);
+
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(dialog.ImportGalleryFile(source_.c_str())) << run;
+        ASSERT_TRUE(SelectPath(kHolder));
+        EXPECT_EQ(ListItems(), (Items{"LD5", "LD11", "LD10"})) << "merging again adds nothing";
+        EXPECT_FALSE(fs::exists(fs::path(tmp_) / "equ")) << "the scratch folder goes";
+    }
+    EQUIPMENT::InfoStruct added;
+    ASSERT_TRUE(CIEquipmentData::GetEquipmentInfo(kHolder + "\\LD10", added));
+    const std::string x = added.m_strNodeIndex.GetString();
+    EXPECT_NE(x, "4");
+    // The source's LD10 had only its 2D block (a line of 40) and slides 40 and 41.
+    const auto blocks = ReadDrawingBlocks(Equ("1$1$1.dwg"));
+    EXPECT_NE(std::find(blocks.begin(), blocks.end(), std::make_pair(x + "@0", 40)), blocks.end());
+    EXPECT_EQ(ReadLibrary(Equ("1$1$1@2d.slb")).back(), std::make_pair(x, 40));
+    EXPECT_EQ(ReadLibrary(Equ("1$1$1@3d.slb")).back(), std::make_pair(x, 41));
+    EXPECT_TRUE(CIProject::GetFlagEquChange());
+    EXPECT_TRUE(sink_.Texts().empty());
+}
+
+TEST_F(ImportTest, AGalleryThatFailedToOpenIsReplacedAndReloaded) {
+    dir_.Write("equ/PvSteelEquipment.equ", "broken");
+    CEquipMngDlg& dialog = Open();
+    ASSERT_FALSE(dialog.IsGalleryLoaded());
+    ASSERT_TRUE(dialog.ImportGalleryFile(source_.c_str()));
+    EXPECT_TRUE(dialog.IsGalleryLoaded());
+    EXPECT_EQ(pv::test::TempDir::Read(prj_ + "/equipment.Zpf"), pv::test::TempDir::Read(source_));
+    ASSERT_TRUE(SelectPath(kHolder));
+    EXPECT_EQ(ListItems(), (Items{"LD5", "LD10"}));
+    EXPECT_EQ(dialog.CommandState(gallery::cmd::kBarExport), true);
+}
+
+TEST_F(ImportTest, APackedFileThatClimbsOutOfItsFolderIsRefusedWhole) {
+    const fs::path evil = dir_.path() / "evil";
+    fs::create_directories(evil);
+    fs::copy_file(PV_EQUIPMENT_LIBRARY, evil / "PvSteelEquipment.equ");
+    dir_.Write("evil/..\\x", "outside");  // "\" reads as a separator when unpacked
+    const std::string packed = Pack(evil.string(), "evil.Zpf");
+    CEquipMngDlg& dialog = Open();
+    const std::string before = TreeDump();
+    EXPECT_FALSE(dialog.ImportGalleryFile(packed.c_str()));
+    EXPECT_EQ(sink_.Texts(), (Texts{"源图库文件打开失败,操作失败!"}));
+    EXPECT_FALSE(fs::exists(fs::path(tmp_) / "x"));
+    EXPECT_EQ(TreeDump(), before);
+}
+
+TEST_F(ImportTest, TheImportCommandReportsSuccessOnlyAfterASuccess) {
+    CEquipMngDlg& dialog = Open();
+    const std::string bad = dir_.Write("bad.zpf", "not packed");
+    for (const std::string& file : {bad, source_}) {
+        files_.QueueFiles({file});
+        sink_.QueueAnswer(IDYES);
+        dialog.SendMessage(WM_COMMAND, gallery::cmd::kBarImport);
+    }
+    EXPECT_EQ(sink_.Texts(), (Texts{"确定要导入图库吗?", "源图库文件打开失败,操作失败!", "确定要导入图库吗?", "图库操作成功."}));
+    // The dialog starts in the system folder's toolbox, made when missing.
+    EXPECT_TRUE(fs::is_directory(sys_ + "/工具箱"));
+}
+
+TEST_F(ImportTest, TheKeptGalleryGoesOnlyAfterItsMergeSucceeded) {
+    CEquipMngDlg& dialog = Open();
+    dir_.Write("prj/temp.Zpf", "not packed");
+    EXPECT_FALSE(dialog.MergeKeptGallery());
+    EXPECT_TRUE(fs::exists(prj_ + "/temp.Zpf"));
+    fs::copy_file(source_, prj_ + "/temp.Zpf", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(dialog.MergeKeptGallery());
+    EXPECT_FALSE(fs::exists(prj_ + "/temp.Zpf"));
+    EXPECT_TRUE(dialog.MergeKeptGallery()) << "nothing kept, nothing to do";
+}
+
+TEST_F(ImportTest, AnExportPacksTheGalleryAsItStandsAndImportsBackIntoAnEmptyProject) {
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(SelectPath("钢结构设备\\吊车\\双梁吊车"));
+    ASSERT_TRUE(dialog.EndTreeRename(dialog.Tree().GetSelectedItem(), CString("双梁桥机")));
+    const std::string tree = TreeDump();
+    // Typed without an extension: the dialog adds ".zpf".
+    files_.QueueFiles({dir_.File("out")});
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kBarExport);
+    ASSERT_TRUE(fs::exists(dir_.File("out.zpf")));
+    EXPECT_EQ(sink_.Texts(), (Texts{"导出图库成功."}));
+    EXPECT_FALSE(fs::exists(prj_ + "/equipment.Zpf")) << "the project was never saved";
+
+    // A second project whose gallery is empty takes the export whole.
+    equ_ = (dir_.path() / "equ2").string();
+    prj_ = (dir_.path() / "prj2").string();
+    fs::create_directories(equ_);
+    fs::create_directories(prj_);
+    CEquipMngDlg& second = Open();
+    ASSERT_FALSE(second.IsGalleryLoaded());
+    ASSERT_TRUE(second.ImportGalleryFile(dir_.File("out.zpf").c_str()));
+    EXPECT_EQ(TreeDump(), tree);
+    EXPECT_NE(tree.find("双梁桥机"), std::string::npos);
+}
+
+TEST_F(ImportTest, ACancelledExportWritesNothingAndSaysNothing) {
+    CEquipMngDlg& dialog = Open();
+    files_.QueueFiles({});
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kBarExport);
+    EXPECT_TRUE(sink_.Texts().empty());
+}
+
+namespace {
+
+// A library of one type below 暖通\风设备 with the equipment named, indexes from 1.
+std::string AirLibrary(const char* type, const std::vector<const char*>& equipment) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<设备库 classtype=\"4_0\" nodename=\"设备库\" nodeindex=\"\" itemname=\"\">"
+        "<暖通 classtype=\"4_1\" nodename=\"暖通\" nodeindex=\"1\" itemname=\"\">"
+        "<风设备 classtype=\"4_2\" nodename=\"风设备\" nodeindex=\"1\" itemname=\"\">";
+    xml += std::string("<") + type + " classtype=\"4_3\" nodename=\"" + type + "\" nodeindex=\"1\" itemname=\"\">";
+    int index = 0;
+    for (const char* name : equipment)
+        xml += std::string("<") + name + " classtype=\"4_4\" nodename=\"" + name + "\" nodeindex=\"" +
+               std::to_string(++index) + "\" itemname=\"\"/>";
+    xml += std::string("</") + type + "></风设备></暖通></设备库>\n";
+    return xml;
+}
+
+}  // namespace
+
+TEST_F(ImportTest, TheSourcesOtherEquipmentLandsInTheProjectsOtherAirEquipment) {
+    dir_.Write("air/PvSteelEquipment.equ", AirLibrary("其它设备", {"A", "B"}));
+    WriteDrawing(dir_.File("air/1$1$1.dwg"), {{"1@0", 10}, {"1@1", 11}, {"2@0", 20}, {"2@1", 21}});
+    WriteLibrary(dir_.File("air/1$1$1@2d.slb"), {{"1", 10}, {"2", 20}});
+    WriteLibrary(dir_.File("air/1$1$1@3d.slb"), {{"1", 11}, {"2", 21}});
+    const std::string packed = Pack(dir_.File("air"), "air.Zpf");
+    dir_.Write("equ/PvSteelEquipment.equ", AirLibrary("其它风设备", {"A"}));
+    WriteDrawing(Equ("1$1$1.dwg"), {{"1@0", 10}, {"1@1", 11}});
+    WriteLibrary(Equ("1$1$1@2d.slb"), {{"1", 10}});
+    WriteLibrary(Equ("1$1$1@3d.slb"), {{"1", 11}});
+
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(dialog.ImportGalleryFile(packed.c_str()));
+    ASSERT_TRUE(SelectPath("暖通\\风设备\\其它风设备"));
+    EXPECT_EQ(ListItems(), (Items{"A", "B"}));
+    EXPECT_FALSE(SelectPath("暖通\\风设备\\其它设备"));
+    EXPECT_EQ(ReadLibrary(Equ("1$1$1@2d.slb")), (std::vector<std::pair<std::string, int>>{{"1", 10}, {"2", 20}}));
+}
