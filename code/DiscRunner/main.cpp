@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "launcher.h"
-#include "start_program.h"
+#include "setup_start.h"
 #include "win32/error.h"
 #include "win32/message_box.h"
 #include "win32/registry.h"
@@ -72,7 +72,7 @@ public:
         return mounts;
     }
     void StartSetup(const std::string& path) override {
-        if (pv::discrunner::StartProgram(path, {}) < 0) std::cerr << "DiscRunner: cannot start " << path << "\n";
+        if (!pv::discrunner::StartSetupProgram(path)) std::cerr << "DiscRunner: cannot start " << path << "\n";
     }
     std::optional<std::string> AskForSetupPath(const std::string& initialPath) override {
         std::cout << "未找到配套多媒体安装程序,请重新选择路径!\n[" << initialPath << "] " << std::flush;
