@@ -1,0 +1,48 @@
+#!/bin/sh
+# The launcher program on this machine, answered from standard input: the set-up
+# program beside its argument is started whole, No ends it, and the path dialog takes
+# a typed path with blanks and opens the download page through the document sink.
+# The set-up program's output is read to the end of the pipe, so no waiting is needed.
+set -u
+launcher=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export PV_REGISTRY_DIR="$work/registry"
+medium="$work/my media"
+mkdir -p "$medium/多媒体/青麓课堂多媒体" "$work/other"
+setup="$medium/多媒体/青麓课堂多媒体/setup.exe"
+printf '#!/bin/sh\necho "set-up started: $0 ($# arguments)"\n' > "$setup"
+chmod +x "$setup"
+cp "$setup" "$work/other/my setup.exe"
+
+failed=0
+check() {  # name, expected output, actual output
+    if [ "$2" != "$3" ]; then
+        printf '%s: expected\n%s\n--- got\n%s\n' "$1" "$2" "$3"
+        failed=1
+    fi
+}
+
+got=$(printf '@msgbox yes\n' | "$launcher" "$medium/DiscRunner.exe" 2>&1)
+check "beside the argument" "Parvexsoft: 是否安装配套多媒体?
+set-up started: $setup (0 arguments)" "$got"
+
+got=$(printf '@msgbox no\n' | "$launcher" "$medium/DiscRunner.exe" 2>&1)
+check "declined" "Parvexsoft: 是否安装配套多媒体?" "$got"
+
+got=$(printf '@msgbox yes\n@dialog click 1004\n@dialog set 1000 "%s"\n@dialog ok\n' "$work/other/my setup.exe" |
+      "$launcher" "$work/none/DiscRunner.exe" 2>&1)
+check "typed path" "Parvexsoft: 是否安装配套多媒体?
+open: https://www.parvexsoft.com/download/
+Dialog \"DiscRunner\" (102): OK
+set-up started: $work/other/my setup.exe (0 arguments)" "$got"
+
+got=$(printf '@dialog set 1000 "%s"\n@dialog ok\n' "$work/missing.exe" | "$launcher" "$work/none/DiscRunner.exe" 2>&1)
+check "missing path" "Parvexsoft: 是否安装配套多媒体?
+Dialog \"DiscRunner\" (102): OK
+DiscRunner: no file $work/missing.exe" "$got"
+
+got=$("$launcher" "$work/none/DiscRunner.exe" < /dev/null 2>&1)
+check "no answers" "Parvexsoft: 是否安装配套多媒体?
+Dialog \"DiscRunner\" (102): Cancel" "$got"
+exit $failed
