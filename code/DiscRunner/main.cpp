@@ -2,8 +2,6 @@
 // install media. Here the platform is this machine's: the registry stand-in, the
 // mounted media of /proc/self/mounts, the offer and the path dialog answered from
 // standard input, and the set-up program started through the process start.
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -55,10 +53,9 @@ public:
         const bool read = RegQueryValueEx(key, "TJ18_0", nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size) ==
                           ERROR_SUCCESS;
         RegCloseKey(key);
-        std::string folder = read ? std::string(buffer, strnlen(buffer, sizeof buffer)) : "";
-        std::transform(folder.begin(), folder.end(), folder.begin(),
-                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-        return folder;
+        // The folder keeps its case: lowered, a folder with capitals is never found on a
+        // file system that tells cases apart, and the installed help would be offered again.
+        return read ? std::string(buffer, strnlen(buffer, sizeof buffer)) : "";
     }
     bool FileExists(const std::string& path) override {
         std::error_code error;

@@ -42,6 +42,14 @@ check "missing path" "Parvexsoft: 是否安装配套多媒体?
 Dialog \"DiscRunner\" (102): OK
 DiscRunner: no file $work/missing.exe" "$got"
 
+# The registered help folder keeps its case: with its marker there, nothing is offered.
+mkdir -p "$work/registry" "$work/Help Files"
+: > "$work/Help Files/parvexcaltj.exe"
+printf '[SOFTWARE\\parvexsoft\\common\\vshelp]\n"TJ18_0"="%s"\n' "$work/Help Files" > "$work/registry/machine.reg"
+got=$(printf '@msgbox yes\n' | "$launcher" "$medium/DiscRunner.exe" 2>&1)
+check "installed" "" "$got"
+rm "$work/Help Files/parvexcaltj.exe"
+
 got=$("$launcher" "$work/none/DiscRunner.exe" < /dev/null 2>&1)
 check "no answers" "Parvexsoft: 是否安装配套多媒体?
 Dialog \"DiscRunner\" (102): Cancel" "$got"
