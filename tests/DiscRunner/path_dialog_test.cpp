@@ -33,7 +33,7 @@ TEST(PathDialog, ShowsTheInitialPathAndTheDownloadLink) {
               "  65535 static \"未找到配套多媒体安装程序,请重新选择路径!\"\n"
               "  1000 edit \"" + kInitial + "\"\n"
               "  1001 button \"...\"\n"
-              "  1004 static \"网上下载\"\n");
+              "  1004 link \"网上下载\" url=https://www.parvexsoft.com/download/\n");
 }
 
 TEST(PathDialog, OkGivesTheFieldsTextCancelGivesNothing) {
