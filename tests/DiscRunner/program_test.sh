@@ -30,6 +30,12 @@ set-up started: $setup (0 arguments)" "$got"
 got=$(printf '@msgbox no\n' | "$launcher" "$medium/DiscRunner.exe" 2>&1)
 check "declined" "Parvexsoft: 是否安装配套多媒体?" "$got"
 
+# An answer the box has no button for is said, and the box takes its default (Yes).
+got=$(printf '@msgbox maybe\n' | "$launcher" "$medium/DiscRunner.exe" 2>&1)
+check "unknown answer" "Parvexsoft: 是否安装配套多媒体?
+stdin:1: \"@msgbox maybe\" is not a button of the box; it takes its default
+set-up started: $setup (0 arguments)" "$got"
+
 got=$(printf '@msgbox yes\n@dialog click 1004\n@dialog set 1000 "%s"\n@dialog ok\n' "$work/other/my setup.exe" |
       "$launcher" "$work/none/DiscRunner.exe" 2>&1)
 check "typed path" "Parvexsoft: 是否安装配套多媒体?
