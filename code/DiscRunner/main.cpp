@@ -10,6 +10,7 @@
 
 #include "console_answers.h"
 #include "launcher.h"
+#include "mfc/dialog.h"
 #include "path_dialog.h"
 #include "setup_start.h"
 #include "win32/error.h"
@@ -101,6 +102,12 @@ int main(int argc, char** argv) {
     pv::discrunner::ConsoleMessageSink messages;
     pv::ui::ScopedMessageSink messageScope(messages);
     MachinePlatform platform;
-    pv::discrunner::RunLauncher(platform, argument);
+    try {
+        pv::discrunner::RunLauncher(platform, argument);
+    } catch (const pv::ui::ScriptFault& fault) {
+        // An answer that does not fit the dialog: it was cancelled and nothing started.
+        std::cerr << "DiscRunner: " << fault.what() << "\n";
+        return 2;
+    }
     return 0;
 }

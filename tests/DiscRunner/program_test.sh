@@ -48,6 +48,13 @@ check "missing path" "Parvexsoft: 是否安装配套多媒体?
 Dialog \"DiscRunner\" (102): OK
 DiscRunner: no file $work/missing.exe" "$got"
 
+# An answer that does not fit the dialog cancels it and ends the program with a fault.
+got=$(printf '@dialog set 9999 x\n' | "$launcher" "$work/none/DiscRunner.exe" 2>&1; echo "exit $?")
+check "unfit answer" "Parvexsoft: 是否安装配套多媒体?
+Dialog \"DiscRunner\" (102): Cancel
+DiscRunner: stdin:1: the dialog has no control 9999
+exit 2" "$got"
+
 # The registered help folder keeps its case: with its marker there, nothing is offered.
 mkdir -p "$work/registry" "$work/Help Files"
 : > "$work/Help Files/parvexcaltj.exe"
