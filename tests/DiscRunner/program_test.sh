@@ -43,6 +43,13 @@ open: https://www.parvexsoft.com/download/
 Dialog \"DiscRunner\" (102): OK
 set-up started: $work/other/my setup.exe (0 arguments)" "$got"
 
+got=$(printf '@dialog click 1001\n@dialog file "%s"\n@dialog ok\n' "$work/other/my setup.exe" |
+      "$launcher" "$work/none/DiscRunner.exe" 2>&1)
+check "browsed path" "Parvexsoft: 是否安装配套多媒体?
+File dialog \"打开\": $work/other/my setup.exe
+Dialog \"DiscRunner\" (102): OK
+set-up started: $work/other/my setup.exe (0 arguments)" "$got"
+
 got=$(printf '@dialog set 1000 "%s"\n@dialog ok\n' "$work/missing.exe" | "$launcher" "$work/none/DiscRunner.exe" 2>&1)
 check "missing path" "Parvexsoft: 是否安装配套多媒体?
 Dialog \"DiscRunner\" (102): OK
