@@ -1,8 +1,9 @@
 #!/bin/sh
-# The launcher program on this machine, answered from standard input: the set-up
-# program beside its argument is started whole, No ends it, and the path dialog takes
-# a typed path with blanks and opens the download page through the document sink.
-# The set-up program's output is read to the end of the pipe, so no waiting is needed.
+# The launcher program on this machine, answered from standard input: the offer, the
+# set-up program beside its argument, the path dialog (typed and browsed paths with
+# blanks, the download link, a missing file, an answer that does not fit) and the
+# installed help. The set-up program's output is read to the end of the pipe, which it
+# holds until it ends, so no waiting is needed.
 set -u
 launcher=$1
 work=$(mktemp -d)
