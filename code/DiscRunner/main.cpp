@@ -1,17 +1,18 @@
 // DiscRunner: offers the companion multimedia help's set-up program from the
 // install media. Here the platform is this machine's: the registry stand-in, the
-// mounted media of /proc/self/mounts, a console prompt in place of the path
-// dialog, and the set-up program started with an argument vector.
-#include <algorithm>
-#include <cctype>
+// mounted media of /proc/self/mounts, the offer and the path dialog answered from
+// standard input, and the set-up program started through the process start.
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "console_answers.h"
 #include "launcher.h"
-#include "start_program.h"
+#include "mfc/dialog.h"
+#include "path_dialog.h"
+#include "setup_start.h"
 #include "win32/error.h"
 #include "win32/message_box.h"
 #include "win32/registry.h"
@@ -25,8 +26,13 @@ constexpr const char* kHelp =
     "Usage: DiscRunner [path of the launcher on the medium]\n"
     "Offers to install the companion multimedia help when it is not installed, and starts\n"
     "its set-up program from the first CD-ROM mount that holds it, else from beside the\n"
-    "given path, else from a path you type. On this system it only takes the launcher's\n"
-    "decisions: the set-up program it may start is a program of another system.\n";
+    "given path, else from the path given in its path dialog.\n"
+    "On this system it only takes the launcher's decisions: the set-up program it may\n"
+    "start is a program of another system.\n"
+    "Answers come from standard input: \"@msgbox yes\" or \"@msgbox no\" for the offer,\n"
+    "\"@dialog ...\" lines for the path dialog (\"@dialog set 1000 <path>\", \"@dialog click\n"
+    "1001\" to browse, \"@dialog click 1004\" for the download page, \"@dialog ok\"); without\n"
+    "them the offer is taken and the dialog cancelled.\n";
 
 MountKind KindOf(const std::string& type) {
     if (type == "iso9660" || type == "udf") return MountKind::CdRom;
@@ -48,10 +54,9 @@ public:
         const bool read = RegQueryValueEx(key, "TJ18_0", nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size) ==
                           ERROR_SUCCESS;
         RegCloseKey(key);
-        std::string folder = read ? std::string(buffer, strnlen(buffer, sizeof buffer)) : "";
-        std::transform(folder.begin(), folder.end(), folder.begin(),
-                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-        return folder;
+        // The folder keeps its case: lowered, a folder with capitals is never found on a
+        // file system that tells cases apart, and the installed help would be offered again.
+        return read ? std::string(buffer, strnlen(buffer, sizeof buffer)) : "";
     }
     bool FileExists(const std::string& path) override {
         std::error_code error;
@@ -72,15 +77,12 @@ public:
         return mounts;
     }
     void StartSetup(const std::string& path) override {
-        if (pv::discrunner::StartProgram(path, {}) < 0) std::cerr << "DiscRunner: cannot start " << path << "\n";
+        if (!pv::discrunner::StartSetupProgram(path)) std::cerr << "DiscRunner: cannot start " << path << "\n";
     }
     std::optional<std::string> AskForSetupPath(const std::string& initialPath) override {
-        std::cout << "未找到配套多媒体安装程序,请重新选择路径!\n[" << initialPath << "] " << std::flush;
-        std::string path;
-        if (!std::getline(std::cin, path)) return std::nullopt;
-        if (path.empty()) path = initialPath;
-        if (!FileExists(path)) std::cerr << "DiscRunner: no file " << path << "\n";
-        return path;
+        std::optional<std::string> chosen = pv::discrunner::RunPathDialog(initialPath);
+        if (chosen && !FileExists(*chosen)) std::cerr << "DiscRunner: no file " << *chosen << "\n";
+        return chosen;
     }
 };
 
@@ -95,7 +97,17 @@ int main(int argc, char** argv) {
         }
         argument += (i > 1 ? " " : "") + std::string(argv[i]);
     }
+    pv::discrunner::ConsoleScript script;
+    pv::ui::ScopedScriptSource scriptScope(script);
+    pv::discrunner::ConsoleMessageSink messages;
+    pv::ui::ScopedMessageSink messageScope(messages);
     MachinePlatform platform;
-    pv::discrunner::RunLauncher(platform, argument);
+    try {
+        pv::discrunner::RunLauncher(platform, argument);
+    } catch (const pv::ui::ScriptFault& fault) {
+        // An answer that does not fit the dialog: it was cancelled and nothing started.
+        std::cerr << "DiscRunner: " << fault.what() << "\n";
+        return 2;
+    }
     return 0;
 }

@@ -59,6 +59,14 @@ TEST(CommandLine, MapsWindowsProgramNamesToFiles) {
     for (const auto& c : cases) EXPECT_EQ(pv::process::ProgramFile(c.windowsName), c.file) << c.windowsName;
 }
 
+// A program whose file carries the ".exe" itself (a set-up program on a medium) is that file.
+TEST(CommandLine, KeepsTheNameOfAFileThatHasIt) {
+    TempDir dir;
+    const std::string setup = dir.Write("my setup.exe", "");
+    EXPECT_EQ(pv::process::ProgramFile(setup), setup);
+    EXPECT_EQ(pv::process::ProgramFile(dir.File("other.exe")), dir.File("other"));
+}
+
 bool Listed(DWORD processId) {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     EXPECT_NE(snapshot, INVALID_HANDLE_VALUE);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,10 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
 std::string ProgramFile(std::string_view windowsName) {
     std::string file = path::ToNative(windowsName);
     constexpr std::string_view kExe = ".exe";
+    // A file that carries the name itself is that program (a set-up program on a medium
+    // keeps its ".exe").
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) return file;
     if (file.size() > kExe.size() && path::EqualNoCase(path::Extension(file), kExe))
         file.resize(file.size() - kExe.size());
     return file;

@@ -30,6 +30,7 @@
 #define WM_CHAR 0x0102u
 #define WM_INITDIALOG 0x0110u
 #define WM_COMMAND 0x0111u
+#define WM_SYSCOMMAND 0x0112u
 #define WM_TIMER 0x0113u
 #define WM_HSCROLL 0x0114u
 #define WM_VSCROLL 0x0115u
@@ -162,6 +163,7 @@
 #define SS_BITMAP 0xEu
 #define SS_BLACKFRAME 0x7u
 #define SS_NOTIFY 0x100u
+#define STN_CLICKED 0  // a static with SS_NOTIFY was clicked
 
 // Show commands
 #define SW_HIDE 0

@@ -5,7 +5,8 @@
 // pv::process::SplitCommandLine); the program named by its first token is mapped to
 // the Linux file it stands for: "\" separators become "/", and a trailing ".exe" is
 // dropped, since Linux programs carry no extension ("<sysdir>\sys16\SheetViewer.exe"
-// -> "<sysdir>/sys16/SheetViewer"). A program without a folder is looked up along PATH.
+// -> "<sysdir>/sys16/SheetViewer"), unless a file of the full name exists: that file
+// is the program. A program without a folder is looked up along PATH.
 //
 // A process handle owns its child: TerminateProcess and the waits collect the child's
 // exit; a child whose handle was closed while it ran is collected at a later start
