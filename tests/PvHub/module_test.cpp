@@ -68,12 +68,11 @@ TEST(PvHubModule, RegistersTheTableInOrderAndRunsWithoutTheEntityModule) {
                   acedRegCmds->lookupCmd("deleteobj")->functionAddr());
 
         // A command not built yet says so in one line, whatever name it was typed by.
-        for (const char* typed : {"edituser", "_edituser", "GJFA"}) {
+        for (const char* typed : {"edituser", "_edituser", "EDITUSER"}) {
             AcCommandLineTranscript::instance().clear();
             ASSERT_TRUE(AcEdCommandRunner::instance().runCommand(typed));
             const std::string said = AcCommandLineTranscript::instance().text();
-            EXPECT_EQ(said, typed == std::string("GJFA") ? "\n命令gjfa尚未实现，暂不能使用\n"
-                                                         : "\n命令edituser(用户断面)尚未实现，暂不能使用\n");
+            EXPECT_EQ(said, "\n命令edituser(用户断面)尚未实现，暂不能使用\n");
         }
     }
     EXPECT_TRUE(acedRegCmds->groupCommands(kGroup).empty());
