@@ -6,14 +6,11 @@
 #include "commands/panel_commands.h"
 #include "display/display_commands.h"
 #include "commands/placement_commands.h"
-#include "unbuilt_command.h"
 
 namespace pvhub {
 
 namespace {
 
-// A command whose handler is not written yet runs NotBuiltYet, which says so; a
-// finished handler takes its row's place.
 constexpr CommandRow kCommands[] = {
     {"lxbl", "连续布梁", BeamChain},
     {"xbli", "线变梁", BeamsOnCurves},
@@ -31,7 +28,7 @@ constexpr CommandRow kCommands[] = {
     {"wlxx", "屋檩选项", PurlinOptions},
     {"msgj", "门式刚架", PortalFrames},
     {"jmk", "截面库", OpenSectionLibrary},
-    {"edituser", "用户断面", NotBuiltYet},
+    {"edituser", "用户断面", EditUserSections},
     {"editsectype", "修改截面类型", EditSectionTypes},
     {"lzjd", "梁柱节点", BeamColumnNodes},
     {"lljd", "梁梁节点", BeamBeamNodes},

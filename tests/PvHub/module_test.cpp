@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,12 +68,12 @@ TEST(PvHubModule, RegistersTheTableInOrderAndRunsWithoutTheEntityModule) {
         EXPECT_EQ(acedRegCmds->lookupCmd("findobj")->functionAddr(),
                   acedRegCmds->lookupCmd("deleteobj")->functionAddr());
 
-        // A command not built yet says so in one line, whatever name it was typed by.
-        for (const char* typed : {"edituser", "_edituser", "EDITUSER"}) {
-            AcCommandLineTranscript::instance().clear();
-            ASSERT_TRUE(AcEdCommandRunner::instance().runCommand(typed));
-            const std::string said = AcCommandLineTranscript::instance().text();
-            EXPECT_EQ(said, "\n命令edituser(用户断面)尚未实现，暂不能使用\n");
+        // Every row has a handler of its own: only the two names of the find command share one.
+        std::set<AcRxFunctionPtr> handlers;
+        for (const AcEdCommand* command : acedRegCmds->groupCommands(kGroup)) {
+            ASSERT_NE(command->functionAddr(), nullptr) << command->localName();
+            const bool shared = command->localName() == "deleteobj";
+            EXPECT_EQ(handlers.insert(command->functionAddr()).second, !shared) << command->localName();
         }
     }
     EXPECT_TRUE(acedRegCmds->groupCommands(kGroup).empty());

@@ -1,6 +1,7 @@
-// Commands that only open a dialog: the drawing preview, the section library and the
-// section type editor.
+// Commands that only open a dialog: the drawing preview, the section library, the
+// section type editor and the user section dialog.
 
+#include "OwnTypes/OwnTypesDlg.h"
 #include "PvBaseTools/ModuleResources.h"
 #include "PvProfiles/SectionDialogs.h"
 #include "aced/main_frame.h"
@@ -22,5 +23,10 @@ void OpenSectionLibrary() {
 }
 
 void EditSectionTypes() { ExportFunction::EditSectionTypeDlg(); }
+
+void EditUserSections() {
+    const long noObject = 0;
+    showOwnTypesDlg(noObject, nullptr);
+}
 
 }  // namespace pvhub

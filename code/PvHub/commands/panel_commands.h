@@ -26,5 +26,6 @@ void RefreshIndexPaths();
 void PreviewDrawing();
 void OpenSectionLibrary();
 void EditSectionTypes();
+void EditUserSections();
 
 }  // namespace pvhub
