@@ -6,6 +6,7 @@
 // detail are counted on their first record; equal steel classification records
 // add up.
 
+#include <algorithm>
 #include <vector>
 
 #include "SheetFacts/BillRecords.h"
@@ -33,11 +34,12 @@ SHEETFACTS_EXPORT bool SameForCounting(const CRecord_SWL& a, const CRecord_SWL& 
 SHEETFACTS_EXPORT bool SameForCounting(const CRecord_GJCL& a, const CRecord_GJCL& b);
 
 // Puts record after the last record that does not sort after it (equal records keep
-// their arrival order). The array takes it over.
+// their arrival order), found by halving: a bill of thousands of rows is built in
+// n log n comparisons. The array takes it over.
 template <class Record>
 void InsertSorted(std::vector<Record*>& bill, Record* record) {
-    auto at = bill.end();
-    while (at != bill.begin() && Compare(**(at - 1), *record) > 0) --at;
+    const auto at = std::upper_bound(bill.begin(), bill.end(), record,
+                                     [](const Record* a, const Record* b) { return Compare(*a, *b) < 0; });
     bill.insert(at, record);
 }
 

@@ -1,4 +1,5 @@
-#include <map>
+#include <string>
+#include <unordered_map>
 
 #include "SheetFacts/BillOrder.h"
 #include "mfc/natural_order.h"
@@ -34,9 +35,10 @@ const TypeRow kTypeRows[] = {
     {"其它", 14, {"其它"}},
 };
 
-const std::map<CString, int>& TypeTable() {
-    static const std::map<CString, int> table = [] {
-        std::map<CString, int> names;
+// Looked up by the name's bytes: a lookup needs no order of names.
+const std::unordered_map<std::string, int>& TypeTable() {
+    static const std::unordered_map<std::string, int> table = [] {
+        std::unordered_map<std::string, int> names;
         for (const TypeRow& row : kTypeRows) {
             names.emplace(row.largeClass, row.number);
             int number = 0;
@@ -56,7 +58,7 @@ bool IsAnchor(const CRecord_LSLM& record) { return record.m_strBoltKind == "锚�
 }  // namespace
 
 int TypeOrder(const CString& className) {
-    const auto found = TypeTable().find(className);
+    const auto found = TypeTable().find(className.str());
     return found == TypeTable().end() ? kUnknownType : found->second;
 }
 
