@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,11 +45,6 @@ namespace fs = std::filesystem;
 const char* const kKinds[] = {"钢结构\\柱\\钢柱",           "钢结构\\梁\\主梁",
                               "钢结构\\梁\\次梁",           "钢结构\\支撑\\柱间支撑",
                               "钢结构\\框架节点\\梁柱节点", "钢结构\\框架节点\\柱脚节点"};
-
-int EnvCount(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
-}
 
 // The progress texts of 12 000 objects would bury the figures.
 class QuietProgress : public pv::ui::ProgressSink {
@@ -161,7 +155,7 @@ bool Prepare(const fs::path& folder, const pv::bench::ModelSpec& spec) {
 // since it replaces the per-metre model.
 void SolidRun(benchmark::State& state) {
     pv::bench::ModelSpec spec;
-    spec.members = EnvCount("PV_BENCH_SOLID_MEMBERS", 100);
+    spec.members = pv::bench::EnvCount("PV_BENCH_SOLID_MEMBERS", 100);
     spec.nodes = spec.members / 5;
     if (!Prepare(*solidFolder, spec) || !SetCoating(true)) {
         state.SkipWithError("the generated model for the solid path cannot be made");
@@ -180,9 +174,7 @@ int main(int argc, char** argv) {
     solidFolder = &solid;
     benchmark::Initialize(&argc, argv);
 
-    pv::bench::ModelSpec spec;
-    spec.members = EnvCount("PV_BENCH_MEMBERS", spec.members);
-    spec.nodes = EnvCount("PV_BENCH_NODES", spec.nodes);
+    const pv::bench::ModelSpec spec = pv::bench::ModelSpecFromEnvironment();
     if (!Prepare(folder.path() / "per-metre", spec) || !SetCoating(false)) {
         std::fprintf(stderr, "The generated model for the calculation run cannot be made\n");
         return 1;
