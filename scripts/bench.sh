@@ -48,7 +48,7 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$n
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk BOUND", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900", pair, " ")
     status = 0
     for (p = 1; p <= 24; p += 3) {
       for (kind in cpu) {
