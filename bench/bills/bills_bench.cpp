@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "MemberModel/FaceUser.h"
 #include "SheetFacts/SheetFacts.h"
@@ -20,11 +19,6 @@
 #include "scratch_folder.h"
 
 namespace {
-
-int EnvCount(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
-}
 
 void Facts(benchmark::State& state) {
     const CString folder = CComData::GetComParPrjDir();
@@ -46,9 +40,7 @@ void Load(benchmark::State& state) {
 int main(int argc, char** argv) {
     pv::bench::ScratchFolder folder("bills");
     benchmark::Initialize(&argc, argv);
-    pv::bench::ModelSpec spec;
-    spec.members = EnvCount("PV_BENCH_MEMBERS", spec.members);
-    spec.nodes = EnvCount("PV_BENCH_NODES", spec.nodes);
+    const pv::bench::ModelSpec spec = pv::bench::ModelSpecFromEnvironment();
     pv::bench::GeneratedModel model;
     if (!pv::bench::OpenModelProject(folder.path()) || !pv::bench::GenerateModel(spec, model) ||
         !pv::bench::SetModelCoating(false)) {

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,11 +38,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-int EnvCount(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
-}
 
 pv::bench::GeneratedModel model;
 const fs::path* solidFolder = nullptr;
@@ -125,7 +119,7 @@ bool Prepare(const fs::path& folder, const pv::bench::ModelSpec& spec) {
 // since it replaces the per-metre model.
 void SolidRun(benchmark::State& state) {
     pv::bench::ModelSpec spec;
-    spec.members = EnvCount("PV_BENCH_SOLID_MEMBERS", 100);
+    spec.members = pv::bench::EnvCount("PV_BENCH_SOLID_MEMBERS", 100);
     spec.nodes = spec.members / 5;
     if (!Prepare(*solidFolder, spec) || !pv::bench::SetModelCoating(true)) {
         state.SkipWithError("the generated model for the solid path cannot be made");
@@ -142,9 +136,7 @@ int main(int argc, char** argv) {
     solidFolder = &solid;
     benchmark::Initialize(&argc, argv);
 
-    pv::bench::ModelSpec spec;
-    spec.members = EnvCount("PV_BENCH_MEMBERS", spec.members);
-    spec.nodes = EnvCount("PV_BENCH_NODES", spec.nodes);
+    const pv::bench::ModelSpec spec = pv::bench::ModelSpecFromEnvironment();
     if (!Prepare(folder.path() / "per-metre", spec) || !pv::bench::SetModelCoating(false)) {
         std::fprintf(stderr, "The generated model for the calculation run cannot be made\n");
         return 1;

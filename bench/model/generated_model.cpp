@@ -97,6 +97,18 @@ bool PlaceNode(const char* attName, const AcArray<AcDbObjectId>& members, AcDbOb
 
 }  // namespace
 
+int EnvCount(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
+}
+
+ModelSpec ModelSpecFromEnvironment() {
+    ModelSpec spec;
+    spec.members = EnvCount("PV_BENCH_MEMBERS", spec.members);
+    spec.nodes = EnvCount("PV_BENCH_NODES", spec.nodes);
+    return spec;
+}
+
 bool GenerateModel(const ModelSpec& spec, GeneratedModel& model) {
     // The placer's own messages say why a node is refused; they show only when asked for.
     if (std::getenv("PV_BENCH_VERBOSE") != nullptr) AcCommandLineTranscript::instance().setEcho(stderr);

@@ -24,6 +24,13 @@ struct GeneratedModel {
     AcDbObjectIdArray nodes;
 };
 
+// A positive count from the environment variable `name`, else `fallback`.
+int EnvCount(const char* name, int fallback);
+
+// The default building, its members and nodes as PV_BENCH_MEMBERS and PV_BENCH_NODES say
+// when they are set.
+ModelSpec ModelSpecFromEnvironment();
+
 // Announces the floors to the project and draws the model into the working drawing;
 // false with a message on standard error when a member or a node cannot be made.
 bool GenerateModel(const ModelSpec& spec, GeneratedModel& model);
