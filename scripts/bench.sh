@@ -4,14 +4,16 @@
 # placement-to-resolution ratio of the nodes (limit 2), the creation step's ratio to bare
 # bars (limit 1.5), the ratio of the result database's record sets to plain statements
 # (limit 1.5), the node command's cost per pair tried to one placement (limit 0.2) and the
-# rate book's searches and chapter tree against plain statements (limit 2.5) and the
-# calculation run over the generated building against its calculators alone (limit 1.3).
+# rate book's searches and chapter tree against plain statements (limit 2.5), the
+# calculation run over the generated building against its calculators alone (limit 1.3)
+# and the component manager's tree shown on that building against loading its result
+# file (limit 1.5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
-  bench_member_creation bench_result_db bench_rate_book bench_calc_run
+  bench_member_creation bench_result_db bench_rate_book bench_calc_run bench_browser_tree
 bin="$build_dir/test-bin"
 one_core=()
 command -v taskset > /dev/null && one_core=(taskset -c 0)
@@ -32,8 +34,10 @@ result_db=$(run bench_result_db)
 rate_book=$(run bench_rate_book)
 # Each of its runs takes tens of seconds over the generated building: three repetitions.
 calc_run=$(run bench_calc_run --benchmark_repetitions=3)
-printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" "$result_db" "$rate_book" \
-  "$calc_run" | awk -F, '
+# Its measures are short, but the model and its calculation run come first: minutes.
+browser_tree=$(run bench_browser_tree)
+printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" "$result_db" \
+  "$rate_book" "$calc_run" "$browser_tree" | awk -F, '
   $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
   /_median"/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
@@ -44,9 +48,9 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 show load 1.5", pair, " ")
     status = 0
-    for (p = 1; p <= 21; p += 3) {
+    for (p = 1; p <= 24; p += 3) {
       for (kind in cpu) {
         if (kind !~ ("/" pair[p] "$")) continue
         base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)

@@ -28,64 +28,28 @@
 
 #include "MemberModel/FaceUser.h"
 #include "PvEntities/SteelData.h"
-#include "PvRuleStore/PvRuleStore.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/CalculatorFactory.h"
 #include "ShareFacts/ComData.h"
-#include "TaskMeter/PvProInterface.h"
 #include "acdb/open_object.h"
-#include "cal_quantity_dlg.h"
-#include "cal_run.h"
 #include "generated_model.h"
+#include "model_calculation.h"
 #include "scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kKinds[] = {"钢结构\\柱\\钢柱",           "钢结构\\梁\\主梁",
-                              "钢结构\\梁\\次梁",           "钢结构\\支撑\\柱间支撑",
-                              "钢结构\\框架节点\\梁柱节点", "钢结构\\框架节点\\柱脚节点"};
-
 int EnvCount(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
 
-// The progress texts of 12 000 objects would bury the figures.
-class QuietProgress : public pv::ui::ProgressSink {
-    void Shown(const std::string&) override {}
-    void Changed(const std::string&) override {}
-    void Closed() override {}
-};
-
-// The coating item ("外表面积" and its kind) on or off for every ticked kind.
-bool SetCoating(bool on) {
-    for (const char* kind : kKinds) {
-        CStringArray pairs, other;
-        if (!CFaceSysRule::GetCalItemsSet(kind, pairs, other)) return false;
-        for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2) {
-            const RuleCodeStruct* record = CFaceSysRule::AutoGetRuleInfo(pairs[i]);
-            if (record != nullptr && record->kind == 3) pairs.SetAt(i + 1, CString(on ? "1" : "0"));
-        }
-        if (!CFaceSysRule::SetCalItemsSet(kind, pairs)) return false;
-    }
-    return true;
-}
-
 pv::bench::GeneratedModel model;
 const fs::path* solidFolder = nullptr;
 
-void RunAllFloors() {
-    CCalQuantityDlg dialog;
-    for (const char* kind : kKinds) dialog.m_leafDirs.Add(kind);
-    CCalRun run;
-    run.SetDialog(&dialog);
-    run.Run();
-}
-
 void Run(benchmark::State& state) {
-    for (auto _ : state) RunAllFloors();
+    for (auto _ : state) pv::bench::CalculateAllFloors();
     state.counters["objects"] = model.members.length() + model.nodes.length();
 }
 
@@ -163,7 +127,7 @@ void SolidRun(benchmark::State& state) {
     pv::bench::ModelSpec spec;
     spec.members = EnvCount("PV_BENCH_SOLID_MEMBERS", 100);
     spec.nodes = spec.members / 5;
-    if (!Prepare(*solidFolder, spec) || !SetCoating(true)) {
+    if (!Prepare(*solidFolder, spec) || !pv::bench::SetCoating(true)) {
         state.SkipWithError("the generated model for the solid path cannot be made");
         return;
     }
@@ -173,8 +137,6 @@ void SolidRun(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QuietProgress quiet;
-    pv::ui::SetProgressSink(&quiet);
     pv::bench::ScratchFolder folder("calc-run");
     const fs::path solid = folder.path() / "solid";
     solidFolder = &solid;
@@ -183,12 +145,12 @@ int main(int argc, char** argv) {
     pv::bench::ModelSpec spec;
     spec.members = EnvCount("PV_BENCH_MEMBERS", spec.members);
     spec.nodes = EnvCount("PV_BENCH_NODES", spec.nodes);
-    if (!Prepare(folder.path() / "per-metre", spec) || !SetCoating(false)) {
+    if (!Prepare(folder.path() / "per-metre", spec) || !pv::bench::SetCoating(false)) {
         std::fprintf(stderr, "The generated model for the calculation run cannot be made\n");
         return 1;
     }
     std::fprintf(stderr, "generated %d members and %d nodes\n", model.members.length(), model.nodes.length());
-    RunAllFloors();  // the result file exists before anything is timed
+    pv::bench::CalculateAllFloors();  // the result file exists before anything is timed
     benchmark::RegisterBenchmark("CalcRun/run", Run)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CalcRun/direct", Direct)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CalcRun/walk", Walk)->Unit(benchmark::kMillisecond);
