@@ -6,7 +6,8 @@
 # (limit 1.5), the node command's cost per pair tried to one placement (limit 0.2) and the
 # rate book's searches and chapter tree against plain statements (limit 2.5) and the
 # calculation run over the generated building against its calculators alone (limit 1.3), its
-# bills against loading its result file (limit 3) and
+# bills against loading its result file (limit 3), the component manager's tree shown on
+# that building against loading its result file (limit 1.5) and
 # the floor display pass over the generated building against a plain walk of model space
 # (limit in docs/performance.md); the redraw of all steel entities against the same walk is
 # only reported.
@@ -16,7 +17,7 @@ build_dir=${PV_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
   bench_member_creation bench_result_db bench_rate_book bench_calc_run bench_floor_display \
-  bench_bills
+  bench_bills bench_browser_tree
 bin="$build_dir/test-bin"
 one_core=()
 command -v taskset > /dev/null && one_core=(taskset -c 0)
@@ -39,8 +40,10 @@ rate_book=$(run bench_rate_book)
 calc_run=$(run bench_calc_run --benchmark_repetitions=3)
 floor_display=$(run bench_floor_display --benchmark_repetitions=3)
 bills=$(run bench_bills)
-printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" "$result_db" \
-  "$rate_book" "$calc_run" "$floor_display" "$bills" | awk -F, '
+# Its measures are short, but the model and its calculation run come first: minutes.
+browser_tree=$(run bench_browser_tree)
+printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" "$result_db" \
+  "$rate_book" "$calc_run" "$floor_display" "$bills" "$browser_tree" | awk -F, '
   $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
   /_median"/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
@@ -51,9 +54,9 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result"
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900 facts load 3", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900 facts load 3 show load 1.5", pair, " ")
     status = 0
-    for (p = 1; p <= 27; p += 3) {
+    for (p = 1; p <= 30; p += 3) {
       for (kind in cpu) {
         if (kind !~ ("/" pair[p] "$")) continue
         base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)
