@@ -1,7 +1,9 @@
 // Saving and loading the component tree's "result.gr" with 10 000 graphic components
 // holding 50 000 rows (three steel rows, a bolt row and a calculation item each).
 // Each should take under a second on one core. The same bytes written and read with
-// plain streams are the baseline the figures are compared with.
+// plain streams are the baseline the figures are compared with. Building the tree of
+// 100 000 components should take at most 12 times building 10 000: each new component
+// finds its partners through the tree's indexes, whatever the tree holds.
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +26,9 @@ void AddText(CStringArray& texts, const char* format, double value) {
     texts.Add(text);
 }
 
-void BuildTree() {
+void BuildTree(int components) {
     CFaceUser::InitResultStru();
-    for (int i = 0; i < kComponents; ++i) {
+    for (int i = 0; i < components; ++i) {
         CStringArray steel, bolts, calc;
         for (int r = 0; r < 3; ++r) {
             for (const char* text : {"24", "HN300*150", "1"}) steel.Add(text);
@@ -44,6 +46,17 @@ void BuildTree() {
         path.Format("钢结构\\梁\\主梁\\GL-%d", i);
         CFaceUser::CreatePicComponent("1", path, handle, "1-A", "", nullptr, nullptr, nullptr, &steel, &bolts, &calc);
     }
+}
+
+// The tree built anew, from an empty one, for each iteration.
+void Build(benchmark::State& state, int components) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        CFaceUser::Clear();
+        state.ResumeTiming();
+        BuildTree(components);
+    }
+    state.counters["components"] = components;
 }
 
 std::string ResultPath() { return std::string(CComData::GetComParPrjDir().GetString()) + "/result.gr"; }
@@ -86,12 +99,17 @@ void RawRead(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     if (!pv::bench::NewBenchProject(pv::bench::BenchFolder("pv-bench-result"))) return 1;
-    BuildTree();
     benchmark::Initialize(&argc, argv);
+    BuildTree(kComponents);
     benchmark::RegisterBenchmark("ResultFile/save", Save)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultFile/load", Load)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultFile/raw_write", RawWrite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultFile/raw_read", RawRead)->Unit(benchmark::kMillisecond);
+    // Last: they leave a tree of their own behind.
+    benchmark::RegisterBenchmark("ComponentTree/small", Build, kComponents)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ComponentTree/large", Build, 10 * kComponents)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CFaceUser::Clear();

@@ -6,7 +6,8 @@
 # (limit 1.5), the node command's cost per pair tried to one placement (limit 0.2) and the
 # rate book's searches and chapter tree against plain statements (limit 2.5) and the
 # calculation run over the generated building against its calculators alone (limit 1.3)
-# and its bills against loading its result file (limit 3).
+# and its bills against loading its result file (limit 3), and the component tree of
+# 100 000 components against one of 10 000 (limit 12).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
@@ -47,9 +48,9 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$n
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 facts load 3", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 facts load 3 large small 12", pair, " ")
     status = 0
-    for (p = 1; p <= 24; p += 3) {
+    for (p = 1; p <= 27; p += 3) {
       for (kind in cpu) {
         if (kind !~ ("/" pair[p] "$")) continue
         base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)
