@@ -107,9 +107,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ResultFile/raw_read", RawRead)->Unit(benchmark::kMillisecond);
     // Last: they leave a tree of their own behind.
     benchmark::RegisterBenchmark("ComponentTree/small", Build, kComponents)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ComponentTree/large", Build, 10 * kComponents)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ComponentTree/large", Build, 10 * kComponents)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CFaceUser::Clear();
