@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "MemberModel/FaceUser.h"
 #include "ShareFacts/ComData.h"
 #include "bench_project.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -77,10 +79,12 @@ void Load(benchmark::State& state) {
 }
 
 // The baseline: the file's bytes written and read whole through plain streams.
+std::filesystem::path scratch;
+
 void RawWrite(benchmark::State& state) {
     std::ifstream in(ResultPath(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::string path = (pv::bench::BenchFolder("pv-bench-result") / "raw.bin").string();
+    const std::string path = (scratch / "raw.bin").string();
     for (auto _ : state) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -98,9 +102,19 @@ void RawRead(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!pv::bench::NewBenchProject(pv::bench::BenchFolder("pv-bench-result"))) return 1;
+    const pv::bench::ScratchFolder folder("result");
+    scratch = folder.path();
+    if (!pv::bench::NewBenchProject(scratch)) {
+        std::fprintf(stderr, "bench_result_file: no project could be made in %s\n", scratch.c_str());
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     BuildTree(kComponents);
+    // The plain baselines read this file, whichever benchmarks a filter picks.
+    if (!CFaceUser::WriteResultFile() || !std::filesystem::exists(ResultPath())) {
+        std::fprintf(stderr, "bench_result_file: the result file %s could not be written\n", ResultPath().c_str());
+        return 1;
+    }
     benchmark::RegisterBenchmark("ResultFile/save", Save)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultFile/load", Load)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultFile/raw_write", RawWrite)->Unit(benchmark::kMillisecond);
@@ -111,6 +125,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CFaceUser::Clear();
-    std::filesystem::remove_all(pv::bench::BenchFolder("pv-bench-result"));
     return 0;
 }
