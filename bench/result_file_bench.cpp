@@ -1,10 +1,13 @@
 // Saving and loading the component tree's "result.gr" with 10 000 graphic components
 // holding 50 000 rows (three steel rows, a bolt row and a calculation item each).
 // Each should take under a second on one core. The same bytes written and read with
-// plain streams are the baseline the figures are compared with.
+// plain streams are the baseline the figures are compared with. Building the tree of
+// 100 000 components should take at most 12 times building 10 000: each new component
+// finds its partners through the tree's indexes, whatever the tree holds.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +16,7 @@
 #include "MemberModel/FaceUser.h"
 #include "ShareFacts/ComData.h"
 #include "bench_project.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -24,9 +28,9 @@ void AddText(CStringArray& texts, const char* format, double value) {
     texts.Add(text);
 }
 
-void BuildTree() {
+void BuildTree(int components) {
     CFaceUser::InitResultStru();
-    for (int i = 0; i < kComponents; ++i) {
+    for (int i = 0; i < components; ++i) {
         CStringArray steel, bolts, calc;
         for (int r = 0; r < 3; ++r) {
             for (const char* text : {"24", "HN300*150", "1"}) steel.Add(text);
@@ -44,6 +48,17 @@ void BuildTree() {
         path.Format("钢结构\\梁\\主梁\\GL-%d", i);
         CFaceUser::CreatePicComponent("1", path, handle, "1-A", "", nullptr, nullptr, nullptr, &steel, &bolts, &calc);
     }
+}
+
+// The tree built anew, from an empty one, for each iteration.
+void Build(benchmark::State& state, int components) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        CFaceUser::Clear();
+        state.ResumeTiming();
+        BuildTree(components);
+    }
+    state.counters["components"] = components;
 }
 
 std::string ResultPath() { return std::string(CComData::GetComParPrjDir().GetString()) + "/result.gr"; }
@@ -64,10 +79,12 @@ void Load(benchmark::State& state) {
 }
 
 // The baseline: the file's bytes written and read whole through plain streams.
+std::filesystem::path scratch;
+
 void RawWrite(benchmark::State& state) {
     std::ifstream in(ResultPath(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::string path = (pv::bench::BenchFolder("pv-bench-result") / "raw.bin").string();
+    const std::string path = (scratch / "raw.bin").string();
     for (auto _ : state) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -85,16 +102,28 @@ void RawRead(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!pv::bench::NewBenchProject(pv::bench::BenchFolder("pv-bench-result"))) return 1;
-    BuildTree();
+    const pv::bench::ScratchFolder folder("result");
+    scratch = folder.path();
+    if (!pv::bench::NewBenchProject(scratch)) {
+        std::fprintf(stderr, "bench_result_file: no project could be made in %s\n", scratch.c_str());
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
+    BuildTree(kComponents);
+    // The plain baselines read this file, whichever benchmarks a filter picks.
+    if (!CFaceUser::WriteResultFile() || !std::filesystem::exists(ResultPath())) {
+        std::fprintf(stderr, "bench_result_file: the result file %s could not be written\n", ResultPath().c_str());
+        return 1;
+    }
     benchmark::RegisterBenchmark("ResultFile/save", Save)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultFile/load", Load)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultFile/raw_write", RawWrite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultFile/raw_read", RawRead)->Unit(benchmark::kMillisecond);
+    // Last: they leave a tree of their own behind.
+    benchmark::RegisterBenchmark("ComponentTree/small", Build, kComponents)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ComponentTree/large", Build, 10 * kComponents)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CFaceUser::Clear();
-    std::filesystem::remove_all(pv::bench::BenchFolder("pv-bench-result"));
     return 0;
 }

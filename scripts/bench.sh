@@ -10,7 +10,8 @@
 # that building against loading its result file (limit 1.5) and
 # the floor display pass over the generated building against a plain walk of model space
 # (limit in docs/performance.md); the redraw of all steel entities against the same walk is
-# only reported.
+# only reported; and the component tree of 100 000 components against one of 10 000
+# (limit 12).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
@@ -54,9 +55,9 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$res
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900 facts load 3 show load 1.5", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900 facts load 3 show load 1.5 large small 12", pair, " ")
     status = 0
-    for (p = 1; p <= 30; p += 3) {
+    for (p = 1; p <= 33; p += 3) {
       for (kind in cpu) {
         if (kind !~ ("/" pair[p] "$")) continue
         base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)

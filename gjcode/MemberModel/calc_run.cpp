@@ -12,6 +12,7 @@
 #include "pic_component.h"
 #include "rows.h"
 #include "structure.h"
+#include "tree_index.h"
 
 namespace {
 
@@ -46,6 +47,38 @@ std::vector<CPvStlbarBase*> CollectPicsOfClass(const CString& classGUID, int kin
         if (CComType* type = static_cast<CFloor*>(floor)->FindTypeByGUID(classGUID)) type->CollectByKind(kind, ids, nodes);
     }
     return nodes;
+}
+
+// Whether node hangs below the type of classGUID on its floor, where
+// CollectPicsOfClass looks.
+bool IsOfClass(const CPvStlbarBase& node, const CString& classGUID) {
+    const CPvStlbarBase* floor = &node;
+    while (floor && floor->GetKind() != 0) floor = floor->GetParent();
+    if (!floor || floor->GetParent() != CMyTop::GetBuilding()) return false;
+    const CComType* type = static_cast<const CFloor*>(floor)->FindTypeByGUID(classGUID);
+    for (const CPvStlbarBase* above = node.GetParent(); type && above; above = above->GetParent()) {
+        if (above == type) return true;
+    }
+    return false;
+}
+
+// The earlier result of the entity with handle, found through the handle index;
+// when several qualify, the first in the tree's order, as a walk finds it.
+CPicCom2* FindEarlierResult(const CString& handle, const CString& classGUID, int kind, const CPvStlbarBase* target) {
+    const auto qualifies = [&](const CPicCom2& pic) {
+        return pic.GetHandle() == handle && pic.GetCount() < 2 && &pic != target && pic.GetKind() == kind;
+    };
+    CPicCom2* found = nullptr;
+    for (CPicCom2* pic : pic_handle_index::Candidates(handle)) {
+        if (!qualifies(*pic) || !CMyTop::IsInTree(pic, true) || !IsOfClass(*pic, classGUID)) continue;
+        if (found) {
+            for (CPvStlbarBase* node : CollectPicsOfClass(classGUID, kind)) {
+                if (qualifies(*static_cast<CPicCom2*>(node))) return static_cast<CPicCom2*>(node);
+            }
+        }
+        found = pic;
+    }
+    return found;
 }
 
 // Detaches node from its parent and rebuilds the parent's instance groups.
@@ -132,14 +165,7 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
     // calculated rows are replaced by the new ones.
     const auto* targetPic = dynamic_cast<const CPicCom2*>(target);
     const CString classGUID = ClassOfKey(isPart && targetPic ? targetPic->GetKeyText() : componentKey);
-    CPicCom2* old = nullptr;
-    for (CPvStlbarBase* node : CollectPicsOfClass(classGUID, isPart ? 8 : 5)) {
-        auto* pic = static_cast<CPicCom2*>(node);
-        if (pic->GetHandle() == handle && pic->GetCount() < 2 && pic != target) {
-            old = pic;
-            break;
-        }
-    }
+    CPicCom2* old = FindEarlierResult(handle, classGUID, isPart ? 8 : 5, target);
     const std::vector<CPvStlbarBase*> userSteel = TakeUserRows(old, 9);
     const std::vector<CPvStlbarBase*> userBolts = TakeUserRows(old, 10);
     if (old) CMyTop::DeleteObject(old);

@@ -61,6 +61,7 @@ void CComBase::GroupRowsByKind() {
         }
     }
     children_.clear();
+    Reordered();
     for (CPvStlbarBase* child : ordered) CComposite::AddChild(child, nullptr);
 }
 

@@ -5,7 +5,9 @@
 #include "acdb/host_services.h"
 #include "acdb/object_id.h"
 #include "mfc/archive.h"
+#include "pic_component.h"
 #include "structure.h"
+#include "tree_index.h"
 
 IMPLEMENT_SERIAL(CMyTop, CObject, 1)
 
@@ -86,7 +88,30 @@ CPvStlbarBase* CMyTop::FindObjectByKey(const CString& key, bool intoComponents) 
         CPvStlbarBase* parent = current->GetParent();
         if (parent && parent->MatchesKey(key)) return parent;
     }
-    return GetBuilding()->FindByKey(key, intoComponents);
+    // The handle index names the candidates; only when several live ones answer does
+    // the tree's breadth-first order have to decide between them.
+    CPicCom2* answer = nullptr;
+    for (CPicCom2* pic : pic_handle_index::Candidates(key)) {
+        std::vector<CPicCom2*> tried{pic};
+        if (pic->GetKind() == 8) {
+            if (auto* main = dynamic_cast<CPicCom2*>(pic->GetParent())) tried.push_back(main);
+        }
+        for (CPicCom2* candidate : tried) {
+            if (candidate == answer || !IsInTree(candidate, intoComponents) || !candidate->AnswersTo(key)) continue;
+            if (answer) return GetBuilding()->FindByKey(key, intoComponents);
+            answer = candidate;
+        }
+    }
+    return answer && answer->MatchesKey(key) ? answer : nullptr;
+}
+
+bool CMyTop::IsInTree(const CPvStlbarBase* node, bool intoComponents) {
+    const CBuilding* building = GetBuilding();
+    for (const CPvStlbarBase* above = node; above != building; above = above->GetParent()) {
+        if (!above || !above->IsAttached()) return false;
+        if (above != node && !intoComponents && IsComponentKind(above->GetKind())) return false;
+    }
+    return true;
 }
 
 bool CMyTop::DeleteObject(CPvStlbarBase* node) {

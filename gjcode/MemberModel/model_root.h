@@ -24,6 +24,9 @@ public:
     static long GetCounter();
     static CPvStlbarBase* FindObject(long id, bool intoComponents);
     static CPvStlbarBase* FindObjectByKey(const CString& key, bool intoComponents);
+    // Whether node hangs in the building, and is reached without entering a
+    // component unless intoComponents.
+    static bool IsInTree(const CPvStlbarBase* node, bool intoComponents);
     static bool DeleteObject(CPvStlbarBase* node);
     static void SetCurrent(CPvStlbarBase* node);
     static CPvStlbarBase* GetCurrent();

@@ -128,6 +128,11 @@ void CPvStlbarBase::SetParent(long parentId, CPvStlbarBase* parent) {
     parent_ = parent;
 }
 
+void CPvStlbarBase::SetName(const CString& name) {
+    name_ = name;
+    if (auto* parent = dynamic_cast<CComposite*>(attached_ ? parent_ : nullptr)) parent->Reordered();
+}
+
 CPvStlbarBase* CPvStlbarBase::GetParent() const {
     if (parentId_ < 0) return nullptr;
     if (!parent_) {
@@ -173,7 +178,8 @@ void CComposite::Serialize(CArchive& ar) {
     for (auto& child : LoadObjectArray<CPvStlbarBase>(ar, RUNTIME_CLASS(CPvStlbarBase), this)) {
         if (!child) continue;
         child->SetParent(id_, this);
-        children_.push_back(child.release());
+        children_.push_back(child.get());
+        Adopted(child.release(), true);
     }
 }
 
@@ -196,6 +202,27 @@ void CComposite::AppendOwned(CPvStlbarBase* child) {
     if (child->GetID() == 0) child->SetID(CMyTop::NewId());
     child->SetParent(id_, this);
     children_.push_back(child);
+    Adopted(child, true);
+}
+
+void CComposite::Adopted(CPvStlbarBase* child, bool atEnd) {
+    child->attached_ = true;
+    if (atEnd) {
+        childNames_.Appended(child);
+    } else {
+        childNames_.Drop();
+    }
+}
+
+void CComposite::Released(CPvStlbarBase* child) {
+    child->attached_ = false;
+    childNames_.Removed(child);
+}
+
+void CComposite::RemoveAllChildren() {
+    for (CPvStlbarBase* child : children_) child->attached_ = false;
+    children_.clear();
+    childNames_.Drop();
 }
 
 CPvStlbarBase* CComposite::AddChild(CPvStlbarBase* child, CStringArray* rows) {
@@ -212,8 +239,10 @@ void CComposite::InsertChild(CPvStlbarBase* child, int index, CStringArray* rows
     child->AppendTreeRow(rows, id_);
     if (index < 0 || index > GetChildCount() - 1) {
         children_.push_back(child);
+        Adopted(child, true);
     } else {
         children_.insert(children_.begin() + index, child);
+        Adopted(child, false);
     }
 }
 
@@ -222,13 +251,17 @@ CPvStlbarBase* CComposite::GetChildAt(int index) const {
 }
 
 void CComposite::RemoveChildAt(int index) {
-    if (index >= 0 && index < GetChildCount()) children_.erase(children_.begin() + index);
+    if (index < 0 || index >= GetChildCount()) return;
+    Released(children_[static_cast<size_t>(index)]);
+    children_.erase(children_.begin() + index);
 }
 
 void CComposite::DeleteAllChildren() {
-    while (!children_.empty()) {
-        CPvStlbarBase* child = children_.front();
-        children_.erase(children_.begin());
+    std::vector<CPvStlbarBase*> doomed;
+    doomed.swap(children_);
+    childNames_.Drop();
+    for (CPvStlbarBase* child : doomed) {
+        child->attached_ = false;
         delete child;
     }
 }
@@ -242,11 +275,13 @@ int CComposite::IndexOfChild(const CPvStlbarBase* child) const {
 }
 
 bool CComposite::RemoveChildById(long id, bool detachOnly) {
-    const auto found = std::find_if(children_.begin(), children_.end(),
+    // Ids are unique, and the child removed is most often the one just added.
+    const auto found = std::find_if(children_.rbegin(), children_.rend(),
                                     [id](const CPvStlbarBase* child) { return child->GetID() == id; });
-    if (found == children_.end()) return false;
+    if (found == children_.rend()) return false;
     CPvStlbarBase* child = *found;
-    children_.erase(found);
+    Released(child);
+    children_.erase(std::next(found).base());
     if (!detachOnly) delete child;
     return true;
 }
@@ -298,6 +333,7 @@ void CComposite::DeleteChildrenOfKind(int kind, int tag) {
         if (child->GetKind() != kind) continue;
         int childTag = -1;
         if (tag != -1 && (!child->GetTag(childTag) || childTag != tag)) continue;
+        Released(child);
         children_.erase(children_.begin() + i);
         delete child;
     }
@@ -307,6 +343,7 @@ bool CComposite::MoveChildUp(CPvStlbarBase* child) {
     const int index = IndexOfChild(child);
     if (index <= 0) return false;
     std::swap(children_[static_cast<size_t>(index)], children_[static_cast<size_t>(index - 1)]);
+    Reordered();
     return true;
 }
 
@@ -314,6 +351,7 @@ bool CComposite::MoveChildDown(CPvStlbarBase* child) {
     const int index = IndexOfChild(child);
     if (index < 0 || index >= GetChildCount() - 1) return false;
     std::swap(children_[static_cast<size_t>(index)], children_[static_cast<size_t>(index + 1)]);
+    Reordered();
     return true;
 }
 

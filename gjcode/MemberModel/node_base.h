@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MemberModel/ResultQuery.h"
+#include "tree_index.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
 #include "mfc/object.h"
@@ -29,7 +30,7 @@ public:
 
     virtual CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const;
     virtual void Recalculate() {}
-    virtual void SetName(const CString& name) { name_ = name; }
+    virtual void SetName(const CString& name);
     void AppendTreeRow(CStringArray* rows, long parentId) const;
     void AppendTreeRow1(CStringArray* rows) const;
     virtual CStringArray* GetPicAry() { return nullptr; }
@@ -83,6 +84,8 @@ public:
     // The name of the nearest floor at or above this node.
     CString GetFloorName() const;
     int OwnCount() const { return count_; }
+    // True while a composite lists this node among its children.
+    bool IsAttached() const { return attached_; }
 
 protected:
     LONG count_ = 1;
@@ -93,6 +96,10 @@ protected:
     CString name_;
     CString guid_;
     CStringArray params_;
+
+private:
+    friend class CComposite;
+    bool attached_ = false;
 };
 
 class CComposite : public CPvStlbarBase {
@@ -117,7 +124,7 @@ public:
     // Detaches the child at index (not destroyed).
     void RemoveChildAt(int index);
     void DeleteAllChildren();
-    void RemoveAllChildren() { children_.clear(); }
+    void RemoveAllChildren();
     int IndexOfChild(const CPvStlbarBase* child) const;
     // Detaches the first direct child with the id; destroys it unless detachOnly.
     bool RemoveChildById(long id, bool detachOnly);
@@ -141,12 +148,19 @@ public:
     void MergeAllSamePics();
 
     const std::vector<CPvStlbarBase*>& Children() const { return children_; }
+    // A child was renamed or the children reordered: the name index is built anew.
+    void Reordered() { childNames_.Drop(); }
 
 protected:
     // Breadth-first search from this node, never below components unless asked.
     template <class Match>
     CPvStlbarBase* SearchBreadthFirst(bool intoComponents, Match match);
     void AppendOwned(CPvStlbarBase* child);
+    // Every change of children_ goes through these, so the name index and each
+    // child's attached mark stay in step.
+    void Adopted(CPvStlbarBase* child, bool atEnd);
+    void Released(CPvStlbarBase* child);
 
     std::vector<CPvStlbarBase*> children_;
+    CChildNameIndex childNames_;
 };

@@ -6,6 +6,7 @@
 #include "mfc/archive.h"
 #include "model_archive.h"
 #include "rows.h"
+#include "tree_index.h"
 
 IMPLEMENT_SERIAL(CSameDataPic, CObject, 1)
 IMPLEMENT_SERIAL(CPicCom2, CComBase, 1)
@@ -90,6 +91,7 @@ CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CStri
       mainHandle_(mainHandle) {
     if (keyTexts) keyTexts_.Copy(*keyTexts);
     AddGroupFrom(*this);
+    NoteKeys();
 }
 
 CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
@@ -103,6 +105,19 @@ CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
     count_ = source.count_;
     keyTexts_.Copy(source.keyTexts_);
     AddGroupFrom(*this);
+    NoteKeys();
+}
+
+CPicCom2::~CPicCom2() { pic_handle_index::Forget(this); }
+
+void CPicCom2::NoteKeys() {
+    pic_handle_index::Note(handle_, this);
+    for (const auto& group : groups_) NoteGroupKeys(*group);
+}
+
+void CPicCom2::NoteGroupKeys(const CSameDataPic& group) {
+    pic_handle_index::Note(group.self.handle, this);
+    for (const stuDataPic& entry : group.entries) pic_handle_index::Note(entry.handle, this);
 }
 
 void CPicCom2::SetShowAllAccessories(bool showAll) { showAllAccessories = showAll; }
@@ -125,6 +140,7 @@ void CPicCom2::Serialize(CArchive& ar) {
         if (group) groups_.push_back(std::move(group));
     }
     merged_ = false;
+    NoteKeys();
 }
 
 CPvStlbarBase* CPicCom2::Clone(bool sameIdentity, bool withChildren) const {
@@ -136,6 +152,20 @@ int CPicCom2::GetCount() const {
     int sum = 0;
     for (const auto& group : groups_) sum += group->self.count;
     return sum;
+}
+
+bool CPicCom2::AnswersTo(const CString& key) const {
+    if (groups_.empty()) {
+        // MatchesKey would rebuild the groups first: a main answers to its own
+        // handle and its accessories' handles, an accessory to none.
+        if (kind_ == 8) return false;
+        if (handle_ == key) return true;
+        for (const CPicCom2* accessory : Accessories()) {
+            if (accessory->handle_ == key) return true;
+        }
+        return false;
+    }
+    return std::any_of(groups_.begin(), groups_.end(), [&key](const auto& group) { return group->Contains(key); });
 }
 
 bool CPicCom2::MatchesKey(const CString& key) {

@@ -44,6 +44,7 @@ public:
              const CString& handle, const CString& position, const CString& mainHandle,
              const CStringArray* keyTexts);
     CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren);
+    ~CPicCom2() override;
 
     // Whether accessories count in the single weight, area and row texts.
     static void SetShowAllAccessories(bool showAll);
@@ -53,6 +54,8 @@ public:
     CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const override;
     int GetCount() const override;
     bool MatchesKey(const CString& key) override;
+    // Whether MatchesKey(key) would answer yes, without its side effects.
+    bool AnswersTo(const CString& key) const;
     double GetSingleWeight() const override;
     double GetSingleArea() const override;
     double GetSingleWeight1() const override;
@@ -106,6 +109,9 @@ public:
 
 private:
     bool MoveAccessory(CPvStlbarBase* child, int step);
+    // Lists this component in the handle index under every handle it answers to.
+    void NoteKeys();
+    void NoteGroupKeys(const CSameDataPic& group);
     void AddGroupFrom(const CPicCom2& component);
     void ApplyGroup(const CSameDataPic& group);
     void CopyGroupsFrom(const CPicCom2& component);

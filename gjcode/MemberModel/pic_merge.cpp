@@ -5,6 +5,7 @@
 
 #include "model_root.h"
 #include "pic_component.h"
+#include "tree_index.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void CPicCom2::AddGroupFrom(const CPicCom2& component) {
     const stuDataPic self = DataOf(component);
     auto group = std::make_unique<CSameDataPic>(self.guid, self.attPath, self.handle, self.position, self.count);
     for (const CPicCom2* accessory : component.Accessories()) group->AddEntry(DataOf(*accessory));
+    NoteGroupKeys(*group);
     groups_.push_back(std::move(group));
 }
 
@@ -28,6 +30,7 @@ void CPicCom2::ApplyGroup(const CSameDataPic& group) {
     handle_ = group.self.handle;
     position_ = group.self.position;
     count_ = group.self.count;
+    pic_handle_index::Note(handle_, this);
     const std::vector<CPicCom2*> accessories = Accessories();
     for (size_t j = 0; j < group.entries.size() && j < accessories.size(); ++j) {
         const stuDataPic& entry = group.entries[j];
@@ -37,12 +40,14 @@ void CPicCom2::ApplyGroup(const CSameDataPic& group) {
         accessory.handle_ = entry.handle;
         accessory.position_ = entry.position;
         accessory.count_ = entry.count;
+        pic_handle_index::Note(accessory.handle_, &accessory);
     }
 }
 
 void CPicCom2::CopyGroupsFrom(const CPicCom2& component) {
     groups_.clear();
     for (const auto& group : component.groups_) groups_.push_back(std::make_unique<CSameDataPic>(*group));
+    NoteKeys();
 }
 
 void CPicCom2::RemoveGroupsWithKey(const CString& key) {
@@ -64,6 +69,7 @@ void CPicCom2::RebuildGroups() {
     for (CPicCom2* accessory : Accessories()) accessory->RebuildGroups();
     auto group = std::make_unique<CSameDataPic>(guid_, attPath_, handle_, position_, count_);
     for (const CPicCom2* accessory : Accessories()) group->AddEntry(DataOf(*accessory));
+    NoteGroupKeys(*group);
     groups_.push_back(std::move(group));
 }
 
@@ -78,13 +84,17 @@ void CPicCom2::AbsorbGroupsOf(const CPicCom2& other) {
         return;
     }
     // Every instance of the absorbed component keeps its own handle and position.
-    for (const auto& group : other.groups_) groups_.push_back(std::make_unique<CSameDataPic>(*group));
+    for (const auto& group : other.groups_) {
+        NoteGroupKeys(*group);
+        groups_.push_back(std::make_unique<CSameDataPic>(*group));
+    }
 }
 
 std::vector<CPicCom2*> CPicCom2::ExtractAccessories() {
     std::vector<CPicCom2*> accessories = Accessories();
     std::erase_if(children_, [](const CPvStlbarBase* child) { return child->GetKind() == 8; });
     children_.insert(children_.end(), accessories.begin(), accessories.end());
+    Reordered();
     return accessories;
 }
 
@@ -120,6 +130,7 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
         unmatched.erase(std::next(found).base());
     }
     std::copy(matched.begin(), matched.end(), other->children_.begin() + static_cast<std::ptrdiff_t>(rows));
+    other->Reordered();
     for (auto& group : other->groups_) {
         if (group->entries.size() != theirs.size()) continue;
         std::vector<stuDataPic> reordered;
@@ -185,7 +196,10 @@ CPvStlbarBase* CPicCom2::MergeIntoParent() {
 CPvStlbarBase* CComposite::AddOrMergePic(CPvStlbarBase* node) {
     auto* pic = dynamic_cast<CPicCom2*>(node);
     if (!pic) return nullptr;
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    // Only siblings of the same name can be equal; they are tried last first, as
+    // a walk over every child would.
+    const std::vector<CPvStlbarBase*> sameName = childNames_.Named(pic->GetName(), children_);
+    for (auto it = sameName.rbegin(); it != sameName.rend(); ++it) {
         auto* sibling = dynamic_cast<CPicCom2*>(*it);
         if (!sibling || sibling == pic || !sibling->IsMerged() || !sibling->IsSameData(*pic)) continue;
         sibling->AbsorbGroupsOf(*pic);

@@ -1,0 +1,112 @@
+// The component tree finds a component's partner (its earlier result, an identical
+// sibling, the holder of a handle) through indexes; the tree it builds must be the
+// one the plain walks built, byte for byte.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+
+#include "model_fixture.h"
+
+namespace pv::test {
+namespace {
+
+using TreeIndexTest = ModelTest;
+
+// One step of a calculation run: an entity calculated (again) with one steel row,
+// or an entity's result deleted.
+struct Step {
+    const char* handle;
+    const char* mainHandle;  // "" for a member, its member's handle for a part
+    const char* name;        // nullptr: delete the result of handle
+    double weight;
+};
+
+// GUIDs are drawn at random: each is numbered by its first appearance so the
+// bytes can be compared while keeping which nodes share a GUID.
+std::string WithNumberedGuids(const std::string& bytes) {
+    static const std::regex guid("\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}");
+    std::map<std::string, int> numbers;
+    std::string out;
+    auto last = bytes.cbegin();
+    for (std::sregex_iterator it(bytes.cbegin(), bytes.cend(), guid), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        const auto [found, added] = numbers.emplace(it->str(), static_cast<int>(numbers.size()) + 1);
+        char text[40];
+        std::snprintf(text, sizeof text, "{00000000-0000-4000-8000-%012d}", found->second);
+        out += text;
+        last = (*it)[0].second;
+    }
+    out.append(last, bytes.cend());
+    return out;
+}
+
+void RunSteps(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        if (!step.name) {
+            ASSERT_TRUE(CFaceUser::DelPicComponentByInsGUID(step.handle, true)) << step.handle;
+            continue;
+        }
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, step.weight, 1);
+        ASSERT_GT(CreateBeam(step.handle, &steel, nullptr, nullptr, step.mainHandle, step.name), 0) << step.handle;
+    }
+}
+
+// The tree's bytes against the fixture's; PV_FIXTURE_UPDATE=1 writes the fixture.
+void ExpectFixtureBytes(const std::string& treeBytes, const char* name) {
+    const std::string actual = WithNumberedGuids(treeBytes);
+    const std::string fixture = std::string(PV_MEMBERMODEL_FIXTURES) + "/" + name;
+    if (std::getenv("PV_FIXTURE_UPDATE")) std::ofstream(fixture, std::ios::binary) << actual;
+    std::ifstream in(fixture, std::ios::binary);
+    ASSERT_TRUE(in) << fixture;
+    const std::string expected{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(actual == expected) << "the tree differs from " << fixture;
+}
+
+// Equal members merging, equal names with different rows, parts under merged
+// members, recalculations that split an instance out and move it to another group,
+// and deletions.
+const std::vector<Step> kFixedModel = {
+    {"A1", "", "GL-1", 192}, {"A2", "", "GL-1", 192}, {"A3", "", "GL-1", 200}, {"A4", "", "GL-2", 192},
+    {"A5", "", "GL-1", 192}, {"A6", "", "GL-1", 200}, {"A7", "", "GL-1", 210}, {"A8", "", "GL-2", 192},
+    {"P1", "A1", "LB-1", 10}, {"P2", "A2", "LB-1", 10}, {"P3", "A4", "LB-2", 5},  {"P4", "A8", "LB-2", 5},
+    {"P5", "A1", "LB-3", 7},  {"A2", "", "GL-1", 200},  {"A3", "", "GL-1", 192}, {"P2", "A2", "LB-1", 11},
+    {"A7", "", "GL-1", 200},  {"A5", nullptr, nullptr, 0}, {"P4", nullptr, nullptr, 0}, {"A9", "", "GL-2", 192},
+    {"A6", "", "GL-1", 200},  {"P6", "A9", "LB-2", 5},  {"A1", "", "GL-1", 192},
+};
+
+TEST_F(TreeIndexTest, FixedModelWritesTheSameResultFile) {
+    RunSteps(kFixedModel);
+    // Many members whose names repeat: the merge meets long rows of siblings.
+    std::vector<Step> many;
+    std::vector<std::string> handles;
+    for (int i = 0; i < 60; ++i) handles.push_back("B" + std::to_string(i));
+    for (int i = 0; i < 60; ++i) many.push_back({handles[i].c_str(), "", i % 3 ? "GL-3" : "GL-4", 100.0 + i % 5});
+    for (int i = 0; i < 60; i += 7) many.push_back({handles[i].c_str(), "", "GL-3", 101});
+    RunSteps(many);
+
+    ExpectFixtureBytes(TreeBytes(), "fixed_model.gr");
+}
+
+// Read back from its file, the tree is calculated further: each look-up of a handle
+// leaves the instance it found current in its group, so the bytes show which was found.
+TEST_F(TreeIndexTest, ReloadedModelWritesTheSameResultFile) {
+    RunSteps(kFixedModel);
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
+    RunSteps({{"A6", nullptr, nullptr, 0}, {"P6", nullptr, nullptr, 0}, {"A2", "", "GL-1", 192},
+              {"P3", "A4", "LB-2", 6}, {"A10", "", "GL-1", 200}});
+    for (const char* handle : {"A1", "A3", "A5", "A7", "A8", "A9", "P1", "P2", "P4", "P5"}) {
+        CStringArray steel, bolts, calc;
+        CFaceUser::GetPicComponent(handle, &steel, &bolts, &calc);
+    }
+    ExpectFixtureBytes(TreeBytes(), "reloaded_model.gr");
+}
+
+}  // namespace
+}  // namespace pv::test
