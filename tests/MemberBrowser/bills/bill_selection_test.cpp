@@ -4,8 +4,7 @@
 
 #include "bill_selection.h"
 #include "fake_bill_source.h"
-#include "fake_tree_model.h"
-#include "mfc/window_system.h"
+#include "fake_tree_window.h"
 
 namespace memberbrowser::bills {
 namespace {
@@ -15,17 +14,11 @@ namespace {
 class NodeBill : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(parent_.Create("TreeHost", "", WS_OVERLAPPED, CRect(0, 0, 400, 800), nullptr, 0));
-        ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(0, 0, 300, 700), &parent_, 1002));
-        CStringArray rows;
-        model.FloorRows(rows);
-        tree.InsertRows(rows, false);
+        window_.Open();
         source.pieceCounts[13] = 2;  // folder F1
         source.pieceCounts[14] = 3;  // C1 in it
         source.pieceCounts[17] = 4;  // C2
     }
-    void TearDown() override { pv::ui::DestroyAllWindows(); }
-
     // "name:multiplier" of each listed component, in list order.
     static std::string Listed(const NodeBillRequest& request) {
         std::string listed;
@@ -36,12 +29,12 @@ protected:
         return listed;
     }
 
-    test::FakeTreeModel model;
-    testing::FakeBillSource source;
-    CMyTreeCtrl tree{model};
-
 private:
-    CWnd parent_;
+    test::FakeTreeWindow window_;
+
+protected:
+    CMyTreeCtrl& tree = window_.tree;
+    testing::FakeBillSource source;
 };
 
 TEST_F(NodeBill, ListsEveryComponentOfTheSubtreeWithItsMultiplier) {
