@@ -236,7 +236,10 @@ HTREEITEM CMyTreeCtrl::NextItem(HTREEITEM item, HTREEITEM start) {
         EnsureFilled(item);
         next = GetChildItem(item);
     }
-    if (next == nullptr) next = GetNextSiblingItem(item);
+    // Past a branch's last item the walk climbs to the next sibling of an ancestor, so
+    // later branches below start are reached as well.
+    for (HTREEITEM at = item; next == nullptr && at != nullptr && at != start; at = GetParentItem(at))
+        next = GetNextSiblingItem(at);
     return next != nullptr && start != nullptr && LiesAtOrBelow(next, start) ? next : nullptr;
 }
 

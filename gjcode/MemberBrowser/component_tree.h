@@ -65,8 +65,9 @@ public:
     HTREEITEM KindHolderOf(HTREEITEM item) const;
     bool CopyCheck(HTREEITEM source, HTREEITEM target, int& code) const;
     bool CutCheck(HTREEITEM source, HTREEITEM target, int& code) const;
-    // The item's first child (filled first; graphic components are not entered), else
-    // its next sibling; null outside start's subtree.
+    // The item after this one in a walk of start's subtree: its first child (filled
+    // first; graphic components are not entered), else the next sibling of it or of its
+    // nearest ancestor that has one; null once the walk leaves start's subtree.
     HTREEITEM NextItem(HTREEITEM item, HTREEITEM start);
 
     // ---- Selection, keys, labels, drag ----

@@ -47,9 +47,13 @@ void InsertSorted(std::vector<Record*>& bill, Record* record) {
 // quantity, and the new record is deleted.
 SHEETFACTS_EXPORT void InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record);
 
+// Whether a record that counts equal records also takes their handles (the report
+// program lists them; the component manager shows each record's own handle).
+enum class MergedHandles { Join, Keep };
+
 // Counts equal records on the nearest earlier one of the same attribute name: it
-// takes their count and handles, they keep count 0.
-SHEETFACTS_EXPORT void MergeGathered(std::vector<CRecord_SWL*>& bill);
-SHEETFACTS_EXPORT void MergeGathered(std::vector<CRecord_GJCL*>& bill);
+// takes their count (and, joined, their handles), they keep count 0.
+SHEETFACTS_EXPORT void MergeGathered(std::vector<CRecord_SWL*>& bill, MergedHandles handles = MergedHandles::Join);
+SHEETFACTS_EXPORT void MergeGathered(std::vector<CRecord_GJCL*>& bill, MergedHandles handles = MergedHandles::Join);
 
 }  // namespace sheetfacts

@@ -50,7 +50,8 @@ public:
     CString m_strWeight;         // "%.3f"
     CString m_strArea;           // "%.3f"
     int m_nCount = 1;
-    bool m_bSinglePiece = false; // booked neither by the component nor by the graphic method
+    bool m_bSinglePiece = false; // booked neither by the component nor by the graphic method;
+                                 // in the component manager's bills: the main-part mark
     CString m_strRemark;         // the handle of the part itself (an accessory's own for its parts)
 };
 

@@ -218,13 +218,19 @@ TEST_F(ComponentTree, LevelCommandsWalkFromTheTop) {
     EXPECT_FALSE(tree.GetItemState(Item(11), TVIS_EXPANDED));
 }
 
-// A walk visits the first branch of each level and the siblings of the last level.
-TEST_F(ComponentTree, NextItemNeverClimbsBack) {
-    std::string walk;
-    const HTREEITEM start = Item(12);
-    for (HTREEITEM item = start; item; item = tree.NextItem(item, start))
-        walk += (walk.empty() ? "" : " ") + tree.GetItemText(item).str();
-    EXPECT_EQ(walk, "柱 GZ1 GZ2 F1 C1");
+// A walk reaches the branches after the first one and never leaves its start's subtree.
+TEST_F(ComponentTree, NextItemWalksTheWholeSubtree) {
+    const struct {
+        long start;
+        const char* walk;
+    } cases[] = {{12, "柱 GZ1 GZ2 F1 C1 C2 C3 F3 GZ3"}, {13, "F1 C1"}, {14, "C1"}};
+    for (const auto& c : cases) {
+        std::string walk;
+        const HTREEITEM start = Item(c.start);
+        for (HTREEITEM item = start; item; item = tree.NextItem(item, start))
+            walk += (walk.empty() ? "" : " ") + tree.GetItemText(item).str();
+        EXPECT_EQ(walk, c.walk) << "from " << c.start;
+    }
 }
 
 }  // namespace

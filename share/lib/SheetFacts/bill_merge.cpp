@@ -4,7 +4,7 @@ namespace sheetfacts {
 namespace {
 
 template <class Record>
-void CountEqualRecords(std::vector<Record*>& bill) {
+void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
     for (size_t r = 1; r < bill.size(); ++r) {
         Record& record = *bill[r];
         for (size_t q = r; q-- > 0;) {
@@ -13,7 +13,7 @@ void CountEqualRecords(std::vector<Record*>& bill) {
             if (SameForCounting(record, earlier)) {
                 record.m_nCount = 0;
                 ++earlier.m_nCount;
-                earlier.m_strHandles += "$" + record.m_strHandles;
+                if (handles == MergedHandles::Join) earlier.m_strHandles += "$" + record.m_strHandles;
                 break;
             }
             if (earlier.m_strAttName != record.m_strAttName) break;
@@ -40,7 +40,7 @@ void InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record) {
     bill.insert(at, record);
 }
 
-void MergeGathered(std::vector<CRecord_SWL*>& bill) { CountEqualRecords(bill); }
-void MergeGathered(std::vector<CRecord_GJCL*>& bill) { CountEqualRecords(bill); }
+void MergeGathered(std::vector<CRecord_SWL*>& bill, MergedHandles handles) { CountEqualRecords(bill, handles); }
+void MergeGathered(std::vector<CRecord_GJCL*>& bill, MergedHandles handles) { CountEqualRecords(bill, handles); }
 
 }  // namespace sheetfacts

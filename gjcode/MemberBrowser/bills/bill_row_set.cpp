@@ -1,0 +1,290 @@
+#include "bill_row_set.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "SheetFacts/BillOrder.h"
+#include "section_helpers.h"
+
+namespace memberbrowser::bills {
+
+using sheetfacts::InsertSorted;
+
+struct CBillRowSet::Component {
+    CString floor;  // with "层"
+    CString largeKind;
+    CString smallKind;
+    CString name;
+    CString idText;
+    long id = 0;
+    CString multiplierText;
+    int multiplier = 1;
+};
+
+namespace {
+
+constexpr int kGraphicSteelTexts = 15;
+constexpr int kGridSteelTexts = 13;
+constexpr int kBoltTexts = 9;
+constexpr int kTextsPerGroupRow = 13;
+
+CString Decimals3(double value) {
+    CString text;
+    text.Format("%.3f", value);
+    return text;
+}
+
+double Number(const CString& text) { return std::atof(text.GetString()); }
+
+template <class Record>
+void DeleteAll(std::vector<Record*>& rows) {
+    for (Record* row : rows) delete row;
+    rows.clear();
+}
+
+template <class Record>
+void ShareInto(const std::vector<Record*>& rows, CTypedPtrArray<CObArray, Record*>& out) {
+    out.RemoveAll();
+    for (Record* row : rows) out.Add(row);
+}
+
+// The component kind an attribute path files its rows under: the text between its
+// last two backslashes, or before its only one; empty without a backslash.
+CString KindOfPath(const CString& path) {
+    const int last = path.ReverseFind('\\');
+    if (last < 0) return CString();
+    const CString head = path.Left(last);
+    return head.Mid(head.ReverseFind('\\') + 1);
+}
+
+// The attribute group a graphic component's steel row r belongs to: the first pair
+// whose count of texts covers the row; -1 when none does.
+int GroupOfRow(const CStringArray& groups, int row) {
+    for (INT_PTR pair = 0; pair + 1 < groups.GetSize(); pair += 2)
+        if (std::atoi(groups[pair].GetString()) / kTextsPerGroupRow > row) return static_cast<int>(pair / 2);
+    return -1;
+}
+
+CString ElementOr(const CStringArray& texts, INT_PTR at) { return at < texts.GetSize() ? texts[at] : CString(); }
+
+// Every row names its component's floor, kinds, name and the position it stands for.
+template <class Record>
+Record* NewRow(const CBillRowSet::Component& c, const CString& position) {
+    auto* row = new Record;
+    row->m_strFloor = c.floor;
+    row->m_strLargeClass = c.largeKind;
+    row->m_strSmallClass = c.smallKind;
+    row->m_strAttName = c.name;
+    row->m_strPosition = position;
+    return row;
+}
+
+}  // namespace
+
+CBillRowSet::CBillRowSet(const IBillSource& source) : source_(source) {}
+
+CBillRowSet::~CBillRowSet() { RemoveAllRows(); }
+
+void CBillRowSet::SetSelection(const CStringArray& selection) { selection_.Copy(selection); }
+
+void CBillRowSet::RemoveAllRows() {
+    DeleteAll(quantityRows_);
+    DeleteAll(steelSummaryRows_);
+    DeleteAll(materialRows_);
+    DeleteAll(boltRows_);
+}
+
+void CBillRowSet::CopySWL(CTypedPtrArray<CObArray, CRecord_SWL*>& out) const { ShareInto(quantityRows_, out); }
+void CBillRowSet::CopyGCHZ(CTypedPtrArray<CObArray, CRecord_GCHZ*>& out) const { ShareInto(steelSummaryRows_, out); }
+void CBillRowSet::CopyGJCL(CTypedPtrArray<CObArray, CRecord_GJCL*>& out) const { ShareInto(materialRows_, out); }
+void CBillRowSet::CopyLSLM(CTypedPtrArray<CObArray, CRecord_LSLM*>& out) const { ShareInto(boltRows_, out); }
+
+std::vector<CBillRowSet::Component> CBillRowSet::Components() const {
+    std::vector<Component> components;
+    for (INT_PTR at = 0; at + kSelectionTextsPerComponent <= selection_.GetSize(); at += kSelectionTextsPerComponent) {
+        Component c;
+        c.floor = selection_[at] + "层";
+        c.largeKind = selection_[at + 1];
+        c.smallKind = selection_[at + 2];
+        c.name = selection_[at + 3];
+        c.idText = selection_[at + 4];
+        c.id = std::atol(c.idText.GetString());
+        c.multiplierText = selection_[at + 5];
+        c.multiplier = std::atoi(c.multiplierText.GetString());
+        components.push_back(c);
+    }
+    return components;
+}
+
+void CBillRowSet::Gather() {
+    RemoveAllRows();
+    const std::vector<Component> components = Components();
+    for (const Component& component : components) GatherQuantityRows(component);
+    sheetfacts::MergeGathered(quantityRows_, sheetfacts::MergedHandles::Keep);
+    for (const Component& component : components) GatherMaterialRows(component);
+    sheetfacts::MergeGathered(materialRows_, sheetfacts::MergedHandles::Keep);
+    for (const Component& component : components) GatherBoltRows(component);
+}
+
+void CBillRowSet::GatherQuantityRows(const Component& c) {
+    CStringArray positions;
+    source_.InstancePositions(c.id, positions);
+    const CString suffix = c.multiplier != 1 ? "*" + c.multiplierText : CString();
+    auto makeRow = [&](const CString& position, const char* item, const char* unit, const CString& formula,
+                       double single) {
+        auto* row = NewRow<CRecord_SWL>(c, position);
+        row->m_strItemName = item;
+        row->m_strUnit = unit;
+        row->m_strFormula = formula + suffix;
+        row->m_strQuantity = Decimals3(single * c.multiplier);
+        InsertSorted(quantityRows_, row);
+    };
+    for (const CString& position : positions) {
+        // Plates are billed by their area only.
+        if (c.largeKind != "板")
+            makeRow(position, "重量", "kg", source_.WeightFormula(c.id), source_.SingleWeight(c.id));
+        makeRow(position, "外表面积", "m2", source_.AreaFormula(c.id), source_.SingleArea(c.id));
+    }
+}
+
+void CBillRowSet::GatherMaterialRows(const Component& c) {
+    if (source_.IsGraphic(c.id))
+        GatherGraphicMaterialRows(c);
+    else
+        GatherGridMaterialRows(c);
+}
+
+namespace {
+
+void AddSteelSummary(std::vector<CRecord_GCHZ*>& rows, const CString& name, const CString& spec,
+                     const CString& material, double quantity) {
+    auto* row = new CRecord_GCHZ;
+    row->m_strName = name;
+    row->m_strSpecification = spec;
+    row->m_strMaterial = material;
+    row->m_strUnit = "kg";
+    row->m_dQuantity = quantity;
+    row->m_strQuantity = Decimals3(quantity);
+    sheetfacts::InsertMerging(rows, row);
+}
+
+}  // namespace
+
+void CBillRowSet::GatherGraphicMaterialRows(const Component& c) {
+    CStringArray positions;
+    CStringArray handles;
+    CStringArray ownerHandles;
+    CStringArray groups;
+    CStringArray steel;
+    source_.InstancePositions(c.id, positions);
+    source_.InstanceHandles(c.id, handles);
+    if (source_.HasAccessories(c.id)) {
+        // The accessories' handles: every handle of the component but its own ones.
+        CStringArray all;
+        source_.AllHandles(c.id, all);
+        for (const CString& handle : all) {
+            bool own = false;
+            for (const CString& mine : handles) own = own || mine == handle;
+            if (!own) ownerHandles.Add(handle);
+        }
+    } else {
+        ownerHandles.Copy(handles);
+    }
+    source_.AttributeGroups(c.id, groups);
+    source_.GraphicSteelRows(c.id, steel);
+    const INT_PTR rowCount = steel.GetSize() / kGraphicSteelTexts;
+
+    for (INT_PTR k = 0; k < positions.GetSize(); ++k) {
+        for (INT_PTR r = 0; r < rowCount; ++r) {
+            const CString* e = &steel[r * kGraphicSteelTexts];
+            const int group = groups.GetSize() > 2 ? GroupOfRow(groups, static_cast<int>(r)) : -1;
+            const CString kindName = groups.GetSize() > 2 ? (group >= 0 ? KindOfPath(groups[group * 2 + 1]) : CString())
+                                                          : c.smallKind;
+            const CString sectionName = SectionKindNameOfText(e[0]);
+            CString material = SteelGradeNameOfText(e[2]);
+            if (material == "OtherMat") material = source_.ProjectMaterial(kindName);
+            AddSteelSummary(steelSummaryRows_, sectionName, e[1], material, Number(e[8]));
+
+            auto* row = NewRow<CRecord_GJCL>(c, positions[k]);
+            row->m_strHandles = ElementOr(handles, k);
+            // An accessory's rows carry their owner's handle, so that a component's own
+            // parts come first; every row of one instance and group carries the same one.
+            if (kindName != c.smallKind) row->m_strRemark = ElementOr(ownerHandles, std::max(group, 0) * k);
+            row->m_strPartName = e[12].IsEmpty() ? sectionName : e[12];
+            row->m_bSinglePiece = e[14] == "0";
+            row->m_strMaterial = material;
+            row->m_strSpecification = e[1];
+            row->m_strLength = e[4];
+            row->m_strWeight = e[8];
+            row->m_strArea = e[9];
+            InsertSorted(materialRows_, row);
+        }
+    }
+}
+
+void CBillRowSet::GatherGridMaterialRows(const Component& c) {
+    CStringArray positions;
+    CStringArray steel;
+    source_.OwnPositions(c.id, positions);
+    source_.GridRows(c.id, PV_STEEL, steel);
+    const INT_PTR rowCount = steel.GetSize() / kGridSteelTexts;
+    for (const CString& position : positions) {
+        for (INT_PTR r = 0; r < rowCount; ++r) {
+            const CString* e = &steel[r * kGridSteelTexts];
+            const CString sectionName = SectionKindNameOfText(e[1]);
+            CString material = SteelGradeNameOfText(e[3]);
+            if (material == "OtherMat") material = source_.ProjectMaterial(c.smallKind);
+            AddSteelSummary(steelSummaryRows_, sectionName, e[2], material, Number(e[8]) * c.multiplier);
+
+            auto* row = NewRow<CRecord_GJCL>(c, position);
+            row->m_strHandles = c.idText;
+            row->m_strPartName = sectionName;
+            row->m_bSinglePiece = true;
+            row->m_strMaterial = material;
+            row->m_strSpecification = e[2];
+            row->m_strLength = e[5];
+            row->m_strWeight = Decimals3(Number(e[8]) * c.multiplier);
+            row->m_strArea = Decimals3(Number(e[10]) * c.multiplier);
+            InsertSorted(materialRows_, row);
+        }
+    }
+}
+
+void CBillRowSet::GatherBoltRows(const Component& c) {
+    CStringArray positions;
+    CStringArray bolts;
+    source_.InstancePositions(c.id, positions);
+    source_.GridRows(c.id, PV_BOLT, bolts);
+    const INT_PTR rowCount = bolts.GetSize() / kBoltTexts;
+    if (rowCount == 0) return;
+    CString projectKind;
+    CString projectGrade;
+    source_.ProjectBoltDefaults(projectKind, projectGrade);
+    for (const CString& position : positions) {
+        for (INT_PTR r = 0; r < rowCount; ++r) {
+            const CString* e = &bolts[r * kBoltTexts];
+            auto* row = NewRow<CRecord_LSLM>(c, position);
+            row->m_strDiameter.Format("M%.0f", Number(e[4]));
+            row->m_strLength.Format("%.0f", Number(e[5]));
+            CString material = SteelGradeNameOfText(e[1]);
+            CString kind = BoltKindNameOfText(e[2]);
+            CString grade = BoltGradeNameOfText(e[3]);
+            // Anchor bolts are billed by their steel, other bolts by their grade.
+            if (IsAnchorKind(kind))
+                grade.Empty();
+            else
+                material.Empty();
+            if (material == "OtherMat") material = source_.ProjectMaterial("锚栓");
+            if (kind == "其它类型") kind = projectKind;
+            if (grade == "其它等级") grade = projectGrade;
+            row->m_strMaterial = material;
+            row->m_strBoltKind = kind;
+            row->m_strBoltGrade = grade;
+            row->m_strUnit = "套";
+            row->m_strQuantity.Format("%d", std::atoi(e[6].GetString()) * c.multiplier);
+            InsertSorted(boltRows_, row);
+        }
+    }
+}
+
+}  // namespace memberbrowser::bills

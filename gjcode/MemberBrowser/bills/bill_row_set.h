@@ -1,0 +1,57 @@
+#pragma once
+// The rows of the five bills for the components picked in the component tree. The
+// selection list holds six texts a component: floor, large kind, small kind, component
+// name, component id, piece multiplier. Rows are kept in bill order while they are
+// made; equal quantity and material rows are then counted on their first row.
+
+#include <vector>
+
+#include "SheetFacts/BillRecords.h"
+#include "bill_source.h"
+#include "mfc/arrays.h"
+
+namespace memberbrowser::bills {
+
+class CBillRowSet {
+public:
+    explicit CBillRowSet(const IBillSource& source = LoadedModel());
+    ~CBillRowSet();
+    CBillRowSet(const CBillRowSet&) = delete;
+    CBillRowSet& operator=(const CBillRowSet&) = delete;
+
+    void SetSelection(const CStringArray& selection);
+    // Clears, then builds every row from the whole selection list.
+    void Gather();
+    void RemoveAllRows();
+
+    // The rows stay the row set's: the arrays only share them.
+    void CopySWL(CTypedPtrArray<CObArray, CRecord_SWL*>& out) const;
+    void CopyGCHZ(CTypedPtrArray<CObArray, CRecord_GCHZ*>& out) const;
+    void CopyGJCL(CTypedPtrArray<CObArray, CRecord_GJCL*>& out) const;
+    void CopyLSLM(CTypedPtrArray<CObArray, CRecord_LSLM*>& out) const;
+
+    const std::vector<CRecord_SWL*>& QuantityRows() const { return quantityRows_; }
+    const std::vector<CRecord_GCHZ*>& SteelSummaryRows() const { return steelSummaryRows_; }
+    const std::vector<CRecord_GJCL*>& MaterialRows() const { return materialRows_; }
+    const std::vector<CRecord_LSLM*>& BoltRows() const { return boltRows_; }
+
+    struct Component;
+
+private:
+
+    void GatherQuantityRows(const Component& component);
+    void GatherMaterialRows(const Component& component);
+    void GatherGraphicMaterialRows(const Component& component);
+    void GatherGridMaterialRows(const Component& component);
+    void GatherBoltRows(const Component& component);
+    std::vector<Component> Components() const;
+
+    const IBillSource& source_;
+    CStringArray selection_;
+    std::vector<CRecord_SWL*> quantityRows_;
+    std::vector<CRecord_GCHZ*> steelSummaryRows_;
+    std::vector<CRecord_GJCL*> materialRows_;
+    std::vector<CRecord_LSLM*> boltRows_;
+};
+
+}  // namespace memberbrowser::bills

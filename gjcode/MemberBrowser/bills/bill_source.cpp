@@ -1,0 +1,48 @@
+#include "bill_source.h"
+
+#include "PvProjectStore/FloorData.h"
+
+namespace memberbrowser::bills {
+namespace {
+
+class LoadedModelSource final : public IBillSource {
+public:
+    bool IsGraphic(long id) const override { return CFaceUser::IsTypeObject(id, PV_PICCOM); }
+    bool HasAccessories(long id) const override { return CFaceUser::IsHasTypeObject(id, PV_ACCPICCOM); }
+    void InstancePositions(long id, CStringArray& out) const override { CFaceUser::GetPicPosition1(id, out); }
+    void OwnPositions(long id, CStringArray& out) const override { CFaceUser::GetPicPosition(id, out); }
+    void InstanceHandles(long id, CStringArray& out) const override { CFaceUser::GetPicHandle1(id, out); }
+    void AllHandles(long id, CStringArray& out) const override { CFaceUser::GetPicHandle(id, out); }
+    void AttributeGroups(long id, CStringArray& out) const override { CFaceUser::GetPicAttName(id, &out); }
+    void GraphicSteelRows(long id, CStringArray& out) const override {
+        CStringArray bolts;
+        CStringArray items;
+        CFaceUser::GetPicComponent(id, &out, &bolts, &items);
+    }
+    void GridRows(long id, PVComType kind, CStringArray& out) const override {
+        CFaceUser::GetGjStrAry(id, kind, &out);
+    }
+    double SingleWeight(long id) const override { return CFaceUser::GetSingleWeight1(id); }
+    double SingleArea(long id) const override { return CFaceUser::GetSingleArea1(id); }
+    CString WeightFormula(long id) const override { return CFaceUser::GetWeightFormulal(id); }
+    CString AreaFormula(long id) const override { return CFaceUser::GetAreaFormulal(id); }
+    int PieceCount(long id) const override { return CFaceUser::GetUserObjCount(id); }
+
+    CString ProjectMaterial(const CString& kindName) const override {
+        CString material;
+        CIFloorData::GetGJCZInfo(kindName, material);
+        return material;
+    }
+    void ProjectBoltDefaults(CString& boltKind, CString& boltGrade) const override {
+        CIFloorData::GetGJDJInfo(boltKind, boltGrade);
+    }
+};
+
+}  // namespace
+
+const IBillSource& LoadedModel() {
+    static const LoadedModelSource source;
+    return source;
+}
+
+}  // namespace memberbrowser::bills
