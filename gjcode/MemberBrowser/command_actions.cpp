@@ -115,12 +115,14 @@ void RunCommandAction(const CommandRow& row) {
     case CommandAction::DisplaySetting:
         if (CMainFrame* frame = ui.Frame()) frame->DisplaySetting().Edit(frame);
         return;
+    case CommandAction::ToolbarSetting:
+        if (CMainFrame* frame = ui.Frame()) frame->ToolBars().EditSettings();
+        return;
     case CommandAction::ShowText: AfxMessageBox(row.text); return;
     case CommandAction::Nothing: return;
     case CommandAction::Help:
     case CommandAction::Forum:
     case CommandAction::CompanySite:
-    case CommandAction::ToolbarSetting:
     case CommandAction::Find:
     case CommandAction::ReverseLookup:
     case CommandAction::AtlasWizard:

@@ -56,6 +56,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT create) {
     if (CFrameWnd::OnCreate(create) == -1) return -1;
     RegisterWindowCommands(*commands_);
     RegisterFrameMenus();
+    toolbars_->SetFrame(this);
+    toolbars_->Build();
     EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT);
     if (!treeBar_.Create("目录栏", this, CSize(100, 100), TRUE, kTreeBarId, kBarStyle) ||
         !sectionBar_.Create("截面栏", this, CSize(100, 100), TRUE, kSectionBarId, kBarStyle))

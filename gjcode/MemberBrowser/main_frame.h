@@ -8,6 +8,7 @@
 #include "browser_view.h"
 #include "command_manager.h"
 #include "mat_show_setting.h"
+#include "toolbar_manager.h"
 #include "mfc/control_bar.h"
 #include "mfc/frame_script.h"
 #include "record_types.h"
@@ -50,6 +51,7 @@ public:
     CmemberbrowserView* ActiveView() { return view_; }
     CDataRecordMng& RecordTypes() { return *records_; }
     CMatShowSetting& DisplaySetting() { return *display_; }
+    CToolBarMng& ToolBars() { return *toolbars_; }
     bool IsMaximised() const { return maximised_; }
 
     // What a script does as the user (frame_script_target.cpp).
@@ -83,6 +85,7 @@ private:
     CDlgTreeBar treeBar_;
     CSizingControlBar sectionBar_;
     std::unique_ptr<CDataRecordMng> records_ = std::make_unique<CDataRecordMng>();
+    std::unique_ptr<CToolBarMng> toolbars_ = std::make_unique<CToolBarMng>();
     std::unique_ptr<CCmdMng> commands_ = std::make_unique<CCmdMng>();
     std::unique_ptr<CMatShowSetting> display_ = std::make_unique<CMatShowSetting>();
     CmemberbrowserView* view_ = nullptr;

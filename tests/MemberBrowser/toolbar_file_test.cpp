@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "XmlTreeReader/XMLTree.h"
 #include "command_table.h"
 #include "temp_dir.h"
+#include "main_frame.h"
+#include "mfc/dialog_driver.h"
 #include "toolbar_file.h"
+#include "toolbar_manager.h"
 #include "win32/message_sink.h"
 
 namespace memberbrowser {
@@ -86,6 +91,53 @@ TEST_F(ToolBarFile, AFileThatCannotBeWrittenIsReported) {
 TEST(ToolBarSetting, CheckBoxesShareTheDialogsHeight) {
     EXPECT_EQ(CheckBoxTops(280, 4), (std::vector<int>{20, 70, 120, 170}));
     EXPECT_TRUE(CheckBoxTops(280, 0).empty());
+}
+
+class ModuleFolderOf : public IFrameService {
+public:
+    explicit ModuleFolderOf(std::string folder) : folder_(std::move(folder)) { RegisterWindowCommands(commands_); }
+    CWnd* GetFrameWnd() override { return nullptr; }
+    CString GetModuleDir() override { return folder_.c_str(); }
+    CCmdMng* GetCmdMng() override { return &commands_; }
+
+private:
+    std::string folder_;
+    CCmdMng commands_;
+};
+
+// The setting dialog holds one check box per toolbar, ticked as the toolbar shows; OK
+// writes the ticks back, Cancel leaves toolbars and file alone.
+TEST(ToolBarManager, SettingDialogWritesTheTicks) {
+    pv::test::TempDir dir;
+    std::filesystem::create_directories(dir.File("sys16/GjData/ToolBar"));
+    const std::string file = dir.Write("sys16/GjData/ToolBar/ToolBar.xml", kFile);
+    ModuleFolderOf frame(dir.File("sys16") + "\\");
+    CToolBarMng manager;
+    manager.SetFrame(&frame);
+    manager.Build();
+    ASSERT_EQ(manager.Toolbars().size(), 3u);
+
+    pv::ui::QueuedDialogBackend backend;
+    pv::ui::ScopedDialogBackend scope(backend);
+    backend.Queue([](pv::ui::DialogDriver& dialog) {
+        dialog.Check("4202");
+        dialog.Cancel();
+    });
+    EXPECT_FALSE(manager.EditSettings());
+    EXPECT_EQ(manager.IsShown("编辑"), "0");
+    EXPECT_EQ(pv::test::TempDir::Read(file), kFile);
+
+    backend.Queue([](pv::ui::DialogDriver& dialog) {
+        dialog.Check("4200", BST_UNCHECKED);
+        dialog.Check("4202");
+        dialog.Ok();
+    });
+    EXPECT_TRUE(manager.EditSettings());
+    EXPECT_EQ(manager.IsShown("标准"), "0");
+    EXPECT_EQ(manager.IsShown("编辑"), "1");
+    const std::vector<ToolBarEntry> again = ReadToolBarFile(file.c_str(), *frame.GetCmdMng());
+    EXPECT_FALSE(again[0].shown);
+    EXPECT_TRUE(again[2].shown);
 }
 
 }  // namespace
