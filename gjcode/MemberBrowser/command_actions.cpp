@@ -7,6 +7,8 @@
 #include "clipboard_lists.h"
 #include "command_table.h"
 #include "component_tree.h"
+#include "ShareFacts/ComData.h"
+#include "help_pages.h"
 #include "main_frame.h"
 #include "mfc/app.h"
 
@@ -118,11 +120,11 @@ void RunCommandAction(const CommandRow& row) {
     case CommandAction::ToolbarSetting:
         if (CMainFrame* frame = ui.Frame()) frame->ToolBars().EditSettings();
         return;
+    case CommandAction::Help: OpenPage(HelpFilePath(CComData::GetComParSysDir())); return;
+    case CommandAction::Forum: OpenPage(kForumAddress); return;
+    case CommandAction::CompanySite: OpenPage(kCompanySiteAddress); return;
     case CommandAction::ShowText: AfxMessageBox(row.text); return;
     case CommandAction::Nothing: return;
-    case CommandAction::Help:
-    case CommandAction::Forum:
-    case CommandAction::CompanySite:
     case CommandAction::Find:
     case CommandAction::ReverseLookup:
     case CommandAction::AtlasWizard:

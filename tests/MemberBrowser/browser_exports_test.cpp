@@ -12,6 +12,7 @@
 #include "mfc/window_system.h"
 #include "temp_dir.h"
 #include "win32/com.h"
+#include "win32/open_document.h"
 
 extern "C" int ShowMemberBrowser(const CString& projectFile, MemberBrowserCallback callback);
 extern "C" int DestoryMemberBrowser();
@@ -185,6 +186,13 @@ TEST_F(BrowserExports, CommandsRunThroughTheManager) {
         << "the building cannot be deleted";
     EXPECT_EQ(frame->ScriptCommandState("7635"), "Command SSCMD_MENU_HELP (7635) \"帮助\": enabled");
     EXPECT_THROW(frame->ScriptCommandState("SSCMD_NONE"), std::runtime_error);
+
+    pv::shell::RecordingDocumentSink opened;
+    pv::shell::ScopedDocumentSink scope(opened);
+    frame->SendMessage(WM_COMMAND, 7635, 0);
+    frame->SendMessage(WM_COMMAND, 7639, 0);
+    ASSERT_EQ(opened.Opened().size(), 2u);
+    EXPECT_NE(opened.Opened()[0].find("帮助手册.chm"), std::string::npos) << opened.Opened()[0];
 }
 
 }  // namespace
