@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "clipboard_lists.h"
 #include "mfc/control_bar.h"
 #include "mfc/document.h"
 
@@ -29,10 +30,12 @@ public:
     CmemberbrowserDoc* GetDocument() const { return document_.get(); }
     void SetRecordTypes(CDataRecordMng* records) { records_ = records; }
     CDataRecordMng* RecordTypes() const { return records_; }
+    ClipboardLists& Clipboard() { return clipboard_; }
 
 private:
     std::unique_ptr<CmemberbrowserDoc> document_;
     CDataRecordMng* records_ = nullptr;
+    ClipboardLists clipboard_;
 };
 
 }  // namespace memberbrowser

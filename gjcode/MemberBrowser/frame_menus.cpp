@@ -11,12 +11,6 @@ namespace memberbrowser {
 
 namespace {
 
-constexpr FrameCommand kFrameCommands[] = {
-    {CMainFrame::kSaveCommand, "SSCMD_SAVE", "保存"},
-    {CMainFrame::kGraphicMethodCommand, "SSCMD_MENU_TOTXF", "切换图形法"},
-    {CMainFrame::kOpenReportCommand, "SSCMD_MENU_OPENRPT", "打开报表"},
-};
-
 using Items = std::vector<MenuItemTemplate>;
 
 MenuItemTemplate Popup(const char* text, Items items) { return MenuItemTemplate{0, text, std::move(items)}; }
@@ -30,18 +24,6 @@ Items NewItems(bool ellipsis) {
 }
 
 }  // namespace
-
-const FrameCommand* FindFrameCommand(const CString& idOrName) {
-    for (const FrameCommand& command : kFrameCommands)
-        if (idOrName == command.name || idOrName.str() == std::to_string(command.id)) return &command;
-    return nullptr;
-}
-
-CString CommandCaption(UINT id) {
-    for (const FrameCommand& command : kFrameCommands)
-        if (command.id == id) return command.caption;
-    return CString();
-}
 
 void RegisterFrameMenus() {
     static const bool registered = [] {

@@ -73,10 +73,30 @@ void CMainFrame::ScriptExpand(const std::string& path, bool expand) {
     treeBar_.Tree().ExpandItem(ItemOfPath(path), expand ? TVE_EXPAND : TVE_COLLAPSE);
 }
 
-void CMainFrame::ScriptCommand(const std::string& command) {
-    const FrameCommand* known = FindFrameCommand(command.c_str());
+IPVSSCmd& CMainFrame::ScriptedCommand(const std::string& command, bool& enabled) {
+    IPVSSCmd* known = commands_->Lookup(command.c_str());
     if (known == nullptr) throw std::runtime_error("the frame has no command \"" + command + "\"");
-    SendMessage(WM_COMMAND, known->id, 0);
+    CCmdUI state;
+    state.m_nID = static_cast<UINT>(known->GetId());
+    state.DoUpdate(this);
+    enabled = state.IsEnabled() != FALSE;
+    return *known;
+}
+
+std::string CMainFrame::ScriptCommand(const std::string& command) {
+    bool enabled = false;
+    IPVSSCmd& known = ScriptedCommand(command, enabled);
+    // As for the user: a grayed button or item cannot be pressed.
+    if (!enabled) return "Command " + known.GetName().str() + " is disabled: nothing done.";
+    SendMessage(WM_COMMAND, static_cast<WPARAM>(known.GetId()), 0);
+    return std::string();
+}
+
+std::string CMainFrame::ScriptCommandState(const std::string& command) {
+    bool enabled = false;
+    IPVSSCmd& known = ScriptedCommand(command, enabled);
+    return "Command " + known.GetName().str() + " (" + std::to_string(known.GetId()) + ") \"" +
+           known.GetCaption().str() + "\": " + (enabled ? "enabled" : "disabled");
 }
 
 std::string CMainFrame::ScriptDumpTree() {
@@ -104,8 +124,8 @@ std::string CMainFrame::ScriptContextMenu(const std::string& path, const std::st
     HTREEITEM item = ItemOfPath(path);
     if (std::find(tree.Selection().begin(), tree.Selection().end(), item) == tree.Selection().end())
         ScriptSelect(path, kNoKeys);
-    const FrameCommand* known = FindFrameCommand(command.c_str());
-    const UINT id = known ? known->id : static_cast<UINT>(std::strtoul(command.c_str(), nullptr, 10));
+    const IPVSSCmd* known = commands_->Lookup(command.c_str());
+    const UINT id = known ? static_cast<UINT>(known->GetId()) : static_cast<UINT>(std::strtoul(command.c_str(), nullptr, 10));
     const UINT menuId = tree.Selection().size() <= 1 ? kTreeMenu : kTreeMultiMenu;
     CMenu menu;
     CString text;

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "MemberModel/FaceUser.h"
+#include "active_control.h"
 #include "browser_state.h"
+#include "command_table.h"
 #include "frame_menus.h"
 #include "mfc/tooltip.h"
 #include "win32/codepage.h"
@@ -18,9 +20,11 @@ IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
-    ON_COMMAND(kSaveCommand, OnSave)
-    ON_COMMAND(kGraphicMethodCommand, OnGraphicMethod)
-    ON_COMMAND(kOpenReportCommand, OnOpenReport)
+    ON_COMMAND_RANGE(7500, 7517, OnManagedCommand)
+    ON_COMMAND_RANGE(7600, 7643, OnManagedCommand)
+    // Both ranges answer from the same rules, so menus and toolbars never disagree.
+    ON_UPDATE_COMMAND_UI_RANGE(7500, 7517, OnUpdateManagedCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(7600, 7643, OnUpdateManagedCommand)
     // A tool named by its window carries a handle, not an id: every value is taken.
     ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, 0xFFFFFFFFu, OnToolTipTextA)
     ON_NOTIFY_RANGE(TTN_NEEDTEXTW, 0, 0xFFFFFFFFu, OnToolTipTextW)
@@ -35,6 +39,8 @@ constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOOLTIPS | CBRS_FLYBY |
 
 CMainFrame::~CMainFrame() {
     if (State().frame == this) State().frame = nullptr;
+    // The tree and the grids go with the frame.
+    SetActiveControl(nullptr);
     if (view_ != nullptr && view_->IsWindow()) view_->DestroyWindow();
     delete view_;
     if (IsWindow()) DestroyWindow();
@@ -48,7 +54,10 @@ bool CMainFrame::CreateFrame() {
 
 int CMainFrame::OnCreate(LPCREATESTRUCT create) {
     if (CFrameWnd::OnCreate(create) == -1) return -1;
+    RegisterWindowCommands(*commands_);
     RegisterFrameMenus();
+    toolbars_->SetFrame(this);
+    toolbars_->Build();
     EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT);
     if (!treeBar_.Create("目录栏", this, CSize(100, 100), TRUE, kTreeBarId, kBarStyle) ||
         !sectionBar_.Create("截面栏", this, CSize(100, 100), TRUE, kSectionBarId, kBarStyle))
@@ -65,6 +74,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT create) {
     EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT | CBRS_ALIGN_LEFT | CBRS_ALIGN_BOTTOM);
     sectionBar_.EnableDocking(CBRS_ALIGN_BOTTOM);
     DockControlBar(&sectionBar_, CBRS_ALIGN_BOTTOM);
+    display_->SetFolder(GetModuleDir());
+    display_->Apply();
     return CreateClient() ? 0 : -1;
 }
 
@@ -93,7 +104,7 @@ UINT CMainFrame::ToolCommand(const NMHDR& header, UINT flags) {
 
 void CMainFrame::OnToolTipTextA(UINT, NMHDR* header, LRESULT* result) {
     auto* tip = reinterpret_cast<TOOLTIPTEXTA*>(header);
-    const CString caption = CommandCaption(ToolCommand(*header, tip->uFlags));
+    const CString caption = commands_->GetCaption(ToolCommand(*header, tip->uFlags));
     if (caption.IsEmpty()) return;
     // At most 79 bytes and the terminator, never half a character.
     std::string_view fitted = caption.view();
@@ -109,7 +120,7 @@ void CMainFrame::OnToolTipTextA(UINT, NMHDR* header, LRESULT* result) {
 
 void CMainFrame::OnToolTipTextW(UINT, NMHDR* header, LRESULT* result) {
     auto* tip = reinterpret_cast<TOOLTIPTEXTW*>(header);
-    const CString caption = CommandCaption(ToolCommand(*header, tip->uFlags));
+    const CString caption = commands_->GetCaption(ToolCommand(*header, tip->uFlags));
     if (caption.IsEmpty()) return;
     const std::u16string wide = pv::codepage::Utf8ToUtf16(caption.view());
     const std::size_t length = std::min(wide.size(), std::size(tip->szText) - 1);
@@ -118,9 +129,8 @@ void CMainFrame::OnToolTipTextW(UINT, NMHDR* header, LRESULT* result) {
     *result = 0;
 }
 
-void CMainFrame::OnGraphicMethod() { OnClose(); }
-void CMainFrame::OnSave() { SendToHost(kSaveProject); }
-void CMainFrame::OnOpenReport() { SendToHost(kOpenReport); }
+void CMainFrame::OnManagedCommand(UINT id) { commands_->Execute(id); }
+void CMainFrame::OnUpdateManagedCommand(CCmdUI* cmdUI) { commands_->UpdateUI(cmdUI); }
 
 bool CMainFrame::ShowFor(const CString& projectFile) {
     CString name;

@@ -6,14 +6,15 @@
 #include <memory>
 
 #include "browser_view.h"
+#include "command_manager.h"
+#include "mat_show_setting.h"
+#include "toolbar_manager.h"
 #include "mfc/control_bar.h"
 #include "mfc/frame_script.h"
 #include "record_types.h"
 #include "tree_bar.h"
 
 namespace memberbrowser {
-
-class CCmdMng;
 
 // How the window's other objects reach the frame.
 class IFrameService {
@@ -44,33 +45,31 @@ public:
 
     CWnd* GetFrameWnd() override { return this; }
     CString GetModuleDir() override;
-    CCmdMng* GetCmdMng() override { return nullptr; }
+    CCmdMng* GetCmdMng() override { return commands_.get(); }
 
     CDlgTreeBar& TreeBar() { return treeBar_; }
     CmemberbrowserView* ActiveView() { return view_; }
     CDataRecordMng& RecordTypes() { return *records_; }
+    CMatShowSetting& DisplaySetting() { return *display_; }
+    CToolBarMng& ToolBars() { return *toolbars_; }
     bool IsMaximised() const { return maximised_; }
 
     // What a script does as the user (frame_script_target.cpp).
     void ScriptSelect(const std::string& path, int keys) override;
     void ScriptExpand(const std::string& path, bool expand) override;
-    void ScriptCommand(const std::string& command) override;
+    std::string ScriptCommand(const std::string& command) override;
+    std::string ScriptCommandState(const std::string& command) override;
     std::string ScriptDumpTree() override;
     std::string ScriptDumpGrid(const std::string& grid) override;
     void ScriptClose() override;
     std::string ScriptContextMenu(const std::string& path, const std::string& command) override;
 
-    // The commands the frame runs itself.
-    static constexpr UINT kSaveCommand = 7512;
-    static constexpr UINT kGraphicMethodCommand = 7608;
-    static constexpr UINT kOpenReportCommand = 7623;
-
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnClose();
-    afx_msg void OnSave();
-    afx_msg void OnGraphicMethod();
-    afx_msg void OnOpenReport();
+    // The two ranges of the command objects, run and asked for their state by id.
+    afx_msg void OnManagedCommand(UINT id);
+    afx_msg void OnUpdateManagedCommand(CCmdUI* cmdUI);
     afx_msg void OnToolTipTextA(UINT id, NMHDR* header, LRESULT* result);
     afx_msg void OnToolTipTextW(UINT id, NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
@@ -78,12 +77,17 @@ protected:
 private:
     bool CreateClient();
     HTREEITEM ItemOfPath(const std::string& path);
+    // The registered command of an id or name, with whether it is enabled now.
+    IPVSSCmd& ScriptedCommand(const std::string& command, bool& enabled);
     // The command a tool-tip request names: its id, or the control id of its window.
     static UINT ToolCommand(const NMHDR& header, UINT flags);
 
     CDlgTreeBar treeBar_;
     CSizingControlBar sectionBar_;
     std::unique_ptr<CDataRecordMng> records_ = std::make_unique<CDataRecordMng>();
+    std::unique_ptr<CToolBarMng> toolbars_ = std::make_unique<CToolBarMng>();
+    std::unique_ptr<CCmdMng> commands_ = std::make_unique<CCmdMng>();
+    std::unique_ptr<CMatShowSetting> display_ = std::make_unique<CMatShowSetting>();
     CmemberbrowserView* view_ = nullptr;
     bool maximised_ = false;
 };

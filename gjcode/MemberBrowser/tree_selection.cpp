@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "active_control.h"
 #include "browser_state.h"
 #include "component_tree.h"
 #include "frame_menus.h"
@@ -64,6 +65,8 @@ void CMyTreeCtrl::DefaultSelect(HTREEITEM item) {
 
 void CMyTreeCtrl::ClickItem(HTREEITEM item, int keys) {
     if (item == nullptr) return;
+    // A click gives the tree the focus: the commands now act on it.
+    SetActiveControl(this);
     if ((keys & kCtrl) != 0) {
         if (!SameParentAsSelection(item)) return;
         const auto found = std::find(selection_.begin(), selection_.end(), item);

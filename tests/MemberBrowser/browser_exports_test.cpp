@@ -12,6 +12,7 @@
 #include "mfc/window_system.h"
 #include "temp_dir.h"
 #include "win32/com.h"
+#include "win32/open_document.h"
 
 extern "C" int ShowMemberBrowser(const CString& projectFile, MemberBrowserCallback callback);
 extern "C" int DestoryMemberBrowser();
@@ -131,12 +132,12 @@ TEST_F(BrowserExports, ToolTipsGiveCommandCaptions) {
     CMainFrame* frame = State().frame;
     TOOLTIPTEXTA ansi;
     ansi.hdr.code = TTN_NEEDTEXTA;
-    ansi.hdr.idFrom = CMainFrame::kSaveCommand;
+    ansi.hdr.idFrom = 7512;
     frame->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&ansi));
     EXPECT_STREQ(ansi.szText, "保存");
 
     CWnd button;
-    ASSERT_TRUE(button.Create("Button", "", WS_CHILD, CRect(), frame, CMainFrame::kOpenReportCommand));
+    ASSERT_TRUE(button.Create("Button", "", WS_CHILD, CRect(), frame, 7623));
     TOOLTIPTEXTW wide;
     wide.hdr.code = TTN_NEEDTEXTW;
     wide.hdr.idFrom = reinterpret_cast<UINT_PTR>(button.GetSafeHwnd());
@@ -165,6 +166,33 @@ TEST_F(BrowserExports, ContextMenusFollowTheSelection) {
     ASSERT_TRUE(menu.LoadMenu(kMainMenu));
     EXPECT_EQ(menu.GetMenuItemCount(), 5);
     EXPECT_EQ(AcceleratorCommand(LoadAccelerators(kMainMenu), 'C', FCONTROL), 7613);
+}
+
+// The frame's command ranges run through the command manager; a command's state follows
+// its rule, and a script cannot press a disabled one.
+TEST_F(BrowserExports, CommandsRunThroughTheManager) {
+    ASSERT_EQ(ShowMemberBrowser(Project("厂房"), Record), 1);
+    CMainFrame* frame = State().frame;
+    g_requests.clear();
+    frame->SendMessage(WM_COMMAND, 7512, 0);
+    frame->SendMessage(WM_COMMAND, 7623, 0);
+    EXPECT_EQ(g_requests, (std::vector<int>{kSaveProject, kOpenReport}));
+
+    EXPECT_EQ(frame->ScriptCommandState("SSCMD_COPY"), "Command SSCMD_COPY (7506) \"复制\": disabled")
+        << "no control had the focus yet";
+    EXPECT_EQ(frame->ScriptCommand("7507"), "Command SSCMD_PASTE is disabled: nothing done.");
+    frame->ScriptSelect("厂房", CMainFrame::kNoKeys);
+    EXPECT_EQ(frame->ScriptCommandState("SSCMD_DEL"), "Command SSCMD_DEL (7509) \"删除\": disabled")
+        << "the building cannot be deleted";
+    EXPECT_EQ(frame->ScriptCommandState("7635"), "Command SSCMD_MENU_HELP (7635) \"帮助\": enabled");
+    EXPECT_THROW(frame->ScriptCommandState("SSCMD_NONE"), std::runtime_error);
+
+    pv::shell::RecordingDocumentSink opened;
+    pv::shell::ScopedDocumentSink scope(opened);
+    frame->SendMessage(WM_COMMAND, 7635, 0);
+    frame->SendMessage(WM_COMMAND, 7639, 0);
+    ASSERT_EQ(opened.Opened().size(), 2u);
+    EXPECT_NE(opened.Opened()[0].find("帮助手册.chm"), std::string::npos) << opened.Opened()[0];
 }
 
 }  // namespace

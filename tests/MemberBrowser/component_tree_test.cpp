@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "clipboard_lists.h"
 #include "component_tree.h"
 #include "fake_tree_model.h"
 #include "mfc/window_system.h"
@@ -231,6 +232,25 @@ TEST_F(ComponentTree, NextItemWalksTheWholeSubtree) {
             walk += (walk.empty() ? "" : " ") + tree.GetItemText(item).str();
         EXPECT_EQ(walk, c.walk) << "from " << c.start;
     }
+}
+
+// The copy and cut lists keep ids: an item deleted meanwhile drops out, and after the
+// tree is refilled they name the new items, never the freed ones.
+TEST_F(ComponentTree, ClipboardListsNeverHoldAFreedItem) {
+    ClipboardLists lists;
+    lists.Copy(tree, {Item(10), Item(11)});
+    tree.DeleteItem(Item(11));
+    EXPECT_EQ(lists.CopyItems(tree), std::vector<HTREEITEM>{Item(10)});
+
+    lists.Cut(tree, {Item(10)});
+    EXPECT_TRUE(lists.CopyItems(tree).empty()) << "a cut empties the copy list";
+    CStringArray rows;
+    model.FloorRows(rows);
+    tree.InsertRows(rows, true);
+    ASSERT_NE(Item(10), nullptr);
+    EXPECT_EQ(lists.CutItems(tree), std::vector<HTREEITEM>{Item(10)});
+    lists.Copy(tree, {Item(10)});
+    EXPECT_TRUE(lists.CutItems(tree).empty()) << "a copy empties the cut list";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "help_pages.h"
 #include "section_helpers.h"
 #include "tree_nodes.h"
 
@@ -86,6 +87,15 @@ TEST(MemberBrowserHelpers, DefaultsWithoutCatalogueOrProject) {
     for (const char* text : {"WIZTYPE", "CUSTOM", "wiztype", "LIBDEFINE", "B"}) pairs.Add(text);
     EXPECT_EQ(ParamValue("WizType", pairs, "none"), "CUSTOM");
     EXPECT_EQ(ParamValue("B", pairs, "none"), "none") << "a name without its value";
+}
+
+// The help file lies beside the system folder: ASCII letters lowered, "sysdata" made "help".
+TEST(HelpPages, HelpFileBesideTheSystemFolder) {
+    const struct { const char* folder; const char* file; } cases[] = {
+        {"D:\\PV\\SysData", "d:\\pv\\help\\砚川算量2009（钢构版）帮助手册.chm"},
+        {"C:\\钢构\\SYSDATA\\sysdata", "c:\\钢构\\help\\help\\砚川算量2009（钢构版）帮助手册.chm"},
+        {"/opt/pv/Data", "/opt/pv/data\\砚川算量2009（钢构版）帮助手册.chm"}};
+    for (const auto& c : cases) EXPECT_EQ(HelpFilePath(c.folder), c.file) << c.folder;
 }
 
 }  // namespace

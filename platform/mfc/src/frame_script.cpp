@@ -48,7 +48,9 @@ void ApplyFrameDirective(const std::string& arguments) {
         } else if (action == "expand" || action == "collapse") {
             frame->ScriptExpand(argument(), action == "expand");
         } else if (action == "command") {
-            frame->ScriptCommand(argument());
+            if (const std::string said = frame->ScriptCommand(argument()); !said.empty()) std::cout << said << std::endl;
+        } else if (action == "state") {
+            std::cout << frame->ScriptCommandState(argument()) << std::endl;
         } else if (action == "menu" && words.size() == 3) {
             std::cout << frame->ScriptContextMenu(words[1], words[2]) << std::endl;
         } else if (action == "dump" && words.size() == 1) {

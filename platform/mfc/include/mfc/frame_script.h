@@ -16,8 +16,11 @@ public:
     // A path is the item labels from the top, separated by "\".
     virtual void ScriptSelect(const std::string& path, int keys) = 0;
     virtual void ScriptExpand(const std::string& path, bool expand) = 0;
-    // A command by its id or its name.
-    virtual void ScriptCommand(const std::string& command) = 0;
+    // A command by its id or its name; a disabled one is not run. Returns a line to print
+    // (empty when there is nothing to say).
+    virtual std::string ScriptCommand(const std::string& command) = 0;
+    // The command's name, id, caption and whether it is enabled now, as one line.
+    virtual std::string ScriptCommandState(const std::string& command) = 0;
     virtual std::string ScriptDumpTree() = 0;
     virtual std::string ScriptDumpGrid(const std::string& grid) = 0;
     virtual void ScriptClose() = 0;
@@ -27,7 +30,7 @@ public:
 };
 
 // "@frame" with its words after the keyword: select | ctrl | shift | expand | collapse
-// <path>, command <id or name>, menu <path> <id or name>, dump, grid <name>, close.
+// <path>, command <id or name>, state <id or name>, menu <path> <id or name>, dump, grid <name>, close.
 void ApplyFrameDirective(const std::string& arguments);
 
 }  // namespace pv::ui
