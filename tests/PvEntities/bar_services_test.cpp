@@ -2,12 +2,14 @@
 // node variables, the section type, line directions, side faces united, grips, the
 // listing and the placement of a link bar against three planes.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "PvProfiles/SectionDialogs.h"
 #include "acdb/open_object.h"
+#include "acsolid/boolean_count.h"
 #include "acge/tolerance.h"
 #include "acrx/acut.h"
 #include "bar_fixture.h"
@@ -88,12 +90,14 @@ TEST_F(BarServicesTest, FaceSolidsOfEverySideUniteIntoTheSkin) {
     EXPECT_EQ(bare.GetFaceSolidUnite(0, nullptr), nullptr);
 }
 
-// The skin's strips united in one step make the solid that uniting them one by one
-// makes.
+// The skin's strips are united in one boolean, and make the solid that uniting them
+// one by one makes.
 TEST_F(BarServicesTest, TheSkinIsTheStripsUnitedOneByOne) {
     auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
     const int mode = bar->GetSolidMode();
+    const std::uint64_t before = acsolid::booleansRun();
     std::unique_ptr<AcDb3dSolid> skin(bar->GetFaceSolidUnite(mode, nullptr));
+    EXPECT_EQ(acsolid::booleansRun() - before, 1u);
     ASSERT_NE(skin, nullptr);
     std::unique_ptr<AcDb3dSolid> stepwise;
     const AcDbPolyline* outline = nullptr;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
 
+#include "acsolid/boolean_count.h"
 #include "solid_test_shapes.h"
 
 using namespace solid_test;
@@ -93,7 +95,9 @@ TEST(SolidManyTools, OneStepGivesTheSolidOfOneStepPerTool) {
         auto tools = c.tools();
         AcArray<AcDb3dSolid*> list;
         for (auto& tool : tools) list.append(tool.get());
+        const std::uint64_t before = acsolid::booleansRun();
         ASSERT_EQ(once->booleanOper(c.operation, list), Acad::eOk);
+        EXPECT_EQ(acsolid::booleansRun() - before, 1u);
         for (auto& tool : tools) EXPECT_TRUE(tool->isNull());
 
         const Measure a = MeasureOf(*stepwise), b = MeasureOf(*once);

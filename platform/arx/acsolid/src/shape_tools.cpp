@@ -163,6 +163,7 @@ Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const std::
         op->SetArguments(arguments);
         op->SetTools(toolList);
         op->SetFuzzyValue(acsolid::booleanFuzz());
+        countBoolean();
         op->Build();
         if (!op->IsDone() || op->HasErrors())
             return kModelingFailure;
