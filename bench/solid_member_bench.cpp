@@ -1,7 +1,9 @@
 // A member body: an HN400*200 outline from the GB catalogue swept 6 m, one end cut by
 // an oblique plane, four 22 mm holes subtracted, then its surface area. Measured
 // through the host's solids and as the same steps written directly in the kernel;
-// the host's figure should stay within 1.2 times the kernel's.
+// the host's figure should stay within 1.2 times the kernel's. The member mix: bars
+// of the entity in random directions, plain or cut at one end and drilled, against
+// the kernel's best single calls for the same bodies.
 
 #include <benchmark/benchmark.h>
 
@@ -10,9 +12,12 @@
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -22,9 +27,11 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
+#include <TopTools_ListOfShape.hxx>
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SolidBody.h"
 #include "PvProfiles/SectionKinds.h"
 #include "PvProfiles/SteelSec.h"
 #include "PvProfiles/SteelSecMgr.h"
@@ -50,16 +57,20 @@ struct Layout {
     AcGePoint3d holes[4];
 };
 
+// The mix's end cut: through the outline's centre 150 mm from the end, tilted 20°
+// about the web's normal; the holes 100 and 200 mm from the start, 75 mm either side
+// of the axis.
 Layout LayoutFor(const AcDbPolyline& outline) {
     AcDbExtents box;
     outline.getGeomExtents(box);
     Layout layout;
     layout.centre = box.minPoint() + (box.maxPoint() - box.minPoint()) / 2;
-    layout.cutPoint = layout.centre + AcGeVector3d(0, 0, kLength - 100.0);
-    layout.cutNormal = AcGeVector3d(1, 0, -2).normal();
+    layout.cutPoint = layout.centre + AcGeVector3d(0, 0, kLength - 150.0);
+    const double tilt = 20.0 * std::numbers::pi / 180.0;
+    layout.cutNormal = AcGeVector3d(0, -std::sin(tilt), -std::cos(tilt));
     int i = 0;
-    for (double y : {-60.0, 60.0})
-        for (double z : {kLength - 250.0, kLength - 150.0})
+    for (double y : {-75.0, 75.0})
+        for (double z : {100.0, 200.0})
             layout.holes[i++] = layout.centre + AcGeVector3d(0, y, z);
     return layout;
 }
@@ -93,6 +104,20 @@ bool LoadOutline() {
 
 // ---- Through the host ----
 
+// The four drills, placed by the matrix, subtracted in one call.
+void SubtractDrills(AcDb3dSolid& body, const AcGeMatrix3d& place) {
+    const AcGeMatrix3d across = AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kYAxis);
+    std::vector<std::unique_ptr<AcDb3dSolid>> drills;
+    AcArray<AcDb3dSolid*> tools;
+    for (const AcGePoint3d& hole : gLayout.holes) {
+        drills.emplace_back(SolidFactory::NewSolid(2));
+        drills.back()->createFrustum(kBoreLength, kHoleRadius, kHoleRadius, kHoleRadius);
+        drills.back()->transformBy(place * AcGeMatrix3d::translation(hole - AcGePoint3d::kOrigin) * across);
+        tools.append(drills.back().get());
+    }
+    body.booleanOper(AcDb::kBoolSubtract, tools);
+}
+
 double HostMember(bool cutAndDrill) {
     AcDbVoidPtrArray curves, regions;
     curves.append(const_cast<AcDbPolyline*>(gOutline));
@@ -104,13 +129,7 @@ double HostMember(bool cutAndDrill) {
     if (cutAndDrill) {
         AcDb3dSolid* rest = nullptr;
         body->getSlice(AcGePlane(gLayout.cutPoint, gLayout.cutNormal), false, rest);
-        const AcGeMatrix3d across = AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kYAxis);
-        for (const AcGePoint3d& hole : gLayout.holes) {
-            std::unique_ptr<AcDb3dSolid> drill(SolidFactory::NewSolid(2));
-            drill->createFrustum(kBoreLength, kHoleRadius, kHoleRadius, kHoleRadius);
-            drill->transformBy(AcGeMatrix3d::translation(hole - AcGePoint3d::kOrigin) * across);
-            body->booleanOper(AcDb::kBoolSubtract, drill.get());
-        }
+        SubtractDrills(*body, AcGeMatrix3d::kIdentity);
     }
     double area = 0.0;
     body->getArea(area);
@@ -146,32 +165,54 @@ TopoDS_Face KernelOutlineFace(const AcDbPolyline& outline) {
     return BRepBuilderAPI_MakeFace(wire.Wire(), true).Face();
 }
 
-double KernelMember(bool cutAndDrill) {
-    TopoDS_Shape body = BRepPrimAPI_MakePrism(KernelOutlineFace(*gOutline), gp_Vec(0, 0, kLength)).Shape();
-    if (cutAndDrill) {
-        const gp_Ax2 frame(gp_Pnt(gLayout.cutPoint.x, gLayout.cutPoint.y, gLayout.cutPoint.z),
-                           gp_Dir(gLayout.cutNormal.x, gLayout.cutNormal.y, gLayout.cutNormal.z));
-        const gp_Pnt corner = frame.Location()
-                                  .Translated(gp_Vec(frame.XDirection()) * -kCutReach)
-                                  .Translated(gp_Vec(frame.YDirection()) * -kCutReach);
-        const TopoDS_Shape kept =
-            BRepPrimAPI_MakeBox(gp_Ax2(corner, frame.Direction(), frame.XDirection()), 2 * kCutReach, 2 * kCutReach,
-                                kCutReach)
-                .Shape();
-        body = BRepAlgoAPI_Common(body, kept).Shape();
-        for (const AcGePoint3d& hole : gLayout.holes) {
-            const gp_Ax2 axis(gp_Pnt(hole.x - kBoreLength / 2, hole.y, hole.z), gp::DX());
-            body = BRepAlgoAPI_Cut(body, BRepPrimAPI_MakeCylinder(axis, kHoleRadius, kBoreLength).Shape()).Shape();
-        }
+// What lies beyond the end cut: a box on the plane's negative side.
+TopoDS_Shape KernelBeyondCut() {
+    const gp_Ax2 frame(gp_Pnt(gLayout.cutPoint.x, gLayout.cutPoint.y, gLayout.cutPoint.z),
+                       gp_Dir(-gLayout.cutNormal.x, -gLayout.cutNormal.y, -gLayout.cutNormal.z));
+    const gp_Pnt corner = frame.Location()
+                              .Translated(gp_Vec(frame.XDirection()) * -kCutReach)
+                              .Translated(gp_Vec(frame.YDirection()) * -kCutReach);
+    return BRepPrimAPI_MakeBox(gp_Ax2(corner, frame.Direction(), frame.XDirection()), 2 * kCutReach, 2 * kCutReach,
+                               kCutReach)
+        .Shape();
+}
+
+// The end cut's box and the four drills, moved by the transformation.
+TopTools_ListOfShape KernelTools(const gp_Trsf& place) {
+    TopTools_ListOfShape tools;
+    tools.Append(KernelBeyondCut().Moved(place));
+    for (const AcGePoint3d& hole : gLayout.holes) {
+        const gp_Ax2 axis(gp_Pnt(hole.x - kBoreLength / 2, hole.y, hole.z), gp::DX());
+        tools.Append(BRepPrimAPI_MakeCylinder(axis, kHoleRadius, kBoreLength).Shape().Moved(place));
     }
+    return tools;
+}
+
+// The prism, less every tool in one boolean: the kernel's best single call.
+TopoDS_Shape KernelBody(bool cutAndDrill, const gp_Trsf& place) {
+    TopoDS_Shape body =
+        BRepPrimAPI_MakePrism(KernelOutlineFace(*gOutline), gp_Vec(0, 0, kLength)).Shape().Moved(place);
+    if (!cutAndDrill) return body;
+    BRepAlgoAPI_Cut cut;
+    TopTools_ListOfShape arguments;
+    arguments.Append(body);
+    cut.SetArguments(arguments);
+    cut.SetTools(KernelTools(place));
+    cut.Build();
+    return cut.Shape();
+}
+
+double AreaOf(const TopoDS_Shape& shape) {
     GProp_GProps props;
-    BRepGProp::SurfaceProperties(body, props);
+    BRepGProp::SurfaceProperties(shape, props);
     return props.Mass();
 }
 
+double KernelMember(bool cutAndDrill) { return AreaOf(KernelBody(cutAndDrill, gp_Trsf())); }
+
 // ---- A profiled bar built through the entity: its body sweeps the section, lengthens
 // the path to the oblique end cut, slices there and takes out four square web holes,
-// each a cut of four planes. The kernel does the same steps by hand.
+// each a cut of four planes. The kernel takes the end and the holes in one cut.
 
 constexpr double kSquare = 40.0;
 
@@ -208,25 +249,144 @@ double EntityMember(bool) {
 }
 
 double KernelEntityMember(bool) {
-    // The path reaches past the far flange corner of the oblique cut, then the cut slices.
-    TopoDS_Shape body =
+    // The path reaches past the far flange corner of the oblique cut; one boolean takes
+    // away the cut's side and the four square holes.
+    const TopoDS_Shape body =
         BRepPrimAPI_MakePrism(KernelOutlineFace(*gOutline), gp_Vec(0, 0, kLength + 200.0)).Shape();
-    const gp_Ax2 frame(gp_Pnt(gLayout.cutPoint.x, gLayout.cutPoint.y, gLayout.cutPoint.z),
-                       gp_Dir(gLayout.cutNormal.x, gLayout.cutNormal.y, gLayout.cutNormal.z));
-    const gp_Pnt corner = frame.Location()
-                              .Translated(gp_Vec(frame.XDirection()) * -kCutReach)
-                              .Translated(gp_Vec(frame.YDirection()) * -kCutReach);
-    body = BRepAlgoAPI_Common(body, BRepPrimAPI_MakeBox(gp_Ax2(corner, frame.Direction(), frame.XDirection()),
-                                                         2 * kCutReach, 2 * kCutReach, kCutReach)
-                                        .Shape())
-               .Shape();
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(body);
+    tools.Append(KernelBeyondCut());
     for (const AcGePoint3d& hole : gLayout.holes) {
         const gp_Pnt low(-kBoreLength / 2, hole.y - kSquare / 2, hole.z - kSquare / 2);
-        body = BRepAlgoAPI_Cut(body, BRepPrimAPI_MakeBox(low, kBoreLength, kSquare, kSquare).Shape()).Shape();
+        tools.Append(BRepPrimAPI_MakeBox(low, kBoreLength, kSquare, kSquare).Shape());
     }
-    GProp_GProps props;
-    BRepGProp::SurfaceProperties(body, props);
-    return props.Mass();
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.Build();
+    return AreaOf(cut.Shape());
+}
+
+// ---- The member mix: bars of the entity in random directions, every tenth cut at
+// one end and drilled by four holes subtracted through the solid layer in one call.
+
+constexpr int kMixSize = 20;
+
+struct MixMember {
+    std::unique_ptr<PvProfiledBar> bar;
+    AcGeMatrix3d place;  // from the bar along Z to where it lies
+    bool cutAndDrilled = false;
+};
+
+std::vector<MixMember> gMix;
+
+AcGeMatrix3d RandomRotation(std::mt19937& random) {
+    std::uniform_real_distribution<double> unit(-1.0, 1.0), turn(0.0, 2 * std::numbers::pi);
+    AcGeVector3d axis;
+    do axis.set(unit(random), unit(random), unit(random));
+    while (axis.length() < 0.1 || axis.length() > 1.0);
+    return AcGeMatrix3d::rotation(turn(random), axis.normal());
+}
+
+gp_Trsf KernelPlace(const AcGeMatrix3d& m) {
+    gp_Trsf trsf;
+    trsf.SetValues(m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3), m(2, 0), m(2, 1),
+                   m(2, 2), m(2, 3));
+    return trsf;
+}
+
+bool MakeMix(const PvSectionID& section) {
+    std::mt19937 random(20261213);
+    for (int i = 0; i < kMixSize; ++i) {
+        MixMember member{std::make_unique<PvProfiledBar>(), RandomRotation(random), i % 10 == 0};
+        member.bar->SetSectionID(section);
+        auto* pos = new ObjXBLIPos();
+        const AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, kLength));
+        pos->SetCurve(&path);
+        member.bar->SetObjectPos(pos);
+        if (member.bar->transformBy(member.place) != Acad::eOk) return false;
+        if (member.cutAndDrilled) {
+            AcGePlane end(gLayout.cutPoint, gLayout.cutNormal);
+            end.transformBy(member.place);
+            member.bar->AddCut({end});
+        }
+        gMix.push_back(std::move(member));
+    }
+    return true;
+}
+
+// The body built afresh in mode 2, drilled when the member is.
+std::unique_ptr<AcDb3dSolid> EntityBody(const MixMember& member) {
+    AcDb3dSolid* built = nullptr;
+    static_cast<const PvSolidBody*>(member.bar->GetBody())->BuildSolid(2, built);
+    std::unique_ptr<AcDb3dSolid> body(built);
+    if (body && member.cutAndDrilled) SubtractDrills(*body, member.place);
+    return body;
+}
+
+double EntityMixMember(int i) {
+    const std::unique_ptr<AcDb3dSolid> body = EntityBody(gMix[static_cast<std::size_t>(i)]);
+    double area = 0.0;
+    if (body) body->getArea(area);
+    return area;
+}
+
+double KernelMixMember(int i) {
+    const MixMember& member = gMix[static_cast<std::size_t>(i)];
+    return AreaOf(KernelBody(member.cutAndDrilled, KernelPlace(member.place)));
+}
+
+// Both builds of every member of the mix agree in volume and area.
+bool MixAgrees() {
+    bool agree = true;
+    for (int i = 0; i < kMixSize; ++i) {
+        const MixMember& member = gMix[static_cast<std::size_t>(i)];
+        const std::unique_ptr<AcDb3dSolid> body = EntityBody(member);
+        const TopoDS_Shape kernel = KernelBody(member.cutAndDrilled, KernelPlace(member.place));
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(kernel, props);
+        double volume = 0.0, area = 0.0;
+        AcGePoint3d centroid;
+        if (!body || body->getMassProp(volume, centroid) != Acad::eOk || body->getArea(area) != Acad::eOk) return false;
+        const double kernelArea = AreaOf(kernel);
+        if (std::abs(volume - props.Mass()) > 1e-9 * props.Mass() || std::abs(area - kernelArea) > 1e-9 * kernelArea) {
+            std::fprintf(stderr, "Member %d differs: kernel %.9f mm3 %.9f mm2, entity %.9f mm3 %.9f mm2\n", i,
+                         props.Mass(), kernelArea, volume, area);
+            agree = false;
+        }
+    }
+    return agree;
+}
+
+// A plain bar's skin of face strips (the quantity path's face areas) against the bar's
+// own body build: reported only, no baseline.
+void PlainSkin(benchmark::State& state, bool skin) {
+    const PvProfiledBar& bar = *gMix[1].bar;
+    for (auto _ : state) {
+        AcDb3dSolid* built = nullptr;
+        if (skin)
+            built = bar.GetFaceSolidUnite(2, nullptr);
+        else
+            static_cast<const PvSolidBody*>(bar.GetBody())->BuildSolid(2, built);
+        benchmark::DoNotOptimize(built);
+        delete built;
+    }
+}
+
+// Each iteration builds one member of the mix, in turn; a pick restricts it to the
+// plain or to the cut and drilled members.
+enum class Pick { kAll, kPlain, kCutDrilled };
+
+void MixBodies(benchmark::State& state, double (*build)(int), Pick pick) {
+    std::vector<int> members;
+    for (int i = 0; i < kMixSize; ++i)
+        if (pick == Pick::kAll || (pick == Pick::kCutDrilled) == gMix[static_cast<std::size_t>(i)].cutAndDrilled)
+            members.push_back(i);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(build(members[next]));
+        next = (next + 1) % members.size();
+    }
 }
 
 void MemberBody(benchmark::State& state, double (*build)(bool), bool cutAndDrill) {
@@ -258,6 +418,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!MakeMix(gSection) || !MixAgrees()) {
+        std::fprintf(stderr, "The member mix's bodies differ between the entity and the kernel\n");
+        return 1;
+    }
     for (bool cut : {false, true}) {
         const double kernel = KernelMember(cut);
         const double host = HostMember(cut);
@@ -279,7 +443,22 @@ int main(int argc, char** argv) {
                              Measure{"MemberBody/bar_entity/kernel", KernelEntityMember, true},
                              Measure{"MemberBody/bar_entity/host", EntityMember, true}})
         benchmark::RegisterBenchmark(m.name, MemberBody, m.build, m.cutAndDrill)->Unit(benchmark::kMillisecond);
+    struct MixMeasure {
+        const char* name;
+        double (*build)(int);
+        Pick pick;
+    };
+    for (const MixMeasure& m : {MixMeasure{"MemberMix/plain/kernel", KernelMixMember, Pick::kPlain},
+                                MixMeasure{"MemberMix/plain/host", EntityMixMember, Pick::kPlain},
+                                MixMeasure{"MemberMix/cut_drilled/kernel", KernelMixMember, Pick::kCutDrilled},
+                                MixMeasure{"MemberMix/cut_drilled/host", EntityMixMember, Pick::kCutDrilled},
+                                MixMeasure{"MemberMix/all/kernel", KernelMixMember, Pick::kAll},
+                                MixMeasure{"MemberMix/all/host", EntityMixMember, Pick::kAll}})
+        benchmark::RegisterBenchmark(m.name, MixBodies, m.build, m.pick)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PlainBar/body", PlainSkin, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PlainBar/face_skin", PlainSkin, true)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
+    gMix.clear();
     benchmark::Shutdown();
     std::filesystem::remove_all(CatalogueFolder());
     return 0;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks into build/ (or $PV_BUILD_DIR), runs each on one core and
-# prints its figures, with the host-to-kernel ratio of the member body (limit 1.2), the
-# placement-to-resolution ratio of the nodes (limit 2), the creation step's ratio to bare
-# bars (limit 1.5), the ratio of the result database's record sets to plain statements
+# prints its figures, with the host-to-kernel ratio of the member body and of the member mix
+# (limit 1.2), the placement-to-resolution ratio of the nodes (limit 2), the creation step's
+# ratio to bare bars (limit 1.5), the ratio of the result database's record sets to plain statements
 # (limit 1.5), the node command's cost per pair tried to one placement (limit 0.2) and the
 # rate book's searches and chapter tree against plain statements (limit 2.5) and the
 # calculation run over the generated building against its calculators alone (limit 1.3), its

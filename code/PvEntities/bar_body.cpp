@@ -247,6 +247,7 @@ bool PvBarBody::SweepRegions(const std::vector<AcDbRegion*>& regions, int mode, 
         pos->GetCurve()->getStartPoint(oldStart);
         back = AcGeMatrix3d::translation(AcGeVector3d(0, 0, -newStart.distanceTo(oldStart)));
     }
+    AcArray<AcDb3dSolid*> hollows;
     for (const AcDbRegion* source : regions) {
         if (source == nullptr) continue;
         std::unique_ptr<AcDbRegion> region(AcDbRegion::cast(source->clone()));
@@ -261,11 +262,13 @@ bool PvBarBody::SweepRegions(const std::vector<AcDbRegion*>& regions, int mode, 
         if (out == nullptr) {
             out = piece;
         } else {
-            SolidSubtract1(out, piece);
+            hollows.append(piece);
         }
     }
     CSolidGlobal::ReleaseExtrudePath(path);
     if (out == nullptr) return false;
+    // The later regions are hollows of the first, taken out together.
+    if (!hollows.isEmpty()) SolidSubtractAll(out, hollows);
     ToWorld(out);
     if (withCuts) ApplyCuts(out, mode);
     return true;

@@ -252,11 +252,12 @@ bool PvTaperedBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
         return false;
     }
     // Each flange begins at its web edge's start corner and follows the edge.
+    AcArray<AcDb3dSolid*> flangeSolids;
     for (int i = 0; i < 2; ++i) {
         std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly((*flanges)[static_cast<std::size_t>(i)], &mode));
-        AcDb3dSolid* flange = SweepAlongWebEdge(region.get(), web, i == 1, mode);
-        if (flange != nullptr) SolidUnite(whole, flange);
+        flangeSolids.append(SweepAlongWebEdge(region.get(), web, i == 1, mode));
     }
+    SolidUniteAll(whole, flangeSolids);
     PvSteelSecMgr::DeletePLineArray(flanges);
     out = whole;
     Finish(out, mode);

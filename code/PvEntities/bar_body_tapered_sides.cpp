@@ -129,7 +129,7 @@ AcDb3dSolid* PvTaperedBarBody::GetOffsetSolid(double offset, int mode, int* stat
     if (!grown) return nullptr;
     Web web;
     if (!FittedWeb(sec, kind, offset, web)) return nullptr;
-    AcDb3dSolid* result = nullptr;
+    AcArray<AcDb3dSolid*> pieces;
     for (int side = 1; side <= static_cast<int>(grown->numVerts()); ++side) {
         const SidePart part = PartOfSide(side);
         AcDb3dSolid* piece = nullptr;
@@ -143,8 +143,10 @@ AcDb3dSolid* PvTaperedBarBody::GetOffsetSolid(double offset, int mode, int* stat
             delete edge;
             piece = SweepAlongWebEdge(strip.get(), web, part == SidePart::kTopFlange, mode);
         }
-        pventities::UniteInto(result, piece, status);
+        pieces.append(piece);
     }
+    AcDb3dSolid* result = nullptr;
+    pventities::UniteAllInto(result, pieces, status);
     Finish(result, mode);
     return result;
 }

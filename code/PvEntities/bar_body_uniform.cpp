@@ -102,14 +102,16 @@ AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* stat
     if (outline == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return nullptr;
     std::unique_ptr<AcDbPolyline> grown(GrownOutline(outline, offset, "外扩涂层厚度出错\n"));
     if (!grown) return nullptr;
-    AcDb3dSolid* result = nullptr;
+    AcArray<AcDb3dSolid*> strips;
     for (int side = 1; side <= static_cast<int>(grown->numVerts()); ++side) {
         AcDbCurve* edge = nullptr;
         if (!sec->GetSecEdge(side - 1, edge, grown.get()) || edge == nullptr) continue;
         std::unique_ptr<AcDbRegion> strip(PVToolKit::GetRegionByCurveOffset(edge, kStripWidth, AcGeVector3d::kZAxis, &mode));
         delete edge;
         AcDb3dSolid* piece = nullptr;
-        if (strip && SweepRegions({strip.get()}, mode, true, piece)) pventities::UniteInto(result, piece, status);
+        if (strip && SweepRegions({strip.get()}, mode, true, piece)) strips.append(piece);
     }
+    AcDb3dSolid* result = nullptr;
+    pventities::UniteAllInto(result, strips, status);
     return result;
 }

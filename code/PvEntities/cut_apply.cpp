@@ -89,9 +89,13 @@ bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, int mod
     if (solid == nullptr) return false;
     AcDbExtents box;
     bool haveBox = false;
+    // The prisms of cuts in a row are taken away together; a slice reads what they
+    // leave, so the pending ones go first.
+    AcArray<AcDb3dSolid*> prisms;
     for (const CGeCut* cut : cuts) {
         const AcArray<AcGePlane>& planes = cut->GetPlanes();
         if (planes.length() == 1) {
+            if (!prisms.isEmpty()) SolidSubtractAll(solid, prisms);
             AcDb3dSolid* negative = nullptr;
             solid->getSlice(planes[0], false, negative);
             delete negative;
@@ -118,9 +122,10 @@ bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, int mod
                 prism->getSlice(reversed, false, other);
                 delete other;
             }
-            SolidSubtract1(solid, prism);
+            prisms.append(prism);
             break;
         }
     }
+    if (!prisms.isEmpty()) SolidSubtractAll(solid, prisms);
     return true;
 }

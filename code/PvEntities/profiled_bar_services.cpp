@@ -101,12 +101,14 @@ AcDb3dSolid* PvProfiledBar::GetFaceSolidUnite(int mode, int* status) const {
         acutPrintf("获得截面poly出错");
         return nullptr;
     }
-    AcDb3dSolid* result = nullptr;
-    int united = static_cast<int>(Acad::eOk);
+    AcArray<AcDb3dSolid*> faces;
     for (int side = 1; side <= static_cast<int>(outline->numVerts()); ++side) {
         AcDb3dSolid* face = nullptr;
-        if (GetSolidOfSecSide(side, 0, face, &mode)) pventities::UniteInto(result, face, &united);
+        if (GetSolidOfSecSide(side, 0, face, &mode)) faces.append(face);
     }
+    AcDb3dSolid* result = nullptr;
+    int united = static_cast<int>(Acad::eOk);
+    pventities::UniteAllInto(result, faces, &united);
     if (status != nullptr) *status = united;
     return result;
 }

@@ -10,16 +10,19 @@
 
 namespace pventities {
 
-// The piece becomes the result when there is none yet, else is united into it (and
-// deleted). A union that fails leaves its status in status, when given.
-inline void UniteInto(AcDb3dSolid*& result, AcDb3dSolid* piece, int* status) {
-    if (piece == nullptr) return;
-    if (result == nullptr) {
-        result = piece;
-        return;
+// The pieces united into result in one kernel step (result takes the first piece
+// when there is none yet); the pieces are consumed and the list emptied. A union that
+// fails leaves its status in status, when given.
+inline void UniteAllInto(AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces, int* status) {
+    while (pieces.remove(nullptr)) {
     }
+    if (result == nullptr && !pieces.isEmpty()) {
+        result = pieces.first();
+        pieces.removeFirst();
+    }
+    if (pieces.isEmpty()) return;
     Acad::ErrorStatus united = Acad::eOk;
-    SolidUnite(result, piece, &united);
+    SolidUniteAll(result, pieces, &united);
     if (status != nullptr && united != Acad::eOk) *status = static_cast<int>(united);
 }
 

@@ -11,7 +11,9 @@ bool PvSteelNode::GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) con
     out = nullptr;
     const CNodeLocalize* record = GetNodeLocalize();
     if (record == nullptr) return true;
-    auto unite = [&](AcDb3dSolid* piece) { pventities::UniteInto(out, piece, status); };
+    // Every part is gathered first, then united in one kernel step.
+    AcArray<AcDb3dSolid*> parts;
+    auto unite = [&](AcDb3dSolid* piece) { parts.append(piece); };
     // Bolt groups are drawn bolts only; the bolts' washer plates are the steel they add.
     for (int i = 0; i < record->GetLinkBarNum(); ++i) {
         if (const PvProfiledBar* bar = record->GetLinkBar(i)->GetRealLinkBar()) unite(bar->GetSolid(&mode));
@@ -23,5 +25,6 @@ bool PvSteelNode::GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) con
     for (int i = 0; i < record->GetBoltNum(); ++i) {
         if (const PvBolt* bolt = record->GetBolt(i)->GetRealBolt()) unite(bolt->GetDianBanSolid(&mode));
     }
+    pventities::UniteAllInto(out, parts, status);
     return true;
 }

@@ -2,12 +2,14 @@
 // node variables, the section type, line directions, side faces united, grips, the
 // listing and the placement of a link bar against three planes.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "PvProfiles/SectionDialogs.h"
 #include "acdb/open_object.h"
+#include "acsolid/boolean_count.h"
 #include "acge/tolerance.h"
 #include "acrx/acut.h"
 #include "bar_fixture.h"
@@ -86,6 +88,37 @@ TEST_F(BarServicesTest, FaceSolidsOfEverySideUniteIntoTheSkin) {
 
     PvProfiledBar bare;
     EXPECT_EQ(bare.GetFaceSolidUnite(0, nullptr), nullptr);
+}
+
+// The skin's strips are united in one boolean, and make the solid that uniting them
+// one by one makes.
+TEST_F(BarServicesTest, TheSkinIsTheStripsUnitedOneByOne) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    const int mode = bar->GetSolidMode();
+    const std::uint64_t before = acsolid::booleansRun();
+    std::unique_ptr<AcDb3dSolid> skin(bar->GetFaceSolidUnite(mode, nullptr));
+    EXPECT_EQ(acsolid::booleansRun() - before, 1u);
+    ASSERT_NE(skin, nullptr);
+    std::unique_ptr<AcDb3dSolid> stepwise;
+    const AcDbPolyline* outline = nullptr;
+    ASSERT_TRUE(bar->GetSteelSec()->GetSingleArea(outline) && outline != nullptr);
+    int sideMode = mode;
+    for (int side = 1; side <= static_cast<int>(outline->numVerts()); ++side) {
+        AcDb3dSolid* strip = nullptr;
+        if (!bar->GetSolidOfSecSide(side, 0, strip, &sideMode) || strip == nullptr) continue;
+        std::unique_ptr<AcDb3dSolid> owned(strip);
+        if (!stepwise)
+            stepwise = std::move(owned);
+        else
+            ASSERT_EQ(stepwise->booleanOper(AcDb::kBoolUnite, owned.get()), Acad::eOk) << side;
+    }
+    ASSERT_NE(stepwise, nullptr);
+    double v1 = 0, v2 = 0;
+    AcGePoint3d c1, c2;
+    ASSERT_EQ(skin->getMassProp(v1, c1), Acad::eOk);
+    ASSERT_EQ(stepwise->getMassProp(v2, c2), Acad::eOk);
+    EXPECT_NEAR(v1, v2, 1e-9 * v2);
+    EXPECT_NEAR(AreaOf(skin.get()), AreaOf(stepwise.get()), 1e-9 * AreaOf(stepwise.get()));
 }
 
 TEST_F(BarServicesTest, ListingNamesHandleNodesAndEnds) {

@@ -60,4 +60,34 @@ TEST_F(CutListTest, SeveralPlanesRemoveTheCommonPartOfTheirNegativeSides) {
     }
 }
 
+// A square hole of side 20 along Z, centred at (x, y).
+AcArray<AcGePlane> SquareHole(double x, double y) {
+    return {Plane(x - 10, 0, 0, {-1, 0, 0}), Plane(x + 10, 0, 0, {1, 0, 0}), Plane(0, y - 10, 0, {0, -1, 0}),
+            Plane(0, y + 10, 0, {0, 1, 0})};
+}
+
+// Holes before and after a one-plane cut, and one the cut opens into a notch: every
+// cut counts, in its order.
+TEST_F(CutListTest, HolesAroundAOnePlaneCutAllGo) {
+    const CGeCut holeA(SquareHole(-30, 0)), notch(SquareHole(15, 30)), end(AcArray<AcGePlane>{Plane(15, 0, 0, {-1, 0, 0})}),
+        holeB(SquareHole(0, 0));
+    // The cube keeps x <= 15 (65 x 100 x 100), less two holes and the notch's 10 x 20 x 100.
+    const double volume = 650000.0 - 2 * 40000.0 - 20000.0;
+    const double area = 46000.0 + 2 * (8000.0 - 800.0) + (4000.0 - 400.0 - 2000.0);
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        std::unique_ptr<AcDb3dSolid> solid(SolidFactory::NewSolid(mode));
+        ASSERT_EQ(solid->createBox(100, 100, 100), Acad::eOk);
+        AcDb3dSolid* cut = solid.release();
+        EXPECT_TRUE(PvSolidBody::ApplyCutList(cut, {&holeA, &notch, &end, &holeB}, mode));
+        solid.reset(cut);
+        double v = 0, a = 0;
+        AcGePoint3d centroid;
+        ASSERT_EQ(solid->getMassProp(v, centroid), Acad::eOk);
+        ASSERT_EQ(solid->getArea(a), Acad::eOk);
+        EXPECT_NEAR(v, volume, 1e-9 * volume);
+        EXPECT_NEAR(a, area, 1e-9 * area);
+    }
+}
+
 }  // namespace

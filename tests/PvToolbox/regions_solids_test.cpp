@@ -149,6 +149,45 @@ TEST(SolidToolTest, BooleansConsumeTheSecondSolid) {
     delete result;
 }
 
+TEST(SolidToolTest, BooleansOfAListConsumeEveryPieceOnce) {
+    const auto box = [](double size, double x) {
+        auto* solid = new AcDb3dSolid();
+        solid->createBox(size, size, size);
+        solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(x, 0, 0)));
+        return solid;
+    };
+    const auto volumeOf = [](const AcDb3dSolid* solid) {
+        double volume = 0;
+        AcGePoint3d centroid;
+        EXPECT_EQ(solid->getMassProp(volume, centroid), Acad::eOk);
+        return volume;
+    };
+    // Null entries, a piece named twice and the result itself among the pieces are
+    // passed over; each piece is deleted once (a sanitizer build sees a second delete).
+    AcDb3dSolid* result = box(10, 0);
+    AcDb3dSolid* twice = box(10, 5);
+    AcArray<AcDb3dSolid*> pieces{twice, nullptr, box(10, 10), twice, result};
+    Acad::ErrorStatus status = Acad::eNotApplicable;
+    EXPECT_TRUE(SolidUniteAll(result, pieces, &status));
+    EXPECT_EQ(status, Acad::eOk);
+    EXPECT_TRUE(pieces.isEmpty());
+    EXPECT_NEAR(volumeOf(result), 2000.0, 1e-9);
+
+    AcArray<AcDb3dSolid*> holes{box(2, -2), box(2, 6)};
+    EXPECT_TRUE(SolidSubtractAll(result, holes));
+    EXPECT_TRUE(holes.isEmpty());
+    EXPECT_NEAR(volumeOf(result), 2000.0 - 16.0, 1e-9);
+
+    AcArray<AcDb3dSolid*> none;
+    EXPECT_TRUE(SolidSubtractAll(result, none));
+    AcDb3dSolid* missing = nullptr;
+    AcArray<AcDb3dSolid*> orphans{box(1, 0)};
+    EXPECT_FALSE(SolidUniteAll(missing, orphans, &status));
+    EXPECT_EQ(status, Acad::eInvalidInput);
+    EXPECT_TRUE(orphans.isEmpty());
+    delete result;
+}
+
 TEST(GeRelationTest, PointsAndExtentsNearAPlane) {
     const AcGePlane floor(AcGePoint3d(0, 0, 10), AcGeVector3d::kZAxis);
     struct Case {

@@ -15,6 +15,25 @@ bool combine(AcDb::BoolOperType operation, AcDb3dSolid*& result, AcDb3dSolid*& p
     return es == Acad::eOk;
 }
 
+bool combineAll(AcDb::BoolOperType operation, AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces,
+                Acad::ErrorStatus* status) {
+    AcArray<AcDb3dSolid*> tools;
+    for (AcDb3dSolid* piece : pieces)
+        if (piece != nullptr && piece != result && !tools.contains(piece)) tools.append(piece);
+    pieces.removeAll();
+    Acad::ErrorStatus es = Acad::eInvalidInput;
+    if (result != nullptr) es = tools.isEmpty() ? Acad::eOk : result->booleanOper(operation, tools);
+    if (result != nullptr && es != Acad::eOk) {
+        // One at a time: the pieces the kernel can combine still count.
+        es = Acad::eOk;
+        for (AcDb3dSolid* tool : tools)
+            if (const Acad::ErrorStatus one = result->booleanOper(operation, tool); one != Acad::eOk) es = one;
+    }
+    for (AcDb3dSolid* tool : tools) delete tool;
+    if (status != nullptr) *status = es;
+    return es == Acad::eOk;
+}
+
 bool inBox(double distance, double below, double above) { return distance >= below && distance <= above; }
 
 // Whether some signed distance lies in [below, above] or they lie on both sides of it.
@@ -36,6 +55,14 @@ bool SolidUnite(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* st
 
 bool SolidSubtract1(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* status) {
     return combine(AcDb::kBoolSubtract, result, piece, status);
+}
+
+bool SolidUniteAll(AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces, Acad::ErrorStatus* status) {
+    return combineAll(AcDb::kBoolUnite, result, pieces, status);
+}
+
+bool SolidSubtractAll(AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces, Acad::ErrorStatus* status) {
+    return combineAll(AcDb::kBoolSubtract, result, pieces, status);
 }
 
 AcDb3dSolid* SolidIntersect(AcDb3dSolid*& first, const AcDb3dSolid* second, int& errors) {

@@ -15,17 +15,6 @@
 using namespace solid_test;
 using std::numbers::pi;
 
-namespace {
-
-std::unique_ptr<AcDb3dSolid> Box(double x, double y, double z, const AcGeVector3d& at = {0, 0, 0}) {
-    auto box = std::make_unique<AcDb3dSolid>();
-    EXPECT_EQ(box->createBox(x, y, z), Acad::eOk);
-    box->transformBy(AcGeMatrix3d::translation(at));
-    return box;
-}
-
-}  // namespace
-
 TEST(Solid, PrimitivesAreCentredAtTheOrigin) {
     const double slant = std::sqrt(100.0 + 9.0);
     struct Case {

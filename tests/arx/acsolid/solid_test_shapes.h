@@ -48,6 +48,14 @@ inline std::unique_ptr<AcDbRegion> RegionOf(const std::vector<const AcDbCurve*>&
 
 inline std::unique_ptr<AcDbRegion> RegionOf(const AcDbCurve& curve) { return RegionOf({&curve}); }
 
+// An x by y by z box centred at the point.
+inline std::unique_ptr<AcDb3dSolid> Box(double x, double y, double z, const AcGeVector3d& at = {0, 0, 0}) {
+    auto box = std::make_unique<AcDb3dSolid>();
+    EXPECT_EQ(box->createBox(x, y, z), Acad::eOk);
+    box->transformBy(AcGeMatrix3d::translation(at));
+    return box;
+}
+
 inline double AreaOf(const AcDb3dSolid& solid) {
     double area = -1.0;
     EXPECT_EQ(solid.getArea(area), Acad::eOk);

@@ -5,6 +5,7 @@
 #include "acdb/extents.h"
 #include "acge/ge_arrays.h"
 #include "acge/plane.h"
+#include "acrx/ac_array.h"
 #include "acrx/error_status.h"
 
 class AcDb3dSolid;
@@ -15,6 +16,12 @@ class AcDb3dSolid;
 bool SolidUnite(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* status = nullptr);
 // result := result less piece; piece is deleted (and nulled).
 bool SolidSubtract1(AcDb3dSolid*& result, AcDb3dSolid*& piece, Acad::ErrorStatus* status = nullptr);
+// result := result united with, or less, every piece, in one kernel step. The pieces
+// are deleted and the list emptied whatever happens. When the one step fails the
+// pieces are taken one at a time, so one that the kernel cannot combine costs only
+// itself; false (status: the last failure) when any failed or result is null.
+bool SolidUniteAll(AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces, Acad::ErrorStatus* status = nullptr);
+bool SolidSubtractAll(AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces, Acad::ErrorStatus* status = nullptr);
 
 // A new solid of the volume the two share; null when they share none. first is
 // consumed (deleted and nulled) whatever happens; second is left as it was. errors

@@ -70,6 +70,12 @@ TopoDS_Shape orientedSolids(const TopoDS_Shape& shape);
 // when the kernel reports an error.
 enum class Boolean { kUnite, kSubtract, kCommon };
 Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const TopoDS_Shape& b, TopoDS_Shape& result);
+// Counts one kernel boolean (acsolid::booleansRun); combined() counts its own.
+void countBoolean();
+// The same with every tool in one kernel step: a united with all of them, or less all
+// of them (kCommon keeps what lies inside any tool).
+Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const std::vector<TopoDS_Shape>& tools,
+                           TopoDS_Shape& result);
 
 // Rigid, mirror and uniform scale maps; eInvalidInput for others.
 Acad::ErrorStatus transformed(const TopoDS_Shape& shape, const AcGeMatrix3d& xform, TopoDS_Shape& result);

@@ -146,7 +146,8 @@ TopoDS_Shape orientedSolids(const TopoDS_Shape& shape) {
     return compound;
 }
 
-Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const TopoDS_Shape& b, TopoDS_Shape& result) {
+Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const std::vector<TopoDS_Shape>& tools,
+                           TopoDS_Shape& result) {
     return guarded([&] {
         std::unique_ptr<BRepAlgoAPI_BooleanOperation> op;
         switch (operation) {
@@ -156,17 +157,23 @@ Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const TopoD
         }
         TopTools_ListOfShape arguments;
         arguments.Append(a);
-        TopTools_ListOfShape tools;
-        tools.Append(b);
+        TopTools_ListOfShape toolList;
+        for (const TopoDS_Shape& tool : tools)
+            toolList.Append(tool);
         op->SetArguments(arguments);
-        op->SetTools(tools);
+        op->SetTools(toolList);
         op->SetFuzzyValue(acsolid::booleanFuzz());
+        countBoolean();
         op->Build();
         if (!op->IsDone() || op->HasErrors())
             return kModelingFailure;
         result = op->Shape();
         return Acad::eOk;
     });
+}
+
+Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const TopoDS_Shape& b, TopoDS_Shape& result) {
+    return combined(operation, a, std::vector<TopoDS_Shape>{b}, result);
 }
 
 Acad::ErrorStatus transformed(const TopoDS_Shape& shape, const AcGeMatrix3d& xform, TopoDS_Shape& result) {

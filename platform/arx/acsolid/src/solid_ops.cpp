@@ -68,6 +68,41 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, const AcArray<AcDb3dSolid*>& solids) {
+    if (operation == AcDb::kBoolIntersect || solids.isEmpty())
+        return Acad::eInvalidInput;
+    for (int i = 0; i < solids.length(); ++i)
+        if (solids[i] == nullptr || solids[i] == this || solids.find(solids[i]) != i)
+            return Acad::eInvalidInput;
+    // Empty solids add and remove nothing; a union into an empty solid starts from
+    // the first shape it is given.
+    std::vector<TopoDS_Shape> tools;
+    for (int i = 0; i < solids.length(); ++i)
+        if (!solids[i]->shape_->value.IsNull())
+            tools.push_back(solids[i]->shape_->value);
+    TopoDS_Shape argument = shape_->value;
+    if (argument.IsNull() && operation == AcDb::kBoolUnite && !tools.empty()) {
+        argument = tools.front();
+        tools.erase(tools.begin());
+    }
+    Shape made;
+    made.value = argument;
+    Acad::ErrorStatus status = Acad::eOk;
+    if (!argument.IsNull() && !tools.empty()) {
+        status = combined(kernelBoolean(operation), argument, tools, made.value);
+        if (status == Acad::eOk && !solidsOrEmpty(made.value))
+            status = kModelingFailure;
+        made.value = nullWhenEmpty(made.value);
+    }
+    if (const Acad::ErrorStatus adopted = adopt(status, made); adopted != Acad::eOk)
+        return adopted;
+    for (int i = 0; i < solids.length(); ++i) {
+        solids[i]->assertWriteEnabled();
+        solids[i]->shape_->value.Nullify();
+    }
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDb3dSolid::getSlice(const AcGePlane& plane, Adesk::Boolean getNegHalfToo,
                                         AcDb3dSolid*& negHalfSolid) {
     negHalfSolid = nullptr;
@@ -136,6 +171,19 @@ Acad::ErrorStatus AcDb3dSolid::checkInterference(const AcDb3dSolid* otherSolid, 
         GProp_GProps props;
         BRepGProp::VolumeProperties(common, props);
         solidsInterfere = props.Mass() > kVolumeTolerance;
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus AcDb3dSolid::getMassProp(double& volume, AcGePoint3d& centroid) const {
+    assertReadEnabled();
+    if (shape_->value.IsNull())
+        return Acad::eNotApplicable;
+    return guarded([&] {
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(shape_->value, props);
+        volume = props.Mass();
+        centroid = toPoint(props.CentreOfMass());
         return Acad::eOk;
     });
 }

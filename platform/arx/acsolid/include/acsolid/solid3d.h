@@ -45,6 +45,12 @@ public:
     // of another solid, which is emptied on success. Solids that share no volume
     // intersect in an empty solid.
     Acad::ErrorStatus booleanOper(AcDb::BoolOperType operation, AcDb3dSolid* solid);
+    // Union (kBoolUnite) or subtraction (kBoolSubtract) of several solids in one
+    // kernel step: the same solid as taking them one at a time, in a fraction of the
+    // time. Each is emptied on success; on failure nothing changes. eInvalidInput for
+    // an intersection (the kernel would keep what lies in any of them), for no solids,
+    // and for a null solid, this one or one named twice among them.
+    Acad::ErrorStatus booleanOper(AcDb::BoolOperType operation, const AcArray<AcDb3dSolid*>& solids);
     // Keeps the part on the side the plane's normal points to; with getNegHalfToo the
     // other part becomes a new solid of this class (null when there is none). A plane
     // that misses the solid keeps all or nothing.
@@ -55,6 +61,8 @@ public:
                                         Adesk::Boolean& solidsInterfere, AcDb3dSolid*& commonVolumeSolid) const;
     // The exact surface area.
     Acad::ErrorStatus getArea(double& area) const;
+    // The exact volume and the centre of that volume; eNotApplicable for no shape.
+    Acad::ErrorStatus getMassProp(double& volume, AcGePoint3d& centroid) const;
     // The cut of the solid by the plane as a new region with the plane's normal;
     // eNotApplicable (and null) when the plane misses the solid.
     Acad::ErrorStatus getSection(const AcGePlane& plane, AcDbRegion*& sectionRegion) const;
