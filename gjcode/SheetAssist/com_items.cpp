@@ -93,11 +93,11 @@ void CComItem::Gather(const MEMBERMODEL::IObBase& object, int multiplier) {
         const auto* component = dynamic_cast<const MEMBERMODEL::IComponent*>(&node);
         if (!component) return;
         const CString name = component->GetAttName();
-        CString specification;
-        component->GetPicText(&specification, 1);
+        CString sizeText;
+        component->GetPicText(&sizeText, 1);
         for (const auto& accessory : accessories_) {
             if (accessory->Name() != name) continue;
-            accessory->SetSpecification(specification);
+            accessory->SetSizeText(sizeText);
             accessory->Gather(node, m * node.GetCount());
         }
     };
@@ -159,14 +159,14 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
     const std::vector<int> multipliers =
         InstanceMultipliers(instances, object.GetCount(), instancePieces, nodeMultiplier);
 
-    CString specification;
-    component.GetPicText(&specification, 1);
+    CString sizeText;
+    component.GetPicText(&sizeText, 1);
     for (int k = 0; k < instances; ++k) {
         const INT_PTR i = static_cast<INT_PTR>(k) * (accessories + 1);
         ComponentTexts texts = place;
         texts.attName = names[i];
         texts.position = positions[i];
-        texts.specification = specification;
+        texts.sizeText = sizeText;
         texts.handle = component.IsGraphic() ? handles[i] : object.GetGUID();
         auto item = std::make_unique<CComItem>(texts);
         for (int j = 1; j <= accessories; ++j) item->AddAccessory(names[i + j], positions[i + j], handles[i + j]);

@@ -34,14 +34,14 @@ public:
     void Gather(const MEMBERMODEL::IObBase& object, int multiplier);
 
     const CString& Name() const { return name_; }
-    void SetSpecification(const CString& specification) { specification_ = specification; }
+    void SetSizeText(const CString& sizeText) { sizeText_ = sizeText; }
     const RowLists& Rows() const { return rows_; }
 
 private:
     CComItem& owner_;
     CString name_;
     CString position_;
-    CString specification_;
+    CString sizeText_;
     CString handle_;
     RowLists rows_;
     bool gathered_ = false;

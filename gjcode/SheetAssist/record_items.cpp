@@ -15,7 +15,7 @@ void FillOwnerTexts(std::array<CString, 10>& texts, const ComponentTexts& owner)
     texts[2] = owner.smallClass;
     texts[3] = owner.attName;
     texts[4] = owner.position;
-    texts[5] = owner.specification;
+    texts[5] = owner.sizeText;
     texts[6] = owner.handle;
 }
 
@@ -115,7 +115,7 @@ CCalItem::CCalItem(const ComponentTexts& owner, const CString& itemName, const C
     texts_[3] = itemName;
     texts_[4] = owner.attName;
     texts_[5] = owner.position;
-    texts_[6] = owner.specification;
+    texts_[6] = owner.sizeText;
     texts_[7] = owner.handle;
     texts_[8] = formula;
     texts_[9] = unit;

@@ -21,7 +21,7 @@ struct ComponentTexts {
     CString smallClass;
     CString attName;
     CString position;
-    CString specification;
+    CString sizeText;
     CString handle;
 };
 

@@ -26,7 +26,7 @@ public:
 class SHEETFACTS_EXPORT CRecord_GCHZ : public CObject {
 public:
     CString m_strName;           // section kind name
-    CString m_strSpecification;  // section size
+    CString m_strSize;  // section size
     CString m_strMaterial;
     CString m_strUnit;           // "kg"
     CString m_strQuantity;       // "%.3f" of m_dQuantity
@@ -44,8 +44,8 @@ public:
     CString m_strHandles;
     CString m_strPartName;       // part name, or the section kind name
     CString m_strMaterial;
-    CString m_strSpecification;  // section size
-    CString m_strComSpecification;
+    CString m_strSize;  // section size
+    CString m_strComSize;
     CString m_strLength;         // "%.3f"
     CString m_strWeight;         // "%.3f"
     CString m_strArea;           // "%.3f"

@@ -43,7 +43,7 @@ std::string SteelSummary() {
     ISheetFacts::GetDataForGCHZ(records);
     TextTable table({"材质", "名称", "规格", "单位", "数量"});
     for (const CRecord_GCHZ* r : records)
-        table.AddRow({r->m_strMaterial.str(), r->m_strName.str(), r->m_strSpecification.str(), r->m_strUnit.str(),
+        table.AddRow({r->m_strMaterial.str(), r->m_strName.str(), r->m_strSize.str(), r->m_strUnit.str(),
                       Quantity(r->m_strUnit, r->m_strQuantity)});
     return table.Render();
 }
@@ -56,8 +56,8 @@ std::string MaterialDetail() {
     for (const CRecord_GJCL* r : records) {
         if (r->m_nCount <= 0) continue;
         table.AddRow({r->m_strFloor.str(), r->m_strLargeClass.str(), r->m_strSmallClass.str(), r->m_strAttName.str(),
-                      r->m_strPosition.str(), r->m_strComSpecification.str(), r->m_strPartName.str(),
-                      r->m_strMaterial.str(), r->m_strSpecification.str(), Quantity("m", r->m_strLength),
+                      r->m_strPosition.str(), r->m_strComSize.str(), r->m_strPartName.str(),
+                      r->m_strMaterial.str(), r->m_strSize.str(), Quantity("m", r->m_strLength),
                       Quantity("kg", r->m_strWeight), Quantity("m2", r->m_strArea), Number(r->m_nCount),
                       r->m_bSinglePiece ? "是" : "否", r->m_strHandles.str(), r->m_strRemark.str()});
     }

@@ -117,7 +117,7 @@ CRecord_GCHZ* Gchz(const char* name, const char* size, double weight) {
     auto* record = new CRecord_GCHZ;
     record->m_strMaterial = "Q235";
     record->m_strName = name;
-    record->m_strSpecification = size;
+    record->m_strSize = size;
     record->m_strUnit = "kg";
     record->m_dQuantity = weight;
     record->m_strQuantity.Format("%.3f", weight);

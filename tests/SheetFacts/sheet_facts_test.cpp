@@ -104,7 +104,7 @@ std::vector<Texts> Gchz() {
     ISheetFacts::GetDataForGCHZ(records);
     std::vector<Texts> rows;
     for (const CRecord_GCHZ* r : records)
-        rows.push_back({r->m_strMaterial.str(), r->m_strName.str(), r->m_strSpecification.str(), r->m_strQuantity.str()});
+        rows.push_back({r->m_strMaterial.str(), r->m_strName.str(), r->m_strSize.str(), r->m_strQuantity.str()});
     return rows;
 }
 
@@ -114,7 +114,7 @@ std::vector<Texts> Gjcl() {
     std::vector<Texts> rows;
     for (const CRecord_GJCL* r : records)
         rows.push_back({r->m_strAttName.str(), r->m_strPartName.str(), r->m_strMaterial.str(),
-                        r->m_strSpecification.str(), r->m_strWeight.str(), r->m_strHandles.str(),
+                        r->m_strSize.str(), r->m_strWeight.str(), r->m_strHandles.str(),
                         r->m_strRemark.str()});
     return rows;
 }

@@ -212,12 +212,3 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
         RecalculateObject(ids[i]);
     }
 }
-
-void CCalRun::CollectLockedHandles(const CStringArray& kindPaths, CStringArray& handles) {
-    handles.RemoveAll();
-    for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
-        const AcDbObjectIdArray ids = ObjectsOfKind(kindPaths[k]);
-        for (const AcDbObjectId& id : ids)
-            if (IsLockedSteel(id)) handles.Add(HandleToText(id));
-    }
-}

@@ -25,7 +25,6 @@ public:
 
     void CalculateObject(const AcDbObjectId& id);
     void CalculateKind(const CString& kindPath);
-    static void CollectLockedHandles(const CStringArray& kindPaths, CStringArray& handles);
 
 private:
     void RunInGuard();

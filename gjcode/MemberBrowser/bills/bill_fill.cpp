@@ -156,9 +156,9 @@ void FillMaterialDetail(IBillReport& report, const CString& title, const std::ve
         report.SetText("Position", row->m_strPosition);
         report.SetText("Handle", row->m_strHandles);
         report.SetText("BanName", row->m_strPartName);
-        report.SetText("Spec", Trimmed(row->m_strSpecification));
+        report.SetText("Spec", Trimmed(row->m_strSize));
         report.SetText("Material", row->m_strMaterial);
-        report.SetText("GJSpec", row->m_strComSpecification);
+        report.SetText("GJSpec", row->m_strComSize);
         report.SetText("Number", number);
         report.SetText("PNumber", componentText);
         report.SetText("Beizhu", remark);
@@ -177,7 +177,7 @@ void FillSteelSummary(IBillReport& report, const CString& title, const std::vect
         if (row->m_strName == "采光板" || row->m_strName == "夹芯板" || row->m_strName == "压型钢板") continue;
         report.AppendRecord();
         report.SetText("Name", row->m_strName);
-        report.SetText("Spec", Trimmed(row->m_strSpecification));
+        report.SetText("Spec", Trimmed(row->m_strSize));
         report.SetText("Material", row->m_strMaterial);
         report.SetText("Unit", row->m_strUnit);
         report.SetNumber("Quantity", Number(row->m_strQuantity));

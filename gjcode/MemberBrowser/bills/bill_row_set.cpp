@@ -156,11 +156,11 @@ void CBillRowSet::GatherMaterialRows(const Component& c) {
 
 namespace {
 
-void AddSteelSummary(std::vector<CRecord_GCHZ*>& rows, const CString& name, const CString& spec,
+void AddSteelSummary(std::vector<CRecord_GCHZ*>& rows, const CString& name, const CString& size,
                      const CString& material, double quantity) {
     auto* row = new CRecord_GCHZ;
     row->m_strName = name;
-    row->m_strSpecification = spec;
+    row->m_strSize = size;
     row->m_strMaterial = material;
     row->m_strUnit = "kg";
     row->m_dQuantity = quantity;
@@ -213,7 +213,7 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c) {
             row->m_strPartName = e[12].IsEmpty() ? sectionName : e[12];
             row->m_bSinglePiece = e[14] == "0";
             row->m_strMaterial = material;
-            row->m_strSpecification = e[1];
+            row->m_strSize = e[1];
             row->m_strLength = e[4];
             row->m_strWeight = e[8];
             row->m_strArea = e[9];
@@ -241,7 +241,7 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c) {
             row->m_strPartName = sectionName;
             row->m_bSinglePiece = true;
             row->m_strMaterial = material;
-            row->m_strSpecification = e[2];
+            row->m_strSize = e[2];
             row->m_strLength = e[5];
             row->m_strWeight = Decimals3(Number(e[8]) * c.multiplier);
             row->m_strArea = Decimals3(Number(e[10]) * c.multiplier);

@@ -94,7 +94,7 @@ int Compare(const CRecord_SWL& a, const CRecord_SWL& b) {
 int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b) {
     PV_KEY(CompareNatural(a.m_strMaterial, b.m_strMaterial));
     PV_KEY(ByNumber(a.m_strName.Compare(b.m_strName), 0));
-    return CompareNatural(a.m_strSpecification, b.m_strSpecification);
+    return CompareNatural(a.m_strSize, b.m_strSize);
 }
 
 int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b) {
@@ -111,7 +111,7 @@ int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b) {
     PV_KEY(CompareNatural(a.m_strRemark, b.m_strRemark));
     PV_KEY(ByNumber(a.m_bSinglePiece, b.m_bSinglePiece));
     PV_KEY(CompareNatural(a.m_strPartName, b.m_strPartName));
-    return CompareNatural(a.m_strSpecification, b.m_strSpecification);
+    return CompareNatural(a.m_strSize, b.m_strSize);
 }
 
 int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b) {
@@ -140,8 +140,8 @@ bool SameForCounting(const CRecord_SWL& a, const CRecord_SWL& b) {
 bool SameForCounting(const CRecord_GJCL& a, const CRecord_GJCL& b) {
     return a.m_strLength == b.m_strLength && a.m_strWeight == b.m_strWeight && a.m_strArea == b.m_strArea &&
            a.m_strPartName == b.m_strPartName && a.m_strMaterial == b.m_strMaterial &&
-           a.m_strSpecification == b.m_strSpecification && a.m_strAttName == b.m_strAttName &&
-           a.m_strComSpecification == b.m_strComSpecification && a.m_strSmallClass == b.m_strSmallClass &&
+           a.m_strSize == b.m_strSize && a.m_strAttName == b.m_strAttName &&
+           a.m_strComSize == b.m_strComSize && a.m_strSmallClass == b.m_strSmallClass &&
            a.m_strLargeClass == b.m_strLargeClass && a.m_strFloor == b.m_strFloor &&
            a.m_bSinglePiece == b.m_bSinglePiece;
 }

@@ -108,7 +108,7 @@ void BuildSteelBills(IFaceForRep& query, CBillStore& store) {
 
         auto* summary = new CRecord_GCHZ;
         summary->m_strName = f[8];
-        summary->m_strSpecification = f[9];
+        summary->m_strSize = f[9];
         summary->m_strMaterial = material;
         summary->m_strUnit = "kg";
         summary->m_dQuantity = std::atof(f[14]);
@@ -124,8 +124,8 @@ void BuildSteelBills(IFaceForRep& query, CBillStore& store) {
         detail->m_strHandles = f[6].IsEmpty() ? f[3] : f[6];
         detail->m_strPartName = f[7].IsEmpty() ? f[8] : f[7];
         detail->m_strMaterial = material;
-        detail->m_strSpecification = f[9];
-        detail->m_strComSpecification = f[5];
+        detail->m_strSize = f[9];
+        detail->m_strComSize = f[5];
         detail->m_strLength = f[13];
         detail->m_strWeight = f[14];
         detail->m_strArea = f[15];

@@ -153,7 +153,7 @@ TEST(MemberBills, ACountedMainPartShowsItsPiecesAndTotalsOnlyWithMerging) {
     Rows<CRecord_GJCL> rows;
     CRecord_GJCL& main = MaterialRow(rows, "柱", "h1", 2);
     main.m_bSinglePiece = true;
-    main.m_strSpecification = "  12*300 ";
+    main.m_strSize = "  12*300 ";
     MaterialRow(rows, "柱", "h1", 0);
     const struct {
         bool merging;
@@ -199,7 +199,7 @@ TEST(MemberBills, SteelSummaryLeavesCladdingOutAndWritesQuantitiesAsNumbers) {
     for (const char* name : {"H型钢", "夹芯板", "采光板", "压型钢板", "钢板"}) {
         CRecord_GCHZ& row = rows.Add();
         row.m_strName = name;
-        row.m_strSpecification = " 12*300\t";
+        row.m_strSize = " 12*300\t";
         row.m_strMaterial = "Q345";
         row.m_strUnit = "kg";
         row.m_strQuantity = "600.000";
