@@ -125,3 +125,9 @@ TEST(MezzanineCheck, LengthsMustFitTheSpan) {
 }
 
 }  // namespace
+
+TEST(FrameLines, AStoredOutlinePairThatIsNotFiniteIsPassedOver) {
+    const std::vector<AcGePoint2d> outline = pvhub::OutlinePoints("0\t0\tnan\t-6000\t9000\tinf\t18000\t0");
+    ASSERT_EQ(outline.size(), 2u);
+    EXPECT_EQ(outline[1].x, 18000.0);
+}

@@ -85,4 +85,25 @@ TEST_F(FrameWizard, EveryChangeIsInTheProjectsFileAtOnce) {
     EXPECT_TRUE(boxes_.Texts().empty());
 }
 
+// A span's outline holding anything but finite numbers never reaches the store.
+TEST_F(FrameWizard, AnOutlineThatIsNotAllFiniteNumbersIsRefused) {
+    pv::ui::QueuedDialogBackend backend;
+    pv::ui::ScopedDialogBackend scope(backend);
+    backend.Queue([&](DialogDriver& user) {
+        user.Click("219");
+        user.Click("221");
+        user.SetText("1002", "0,0 0,-6000 9000,-6600");
+        for (const char* typed : {"0,0 nan,-6000", "0,0 inf,1", "0,0 1e999,1", "0,0 abc,1"}) {
+            EXPECT_THROW(user.SetText("1002", typed), pv::ui::DriverError) << typed;
+            CString kept;
+            user.Control("1002").GetWindowText(kept);
+            EXPECT_EQ(kept, "0\t0\t0\t-6000\t9000\t-6600") << typed;
+        }
+        user.Cancel();
+    });
+    CFrameMngDlg wizard;
+    wizard.DoModal();
+    EXPECT_EQ(backend.PendingAnswers(), 0u);
+}
+
 }  // namespace

@@ -73,8 +73,12 @@ std::vector<AcGePoint2d> OutlinePoints(const CString& points) {
     CStringArray texts;
     CNodeGlobal::GetSplitStringArray(points, '\t', texts);
     std::vector<AcGePoint2d> outline;
-    for (INT_PTR i = 0; i + 1 < texts.GetSize(); i += 2)
-        outline.emplace_back(std::atof(texts[i].GetString()), std::atof(texts[i + 1].GetString()));
+    // A stored outline is read as written; a pair that is not two finite numbers (a damaged
+    // file) is passed over rather than put into the frame's lines.
+    for (INT_PTR i = 0; i + 1 < texts.GetSize(); i += 2) {
+        const double x = std::atof(texts[i].GetString()), y = std::atof(texts[i + 1].GetString());
+        if (std::isfinite(x) && std::isfinite(y)) outline.emplace_back(x, y);
+    }
     return outline;
 }
 

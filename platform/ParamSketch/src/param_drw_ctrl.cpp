@@ -1,5 +1,8 @@
 #include "ParamSketch/ParamDrwCtrl.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "mfc/dialog_driver.h"
@@ -9,6 +12,18 @@ IMPLEMENT_DYNAMIC(CParamDrwCtrl, CWnd)
 namespace {
 
 // Texts of numbers joined by one TAB, whatever separated them.
+// Whether every TAB-separated piece is a finite number.
+bool AllFiniteNumbers(const CString& tabbed) {
+    std::string piece;
+    std::istringstream pieces(tabbed.str());
+    while (std::getline(pieces, piece, '\t')) {
+        char* end = nullptr;
+        const double value = std::strtod(piece.c_str(), &end);
+        if (end == piece.c_str() || *end != '\0' || !std::isfinite(value)) return false;
+    }
+    return true;
+}
+
 CString TabSeparated(const CString& text) {
     std::string joined;
     bool gap = false;
@@ -31,7 +46,8 @@ public:
     void SetText(CWnd& control, const std::string& text) override {
         auto& sketch = static_cast<CParamDrwCtrl&>(control);
         if (sketch.ShownObject() < 0) throw pv::ui::DriverError("the drawing shows no object");
-        sketch.SetPoints(CString(text.c_str()));
+        if (!sketch.SetPoints(CString(text.c_str())))
+            throw pv::ui::DriverError("the outline holds something other than finite numbers: \"" + text + "\"");
     }
     std::string Describe(const CWnd& control) const override {
         const auto& sketch = static_cast<const CParamDrwCtrl&>(control);
@@ -68,7 +84,12 @@ CString CParamDrwCtrl::GetPoints() const {
     return text;
 }
 
-void CParamDrwCtrl::SetPoints(const CString& text) { SetWindowText(TabSeparated(text)); }
+bool CParamDrwCtrl::SetPoints(const CString& text) {
+    const CString tabbed = TabSeparated(text);
+    if (!AllFiniteNumbers(tabbed)) return false;
+    SetWindowText(tabbed);
+    return true;
+}
 
 bool CParamDrwCtrl::GetObjData(long id, CPicDerData& data) const {
     if (id < 0 || id != shown_) return false;

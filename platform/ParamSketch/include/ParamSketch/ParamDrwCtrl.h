@@ -44,8 +44,9 @@ public:
     long ShownObject() const { return shown_; }
     // The outline shown, as numbers separated by TABs.
     CString GetPoints() const;
-    // The user's outline: any run of blanks, commas and TABs separates two numbers.
-    void SetPoints(const CString& text);
+    // The user's outline: any run of blanks, commas and TABs separates two numbers. An
+    // outline holding anything but finite numbers is refused (false) and the old one kept.
+    bool SetPoints(const CString& text);
 
     // The drawing of that object, when it is the one shown.
     bool GetObjData(long id, CPicDerData& data) const;
