@@ -78,3 +78,17 @@ function(pv_sys16_module target file_name)
     COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${target}>
             ${CMAKE_BINARY_DIR}/sysdata/sys16/${file_name}.arx)
 endfunction()
+
+# A library that the suite loads by its Windows name ("<name>.dll") from the system
+# folder's "sys16": its set of properties, and a link there to the built file under the
+# name the loader looks for ("lib<name>.so").
+function(pv_sys16_library target)
+  target_compile_options(${target} PRIVATE ${PV_WARNINGS})
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sysdata/sys16
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${target}>
+            ${CMAKE_BINARY_DIR}/sysdata/sys16/$<TARGET_FILE_NAME:${target}>)
+endfunction()

@@ -11,6 +11,7 @@
 #include "help_pages.h"
 #include "main_frame.h"
 #include "mfc/app.h"
+#include "wizard/wizard_commands.h"
 
 namespace memberbrowser {
 
@@ -76,6 +77,7 @@ CommandFacts GatherCommandFacts() {
         facts.copyKinds = KindsOf(*tree, view->Clipboard().CopyItems(*tree));
         facts.cutKinds = KindsOf(*tree, view->Clipboard().CutItems(*tree));
     }
+    if (CMainFrame* frame = ui.Frame()) GatherWizardFacts(facts, *tree, frame->Plugins());
     return facts;
 }
 
@@ -125,10 +127,10 @@ void RunCommandAction(const CommandRow& row) {
     case CommandAction::CompanySite: OpenPage(kCompanySiteAddress); return;
     case CommandAction::ShowText: AfxMessageBox(row.text); return;
     case CommandAction::Nothing: return;
+    case CommandAction::AtlasWizard: RunWizardCommand(kAtlasWizard); return;
+    case CommandAction::CustomWizard: RunWizardCommand(kCustomWizard); return;
     case CommandAction::Find:
     case CommandAction::ReverseLookup:
-    case CommandAction::AtlasWizard:
-    case CommandAction::CustomWizard:
     case CommandAction::AddSteel:
     case CommandAction::AddBolt:
     case CommandAction::AddAnchorBolt:

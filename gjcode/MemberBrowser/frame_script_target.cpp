@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "component_rows_text.h"
 #include "frame_menus.h"
 #include "main_frame.h"
 #include "mfc/menu.h"
@@ -113,7 +114,7 @@ std::string CMainFrame::ScriptDumpGrid(const std::string& grid) {
     out << "Grid " << grid << ":";
     for (int column = 0; record != nullptr && column < record->GetCount(); ++column)
         out << (column == 0 ? " " : " | ") << record->GetAt(column).Name.str();
-    out << '\n';
+    out << '\n' << SelectedComponentRows(treeBar_.Tree(), grid == "steel");
     return out.str();
 }
 

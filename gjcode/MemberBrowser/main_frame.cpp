@@ -76,6 +76,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT create) {
     DockControlBar(&sectionBar_, CBRS_ALIGN_BOTTOM);
     display_->SetFolder(GetModuleDir());
     display_->Apply();
+    plugs_->Load(GetModuleDir(), this);
     return CreateClient() ? 0 : -1;
 }
 

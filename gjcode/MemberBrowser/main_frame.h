@@ -13,6 +13,7 @@
 #include "mfc/frame_script.h"
 #include "record_types.h"
 #include "tree_bar.h"
+#include "wizard/com_plug_mng.h"
 
 namespace memberbrowser {
 
@@ -53,6 +54,7 @@ public:
     CMatShowSetting& DisplaySetting() { return *display_; }
     CToolBarMng& ToolBars() { return *toolbars_; }
     bool IsMaximised() const { return maximised_; }
+    CComPlugMng& Plugins() { return *plugs_; }
 
     // What a script does as the user (frame_script_target.cpp).
     void ScriptSelect(const std::string& path, int keys) override;
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<CToolBarMng> toolbars_ = std::make_unique<CToolBarMng>();
     std::unique_ptr<CCmdMng> commands_ = std::make_unique<CCmdMng>();
     std::unique_ptr<CMatShowSetting> display_ = std::make_unique<CMatShowSetting>();
+    std::unique_ptr<CComPlugMng> plugs_ = std::make_unique<CComPlugMng>();
     CmemberbrowserView* view_ = nullptr;
     bool maximised_ = false;
 };

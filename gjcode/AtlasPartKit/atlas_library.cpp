@@ -1,0 +1,150 @@
+#include "atlas_library.h"
+
+#include "XmlTreeReader/XMLTree.h"
+#include "mfc/app.h"
+
+namespace atlaspartkit {
+
+namespace {
+
+constexpr const char* kVersion = "1.0";
+
+std::unique_ptr<IXMLTree> OpenAtRoot(const CString& path, const char* root) {
+    IXMLTree* raw = nullptr;
+    if (!CXMLTreeCreator::Allocate(raw) || raw == nullptr) return nullptr;
+    std::unique_ptr<IXMLTree> tree(raw);
+    if (!tree->Load(path) || !tree->EnterRoot(root)) return nullptr;
+    return tree;
+}
+
+// The attribute, or false when the element lacks it.
+bool Attr(IXMLTree& tree, const char* name, CString& value) {
+    value.Empty();
+    return tree.GetAttr(name, value);
+}
+
+CString AttrOrEmpty(IXMLTree& tree, const char* name) {
+    CString value;
+    tree.GetAttr(name, value);
+    return value;
+}
+
+}  // namespace
+
+CLibDefineItem::CLibDefineItem(const CString& dataFolder, const CString& mainNo, const CString& subNo,
+                               const CString& picture, const CString& ruleFile)
+    : dataFolder_(dataFolder),
+      mainNo_(mainNo),
+      subNo_(subNo),
+      picture_(picture),
+      ruleFile_(ruleFile),
+      parser_(ICalcRuleReaderCreator::CreatePtr()) {}
+
+CLibDefineItem::~CLibDefineItem() { ICalcRuleReaderCreator::ReleasePtr(parser_); }
+
+void CLibDefineItem::AddParameter(const CString& name, const CString& value) {
+    parameters_.Add(name);
+    parameters_.Add(value);
+}
+
+void CLibDefineItem::PrepareRule() {
+    if (parser_ == nullptr) return;
+    parser_->SetRuleFile(dataFolder_ + ruleFile_);
+    parser_->ParseRule();
+    parser_->SetParaValues(parameters_);
+}
+
+void CLibDefineItem::CalRows(int kind, CStringArray& rows) const {
+    if (parser_ != nullptr) parser_->CalRecords(kind, &rows);
+}
+
+CLibDefineFamily::CLibDefineFamily(const CString& dataFolder, const CString& mainNo, const CString& inputFile,
+                                   const CString& defaultRule)
+    : dataFolder_(dataFolder), mainNo_(mainNo), inputFile_(inputFile), defaultRule_(defaultRule) {}
+
+void CLibDefineFamily::ReadInput() {
+    const std::unique_ptr<IXMLTree> tree = OpenAtRoot(dataFolder_ + "\\" + inputFile_, "Input");
+    if (tree == nullptr || AttrOrEmpty(*tree, "version") != kVersion) return;
+    int count = 0;
+    tree->GetChildCount(count);
+    for (int i = 0; i < count && tree->EnterChild("SubType", i); ++i) {
+        CString subNo, picture, rule;
+        if (Attr(*tree, "NAME", subNo) && Attr(*tree, "GJD", picture)) {
+            if (!Attr(*tree, "CALRULE", rule)) rule = defaultRule_;
+            auto item = std::make_unique<CLibDefineItem>(dataFolder_, mainNo_, subNo, picture, rule);
+            int parameters = 0;
+            tree->GetChildCount("PARA", parameters);
+            for (int j = 0; j < parameters && tree->EnterChild("PARA", j); ++j) {
+                item->AddParameter(AttrOrEmpty(*tree, "NAME"), AttrOrEmpty(*tree, "VAL"));
+                tree->GoUp();
+            }
+            item->PrepareRule();
+            items_.emplace(subNo, std::move(item));
+        }
+        tree->GoUp();
+    }
+}
+
+CLibDefineItem* CLibDefineFamily::Find(const CString& subNo) const {
+    const auto found = items_.find(subNo);
+    return found == items_.end() ? nullptr : found->second.get();
+}
+
+void CComLib::Load(const CString& dataFolder) {
+    dataFolder_ = dataFolder;
+    const std::unique_ptr<IXMLTree> tree = OpenAtRoot(dataFolder + "LibQuery.xml", "LIBDEFINE");
+    if (tree == nullptr) return;
+    libNo_ = AttrOrEmpty(*tree, "LibNo");
+    if (AttrOrEmpty(*tree, "version") == kVersion) {
+        int count = 0;
+        tree->GetChildCount(count);
+        for (int i = 0; i < count && tree->EnterChild("ITEM", i); ++i) {
+            CString mainNo, input, rule;
+            if (Attr(*tree, "NAME", mainNo) && Attr(*tree, "INPUT", input) && Attr(*tree, "CALRULE", rule) &&
+                families_.count(mainNo) == 0) {
+                auto family = std::make_unique<CLibDefineFamily>(dataFolder, mainNo, input, rule);
+                family->ReadInput();
+                families_.emplace(mainNo, std::move(family));
+            }
+            tree->GoUp();
+        }
+    }
+    loaded_ = true;
+}
+
+std::vector<CString> CComLib::Codes() const {
+    std::vector<CString> codes;
+    for (const auto& [mainNo, family] : families_)
+        for (const auto& [subNo, item] : family->Items()) codes.push_back(item->Code());
+    return codes;
+}
+
+CLibDefineItem* CComLib::FindItem(const CString& code) const {
+    const int dash = code.Find('-');
+    if (dash < 0 || code.Find('-', dash + 1) >= 0) return nullptr;
+    const CString mainNo = code.Left(dash);
+    const CString subNo = code.Mid(dash + 1);
+    const auto family = families_.find(mainNo);
+    if (family == families_.end()) {
+        CString message;
+        message.Format("没有找到主编号%s", mainNo.GetString());
+        AfxMessageBox(message);
+        return nullptr;
+    }
+    CLibDefineItem* item = family->second->Find(subNo);
+    if (item == nullptr) {
+        CString message;
+        message.Format("没有找到次级编号%s", subNo.GetString());
+        AfxMessageBox(message);
+    }
+    return item;
+}
+
+CComLib& CLibMng::SetCurrent(const CString& wizName) {
+    for (const std::unique_ptr<CComLib>& library : libraries_)
+        if (library->WizName() == wizName) return *(current_ = library.get());
+    libraries_.push_back(std::make_unique<CComLib>(wizName));
+    return *(current_ = libraries_.back().get());
+}
+
+}  // namespace atlaspartkit

@@ -1,0 +1,27 @@
+#include "wizard_commands.h"
+
+#include "command_table.h"
+#include "component_tree.h"
+#include "main_frame.h"
+#include "wizard_components.h"
+
+namespace memberbrowser {
+
+void GatherWizardFacts(CommandFacts& facts, const CMyTreeCtrl& tree, const CComPlugMng& plugs) {
+    HTREEITEM smallKind = tree.SmallKindOf(tree.GetSelectedItem());
+    if (smallKind == nullptr) return;
+    const CString label = tree.GetItemText(smallKind);
+    facts.atlasListsKind = plugs.ListsComponent(kAtlasWizard, label);
+    facts.customListsKind = plugs.ListsComponent(kCustomWizard, label);
+}
+
+void RunWizardCommand(int type) {
+    const CommandRule rule = type == kAtlasWizard ? CommandRule::AtlasWizard : CommandRule::CustomWizard;
+    if (!RuleHolds(rule, GatherCommandFacts())) return;
+    const CFaceUI ui;
+    CMainFrame* frame = ui.Frame();
+    if (frame == nullptr) return;
+    NewWizardComponent({frame->TreeBar().Tree(), frame->Plugins(), ProjectWizardModel(), frame}, type);
+}
+
+}  // namespace memberbrowser

@@ -1,0 +1,123 @@
+#include "wizard_components.h"
+
+#include "MemberModel/FaceUser.h"
+#include "browser_state.h"
+#include "component_tree.h"
+#include "mfc/app.h"
+#include "mfc/wnd.h"
+#include "tree_nodes.h"
+
+namespace memberbrowser {
+
+namespace {
+
+constexpr const char* kCaption = "Parvexsoft";
+// Rows a wizard made carry this tag, so they can be told from rows entered by hand.
+constexpr int kWizardRowTag = 1;
+
+class FaceUserWizardModel final : public WizardComponentModel {
+public:
+    long Create(const WizardResult& result, long smallKindId) override {
+        CString name = result.name;
+        CStringArray parameters, steel, bolt, noCalcRows;
+        parameters.Copy(result.parameters);
+        steel.Copy(result.steelRows);
+        bolt.Copy(result.boltRows);
+        return CFaceUser::CreateWizCom(name, &parameters, &steel, &bolt, &noCalcRows, smallKindId);
+    }
+    const CStringArray* StoredParameters(long id) override { return CFaceUser::GetPtrPicAry(id); }
+    void RemoveWizardRows(long id) override {
+        CFaceUser::ClearGjOfCom(static_cast<int>(id), PV_STEEL, kWizardRowTag);
+        CFaceUser::ClearGjOfCom(static_cast<int>(id), PV_BOLT, kWizardRowTag);
+    }
+    void Update(long id, const WizardResult& result) override {
+        CStringArray parameters, steel, bolt, noCalcRows;
+        parameters.Copy(result.parameters);
+        steel.Copy(result.steelRows);
+        bolt.Copy(result.boltRows);
+        CFaceUser::AddGjToWizCom(static_cast<int>(id), &steel, &bolt, &noCalcRows, kWizardRowTag);
+        CFaceUser::SetPtrPicAry(id, &parameters);
+    }
+};
+
+// The item new nodes go under: the selection, or its parent for a component.
+HTREEITEM InsertionParent(const CMyTreeCtrl& tree) {
+    HTREEITEM selected = tree.GetSelectedItem();
+    if (selected == nullptr) return nullptr;
+    const int kind = tree.KindOf(selected);
+    if (kind == CTreeNode::CCOMPONENT || kind == CTreeNode::CPICCOM) return tree.GetParentItem(selected);
+    return selected;
+}
+
+int Ask(CWnd* owner, const char* text, UINT type) {
+    return owner ? owner->MessageBox(text, kCaption, type) : AfxMessageBox(text, type);
+}
+
+// The selection changed under the tree's director: it fills the grids again.
+void ReportSelectionChange(CMyTreeCtrl& tree) {
+    if (CDirect* director = tree.GetDirect()) director->CtrlSelChange(&tree);
+}
+
+}  // namespace
+
+WizardComponentModel& ProjectWizardModel() {
+    static FaceUserWizardModel model;
+    return model;
+}
+
+CString StoredWizardType(const CStringArray& parameters) {
+    for (INT_PTR i = 0; i + 1 < parameters.GetSize(); ++i)
+        if (parameters[i] == "WIZTYPE") return parameters[i + 1];
+    return CString();
+}
+
+bool NewWizardComponent(const WizardContext& context, int type) {
+    CMyTreeCtrl& tree = context.tree;
+    HTREEITEM smallKind = tree.SmallKindOf(InsertionParent(tree));
+    if (smallKind == nullptr) return false;
+    const CString kindLabel = tree.GetItemText(smallKind);
+    if (kindLabel.IsEmpty()) return false;
+    WizardResult result;
+    if (!context.plugs.RunNew(type, kindLabel, result)) return false;
+    const long id = context.model.Create(result, tree.IdOf(smallKind));
+    if (id < 0) {
+        // The wizard's work would be lost without a word otherwise.
+        Ask(context.owner, "向导构件未能加入构件树！", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    tree.EnsureFilled(smallKind);
+    tree.Expand(smallKind, TVE_EXPAND);
+    // Filling the kind from the model may already have brought the new component.
+    HTREEITEM item = tree.FindItem(id, smallKind);
+    if (item == nullptr) {
+        const int image = CTreeNode::CCOMPONENT * 2;
+        item = tree.InsertItem(result.name, image, image + 1, smallKind, TVI_LAST);
+        tree.SetItemData(item, static_cast<DWORD_PTR>(id));
+    }
+    tree.SelectOnly(item);
+    tree.RefreshChildFlag(smallKind, true);
+    ReportSelectionChange(tree);
+    MarkModified(1);
+    return true;
+}
+
+bool EditWizardComponent(const WizardContext& context, long componentId) {
+    const CStringArray* stored = context.model.StoredParameters(componentId);
+    if (stored == nullptr) return false;
+    const CString type = StoredWizardType(*stored);
+    if (type != "CUSTOM" && type != "LIBDEFINE") return false;
+    CMyTreeCtrl& tree = context.tree;
+    HTREEITEM smallKind = tree.SmallKindOf(tree.FindItem(componentId));
+    if (smallKind == nullptr) return false;
+    WizardResult result;
+    result.parameters.Copy(*stored);
+    if (!context.plugs.RunEdit(tree.GetItemText(smallKind), result)) return false;
+    if (Ask(context.owner, "清除上次向导产生的全部材料吗？", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        context.model.RemoveWizardRows(componentId);
+    context.model.Update(componentId, result);
+    ReportSelectionChange(tree);
+    MarkModified(1);
+    return true;
+}
+
+}  // namespace memberbrowser
