@@ -74,6 +74,13 @@ void CMainFrame::ScriptExpand(const std::string& path, bool expand) {
     treeBar_.Tree().ExpandItem(ItemOfPath(path), expand ? TVE_EXPAND : TVE_COLLAPSE);
 }
 
+void CMainFrame::ScriptDoubleClick(const std::string& path) {
+    ScriptSelect(path, kNoKeys);
+    NMHDR notify{};
+    notify.code = NM_DBLCLK;
+    treeBar_.Tree().SendNotifyToParent(notify);
+}
+
 IPVSSCmd& CMainFrame::ScriptedCommand(const std::string& command, bool& enabled) {
     IPVSSCmd* known = commands_->Lookup(command.c_str());
     if (known == nullptr) throw std::runtime_error("the frame has no command \"" + command + "\"");

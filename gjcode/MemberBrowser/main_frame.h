@@ -59,6 +59,7 @@ public:
     // What a script does as the user (frame_script_target.cpp).
     void ScriptSelect(const std::string& path, int keys) override;
     void ScriptExpand(const std::string& path, bool expand) override;
+    void ScriptDoubleClick(const std::string& path) override;
     std::string ScriptCommand(const std::string& command) override;
     std::string ScriptCommandState(const std::string& command) override;
     std::string ScriptDumpTree() override;

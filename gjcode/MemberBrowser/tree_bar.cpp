@@ -2,6 +2,7 @@
 
 #include "PartTypeReg/CompTypeMng.h"
 #include "frame_menus.h"
+#include "wizard/wizard_commands.h"
 #include "ShareFacts/ComData.h"
 
 namespace memberbrowser {
@@ -10,6 +11,7 @@ IMPLEMENT_DYNAMIC(CDlgTreeBar, CSizingControlBar)
 
 BEGIN_MESSAGE_MAP(CDlgTreeBar, CSizingControlBar)
     ON_WM_CREATE()
+    ON_NOTIFY(NM_DBLCLK, CDlgTreeBar::kTreeId, OnTreeDoubleClick)
 END_MESSAGE_MAP()
 
 namespace {
@@ -39,6 +41,10 @@ int CDlgTreeBar::OnCreate(LPCREATESTRUCT create) {
     ICompTypeMngFactory::SetComTypeMangerXmlFile((CComData::GetComParSysDir() + "\\ComponentType.xml").GetString());
     tree_.SetMenuId(kTreeMenu);
     return 0;
+}
+
+void CDlgTreeBar::OnTreeDoubleClick(NMHDR*, LRESULT* result) {
+    *result = EditSelectedWizardComponent() ? 1 : 0;
 }
 
 void CDlgTreeBar::FillTree(const CString& rootText) {

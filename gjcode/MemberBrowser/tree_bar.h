@@ -27,6 +27,8 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
+    // A double click on a component runs its wizard again.
+    afx_msg void OnTreeDoubleClick(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:

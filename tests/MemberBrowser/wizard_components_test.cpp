@@ -3,6 +3,7 @@
 #include "browser_state.h"
 #include "fake_tree_window.h"
 #include "win32/message_sink.h"
+#include "wizard/wizard_commands.h"
 #include "wizard/wizard_components.h"
 #include "wizard_plugin/installed_test_wizard.h"
 
@@ -166,6 +167,27 @@ TEST_F(WizardComponents, EditingLeavesOtherComponentsAndCancelledRunsAlone) {
     EXPECT_FALSE(EditWizardComponent(Context(), 100));
     EXPECT_TRUE(model.calls.empty());
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+// The wizard commands follow the small kind at or above the selection, and a list of
+// another version offers no wizard anywhere.
+TEST(WizardCommandFacts, FollowTheSmallKindOfTheSelection) {
+    test::FakeTreeWindow window;
+    window.Open();
+    window.tree.ExpandItem(window.tree.FindItem(12));
+    for (const char* version : {"1.0", "1.1"}) {
+        test::InstalledTestWizard installed;
+        CComPlugMng plugs;
+        installed.Install(plugs, test::ComWizSettingText(version, R"(<Plug Type="LibDefine" Name="TestWizard.dll"><Component Name="柱"/></Plug>)"), nullptr);
+        const bool offered = version == std::string("1.0");
+        for (const auto& [id, expected] : {std::pair{12L, offered}, {13L, offered}, {24L, false}, {10L, false}}) {
+            window.tree.SelectOnly(window.tree.FindItem(id));
+            CommandFacts facts;
+            GatherWizardFacts(facts, window.tree, plugs);
+            EXPECT_EQ(facts.atlasListsKind, expected) << version << " " << id;
+            EXPECT_FALSE(facts.customListsKind);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "command_table.h"
 #include "component_tree.h"
 #include "main_frame.h"
+#include "tree_nodes.h"
 #include "wizard_components.h"
 
 namespace memberbrowser {
@@ -22,6 +23,16 @@ void RunWizardCommand(int type) {
     CMainFrame* frame = ui.Frame();
     if (frame == nullptr) return;
     NewWizardComponent({frame->TreeBar().Tree(), frame->Plugins(), ProjectWizardModel(), frame}, type);
+}
+
+bool EditSelectedWizardComponent() {
+    const CFaceUI ui;
+    CMainFrame* frame = ui.Frame();
+    if (frame == nullptr) return false;
+    CMyTreeCtrl& tree = frame->TreeBar().Tree();
+    HTREEITEM item = tree.GetSelectedItem();
+    if (item == nullptr || tree.Selection().size() > 1 || tree.KindOf(item) != CTreeNode::CCOMPONENT) return false;
+    return EditWizardComponent({tree, frame->Plugins(), ProjectWizardModel(), frame}, tree.IdOf(item));
 }
 
 }  // namespace memberbrowser

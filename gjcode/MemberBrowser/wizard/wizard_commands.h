@@ -16,4 +16,8 @@ void GatherWizardFacts(CommandFacts& facts, const CMyTreeCtrl& tree, const CComP
 // selection of the open frame's tree, when the command's rule holds.
 void RunWizardCommand(int type);
 
+// Runs the wizard again on the tree's one selected item when it is a component a wizard
+// made (the tree's double click); false when there was nothing to run or it was cancelled.
+bool EditSelectedWizardComponent();
+
 }  // namespace memberbrowser

@@ -45,6 +45,8 @@ void ApplyFrameDirective(const std::string& arguments) {
                              : action == "shift" ? ScriptableFrame::kShift
                                                  : ScriptableFrame::kNoKeys;
             frame->ScriptSelect(argument(), keys);
+        } else if (action == "dblclick") {
+            frame->ScriptDoubleClick(argument());
         } else if (action == "expand" || action == "collapse") {
             frame->ScriptExpand(argument(), action == "expand");
         } else if (action == "command") {

@@ -16,6 +16,9 @@ public:
     // A path is the item labels from the top, separated by "\".
     virtual void ScriptSelect(const std::string& path, int keys) = 0;
     virtual void ScriptExpand(const std::string& path, bool expand) = 0;
+    // Double-clicks the item's label: the first click selects it, the second is the
+    // tree's double-click for its owner.
+    virtual void ScriptDoubleClick(const std::string& path) = 0;
     // A command by its id or its name; a disabled one is not run. Returns a line to print
     // (empty when there is nothing to say).
     virtual std::string ScriptCommand(const std::string& command) = 0;
@@ -30,7 +33,7 @@ public:
 };
 
 // "@frame" with its words after the keyword: select | ctrl | shift | expand | collapse
-// <path>, command <id or name>, state <id or name>, menu <path> <id or name>, dump, grid <name>, close.
+// | dblclick <path>, command <id or name>, state <id or name>, menu <path> <id or name>, dump, grid <name>, close.
 void ApplyFrameDirective(const std::string& arguments);
 
 }  // namespace pv::ui
