@@ -28,8 +28,8 @@ const pv::mfc::DialogTemplateRegistration kRegistration(kDialog);
 // Inset of the picture inside its group box: the box's caption and its frame stay clear.
 constexpr int kPictureInsetX = 12;
 constexpr int kPictureInsetY = 16;
-// The picture only shows.
-constexpr int kShowOnly = 0;
+// The draw mode of the atlas picture.
+constexpr int kPictureDrawMode = 0;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ BOOL CDlgAtlasPartKit::OnInitDialog() {
     GetDlgItem(kPictureFrame)->GetWindowRect(&frame);
     ScreenToClient(&frame);
     frame.DeflateRect(kPictureInsetX, kPictureInsetY);
-    picture_->SetDrawMode(kShowOnly);
+    picture_->SetDrawMode(kPictureDrawMode);
     if (picture_->Create("DrawWndCtrl", "", WS_CHILD | WS_VISIBLE, frame, this, kPicture))
         picture_->ShowWindow(SW_SHOW);
     CString label;

@@ -7,6 +7,7 @@
 #include "mfc/window_system.h"
 #include "texts.h"
 #include "win32/message_sink.h"
+#include "win32/module.h"
 
 namespace atlaspartkit {
 namespace {
@@ -125,6 +126,32 @@ TEST_F(AtlasWizard, ReadsEachTypesListOnce) {
     wizard.SetWizName("连接板");
     wizard.SetDataFolder("/nowhere/");
     EXPECT_TRUE(wizard.Libraries().Current()->Codes().empty());
+}
+
+}  // namespace
+}  // namespace atlaspartkit
+
+namespace atlaspartkit {
+namespace {
+
+// The built plug-in as the component manager loads it: one wizard object for every call
+// of its export, and rows only for the two kinds.
+TEST(AtlasPlugIn, HandsOutOneWizardObject) {
+    HMODULE module = LoadLibrary(PV_ATLAS_MODULE);
+    ASSERT_NE(module, nullptr) << pv::module::LastLoadError();
+    const auto getWizard = reinterpret_cast<GetIFWizComFn>(GetProcAddress(module, PV_COMWIZ_EXPORT_NAME));
+    ASSERT_NE(getWizard, nullptr);
+    IFaceForComWiz* wizard = getWizard();
+    EXPECT_NE(wizard, nullptr);
+    EXPECT_EQ(getWizard(), wizard);
+    CStringArray rows;
+    rows.Add("kept");
+    wizard->GetRows(0, &rows);
+    EXPECT_EQ(rows.GetSize(), 0);
+    rows.Add("kept");
+    wizard->GetRows(2, &rows);
+    EXPECT_EQ(Texts(rows), std::vector<std::string>{"kept"});
+    FreeLibrary(module);
 }
 
 }  // namespace

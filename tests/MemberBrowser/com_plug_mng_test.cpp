@@ -36,6 +36,7 @@ protected:
 
 TEST_F(PlugHost, ListsThePlugInsOfTheFileInOrder) {
     Install(test::ComWizSettingText("1.0", kPlugs));
+    host.Load(installed.ModuleFolder(), &owner);  // a second load changes nothing
     ASSERT_EQ(host.Plugs().size(), 4u);
     EXPECT_EQ(host.Plugs()[0].listing.components, (std::vector<CString>{"楼梯", "栏杆"}));
     EXPECT_NE(host.Plugs()[0].module, nullptr);

@@ -10,6 +10,9 @@ CComPlugMng::~CComPlugMng() {
 }
 
 void CComPlugMng::Load(const CString& moduleFolder, CWnd* owner) {
+    // A second load would list every plug-in twice and load its module again.
+    if (loaded_) return;
+    loaded_ = true;
     moduleFolder_ = moduleFolder;
     owner_ = owner;
     for (ComPlugListing& listing : ReadComWizSetting(moduleFolder + "GjData\\ComWizSetting.xml")) {

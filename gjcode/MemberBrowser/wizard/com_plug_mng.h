@@ -40,7 +40,8 @@ public:
     CComPlugMng& operator=(const CComPlugMng&) = delete;
 
     // Reads the module folder's plug-in list and loads every module it names; a
-    // module that does not load stays listed with no module. Once per manager.
+    // module that does not load stays listed with no module. Only the first call of a
+    // manager reads and loads.
     void Load(const CString& moduleFolder, CWnd* owner);
 
     // The first plug-in of the type in file order; null when none.
@@ -67,6 +68,7 @@ private:
     CString moduleFolder_;
     CWnd* owner_ = nullptr;
     std::vector<CComPlug> plugs_;
+    bool loaded_ = false;
 };
 
 }  // namespace memberbrowser
