@@ -119,9 +119,14 @@ std::vector<CString> CComLib::Codes() const {
     return codes;
 }
 
-CLibDefineItem* CComLib::FindItem(const CString& code) const {
+bool IsWellFormedCode(const CString& code) {
     const int dash = code.Find('-');
-    if (dash < 0 || code.Find('-', dash + 1) >= 0) return nullptr;
+    return dash >= 0 && code.Find('-', dash + 1) < 0;
+}
+
+CLibDefineItem* CComLib::FindItem(const CString& code) const {
+    if (!IsWellFormedCode(code)) return nullptr;
+    const int dash = code.Find('-');
     const CString mainNo = code.Left(dash);
     const CString subNo = code.Mid(dash + 1);
     const auto family = families_.find(mainNo);

@@ -70,6 +70,9 @@ private:
     std::map<CString, std::unique_ptr<CLibDefineItem>> items_;
 };
 
+// A code is a main number and a sub number joined by one "-" (neither holds a "-").
+bool IsWellFormedCode(const CString& code);
+
 // The atlas of one component type.
 class CComLib {
 public:

@@ -1,6 +1,7 @@
 #include "main_model.h"
 
 #include "dlg_atlas_part_kit.h"
+#include "mfc/app.h"
 
 namespace atlaspartkit {
 
@@ -22,6 +23,13 @@ bool CMainModel::RunWizard(CStringArray* text, int, CString* comName, CWnd* owne
     if (library == nullptr || text == nullptr || comName == nullptr) return false;
     CDlgAtlasPartKit dialog(*library, owner);
     if (dialog.DoModal() != IDOK) return false;
+    if (!IsWellFormedCode(dialog.ChosenCode())) {
+        // Found nowhere, and the user would otherwise not learn why nothing was made.
+        CString message;
+        message.Format("图集代号“%s”有误，应为“主编号-次级编号”！", dialog.ChosenCode().GetString());
+        AfxMessageBox(message);
+        return false;
+    }
     const CLibDefineItem* item = library->FindItem(dialog.ChosenCode());
     if (item == nullptr) return false;
     *comName = dialog.ChosenCode();

@@ -13,8 +13,8 @@ public:
     void SetWizName(const CString& name) override;
     void SetDataFolder(const CString& folder) override;
     // The incoming text and isNew are not used: an atlas component is chosen anew.
-    // False when cancelled, and also for a code the atlas does not hold (after saying
-    // so): nothing is made of a code without rows or values.
+    // False when cancelled, and also for a code the atlas does not hold or one that is
+    // not a code at all (after saying so): nothing is made of a code without rows or values.
     bool RunWizard(CStringArray* text, int isNew, CString* comName, CWnd* owner) override;
     void GetRows(int which, CStringArray* rows) override;
 

@@ -98,7 +98,8 @@ TEST_F(AtlasWizard, CancelAndUnknownCodesGiveFalseAndNoRows) {
     const struct {
         const char* typed;  // null: Cancel
         std::vector<std::string> messages;
-    } cases[] = {{nullptr, {}}, {"Z9-1", {"没有找到主编号Z9"}}, {"A1-3", {"没有找到次级编号3"}}, {"A1", {}}};
+    } cases[] = {{nullptr, {}}, {"Z9-1", {"没有找到主编号Z9"}}, {"A1-3", {"没有找到次级编号3"}},
+                 {"A1", {"图集代号“A1”有误，应为“主编号-次级编号”！"}}, {"", {"图集代号“”有误，应为“主编号-次级编号”！"}}};
     for (const auto& c : cases) {
         pv::ui::RecordingMessageSink shown;
         pv::ui::ScopedMessageSink scope{shown};
