@@ -19,7 +19,7 @@ const std::string kPlugs = R"(  <Plug Type="Custom" Name="TestWizard.dll"><Compo
 class RecordingWizardModel : public WizardComponentModel {
 public:
     explicit RecordingWizardModel(test::FakeTreeModel& tree) : tree_(tree) {}
-    long Create(const WizardResult& result, long smallKindId) override {
+    long Create(WizardResult& result, long smallKindId) override {
         calls.push_back("Create " + result.name.str() + " under " + std::to_string(smallKindId) + ", " +
                         std::to_string(result.steelRows.GetSize()) + " steel, " +
                         std::to_string(result.boltRows.GetSize()) + " bolt");
@@ -34,7 +34,7 @@ public:
         return stored.count(id) ? &stored.at(id) : nullptr;
     }
     void RemoveWizardRows(long id) override { calls.push_back("RemoveWizardRows " + std::to_string(id)); }
-    void Update(long id, const WizardResult& result) override {
+    void Update(long id, WizardResult& result) override {
         calls.push_back("Update " + std::to_string(id) + ", " + std::to_string(result.steelRows.GetSize()) + " steel");
         stored[id].Copy(result.parameters);
     }

@@ -17,26 +17,21 @@ constexpr int kWizardRowTag = 1;
 
 class FaceUserWizardModel final : public WizardComponentModel {
 public:
-    long Create(const WizardResult& result, long smallKindId) override {
-        CString name = result.name;
-        CStringArray parameters, steel, bolt, noCalcRows;
-        parameters.Copy(result.parameters);
-        steel.Copy(result.steelRows);
-        bolt.Copy(result.boltRows);
-        return CFaceUser::CreateWizCom(name, &parameters, &steel, &bolt, &noCalcRows, smallKindId);
+    long Create(WizardResult& result, long smallKindId) override {
+        CStringArray noCalcRows;
+        return CFaceUser::CreateWizCom(result.name, &result.parameters, &result.steelRows, &result.boltRows,
+                                       &noCalcRows, smallKindId);
     }
     const CStringArray* StoredParameters(long id) override { return CFaceUser::GetPtrPicAry(id); }
     void RemoveWizardRows(long id) override {
         CFaceUser::ClearGjOfCom(static_cast<int>(id), PV_STEEL, kWizardRowTag);
         CFaceUser::ClearGjOfCom(static_cast<int>(id), PV_BOLT, kWizardRowTag);
     }
-    void Update(long id, const WizardResult& result) override {
-        CStringArray parameters, steel, bolt, noCalcRows;
-        parameters.Copy(result.parameters);
-        steel.Copy(result.steelRows);
-        bolt.Copy(result.boltRows);
-        CFaceUser::AddGjToWizCom(static_cast<int>(id), &steel, &bolt, &noCalcRows, kWizardRowTag);
-        CFaceUser::SetPtrPicAry(id, &parameters);
+    void Update(long id, WizardResult& result) override {
+        CStringArray noCalcRows;
+        CFaceUser::AddGjToWizCom(static_cast<int>(id), &result.steelRows, &result.boltRows, &noCalcRows,
+                                 kWizardRowTag);
+        CFaceUser::SetPtrPicAry(id, &result.parameters);
     }
 };
 

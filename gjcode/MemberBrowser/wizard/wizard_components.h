@@ -19,14 +19,15 @@ class WizardComponentModel {
 public:
     virtual ~WizardComponentModel() = default;
     // A new component below the small kind's node with the wizard's name, parameter text
-    // and rows; its id, or a negative value when the model refuses.
-    virtual long Create(const WizardResult& result, long smallKindId) = 0;
+    // and rows; its id, or a negative value when the model refuses. The model may change
+    // the name to the one it gave the component.
+    virtual long Create(WizardResult& result, long smallKindId) = 0;
     // The component's stored parameter text; null for an id the model does not know.
     virtual const CStringArray* StoredParameters(long id) = 0;
     // Removes the steel and bolt rows an earlier wizard run made (hand-entered rows stay).
     virtual void RemoveWizardRows(long id) = 0;
     // Adds the rows of a run and replaces the stored parameter text.
-    virtual void Update(long id, const WizardResult& result) = 0;
+    virtual void Update(long id, WizardResult& result) = 0;
 };
 
 // The model of the loaded project.
