@@ -29,6 +29,26 @@ TEST_F(DirectorTest, NewComponentIsStoredLabelledAndSelected) {
     EXPECT_EQ(Children(Item(kBeams)), Texts{"新构件"});
 }
 
+// A label edit renames the node in the model; a drop moves it there.
+TEST_F(DirectorTest, RenamesAndDropsReachTheModel) {
+    const long id = NewComponent(kBeams);
+    HTREEITEM item = tree.GetSelectedItem();
+    const CString label = "楼梯";
+    tree.EndLabelEdit(item, &label);
+    EXPECT_EQ(Children(Item(kBeams)), Texts{"楼梯"});
+    MarkModified(0);
+    EXPECT_EQ(tree.DropSelectionOn(Item("0\\梁\\主梁")), 1);
+    EXPECT_EQ(State().modifiedFlag, 1);
+    EXPECT_TRUE(Children(Item(kBeams)).empty());
+    // What the model holds, as a tree filled again shows.
+    tree.DeleteAllItems();
+    CStringArray rows;
+    ProjectTreeModel().FloorRows(rows);
+    tree.InsertRows(rows, false);
+    EXPECT_EQ(Children(Item("0\\梁\\主梁")), Texts{"楼梯"});
+    EXPECT_EQ(tree.IdOf(Item("0\\梁\\主梁\\楼梯")), id);
+}
+
 TEST_F(DirectorTest, DeletingAsksOnceForSeveralAndWithTheLabelForOne) {
     NewComponent(kBeams);
     NewComponent(kBeams);
