@@ -157,6 +157,16 @@ TEST_F(GridTest, AnchorAndPlainBoltRowsTakeTheirOwnCells) {
     Type(Bolt(), 2, kBoltGradeColumn, grade);
     EXPECT_EQ(ModelRow(Bolt().RowId(2), PV_BOLT)[3], std::to_string(BoltGradeCode(grade)));
     EXPECT_EQ(Bolt().GetItemFgColour(2, kBoltGradeColumn), CGjGrid::kRed);
+    // Keys: Insert makes no row (the commands do), Delete asks to delete the focus row.
+    Focus(Bolt(), 1, kBoltMaterialColumn);
+    Bolt().SendMessage(WM_KEYDOWN, VK_INSERT, 0);
+    EXPECT_EQ(Bolt().DataRowCount(), 2);
+    sink.QueueAnswer(IDYES);
+    Bolt().SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(sink.Texts().back(), "真的删除第“1”螺栓行吗?");
+    ASSERT_EQ(Bolt().DataRowCount(), 1);
+    EXPECT_EQ(Bolt().GetItemText(1, kBoltGradeColumn).str(), grade) << "the plain row is left, numbered 1";
+    EXPECT_EQ(Bolt().GetItemText(1, 0).str(), "1");
 }
 
 TEST_F(GridTest, RowsMoveDuplicateAndDelete) {
