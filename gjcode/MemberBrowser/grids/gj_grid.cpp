@@ -139,7 +139,9 @@ void CGjGrid::FillRow(const CStringArray& strings, INT_PTR first, int row) {
         if (column < 0) return;
         const UINT state = GetItemState(row, column) & ~(GVIS_FOCUSED | GVIS_SELECTED);
         SetItemState(row, column, writable ? state & ~GVIS_READONLY : state | GVIS_READONLY);
-        if (!writable) SetItemText(row, column, "");
+        if (writable) return;
+        SetItemText(row, column, "");
+        SetItemFgColour(row, column, CLR_DEFAULT);
     };
     setWritable(grade, !anchor);
     setWritable(material, anchor);
