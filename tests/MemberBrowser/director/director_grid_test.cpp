@@ -88,6 +88,11 @@ TEST_F(GridTest, ANewKindTakesItsFirstSizeAndOffersTheSizes) {
     Type(Steel(), 1, kLengthColumn, "1000");
     EXPECT_NE(Steel().GetItemText(1, kSingleWeightColumn).str(), "0.000");
     EXPECT_TRUE(sink.Texts().empty()) << "a catalogue size is not asked about";
+    // Another tree item hides the pop-ups of the grid it empties.
+    Focus(Steel(), 1, kSizeColumn);
+    ASSERT_TRUE(Tip().IsShown());
+    Select(Item("1"));
+    EXPECT_FALSE(Tip().IsShown());
 }
 
 TEST_F(GridTest, ALengthChangeOutsideTheCatalogueAsksFirst) {
