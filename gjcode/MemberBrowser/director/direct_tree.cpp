@@ -94,6 +94,7 @@ BOOL CGjDirect::DeleteTreeNodes() {
     const std::vector<HTREEITEM> chosen = tree_->Selection();
     if (chosen.size() > 1 && ShowMessage("确认全部删除？", kAsk) != IDYES) return FALSE;
     bool result = false;
+    bool deletedAny = false;
     for (auto at = chosen.rbegin(); at != chosen.rend(); ++at) {
         HTREEITEM item = *at;
         const int kind = tree_->KindOf(item);
@@ -113,7 +114,7 @@ BOOL CGjDirect::DeleteTreeNodes() {
         if ((kind == CTreeNode::CCOMPONENT || kind == CTreeNode::CUSERFLOD) && CFaceUser::TreeDel(id)) {
             tree_->DeleteItem(item);
             MarkModified(1);
-            result = true;
+            result = deletedAny = true;
         }
         if (parent != nullptr) tree_->RefreshChildFlag(parent, true);
     }
@@ -121,6 +122,8 @@ BOOL CGjDirect::DeleteTreeNodes() {
     HTREEITEM selected = tree_->GetSelectedItem();
     tree_->ClearSelection();
     if (selected != nullptr) tree_->SelectOnly(selected);
+    // The grids and figures never show a deleted component's rows.
+    if (deletedAny) TreeSelChange();
     return result ? TRUE : FALSE;
 }
 

@@ -61,10 +61,16 @@ TEST_F(DirectorTest, DeletingAsksOnceForSeveralAndWithTheLabelForOne) {
     EXPECT_TRUE(Children(beams).empty());
 
     NewComponent(kBeams);
+    Steel().New();
     sink.QueueAnswer(IDNO);
     EXPECT_FALSE(director.CtrlDel(&tree));
     EXPECT_EQ(sink.Texts().back(), "真的删除目录中名称为“新构件”的节点吗？");
     EXPECT_EQ(Children(beams), Texts{"新构件"});
+    EXPECT_EQ(Steel().DataRowCount(), 1);
+    sink.QueueAnswer(IDYES);
+    EXPECT_TRUE(director.CtrlDel(&tree));
+    EXPECT_EQ(Steel().DataRowCount(), 0) << "no row of a deleted component stays on show";
+    EXPECT_EQ(Text(count), "");
 }
 
 TEST_F(DirectorTest, AGraphicComponentIsNeverDeleted) {
