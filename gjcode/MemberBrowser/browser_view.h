@@ -11,6 +11,8 @@
 namespace memberbrowser {
 
 class CDataRecordMng;
+class CDataRegion;
+class CGjDirect;
 
 class CmemberbrowserDoc : public CDocument {
     DECLARE_DYNAMIC(CmemberbrowserDoc)
@@ -31,11 +33,18 @@ public:
     void SetRecordTypes(CDataRecordMng* records) { records_ = records; }
     CDataRecordMng* RecordTypes() const { return records_; }
     ClipboardLists& Clipboard() { return clipboard_; }
+    // The steel and bolt grids over the view, reporting to the director; made once the
+    // record types are known. False when its window cannot be made.
+    bool CreateGridArea(CGjDirect* director);
+    CDataRegion* GridArea() const { return region_.get(); }
+    CmemberbrowserView();
+    ~CmemberbrowserView() override;
 
 private:
     std::unique_ptr<CmemberbrowserDoc> document_;
     CDataRecordMng* records_ = nullptr;
     ClipboardLists clipboard_;
+    std::unique_ptr<CDataRegion> region_;
 };
 
 }  // namespace memberbrowser

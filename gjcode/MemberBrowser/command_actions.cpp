@@ -1,6 +1,6 @@
 // What the window's commands do, and the facts their enabled rules read. Editing goes
 // through the director of the control that asks for it; a control without a director
-// (the grid director and the grids are still to come) says so instead of doing nothing.
+// says so instead of doing nothing, as do the commands whose work is still to come.
 
 #include "active_control.h"
 #include "browser_state.h"
@@ -8,6 +8,7 @@
 #include "command_table.h"
 #include "component_tree.h"
 #include "ShareFacts/ComData.h"
+#include "grids/data_region.h"
 #include "help_pages.h"
 #include "main_frame.h"
 #include "mfc/app.h"
@@ -19,10 +20,29 @@ namespace {
 
 constexpr const char* kNotAvailable = "该功能尚未提供。";
 
-FocusControl FocusOf(const CCtrlBase* active, const CMyTreeCtrl* tree) {
+FocusControl FocusOf(const CCtrlBase* active, const CMyTreeCtrl* tree, CDataRegion* grids) {
     if (active == nullptr) return FocusControl::None;
     if (tree != nullptr && active == static_cast<const CCtrlBase*>(tree)) return FocusControl::Tree;
+    if (grids != nullptr && active == static_cast<const CCtrlBase*>(&grids->SteelGrid())) return FocusControl::SteelGrid;
+    if (grids != nullptr && active == static_cast<const CCtrlBase*>(&grids->BoltGrid())) return FocusControl::BoltGrid;
     return FocusControl::Other;
+}
+
+// The rows the grid's selected cells span; the focus row alone when nothing is selected.
+int SelectedRows(const CGjGrid& grid) {
+    const CCellRange range = grid.GetSelectedCellRange();
+    if (range.IsValid()) return range.GetMaxRow() - range.GetMinRow() + 1;
+    return grid.GetFocusCell().row >= grid.GetFixedRowCount() ? 1 : 0;
+}
+
+CDataRegion* GridsOf(const CFaceUI& ui) { return ui.View() ? ui.View()->GridArea() : nullptr; }
+
+// A grid's new-row notification, with the anchor flag for the bolt grid.
+void NewRow(CDataRegion* grids, bool steel, const char* anchor) {
+    if (grids == nullptr) return;
+    CStringArray params;
+    if (!steel) params.Add(anchor);
+    (steel ? grids->SteelGrid() : grids->BoltGrid()).New(params);
 }
 
 std::vector<int> KindsOf(const CMyTreeCtrl& tree, const std::vector<HTREEITEM>& items) {
@@ -53,13 +73,16 @@ void NewNode(CMyTreeCtrl* tree, const char* kindCode) {
     tree->New(params);
 }
 
-void Paste(CMyTreeCtrl* tree, CmemberbrowserView* view) {
+// Copies stay on their list to be pasted again; cuts move once.
+void Paste(CMyTreeCtrl* tree, CmemberbrowserView* view, CGjDirect& director) {
     if (tree == nullptr || view == nullptr) return;
     ClipboardLists& lists = view->Clipboard();
-    if (lists.CopyItems(*tree).empty() && lists.CutItems(*tree).empty()) return;
-    // Pasting copies and moving cuts are the grid director's; the lists stay as they are
-    // until it takes them.
-    AfxMessageBox(kNotAvailable);
+    if (const auto copies = lists.CopyItems(*tree); !copies.empty()) {
+        director.PasteCopies(copies);
+    } else if (const auto cuts = lists.CutItems(*tree); !cuts.empty()) {
+        director.PasteCuts(cuts);
+        lists.ClearCut();
+    }
 }
 
 }  // namespace
@@ -68,7 +91,10 @@ CommandFacts GatherCommandFacts() {
     CommandFacts facts;
     const CFaceUI ui;
     CMyTreeCtrl* tree = ui.Tree();
-    facts.focus = FocusOf(ActiveControl(), tree);
+    CDataRegion* grids = GridsOf(ui);
+    facts.focus = FocusOf(ActiveControl(), tree, grids);
+    if (facts.focus == FocusControl::SteelGrid) facts.gridSelectedRows = SelectedRows(grids->SteelGrid());
+    if (facts.focus == FocusControl::BoltGrid) facts.gridSelectedRows = SelectedRows(grids->BoltGrid());
     if (tree == nullptr) return facts;
     facts.treeExists = true;
     facts.selectedKinds = KindsOf(*tree, tree->Selection());
@@ -104,7 +130,9 @@ void RunCommandAction(const CommandRow& row) {
     case CommandAction::Cut:
         if (tree && view) view->Clipboard().Cut(*tree, tree->Selection());
         return;
-    case CommandAction::Paste: Paste(tree, view); return;
+    case CommandAction::Paste:
+        if (CMainFrame* frame = ui.Frame()) Paste(tree, view, frame->Director());
+        return;
     case CommandAction::CopyHere: ToDirector(ActiveControl(), &CDirect::CtrlCopy); return;
     case CommandAction::Delete:
         if (RuleHolds(CommandRule::Delete, GatherCommandFacts())) ToDirector(ActiveControl(), &CDirect::CtrlDel);
@@ -113,11 +141,16 @@ void RunCommandAction(const CommandRow& row) {
     case CommandAction::MoveDown: ToDirector(ActiveControl(), &CDirect::CtrlMoveDown); return;
     case CommandAction::Save: SendToHost(kSaveProject); return;
     case CommandAction::OpenReport: SendToHost(kOpenReport); return;
+    case CommandAction::AddSteel: NewRow(GridsOf(ui), true, ""); return;
+    case CommandAction::AddBolt: NewRow(GridsOf(ui), false, "0"); return;
+    case CommandAction::AddAnchorBolt: NewRow(GridsOf(ui), false, "1"); return;
     case CommandAction::GraphicMethod:
         if (CMainFrame* frame = ui.Frame()) frame->SendMessage(WM_CLOSE);
         return;
     case CommandAction::DisplaySetting:
-        if (CMainFrame* frame = ui.Frame()) frame->DisplaySetting().Edit(frame);
+        // The tree and the grids follow the new setting at once.
+        if (CMainFrame* frame = ui.Frame(); frame && frame->DisplaySetting().Edit(frame) && tree)
+            frame->Director().CtrlSelChange(tree);
         return;
     case CommandAction::ToolbarSetting:
         if (CMainFrame* frame = ui.Frame()) frame->ToolBars().EditSettings();
@@ -131,9 +164,6 @@ void RunCommandAction(const CommandRow& row) {
     case CommandAction::CustomWizard: RunWizardCommand(kCustomWizard); return;
     case CommandAction::Find:
     case CommandAction::ReverseLookup:
-    case CommandAction::AddSteel:
-    case CommandAction::AddBolt:
-    case CommandAction::AddAnchorBolt:
     case CommandAction::Rename: AfxMessageBox(kNotAvailable); return;
     }
 }

@@ -3,12 +3,13 @@
 // printed, and the close box.
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
-#include "component_rows_text.h"
 #include "frame_menus.h"
+#include "grids/data_region.h"
 #include "main_frame.h"
 #include "mfc/menu.h"
 #include "tree_nodes.h"
@@ -121,7 +122,25 @@ std::string CMainFrame::ScriptDumpGrid(const std::string& grid) {
     out << "Grid " << grid << ":";
     for (int column = 0; record != nullptr && column < record->GetCount(); ++column)
         out << (column == 0 ? " " : " | ") << record->GetAt(column).Name.str();
-    out << '\n' << SelectedComponentRows(treeBar_.Tree(), grid == "steel");
+    out << '\n';
+    CDataRegion* area = view_ ? view_->GridArea() : nullptr;
+    if (area == nullptr) return out.str();
+    // The data rows: each cell's text, "ro" when the user cannot type into it, and its
+    // text colour when one is set.
+    const CGjGrid& shown = grid == "steel" ? area->SteelGrid() : area->BoltGrid();
+    for (int row = shown.GetFixedRowCount(); row < shown.GetRowCount(); ++row) {
+        out << "  " << row << ':';
+        for (int column = 0; column < shown.GetColumnCount(); ++column) {
+            out << (column == 0 ? " \"" : " | \"") << shown.GetItemText(row, column).str() << '"';
+            if (!shown.IsCellFixed(row, column) && !shown.IsCellEditable(row, column)) out << " ro";
+            if (const COLORREF colour = shown.GetItemFgColour(row, column); colour != CLR_DEFAULT) {
+                char text[16];
+                std::snprintf(text, sizeof text, " #%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+                out << text;
+            }
+        }
+        out << '\n';
+    }
     return out.str();
 }
 

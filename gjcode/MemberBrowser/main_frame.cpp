@@ -4,7 +4,9 @@
 #include <iterator>
 #include <string_view>
 
+#include "GridEntry/GridEntry.h"
 #include "MemberModel/FaceUser.h"
+#include "TipPopup/ImportDlg.h"
 #include "active_control.h"
 #include "browser_state.h"
 #include "command_table.h"
@@ -20,6 +22,7 @@ IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_MOVE()
     ON_COMMAND_RANGE(7500, 7517, OnManagedCommand)
     ON_COMMAND_RANGE(7600, 7643, OnManagedCommand)
     // Both ranges answer from the same rules, so menus and toolbars never disagree.
@@ -28,6 +31,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     // A tool named by its window carries a handle, not an id: every value is taken.
     ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, 0xFFFFFFFFu, OnToolTipTextA)
     ON_NOTIFY_RANGE(TTN_NEEDTEXTW, 0, 0xFFFFFFFFu, OnToolTipTextW)
+    ON_MESSAGE(WM_TIP_CHOSEN, OnTipChosen)
+    ON_MESSAGE(WM_GRIDENTRY_ACCEPT, OnParamInput)
+    ON_MESSAGE(WM_GRIDENTRY_CANCEL, OnHideParamInput)
 END_MESSAGE_MAP()
 
 namespace {
@@ -77,6 +83,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT create) {
     display_->SetFolder(GetModuleDir());
     display_->Apply();
     plugs_->Load(GetModuleDir(), this);
+    WireDirector();
     return CreateClient() ? 0 : -1;
 }
 
@@ -87,11 +94,13 @@ bool CMainFrame::CreateClient() {
     view->AttachNewDocument();
     records_->Load(GetModuleDir() + "GjData\\RecordType.xml");
     view->SetRecordTypes(records_.get());
+    if (!view->CreateGridArea(director_.get())) return false;
     view_ = view.release();
     return true;
 }
 
 void CMainFrame::OnClose() {
+    director_->HidePopups();
     ShowWindow(SW_HIDE);
     maximised_ = false;
     SendToHost(kShowCadWindow);

@@ -7,6 +7,7 @@
 
 #include "browser_view.h"
 #include "command_manager.h"
+#include "director/gj_direct.h"
 #include "mat_show_setting.h"
 #include "toolbar_manager.h"
 #include "mfc/control_bar.h"
@@ -55,6 +56,7 @@ public:
     CToolBarMng& ToolBars() { return *toolbars_; }
     bool IsMaximised() const { return maximised_; }
     CComPlugMng& Plugins() { return *plugs_; }
+    CGjDirect& Director() { return *director_; }
 
     // What a script does as the user (frame_script_target.cpp).
     void ScriptSelect(const std::string& path, int keys) override;
@@ -66,6 +68,8 @@ public:
     std::string ScriptDumpGrid(const std::string& grid) override;
     void ScriptClose() override;
     std::string ScriptContextMenu(const std::string& path, const std::string& command) override;
+    // Grid cells, the count field and the two pop-ups (frame_script_edit.cpp).
+    std::string ScriptEdit(const std::vector<std::string>& words) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
@@ -75,16 +79,26 @@ protected:
     afx_msg void OnUpdateManagedCommand(CCmdUI* cmdUI);
     afx_msg void OnToolTipTextA(UINT id, NMHDR* header, LRESULT* result);
     afx_msg void OnToolTipTextW(UINT id, NMHDR* header, LRESULT* result);
+    // The pop-ups over the steel grid report here (frame_director.cpp).
+    afx_msg LRESULT OnTipChosen(WPARAM, LPARAM);
+    // The pop-ups stay where they were placed: moving the frame hides them.
+    afx_msg void OnMove(int x, int y);
+    afx_msg LRESULT OnParamInput(WPARAM, LPARAM);
+    afx_msg LRESULT OnHideParamInput(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
     bool CreateClient();
+    // Attaches the tree, the figure fields and the grids to the grid director.
+    void WireDirector();
     HTREEITEM ItemOfPath(const std::string& path);
     // The registered command of an id or name, with whether it is enabled now.
     IPVSSCmd& ScriptedCommand(const std::string& command, bool& enabled);
     // The command a tool-tip request names: its id, or the control id of its window.
     static UINT ToolCommand(const NMHDR& header, UINT flags);
 
+    // First, so that it outlives every control that reports to it.
+    std::unique_ptr<CGjDirect> director_ = std::make_unique<CGjDirect>();
     CDlgTreeBar treeBar_;
     CSizingControlBar sectionBar_;
     std::unique_ptr<CDataRecordMng> records_ = std::make_unique<CDataRecordMng>();

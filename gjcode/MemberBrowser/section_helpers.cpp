@@ -130,6 +130,12 @@ CString TrapezoidSizeText(const CString& height1, const CString& height2, const 
     return CalSecSize::GetTXGBString(height1, height2, thickness);
 }
 
+CString FigureText(double value) {
+    CString text;
+    text.Format("%.3f", value);
+    return text;
+}
+
 CString ParamValue(const CString& name, const CStringArray& pairs, const CString& fallback) {
     for (INT_PTR at = 0; at + 1 < pairs.GetSize(); at += 2)
         if (pairs[at].CompareNoCase(name) == 0) return pairs[at + 1];

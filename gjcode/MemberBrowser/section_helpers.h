@@ -47,6 +47,8 @@ bool RowSingleWeight(double& value, const CString& kindName, const CString& size
 bool RowSingleArea(double& value, const CString& kindName, const CString& sizeText, const CString& lengthText);
 CString PlateSizeText(const CString& width, const CString& thickness);
 CString TrapezoidSizeText(const CString& height1, const CString& height2, const CString& thickness);
+// A weight or an area as it is shown and stored: three decimals.
+CString FigureText(double value);
 // The value of the first name/value pair of that name, else the default.
 CString ParamValue(const CString& name, const CStringArray& pairs, const CString& fallback);
 

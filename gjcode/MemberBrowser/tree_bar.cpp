@@ -35,7 +35,7 @@ int CDlgTreeBar::OnCreate(LPCREATESTRUCT create) {
     if (!tree_.Create(treeStyle, CRect(0, 0, 100, 100), this, kTreeId)) return -1;
     for (int row = 0; row < kFieldCount; ++row) {
         if (!labels_[row].Create(kFields[row].label, WS_CHILD | WS_VISIBLE, CRect(), this, kFields[row].labelId) ||
-            !edits_[row].Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_READONLY, CRect(), this, kFields[row].editId))
+            !Field(row).Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_READONLY, CRect(), this, kFields[row].editId))
             return -1;
     }
     ICompTypeMngFactory::SetComTypeMangerXmlFile((CComData::GetComParSysDir() + "\\ComponentType.xml").GetString());

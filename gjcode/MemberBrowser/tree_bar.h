@@ -6,6 +6,7 @@
 
 #include "GridWorks/SizingControlBar.h"
 #include "component_tree.h"
+#include "grids/count_edit.h"
 #include "mfc/controls.h"
 
 namespace memberbrowser {
@@ -19,7 +20,9 @@ public:
     CMyTreeCtrl& Tree() { return tree_; }
     // The figure fields in the bar's order (count, single and total weight, single and
     // total area).
-    CEdit& Field(int index) { return edits_[index]; }
+    CEdit& Field(int index) { return index == 0 ? count_ : edits_[index - 1]; }
+    // The count field, the one the user may type into.
+    CCtrlEdit& CountField() { return count_; }
 
     // Rebuilds the tree from the model, the first root item labelled with the root text
     // and made the only selection.
@@ -34,7 +37,8 @@ protected:
 private:
     CMyTreeCtrl tree_;
     CStatic labels_[kFieldCount];
-    CEdit edits_[kFieldCount];
+    CCtrlEdit count_;
+    CEdit edits_[kFieldCount - 1];
 };
 
 }  // namespace memberbrowser

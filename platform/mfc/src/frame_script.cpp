@@ -24,6 +24,10 @@ std::pair<CWnd*, ScriptableFrame*> NewestFrame() {
 
 }  // namespace
 
+std::string ScriptableFrame::ScriptEdit(const std::vector<std::string>& words) {
+    throw DriverError("unknown @frame action \"" + words.front() + "\"");
+}
+
 void ApplyFrameDirective(const std::string& arguments) {
     const std::vector<std::string> words = SplitDirective(arguments);
     if (words.empty()) throw DriverError("usage: @frame <action> ...");
@@ -65,7 +69,9 @@ void ApplyFrameDirective(const std::string& arguments) {
         } else if (action == "close" && words.size() == 1) {
             frame->ScriptClose();
         } else {
-            throw DriverError("unknown @frame action \"" + words[0] + "\"");
+            std::vector<std::string> edit = words;
+            edit[0] = action;
+            if (const std::string said = frame->ScriptEdit(edit); !said.empty()) std::cout << said << std::endl;
         }
     } catch (const DriverError&) {
         throw;

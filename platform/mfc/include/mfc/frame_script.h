@@ -5,6 +5,7 @@
 // The "@frame" directive acts on the newest open frame that offers this.
 
 #include <string>
+#include <vector>
 
 namespace pv::ui {
 
@@ -30,10 +31,15 @@ public:
     // Right-clicks the item and picks the command (id or name) from its context menu;
     // returns a line saying which menu showed and what was picked.
     virtual std::string ScriptContextMenu(const std::string& path, const std::string& command) = 0;
+    // Any other action, with its words (the action first): the frame's own controls,
+    // such as grid cells and pop-ups. Returns a line to print (empty for none); throws
+    // std::runtime_error for an action the frame does not know.
+    virtual std::string ScriptEdit(const std::vector<std::string>& words);
 };
 
 // "@frame" with its words after the keyword: select | ctrl | shift | expand | collapse
-// | dblclick <path>, command <id or name>, state <id or name>, menu <path> <id or name>, dump, grid <name>, close.
+// | dblclick <path>, command <id or name>, state <id or name>, menu <path> <id or name>, dump, grid <name>, close;
+// any other action goes to the frame's ScriptEdit.
 void ApplyFrameDirective(const std::string& arguments);
 
 }  // namespace pv::ui
