@@ -186,6 +186,13 @@ TEST_F(PageActions, ThePickListKeepsOpenWithNothingToPick) {
         EXPECT_EQ(result == IDOK, c.closes) << c.what;
         EXPECT_EQ(list.GetAnswer(), c.answer) << c.what;
     }
+    // A double-click takes the line under it.
+    CDlgImport list(CPoint(0, 0));
+    list.m_keys.Copy(Array({"2", "10"}));
+    list.m_names.Copy(Array({"二", "十"}));
+    backend_.Queue([](pv::ui::DialogDriver& driver) { driver.DoubleClick("2002", "#1"); });
+    EXPECT_EQ(list.DoModal(), IDOK);
+    EXPECT_EQ(list.GetAnswer(), "十");
 }
 
 TEST(SizeDigitKey, RunsTheDigitsTogetherWithoutPointsAndTrailingZeros) {
