@@ -2,8 +2,6 @@
 // The type selection dialog: up to four component types, each a button showing the
 // type's bitmap; a click chooses the type and closes the dialog.
 
-#include <vector>
-
 #include "mfc/arrays.h"
 #include "mfc/dialog.h"
 #include "mfc/message_map.h"
