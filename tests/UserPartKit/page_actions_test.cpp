@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "texts.h"
+#include "catalogue_fixture.h"
 #include "custom_pic.h"
 #include "dlg_import.h"
 #include "mfc/dialog_driver.h"
@@ -193,6 +194,44 @@ TEST_F(PageActions, ThePickListKeepsOpenWithNothingToPick) {
     backend_.Queue([](pv::ui::DialogDriver& driver) { driver.DoubleClick("2002", "#1"); });
     EXPECT_EQ(list.DoModal(), IDOK);
     EXPECT_EQ(list.GetAnswer(), "十");
+}
+
+// A catalogue whose medium-flange kind is held by two types.
+class SectionPicker : public CatalogueTest {
+protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        PvSteelSecType* medium = AddType(-1, kSecRolledHMedium, "热轧H型钢（中翼缘）", "HM");
+        AddSize(*medium, "HM300*200*8*12", {{"H", 300}, {"B", 200}, {"Tw", 8}, {"Tf", 12}});
+        PvSteelSecType* thin = AddType(-1, kSecRolledHMedium, "热轧H型钢（薄壁）", "HT");
+        AddSize(*thin, "HT150*75*5*7", {{"H", 150}, {"B", 75}, {"Tw", 5}, {"Tf", 7}});
+    }
+    pv::ui::QueuedDialogBackend backend_;
+    pv::ui::ScopedDialogBackend useBackend_{backend_};
+    RecordingPage page_;
+};
+
+TEST_F(SectionPicker, TheTextBecomesTheKindAndTheSizeChosen) {
+    std::vector<std::string> sizes;
+    backend_.Queue([](pv::ui::DialogDriver& kinds) {
+        kinds.SetText("2000", "23");
+        kinds.Ok();
+    });
+    backend_.Queue([&sizes](pv::ui::DialogDriver& list) {
+        auto& box = static_cast<CListBox&>(list.Control("2002"));
+        for (int i = 0; i < box.GetCount(); ++i) {
+            CString line;
+            box.GetText(i, line);
+            sizes.push_back(line.str());
+        }
+        list.SetText("2000", "150");
+        list.Ok();
+    });
+    CString text = "old";
+    EXPECT_TRUE(userpart::PickSection(&page_, "SEC", text));
+    EXPECT_EQ(text, "热轧H型钢（中翼缘） HT150*75*5*7");
+    // Every type of the kind offers its sizes, each by its digits.
+    EXPECT_THAT(sizes, ElementsAre("300200812  HM300*200*8*12", "1507557    HT150*75*5*7"));
 }
 
 TEST(SizeDigitKey, RunsTheDigitsTogetherWithoutPointsAndTrailingZeros) {
