@@ -6,8 +6,6 @@
 
 namespace {
 
-using pv::mfc::ControlKind;
-
 // An empty child page; the controls come from the page file at run time.
 const pv::mfc::DialogTemplate kTemplate{CPropPgCustom::IDD, "属性页", 0, 0, 300, 220, {}, WS_CHILD};
 const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
