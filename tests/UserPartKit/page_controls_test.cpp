@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "texts.h"
 #include "custom_controls.h"
 #include "custom_pic.h"
 #include "parts_factory.h"
@@ -15,14 +16,10 @@
 
 namespace {
 
+using pv::test::Texts;
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::vector<std::string> Texts(const CStringArray& texts) {
-    std::vector<std::string> result;
-    for (const CString& text : texts) result.push_back(text.str());
-    return result;
-}
 
 // Records every action a click starts.
 struct RecordingActions : IActTool {

@@ -1,6 +1,7 @@
 #include "custom_pic.h"
 
 #include "CalcRuleReader/NameValueList.h"
+#include "section_picker.h"
 
 namespace {
 constexpr int kShowOnly = 2;
@@ -24,12 +25,14 @@ void CCustomPic::CreateCtrl(CWnd* page) {
     if (!m_picture->Create("DrawWndCtrl", "", WS_CHILD | WS_VISIBLE, FillingRect(page), page,
                            static_cast<UINT>(m_id)))
         return;
+    m_shown = true;
     Show(m_stored.IsEmpty() ? nullptr : &m_stored);
     EnableCtrl(m_enabled);
 }
 
 void CCustomPic::SaveValue(CStringArray& values) {
-    m_picture->GetVarList(&m_stored);
+    // A picture never shown has no list of its own: it keeps the one it was given.
+    if (m_shown) m_picture->GetVarList(&m_stored);
     values.Append(m_stored);
     values.Add(m_paraName);
     values.Add(m_paraValue);
@@ -51,3 +54,5 @@ void CCustomPic::EnableCtrl(bool enable) {
 }
 
 void CCustomPic::Refresh() { Show(nullptr); }
+
+bool CCustomPic::EditText(const CString& name, CString& text) { return userpart::PickSection(m_centre, name, text); }

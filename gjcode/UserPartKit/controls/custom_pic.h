@@ -20,6 +20,10 @@ public:
     // Shows the picture file anew with its own values (after the value named another).
     void Refresh() override;
 
+    // The picture's edit of a value text: a section parameter of the page's own rule
+    // is picked from the catalogue (true); any other text the picture edits itself.
+    bool EditText(const CString& name, CString& text);
+
     CDrawWnd& Picture() { return *m_picture; }
 
 protected:
@@ -31,4 +35,5 @@ private:
 
     std::unique_ptr<CDrawWnd> m_picture;
     CStringArray m_stored;
+    bool m_shown = false;  // the picture has held the variables since its window was made
 };

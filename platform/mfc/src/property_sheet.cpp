@@ -1,15 +1,26 @@
 #include "mfc/property_sheet.h"
 
 #include <algorithm>
+#include <typeinfo>
+
+#include "win32/module.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 IMPLEMENT_DYNAMIC(CPropertySheet, CDialog)
 
 CPropertyPage::CPropertyPage(UINT templateId, UINT) : CDialog(templateId, nullptr) {}
 
+namespace {
+// A page's template lies in the library that defines the page's class.
+const pv::mfc::DialogTemplate* PageTemplate(const CPropertyPage& page) {
+    return pv::mfc::FindDialogTemplate(page.GetTemplateId(), pv::module::ModuleContaining(&typeid(page)));
+}
+}  // namespace
+
 CString CPropertyPage::GetCaption() const {
+    if ((m_psp.dwFlags & PSP_USETITLE) && m_psp.pszTitle) return CString(m_psp.pszTitle);
     const pv::mfc::DialogTemplate* own = GetTemplate();
-    if (!own) own = pv::mfc::FindDialogTemplate(GetTemplateId(), nullptr);
+    if (!own) own = PageTemplate(*this);
     return own ? CString(own->caption) : CString();
 }
 
@@ -63,7 +74,7 @@ bool CPropertySheet::ShowPage(int index) {
     CPropertyPage* page = GetPage(index);
     if (!page) return false;
     if (!page->IsWindow()) {
-        const pv::mfc::DialogTemplate* pageTemplate = pv::mfc::FindDialogTemplate(page->GetTemplateId(), nullptr);
+        const pv::mfc::DialogTemplate* pageTemplate = PageTemplate(*page);
         if (!pageTemplate) return false;
         page->m_pParentWnd = this;
         if (!page->CreateFromTemplate(*pageTemplate, this, WS_CHILD)) return false;
@@ -97,7 +108,7 @@ INT_PTR CPropertySheet::DoModal() {
     int cx = 200;
     int cy = 100;
     for (CPropertyPage* page : pages_)
-        if (const auto* pageTemplate = pv::mfc::FindDialogTemplate(page->GetTemplateId(), nullptr)) {
+        if (const auto* pageTemplate = PageTemplate(*page)) {
             cx = std::max(cx, pageTemplate->cx);
             cy = std::max(cy, pageTemplate->cy);
         }

@@ -15,6 +15,12 @@
 #define ID_WIZBACK 0x3023
 #define ID_WIZNEXT 0x3024
 #define IDHELP 9
+#define PSP_USETITLE 0x00000008u
+
+struct PROPSHEETPAGE {
+    DWORD dwFlags = 0;
+    LPCTSTR pszTitle = nullptr;  // the tab's caption with PSP_USETITLE (kept alive by the page)
+};
 
 struct PROPSHEETHEADER {
     DWORD dwFlags = 0;
@@ -37,8 +43,10 @@ public:
     // A changed page lets its sheet's Apply button be pressed.
     void SetModified(BOOL changed = TRUE);
     bool IsModified() const { return modified_; }
-    // The tab's caption: the template's caption.
+    // The tab's caption: m_psp's title with PSP_USETITLE, else the template's caption.
     CString GetCaption() const;
+
+    PROPSHEETPAGE m_psp;
 
 private:
     friend class CPropertySheet;

@@ -1,0 +1,17 @@
+// Seeds for the page-file harness: the shipped stair's pages, one in code page 936,
+// and a page whose untyped element ends it before its rule.
+#include <string>
+
+#include "fuzz_support.h"
+
+int main(int argc, char** argv) {
+    const std::string folder = pv::fuzz::SeedFolder(argc, argv);
+    for (const char* name : {"stringer.xml", "tread.xml", "handrail.xml"})
+        pv::fuzz::WriteBytes(folder + "/" + name, pv::fuzz::ReadBytes(PV_STAIR_FOLDER "/" + std::string(name)));
+    pv::fuzz::WriteBytes(folder + "/code-page-936.xml",
+                         pv::fuzz::DeclaredCodePage936(pv::fuzz::ReadBytes(PV_STAIR_FOLDER "/handrail.xml")));
+    pv::fuzz::WriteBytes(folder + "/untyped-element.xml",
+                         R"(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_PIC" ID="9" PARAVAL="none.GJD"/><ELEMENT ID="2"/>)"
+                         R"(<ELEMENT TYPE="SS_CHKBOX"/></UICONFIG><CALRULE ISCAL="0" PATH="missing.xml"/></PAGE>)");
+    return 0;
+}

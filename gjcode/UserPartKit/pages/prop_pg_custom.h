@@ -1,0 +1,83 @@
+#pragma once
+// One page of the custom wizard: the controls of its page file, the values it was
+// handed for editing, whether it calculates, and the rule file that turns its values
+// into steel and bolt rows.
+
+#include <memory>
+#include <vector>
+
+#include "CalcRuleReader/CalcRuleReader.h"
+#include "custom_parts_base.h"
+#include "mfc/property_sheet.h"
+
+class CPropPgCustom : public CPropertyPage, public IPartsCtrlCenter {
+public:
+    // The empty page every custom page is built on.
+    static constexpr UINT IDD = 107;
+
+    CPropPgCustom();
+    ~CPropPgCustom() override;
+    CPropPgCustom(const CPropPgCustom&) = delete;
+    CPropPgCustom& operator=(const CPropPgCustom&) = delete;
+
+    void SetDataFolder(const CString& folder) { m_dataFolder = folder; }
+    void SetTitle(const CString& title);
+    const CString& GetTitle() const { return m_title; }
+    void SetNew(bool isNew) { m_isNew = isNew; }
+    void SetReceivesAtlasData(bool receives) { m_receivesAtlasData = receives; }
+    bool ReceivesAtlasData() const { return m_receivesAtlasData; }
+    void SetActTool(IActTool* tool) { m_actTool = tool; }
+
+    // Reads the page file (relative to the data folder): its controls and its rule.
+    void ReadPageFile(const CString& file);
+    // The values stored for the page, handed in for editing; a new page keeps its
+    // file's values.
+    void Receive(const CStringArray& values);
+
+    // The page's values now: what it received, overwritten by what its controls hold.
+    // A page never shown counts its controls as they came from the file (or from the
+    // values received), so its rule sees every value the user would have seen.
+    CStringArray CurrentValues();
+    // Appends the page's part of the parameter text: title, count, values (with
+    // "PgIsCal" and "PgCalRule").
+    void Collect(CStringArray& text);
+    // When the page calculates: its rule's steel rows into steel, bolt rows into bolts.
+    void Calc(CStringArray& steel, CStringArray& bolts);
+
+    bool IsCal() const { return m_isCal; }
+    const CString& GetRuleName() const { return m_ruleName; }
+    bool IsCreated() const { return m_created; }
+    const std::vector<std::unique_ptr<CCustomPartsBase>>& Controls() const { return m_controls; }
+
+    // IPartsCtrlCenter
+    void SetCtrlValue(int id, const CString& value) override;
+    void SetCalRule(const CString& name) override;
+    void EnableCtrl(int id, bool enable) override;
+    void RefreshCtrl(int id) override;
+    void SetIsCal(bool calculate) override { m_isCal = calculate; }
+    CString GetParaAttr(const CString& name) override;
+
+protected:
+    BOOL OnInitDialog() override;
+    // Leaving the page (or OK): the field being typed in gives up its text first.
+    BOOL OnKillActive() override;
+
+private:
+    CCustomPartsBase* FirstControl(int id) const;
+    // Edit runs: the controls take the received values, once.
+    void LoadControlsOnce();
+
+    CString m_dataFolder;
+    CString m_pageFile;
+    CString m_title;
+    std::vector<std::unique_ptr<CCustomPartsBase>> m_controls;
+    bool m_isCal = true;
+    CString m_ruleName;
+    IActTool* m_actTool = nullptr;
+    CStringArray m_received;
+    bool m_isNew = true;
+    bool m_created = false;
+    bool m_controlsLoaded = false;
+    bool m_receivesAtlasData = false;
+    IComCalRuleParser* m_parser = nullptr;
+};

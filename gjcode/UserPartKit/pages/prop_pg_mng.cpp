@@ -1,0 +1,55 @@
+#include "prop_pg_mng.h"
+
+#include "page_files.h"
+#include "param_text.h"
+
+void CPropPgMng::Reset(const CString& dataFolder, bool isNew) {
+    m_pages.clear();
+    m_dataFolder = dataFolder;
+    m_isNew = isNew;
+    m_actions.SetDataFolder(dataFolder);
+}
+
+void CPropPgMng::ReadPages(bool atlasEdit) {
+    const CString section = atlasEdit ? userpart::kAtlasType : userpart::kCustomType;
+    for (const PageEntry& entry : ReadPageList(m_dataFolder + "Main.xml", section)) {
+        auto page = std::make_unique<CPropPgCustom>();
+        page->SetNew(m_isNew);
+        page->SetReceivesAtlasData(entry.receivesAtlasData);
+        page->SetDataFolder(m_dataFolder);
+        page->SetTitle(entry.title);
+        page->SetActTool(&m_actions);
+        page->ReadPageFile(entry.file);
+        m_pages.push_back(std::move(page));
+    }
+}
+
+void CPropPgMng::Deliver(const CStringArray& text, bool atlasEdit, CStringArray& damagedTitles) {
+    if (atlasEdit) {
+        // The atlas pairs, with the pages told to calculate; each page that takes them
+        // also gets what the pages before it were given.
+        CStringArray values;
+        values.Copy(text);
+        for (const auto& page : m_pages) {
+            if (!page->ReceivesAtlasData()) continue;
+            values.Add("PgIsCal");
+            values.Add("1");
+            page->Receive(values);
+        }
+        return;
+    }
+    if (m_isNew) return;
+    for (const auto& page : m_pages) {
+        const userpart::PageSection section = userpart::FindPageSection(text, page->GetTitle());
+        if (section.damaged) damagedTitles.Add(page->GetTitle());
+        page->Receive(section.values);
+    }
+}
+
+void CPropPgMng::Collect(CStringArray& text) {
+    for (const auto& page : m_pages) page->Collect(text);
+}
+
+void CPropPgMng::Calc(CStringArray& steel, CStringArray& bolts) {
+    for (const auto& page : m_pages) page->Calc(steel, bolts);
+}

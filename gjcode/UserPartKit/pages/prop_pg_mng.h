@@ -1,0 +1,34 @@
+#pragma once
+// The pages of one wizard run: read from the page list, handed the stored parameter
+// text, and on OK collected back into a text and calculated into rows.
+
+#include <memory>
+#include <vector>
+
+#include "page_actions.h"
+#include "prop_pg_custom.h"
+
+class CPropPgMng {
+public:
+    // Drops the pages of the last run.
+    void Reset(const CString& dataFolder, bool isNew);
+    // Reads the pages of "Main.xml": those for custom components, or those that edit
+    // an atlas component.
+    void ReadPages(bool atlasEdit);
+    // Hands the stored text to the pages. An atlas component's pairs go to every page
+    // that takes atlas data; a custom component's pages find their values by title.
+    // Pages whose stored values are damaged start from their file and are named in
+    // damagedTitles.
+    void Deliver(const CStringArray& text, bool atlasEdit, CStringArray& damagedTitles);
+    // On OK: the text of every page's values, then the rows of every calculating page.
+    void Collect(CStringArray& text);
+    void Calc(CStringArray& steel, CStringArray& bolts);
+
+    const std::vector<std::unique_ptr<CPropPgCustom>>& Pages() const { return m_pages; }
+
+private:
+    std::vector<std::unique_ptr<CPropPgCustom>> m_pages;
+    CString m_dataFolder;
+    bool m_isNew = true;
+    CPartsActMng m_actions;
+};

@@ -1,0 +1,213 @@
+// Runs of the custom wizard: the sheet of pages from the data folder, new and edit
+// runs, the parameter text and the rows handed back.
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "texts.h"
+#include "main_model.h"
+#include "sel_dlg4.h"
+#include "mfc/dialog_driver.h"
+#include "script_lines.h"
+#include "win32/message_sink.h"
+#include "wizard_data.h"
+
+namespace {
+
+using pv::test::Texts;
+using pv::test::Array;
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// What the first run of the fixture gives when the user only presses OK.
+const std::vector<std::string> kDefaultText = {
+    "WIZTYPE", "CUSTOM",
+    "梯梁", "20", "3001IsEnable", "1", "L", "3000", "CAL", "2", "3002IsEnable", "1", "T", "0", "3003IsEnable", "1",
+    "3004IsEnable", "1", "PIC", "a.GJD", "PgIsCal", "1", "PgCalRule", "stringer_rule.xml",
+    "踏步", "8", "3101IsEnable", "1", "N", "10", "PgIsCal", "1", "PgCalRule", "tread_rule.xml",
+    "说明", "8", "3201IsEnable", "1", "M", "1", "PgIsCal", "0", "PgCalRule", "note_rule.xml"};
+
+class WizardRun : public ::testing::Test {
+protected:
+    WizardRun() {
+        model_.SetWizName("楼梯");
+        model_.SetDataFolder(pv::test::WriteWizardData(dir_));
+    }
+
+    // One run answered by the plays given, the sheet's first.
+    bool Run(CStringArray& text, int isNew, std::vector<pv::ui::QueuedDialogBackend::Answer> plays) {
+        for (auto& play : plays) backend_.Queue(std::move(play));
+        return model_.RunWizard(&text, isNew, &name_, nullptr);
+    }
+    std::vector<std::string> Rows(int which) {
+        CStringArray rows;
+        model_.GetRows(which, &rows);
+        return Texts(rows);
+    }
+    static void Ok(pv::ui::DialogDriver& sheet) { sheet.Ok(); }
+    static std::string TextOf(pv::ui::DialogDriver& dialog, const char* control) {
+        CString text;
+        dialog.Control(control).GetWindowText(text);
+        return text.str();
+    }
+
+    pv::test::TempDir dir_;
+    CMainModel model_;
+    CString name_;
+    pv::ui::QueuedDialogBackend backend_;
+    pv::ui::ScopedDialogBackend useBackend_{backend_};
+    pv::ui::RecordingMessageSink messages_;
+    pv::ui::ScopedMessageSink useMessages_{messages_};
+};
+
+TEST_F(WizardRun, PagesNeverOpenedGiveTheirFileValuesAndRows) {
+    CStringArray text;
+    ASSERT_TRUE(Run(text, 1, {Ok}));
+    EXPECT_EQ(name_, "自定义楼梯");
+    EXPECT_EQ(Texts(text), kDefaultText);
+    // The page that does not calculate gives values but no rows; the others follow
+    // each other in page order.
+    EXPECT_THAT(Rows(0), ElementsAre("梯梁", "3000", "踏步", "10"));
+    EXPECT_THAT(Rows(1), ElementsAre("M20", "stringer_rule.xml", "M20", "tread_rule.xml"));
+    EXPECT_THAT(messages_.Texts(), IsEmpty());
+}
+
+TEST_F(WizardRun, EditingBringsBackTheValuesOfTheLastRun) {
+    CStringArray text;
+    ASSERT_TRUE(Run(text, 1, {[](pv::ui::DialogDriver& sheet) {
+                        sheet.SetText("3001", "4500");
+                        sheet.Select("12320", "踏步");
+                        sheet.SetText("3101", "12");
+                        sheet.Ok();
+                    }}));
+    const std::vector<std::string> first = Texts(text);
+    EXPECT_THAT(Rows(0), ElementsAre("梯梁", "4500", "踏步", "12"));
+
+    std::string shown;
+    ASSERT_TRUE(Run(text, 0, {[&shown](pv::ui::DialogDriver& sheet) {
+                        shown = TextOf(sheet, "3001");
+                        sheet.Ok();
+                    }}));
+    EXPECT_EQ(shown, "4500");
+    EXPECT_EQ(Texts(text), first);
+    // The tread page was not opened this time: its stored values still count.
+    EXPECT_THAT(Rows(0), ElementsAre("梯梁", "4500", "踏步", "12"));
+}
+
+TEST_F(WizardRun, TheCheckBoxTurnsThePageAndItsControlsOffAndOnAgain) {
+    CStringArray text;
+    bool disabled = false;
+    ASSERT_TRUE(Run(text, 1, {[&disabled](pv::ui::DialogDriver& sheet) {
+                        auto& box = static_cast<CButton&>(sheet.Control("3002"));
+                        EXPECT_EQ(box.GetCheck(), BST_CHECKED);  // "2" shows checked
+                        sheet.Click("3002");
+                        disabled = !sheet.Control("3001").IsWindowEnabled();
+                        sheet.Ok();
+                    }}));
+    EXPECT_TRUE(disabled);
+    EXPECT_THAT(Rows(0), ElementsAre("踏步", "10"));
+    const std::vector<std::string> off = Texts(text);
+    EXPECT_THAT(std::vector<std::string>(off.begin() + 2, off.begin() + 24),
+                ElementsAreArray({"梯梁", "20", "3001IsEnable", "0", "L", "3000", "CAL", "0", "3002IsEnable", "1", "T",
+                                  "0", "3003IsEnable", "1", "3004IsEnable", "1", "PIC", "a.GJD", "PgIsCal", "0",
+                                  "PgCalRule", "stringer_rule.xml"}));
+
+    bool enabled = false;
+    ASSERT_TRUE(Run(text, 0, {[&enabled](pv::ui::DialogDriver& sheet) {
+                        EXPECT_FALSE(sheet.Control("3001").IsWindowEnabled());
+                        sheet.Click("3002");
+                        enabled = sheet.Control("3001").IsWindowEnabled();
+                        sheet.Ok();
+                    }}));
+    EXPECT_TRUE(enabled);
+    EXPECT_THAT(Rows(0), ElementsAre("梯梁", "3000", "踏步", "10"));
+}
+
+TEST_F(WizardRun, ChoosingATypeSwitchesThePagesRuleAndTheValueItNames) {
+    CStringArray text;
+    CSelDlg4::ButtonPicture first;
+    std::vector<bool> enabled;
+    ASSERT_TRUE(Run(text, 1,
+                    {[](pv::ui::DialogDriver& sheet) {
+                         sheet.Click("3003");
+                         sheet.Ok();
+                     },
+                     [&](pv::ui::DialogDriver& types) {
+                         auto& dialog = static_cast<CSelDlg4&>(*types.Dialog());
+                         first = dialog.PictureOf(0);
+                         for (int id = 5000; id <= 5003; ++id)
+                             enabled.push_back(types.Control(std::to_string(id)).IsWindowEnabled() != FALSE);
+                         types.Click("5000");
+                     }}));
+    EXPECT_EQ(first.bitmapPath, CString(dir_.path().string() + "/a.bmp"));
+    EXPECT_TRUE(first.inverted);
+    EXPECT_THAT(enabled, ElementsAre(true, false, false, false));
+    const std::vector<std::string> chosen = Texts(text);
+    EXPECT_THAT(std::vector<std::string>(chosen.begin() + 18, chosen.begin() + 26),
+                ElementsAre("PIC", "b.GJD", "PgIsCal", "1", "PgCalRule", "rule2.xml", "踏步", "8"));
+    EXPECT_THAT(Rows(0), ElementsAre("另一种", "6000", "踏步", "10"));
+}
+
+TEST_F(WizardRun, AScriptAnswersTheSheetAndTheDialogsItsControlsOpen) {
+    pv::ui::ScriptedDialogBackend scripted;
+    pv::ui::ScopedDialogBackend useScript(scripted);
+    pv::test::ScriptLines script({"@dialog set 3001 2500", "@dialog click 3003", "@dialog click 5000",
+                                  "@dialog select 12320 踏步", "@dialog set 3101 9", "@dialog ok"});
+    pv::ui::ScopedScriptSource source(script);
+    CStringArray text;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(model_.RunWizard(&text, 1, &name_, nullptr));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_THAT(printed, ::testing::HasSubstr("类型选择"));
+    EXPECT_THAT(Rows(0), ElementsAre("另一种", "5000", "踏步", "9"));
+}
+
+TEST_F(WizardRun, AnAtlasComponentIsEditedThroughItsPagesAndComesBackCustom) {
+    CStringArray text = Array({"H", "300", "WIZTYPE", "LIBDEFINE", "B", "150"});
+    ASSERT_TRUE(Run(text, 0, {Ok}));
+    EXPECT_THAT(Texts(text), ElementsAreArray({"WIZTYPE", "CUSTOM", "图集参数", "10", "H", "300", "B", "150", "PgIsCal",
+                                               "1", "3301IsEnable", "1", "PgCalRule", "atlas_rule.xml", "说明", "8",
+                                               "3201IsEnable", "1", "M", "1", "PgIsCal", "0", "PgCalRule",
+                                               "note_rule.xml"}));
+    EXPECT_THAT(Rows(0), ElementsAre("300", "150"));
+}
+
+TEST_F(WizardRun, ACountThatRunsPastTheTextIsReportedAndThePageStartsFromItsFile) {
+    for (const char* count : {"99", "-1", "x", "99999999999"}) {
+        CStringArray text = Array({"WIZTYPE", "CUSTOM", "说明", "2", "M", "7", "踏步", count, "N", "5"});
+        const std::size_t before = messages_.Texts().size();
+        ASSERT_TRUE(Run(text, 0, {Ok})) << count;
+        ASSERT_EQ(messages_.Texts().size(), before + 1) << count;
+        EXPECT_EQ(messages_.Texts().back(), "构件参数已损坏，页面\"踏步\"按默认值显示!") << count;
+        // Like a page the text does not name, it does not calculate until told to.
+        EXPECT_THAT(Rows(0), IsEmpty()) << count;
+        // The page whose values were whole keeps them.
+        const std::vector<std::string> stored = Texts(text);
+        EXPECT_THAT(std::vector<std::string>(stored.end() - 8, stored.end()),
+                    ElementsAre("M", "7", "3201IsEnable", "1", "PgIsCal", "0", "PgCalRule", "note_rule.xml"))
+            << count;
+    }
+}
+
+TEST_F(WizardRun, CancelAndMissingPagesGiveNoRows) {
+    CStringArray text = Array({"kept"});
+    EXPECT_FALSE(Run(text, 1, {[](pv::ui::DialogDriver& sheet) { sheet.Cancel(); }}));
+    EXPECT_THAT(Texts(text), ElementsAre("kept"));
+    EXPECT_THAT(Rows(0), IsEmpty());
+    CStringArray rows = Array({"as it was"});
+    model_.GetRows(2, &rows);
+    EXPECT_THAT(Texts(rows), ElementsAre("as it was"));
+
+    model_.SetDataFolder(CString(dir_.path().string() + "/nowhere/"));
+    EXPECT_FALSE(Run(text, 1, {}));
+    EXPECT_EQ(backend_.Runs().size(), 1u);  // no sheet was shown
+    ASSERT_EQ(messages_.Texts().size(), 1u);
+    EXPECT_THAT(messages_.Texts()[0], ::testing::HasSubstr("Main.xml"));
+}
+
+}  // namespace
