@@ -16,17 +16,16 @@ using bills::BillKind;
 
 struct BillTab {
     const char* caption;
-    const char* templateFile;
     BillKind kind;
     bool merges;
 };
 
 constexpr BillTab kTabs[CReportDlg::kBillCount] = {
-    {"实物量汇总表", "\\grf\\shiwuliang.grf", BillKind::QuantitySummary, true},
-    {"构件材料明细表", "\\grf\\gjcl.grf", BillKind::ComponentMaterial, true},
-    {"钢材分类汇总表", "\\grf\\gchz.grf", BillKind::SteelSummary, false},
-    {"螺栓螺帽统计表", "\\grf\\lslm.grf", BillKind::BoltStatistics, false},
-    {"板材料明细表", "\\grf\\bancl.grf", BillKind::PlateMaterial, true},
+    {"实物量汇总表", BillKind::QuantitySummary, true},
+    {"构件材料明细表", BillKind::ComponentMaterial, true},
+    {"钢材分类汇总表", BillKind::SteelSummary, false},
+    {"螺栓螺帽统计表", BillKind::BoltStatistics, false},
+    {"板材料明细表", BillKind::PlateMaterial, true},
 };
 
 constexpr const char* kMergeOn = "不合并相同项";
@@ -63,7 +62,7 @@ BEGIN_MESSAGE_MAP(CReportDlg, CDialog)
     ON_BN_CLICKED(CReportDlg::kExport, OnExport)
 END_MESSAGE_MAP()
 
-CReportDlg::CReportDlg(const CString& title, const BillRows& rows, CWnd* owner)
+CReportDlg::CReportDlg(const CString& title, const bills::BillRows& rows, CWnd* owner)
     : CDialog(kTemplateId, owner), title_(title), rows_(rows) {}
 
 CReportDlg::~CReportDlg() {
@@ -112,14 +111,13 @@ void CReportDlg::OnTabChange(NMHDR*, LRESULT* result) {
 
 gridreport::Report* CReportDlg::ReportOf(int tab) {
     if (reports_[tab]) return reports_[tab].get();
-    auto report = gridreport::CreateReportObject(gridreport::kReportClassId);
-    const std::string path = pv::path::ToNative((CComData::GetComParSysDir() + kTabs[tab].templateFile).GetString());
-    if (!report->LoadFromFile(path)) {
-        AfxMessageBox(CString("报表模板不能使用: ") + report->LastError().c_str());
+    std::string error;
+    reports_[tab] = bills::LoadBillReport(kTabs[tab].kind, CComData::GetComParSysDir(), error);
+    if (!reports_[tab]) {
+        AfxMessageBox(CString("报表模板不能使用: ") + error.c_str());
         return nullptr;
     }
-    reports_[tab] = std::move(report);
-    sinks_[tab] = std::make_unique<CBillEvent>(*reports_[tab], kTabs[tab].kind, title_, rows_, merging_);
+    sinks_[tab] = std::make_unique<bills::CBillEvent>(*reports_[tab], kTabs[tab].kind, title_, rows_, merging_);
     return reports_[tab].get();
 }
 
@@ -160,9 +158,10 @@ void CReportDlg::WriteShownBill(const char* extension, bool print) {
         return;
     }
     const CString folder = CComData::GetComParUserDir();
-    const std::string path = bills::ExportPath(folder, title_, extension);
-    std::error_code madeFolder;
-    std::filesystem::create_directories(pv::path::ToNative(folder.GetString()), madeFolder);
+    std::error_code failed;
+    std::filesystem::create_directories(pv::path::ToNative(folder.GetString()), failed);
+    // The message names the file wherever the program was started.
+    const std::string path = std::filesystem::absolute(bills::ExportPath(folder, title_, extension), failed).string();
     std::string error;
     bool written = false;
     if (print) {

@@ -27,7 +27,7 @@ public:
     static constexpr int kBillCount = 5;
 
     // The title path: the labels from the root down to the picked item, each with "\".
-    CReportDlg(const CString& title, const BillRows& rows, CWnd* owner = nullptr);
+    CReportDlg(const CString& title, const bills::BillRows& rows, CWnd* owner = nullptr);
     ~CReportDlg() override;
 
     bool Merging() const { return merging_; }
@@ -54,12 +54,12 @@ private:
     void WriteShownBill(const char* extension, bool print);
 
     CString title_;
-    BillRows rows_;
+    bills::BillRows rows_;
     bool merging_ = true;
     CTabCtrl tab_;
     gridreport::CDisplayViewerCtrl viewer_;
     std::array<std::unique_ptr<gridreport::Report>, kBillCount> reports_;
-    std::array<std::unique_ptr<CBillEvent>, kBillCount> sinks_;
+    std::array<std::unique_ptr<bills::CBillEvent>, kBillCount> sinks_;
 };
 
 }  // namespace memberbrowser::report

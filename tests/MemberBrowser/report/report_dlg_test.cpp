@@ -68,7 +68,7 @@ protected:
     FakeBillSource source;
     CStringArray selection;
     bills::CBillRowSet rowSet{source};
-    BillRows rows;
+    bills::BillRows rows;
     pv::ui::QueuedDialogBackend backend;
     pv::ui::ScopedDialogBackend scope{backend};
     pv::ui::RecordingMessageSink messages;

@@ -2,12 +2,21 @@
 // The sink of one bill's report: when the report is generated it fills the report's
 // parameter and detail records with the bill's rows, numbering afresh each time.
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "GridReport/report.h"
 #include "bill_table.h"
 
-namespace memberbrowser::report {
+namespace memberbrowser::bills {
+
+// The report template of a bill in the system folder: "\grf\shiwuliang.grf" ...
+const char* BillTemplateFile(BillKind kind);
+
+// Loads the bill's template from the system folder into a new report object; null with
+// the reason when the template cannot be used.
+std::unique_ptr<gridreport::Report> LoadBillReport(BillKind kind, const CString& systemFolder, std::string& error);
 
 struct BillRows {
     std::vector<CRecord_SWL*> quantities;
@@ -16,11 +25,11 @@ struct BillRows {
     std::vector<CRecord_LSLM*> bolts;
 };
 
-class CBillEvent final : public gridreport::IGridppReportEvents, private bills::IBillReport {
+class CBillEvent final : public gridreport::IGridppReportEvents, private IBillReport {
 public:
     // The rows stay the caller's; the sink connects itself to the report and leaves it
     // when it goes.
-    CBillEvent(gridreport::Report& report, bills::BillKind kind, const CString& title, const BillRows& rows,
+    CBillEvent(gridreport::Report& report, BillKind kind, const CString& title, const BillRows& rows,
                bool merging);
     ~CBillEvent() override;
     CBillEvent(const CBillEvent&) = delete;
@@ -39,10 +48,10 @@ private:
     void PostRecord() override;
 
     gridreport::Report& report_;
-    bills::BillKind kind_;
+    BillKind kind_;
     CString title_;
     BillRows rows_;
     bool merging_;
 };
 
-}  // namespace memberbrowser::report
+}  // namespace memberbrowser::bills
