@@ -31,7 +31,7 @@ bool SendReverseLookup(const CString& projectFolder, const CStringArray& list, C
                        const std::function<void()>& beforeSending) {
     const CString path = projectFolder + "\\TempFile.xml";
     // The search reads what the last lookup left: an unwritten file must not start it.
-    if (!CGet_SearchData::Set_Data(path, "1", list, CStringArray())) {
+    if (!CAdd_SearchData::Add_Data(path, "1", list, CStringArray())) {
         error.Format("无法写入查找交换文件 %s，未启动反查。", path.GetString());
         return false;
     }
