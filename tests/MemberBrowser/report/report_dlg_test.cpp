@@ -108,6 +108,29 @@ TEST_F(BillDialog, TheMergeButtonTellsTheStateOfEveryBillShown) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+TEST_F(BillDialog, ResizedTheButtonsStayInARowAtTheTopAndTheViewerFillsTheRest) {
+    Run([](pv::ui::DialogDriver&, CReportDlg& dialog) {
+        dialog.MoveWindow(0, 0, 900, 700);
+        CRect client;
+        dialog.GetClientRect(&client);
+        const auto placeOf = [&dialog](int id) {
+            CRect at;
+            dialog.GetDlgItem(id)->GetWindowRect(&at);
+            dialog.ScreenToClient(&at);
+            return at;
+        };
+        const std::pair<int, int> buttons[] = {{CReportDlg::kMerge, 50},      {CReportDlg::kPrint, 150},
+                                               {CReportDlg::kNextPage, 250},  {CReportDlg::kPriorPage, 350},
+                                               {CReportDlg::kExport, 450},    {IDCANCEL, 550}};
+        for (const auto& [id, left] : buttons) {
+            EXPECT_EQ(placeOf(id).left, left) << id;
+            EXPECT_EQ(placeOf(id).top, 5) << id;
+        }
+        EXPECT_EQ(placeOf(CReportDlg::kViewer), CRect(0, 50, client.Width(), client.Height()));
+        EXPECT_EQ(placeOf(CReportDlg::kTab), CRect(0, 30, client.Width(), client.Height()));
+    });
+}
+
 TEST_F(BillDialog, ExportAndPrintWriteIntoTheUserFolderAndSayWhere) {
     Run([](pv::ui::DialogDriver& driver, CReportDlg&) {
         driver.Select("1011", "钢材分类汇总表");
