@@ -6,7 +6,8 @@
 # (limit 1.5), the node command's cost per pair tried to one placement (limit 0.2) and the
 # rate book's searches and chapter tree against plain statements (limit 2.5) and the
 # calculation run over the generated building against its calculators alone (limit 1.3), its
-# bills against loading its result file (limit 3), the component manager's tree shown on
+# bills against loading its result file (limit 3) and its node bill in the component manager
+# against the report program's data read (limit 2), the component manager's tree shown on
 # that building against loading its result file (limit 1.5) and
 # the floor display pass over the generated building against a plain walk of model space
 # (limit in docs/performance.md); the redraw of all steel entities against the same walk is
@@ -55,9 +56,9 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$res
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900 facts load 3 show load 1.5 large small 12", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900 facts load 3 show load 1.5 large small 12 node facts 2", pair, " ")
     status = 0
-    for (p = 1; p <= 33; p += 3) {
+    for (p = 1; p <= 36; p += 3) {
       for (kind in cpu) {
         if (kind !~ ("/" pair[p] "$")) continue
         base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)

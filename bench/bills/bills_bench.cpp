@@ -4,15 +4,26 @@
 //   Bills/facts: the report program's data read, ISheetFacts::Open on the project
 //                (the result file loaded, the four bills built in report order, the
 //                tree unloaded again);
-//   Bills/load:  the result file alone loaded into the component tree (the baseline).
-// facts / load is what building the bills adds to reading the results (limit 3).
+//   Bills/load:  the result file alone loaded into the component tree (the baseline);
+//   Bills/node:  the component manager's node bill of the whole building on the loaded
+//                model: the selection gathered from a new tree over the building, the
+//                rows built, and the five bills filled from their templates and written
+//                as spreadsheets (items: the bills' rows, so the figure per row shows).
+// facts / load is what building the bills adds to reading the results (limit 3);
+// node / facts is the node bill against the report program's data read (limit 2).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 #include "MemberModel/FaceUser.h"
 #include "SheetFacts/SheetFacts.h"
+#include "bill_event.h"
+#include "bill_row_set.h"
+#include "bill_selection.h"
+#include "tree_model.h"
 #include "ShareFacts/ComData.h"
 #include "generated_model.h"
 #include "model_calculation.h"
@@ -35,6 +46,56 @@ void Load(benchmark::State& state) {
     CFaceUser::Clear();
 }
 
+// The five bills of the rows as spreadsheets in the folder; the number of rows written.
+std::size_t WriteBills(const memberbrowser::bills::CBillRowSet& rowSet, const CString& title, const std::string& folder) {
+    using memberbrowser::bills::BillKind;
+    const memberbrowser::bills::BillRows rows{rowSet.QuantityRows(), rowSet.SteelSummaryRows(), rowSet.MaterialRows(),
+                                              rowSet.BoltRows()};
+    std::size_t written = 0;
+    for (const BillKind kind : {BillKind::QuantitySummary, BillKind::ComponentMaterial, BillKind::SteelSummary,
+                                BillKind::BoltStatistics, BillKind::PlateMaterial}) {
+        std::string error;
+        auto report = memberbrowser::bills::LoadBillReport(kind, CComData::GetComParSysDir(), error);
+        if (!report) throw std::runtime_error(error);
+        memberbrowser::bills::CBillEvent sink(*report, kind, title, rows, true);
+        report->Generate();
+        if (!report->Export(gridreport::ExportKind::Xlsx, folder + "/" + report->Template().title + ".xlsx"))
+            throw std::runtime_error(report->LastError());
+        written += report->Sheet().rows.size();
+    }
+    return written;
+}
+
+void NodeBill(benchmark::State& state) {
+    const CString folder = CComData::GetComParPrjDir();
+    CFaceUser::Clear();
+    if (!CFaceUser2::LoadFile(folder, true)) state.SkipWithError("the result file does not load");
+    CWnd parent;
+    parent.Create(nullptr, "", WS_OVERLAPPED, CRect(0, 0, 400, 800), nullptr, 0);
+    std::size_t rows = 0;
+    try {
+        for (auto _ : state) {
+            memberbrowser::CMyTreeCtrl tree{memberbrowser::ProjectTreeModel()};
+            tree.Create(WS_CHILD | TVS_HASBUTTONS, CRect(0, 0, 300, 700), &parent, 1002);
+            CStringArray floors;
+            memberbrowser::ProjectTreeModel().FloorRows(floors);
+            tree.InsertRows(floors, false);
+            const auto request = memberbrowser::bills::RequestNodeBill(tree, tree.GetRootItem());
+            memberbrowser::bills::CBillRowSet rowSet;
+            rowSet.SetSelection(request.selection);
+            rowSet.Gather();
+            rows = WriteBills(rowSet, request.title, folder.GetString());
+            tree.DestroyWindow();
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows));
+    state.counters["rows"] = static_cast<double>(rows);
+    parent.DestroyWindow();
+    CFaceUser::Clear();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +112,7 @@ int main(int argc, char** argv) {
     CFaceUser::Clear();  // each measure reads the result file itself
     benchmark::RegisterBenchmark("Bills/facts", Facts)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Bills/load", Load)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Bills/node", NodeBill)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     pv::bench::CloseModelDrawing();

@@ -15,7 +15,7 @@ struct Exchange {
 
     bool Read(const std::string& path) { return CGet_SearchData::Get_Data(path.c_str(), text, first, second); }
     bool Write(const std::string& path) const {
-        return CGet_SearchData::Set_Data(path.c_str(), text, first, second);
+        return CAdd_SearchData::Add_Data(path.c_str(), text, first, second);
     }
     // The text and both lists, one item a line, each list after a line of its own.
     std::string Listing() const {

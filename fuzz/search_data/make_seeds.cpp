@@ -12,7 +12,7 @@ void Write(const std::string& path, const char* text, std::initializer_list<cons
     CStringArray firstItems, secondItems;
     for (const char* item : first) firstItems.Add(item);
     for (const char* item : second) secondItems.Add(item);
-    pv::fuzz::Require(CGet_SearchData::Set_Data(path.c_str(), text, firstItems, secondItems), "cannot write " + path);
+    pv::fuzz::Require(CAdd_SearchData::Add_Data(path.c_str(), text, firstItems, secondItems), "cannot write " + path);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "active_control.h"
 #include "browser_state.h"
 #include "command_table.h"
+#include "frame_command_hooks.h"
 #include "frame_menus.h"
 #include "mfc/tooltip.h"
 #include "win32/codepage.h"
@@ -23,6 +24,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_MOVE()
+    ON_COMMAND_RANGE(205, 206, OnManagedCommand)
     ON_COMMAND_RANGE(7500, 7517, OnManagedCommand)
     ON_COMMAND_RANGE(7600, 7643, OnManagedCommand)
     // Both ranges answer from the same rules, so menus and toolbars never disagree.
@@ -139,7 +141,9 @@ void CMainFrame::OnToolTipTextW(UINT, NMHDR* header, LRESULT* result) {
     *result = 0;
 }
 
-void CMainFrame::OnManagedCommand(UINT id) { commands_->Execute(id); }
+void CMainFrame::OnManagedCommand(UINT id) {
+    if (!RunFrameCommand(id)) commands_->Execute(id);
+}
 void CMainFrame::OnUpdateManagedCommand(CCmdUI* cmdUI) { commands_->UpdateUI(cmdUI); }
 
 bool CMainFrame::ShowFor(const CString& projectFile) {

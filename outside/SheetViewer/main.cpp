@@ -1,11 +1,14 @@
-// The report program: SheetViewer [--out <folder>] [--wait] "<project file>"
+// The report program: SheetViewer [--out <folder>] [--xlsx <folder>] [--pdf <folder>]
+//                                 [--wait] "<project file>"
 //
 // Reads the bills of the project whose file is named (from the result file beside
 // it) and prints them as text tables: the physical quantity summary, the steel
 // classification summary, the component material detail, the bolt and nut
 // statistics, and the class trees of the first and third. With --out the tables go
 // to files of that folder instead; --wait keeps the program running after that, as
-// a viewer window stays open, until it is ended. PV_SHEETVIEWER_OUT names the
+// a viewer window stays open, until it is ended. --xlsx and --pdf write the five
+// bills of the component manager, as spreadsheets or printed pages, into a folder
+// instead of the tables. PV_SHEETVIEWER_OUT names the
 // folder when --out is not given (for a report started by the CAD host).
 
 #include <unistd.h>
@@ -21,6 +24,7 @@
 #include "SheetAssist/FaceForRep.h"
 #include "SheetFacts/SheetFacts.h"
 #include "ShareFacts/ComData.h"
+#include "bill_files.h"
 #include "bill_tables.h"
 #include "win32/file_io.h"
 #include "win32/message_sink.h"
@@ -31,11 +35,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: SheetViewer [--out <folder>] [--wait] \"<project file>\"\n"
+    "usage: SheetViewer [--out <folder>] [--xlsx <folder>] [--pdf <folder>] [--wait] \"<project file>\"\n"
     "Prints the bills of the project: the physical quantity summary, the steel\n"
     "classification summary, the component material detail, the bolt and nut\n"
     "statistics, and the floors and classes of the first and third.\n"
     "  --out <folder>  write each table to \"<folder>/<title>.txt\" instead\n"
+    "  --xlsx <folder> write the five bills as \"<folder>/<bill>.xlsx\" instead\n"
+    "  --pdf <folder>  write the five bills' pages as \"<folder>/<bill>.pdf\" instead\n"
     "  --wait          keep running afterwards, as a viewer window stays open\n"
     "  --help          show this text\n"
     "PV_SHEETVIEWER_OUT names the folder for --out when the option is not given.\n";
@@ -43,6 +49,8 @@ constexpr const char* kUsage =
 struct Options {
     std::string projectFile;
     std::string outFolder;
+    std::string xlsxFolder;
+    std::string pdfFolder;
     bool wait = false;
 };
 
@@ -66,12 +74,13 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& proble
         const std::string argument = argv[i];
         if (argument == "--wait") {
             options.wait = true;
-        } else if (argument == "--out") {
+        } else if (argument == "--out" || argument == "--xlsx" || argument == "--pdf") {
             if (++i >= argc || std::string(argv[i]).empty()) {
-                problem = "--out needs a folder";
+                problem = argument + " needs a folder";
                 return false;
             }
-            options.outFolder = argv[i];
+            (argument == "--out" ? options.outFolder : argument == "--xlsx" ? options.xlsxFolder : options.pdfFolder) =
+                argv[i];
         } else if (argument.starts_with("--")) {
             problem = "unknown option " + argument;
             return false;
@@ -131,6 +140,19 @@ int WriteTables(const std::vector<sheetviewer::BillText>& bills, const std::stri
     return 0;
 }
 
+// The bills' "PrjName" is the project's name, as the component manager's title path
+// starts with it.
+int WriteBillFiles(const Options& options, std::string& problem) {
+    std::string name(pv::path::FileName(options.projectFile));
+    if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+    const CString title((name + "\\").c_str());
+    for (const auto& [folder, kind] : {std::pair{options.xlsxFolder, gridreport::ExportKind::Xlsx},
+                                       std::pair{options.pdfFolder, gridreport::ExportKind::Pdf}}) {
+        if (!folder.empty() && !sheetviewer::WriteBillFiles(folder, kind, title, problem)) return 1;
+    }
+    return 0;
+}
+
 void PrintTables(const std::vector<sheetviewer::BillText>& bills) {
     for (const auto& bill : bills) std::cout << "== " << bill.title << " ==\n" << bill.text << "\n";
     std::cout.flush();
@@ -156,6 +178,11 @@ int main(int argc, char** argv) {
     const std::string folder(pv::path::Folder(options.projectFile));
     if (!OpenProject(folder.empty() ? "." : folder, problem)) return Fail(problem);
     ISheetFacts::Open(folder.empty() ? "." : folder.c_str());
+    if (!options.xlsxFolder.empty() || !options.pdfFolder.empty()) {
+        const int status = WriteBillFiles(options, problem);
+        ISheetFacts::Close();
+        return status == 0 ? 0 : Fail(problem);
+    }
     const std::vector<sheetviewer::BillText> bills = sheetviewer::BillTexts();
     ISheetFacts::Close();
 

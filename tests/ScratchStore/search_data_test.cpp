@@ -18,7 +18,7 @@ TEST(SearchData, WrittenListsReadBackInOrder) {
     const CString path = folder.File("TempFile.xml").c_str();
     const CStringArray first = Texts({"2A", "GZ1 <&>", "钢结构\\柱", "", "L1"});
     const CStringArray second = Texts({"x"});
-    ASSERT_TRUE(CGet_SearchData::Set_Data(path, "构件法", first, second));
+    ASSERT_TRUE(CAdd_SearchData::Add_Data(path, "构件法", first, second));
     CString text("old");
     CStringArray readFirst = Texts({"old"}), readSecond;
     ASSERT_TRUE(CGet_SearchData::Get_Data(path, text, readFirst, readSecond));
@@ -41,7 +41,7 @@ TEST(SearchData, MissingOrForeignFilesGiveNothing) {
         EXPECT_EQ(first.GetSize(), 0);
         EXPECT_EQ(second.GetSize(), 0);
     }
-    EXPECT_FALSE(CGet_SearchData::Set_Data(folder.File("no/such/folder.xml").c_str(), "", CStringArray(), CStringArray()));
+    EXPECT_FALSE(CAdd_SearchData::Add_Data(folder.File("no/such/folder.xml").c_str(), "", CStringArray(), CStringArray()));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ run_viewer(empty/empty.pvs)
 run_viewer(--pages frame/frame.pvs)
 # The tables cannot go where a file stands: said, and nothing written.
 run_viewer(--out frame/frame.pvs frame/frame.pvs)
+run_viewer(--xlsx frame/frame.pvs frame/frame.pvs)
 # With --wait the program writes its tables and keeps running, as a viewer window stays
 # open, until it is ended: still there once its last table is written, then ended.
 execute_process(COMMAND sh -c [[

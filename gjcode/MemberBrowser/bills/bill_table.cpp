@@ -73,7 +73,7 @@ CString CBillTable::Parameter(const CString& name) const {
     return found == parameters_.end() ? CString() : found->second;
 }
 
-void FillBill(CBillTable& table, BillKind kind, const CString& title, const std::vector<CRecord_SWL*>& quantities,
+void FillBill(IBillReport& table, BillKind kind, const CString& title, const std::vector<CRecord_SWL*>& quantities,
               const std::vector<CRecord_GJCL*>& materials, const std::vector<CRecord_GCHZ*>& steel,
               const std::vector<CRecord_LSLM*>& bolts, bool merging) {
     switch (kind) {

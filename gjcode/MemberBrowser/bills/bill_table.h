@@ -50,8 +50,8 @@ private:
     std::vector<std::map<std::string, BillCell>> posted_;
 };
 
-// Fills the table with the bill's rows (the row set's arrays).
-void FillBill(CBillTable& table, BillKind kind, const CString& title, const std::vector<CRecord_SWL*>& quantities,
+// Fills a report (a table, or a report object through its sink) with the bill's rows.
+void FillBill(IBillReport& table, BillKind kind, const CString& title, const std::vector<CRecord_SWL*>& quantities,
               const std::vector<CRecord_GJCL*>& materials, const std::vector<CRecord_GCHZ*>& steel,
               const std::vector<CRecord_LSLM*>& bolts, bool merging);
 

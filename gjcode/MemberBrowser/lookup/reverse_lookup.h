@@ -3,6 +3,8 @@
 // drawing's search command through the project's exchange file ("TempFile.xml"),
 // then the command is typed at the host's command line.
 
+#include <functional>
+
 #include "component_tree.h"
 
 namespace memberbrowser::lookup {
@@ -11,8 +13,15 @@ namespace memberbrowser::lookup {
 // False (list empty) when the item is not a graphic component.
 bool ReverseLookupList(const CMyTreeCtrl& tree, HTREEITEM item, const CStringArray& handles, CStringArray& out);
 
-// Writes the exchange file into the project folder and, only when it is written, types
-// "_rptsearch" and "\n" at the host's command line. False with the reason otherwise.
-bool SendReverseLookup(const CString& projectFolder, const CStringArray& list, CString& error);
+// Writes the exchange file into the project folder and, only when it is written, runs
+// `beforeSending` (the window hands the drawing back) and types "_rptsearch" and "\n"
+// at the host's command line. False with the reason otherwise.
+bool SendReverseLookup(const CString& projectFolder, const CStringArray& list, CString& error,
+                       const std::function<void()>& beforeSending = {});
+
+// The window's reverse lookup of the caret item: a graphic component's entities are
+// searched in the drawing, after the window has handed the drawing back. Any other
+// item does nothing; an exchange file that cannot be written is reported.
+void RunReverseLookup();
 
 }  // namespace memberbrowser::lookup

@@ -2,6 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <sstream>
+
+#include "win32/file_io.h"
 #include "win32/paths.h"
 
 // <SearchData><Text>…</Text><First><Item>…</Item>…</First><Second>…</Second></SearchData>,
@@ -35,15 +38,17 @@ bool CGet_SearchData::Get_Data(const CString& path, CString& text, CStringArray&
     return true;
 }
 
-bool CGet_SearchData::Set_Data(const CString& path, const CString& text, const CStringArray& first,
+bool CAdd_SearchData::Add_Data(const CString& path, const CString& kind, const CStringArray& first,
                                const CStringArray& second) {
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "UTF-8";
     pugi::xml_node root = document.append_child(kRoot);
-    root.append_child("Text").text().set(text.GetString());
+    root.append_child("Text").text().set(kind.GetString());
     WriteList(root, "First", first);
     WriteList(root, "Second", second);
-    return document.save_file(pv::path::ToNative(path.view()).c_str(), "  ", pugi::format_default, pugi::encoding_utf8);
+    std::ostringstream bytes;
+    document.save(bytes, "  ", pugi::format_default, pugi::encoding_utf8);
+    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), bytes.str()) == 0;
 }

@@ -212,7 +212,7 @@ void writeLookupFile() {
         for (int i = 0; i < words.GetSize(); ++i) lookup.Add(words[i]);
     }
     const CString path = CComData::GetComParPrjDir() + "\\TempFile.xml";
-    acutPrintf("%s\n", CGet_SearchData::Set_Data(path, "", lookup, CStringArray()) ? "written" : "not written");
+    acutPrintf("%s\n", CAdd_SearchData::Add_Data(path, "", lookup, CStringArray()) ? "written" : "not written");
 }
 
 void hideMember() {
