@@ -214,13 +214,42 @@ bool CFaceUser::MovePicComponent(const CString& handle, const CString& mainHandl
 }
 
 bool CFaceUser::DelPicComponentByInsGUID(const CString& handle, bool withAccessories) {
+    if (withAccessories) {
+        auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+        return holder && CMyTop::DeleteObject(holder->SplitOut(handle));
+    }
+    CStringArray released;
+    return DelPicComponentReleasingAccessories(handle, released);
+}
+
+bool CFaceUser::DelPicComponentReleasingAccessories(const CString& handle, CStringArray& released) {
     auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* node = holder->SplitOut(handle);
-    if (!withAccessories && node->ContainsKind(8)) {
-        if (auto* main = dynamic_cast<CPicCom2*>(node)) ReleaseAllAccessories(*main);
+    if (node->ContainsKind(8)) {
+        if (auto* main = dynamic_cast<CPicCom2*>(node)) {
+            for (const CPicCom2* accessory : main->Accessories()) accessory->GetPicHandle(&released);
+            ReleaseAllAccessories(*main);
+        }
     }
     return CMyTop::DeleteObject(node);
+}
+
+CString CFaceUser::GetMainHandle(const CString& handle) {
+    // The search answers with the outermost component that holds the handle.
+    const auto* holder = dynamic_cast<const CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    if (!holder) return CString();
+    if (holder->GetKind() == 8) {
+        const auto* main = dynamic_cast<const CPicCom2*>(holder->GetParent());
+        return main ? main->GetHandle() : CString();
+    }
+    for (const CPicCom2* accessory : holder->Accessories()) {
+        CStringArray handles;
+        accessory->GetPicHandle(&handles);
+        for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+            if (handles[i] == handle) return holder->GetHandle();
+    }
+    return CString();
 }
 
 bool CFaceUser::DelPicComponentByInsGUID(const CStringArray& handles, const std::vector<bool>* withAccessories) {

@@ -101,6 +101,13 @@ public:
                                   CStringArray* boltTexts, CStringArray* calcTexts);
     static bool MovePicComponent(const CString& handle, const CString& mainHandle);
     static bool DelPicComponentByInsGUID(const CString& handle, bool withAccessories);
+    // Deletes the entity's component; its accessories stand alone again, and their
+    // handles are added to `released` so that a new result can take them back.
+    static bool DelPicComponentReleasingAccessories(const CString& handle, CStringArray& released);
+    // The handle of the component the entity's component is filed under as an
+    // accessory (of its first instance when several merged); empty for a main
+    // component or an entity without one.
+    static CString GetMainHandle(const CString& handle);
     // True when every handle was deleted.
     static bool DelPicComponentByInsGUID(const CStringArray& handles, const std::vector<bool>* withAccessories);
     // True when every component that had to go was deleted.

@@ -65,6 +65,27 @@ TEST_F(ImportTest, AMergeAddsOnlyTheEquipmentMissingByNameWithItsBlocksAndThumbn
     EXPECT_TRUE(sink_.Texts().empty());
 }
 
+// A source gallery packed without its holder drawing: the equipment missing by name is
+// still added (with its thumbnails, but no blocks: the project's drawing is left as it
+// was), and one box tells the user the source drawing could not be read.
+TEST_F(ImportTest, AMergeFromASourceWithoutItsHolderDrawingSaysSo) {
+    const std::string folder = MakeGallery(dir_, "bare", true);
+    fs::remove(fs::path(folder) / "1$1$1.dwg");
+    const std::string bare = Pack(folder, "bare.Zpf");
+    ASSERT_TRUE(CIEquipmentData::Open(Equ("PvSteelEquipment.equ").c_str()));
+    ASSERT_TRUE(CIEquipmentData::ReSetName(kHolder + "\\LD10", "LD11"));
+    ASSERT_TRUE(CIEquipmentData::Save());
+    const auto blocksBefore = ReadDrawingBlocks(Equ("1$1$1.dwg"));
+    CEquipMngDlg& dialog = Open();
+
+    ASSERT_TRUE(dialog.ImportGalleryFile(bare.c_str()));
+    ASSERT_TRUE(SelectPath(kHolder));
+    EXPECT_EQ(ListItems(), (Items{"LD5", "LD11", "LD10"}));
+    EXPECT_EQ(ReadDrawingBlocks(Equ("1$1$1.dwg")), blocksBefore);
+    EXPECT_EQ(sink_.Texts(), (Texts{"InsertBlock open dwgfile error!"}));
+    EXPECT_FALSE(fs::exists(fs::path(tmp_) / "equ"));
+}
+
 TEST_F(ImportTest, AGalleryThatFailedToOpenIsReplacedAndReloaded) {
     dir_.Write("equ/PvSteelEquipment.equ", "broken");
     CEquipMngDlg& dialog = Open();

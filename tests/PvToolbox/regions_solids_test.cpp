@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "PvSolids/SolidFactory.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
+#include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "acsolid/region.h"
@@ -83,6 +86,31 @@ TEST(RegionToolTest, RegionsOfEachSolidModeKind) {
     AcDbExtents box;
     strip->getGeomExtents(box);
     EXPECT_NEAR(box.maxPoint().y, 0.02, 1e-9);  // on the inner (left) side of the edge
+}
+
+// The coat of a round section or a rounded corner: a strip inside the arc, as wide as
+// asked, over the arc's whole sweep.
+TEST(RegionToolTest, StripAlongAnArcEdge) {
+    const struct {
+        const char* name;
+        double radius, start, end, width;
+    } cases[] = {
+        {"half of a round bar", 6, 0, M_PI, 0.02},
+        {"quarter of a fillet", 5, M_PI / 2, M_PI, 0.02},
+        {"arc narrower than the strip", 0.01, 0, M_PI, 0.02},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcDbArc arc(AcGePoint3d(100, 50, 0), c.radius, c.start, c.end);
+        std::unique_ptr<AcDbRegion> strip(PVToolKit::GetRegionByCurveOffset(&arc, c.width, AcGeVector3d::kZAxis));
+        ASSERT_NE(strip, nullptr);
+        const double other = c.radius > c.width ? c.radius - c.width : c.radius + c.width;
+        const double sweep = c.end - c.start;
+        EXPECT_NEAR(areaOf(strip.get()), sweep / 2 * std::abs(c.radius * c.radius - other * other), 1e-9);
+        AcDbExtents box;
+        strip->getGeomExtents(box);
+        EXPECT_LE(box.maxPoint().y, 50 + std::max(c.radius, other) + 1e-9);
+    }
 }
 
 TEST(RegionToolTest, RegionOfAnOutlineWithTheReasonOfAFailure) {

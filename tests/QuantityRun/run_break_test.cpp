@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "MemberModel/FaceUser.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "QuantityRun/CalLog.h"
@@ -26,13 +30,35 @@ protected:
         return HandleToText(id);
     }
 
-    static void CalculateColumns() {
+    static void CalculateColumns() { CalculateKinds({"钢结构\\柱\\钢柱"}); }
+
+    static void CalculateKinds(std::initializer_list<const char*> kinds) {
         CCalQuantityDlg dialog;
-        dialog.m_leafDirs.Add("钢结构\\柱\\钢柱");
+        for (const char* kind : kinds) dialog.m_leafDirs.Add(kind);
         CCalRun run;
         run.SetDialog(&dialog);
         run.Run();
     }
+
+    static void PutOnLayerOf(const AcDbObjectId& id, const char* attName) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+        entity->setLayer(CPVLayerFun::GetLayerByObjName(attName, "", true, 0));
+        entity->close();
+    }
+
+    // A main beam on its member layer, and on the node layer a beam-column node joining
+    // it to a column: the node's rule files its result under the beam's. Beams of
+    // different lengths, so that no two results merge.
+    std::pair<CString, CString> AddBeamWithNode(double y, double length) {
+        const AcDbObjectId column = AddMember(kColumn, Object::kSteelColumn, {0, y, 0}, {0, y, 3000});
+        const AcDbObjectId beam = AddMember(kBeam, Object::kSteelMainBeam, {0, y, 3000}, {length, y, 3000});
+        PutOnLayerOf(beam, kBeam);
+        const AcDbObjectId node = AddNode(kNode, {0, y, 3000}, {column, beam});
+        PutOnLayerOf(node, kNode);
+        return {HandleToText(beam), HandleToText(node)};
+    }
+    static constexpr const char* kNode = "钢结构\\框架节点\\梁柱节点\\JD-1";
 
     static int CalculatedCount(const CStringArray& handles) {
         int count = 0;
@@ -56,6 +82,32 @@ TEST_F(RunBreakTest, ABreakAfterTwoOfFiveObjectsKeepsTheOtherThreesResults) {
     EXPECT_EQ(CalculatedCount(handles), 5);
     ASSERT_TRUE(CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true));
     EXPECT_EQ(CalculatedCount(handles), 5);
+}
+
+// Nodes are filed under their beams. A run over the beams alone, broken after two of
+// the five, leaves every node under its beam: the two beams recalculated take their
+// nodes back (the nodes are not recalculated to file themselves again), the others
+// were not touched.
+TEST_F(RunBreakTest, NodesFiledUnderTheirBeamsStayThereWhenTheBeamsAreRecalculated) {
+    ResetCalLog();
+    std::vector<std::pair<CString, CString>> pairs;
+    for (int i = 0; i < 5; ++i) pairs.push_back(AddBeamWithNode(i * 6000.0, 6000.0 + i * 100));
+    const auto nodesUnderBeams = [&pairs] {
+        for (const auto& [beam, node] : pairs) {
+            SCOPED_TRACE(node.str());
+            CStringArray steel, bolt, items;
+            EXPECT_TRUE(CFaceUser::GetPicComponent(beam, &steel, &bolt, &items));
+            EXPECT_EQ(CFaceUser::GetMainHandle(node), beam);
+        }
+    };
+    CalculateKinds({"钢结构\\梁\\主梁", "钢结构\\框架节点\\梁柱节点"});
+    nodesUnderBeams();
+
+    aced::breakAfterPolls(3);
+    CalculateKinds({"钢结构\\梁\\主梁"});
+    nodesUnderBeams();
+    ASSERT_TRUE(CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true));
+    nodesUnderBeams();
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "PvProfiles/SectionKinds.h"
 #include "QuantityRun/MemberCalculator.h"
 #include "QuantityRun/NumberText.h"
 #include "quantity_project_fixture.h"
@@ -91,6 +93,43 @@ TEST_F(SectionWeightsTest, EveryFamilyWeighsWhatItsTableSays) {
         EXPECT_NEAR(ItemValue(calculator, "外表面积"),
                     Number(row, "surface_m2_per_m", "surface_calc_m2_per_m") * metres, 0.001);
     }
+}
+
+// A welded H booked as plates: each plate weighs thickness × width × length × 7.85e-6
+// (the web between the flanges), with the length rounded as for rolled sections, and
+// the member weighs their sum.
+TEST_F(SectionWeightsTest, AWeldedHSplitIntoPlatesWeighsItsPlates) {
+    SetBillOption("CAL_Option4", "是");
+    const PvSteelSec* size = AddSize(kSecWeldedH, "普通焊接H型钢乙", "H450*220*10*14",
+                                     {{"H", 450}, {"B", 220}, {"Tw", 10}, {"Tf", 14}});
+    const double length = 5432.16;
+    auto bar = NewMember(kBeam, {0, 0, 1000}, {length, 0, 1000});
+    bar->SetKind(Object::kSteelMainBeam);
+    bar->SetSectionID(size->SectionID());
+    AcDbObjectId id;
+    ASSERT_EQ(addToModelSpace(id, bar.release()), Acad::eOk);
+    CMemberCalculator calculator(id, CCalculator::kModeCheck);
+    AcDbObjectIdArray made;
+    ASSERT_TRUE(calculator.Calculate(made));
+
+    double rounded = length;
+    FormatOneDecimal(rounded);
+    const struct {
+        const char* size;
+        double thickness, width;
+    } plates[] = {{"10*422", 10, 450 - 2 * 14}, {"14*220", 14, 220}, {"14*220", 14, 220}};
+    const auto& rows = calculator.Result().SteelRows();
+    ASSERT_EQ(rows.size(), std::size(plates));
+    double sum = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i]->sectionKind, 29);
+        EXPECT_EQ(rows[i]->sizeText, plates[i].size);
+        const double expected = plates[i].thickness * plates[i].width * rounded * 7.85e-6;
+        EXPECT_NEAR(rows[i]->unitWeight, expected, 0.001);
+        sum += expected;
+    }
+    EXPECT_NEAR(ItemValue(calculator, "重量"), sum, 0.001);
 }
 
 }  // namespace

@@ -52,11 +52,15 @@ bool PlaceOnSelection(const AcDbObjectIdArray& members, const CString& nodeType)
 
     NodeCombinationPlacer offer(*placer, nodeType, members);
     std::vector<AcDbObjectId> combination(static_cast<size_t>(perNode));
+    int placed = 0;
     ForEachCombination(count, perNode, [&](const std::vector<int>& positions) {
         for (size_t i = 0; i < positions.size(); ++i) combination[i] = members[positions[i] - 1];
-        offer.Offer(combination);
+        if (offer.Offer(combination)) ++placed;
         return true;
     });
+    // The combinations were tried quietly; a selection that got no node at all must
+    // still say so, or the user cannot tell a miss from success.
+    if (!single && placed == 0) acutPrintf("选中构件中没有可布置该节点的构件组合\n");
     return true;
 }
 

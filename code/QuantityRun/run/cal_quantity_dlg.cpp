@@ -6,6 +6,7 @@
 #include "aced/main_frame.h"
 #include "mfc/control_bar.h"
 #include "mfc/controls.h"
+#include "mfc/app.h"
 #include "mfc/data_exchange.h"
 
 namespace {
@@ -79,17 +80,24 @@ void CCalQuantityDlg::FillKindTree() {
     m_treeKinds.DeleteAllItems();
     const HTREEITEM root = m_treeKinds.InsertItem("全部", 0, 0);
     CStringArray groups;
+    CString unreadable;
     if (CIAttData::GetSubNodeNames(kSteelRoot, groups)) {
         for (INT_PTR i = 0; i < groups.GetSize(); ++i) m_treeKinds.InsertItem(groups[i], root);
-        // A group the store cannot read ends the filling: the later groups stay empty.
+        // A group whose kinds cannot be read stays empty; the groups after it still fill.
         for (HTREEITEM group = m_treeKinds.GetChildItem(root); group != nullptr;
              group = m_treeKinds.GetNextSiblingItem(group)) {
+            const CString name = m_treeKinds.GetItemText(group);
             CStringArray kinds;
-            if (!CIAttData::GetSubNodeNames(CString(kSteelRoot) + "\\" + m_treeKinds.GetItemText(group), kinds)) break;
+            if (!CIAttData::GetSubNodeNames(CString(kSteelRoot) + "\\" + name, kinds)) {
+                unreadable += "\n" + name;
+                continue;
+            }
             for (INT_PTR k = 0; k < kinds.GetSize(); ++k) m_treeKinds.InsertItem(kinds[k], group);
         }
     }
     m_treeKinds.Expand(root, TVE_EXPAND);
+    // Unticked kinds are not calculated: the user must know which ones could not be offered.
+    if (!unreadable.IsEmpty()) AfxMessageBox("以下构件类型的小类无法读取，不能计算：" + unreadable, MB_ICONWARNING);
 }
 
 void CCalQuantityDlg::UpdateRangeControls() {

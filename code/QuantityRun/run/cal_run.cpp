@@ -173,10 +173,16 @@ void CCalRun::RunAllFloors() {
     }
 }
 
-// A locked object keeps its components (its calculator declines it).
+// A locked object keeps its components (its calculator declines it). The accessories
+// filed under the object's old result (nodes its rules hang on it) go back under the
+// new one: an object calculated without them would leave them standing alone, and a
+// break would keep them so.
 void CCalRun::RecalculateObject(const AcDbObjectId& id) {
-    if (!IsLockedSteel(id)) CFaceUser::DelPicComponentByInsGUID(HandleToText(id), false);
+    const CString handle = HandleToText(id);
+    CStringArray accessories;
+    if (!IsLockedSteel(id)) CFaceUser::DelPicComponentReleasingAccessories(handle, accessories);
     CalculateObject(id);
+    for (INT_PTR i = 0; i < accessories.GetSize(); ++i) CFaceUser::MovePicComponent(accessories[i], handle);
 }
 
 void CCalRun::CalculateObject(const AcDbObjectId& id) {

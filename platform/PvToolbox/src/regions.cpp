@@ -1,7 +1,9 @@
+#include <initializer_list>
 #include <memory>
 
 #include "PvSolids/SolidFactory.h"
 #include "PvToolbox/PVToolKit.h"
+#include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "acsolid/region.h"
@@ -83,10 +85,37 @@ AcDbRegion* PVToolKit::FormRegionFromPoly(const AcDbPolyline* outline, bool clos
     return region.release();
 }
 
+namespace {
+
+// The strip of an arc edge: the ring sector between the arc and the arc `width` nearer
+// its centre (the left of a counter-clockwise arc), or farther out when the arc is
+// narrower than the strip.
+AcDbRegion* arcStrip(const AcDbArc& arc, double width, const int* mode) {
+    const double radius = arc.radius();
+    const double other = radius > width ? radius - width : radius + width;
+    AcDbArc outer(arc.center(), arc.normal(), radius, arc.startAngle(), arc.endAngle());
+    AcDbArc inner(arc.center(), arc.normal(), other, arc.startAngle(), arc.endAngle());
+    AcGePoint3d outerStart, outerEnd, innerStart, innerEnd;
+    outer.getStartPoint(outerStart);
+    outer.getEndPoint(outerEnd);
+    inner.getStartPoint(innerStart);
+    inner.getEndPoint(innerEnd);
+    AcDbLine startSide(outerStart, innerStart), endSide(outerEnd, innerEnd);
+    AcDbVoidPtrArray curves;
+    for (AcDbCurve* curve : std::initializer_list<AcDbCurve*>{&outer, &endSide, &inner, &startSide})
+        curves.append(curve);
+    return regionFrom(curves, mode);
+}
+
+}  // namespace
+
 AcDbRegion* PVToolKit::GetRegionByCurveOffset(const AcDbCurve* edge, double width, const AcGeVector3d& normal,
                                               const int* mode) {
+    if (width <= 0) return nullptr;
+    // Round sections and rounded corners have arc edges; their coats are strips too.
+    if (const AcDbArc* arc = AcDbArc::cast(edge)) return arcStrip(*arc, width, mode);
     const AcDbLine* line = AcDbLine::cast(edge);
-    if (line == nullptr || width <= 0) return nullptr;
+    if (line == nullptr) return nullptr;
     const AcGeVector3d along = line->endPoint() - line->startPoint();
     const AcGeVector3d side = normal.crossProduct(along);
     if (side.isZeroLength()) return nullptr;
