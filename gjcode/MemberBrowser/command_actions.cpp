@@ -61,6 +61,13 @@ void Paste(CMyTreeCtrl* tree, CmemberbrowserView* view) {
     AfxMessageBox(kNotAvailable);
 }
 
+// The model shows or hides the nodes' graphic components now: the tree is filled anew
+// under the same root label.
+void RefillTree(CDlgTreeBar& bar) {
+    const HTREEITEM root = bar.Tree().GetRootItem();
+    if (root != nullptr) bar.FillTree(bar.Tree().GetItemText(root));
+}
+
 }  // namespace
 
 CommandFacts GatherCommandFacts() {
@@ -115,7 +122,8 @@ void RunCommandAction(const CommandRow& row) {
         if (CMainFrame* frame = ui.Frame()) frame->SendMessage(WM_CLOSE);
         return;
     case CommandAction::DisplaySetting:
-        if (CMainFrame* frame = ui.Frame()) frame->DisplaySetting().Edit(frame);
+        if (CMainFrame* frame = ui.Frame(); frame != nullptr && frame->DisplaySetting().Edit(frame))
+            RefillTree(frame->TreeBar());
         return;
     case CommandAction::ToolbarSetting:
         if (CMainFrame* frame = ui.Frame()) frame->ToolBars().EditSettings();

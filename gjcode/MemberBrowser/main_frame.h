@@ -12,6 +12,7 @@
 #include "mfc/control_bar.h"
 #include "mfc/frame_script.h"
 #include "record_types.h"
+#include "section_bar.h"
 #include "tree_bar.h"
 
 namespace memberbrowser {
@@ -48,6 +49,7 @@ public:
     CCmdMng* GetCmdMng() override { return commands_.get(); }
 
     CDlgTreeBar& TreeBar() { return treeBar_; }
+    CDlgGjBar& SectionBar() { return sectionBar_; }
     CmemberbrowserView* ActiveView() { return view_; }
     CDataRecordMng& RecordTypes() { return *records_; }
     CMatShowSetting& DisplaySetting() { return *display_; }
@@ -61,6 +63,7 @@ public:
     std::string ScriptCommandState(const std::string& command) override;
     std::string ScriptDumpTree() override;
     std::string ScriptDumpGrid(const std::string& grid) override;
+    std::string ScriptDumpToolbars() override { return toolbars_->Describe(); }
     void ScriptClose() override;
     std::string ScriptContextMenu(const std::string& path, const std::string& command) override;
 
@@ -83,7 +86,7 @@ private:
     static UINT ToolCommand(const NMHDR& header, UINT flags);
 
     CDlgTreeBar treeBar_;
-    CSizingControlBar sectionBar_;
+    CDlgGjBar sectionBar_;
     std::unique_ptr<CDataRecordMng> records_ = std::make_unique<CDataRecordMng>();
     std::unique_ptr<CToolBarMng> toolbars_ = std::make_unique<CToolBarMng>();
     std::unique_ptr<CCmdMng> commands_ = std::make_unique<CCmdMng>();

@@ -8,9 +8,6 @@
 #include "CalcDirector/Direct.h"
 #include "GridWorks/GridCtrl.h"
 
-#define VK_INSERT 0x2D
-#define VK_DELETE 0x2E
-
 class CEnterGrid : public CGridCtrl, public CCtrlBase {
     DECLARE_DYNAMIC(CEnterGrid)
 public:

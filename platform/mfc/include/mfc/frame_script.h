@@ -27,10 +27,13 @@ public:
     // Right-clicks the item and picks the command (id or name) from its context menu;
     // returns a line saying which menu showed and what was picked.
     virtual std::string ScriptContextMenu(const std::string& path, const std::string& command) = 0;
+    // The frame's toolbars: titles, whether shown and where docked, and their buttons.
+    virtual std::string ScriptDumpToolbars() { return "No toolbars.\n"; }
 };
 
 // "@frame" with its words after the keyword: select | ctrl | shift | expand | collapse
-// <path>, command <id or name>, state <id or name>, menu <path> <id or name>, dump, grid <name>, close.
+// <path>, command <id or name>, state <id or name>, menu <path> <id or name>, dump, grid <name>,
+// toolbars, close.
 void ApplyFrameDirective(const std::string& arguments);
 
 }  // namespace pv::ui
