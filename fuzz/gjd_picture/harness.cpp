@@ -1,37 +1,30 @@
 // Section pictures: a picture that reads (lines, arcs and named values) has finite bounds and a view fit of finite
-// numbers, reads the same from a file as from its text, and its lines and arcs, written
+// numbers, reads the same from a file and through a picture window's archive as from its text, and its lines and arcs, written
 // out with every digit, read back to the same numbers. A refused picture says which
 // line broke the rules.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
+#include "PartSketch/DrawWnd.h"
 #include "PartSketch/GjdPicture.h"
+#include "mfc/archive.h"
+#include "mfc/file.h"
 #include "fuzz_support.h"
 
 namespace {
 
 using namespace pv::sketch;
 
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
-// The picture as a GJD 1 text, every number with all its digits.
-std::string Text(const Picture& picture) {
-    std::string text = "GJD 1\n";
-    for (const Line& line : picture.lines)
-        text += "LINE " + Number(line.from.x) + ' ' + Number(line.from.y) + ' ' + Number(line.to.x) + ' ' +
-                Number(line.to.y) + '\n';
-    for (const Arc& arc : picture.arcs)
-        text += "ARC " + Number(arc.centre.x) + ' ' + Number(arc.centre.y) + ' ' + Number(arc.radius) + ' ' +
-                Number(arc.startDegrees) + ' ' + Number(arc.endDegrees) + '\n';
-    for (const ValueLabel& value : picture.values)
-        text += "VALUE " + value.name + ' ' + Number(value.at.x) + ' ' + Number(value.at.y) + '\n';
-    return text;
+// The way a picture window reads a picture: a loading archive with a 4096-byte
+// buffer over the file, handed to the window's document.
+pv::sketch::ReadResult ReadThroughArchive(const std::string& bytes) {
+    static CDrawWnd window;
+    CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive archive(&file, CArchive::load, 4096);
+    window.ClearDoc();
+    window.GetDocument()->Serialize(archive);
+    return {window.GetPicture(), window.GetLastError()};
 }
 
 bool Finite(const Bounds& bounds) {
@@ -51,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ReadResult read = ParseGjd(input);
     pv::fuzz::WriteBytes(file, input);
     const ReadResult fromFile = ReadGjdFile(file);
+    const ReadResult fromArchive = ReadThroughArchive(input);
+    pv::fuzz::RequireSame(read.error, fromArchive.error, "an archive refuses for the same reason as the text");
     if (!read.picture) {
         RequireRefusalNamesALine(read);
         pv::fuzz::Require(!fromFile.picture, "a refused text is refused from a file too");
@@ -59,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     pv::fuzz::Require(read.error.empty(), "a picture that reads has no error");
     pv::fuzz::Require(fromFile.picture.has_value(), "a picture that reads reads from a file too");
-    const std::string text = Text(*read.picture);
-    pv::fuzz::RequireSame(text, Text(*fromFile.picture), "a file reads the same picture as its text");
+    const std::string text = WriteGjd(*read.picture);
+    pv::fuzz::RequireSame(text, WriteGjd(*fromFile.picture), "a file reads the same picture as its text");
+    pv::fuzz::Require(fromArchive.picture.has_value(), "a picture that reads reads through an archive too");
+    pv::fuzz::RequireSame(text, WriteGjd(*fromArchive.picture), "an archive reads the same picture as the text");
 
     const Bounds bounds = read.picture->GetBounds();
     pv::fuzz::Require(bounds.empty ==
@@ -76,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ReadResult again = ParseGjd(text);
     pv::fuzz::Require(again.picture.has_value(), "a picture written out reads back: " + again.error);
-    pv::fuzz::RequireSame(text, Text(*again.picture), "a picture written out reads back the same");
+    pv::fuzz::RequireSame(text, WriteGjd(*again.picture), "a picture written out reads back the same");
     return 0;
 }

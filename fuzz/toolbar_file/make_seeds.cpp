@@ -1,4 +1,4 @@
-// Seeds for the toolbar file harness: a file as an installation ships it, and the same
+// Seeds for the toolbar file harness: the file the installation ships, and the same
 // file after the toolbar setting wrote its show flags back.
 #include <string>
 
@@ -8,18 +8,7 @@
 
 int main(int argc, char** argv) {
     const std::string folder = pv::fuzz::SeedFolder(argc, argv);
-    const std::string shipped = R"(<?xml version="1.0" encoding="UTF-8"?>
-<TOOLBAR>
-  <ITEM TYPE="0" NAME="标准" DOCKING="TOP" NORMALIMG="std.bmp" HOTIMG="std_hot.bmp" DISIMG="std_dis.bmp" SHOW="1">
-    <ITEM CMDNAME="SSCMD_NEWCOM" TBStyle="TBSTYLE_DROPDOWN"/>
-    <ITEM CMDNAME="SSCMD_SAVE"/>
-  </ITEM>
-  <ITEM TYPE="0" NAME="编辑" DOCKING="TOP" NORMALIMG="edit.bmp" HOTIMG="edit_hot.bmp" DISIMG="edit_dis.bmp" SHOW="0">
-    <ITEM CMDNAME="SSCMD_COPY"/>
-    <ITEM CMDNAME="SSCMD_PASTE"/>
-  </ITEM>
-</TOOLBAR>
-)";
+    const std::string shipped = pv::fuzz::ReadBytes(PV_SHIPPED_TOOLBAR_FILE);
     pv::fuzz::WriteBytes(folder + "/shipped.xml", shipped);
     const std::string rewritten = folder + "/rewritten.xml";
     pv::fuzz::WriteBytes(rewritten, shipped);

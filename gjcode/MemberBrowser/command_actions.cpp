@@ -85,6 +85,13 @@ void Paste(CMyTreeCtrl* tree, CmemberbrowserView* view, CGjDirect& director) {
     }
 }
 
+// The model shows or hides the nodes' graphic components now: the tree is filled anew
+// under the same root label.
+void RefillTree(CDlgTreeBar& bar) {
+    const HTREEITEM root = bar.Tree().GetRootItem();
+    if (root != nullptr) bar.FillTree(bar.Tree().GetItemText(root));
+}
+
 }  // namespace
 
 CommandFacts GatherCommandFacts() {
@@ -148,9 +155,11 @@ void RunCommandAction(const CommandRow& row) {
         if (CMainFrame* frame = ui.Frame()) frame->SendMessage(WM_CLOSE);
         return;
     case CommandAction::DisplaySetting:
-        // The tree and the grids follow the new setting at once.
-        if (CMainFrame* frame = ui.Frame(); frame && frame->DisplaySetting().Edit(frame) && tree)
-            frame->Director().CtrlSelChange(tree);
+        // The tree is filled anew and the grids follow the new setting at once.
+        if (CMainFrame* frame = ui.Frame(); frame != nullptr && frame->DisplaySetting().Edit(frame)) {
+            RefillTree(frame->TreeBar());
+            frame->Director().CtrlSelChange(&frame->TreeBar().Tree());
+        }
         return;
     case CommandAction::ToolbarSetting:
         if (CMainFrame* frame = ui.Frame()) frame->ToolBars().EditSettings();

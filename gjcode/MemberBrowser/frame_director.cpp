@@ -18,6 +18,8 @@ void CMainFrame::WireDirector() {
                                                      CGjDirect::kTotalAreaField};
     for (int field = 0; field < CDlgTreeBar::kFieldCount; ++field) director_->SetCtrl(&treeBar_.Field(field), kinds[field]);
     treeBar_.CountField().SetDirect(director_.get());
+    // The bar under the grids shows the section of the steel row that has the focus.
+    director_->SetSectionDisplay(&sectionBar_);
 }
 
 void CMainFrame::OnMove(int x, int y) {

@@ -115,9 +115,10 @@ std::string CMainFrame::ScriptDumpTree() {
 }
 
 std::string CMainFrame::ScriptDumpGrid(const std::string& grid) {
+    if (grid == "section") return sectionBar_.Describe();
     const CDataRecord* record = grid == "steel" ? records_->SteelRecord()
                                 : grid == "bolt" ? records_->BoltRecord()
-                                                 : throw std::runtime_error("no grid \"" + grid + "\" (steel or bolt)");
+                                                 : throw std::runtime_error("no grid \"" + grid + "\" (steel, bolt or section)");
     std::ostringstream out;
     out << "Grid " << grid << ":";
     for (int column = 0; record != nullptr && column < record->GetCount(); ++column)

@@ -64,9 +64,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT create) {
     if (CFrameWnd::OnCreate(create) == -1) return -1;
     RegisterWindowCommands(*commands_);
     RegisterFrameMenus();
+    EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT);
+    // The toolbars dock at the top, so the frame takes bars there first.
     toolbars_->SetFrame(this);
     toolbars_->Build();
-    EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT);
     if (!treeBar_.Create("目录栏", this, CSize(100, 100), TRUE, kTreeBarId, kBarStyle) ||
         !sectionBar_.Create("截面栏", this, CSize(100, 100), TRUE, kSectionBarId, kBarStyle))
         return -1;
@@ -82,6 +83,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT create) {
     EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT | CBRS_ALIGN_LEFT | CBRS_ALIGN_BOTTOM);
     sectionBar_.EnableDocking(CBRS_ALIGN_BOTTOM);
     DockControlBar(&sectionBar_, CBRS_ALIGN_BOTTOM);
+    sectionBar_.SetPictureFolder(GetModuleDir());
     display_->SetFolder(GetModuleDir());
     display_->Apply();
     plugs_->Load(GetModuleDir(), this);

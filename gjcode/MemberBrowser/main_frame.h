@@ -13,6 +13,7 @@
 #include "mfc/control_bar.h"
 #include "mfc/frame_script.h"
 #include "record_types.h"
+#include "section_bar.h"
 #include "tree_bar.h"
 #include "wizard/com_plug_mng.h"
 
@@ -50,6 +51,7 @@ public:
     CCmdMng* GetCmdMng() override { return commands_.get(); }
 
     CDlgTreeBar& TreeBar() { return treeBar_; }
+    CDlgGjBar& SectionBar() { return sectionBar_; }
     CmemberbrowserView* ActiveView() { return view_; }
     CDataRecordMng& RecordTypes() { return *records_; }
     CMatShowSetting& DisplaySetting() { return *display_; }
@@ -66,6 +68,7 @@ public:
     std::string ScriptCommandState(const std::string& command) override;
     std::string ScriptDumpTree() override;
     std::string ScriptDumpGrid(const std::string& grid) override;
+    std::string ScriptDumpToolbars() override { return toolbars_->Describe(); }
     void ScriptClose() override;
     std::string ScriptContextMenu(const std::string& path, const std::string& command) override;
     // Grid cells, the count field and the two pop-ups (frame_script_edit.cpp).
@@ -100,7 +103,7 @@ private:
     // First, so that it outlives every control that reports to it.
     std::unique_ptr<CGjDirect> director_ = std::make_unique<CGjDirect>();
     CDlgTreeBar treeBar_;
-    CSizingControlBar sectionBar_;
+    CDlgGjBar sectionBar_;
     std::unique_ptr<CDataRecordMng> records_ = std::make_unique<CDataRecordMng>();
     std::unique_ptr<CToolBarMng> toolbars_ = std::make_unique<CToolBarMng>();
     std::unique_ptr<CCmdMng> commands_ = std::make_unique<CCmdMng>();

@@ -8,6 +8,7 @@
 #include "main_frame.h"
 #include "mfc/dialog_driver.h"
 #include "toolbar_file.h"
+#include "toolbar_fixture.h"
 #include "toolbar_manager.h"
 #include "win32/message_sink.h"
 
@@ -93,25 +94,13 @@ TEST(ToolBarSetting, CheckBoxesShareTheDialogsHeight) {
     EXPECT_TRUE(CheckBoxTops(280, 0).empty());
 }
 
-class ModuleFolderOf : public IFrameService {
-public:
-    explicit ModuleFolderOf(std::string folder) : folder_(std::move(folder)) { RegisterWindowCommands(commands_); }
-    CWnd* GetFrameWnd() override { return nullptr; }
-    CString GetModuleDir() override { return folder_.c_str(); }
-    CCmdMng* GetCmdMng() override { return &commands_; }
-
-private:
-    std::string folder_;
-    CCmdMng commands_;
-};
-
 // The setting dialog holds one check box per toolbar, ticked as the toolbar shows; OK
 // writes the ticks back, Cancel leaves toolbars and file alone.
 TEST(ToolBarManager, SettingDialogWritesTheTicks) {
     pv::test::TempDir dir;
     std::filesystem::create_directories(dir.File("sys16/GjData/ToolBar"));
     const std::string file = dir.Write("sys16/GjData/ToolBar/ToolBar.xml", kFile);
-    ModuleFolderOf frame(dir.File("sys16") + "\\");
+    FrameWithModuleFolder frame(dir.File("sys16") + "\\");
     CToolBarMng manager;
     manager.SetFrame(&frame);
     manager.Build();

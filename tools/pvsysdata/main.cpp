@@ -4,6 +4,8 @@
 //   pvsysdata sqlite <script.sql> <file>    a database from an SQL script
 //   pvsysdata gallery <sizes> <folder>      the gallery's holder drawings and slides
 //   pvsysdata templates <sizes> <folder>    the slide templates of the system folder
+//   pvsysdata steelsec <sizes> <folder>     the section bar's pictures of the kinds
+//   pvsysdata toolbar <icons> <folder>      the component manager's toolbar bitmaps
 // Each writes its output anew; any failure ends the program with status 1.
 
 #include <cstdio>
@@ -15,6 +17,8 @@
 #include "CustomDefs/CustomDefs.h"
 #include "PackWrap/PackWrap.h"
 #include "gallery.h"
+#include "section_pictures.h"
+#include "toolbar_images.h"
 #include "ado/ado_database.h"
 #include "ado/connection_string.h"
 #include "mfc/archive.h"
@@ -89,12 +93,14 @@ int Sqlite(const std::string& script, const std::string& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) return Fail("usage: pvsysdata zip|userdef|sqlite|gallery|templates <source> <output>");
+    if (argc != 4) return Fail("usage: pvsysdata zip|userdef|sqlite|gallery|templates|steelsec|toolbar <source> <output>");
     const std::string command = argv[1];
     if (command == "zip") return Zip(argv[2], argv[3]);
     if (command == "userdef") return UserDef(argv[2], argv[3]);
     if (command == "sqlite") return Sqlite(argv[2], argv[3]);
     if (command == "gallery") return pvsysdata::Gallery(argv[2], argv[3]);
     if (command == "templates") return pvsysdata::Templates(argv[2], argv[3]);
+    if (command == "steelsec") return pvsysdata::SectionPictures(argv[2], argv[3]);
+    if (command == "toolbar") return pvsysdata::ToolbarImages(argv[2], argv[3]);
     return Fail("unknown command " + command);
 }

@@ -24,7 +24,8 @@ void AddPair(CStringArray& pairs, const char* name, double value) {
 CString SectionNumber(double value) {
     const double rounded = std::floor(value * 10 + 0.5) / 10;
     CString text;
-    if (rounded == std::floor(rounded)) {
+    // Whole numbers past what an int holds keep their decimal rather than overflow.
+    if (rounded == std::floor(rounded) && std::fabs(rounded) < 2e9) {
         text.Format("%d", static_cast<int>(rounded));
     } else {
         text.Format("%.1f", rounded);

@@ -1,22 +1,49 @@
 #include "PartSketch/DrawWnd.h"
+
+#include <algorithm>
+
 #include "win32/paths.h"
 
-IMPLEMENT_DYNAMIC(CDrawWnd, CWnd)
+IMPLEMENT_DYNAMIC(CDrawWnd, CDrawView)
 
 void CDrawWnd::ClearDoc() {
     picture_.reset();
+    error_.clear();
     fit_ = {};
     Invalidate();
 }
 
 bool CDrawWnd::OpenGjd(const std::string& path) {
     // Paths come the Windows way ("<sys>\sect\H.GJD").
-    pv::sketch::ReadResult result = pv::sketch::ReadGjdFile(pv::path::ToNative(path));
-    picture_ = std::move(result.picture);
-    error_ = std::move(result.error);
-    fit_ = {};
-    Invalidate();
+    TakePicture(pv::sketch::ReadGjdFile(pv::path::ToNative(path)));
     return picture_.has_value();
+}
+
+void CDrawWnd::TakePicture(pv::sketch::ReadResult read) {
+    picture_ = std::move(read.picture);
+    error_ = std::move(read.error);
+    fit_ = {};
+    if (picture_ && (GetViewStyle() & DVS_FITONLOAD) != 0) ZoomAll();
+    Invalidate();
+}
+
+bool CDrawWnd::EditVarText(const CString& name, const CString& typed) {
+    if (!picture_) return false;
+    const auto& values = picture_->values;
+    if (std::none_of(values.begin(), values.end(), [&](const pv::sketch::ValueLabel& value) { return name.view() == value.name; }))
+        return false;
+    const CString kept = AskEditText(name, typed);
+    INT_PTR at = 0;
+    while (at + 1 < texts_.GetSize() && texts_[at] != name) at += 2;
+    if (at + 1 < texts_.GetSize()) {
+        texts_[at + 1] = kept;
+    } else {
+        texts_.Add(name);
+        texts_.Add(kept);
+    }
+    Invalidate();
+    if (GetDirect() != nullptr) GetDirect()->CtrlChange(this);
+    return true;
 }
 
 void CDrawWnd::ZoomAll() {

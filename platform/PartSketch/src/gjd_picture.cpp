@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -133,12 +134,32 @@ ReadResult ParseGjd(const std::string& text) {
 
 ReadResult ReadGjdFile(const std::string& path) {
     // A picture is a few hundred lines of text; a larger file is refused unread.
-    constexpr std::size_t kMaxPictureBytes = 16 * win32::kMiB;
-    const win32::FileContents file = win32::ReadWholeFile(path, kMaxPictureBytes);
+    const win32::FileContents file = win32::ReadWholeFile(path, kMaxGjdBytes);
     if (!file.exists || file.error != 0) return {std::nullopt, "cannot open " + path + ": " + file.Problem()};
     ReadResult result = ParseGjd(file.bytes);
     if (!result.picture) result.error = path + ": " + result.error;
     return result;
+}
+
+namespace {
+std::string Number(double value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+}  // namespace
+
+std::string WriteGjd(const Picture& picture) {
+    std::string text = "GJD 1\n";
+    for (const Line& line : picture.lines)
+        text += "LINE " + Number(line.from.x) + ' ' + Number(line.from.y) + ' ' + Number(line.to.x) + ' ' +
+                Number(line.to.y) + '\n';
+    for (const Arc& arc : picture.arcs)
+        text += "ARC " + Number(arc.centre.x) + ' ' + Number(arc.centre.y) + ' ' + Number(arc.radius) + ' ' +
+                Number(arc.startDegrees) + ' ' + Number(arc.endDegrees) + '\n';
+    for (const ValueLabel& value : picture.values)
+        text += "VALUE " + value.name + ' ' + Number(value.at.x) + ' ' + Number(value.at.y) + '\n';
+    return text;
 }
 
 ViewFit FitToView(const Bounds& bounds, int viewWidth, int viewHeight, int margin) {

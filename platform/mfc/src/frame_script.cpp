@@ -66,6 +66,8 @@ void ApplyFrameDirective(const std::string& arguments) {
                       << frame->ScriptDumpTree() << std::flush;
         } else if (action == "grid") {
             std::cout << frame->ScriptDumpGrid(argument()) << std::flush;
+        } else if (action == "toolbars" && words.size() == 1) {
+            std::cout << frame->ScriptDumpToolbars() << std::flush;
         } else if (action == "close" && words.size() == 1) {
             frame->ScriptClose();
         } else {

@@ -8,13 +8,6 @@
 #include "CalcDirector/Direct.h"
 #include "GridWorks/GridCtrl.h"
 
-#ifndef VK_INSERT
-#define VK_INSERT 0x2D
-#endif
-#ifndef VK_DELETE
-#define VK_DELETE 0x2E
-#endif
-
 class CEnterGrid : public CGridCtrl, public CCtrlBase {
     DECLARE_DYNAMIC(CEnterGrid)
 public:

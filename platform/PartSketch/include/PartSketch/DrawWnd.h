@@ -7,20 +7,32 @@
 #include <string>
 
 #include "CalcDirector/Direct.h"
+#include "PartSketch/DrawView.h"
+#include "PartSketch/GjdDocument.h"
 #include "PartSketch/GjdPicture.h"
 #include "mfc/arrays.h"
 #include "mfc/wnd.h"
 
 // The control part (CCtrlBase) carries the window's change events to its director.
-class CDrawWnd : public CWnd, public CCtrlBase {
+class CDrawWnd : public CDrawView, public CCtrlBase {
     DECLARE_DYNAMIC(CDrawWnd)
 public:
+    CDrawWnd() : document_(*this) {}
+
     // 0 edits, 2 only shows.
     void SetDrawMode(int mode) { drawMode_ = mode; }
     int GetDrawMode() const { return drawMode_; }
     void ClearDoc();
     // Loads a .GJD picture; a missing or refused file leaves the window empty and false.
     bool OpenGjd(const std::string& path);
+    // The document that serialises the picture from and to an archive.
+    CGjdDocument* GetDocument() { return &document_; }
+    // Shows what a reader gave: the picture, or nothing and the reason.
+    void TakePicture(pv::sketch::ReadResult read);
+    // The user edited the text of a variable of the picture: the edit-text function is
+    // asked first (DrawView.h), then the text is kept for the variable and the director
+    // hears of the change. False, nothing changed, when the picture has no such value.
+    bool EditVarText(const CString& name, const CString& typed);
     void ZoomAll();
     void AutoSize(bool) { ZoomAll(); }
     // The texts of the picture's variables.
@@ -40,6 +52,7 @@ public:
     const std::string& GetLastError() const { return error_; }
 
 private:
+    CGjdDocument document_;
     int drawMode_ = 0;
     std::optional<pv::sketch::Picture> picture_;
     pv::sketch::ViewFit fit_;

@@ -70,6 +70,12 @@ struct ReadResult {
 
 ReadResult ParseGjd(const std::string& text);
 ReadResult ReadGjdFile(const std::string& path);
+// The largest picture text read.
+constexpr std::size_t kMaxGjdBytes = 16u * 1024u * 1024u;
+
+// The picture as a GJD 1 text that reads back to the same numbers: lines, then arcs,
+// then values, each number in its shortest exact form.
+std::string WriteGjd(const Picture& picture);
 
 // How a picture fits a view: picture point p shows at (offsetX + p.x * scale,
 // offsetY - p.y * scale), y growing downwards on the screen; the picture is centred and

@@ -35,11 +35,13 @@ public:
     // such as grid cells and pop-ups. Returns a line to print (empty for none); throws
     // std::runtime_error for an action the frame does not know.
     virtual std::string ScriptEdit(const std::vector<std::string>& words);
+    // The frame's toolbars: titles, whether shown and where docked, and their buttons.
+    virtual std::string ScriptDumpToolbars() { return "No toolbars.\n"; }
 };
 
 // "@frame" with its words after the keyword: select | ctrl | shift | expand | collapse
-// | dblclick <path>, command <id or name>, state <id or name>, menu <path> <id or name>, dump, grid <name>, close;
-// any other action goes to the frame's ScriptEdit.
+// | dblclick <path>, command <id or name>, state <id or name>, menu <path> <id or name>, dump, grid <name>,
+// toolbars, close; any other action goes to the frame's ScriptEdit.
 void ApplyFrameDirective(const std::string& arguments);
 
 }  // namespace pv::ui

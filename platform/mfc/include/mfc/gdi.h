@@ -3,9 +3,11 @@
 // icon or a font is the resource or the description it was made from.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "mfc/bitmap_file.h"
 #include "mfc/object.h"
 #include "mfc/winuser.h"
 
@@ -25,14 +27,27 @@ class CBitmap : public CGdiObject {
 public:
     BOOL LoadBitmap(UINT resourceId) {
         resourceId_ = resourceId;
+        image_.reset();
         created_ = true;
         return TRUE;
     }
     UINT GetResourceId() const { return resourceId_; }
     operator HBITMAP() const { return reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(resourceId_)); }
 
+    // A bitmap file of any size (bitmap_file.h); FALSE leaves the bitmap empty, with
+    // the reason in GetLoadError.
+    BOOL LoadFromFile(LPCTSTR path);
+    // Sizes and pixels of a bitmap read from a file; 0 and CLR_NONE otherwise.
+    int GetWidth() const { return image_ ? image_->width : 0; }
+    int GetHeight() const { return image_ ? image_->height : 0; }
+    COLORREF GetPixel(int x, int y) const { return image_ ? image_->At(x, y) : CLR_NONE; }
+    const std::string& GetLoadError() const { return loadError_; }
+    std::shared_ptr<const pv::bmp::Image> GetImage() const { return image_; }
+
 private:
     UINT resourceId_ = 0;
+    std::shared_ptr<const pv::bmp::Image> image_;
+    std::string loadError_;
 };
 
 class CWnd;
@@ -88,8 +103,9 @@ public:
     BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
     // Loads a strip of images cx wide from a bitmap resource.
     BOOL Create(UINT bitmapId, int cx, int grow, COLORREF mask);
-    // Adds the images of a bitmap (as many as imagesInBitmap says, default one);
-    // returns the index of the first, or -1 before Create.
+    // Adds the images of a bitmap: a resource gives as many as imagesInBitmap says
+    // (default one), a bitmap read from a file as many as its width holds. Returns the
+    // index of the first, or -1 before Create or for a bitmap that holds nothing.
     int Add(CBitmap* bitmap, COLORREF mask, int imagesInBitmap = 1);
     int Add(CBitmap* bitmap, CBitmap* mask, int imagesInBitmap = 1);
     int Add(HICON icon);
@@ -98,14 +114,27 @@ public:
     BOOL Remove(int index);
     BOOL DeleteImageList();
     BOOL IsCreated() const { return created_; }
-    // The bitmap resource an image came from (0 for icons).
+    // The bitmap resource an image came from (0 for icons and files).
     UINT GetImageSource(int index) const;
+    // A pixel of an image cut from a bitmap file: CLR_NONE where the list has a mask
+    // and the pixel has the mask colour, or outside the image or the bitmap.
+    COLORREF GetImagePixel(int index, int x, int y) const;
+    int GetImageWidth() const { return cx_; }
+    int GetImageHeight() const { return cy_; }
 
 private:
+    struct Entry {
+        UINT resource = 0;
+        std::shared_ptr<const pv::bmp::Image> strip;  // the file bitmap it was cut from
+        int left = 0;
+        COLORREF mask = CLR_NONE;
+    };
+
     bool created_ = false;
+    UINT flags_ = 0;
     int cx_ = 0;
     int cy_ = 0;
-    std::vector<UINT> images_;
+    std::vector<Entry> images_;
 };
 
 #define TVSIL_NORMAL 0

@@ -293,6 +293,8 @@ using LPMSG = MSG*;
 #define VK_ESCAPE 0x1Bu
 #define VK_UP 0x26u
 #define VK_DOWN 0x28u
+#define VK_INSERT 0x2Du
+#define VK_DELETE 0x2Eu
 
 // SetWindowPos flags
 #define SWP_NOSIZE 0x0001u

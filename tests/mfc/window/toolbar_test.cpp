@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "mfc/message_map.h"
+#include "mfc/toolbar.h"
+#include "mfc/tooltip.h"
+#include "mfc/window_system.h"
+
+namespace {
+
+constexpr UINT kSave = 7512;
+
+// A frame that names one command in its tool tips.
+class CTipFrame : public CFrameWnd {
+public:
+    int asked = 0;
+
+protected:
+    afx_msg void OnNeedText(UINT, NMHDR* header, LRESULT* result) {
+        ++asked;
+        auto* tip = reinterpret_cast<TOOLTIPTEXTA*>(header);
+        if (header->idFrom == kSave) std::strcpy(tip->szText, "Save");
+        *result = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTipFrame, CFrameWnd)
+    ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, 0xFFFFFFFFu, OnNeedText)
+END_MESSAGE_MAP()
+
+class ToolBarKit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(frame_.Create("Frame", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+    }
+    void TearDown() override { pv::ui::DestroyAllWindows(); }
+
+    CTipFrame frame_;
+};
+
+TEST_F(ToolBarKit, ButtonsKeepTheirCommandsStylesAndImages) {
+    CToolBar bar;
+    EXPECT_FALSE(bar.CreateEx(nullptr));
+    ASSERT_TRUE(bar.CreateEx(&frame_, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS));
+    EXPECT_EQ(bar.GetDlgCtrlID(), static_cast<int>(AFX_IDW_TOOLBAR));
+    const UINT ids[] = {kSave, 7501, 0};
+    ASSERT_TRUE(bar.SetButtons(ids, 3));
+    EXPECT_EQ(bar.GetToolBarCtrl().GetButtonCount(), 3);
+    bar.SetButtonStyle(1, TBSTYLE_DROPDOWN);
+    UINT id = 0;
+    UINT style = 0;
+    int image = 0;
+    bar.GetButtonInfo(1, id, style, image);
+    EXPECT_EQ(id, 7501u);
+    EXPECT_EQ(style, TBSTYLE_DROPDOWN);
+    EXPECT_EQ(image, 1);
+    EXPECT_EQ(bar.CommandToIndex(kSave), 0);
+    EXPECT_EQ(bar.CommandToIndex(4242), -1);
+    // Outside the row: ignored, and nothing to read.
+    bar.SetButtonInfo(7, 1, 0, 0);
+    bar.GetButtonInfo(7, id, style, image);
+    EXPECT_EQ(id, 0u);
+    EXPECT_EQ(image, -1);
+}
+
+TEST_F(ToolBarKit, ToolTipsAreAskedOfTheOwnerByCommandId) {
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(&frame_, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS));
+    const UINT ids[] = {kSave, 7501};
+    bar.SetButtons(ids, 2);
+    EXPECT_EQ(bar.GetButtonTip(0), "Save");
+    EXPECT_EQ(bar.GetButtonTip(1), "");  // the owner names no such command
+    EXPECT_EQ(bar.GetButtonTip(5), "");
+    EXPECT_EQ(frame_.asked, 2);
+
+    CToolBar silent;
+    ASSERT_TRUE(silent.CreateEx(&frame_, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP));
+    silent.SetButtons(ids, 2);
+    EXPECT_EQ(silent.GetButtonTip(0), "");  // a bar without tool tips asks nobody
+    EXPECT_EQ(frame_.asked, 2);
+}
+
+}  // namespace
