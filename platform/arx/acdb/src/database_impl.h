@@ -66,6 +66,8 @@ struct AcDbDatabase::Impl {
     void recordUndo(const AcDbObject* object);
     void recordAppended(const AcDbObject* object);
     void touch(const AcDbObject* object);
+    // Whether an undo step (done or in progress) holds images of objects.
+    bool keepsUndoImages() const { return !currentStep.empty() || !undoSteps.empty(); }
 
     void draw(AcDbStub* stub);
     void buildDefaultDrawing();
@@ -104,6 +106,9 @@ public:
         o->writeOpen_ = true;
         o->subOpen(AcDb::kForWrite);
     }
+    // Whether an image of the object may still be restored: the cancel image of its
+    // write open, or any image of an undo step.
+    static bool undoImagesKept(const AcDbObject* o);
     // Leaves a restored object closed without notifying anyone (drawing files).
     static void forceClose(AcDbObject* o) { endWrite(o); }
     static std::vector<AcDbObjectId>& reactorIds(AcDbObject* o) { return o->reactorIds_; }
