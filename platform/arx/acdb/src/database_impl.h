@@ -41,6 +41,7 @@ struct AcDbDatabase::Impl {
     AcDbObjectId linetypeTable, ucsTable, celtype;
     mutable std::vector<AcDbDatabaseReactor*> reactors;
     std::string fileName;
+    std::size_t fileBytes = 0;  // the size of the file last read or saved
 
     bool commandActive = false;
     bool undoRecordingOff = false;
