@@ -6,17 +6,13 @@
 #include "PvProjectStore/Project.h"
 #include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
+#include "scratch_folder.h"
 #include "win32/registry.h"
 
 namespace pv::bench {
 
-std::filesystem::path BenchFolder(const char* name) {
-    const auto folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 bool NewBenchProject(const std::filesystem::path& folder) {
+    if (!InputExists(PV_SYSDATA_DIR)) return false;
     std::filesystem::create_directories(folder / "project");
     setenv("PV_REGISTRY_DIR", (folder / "registry").c_str(), 1);
     HKEY key = nullptr;

@@ -6,10 +6,8 @@
 
 namespace pv::bench {
 
-// A folder of that name below the temporary folder, created when missing.
-std::filesystem::path BenchFolder(const char* name);
-
-// Creates "<folder>/project/bench.pvs"; false when the project cannot be made.
+// Creates "<folder>/project/bench.pvs" (the folder is a run's scratch folder); false,
+// with a message when the system folder is missing, when the project cannot be made.
 bool NewBenchProject(const std::filesystem::path& folder);
 
 }  // namespace pv::bench

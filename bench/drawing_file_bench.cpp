@@ -17,17 +17,15 @@
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
+#include "scratch_folder.h"
 
 namespace {
 
 constexpr int kCurves = 10000;
 constexpr int kSolids = 1000;
 
-std::filesystem::path BenchFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / "pv-bench-drawing";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+// The run's own folder (made in main).
+std::filesystem::path gFolder;
 
 void Append(AcDbBlockTableRecord* space, AcDbEntity* entity) {
     space->appendAcDbEntity(entity);
@@ -77,7 +75,7 @@ std::unique_ptr<AcDbDatabase> BuildDrawing() {
 AcDbDatabase* gDrawing = nullptr;
 
 void Save(benchmark::State& state) {
-    const std::string path = (BenchFolder() / "save.dwg").string();
+    const std::string path = (gFolder / "save.dwg").string();
     for (auto _ : state) {
         if (gDrawing->saveAs(path.c_str()) != Acad::eOk)
             state.SkipWithError("saving failed");
@@ -86,7 +84,7 @@ void Save(benchmark::State& state) {
 }
 
 void Open(benchmark::State& state) {
-    const std::string path = (BenchFolder() / "open.dwg").string();
+    const std::string path = (gFolder / "open.dwg").string();
     gDrawing->saveAs(path.c_str());
     for (auto _ : state) {
         AcDbDatabase reopened(false);
@@ -99,6 +97,8 @@ void Open(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const pv::bench::ScratchFolder folder("drawing");
+    gFolder = folder.path();
     const std::unique_ptr<AcDbDatabase> drawing = BuildDrawing();
     gDrawing = drawing.get();
     benchmark::Initialize(&argc, argv);
@@ -107,6 +107,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    std::filesystem::remove_all(BenchFolder());
     return 0;
 }

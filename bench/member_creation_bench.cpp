@@ -18,19 +18,16 @@
 #include "PvHub/InsertPtDlg.h"
 #include "PvToolbox/DbTools.h"
 #include "acdbgeom/line.h"
+#include "scratch_folder.h"
 #include "steel_project.h"
 #include "placement/member_creation.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kMembers = 10000;
 constexpr double kLevel = 3300.0;
 constexpr char kColumn[] = "钢结构\\柱\\钢柱\\GZ-1";
 constexpr char kBeam[] = "钢结构\\梁\\主梁\\GL-1";
-
-fs::path ProjectFolder() { return fs::temp_directory_path() / "pv-bench-members"; }
 
 AcGePoint2d GridPoint(int i) { return AcGePoint2d((i % 100) * 100.0, (i / 100) * 100.0); }
 
@@ -102,7 +99,8 @@ void Direct(benchmark::State& state) { MakeMembers(state, DirectMember); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!pv::bench::OpenSteelProject(ProjectFolder())) {
+    const pv::bench::ScratchFolder folder("members");
+    if (!pv::bench::OpenSteelProject(folder.path())) {
         std::fprintf(stderr, "The project for the members cannot be opened\n");
         return 1;
     }
@@ -111,6 +109,5 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("MemberCreation/direct", Direct)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    fs::remove_all(ProjectFolder());
     return 0;
 }

@@ -1,4 +1,5 @@
-// Connection nodes on a frame of 400 members: 200 HW300*300 columns 1000 apart in a
+// Connection nodes on a frame of 400 members (and of 4 000 and 20 000, to show that a
+// placement costs the same in a larger drawing): 200 HW300*300 columns 1000 apart in a
 // row, each with an HN300*150 beam from its flange 3 m up. A node of the shipped
 // beam-to-column definition (end plate, ten bolts, beam cut) is placed on every
 // column and beam; then every beam is moved 50 up or down, so that the drawing
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "PvAttribStore/InterItem.h"
@@ -36,6 +38,7 @@
 #include "acrx/dynamic_linker.h"
 #include "placement/node_combinations.h"
 #include "placement/node_placement.h"
+#include "scratch_folder.h"
 #include "steel_project.h"
 
 namespace {
@@ -48,11 +51,9 @@ constexpr double kSpacing = 1000.0;
 constexpr double kBeamLevel = 3000.0;
 constexpr char kAttribute[] = "钢结构\\框架节点\\梁柱节点\\JD-1";
 
-fs::path ProjectFolder() { return fs::temp_directory_path() / "pv-bench-nodes"; }
-
-// The entity module's project, and the placement module.
-bool OpenProject() {
-    return pv::bench::OpenSteelProject(ProjectFolder()) &&
+// The entity module's project in the run's folder, and the placement module.
+bool OpenProject(const fs::path& folder) {
+    return pv::bench::OpenSteelProject(folder) && pv::bench::InputExists(PV_JOINTLAYOUT_MODULE) &&
            acrxDynamicLinker->loadModule(PV_JOINTLAYOUT_MODULE, false);
 }
 
@@ -111,9 +112,9 @@ bool PlaceNode(const DrawnPair& pair) {
     return true;
 }
 
-void Resolve(benchmark::State& state) {
+void Resolve(benchmark::State& state, int nodes) {
     std::vector<Pair> frame;
-    for (int i = 0; i < kNodes; ++i) frame.push_back(NewPair(i));
+    for (int i = 0; i < nodes; ++i) frame.push_back(NewPair(i));
     AcArray<CVarItemDesc*> varItems;
     CInterItem::GetVarItemDescArray(kAttribute, varItems);
     for (auto _ : state) {
@@ -129,14 +130,14 @@ void Resolve(benchmark::State& state) {
         }
     }
     state.counters["per_node"] =
-        benchmark::Counter(kNodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(nodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void Place(benchmark::State& state) {
+void Place(benchmark::State& state, int nodes) {
     for (auto _ : state) {
         state.PauseTiming();
         auto drawing = std::make_unique<Drawing>();
-        const std::vector<DrawnPair> frame = DrawFrame();
+        const std::vector<DrawnPair> frame = DrawFrame(nodes);
         state.ResumeTiming();
         for (const DrawnPair& pair : frame) {
             if (!PlaceNode(pair)) {
@@ -149,7 +150,7 @@ void Place(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["per_node"] =
-        benchmark::Counter(kNodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(nodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The beam moved up by `step`: the reactor places its node again on close.
@@ -283,7 +284,8 @@ bool ReplacementFollows() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!OpenProject()) {
+    const pv::bench::ScratchFolder folder("nodes");
+    if (!OpenProject(folder.path())) {
         std::fprintf(stderr, "The project for the nodes cannot be opened\n");
         return 1;
     }
@@ -296,13 +298,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("NodePlacement/resolve", Resolve)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("NodePlacement/place", Place)->Unit(benchmark::kMillisecond);
+    // The same nodes in drawings of growing size: a placement should not cost more
+    // because the drawing holds more.
+    for (const int nodes : {kNodes, 2000, 10000}) {
+        const std::string size = "NodePlacement/" + std::to_string(nodes);
+        benchmark::RegisterBenchmark((size + "/resolve").c_str(), Resolve, nodes)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((size + "/place").c_str(), Place, nodes)->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("NodePlacement/replace", Replace)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("NodeCommand/combination", Combination)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("NodeCommand/single", Single)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    fs::remove_all(ProjectFolder());
     return 0;
 }

@@ -6,16 +6,19 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "mfc/tree_ctrl.h"
 #include "mfc/window_system.h"
 #include "pvquotainfo/DekDbInfo.h"
+#include "scratch_folder.h"
 
 namespace {
 
-const std::string kBook = (std::filesystem::temp_directory_path() / "pv-bench-rate-book.mdb").string();
+// In the run's own folder (set in main).
+std::string gBook;
 constexpr const char* kNumberText = "7-1";
 constexpr const char* kChapterCode = "7.50.0";
 // Chapters are numbered in reading order, 100 to a root chapter: 7.50.0 is 651.
@@ -24,9 +27,9 @@ constexpr const char* kChapterNumber = "651";
 // 20 root chapters of 99 sections each (2 000 chapters), ten rate items in each
 // section and in each root chapter (20 000 rate items).
 bool WriteBook() {
-    std::filesystem::remove(kBook);
+    std::filesystem::remove(gBook);
     sqlite3* db = nullptr;
-    if (sqlite3_open(kBook.c_str(), &db) != SQLITE_OK) return false;
+    if (sqlite3_open(gBook.c_str(), &db) != SQLITE_OK) return false;
     std::string sql =
         "CREATE TABLE ysdek (denumber TEXT, fxname TEXT, danw TEXT, unitcode TEXT, frametype TEXT, sura TEXT);"
         "CREATE TABLE \"index\" (sura TEXT, suraname TEXT);"
@@ -85,7 +88,7 @@ void TreeRateBook(benchmark::State& state) {
 // The same queries with prepared statements, listing the same texts.
 class PlainBook {
 public:
-    PlainBook() { sqlite3_open_v2(kBook.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr); }
+    PlainBook() { sqlite3_open_v2(gBook.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr); }
     ~PlainBook() { sqlite3_close_v2(db_); }
 
     int List(const char* sql, const char* value, CStringArray& out) {
@@ -154,7 +157,12 @@ void TreePlain(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!WriteBook() || IDekDbInfo::InitDekDb(kBook.c_str()) != 1) return 1;
+    const pv::bench::ScratchFolder folder("rate-book");
+    gBook = (folder.path() / "rate-book.mdb").string();
+    if (!WriteBook() || IDekDbInfo::InitDekDb(gBook.c_str()) != 1) {
+        std::fprintf(stderr, "The generated rate book %s cannot be written or opened\n", gBook.c_str());
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("RateBookByIndex/ratebook", ByIndexRateBook)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("RateBookByIndex/plain", ByIndexPlain)->Unit(benchmark::kMicrosecond);
@@ -166,6 +174,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     IDekDbInfo::ReleaseAll();
     pv::ui::DestroyAllWindows();
-    std::filesystem::remove(kBook);
     return 0;
 }

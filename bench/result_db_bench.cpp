@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 #include "PvTableLink/ResultTables.h"
 #include "ShareFacts/ComData.h"
 #include "bench_project.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -149,13 +151,17 @@ void OneTransaction(benchmark::State& state) { WithStatements(state, true); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!pv::bench::NewBenchProject(pv::bench::BenchFolder("pv-bench-result-db")) || !ClearRows()) return 1;
+    const pv::bench::ScratchFolder folder("result-db");
+    if (!pv::bench::NewBenchProject(folder.path())) return 1;
+    if (!ClearRows()) {
+        std::fprintf(stderr, "The project's result database cannot be emptied\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("ResultDb/recordset", ThroughRecordSet)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultDb/statements", RowByRow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultDb/one_transaction", OneTransaction)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove_all(pv::bench::BenchFolder("pv-bench-result-db"));
     return 0;
 }

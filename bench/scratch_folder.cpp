@@ -22,4 +22,21 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+bool InputExists(const std::filesystem::path& input) {
+    std::error_code error;
+    if (std::filesystem::exists(input, error)) return true;
+    std::fprintf(stderr, "The benchmark's input %s is missing\n", input.c_str());
+    return false;
+}
+
+bool CopyInput(const std::filesystem::path& input, const std::filesystem::path& target) {
+    if (!InputExists(input)) return false;
+    std::error_code error;
+    std::filesystem::copy_file(input, target, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) return true;
+    std::fprintf(stderr, "The benchmark's input %s cannot be copied to %s: %s\n", input.c_str(), target.c_str(),
+                 error.message().c_str());
+    return false;
+}
+
 }  // namespace pv::bench

@@ -21,4 +21,12 @@ private:
     std::filesystem::path path_;
 };
 
+// False, with a message naming the input, when a file or folder the run reads is
+// missing: a figure measured without it would be of something else.
+bool InputExists(const std::filesystem::path& input);
+
+// Copies an input the run reads into its folder; false, with a message, when the input
+// is missing or the copy fails.
+bool CopyInput(const std::filesystem::path& input, const std::filesystem::path& target);
+
 }  // namespace pv::bench

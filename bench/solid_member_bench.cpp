@@ -41,6 +41,7 @@
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "acrx/dynamic_linker.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -79,15 +80,10 @@ const AcDbPolyline* gOutline = nullptr;
 PvSectionID gSection;
 Layout gLayout;
 
-// A project folder holding a copy of the system catalogue the build generates.
-std::filesystem::path CatalogueFolder() { return std::filesystem::temp_directory_path() / "pv-bench-catalogue"; }
-
-// The catalogue's HN400*200.
-bool LoadOutline() {
-    const auto folder = CatalogueFolder();
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(PV_SYSTEM_CATALOGUE, folder / "SectionFile.sf",
-                               std::filesystem::copy_options::overwrite_existing);
+// The catalogue's HN400*200, from a copy of the system catalogue the build generates in
+// the run's folder, opened as a project.
+bool LoadOutline(const std::filesystem::path& folder) {
+    if (!pv::bench::CopyInput(PV_SYSTEM_CATALOGUE, folder / "SectionFile.sf")) return false;
     CComData::SetComParPrjDir(folder.string().c_str());
     PvSteelSecType* type = nullptr;
     if (!PvSteelSecMgr::Load() || !PvSteelSecMgr::GetSecTypeFromEnum(kSecRolledHNarrow, type))
@@ -401,7 +397,8 @@ void MemberBody(benchmark::State& state, double (*build)(bool), bool cutAndDrill
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!LoadOutline()) {
+    const pv::bench::ScratchFolder folder("catalogue");
+    if (!LoadOutline(folder.path())) {
         std::fprintf(stderr, "The catalogue has no HN400*200 outline (%s)\n", PV_SYSTEM_CATALOGUE);
         return 1;
     }
@@ -460,6 +457,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     gMix.clear();
     benchmark::Shutdown();
-    std::filesystem::remove_all(CatalogueFolder());
     return 0;
 }

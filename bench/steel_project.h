@@ -1,7 +1,7 @@
 #pragma once
-// What the steel benchmarks stand on: a project folder of their own in the temporary
-// folder (the system catalogue and the shipped attribute store and equipment library,
-// opened as a project), and drawings announced to the loaded modules.
+// What the steel benchmarks stand on: a project in the run's own folder (the system
+// catalogue and the shipped attribute store and equipment library, opened as a
+// project), and drawings announced to the loaded modules.
 
 #include <filesystem>
 #include <memory>
@@ -10,8 +10,9 @@ class AcDbDatabase;
 
 namespace pv::bench {
 
-// Makes the folder afresh, opens the project's data and loads the entity module;
-// false when any of it fails.
+// Copies the project's data into the folder (a run's scratch folder), opens it and
+// loads the entity module; false, with a message naming what failed, when any of it
+// fails.
 bool OpenSteelProject(const std::filesystem::path& folder);
 
 // A new working drawing, announced to the modules as loaded so that their reactors

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks into build/ (or $PV_BUILD_DIR), runs each on one core and
-# prints its figures, with the host-to-kernel ratio of the member body and of the member mix
-# (limit 1.2), the placement-to-resolution ratio of the nodes (limit 2), the creation step's
-# ratio to bare bars (limit 1.5), the ratio of the result database's record sets to plain statements
+# prints its figures (the drawings' save and open times among them), with the
+# host-to-kernel ratio of the member body and of the member mix (limit 1.2), the
+# placement-to-resolution ratio of the nodes in drawings of 200, 2 000 and 10 000 nodes
+# (limit 2), the creation step's ratio to bare bars (limit 1.5), the ratio of the result database's record sets to plain statements
 # (limit 1.5), the node command's cost per pair tried to one placement (limit 0.2) and the
 # rate book's searches and chapter tree against plain statements (limit 2.5) and the
 # calculation run over the generated building against its calculators alone (limit 1.3), its
@@ -16,10 +17,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
+# Two runs side by side take turns at the build (each program then works in a folder of
+# its own).
+mkdir -p "$build_dir"
+exec 9> "$build_dir/.bench-lock"
+flock 9
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
   bench_member_creation bench_result_db bench_rate_book bench_calc_run bench_floor_display \
-  bench_bills bench_browser_tree
+  bench_bills bench_browser_tree bench_bar_drawing
+flock -u 9
 bin="$build_dir/test-bin"
 one_core=()
 command -v taskset > /dev/null && one_core=(taskset -c 0)
@@ -33,6 +40,7 @@ run() {
 
 member=$(run bench_solid_member)
 drawing=$(run bench_drawing_file)
+bar_drawing=$(run bench_bar_drawing --benchmark_repetitions=3)
 result=$(run bench_result_file)
 nodes=$(run bench_node_placement)
 members=$(run bench_member_creation)
@@ -44,7 +52,7 @@ floor_display=$(run bench_floor_display --benchmark_repetitions=3)
 bills=$(run bench_bills)
 # Its measures are short, but the model and its calculation run come first: minutes.
 browser_tree=$(run bench_browser_tree)
-printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" "$result_db" \
+printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$bar_drawing" "$result" "$nodes" "$members" "$result_db" \
   "$rate_book" "$calc_run" "$floor_display" "$bills" "$browser_tree" | awk -F, '
   $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
   /_median"/ {

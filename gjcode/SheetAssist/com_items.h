@@ -81,9 +81,17 @@ SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, c
 SHEETASSIST_EXPORT std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::vector<int>& instancePieces,
                                      int nodeMultiplier);
 
-// Whether the project's rules calculate the item for the component kind; an empty
-// kind path always passes.
-bool RuleCalculates(const CString& kindPath, const CString& itemName);
+// The project's rules for a component kind, read once for all of its items: whether
+// they calculate an item. An empty kind path passes every item.
+class KindRules {
+public:
+    explicit KindRules(const CString& kindPath);
+    bool Calculates(const CString& itemName) const;
+
+private:
+    bool everyItem_;
+    CStringArray pairs_;  // item name, then its tick
+};
 
 // Tells the user of a tree the report cannot read as it stands.
 void ReportTreeProblem(const CString& text);

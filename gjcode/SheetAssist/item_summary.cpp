@@ -7,6 +7,7 @@
 
 #include "PvRuleStore/PvRuleStore.h"
 #include "com_items.h"
+#include "mfc/number_text.h"
 
 namespace sheetassist {
 namespace {
@@ -26,10 +27,8 @@ struct SteelSum {
 };
 
 CString Term(double value, int multiplier) {
-    CString text;
-    if (multiplier == 1) text.Format("%.3f", value);
-    else text.Format("%.3f*%d", value, multiplier);
-    return text;
+    const CString text = pv::mfc::FixedText(value, 3);
+    return multiplier == 1 ? text : text + "*" + pv::mfc::IntegerText(multiplier);
 }
 
 SteelSum SumSteelRows(const std::vector<std::unique_ptr<CSteelItem>>& rows) {
@@ -68,13 +67,16 @@ CString TimesPieces(const CString& formula, int multiplier) {
 
 }  // namespace
 
-bool RuleCalculates(const CString& kindPath, const CString& itemName) {
-    if (kindPath.IsEmpty()) return true;
-    CStringArray pairs;
+KindRules::KindRules(const CString& kindPath) : everyItem_(kindPath.IsEmpty()) {
+    if (everyItem_) return;
     CStringArray other;
-    CFaceSysRule::GetCalItemsSet(kindPath, pairs, other);
-    for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2) {
-        if (pairs[i] == itemName) return std::atoi(pairs[i + 1]) > 0;
+    CFaceSysRule::GetCalItemsSet(kindPath, pairs_, other);
+}
+
+bool KindRules::Calculates(const CString& itemName) const {
+    if (everyItem_) return true;
+    for (INT_PTR i = 0; i + 1 < pairs_.GetSize(); i += 2) {
+        if (pairs_[i] == itemName) return std::atoi(pairs_[i + 1]) > 0;
     }
     return false;
 }
@@ -82,7 +84,8 @@ bool RuleCalculates(const CString& kindPath, const CString& itemName) {
 void CComItem::Summarise() {
     const int lastBackslash = texts_.attName.ReverseFind('\\');
     const CString kindPath = lastBackslash < 0 ? CString() : texts_.attName.Left(lastBackslash);
-    if (!RuleCalculates(kindPath, kExposedArea)) rows_.calc.clear();
+    const KindRules rules(kindPath);
+    if (!rules.Calculates(kExposedArea)) rows_.calc.clear();
 
     const SteelSum own = SumSteelRows(rows_.steel);
     double weight = own.weight;
@@ -114,9 +117,9 @@ void CComItem::Summarise() {
         row.SetQuantity(row.Quantity() * row.Multiplier() + exposed);
         row.SetMultiplier(1);
     }
-    if (RuleCalculates(kindPath, kSurfaceArea))
+    if (rules.Calculates(kSurfaceArea))
         rows_.calc.insert(rows_.calc.begin(), std::make_unique<CCalItem>(texts_, kSurfaceArea, areaFormula, "m2", area, 1));
-    if (RuleCalculates(kindPath, kWeight))
+    if (rules.Calculates(kWeight))
         rows_.calc.insert(rows_.calc.begin(), std::make_unique<CCalItem>(texts_, kWeight, weightFormula, "kg", weight, 1));
     summarised_ = true;
 }

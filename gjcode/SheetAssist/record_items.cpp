@@ -3,6 +3,7 @@
 #include "MemberModel/ResultQuery.h"
 #include "PvProfiles/SectionKinds.h"
 #include "SteelSystem.h"
+#include "mfc/number_text.h"
 
 IRecordItem::~IRecordItem() = default;
 
@@ -21,18 +22,6 @@ void FillOwnerTexts(std::array<CString, 10>& texts, const ComponentTexts& owner)
 
 void AppendTexts(CStringArray& out, const std::array<CString, 10>& texts) {
     for (const CString& text : texts) out.Add(text);
-}
-
-CString Formatted(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
-CString Formatted(const char* format, int value) {
-    CString text;
-    text.Format(format, value);
-    return text;
 }
 
 }  // namespace
@@ -70,10 +59,10 @@ int CSteelItem::GetFields(CStringArray& out) const {
     AppendTexts(out, texts_);
     out.Add(gradeName_);
     out.Add(rowName_);
-    out.Add(Formatted("%d", multiplier_ * count_));
-    out.Add(Formatted("%.3f", length_));
-    out.Add(Formatted("%.3f", multiplier_ * weight_));
-    out.Add(Formatted("%.3f", multiplier_ * area_));
+    out.Add(pv::mfc::IntegerText(multiplier_ * count_));
+    out.Add(pv::mfc::FixedText(length_, 3));
+    out.Add(pv::mfc::FixedText(multiplier_ * weight_, 3));
+    out.Add(pv::mfc::FixedText(multiplier_ * area_, 3));
     out.Add(MethodText(method_));
     out.Add(handle_);
     out.Add(accessoryName_);
@@ -96,11 +85,11 @@ CBoltItem::CBoltItem(const ComponentTexts& owner, const MEMBERMODEL::IBoltMateri
 
 int CBoltItem::GetFields(CStringArray& out) const {
     AppendTexts(out, texts_);
-    out.Add(Formatted("%.3f", diameter_));
-    out.Add(Formatted("%.3f", length_));
+    out.Add(pv::mfc::FixedText(diameter_, 3));
+    out.Add(pv::mfc::FixedText(length_, 3));
     // No pieces print as an empty quantity.
     const int pieces = multiplier_ * count_;
-    out.Add(pieces == 0 ? CString() : Formatted("%d", pieces));
+    out.Add(pieces == 0 ? CString() : pv::mfc::IntegerText(pieces));
     out.Add(MethodText(method_));
     out.Add(handle_);
     return 1;
@@ -124,7 +113,7 @@ CCalItem::CCalItem(const ComponentTexts& owner, const CString& itemName, const C
 int CCalItem::GetFields(CStringArray& out) const {
     AppendTexts(out, texts_);
     // A row copied from the tree stands for one piece of each of its item's pieces.
-    out.Add(Formatted("%.3f", multiplier_ * quantity_));
+    out.Add(pv::mfc::FixedText(multiplier_ * quantity_, 3));
     return 1;
 }
 

@@ -37,6 +37,12 @@ TEST(NaturalOrder, ComparesDigitRunsByValueAndSeparatorsLast) {
         {"s99999999999999999999", "s123456789012345678901", -1},  // longer than any machine integer
         {"次梁", "钢柱", -1},  // code page 936 order (pinyin for common characters)
         {"主梁", "次梁", 1},
+        // After an equal beginning: the code page decides even when the texts' first
+        // different bytes lie inside a character, and a number is compared whole.
+        {"钢柱", "钢梁", 1},
+        {"GL2主梁", "GL2次梁", 1},
+        {"A19", "A1000", -1},
+        {"梁10", "梁9", 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Sign(pv::mfc::CompareNatural(c.a, c.b)), c.sign) << c.a << " / " << c.b;

@@ -33,6 +33,25 @@ int CompareDigitRuns(std::string_view a, std::size_t& i, std::string_view b, std
     return runA.compare(runB);
 }
 
+bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The length of the equal beginning of two UTF-8 texts, ending at the start of a
+// character and before any digit run it would split.
+std::size_t CommonStart(std::string_view a, std::string_view b) {
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    if (at == a.size() && at == b.size()) return at;
+    const auto continues = [](std::string_view text, std::size_t i) {
+        return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
+    while (at > 0 && (continues(a, at) || continues(b, at) || IsDigit(ByteAt(a, at - 1)))) --at;
+    return at;
+}
+
 }  // namespace
 
 int CompareNaturalBytes(std::string_view a, std::string_view b) {
@@ -56,7 +75,19 @@ int CompareNaturalBytes(std::string_view a, std::string_view b) {
 }
 
 int CompareNatural(const CString& a, const CString& b) {
-    return CompareNaturalBytes(pv::codepage::Utf8ToGbk(a.view()), pv::codepage::Utf8ToGbk(b.view()));
+    std::string_view textA = a.view();
+    std::string_view textB = b.view();
+    // The texts compare as their code page 936 bytes, but a sorted insertion compares
+    // mostly equal texts and texts that differ in plain ASCII after a common beginning:
+    // neither needs converting. The common beginning is skipped up to a whole
+    // character outside a digit run (its characters are equal, so they decide nothing,
+    // and a number is compared whole).
+    const std::size_t common = CommonStart(textA, textB);
+    if (common == textA.size() && common == textB.size()) return 0;
+    textA.remove_prefix(common);
+    textB.remove_prefix(common);
+    if (IsAscii(textA) && IsAscii(textB)) return CompareNaturalBytes(textA, textB);
+    return CompareNaturalBytes(pv::codepage::Utf8ToGbk(textA), pv::codepage::Utf8ToGbk(textB));
 }
 
 void SortNatural(CStringArray& texts, bool descending) {

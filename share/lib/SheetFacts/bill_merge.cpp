@@ -1,4 +1,5 @@
 #include "SheetFacts/BillOrder.h"
+#include "mfc/number_text.h"
 
 namespace sheetfacts {
 namespace {
@@ -30,7 +31,7 @@ void InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record) {
         const int order = Compare(existing, *record);
         if (order == 0) {
             existing.m_dQuantity += record->m_dQuantity;
-            existing.m_strQuantity.Format("%.3f", existing.m_dQuantity);
+            existing.m_strQuantity = pv::mfc::FixedText(existing.m_dQuantity, 3);
             delete record;
             return;
         }

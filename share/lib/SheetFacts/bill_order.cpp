@@ -51,7 +51,8 @@ const std::unordered_map<std::string, int>& TypeTable() {
 
 int ByNumber(int a, int b) { return (a > b) - (a < b); }
 
-int ByType(const CString& a, const CString& b) { return ByNumber(TypeOrder(a), TypeOrder(b)); }
+// Records of one class follow each other in a bill: equal names need no look-up.
+int ByType(const CString& a, const CString& b) { return a == b ? 0 : ByNumber(TypeOrder(a), TypeOrder(b)); }
 
 bool IsAnchor(const CRecord_LSLM& record) { return record.m_strBoltKind == "锚栓"; }
 

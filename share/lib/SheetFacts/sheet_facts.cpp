@@ -1,12 +1,14 @@
 // The four bills of a project, built from the rows of its whole building.
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "PvProjectStore/FloorData.h"
 #include "SheetAssist/FaceForRep.h"
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SheetFacts.h"
+#include "mfc/number_text.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ std::vector<CStringArray> RowsOf(IFaceForRep& query, int rowKind, INT_PTR minFie
     for (POSITION at = rows.GetHeadPosition(); at;) {
         CStringArray texts;
         static_cast<IRecordItem*>(rows.GetNext(at))->GetFields(texts);
-        if (texts.GetSize() >= minFields) fields.push_back(texts);
+        if (texts.GetSize() >= minFields) fields.push_back(std::move(texts));
     }
     return fields;
 }
@@ -60,11 +62,7 @@ CString ReducedAttName(const CString& attName) {
 
 CString FloorText(const CString& floor) { return floor + "层"; }
 
-CString ThreeDecimals(const CString& number) {
-    CString text;
-    text.Format("%.3f", std::atof(number));
-    return text;
-}
+CString ThreeDecimals(const CString& number) { return pv::mfc::FixedText(std::atof(number), 3); }
 
 // The project's material for a member kind, for rows whose grade is "OtherMat".
 CString ProjectMaterial(const CString& kindName) {
@@ -112,7 +110,7 @@ void BuildSteelBills(IFaceForRep& query, CBillStore& store) {
         summary->m_strMaterial = material;
         summary->m_strUnit = "kg";
         summary->m_dQuantity = std::atof(f[14]);
-        summary->m_strQuantity.Format("%.3f", summary->m_dQuantity);
+        summary->m_strQuantity = pv::mfc::FixedText(summary->m_dQuantity, 3);
         sheetfacts::InsertMerging(store.gchz, summary);
 
         auto* detail = new CRecord_GJCL;
@@ -147,8 +145,8 @@ void BuildBoltStatistics(IFaceForRep& query, CBillStore& store) {
         record->m_strSmallClass = f[2];
         record->m_strAttName = ReducedAttName(f[3]);
         record->m_strPosition = f[4];
-        record->m_strDiameter.Format("M%.0f", std::atof(f[10]));
-        record->m_strLength.Format("%.0f", std::atof(f[11]));
+        record->m_strDiameter = "M" + pv::mfc::FixedText(std::atof(f[10]), 0);
+        record->m_strLength = pv::mfc::FixedText(std::atof(f[11]), 0);
         CString material = f[7];
         CString kind = f[8];
         CString grade = f[9];

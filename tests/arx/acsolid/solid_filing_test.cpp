@@ -130,8 +130,7 @@ TEST(SolidFiling, BytesThatHoldNoShapeOfTheKindAreRefused) {
         {"cut short", WithShapeBytes(solid, brep.substr(0, brep.size() / 2)), false},
         {"no checksum", solid.substr(0, solid.size() - 9), false},
         {"count past the end", solid.substr(0, solid.size() - 20), false},
-        // Sound B-reps of the other kind.
-        {"a face for a solid", regionStream.buffer().substr(NormalItem().size()), false},
+        // A sound B-rep of the other kind (a solid keeps such bytes unread: see below).
         {"a solid for a region", NormalItem() + solid, true},
     };
     for (const Case& c : cases) {
@@ -148,4 +147,56 @@ TEST(SolidFiling, BytesThatHoldNoShapeOfTheKindAreRefused) {
             EXPECT_NEAR(AreaOf(kept), 4 * std::numbers::pi, 1e-9) << c.name;
         }
     }
+}
+
+// A solid keeps the bytes it reads and makes its shape from them when first needed:
+// filed out again unchanged they are the same bytes, read or not.
+TEST(SolidFiling, ReadBytesAreFiledOutAgainAsTheyCame) {
+    AcDb3dSolid box;
+    box.createBox(1, 2, 3);
+    AcDbMemoryFiler written;
+    ASSERT_EQ(box.dwgOutFields(&written), Acad::eOk);
+    for (const bool shapeNeeded : {false, true}) {
+        SCOPED_TRACE(shapeNeeded ? "shape made" : "bytes unread");
+        AcDbMemoryFiler filer;
+        filer.setBuffer(written.buffer());
+        AcDb3dSolid read;
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+        if (shapeNeeded) {
+            EXPECT_NEAR(AreaOf(read), AreaOf(box), 1e-9);
+        }
+        AcDbMemoryFiler again;
+        ASSERT_EQ(read.dwgOutFields(&again), Acad::eOk);
+        EXPECT_EQ(again.buffer(), written.buffer());
+    }
+    // A changed shape files its own bytes.
+    AcDbMemoryFiler filer;
+    filer.setBuffer(written.buffer());
+    AcDb3dSolid moved;
+    ASSERT_EQ(moved.dwgInFields(&filer), Acad::eOk);
+    ASSERT_EQ(moved.transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 0, 0))), Acad::eOk);
+    AcDbMemoryFiler again;
+    ASSERT_EQ(moved.dwgOutFields(&again), Acad::eOk);
+    EXPECT_NE(again.buffer(), written.buffer());
+    AcDbExtents extents;
+    ASSERT_EQ(moved.getGeomExtents(extents), Acad::eOk);
+    EXPECT_NEAR(extents.minPoint().x, 4.5, 1e-9);
+}
+
+// Bytes under a sound checksum that the kernel cannot read as a solid (here a face)
+// are found when the shape is first needed: the solid is then empty, and its bytes
+// are filed out again as they came, so that saving loses nothing of them.
+TEST(SolidFiling, BytesOfAnotherKindLeaveTheSolidEmptyWhenFirstNeeded) {
+    AcDbMemoryFiler regionStream;
+    RegionOf(*Rectangle(4, 6))->dwgOutFields(&regionStream);
+    const std::string face = regionStream.buffer().substr(NormalItem().size());
+    AcDbMemoryFiler filer;
+    filer.setBuffer(face);
+    AcDb3dSolid read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    EXPECT_TRUE(read.isNull());
+    EXPECT_EQ(AreaOf(read), 0.0);
+    AcDbMemoryFiler again;
+    ASSERT_EQ(read.dwgOutFields(&again), Acad::eOk);
+    EXPECT_EQ(again.buffer(), face);
 }

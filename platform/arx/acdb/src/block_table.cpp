@@ -20,7 +20,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& entityId,
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     assertWriteEnabled();
     const Acad::ErrorStatus es = database()->addAcDbObject(entityId, entity, objectId());
-    if (es == Acad::eOk) entityIds_.push_back(entityId);
+    if (es == Acad::eOk) entityIds_.append(entityId);
     return es;
 }
 
@@ -32,7 +32,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity) {
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,
                                                     bool skipDeleted) const {
     assertReadEnabled();
-    iterator = new AcDbBlockTableRecordIterator(entityIds_);
+    iterator = new AcDbBlockTableRecordIterator(entityIds_.items());
     iterator->start(atBeginning, skipDeleted);
     return Acad::eOk;
 }
@@ -60,7 +60,7 @@ Adesk::Boolean AcDbBlockTableRecord::worldDraw(AcGiWorldDraw* mode) {
     assertReadEnabled();
     if (mode == nullptr) return false;
     // A copy: an entity's drawing must not see the list change under it.
-    const std::vector<AcDbObjectId> ids = entityIds_;
+    const std::vector<AcDbObjectId> ids = entityIds_.items();
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* entity = nullptr;
         if (id.isErased() || acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) continue;
@@ -77,13 +77,20 @@ Adesk::Boolean AcDbBlockTableRecord::worldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbSymbolTableRecord::dwgOutFields(filer);
-    acdbWriteOwnedIds(filer, entityIds_);
+    if (filer->filerType() == AcDb::kUndoFiler)
+        entityIds_.writeMark(filer, AcDbObjectAccess::undoImagesKept(this));
+    else
+        acdbWriteOwnedIds(filer, entityIds_.items());
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbSymbolTableRecord::dwgInFields(filer);
-    return acdbReadOwnedIds(filer, entityIds_, AcDbEntity::desc());
+    if (filer->filerType() == AcDb::kUndoFiler) return entityIds_.readMark(filer);
+    std::vector<AcDbObjectId> ids;
+    const Acad::ErrorStatus es = acdbReadOwnedIds(filer, ids, AcDbEntity::desc());
+    if (es == Acad::eOk) entityIds_.assign(std::move(ids));
+    return es;
 }
 
 void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) { cursor_.start(atBeginning, skipDeleted); }

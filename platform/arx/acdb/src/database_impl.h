@@ -41,6 +41,7 @@ struct AcDbDatabase::Impl {
     AcDbObjectId linetypeTable, ucsTable, celtype;
     mutable std::vector<AcDbDatabaseReactor*> reactors;
     std::string fileName;
+    std::size_t fileBytes = 0;  // the size of the file last read or saved
 
     bool commandActive = false;
     bool undoRecordingOff = false;
@@ -66,6 +67,8 @@ struct AcDbDatabase::Impl {
     void recordUndo(const AcDbObject* object);
     void recordAppended(const AcDbObject* object);
     void touch(const AcDbObject* object);
+    // Whether an undo step (done or in progress) holds images of objects.
+    bool keepsUndoImages() const { return !currentStep.empty() || !undoSteps.empty(); }
 
     void draw(AcDbStub* stub);
     void buildDefaultDrawing();
@@ -104,6 +107,9 @@ public:
         o->writeOpen_ = true;
         o->subOpen(AcDb::kForWrite);
     }
+    // Whether an image of the object may still be restored: the cancel image of its
+    // write open, or any image of an undo step.
+    static bool undoImagesKept(const AcDbObject* o);
     // Leaves a restored object closed without notifying anyone (drawing files).
     static void forceClose(AcDbObject* o) { endWrite(o); }
     static std::vector<AcDbObjectId>& reactorIds(AcDbObject* o) { return o->reactorIds_; }

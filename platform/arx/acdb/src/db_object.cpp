@@ -85,6 +85,11 @@ Acad::ErrorStatus AcDbObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
     return Acad::eOk;
 }
 
+bool AcDbObjectAccess::undoImagesKept(const AcDbObject* o) {
+    const AcDbDatabase::Impl* db = implOf(o);
+    return o->writeOpen_ || (db != nullptr && db->keepsUndoImages());
+}
+
 // Ends a write open; the caller notifies once the object is in its next state.
 AcDbEndedWrite AcDbObjectAccess::endWrite(AcDbObject* o) {
     o->subClose();

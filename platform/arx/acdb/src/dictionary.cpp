@@ -9,13 +9,15 @@
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
+#include "database_impl.h"
 
 ACRX_HOST_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, "DICTIONARY")
 
 AcDbDictionary::AcDbDictionary() = default;
 
-std::vector<std::pair<std::string, AcDbObjectId>>::const_iterator AcDbDictionary::find(const ACHAR* name) const {
-    return std::find_if(entries_.begin(), entries_.end(), [name](const auto& entry) {
+std::vector<AcDbDictionary::Entry>::const_iterator AcDbDictionary::find(const ACHAR* name) const {
+    const std::vector<Entry>& entries = entries_.items();
+    return std::find_if(entries.begin(), entries.end(), [name](const auto& entry) {
         return name != nullptr && strcasecmp(entry.first.c_str(), name) == 0;
     });
 }
@@ -23,8 +25,9 @@ std::vector<std::pair<std::string, AcDbObjectId>>::const_iterator AcDbDictionary
 Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* name, AcDbObjectId& id) const {
     assertReadEnabled();
     auto it = find(name);
-    id = it != entries_.end() ? it->second : AcDbObjectId();
-    return it != entries_.end() ? Acad::eOk : Acad::eKeyNotFound;
+    const bool found = it != entries_.items().end();
+    id = found ? it->second : AcDbObjectId();
+    return found ? Acad::eOk : Acad::eKeyNotFound;
 }
 
 Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* name, AcDbObject*& object, AcDb::OpenMode mode) const {
@@ -34,10 +37,11 @@ Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* name, AcDbObject*& object, 
     return es != Acad::eOk ? es : acdbOpenAcDbObject(object, id, mode);
 }
 
-bool AcDbDictionary::has(const ACHAR* name) const { return find(name) != entries_.end(); }
+bool AcDbDictionary::has(const ACHAR* name) const { return find(name) != entries_.items().end(); }
 
 bool AcDbDictionary::has(AcDbObjectId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const auto& e) { return e.second == id; });
+    const std::vector<Entry>& entries = entries_.items();
+    return std::any_of(entries.begin(), entries.end(), [id](const auto& e) { return e.second == id; });
 }
 
 Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* name, AcDbObject* newValue, AcDbObjectId& newId) {
@@ -54,7 +58,7 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* name, AcDbObject* newValue,
         if (es != Acad::eOk) return es;
     }
     assertWriteEnabled();
-    entries_.emplace_back(name, newId);
+    entries_.append(Entry(name, newId));
     return Acad::eOk;
 }
 
@@ -65,24 +69,25 @@ Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* name) {
 
 Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* name, AcDbObjectId& removedId) {
     auto it = find(name);
-    if (it == entries_.end()) return Acad::eKeyNotFound;
+    if (it == entries_.items().end()) return Acad::eKeyNotFound;
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     assertWriteEnabled();
     removedId = it->second;
-    entries_.erase(it);
+    entries_.eraseAt(static_cast<std::size_t>(it - entries_.items().begin()));
     return Acad::eOk;
 }
 
 int AcDbDictionary::numEntries() const {
     assertReadEnabled();
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+    const std::vector<Entry>& entries = entries_.items();
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
                                           [](const auto& e) { return !e.second.isErased(); }));
 }
 
 AcDbDictionaryIterator* AcDbDictionary::newIterator() const {
     assertReadEnabled();
-    std::vector<std::pair<std::string, AcDbObjectId>> live;
-    for (const auto& entry : entries_) {
+    std::vector<Entry> live;
+    for (const auto& entry : entries_.items()) {
         if (!entry.second.isErased()) live.push_back(entry);
     }
     return new AcDbDictionaryIterator(std::move(live));
@@ -96,10 +101,14 @@ Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object, AcDb::O
 
 Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
-    filer->writeInt32(static_cast<Adesk::Int32>(entries_.size()));
-    for (const auto& [name, id] : entries_) {
-        filer->writeString(name.c_str());
-        filer->writeHardOwnershipId(id);
+    if (filer->filerType() == AcDb::kUndoFiler) {
+        entries_.writeMark(filer, AcDbObjectAccess::undoImagesKept(this));
+    } else {
+        filer->writeInt32(static_cast<Adesk::Int32>(entries_.size()));
+        for (const auto& [name, id] : entries_.items()) {
+            filer->writeString(name.c_str());
+            filer->writeHardOwnershipId(id);
+        }
     }
     if (treatElementsAsHard_) filer->writeBool(true);
     return filer->filerStatus();
@@ -110,8 +119,10 @@ void AcDbDictionary::setTreatElementsAsHard(bool doIt) {
     treatElementsAsHard_ = doIt;
 }
 
-Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
-    AcDbObject::dwgInFields(filer);
+namespace {
+
+// The counted entries of a file or a copy; entries of objects that were not saved are dropped.
+std::vector<std::pair<std::string, AcDbObjectId>> readEntries(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
     std::vector<std::pair<std::string, AcDbObjectId>> entries;
@@ -123,11 +134,25 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
         if (name != nullptr && !id.isNull()) entries.emplace_back(name, id);
         acutDelString(name);
     }
+    return entries;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    // An undo image holds a mark in the journal of entries, not the entries.
+    const bool undoing = filer->filerType() == AcDb::kUndoFiler;
+    std::vector<Entry> entries;
+    if (undoing)
+        entries_.readMark(filer);
+    else
+        entries = readEntries(filer);
     bool hard = false;
     if (const auto* memory = dynamic_cast<const AcDbMemoryFiler*>(filer); memory != nullptr && !memory->atEnd())
         filer->readBool(&hard);
     if (filer->filerStatus() == Acad::eOk) {
-        entries_ = std::move(entries);
+        if (!undoing) entries_.assign(std::move(entries));
         treatElementsAsHard_ = hard;
     }
     return filer->filerStatus();

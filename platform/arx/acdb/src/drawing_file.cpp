@@ -56,6 +56,11 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     }
 
     AcDbMemoryFiler out(AcDb::kFileFiler, this);
+    // Room for a file of the size this drawing had when last read or saved, so that a
+    // file of many bodies is not copied again each time its buffer grows.
+    std::string room;
+    room.reserve(impl_->fileBytes);
+    out.setBuffer(std::move(room));
     out.writeString(kDrawingFileMagic);
     out.writeUInt32(kDrawingFileVersion);
     out.writeUInt64(impl_->nextHandle);
@@ -90,6 +95,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     }
     if (pv::win32::ReplaceFileAtomically(fileName, out.buffer()) != 0) return Acad::eFileAccessErr;
     impl_->fileName = fileName;
+    impl_->fileBytes = out.buffer().size();
     return Acad::eOk;
 }
 
@@ -265,5 +271,6 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     }
     impl_->reactors = std::move(previous->reactors);
     impl_->fileName = fileName;
+    impl_->fileBytes = in.buffer().size();
     return Acad::eOk;
 }

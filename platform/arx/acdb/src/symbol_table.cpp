@@ -78,7 +78,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbObjectId& record
     recordId.setNull();
     if (name == nullptr) return Acad::eInvalidInput;
     // A live record wins over an erased one of the same name.
-    for (const AcDbObjectId& id : recordIds_) {
+    for (const AcDbObjectId& id : recordIds_.items()) {
         const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object.get());
         if (record == nullptr || strcasecmp(record->name().c_str(), name) != 0) continue;
         if (!record->isErased()) {
@@ -104,7 +104,8 @@ bool AcDbSymbolTable::has(const ACHAR* name) const {
 }
 
 bool AcDbSymbolTable::has(AcDbObjectId id) const {
-    return std::find(recordIds_.begin(), recordIds_.end(), id) != recordIds_.end() && !id.isErased();
+    const std::vector<AcDbObjectId>& ids = recordIds_.items();
+    return std::find(ids.begin(), ids.end(), id) != ids.end() && !id.isErased();
 }
 
 Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRecord* record) {
@@ -126,7 +127,7 @@ Acad::ErrorStatus AcDbSymbolTable::addChecked(AcDbObjectId& recordId, AcDbSymbol
     if (!sharesNames() && has(record->name().c_str())) return Acad::eDuplicateRecordName;
     assertWriteEnabled();
     const Acad::ErrorStatus es = database()->addAcDbObject(recordId, record, objectId());
-    if (es == Acad::eOk) recordIds_.push_back(recordId);
+    if (es == Acad::eOk) recordIds_.append(recordId);
     return es;
 }
 
@@ -134,7 +135,7 @@ Acad::ErrorStatus AcDbSymbolTable::addChecked(AcDbObjectId& recordId, AcDbSymbol
 // the drawing's frame, not of a command.
 Acad::ErrorStatus AcDbSymbolTable::addReserved(AcDbObjectId& recordId, AcDbSymbolTableRecord* record) {
     recordId = database()->impl().enter(record, objectId());
-    recordIds_.push_back(recordId);
+    recordIds_.append(recordId);
     return Acad::eOk;
 }
 
@@ -149,11 +150,18 @@ Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterato
 
 Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
-    acdbWriteOwnedIds(filer, recordIds_);
+    if (filer->filerType() == AcDb::kUndoFiler)
+        recordIds_.writeMark(filer, AcDbObjectAccess::undoImagesKept(this));
+    else
+        acdbWriteOwnedIds(filer, recordIds_.items());
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
-    return acdbReadOwnedIds(filer, recordIds_, recordClass());
+    if (filer->filerType() == AcDb::kUndoFiler) return recordIds_.readMark(filer);
+    std::vector<AcDbObjectId> ids;
+    const Acad::ErrorStatus es = acdbReadOwnedIds(filer, ids, recordClass());
+    if (es == Acad::eOk) recordIds_.assign(std::move(ids));
+    return es;
 }

@@ -102,6 +102,16 @@ Acad::ErrorStatus fileOutShape(AcDbDwgFiler* filer, const TopoDS_Shape& shape);
 // Reads what fileOutShape wrote. Bytes that fail their checksum or hold no B-rep of
 // the kind are refused with eDwgObjectImproperlyRead, the shape left as it was.
 Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS_Shape& shape);
+// The two halves of each, for a solid that keeps its filed bytes and makes its shape
+// from them when it is first needed: the kernel's binary B-rep of a shape (empty for a
+// null shape) and the shape in such bytes (eDwgObjectImproperlyRead when they hold no
+// B-rep of the kind); the bytes filed with their count and checksum, and read back
+// with both checked (eDwgObjectImproperlyRead when either fails, the bytes left as
+// they were).
+Acad::ErrorStatus shapeBytes(const TopoDS_Shape& shape, std::string& bytes);
+Acad::ErrorStatus shapeFromBytes(const std::string& bytes, TopAbs_ShapeEnum kind, TopoDS_Shape& shape);
+Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& bytes);
+Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes);
 
 // The straight and circular edges of a line, arc, circle or polyline, in world
 // coordinates and in the curve's order; closed is set when they form a loop.

@@ -287,47 +287,23 @@ void drawShape(const TopoDS_Shape& shape, AcGiWorldDraw* mode, bool faces) {
     });
 }
 
-Acad::ErrorStatus fileOutShape(AcDbDwgFiler* filer, const TopoDS_Shape& shape) {
-    std::string bytes;
-    if (!shape.IsNull()) {
-        const Acad::ErrorStatus status = guarded([&] {
-            std::ostringstream stream(std::ios::binary);
-            BinTools::Write(shape, stream, false, false, BinTools_FormatVersion_CURRENT);
-            bytes = stream.str();
-            return stream ? Acad::eOk : kModelingFailure;
-        });
-        if (status != Acad::eOk)
-            return status;
-    }
-    filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
-    for (std::size_t at = 0; at < bytes.size(); at += kBlockSize)
-        filer->writeBytes(bytes.data() + at, std::min<std::size_t>(kBlockSize, bytes.size() - at));
-    if (!bytes.empty())
-        filer->writeUInt64(checksum(bytes));
-    return filer->filerStatus();
+Acad::ErrorStatus shapeBytes(const TopoDS_Shape& shape, std::string& bytes) {
+    bytes.clear();
+    if (shape.IsNull())
+        return Acad::eOk;
+    return guarded([&] {
+        std::ostringstream stream(std::ios::binary);
+        BinTools::Write(shape, stream, false, false, BinTools_FormatVersion_CURRENT);
+        bytes = stream.str();
+        return stream ? Acad::eOk : kModelingFailure;
+    });
 }
 
-Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS_Shape& shape) {
-    Adesk::UInt32 size = 0;
-    if (filer->readUInt32(&size) != Acad::eOk)
-        return filer->filerStatus();
-    std::string bytes;
-    while (bytes.size() < size) {
-        const std::size_t block = std::min<std::size_t>(kBlockSize, size - bytes.size());
-        const std::size_t at = bytes.size();
-        bytes.resize(at + block);
-        if (filer->readBytes(bytes.data() + at, block) != Acad::eOk)
-            return filer->filerStatus();
-    }
-    if (size == 0) {
+Acad::ErrorStatus shapeFromBytes(const std::string& bytes, TopAbs_ShapeEnum kind, TopoDS_Shape& shape) {
+    if (bytes.empty()) {
         shape.Nullify();
         return Acad::eOk;
     }
-    Adesk::UInt64 sum = 0;
-    if (filer->readUInt64(&sum) != Acad::eOk)
-        return filer->filerStatus();
-    if (sum != checksum(bytes) || bytes.compare(0, kBrepHeader.size(), kBrepHeader) != 0)
-        return Acad::eDwgObjectImproperlyRead;
     TopoDS_Shape read;
     const Acad::ErrorStatus status = guarded([&] {
         std::istringstream stream(bytes, std::ios::binary);
@@ -338,6 +314,52 @@ Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS
         return status == Acad::eOutOfMemory ? status : Acad::eDwgObjectImproperlyRead;
     shape = read;
     return Acad::eOk;
+}
+
+Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& bytes) {
+    filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
+    for (std::size_t at = 0; at < bytes.size(); at += kBlockSize)
+        filer->writeBytes(bytes.data() + at, std::min<std::size_t>(kBlockSize, bytes.size() - at));
+    if (!bytes.empty())
+        filer->writeUInt64(checksum(bytes));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes) {
+    Adesk::UInt32 size = 0;
+    if (filer->readUInt32(&size) != Acad::eOk)
+        return filer->filerStatus();
+    std::string read;
+    while (read.size() < size) {
+        const std::size_t block = std::min<std::size_t>(kBlockSize, size - read.size());
+        const std::size_t at = read.size();
+        read.resize(at + block);
+        if (filer->readBytes(read.data() + at, block) != Acad::eOk)
+            return filer->filerStatus();
+    }
+    if (size != 0) {
+        Adesk::UInt64 sum = 0;
+        if (filer->readUInt64(&sum) != Acad::eOk)
+            return filer->filerStatus();
+        if (sum != checksum(read) || read.compare(0, kBrepHeader.size(), kBrepHeader) != 0)
+            return Acad::eDwgObjectImproperlyRead;
+    }
+    bytes = std::move(read);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus fileOutShape(AcDbDwgFiler* filer, const TopoDS_Shape& shape) {
+    std::string bytes;
+    if (const Acad::ErrorStatus status = shapeBytes(shape, bytes); status != Acad::eOk)
+        return status;
+    return fileOutShapeBytes(filer, bytes);
+}
+
+Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS_Shape& shape) {
+    std::string bytes;
+    if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes); status != Acad::eOk)
+        return status;
+    return shapeFromBytes(bytes, kind, shape);
 }
 
 }  // namespace acsolid_detail

@@ -191,13 +191,13 @@ Acad::ErrorStatus AcDb3dSolid::adopt(Acad::ErrorStatus status, const Shape& made
     if (status != Acad::eOk)
         return status;
     assertWriteEnabled();
-    shape_->value = made.value;
+    setBody(made.value);
     return Acad::eOk;
 }
 
 bool AcDb3dSolid::isNull() const {
     assertReadEnabled();
-    return shape_->value.IsNull();
+    return body().IsNull();
 }
 
 Acad::ErrorStatus AcDb3dSolid::createBox(double xLen, double yLen, double zLen) {

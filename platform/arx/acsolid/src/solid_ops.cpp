@@ -12,6 +12,7 @@
 #include <gp_Pln.hxx>
 
 #include "acdb/dwg_filer.h"
+#include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "shape.h"
 
@@ -47,16 +48,16 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
         return Acad::eInvalidInput;
     Shape made;
     Acad::ErrorStatus status = Acad::eOk;
-    const TopoDS_Shape& other = solid->shape_->value;
-    if (other.IsNull() || shape_->value.IsNull()) {
+    const TopoDS_Shape& other = solid->body();
+    if (other.IsNull() || body().IsNull()) {
         // Nothing to combine with: a union takes the other shape, a subtraction keeps
         // this one, an intersection is empty.
-        if (operation == AcDb::kBoolUnite && shape_->value.IsNull())
+        if (operation == AcDb::kBoolUnite && body().IsNull())
             made.value = other;
         else if (operation != AcDb::kBoolIntersect)
-            made.value = shape_->value;
+            made.value = body();
     } else {
-        status = combined(kernelBoolean(operation), shape_->value, other, made.value);
+        status = combined(kernelBoolean(operation), body(), other, made.value);
         if (status == Acad::eOk && !solidsOrEmpty(made.value))
             status = kModelingFailure;
         made.value = nullWhenEmpty(made.value);
@@ -64,7 +65,7 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
     if (const Acad::ErrorStatus adopted = adopt(status, made); adopted != Acad::eOk)
         return adopted;
     solid->assertWriteEnabled();
-    solid->shape_->value.Nullify();
+    solid->setBody(TopoDS_Shape());
     return Acad::eOk;
 }
 
@@ -78,9 +79,9 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, const A
     // the first shape it is given.
     std::vector<TopoDS_Shape> tools;
     for (int i = 0; i < solids.length(); ++i)
-        if (!solids[i]->shape_->value.IsNull())
-            tools.push_back(solids[i]->shape_->value);
-    TopoDS_Shape argument = shape_->value;
+        if (!solids[i]->body().IsNull())
+            tools.push_back(solids[i]->body());
+    TopoDS_Shape argument = body();
     if (argument.IsNull() && operation == AcDb::kBoolUnite && !tools.empty()) {
         argument = tools.front();
         tools.erase(tools.begin());
@@ -98,7 +99,7 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, const A
         return adopted;
     for (int i = 0; i < solids.length(); ++i) {
         solids[i]->assertWriteEnabled();
-        solids[i]->shape_->value.Nullify();
+        solids[i]->setBody(TopoDS_Shape());
     }
     return Acad::eOk;
 }
@@ -106,14 +107,14 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, const A
 Acad::ErrorStatus AcDb3dSolid::getSlice(const AcGePlane& plane, Adesk::Boolean getNegHalfToo,
                                         AcDb3dSolid*& negHalfSolid) {
     negHalfSolid = nullptr;
-    if (shape_->value.IsNull())
+    if (body().IsNull())
         return Acad::eNotApplicable;
     Shape kept;
     Shape other;
     const Acad::ErrorStatus status = guarded([&] {
         // The half-space on the normal's side, as a box reaching past the solid.
         const AcGePoint3d origin = plane.pointOnPlane();
-        const double reach = reachFrom(shape_->value, origin);
+        const double reach = reachFrom(body(), origin);
         const gp_Ax2 frame(toPnt(origin), toDir(plane.normal()));
         const gp_Pnt corner = frame.Location()
                                   .Translated(gp_Vec(frame.XDirection()) * -reach)
@@ -121,10 +122,10 @@ Acad::ErrorStatus AcDb3dSolid::getSlice(const AcGePlane& plane, Adesk::Boolean g
         const TopoDS_Shape halfSpace =
             BRepPrimAPI_MakeBox(gp_Ax2(corner, frame.Direction(), frame.XDirection()), 2 * reach, 2 * reach, reach)
                 .Shape();
-        if (Acad::ErrorStatus es = combined(Boolean::kCommon, shape_->value, halfSpace, kept.value); es != Acad::eOk)
+        if (Acad::ErrorStatus es = combined(Boolean::kCommon, body(), halfSpace, kept.value); es != Acad::eOk)
             return es;
         if (getNegHalfToo) {
-            if (Acad::ErrorStatus es = combined(Boolean::kSubtract, shape_->value, halfSpace, other.value);
+            if (Acad::ErrorStatus es = combined(Boolean::kSubtract, body(), halfSpace, other.value);
                 es != Acad::eOk)
                 return es;
         }
@@ -138,7 +139,7 @@ Acad::ErrorStatus AcDb3dSolid::getSlice(const AcGePlane& plane, Adesk::Boolean g
         return adopted;
     if (!other.value.IsNull()) {
         negHalfSolid = AcDb3dSolid::cast(isA()->create());
-        negHalfSolid->shape_->value = other.value;
+        negHalfSolid->setBody(other.value);
         negHalfSolid->setPropertiesFrom(this);
     }
     return Acad::eOk;
@@ -154,8 +155,8 @@ Acad::ErrorStatus AcDb3dSolid::checkInterference(const AcDb3dSolid* otherSolid, 
     if (createNewSolid)
         return Acad::eNotApplicable;
     solidsInterfere = false;
-    const TopoDS_Shape& a = shape_->value;
-    const TopoDS_Shape& b = otherSolid->shape_->value;
+    const TopoDS_Shape& a = body();
+    const TopoDS_Shape& b = otherSolid->body();
     if (a.IsNull() || b.IsNull())
         return Acad::eOk;
     AcDbExtents boxA, boxB;
@@ -177,11 +178,11 @@ Acad::ErrorStatus AcDb3dSolid::checkInterference(const AcDb3dSolid* otherSolid, 
 
 Acad::ErrorStatus AcDb3dSolid::getMassProp(double& volume, AcGePoint3d& centroid) const {
     assertReadEnabled();
-    if (shape_->value.IsNull())
+    if (body().IsNull())
         return Acad::eNotApplicable;
     return guarded([&] {
         GProp_GProps props;
-        BRepGProp::VolumeProperties(shape_->value, props);
+        BRepGProp::VolumeProperties(body(), props);
         volume = props.Mass();
         centroid = toPoint(props.CentreOfMass());
         return Acad::eOk;
@@ -191,7 +192,7 @@ Acad::ErrorStatus AcDb3dSolid::getMassProp(double& volume, AcGePoint3d& centroid
 Acad::ErrorStatus AcDb3dSolid::getArea(double& area) const {
     assertReadEnabled();
     return guarded([&] {
-        area = surfaceArea(shape_->value);
+        area = surfaceArea(body());
         return Acad::eOk;
     });
 }
@@ -199,15 +200,15 @@ Acad::ErrorStatus AcDb3dSolid::getArea(double& area) const {
 Acad::ErrorStatus AcDb3dSolid::getSection(const AcGePlane& plane, AcDbRegion*& sectionRegion) const {
     assertReadEnabled();
     sectionRegion = nullptr;
-    if (shape_->value.IsNull())
+    if (body().IsNull())
         return Acad::eNotApplicable;
     TopoDS_Shape faces;
     const Acad::ErrorStatus status = guarded([&] {
         const AcGePoint3d origin = plane.pointOnPlane();
-        const double reach = reachFrom(shape_->value, origin);
+        const double reach = reachFrom(body(), origin);
         const TopoDS_Face sheet =
             BRepBuilderAPI_MakeFace(gp_Pln(toPnt(origin), toDir(plane.normal())), -reach, reach, -reach, reach);
-        if (Acad::ErrorStatus es = combined(Boolean::kCommon, shape_->value, sheet, faces); es != Acad::eOk)
+        if (Acad::ErrorStatus es = combined(Boolean::kCommon, body(), sheet, faces); es != Acad::eOk)
             return es;
         return holdsOnly(faces, TopAbs_FACE) ? Acad::eOk : Acad::eNotApplicable;
     });
@@ -224,14 +225,14 @@ Acad::ErrorStatus AcDb3dSolid::getSection(const AcGePlane& plane, AcDbRegion*& s
 Acad::ErrorStatus AcDb3dSolid::getVertices(AcGePoint3dArray& vertices) const {
     assertReadEnabled();
     return guarded([&] {
-        vertexPoints(shape_->value, vertices);
+        vertexPoints(body(), vertices);
         return Acad::eOk;
     });
 }
 
 Acad::ErrorStatus AcDb3dSolid::getGeomExtents(AcDbExtents& extents) const {
     assertReadEnabled();
-    return boundingBox(shape_->value, extents);
+    return boundingBox(body(), extents);
 }
 
 Acad::ErrorStatus AcDb3dSolid::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr, const AcGePoint3d&,
@@ -239,31 +240,70 @@ Acad::ErrorStatus AcDb3dSolid::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::
                                               AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
     assertReadEnabled();
     return guarded([&] {
-        acsolid_detail::snapPoints(shape_->value, osnapMode, snapPoints);
+        acsolid_detail::snapPoints(body(), osnapMode, snapPoints);
         return Acad::eOk;
     });
 }
 
 Acad::ErrorStatus AcDb3dSolid::transformBy(const AcGeMatrix3d& xform) {
     Shape moved;
-    return adopt(transformed(shape_->value, xform, moved.value), moved);
+    return adopt(transformed(body(), xform, moved.value), moved);
 }
 
 Adesk::Boolean AcDb3dSolid::worldDraw(AcGiWorldDraw* mode) {
     assertReadEnabled();
-    drawShape(shape_->value, mode, true);
+    drawShape(body(), mode, true);
     return Adesk::kTrue;
 }
 
 Acad::ErrorStatus AcDb3dSolid::dwgOutFields(AcDbDwgFiler* filer) const {
     if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk)
         return status;
-    return fileOutShape(filer, shape_->value);
+    // The bytes are made once per shape: later saves, copies and undo images file them
+    // as they are.
+    if (filed_.empty() && !unread_) {
+        if (const Acad::ErrorStatus status = shapeBytes(shape_->value, filed_); status != Acad::eOk)
+            return status;
+    }
+    return fileOutShapeBytes(filer, filed_);
 }
 
 Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler* filer) {
     if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk)
         return status;
-    Shape read;
-    return adopt(fileInShape(filer, TopAbs_SOLID, read.value), read);
+    std::string bytes;
+    if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes); status != Acad::eOk)
+        return status;
+    assertWriteEnabled();
+    shape_->value.Nullify();
+    filed_ = std::move(bytes);
+    unread_ = !filed_.empty();
+    return Acad::eOk;
+}
+
+const Shape& AcDb3dSolid::shape() const {
+    body();
+    return *shape_;
+}
+
+// Bytes that passed their sum and header when the file was read but that the kernel
+// cannot read as a solid leave the solid empty, with a message; they stay as they
+// came, so saving the drawing loses nothing of them.
+const TopoDS_Shape& AcDb3dSolid::body() const {
+    if (unread_) {
+        unread_ = false;
+        if (shapeFromBytes(filed_, TopAbs_SOLID, shape_->value) != Acad::eOk) {
+            shape_->value.Nullify();
+            AcDbHandle handle;
+            getAcDbHandle(handle);
+            acutPrintf("\n3DSOLID %s: the filed body cannot be read and is left empty.\n", handle.asciiText().c_str());
+        }
+    }
+    return shape_->value;
+}
+
+void AcDb3dSolid::setBody(const TopoDS_Shape& shape) {
+    shape_->value = shape;
+    filed_.clear();
+    unread_ = false;
 }

@@ -3,6 +3,7 @@
 // "*Model_Space" is the one the drawing's entities live in.
 
 #include "acdb/gi_world_draw.h"
+#include "acdb/journaled_list.h"
 #include "acdb/symbol_table.h"
 
 class AcDbEntity;
@@ -35,7 +36,7 @@ public:
     Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity);
     Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
                                   bool skipDeleted = true) const;
-    const std::vector<AcDbObjectId>& entityIds() const { return entityIds_; }
+    const std::vector<AcDbObjectId>& entityIds() const { return entityIds_.items(); }
     // Draws what a view shows of the block: each visible entity on a layer that is on,
     // in append order, with the entity's layer and colour set as traits before it draws.
     Adesk::Boolean worldDraw(AcGiWorldDraw* mode) override;
@@ -45,7 +46,7 @@ public:
 
 private:
     friend class AcDbObjectAccess;
-    std::vector<AcDbObjectId> entityIds_;
+    AcDbJournaledList<AcDbObjectId> entityIds_;
 };
 
 using AcDbBlockTableIterator = AcDbSymbolTableIteratorOf<AcDbBlockTableRecord>;

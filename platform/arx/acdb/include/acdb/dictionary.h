@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "acdb/db_object.h"
+#include "acdb/journaled_list.h"
 
 class AcDbDictionaryIterator {
 public:
@@ -53,7 +54,8 @@ public:
     void setTreatElementsAsHard(bool doIt);
 
 private:
-    std::vector<std::pair<std::string, AcDbObjectId>>::const_iterator find(const ACHAR* name) const;
-    std::vector<std::pair<std::string, AcDbObjectId>> entries_;
+    using Entry = std::pair<std::string, AcDbObjectId>;
+    std::vector<Entry>::const_iterator find(const ACHAR* name) const;
+    AcDbJournaledList<Entry> entries_;
     bool treatElementsAsHard_ = false;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "acdb/db_object.h"
+#include "acdb/journaled_list.h"
 #include "acdb/object_id_cursor.h"
 
 class AcDbSymbolTableRecord : public AcDbObject {
@@ -72,7 +73,7 @@ public:
                                   bool skipDeleted = true) const;
 
     // The records' ids in creation order, erased ones included.
-    const std::vector<AcDbObjectId>& recordIds() const { return recordIds_; }
+    const std::vector<AcDbObjectId>& recordIds() const { return recordIds_.items(); }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -85,7 +86,7 @@ protected:
     virtual bool sharesNames() const { return false; }
     template <typename Iterator>
     Acad::ErrorStatus makeIterator(Iterator*& iterator, bool atBeginning, bool skipDeleted) const {
-        iterator = new Iterator(recordIds_);
+        iterator = new Iterator(recordIds_.items());
         iterator->start(atBeginning, skipDeleted);
         return Acad::eOk;
     }
@@ -104,7 +105,7 @@ private:
     Acad::ErrorStatus addReserved(AcDbObjectId& recordId, AcDbSymbolTableRecord* record);
     Acad::ErrorStatus addChecked(AcDbObjectId& recordId, AcDbSymbolTableRecord* record);
 
-    std::vector<AcDbObjectId> recordIds_;
+    AcDbJournaledList<AcDbObjectId> recordIds_;
 };
 
 // An iterator whose getRecord gives the table's own record class.

@@ -8,11 +8,13 @@
 // when the modelling itself fails) and never throws through this interface.
 
 #include <memory>
+#include <string>
 
 #include "acsolid/region.h"
 #include "acge/ge_arrays.h"
 
 class AcDbCurve;
+class TopoDS_Shape;
 
 class AcDb3dSolid : public AcDbEntity {
 public:
@@ -81,15 +83,26 @@ public:
     Adesk::Boolean worldDraw(AcGiWorldDraw* mode) override;
 
     // The shape as a length-prefixed binary B-rep byte string (empty for no shape).
+    // Reading checks the bytes' sum and header and keeps them; the kernel reads them
+    // when the shape is first needed, and they are filed out again as they came
+    // while the shape is unchanged.
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
     // The kernel shape, for this library's own operations.
-    const acsolid_detail::Shape& shape() const { return *shape_; }
+    const acsolid_detail::Shape& shape() const;
 
 private:
     // Takes the shape an operation made when it succeeded; the status either way.
     Acad::ErrorStatus adopt(Acad::ErrorStatus status, const acsolid_detail::Shape& made);
+    // The shape, made from the filed bytes first when they have not been read yet.
+    const TopoDS_Shape& body() const;
+    // A new shape; the bytes of the old one no longer stand for it.
+    void setBody(const TopoDS_Shape& shape);
 
     std::unique_ptr<acsolid_detail::Shape> shape_;
+    // The B-rep bytes of the shape as last filed in or out, kept while the shape is
+    // unchanged (empty when there are none); unread while the shape is still only in them.
+    mutable std::string filed_;
+    mutable bool unread_ = false;
 };
