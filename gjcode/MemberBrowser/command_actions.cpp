@@ -171,9 +171,12 @@ void RunCommandAction(const CommandRow& row) {
     case CommandAction::Nothing: return;
     case CommandAction::AtlasWizard: RunWizardCommand(kAtlasWizard); return;
     case CommandAction::CustomWizard: RunWizardCommand(kCustomWizard); return;
+    case CommandAction::Rename:
+        if (tree != nullptr) tree->BeginLabelEdit(tree->GetSelectedItem());
+        return;
+    // Both are registered frame commands where the window's lookups are linked.
     case CommandAction::Find:
-    case CommandAction::ReverseLookup:
-    case CommandAction::Rename: AfxMessageBox(kNotAvailable); return;
+    case CommandAction::ReverseLookup: AfxMessageBox(kNotAvailable); return;
     }
 }
 

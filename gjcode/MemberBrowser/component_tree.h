@@ -80,6 +80,14 @@ public:
     void KeyDown(UINT key);
     // The end of a label edit: null text is a cancelled edit.
     void EndLabelEdit(HTREEITEM item, const CString* text);
+    // The in-place edit of a label, begun by a rename or a new item (only items that may
+    // be renamed); the typed text ends it through EndLabelEdit. The item is held by its
+    // component id, so an edit whose item has gone since ends with nothing changed.
+    void BeginLabelEdit(HTREEITEM item);
+    bool IsEditingLabel() const { return labelEditId_ != 0; }
+    // Ends the pending edit with the text (null: cancelled); false when none is pending
+    // or its item is no longer in the tree.
+    bool EndPendingLabelEdit(const CString* text);
     // Drops the dragged selection on the target; returns how many items moved.
     int DropSelectionOn(HTREEITEM target);
     int BeepCount() const { return beeps_; }
@@ -124,6 +132,7 @@ private:
     int deepestLevel_ = 1;
     UINT menuId_ = 0;
     bool sortOnRename_ = false;
+    long labelEditId_ = 0;
     int beeps_ = 0;
 };
 

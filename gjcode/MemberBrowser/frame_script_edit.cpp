@@ -64,6 +64,15 @@ std::string CMainFrame::ScriptEdit(const std::vector<std::string>& words) {
         adapter.SetText(grid, words[2]);
         return std::string();
     }
+    if (action == "label") {
+        // The text typed into the label being edited, then Enter; no text is Esc.
+        if (words.size() > 2) throw std::runtime_error(Usage(action, "[<text>]"));
+        if (!treeBar_.Tree().IsEditingLabel()) throw std::runtime_error("no label is being edited");
+        const CString text = words.size() == 2 ? CString(words[1].c_str()) : CString();
+        if (!treeBar_.Tree().EndPendingLabelEdit(words.size() == 2 ? &text : nullptr))
+            return "The edited item is gone";
+        return std::string();
+    }
     if (action == "count") {
         if (words.size() != 2) throw std::runtime_error(Usage(action, "<text>"));
         CCtrlEdit& count = treeBar_.CountField();

@@ -155,6 +155,19 @@ void CMyTreeCtrl::EndLabelEdit(HTREEITEM item, const CString* text) {
     if (sortOnRename_) SortChildren(GetParentItem(item));
 }
 
+void CMyTreeCtrl::BeginLabelEdit(HTREEITEM item) {
+    labelEditId_ = item != nullptr && CanRename(KindOf(item)) ? IdOf(item) : 0;
+}
+
+bool CMyTreeCtrl::EndPendingLabelEdit(const CString* text) {
+    const long id = labelEditId_;
+    labelEditId_ = 0;
+    HTREEITEM item = id != 0 ? FindItem(id) : nullptr;
+    if (item == nullptr) return false;
+    EndLabelEdit(item, text);
+    return true;
+}
+
 int CMyTreeCtrl::DropSelectionOn(HTREEITEM target) {
     if (target == nullptr || std::find(selection_.begin(), selection_.end(), target) != selection_.end()) return 0;
     int moved = 0;

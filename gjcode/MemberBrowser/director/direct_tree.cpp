@@ -84,6 +84,7 @@ long CGjDirect::NewTreeNode() {
     tree_->SetItemData(item, static_cast<DWORD_PTR>(id));
     tree_->RefreshChildFlag(parent, true);
     tree_->SelectOnly(item);
+    tree_->BeginLabelEdit(item);
     MarkModified(1);
     // The new component's figures and (empty) grids show at once.
     TreeSelChange();

@@ -90,6 +90,7 @@ bool NewWizardComponent(const WizardContext& context, int type) {
         tree.SetItemData(item, static_cast<DWORD_PTR>(id));
     }
     tree.SelectOnly(item);
+    tree.BeginLabelEdit(item);
     tree.RefreshChildFlag(smallKind, true);
     ReportSelectionChange(tree);
     MarkModified(1);

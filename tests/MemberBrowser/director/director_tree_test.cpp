@@ -49,6 +49,26 @@ TEST_F(DirectorTest, RenamesAndDropsReachTheModel) {
     EXPECT_EQ(tree.IdOf(Item("0\\梁\\主梁\\楼梯")), id);
 }
 
+// A new component's label is being edited at once: the typed text names it; an edit
+// whose item was deleted meanwhile ends with nothing renamed; a kind is never edited.
+TEST_F(DirectorTest, ANewComponentsLabelIsEditedAtOnce) {
+    NewComponent(kBeams);
+    ASSERT_TRUE(tree.IsEditingLabel());
+    const CString label = "GL-1";
+    EXPECT_TRUE(tree.EndPendingLabelEdit(&label));
+    EXPECT_FALSE(tree.IsEditingLabel());
+    EXPECT_EQ(Children(Item(kBeams)), Texts{"GL-1"});
+
+    tree.BeginLabelEdit(Item(kBeams));
+    EXPECT_FALSE(tree.IsEditingLabel());
+
+    NewComponent(kBeams);
+    ASSERT_TRUE(tree.IsEditingLabel());
+    tree.DeleteItem(tree.GetSelectedItem());
+    EXPECT_FALSE(tree.EndPendingLabelEdit(&label));
+    EXPECT_FALSE(tree.IsEditingLabel());
+}
+
 TEST_F(DirectorTest, DeletingAsksOnceForSeveralAndWithTheLabelForOne) {
     NewComponent(kBeams);
     NewComponent(kBeams);
