@@ -3,12 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "texts.h"
 #include "main_model.h"
 #include "sel_dlg4.h"
+#include "mfc/bitmap_file.h"
 #include "mfc/dialog_driver.h"
 #include "script_lines.h"
 #include "win32/message_sink.h"
@@ -128,8 +130,11 @@ TEST_F(WizardRun, TheCheckBoxTurnsThePageAndItsControlsOffAndOnAgain) {
 }
 
 TEST_F(WizardRun, ChoosingATypeSwitchesThePagesRuleAndTheValueItNames) {
+    // The first type's picture is a 60 by 40 bitmap: its button takes that size.
+    std::ofstream(dir_.path() / "a.bmp", std::ios::binary) << pv::bmp::EncodeBmp(pv::bmp::Image(60, 40, RGB(0, 0, 255)), 24);
     CStringArray text;
     CSelDlg4::ButtonPicture first;
+    CRect firstButton;
     std::vector<bool> enabled;
     ASSERT_TRUE(Run(text, 1,
                     {[](pv::ui::DialogDriver& sheet) {
@@ -139,12 +144,15 @@ TEST_F(WizardRun, ChoosingATypeSwitchesThePagesRuleAndTheValueItNames) {
                      [&](pv::ui::DialogDriver& types) {
                          auto& dialog = static_cast<CSelDlg4&>(*types.Dialog());
                          first = dialog.PictureOf(0);
+                         types.Control("5000").GetWindowRect(&firstButton);
                          for (int id = 5000; id <= 5003; ++id)
                              enabled.push_back(types.Control(std::to_string(id)).IsWindowEnabled() != FALSE);
                          types.Click("5000");
                      }}));
     EXPECT_EQ(first.bitmapPath, CString(dir_.path().string() + "/a.bmp"));
     EXPECT_TRUE(first.inverted);
+    EXPECT_EQ(std::make_pair(first.width, first.height), std::make_pair(60, 40));
+    EXPECT_EQ(firstButton.Size(), CSize(60, 40));
     EXPECT_THAT(enabled, ElementsAre(true, false, false, false));
     const std::vector<std::string> chosen = Texts(text);
     EXPECT_THAT(std::vector<std::string>(chosen.begin() + 18, chosen.begin() + 26),

@@ -1,5 +1,7 @@
 #include "sel_dlg4.h"
 
+#include "mfc/gdi.h"
+
 namespace {
 
 using pv::mfc::ControlKind;
@@ -30,6 +32,13 @@ BOOL CSelDlg4::OnInitDialog() {
     CDialog::OnInitDialog();
     for (int button = kButtons - 1; button >= ItemCount(); --button)
         if (CWnd* window = GetDlgItem(static_cast<int>(kFirstButton) + button)) window->EnableWindow(FALSE);
+    // A button is as large as its picture, which is drawn unscaled.
+    for (int button = 0; button < ItemCount() && button < kButtons; ++button) {
+        const ButtonPicture picture = PictureOf(button);
+        CWnd* window = GetDlgItem(static_cast<int>(kFirstButton) + button);
+        if (window && picture.width > 0 && picture.height > 0)
+            window->SetWindowPos(nullptr, 0, 0, picture.width, picture.height, SWP_NOMOVE | SWP_NOZORDER);
+    }
     return TRUE;
 }
 
@@ -38,6 +47,11 @@ CSelDlg4::ButtonPicture CSelDlg4::PictureOf(int button) const {
     if (button < 0 || button >= ItemCount() || m_stride < 2) return picture;
     picture.bitmapPath = m_folder + m_items[static_cast<INT_PTR>(button) * m_stride + 1];
     picture.inverted = button == m_selected;
+    CBitmap bitmap;
+    if (bitmap.LoadFromFile(picture.bitmapPath)) {
+        picture.width = bitmap.GetWidth();
+        picture.height = bitmap.GetHeight();
+    }
     return picture;
 }
 

@@ -18,10 +18,13 @@ public:
     int ItemCount() const { return m_stride > 0 ? static_cast<int>(m_items.GetSize() / m_stride) : 0; }
 
     // What a button shows: the bitmap file of its type (empty for a button without
-    // one), drawn at the button's top left unscaled, inverted for the chosen type.
+    // one), drawn at the button's top left unscaled, inverted for the chosen type. The
+    // sizes are the file's; 0 when it does not read, and the button keeps its own.
     struct ButtonPicture {
         CString bitmapPath;
         bool inverted = false;
+        int width = 0;
+        int height = 0;
     };
     ButtonPicture PictureOf(int button) const;
 
