@@ -5,6 +5,7 @@
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
+#include "PvProfiles/SteelSec.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "aced/command_stack.h"
@@ -44,6 +45,8 @@ void memberDump() {
         if (acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk) continue;
         acutPrintf("%s %s kind %d \"%s\"", id.handle().asciiText().c_str(), bar->isA()->name(),
                    static_cast<int>(bar->GetKind()), bar->GetAttName().GetString());
+        const PvSteelSec* section = bar->GetSteelSec();
+        acutPrintf(" section \"%s\"", section != nullptr ? section->SizeName().GetString() : "");
         if (const auto* placement = dynamic_cast<const ObjProfilePos*>(bar->GetObjectPos())) {
             acutPrintf(" placement %d", placement->GetObjPosKind());
             printPath(*placement);
