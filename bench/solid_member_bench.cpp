@@ -358,21 +358,6 @@ bool MixAgrees() {
     return agree;
 }
 
-// A plain bar's skin of face strips (the quantity path's face areas) against the bar's
-// own body build: reported only, no baseline.
-void PlainSkin(benchmark::State& state, bool skin) {
-    const PvProfiledBar& bar = *gMix[1].bar;
-    for (auto _ : state) {
-        AcDb3dSolid* built = nullptr;
-        if (skin)
-            built = bar.GetFaceSolidUnite(2, nullptr);
-        else
-            static_cast<const PvSolidBody*>(bar.GetBody())->BuildSolid(2, built);
-        benchmark::DoNotOptimize(built);
-        delete built;
-    }
-}
-
 // Each iteration builds one member of the mix, in turn; a pick restricts it to the
 // plain or to the cut and drilled members.
 enum class Pick { kAll, kPlain, kCutDrilled };
@@ -455,8 +440,6 @@ int main(int argc, char** argv) {
                                 MixMeasure{"MemberMix/all/kernel", KernelMixMember, Pick::kAll},
                                 MixMeasure{"MemberMix/all/host", EntityMixMember, Pick::kAll}})
         benchmark::RegisterBenchmark(m.name, MixBodies, m.build, m.pick)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PlainBar/body", PlainSkin, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PlainBar/face_skin", PlainSkin, true)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     gMix.clear();
     benchmark::Shutdown();

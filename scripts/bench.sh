@@ -10,15 +10,15 @@
 # that building against loading its result file (limit 1.5) and
 # the floor display pass over the generated building against a plain walk of model space
 # (limit in docs/performance.md); the redraw of all steel entities against the same walk is
-# only reported; and the component tree of 100 000 components against one of 10 000
-# (limit 12).
+# only reported; the component tree of 100 000 components against one of 10 000
+# (limit 12); and a plain bar's face and coating skins against its body build (limit 3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
   bench_member_creation bench_result_db bench_rate_book bench_calc_run bench_floor_display \
-  bench_bills bench_browser_tree
+  bench_bills bench_browser_tree bench_bar_skins
 bin="$build_dir/test-bin"
 one_core=()
 command -v taskset > /dev/null && one_core=(taskset -c 0)
@@ -43,8 +43,9 @@ floor_display=$(run bench_floor_display --benchmark_repetitions=3)
 bills=$(run bench_bills)
 # Its measures are short, but the model and its calculation run come first: minutes.
 browser_tree=$(run bench_browser_tree)
-printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" "$result_db" \
-  "$rate_book" "$calc_run" "$floor_display" "$bills" "$browser_tree" | awk -F, '
+bar_skins=$(run bench_bar_skins)
+printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$result" "$nodes" "$members" \
+  "$result_db" "$rate_book" "$calc_run" "$floor_display" "$bills" "$browser_tree" "$bar_skins" | awk -F, '
   $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
   /_median"/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
@@ -55,9 +56,9 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$res
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900 facts load 3 show load 1.5 large small 12", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900 facts load 3 show load 1.5 large small 12 skin body 3", pair, " ")
     status = 0
-    for (p = 1; p <= 33; p += 3) {
+    for (p = 1; p <= 36; p += 3) {
       for (kind in cpu) {
         if (kind !~ ("/" pair[p] "$")) continue
         base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)

@@ -229,7 +229,7 @@ bool PvBarBody::SolidLength(const AcDb3dSolid* solid, double& length) const {
     return true;
 }
 
-bool PvBarBody::SweepRegions(const std::vector<AcDbRegion*>& regions, int mode, bool withCuts,
+bool PvBarBody::SweepRegions(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts,
                              AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
@@ -250,7 +250,7 @@ bool PvBarBody::SweepRegions(const std::vector<AcDbRegion*>& regions, int mode, 
     AcArray<AcDb3dSolid*> hollows;
     for (const AcDbRegion* source : regions) {
         if (source == nullptr) continue;
-        std::unique_ptr<AcDbRegion> region(AcDbRegion::cast(source->clone()));
+        std::unique_ptr<AcDbRegion> region(source->sharedCopy());
         if (!region) continue;
         region->transformBy(back);
         pos->AdjustEntities(region.get(), true);

@@ -11,16 +11,12 @@
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
-#include "solid_pieces.h"
 
 namespace {
-// Width of the strips that stand for a face.
-constexpr double kStripWidth = 0.02;
-
 struct RegionList {
-    std::vector<AcDbRegion*> items;
+    std::vector<const AcDbRegion*> items;
     ~RegionList() {
-        for (AcDbRegion* region : items) delete region;
+        for (const AcDbRegion* region : items) delete region;
     }
 };
 }  // namespace
@@ -93,25 +89,4 @@ bool PvUniformBarBody::GetProfileArea(double& area, bool withCuts) const {
     if (shell->getArea(shellArea) != Acad::eOk) return false;
     area = shellArea * 0.5;
     return true;
-}
-
-AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
-    const AcDbPolyline* outline = FirstOutline();
-    const PvProfiledBar* bar = Bar();
-    const PvSteelSec* sec = nullptr;
-    if (outline == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return nullptr;
-    std::unique_ptr<AcDbPolyline> grown(GrownOutline(outline, offset, "外扩涂层厚度出错\n"));
-    if (!grown) return nullptr;
-    AcArray<AcDb3dSolid*> strips;
-    for (int side = 1; side <= static_cast<int>(grown->numVerts()); ++side) {
-        AcDbCurve* edge = nullptr;
-        if (!sec->GetSecEdge(side - 1, edge, grown.get()) || edge == nullptr) continue;
-        std::unique_ptr<AcDbRegion> strip(PVToolKit::GetRegionByCurveOffset(edge, kStripWidth, AcGeVector3d::kZAxis, &mode));
-        delete edge;
-        AcDb3dSolid* piece = nullptr;
-        if (strip && SweepRegions({strip.get()}, mode, true, piece)) strips.append(piece);
-    }
-    AcDb3dSolid* result = nullptr;
-    pventities::UniteAllInto(result, strips, status);
-    return result;
 }
