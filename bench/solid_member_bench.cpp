@@ -41,6 +41,7 @@
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "acrx/dynamic_linker.h"
+#include "bar_bench_support.h"
 
 namespace {
 
@@ -280,14 +281,6 @@ struct MixMember {
 
 std::vector<MixMember> gMix;
 
-AcGeMatrix3d RandomRotation(std::mt19937& random) {
-    std::uniform_real_distribution<double> unit(-1.0, 1.0), turn(0.0, 2 * std::numbers::pi);
-    AcGeVector3d axis;
-    do axis.set(unit(random), unit(random), unit(random));
-    while (axis.length() < 0.1 || axis.length() > 1.0);
-    return AcGeMatrix3d::rotation(turn(random), axis.normal());
-}
-
 gp_Trsf KernelPlace(const AcGeMatrix3d& m) {
     gp_Trsf trsf;
     trsf.SetValues(m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3), m(2, 0), m(2, 1),
@@ -298,7 +291,7 @@ gp_Trsf KernelPlace(const AcGeMatrix3d& m) {
 bool MakeMix(const PvSectionID& section) {
     std::mt19937 random(20261213);
     for (int i = 0; i < kMixSize; ++i) {
-        MixMember member{std::make_unique<PvProfiledBar>(), RandomRotation(random), i % 10 == 0};
+        MixMember member{std::make_unique<PvProfiledBar>(), pv::bench::RandomRotation(random), i % 10 == 0};
         member.bar->SetSectionID(section);
         auto* pos = new ObjXBLIPos();
         const AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, kLength));

@@ -9,20 +9,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SolidBody.h"
 #include "PvProfiles/SectionKinds.h"
-#include "PvProfiles/SteelSec.h"
-#include "PvProfiles/SteelSecMgr.h"
-#include "PvProfiles/SteelSecType.h"
-#include "ShareFacts/ComData.h"
 #include "acdbgeom/line.h"
 #include "acrx/dynamic_linker.h"
 #include "acsolid/solid3d.h"
+#include "bar_bench_support.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -31,27 +27,6 @@ constexpr int kMode = 2;
 constexpr double kCoating = 2.0;
 
 std::unique_ptr<PvProfiledBar> gBar;
-
-// The catalogue's HN400*200, from a copy of the system catalogue in the run's folder.
-bool FindSection(const std::filesystem::path& folder, PvSectionID& section) {
-    if (!std::filesystem::exists(PV_SYSTEM_CATALOGUE)) {
-        std::fprintf(stderr, "The system catalogue is missing: %s\n", PV_SYSTEM_CATALOGUE);
-        return false;
-    }
-    std::filesystem::copy_file(PV_SYSTEM_CATALOGUE, folder / "SectionFile.sf");
-    CComData::SetComParPrjDir(folder.string().c_str());
-    PvSteelSecType* type = nullptr;
-    if (!PvSteelSecMgr::Load() || !PvSteelSecMgr::GetSecTypeFromEnum(kSecRolledHNarrow, type)) return false;
-    const PvSteelSec* size = nullptr;
-    for (bool more = type->GetFirstSecSize(size); more; more = type->GetNextSecSize(*size, size)) {
-        if (size->SizeName() == "HN400*200") {
-            section = size->SectionID();
-            return true;
-        }
-    }
-    std::fprintf(stderr, "The catalogue has no HN400*200\n");
-    return false;
-}
 
 bool MakeBar(const PvSectionID& section) {
     if (!acrxDynamicLinker->loadModule(PV_ENTITIES_MODULE, true)) {
@@ -124,7 +99,7 @@ void BodyReuse(benchmark::State& state, Reuse reuse) {
 int main(int argc, char** argv) {
     pv::bench::ScratchFolder folder("bar-skins");
     PvSectionID section;
-    if (!FindSection(folder.path(), section) || !MakeBar(section)) return 1;
+    if (!pv::bench::FindCatalogueSection(folder.path(), kSecRolledHNarrow, "HN400*200", section) || !MakeBar(section)) return 1;
     for (Build build : {Build::kBody, Build::kFaceSkin, Build::kCoatingSkin}) {
         std::unique_ptr<AcDb3dSolid> solid(Built(build));
         if (!solid) {

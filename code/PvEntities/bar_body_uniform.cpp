@@ -11,6 +11,7 @@
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "sweep_job.h"
 
 namespace {
 struct RegionList {
@@ -19,6 +20,16 @@ struct RegionList {
         for (const AcDbRegion* region : items) delete region;
     }
 };
+
+// The section's closed outlines as regions of the mode; false without a section.
+bool OutlineRegions(const PvProfiledBar* bar, int mode, RegionList& regions) {
+    const PvPolylineArray* outlines = nullptr;
+    if (bar == nullptr || !PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr)
+        return false;
+    for (const AcDbPolyline* outline : *outlines) regions.items.push_back(PVToolKit::FormRegionFromPoly(outline, &mode));
+    PvSteelSecMgr::DeletePLineArray(outlines);
+    return true;
+}
 }  // namespace
 
 bool PvUniformBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
@@ -26,13 +37,17 @@ bool PvUniformBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     out = nullptr;
     const PvProfiledBar* bar = Bar();
     if (bar == nullptr) return false;
-    const PvPolylineArray* outlines = nullptr;
-    if (!PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr) return true;
     RegionList regions;
-    for (const AcDbPolyline* outline : *outlines) regions.items.push_back(PVToolKit::FormRegionFromPoly(outline, &mode));
-    PvSteelSecMgr::DeletePLineArray(outlines);
+    if (!OutlineRegions(bar, mode, regions)) return true;
     SweepRegions(regions.items, mode, true, out);
     return true;
+}
+
+PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(int mode) const {
+    RegionList regions;
+    auto job = std::make_shared<pventities::SweepJob>();
+    if (!OutlineRegions(Bar(), mode, regions) || !PrepareSweep(regions.items, mode, true, *job)) return {};
+    return [job] { return job->Run(); };
 }
 
 AcDbCurve* PvBarBody::GetSecMidCurve() const {

@@ -54,11 +54,32 @@ AcDb3dSolid* PvSolidBody::Build(int mode) const {
     return built;
 }
 
+bool PvSolidBody::NeedsBuild(int mode) const {
+    if (mode == GetSolidMode()) return solid_ == nullptr || IsPending(kSolidChanged) || IsPending(kInsertChanged);
+    if (mode < 0 || mode >= kModes) return false;
+    const AsideSolid& aside = aside_[static_cast<std::size_t>(mode)];
+    return !aside.built || aside.changeCount != GetChangeCount();
+}
+
+void PvSolidBody::AdoptBuilt(int mode, AcDb3dSolid* solid) {
+    std::unique_ptr<AcDb3dSolid> built(solid);
+    if (mode != GetSolidMode() && (mode < 0 || mode >= kModes)) return;
+    gSolidsBuilt.fetch_add(1, std::memory_order_relaxed);
+    if (mode != GetSolidMode()) {
+        aside_[static_cast<std::size_t>(mode)] = AsideSolid{std::move(built), GetChangeCount(), true};
+        return;
+    }
+    ClearPending(kSolidChanged | kInsertChanged);
+    delete solid_;
+    solid_ = built.release();
+}
+
 void PvSolidBody::EnsureSolid() const {
-    if (solid_ != nullptr && !IsPending(kSolidChanged) && !IsPending(kInsertChanged)) return;
+    if (!NeedsBuild(GetSolidMode())) return;
     // The cache is derived from the owner's data; building it changes no filed field.
-    auto* self = const_cast<PvSolidBody*>(this);
-    self->ClearPending(kSolidChanged | kInsertChanged);
+    // The pending word is cleared first, so that a change marked during the build
+    // stays pending.
+    const_cast<PvSolidBody*>(this)->ClearPending(kSolidChanged | kInsertChanged);
     AcDb3dSolid* built = Build(GetSolidMode());
     delete solid_;
     solid_ = built;
@@ -68,11 +89,7 @@ const AcDb3dSolid* PvSolidBody::AsideSolidOf(int mode) const {
     AsideSolid& aside = aside_[static_cast<std::size_t>(mode)];
     // The change count moves with every marked change, and the pending word may be
     // cleared by the body's own build meanwhile: only the count tells a stale solid.
-    if (!aside.built || aside.changeCount != GetChangeCount()) {
-        aside.solid.reset(Build(mode));
-        aside.changeCount = GetChangeCount();
-        aside.built = true;
-    }
+    if (NeedsBuild(mode)) aside = AsideSolid{std::unique_ptr<AcDb3dSolid>(Build(mode)), GetChangeCount(), true};
     return aside.solid.get();
 }
 

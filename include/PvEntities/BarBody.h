@@ -21,6 +21,7 @@ class PvProfiledBar;
 class PvSteelSec;
 namespace pventities {
 struct StripEdge;
+struct SweepJob;
 }
 
 
@@ -44,6 +45,10 @@ public:
     // solid, the others are taken out of it; then placed in the world and cut.
     // The regions stay the caller's.
     bool SweepRegions(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts, AcDb3dSolid*& out) const;
+    // What SweepRegions reads from the bar and its drawing, gathered into a job that
+    // sweeps on any thread; false when the bar has no path.
+    bool PrepareSweep(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts,
+                      pventities::SweepJob& job) const;
 
     virtual bool GetProfiledLine(int vertex, AcDbLine& line) const = 0;
     virtual bool GetProfileArea(double& area, bool withCuts) const = 0;
@@ -100,6 +105,7 @@ public:
     using PvBarBody::PvBarBody;
 
     bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+    BuildJob PrepareBuild(int mode) const override;
     bool GetProfiledLine(int vertex, AcDbLine& line) const override;
     bool GetProfileArea(double& area, bool withCuts) const override;
     // A skin 0.02 thick at the outer faces of the section grown by offset.

@@ -8,6 +8,7 @@
 // words alone. Solids handed out share the cached one's kernel shape.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,19 @@ public:
     // Builds the whole solid of the owner's data in the mode into out (a new solid or
     // null). Touches neither the cache nor the change words.
     virtual bool BuildSolid(int mode, AcDb3dSolid*& out) const = 0;
+    // The kernel work of a build in the mode, its inputs read now: a job that touches no
+    // drawing, class registry or other shared state of the host, so that it may run on
+    // a worker thread. Empty when the body reads its inputs while it builds; such a body
+    // is built on the calling thread.
+    using BuildJob = std::function<AcDb3dSolid*()>;
+    virtual BuildJob PrepareBuild(int /*mode*/) const { return {}; }
+    // Whether the solid of the mode waits for a build: the cache (a change pending or
+    // no solid) or, in another mode, the solid kept beside it (stale or never built).
+    bool NeedsBuild(int mode) const;
+    // Takes a solid built by PrepareBuild(mode)'s job (null for none) as the solid of
+    // the mode as of the latest change.
+    void AdoptBuilt(int mode, AcDb3dSolid* solid);
+
     // How many solids the bodies of this module have built for their caches and for
     // the solids they hand out, since it loaded.
     static unsigned long long SolidsBuilt();
