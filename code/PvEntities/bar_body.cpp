@@ -246,12 +246,13 @@ bool PvBarBody::PrepareSweep(const std::vector<const AcDbRegion*>& regions, int 
         pos->GetCurve()->getStartPoint(oldStart);
         back = AcGeMatrix3d::translation(AcGeVector3d(0, 0, -newStart.distanceTo(oldStart)));
     }
+    job.place = {back};
+    pos->GetAdjustSteps(job.place);
     for (const AcDbRegion* source : regions) {
         if (source == nullptr) continue;
         std::unique_ptr<AcDbRegion> region(source->sharedCopy());
         if (!region) continue;
-        region->transformBy(back);
-        pos->AdjustEntities(region.get(), true);
+        for (const AcGeMatrix3d& step : job.place) region->transformBy(step);
         job.regions.push_back(std::move(region));
     }
     pos->GetOutMatrix(job.toWorld);

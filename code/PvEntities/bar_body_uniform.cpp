@@ -44,9 +44,15 @@ bool PvUniformBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
 }
 
 PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(int mode) const {
-    RegionList regions;
+    const PvProfiledBar* bar = Bar();
+    const PvPolylineArray* outlines = nullptr;
     auto job = std::make_shared<pventities::SweepJob>();
-    if (!OutlineRegions(Bar(), mode, regions) || !PrepareSweep(regions.items, mode, true, *job)) return {};
+    if (bar == nullptr || !PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr ||
+        !PrepareSweep({}, mode, true, *job))
+        return {};
+    // The regions are made where the job runs, of copies of the catalogue's outlines.
+    for (const AcDbPolyline* outline : *outlines) job->outlines.emplace_back(AcDbPolyline::cast(outline->clone()));
+    PvSteelSecMgr::DeletePLineArray(outlines);
     return [job] { return job->Run(); };
 }
 

@@ -9,6 +9,7 @@
 
 #include "PvEntities/GeCut.h"
 #include "acdbgeom/curve.h"
+#include "acdbgeom/polyline.h"
 #include "acge/matrix3d.h"
 #include "acsolid/region.h"
 
@@ -18,13 +19,18 @@ namespace pventities {
 
 struct SweepJob {
     std::vector<std::unique_ptr<AcDbRegion>> regions;
+    // Outlines (copies) to make more regions of where the job runs, and the transforms
+    // that place them as the regions were placed.
+    std::vector<std::unique_ptr<AcDbPolyline>> outlines;
+    std::vector<AcGeMatrix3d> place;
     std::unique_ptr<AcDbCurve> path;
     AcGeMatrix3d toWorld;
     std::vector<CGeCut> cuts;
     int mode = 0;
 
-    // The first region that sweeps makes the solid and the later ones' sweeps are taken
-    // out of it (hollows); then it is put in the world and cut. Null when no region sweeps.
+    // The regions, then those of the outlines: the first that sweeps makes the solid and
+    // the later ones' sweeps are taken out of it (hollows); then it is put in the world
+    // and cut. Null when no region sweeps.
     AcDb3dSolid* Run() const;
 };
 
