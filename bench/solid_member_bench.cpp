@@ -41,6 +41,7 @@
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "acrx/dynamic_linker.h"
+#include "bar_bench_support.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -276,14 +277,6 @@ struct MixMember {
 
 std::vector<MixMember> gMix;
 
-AcGeMatrix3d RandomRotation(std::mt19937& random) {
-    std::uniform_real_distribution<double> unit(-1.0, 1.0), turn(0.0, 2 * std::numbers::pi);
-    AcGeVector3d axis;
-    do axis.set(unit(random), unit(random), unit(random));
-    while (axis.length() < 0.1 || axis.length() > 1.0);
-    return AcGeMatrix3d::rotation(turn(random), axis.normal());
-}
-
 gp_Trsf KernelPlace(const AcGeMatrix3d& m) {
     gp_Trsf trsf;
     trsf.SetValues(m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3), m(2, 0), m(2, 1),
@@ -294,7 +287,7 @@ gp_Trsf KernelPlace(const AcGeMatrix3d& m) {
 bool MakeMix(const PvSectionID& section) {
     std::mt19937 random(20261213);
     for (int i = 0; i < kMixSize; ++i) {
-        MixMember member{std::make_unique<PvProfiledBar>(), RandomRotation(random), i % 10 == 0};
+        MixMember member{std::make_unique<PvProfiledBar>(), pv::bench::RandomRotation(random), i % 10 == 0};
         member.bar->SetSectionID(section);
         auto* pos = new ObjXBLIPos();
         const AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, kLength));
@@ -352,21 +345,6 @@ bool MixAgrees() {
         }
     }
     return agree;
-}
-
-// A plain bar's skin of face strips (the quantity path's face areas) against the bar's
-// own body build: reported only, no baseline.
-void PlainSkin(benchmark::State& state, bool skin) {
-    const PvProfiledBar& bar = *gMix[1].bar;
-    for (auto _ : state) {
-        AcDb3dSolid* built = nullptr;
-        if (skin)
-            built = bar.GetFaceSolidUnite(2, nullptr);
-        else
-            static_cast<const PvSolidBody*>(bar.GetBody())->BuildSolid(2, built);
-        benchmark::DoNotOptimize(built);
-        delete built;
-    }
 }
 
 // Each iteration builds one member of the mix, in turn; a pick restricts it to the
@@ -452,8 +430,6 @@ int main(int argc, char** argv) {
                                 MixMeasure{"MemberMix/all/kernel", KernelMixMember, Pick::kAll},
                                 MixMeasure{"MemberMix/all/host", EntityMixMember, Pick::kAll}})
         benchmark::RegisterBenchmark(m.name, MixBodies, m.build, m.pick)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PlainBar/body", PlainSkin, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PlainBar/face_skin", PlainSkin, true)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     gMix.clear();
     benchmark::Shutdown();

@@ -12,8 +12,10 @@
 # that building against loading its result file (limit 1.5) and
 # the floor display pass over the generated building against a plain walk of model space
 # (limit in docs/performance.md); the redraw of all steel entities against the same walk is
-# only reported; and the component tree of 100 000 components against one of 10 000
-# (limit 12).
+# only reported; the component tree of 100 000 components against one of 10 000
+# (limit 12); a plain bar's face and coating skins against its body build (limit 3); and
+# the bodies of 10 000 bars built on eight threads against one (limit 0.2, wall time: the
+# program writes the load average beside it, and only an idle machine can meet it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
@@ -25,7 +27,7 @@ flock 9
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
   bench_member_creation bench_result_db bench_rate_book bench_calc_run bench_floor_display \
-  bench_bills bench_browser_tree bench_bar_drawing
+  bench_bills bench_browser_tree bench_bar_drawing bench_bar_skins bench_body_pool
 flock -u 9
 bin="$build_dir/test-bin"
 one_core=()
@@ -52,21 +54,28 @@ floor_display=$(run bench_floor_display --benchmark_repetitions=3)
 bills=$(run bench_bills)
 # Its measures are short, but the model and its calculation run come first: minutes.
 browser_tree=$(run bench_browser_tree)
-printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$bar_drawing" "$result" "$nodes" "$members" "$result_db" \
-  "$rate_book" "$calc_run" "$floor_display" "$bills" "$browser_tree" | awk -F, '
+bar_skins=$(run bench_bar_skins)
+# Its threads need every core: not pinned to one. Each run builds 10 000 bodies.
+body_pool=$("$bin/bench_body_pool" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv)
+printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$bar_drawing" "$result" \
+  "$nodes" "$members" "$result_db" "$rate_book" "$calc_run" "$floor_display" "$bills" "$browser_tree" \
+  "$bar_skins" "$body_pool" | awk -F, '
   $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
   /_median"/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
     counter = ""
     for (i = 11; i <= NF; ++i) if ($i != "") counter = counter " " header[i] "=" $i
-    printf "%-34s %10.3f %s CPU%s\n", name, $4, $5, counter
-    cpu[name] = $4
+    # Measures of wall time carry "/real_time": their figure is the real time.
+    if (sub(/\/real_time$/, "", name)) { time = $3; clock = "wall" } else { time = $4; clock = "CPU" }
+    printf "%-34s %10.3f %s %s%s\n", name, time, $5, clock, counter
+    cpu[name] = time
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
-    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900 facts load 3 show load 1.5 large small 12 node facts 2", pair, " ")
+    split("host kernel 1.2 place resolve 2 step direct 1.5 recordset statements 1.5 combination single 0.2 ratebook plain 2.5 run direct 1.3 floors walk 6900 facts load 3 show load 1.5 large small 12 node facts 2 skin body 3 eight one 0.2", pair, " ")
     status = 0
-    for (p = 1; p <= 36; p += 3) {
+    for (p = 1; p <= 42; p += 3) {
       for (kind in cpu) {
         if (kind !~ ("/" pair[p] "$")) continue
         base = kind; sub("/" pair[p] "$", "/" pair[p + 1], base)

@@ -20,6 +20,7 @@
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "sweep_job.h"
 
 namespace {
 
@@ -229,49 +230,47 @@ bool PvBarBody::SolidLength(const AcDb3dSolid* solid, double& length) const {
     return true;
 }
 
-bool PvBarBody::SweepRegions(const std::vector<AcDbRegion*>& regions, int mode, bool withCuts,
-                             AcDb3dSolid*& out) const {
-    delete out;
-    out = nullptr;
+bool PvBarBody::PrepareSweep(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts,
+                             pventities::SweepJob& job) const {
     const ObjProfilePos* pos = Placement();
     if (pos == nullptr || pos->GetCurve() == nullptr) return false;
-    AcDbCurve* path = AcDbCurve::cast(pos->GetCurve()->clone());
-    if (path == nullptr) return false;
+    job.path.reset(AcDbCurve::cast(pos->GetCurve()->clone()));
+    if (!job.path) return false;
     int moved = 0;
     std::vector<AcGePlane> startCuts, endCuts;
-    if (withCuts && SplitEndCuts(startCuts, endCuts)) moved = ExtendPathToCuts(path, startCuts, endCuts);
+    if (withCuts && SplitEndCuts(startCuts, endCuts)) moved = ExtendPathToCuts(job.path.get(), startCuts, endCuts);
     AcGeMatrix3d back;
     if (moved == 1 || moved == 3) {
         AcGePoint3d newStart, oldStart;
-        path->getStartPoint(newStart);
+        job.path->getStartPoint(newStart);
         pos->GetCurve()->getStartPoint(oldStart);
         back = AcGeMatrix3d::translation(AcGeVector3d(0, 0, -newStart.distanceTo(oldStart)));
     }
-    AcArray<AcDb3dSolid*> hollows;
+    job.place = {back};
+    pos->GetAdjustSteps(job.place);
     for (const AcDbRegion* source : regions) {
         if (source == nullptr) continue;
-        std::unique_ptr<AcDbRegion> region(AcDbRegion::cast(source->clone()));
+        std::unique_ptr<AcDbRegion> region(source->sharedCopy());
         if (!region) continue;
-        region->transformBy(back);
-        pos->AdjustEntities(region.get(), true);
-        AcDb3dSolid* piece = SolidFactory::NewSolid(mode);
-        if (piece == nullptr || CSolidGlobal::ExtrudeAlongCurve(region.get(), path, piece) != Acad::eOk) {
-            delete piece;
-            continue;
-        }
-        if (out == nullptr) {
-            out = piece;
-        } else {
-            hollows.append(piece);
-        }
+        for (const AcGeMatrix3d& step : job.place) region->transformBy(step);
+        job.regions.push_back(std::move(region));
     }
-    CSolidGlobal::ReleaseExtrudePath(path);
-    if (out == nullptr) return false;
-    // The later regions are hollows of the first, taken out together.
-    if (!hollows.isEmpty()) SolidSubtractAll(out, hollows);
-    ToWorld(out);
-    if (withCuts) ApplyCuts(out, mode);
+    pos->GetOutMatrix(job.toWorld);
+    CutList cuts;
+    if (withCuts && GetCuts(cuts))
+        for (const CGeCut* cut : cuts) job.cuts.emplace_back(cut->GetPlanes());
+    job.mode = mode;
     return true;
+}
+
+bool PvBarBody::SweepRegions(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts,
+                             AcDb3dSolid*& out) const {
+    delete out;
+    out = nullptr;
+    pventities::SweepJob job;
+    if (!PrepareSweep(regions, mode, withCuts, job)) return false;
+    out = job.Run();
+    return out != nullptr;
 }
 
 bool PvBarBody::SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& plane) const {

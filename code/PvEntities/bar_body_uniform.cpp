@@ -11,18 +11,25 @@
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
-#include "solid_pieces.h"
+#include "sweep_job.h"
 
 namespace {
-// Width of the strips that stand for a face.
-constexpr double kStripWidth = 0.02;
-
 struct RegionList {
-    std::vector<AcDbRegion*> items;
+    std::vector<const AcDbRegion*> items;
     ~RegionList() {
-        for (AcDbRegion* region : items) delete region;
+        for (const AcDbRegion* region : items) delete region;
     }
 };
+
+// The section's closed outlines as regions of the mode; false without a section.
+bool OutlineRegions(const PvProfiledBar* bar, int mode, RegionList& regions) {
+    const PvPolylineArray* outlines = nullptr;
+    if (bar == nullptr || !PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr)
+        return false;
+    for (const AcDbPolyline* outline : *outlines) regions.items.push_back(PVToolKit::FormRegionFromPoly(outline, &mode));
+    PvSteelSecMgr::DeletePLineArray(outlines);
+    return true;
+}
 }  // namespace
 
 bool PvUniformBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
@@ -30,13 +37,23 @@ bool PvUniformBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     out = nullptr;
     const PvProfiledBar* bar = Bar();
     if (bar == nullptr) return false;
-    const PvPolylineArray* outlines = nullptr;
-    if (!PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr) return true;
     RegionList regions;
-    for (const AcDbPolyline* outline : *outlines) regions.items.push_back(PVToolKit::FormRegionFromPoly(outline, &mode));
-    PvSteelSecMgr::DeletePLineArray(outlines);
+    if (!OutlineRegions(bar, mode, regions)) return true;
     SweepRegions(regions.items, mode, true, out);
     return true;
+}
+
+PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(int mode) const {
+    const PvProfiledBar* bar = Bar();
+    const PvPolylineArray* outlines = nullptr;
+    auto job = std::make_shared<pventities::SweepJob>();
+    if (bar == nullptr || !PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr ||
+        !PrepareSweep({}, mode, true, *job))
+        return {};
+    // The regions are made where the job runs, of copies of the catalogue's outlines.
+    for (const AcDbPolyline* outline : *outlines) job->outlines.emplace_back(AcDbPolyline::cast(outline->clone()));
+    PvSteelSecMgr::DeletePLineArray(outlines);
+    return [job] { return job->Run(); };
 }
 
 AcDbCurve* PvBarBody::GetSecMidCurve() const {
@@ -93,25 +110,4 @@ bool PvUniformBarBody::GetProfileArea(double& area, bool withCuts) const {
     if (shell->getArea(shellArea) != Acad::eOk) return false;
     area = shellArea * 0.5;
     return true;
-}
-
-AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
-    const AcDbPolyline* outline = FirstOutline();
-    const PvProfiledBar* bar = Bar();
-    const PvSteelSec* sec = nullptr;
-    if (outline == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return nullptr;
-    std::unique_ptr<AcDbPolyline> grown(GrownOutline(outline, offset, "外扩涂层厚度出错\n"));
-    if (!grown) return nullptr;
-    AcArray<AcDb3dSolid*> strips;
-    for (int side = 1; side <= static_cast<int>(grown->numVerts()); ++side) {
-        AcDbCurve* edge = nullptr;
-        if (!sec->GetSecEdge(side - 1, edge, grown.get()) || edge == nullptr) continue;
-        std::unique_ptr<AcDbRegion> strip(PVToolKit::GetRegionByCurveOffset(edge, kStripWidth, AcGeVector3d::kZAxis, &mode));
-        delete edge;
-        AcDb3dSolid* piece = nullptr;
-        if (strip && SweepRegions({strip.get()}, mode, true, piece)) strips.append(piece);
-    }
-    AcDb3dSolid* result = nullptr;
-    pventities::UniteAllInto(result, strips, status);
-    return result;
 }

@@ -183,16 +183,22 @@ bool ObjProfilePos::GetProfileMatrix(AcGeMatrix3d& matrix) const {
     return true;
 }
 
+void ObjProfilePos::GetAdjustSteps(std::vector<AcGeMatrix3d>& steps) const {
+    AcGeMatrix3d step;
+    if (GetSecMirrorMatrix(step)) steps.push_back(step);
+    step = AcGeMatrix3d::kIdentity;
+    if (GetRotationMatrix(step)) steps.push_back(step);
+    step = AcGeMatrix3d::kIdentity;
+    if (GetSecTranslateMatrix(step)) steps.push_back(step);
+    step = AcGeMatrix3d::kIdentity;
+    if (GetMatrix(step)) steps.push_back(step);
+}
+
 bool ObjProfilePos::AdjustEntities(AcDbEntity* entity, int) const {
     if (entity == nullptr) return false;
-    AcGeMatrix3d step;
-    if (GetSecMirrorMatrix(step)) entity->transformBy(step);
-    step = AcGeMatrix3d::kIdentity;
-    if (GetRotationMatrix(step)) entity->transformBy(step);
-    step = AcGeMatrix3d::kIdentity;
-    if (GetSecTranslateMatrix(step)) entity->transformBy(step);
-    step = AcGeMatrix3d::kIdentity;
-    if (GetMatrix(step)) entity->transformBy(step);
+    std::vector<AcGeMatrix3d> steps;
+    GetAdjustSteps(steps);
+    for (const AcGeMatrix3d& step : steps) entity->transformBy(step);
     return true;
 }
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "PvAttribStore/InterItem.h"
+#include "PvEntities/BarBody.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
-#include "solid_pieces.h"
 #include "PvProfiles/SectionDialogs.h"
 #include "PvProfiles/SectionKinds.h"
 #include "PvProfiles/SteelSec.h"
@@ -95,20 +95,15 @@ bool PvProfiledBar::GetSecMidCurveVec(AcGeVector3d& v) const {
 
 AcDb3dSolid* PvProfiledBar::GetFaceSolidUnite(int mode, int* status) const {
     const PvSteelSec* sec = GetSteelSec();
-    if (sec == nullptr) return nullptr;
+    const PvBarBody* body = BarBody();
+    if (sec == nullptr || body == nullptr) return nullptr;
     const AcDbPolyline* outline = nullptr;
     if (!sec->GetSingleArea(outline) || outline == nullptr) {
         acutPrintf("获得截面poly出错");
         return nullptr;
     }
-    AcArray<AcDb3dSolid*> faces;
-    for (int side = 1; side <= static_cast<int>(outline->numVerts()); ++side) {
-        AcDb3dSolid* face = nullptr;
-        if (GetSolidOfSecSide(side, 0, face, &mode)) faces.append(face);
-    }
-    AcDb3dSolid* result = nullptr;
     int united = static_cast<int>(Acad::eOk);
-    pventities::UniteAllInto(result, faces, &united);
+    AcDb3dSolid* result = body->GetFaceSkin(sec, static_cast<int>(outline->numVerts()), mode, &united);
     if (status != nullptr) *status = united;
     return result;
 }

@@ -1,6 +1,7 @@
 #include "PvEntities/SolidBody.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "PvEntities/ObjAxisPos.h"
@@ -18,6 +19,8 @@
 
 namespace {
 constexpr Adesk::UInt16 kSolidBodyVersion = 1;
+
+std::atomic<unsigned long long> gSolidsBuilt{0};
 
 // True when the current view looks along the Z axis.
 bool IsPlanView() {
@@ -42,15 +45,56 @@ int PvSolidBody::ClassifyMode(const AcDb3dSolid* solid) {
     return 0;
 }
 
-void PvSolidBody::EnsureSolid() const {
-    if (solid_ != nullptr && !IsPending(kSolidChanged) && !IsPending(kInsertChanged)) return;
-    // The cache is derived from the owner's data; building it changes no filed field.
-    auto* self = const_cast<PvSolidBody*>(this);
-    self->ClearPending(kSolidChanged | kInsertChanged);
+unsigned long long PvSolidBody::SolidsBuilt() { return gSolidsBuilt.load(std::memory_order_relaxed); }
+
+AcDb3dSolid* PvSolidBody::Build(int mode) const {
+    gSolidsBuilt.fetch_add(1, std::memory_order_relaxed);
     AcDb3dSolid* built = nullptr;
-    BuildSolid(GetSolidMode(), built);
+    BuildSolid(mode, built);
+    return built;
+}
+
+bool PvSolidBody::NeedsBuild(int mode) const {
+    if (mode == GetSolidMode()) return solid_ == nullptr || IsPending(kSolidChanged) || IsPending(kInsertChanged);
+    if (mode < 0 || mode >= kModes) return false;
+    const AsideSolid& aside = aside_[static_cast<std::size_t>(mode)];
+    return !aside.built || aside.changeCount != GetChangeCount();
+}
+
+void PvSolidBody::AdoptBuilt(int mode, AcDb3dSolid* solid) {
+    std::unique_ptr<AcDb3dSolid> built(solid);
+    if (mode != GetSolidMode() && (mode < 0 || mode >= kModes)) return;
+    gSolidsBuilt.fetch_add(1, std::memory_order_relaxed);
+    if (mode != GetSolidMode()) {
+        aside_[static_cast<std::size_t>(mode)] = AsideSolid{std::move(built), GetChangeCount(), true};
+        return;
+    }
+    ClearPending(kSolidChanged | kInsertChanged);
+    delete solid_;
+    solid_ = built.release();
+}
+
+void PvSolidBody::EnsureSolid() const {
+    if (!NeedsBuild(GetSolidMode())) return;
+    // The cache is derived from the owner's data; building it changes no filed field.
+    // The pending word is cleared first, so that a change marked during the build
+    // stays pending.
+    const_cast<PvSolidBody*>(this)->ClearPending(kSolidChanged | kInsertChanged);
+    AcDb3dSolid* built = Build(GetSolidMode());
     delete solid_;
     solid_ = built;
+}
+
+const AcDb3dSolid* PvSolidBody::AsideSolidOf(int mode) const {
+    AsideSolid& aside = aside_[static_cast<std::size_t>(mode)];
+    // The change count moves with every marked change, and the pending word may be
+    // cleared by the body's own build meanwhile: only the count tells a stale solid.
+    if (NeedsBuild(mode)) aside = AsideSolid{std::unique_ptr<AcDb3dSolid>(Build(mode)), GetChangeCount(), true};
+    return aside.solid.get();
+}
+
+void PvSolidBody::DropAsideSolids() const {
+    for (AsideSolid& aside : aside_) aside = AsideSolid{};
 }
 
 const AcDb3dSolid* PvSolidBody::CachedSolid() const {
@@ -74,18 +118,22 @@ Adesk::Boolean PvSolidBody::worldDraw(AcGiWorldDraw* draw) {
 
 AcDb3dSolid* PvSolidBody::GetSolid(const int* mode) const {
     const int wanted = mode != nullptr ? *mode : GetSolidMode();
+    const AcDb3dSolid* source = nullptr;
     if (wanted == GetSolidMode()) {
         EnsureSolid();
-        return solid_ != nullptr ? AcDb3dSolid::cast(solid_->clone()) : nullptr;
+        source = solid_;
+    } else if (wanted >= 0 && wanted < kModes) {
+        source = AsideSolidOf(wanted);
+    } else {
+        return Build(wanted);
     }
-    AcDb3dSolid* local = nullptr;
-    BuildSolid(wanted, local);
-    return local;
+    return source != nullptr ? source->sharedCopy() : nullptr;
 }
 
 void PvSolidBody::DestroySolid() {
     delete solid_;
     solid_ = nullptr;
+    DropAsideSolids();
 }
 
 void PvSolidBody::RebuildSolid() {
@@ -201,6 +249,7 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
     AcDb3dSolid* solid = nullptr;
     int mode = GetSolidMode();
     if (filer->filerStatus() != Acad::eOk || ReadSolidRecord(filer, solid, mode) != Acad::eOk) return filer->filerStatus();
+    // The data read with the solid may be other data than the aside solids were built of.
     DestroySolid();
     if (solid == nullptr) {
         MarkChange(kSolidChanged);

@@ -9,10 +9,11 @@
 #include "acrx/acut.h"
 #include "acsolid/region.h"
 #include "section_kinds.h"
+#include "solid_modes.h"
 
 namespace {
 
-constexpr int kSolidMode = 2;
+constexpr int kSolidMode = quantityrun::kPreciseSolidMode;
 constexpr int kFallbackSolidMode = 0;
 
 // The face of the bar's side; the precise solid first, the simple one when that fails.

@@ -14,6 +14,9 @@ namespace quantityrun {
 
 using Solid = std::unique_ptr<AcDb3dSolid>;
 
+// The precise mode: the one bars are measured in.
+constexpr int kPreciseSolidMode = 2;
+
 // A solid of one mode with the error number it was built with.
 struct ModeSolid {
     Solid solid;

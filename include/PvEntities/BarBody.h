@@ -9,6 +9,7 @@
 #include "acge/matrix3d.h"
 #include "acge/plane.h"
 #include "acge/point2d.h"
+#include "acrx/ac_array.h"
 
 class AcDbCurve;
 class AcDbLine;
@@ -18,6 +19,10 @@ class CGeCut;
 class ObjProfilePos;
 class PvProfiledBar;
 class PvSteelSec;
+namespace pventities {
+struct StripEdge;
+struct SweepJob;
+}
 
 
 class PVENTITIES_EXPORT PvBarBody : public PvSolidBody {
@@ -39,7 +44,11 @@ public:
     // Regions in section coordinates swept along the path: the first one makes the
     // solid, the others are taken out of it; then placed in the world and cut.
     // The regions stay the caller's.
-    bool SweepRegions(const std::vector<AcDbRegion*>& regions, int mode, bool withCuts, AcDb3dSolid*& out) const;
+    bool SweepRegions(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts, AcDb3dSolid*& out) const;
+    // What SweepRegions reads from the bar and its drawing, gathered into a job that
+    // sweeps on any thread; false when the bar has no path.
+    bool PrepareSweep(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts,
+                      pventities::SweepJob& job) const;
 
     virtual bool GetProfiledLine(int vertex, AcDbLine& line) const = 0;
     virtual bool GetProfileArea(double& area, bool withCuts) const = 0;
@@ -50,6 +59,9 @@ public:
     virtual bool SideRegionInSection(const PvSteelSec* sec, int side, AcDbRegion*& region, int mode) const;
     bool GetPlaneOfSecSide(const PvSteelSec* sec, int side, AcGePlane& plane) const;
     virtual bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const;
+    // The solids of sides 1 to sides united: the skin of face strips. A union that
+    // fails leaves its status in status, when given.
+    virtual AcDb3dSolid* GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const;
     bool GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region, const int* mode) const;
 
 protected:
@@ -76,6 +88,15 @@ protected:
     static AcDbPolyline* GrownOutline(const AcDbPolyline* outline, double offset, const char* failure);
     // The length of the placement's path.
     double PathLength() const;
+    // Strips of width 0.02 on the left of the edges (section coordinates) swept along
+    // the path and cut, united: the strips are united in their plane first (once per
+    // section: see strip_union_cache.h) and swept once, which makes the same solid as
+    // sweeping each and uniting the solids, at the cost of about one sweep. Strips the
+    // plane union refuses are swept one by one and united.
+    AcDb3dSolid* SweptSkin(const std::vector<pventities::StripEdge>& edges, int mode, int* status) const;
+    // The straight sides of the outline (the section's own without one) as strip edges.
+    static std::vector<pventities::StripEdge> StraightSides(const PvSteelSec* sec, int sides,
+                                                            AcDbPolyline* outline = nullptr);
 };
 
 // A bar whose section is the same all along.
@@ -84,10 +105,13 @@ public:
     using PvBarBody::PvBarBody;
 
     bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+    BuildJob PrepareBuild(int mode) const override;
     bool GetProfiledLine(int vertex, AcDbLine& line) const override;
     bool GetProfileArea(double& area, bool withCuts) const override;
     // A skin 0.02 thick at the outer faces of the section grown by offset.
     AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const override;
+    // The side strips share the bar's one sweep: a swept skin.
+    AcDb3dSolid* GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const override;
 };
 
 // A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web

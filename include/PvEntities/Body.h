@@ -33,11 +33,14 @@ public:
     void SetSolidModeValue(int mode) { solidMode_ = mode; }
     unsigned GetPendingFlag() const { return pending_; }
     unsigned GetLastFlag() const { return lastChange_; }
-    // Marks both words.
+    // Marks both words, and counts a change.
     void MarkChange(unsigned bits) {
         pending_ |= bits;
         lastChange_ |= bits;
+        ++changes_;
     }
+    // How many changes were marked: a solid built at one count is stale at another.
+    unsigned long long GetChangeCount() const { return changes_; }
     void ClearPending() { pending_ = 0; }
     void ClearPending(unsigned bits) { pending_ &= ~bits; }
     void ClearLastFlag() { lastChange_ = 0; }
@@ -77,4 +80,5 @@ private:
     int solidMode_ = 0;
     unsigned pending_ = 0;
     unsigned lastChange_ = 0;
+    unsigned long long changes_ = 0;
 };

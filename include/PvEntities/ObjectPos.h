@@ -2,6 +2,8 @@
 // Placements: where a steel entity lies and how its section sits on its path. A
 // placement is not a database object; its entity owns and files it.
 
+#include <vector>
+
 #include "PvEntities/SteelData.h"
 #include "acge/matrix3d.h"
 #include "acge/point2d.h"
@@ -84,6 +86,9 @@ public:
     bool GetSecMirrorMatrix(AcGeMatrix3d& matrix) const;
     bool GetSecTranslateMatrix(AcGeMatrix3d& matrix) const;
     bool AdjustEntities(AcDbEntity* entity, int state) const;
+    // The transforms AdjustEntities applies, in their order (mirror, rotation, section
+    // move, placement), for entities placed later or elsewhere.
+    void GetAdjustSteps(std::vector<AcGeMatrix3d>& steps) const;
     static bool GenMatrixFromPtVec(const AcGePoint3d& point, const AcGeVector3d& direction, AcGeMatrix3d& matrix);
     // A new line: the path in world coordinates; null unless the path is a line.
     AcDbLine* GetCurveClone() const;

@@ -4,8 +4,12 @@
 //
 // Every geometric query builds first when a change is pending or no solid is cached,
 // so no answer ever comes from a stale or missing solid. A solid asked for in another
-// mode is built aside and leaves the cache and the change words alone.
+// mode is built aside, kept until the next change, and leaves the cache and the change
+// words alone. Solids handed out share the cached one's kernel shape.
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "PvEntities/Body.h"
@@ -33,6 +37,22 @@ public:
     // Builds the whole solid of the owner's data in the mode into out (a new solid or
     // null). Touches neither the cache nor the change words.
     virtual bool BuildSolid(int mode, AcDb3dSolid*& out) const = 0;
+    // The kernel work of a build in the mode, its inputs read now: a job that touches no
+    // drawing, class registry or other shared state of the host, so that it may run on
+    // a worker thread. Empty when the body reads its inputs while it builds; such a body
+    // is built on the calling thread.
+    using BuildJob = std::function<AcDb3dSolid*()>;
+    virtual BuildJob PrepareBuild(int /*mode*/) const { return {}; }
+    // Whether the solid of the mode waits for a build: the cache (a change pending or
+    // no solid) or, in another mode, the solid kept beside it (stale or never built).
+    bool NeedsBuild(int mode) const;
+    // Takes a solid built by PrepareBuild(mode)'s job (null for none) as the solid of
+    // the mode as of the latest change.
+    void AdoptBuilt(int mode, AcDb3dSolid* solid);
+
+    // How many solids the bodies of this module have built for their caches and for
+    // the solids they hand out, since it loaded.
+    static unsigned long long SolidsBuilt();
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
     AcDb3dSolid* GetSolid(const int* mode) const override;
@@ -64,10 +84,24 @@ protected:
     static Acad::ErrorStatus ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*& solid, int& mode);
 
 private:
+    // A solid of a mode other than the body's own, and the change count it was built at.
+    struct AsideSolid {
+        std::unique_ptr<AcDb3dSolid> solid;
+        unsigned long long changeCount = 0;
+        bool built = false;
+    };
+    static constexpr int kModes = 3;
+
     // Builds into the cache when a change is pending or no solid is cached.
     void EnsureSolid() const;
+    // BuildSolid, counted; the new solid or null.
+    AcDb3dSolid* Build(int mode) const;
+    // The solid of another mode as of the latest change, built when it is not.
+    const AcDb3dSolid* AsideSolidOf(int mode) const;
+    void DropAsideSolids() const;
 
     mutable AcDb3dSolid* solid_ = nullptr;
+    mutable std::array<AsideSolid, kModes> aside_;
 };
 
 // The body of a connection node (and of a work plane, whose solid stays empty): a cube

@@ -2,7 +2,9 @@
 // A drawing with a section catalogue of its own holding HN400*200 (H 400, B 200,
 // Tw 8, Tf 13), and bars of it placed along lines.
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
@@ -55,18 +57,25 @@ protected:
         return bar;
     }
 
-    // A tapered welded H of the kind in the catalogue: H1 400 to H2 600, B 200, Tw 8, T 10.
-    PvSectionID AddTaperedSection(secTypeAttdId kind, const char* name) {
+    // A section of the kind named typeName / sizeName with the sizes given; an invalid
+    // id when the kind's type cannot be added.
+    PvSectionID AddSection(secTypeAttdId kind, const char* typeName, const char* sizeName,
+                           std::initializer_list<std::pair<const char*, double>> sizes) {
         PvSteelSecType* type = nullptr;
         if (!PvSteelSecMgr::AddSecType(nodeId_, kind, type)) return PvSectionID();
-        type->SetSecTypeName(kind == kSecTaperedHSymmetric ? "变截面等腰" : "变截面直角");
+        type->SetSecTypeName(typeName);
         PvSteelSec* size = nullptr;
         PvSteelSecType::NewSteelSec(size);
-        size->SetSizeName(name);
-        for (const auto& [key, value] : {std::pair{"H1", 400.0}, {"H2", 600.0}, {"B", 200.0}, {"Tw", 8.0}, {"T", 10.0}})
-            size->SetParamValue(key, value);
+        size->SetSizeName(sizeName);
+        for (const auto& [key, value] : sizes) size->SetParamValue(key, value);
         type->InsertSecSize(size);
         return size->SectionID();
+    }
+
+    // A tapered welded H of the kind in the catalogue: H1 400 to H2 600, B 200, Tw 8, T 10.
+    PvSectionID AddTaperedSection(secTypeAttdId kind, const char* name) {
+        return AddSection(kind, kind == kSecTaperedHSymmetric ? "变截面等腰" : "变截面直角", name,
+                          {{"H1", 400.0}, {"H2", 600.0}, {"B", 200.0}, {"Tw", 8.0}, {"T", 10.0}});
     }
 
     // Cross-section measures of the outline: area and perimeter.

@@ -7,6 +7,7 @@
 #include "MemberModel/FaceUser.h"
 #include "PVHeapWatch/exception_info.h"
 #include "PvBaseTools/PVLayerFun.h"
+#include "PvEntities/BodyBatch.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvToolbox/LayerView.h"
@@ -26,6 +27,7 @@
 #include "aced/system_variables.h"
 #include "acrx/acut.h"
 #include "cal_quantity_dlg.h"
+#include "../solid_modes.h"
 #include "mfc/app.h"
 
 namespace {
@@ -166,6 +168,8 @@ void CCalRun::RunAllFloors() {
     // Made twice on purpose: a second pass catches components the first one re-filed.
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
+    // The bodies the calculators measure are built first, on every core.
+    for (const AcDbObjectIdArray& ids : objects) pventities::BuildBodies(ids, quantityrun::kPreciseSolidMode);
     for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
         const CString kindPath = kindPaths[k];
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];

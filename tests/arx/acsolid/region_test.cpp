@@ -175,3 +175,63 @@ TEST(Region, KeepsItsNormalThroughEveryTransform) {
     EXPECT_TRUE(normal.isEqualTo(AcGeVector3d::kYAxis));
     EXPECT_NEAR(AreaOf(*copy), 200.0, 1e-9);
 }
+
+// Four strips along the sides of a square, overlapping at the corners, united in one
+// step: one ring face, so that its prism has exactly the ring's walls.
+TEST(Region, AListUnitesIntoWholeFacesInOneStep) {
+    auto frame = RegionOf(*Rectangle(100, 2, 0, -49));
+    std::vector<std::unique_ptr<AcDbRegion>> others;
+    others.push_back(RegionOf(*Rectangle(100, 2, 0, 49)));
+    others.push_back(RegionOf(*Rectangle(2, 100, -49, 0)));
+    others.push_back(RegionOf(*Rectangle(2, 100, 49, 0)));
+    AcArray<AcDbRegion*> list;
+    for (auto& other : others) list.append(other.get());
+    ASSERT_EQ(frame->booleanOper(AcDb::kBoolUnite, list), Acad::eOk);
+    for (auto& other : others) EXPECT_TRUE(other->isNull());
+    const double ring = 100.0 * 100.0 - 96.0 * 96.0;
+    EXPECT_NEAR(AreaOf(*frame), ring, 1e-9 * ring);
+    AcDb3dSolid prism;
+    ASSERT_EQ(prism.extrude(frame.get(), 10.0), Acad::eOk);
+    EXPECT_NEAR(AreaOf(prism), 2 * ring + 10.0 * (400.0 + 4 * 96.0), 1e-6);
+
+    // A list subtraction takes every region out; an empty region adds nothing.
+    auto plate = RegionOf(*Rectangle(100, 100));
+    auto hole1 = RegionOf(AcDbCircle({-20, 0, 0}, AcGeVector3d::kZAxis, 10.0));
+    auto hole2 = RegionOf(AcDbCircle({20, 0, 0}, AcGeVector3d::kZAxis, 10.0));
+    AcDbRegion empty;
+    ASSERT_EQ(plate->booleanOper(AcDb::kBoolSubtract, AcArray<AcDbRegion*>{hole1.get(), &empty, hole2.get()}),
+              Acad::eOk);
+    EXPECT_NEAR(AreaOf(*plate), 10000.0 - 200.0 * pi, 1e-8);
+
+    // A union into an empty region starts from the first region it is given.
+    AcDbRegion start;
+    auto square = RegionOf(*Rectangle(10, 10));
+    auto beside = RegionOf(*Rectangle(10, 10, 10, 0));
+    ASSERT_EQ(start.booleanOper(AcDb::kBoolUnite, AcArray<AcDbRegion*>{square.get(), beside.get()}), Acad::eOk);
+    EXPECT_NEAR(AreaOf(start), 200.0, 1e-9);
+}
+
+TEST(Region, UnusableListsChangeNothing) {
+    auto base = RegionOf(*Rectangle(10, 10));
+    auto lifted = RegionOf(AcDbCircle({0, 0, 1}, AcGeVector3d::kZAxis, 2.0));
+    auto flat = RegionOf(AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 2.0));
+    const struct {
+        const char* name;
+        AcDb::BoolOperType operation;
+        AcArray<AcDbRegion*> list;
+        Acad::ErrorStatus expected;
+    } cases[] = {
+        {"no regions", AcDb::kBoolUnite, {}, Acad::eInvalidInput},
+        {"a null region", AcDb::kBoolUnite, {flat.get(), nullptr}, Acad::eInvalidInput},
+        {"itself", AcDb::kBoolSubtract, {base.get()}, Acad::eInvalidInput},
+        {"twice", AcDb::kBoolUnite, {flat.get(), flat.get()}, Acad::eInvalidInput},
+        {"another plane", AcDb::kBoolUnite, {flat.get(), lifted.get()}, Acad::eInvalidInput},
+        {"intersection", AcDb::kBoolIntersect, {flat.get()}, Acad::eNotApplicable},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(base->booleanOper(c.operation, c.list), c.expected) << c.name;
+        EXPECT_NEAR(AreaOf(*base), 100.0, 1e-9) << c.name;
+        EXPECT_NEAR(AreaOf(*flat), 4.0 * pi, 1e-9) << c.name;
+        EXPECT_NEAR(AreaOf(*lifted), 4.0 * pi, 1e-9) << c.name;
+    }
+}

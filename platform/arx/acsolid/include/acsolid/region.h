@@ -8,6 +8,7 @@
 
 #include "acdb/entity.h"
 #include "acge/plane.h"
+#include "acrx/ac_array.h"
 
 namespace acsolid_detail {
 class Shape;
@@ -41,6 +42,18 @@ public:
     // its inner outline). A union into an empty region takes the other whole. On
     // success the other region is emptied; on failure both keep their shapes.
     Acad::ErrorStatus booleanOper(AcDb::BoolOperType operation, AcDbRegion* otherRegion);
+    // Unites with or subtracts every region of the list (all of one plane with this
+    // one) in one kernel step; the pieces the step leaves side by side merge into whole
+    // faces, so a sweep of the result has no inner walls. Empty regions add and remove
+    // nothing; a union into an empty region starts from the first it is given. On
+    // success every region of the list is emptied; on failure nothing changes.
+    // eInvalidInput for no regions, a null one, this one or one named twice, or a
+    // region of another plane.
+    Acad::ErrorStatus booleanOper(AcDb::BoolOperType operation, const AcArray<AcDbRegion*>& regions);
+
+    // A new region of this one's class, common properties and normal that shares its
+    // shape (see AcDb3dSolid::sharedCopy). The caller's.
+    AcDbRegion* sharedCopy() const;
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     // Lines, arcs and circles along every boundary, arcs counter-clockwise about the

@@ -89,6 +89,12 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
+    // A new solid of this one's class and common properties that shares its shape
+    // rather than copying it: the kernel's shapes are never changed once made (every
+    // operation makes a new one), so neither solid sees what is done to the other. A
+    // copy of any size costs the same; clone() goes through a copy filer. The caller's.
+    AcDb3dSolid* sharedCopy() const;
+
     // The kernel shape, for this library's own operations.
     const acsolid_detail::Shape& shape() const;
 

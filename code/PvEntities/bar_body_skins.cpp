@@ -1,0 +1,75 @@
+// The skins of a bar: thin strips along the section's sides swept with the bar and
+// cut like it, united into one solid (the face skin and the coating skin).
+#include <memory>
+
+#include "PvEntities/BarBody.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
+#include "acsolid/solid3d.h"
+#include "solid_pieces.h"
+#include "strip_union_cache.h"
+
+using pventities::StripEdge;
+
+namespace {
+// Width of the strips that stand for a face.
+constexpr double kStripWidth = 0.02;
+}  // namespace
+
+std::vector<StripEdge> PvBarBody::StraightSides(const PvSteelSec* sec, int sides, AcDbPolyline* outline) {
+    std::vector<StripEdge> edges;
+    for (int side = 1; sec != nullptr && side <= sides; ++side) {
+        AcDbCurve* edge = nullptr;
+        const bool found = outline != nullptr ? sec->GetSecEdge(side - 1, edge, outline) : sec->GetSecEdge(side - 1, edge);
+        std::unique_ptr<AcDbCurve> owned(edge);
+        // Arcs carry no strip.
+        if (const AcDbLine* line = found ? AcDbLine::cast(edge) : nullptr)
+            edges.push_back({line->startPoint(), line->endPoint()});
+    }
+    return edges;
+}
+
+AcDb3dSolid* PvBarBody::SweptSkin(const std::vector<StripEdge>& edges, int mode, int* status) const {
+    // Sweeping and cutting both distribute over a union, so the strips united in
+    // their plane and swept once give the solid of the strips swept one by one.
+    if (const std::shared_ptr<const AcDbRegion> united = pventities::UnitedStrips(edges, kStripWidth, mode)) {
+        AcDb3dSolid* skin = nullptr;
+        SweepRegions({united.get()}, mode, true, skin);
+        return skin;
+    }
+    AcArray<AcDb3dSolid*> pieces;
+    for (const std::unique_ptr<AcDbRegion>& strip : pventities::StripRegions(edges, kStripWidth, mode)) {
+        AcDb3dSolid* piece = nullptr;
+        if (SweepRegions({strip.get()}, mode, true, piece)) pieces.append(piece);
+    }
+    AcDb3dSolid* skin = nullptr;
+    pventities::UniteAllInto(skin, pieces, status);
+    return skin;
+}
+
+AcDb3dSolid* PvBarBody::GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const {
+    AcArray<AcDb3dSolid*> faces;
+    for (int side = 1; side <= sides; ++side) {
+        AcDb3dSolid* face = nullptr;
+        if (GetSolidOfSecSide(sec, side, face, &mode)) faces.append(face);
+    }
+    AcDb3dSolid* skin = nullptr;
+    pventities::UniteAllInto(skin, faces, status);
+    return skin;
+}
+
+AcDb3dSolid* PvUniformBarBody::GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const {
+    return SweptSkin(StraightSides(sec, sides), mode, status);
+}
+
+AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
+    const AcDbPolyline* outline = FirstOutline();
+    const PvProfiledBar* bar = Bar();
+    const PvSteelSec* sec = nullptr;
+    if (outline == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return nullptr;
+    std::unique_ptr<AcDbPolyline> grown(GrownOutline(outline, offset, "外扩涂层厚度出错\n"));
+    if (!grown) return nullptr;
+    return SweptSkin(StraightSides(sec, static_cast<int>(grown->numVerts()), grown.get()), mode, status);
+}

@@ -1,0 +1,89 @@
+#include "PvEntities/BodyBatch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "PvEntities/SolidBody.h"
+#include "PvEntities/SteelData.h"
+#include "acdb/open_object.h"
+#include "acsolid/solid3d.h"
+
+namespace pventities {
+
+namespace {
+
+struct Pending {
+    PvSolidBody* body;
+    int mode;
+    PvSolidBody::BuildJob job;
+    AcDb3dSolid* built = nullptr;
+};
+
+// Runs every job on the threads (the calling one among them); each job fills its own
+// slot, so the threads share nothing but the next job's index.
+void RunJobs(std::vector<Pending>& pending, int threads) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++) {
+            try {
+                pending[i].built = pending[i].job();
+            } catch (...) {
+                // The solid layer answers kernel failures with a status; anything else
+                // (memory) leaves this body without a solid, as a failed build does.
+                pending[i].built = nullptr;
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    const int extra = std::min<int>(threads, static_cast<int>(pending.size())) - 1;
+    for (int i = 0; i < extra; ++i) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
+}
+
+}  // namespace
+
+int BodyBuildThreads() {
+    if (const char* text = std::getenv("PV_THREADS")) {
+        char* end = nullptr;
+        const long count = std::strtol(text, &end, 10);
+        if (end != text && *end == '\0' && count > 0 && count <= 1024) return static_cast<int>(count);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode, int threads) {
+    std::vector<Pending> pending;
+    int built = 0;
+    for (const PvSteelData* entity : entities) {
+        auto* body = entity != nullptr ? dynamic_cast<PvSolidBody*>(entity->GetBody()) : nullptr;
+        const int wanted = mode == kOwnMode && body != nullptr ? body->GetSolidMode() : mode;
+        if (body == nullptr || !body->NeedsBuild(wanted)) continue;
+        if (PvSolidBody::BuildJob job = body->PrepareBuild(wanted)) {
+            pending.push_back({body, wanted, std::move(job)});
+        } else {
+            // Built here, into the body's solid of the mode, by asking for it.
+            delete body->GetSolid(&wanted);
+            ++built;
+        }
+    }
+    RunJobs(pending, std::max(threads, 1));
+    for (Pending& one : pending) one.body->AdoptBuilt(one.mode, one.built);
+    return built + static_cast<int>(pending.size());
+}
+
+int BuildBodies(const AcDbObjectIdArray& ids, int mode, int threads) {
+    std::vector<PvSteelData*> opened;
+    for (const AcDbObjectId& id : ids) {
+        PvSteelData* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) == Acad::eOk) opened.push_back(entity);
+    }
+    const int built = BuildBodies(std::vector<const PvSteelData*>(opened.begin(), opened.end()), mode, threads);
+    for (PvSteelData* entity : opened) entity->close();
+    return built;
+}
+
+}  // namespace pventities

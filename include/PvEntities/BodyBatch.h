@@ -1,0 +1,32 @@
+#pragma once
+// Building the solids of many steel entities at once: each body's inputs (outline,
+// path, cut planes) are read on the calling thread, the kernel work runs on a pool of
+// worker threads, and the solids are attached on the calling thread. Workers never
+// touch the drawing, the class registry or other process-wide state of the host.
+
+#include <vector>
+
+#include "PvEntities_export.h"
+#include "acdb/object_id.h"
+
+class PvSteelData;
+
+namespace pventities {
+
+// The pool's size: PV_THREADS when it holds a positive whole number, else the
+// processors the machine has (1 when it cannot tell).
+PVENTITIES_EXPORT int BodyBuildThreads();
+
+// Every body's own mode.
+constexpr int kOwnMode = -1;
+
+// Builds every solid of the mode (kOwnMode: each body's own) that the entities' bodies
+// wait for (bodies whose solid is up to date are left as they are) on threads workers;
+// bodies that read their inputs while they build are built on the calling thread. The
+// number of solids built.
+PVENTITIES_EXPORT int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode = kOwnMode,
+                                  int threads = BodyBuildThreads());
+// The same for the steel entities among the ids, each open for read meanwhile.
+PVENTITIES_EXPORT int BuildBodies(const AcDbObjectIdArray& ids, int mode = kOwnMode, int threads = BodyBuildThreads());
+
+}  // namespace pventities

@@ -1,0 +1,42 @@
+// Copies of a solid or region that share its kernel shape.
+
+#include "acsolid/solid3d.h"
+
+#include "acrx/rx_class.h"
+#include "shape.h"
+
+namespace {
+
+// A new entity of the source's class with its common properties; null when the class
+// makes something else.
+template <typename Entity>
+Entity* sameClassAs(const Entity& source) {
+    AcRxObject* created = source.isA()->create();
+    Entity* copy = Entity::cast(created);
+    if (copy == nullptr) {
+        delete created;
+        return nullptr;
+    }
+    copy->setPropertiesFrom(&source);
+    return copy;
+}
+
+}  // namespace
+
+AcDb3dSolid* AcDb3dSolid::sharedCopy() const {
+    assertReadEnabled();
+    AcDb3dSolid* copy = sameClassAs(*this);
+    if (copy != nullptr)
+        copy->shape_->value = shape_->value;
+    return copy;
+}
+
+AcDbRegion* AcDbRegion::sharedCopy() const {
+    assertReadEnabled();
+    AcDbRegion* copy = sameClassAs(*this);
+    if (copy != nullptr) {
+        copy->shape_->value = shape_->value;
+        copy->normal_ = normal_;
+    }
+    return copy;
+}

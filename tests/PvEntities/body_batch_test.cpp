@@ -1,0 +1,109 @@
+// Bodies built many at once on worker threads are the bodies each bar builds alone.
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PvEntities/BodyBatch.h"
+#include "PvEntities/SolidBody.h"
+#include "bar_fixture.h"
+
+namespace {
+
+using BodyBatchTest = BarFixture;
+
+struct Measure {
+    double volume = -1, area = -1;
+};
+
+Measure MeasureOf(const AcDb3dSolid* solid) {
+    Measure m;
+    AcGePoint3d centroid;
+    if (solid != nullptr) {
+        solid->getMassProp(m.volume, centroid);
+        solid->getArea(m.area);
+    }
+    return m;
+}
+
+TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
+    const PvSectionID tapered = AddTaperedSection(kSecTaperedHSymmetric, "(400~600)*200*8*10");
+    std::vector<std::unique_ptr<PvProfiledBar>> bars;
+    for (int i = 0; i < 12; ++i) {
+        const double a = 0.5 * i;
+        auto bar = NewBar(AcGePoint3d(100 * i, 0, 0), AcGePoint3d(100 * i + 3000 * std::cos(a), 3000 * std::sin(a), 200 * i));
+        // Every third bar cut at its end, every fourth drilled by a square hole; one tapered
+        // bar, whose body reads its inputs as it builds and is built on this thread.
+        if (i % 3 == 0) {
+            const AcGeVector3d along = (AcGeVector3d(std::cos(a), std::sin(a), 0.0667 * i)).normal();
+            bar->AddCut({AcGePlane(AcGePoint3d(100 * i, 0, 0) + along * 2500, (-along + along.perpVector() * 0.3).normal())});
+        }
+        if (i % 4 == 1) {
+            const AcGeVector3d along = (AcGeVector3d(std::cos(a), std::sin(a), 0.0667 * i)).normal();
+            const AcGePoint3d at = AcGePoint3d(100 * i, 0, 0) + along * 1000;
+            bar->AddCut({AcGePlane(at, along), AcGePlane(at + along * 40, -along),
+                         AcGePlane(at + along.perpVector() * 20, -along.perpVector()),
+                         AcGePlane(at - along.perpVector() * 20, along.perpVector())});
+        }
+        if (i == 7) bar->SetSectionID(tapered);
+        bars.push_back(std::move(bar));
+    }
+    std::vector<const PvSteelData*> entities;
+    for (const auto& bar : bars) entities.push_back(bar.get());
+    const unsigned long long before = PvSolidBody::SolidsBuilt();
+    EXPECT_EQ(pventities::BuildBodies(entities, pventities::kOwnMode, 4), 12);
+    EXPECT_EQ(PvSolidBody::SolidsBuilt() - before, 12u);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const auto* body = static_cast<const PvSolidBody*>(bars[i]->GetBody());
+        EXPECT_FALSE(body->NeedsBuild(body->GetSolidMode())) << i;
+        AcDb3dSolid* alone = nullptr;
+        body->BuildSolid(body->GetSolidMode(), alone);
+        std::unique_ptr<AcDb3dSolid> owned(alone);
+        const Measure want = MeasureOf(owned.get()), got = MeasureOf(body->CachedSolid());
+        ASSERT_GT(want.volume, 0) << i;
+        EXPECT_NEAR(got.volume, want.volume, 1e-9 * want.volume) << i;
+        EXPECT_NEAR(got.area, want.area, 1e-9 * want.area) << i;
+    }
+    // Built bodies wait for nothing until a change.
+    EXPECT_EQ(pventities::BuildBodies(entities, pventities::kOwnMode, 4), 0);
+    bars[2]->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 100)));
+    EXPECT_EQ(pventities::BuildBodies(entities, pventities::kOwnMode, 4), 1);
+
+    // Solids of another mode are kept beside the bodies' own and handed out unbuilt.
+    int other = (bars[0]->GetSolidMode() + 1) % 3;
+    EXPECT_EQ(pventities::BuildBodies(entities, other, 3), 12);
+    const unsigned long long built = PvSolidBody::SolidsBuilt();
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        std::unique_ptr<AcDb3dSolid> solid(bars[i]->GetSolid(&other));
+        EXPECT_EQ(PvSolidBody::ClassifyMode(solid.get()), other) << i;
+        const auto* body = static_cast<const PvSolidBody*>(bars[i]->GetBody());
+        AcDb3dSolid* alone = nullptr;
+        body->BuildSolid(other, alone);
+        std::unique_ptr<AcDb3dSolid> owned(alone);
+        EXPECT_NEAR(MeasureOf(solid.get()).volume, MeasureOf(owned.get()).volume, 1e-9 * MeasureOf(owned.get()).volume)
+            << i;
+    }
+    EXPECT_EQ(PvSolidBody::SolidsBuilt(), built);
+}
+
+TEST_F(BodyBatchTest, ThePoolSizeComesFromPvThreadsElseTheProcessors) {
+    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const char* saved = std::getenv("PV_THREADS");
+    const std::string kept = saved != nullptr ? saved : "";
+    const struct {
+        const char* value;
+        int threads;
+    } cases[] = {{"3", 3}, {"1", 1}, {"0", processors}, {"-2", processors}, {"4x", processors}, {"", processors}};
+    for (const auto& c : cases) {
+        setenv("PV_THREADS", c.value, 1);
+        EXPECT_EQ(pventities::BodyBuildThreads(), c.threads) << '"' << c.value << '"';
+    }
+    if (saved != nullptr)
+        setenv("PV_THREADS", kept.c_str(), 1);
+    else
+        unsetenv("PV_THREADS");
+}
+
+}  // namespace
