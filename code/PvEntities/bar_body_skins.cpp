@@ -5,6 +5,7 @@
 #include "PvEntities/BarBody.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvProfiles/SteelSecMgr.h"
+#include "PvToolbox/PVToolKit.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "acsolid/solid3d.h"
@@ -16,6 +17,20 @@ using pventities::StripEdge;
 namespace {
 // Width of the strips that stand for a face.
 constexpr double kStripWidth = 0.02;
+
+// Whether a side of the outline (the section's own without one) is not a straight
+// line: the plane union takes straight strips only, so the skins of such a section
+// (round bars, tubes, rounded corners) are its strips swept one by one, an arc's
+// strip being the ring sector inside it.
+bool HasCurvedSide(const PvSteelSec* sec, int sides, AcDbPolyline* outline = nullptr) {
+    for (int side = 1; sec != nullptr && side <= sides; ++side) {
+        AcDbCurve* edge = nullptr;
+        const bool found = outline != nullptr ? sec->GetSecEdge(side - 1, edge, outline) : sec->GetSecEdge(side - 1, edge);
+        std::unique_ptr<AcDbCurve> owned(edge);
+        if (found && edge != nullptr && AcDbLine::cast(edge) == nullptr) return true;
+    }
+    return false;
+}
 }  // namespace
 
 std::vector<StripEdge> PvBarBody::StraightSides(const PvSteelSec* sec, int sides, AcDbPolyline* outline) {
@@ -61,6 +76,7 @@ AcDb3dSolid* PvBarBody::GetFaceSkin(const PvSteelSec* sec, int sides, int mode, 
 }
 
 AcDb3dSolid* PvUniformBarBody::GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const {
+    if (HasCurvedSide(sec, sides)) return PvBarBody::GetFaceSkin(sec, sides, mode, status);
     return SweptSkin(StraightSides(sec, sides), mode, status);
 }
 
@@ -71,5 +87,18 @@ AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* stat
     if (outline == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return nullptr;
     std::unique_ptr<AcDbPolyline> grown(GrownOutline(outline, offset, "外扩涂层厚度出错\n"));
     if (!grown) return nullptr;
-    return SweptSkin(StraightSides(sec, static_cast<int>(grown->numVerts()), grown.get()), mode, status);
+    const int sides = static_cast<int>(grown->numVerts());
+    if (!HasCurvedSide(sec, sides, grown.get())) return SweptSkin(StraightSides(sec, sides, grown.get()), mode, status);
+    AcArray<AcDb3dSolid*> strips;
+    for (int side = 1; side <= sides; ++side) {
+        AcDbCurve* edge = nullptr;
+        if (!sec->GetSecEdge(side - 1, edge, grown.get()) || edge == nullptr) continue;
+        std::unique_ptr<AcDbCurve> owned(edge);
+        std::unique_ptr<AcDbRegion> strip(PVToolKit::GetRegionByCurveOffset(edge, kStripWidth, AcGeVector3d::kZAxis, &mode));
+        AcDb3dSolid* piece = nullptr;
+        if (strip && SweepRegions({strip.get()}, mode, true, piece)) strips.append(piece);
+    }
+    AcDb3dSolid* skin = nullptr;
+    pventities::UniteAllInto(skin, strips, status);
+    return skin;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numbers>
 #include <random>
 #include <string>
@@ -181,6 +182,25 @@ TEST(SolidFiling, ReadBytesAreFiledOutAgainAsTheyCame) {
     AcDbExtents extents;
     ASSERT_EQ(moved.getGeomExtents(extents), Acad::eOk);
     EXPECT_NEAR(extents.minPoint().x, 4.5, 1e-9);
+}
+
+// A copy sharing the shape of a solid whose bytes are not read yet has the shape too,
+// and files the same bytes.
+TEST(SolidFiling, ASharedCopyOfAnUnreadSolidHasItsShape) {
+    AcDb3dSolid box;
+    box.createBox(1, 2, 3);
+    AcDbMemoryFiler written;
+    ASSERT_EQ(box.dwgOutFields(&written), Acad::eOk);
+    AcDbMemoryFiler filer;
+    filer.setBuffer(written.buffer());
+    AcDb3dSolid read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    const std::unique_ptr<AcDb3dSolid> copy(read.sharedCopy());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NEAR(AreaOf(*copy), AreaOf(box), 1e-9);
+    AcDbMemoryFiler again;
+    ASSERT_EQ(copy->dwgOutFields(&again), Acad::eOk);
+    EXPECT_EQ(again.buffer(), written.buffer());
 }
 
 // Bytes under a sound checksum that the kernel cannot read as a solid (here a face)

@@ -26,8 +26,13 @@ Entity* sameClassAs(const Entity& source) {
 AcDb3dSolid* AcDb3dSolid::sharedCopy() const {
     assertReadEnabled();
     AcDb3dSolid* copy = sameClassAs(*this);
-    if (copy != nullptr)
+    if (copy != nullptr) {
+        // A solid read from a file may hold its shape only as the filed bytes: the copy
+        // takes them as they are, to be read when its shape is first needed.
         copy->shape_->value = shape_->value;
+        copy->filed_ = filed_;
+        copy->unread_ = unread_;
+    }
     return copy;
 }
 
