@@ -21,20 +21,22 @@ int ProjectBoltType() {
 }
 }  // namespace
 
-CBoltGroupSettings::CBoltGroupSettings() : boltType(ProjectBoltType()) {}
-
 void CBoltGroupSettings::Read(const AcArray<CVarItemDesc*>& items, const CString& itemName) {
-    pv::jointlayout::ForEachVariableOf(items, itemName, [this](const CVarDesc& variable) {
+    bool typeNamed = false;
+    pv::jointlayout::ForEachVariableOf(items, itemName, [this, &typeNamed](const CVarDesc& variable) {
         const CString name = variable.GetName();
         if (name == "Name")
             materialName = variable.GetShowValue();
         else if (name == "Len")
             lengthText = variable.GetShowValue();
-        else if (name == "BoltType")
+        else if (name == "BoltType") {
             boltType = std::atoi(variable.GetRealValue().GetString());
-        else if (name == "BoltGrade")
+            typeNamed = true;
+        } else if (name == "BoltGrade")
             boltGrade = std::atoi(variable.GetRealValue().GetString());
     });
+    if (!typeNamed)
+        boltType = ProjectBoltType();
 }
 
 using pv::jointlayout::ValueOrZero;

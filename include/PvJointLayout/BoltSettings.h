@@ -8,18 +8,16 @@
 class CVarItemDesc;
 
 struct PVJOINTLAYOUT_EXPORT CBoltGroupSettings {
-    // The project's bolt type, so a group whose item names no "BoltType" gets
-    // the type the project chose.
-    CBoltGroupSettings();
-
     // Takes "Name", "Len", "BoltType" and "BoltGrade" from every item of that name.
+    // A group whose items name no "BoltType" gets the type the project chose; the
+    // project's settings are read only then, as nearly every group names its own.
     void Read(const AcArray<CVarItemDesc*>& items, const CString& itemName);
 
     CString materialName;
     CString lengthText;
     int materialCode = 1;
     int boltGrade = 7;
-    int boltType;
+    int boltType = 0;
 };
 
 class CBoltDesc;

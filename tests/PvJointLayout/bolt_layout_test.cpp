@@ -117,6 +117,7 @@ TEST(BoltLayout, TeeFacesAndBoltEnds) {
 
 TEST(BoltSettings, GroupTakesItsItemsVariablesAndTheProjectBoltType) {
     CBoltGroupSettings defaults;
+    defaults.Read({}, "BG");
     EXPECT_EQ(defaults.boltType, SteelSystem::TorshearHighStrength);
     EXPECT_EQ(defaults.boltGrade, 7);
 

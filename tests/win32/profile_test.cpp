@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "temp_dir.h"
 #include "win32/codepage.h"
@@ -223,6 +230,67 @@ TEST_F(ProfileTest, WritingKeepsEachLinesOwnLineEnd) {
         ASSERT_TRUE(WritePrivateProfileStringA(c.section, c.key, "1", path.c_str()));
         EXPECT_EQ(pv::test::Hex(TempDir::Read(path)), pv::test::Hex(c.after));
     }
+}
+
+// Reads of an unchanged file may come from a cache; every way a file can change under it
+// must still be seen, even one that keeps its size and modification time.
+TEST_F(ProfileTest, ReadsFollowTheFileOnDisk) {
+    namespace fs = std::filesystem;
+    const auto sameSizeWith = [](const char* value) { return Utf8ToGbk("[材质设置]\r\n钢柱=" + std::string(value) + "\r\n"); };
+    // Puts the modification time back as it was, as a copy that keeps times would.
+    const auto restoreTime = [](const std::string& file, const struct stat& before) {
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> change;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"rewritten in place", [&](const std::string& file) {
+             struct stat before {};
+             ASSERT_EQ(stat(file.c_str(), &before), 0);
+             std::ofstream(file, std::ios::binary | std::ios::in) << sameSizeWith("Q390");
+             restoreTime(file, before);
+         }, "Q390"},
+        {"replaced by another file", [&](const std::string& file) {
+             struct stat before {};
+             ASSERT_EQ(stat(file.c_str(), &before), 0);
+             const std::string other = file + ".new";
+             std::ofstream(other, std::ios::binary) << sameSizeWith("Q420");
+             restoreTime(other, before);
+             fs::rename(other, file);
+         }, "Q420"},
+        {"written by this process", [](const std::string& file) {
+             ASSERT_TRUE(WritePrivateProfileStringA("材质设置", "钢柱", "Q460", file.c_str()));
+         }, "Q460"},
+        {"removed", [](const std::string& file) { fs::remove(file); }, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir project;
+        const std::string file = project.Write("czsz.ini", sameSizeWith("Q345"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // old enough to be kept
+        char value[32] = {};
+        GetPrivateProfileStringA("材质设置", "钢柱", "none", value, sizeof value, file.c_str());
+        ASSERT_STREQ(value, "Q345");
+        c.change(file);
+        GetPrivateProfileStringA("材质设置", "钢柱", "none", value, sizeof value, file.c_str());
+        EXPECT_STREQ(value, c.expected);
+    }
+}
+
+// Another project's file of the same name is its own.
+TEST_F(ProfileTest, EachProjectReadsItsOwnFile) {
+    const TempDir other;
+    const std::string otherFile = other.Write("czsz.ini", Utf8ToGbk("[材质设置]\r\n钢柱=Q420\r\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // both old enough to be kept
+    EXPECT_EQ(Read("材质设置", "钢柱", ""), "Q345");
+    char value[32] = {};
+    GetPrivateProfileStringA("材质设置", "钢柱", "", value, sizeof value, otherFile.c_str());
+    EXPECT_STREQ(value, "Q420");
+    EXPECT_EQ(Read("材质设置", "钢柱", ""), "Q345");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "buffer_copy.h"
 #include "win32/file_io.h"
 #include "ini_document.h"
+#include "profile_cache.h"
 #include "win32/error.h"
 #include "win32/paths.h"
 
@@ -33,17 +35,18 @@ pv::win32::FileContents ReadProfile(const std::string& file) {
 }
 
 // The document of the file, or nothing (last error set) when the file is missing or unreadable.
-std::optional<IniDocument> Load(const std::string& file) {
-    const pv::win32::FileContents contents = ReadProfile(file);
-    if (contents.error != 0) {
-        SetLastError(pv::win32::ErrorFromErrno(contents.error));
-        return std::nullopt;
+// Unchanged files come parsed from the cache.
+std::shared_ptr<const IniDocument> Load(const std::string& file) {
+    const pv::win32::CachedProfile profile = pv::win32::LoadProfileCached(file, ReadProfile);
+    if (profile.contents.error != 0) {
+        SetLastError(pv::win32::ErrorFromErrno(profile.contents.error));
+        return nullptr;
     }
-    if (!contents.exists) {
+    if (!profile.contents.exists) {
         SetLastError(ERROR_FILE_NOT_FOUND);
-        return std::nullopt;
+        return nullptr;
     }
-    return IniDocument::FromBytes(contents.bytes);
+    return profile.document;
 }
 
 // Copies names as a list: each name and a terminator, then one more terminator.
@@ -115,7 +118,7 @@ UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR 
 }
 
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
-    // All null asks Windows to flush its cache; this layer keeps none.
+    // All null asks for the cache to be flushed; this layer's cache follows the file on disk.
     if (!section && !key && !value) return TRUE;
     if (!section || !fileName || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -147,6 +150,7 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
         document.SetValue(section, key, value);
     }
     if (!changed) return TRUE;
+    pv::win32::ForgetProfile(file);
     if (const int error = pv::win32::ReplaceFileAtomically(file, document.ToBytes()); error != 0) {
         SetLastError(error == ENOENT ? ERROR_PATH_NOT_FOUND : pv::win32::ErrorFromErrno(error));
         return FALSE;
