@@ -1,16 +1,14 @@
 // Sorting a whole bill at once. A bill of tens of thousands of records compares each of
-// them a few dozen times; the texts of its keys are therefore put in natural order once,
-// each distinct text converted a single time, and the sort compares their ranks.
+// them a few dozen times; the distinct texts of its keys are therefore put in natural
+// order once, and the sort compares their ranks.
 
 #include <algorithm>
 #include <cassert>
 #include <numeric>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "record_order.h"
-#include "win32/codepage.h"
 
 namespace sheetfacts {
 namespace {
@@ -31,28 +29,26 @@ struct RankedTexts {
     int operator()(const CString&, const CString&) { return ByNumber(*a++, *b++); }
 };
 
-// The natural-order rank of each text: texts the order holds equal share a rank.
+// The natural-order rank of each text: texts the order holds equal share a rank. The
+// distinct texts are few against the comparisons of a sort.
 std::vector<int> RankTexts(const std::vector<const CString*>& texts) {
     std::unordered_map<std::string_view, int> indexOf;
-    std::vector<std::string_view> distinct;
+    std::vector<const CString*> distinct;
     std::vector<int> slots;
     slots.reserve(texts.size());
     for (const CString* text : texts) {
         const auto [at, added] = indexOf.emplace(text->view(), static_cast<int>(distinct.size()));
-        if (added) distinct.push_back(text->view());
+        if (added) distinct.push_back(text);
         slots.push_back(at->second);
     }
-    std::vector<std::string> bytes;
-    bytes.reserve(distinct.size());
-    for (std::string_view text : distinct) bytes.push_back(pv::codepage::Utf8ToGbk(text));
+    const auto compare = [&](int x, int y) { return pv::mfc::CompareNatural(*distinct[x], *distinct[y]); };
     std::vector<int> order(distinct.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int x, int y) { return pv::mfc::CompareNaturalBytes(bytes[x], bytes[y]) < 0; });
+    std::sort(order.begin(), order.end(), [&](int x, int y) { return compare(x, y) < 0; });
     std::vector<int> rankOf(distinct.size());
     int rank = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && pv::mfc::CompareNaturalBytes(bytes[order[i - 1]], bytes[order[i]]) != 0) ++rank;
+        if (i > 0 && compare(order[i - 1], order[i]) != 0) ++rank;
         rankOf[order[i]] = rank;
     }
     for (int& slot : slots) slot = rankOf[slot];
