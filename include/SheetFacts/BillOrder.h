@@ -43,6 +43,13 @@ void InsertSorted(std::vector<Record*>& bill, Record* record) {
     bill.insert(at, record);
 }
 
+// Sorts a gathered bill into the order InsertSorted gives it record by record (equal
+// records keep their arrival order), each text converted and ranked once: the way to
+// order a whole bill.
+SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_SWL*>& bill);
+SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_GJCL*>& bill);
+SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_LSLM*>& bill);
+
 // The steel classification summary's insertion: an equal record takes the new one's
 // quantity, and the new record is deleted.
 SHEETFACTS_EXPORT void InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "SheetFacts/BillOrder.h"
 #include "mfc/natural_order.h"
@@ -111,6 +112,33 @@ TEST(SheetFactsOrder, InsertionKeepsReportOrderAndArrivalOrderOfEquals) {
     second->m_strPosition = column->m_strPosition;
     for (auto* record : {brace, bayBrace, second, column}) sheetfacts::InsertSorted(bill.records, record);
     EXPECT_EQ(bill.records, (std::vector<CRecord_SWL*>{second, column, bayBrace, brace}));
+}
+
+// A whole bill sorted at once comes out as insertion record by record puts it: texts
+// by their code page 936 bytes (啊 before 一, unlike their UTF-8 bytes), numbers by
+// value ("01" equals "1", so arrival order decides), separators last.
+TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
+    const char* const floors[] = {"10层", "2层", "1层"};
+    const char* const names[] = {"一", "啊", "GZ10", "GZ2", "GZ01", "GZ1"};
+    const char* const positions[] = {"A-10", "A-2", "A_1", "A.1", "A1", "A01", ""};
+    Bill inserted;
+    Bill sorted;
+    int arrival = 0;
+    for (const char* position : positions)
+        for (const char* name : names)
+            for (const char* floor : floors) {
+                const std::string handle = std::to_string(arrival++);
+                for (Bill* bill : {&inserted, &sorted}) {
+                    auto* record = Swl(name, handle.c_str());
+                    record->m_strFloor = floor;
+                    record->m_strPosition = position;
+                    if (arrival % 3 == 0) record->m_strItemName = "外露面积";
+                    if (bill == &inserted) sheetfacts::InsertSorted(bill->records, record);
+                    else bill->records.push_back(record);
+                }
+            }
+    sheetfacts::SortBill(sorted.records);
+    EXPECT_EQ(sorted.CountsAndHandles(), inserted.CountsAndHandles());
 }
 
 CRecord_GCHZ* Gchz(const char* name, const char* size, double weight) {

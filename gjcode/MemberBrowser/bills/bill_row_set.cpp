@@ -8,8 +8,6 @@
 
 namespace memberbrowser::bills {
 
-using sheetfacts::InsertSorted;
-
 struct CBillRowSet::Component {
     CString floor;  // with "层"
     CString largeKind;
@@ -119,11 +117,15 @@ std::vector<CBillRowSet::Component> CBillRowSet::Components() const {
 void CBillRowSet::Gather() {
     RemoveAllRows();
     const std::vector<Component> components = Components();
+    // Each bill is sorted once gathered: sorting a whole bill ranks its texts a single time.
     for (const Component& component : components) GatherQuantityRows(component);
+    sheetfacts::SortBill(quantityRows_);
     sheetfacts::MergeGathered(quantityRows_, sheetfacts::MergedHandles::Keep);
     for (const Component& component : components) GatherMaterialRows(component);
+    sheetfacts::SortBill(materialRows_);
     sheetfacts::MergeGathered(materialRows_, sheetfacts::MergedHandles::Keep);
     for (const Component& component : components) GatherBoltRows(component);
+    sheetfacts::SortBill(boltRows_);
 }
 
 void CBillRowSet::GatherQuantityRows(const Component& c) {
@@ -137,7 +139,7 @@ void CBillRowSet::GatherQuantityRows(const Component& c) {
         row->m_strUnit = unit;
         row->m_strFormula = formula + suffix;
         row->m_strQuantity = Decimals3(single * c.multiplier);
-        InsertSorted(quantityRows_, row);
+        quantityRows_.push_back(row);
     };
     for (const CString& position : positions) {
         // Plates are billed by their area only.
@@ -217,7 +219,7 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c) {
             row->m_strLength = e[4];
             row->m_strWeight = e[8];
             row->m_strArea = e[9];
-            InsertSorted(materialRows_, row);
+            materialRows_.push_back(row);
         }
     }
 }
@@ -245,7 +247,7 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c) {
             row->m_strLength = e[5];
             row->m_strWeight = Decimals3(Number(e[8]) * c.multiplier);
             row->m_strArea = Decimals3(Number(e[10]) * c.multiplier);
-            InsertSorted(materialRows_, row);
+            materialRows_.push_back(row);
         }
     }
 }
@@ -282,7 +284,7 @@ void CBillRowSet::GatherBoltRows(const Component& c) {
             row->m_strBoltGrade = grade;
             row->m_strUnit = "套";
             row->m_strQuantity.Format("%d", std::atoi(e[6].GetString()) * c.multiplier);
-            InsertSorted(boltRows_, row);
+            boltRows_.push_back(row);
         }
     }
 }

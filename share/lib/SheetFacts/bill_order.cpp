@@ -1,13 +1,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "SheetFacts/BillOrder.h"
-#include "mfc/natural_order.h"
+#include "record_order.h"
 
 namespace sheetfacts {
 namespace {
-
-using pv::mfc::CompareNatural;
 
 constexpr int kUnknownType = 15;
 
@@ -49,13 +46,6 @@ const std::unordered_map<std::string, int>& TypeTable() {
     return table;
 }
 
-int ByNumber(int a, int b) { return (a > b) - (a < b); }
-
-// Records of one class follow each other in a bill: equal names need no look-up.
-int ByType(const CString& a, const CString& b) { return a == b ? 0 : ByNumber(TypeOrder(a), TypeOrder(b)); }
-
-bool IsAnchor(const CRecord_LSLM& record) { return record.m_strBoltKind == "锚栓"; }
-
 }  // namespace
 
 int TypeOrder(const CString& className) {
@@ -78,58 +68,10 @@ int BoltKindOrder(const CString& boltKind) {
     return 6;
 }
 
-// The comparisons run key by key: the first key that tells the records apart decides.
-#define PV_KEY(expression)                      \
-    if (const int r = (expression); r != 0) return r
-
-int Compare(const CRecord_SWL& a, const CRecord_SWL& b) {
-    PV_KEY(CompareNatural(a.m_strFloor, b.m_strFloor));
-    PV_KEY(ByType(a.m_strLargeClass, b.m_strLargeClass));
-    PV_KEY(ByType(a.m_strSmallClass, b.m_strSmallClass));
-    PV_KEY(ByNumber(ItemOrder(a.m_strItemName), ItemOrder(b.m_strItemName)));
-    PV_KEY(CompareNatural(a.m_strUnit, b.m_strUnit));
-    PV_KEY(CompareNatural(a.m_strAttName, b.m_strAttName));
-    return CompareNatural(a.m_strPosition, b.m_strPosition);
-}
-
-int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b) {
-    PV_KEY(CompareNatural(a.m_strMaterial, b.m_strMaterial));
-    PV_KEY(ByNumber(a.m_strName.Compare(b.m_strName), 0));
-    return CompareNatural(a.m_strSize, b.m_strSize);
-}
-
-int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b) {
-    PV_KEY(CompareNatural(a.m_strFloor, b.m_strFloor));
-    PV_KEY(ByType(a.m_strLargeClass, b.m_strLargeClass));
-    PV_KEY(ByType(a.m_strSmallClass, b.m_strSmallClass));
-    PV_KEY(CompareNatural(a.m_strAttName, b.m_strAttName));
-    PV_KEY(CompareNatural(a.m_strPosition, b.m_strPosition));
-    PV_KEY(CompareNatural(a.m_strHandles, b.m_strHandles));
-    // A member's own parts before the parts of its accessories.
-    const bool aOwn = a.m_strHandles == a.m_strRemark;
-    const bool bOwn = b.m_strHandles == b.m_strRemark;
-    PV_KEY(ByNumber(!aOwn, !bOwn));
-    PV_KEY(CompareNatural(a.m_strRemark, b.m_strRemark));
-    PV_KEY(ByNumber(a.m_bSinglePiece, b.m_bSinglePiece));
-    PV_KEY(CompareNatural(a.m_strPartName, b.m_strPartName));
-    return CompareNatural(a.m_strSize, b.m_strSize);
-}
-
-int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b) {
-    PV_KEY(ByNumber(IsAnchor(a), IsAnchor(b)));
-    PV_KEY(CompareNatural(a.m_strDiameter, b.m_strDiameter));
-    PV_KEY(CompareNatural(a.m_strLength, b.m_strLength));
-    PV_KEY(ByNumber(BoltKindOrder(a.m_strBoltKind), BoltKindOrder(b.m_strBoltKind)));
-    PV_KEY(CompareNatural(a.m_strBoltGrade, b.m_strBoltGrade));
-    PV_KEY(CompareNatural(a.m_strMaterial, b.m_strMaterial));
-    PV_KEY(CompareNatural(a.m_strFloor, b.m_strFloor));
-    PV_KEY(ByType(a.m_strLargeClass, b.m_strLargeClass));
-    PV_KEY(ByType(a.m_strSmallClass, b.m_strSmallClass));
-    PV_KEY(CompareNatural(a.m_strAttName, b.m_strAttName));
-    return CompareNatural(a.m_strPosition, b.m_strPosition);
-}
-
-#undef PV_KEY
+int Compare(const CRecord_SWL& a, const CRecord_SWL& b) { return CompareRecords(a, b, NaturalTexts{}); }
+int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b) { return CompareRecords(a, b, NaturalTexts{}); }
+int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b) { return CompareRecords(a, b, NaturalTexts{}); }
+int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b) { return CompareRecords(a, b, NaturalTexts{}); }
 
 bool SameForCounting(const CRecord_SWL& a, const CRecord_SWL& b) {
     return a.m_strQuantity == b.m_strQuantity && a.m_strFormula == b.m_strFormula &&

@@ -12,7 +12,6 @@
 
 namespace {
 
-using sheetfacts::InsertSorted;
 
 struct CBillStore {
     std::vector<CRecord_SWL*> swl;
@@ -93,8 +92,9 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
         record->m_strUnit = f[9];
         record->m_strQuantity = ThreeDecimals(f[10]);
         record->m_strHandles = f[7];
-        InsertSorted(store.swl, record);
+        store.swl.push_back(record);
     }
+    sheetfacts::SortBill(store.swl);
     sheetfacts::MergeGathered(store.swl);
 }
 
@@ -129,8 +129,9 @@ void BuildSteelBills(IFaceForRep& query, CBillStore& store) {
         detail->m_strArea = f[15];
         detail->m_bSinglePiece = f[4].Find("构件法") < 0 && f[16] != "图形法";
         detail->m_strRemark = f[17];
-        InsertSorted(store.gjcl, detail);
+        store.gjcl.push_back(detail);
     }
+    sheetfacts::SortBill(store.gjcl);
     sheetfacts::MergeGathered(store.gjcl);
 }
 
@@ -161,8 +162,9 @@ void BuildBoltStatistics(IFaceForRep& query, CBillStore& store) {
         record->m_strMaterial = material;
         record->m_strUnit = "套";
         record->m_strQuantity = f[12];
-        InsertSorted(store.lslm, record);
+        store.lslm.push_back(record);
     }
+    sheetfacts::SortBill(store.lslm);
 }
 
 // The floors and classes of a bill as a marked list.
