@@ -17,47 +17,44 @@ using pventities::StripEdge;
 namespace {
 // Width of the strips that stand for a face.
 constexpr double kStripWidth = 0.02;
-
-// Whether a side of the outline (the section's own without one) is not a straight
-// line: the plane union takes straight strips only, so the skins of such a section
-// (round bars, tubes, rounded corners) are its strips swept one by one, an arc's
-// strip being the ring sector inside it.
-bool HasCurvedSide(const PvSteelSec* sec, int sides, AcDbPolyline* outline = nullptr) {
-    for (int side = 1; sec != nullptr && side <= sides; ++side) {
-        AcDbCurve* edge = nullptr;
-        const bool found = outline != nullptr ? sec->GetSecEdge(side - 1, edge, outline) : sec->GetSecEdge(side - 1, edge);
-        std::unique_ptr<AcDbCurve> owned(edge);
-        if (found && edge != nullptr && AcDbLine::cast(edge) == nullptr) return true;
-    }
-    return false;
-}
 }  // namespace
 
-std::vector<StripEdge> PvBarBody::StraightSides(const PvSteelSec* sec, int sides, AcDbPolyline* outline) {
-    std::vector<StripEdge> edges;
+std::vector<std::unique_ptr<AcDbCurve>> PvBarBody::SideCurves(const PvSteelSec* sec, int sides, AcDbPolyline* outline) {
+    std::vector<std::unique_ptr<AcDbCurve>> curves;
     for (int side = 1; sec != nullptr && side <= sides; ++side) {
         AcDbCurve* edge = nullptr;
         const bool found = outline != nullptr ? sec->GetSecEdge(side - 1, edge, outline) : sec->GetSecEdge(side - 1, edge);
         std::unique_ptr<AcDbCurve> owned(edge);
-        // Arcs carry no strip.
-        if (const AcDbLine* line = found ? AcDbLine::cast(edge) : nullptr)
-            edges.push_back({line->startPoint(), line->endPoint()});
+        if (found && owned) curves.push_back(std::move(owned));
     }
-    return edges;
+    return curves;
 }
 
-AcDb3dSolid* PvBarBody::SweptSkin(const std::vector<StripEdge>& edges, int mode, int* status) const {
+AcDb3dSolid* PvBarBody::SidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>& sides, int mode, int* status) const {
+    std::vector<StripEdge> edges;
+    for (const std::unique_ptr<AcDbCurve>& side : sides) {
+        const AcDbLine* line = AcDbLine::cast(side.get());
+        if (line == nullptr) {
+            edges.clear();
+            break;
+        }
+        edges.push_back({line->startPoint(), line->endPoint()});
+    }
     // Sweeping and cutting both distribute over a union, so the strips united in
     // their plane and swept once give the solid of the strips swept one by one.
-    if (const std::shared_ptr<const AcDbRegion> united = pventities::UnitedStrips(edges, kStripWidth, mode)) {
-        AcDb3dSolid* skin = nullptr;
-        SweepRegions({united.get()}, mode, true, skin);
-        return skin;
+    if (!edges.empty()) {
+        if (const std::shared_ptr<const AcDbRegion> united = pventities::UnitedStrips(edges, kStripWidth, mode)) {
+            AcDb3dSolid* skin = nullptr;
+            SweepRegions({united.get()}, mode, true, skin);
+            return skin;
+        }
     }
     AcArray<AcDb3dSolid*> pieces;
-    for (const std::unique_ptr<AcDbRegion>& strip : pventities::StripRegions(edges, kStripWidth, mode)) {
+    for (const std::unique_ptr<AcDbCurve>& side : sides) {
+        std::unique_ptr<AcDbRegion> strip(
+            PVToolKit::GetRegionByCurveOffset(side.get(), kStripWidth, AcGeVector3d::kZAxis, &mode));
         AcDb3dSolid* piece = nullptr;
-        if (SweepRegions({strip.get()}, mode, true, piece)) pieces.append(piece);
+        if (strip && SweepRegions({strip.get()}, mode, true, piece)) pieces.append(piece);
     }
     AcDb3dSolid* skin = nullptr;
     pventities::UniteAllInto(skin, pieces, status);
@@ -76,8 +73,7 @@ AcDb3dSolid* PvBarBody::GetFaceSkin(const PvSteelSec* sec, int sides, int mode, 
 }
 
 AcDb3dSolid* PvUniformBarBody::GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const {
-    if (HasCurvedSide(sec, sides)) return PvBarBody::GetFaceSkin(sec, sides, mode, status);
-    return SweptSkin(StraightSides(sec, sides), mode, status);
+    return SidesSkin(SideCurves(sec, sides), mode, status);
 }
 
 AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
@@ -87,18 +83,5 @@ AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* stat
     if (outline == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return nullptr;
     std::unique_ptr<AcDbPolyline> grown(GrownOutline(outline, offset, "外扩涂层厚度出错\n"));
     if (!grown) return nullptr;
-    const int sides = static_cast<int>(grown->numVerts());
-    if (!HasCurvedSide(sec, sides, grown.get())) return SweptSkin(StraightSides(sec, sides, grown.get()), mode, status);
-    AcArray<AcDb3dSolid*> strips;
-    for (int side = 1; side <= sides; ++side) {
-        AcDbCurve* edge = nullptr;
-        if (!sec->GetSecEdge(side - 1, edge, grown.get()) || edge == nullptr) continue;
-        std::unique_ptr<AcDbCurve> owned(edge);
-        std::unique_ptr<AcDbRegion> strip(PVToolKit::GetRegionByCurveOffset(edge, kStripWidth, AcGeVector3d::kZAxis, &mode));
-        AcDb3dSolid* piece = nullptr;
-        if (strip && SweepRegions({strip.get()}, mode, true, piece)) strips.append(piece);
-    }
-    AcDb3dSolid* skin = nullptr;
-    pventities::UniteAllInto(skin, strips, status);
-    return skin;
+    return SidesSkin(SideCurves(sec, static_cast<int>(grown->numVerts()), grown.get()), mode, status);
 }

@@ -35,6 +35,18 @@ Store& TheStore() {
     return store;
 }
 
+// Each strip as a region of the mode, in the edges' order; edges that make no strip
+// are left out.
+std::vector<std::unique_ptr<AcDbRegion>> StripRegions(const std::vector<StripEdge>& edges, double width, int mode) {
+    std::vector<std::unique_ptr<AcDbRegion>> strips;
+    for (const StripEdge& edge : edges) {
+        const AcDbLine line(edge.start, edge.end);
+        if (AcDbRegion* strip = PVToolKit::GetRegionByCurveOffset(&line, width, AcGeVector3d::kZAxis, &mode))
+            strips.emplace_back(strip);
+    }
+    return strips;
+}
+
 std::shared_ptr<const AcDbRegion> Unite(const std::vector<StripEdge>& edges, double width, int mode) {
     std::vector<std::unique_ptr<AcDbRegion>> strips = StripRegions(edges, width, mode);
     if (strips.empty()) return nullptr;
@@ -45,16 +57,6 @@ std::shared_ptr<const AcDbRegion> Unite(const std::vector<StripEdge>& edges, dou
 }
 
 }  // namespace
-
-std::vector<std::unique_ptr<AcDbRegion>> StripRegions(const std::vector<StripEdge>& edges, double width, int mode) {
-    std::vector<std::unique_ptr<AcDbRegion>> strips;
-    for (const StripEdge& edge : edges) {
-        const AcDbLine line(edge.start, edge.end);
-        if (AcDbRegion* strip = PVToolKit::GetRegionByCurveOffset(&line, width, AcGeVector3d::kZAxis, &mode))
-            strips.emplace_back(strip);
-    }
-    return strips;
-}
 
 std::shared_ptr<const AcDbRegion> UnitedStrips(const std::vector<StripEdge>& edges, double width, int mode) {
     Store& store = TheStore();

@@ -22,8 +22,4 @@ struct StripEdge {
 // one by one). Safe to call from several threads.
 std::shared_ptr<const AcDbRegion> UnitedStrips(const std::vector<StripEdge>& edges, double width, int mode);
 
-// Each strip as a region of the mode (the caller's), in the edges' order; edges that
-// make no strip are left out.
-std::vector<std::unique_ptr<AcDbRegion>> StripRegions(const std::vector<StripEdge>& edges, double width, int mode);
-
 }  // namespace pventities

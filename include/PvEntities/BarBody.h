@@ -3,6 +3,7 @@
 // path, the path lengthened to the end cuts, then the cuts applied. Side planes,
 // side strips, the coating skin and the measured areas and length come with them.
 
+#include <memory>
 #include <vector>
 
 #include "PvEntities/SolidBody.h"
@@ -88,15 +89,16 @@ protected:
     static AcDbPolyline* GrownOutline(const AcDbPolyline* outline, double offset, const char* failure);
     // The length of the placement's path.
     double PathLength() const;
-    // Strips of width 0.02 on the left of the edges (section coordinates) swept along
-    // the path and cut, united: the strips are united in their plane first (once per
-    // section: see strip_union_cache.h) and swept once, which makes the same solid as
-    // sweeping each and uniting the solids, at the cost of about one sweep. Strips the
-    // plane union refuses are swept one by one and united.
-    AcDb3dSolid* SweptSkin(const std::vector<pventities::StripEdge>& edges, int mode, int* status) const;
-    // The straight sides of the outline (the section's own without one) as strip edges.
-    static std::vector<pventities::StripEdge> StraightSides(const PvSteelSec* sec, int sides,
-                                                            AcDbPolyline* outline = nullptr);
+    // The skin of strips of width 0.02 on the left of the sides (section coordinates),
+    // swept along the path and cut, united. Straight sides are united in their plane
+    // first (once per section: see strip_union_cache.h) and swept once, which makes the
+    // same solid as sweeping each and uniting the solids, at the cost of about one sweep;
+    // strips the plane union refuses, and the strips of a section with a curved side
+    // (an arc's strip is the ring sector inside it), are swept one by one and united.
+    AcDb3dSolid* SidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>& sides, int mode, int* status) const;
+    // The sides of the outline (the section's own without one), those the section gives.
+    static std::vector<std::unique_ptr<AcDbCurve>> SideCurves(const PvSteelSec* sec, int sides,
+                                                              AcDbPolyline* outline = nullptr);
 };
 
 // A bar whose section is the same all along.
