@@ -235,20 +235,25 @@ void CSteelMaterial::AppendRowTexts(int, CStringArray* out) const {
     out->Add(Number(assis_.tag));
 }
 
+bool CRowBase::ChangeNumber(double& field, const CString& text) {
+    const double value = atof(text);
+    return std::isfinite(value) && ChangeField(field, value);
+}
+
 bool CSteelMaterial::GridChange(int column, const CString& value) {
     switch (column) {
         case 1: return ChangeField(secType_, static_cast<LONG>(atoi(value)));
         case 2: return ChangeField(secSize_, value);
         case 3: return value != kProjectSetting && ChangeField(material_, static_cast<LONG>(atoi(value)));
         case 4: return ChangeField(formula_, value);
-        case 5: return ChangeField(length_, atof(value));
+        case 5: return ChangeNumber(length_, value);
         case 6: {
             const LONG number = atoi(value);
             const bool changed = ChangeField(number_, number);
             return ChangeField(count_, number) || changed;
         }
-        case 7: return ChangeField(singleWeight_, atof(value));
-        case 9: return ChangeField(singleArea_, atof(value));
+        case 7: return ChangeNumber(singleWeight_, value);
+        case 9: return ChangeNumber(singleArea_, value);
         case 11: return ChangeField(name_, value);
         default: return false;
     }
@@ -328,8 +333,8 @@ bool CBoltMaterial::GridChange(int column, const CString& value) {
         case 1: return !keepSetting && ChangeField(material_, static_cast<LONG>(atoi(value)));
         case 2: return !keepSetting && ChangeField(boltType_, static_cast<LONG>(atoi(value)));
         case 3: return !keepSetting && ChangeField(boltGrade_, static_cast<LONG>(atoi(value)));
-        case 4: return ChangeField(diameter_, atof(value));
-        case 5: return ChangeField(length_, atof(value));
+        case 4: return ChangeNumber(diameter_, value);
+        case 5: return ChangeNumber(length_, value);
         case 6: return ChangeField(number_, static_cast<LONG>(atoi(value)));
         case 7: return ChangeField(name_, value);
         default: return false;

@@ -53,6 +53,9 @@ protected:
         field = value;
         return true;
     }
+    // A number typed into a cell; a text whose value is not finite ("nan", "inf",
+    // "1e999") changes nothing, so a row never holds a number its file cannot carry.
+    bool ChangeNumber(double& field, const CString& text);
 
     CStringArray extras_;
     CAssis assis_;

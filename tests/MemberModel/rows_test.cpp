@@ -38,7 +38,8 @@ TEST_F(RowsTest, NewGridRowsShowTheirDefaults) {
     EXPECT_EQ(CFaceUser::GetUserObjCount(sheet), -1);
 }
 
-// A grid edit answers whether it changed the row.
+// A grid edit answers whether it changed the row; a number that is not finite changes
+// nothing.
 TEST_F(RowsTest, GridChangeAnswersWhetherTheRowChanged) {
     const long steel = CFaceUser::GridNew(component_, PV_STEEL);
     const long bolt = CFaceUser::GridNew(component_, PV_BOLT);
@@ -54,6 +55,9 @@ TEST_F(RowsTest, GridChangeAnswersWhetherTheRowChanged) {
         {steel, 10, "99", false},      {steel, 12, "x", false},        {bolt, 2, "随工程设置", false},
         {bolt, 4, "20", false},        {bolt, 4, "24", true},          {bolt, 6, "8", true},
         {bolt, 7, "anchor", true},     {bolt, 8, "x", false},
+        // Numbers a file cannot carry are refused where they are typed.
+        {steel, 7, "nan", false},      {steel, 7, "1e999", false},     {steel, 5, "inf", false},
+        {bolt, 4, "nan", false},       {bolt, 5, "-inf", false},
     };
     for (const Case& c : cases) {
         CString text = c.text;
