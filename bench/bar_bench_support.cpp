@@ -7,17 +7,13 @@
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProfiles/SteelSecType.h"
 #include "ShareFacts/ComData.h"
+#include "scratch_folder.h"
 
 namespace pv::bench {
 
 bool FindCatalogueSection(const std::filesystem::path& folder, secTypeAttdId kind, const char* sizeName,
                           PvSectionID& section) {
-    if (!std::filesystem::exists(PV_SYSTEM_CATALOGUE)) {
-        std::fprintf(stderr, "The system catalogue is missing: %s\n", PV_SYSTEM_CATALOGUE);
-        return false;
-    }
-    std::filesystem::copy_file(PV_SYSTEM_CATALOGUE, folder / "SectionFile.sf",
-                               std::filesystem::copy_options::overwrite_existing);
+    if (!CopyInput(PV_SYSTEM_CATALOGUE, folder / "SectionFile.sf")) return false;
     CComData::SetComParPrjDir(folder.string().c_str());
     PvSteelSecType* type = nullptr;
     if (PvSteelSecMgr::Load() && PvSteelSecMgr::GetSecTypeFromEnum(kind, type)) {

@@ -35,7 +35,6 @@
 #include "PvProfiles/SectionKinds.h"
 #include "PvProfiles/SteelSec.h"
 #include "PvProfiles/SteelSecMgr.h"
-#include "PvProfiles/SteelSecType.h"
 #include "PvSolids/SolidFactory.h"
 #include "ShareFacts/ComData.h"
 #include "acdbgeom/line.h"
@@ -84,19 +83,11 @@ Layout gLayout;
 // The catalogue's HN400*200, from a copy of the system catalogue the build generates in
 // the run's folder, opened as a project.
 bool LoadOutline(const std::filesystem::path& folder) {
-    if (!pv::bench::CopyInput(PV_SYSTEM_CATALOGUE, folder / "SectionFile.sf")) return false;
-    CComData::SetComParPrjDir(folder.string().c_str());
-    PvSteelSecType* type = nullptr;
-    if (!PvSteelSecMgr::Load() || !PvSteelSecMgr::GetSecTypeFromEnum(kSecRolledHNarrow, type))
-        return false;
     const PvSteelSec* size = nullptr;
-    for (bool more = type->GetFirstSecSize(size); more; more = type->GetNextSecSize(*size, size)) {
-        if (size->SizeName() == "HN400*200") {
-            gSection = size->SectionID();
-            return size->GetSingleArea(gOutline) && gOutline != nullptr;
-        }
-    }
-    return false;
+    if (!pv::bench::FindCatalogueSection(folder, kSecRolledHNarrow, "HN400*200", gSection) ||
+        !PvSteelSecMgr::GetSection(gSection, size) || size == nullptr)
+        return false;
+    return size->GetSingleArea(gOutline) && gOutline != nullptr;
 }
 
 // ---- Through the host ----
