@@ -30,8 +30,10 @@ cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_
   bench_bills bench_browser_tree bench_bar_drawing bench_bar_skins bench_body_pool
 flock -u 9
 bin="$build_dir/test-bin"
+# Each program runs on one core: PV_BENCH_CORE (0 unless given), so that two runs side by
+# side can each have a core of their own.
 one_core=()
-command -v taskset > /dev/null && one_core=(taskset -c 0)
+command -v taskset > /dev/null && one_core=(taskset -c "${PV_BENCH_CORE:-0}")
 
 # Each program prints Google Benchmark's console table; the ratio is taken from the
 # CPU times of its CSV form.
