@@ -58,7 +58,9 @@ void Build(benchmark::State& state, int components) {
         state.ResumeTiming();
         BuildTree(components);
     }
-    state.counters["components"] = components;
+    // A label, not a counter: every counter of a program must be in its first measure for
+    // the CSV form `scripts/bench.sh` reads.
+    state.SetLabel(std::to_string(components) + " components");
 }
 
 std::string ResultPath() { return std::string(CComData::GetComParPrjDir().GetString()) + "/result.gr"; }

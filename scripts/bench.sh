@@ -68,6 +68,8 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$dr
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
     counter = ""
     for (i = 11; i <= NF; ++i) if ($i != "") counter = counter " " header[i] "=" $i
+    label = $8; gsub(/"/, "", label)
+    if (label != "") counter = counter " (" label ")"
     # Measures of wall time carry "/real_time": their figure is the real time.
     if (sub(/\/real_time$/, "", name)) { time = $3; clock = "wall" } else { time = $4; clock = "CPU" }
     printf "%-34s %10.3f %s %s%s\n", name, time, $5, clock, counter

@@ -91,7 +91,9 @@ void NodeBill(benchmark::State& state) {
         state.SkipWithError(error.what());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows));
-    state.counters["rows"] = static_cast<double>(rows);
+    // A label, not a counter: every counter of a program must be in its first measure for
+    // the CSV form `scripts/bench.sh` reads.
+    state.SetLabel(std::to_string(rows) + " rows");
     parent.DestroyWindow();
     CFaceUser::Clear();
 }
