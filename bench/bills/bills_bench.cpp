@@ -102,6 +102,7 @@ void NodeBill(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     pv::bench::ScratchFolder folder("bills");
+    const pv::bench::ModelDrawingCloser drawingCloser;
     benchmark::Initialize(&argc, argv);
     const pv::bench::ModelSpec spec = pv::bench::ModelSpecFromEnvironment();
     pv::bench::GeneratedModel model;

@@ -181,6 +181,7 @@ long PeakMemoryKiB() {
 
 int main(int argc, char** argv) {
     pv::bench::ScratchFolder folder("browser-tree");
+    const pv::bench::ModelDrawingCloser drawingCloser;
     benchmark::Initialize(&argc, argv);
 
     const pv::bench::ModelSpec spec = pv::bench::ModelSpecFromEnvironment();

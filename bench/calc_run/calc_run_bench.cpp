@@ -132,6 +132,7 @@ void SolidRun(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     pv::bench::ScratchFolder folder("calc-run");
+    const pv::bench::ModelDrawingCloser drawingCloser;
     const fs::path solid = folder.path() / "solid";
     solidFolder = &solid;
     benchmark::Initialize(&argc, argv);

@@ -108,6 +108,7 @@ void Walk(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     pv::bench::ScratchFolder folder("floor-display");
+    const pv::bench::ModelDrawingCloser drawingCloser;
     benchmark::Initialize(&argc, argv);
 
     const pv::bench::ModelSpec spec = pv::bench::ModelSpecFromEnvironment();

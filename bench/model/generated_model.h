@@ -44,4 +44,13 @@ bool OpenModelProject(const std::filesystem::path& folder);
 // (before the program's exit, whose order of teardown is not theirs).
 void CloseModelDrawing();
 
+// Closes the working drawing when `main` returns, early returns of a failed check
+// included: the modules' reactors must not outlive it into the program's exit.
+struct ModelDrawingCloser {
+    ModelDrawingCloser() = default;
+    ModelDrawingCloser(const ModelDrawingCloser&) = delete;
+    ModelDrawingCloser& operator=(const ModelDrawingCloser&) = delete;
+    ~ModelDrawingCloser() { CloseModelDrawing(); }
+};
+
 }  // namespace pv::bench
