@@ -15,6 +15,7 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <ElCLib.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_Line.hxx>
@@ -33,6 +34,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Lin.hxx>
 #include <gp_Trsf.hxx>
 
 namespace acsolid_detail {
@@ -96,6 +98,12 @@ public:
     }
 
 private:
+    // A copy of an edge of the region and its line in space.
+    struct Segment {
+        TopoDS_Edge edge;
+        gp_Lin line;
+    };
+
     // The face is taken as it lies (its orientation does not change the prism): the
     // region's face at one end, its copy moved along at the other, facing the other
     // way, and a side for each edge of each of its wires in their order.
@@ -103,6 +111,7 @@ private:
         const TopoDS_Face face = TopoDS::Face(region.Oriented(TopAbs_FORWARD));
         TopLoc_Location placed;
         const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, placed);
+        const gp_Ax3 plane = Handle(Geom_Plane)::DownCast(surface)->Position().Transformed(placed.Transformation());
         TopoDS_Face bottom;
         builder_.MakeFace(bottom, surface, placed, BRep_Tool::Tolerance(face));
         TopoDS_Shell shell;
@@ -113,39 +122,36 @@ private:
             builder_.MakeWire(wire);
             for (TopoDS_Iterator edges(wires.Value(), false); edges.More(); edges.Next()) {
                 const TopoDS_Edge& edge = TopoDS::Edge(edges.Value());
-                const TopoDS_Edge copy = copyOf(edge);
-                builder_.Add(wire, copy.Oriented(edge.Orientation()));
+                const Segment copy = copyOf(edge);
+                builder_.Add(wire, copy.edge.Oriented(edge.Orientation()));
+                onPlane(copy.edge, copy.line, bottom, plane);
                 builder_.Add(shell, side(copy).Oriented(TopAbs::Compose(edge.Orientation(), wireWay)));
             }
             wire.Closed(true);
             builder_.Add(bottom, wire.Oriented(wireWay));
         }
-        for (TopoDS_Iterator wires(bottom); wires.More(); wires.Next())
-            for (TopoDS_Iterator edges(wires.Value()); edges.More(); edges.Next())
-                onPlane(TopoDS::Edge(edges.Value()), bottom);
         builder_.Add(shell, bottom);
         builder_.Add(shell, bottom.Moved(shift_).Reversed());
         shell.Closed(true);
         // The sides' planes face the way the sweep turns about their edges; the shell is
         // turned when that is inwards, as the kernel's prism does.
-        const gp_Dir normal = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face))->Axis().Direction();
         TopoDS_Solid solid;
         builder_.MakeSolid(solid);
-        builder_.Add(solid, shell.Oriented(along_.Dot(gp_Vec(normal)) > 0 ? TopAbs_REVERSED : TopAbs_FORWARD));
+        builder_.Add(solid, shell.Oriented(along_.Dot(gp_Vec(plane.Direction())) > 0 ? TopAbs_REVERSED : TopAbs_FORWARD));
         return solid;
     }
 
     // A new edge on the same line between copies of its vertices.
-    TopoDS_Edge copyOf(const TopoDS_Edge& edge) {
+    Segment copyOf(const TopoDS_Edge& edge) {
         const TopoDS_Edge forward = TopoDS::Edge(edge.Oriented(TopAbs_FORWARD));
         TopLoc_Location placed;
         double first = 0, last = 0;
         const Handle(Geom_Curve)& curve = BRep_Tool::Curve(forward, placed, first, last);
-        TopoDS_Edge copy;
-        builder_.MakeEdge(copy, curve, placed, BRep_Tool::Tolerance(forward));
+        Segment copy{TopoDS_Edge(), GeomAdaptor_Curve(curve).Line().Transformed(placed.Transformation())};
+        builder_.MakeEdge(copy.edge, curve, placed, BRep_Tool::Tolerance(forward));
         for (TopoDS_Iterator ends(forward, false); ends.More(); ends.Next())
-            builder_.Add(copy, vertexOf(TopoDS::Vertex(ends.Value())).Oriented(ends.Value().Orientation()));
-        builder_.Range(copy, first, last);
+            builder_.Add(copy.edge, vertexOf(TopoDS::Vertex(ends.Value())).Oriented(ends.Value().Orientation()));
+        builder_.Range(copy.edge, first, last);
         return copy;
     }
 
@@ -160,40 +166,41 @@ private:
     }
 
     // The edge the vertex sweeps, from it to its copy at the far end.
-    TopoDS_Edge rising(const TopoDS_Vertex& vertex) {
-        if (const TopoDS_Shape* made = rising_.Seek(vertex))
-            return TopoDS::Edge(*made);
-        TopoDS_Edge edge;
-        builder_.MakeEdge(edge, new Geom_Line(BRep_Tool::Pnt(vertex), gp_Dir(along_)), BRep_Tool::Tolerance(vertex));
-        builder_.Add(edge, vertex.Oriented(TopAbs_FORWARD));
-        builder_.Add(edge, vertex.Moved(shift_).Oriented(TopAbs_REVERSED));
-        builder_.Range(edge, 0.0, along_.Magnitude());
-        rising_.Bind(vertex, edge);
-        return edge;
+    Segment rising(const TopoDS_Vertex& vertex) {
+        if (const Segment* made = rising_.Seek(vertex))
+            return *made;
+        Segment up{TopoDS_Edge(), gp_Lin(BRep_Tool::Pnt(vertex), gp_Dir(along_))};
+        builder_.MakeEdge(up.edge, new Geom_Line(up.line), BRep_Tool::Tolerance(vertex));
+        builder_.Add(up.edge, vertex.Oriented(TopAbs_FORWARD));
+        builder_.Add(up.edge, vertex.Moved(shift_).Oriented(TopAbs_REVERSED));
+        builder_.Range(up.edge, 0.0, along_.Magnitude());
+        rising_.Bind(vertex, up);
+        return up;
     }
 
     // The parallelogram the edge sweeps, in the plane through its start spanned by its
-    // direction and the sweep: up the start's rising edge, back along the moved edge,
-    // down the end's rising edge and back along the edge, as the kernel lists them.
-    TopoDS_Face side(const TopoDS_Edge& edge) {
+    // direction and the sweep: up the start's rising edge, down the end's, back along the
+    // edge and along its moved copy, as the kernel lists them.
+    TopoDS_Face side(const Segment& base) {
         double first = 0, last = 0;
-        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-        gp_Pnt start;
-        gp_Vec heading;
-        curve->D1(first, start, heading);
-        const gp_Dir way(heading);
+        BRep_Tool::Range(base.edge, first, last);
+        const gp_Dir& way = base.line.Direction();
+        const gp_Ax3 plane(ElCLib::Value(first, base.line), gp_Dir(along_.Crossed(gp_Vec(way))), way);
         TopoDS_Face face;
-        builder_.MakeFace(face, new Geom_Plane(gp_Ax3(start, gp_Dir(along_.Crossed(gp_Vec(way))), way)),
-                          BRep_Tool::Tolerance(edge));
+        builder_.MakeFace(face, new Geom_Plane(plane), BRep_Tool::Tolerance(base.edge));
         TopoDS_Vertex from, to;
-        for (TopoDS_Iterator ends(edge, false); ends.More(); ends.Next())
+        for (TopoDS_Iterator ends(base.edge, false); ends.More(); ends.Next())
             (ends.Value().Orientation() == TopAbs_FORWARD ? from : to) = TopoDS::Vertex(ends.Value().Oriented(TopAbs_FORWARD));
+        const Segment start = rising(from), end = rising(to);
+        const Segment parts[] = {{TopoDS::Edge(start.edge.Oriented(TopAbs_FORWARD)), start.line},
+                                 {TopoDS::Edge(end.edge.Oriented(TopAbs_REVERSED)), end.line},
+                                 {TopoDS::Edge(base.edge.Oriented(TopAbs_REVERSED)), base.line},
+                                 {TopoDS::Edge(base.edge.Moved(shift_).Oriented(TopAbs_FORWARD)), base.line.Translated(along_)}};
         TopoDS_Wire wire;
         builder_.MakeWire(wire);
-        for (const TopoDS_Shape& part : {rising(from).Oriented(TopAbs_FORWARD), rising(to).Oriented(TopAbs_REVERSED),
-                                         edge.Oriented(TopAbs_REVERSED), edge.Moved(shift_).Oriented(TopAbs_FORWARD)}) {
-            builder_.Add(wire, part);
-            onPlane(TopoDS::Edge(part), face);
+        for (const Segment& part : parts) {
+            builder_.Add(wire, part.edge);
+            onPlane(part.edge, part.line, face, plane);
         }
         wire.Closed(true);
         builder_.Add(face, wire);
@@ -202,24 +209,19 @@ private:
 
     // The segment's curve in the face's plane: the plane keeps lengths, so the same
     // parameters run along both.
-    void onPlane(const TopoDS_Edge& edge, const TopoDS_Face& face) {
-        const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
-        double first = 0, last = 0;
-        const Handle(Geom_Line) line = Handle(Geom_Line)::DownCast(BRep_Tool::Curve(edge, first, last));
-        if (plane.IsNull() || line.IsNull())
-            return;
-        const gp_Ax3& place = plane->Position();
-        const gp_Vec from(place.Location(), line->Position().Location());
-        const gp_Dir& direction = line->Position().Direction();
-        const gp_Pnt2d start(from.Dot(gp_Vec(place.XDirection())), from.Dot(gp_Vec(place.YDirection())));
-        const gp_Dir2d heading(direction.Dot(place.XDirection()), direction.Dot(place.YDirection()));
+    void onPlane(const TopoDS_Edge& edge, const gp_Lin& line, const TopoDS_Face& face, const gp_Ax3& plane) {
+        const gp_Vec from(plane.Location(), line.Location());
+        const gp_Dir& direction = line.Direction();
+        const gp_Pnt2d start(from.Dot(gp_Vec(plane.XDirection())), from.Dot(gp_Vec(plane.YDirection())));
+        const gp_Dir2d heading(direction.Dot(plane.XDirection()), direction.Dot(plane.YDirection()));
         builder_.UpdateEdge(edge, new Geom2d_Line(start, heading), face, BRep_Tool::Tolerance(edge));
     }
 
     const gp_Vec along_;
     TopLoc_Location shift_;
     BRep_Builder builder_;
-    ShapeMap vertices_, rising_;
+    ShapeMap vertices_;
+    NCollection_DataMap<TopoDS_Shape, Segment, TopTools_ShapeMapHasher> rising_;
 };
 
 }  // namespace
