@@ -31,6 +31,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp_Pln.hxx>
 
 #include "polygon_prism.h"
 
@@ -130,6 +131,8 @@ TEST(PolygonPrism, IsTheKernelsPrismInLayoutAndMeasure) {
     builder.Add(turned, BRepBuilderAPI_MakeEdge(c, a).Edge());
     turned.Closed(true);
     const TopoDS_Face triangle = BRepBuilderAPI_MakeFace(turned, true);
+    // The same triangle on a plane facing down: its face holds the wire turned over.
+    const TopoDS_Face downwards = BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 0, -1)), turned, true);
     gp_Trsf placed;
     placed.SetRotation(gp_Ax1(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 0)), 0.7);
     placed.SetTranslationPart(gp_Vec(100, -50, 20));
@@ -154,6 +157,7 @@ TEST(PolygonPrism, IsTheKernelsPrismInLayoutAndMeasure) {
         {"ring face turned over", TopoDS_Iterator(ring).Value().Reversed(), {-1, 2, 30}},
         {"notched union", strips, {0.3, 0, -4}},
         {"edge against its wire", triangle, {0, 1, 9}},
+        {"wire turned in its face", downwards, {1, 2, 30}},
         {"moved in space", ring.Moved(TopLoc_Location(placed)), gp_Vec(1, 0, -9).Transformed(placed)},
         {"two faces apart", apart, {0, 0, 2}},
     };
