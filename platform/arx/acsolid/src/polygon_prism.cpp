@@ -61,8 +61,9 @@ bool straightEdged(const TopoDS_Shape& shape, ShapeMap& seen) {
             return false;
         for (TopoDS_Iterator edges(wires.Value()); edges.More(); edges.Next()) {
             const TopoDS_Shape& edge = edges.Value();
+            TopLoc_Location placed;
             double first = 0, last = 0;
-            const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(edge), first, last);
+            const Handle(Geom_Curve)& curve = BRep_Tool::Curve(TopoDS::Edge(edge), placed, first, last);
             if (curve.IsNull() || GeomAdaptor_Curve(curve).GetType() != GeomAbs_Line || !seen.Bind(edge, edge))
                 return false;
             int ends = 0;
