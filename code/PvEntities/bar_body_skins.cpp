@@ -21,9 +21,13 @@ constexpr double kStripWidth = 0.02;
 
 std::vector<std::unique_ptr<AcDbCurve>> PvBarBody::SideCurves(const PvSteelSec* sec, int sides, AcDbPolyline* outline) {
     std::vector<std::unique_ptr<AcDbCurve>> curves;
-    for (int side = 1; sec != nullptr && side <= sides; ++side) {
+    // The section's own outline is made once here rather than once for each side; its
+    // edges are only read from it.
+    const AcDbPolyline* own = nullptr;
+    if (outline == nullptr && sec != nullptr && sec->GetSingleArea(own)) outline = const_cast<AcDbPolyline*>(own);
+    for (int side = 1; sec != nullptr && outline != nullptr && side <= sides; ++side) {
         AcDbCurve* edge = nullptr;
-        const bool found = outline != nullptr ? sec->GetSecEdge(side - 1, edge, outline) : sec->GetSecEdge(side - 1, edge);
+        const bool found = sec->GetSecEdge(side - 1, edge, outline);
         std::unique_ptr<AcDbCurve> owned(edge);
         if (found && owned) curves.push_back(std::move(owned));
     }

@@ -32,6 +32,7 @@
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
+#include "polygon_prism.h"
 #include "shape.h"
 
 using namespace acsolid_detail;
@@ -69,6 +70,8 @@ Acad::ErrorStatus sweepAlongLine(const AcDbRegion& region, const AcDbLine& line,
     region.getNormal(normal);
     if (direction.isZeroLength() || std::abs(direction.normal().dotProduct(normal)) < kParallelSine)
         return Acad::eInvalidInput;
+    if (polygonPrism(region.shape().value, toVec(direction), result))
+        return Acad::eOk;
     BRepPrimAPI_MakePrism prism(region.shape().value, toVec(direction));
     return prism.IsDone() ? asSolid(prism.Shape(), result) : kModelingFailure;
 }
