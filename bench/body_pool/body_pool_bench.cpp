@@ -1,20 +1,24 @@
 // The bodies of many bars built at once (`pventities::BuildBodies`) on eight worker
-// threads against one: HN400*200 from the system catalogue, 6 m, in random directions,
-// every tenth bar cut at one end by a plane 150 mm from the end tilted 20°, every body
-// of mode 2. PV_BENCH_BARS bars (10 000 unless given). Before timing, every body built
-// on eight threads is checked against the one built on one (volume and area to 1e-9).
-// The machine's load average when the measure ends is written beside each figure: the
-// speed-up means something only on an idle machine.
+// threads (PV_BENCH_THREADS, when given) against one: HN400*200 from the system
+// catalogue, 6 m, in random directions, every tenth bar cut at one end by a plane 150 mm
+// from the end tilted 20°, every body of mode 2. PV_BENCH_BARS bars (10 000 unless
+// given). Before timing, every body built on the threads is checked against the one
+// built on one (volume and area to 1e-9). The machine's load average when the measure
+// ends is written beside each figure: the speed-up means something only on an idle
+// machine. The CPU time of the whole process per build ("process_cpu_ms") tells work
+// the threads add (contention) from cores they did not get.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "PvEntities/BodyBatch.h"
@@ -90,12 +94,12 @@ std::vector<Measure> BuiltOn(int threads) {
 
 bool Same(double a, double b) { return std::abs(a - b) <= 1e-9 * std::abs(b); }
 
-bool ThreadsAgree() {
-    const std::vector<Measure> one = BuiltOn(1), eight = BuiltOn(8);
+bool ThreadsAgree(int threads) {
+    const std::vector<Measure> one = BuiltOn(1), many = BuiltOn(threads);
     for (std::size_t i = 0; i < one.size(); ++i) {
-        if (one[i].volume <= 0 || !Same(eight[i].volume, one[i].volume) || !Same(eight[i].area, one[i].area)) {
-            std::fprintf(stderr, "Bar %zu differs: one thread %.9f mm3 %.9f mm2, eight %.9f mm3 %.9f mm2\n", i,
-                         one[i].volume, one[i].area, eight[i].volume, eight[i].area);
+        if (one[i].volume <= 0 || !Same(many[i].volume, one[i].volume) || !Same(many[i].area, one[i].area)) {
+            std::fprintf(stderr, "Bar %zu differs: one thread %.9f mm3 %.9f mm2, %d threads %.9f mm3 %.9f mm2\n", i,
+                         one[i].volume, one[i].area, threads, many[i].volume, many[i].area);
             return false;
         }
     }
@@ -109,30 +113,56 @@ double LoadAverage() {
     return load;
 }
 
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void BarBodies(benchmark::State& state, int threads) {
+    double processCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         MarkAllChanged();
+        const double before = ProcessCpuMs();
         state.ResumeTiming();
         benchmark::DoNotOptimize(pventities::BuildBodies(gEntities, pventities::kOwnMode, threads));
+        processCpu += ProcessCpuMs() - before;
     }
     state.counters["bars"] = static_cast<double>(gBars.size());
+    state.counters["process_cpu_ms"] = processCpu / static_cast<double>(state.iterations());
     state.counters["load_avg"] = LoadAverage();
+}
+
+// The whole number in the variable, the fallback when it is not set, 0 when it holds
+// anything but a positive whole number.
+int CountFrom(const char* variable, int fallback) {
+    const char* text = std::getenv(variable);
+    if (text == nullptr) return fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && value > 0 && value <= 1000000 ? static_cast<int>(value) : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     pv::bench::ScratchFolder folder("body-pool");
-    const char* asked = std::getenv("PV_BENCH_BARS");
-    const int count = asked != nullptr ? std::atoi(asked) : 10000;
+    const int count = CountFrom("PV_BENCH_BARS", 10000);
+    const int threads = CountFrom("PV_BENCH_THREADS", 8);
     PvSectionID section;
-    if (count <= 0 || !pv::bench::FindCatalogueSection(folder.path(), kSecRolledHNarrow, "HN400*200", section) || !MakeBars(section, count)) return 1;
-    if (!ThreadsAgree()) return 1;
+    if (count <= 0 || threads <= 0) {
+        std::fprintf(stderr, "PV_BENCH_BARS and PV_BENCH_THREADS take a positive whole number\n");
+        return 1;
+    }
+    if (!pv::bench::FindCatalogueSection(folder.path(), kSecRolledHNarrow, "HN400*200", section) || !MakeBars(section, count)) return 1;
+    if (!ThreadsAgree(threads)) return 1;
     benchmark::Initialize(&argc, argv);
-    // Wall time: the work of eight threads is what is measured.
+    // Wall time: the work of the threads is what is measured. The measure on eight
+    // threads is the one scripts/bench.sh holds to its limit.
+    const std::string many = threads == 8 ? "BarBodies/eight" : "BarBodies/threads:" + std::to_string(threads);
     benchmark::RegisterBenchmark("BarBodies/one", BarBodies, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("BarBodies/eight", BarBodies, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(many.c_str(), BarBodies, threads)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     gEntities.clear();
     gBars.clear();

@@ -19,16 +19,20 @@ struct Pending {
     PvSolidBody* body;
     int mode;
     PvSolidBody::BuildJob job;
+    // The solid the build replaces, dropped where the job runs.
+    std::unique_ptr<AcDb3dSolid> stale;
     AcDb3dSolid* built = nullptr;
 };
 
 // Runs every job on the threads (the calling one among them); each job fills its own
-// slot, so the threads share nothing but the next job's index.
+// slot and drops its body's old solid, so the threads share nothing but the next job's
+// index.
 void RunJobs(std::vector<Pending>& pending, int threads) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < pending.size(); i = next++) {
             try {
+                pending[i].stale.reset();
                 pending[i].built = pending[i].job();
             } catch (...) {
                 // The solid layer answers kernel failures with a status; anything else
@@ -63,7 +67,7 @@ int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode, int t
         const int wanted = mode == kOwnMode && body != nullptr ? body->GetSolidMode() : mode;
         if (body == nullptr || !body->NeedsBuild(wanted)) continue;
         if (PvSolidBody::BuildJob job = body->PrepareBuild(wanted)) {
-            pending.push_back({body, wanted, std::move(job)});
+            pending.push_back({body, wanted, std::move(job), body->TakeStaleSolid(wanted)});
         } else {
             // Built here, into the body's solid of the mode, by asking for it.
             delete body->GetSolid(&wanted);

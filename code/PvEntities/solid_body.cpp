@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <utility>
 
 #include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/SolidGlobal.h"
@@ -72,6 +73,13 @@ void PvSolidBody::AdoptBuilt(int mode, AcDb3dSolid* solid) {
     ClearPending(kSolidChanged | kInsertChanged);
     delete solid_;
     solid_ = built.release();
+}
+
+std::unique_ptr<AcDb3dSolid> PvSolidBody::TakeStaleSolid(int mode) {
+    if (!NeedsBuild(mode)) return nullptr;
+    if (mode == GetSolidMode()) return std::unique_ptr<AcDb3dSolid>(std::exchange(solid_, nullptr));
+    if (mode < 0 || mode >= kModes) return nullptr;
+    return std::move(aside_[static_cast<std::size_t>(mode)].solid);
 }
 
 void PvSolidBody::EnsureSolid() const {

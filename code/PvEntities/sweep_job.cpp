@@ -36,10 +36,24 @@ AcDb3dSolid* SweepJob::Run() const {
     if (out == nullptr) return nullptr;
     // The hollows are taken out together.
     if (!hollows.isEmpty()) SolidSubtractAll(out, hollows);
-    out->transformBy(toWorld);
+    // The cuts are made before the solid is put in the world, their planes brought
+    // into the sweep's frame: there the kernel works on a solid without a placement of
+    // its own and on faces square to the axes, which makes a slice about an eighth
+    // cheaper. A matrix that does not keep shapes (never a bar's) cuts in the world.
+    const bool rigid = toWorld.isUniScaledOrtho();
+    if (!rigid) out->transformBy(toWorld);
+    const AcGeMatrix3d toSweep = rigid ? toWorld.inverse() : AcGeMatrix3d::kIdentity;
+    std::vector<CGeCut> placed;
+    placed.reserve(cuts.size());
+    for (const CGeCut& cut : cuts) {
+        AcArray<AcGePlane> planes = cut.GetPlanes();
+        for (int i = 0; i < planes.length(); ++i) planes[i].transformBy(toSweep);
+        placed.emplace_back(planes);
+    }
     CutList list;
-    for (const CGeCut& cut : cuts) list.push_back(&cut);
+    for (const CGeCut& cut : placed) list.push_back(&cut);
     PvSolidBody::ApplyCutList(out, list, mode);
+    if (rigid && out != nullptr) out->transformBy(toWorld);
     return out;
 }
 

@@ -29,8 +29,8 @@ struct SweepJob {
     int mode = 0;
 
     // The regions, then those of the outlines: the first that sweeps makes the solid and
-    // the later ones' sweeps are taken out of it (hollows); then it is put in the world
-    // and cut. Null when no region sweeps.
+    // the later ones' sweeps are taken out of it (hollows); then it is cut (in the
+    // sweep's frame) and put in the world. Null when no region sweeps.
     AcDb3dSolid* Run() const;
 };
 

@@ -49,6 +49,11 @@ public:
     // Takes a solid built by PrepareBuild(mode)'s job (null for none) as the solid of
     // the mode as of the latest change.
     void AdoptBuilt(int mode, AcDb3dSolid* solid);
+    // Hands over the solid kept for the mode when it waits for a build (null when none
+    // is kept or it is up to date), keeping none meanwhile: a build of many bodies
+    // drops the old solids on its worker threads rather than one by one on the
+    // calling thread. The body still waits for its build.
+    std::unique_ptr<AcDb3dSolid> TakeStaleSolid(int mode);
 
     // How many solids the bodies of this module have built for their caches and for
     // the solids they hand out, since it loaded.

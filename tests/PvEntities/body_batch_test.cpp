@@ -68,8 +68,17 @@ TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
     }
     // Built bodies wait for nothing until a change.
     EXPECT_EQ(pventities::BuildBodies(entities, pventities::kOwnMode, 4), 0);
+    // A solid handed out before a change outlives the old solid that the build drops
+    // on a worker thread, and the body takes the moved one.
+    std::unique_ptr<AcDb3dSolid> handedOut(bars[2]->GetSolid(nullptr));
+    const Measure old = MeasureOf(handedOut.get());
     bars[2]->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 100)));
     EXPECT_EQ(pventities::BuildBodies(entities, pventities::kOwnMode, 4), 1);
+    EXPECT_NEAR(MeasureOf(handedOut.get()).volume, old.volume, 1e-9 * old.volume);
+    AcDbExtents was, now;
+    ASSERT_EQ(handedOut->getGeomExtents(was), Acad::eOk);
+    ASSERT_EQ(static_cast<const PvSolidBody*>(bars[2]->GetBody())->CachedSolid()->getGeomExtents(now), Acad::eOk);
+    EXPECT_NEAR(now.minPoint().z - was.minPoint().z, 100, 1e-6);
 
     // Solids of another mode are kept beside the bodies' own and handed out unbuilt.
     int other = (bars[0]->GetSolidMode() + 1) % 3;
