@@ -39,19 +39,29 @@ void HandOut(const std::vector<Record*>& bill, CTypedPtrArray<CObArray, Record*>
     for (Record* record : bill) out.Add(record);
 }
 
-// The field texts of every row of the kind in the building, rows with fewer than
-// minFields texts left out.
-std::vector<CStringArray> RowsOf(IFaceForRep& query, int rowKind, INT_PTR minFields) {
-    CPtrList rows;
-    query.Query("", rowKind, &rows);
-    std::vector<CStringArray> fields;
-    for (POSITION at = rows.GetHeadPosition(); at;) {
+// The rows of one kind in the whole building. Each row is handed to the builder as
+// its field texts in one list that serves every row: the builder moves out the texts
+// it keeps, so a text is copied once, from the tree into its record.
+class BuildingRows {
+public:
+    BuildingRows(IFaceForRep& query, int rowKind) { query.Query("", rowKind, &rows_); }
+
+    std::size_t Count() const { return static_cast<std::size_t>(rows_.GetCount()); }
+
+    // Rows with fewer than minFields texts are left out.
+    template <class Build>
+    void ForEach(INT_PTR minFields, Build&& build) {
         CStringArray texts;
-        static_cast<IRecordItem*>(rows.GetNext(at))->GetFields(texts);
-        if (texts.GetSize() >= minFields) fields.push_back(std::move(texts));
+        for (POSITION at = rows_.GetHeadPosition(); at;) {
+            texts.RemoveAll();
+            static_cast<IRecordItem*>(rows_.GetNext(at))->GetFields(texts);
+            if (texts.GetSize() >= minFields) build(texts);
+        }
     }
-    return fields;
-}
+
+private:
+    CPtrList rows_;
+};
 
 // The last part of an attribute name ("钢结构\柱\钢柱\GZ1" gives "GZ1").
 CString ReducedAttName(const CString& attName) {
@@ -80,57 +90,61 @@ CString AccessoryKind(const CString& accessoryName) {
 }
 
 void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
-    for (const CStringArray& f : RowsOf(query, kRepCalcItemRows, 11)) {
+    BuildingRows rows(query, kRepCalcItemRows);
+    store.swl.reserve(rows.Count());
+    rows.ForEach(11, [&](CStringArray& f) {
         auto* record = new CRecord_SWL;
         record->m_strFloor = FloorText(f[0]);
-        record->m_strLargeClass = f[1];
-        record->m_strSmallClass = f[2];
-        record->m_strItemName = f[3];
+        record->m_strLargeClass = std::move(f[1]);
+        record->m_strSmallClass = std::move(f[2]);
+        record->m_strItemName = std::move(f[3]);
         record->m_strAttName = ReducedAttName(f[4]);
-        record->m_strPosition = f[5];
-        record->m_strFormula = f[8];
-        record->m_strUnit = f[9];
+        record->m_strPosition = std::move(f[5]);
+        record->m_strFormula = std::move(f[8]);
+        record->m_strUnit = std::move(f[9]);
         record->m_strQuantity = ThreeDecimals(f[10]);
-        record->m_strHandles = f[7];
+        record->m_strHandles = std::move(f[7]);
         store.swl.push_back(record);
-    }
+    });
     sheetfacts::SortBill(store.swl);
     sheetfacts::MergeGathered(store.swl);
 }
 
 void BuildSteelBills(IFaceForRep& query, CBillStore& store) {
-    for (const CStringArray& f : RowsOf(query, kRepSteelRows, 18)) {
+    BuildingRows rows(query, kRepSteelRows);
+    store.gjcl.reserve(rows.Count());
+    rows.ForEach(18, [&](CStringArray& f) {
         const CString accessoryName = f.GetSize() > 18 ? f[18] : CString();
-        CString material = f[10];
+        CString material = std::move(f[10]);
         if (material == "OtherMat") material = ProjectMaterial(accessoryName.IsEmpty() ? f[2] : AccessoryKind(accessoryName));
 
-        auto* summary = new CRecord_GCHZ;
-        summary->m_strName = f[8];
-        summary->m_strSize = f[9];
-        summary->m_strMaterial = material;
-        summary->m_strUnit = "kg";
-        summary->m_dQuantity = std::atof(f[14]);
-        summary->m_strQuantity = pv::mfc::FixedText(summary->m_dQuantity, 3);
-        sheetfacts::InsertMerging(store.gchz, summary);
+        CRecord_GCHZ summary;
+        summary.m_strName = f[8];
+        summary.m_strSize = f[9];
+        summary.m_strMaterial = material;
+        summary.m_strUnit = "kg";
+        summary.m_dQuantity = std::atof(f[14]);
+        summary.m_strQuantity = pv::mfc::FixedText(summary.m_dQuantity, 3);
+        sheetfacts::AddMerging(store.gchz, summary);
 
         auto* detail = new CRecord_GJCL;
         detail->m_strFloor = FloorText(f[0]);
-        detail->m_strLargeClass = f[1];
-        detail->m_strSmallClass = f[2];
+        detail->m_strLargeClass = std::move(f[1]);
+        detail->m_strSmallClass = std::move(f[2]);
         detail->m_strAttName = ReducedAttName(f[3]);
-        detail->m_strPosition = f[4];
-        detail->m_strHandles = f[6].IsEmpty() ? f[3] : f[6];
-        detail->m_strPartName = f[7].IsEmpty() ? f[8] : f[7];
-        detail->m_strMaterial = material;
-        detail->m_strSize = f[9];
-        detail->m_strComSize = f[5];
-        detail->m_strLength = f[13];
-        detail->m_strWeight = f[14];
-        detail->m_strArea = f[15];
-        detail->m_bSinglePiece = f[4].Find("构件法") < 0 && f[16] != "图形法";
-        detail->m_strRemark = f[17];
+        detail->m_strPosition = std::move(f[4]);
+        detail->m_strHandles = std::move(f[6].IsEmpty() ? f[3] : f[6]);
+        detail->m_strPartName = std::move(f[7].IsEmpty() ? f[8] : f[7]);
+        detail->m_strMaterial = std::move(material);
+        detail->m_strSize = std::move(f[9]);
+        detail->m_strComSize = std::move(f[5]);
+        detail->m_strLength = std::move(f[13]);
+        detail->m_strWeight = std::move(f[14]);
+        detail->m_strArea = std::move(f[15]);
+        detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && f[16] != "图形法";
+        detail->m_strRemark = std::move(f[17]);
         store.gjcl.push_back(detail);
-    }
+    });
     sheetfacts::SortBill(store.gjcl);
     sheetfacts::MergeGathered(store.gjcl);
 }
@@ -139,31 +153,33 @@ void BuildBoltStatistics(IFaceForRep& query, CBillStore& store) {
     CString projectBoltKind;
     CString projectBoltGrade;
     CIFloorData::GetGJDJInfo(projectBoltKind, projectBoltGrade);
-    for (const CStringArray& f : RowsOf(query, kRepBoltRows, 13)) {
+    BuildingRows rows(query, kRepBoltRows);
+    store.lslm.reserve(rows.Count());
+    rows.ForEach(13, [&](CStringArray& f) {
         auto* record = new CRecord_LSLM;
         record->m_strFloor = FloorText(f[0]);
-        record->m_strLargeClass = f[1];
-        record->m_strSmallClass = f[2];
+        record->m_strLargeClass = std::move(f[1]);
+        record->m_strSmallClass = std::move(f[2]);
         record->m_strAttName = ReducedAttName(f[3]);
-        record->m_strPosition = f[4];
+        record->m_strPosition = std::move(f[4]);
         record->m_strDiameter = "M" + pv::mfc::FixedText(std::atof(f[10]), 0);
         record->m_strLength = pv::mfc::FixedText(std::atof(f[11]), 0);
-        CString material = f[7];
-        CString kind = f[8];
-        CString grade = f[9];
+        CString material = std::move(f[7]);
+        CString kind = std::move(f[8]);
+        CString grade = std::move(f[9]);
         // Anchor bolts are billed by their steel, other bolts by their grade.
         if (kind != "锚栓") material.Empty();
         else grade.Empty();
         if (material == "OtherMat") material = ProjectMaterial("锚栓");
         if (kind == "其它类型") kind = projectBoltKind;
         if (grade == "其它等级") grade = projectBoltGrade;
-        record->m_strBoltKind = kind;
-        record->m_strBoltGrade = grade;
-        record->m_strMaterial = material;
+        record->m_strBoltKind = std::move(kind);
+        record->m_strBoltGrade = std::move(grade);
+        record->m_strMaterial = std::move(material);
         record->m_strUnit = "套";
-        record->m_strQuantity = f[12];
+        record->m_strQuantity = std::move(f[12]);
         store.lslm.push_back(record);
-    }
+    });
     sheetfacts::SortBill(store.lslm);
 }
 
