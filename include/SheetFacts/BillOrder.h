@@ -51,11 +51,9 @@ SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_GJCL*>& bill);
 SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_LSLM*>& bill);
 
 // The steel classification summary's insertion: an equal record takes the new one's
-// quantity, and the new record is deleted.
-SHEETFACTS_EXPORT void InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record);
-// The same for a record the caller keeps: a copy goes into the bill only when no
-// equal record takes its quantity.
-SHEETFACTS_EXPORT void AddMerging(std::vector<CRecord_GCHZ*>& bill, const CRecord_GCHZ& record);
+// quantity, and the new record is deleted. Returns the bill's record that holds the
+// quantity.
+SHEETFACTS_EXPORT CRecord_GCHZ* InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record);
 
 // Whether a record that counts equal records also takes their handles (the report
 // program lists them; the component manager shows each record's own handle).

@@ -64,36 +64,22 @@ void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
     }
 }
 
-// Where record goes in a bill of distinct records in report order, and whether the
-// record before that place is its equal: found by halving.
-std::pair<std::vector<CRecord_GCHZ*>::iterator, bool> MergePlace(std::vector<CRecord_GCHZ*>& bill,
-                                                                 const CRecord_GCHZ& record) {
-    const auto at = std::upper_bound(bill.begin(), bill.end(), &record,
-                                     [](const CRecord_GCHZ* a, const CRecord_GCHZ* b) { return Compare(*a, *b) < 0; });
-    return {at, at != bill.begin() && Compare(**(at - 1), record) == 0};
-}
-
-void AddQuantity(CRecord_GCHZ& existing, double quantity) {
-    existing.m_dQuantity += quantity;
-    existing.m_strQuantity = pv::mfc::FixedText(existing.m_dQuantity, 3);
-}
-
 }  // namespace
 
-void InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record) {
-    const auto [at, equal] = MergePlace(bill, *record);
-    if (!equal) {
+CRecord_GCHZ* InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record) {
+    // The bill holds no two equal records: the one before the place found by halving is
+    // the only one that can be equal.
+    const auto at = std::upper_bound(bill.begin(), bill.end(), record,
+                                     [](const CRecord_GCHZ* a, const CRecord_GCHZ* b) { return Compare(*a, *b) < 0; });
+    if (at == bill.begin() || Compare(**(at - 1), *record) != 0) {
         bill.insert(at, record);
-        return;
+        return record;
     }
-    AddQuantity(**(at - 1), record->m_dQuantity);
+    CRecord_GCHZ& existing = **(at - 1);
+    existing.m_dQuantity += record->m_dQuantity;
+    existing.m_strQuantity = pv::mfc::FixedText(existing.m_dQuantity, 3);
     delete record;
-}
-
-void AddMerging(std::vector<CRecord_GCHZ*>& bill, const CRecord_GCHZ& record) {
-    const auto [at, equal] = MergePlace(bill, record);
-    if (equal) AddQuantity(**(at - 1), record.m_dQuantity);
-    else bill.insert(at, new CRecord_GCHZ(record));
+    return &existing;
 }
 
 void MergeGathered(std::vector<CRecord_SWL*>& bill, MergedHandles handles) { CountEqualRecords(bill, handles); }

@@ -1,6 +1,7 @@
 // The four bills of a project, built from the rows of its whole building.
 
 #include <cstdlib>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SheetFacts.h"
 #include "mfc/number_text.h"
+#include "steel_summary.h"
 
 namespace {
 
@@ -73,12 +75,19 @@ CString FloorText(const CString& floor) { return floor + "层"; }
 
 CString ThreeDecimals(const CString& number) { return pv::mfc::FixedText(std::atof(number), 3); }
 
-// The project's material for a member kind, for rows whose grade is "OtherMat".
-CString ProjectMaterial(const CString& kindName) {
-    CString material;
-    CIFloorData::GetGJCZInfo(kindName, material);
-    return material;
-}
+// The project's material of each member kind, for rows whose grade is "OtherMat":
+// read from the project's settings once per kind, however many rows ask.
+class ProjectMaterials {
+public:
+    const CString& Of(const CString& kindName) {
+        auto [at, added] = materialOf_.try_emplace(kindName);
+        if (added) CIFloorData::GetGJCZInfo(kindName, at->second);
+        return at->second;
+    }
+
+private:
+    std::map<CString, CString> materialOf_;
+};
 
 // The member kind an accessory's part is filed under: the next-to-last part of the
 // accessory's attribute name (its kind), or the whole name when it has no parts.
@@ -110,22 +119,16 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     sheetfacts::MergeGathered(store.swl);
 }
 
-void BuildSteelBills(IFaceForRep& query, CBillStore& store) {
+void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
     BuildingRows rows(query, kRepSteelRows);
     store.gjcl.reserve(rows.Count());
+    sheetfacts::SteelSummary summary(store.gchz);
     rows.ForEach(18, [&](CStringArray& f) {
         const CString accessoryName = f.GetSize() > 18 ? f[18] : CString();
         CString material = std::move(f[10]);
-        if (material == "OtherMat") material = ProjectMaterial(accessoryName.IsEmpty() ? f[2] : AccessoryKind(accessoryName));
+        if (material == "OtherMat") material = projectMaterials.Of(accessoryName.IsEmpty() ? f[2] : AccessoryKind(accessoryName));
 
-        CRecord_GCHZ summary;
-        summary.m_strName = f[8];
-        summary.m_strSize = f[9];
-        summary.m_strMaterial = material;
-        summary.m_strUnit = "kg";
-        summary.m_dQuantity = std::atof(f[14]);
-        summary.m_strQuantity = pv::mfc::FixedText(summary.m_dQuantity, 3);
-        sheetfacts::AddMerging(store.gchz, summary);
+        summary.Add(f[8], f[9], material, std::atof(f[14]));
 
         auto* detail = new CRecord_GJCL;
         detail->m_strFloor = FloorText(f[0]);
@@ -149,7 +152,7 @@ void BuildSteelBills(IFaceForRep& query, CBillStore& store) {
     sheetfacts::MergeGathered(store.gjcl);
 }
 
-void BuildBoltStatistics(IFaceForRep& query, CBillStore& store) {
+void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
     CString projectBoltKind;
     CString projectBoltGrade;
     CIFloorData::GetGJDJInfo(projectBoltKind, projectBoltGrade);
@@ -170,7 +173,7 @@ void BuildBoltStatistics(IFaceForRep& query, CBillStore& store) {
         // Anchor bolts are billed by their steel, other bolts by their grade.
         if (kind != "锚栓") material.Empty();
         else grade.Empty();
-        if (material == "OtherMat") material = ProjectMaterial("锚栓");
+        if (material == "OtherMat") material = projectMaterials.Of("锚栓");
         if (kind == "其它类型") kind = projectBoltKind;
         if (grade == "其它等级") grade = projectBoltGrade;
         record->m_strBoltKind = std::move(kind);
@@ -223,8 +226,9 @@ void ISheetFacts::Open(CString projectFolder) {
     if (!query) return;
     query->LoadFile(projectFolder);
     BuildQuantitySummary(*query, store);
-    BuildSteelBills(*query, store);
-    BuildBoltStatistics(*query, store);
+    ProjectMaterials projectMaterials;
+    BuildSteelBills(*query, projectMaterials, store);
+    BuildBoltStatistics(*query, projectMaterials, store);
     IFaceForRepCreator::ReleasePtr();
 }
 
