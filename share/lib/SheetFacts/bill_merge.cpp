@@ -82,6 +82,18 @@ CRecord_GCHZ* InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* reco
     return &existing;
 }
 
+CRecord_GCHZ* InsertMerging(std::vector<CRecord_GCHZ*>& bill, const CString& name, const CString& size,
+                            const CString& material, double weight) {
+    auto* record = new CRecord_GCHZ;
+    record->m_strName = name;
+    record->m_strSize = size;
+    record->m_strMaterial = material;
+    record->m_strUnit = "kg";
+    record->m_dQuantity = weight;
+    record->m_strQuantity = pv::mfc::FixedText(weight, 3);
+    return InsertMerging(bill, record);
+}
+
 void MergeGathered(std::vector<CRecord_SWL*>& bill, MergedHandles handles) { CountEqualRecords(bill, handles); }
 void MergeGathered(std::vector<CRecord_GJCL*>& bill, MergedHandles handles) { CountEqualRecords(bill, handles); }
 

@@ -14,15 +14,8 @@ void SteelSummary::Add(const CString& name, const CString& size, const CString& 
         record.m_strQuantity = pv::mfc::FixedText(record.m_dQuantity, 3);
         return;
     }
-    auto* record = new CRecord_GCHZ;
-    record->m_strName = name;
-    record->m_strSize = size;
-    record->m_strMaterial = material;
-    record->m_strUnit = "kg";
-    record->m_dQuantity = weight;
-    record->m_strQuantity = pv::mfc::FixedText(weight, 3);
     // Texts that differ may still be equal in report order ("6*070" and "6*70").
-    recordOf_.emplace(key_, InsertMerging(bill_, record));
+    recordOf_.emplace(key_, InsertMerging(bill_, name, size, material, weight));
 }
 
 }  // namespace sheetfacts
