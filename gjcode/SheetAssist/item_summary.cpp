@@ -3,7 +3,6 @@
 // folded in, each with the formula that shows how it was summed.
 
 #include <cstdlib>
-#include <set>
 
 #include "PvRuleStore/PvRuleStore.h"
 #include "com_items.h"
@@ -33,18 +32,18 @@ CString Term(double value, int multiplier) {
 
 SteelSum SumSteelRows(const std::vector<std::unique_ptr<CSteelItem>>& rows) {
     SteelSum sum;
-    std::set<int> multipliers;
+    bool onePieceCount = true;
     double weightOfOne = 0;
     double areaOfOne = 0;
     for (const auto& row : rows) {
-        multipliers.insert(row->Multiplier());
+        onePieceCount = onePieceCount && row->Multiplier() == rows.front()->Multiplier();
         weightOfOne += row->Weight();
         areaOfOne += row->Area();
         sum.weight += row->Weight() * row->Multiplier();
         sum.area += row->Area() * row->Multiplier();
     }
-    if (multipliers.size() <= 1) {
-        const int multiplier = multipliers.empty() ? 1 : *multipliers.begin();
+    if (onePieceCount) {
+        const int multiplier = rows.empty() ? 1 : rows.front()->Multiplier();
         sum.weightText = Term(weightOfOne, multiplier);
         sum.areaText = Term(areaOfOne, multiplier);
         return sum;
