@@ -47,12 +47,10 @@ void GatherRows(const MEMBERMODEL::IObBase& object, int multiplier, const RowOwn
             break;
         case PV_CALITEM:
             // Weights and surface areas are summed anew from the steel rows.
-            if (auto* row = dynamic_cast<const MEMBERMODEL::ICalItemRes*>(child); row && row->GetCalItem() == kExposedArea) {
-                ComponentTexts texts = owner.texts;
-                texts.handle = owner.handle;
-                rows.calc.push_back(std::make_unique<CCalItem>(texts, row->GetCalItem(), row->GetFormula(),
-                                                               row->GetUnit(), row->GetQuantity(), multiplier));
-            }
+            if (auto* row = dynamic_cast<const MEMBERMODEL::ICalItemRes*>(child); row && row->GetCalItem() == kExposedArea)
+                rows.calc.push_back(std::make_unique<CCalItem>(owner.texts, owner.handle, row->GetCalItem(),
+                                                               row->GetFormula(), row->GetUnit(), row->GetQuantity(),
+                                                               multiplier));
             break;
         case PV_PICCOM:
         case PV_USERCOM: ReportTreeProblem(kMalformedTree); break;

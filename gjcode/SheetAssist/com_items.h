@@ -50,6 +50,9 @@ private:
 class SHEETASSIST_EXPORT CComItem {
 public:
     explicit CComItem(const ComponentTexts& texts) : texts_(texts) {}
+    // Its rows read its texts where they are.
+    CComItem(CComItem&&) = delete;
+    CComItem& operator=(CComItem&&) = delete;
 
     void AddAccessory(const CString& name, const CString& position, const CString& handle);
     // Copies the rows below object, each standing for multiplier pieces.

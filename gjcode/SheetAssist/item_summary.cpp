@@ -117,9 +117,9 @@ void CComItem::Summarise() {
         row.SetMultiplier(1);
     }
     if (rules.Calculates(kSurfaceArea))
-        rows_.calc.insert(rows_.calc.begin(), std::make_unique<CCalItem>(texts_, kSurfaceArea, areaFormula, "m2", area, 1));
+        rows_.calc.insert(rows_.calc.begin(), std::make_unique<CCalItem>(texts_, texts_.handle, kSurfaceArea, areaFormula, "m2", area, 1));
     if (rules.Calculates(kWeight))
-        rows_.calc.insert(rows_.calc.begin(), std::make_unique<CCalItem>(texts_, kWeight, weightFormula, "kg", weight, 1));
+        rows_.calc.insert(rows_.calc.begin(), std::make_unique<CCalItem>(texts_, texts_.handle, kWeight, weightFormula, "kg", weight, 1));
     summarised_ = true;
 }
 
