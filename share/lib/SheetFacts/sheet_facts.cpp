@@ -1,5 +1,6 @@
 // The four bills of a project, built from the rows of its whole building.
 
+#include <cassert>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -15,13 +16,39 @@
 namespace {
 
 
-struct CBillStore {
-    std::vector<CRecord_SWL*> swl;
-    std::vector<CRecord_GCHZ*> gchz;
-    std::vector<CRecord_GJCL*> gjcl;
-    std::vector<CRecord_LSLM*> lslm;
+// The records of a bill in report order, made in one block sized for the rows they
+// come from: freeing tens of thousands of records one by one, each among the freed
+// texts of the one before, cost more than making them.
+template <class Record>
+class OwnedBill {
+public:
+    // Room for count records: the bill points into the block, which must never move.
+    void Reserve(std::size_t count) { made_.reserve(count); }
+    Record* Make() {
+        assert(made_.size() < made_.capacity());
+        made_.emplace_back();
+        order_.push_back(&made_.back());
+        return &made_.back();
+    }
+    std::vector<Record*>& Order() { return order_; }
+    bool IsEmpty() const { return made_.empty(); }
+    void Clear() {
+        order_ = {};
+        made_ = {};
+    }
 
-    bool IsEmpty() const { return swl.empty() && gchz.empty() && gjcl.empty() && lslm.empty(); }
+private:
+    std::vector<Record> made_;
+    std::vector<Record*> order_;
+};
+
+struct CBillStore {
+    OwnedBill<CRecord_SWL> swl;
+    std::vector<CRecord_GCHZ*> gchz;
+    OwnedBill<CRecord_GJCL> gjcl;
+    OwnedBill<CRecord_LSLM> lslm;
+
+    bool IsEmpty() const { return swl.IsEmpty() && gchz.empty() && gjcl.IsEmpty() && lslm.IsEmpty(); }
 };
 
 CBillStore& Store() {
@@ -29,9 +56,8 @@ CBillStore& Store() {
     return store;
 }
 
-template <class Record>
-void DeleteAll(std::vector<Record*>& bill) {
-    for (Record* record : bill) delete record;
+void DeleteAll(std::vector<CRecord_GCHZ*>& bill) {
+    for (CRecord_GCHZ* record : bill) delete record;
     bill.clear();
 }
 
@@ -100,9 +126,9 @@ CString AccessoryKind(const CString& accessoryName) {
 
 void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     BuildingRows rows(query, kRepCalcItemRows);
-    store.swl.reserve(rows.Count());
+    store.swl.Reserve(rows.Count());
     rows.ForEach(11, [&](CStringArray& f) {
-        auto* record = new CRecord_SWL;
+        CRecord_SWL* record = store.swl.Make();
         record->m_strFloor = FloorText(f[0]);
         record->m_strLargeClass = std::move(f[1]);
         record->m_strSmallClass = std::move(f[2]);
@@ -113,15 +139,14 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
         record->m_strUnit = std::move(f[9]);
         record->m_strQuantity = ThreeDecimals(f[10]);
         record->m_strHandles = std::move(f[7]);
-        store.swl.push_back(record);
     });
-    sheetfacts::SortBill(store.swl);
-    sheetfacts::MergeGathered(store.swl);
+    sheetfacts::SortBill(store.swl.Order());
+    sheetfacts::MergeGathered(store.swl.Order());
 }
 
 void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
     BuildingRows rows(query, kRepSteelRows);
-    store.gjcl.reserve(rows.Count());
+    store.gjcl.Reserve(rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
     rows.ForEach(18, [&](CStringArray& f) {
         const CString accessoryName = f.GetSize() > 18 ? f[18] : CString();
@@ -130,7 +155,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
 
         summary.Add(f[8], f[9], material, std::atof(f[14]));
 
-        auto* detail = new CRecord_GJCL;
+        CRecord_GJCL* detail = store.gjcl.Make();
         detail->m_strFloor = FloorText(f[0]);
         detail->m_strLargeClass = std::move(f[1]);
         detail->m_strSmallClass = std::move(f[2]);
@@ -146,10 +171,9 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
         detail->m_strArea = std::move(f[15]);
         detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && f[16] != "图形法";
         detail->m_strRemark = std::move(f[17]);
-        store.gjcl.push_back(detail);
     });
-    sheetfacts::SortBill(store.gjcl);
-    sheetfacts::MergeGathered(store.gjcl);
+    sheetfacts::SortBill(store.gjcl.Order());
+    sheetfacts::MergeGathered(store.gjcl.Order());
 }
 
 void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
@@ -157,9 +181,9 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     CString projectBoltGrade;
     CIFloorData::GetGJDJInfo(projectBoltKind, projectBoltGrade);
     BuildingRows rows(query, kRepBoltRows);
-    store.lslm.reserve(rows.Count());
+    store.lslm.Reserve(rows.Count());
     rows.ForEach(13, [&](CStringArray& f) {
-        auto* record = new CRecord_LSLM;
+        CRecord_LSLM* record = store.lslm.Make();
         record->m_strFloor = FloorText(f[0]);
         record->m_strLargeClass = std::move(f[1]);
         record->m_strSmallClass = std::move(f[2]);
@@ -181,9 +205,8 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strMaterial = std::move(material);
         record->m_strUnit = "套";
         record->m_strQuantity = std::move(f[12]);
-        store.lslm.push_back(record);
     });
-    sheetfacts::SortBill(store.lslm);
+    sheetfacts::SortBill(store.lslm.Order());
 }
 
 // The floors and classes of a bill as a marked list.
@@ -234,16 +257,16 @@ void ISheetFacts::Open(CString projectFolder) {
 
 void ISheetFacts::Close() {
     CBillStore& store = Store();
-    DeleteAll(store.swl);
+    store.swl.Clear();
     DeleteAll(store.gchz);
-    DeleteAll(store.gjcl);
-    DeleteAll(store.lslm);
+    store.gjcl.Clear();
+    store.lslm.Clear();
 }
 
-void ISheetFacts::GetDataForSWL(CTypedPtrArray<CObArray, CRecord_SWL*>& out) { HandOut(Store().swl, out); }
+void ISheetFacts::GetDataForSWL(CTypedPtrArray<CObArray, CRecord_SWL*>& out) { HandOut(Store().swl.Order(), out); }
 void ISheetFacts::GetDataForGCHZ(CTypedPtrArray<CObArray, CRecord_GCHZ*>& out) { HandOut(Store().gchz, out); }
-void ISheetFacts::GetDataForGJCL(CTypedPtrArray<CObArray, CRecord_GJCL*>& out) { HandOut(Store().gjcl, out); }
-void ISheetFacts::GetDataForLSLM(CTypedPtrArray<CObArray, CRecord_LSLM*>& out) { HandOut(Store().lslm, out); }
+void ISheetFacts::GetDataForGJCL(CTypedPtrArray<CObArray, CRecord_GJCL*>& out) { HandOut(Store().gjcl.Order(), out); }
+void ISheetFacts::GetDataForLSLM(CTypedPtrArray<CObArray, CRecord_LSLM*>& out) { HandOut(Store().lslm.Order(), out); }
 
-void ISheetFacts::GetTreeItemStrSWL(CStringArray& out) { TreeTexts(Store().swl, out, nullptr); }
-void ISheetFacts::GetTreeItemStrGJCL(CStringArray& out) { TreeTexts(Store().gjcl, out, "板"); }
+void ISheetFacts::GetTreeItemStrSWL(CStringArray& out) { TreeTexts(Store().swl.Order(), out, nullptr); }
+void ISheetFacts::GetTreeItemStrGJCL(CStringArray& out) { TreeTexts(Store().gjcl.Order(), out, "板"); }
