@@ -29,6 +29,11 @@ CString MethodText(int method);
 // A row reads the seven texts of its component from the item that holds it, rather
 // than keeping copies: a building has tens of thousands of rows.
 class CRecordBase : public IRecordItem {
+public:
+    // Rows are held by value and moved as their lists grow.
+    CRecordBase(CRecordBase&&) noexcept = default;
+    CRecordBase& operator=(CRecordBase&&) noexcept = default;
+
 protected:
     explicit CRecordBase(const ComponentTexts& owner) : owner_(&owner) {}
     const ComponentTexts* owner_;
