@@ -38,21 +38,17 @@ void GatherRows(const MEMBERMODEL::IObBase& object, int multiplier, const RowOwn
         switch (node->GetKind()) {
         case PV_STEEL:
             if (auto* row = dynamic_cast<const MEMBERMODEL::ISteelMaterial*>(child))
-                rows.steel.push_back(
-                    std::make_unique<CSteelItem>(owner.texts, *row, owner.handle, multiplier, owner.accessoryName));
+                rows.steel.emplace_back(owner.texts, *row, owner.handle, multiplier, owner.accessoryName);
             break;
         case PV_BOLT:
             if (auto* row = dynamic_cast<const MEMBERMODEL::IBoltMaterial*>(child))
-                rows.bolt.push_back(std::make_unique<CBoltItem>(owner.texts, *row, owner.handle, multiplier));
+                rows.bolt.emplace_back(owner.texts, *row, owner.handle, multiplier);
             break;
         case PV_CALITEM:
             // Weights and surface areas are summed anew from the steel rows.
-            if (auto* row = dynamic_cast<const MEMBERMODEL::ICalItemRes*>(child); row && row->GetCalItem() == kExposedArea) {
-                ComponentTexts texts = owner.texts;
-                texts.handle = owner.handle;
-                rows.calc.push_back(std::make_unique<CCalItem>(texts, row->GetCalItem(), row->GetFormula(),
-                                                               row->GetUnit(), row->GetQuantity(), multiplier));
-            }
+            if (auto* row = dynamic_cast<const MEMBERMODEL::ICalItemRes*>(child); row && row->GetCalItem() == kExposedArea)
+                rows.calc.emplace_back(owner.texts, owner.handle, row->GetCalItem(), row->GetFormula(), row->GetUnit(),
+                                       row->GetQuantity(), multiplier);
             break;
         case PV_PICCOM:
         case PV_USERCOM: ReportTreeProblem(kMalformedTree); break;
@@ -69,6 +65,11 @@ CStringArray ListOf(const MEMBERMODEL::IComponent& component, void (MEMBERMODEL:
     CStringArray texts;
     (component.*list)(&texts);
     return texts;
+}
+
+template <class Row>
+void AddRows(std::vector<Row>& rows, CPtrList* out) {
+    for (Row& row : rows) out->AddTail(static_cast<IRecordItem*>(&row));
 }
 
 }  // namespace
@@ -108,17 +109,15 @@ void CComItem::Collect(int rowKind, CPtrList* out) {
     switch (rowKind) {
     case 0:
         if (!summarised_) Summarise();
-        for (const auto& row : rows_.calc) out->AddTail(static_cast<IRecordItem*>(row.get()));
+        AddRows(rows_.calc, out);
         break;
     case 1:
-        for (const auto& row : rows_.steel) out->AddTail(static_cast<IRecordItem*>(row.get()));
-        for (const auto& accessory : accessories_)
-            for (const auto& row : accessory->Rows().steel) out->AddTail(static_cast<IRecordItem*>(row.get()));
+        AddRows(rows_.steel, out);
+        for (const auto& accessory : accessories_) AddRows(accessory->Rows().steel, out);
         break;
     case 2:
-        for (const auto& row : rows_.bolt) out->AddTail(static_cast<IRecordItem*>(row.get()));
-        for (const auto& accessory : accessories_)
-            for (const auto& row : accessory->Rows().bolt) out->AddTail(static_cast<IRecordItem*>(row.get()));
+        AddRows(rows_.bolt, out);
+        for (const auto& accessory : accessories_) AddRows(accessory->Rows().bolt, out);
         break;
     default: break;
     }

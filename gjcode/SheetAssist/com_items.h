@@ -16,11 +16,12 @@ class IComponent;
 
 namespace sheetassist {
 
-// The rows of an item or of one accessory, in tree order.
+// The rows of an item or of one accessory, in tree order, held by value: a building has
+// tens of thousands. Rows are handed out only once their lists are complete.
 struct RowLists {
-    std::vector<std::unique_ptr<CSteelItem>> steel;
-    std::vector<std::unique_ptr<CBoltItem>> bolt;
-    std::vector<std::unique_ptr<CCalItem>> calc;
+    std::vector<CSteelItem> steel;
+    std::vector<CBoltItem> bolt;
+    std::vector<CCalItem> calc;
 };
 
 class CComItem;
@@ -36,6 +37,7 @@ public:
     const CString& Name() const { return name_; }
     void SetSizeText(const CString& sizeText) { sizeText_ = sizeText; }
     const RowLists& Rows() const { return rows_; }
+    RowLists& Rows() { return rows_; }
 
 private:
     CComItem& owner_;
@@ -50,6 +52,9 @@ private:
 class SHEETASSIST_EXPORT CComItem {
 public:
     explicit CComItem(const ComponentTexts& texts) : texts_(texts) {}
+    // Its rows read its texts where they are.
+    CComItem(CComItem&&) = delete;
+    CComItem& operator=(CComItem&&) = delete;
 
     void AddAccessory(const CString& name, const CString& position, const CString& handle);
     // Copies the rows below object, each standing for multiplier pieces.

@@ -3,7 +3,6 @@
 // folded in, each with the formula that shows how it was summed.
 
 #include <cstdlib>
-#include <set>
 
 #include "PvRuleStore/PvRuleStore.h"
 #include "com_items.h"
@@ -31,28 +30,28 @@ CString Term(double value, int multiplier) {
     return multiplier == 1 ? text : text + "*" + pv::mfc::IntegerText(multiplier);
 }
 
-SteelSum SumSteelRows(const std::vector<std::unique_ptr<CSteelItem>>& rows) {
+SteelSum SumSteelRows(const std::vector<CSteelItem>& rows) {
     SteelSum sum;
-    std::set<int> multipliers;
+    bool onePieceCount = true;
     double weightOfOne = 0;
     double areaOfOne = 0;
     for (const auto& row : rows) {
-        multipliers.insert(row->Multiplier());
-        weightOfOne += row->Weight();
-        areaOfOne += row->Area();
-        sum.weight += row->Weight() * row->Multiplier();
-        sum.area += row->Area() * row->Multiplier();
+        onePieceCount = onePieceCount && row.Multiplier() == rows.front().Multiplier();
+        weightOfOne += row.Weight();
+        areaOfOne += row.Area();
+        sum.weight += row.Weight() * row.Multiplier();
+        sum.area += row.Area() * row.Multiplier();
     }
-    if (multipliers.size() <= 1) {
-        const int multiplier = multipliers.empty() ? 1 : *multipliers.begin();
+    if (onePieceCount) {
+        const int multiplier = rows.empty() ? 1 : rows.front().Multiplier();
         sum.weightText = Term(weightOfOne, multiplier);
         sum.areaText = Term(areaOfOne, multiplier);
         return sum;
     }
     for (const auto& row : rows) {
         const CString separator = sum.weightText.IsEmpty() ? "" : "+";
-        sum.weightText += separator + Term(row->Weight(), row->Multiplier());
-        sum.areaText += separator + Term(row->Area(), row->Multiplier());
+        sum.weightText += separator + Term(row.Weight(), row.Multiplier());
+        sum.areaText += separator + Term(row.Area(), row.Multiplier());
     }
     return sum;
 }
@@ -101,9 +100,9 @@ void CComItem::Summarise() {
         weightFormula += "+" + part.weightText;
         areaFormula += "+" + part.areaText;
         for (const auto& row : accessory->Rows().calc) {
-            if (row->ItemName() != kExposedArea) continue;
-            exposed += row->Quantity() * row->Multiplier();
-            if (!row->Formula().IsEmpty()) exposedFormula += " + " + TimesPieces(row->Formula(), row->Multiplier());
+            if (row.ItemName() != kExposedArea) continue;
+            exposed += row.Quantity() * row.Multiplier();
+            if (!row.Formula().IsEmpty()) exposedFormula += " + " + TimesPieces(row.Formula(), row.Multiplier());
         }
     }
 
@@ -112,15 +111,15 @@ void CComItem::Summarise() {
         return;
     }
     if (rows_.calc.size() == 1) {
-        CCalItem& row = *rows_.calc.front();
+        CCalItem& row = rows_.calc.front();
         row.SetFormula(TimesPieces(row.Formula(), row.Multiplier()) + exposedFormula);
         row.SetQuantity(row.Quantity() * row.Multiplier() + exposed);
         row.SetMultiplier(1);
     }
     if (rules.Calculates(kSurfaceArea))
-        rows_.calc.insert(rows_.calc.begin(), std::make_unique<CCalItem>(texts_, kSurfaceArea, areaFormula, "m2", area, 1));
+        rows_.calc.emplace(rows_.calc.begin(), texts_, texts_.handle, kSurfaceArea, areaFormula, "m2", area, 1);
     if (rules.Calculates(kWeight))
-        rows_.calc.insert(rows_.calc.begin(), std::make_unique<CCalItem>(texts_, kWeight, weightFormula, "kg", weight, 1));
+        rows_.calc.emplace(rows_.calc.begin(), texts_, texts_.handle, kWeight, weightFormula, "kg", weight, 1);
     summarised_ = true;
 }
 

@@ -10,18 +10,14 @@ IRecordItem::~IRecordItem() = default;
 namespace sheetassist {
 namespace {
 
-void FillOwnerTexts(std::array<CString, 10>& texts, const ComponentTexts& owner) {
-    texts[0] = owner.floor;
-    texts[1] = owner.largeClass;
-    texts[2] = owner.smallClass;
-    texts[3] = owner.attName;
-    texts[4] = owner.position;
-    texts[5] = owner.sizeText;
-    texts[6] = owner.handle;
-}
-
-void AppendTexts(CStringArray& out, const std::array<CString, 10>& texts) {
-    for (const CString& text : texts) out.Add(text);
+void AppendOwnerTexts(CStringArray& out, const ComponentTexts& owner) {
+    out.Add(owner.floor);
+    out.Add(owner.largeClass);
+    out.Add(owner.smallClass);
+    out.Add(owner.attName);
+    out.Add(owner.position);
+    out.Add(owner.sizeText);
+    out.Add(owner.handle);
 }
 
 }  // namespace
@@ -37,7 +33,10 @@ CString MethodText(int method) {
 
 CSteelItem::CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMaterial& row, const CString& handle,
                        int multiplier, const CString& accessoryName)
-    : gradeName_(SteelSystem::TextOf(SteelSystem::kMaterials, row.GetMaterial())),
+    : CRecordBase(owner),
+      sectionKindName_(GetSecTypeAttName(static_cast<secTypeAttdId>(row.GetSecType()))),
+      sectionSize_(row.GetSecSize()),
+      gradeName_(SteelSystem::TextOf(SteelSystem::kMaterials, row.GetMaterial())),
       rowName_(row.GetRemark()),
       count_(row.GetNum()),
       length_(row.GetLength()),
@@ -47,16 +46,14 @@ CSteelItem::CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMat
       handle_(handle),
       multiplier_(multiplier),
       accessoryName_(accessoryName) {
-    FillOwnerTexts(texts_, owner);
-    CString partName;
-    row.GetExtraValue(&partName, 0);
-    texts_[7] = partName;
-    texts_[8] = GetSecTypeAttName(static_cast<secTypeAttdId>(row.GetSecType()));
-    texts_[9] = row.GetSecSize();
+    row.GetExtraValue(&partName_, 0);
 }
 
 int CSteelItem::GetFields(CStringArray& out) const {
-    AppendTexts(out, texts_);
+    AppendOwnerTexts(out, *owner_);
+    out.Add(partName_);
+    out.Add(sectionKindName_);
+    out.Add(sectionSize_);
     out.Add(gradeName_);
     out.Add(rowName_);
     out.Add(pv::mfc::IntegerText(multiplier_ * count_));
@@ -71,20 +68,22 @@ int CSteelItem::GetFields(CStringArray& out) const {
 
 CBoltItem::CBoltItem(const ComponentTexts& owner, const MEMBERMODEL::IBoltMaterial& row, const CString& handle,
                      int multiplier)
-    : diameter_(row.GetDiameter()),
+    : CRecordBase(owner),
+      material_(SteelSystem::TextOf(SteelSystem::kMaterials, row.GetMaterial())),
+      boltKind_(SteelSystem::TextOf(SteelSystem::kBoltTypes, row.GetBoltType())),
+      boltGrade_(SteelSystem::TextOf(SteelSystem::kBoltGrades, row.GetBoltGrade())),
+      diameter_(row.GetDiameter()),
       length_(row.GetLength()),
       count_(row.GetNum()),
       method_(row.GetSourceTag()),
       handle_(handle),
-      multiplier_(multiplier) {
-    FillOwnerTexts(texts_, owner);
-    texts_[7] = SteelSystem::TextOf(SteelSystem::kMaterials, row.GetMaterial());
-    texts_[8] = SteelSystem::TextOf(SteelSystem::kBoltTypes, row.GetBoltType());
-    texts_[9] = SteelSystem::TextOf(SteelSystem::kBoltGrades, row.GetBoltGrade());
-}
+      multiplier_(multiplier) {}
 
 int CBoltItem::GetFields(CStringArray& out) const {
-    AppendTexts(out, texts_);
+    AppendOwnerTexts(out, *owner_);
+    out.Add(material_);
+    out.Add(boltKind_);
+    out.Add(boltGrade_);
     out.Add(pv::mfc::FixedText(diameter_, 3));
     out.Add(pv::mfc::FixedText(length_, 3));
     // No pieces print as an empty quantity.
@@ -95,23 +94,27 @@ int CBoltItem::GetFields(CStringArray& out) const {
     return 1;
 }
 
-CCalItem::CCalItem(const ComponentTexts& owner, const CString& itemName, const CString& formula,
-                   const CString& unit, double quantity, int multiplier)
-    : quantity_(quantity), multiplier_(multiplier) {
-    texts_[0] = owner.floor;
-    texts_[1] = owner.largeClass;
-    texts_[2] = owner.smallClass;
-    texts_[3] = itemName;
-    texts_[4] = owner.attName;
-    texts_[5] = owner.position;
-    texts_[6] = owner.sizeText;
-    texts_[7] = owner.handle;
-    texts_[8] = formula;
-    texts_[9] = unit;
-}
+CCalItem::CCalItem(const ComponentTexts& owner, const CString& handle, const CString& itemName,
+                   const CString& formula, const CString& unit, double quantity, int multiplier)
+    : CRecordBase(owner),
+      handle_(handle),
+      itemName_(itemName),
+      formula_(formula),
+      unit_(unit),
+      quantity_(quantity),
+      multiplier_(multiplier) {}
 
 int CCalItem::GetFields(CStringArray& out) const {
-    AppendTexts(out, texts_);
+    out.Add(owner_->floor);
+    out.Add(owner_->largeClass);
+    out.Add(owner_->smallClass);
+    out.Add(itemName_);
+    out.Add(owner_->attName);
+    out.Add(owner_->position);
+    out.Add(owner_->sizeText);
+    out.Add(handle_);
+    out.Add(formula_);
+    out.Add(unit_);
     // A row copied from the tree stands for one piece of each of its item's pieces.
     out.Add(pv::mfc::FixedText(multiplier_ * quantity_, 3));
     return 1;

@@ -2,8 +2,6 @@
 // The rows a query hands out, copied out of the component tree so that they carry
 // their component's floor, classes, attribute name, position and handle.
 
-#include <array>
-
 #include "SheetAssist/FaceForRep.h"
 
 namespace MEMBERMODEL {
@@ -28,9 +26,17 @@ struct ComponentTexts {
 // "单根法", "构件法", "图形法"; empty for any other code.
 CString MethodText(int method);
 
+// A row reads the seven texts of its component from the item that holds it, rather
+// than keeping copies: a building has tens of thousands of rows.
 class CRecordBase : public IRecordItem {
+public:
+    // Rows are held by value and moved as their lists grow.
+    CRecordBase(CRecordBase&&) noexcept = default;
+    CRecordBase& operator=(CRecordBase&&) noexcept = default;
+
 protected:
-    std::array<CString, 10> texts_;
+    explicit CRecordBase(const ComponentTexts& owner) : owner_(&owner) {}
+    const ComponentTexts* owner_;
 };
 
 class CSteelItem : public CRecordBase {
@@ -44,6 +50,9 @@ public:
     int Multiplier() const { return multiplier_; }
 
 private:
+    CString partName_;
+    CString sectionKindName_;
+    CString sectionSize_;
     CString gradeName_;
     CString rowName_;
     int count_ = 0;
@@ -63,6 +72,9 @@ public:
     int GetFields(CStringArray& out) const override;
 
 private:
+    CString material_;
+    CString boltKind_;
+    CString boltGrade_;
     double diameter_ = 0;
     double length_ = 0;
     int count_ = 0;
@@ -71,16 +83,17 @@ private:
     int multiplier_ = 1;
 };
 
-// A calculation-item row: text 4 the item name, text 9 the formula, text 10 the unit.
+// A calculation-item row: text 4 the item name, text 8 the handle, text 9 the formula,
+// text 10 the unit.
 class CCalItem : public CRecordBase {
 public:
-    CCalItem(const ComponentTexts& owner, const CString& itemName, const CString& formula, const CString& unit,
-             double quantity, int multiplier);
+    CCalItem(const ComponentTexts& owner, const CString& handle, const CString& itemName, const CString& formula,
+             const CString& unit, double quantity, int multiplier);
     int GetFields(CStringArray& out) const override;
 
-    const CString& ItemName() const { return texts_[3]; }
-    const CString& Formula() const { return texts_[8]; }
-    void SetFormula(const CString& formula) { texts_[8] = formula; }
+    const CString& ItemName() const { return itemName_; }
+    const CString& Formula() const { return formula_; }
+    void SetFormula(const CString& formula) { formula_ = formula; }
     // The quantity of one piece; the row stands for Multiplier() pieces.
     double Quantity() const { return quantity_; }
     void SetQuantity(double quantity) { quantity_ = quantity; }
@@ -88,6 +101,10 @@ public:
     void SetMultiplier(int multiplier) { multiplier_ = multiplier; }
 
 private:
+    CString handle_;
+    CString itemName_;
+    CString formula_;
+    CString unit_;
     double quantity_ = 0;
     int multiplier_ = 1;
 };

@@ -51,8 +51,12 @@ SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_GJCL*>& bill);
 SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_LSLM*>& bill);
 
 // The steel classification summary's insertion: an equal record takes the new one's
-// quantity, and the new record is deleted.
-SHEETFACTS_EXPORT void InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record);
+// quantity, and the new record is deleted. Returns the bill's record that holds the
+// quantity.
+SHEETFACTS_EXPORT CRecord_GCHZ* InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record);
+// The same for a weight (kg) of a steel given by its section kind name, size and grade.
+SHEETFACTS_EXPORT CRecord_GCHZ* InsertMerging(std::vector<CRecord_GCHZ*>& bill, const CString& name,
+                                              const CString& size, const CString& material, double weight);
 
 // Whether a record that counts equal records also takes their handles (the report
 // program lists them; the component manager shows each record's own handle).

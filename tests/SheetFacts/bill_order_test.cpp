@@ -97,6 +97,16 @@ TEST(SheetFactsOrder, EqualRecordsAreCountedOnTheFirst) {
     sheetfacts::MergeGathered(apart.records);
     EXPECT_EQ(apart.CountsAndHandles(),
               (std::vector<std::pair<int, std::string>>{{1, "a"}, {1, "b"}, {1, "c"}}));
+
+    // Records of the same name but another quantity between equal ones do not: each
+    // group of equal records is counted on its own first record.
+    Bill mixed;
+    mixed.records = {Swl("GZ2", "p"), Swl("GZ2", "q"), Swl("GZ1", "a"), Swl("GZ1", "b", "20.000"),
+                     Swl("GZ1", "c"), Swl("GZ1", "d", "20.000"), Swl("GZ1", "e")};
+    sheetfacts::MergeGathered(mixed.records);
+    EXPECT_EQ(mixed.CountsAndHandles(),
+              (std::vector<std::pair<int, std::string>>{
+                  {2, "p$q"}, {0, "q"}, {3, "a$c$e"}, {2, "b$d"}, {0, "c"}, {0, "d"}, {0, "e"}}));
 }
 
 TEST(SheetFactsOrder, InsertionKeepsReportOrderAndArrivalOrderOfEquals) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -17,6 +20,39 @@ TEST(NumberText, FixedTextIsWhatPrintfWrites) {
             CString expected;
             expected.Format("%.*f", decimals, value);
             EXPECT_EQ(pv::mfc::FixedText(value, decimals), expected) << value << " to " << decimals;
+        }
+    }
+}
+
+// Values of every size and halves that a product of doubles can round the wrong way
+// (0.0015 is stored a little below one half of a thousandth, 2.675 a little below
+// 2.675): the short path must give printf's characters or leave them to the long one.
+TEST(NumberText, FixedTextIsWhatPrintfWritesForManyValues) {
+    std::vector<double> values;
+    std::uint64_t state = 88172645463325252ULL;
+    const auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double unit = static_cast<double>(next() % 1000000000) / 1e6;
+        values.push_back(unit * std::pow(10.0, static_cast<int>(next() % 14) - 4));
+        values.push_back(-values.back());
+        // Halves at the last kept decimal and their neighbours.
+        const double half = (static_cast<double>(next() % 100000000) + 0.5) / 1000;
+        values.push_back(half);
+        values.push_back(std::nextafter(half, 0.0));
+        values.push_back(std::nextafter(half, 1e300));
+    }
+    for (const double value : {2.675, 1.0005, 0.0025, 999999999.9995, 1e12 - 0.0005, 1e9, 4503599627370496.5})
+        values.push_back(value);
+    for (const double value : values) {
+        for (const int decimals : {0, 1, 3, 9}) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+            ASSERT_EQ(pv::mfc::FixedText(value, decimals), expected) << value << " to " << decimals;
         }
     }
 }

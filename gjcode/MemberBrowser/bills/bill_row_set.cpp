@@ -156,22 +156,6 @@ void CBillRowSet::GatherMaterialRows(const Component& c) {
         GatherGridMaterialRows(c);
 }
 
-namespace {
-
-void AddSteelSummary(std::vector<CRecord_GCHZ*>& rows, const CString& name, const CString& size,
-                     const CString& material, double quantity) {
-    auto* row = new CRecord_GCHZ;
-    row->m_strName = name;
-    row->m_strSize = size;
-    row->m_strMaterial = material;
-    row->m_strUnit = "kg";
-    row->m_dQuantity = quantity;
-    row->m_strQuantity = Decimals3(quantity);
-    sheetfacts::InsertMerging(rows, row);
-}
-
-}  // namespace
-
 void CBillRowSet::GatherGraphicMaterialRows(const Component& c) {
     CStringArray positions;
     CStringArray handles;
@@ -205,7 +189,7 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c) {
             const CString sectionName = SectionKindNameOfText(e[0]);
             CString material = SteelGradeNameOfText(e[2]);
             if (material == "OtherMat") material = source_.ProjectMaterial(kindName);
-            AddSteelSummary(steelSummaryRows_, sectionName, e[1], material, Number(e[8]));
+            sheetfacts::InsertMerging(steelSummaryRows_, sectionName, e[1], material, Number(e[8]));
 
             auto* row = NewRow<CRecord_GJCL>(c, positions[k]);
             row->m_strHandles = ElementOr(handles, k);
@@ -236,7 +220,7 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c) {
             const CString sectionName = SectionKindNameOfText(e[1]);
             CString material = SteelGradeNameOfText(e[3]);
             if (material == "OtherMat") material = source_.ProjectMaterial(c.smallKind);
-            AddSteelSummary(steelSummaryRows_, sectionName, e[2], material, Number(e[8]) * c.multiplier);
+            sheetfacts::InsertMerging(steelSummaryRows_, sectionName, e[2], material, Number(e[8]) * c.multiplier);
 
             auto* row = NewRow<CRecord_GJCL>(c, position);
             row->m_strHandles = c.idText;

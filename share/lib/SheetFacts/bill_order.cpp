@@ -68,10 +68,10 @@ int BoltKindOrder(const CString& boltKind) {
     return 6;
 }
 
-int Compare(const CRecord_SWL& a, const CRecord_SWL& b) { return CompareRecords(a, b, NaturalTexts{}); }
-int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b) { return CompareRecords(a, b, NaturalTexts{}); }
-int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b) { return CompareRecords(a, b, NaturalTexts{}); }
-int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b) { return CompareRecords(a, b, NaturalTexts{}); }
+int Compare(const CRecord_SWL& a, const CRecord_SWL& b) { return CompareRecords(a, b, NaturalOrder{}); }
+int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b) { return CompareRecords(a, b, NaturalOrder{}); }
+int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b) { return CompareRecords(a, b, NaturalOrder{}); }
+int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b) { return CompareRecords(a, b, NaturalOrder{}); }
 
 bool SameForCounting(const CRecord_SWL& a, const CRecord_SWL& b) {
     return a.m_strQuantity == b.m_strQuantity && a.m_strFormula == b.m_strFormula &&

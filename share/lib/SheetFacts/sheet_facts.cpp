@@ -1,6 +1,8 @@
 // The four bills of a project, built from the rows of its whole building.
 
+#include <cassert>
 #include <cstdlib>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -9,17 +11,44 @@
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SheetFacts.h"
 #include "mfc/number_text.h"
+#include "steel_summary.h"
 
 namespace {
 
 
-struct CBillStore {
-    std::vector<CRecord_SWL*> swl;
-    std::vector<CRecord_GCHZ*> gchz;
-    std::vector<CRecord_GJCL*> gjcl;
-    std::vector<CRecord_LSLM*> lslm;
+// The records of a bill in report order, made in one block sized for the rows they
+// come from: freeing tens of thousands of records one by one, each among the freed
+// texts of the one before, cost more than making them.
+template <class Record>
+class OwnedBill {
+public:
+    // Room for count records: the bill points into the block, which must never move.
+    void Reserve(std::size_t count) { made_.reserve(count); }
+    Record* Make() {
+        assert(made_.size() < made_.capacity());
+        made_.emplace_back();
+        order_.push_back(&made_.back());
+        return &made_.back();
+    }
+    std::vector<Record*>& Order() { return order_; }
+    bool IsEmpty() const { return made_.empty(); }
+    void Clear() {
+        order_ = {};
+        made_ = {};
+    }
 
-    bool IsEmpty() const { return swl.empty() && gchz.empty() && gjcl.empty() && lslm.empty(); }
+private:
+    std::vector<Record> made_;
+    std::vector<Record*> order_;
+};
+
+struct CBillStore {
+    OwnedBill<CRecord_SWL> swl;
+    std::vector<CRecord_GCHZ*> gchz;
+    OwnedBill<CRecord_GJCL> gjcl;
+    OwnedBill<CRecord_LSLM> lslm;
+
+    bool IsEmpty() const { return swl.IsEmpty() && gchz.empty() && gjcl.IsEmpty() && lslm.IsEmpty(); }
 };
 
 CBillStore& Store() {
@@ -27,9 +56,8 @@ CBillStore& Store() {
     return store;
 }
 
-template <class Record>
-void DeleteAll(std::vector<Record*>& bill) {
-    for (Record* record : bill) delete record;
+void DeleteAll(std::vector<CRecord_GCHZ*>& bill) {
+    for (CRecord_GCHZ* record : bill) delete record;
     bill.clear();
 }
 
@@ -39,19 +67,29 @@ void HandOut(const std::vector<Record*>& bill, CTypedPtrArray<CObArray, Record*>
     for (Record* record : bill) out.Add(record);
 }
 
-// The field texts of every row of the kind in the building, rows with fewer than
-// minFields texts left out.
-std::vector<CStringArray> RowsOf(IFaceForRep& query, int rowKind, INT_PTR minFields) {
-    CPtrList rows;
-    query.Query("", rowKind, &rows);
-    std::vector<CStringArray> fields;
-    for (POSITION at = rows.GetHeadPosition(); at;) {
+// The rows of one kind in the whole building. Each row is handed to the builder as
+// its field texts in one list that serves every row: the builder moves out the texts
+// it keeps, so a text is copied once, from the tree into its record.
+class BuildingRows {
+public:
+    BuildingRows(IFaceForRep& query, int rowKind) { query.Query("", rowKind, &rows_); }
+
+    std::size_t Count() const { return static_cast<std::size_t>(rows_.GetCount()); }
+
+    // Rows with fewer than minFields texts are left out.
+    template <class Build>
+    void ForEach(INT_PTR minFields, Build&& build) {
         CStringArray texts;
-        static_cast<IRecordItem*>(rows.GetNext(at))->GetFields(texts);
-        if (texts.GetSize() >= minFields) fields.push_back(std::move(texts));
+        for (POSITION at = rows_.GetHeadPosition(); at;) {
+            texts.RemoveAll();
+            static_cast<IRecordItem*>(rows_.GetNext(at))->GetFields(texts);
+            if (texts.GetSize() >= minFields) build(texts);
+        }
     }
-    return fields;
-}
+
+private:
+    CPtrList rows_;
+};
 
 // The last part of an attribute name ("钢结构\柱\钢柱\GZ1" gives "GZ1").
 CString ReducedAttName(const CString& attName) {
@@ -63,12 +101,19 @@ CString FloorText(const CString& floor) { return floor + "层"; }
 
 CString ThreeDecimals(const CString& number) { return pv::mfc::FixedText(std::atof(number), 3); }
 
-// The project's material for a member kind, for rows whose grade is "OtherMat".
-CString ProjectMaterial(const CString& kindName) {
-    CString material;
-    CIFloorData::GetGJCZInfo(kindName, material);
-    return material;
-}
+// The project's material of each member kind, for rows whose grade is "OtherMat":
+// read from the project's settings once per kind, however many rows ask.
+class ProjectMaterials {
+public:
+    const CString& Of(const CString& kindName) {
+        auto [at, added] = materialOf_.try_emplace(kindName);
+        if (added) CIFloorData::GetGJCZInfo(kindName, at->second);
+        return at->second;
+    }
+
+private:
+    std::map<CString, CString> materialOf_;
+};
 
 // The member kind an accessory's part is filed under: the next-to-last part of the
 // accessory's attribute name (its kind), or the whole name when it has no parts.
@@ -80,91 +125,88 @@ CString AccessoryKind(const CString& accessoryName) {
 }
 
 void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
-    for (const CStringArray& f : RowsOf(query, kRepCalcItemRows, 11)) {
-        auto* record = new CRecord_SWL;
+    BuildingRows rows(query, kRepCalcItemRows);
+    store.swl.Reserve(rows.Count());
+    rows.ForEach(11, [&](CStringArray& f) {
+        CRecord_SWL* record = store.swl.Make();
         record->m_strFloor = FloorText(f[0]);
-        record->m_strLargeClass = f[1];
-        record->m_strSmallClass = f[2];
-        record->m_strItemName = f[3];
+        record->m_strLargeClass = std::move(f[1]);
+        record->m_strSmallClass = std::move(f[2]);
+        record->m_strItemName = std::move(f[3]);
         record->m_strAttName = ReducedAttName(f[4]);
-        record->m_strPosition = f[5];
-        record->m_strFormula = f[8];
-        record->m_strUnit = f[9];
+        record->m_strPosition = std::move(f[5]);
+        record->m_strFormula = std::move(f[8]);
+        record->m_strUnit = std::move(f[9]);
         record->m_strQuantity = ThreeDecimals(f[10]);
-        record->m_strHandles = f[7];
-        store.swl.push_back(record);
-    }
-    sheetfacts::SortBill(store.swl);
-    sheetfacts::MergeGathered(store.swl);
+        record->m_strHandles = std::move(f[7]);
+    });
+    sheetfacts::SortBill(store.swl.Order());
+    sheetfacts::MergeGathered(store.swl.Order());
 }
 
-void BuildSteelBills(IFaceForRep& query, CBillStore& store) {
-    for (const CStringArray& f : RowsOf(query, kRepSteelRows, 18)) {
+void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
+    BuildingRows rows(query, kRepSteelRows);
+    store.gjcl.Reserve(rows.Count());
+    sheetfacts::SteelSummary summary(store.gchz);
+    rows.ForEach(18, [&](CStringArray& f) {
         const CString accessoryName = f.GetSize() > 18 ? f[18] : CString();
-        CString material = f[10];
-        if (material == "OtherMat") material = ProjectMaterial(accessoryName.IsEmpty() ? f[2] : AccessoryKind(accessoryName));
+        CString material = std::move(f[10]);
+        if (material == "OtherMat") material = projectMaterials.Of(accessoryName.IsEmpty() ? f[2] : AccessoryKind(accessoryName));
 
-        auto* summary = new CRecord_GCHZ;
-        summary->m_strName = f[8];
-        summary->m_strSize = f[9];
-        summary->m_strMaterial = material;
-        summary->m_strUnit = "kg";
-        summary->m_dQuantity = std::atof(f[14]);
-        summary->m_strQuantity = pv::mfc::FixedText(summary->m_dQuantity, 3);
-        sheetfacts::InsertMerging(store.gchz, summary);
+        summary.Add(f[8], f[9], material, std::atof(f[14]));
 
-        auto* detail = new CRecord_GJCL;
+        CRecord_GJCL* detail = store.gjcl.Make();
         detail->m_strFloor = FloorText(f[0]);
-        detail->m_strLargeClass = f[1];
-        detail->m_strSmallClass = f[2];
+        detail->m_strLargeClass = std::move(f[1]);
+        detail->m_strSmallClass = std::move(f[2]);
         detail->m_strAttName = ReducedAttName(f[3]);
-        detail->m_strPosition = f[4];
-        detail->m_strHandles = f[6].IsEmpty() ? f[3] : f[6];
-        detail->m_strPartName = f[7].IsEmpty() ? f[8] : f[7];
-        detail->m_strMaterial = material;
-        detail->m_strSize = f[9];
-        detail->m_strComSize = f[5];
-        detail->m_strLength = f[13];
-        detail->m_strWeight = f[14];
-        detail->m_strArea = f[15];
-        detail->m_bSinglePiece = f[4].Find("构件法") < 0 && f[16] != "图形法";
-        detail->m_strRemark = f[17];
-        store.gjcl.push_back(detail);
-    }
-    sheetfacts::SortBill(store.gjcl);
-    sheetfacts::MergeGathered(store.gjcl);
+        detail->m_strPosition = std::move(f[4]);
+        detail->m_strHandles = std::move(f[6].IsEmpty() ? f[3] : f[6]);
+        detail->m_strPartName = std::move(f[7].IsEmpty() ? f[8] : f[7]);
+        detail->m_strMaterial = std::move(material);
+        detail->m_strSize = std::move(f[9]);
+        detail->m_strComSize = std::move(f[5]);
+        detail->m_strLength = std::move(f[13]);
+        detail->m_strWeight = std::move(f[14]);
+        detail->m_strArea = std::move(f[15]);
+        detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && f[16] != "图形法";
+        detail->m_strRemark = std::move(f[17]);
+    });
+    sheetfacts::SortBill(store.gjcl.Order());
+    sheetfacts::MergeGathered(store.gjcl.Order());
 }
 
-void BuildBoltStatistics(IFaceForRep& query, CBillStore& store) {
+void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
     CString projectBoltKind;
     CString projectBoltGrade;
     CIFloorData::GetGJDJInfo(projectBoltKind, projectBoltGrade);
-    for (const CStringArray& f : RowsOf(query, kRepBoltRows, 13)) {
-        auto* record = new CRecord_LSLM;
+    BuildingRows rows(query, kRepBoltRows);
+    store.lslm.Reserve(rows.Count());
+    rows.ForEach(13, [&](CStringArray& f) {
+        CRecord_LSLM* record = store.lslm.Make();
         record->m_strFloor = FloorText(f[0]);
-        record->m_strLargeClass = f[1];
-        record->m_strSmallClass = f[2];
+        record->m_strLargeClass = std::move(f[1]);
+        record->m_strSmallClass = std::move(f[2]);
         record->m_strAttName = ReducedAttName(f[3]);
-        record->m_strPosition = f[4];
+        record->m_strPosition = std::move(f[4]);
         record->m_strDiameter = "M" + pv::mfc::FixedText(std::atof(f[10]), 0);
         record->m_strLength = pv::mfc::FixedText(std::atof(f[11]), 0);
-        CString material = f[7];
-        CString kind = f[8];
-        CString grade = f[9];
+        CString material = std::move(f[7]);
+        CString kind = std::move(f[8]);
+        CString grade = std::move(f[9]);
         // Anchor bolts are billed by their steel, other bolts by their grade.
         if (kind != "锚栓") material.Empty();
         else grade.Empty();
-        if (material == "OtherMat") material = ProjectMaterial("锚栓");
+        if (material == "OtherMat") material = projectMaterials.Of("锚栓");
         if (kind == "其它类型") kind = projectBoltKind;
         if (grade == "其它等级") grade = projectBoltGrade;
-        record->m_strBoltKind = kind;
-        record->m_strBoltGrade = grade;
-        record->m_strMaterial = material;
+        record->m_strBoltKind = std::move(kind);
+        record->m_strBoltGrade = std::move(grade);
+        record->m_strMaterial = std::move(material);
         record->m_strUnit = "套";
-        record->m_strQuantity = f[12];
-        store.lslm.push_back(record);
-    }
-    sheetfacts::SortBill(store.lslm);
+        record->m_strQuantity = std::move(f[12]);
+    });
+    sheetfacts::SortBill(store.lslm.Order());
 }
 
 // The floors and classes of a bill as a marked list.
@@ -207,23 +249,24 @@ void ISheetFacts::Open(CString projectFolder) {
     if (!query) return;
     query->LoadFile(projectFolder);
     BuildQuantitySummary(*query, store);
-    BuildSteelBills(*query, store);
-    BuildBoltStatistics(*query, store);
+    ProjectMaterials projectMaterials;
+    BuildSteelBills(*query, projectMaterials, store);
+    BuildBoltStatistics(*query, projectMaterials, store);
     IFaceForRepCreator::ReleasePtr();
 }
 
 void ISheetFacts::Close() {
     CBillStore& store = Store();
-    DeleteAll(store.swl);
+    store.swl.Clear();
     DeleteAll(store.gchz);
-    DeleteAll(store.gjcl);
-    DeleteAll(store.lslm);
+    store.gjcl.Clear();
+    store.lslm.Clear();
 }
 
-void ISheetFacts::GetDataForSWL(CTypedPtrArray<CObArray, CRecord_SWL*>& out) { HandOut(Store().swl, out); }
+void ISheetFacts::GetDataForSWL(CTypedPtrArray<CObArray, CRecord_SWL*>& out) { HandOut(Store().swl.Order(), out); }
 void ISheetFacts::GetDataForGCHZ(CTypedPtrArray<CObArray, CRecord_GCHZ*>& out) { HandOut(Store().gchz, out); }
-void ISheetFacts::GetDataForGJCL(CTypedPtrArray<CObArray, CRecord_GJCL*>& out) { HandOut(Store().gjcl, out); }
-void ISheetFacts::GetDataForLSLM(CTypedPtrArray<CObArray, CRecord_LSLM*>& out) { HandOut(Store().lslm, out); }
+void ISheetFacts::GetDataForGJCL(CTypedPtrArray<CObArray, CRecord_GJCL*>& out) { HandOut(Store().gjcl.Order(), out); }
+void ISheetFacts::GetDataForLSLM(CTypedPtrArray<CObArray, CRecord_LSLM*>& out) { HandOut(Store().lslm.Order(), out); }
 
-void ISheetFacts::GetTreeItemStrSWL(CStringArray& out) { TreeTexts(Store().swl, out, nullptr); }
-void ISheetFacts::GetTreeItemStrGJCL(CStringArray& out) { TreeTexts(Store().gjcl, out, "板"); }
+void ISheetFacts::GetTreeItemStrSWL(CStringArray& out) { TreeTexts(Store().swl.Order(), out, nullptr); }
+void ISheetFacts::GetTreeItemStrGJCL(CStringArray& out) { TreeTexts(Store().gjcl.Order(), out, "板"); }

@@ -1,0 +1,21 @@
+#include "steel_summary.h"
+
+#include "SheetFacts/BillOrder.h"
+#include "mfc/number_text.h"
+
+namespace sheetfacts {
+
+void SteelSummary::Add(const CString& name, const CString& size, const CString& material, double weight) {
+    // No text holds a unit separator.
+    key_.assign(name.str()).append(1, '\x1f').append(size.str()).append(1, '\x1f').append(material.str());
+    if (const auto found = recordOf_.find(key_); found != recordOf_.end()) {
+        CRecord_GCHZ& record = *found->second;
+        record.m_dQuantity += weight;
+        record.m_strQuantity = pv::mfc::FixedText(record.m_dQuantity, 3);
+        return;
+    }
+    // Texts that differ may still be equal in report order ("6*070" and "6*70").
+    recordOf_.emplace(key_, InsertMerging(bill_, name, size, material, weight));
+}
+
+}  // namespace sheetfacts

@@ -1,0 +1,27 @@
+#pragma once
+// The steel classification summary built row by row. Every steel row of a building adds
+// its weight to one of a few dozen records, so a row whose texts were seen before goes
+// straight to the record they went to; only new texts look for their place.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "SheetFacts/BillRecords.h"
+
+namespace sheetfacts {
+
+class SteelSummary {
+public:
+    explicit SteelSummary(std::vector<CRecord_GCHZ*>& bill) : bill_(bill) {}
+
+    // Adds the weight of a row of that steel (section kind name, size, grade).
+    void Add(const CString& name, const CString& size, const CString& material, double weight);
+
+private:
+    std::vector<CRecord_GCHZ*>& bill_;
+    std::unordered_map<std::string, CRecord_GCHZ*> recordOf_;
+    std::string key_;
+};
+
+}  // namespace sheetfacts
