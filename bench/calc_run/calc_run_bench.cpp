@@ -126,6 +126,7 @@ void SolidRun(benchmark::State& state) {
         return;
     }
     Run(state);
+    if (!pv::bench::CalculatedWithoutFailure(model.tapered)) state.SkipWithError("the tapered members failed");
 }
 
 }  // namespace
@@ -141,8 +142,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "The generated model for the calculation run cannot be made\n");
         return 1;
     }
-    std::fprintf(stderr, "generated %d members and %d nodes\n", model.members.length(), model.nodes.length());
+    std::fprintf(stderr, "generated %d members (%d tapered) and %d nodes\n", model.members.length(),
+                 model.tapered.length(), model.nodes.length());
     pv::bench::CalculateModel();  // the result file exists before anything is timed
+    if (model.tapered.isEmpty() || !pv::bench::CalculatedWithoutFailure(model.tapered)) {
+        std::fprintf(stderr, "The tapered members of the generated model are not calculated\n");
+        return 1;
+    }
     benchmark::RegisterBenchmark("CalcRun/run", Run)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CalcRun/direct", Direct)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CalcRun/walk", Walk)->Unit(benchmark::kMillisecond);
