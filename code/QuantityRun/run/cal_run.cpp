@@ -168,8 +168,12 @@ void CCalRun::RunAllFloors() {
     // Made twice on purpose: a second pass catches components the first one re-filed.
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
-    // The bodies the calculators measure are built first, on every core.
-    for (const AcDbObjectIdArray& ids : objects) pventities::BuildBodies(ids, quantityrun::kPreciseSolidMode);
+    // The bodies the calculators measure are built first, on every core: each in its own
+    // mode (which gives the object's floor and position) and in the precise one.
+    for (const AcDbObjectIdArray& ids : objects) {
+        pventities::BuildBodies(ids, pventities::kOwnMode);
+        pventities::BuildBodies(ids, quantityrun::kPreciseSolidMode);
+    }
     for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
         const CString kindPath = kindPaths[k];
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];
