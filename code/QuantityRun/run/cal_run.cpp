@@ -15,6 +15,7 @@
 #include "PvTransferUi/AutoSetDb.h"
 #include "QuantityRun/CalGuard.h"
 #include "QuantityRun/CalLog.h"
+#include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/CalculatorFactory.h"
 #include "QuantityRun/NumberText.h"
 #include "ShareFacts/ComData.h"
@@ -111,6 +112,9 @@ void CCalRun::RunInGuard() {
         return;
     }
     SaveWorkingDrawing();
+    // Contacts kept from before are intersected again: nothing of an earlier drawing
+    // state is subtracted from this run's coating areas.
+    ClearCoveredAreas();
     acutPrintf("\n正在准备计算...\n\n");
     const CString modeMacro = ReadModeMacro();
     if (acedUsrBrk()) {
