@@ -12,6 +12,7 @@
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "kept_face_solids.h"
 #include "solid_modes.h"
 
 namespace {
@@ -81,7 +82,9 @@ bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CStr
         CMemberLocalize* member = record->GetMember(i);
         PvProfiledBar* bar = member ? member->GetRealMember() : nullptr;
         if (bar == nullptr) continue;
-        covered += CoveredArea(*member, own, [bar](int mode) { return FaceSolid(*bar, mode); }, true);
+        const bool waited = !member->HasCaledCommonArea();
+        covered += CoveredArea(*member, own, [bar](int mode) { return KeptOrNewFaceSolid(*bar, mode); }, true);
+        if (waited) ReleaseFaceSolids(bar->objectId());
     }
     // The area of the first mode tried; of the precise solid when the simple one has none.
     const bool simpleFirst = own.Usable(0);
@@ -108,6 +111,7 @@ bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, C
     // The faces' solids are built only for a member that meets a node.
     ModeSolids own([&bar](int mode) { return FaceSolid(bar, mode); });
     double covered = 0;
+    int waitingNodes = 0;  // whose contact came out empty: they intersect it again
     for (int i = 0; i < bar.GetLocalizeNum(); ++i) {
         CNodeLocalize* nodeRecord = bar.GetNodeLocalize(i);
         CMemberLocalize* member = nodeRecord ? bar.GetMemberLocalize(i) : nullptr;
@@ -120,7 +124,9 @@ bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, C
             node->close();  // read after closing, as the other solids of the drawing are
         }
         covered += CoveredArea(*member, own, [node](int mode) { return NodeSolid(*node, mode); }, false);
+        if (!member->HasCaledCommonArea()) ++waitingNodes;
     }
+    KeepFaceSolids(bar.objectId(), own, waitingNodes);
     value = whole - covered;
     text = AreaText(whole, covered);
     return true;

@@ -30,6 +30,11 @@ bool ModeSolids::Usable(int mode) {
     return made.solid && made.errors <= 0;
 }
 
+const ModeSolid* ModeSolids::Built(int mode) const {
+    const std::optional<ModeSolid>& held = mode == 0 ? simple_ : precise_;
+    return held ? &*held : nullptr;
+}
+
 bool ModeSolids::Any() { return Of(0).solid || Of(kPreciseSolidMode).solid; }
 
 bool ModeSolids::TryModes(const std::function<bool(int, const std::function<bool()>&)>& attempt) {

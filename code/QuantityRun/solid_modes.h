@@ -40,6 +40,8 @@ public:
     bool Usable(int mode);
     // A solid in either mode, whatever its errors.
     bool Any();
+    // The mode's solid when it has been built; null otherwise.
+    const ModeSolid* Built(int mode) const;
 
     // Tries the modes in their order until `attempt(mode, last)` says it is done: the
     // simple mode first when it is usable, then the precise one when it is usable or

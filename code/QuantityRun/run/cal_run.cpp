@@ -125,10 +125,13 @@ void CCalRun::RunInGuard() {
         CAutoSetDb setDb(acdbHostApplicationServices()->workingDatabase());
         COpenAllLayer openLayers;
     }
-    if (m_pDlg->IsSelectMode() == 1)
-        RunSelected();
-    else
-        RunAllFloors();
+    {
+        const CoatingRunScope keepFaceSolids;
+        if (m_pDlg->IsSelectMode() == 1)
+            RunSelected();
+        else
+            RunAllFloors();
+    }
     CFaceUser::UnitSamePicCom();
     CFaceUser::WriteResultFile();
     CIFloorData::ReleasCacheOfFloorInfo();
