@@ -12,7 +12,8 @@
 # that building against loading its result file (limit 1.5) and
 # the floor display pass over the generated building against a plain walk of model space
 # (limit in docs/performance.md); the redraw of all steel entities against the same walk is
-# only reported; the component tree of 100 000 components against one of 10 000
+# only reported, as is the calculation run with the coating item on over the whole building on
+# eight threads against one; the component tree of 100 000 components against one of 10 000
 # (limit 12); a plain bar's face and coating skins against its body build (limit 3); and
 # the bodies of 10 000 bars built on eight threads against one (limit 0.2, wall time: the
 # program writes the load average beside it, and only an idle machine can meet it).
@@ -51,7 +52,11 @@ members=$(run bench_member_creation)
 result_db=$(run bench_result_db)
 rate_book=$(run bench_rate_book)
 # Each of its runs takes tens of seconds over the generated building: three repetitions.
-calc_run=$(run bench_calc_run --benchmark_repetitions=3)
+calc_run=$(run bench_calc_run --benchmark_repetitions=3 --benchmark_filter='CalcRun/')
+# Its solid runs: minutes each over the whole building, done once, each in a program of
+# its own (a second run in the same program is slower); on one thread pinned, on eight not.
+calc_solid=$(run bench_calc_run --benchmark_filter='CalcSolid/one_thread')
+calc_solid+=$'\n'$("$bin/bench_calc_run" --benchmark_filter='CalcSolid/eight_threads' --benchmark_format=csv)
 floor_display=$(run bench_floor_display --benchmark_repetitions=3)
 bills=$(run bench_bills)
 # Its measures are short, but the model and its calculation run come first: minutes.
@@ -60,12 +65,13 @@ bar_skins=$(run bench_bar_skins)
 # Its threads need every core: not pinned to one. Each run builds 10 000 bodies.
 body_pool=$("$bin/bench_body_pool" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv)
-printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$bar_drawing" "$result" \
-  "$nodes" "$members" "$result_db" "$rate_book" "$calc_run" "$floor_display" "$bills" "$browser_tree" \
+printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$drawing" "$bar_drawing" "$result" \
+  "$nodes" "$members" "$result_db" "$rate_book" "$calc_run" "$calc_solid" "$floor_display" "$bills" "$browser_tree" \
   "$bar_skins" "$body_pool" | awk -F, '
   $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
-  /_median"/ {
-    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
+  # A measure done once has no aggregates: its one row is its figure.
+  /_median"/ || /\/repeats:1\// {
+    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/iterations:[0-9]+\/repeats:1/, "", name)
     counter = ""
     for (i = 11; i <= NF; ++i) if ($i != "") counter = counter " " header[i] "=" $i
     label = $8; gsub(/"/, "", label)
@@ -90,8 +96,8 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" "$dr
       }
     }
     # Ratios only reported: a measure and its baseline.
-    split("redraw walk", shown, " ")
-    for (p = 1; p <= 2; p += 2) {
+    split("redraw walk eight_threads one_thread", shown, " ")
+    for (p = 1; p <= 4; p += 2) {
       for (kind in cpu) {
         if (kind !~ ("/" shown[p] "$")) continue
         base = kind; sub("/" shown[p] "$", "/" shown[p + 1], base)

@@ -7,9 +7,16 @@
 //                    without the run's guards, tree clean-up, log, progress and file;
 //   CalcRun/walk:    each of the same objects opened and one text row written for it;
 //   CalcRun/write:   the result file alone, as the run writes it at its end;
-//   CalcSolid/run:   the run with the coating item on (skins, node unions), over the
-//                    first PV_BENCH_SOLID_MEMBERS members (default 100) of a model of
-//                    their own, since that path costs far more per object.
+//   CalcSolid/one_thread, CalcSolid/eight_threads:
+//                    the run with the coating item on (skins, node unions,
+//                    intersections) over the same building, its bodies built on one
+//                    and on eight threads (PV_THREADS), in wall time with the load
+//                    average beside it. Each run starts as the first one after every
+//                    object changed: no body built, no contact known. A run takes
+//                    minutes, so each is done once, and in a program of its own
+//                    (scripts/bench.sh filters them), since a later run in the same
+//                    program is slower. With PV_BENCH_SOLID_MEMBERS set, they run over
+//                    a building of their own of that many members.
 // run / direct is the run's own cost (limit 1.3); run / walk shows what calculating
 // costs beyond touching every object. The peak memory is printed at the end.
 
@@ -19,14 +26,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "MemberModel/FaceUser.h"
+#include "PvEntities/Body.h"
 #include "PvEntities/SteelData.h"
+#include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/CalculatorFactory.h"
 #include "ShareFacts/ComData.h"
@@ -115,17 +126,57 @@ bool Prepare(const fs::path& folder, const pv::bench::ModelSpec& spec) {
     return pv::bench::OpenModelProject(folder) && pv::bench::GenerateModel(spec, model);
 }
 
-// The solid path over a smaller model of its own, made before its run is timed; last,
-// since it replaces the per-metre model.
-void SolidRun(benchmark::State& state) {
-    pv::bench::ModelSpec spec;
-    spec.members = pv::bench::EnvCount("PV_BENCH_SOLID_MEMBERS", 100);
-    spec.nodes = spec.members / 5;
-    if (!Prepare(*solidFolder, spec) || !pv::bench::SetModelCoating(true)) {
+double LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    double load = -1;
+    file >> load;
+    return load;
+}
+
+// The building of the solid runs: the per-metre one with the coating item on, or one
+// of its own when PV_BENCH_SOLID_MEMBERS asks for a size; made once, before the first
+// solid run is timed. False when it cannot be made.
+bool SolidModel() {
+    static const bool ready = [] {
+        if (std::getenv("PV_BENCH_SOLID_MEMBERS") != nullptr) {
+            pv::bench::ModelSpec spec;
+            spec.members = pv::bench::EnvCount("PV_BENCH_SOLID_MEMBERS", spec.members);
+            spec.nodes = spec.members / 5;
+            if (!Prepare(*solidFolder, spec)) return false;
+        }
+        return pv::bench::SetModelCoating(true);
+    }();
+    return ready;
+}
+
+// Every body of the building waits to be built again and no contact is known, as after
+// a change to every object.
+void ForgetBodiesAndContacts() {
+    ForEachObject([](const AcDbObjectId&, const PvSteelData& steel) {
+        if (PvBody* body = steel.GetBody()) body->MarkChange(PvBody::kSolidChanged);
+    });
+    ClearCoveredAreas();
+}
+
+void SolidRun(benchmark::State& state, const char* threads) {
+    if (!SolidModel()) {
         state.SkipWithError("the generated model for the solid path cannot be made");
         return;
     }
-    Run(state);
+    const char* before = std::getenv("PV_THREADS");
+    const std::string kept = before != nullptr ? before : "";
+    setenv("PV_THREADS", threads, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ForgetBodiesAndContacts();
+        state.ResumeTiming();
+        pv::bench::CalculateModel();
+    }
+    if (before != nullptr) setenv("PV_THREADS", kept.c_str(), 1);
+    else unsetenv("PV_THREADS");
+    state.counters["objects"] = model.members.length() + model.nodes.length();
+    state.counters["load_avg"] = LoadAverage();
+    if (!pv::bench::CalculatedWithoutFailure(model.tapered)) state.SkipWithError("the tapered members failed");
 }
 
 }  // namespace
@@ -142,13 +193,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "The generated model for the calculation run cannot be made\n");
         return 1;
     }
-    std::fprintf(stderr, "generated %d members and %d nodes\n", model.members.length(), model.nodes.length());
+    std::fprintf(stderr, "generated %d members (%d tapered) and %d nodes\n", model.members.length(),
+                 model.tapered.length(), model.nodes.length());
     pv::bench::CalculateModel();  // the result file exists before anything is timed
+    if (model.tapered.isEmpty() || !pv::bench::CalculatedWithoutFailure(model.tapered)) {
+        std::fprintf(stderr, "The tapered members of the generated model are not calculated\n");
+        return 1;
+    }
     benchmark::RegisterBenchmark("CalcRun/run", Run)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CalcRun/direct", Direct)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CalcRun/walk", Walk)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CalcRun/write", Write)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CalcSolid/run", SolidRun)->Unit(benchmark::kMillisecond);
+    // Last: they switch the coating item on. Wall time, since eight threads work.
+    for (const char* threads : {"1", "8"})
+        benchmark::RegisterBenchmark(threads[0] == '1' ? "CalcSolid/one_thread" : "CalcSolid/eight_threads",
+                                     SolidRun, threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Repetitions(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     pv::bench::CloseModelDrawing();

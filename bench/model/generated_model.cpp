@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PvAttribStore/ObjectKind.h"
 #include "PvEntities/ObjectPos.h"
@@ -20,6 +21,7 @@
 #include "acrx/dynamic_linker.h"
 #include "bench_project.h"
 #include "placement/member_creation.h"
+#include "user_section.h"
 
 namespace pv::bench {
 
@@ -36,6 +38,11 @@ constexpr char kColumnBase[] = "钢结构\\框架节点\\柱脚节点\\ZJ-1";
 // The welded section some columns and main beams take instead of their item's rolled one.
 constexpr char kWeldedType[] = "高频焊接轻型H型钢";
 constexpr char kWeldedSize[] = "H300x150x4.5x6";
+// Every tenth main beam, between the welded ones, is a welded tapered H of a size a user
+// adds to the catalogue (heights 600 and 400, flanges 200 by 10, web 8), through an item
+// of its own; they alternate between the symmetric and the one-sided taper.
+const std::vector<double> kTaperedSizes = {600.0, 400.0, 200.0, 8.0, 10.0};
+constexpr secTypeAttdId kTaperedKinds[] = {kSecTaperedHSymmetric, kSecTaperedHOneSided};
 
 bool Fail(const char* what) {
     std::fprintf(stderr, "The generated model: %s\n", what);
@@ -58,7 +65,7 @@ bool SetFloors(const ModelSpec& spec) {
     return CIFloorData::SetAllFloorInfo(floors);
 }
 
-AcDbObjectId Member(const char* attName, int kind, const AcGePoint3d& from, const AcGePoint3d& to) {
+AcDbObjectId Member(const CString& attName, int kind, const AcGePoint3d& from, const AcGePoint3d& to) {
     const AcDbLine path(from, to);
     return pvhub::CreateMember(attName, kind, std::make_unique<ObjXBLIPos>(), pvhub::InsertionValues{},
                                pvhub::MemberPath{&path});
@@ -79,6 +86,17 @@ bool UseWeldedSection(const AcDbObjectId& id) {
     const int status = bar->SetSectionIDByName(kWeldedType, kWeldedSize);
     bar->close();
     return status != 0;
+}
+
+// The items of the tapered main beams, one per tapered kind; false when one cannot be made.
+bool TaperedBeamItems(CString (&items)[2]) {
+    for (int k = 0; k < 2; ++k) {
+        const CString size = AddUserSize(kTaperedKinds[k], kTaperedSizes);
+        if (size.IsEmpty()) return false;
+        items[k] = ItemWithSection(kMainBeam, k == 0 ? "GL-2" : "GL-3", kTaperedKinds[k], size);
+        if (items[k].IsEmpty()) return false;
+    }
+    return true;
 }
 
 bool PlaceNode(const char* attName, const AcArray<AcDbObjectId>& members, AcDbObjectIdArray& nodes) {
@@ -114,6 +132,8 @@ bool GenerateModel(const ModelSpec& spec, GeneratedModel& model) {
     if (std::getenv("PV_BENCH_VERBOSE") != nullptr) AcCommandLineTranscript::instance().setEcho(stderr);
     if (spec.floors < 1 || spec.members < 1) return Fail("no floor or no member asked for");
     if (!SetFloors(spec)) return Fail("the floors cannot be stored");
+    CString taperedItems[2];
+    if (!TaperedBeamItems(taperedItems)) return Fail("the tapered beams' items cannot be made");
     const int points = static_cast<int>(std::ceil(spec.members / (kMembersPerPoint * spec.floors)));
     const int side = std::max(2, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(points)))));
     int nodesLeft = spec.nodes;
@@ -125,15 +145,18 @@ bool GenerateModel(const ModelSpec& spec, GeneratedModel& model) {
         for (int p = 0; p < side * side && model.members.length() < spec.members; ++p) {
             const double x = (p % side) * kBay, y = (p / side) * kBay;
             const AcDbObjectId column = Column(x, y, bottom, top);
-            const AcDbObjectId beam = Member(kMainBeam, Object::kSteelMainBeam, {x, y, level}, {x, y + kBay, level});
+            const bool tapered = p % 10 == 5;
+            const CString beamItem = tapered ? taperedItems[(p / 10) % 2] : CString(kMainBeam);
+            const AcDbObjectId beam = Member(beamItem, Object::kSteelMainBeam, {x, y, level}, {x, y + kBay, level});
             const AcDbObjectId secondary =
                 Member(kSecondaryBeam, Object::kSteelSecondaryBeam, {x, y, level}, {x + kBay, y, level});
             if (column.isNull() || beam.isNull() || secondary.isNull()) return Fail("a member is not appended");
             model.members.append(column);
             model.members.append(beam);
             model.members.append(secondary);
+            if (tapered) model.tapered.append(beam);
             // Some columns and main beams take a welded section; the shipped nodes suit
-            // the rolled ones only, so those get no node.
+            // the rolled ones only, so those and the tapered beams get no node.
             const bool weldedColumn = p % 7 == 1, weldedBeam = p % 10 == 0;
             if ((weldedColumn && !UseWeldedSection(column)) || (weldedBeam && !UseWeldedSection(beam)))
                 return Fail("the welded section is not in the catalogue");
@@ -148,7 +171,7 @@ bool GenerateModel(const ModelSpec& spec, GeneratedModel& model) {
                     return Fail("a column base is not placed");
                 --nodesLeft;
             }
-            if (nodesLeft > 0 && !weldedBeam) {
+            if (nodesLeft > 0 && !weldedBeam && !tapered) {
                 if (!PlaceNode(kFrameNode, AcArray<AcDbObjectId>{column, beam}, model.nodes))
                     return Fail("a beam-to-column node is not placed");
                 --nodesLeft;

@@ -1,10 +1,11 @@
 #pragma once
 // A generated steel building for the benchmarks of the calculation, the bills and the
 // component manager: floors of columns on a grid, main and secondary beams at every
-// floor level, braces in some bays, beam-to-column nodes and column bases, all made the
-// way the modelling commands make them (member layers, kinds, attribute items), in the
-// working drawing of an open project. With PV_BENCH_VERBOSE set, the node placer's
-// messages go to standard error (why a node was refused).
+// floor level (some main beams tapered, of a size a user adds to the catalogue), braces
+// in some bays, beam-to-column nodes and column bases, all made the way the modelling
+// commands make them (member layers, kinds, attribute items), in the working drawing of
+// an open project. With PV_BENCH_VERBOSE set, the node placer's messages go to standard
+// error (why a node was refused).
 
 #include <filesystem>
 
@@ -22,6 +23,7 @@ struct ModelSpec {
 struct GeneratedModel {
     AcDbObjectIdArray members;
     AcDbObjectIdArray nodes;
+    AcDbObjectIdArray tapered;  // the main beams of a tapered section, among the members
 };
 
 // A positive count from the environment variable `name`, else `fallback`.

@@ -1,8 +1,14 @@
 #include "model_calculation.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "MemberModel/FaceUser.h"
 #include "PvRuleStore/PvRuleStore.h"
+#include "QuantityRun/CalLog.h"
+#include "QuantityRun/NumberText.h"
 #include "TaskMeter/PvProInterface.h"
 #include "cal_quantity_dlg.h"
 #include "cal_run.h"
@@ -22,7 +28,43 @@ class QuietProgress : public pv::ui::ProgressSink {
     void Closed() override {}
 };
 
+// The weight of the object's stored steel rows; 0 without a component.
+double StoredWeight(const AcDbObjectId& id) {
+    CStringArray steel, bolt, calc;
+    if (!CFaceUser::GetPicComponent(HandleToText(id), &steel, &bolt, &calc)) return 0;
+    // A steel row is 15 texts: 11 columns, then two pairs of an extra's key and value;
+    // the 9th column is the row's weight.
+    constexpr int kRowTexts = 15, kWeightText = 8;
+    double weight = 0;
+    for (INT_PTR row = 0; row + kRowTexts <= steel.GetSize(); row += kRowTexts)
+        weight += std::atof(steel[row + kWeightText].GetString());
+    return weight;
+}
+
+// The lines of the calculation log after its header; -1 when there is no log.
+int LoggedFailures() {
+    std::ifstream log(CCalLog().Path().GetString(), std::ios::binary);
+    if (!log) return -1;
+    std::string line;
+    int lines = 0;
+    while (std::getline(log, line))
+        if (!line.empty() && line != "\r") ++lines;
+    return lines > 0 ? lines - 1 : 0;
+}
+
 }  // namespace
+
+bool CalculatedWithoutFailure(const AcDbObjectIdArray& ids) {
+    int unweighed = 0;
+    for (const AcDbObjectId& id : ids)
+        if (!(StoredWeight(id) > 0)) ++unweighed;
+    const int failures = LoggedFailures();
+    if (unweighed > 0) std::fprintf(stderr, "%d of %d objects have no stored weight\n", unweighed, ids.length());
+    if (failures != 0)
+        std::fprintf(stderr, "the calculation log %s: %s\n", failures < 0 ? "is missing" : "names failures",
+                     CCalLog().Path().GetString());
+    return unweighed == 0 && failures == 0;
+}
 
 bool SetModelCoating(bool on) {
     for (const char* kind : kKinds) {

@@ -12,6 +12,7 @@
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "kept_face_solids.h"
 #include "solid_modes.h"
 
 namespace {
@@ -27,26 +28,24 @@ double SolidArea(const AcDb3dSolid* solid) {
 // The area of one contact: the intersection of this side's solid with the other side's.
 // The intersection of a thin skin with what touches it is a slab of two faces, hence half
 // its area. `acceptZero`: a contact of no area is an answer, not a failure.
-double CoveredArea(CMemberLocalize& record, const std::vector<int>& modes,
-                   const std::function<ModeSolid(int)>& thisSide, const ModeSolid& simple,
-                   const ModeSolid& precise, bool acceptZero) {
+double CoveredArea(CMemberLocalize& record, ModeSolids& other, const std::function<ModeSolid(int)>& thisSide,
+                   bool acceptZero) {
     if (record.HasCaledCommonArea()) return record.GetCommonArea();
-    for (size_t i = 0; i < modes.size(); ++i) {
-        const bool last = i + 1 == modes.size();
-        ModeSolid mine = thisSide(modes[i]);
-        if (!mine.solid || (mine.errors > 0 && !last)) continue;
+    double covered = 0;
+    const bool found = other.TryModes([&](int mode, const std::function<bool()>& last) {
+        ModeSolid mine = thisSide(mode);
+        if (!mine.solid || (mine.errors > 0 && !last())) return false;
         AcDb3dSolid* first = mine.solid.release();
         int errors = 0;
-        const Solid common(SolidIntersect(first, (modes[i] == 2 ? precise : simple).solid.get(), errors));
-        if (errors > 0 && !last) continue;
-        const double covered = SolidArea(common.get()) * 5e-7;
-        if (covered > 0 || (acceptZero && covered >= 0)) {
-            record.SetCommonArea(covered);
-            record.SetHasCaledCommonArea(true);
-            return covered;
-        }
-    }
-    return 0;
+        const Solid common(SolidIntersect(first, other.Of(mode).solid.get(), errors));
+        if (errors > 0 && !last()) return false;
+        covered = SolidArea(common.get()) * 5e-7;
+        return covered > 0 || (acceptZero && covered >= 0);
+    });
+    if (!found) return 0;
+    record.SetCommonArea(covered);
+    record.SetHasCaledCommonArea(true);
+    return covered;
 }
 
 CString AreaText(double whole, double covered) {
@@ -75,20 +74,23 @@ bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CStr
     value = 0;
     CNodeLocalize* record = node.GetNodeLocalize();
     if (record == nullptr) return false;
-    const ModeSolid precise = NodeSolid(node, 2), simple = NodeSolid(node, 0);
-    if (!precise.solid && !simple.solid) return Fail("计算节点合并实体出错", value, error);
-    const std::vector<int> modes = ModeList(simple, precise);
+    ModeSolids own([&node](int mode) { return NodeSolid(node, mode); });
+    if (!own.Any()) return Fail("计算节点合并实体出错", value, error);
 
     double covered = 0;
     for (int i = 0; i < record->GetMemberNum(); ++i) {
         CMemberLocalize* member = record->GetMember(i);
         PvProfiledBar* bar = member ? member->GetRealMember() : nullptr;
         if (bar == nullptr) continue;
-        covered += CoveredArea(*member, modes, [bar](int mode) { return FaceSolid(*bar, mode); }, simple, precise,
-                               true);
+        const bool waited = !member->HasCaledCommonArea();
+        covered += CoveredArea(*member, own, [bar](int mode) { return KeptOrNewFaceSolid(*bar, mode); }, true);
+        if (waited) ReleaseFaceSolids(bar->objectId());
     }
-    double whole = SolidArea((modes.front() == 2 ? precise : simple).solid.get());
-    if (whole <= 0 && modes.size() == 2) whole = SolidArea(precise.solid.get());
+    // The area of the first mode tried; of the precise solid when the simple one has none.
+    const bool simpleFirst = own.Usable(0);
+    double whole = SolidArea(own.Of(simpleFirst ? 0 : kPreciseSolidMode).solid.get());
+    if (whole <= 0 && simpleFirst && own.Usable(kPreciseSolidMode))
+        whole = SolidArea(own.Of(kPreciseSolidMode).solid.get());
     whole *= 1e-6;
     value = whole - covered;
     text = AreaText(whole, covered);
@@ -106,26 +108,25 @@ bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, C
     // The coating solid is a thin skin over the coated faces: half its area is theirs.
     const double whole = SolidArea(coating.get()) * 5e-7;
     value = whole;
-    const ModeSolid precise = FaceSolid(bar, 2), simple = FaceSolid(bar, 0);
-    if (!precise.solid && !simple.solid) {
-        text = AreaText(whole, 0);
-        return true;
-    }
-    const std::vector<int> modes = ModeList(simple, precise);
-
+    // The faces' solids are built only for a member that meets a node.
+    ModeSolids own([&bar](int mode) { return FaceSolid(bar, mode); });
     double covered = 0;
+    int waitingNodes = 0;  // whose contact came out empty: they intersect it again
     for (int i = 0; i < bar.GetLocalizeNum(); ++i) {
         CNodeLocalize* nodeRecord = bar.GetNodeLocalize(i);
         CMemberLocalize* member = nodeRecord ? bar.GetMemberLocalize(i) : nullptr;
         if (member == nullptr) continue;
+        // Without a solid of its faces a member keeps its whole coating.
+        if (!own.Any()) break;
         PvSteelNode* node = nullptr;
         if (!member->HasCaledCommonArea()) {
             if (acdbOpenObject(node, nodeRecord->GetRealNodeId(), AcDb::kForRead) != Acad::eOk) continue;
             node->close();  // read after closing, as the other solids of the drawing are
         }
-        covered += CoveredArea(*member, modes, [node](int mode) { return NodeSolid(*node, mode); }, simple,
-                               precise, false);
+        covered += CoveredArea(*member, own, [node](int mode) { return NodeSolid(*node, mode); }, false);
+        if (!member->HasCaledCommonArea()) ++waitingNodes;
     }
+    KeepFaceSolids(bar.objectId(), own, waitingNodes);
     value = whole - covered;
     text = AreaText(whole, covered);
     return true;

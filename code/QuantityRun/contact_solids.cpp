@@ -14,37 +14,27 @@ namespace {
 
 using namespace quantityrun;
 
-// The picked object's solids in both modes and the modes to try them in.
-struct OwnSolids {
-    ModeSolid simple;
-    ModeSolid precise;
-    std::vector<int> modes;
-
-    OwnSolids(ModeSolid simpleSolid, ModeSolid preciseSolid)
-        : simple(std::move(simpleSolid)), precise(std::move(preciseSolid)), modes(ModeList(simple, precise)) {}
-    bool Any() const { return simple.solid || precise.solid; }
-    const ModeSolid& Of(int mode) const { return mode == 2 ? precise : simple; }
-};
-
-// Adds the contact with one connected object, whose solid `other` gives per mode.
-bool AddContact(const OwnSolids& own, const std::function<ModeSolid(int)>& other) {
-    for (size_t i = 0; i < own.modes.size(); ++i) {
-        const bool last = i + 1 == own.modes.size();
-        const int mode = own.modes[i];
-        // The list may name a mode the picked object has no solid in: nothing to meet.
+// Adds the contact of the picked object (its solids `own`) with one connected object,
+// whose solid `other` gives per mode.
+bool AddContact(ModeSolids& own, const std::function<ModeSolid(int)>& other) {
+    bool added = false;
+    own.TryModes([&](int mode, const std::function<bool()>& last) {
+        // The precise mode is tried when neither is usable: nothing to meet without a solid.
         const AcDb3dSolid* mine = own.Of(mode).solid.get();
-        if (mine == nullptr) continue;
+        if (mine == nullptr) return false;
         ModeSolid theirs = other(mode);
-        if (!theirs.solid || (theirs.errors > 0 && !last)) continue;
+        if (!theirs.solid || (theirs.errors > 0 && !last())) return false;
         AcDb3dSolid* first = theirs.solid.release();
         int errors = 0;
         Solid common(SolidIntersect(first, mine, errors));
-        if (errors > 0 && !last) continue;
-        if (!common || addToModelSpace(common.get()) != Acad::eOk) return false;
-        common.release();  // the drawing's now
+        if (errors > 0 && !last()) return false;
+        if (common && addToModelSpace(common.get()) == Acad::eOk) {
+            common.release();  // the drawing's now
+            added = true;
+        }
         return true;
-    }
-    return false;
+    });
+    return added;
 }
 
 }  // namespace
@@ -52,7 +42,7 @@ bool AddContact(const OwnSolids& own, const std::function<ModeSolid(int)>& other
 int AddNodeContactSolids(const PvSteelNode& node) {
     CNodeLocalize* record = node.GetNodeLocalize();
     if (record == nullptr) return 0;
-    const OwnSolids own(NodeSolid(node, 0), NodeSolid(node, 2));
+    ModeSolids own([&node](int mode) { return NodeSolid(node, mode); });
     if (!own.Any()) return 0;
     int added = 0;
     for (int i = 0; i < record->GetMemberNum(); ++i) {
@@ -65,7 +55,7 @@ int AddNodeContactSolids(const PvSteelNode& node) {
 }
 
 int AddMemberContactSolids(const PvProfiledBar& bar) {
-    const OwnSolids own(FaceSolid(bar, 0), FaceSolid(bar, 2));
+    ModeSolids own([&bar](int mode) { return FaceSolid(bar, mode); });
     if (!own.Any()) return 0;
     int added = 0;
     for (int i = 0; i < bar.GetLocalizeNum(); ++i) {

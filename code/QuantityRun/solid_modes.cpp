@@ -5,14 +5,6 @@
 
 namespace quantityrun {
 
-std::vector<int> ModeList(const ModeSolid& simple, const ModeSolid& precise) {
-    std::vector<int> modes;
-    if (simple.solid && simple.errors <= 0) modes.push_back(0);
-    if (precise.solid && precise.errors <= 0) modes.push_back(2);
-    if (modes.empty()) modes.push_back(2);
-    return modes;
-}
-
 ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
     ModeSolid made;
     AcDb3dSolid* solid = nullptr;
@@ -25,6 +17,32 @@ ModeSolid FaceSolid(const PvProfiledBar& bar, int mode) {
     ModeSolid made;
     made.solid.reset(bar.GetFaceSolidUnite(mode, &made.errors));
     return made;
+}
+
+const ModeSolid& ModeSolids::Of(int mode) {
+    std::optional<ModeSolid>& held = mode == 0 ? simple_ : precise_;
+    if (!held) held = build_(mode == 0 ? 0 : kPreciseSolidMode);
+    return *held;
+}
+
+bool ModeSolids::Usable(int mode) {
+    const ModeSolid& made = Of(mode);
+    return made.solid && made.errors <= 0;
+}
+
+const ModeSolid* ModeSolids::Built(int mode) const {
+    const std::optional<ModeSolid>& held = mode == 0 ? simple_ : precise_;
+    return held ? &*held : nullptr;
+}
+
+bool ModeSolids::Any() { return Of(0).solid || Of(kPreciseSolidMode).solid; }
+
+bool ModeSolids::TryModes(const std::function<bool(int, const std::function<bool()>&)>& attempt) {
+    const bool simple = Usable(0);
+    if (simple && attempt(0, [this] { return !Usable(kPreciseSolidMode); })) return true;
+    // Neither usable: the precise mode alone is tried.
+    if (simple && !Usable(kPreciseSolidMode)) return false;
+    return attempt(kPreciseSolidMode, [] { return true; });
 }
 
 }  // namespace quantityrun

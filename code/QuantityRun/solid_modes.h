@@ -2,8 +2,9 @@
 // The solids of a node and of a member's faces in the entity model's solid modes (0
 // the simple solid, 2 the precise one), and the order in which the contacts between
 // them are tried: the coating areas and the contact solid commands share it.
+#include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "acsolid/solid3d.h"
 
@@ -23,11 +24,36 @@ struct ModeSolid {
     int errors = 0;
 };
 
-// The solid modes to try, the simple one first: each whose solid was built without
-// errors; the precise one alone when neither was.
-std::vector<int> ModeList(const ModeSolid& simple, const ModeSolid& precise);
-
 ModeSolid NodeSolid(const PvSteelNode& node, int mode);
 ModeSolid FaceSolid(const PvProfiledBar& bar, int mode);
+
+// One object's solids in the simple and the precise mode, each built when it is first
+// asked for: most contacts are settled in the simple mode, and an object without
+// contacts needs neither.
+class ModeSolids {
+public:
+    explicit ModeSolids(std::function<ModeSolid(int)> build) : build_(std::move(build)) {}
+
+    // The solid of mode 0 or 2 (any other mode is taken as 2).
+    const ModeSolid& Of(int mode);
+    // Built without errors.
+    bool Usable(int mode);
+    // A solid in either mode, whatever its errors.
+    bool Any();
+    // The mode's solid when it has been built; null otherwise.
+    const ModeSolid* Built(int mode) const;
+
+    // Tries the modes in their order until `attempt(mode, last)` says it is done: the
+    // simple mode first when it is usable, then the precise one when it is usable or
+    // the simple one is not. `last()` tells whether the mode tried is the last one; it
+    // builds the precise solid when asked during the simple mode's attempt. False when
+    // no attempt said it was done.
+    bool TryModes(const std::function<bool(int mode, const std::function<bool()>& last)>& attempt);
+
+private:
+    std::function<ModeSolid(int)> build_;
+    std::optional<ModeSolid> simple_;
+    std::optional<ModeSolid> precise_;
+};
 
 }  // namespace quantityrun

@@ -17,6 +17,17 @@ class PvSteelNode;
 QUANTITYRUN_EXPORT bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CString& error);
 QUANTITYRUN_EXPORT bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, CString& error);
 
+// While one lives (a calculation run), the face solids a member built for contacts that
+// came out empty are kept for its nodes, which intersect those contacts again, instead of
+// being built twice; they are freed when the last of those nodes is done, or with it.
+class QUANTITYRUN_EXPORT CoatingRunScope {
+public:
+    CoatingRunScope();
+    ~CoatingRunScope();
+    CoatingRunScope(const CoatingRunScope&) = delete;
+    CoatingRunScope& operator=(const CoatingRunScope&) = delete;
+};
+
 // Forgets every covered area of the drawing's nodes: done when a calculation run starts.
 QUANTITYRUN_EXPORT void ClearCoveredAreas();
 // Forgets the covered areas that depend on the object: a node's own, or a member's at

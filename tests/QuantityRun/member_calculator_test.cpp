@@ -2,15 +2,21 @@
 
 #include <vector>
 
+#include "MemberModel/FaceUser.h"
+#include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/NodeParts.h"
+#include "PvRuleStore/PvRuleStore.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/ContactSolids.h"
 #include "QuantityRun/MemberCalculator.h"
+#include "QuantityRun/NumberText.h"
 #include "PvToolbox/CalMethod.h"
 #include "acdb/block_table.h"
 #include "acdbgeom/polyline.h"
 #include "acsolid/solid3d.h"
+#include "cal_quantity_dlg.h"
+#include "cal_run.h"
 #include "quantity_project_fixture.h"
 
 namespace {
@@ -125,6 +131,39 @@ TEST_F(MemberCalculatorTest, AContactIsIntersectedOnceAndForgottenWhenEitherSide
         open->close();
         EXPECT_FALSE(coveredRecord()->HasCaledCommonArea()) << (changed == node ? "node" : "beam");
     }
+}
+
+// A run starts with no contact kept: one kept from before (here a wrong one planted) is
+// intersected again, so the run's coating area is that of the drawing as it is.
+TEST_F(MemberCalculatorTest, ARunIntersectsAgainTheContactsKeptBeforeIt) {
+    const AcDbObjectId node = PlateNode({3000, 0, 1160});
+    AcDbEntity* beam = nullptr;
+    ASSERT_EQ(acdbOpenObject(beam, beam_, AcDb::kForWrite), Acad::eOk);
+    beam->setLayer(CPVLayerFun::GetLayerByObjName(kBeam, "", true, 0));
+    beam->close();
+    ASSERT_TRUE(CFaceSysRule::SetCalItemsSet("钢结构\\梁\\主梁", [] {
+        CStringArray pairs;
+        for (const char* text : {"外露面积", "1"}) pairs.Add(text);
+        return pairs;
+    }()));
+    PvSteelNode* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
+    CMemberLocalize* record = open->GetNodeLocalize()->GetMember(0);
+    open->close();
+    record->SetCommonArea(0.5);
+    record->SetHasCaledCommonArea(true);
+
+    CCalQuantityDlg dialog;
+    dialog.m_leafDirs.Add("钢结构\\梁\\主梁");
+    CCalRun run;
+    run.SetDialog(&dialog);
+    run.Run();
+
+    EXPECT_NEAR(record->GetCommonArea(), 0.060, 0.0005);
+    CStringArray steel, bolts, items;
+    ASSERT_TRUE(CFaceUser::GetPicComponent(HandleToText(beam_), &steel, &bolts, &items));
+    ASSERT_GE(items.GetSize(), 4);
+    EXPECT_NE(items[4].Find("0.060(遮盖面积)"), -1) << items[4].GetString();
 }
 
 // The contact solids: a plate on three beams meets each of them once; a beam meets

@@ -15,6 +15,7 @@
 #include "PvTransferUi/AutoSetDb.h"
 #include "QuantityRun/CalGuard.h"
 #include "QuantityRun/CalLog.h"
+#include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/CalculatorFactory.h"
 #include "QuantityRun/NumberText.h"
 #include "ShareFacts/ComData.h"
@@ -111,6 +112,9 @@ void CCalRun::RunInGuard() {
         return;
     }
     SaveWorkingDrawing();
+    // Contacts kept from before are intersected again: nothing of an earlier drawing
+    // state is subtracted from this run's coating areas.
+    ClearCoveredAreas();
     acutPrintf("\n正在准备计算...\n\n");
     const CString modeMacro = ReadModeMacro();
     if (acedUsrBrk()) {
@@ -121,10 +125,13 @@ void CCalRun::RunInGuard() {
         CAutoSetDb setDb(acdbHostApplicationServices()->workingDatabase());
         COpenAllLayer openLayers;
     }
-    if (m_pDlg->IsSelectMode() == 1)
-        RunSelected();
-    else
-        RunAllFloors();
+    {
+        const CoatingRunScope keepFaceSolids;
+        if (m_pDlg->IsSelectMode() == 1)
+            RunSelected();
+        else
+            RunAllFloors();
+    }
     CFaceUser::UnitSamePicCom();
     CFaceUser::WriteResultFile();
     CIFloorData::ReleasCacheOfFloorInfo();
@@ -168,8 +175,12 @@ void CCalRun::RunAllFloors() {
     // Made twice on purpose: a second pass catches components the first one re-filed.
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
-    // The bodies the calculators measure are built first, on every core.
-    for (const AcDbObjectIdArray& ids : objects) pventities::BuildBodies(ids, quantityrun::kPreciseSolidMode);
+    // The bodies the calculators measure are built first, on every core: each in its own
+    // mode (which gives the object's floor and position) and in the precise one.
+    for (const AcDbObjectIdArray& ids : objects) {
+        pventities::BuildBodies(ids, pventities::kOwnMode);
+        pventities::BuildBodies(ids, quantityrun::kPreciseSolidMode);
+    }
     for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
         const CString kindPath = kindPaths[k];
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];

@@ -72,8 +72,9 @@ AcDb3dSolid* SolidIntersect(AcDb3dSolid*& first, const AcDb3dSolid* second, int&
     if (!result || result->isNull()) ++errors;
     if (second == nullptr || second->isNull()) ++errors;
     if (errors > 0) return nullptr;
-    // The boolean empties its argument, and second stays the caller's.
-    std::unique_ptr<AcDb3dSolid> other(AcDb3dSolid::cast(second->clone()));
+    // The boolean empties its argument, and second stays the caller's: a copy sharing its
+    // shape (a clone would write the shape to bytes and read it back).
+    std::unique_ptr<AcDb3dSolid> other(second->sharedCopy());
     if (!other || result->booleanOper(AcDb::kBoolIntersect, other.get()) != Acad::eOk) {
         ++errors;
         return nullptr;
