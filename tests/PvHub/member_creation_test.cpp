@@ -43,6 +43,9 @@ struct Made {
     short insPt = -1;
     double angle = 0.0;
     bool hasSection = false;
+    // The placement's path: a column's is made from its heights when it is created.
+    bool hasPath = false;
+    AcGePoint3d pathStart, pathEnd;
 };
 
 Made Read(const AcDbObjectId& id) {
@@ -58,6 +61,10 @@ Made Read(const AcDbObjectId& id) {
     double y = 0.0;
     bar->GetInsPtInfo(made.insPt, x, y, made.angle);
     made.hasSection = bar->GetSectionID().IsValidId();
+    const auto* placement = dynamic_cast<const ObjProfilePos*>(bar->GetObjectPos());
+    const AcDbCurve* path = placement != nullptr ? placement->GetCurve() : nullptr;
+    made.hasPath = path != nullptr && path->getStartPoint(made.pathStart) == Acad::eOk &&
+                   path->getEndPoint(made.pathEnd) == Acad::eOk;
     bar->close();
     return made;
 }
@@ -76,6 +83,9 @@ TEST_F(MemberCreationTest, AMemberTakesTheBarsValuesAndItsAttributesLayer) {
     EXPECT_EQ(made.insPt, 8);
     EXPECT_DOUBLE_EQ(made.angle, 30.0);
     EXPECT_TRUE(made.hasSection);
+    ASSERT_TRUE(made.hasPath);
+    EXPECT_EQ(made.pathStart, AcGePoint3d(1000, 2000, 0));
+    EXPECT_EQ(made.pathEnd, AcGePoint3d(1000, 2000, 3300.6));
 }
 
 TEST_F(MemberCreationTest, AMemberWhoseSectionIsNotResolvedIsMadeAllTheSame) {

@@ -35,7 +35,10 @@ AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjP
         if (auto* along = dynamic_cast<ObjXBLIPos*>(pos)) along->SetCurve(copy.get());
     }
     bar->SetAlongAtt(false);
-    bar->Update();
+    // SetAttName above resolved the section and the placement marked the body changed,
+    // so the bar's own Update would only look the section up again: the placement's
+    // update is all that is left.
+    bar->PvSteelData::Update();
 
     AcDbObjectId id;
     if (addToModelSpace(id, bar) != Acad::eOk) {

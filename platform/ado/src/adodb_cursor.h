@@ -10,6 +10,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,17 @@ namespace ADODB {
 
 // A column of the current row of a statement as a value.
 _variant_t ColumnValue(sqlite3_stmt* statement, int column);
+
+// Field names compared without ASCII case, as ADO does; looked up by a view of the
+// asked name, so a look-up makes no lower-case copy.
+struct FoldedNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+};
+struct FoldedNameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view left, std::string_view right) const;
+};
 
 struct Recordset::Cursor {
     enum class Edit { None, Change, Add };
@@ -44,8 +56,8 @@ struct Recordset::Cursor {
     LockTypeEnum lockType = adLockReadOnly;
     bool open = false;
     std::vector<std::string> names;
-    // Each field's position by its name in lower case (ASCII), for lookups by name.
-    std::unordered_map<std::string, int> fieldsByName;
+    // Each field's position by its name, for lookups by name.
+    std::unordered_map<std::string, int, FoldedNameHash, FoldedNameEqual> fieldsByName;
 
     // A record set of one table's columns: the row ids, the table and the
     // column each field reads, all as quoted identifiers.

@@ -24,6 +24,18 @@ CADOParameter Parameter(const _variant_t& value) {
     }
 }
 
+// Resets and unbinds a kept statement when its run ends, however it ends.
+class UnbindOnExit {
+public:
+    explicit UnbindOnExit(pv::ado::Statement& statement) : statement_(statement) {}
+    ~UnbindOnExit() { statement_.Unbind(); }
+    UnbindOnExit(const UnbindOnExit&) = delete;
+    UnbindOnExit& operator=(const UnbindOnExit&) = delete;
+
+private:
+    pv::ado::Statement& statement_;
+};
+
 void Run(sqlite3* db, const std::string& sql, const std::vector<CADOParameter>& parameters) {
     std::string error;
     pv::ado::Statement statement;
@@ -105,18 +117,14 @@ void Recordset::Update() {
     pv::ado::Statement& statement = cursor.Prepared(db, key, sql);
     std::string error;
     sqlite3_reset(statement.get());
+    // The kept statement must not point into the parameters once they are gone.
+    const UnbindOnExit unbind(statement);
     if (!statement.Bind(parameters, error)) throw pv::ado::ProviderError(db, error);
     const pv::ado::Statement::Step step = statement.Next(error);
-    if (step == pv::ado::Statement::Step::Failed) {
-        const _com_error failure = pv::ado::ProviderError(db, error);
-        sqlite3_reset(statement.get());
-        throw failure;
-    }
+    if (step == pv::ado::Statement::Step::Failed) throw pv::ado::ProviderError(db, error);
     const bool written = step == pv::ado::Statement::Step::Row;  // no row: another connection deleted it
     const std::int64_t rowId = written ? sqlite3_column_int64(statement.get(), 0) : 0;
-    const bool finished = statement.RunToEnd(error);
-    sqlite3_reset(statement.get());
-    if (!finished) throw pv::ado::ProviderError(db, error);
+    if (!statement.RunToEnd(error)) throw pv::ado::ProviderError(db, error);
 
     if (adding) {
         // The new row stays in the record set, wherever the query would place it.

@@ -46,11 +46,7 @@ bool OneTable(sqlite3_stmt* statement, std::string& table) {
     return count > 0;
 }
 
-std::string LowerAscii(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return text;
-}
+char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 _com_error NoCurrentRow() {
     return _com_error(adErrNoCurrentRecord, "there is no current row: the record set is at its start or end, or "
@@ -86,9 +82,22 @@ sqlite3* Recordset::Cursor::Db() const {
     return db;
 }
 
+std::size_t FoldedNameHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char ch : name) hash = (hash ^ static_cast<unsigned char>(LowerAscii(ch))) * 1099511628211ull;
+    return hash;
+}
+
+bool FoldedNameEqual::operator()(std::string_view left, std::string_view right) const {
+    if (left.size() != right.size()) return false;
+    for (std::size_t at = 0; at < left.size(); ++at)
+        if (LowerAscii(left[at]) != LowerAscii(right[at])) return false;
+    return true;
+}
+
 void Recordset::Cursor::AddField(const char* name) {
     names.emplace_back(name ? name : "");
-    fieldsByName.emplace(LowerAscii(names.back()), static_cast<int>(names.size()) - 1);  // the first of a name wins
+    fieldsByName.emplace(names.back(), static_cast<int>(names.size()) - 1);  // the first of a name wins
 }
 
 void Recordset::Cursor::Reset() {
@@ -193,7 +202,7 @@ int Recordset::Cursor::FieldIndex(const _variant_t& index) const {
     if (index.Type() == VT_BSTR) {
         // Names are compared without ASCII case, as ADO does.
         const std::string& wanted = index.Text();
-        const auto found = fieldsByName.find(LowerAscii(wanted));
+        const auto found = fieldsByName.find(std::string_view(wanted));
         if (found != fieldsByName.end()) return found->second;
         throw _com_error(adErrItemNotFound, "the record set has no field \"" + wanted + "\"");
     }

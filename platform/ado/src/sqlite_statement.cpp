@@ -67,7 +67,7 @@ bool Statement::Bind(const std::vector<CADOParameter>& parameters, std::string& 
                 error = "parameter text too long";
                 return false;
             }
-            result = sqlite3_bind_text(statement_, index, text->GetString(), text->GetLength(), SQLITE_TRANSIENT);
+            result = sqlite3_bind_text(statement_, index, text->GetString(), text->GetLength(), SQLITE_STATIC);
         } else if (const long long* number = std::get_if<long long>(&value)) {
             result = sqlite3_bind_int64(statement_, index, *number);
         } else if (const double* real = std::get_if<double>(&value)) {
@@ -81,6 +81,11 @@ bool Statement::Bind(const std::vector<CADOParameter>& parameters, std::string& 
         }
     }
     return true;
+}
+
+void Statement::Unbind() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
 }
 
 Statement::Step Statement::Next(std::string& error) {

@@ -29,7 +29,11 @@ public:
     bool Empty() const { return statement_ == nullptr; }
 
     // Binds the parameters to the "?" marks in order; their numbers must agree.
+    // Texts are bound in place, not copied: the parameters must outlive the steps,
+    // and a statement kept for later is unbound once it has run.
     bool Bind(const std::vector<CADOParameter>& parameters, std::string& error);
+    // Resets the statement and lets go of its parameters.
+    void Unbind();
 
     Step Next(std::string& error);
     // Steps through every row to the end, for statements run for their effect;
