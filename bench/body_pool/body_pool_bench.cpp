@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -31,6 +30,7 @@
 #include "acrx/dynamic_linker.h"
 #include "acsolid/solid3d.h"
 #include "bar_bench_support.h"
+#include "machine_load.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -106,13 +106,6 @@ bool ThreadsAgree(int threads) {
     return true;
 }
 
-double LoadAverage() {
-    std::ifstream file("/proc/loadavg");
-    double load = -1;
-    file >> load;
-    return load;
-}
-
 double ProcessCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -131,7 +124,7 @@ void BarBodies(benchmark::State& state, int threads) {
     }
     state.counters["bars"] = static_cast<double>(gBars.size());
     state.counters["process_cpu_ms"] = processCpu / static_cast<double>(state.iterations());
-    state.counters["load_avg"] = LoadAverage();
+    state.counters["load_avg"] = pv::bench::LoadAverage();
 }
 
 // The whole number in the variable, the fallback when it is not set, 0 when it holds

@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +42,7 @@
 #include "ShareFacts/ComData.h"
 #include "acdb/open_object.h"
 #include "generated_model.h"
+#include "machine_load.h"
 #include "model_calculation.h"
 #include "scratch_folder.h"
 
@@ -126,13 +126,6 @@ bool Prepare(const fs::path& folder, const pv::bench::ModelSpec& spec) {
     return pv::bench::OpenModelProject(folder) && pv::bench::GenerateModel(spec, model);
 }
 
-double LoadAverage() {
-    std::ifstream file("/proc/loadavg");
-    double load = -1;
-    file >> load;
-    return load;
-}
-
 // The building of the solid runs: the per-metre one with the coating item on, or one
 // of its own when PV_BENCH_SOLID_MEMBERS asks for a size; made once, before the first
 // solid run is timed. False when it cannot be made.
@@ -175,7 +168,7 @@ void SolidRun(benchmark::State& state, const char* threads) {
     if (before != nullptr) setenv("PV_THREADS", kept.c_str(), 1);
     else unsetenv("PV_THREADS");
     state.counters["objects"] = model.members.length() + model.nodes.length();
-    state.counters["load_avg"] = LoadAverage();
+    state.counters["load_avg"] = pv::bench::LoadAverage();
     if (!pv::bench::CalculatedWithoutFailure(model.tapered)) state.SkipWithError("the tapered members failed");
 }
 
