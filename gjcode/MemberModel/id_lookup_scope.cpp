@@ -14,9 +14,11 @@ struct LookupState {
     std::unordered_map<long, CPvStlbarBase*> byId;
 };
 
+// Never destroyed: the tree's nodes drop the map as they go, and the tree itself may be
+// freed after this file's statics at the program's end.
 LookupState& State() {
-    static LookupState state;
-    return state;
+    static auto* const state = new LookupState;
+    return *state;
 }
 
 // The same order as the tree's breadth-first search, so that the first node met keeps
@@ -62,6 +64,7 @@ CPvStlbarBase* Find(CComposite& root, long id) {
 
 void Drop() {
     LookupState& state = State();
+    if (!state.built) return;
     state.byId.clear();
     state.built = false;
 }
