@@ -5,6 +5,7 @@
 #include "acdb/host_services.h"
 #include "acdb/object_id.h"
 #include "mfc/archive.h"
+#include "id_lookup.h"
 #include "pic_component.h"
 #include "structure.h"
 #include "tree_index.h"
@@ -78,6 +79,10 @@ CPvStlbarBase* CMyTop::FindObject(long id, bool intoComponents) {
         CPvStlbarBase* parent = current->GetParent();
         if (parent && parent->GetID() == id) return parent;
     }
+    // The map holds components' insides too, so it answers only look-ups that go there.
+    if (intoComponents && id_lookup::Active()) {
+        if (CPvStlbarBase* node = id_lookup::Find(*GetBuilding(), id)) return node;
+    }
     return GetBuilding()->FindById(id, intoComponents);
 }
 
@@ -125,6 +130,7 @@ CPvStlbarBase* CMyTop::GetCurrent() { return State().current; }
 
 void CMyTop::Forget(const CPvStlbarBase* node) {
     if (State().current == node) State().current = nullptr;
+    id_lookup::Drop();
 }
 
 void CMyTop::Clear() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "guid_text.h"
+#include "id_lookup.h"
 #include "mfc/archive.h"
 #include "model_root.h"
 #include "model_archive.h"
@@ -217,12 +218,14 @@ void CComposite::Adopted(CPvStlbarBase* child, bool atEnd) {
 void CComposite::Released(CPvStlbarBase* child) {
     child->attached_ = false;
     childNames_.Removed(child);
+    id_lookup::Drop();
 }
 
 void CComposite::RemoveAllChildren() {
     for (CPvStlbarBase* child : children_) child->attached_ = false;
     children_.clear();
     childNames_.Drop();
+    id_lookup::Drop();
 }
 
 CPvStlbarBase* CComposite::AddChild(CPvStlbarBase* child, CStringArray* rows) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 
+#include "MemberModel/IdLookupScope.h"
 #include "model_fixture.h"
 
 namespace pv::test {
@@ -106,6 +107,37 @@ TEST_F(TreeIndexTest, ReloadedModelWritesTheSameResultFile) {
         CFaceUser::GetPicComponent(handle, &steel, &bolts, &calc);
     }
     ExpectFixtureBytes(TreeBytes(), "reloaded_model.gr");
+}
+
+// While an id look-up scope lives, a node is found by its id as without it, a
+// component removed meanwhile answers no more (its map entry would dangle) and one
+// added meanwhile is found.
+TEST_F(TreeIndexTest, IdLookupScopeFollowsRemovalsAndAdditions) {
+    const auto beam = [](const char* handle, double weight) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, weight, 1);
+        return CreateBeam(handle, &steel, nullptr, nullptr, "", handle);
+    };
+    const long kept = beam("B1", 192);
+    const long removed = beam("B2", 200);
+    ASSERT_GT(kept, 0);
+    ASSERT_GT(removed, 0);
+    const double keptWeight = CFaceUser::GetSingleWeight1(kept);
+    ASSERT_GT(keptWeight, 0);
+    ASSERT_GT(CFaceUser::GetSingleWeight1(removed), 0);
+
+    const CIdLookupScope lookup;
+    EXPECT_EQ(CFaceUser::GetSingleWeight1(kept), keptWeight);
+    ASSERT_TRUE(CFaceUser::DelPicComponentByInsGUID("B2", true));
+    EXPECT_EQ(CFaceUser::GetSingleWeight1(removed), 0);
+    const long added = beam("B3", 210);
+    ASSERT_GT(added, 0);
+    EXPECT_GT(CFaceUser::GetSingleWeight1(added), 0);
+    {
+        const CIdLookupScope nested;
+        EXPECT_EQ(CFaceUser::GetSingleWeight1(kept), keptWeight);
+    }
+    EXPECT_EQ(CFaceUser::GetSingleWeight1(kept), keptWeight);
 }
 
 }  // namespace

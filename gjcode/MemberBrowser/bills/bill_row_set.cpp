@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "MemberModel/IdLookupScope.h"
 #include "SheetFacts/BillOrder.h"
 #include "section_helpers.h"
 
@@ -116,6 +117,8 @@ std::vector<CBillRowSet::Component> CBillRowSet::Components() const {
 
 void CBillRowSet::Gather() {
     RemoveAllRows();
+    // Gathering only reads the tree, and asks for every component by id many times.
+    const CIdLookupScope lookup;
     const std::vector<Component> components = Components();
     // Each bill is sorted once gathered: sorting a whole bill ranks its texts a single time.
     for (const Component& component : components) GatherQuantityRows(component);

@@ -1,0 +1,72 @@
+#include "MemberModel/IdLookupScope.h"
+
+#include <deque>
+#include <unordered_map>
+
+#include "id_lookup.h"
+#include "node_base.h"
+
+namespace {
+
+struct LookupState {
+    int scopes = 0;
+    bool built = false;
+    std::unordered_map<long, CPvStlbarBase*> byId;
+};
+
+// Never destroyed: the tree's nodes drop the map as they go, and the tree itself may be
+// freed after this file's statics at the program's end.
+LookupState& State() {
+    static auto* const state = new LookupState;
+    return *state;
+}
+
+// The same order as the tree's breadth-first search, so that the first node met keeps
+// an id should two ever share one.
+void Build(CComposite& root, std::unordered_map<long, CPvStlbarBase*>& byId) {
+    byId.clear();
+    std::deque<CPvStlbarBase*> work{&root};
+    while (!work.empty()) {
+        CPvStlbarBase* node = work.front();
+        work.pop_front();
+        byId.try_emplace(node->GetID(), node);
+        if (auto* composite = dynamic_cast<CComposite*>(node))
+            work.insert(work.end(), composite->Children().begin(), composite->Children().end());
+    }
+}
+
+}  // namespace
+
+CIdLookupScope::CIdLookupScope() { ++State().scopes; }
+
+CIdLookupScope::~CIdLookupScope() {
+    LookupState& state = State();
+    if (--state.scopes > 0) return;
+    state.byId.clear();
+    state.built = false;
+}
+
+namespace id_lookup {
+
+bool Active() { return State().scopes > 0; }
+
+CPvStlbarBase* Find(CComposite& root, long id) {
+    LookupState& state = State();
+    if (state.scopes <= 0) return nullptr;
+    if (!state.built) {
+        Build(root, state.byId);
+        state.built = true;
+    }
+    const auto found = state.byId.find(id);
+    // A node renumbered since the map was built no longer answers to its old id.
+    return found == state.byId.end() || found->second->GetID() != id ? nullptr : found->second;
+}
+
+void Drop() {
+    LookupState& state = State();
+    if (!state.built) return;
+    state.byId.clear();
+    state.built = false;
+}
+
+}  // namespace id_lookup
