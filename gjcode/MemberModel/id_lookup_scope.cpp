@@ -1,6 +1,5 @@
 #include "MemberModel/IdLookupScope.h"
 
-#include <deque>
 #include <unordered_map>
 
 #include "id_lookup.h"
@@ -25,14 +24,7 @@ LookupState& State() {
 // an id should two ever share one.
 void Build(CComposite& root, std::unordered_map<long, CPvStlbarBase*>& byId) {
     byId.clear();
-    std::deque<CPvStlbarBase*> work{&root};
-    while (!work.empty()) {
-        CPvStlbarBase* node = work.front();
-        work.pop_front();
-        byId.try_emplace(node->GetID(), node);
-        if (auto* composite = dynamic_cast<CComposite*>(node))
-            work.insert(work.end(), composite->Children().begin(), composite->Children().end());
-    }
+    root.VisitBreadthFirst(true, [&byId](CPvStlbarBase& node) { byId.try_emplace(node.GetID(), &node); });
 }
 
 }  // namespace

@@ -304,6 +304,13 @@ CPvStlbarBase* CComposite::SearchBreadthFirst(bool intoComponents, Match match) 
     return nullptr;
 }
 
+void CComposite::VisitBreadthFirst(bool intoComponents, const std::function<void(CPvStlbarBase&)>& visit) {
+    SearchBreadthFirst(intoComponents, [&visit](CPvStlbarBase& node) {
+        visit(node);
+        return false;
+    });
+}
+
 CPvStlbarBase* CComposite::FindById(long id, bool intoComponents) {
     return SearchBreadthFirst(intoComponents, [id](const CPvStlbarBase& node) { return node.GetID() == id; });
 }

@@ -2,6 +2,7 @@
 // The common base of every node of the component tree and the composite that owns
 // children. Children are owned: destroying a composite destroys its subtree.
 
+#include <functional>
 #include <vector>
 
 #include "MemberModel/ResultQuery.h"
@@ -148,6 +149,8 @@ public:
     void MergeAllSamePics();
 
     const std::vector<CPvStlbarBase*>& Children() const { return children_; }
+    // Every node from this one, in the order the searches below meet them.
+    void VisitBreadthFirst(bool intoComponents, const std::function<void(CPvStlbarBase&)>& visit);
     // A child was renamed or the children reordered: the name index is built anew.
     void Reordered() { childNames_.Drop(); }
 
