@@ -5,6 +5,7 @@
 
 #include "MemberModel/IdLookupScope.h"
 #include "SheetFacts/BillOrder.h"
+#include "mfc/number_text.h"
 #include "section_helpers.h"
 
 namespace memberbrowser::bills {
@@ -26,12 +27,6 @@ constexpr int kGraphicSteelTexts = 15;
 constexpr int kGridSteelTexts = 13;
 constexpr int kBoltTexts = 9;
 constexpr int kTextsPerGroupRow = 13;
-
-CString Decimals3(double value) {
-    CString text;
-    text.Format("%.3f", value);
-    return text;
-}
 
 double Number(const CString& text) { return std::atof(text.GetString()); }
 
@@ -141,7 +136,7 @@ void CBillRowSet::GatherQuantityRows(const Component& c) {
         row->m_strItemName = item;
         row->m_strUnit = unit;
         row->m_strFormula = formula + suffix;
-        row->m_strQuantity = Decimals3(single * c.multiplier);
+        row->m_strQuantity = pv::mfc::FixedText(single * c.multiplier, 3);
         quantityRows_.push_back(row);
     };
     for (const CString& position : positions) {
@@ -232,8 +227,8 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c) {
             row->m_strMaterial = material;
             row->m_strSize = e[2];
             row->m_strLength = e[5];
-            row->m_strWeight = Decimals3(Number(e[8]) * c.multiplier);
-            row->m_strArea = Decimals3(Number(e[10]) * c.multiplier);
+            row->m_strWeight = pv::mfc::FixedText(Number(e[8]) * c.multiplier, 3);
+            row->m_strArea = pv::mfc::FixedText(Number(e[10]) * c.multiplier, 3);
             materialRows_.push_back(row);
         }
     }
