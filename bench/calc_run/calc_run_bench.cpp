@@ -17,6 +17,7 @@
 //                    (scripts/bench.sh filters them), since a later run in the same
 //                    program is slower. With PV_BENCH_SOLID_MEMBERS set, they run over
 //                    a building of their own of that many members.
+// PV_BENCH_KEEP_RESULT names a file that receives a copy of the first run's result file.
 // run / direct is the run's own cost (limit 1.3); run / walk shows what calculating
 // costs beyond touching every object. The peak memory is printed at the end.
 
@@ -192,6 +193,13 @@ int main(int argc, char** argv) {
     if (model.tapered.isEmpty() || !pv::bench::CalculatedWithoutFailure(model.tapered)) {
         std::fprintf(stderr, "The tapered members of the generated model are not calculated\n");
         return 1;
+    }
+    if (const char* keep = std::getenv("PV_BENCH_KEEP_RESULT")) {
+        // A copy of the first run's result file, to compare the quantities of two builds.
+        std::error_code error;
+        fs::copy_file(fs::path(CComData::GetComParPrjDir().GetString()) / "result.gr", keep,
+                      fs::copy_options::overwrite_existing, error);
+        if (error) std::fprintf(stderr, "The result file is not copied to %s: %s\n", keep, error.message().c_str());
     }
     benchmark::RegisterBenchmark("CalcRun/run", Run)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CalcRun/direct", Direct)->Unit(benchmark::kMillisecond);

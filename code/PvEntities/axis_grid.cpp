@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "PvAttribPlus/ObjectKind.h"
 #include "PvToolbox/CalMethod.h"
 #include "PvToolbox/DbTools.h"
 #include "PvToolbox/PVToolKit.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/block_reference.h"
@@ -44,10 +47,10 @@ CString shown(const CString& name) { return name.Find('/') >= 0 ? "(" + name + "
 
 }  // namespace
 
-std::vector<Axis> CollectAxes() {
+namespace {
+
+std::vector<Axis> ReadAxes(const CString& layer) {
     std::vector<Axis> axes;
-    CString layer;
-    if (!CObjectKind(Object::Kind{}).GetObjLayer(layer)) return axes;
     AcDbObjectIdArray ids;
     PVToolKit::SelectEntity(ids, layer, "LINE,ARC");
     for (int i = 0; i < ids.length(); ++i) {
@@ -63,6 +66,41 @@ std::vector<Axis> CollectAxes() {
         axes.push_back(Axis{ids[i], name, copy});
     }
     return axes;
+}
+
+// The axes last read and what they were read from. Finding them walks every entity of
+// the drawing, and each object of a calculation asks for its position: read per query,
+// a building's cost per object would grow with the building.
+struct ReadAxesCache {
+    std::mutex lock;
+    const AcDbDatabase* drawing = nullptr;
+    Adesk::UInt64 changeSerial = 0;
+    CString layer;
+    std::vector<Axis> axes;
+};
+
+ReadAxesCache& Cache() {
+    static ReadAxesCache cache;
+    return cache;
+}
+
+}  // namespace
+
+std::vector<Axis> CollectAxes() {
+    CString layer;
+    if (!CObjectKind(Object::Kind{}).GetObjLayer(layer)) return {};
+    const AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    if (drawing == nullptr) return {};
+    ReadAxesCache& cache = Cache();
+    const std::lock_guard<std::mutex> hold(cache.lock);
+    const Adesk::UInt64 serial = drawing->changeSerial();
+    if (cache.drawing != drawing || cache.changeSerial != serial || cache.layer != layer) {
+        cache.axes = ReadAxes(layer);
+        cache.drawing = drawing;
+        cache.changeSerial = serial;
+        cache.layer = layer;
+    }
+    return cache.axes;
 }
 
 bool Meets(const AcDbEntity* entity, const AcDbCurve* curve, double extension) {

@@ -3,6 +3,7 @@
 // results of a recalculation replacing the calculated rows while user rows stay.
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "MemberModel/FaceUser.h"
 #include "PartTypeReg/CompTypeMng.h"
@@ -267,6 +268,9 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
     if (!kindPaths) return true;
     FloorInfoArray floors;
     CIFloorData::GetAllFloorInfo(floors);
+    // Every object of a building is kept and every component asks: a set, not a walk.
+    std::unordered_set<CString> kept;
+    for (INT_PTR h = 0; h < keepHandles.GetSize(); ++h) kept.insert(keepHandles[h]);
     bool all = true;
     CBuilding* building = CMyTop::GetBuilding();
     for (INT_PTR f = 0; f < floors.GetSize(); ++f) {
@@ -287,9 +291,7 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
             for (size_t i = list.size(); i-- > 0;) {
                 auto* pic = dynamic_cast<CPicCom2*>(list[i]);
                 if (!pic || pic->GetKind() != 5) continue;
-                bool keep = false;
-                for (INT_PTR h = 0; h < keepHandles.GetSize(); ++h) keep = keep || keepHandles[h] == pic->GetHandle();
-                if (keep) continue;
+                if (kept.count(pic->GetHandle()) > 0) continue;
                 if (!withAccessories && pic->ContainsKind(8)) ReleaseAllAccessories(*pic);
                 pic->DeleteChildrenOfKind(9, kCalculatedTag);
                 pic->DeleteChildrenOfKind(10, kCalculatedTag);

@@ -114,8 +114,6 @@ private:
     void NoteGroupKeys(const CSameDataPic& group);
     void AddGroupFrom(const CPicCom2& component);
     void ApplyGroup(const CSameDataPic& group);
-    void CopyGroupsFrom(const CPicCom2& component);
-    void RemoveGroupsWithKey(const CString& key);
     CPvStlbarBase* FindPartByHandle(const CString& handle);
     // Moves the accessories to the end of the child list, keeping their order.
     std::vector<CPicCom2*> ExtractAccessories();

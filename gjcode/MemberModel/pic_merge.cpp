@@ -2,6 +2,7 @@
 // instance out and exploding into single instances.
 
 #include <algorithm>
+#include <iterator>
 
 #include "model_root.h"
 #include "pic_component.h"
@@ -42,16 +43,6 @@ void CPicCom2::ApplyGroup(const CSameDataPic& group) {
         accessory.count_ = entry.count;
         pic_handle_index::Note(accessory.handle_, &accessory);
     }
-}
-
-void CPicCom2::CopyGroupsFrom(const CPicCom2& component) {
-    groups_.clear();
-    for (const auto& group : component.groups_) groups_.push_back(std::make_unique<CSameDataPic>(*group));
-    NoteKeys();
-}
-
-void CPicCom2::RemoveGroupsWithKey(const CString& key) {
-    std::erase_if(groups_, [&key](const auto& group) { return group->Contains(key); });
 }
 
 CPvStlbarBase* CPicCom2::FindPartByHandle(const CString& handle) {
@@ -143,18 +134,24 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
     return true;
 }
 
+// The other instances move to a copy beside this one, not copied: a component merged
+// from every like member of a building holds thousands, and each node on one of them
+// splits its member out.
 CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
-    if (groups_.size() <= 1) return FindPartByHandle(handle);
+    const auto holdsHandle = [&handle](const auto& group) { return group->Contains(handle); };
+    const auto firstOther = std::stable_partition(groups_.begin(), groups_.end(), holdsHandle);
+    if (groups_.size() <= 1 || firstOther == groups_.end() || firstOther == groups_.begin())
+        return FindPartByHandle(handle);
     auto copy = std::make_unique<CPicCom2>(*this, false, true);
-    copy->CopyGroupsFrom(*this);
-    copy->RemoveGroupsWithKey(handle);
-    if (copy->groups_.empty()) return FindPartByHandle(handle);
+    copy->groups_.clear();
+    std::move(firstOther, groups_.end(), std::back_inserter(copy->groups_));
+    groups_.erase(firstOther, groups_.end());
+    copy->NoteKeys();
     copy->ApplyGroup(*copy->groups_.front());
     if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
         copy->merged_ = true;
         parent->InsertChild(copy.release(), parent->IndexOfChild(this) + 1, nullptr);
     }
-    std::erase_if(groups_, [&handle](const auto& group) { return !group->Contains(handle); });
     ApplyGroup(*groups_.front());
     merged_ = false;
     return FindPartByHandle(handle);

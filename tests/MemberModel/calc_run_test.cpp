@@ -112,6 +112,10 @@ TEST_F(CalcRunTest, IdenticalMembersMergeKeepEveryInstanceAndSplitBackOut) {
     CStringArray s, b, c;
     EXPECT_FALSE(CFaceUser::GetPicComponent("B3", &s, &b, &c));
     ASSERT_TRUE(CFaceUser::GetPicComponent("B2", &s, &b, &c));
+    // The others keep their order; a like member joins them at the end.
+    CStringArray steel;
+    AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 1);
+    EXPECT_EQ(Handles(CreateBeam("B5", &steel)), (std::vector<std::string>{"B1", "B2", "B4", "B5"}));
 
     CStringArray list;
     list.Add("B1");

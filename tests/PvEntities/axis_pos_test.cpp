@@ -171,4 +171,49 @@ TEST_F(AxisPosTest, ObjectsMarkTheAxesTheyCross) {
     EXPECT_EQ(text, "1-2/A外-B");
 }
 
+// The axes are read once while the drawing stays the same; every change to an axis, its
+// name or the axis layer's contents is seen by the next position.
+TEST_F(AxisPosTest, PositionsFollowEveryChangeToTheAxes) {
+    axis("1", {0, -1000, 0}, {0, 7000, 0});
+    const AcDbObjectId two = axis("2", {6000, -1000, 0}, {6000, 7000, 0});
+    axis("A", {-1000, 0, 0}, {7000, 0, 0});
+    const AcDbObjectId b = axis("B", {-1000, 6000, 0}, {7000, 6000, 0});
+    const auto column = square(3000, 3000, 200);
+    const auto position = [&] {
+        CString text;
+        EXPECT_EQ(CIObjAxisPos::GetColumnPosition(column.get(), AcGePoint3d(3000, 3000, 0), text), Acad::eOk);
+        return text;
+    };
+    const auto write = [](AcDbObjectId id, auto change) {
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
+        change(*object);
+        object->close();
+    };
+    ASSERT_EQ(position(), "1-2/A-B");
+    EXPECT_EQ(position(), "1-2/A-B");
+
+    write(two, [](AcDbObject& line) { line.erase(); });
+    const AcDbObjectId three = axis("3", {6000, -1000, 0}, {6000, 7000, 0});
+    EXPECT_EQ(position(), "1-3/A-B") << "an axis erased and another added";
+
+    const AcDbObjectId record = Relation::GetObjectXrecordID(three, "OBJ_ATTRIBUTE");
+    write(record, [](AcDbObject& object) {
+        resbuf* chain = acutBuildList(1, "4", 0);
+        static_cast<AcDbXrecord&>(object).setFromRbChain(*chain);
+        acutRelRb(chain);
+    });
+    EXPECT_EQ(position(), "1-4/A-B") << "an axis renamed";
+
+    write(b, [](AcDbObject& line) {
+        static_cast<AcDbLine&>(line).setStartPoint({-1000, 4000, 0});
+        static_cast<AcDbLine&>(line).setEndPoint({7000, 4000, 0});
+    });
+    axis("C", {-1000, 6000, 0}, {7000, 6000, 0});
+    EXPECT_EQ(position(), "1-4/A-B") << "an axis moved nearer";
+
+    write(b, [](AcDbObject& line) { static_cast<AcDbEntity&>(line).setLayer("0"); });
+    EXPECT_EQ(position(), "1-4/A-C") << "an axis moved off the axis layer";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "acdb/database.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "acdb/block_table.h"
 #include "acdb/database_reactor.h"
@@ -48,19 +49,30 @@ void forEachReactor(const std::vector<AcDbDatabaseReactor*>& reactors, Fn fn) {
 
 }  // namespace
 
+Adesk::UInt64 AcDbDatabase::Impl::nextChangeSerial() {
+    static std::atomic<Adesk::UInt64> last{0};
+    return ++last;
+}
+
+Adesk::UInt64 AcDbDatabase::changeSerial() const { return impl_->changeSerial; }
+
 void AcDbDatabase::Impl::notifyAppended(const AcDbObject* object) const {
+    changeSerial = nextChangeSerial();
     forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectAppended(self, object); });
 }
 
 void AcDbDatabase::Impl::notifyOpenedForModify(const AcDbObject* object) const {
+    changeSerial = nextChangeSerial();
     forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectOpenedForModify(self, object); });
 }
 
 void AcDbDatabase::Impl::notifyModified(const AcDbObject* object) const {
+    changeSerial = nextChangeSerial();
     forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectModified(self, object); });
 }
 
 void AcDbDatabase::Impl::notifyErased(const AcDbObject* object, bool erasing) const {
+    changeSerial = nextChangeSerial();
     forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectErased(self, object, erasing); });
 }
 

@@ -27,7 +27,7 @@ struct AcDbUndoRecord {
 };
 
 struct AcDbDatabase::Impl {
-    explicit Impl(AcDbDatabase* owner) : self(owner) {}
+    explicit Impl(AcDbDatabase* owner) : self(owner), changeSerial(nextChangeSerial()) {}
     ~Impl();
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -42,6 +42,10 @@ struct AcDbDatabase::Impl {
     mutable std::vector<AcDbDatabaseReactor*> reactors;
     std::string fileName;
     std::size_t fileBytes = 0;  // the size of the file last read or saved
+    // Drawn from one process-wide sequence, so a new or re-read drawing never repeats
+    // a number a reader may hold; taken anew by every notified change.
+    mutable Adesk::UInt64 changeSerial;
+    static Adesk::UInt64 nextChangeSerial();
 
     bool commandActive = false;
     bool undoRecordingOff = false;

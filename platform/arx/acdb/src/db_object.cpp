@@ -93,6 +93,8 @@ bool AcDbObjectAccess::undoImagesKept(const AcDbObject* o) {
 // Ends a write open; the caller notifies once the object is in its next state.
 AcDbEndedWrite AcDbObjectAccess::endWrite(AcDbObject* o) {
     o->subClose();
+    // A reader that looked while the object was open for write could not see it.
+    if (AcDbDatabase::Impl* db = implOf(o)) db->changeSerial = AcDbDatabase::Impl::nextChangeSerial();
     const AcDbEndedWrite ended{o->newObject_, o->modified_};
     o->writeOpen_ = false;
     o->modified_ = false;

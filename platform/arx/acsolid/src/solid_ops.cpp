@@ -14,6 +14,7 @@
 #include "acdb/dwg_filer.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
+#include "boundary_section.h"
 #include "shape.h"
 
 using namespace acsolid_detail;
@@ -205,9 +206,12 @@ Acad::ErrorStatus AcDb3dSolid::getSection(const AcGePlane& plane, AcDbRegion*& s
     TopoDS_Shape faces;
     const Acad::ErrorStatus status = guarded([&] {
         const AcGePoint3d origin = plane.pointOnPlane();
+        const gp_Pln cut(toPnt(origin), toDir(plane.normal()));
+        // A plane on the solid's boundary (a plate's face) needs no boolean.
+        if (sectionOnBoundary(body(), cut, faces))
+            return Acad::eOk;
         const double reach = reachFrom(body(), origin);
-        const TopoDS_Face sheet =
-            BRepBuilderAPI_MakeFace(gp_Pln(toPnt(origin), toDir(plane.normal())), -reach, reach, -reach, reach);
+        const TopoDS_Face sheet = BRepBuilderAPI_MakeFace(cut, -reach, reach, -reach, reach);
         if (Acad::ErrorStatus es = combined(Boolean::kCommon, body(), sheet, faces); es != Acad::eOk)
             return es;
         return holdsOnly(faces, TopAbs_FACE) ? Acad::eOk : Acad::eNotApplicable;

@@ -125,6 +125,11 @@ public:
     // eWasOpenForRead) and the step stays.
     Acad::ErrorStatus undo();
     int undoStepCount() const;
+    // A number that changes whenever an object of the drawing is appended, opened for
+    // write, modified, erased or unerased (undo included), or the drawing is read anew;
+    // never the same for two drawings of one process. What a reader derived from the
+    // drawing holds while the number stays.
+    Adesk::UInt64 changeSerial() const;
     // Draws every entity of model space (after opening a drawing, and on REGEN). An
     // entity that fails to draw (its worldDraw throws) is reported on the command line
     // and left without a drawing; the others are drawn all the same.
