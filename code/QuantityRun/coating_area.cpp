@@ -27,10 +27,9 @@ double CoveredArea(CMemberLocalize& record, ModeSolids& other, const std::functi
                    bool acceptZero) {
     if (record.HasCaledCommonArea()) return record.GetCommonArea();
     double covered = 0;
-    const std::optional<double> ahead = SimpleContactAhead(record);
     const bool found = other.TryModes([&](int mode, const std::function<bool()>& last) {
-        // Worked out ahead: both simple solids and their intersection were sound.
-        if (mode == 0 && ahead) {
+        // Worked out ahead from the same solids.
+        if (const std::optional<double> ahead = ContactAhead(record, mode)) {
             covered = *ahead;
             return covered > 0 || (acceptZero && covered >= 0);
         }

@@ -18,16 +18,22 @@ namespace quantityrun {
 
 namespace {
 
+// What a contact's intersection gave in each mode, when worked out ahead.
+struct Ahead {
+    std::optional<double> simple;
+    std::optional<double> precise;
+};
+
 // Present while a run keeps contacts worked out ahead.
-std::optional<std::unordered_map<const CMemberLocalize*, double>>& Store() {
-    static std::optional<std::unordered_map<const CMemberLocalize*, double>> store;
+std::optional<std::unordered_map<const CMemberLocalize*, Ahead>>& Store() {
+    static std::optional<std::unordered_map<const CMemberLocalize*, Ahead>> store;
     return store;
 }
 
 struct Contact {
     CMemberLocalize* record;
     Solid face;
-    std::optional<double> covered;  // set where the job runs, when it had no errors
+    std::optional<double> covered;  // set where the job runs
 };
 
 // One node's solid with the contacts it is intersected with: a job of its own, so that
@@ -69,34 +75,66 @@ std::vector<NodeContacts> ContactsOf(const AcDbObjectId* ids, int count) {
     return byNode;
 }
 
-// The simple-mode solids of each node and of its members' faces, as the coating areas
-// would build them; a contact whose solids have errors is left out.
-void BuildSolids(std::vector<NodeContacts>& byNode) {
+// The contacts the simple mode found empty: a member's coating area tries those in the
+// precise mode.
+std::vector<NodeContacts> EmptyInSimpleMode(const std::vector<NodeContacts>& byNode) {
+    std::vector<NodeContacts> empty;
+    for (const NodeContacts& group : byNode) {
+        NodeContacts again{group.node, {}, nullptr, {}};
+        for (const Contact& contact : group.contacts)
+            if (contact.covered && *contact.covered == 0) again.records.push_back(contact.record);
+        if (!again.records.empty()) empty.push_back(std::move(again));
+    }
+    return empty;
+}
+
+// The solids of the mode of each node and of its members' faces, as the coating areas
+// would build them, leaving out what they would not intersect: in the simple mode a
+// solid with errors, in the precise one (their last attempt) a face with errors or a
+// node without a solid.
+void BuildSolids(std::vector<NodeContacts>& byNode, int mode) {
     for (NodeContacts& group : byNode) {
         PvSteelNode* node = nullptr;
         if (acdbOpenObject(node, group.node, AcDb::kForRead) != Acad::eOk) continue;
         node->close();  // read after closing, as the coating areas read it
-        ModeSolid made = NodeSolid(*node, 0);
-        if (!made.solid || made.errors > 0) continue;
+        ModeSolid made = NodeSolid(*node, mode);
+        if (!made.solid || (mode == 0 && made.errors > 0)) continue;
         group.solid = std::move(made.solid);
         for (CMemberLocalize* record : group.records) {
             const PvProfiledBar* bar = record->GetRealMember();
             if (bar == nullptr) continue;
-            ModeSolid face = FaceSolid(*bar, 0);
+            ModeSolid face = FaceSolid(*bar, mode);
             if (face.solid && face.errors <= 0) group.contacts.push_back({record, std::move(face.solid), {}});
         }
     }
 }
 
 // The node's solid intersected with each face, first the node as the member's coating
-// area does.
-void Intersect(NodeContacts& group) {
+// area does. A failed intersection counts as nothing covered in the precise mode, where
+// the coating areas take it so; in the simple one they try again.
+void Intersect(NodeContacts& group, int mode) {
     for (Contact& contact : group.contacts) {
         AcDb3dSolid* first = group.solid->sharedCopy();
         int errors = 0;
         const Solid common(SolidIntersect(first, contact.face.get(), errors));
-        if (errors == 0) contact.covered = SkinFacesArea(common.get());
+        if (errors == 0 || mode != 0) contact.covered = SkinFacesArea(common.get());
     }
+}
+
+// The solids built on this thread, the intersections on the pool.
+void IntersectInMode(std::vector<NodeContacts>& byNode, int mode, int threads) {
+    BuildSolids(byNode, mode);
+    pventities::RunOnThreads(byNode.size(), threads, [&byNode, mode](std::size_t i) {
+        try {
+            if (byNode[i].solid) Intersect(byNode[i], mode);
+        } catch (...) {
+            // Kernel failures come back as errors; anything else (memory) leaves the
+            // node's contacts to the coating areas.
+        }
+    });
+    for (const NodeContacts& group : byNode)
+        for (const Contact& contact : group.contacts)
+            if (contact.covered) (mode == 0 ? (*Store())[contact.record].simple : (*Store())[contact.record].precise) = *contact.covered;
 }
 
 }  // namespace
@@ -108,25 +146,17 @@ void CloseContactsAhead() { Store().reset(); }
 void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads) {
     if (!Store() || ids == nullptr || count <= 0) return;
     std::vector<NodeContacts> byNode = ContactsOf(ids, count);
-    BuildSolids(byNode);
-    pventities::RunOnThreads(byNode.size(), threads, [&byNode](std::size_t i) {
-        try {
-            if (byNode[i].solid) Intersect(byNode[i]);
-        } catch (...) {
-            // Kernel failures come back as errors; anything else (memory) leaves the
-            // node's contacts to the coating areas.
-        }
-    });
-    for (const NodeContacts& group : byNode)
-        for (const Contact& contact : group.contacts)
-            if (contact.covered) (*Store())[contact.record] = *contact.covered;
+    IntersectInMode(byNode, 0, threads);
+    std::vector<NodeContacts> empty = EmptyInSimpleMode(byNode);
+    byNode.clear();  // its solids are freed before the precise ones are built
+    IntersectInMode(empty, kPreciseSolidMode, threads);
 }
 
-std::optional<double> SimpleContactAhead(const CMemberLocalize& record) {
+std::optional<double> ContactAhead(const CMemberLocalize& record, int mode) {
     if (!Store()) return std::nullopt;
     const auto found = Store()->find(&record);
     if (found == Store()->end()) return std::nullopt;
-    return found->second;
+    return mode == 0 ? found->second.simple : found->second.precise;
 }
 
 }  // namespace quantityrun

@@ -5,8 +5,10 @@
 // the node's solid with the member's face solid, both built on the calling thread. The
 // covered area is kept for the contact's record when both solids and the intersection
 // came out without errors, which is exactly when the simple mode's attempt would have
-// used them; the coating areas then take that area instead of intersecting again.
-// Every other case is left to the coating areas as before.
+// used them. A contact that covers nothing there is intersected in the precise mode as
+// well, as a member's coating area would next, when the member's precise face solid
+// has no errors and the node has a precise solid. The coating areas then take those
+// areas instead of intersecting again; every other case is left to them as before.
 
 #include <optional>
 
@@ -25,8 +27,8 @@ void CloseContactsAhead();
 // objects are passed over) on `threads` threads. Nothing while no run keeps contacts.
 QUANTITYRUN_EXPORT void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads);
 
-// The covered area of the contact's simple-mode intersection, when it was worked out
-// ahead without errors.
-QUANTITYRUN_EXPORT std::optional<double> SimpleContactAhead(const CMemberLocalize& record);
+// The covered area of the contact's intersection in the mode (0 or the precise one),
+// when it was worked out ahead.
+QUANTITYRUN_EXPORT std::optional<double> ContactAhead(const CMemberLocalize& record, int mode);
 
 }  // namespace quantityrun

@@ -254,21 +254,26 @@ TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWould
     // Outside a run nothing is worked out ahead.
     ClearCoveredAreas();
     quantityrun::IntersectContactsAhead(&beam_, 1, 4);
-    EXPECT_FALSE(quantityrun::SimpleContactAhead(*recordOf(touching)));
+    EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), 0));
 
     const CoatingRunScope run;
     quantityrun::IntersectContactsAhead(&beam_, 1, 4);
-    ASSERT_TRUE(quantityrun::SimpleContactAhead(*recordOf(touching)));
-    EXPECT_NEAR(*quantityrun::SimpleContactAhead(*recordOf(touching)), 0.060, 0.0005);
-    ASSERT_TRUE(quantityrun::SimpleContactAhead(*recordOf(clear)));
-    EXPECT_EQ(*quantityrun::SimpleContactAhead(*recordOf(clear)), 0.0);
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(touching), 0));
+    EXPECT_NEAR(*quantityrun::ContactAhead(*recordOf(touching), 0), 0.060, 0.0005);
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), 0));
+    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(clear), 0), 0.0);
     // Ahead, a contact is only worked out: the coating areas settle it.
     EXPECT_FALSE(recordOf(touching)->HasCaledCommonArea());
     EXPECT_EQ(areas(ahead), intersected);
-    // Three simple-mode intersections were done ahead: the touching contact's, and the
-    // clear one's, which the beam tries and the node tries again to settle it as nothing
-    // (the beam still tries that contact in the precise mode, as before).
-    EXPECT_EQ(alone - ahead, 3u);
+
+    // The clear plate's contact, empty in the simple mode, was tried in the precise one
+    // too, as the beam tries it next.
+    EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), 2));
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), 2));
+    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(clear), 2), 0.0);
+    // Every intersection was done ahead: the touching contact's, and the clear one's in
+    // both modes for the beam and in the simple one again for the node.
+    EXPECT_EQ(alone - ahead, 4u);
 }
 
 }  // namespace
