@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "PvEntities/BodyBatch.h"
@@ -24,9 +24,19 @@ struct Ahead {
     std::optional<double> precise;
 };
 
+// A contact by its node and its member: a record is found again whatever becomes of
+// the memory it lives in.
+using ContactKey = std::pair<AcDbObjectId, AcDbObjectId>;
+
+std::optional<ContactKey> KeyOf(const CMemberLocalize& record) {
+    const CNodeLocalize* node = record.GetNodeLocalize();
+    if (node == nullptr) return std::nullopt;
+    return ContactKey{node->GetRealNodeId(), record.GetRealMemberId()};
+}
+
 // Present while a run keeps contacts worked out ahead.
-std::optional<std::unordered_map<const CMemberLocalize*, Ahead>>& Store() {
-    static std::optional<std::unordered_map<const CMemberLocalize*, Ahead>> store;
+std::optional<std::map<ContactKey, Ahead>>& Store() {
+    static std::optional<std::map<ContactKey, Ahead>> store;
     return store;
 }
 
@@ -51,8 +61,9 @@ std::vector<NodeContacts> ContactsOf(const AcDbObjectId* ids, int count) {
     std::map<AcDbObjectId, std::size_t> nodeIndex;
     std::set<const CMemberLocalize*> seen;
     auto add = [&](CMemberLocalize* record, const AcDbObjectId& node) {
-        if (record == nullptr || record->HasCaledCommonArea() || Store()->count(record) > 0 || !seen.insert(record).second)
-            return;
+        if (record == nullptr || record->HasCaledCommonArea() || !seen.insert(record).second) return;
+        const std::optional<ContactKey> key = KeyOf(*record);
+        if (!key || Store()->count(*key) > 0) return;
         const auto [at, added] = nodeIndex.emplace(node, byNode.size());
         if (added) byNode.push_back({node, {}, nullptr, {}});
         byNode[at->second].records.push_back(record);
@@ -132,9 +143,13 @@ void IntersectInMode(std::vector<NodeContacts>& byNode, int mode, int threads) {
             // node's contacts to the coating areas.
         }
     });
-    for (const NodeContacts& group : byNode)
-        for (const Contact& contact : group.contacts)
-            if (contact.covered) (mode == 0 ? (*Store())[contact.record].simple : (*Store())[contact.record].precise) = *contact.covered;
+    for (const NodeContacts& group : byNode) {
+        for (const Contact& contact : group.contacts) {
+            if (!contact.covered) continue;
+            Ahead& ahead = (*Store())[*KeyOf(*contact.record)];
+            (mode == 0 ? ahead.simple : ahead.precise) = *contact.covered;
+        }
+    }
 }
 
 }  // namespace
@@ -153,8 +168,9 @@ void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads) {
 }
 
 std::optional<double> ContactAhead(const CMemberLocalize& record, int mode) {
-    if (!Store()) return std::nullopt;
-    const auto found = Store()->find(&record);
+    const std::optional<ContactKey> key = Store() ? KeyOf(record) : std::nullopt;
+    if (!key) return std::nullopt;
+    const auto found = Store()->find(*key);
     if (found == Store()->end()) return std::nullopt;
     return mode == 0 ? found->second.simple : found->second.precise;
 }
