@@ -53,14 +53,11 @@ result_db=$(run bench_result_db)
 rate_book=$(run bench_rate_book)
 # Each of its runs takes tens of seconds over the generated building: three repetitions.
 calc_run=$(run bench_calc_run --benchmark_repetitions=3 --benchmark_filter='CalcRun/')
-# Its solid runs, done once, each in a program of its own (a second run in the same program
-# is slower); on one thread pinned, on eight not. Over a building of 600 members unless
-# PV_BENCH_SOLID_MEMBERS says otherwise: over the whole one a run does not end within an hour
-# yet (docs/performance.md).
-solid_members=${PV_BENCH_SOLID_MEMBERS:-600}
-calc_solid=$(PV_BENCH_SOLID_MEMBERS=$solid_members run bench_calc_run --benchmark_filter='CalcSolid/one_thread')
-calc_solid+=$'\n'$(PV_BENCH_SOLID_MEMBERS=$solid_members "$bin/bench_calc_run" \
-  --benchmark_filter='CalcSolid/eight_threads' --benchmark_format=csv)
+# Its solid runs over the whole building (over one of its own of PV_BENCH_SOLID_MEMBERS
+# members when that is given), done once, each in a program of its own (a second run in the
+# same program is slower); on one thread pinned, on eight not. Minutes each.
+calc_solid=$(run bench_calc_run --benchmark_filter='CalcSolid/one_thread')
+calc_solid+=$'\n'$("$bin/bench_calc_run" --benchmark_filter='CalcSolid/eight_threads' --benchmark_format=csv)
 floor_display=$(run bench_floor_display --benchmark_repetitions=3)
 bills=$(run bench_bills)
 # Its measures are short, but the model and its calculation run come first: minutes.

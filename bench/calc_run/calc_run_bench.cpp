@@ -16,7 +16,9 @@
 //                    minutes, so each is done once, and in a program of its own
 //                    (scripts/bench.sh filters them), since a later run in the same
 //                    program is slower. With PV_BENCH_SOLID_MEMBERS set, they run over
-//                    a building of their own of that many members.
+//                    a building of their own of that many members. With
+//                    PV_BENCH_STORED_TEXTS naming a file, each writes there every
+//                    object's stored rows, to compare the areas of two builds.
 // PV_BENCH_KEEP_RESULT names a file that receives a copy of the first run's result file.
 // run / direct is the run's own cost (limit 1.3); run / walk shows what calculating
 // costs beyond touching every object. The peak memory is printed at the end.
@@ -40,6 +42,7 @@
 #include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/CalculatorFactory.h"
+#include "QuantityRun/NumberText.h"
 #include "ShareFacts/ComData.h"
 #include "acdb/open_object.h"
 #include "generated_model.h"
@@ -152,6 +155,29 @@ void ForgetBodiesAndContacts() {
     ClearCoveredAreas();
 }
 
+// With PV_BENCH_STORED_TEXTS naming a file, every object's stored rows as texts, one
+// object a line, so that the rows of two builds can be compared.
+void WriteStoredTexts() {
+    const char* file = std::getenv("PV_BENCH_STORED_TEXTS");
+    if (file == nullptr) return;
+    std::FILE* out = std::fopen(file, "w");
+    if (out == nullptr) {
+        std::fprintf(stderr, "the stored rows cannot be written to %s\n", file);
+        return;
+    }
+    for (const AcDbObjectIdArray* ids : {&model.members, &model.nodes}) {
+        for (const AcDbObjectId& id : *ids) {
+            CStringArray steel, bolt, calc;
+            CFaceUser::GetPicComponent(HandleToText(id), &steel, &bolt, &calc);
+            std::fprintf(out, "%s", HandleToText(id).GetString());
+            for (const CStringArray* texts : {&steel, &bolt, &calc})
+                for (INT_PTR i = 0; i < texts->GetSize(); ++i) std::fprintf(out, "|%s", (*texts)[i].GetString());
+            std::fprintf(out, "\n");
+        }
+    }
+    std::fclose(out);
+}
+
 void SolidRun(benchmark::State& state, const char* threads) {
     if (!SolidModel()) {
         state.SkipWithError("the generated model for the solid path cannot be made");
@@ -171,6 +197,7 @@ void SolidRun(benchmark::State& state, const char* threads) {
     state.counters["objects"] = model.members.length() + model.nodes.length();
     state.counters["load_avg"] = pv::bench::LoadAverage();
     if (!pv::bench::CalculatedWithoutFailure(model.tapered)) state.SkipWithError("the tapered members failed");
+    WriteStoredTexts();
 }
 
 }  // namespace

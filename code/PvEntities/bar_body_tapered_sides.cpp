@@ -1,6 +1,7 @@
 // The faces of a tapered bar: side planes that follow the flanges' slope, side strips
 // and web face plates swept along the web, profile lines and the coating skin.
 #include <memory>
+#include <vector>
 
 #include "PvEntities/BarBody.h"
 #include "PvEntities/ObjectPos.h"
@@ -13,6 +14,7 @@
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
 #include "solid_pieces.h"
+#include "strip_union_cache.h"
 #include "tapered_sizes.h"
 
 using pventities::kFaceThickness;
@@ -130,20 +132,43 @@ AcDb3dSolid* PvTaperedBarBody::GetOffsetSolid(double offset, int mode, int* stat
     Web web;
     if (!FittedWeb(sec, kind, offset, web)) return nullptr;
     AcArray<AcDb3dSolid*> pieces;
+    // The strips of a flange all follow its web edge: united in the section's plane they
+    // are swept once (a sweep along a line distributes over a union), which leaves few
+    // pieces for the union of the skin.
+    std::vector<pventities::StripEdge> flangeEdges[2];  // bottom, top
     for (int side = 1; side <= static_cast<int>(grown->numVerts()); ++side) {
         const SidePart part = PartOfSide(side);
-        AcDb3dSolid* piece = nullptr;
         if (part == SidePart::kWeb) {
-            piece = WebFacePlate(web, side == 3 ? -tw / 2 - offset : tw / 2 + offset, mode);
-        } else if (part != SidePart::kNone) {
-            AcDbCurve* edge = nullptr;
-            if (!sec->GetSecEdge(side - 1, edge, grown.get()) || edge == nullptr) continue;
-            std::unique_ptr<AcDbRegion> strip(
-                PVToolKit::GetRegionByCurveOffset(edge, kFaceThickness, AcGeVector3d::kZAxis, &mode));
-            delete edge;
-            piece = SweepAlongWebEdge(strip.get(), web, part == SidePart::kTopFlange, mode);
+            pieces.append(WebFacePlate(web, side == 3 ? -tw / 2 - offset : tw / 2 + offset, mode));
+            continue;
         }
-        pieces.append(piece);
+        if (part == SidePart::kNone) continue;
+        const bool top = part == SidePart::kTopFlange;
+        AcDbCurve* edge = nullptr;
+        if (!sec->GetSecEdge(side - 1, edge, grown.get()) || edge == nullptr) continue;
+        std::unique_ptr<AcDbCurve> owned(edge);
+        if (const AcDbLine* line = AcDbLine::cast(edge)) {
+            flangeEdges[top ? 1 : 0].push_back({line->startPoint(), line->endPoint()});
+            continue;
+        }
+        std::unique_ptr<AcDbRegion> strip(
+            PVToolKit::GetRegionByCurveOffset(edge, kFaceThickness, AcGeVector3d::kZAxis, &mode));
+        pieces.append(SweepAlongWebEdge(strip.get(), web, top, mode));
+    }
+    for (const bool top : {false, true}) {
+        const std::vector<pventities::StripEdge>& edges = flangeEdges[top ? 1 : 0];
+        if (edges.empty()) continue;
+        if (const std::shared_ptr<const AcDbRegion> united = pventities::UnitedStrips(edges, kFaceThickness, mode)) {
+            pieces.append(SweepAlongWebEdge(united.get(), web, top, mode));
+            continue;
+        }
+        // No union in the plane: the strips are swept one by one.
+        for (const pventities::StripEdge& edge : edges) {
+            const AcDbLine line(edge.start, edge.end);
+            std::unique_ptr<AcDbRegion> strip(
+                PVToolKit::GetRegionByCurveOffset(&line, kFaceThickness, AcGeVector3d::kZAxis, &mode));
+            pieces.append(SweepAlongWebEdge(strip.get(), web, top, mode));
+        }
     }
     AcDb3dSolid* result = nullptr;
     pventities::UniteAllInto(result, pieces, status);

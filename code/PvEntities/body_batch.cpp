@@ -24,31 +24,35 @@ struct Pending {
     AcDb3dSolid* built = nullptr;
 };
 
-// Runs every job on the threads (the calling one among them); each job fills its own
-// slot and drops its body's old solid, so the threads share nothing but the next job's
-// index.
+// Runs every job on the threads; each job fills its own slot and drops its body's old
+// solid.
 void RunJobs(std::vector<Pending>& pending, int threads) {
+    RunOnThreads(pending.size(), threads, [&pending](std::size_t i) {
+        try {
+            pending[i].stale.reset();
+            pending[i].built = pending[i].job();
+        } catch (...) {
+            // The solid layer answers kernel failures with a status; anything else
+            // (memory) leaves this body without a solid, as a failed build does.
+            pending[i].built = nullptr;
+        }
+    });
+}
+
+}  // namespace
+
+void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job) {
+    // The threads share nothing but the next job's index.
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < pending.size(); i = next++) {
-            try {
-                pending[i].stale.reset();
-                pending[i].built = pending[i].job();
-            } catch (...) {
-                // The solid layer answers kernel failures with a status; anything else
-                // (memory) leaves this body without a solid, as a failed build does.
-                pending[i].built = nullptr;
-            }
-        }
+        for (std::size_t i = next++; i < count; i = next++) job(i);
     };
     std::vector<std::thread> workers;
-    const int extra = std::min<int>(threads, static_cast<int>(pending.size())) - 1;
+    const int extra = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count)) - 1;
     for (int i = 0; i < extra; ++i) workers.emplace_back(work);
     work();
     for (std::thread& worker : workers) worker.join();
 }
-
-}  // namespace
 
 int BodyBuildThreads() {
     if (const char* text = std::getenv("PV_THREADS")) {

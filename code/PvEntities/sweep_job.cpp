@@ -6,8 +6,33 @@
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
 #include "acsolid/solid3d.h"
+#include "square_cuts.h"
 
 namespace pventities {
+
+namespace {
+
+// The first region that sweeps makes the solid; the later ones' sweeps are taken out
+// of it together (hollows). Null when no region sweeps.
+AcDb3dSolid* SweptWithHollows(const std::vector<const AcDbRegion*>& regions, AcDbCurve* path, int mode) {
+    AcDb3dSolid* out = nullptr;
+    AcArray<AcDb3dSolid*> hollows;
+    for (const AcDbRegion* region : regions) {
+        AcDb3dSolid* piece = SolidFactory::NewSolid(mode);
+        if (piece == nullptr || CSolidGlobal::ExtrudeAlongCurve(region, path, piece) != Acad::eOk) {
+            delete piece;
+            continue;
+        }
+        if (out == nullptr)
+            out = piece;
+        else
+            hollows.append(piece);
+    }
+    if (out != nullptr && !hollows.isEmpty()) SolidSubtractAll(out, hollows);
+    return out;
+}
+
+}  // namespace
 
 AcDb3dSolid* SweepJob::Run() const {
     std::vector<std::unique_ptr<AcDbRegion>> made;
@@ -17,31 +42,14 @@ AcDb3dSolid* SweepJob::Run() const {
         for (const AcGeMatrix3d& step : place) region->transformBy(step);
         made.push_back(std::move(region));
     }
-    AcDb3dSolid* out = nullptr;
-    AcArray<AcDb3dSolid*> hollows;
     std::vector<const AcDbRegion*> all;
     for (const auto& region : regions) all.push_back(region.get());
     for (const auto& region : made) all.push_back(region.get());
-    for (const AcDbRegion* region : all) {
-        AcDb3dSolid* piece = SolidFactory::NewSolid(mode);
-        if (piece == nullptr || CSolidGlobal::ExtrudeAlongCurve(region, path.get(), piece) != Acad::eOk) {
-            delete piece;
-            continue;
-        }
-        if (out == nullptr)
-            out = piece;
-        else
-            hollows.append(piece);
-    }
-    if (out == nullptr) return nullptr;
-    // The hollows are taken out together.
-    if (!hollows.isEmpty()) SolidSubtractAll(out, hollows);
     // The cuts are made before the solid is put in the world, their planes brought
     // into the sweep's frame: there the kernel works on a solid without a placement of
     // its own and on faces square to the axes, which makes a slice about an eighth
     // cheaper. A matrix that does not keep shapes (never a bar's) cuts in the world.
     const bool rigid = toWorld.isUniScaledOrtho();
-    if (!rigid) out->transformBy(toWorld);
     const AcGeMatrix3d toSweep = rigid ? toWorld.inverse() : AcGeMatrix3d::kIdentity;
     std::vector<CGeCut> placed;
     placed.reserve(cuts.size());
@@ -50,6 +58,17 @@ AcDb3dSolid* SweepJob::Run() const {
         for (int i = 0; i < planes.length(); ++i) planes[i].transformBy(toSweep);
         placed.emplace_back(planes);
     }
+    // The cuts square to a straight path shorten the sweep instead of slicing it.
+    AcDbCurve* swept = path.get();
+    const std::unique_ptr<ShortenedSweep> shortened = rigid ? ShortenToSquareCuts(all, swept, placed) : nullptr;
+    if (shortened) {
+        swept = shortened->path.get();
+        all.clear();
+        for (const auto& region : shortened->regions) all.push_back(region.get());
+    }
+    AcDb3dSolid* out = SweptWithHollows(all, swept, mode);
+    if (out == nullptr) return nullptr;
+    if (!rigid) out->transformBy(toWorld);
     CutList list;
     for (const CGeCut& cut : placed) list.push_back(&cut);
     PvSolidBody::ApplyCutList(out, list, mode);

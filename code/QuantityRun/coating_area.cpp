@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "PvEntities/NodeLocalize.h"
@@ -12,6 +13,7 @@
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "contacts_ahead.h"
 #include "kept_face_solids.h"
 #include "solid_modes.h"
 
@@ -19,27 +21,25 @@ namespace {
 
 using namespace quantityrun;
 
-double SolidArea(const AcDb3dSolid* solid) {
-    double area = 0;
-    if (solid == nullptr || solid->getArea(area) != Acad::eOk) return 0;
-    return area;
-}
-
 // The area of one contact: the intersection of this side's solid with the other side's.
-// The intersection of a thin skin with what touches it is a slab of two faces, hence half
-// its area. `acceptZero`: a contact of no area is an answer, not a failure.
+// `acceptZero`: a contact of no area is an answer, not a failure.
 double CoveredArea(CMemberLocalize& record, ModeSolids& other, const std::function<ModeSolid(int)>& thisSide,
                    bool acceptZero) {
     if (record.HasCaledCommonArea()) return record.GetCommonArea();
     double covered = 0;
     const bool found = other.TryModes([&](int mode, const std::function<bool()>& last) {
+        // Worked out ahead from the same solids.
+        if (const std::optional<double> ahead = ContactAhead(record, mode)) {
+            covered = *ahead;
+            return covered > 0 || (acceptZero && covered >= 0);
+        }
         ModeSolid mine = thisSide(mode);
         if (!mine.solid || (mine.errors > 0 && !last())) return false;
         AcDb3dSolid* first = mine.solid.release();
         int errors = 0;
         const Solid common(SolidIntersect(first, other.Of(mode).solid.get(), errors));
         if (errors > 0 && !last()) return false;
-        covered = SolidArea(common.get()) * 5e-7;
+        covered = SkinFacesArea(common.get());
         return covered > 0 || (acceptZero && covered >= 0);
     });
     if (!found) return 0;
@@ -106,7 +106,7 @@ bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, C
     if (!coating) coating.reset(bar.GetOffsetSolid(thickness, 0, &errors));
     if (!coating) return Fail("计算型钢涂层厚度实体出错", value, error);
     // The coating solid is a thin skin over the coated faces: half its area is theirs.
-    const double whole = SolidArea(coating.get()) * 5e-7;
+    const double whole = SkinFacesArea(coating.get());
     value = whole;
     // The faces' solids are built only for a member that meets a node.
     ModeSolids own([&bar](int mode) { return FaceSolid(bar, mode); });

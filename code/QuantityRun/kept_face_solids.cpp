@@ -5,6 +5,7 @@
 
 #include "PvEntities/ProfiledBar.h"
 #include "QuantityRun/CoatingArea.h"
+#include "contacts_ahead.h"
 
 namespace quantityrun {
 
@@ -61,6 +62,12 @@ void ReleaseFaceSolids(const AcDbObjectId& bar) {
 
 }  // namespace quantityrun
 
-CoatingRunScope::CoatingRunScope() { quantityrun::Store().emplace(); }
+CoatingRunScope::CoatingRunScope() {
+    quantityrun::Store().emplace();
+    quantityrun::OpenContactsAhead();
+}
 
-CoatingRunScope::~CoatingRunScope() { quantityrun::Store().reset(); }
+CoatingRunScope::~CoatingRunScope() {
+    quantityrun::CloseContactsAhead();
+    quantityrun::Store().reset();
+}

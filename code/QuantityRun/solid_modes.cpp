@@ -5,6 +5,14 @@
 
 namespace quantityrun {
 
+double SolidArea(const AcDb3dSolid* solid) {
+    double area = 0;
+    if (solid == nullptr || solid->getArea(area) != Acad::eOk) return 0;
+    return area;
+}
+
+double SkinFacesArea(const AcDb3dSolid* common) { return SolidArea(common) * 5e-7; }
+
 ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
     ModeSolid made;
     AcDb3dSolid* solid = nullptr;

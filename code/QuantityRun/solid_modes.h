@@ -24,6 +24,13 @@ struct ModeSolid {
     int errors = 0;
 };
 
+// The solid's area; 0 without a solid or when the kernel cannot measure it.
+double SolidArea(const AcDb3dSolid* solid);
+// The area (m²) of the faces a thin skin stands for: half its own area (mm²). So is the
+// area a contact covers, as the intersection of a skin with what touches it is a thin
+// slab too.
+double SkinFacesArea(const AcDb3dSolid* common);
+
 ModeSolid NodeSolid(const PvSteelNode& node, int mode);
 ModeSolid FaceSolid(const PvProfiledBar& bar, int mode);
 

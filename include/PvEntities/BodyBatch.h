@@ -4,6 +4,8 @@
 // worker threads, and the solids are attached on the calling thread. Workers never
 // touch the drawing, the class registry or other process-wide state of the host.
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "PvEntities_export.h"
@@ -16,6 +18,10 @@ namespace pventities {
 // The pool's size: PV_THREADS when it holds a positive whole number, else the
 // processors the machine has (1 when it cannot tell).
 PVENTITIES_EXPORT int BodyBuildThreads();
+
+// Runs job(i) for every i below count on up to `threads` threads, the calling one among
+// them, and returns when all are done. The jobs must share nothing they change.
+PVENTITIES_EXPORT void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job);
 
 // Every body's own mode.
 constexpr int kOwnMode = -1;

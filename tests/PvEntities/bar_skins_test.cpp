@@ -138,8 +138,13 @@ TEST_F(BarSkinTest, SkinsOfEveryFamilyAreTheStripsSweptAndUnitedOneByOne) {
             const int mode = bar->GetSolidMode();
             std::unique_ptr<AcDb3dSolid> face(bar->GetFaceSolidUnite(mode, nullptr));
             ExpectSameSolid(face.get(), FaceSkinOneByOne(*bar, mode).get(), what + ", face skin");
-            // The tapered coating skin sweeps each flange along its own edge.
-            if (family.section == families_.back().section) continue;
+            // The tapered coating skin sweeps each flange along its own edge: without a
+            // coating it is the face skin, strip by strip.
+            if (family.section == families_.back().section) {
+                std::unique_ptr<AcDb3dSolid> bare(bar->GetOffsetSolid(0, mode, nullptr));
+                ExpectSameSolid(bare.get(), FaceSkinOneByOne(*bar, mode).get(), what + ", coating of 0");
+                continue;
+            }
             std::unique_ptr<AcDb3dSolid> coating(bar->GetOffsetSolid(kCoating, mode, nullptr));
             ExpectSameSolid(coating.get(), CoatingSkinOneByOne(*bar, kCoating, mode).get(), what + ", coating");
         }

@@ -9,24 +9,11 @@
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/SolidBody.h"
 #include "bar_fixture.h"
+#include "solid_measure.h"
 
 namespace {
 
 using BodyBatchTest = BarFixture;
-
-struct Measure {
-    double volume = -1, area = -1;
-};
-
-Measure MeasureOf(const AcDb3dSolid* solid) {
-    Measure m;
-    AcGePoint3d centroid;
-    if (solid != nullptr) {
-        solid->getMassProp(m.volume, centroid);
-        solid->getArea(m.area);
-    }
-    return m;
-}
 
 TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
     const PvSectionID tapered = AddTaperedSection(kSecTaperedHSymmetric, "(400~600)*200*8*10");
@@ -61,7 +48,7 @@ TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
         AcDb3dSolid* alone = nullptr;
         body->BuildSolid(body->GetSolidMode(), alone);
         std::unique_ptr<AcDb3dSolid> owned(alone);
-        const Measure want = MeasureOf(owned.get()), got = MeasureOf(body->CachedSolid());
+        const SolidMeasure want = MeasureOf(owned.get()), got = MeasureOf(body->CachedSolid());
         ASSERT_GT(want.volume, 0) << i;
         EXPECT_NEAR(got.volume, want.volume, 1e-9 * want.volume) << i;
         EXPECT_NEAR(got.area, want.area, 1e-9 * want.area) << i;
@@ -71,7 +58,7 @@ TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
     // A solid handed out before a change outlives the old solid that the build drops
     // on a worker thread, and the body takes the moved one.
     std::unique_ptr<AcDb3dSolid> handedOut(bars[2]->GetSolid(nullptr));
-    const Measure old = MeasureOf(handedOut.get());
+    const SolidMeasure old = MeasureOf(handedOut.get());
     bars[2]->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 100)));
     EXPECT_EQ(pventities::BuildBodies(entities, pventities::kOwnMode, 4), 1);
     EXPECT_NEAR(MeasureOf(handedOut.get()).volume, old.volume, 1e-9 * old.volume);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "MemberModel/FaceUser.h"
@@ -14,7 +16,9 @@
 #include "PvToolbox/CalMethod.h"
 #include "acdb/block_table.h"
 #include "acdbgeom/polyline.h"
+#include "acsolid/boolean_count.h"
 #include "acsolid/solid3d.h"
+#include "contacts_ahead.h"
 #include "cal_quantity_dlg.h"
 #include "cal_run.h"
 #include "quantity_project_fixture.h"
@@ -205,6 +209,71 @@ TEST_F(MemberCalculatorTest, ContactSolidsAreAddedOncePerConnectedObject) {
     EXPECT_EQ(AddNodeContactSolids(*open), 0);
     open->close();
     EXPECT_EQ(solidsInDrawing(), 4);
+}
+
+// Contacts intersected ahead on threads: the plate on the beam (covered 0.060) and one
+// held clear of it (covered nothing). The coating areas take those answers instead of
+// intersecting, and come out as when they intersect themselves.
+TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWouldIntersect) {
+    const AcDbObjectId touching = PlateNode({3000, 0, 1160});
+    const AcDbObjectId clear = PlateNode({5000, 0, 1400});
+    const auto recordOf = [](const AcDbObjectId& node) {
+        PvSteelNode* open = nullptr;
+        EXPECT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
+        CMemberLocalize* record = open->GetNodeLocalize()->GetMember(0);
+        open->close();
+        return record;
+    };
+    // The texts of the beam's and the nodes' coating areas, and the booleans they took.
+    const auto areas = [&](std::uint64_t& booleans) {
+        std::vector<std::string> texts;
+        const std::uint64_t before = acsolid::booleansRun();
+        double value = 0;
+        CString text, error;
+        PvProfiledBar* bar = nullptr;
+        EXPECT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
+        EXPECT_TRUE(MemberCoatingArea(*bar, value, text, error));
+        bar->close();
+        texts.push_back(text.GetString());
+        for (const AcDbObjectId& node : {touching, clear}) {
+            PvSteelNode* open = nullptr;
+            EXPECT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
+            EXPECT_TRUE(NodeCoatingArea(*open, value, text, error));
+            open->close();
+            texts.push_back(text.GetString());
+        }
+        booleans = acsolid::booleansRun() - before;
+        return texts;
+    };
+    std::uint64_t warm = 0, alone = 0, ahead = 0;
+    areas(warm);  // the section's strips are united once for the process
+    ClearCoveredAreas();
+    const std::vector<std::string> intersected = areas(alone);
+    EXPECT_NE(intersected[0].find(" - 0.060(遮盖面积)"), std::string::npos) << intersected[0];
+
+    // Outside a run nothing is worked out ahead.
+    ClearCoveredAreas();
+    quantityrun::IntersectContactsAhead(&beam_, 1, 4);
+    EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), 0));
+
+    const CoatingRunScope run;
+    quantityrun::IntersectContactsAhead(&beam_, 1, 4);
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(touching), 0));
+    EXPECT_NEAR(*quantityrun::ContactAhead(*recordOf(touching), 0), 0.060, 0.0005);
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), 0));
+    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(clear), 0), 0.0);
+    // Ahead, a contact is only worked out: the coating areas settle it.
+    EXPECT_FALSE(recordOf(touching)->HasCaledCommonArea());
+    EXPECT_EQ(areas(ahead), intersected);
+
+    // The clear plate's contact, empty in the simple mode, was tried in the precise one
+    // too, as the beam tries it next.
+    EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), 2));
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), 2));
+    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(clear), 2), 0.0);
+    // Every intersection was done ahead: the touching contact's, and the clear one's in
+    // both modes for the beam and in the simple one again for the node.
+    EXPECT_EQ(alone - ahead, 4u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "cal_run.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
+#include "PvRuleStore/PvRuleStore.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvTransferUi/AutoSetDb.h"
@@ -28,10 +31,26 @@
 #include "aced/system_variables.h"
 #include "acrx/acut.h"
 #include "cal_quantity_dlg.h"
+#include "../contacts_ahead.h"
 #include "../solid_modes.h"
 #include "mfc/app.h"
 
 namespace {
+
+// Objects whose contacts are intersected ahead at once: enough to keep every thread
+// busy, few enough that their solids are soon freed.
+constexpr int kContactsAhead = 64;
+
+// The kind's coating item is ticked.
+bool CoatingItemTicked(const CString& kindPath) {
+    CStringArray pairs, other;
+    CFaceSysRule::GetCalItemsSet(kindPath, pairs, other);
+    for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2) {
+        const RuleCodeStruct* record = CFaceSysRule::AutoGetRuleInfo(pairs[i]);
+        if (record != nullptr && record->kind == 3 && std::atoi(pairs[i + 1]) > 0) return true;
+    }
+    return false;
+}
 
 // The status line's text, read before the run and put back after it.
 CString ReadModeMacro() {
@@ -225,8 +244,13 @@ void CCalRun::CalculateKind(const CString& kindPath) { CalculateKind(kindPath, O
 void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids) {
     const CString kindName = KindName(kindPath);
     const int count = ids.length();
+    // The coating areas' contacts are intersected ahead, on every core.
+    const bool coating = CoatingItemTicked(kindPath);
+    const int threads = pventities::BodyBuildThreads();
     for (int i = 0; i < count; ++i) {
         if (acedUsrBrk()) break;
+        if (coating && i % kContactsAhead == 0)
+            quantityrun::IntersectContactsAhead(ids.asArrayPtr() + i, std::min(kContactsAhead, count - i), threads);
         CString text;
         text.Format("正在计算: 第%d个%s 共%d个", i + 1, kindName.str().c_str(), count);
         m_pProgress->SetShowInformation(text);

@@ -1,0 +1,178 @@
+#include "contacts_ahead.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "PvEntities/BodyBatch.h"
+#include "PvEntities/NodeLocalize.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SteelNode.h"
+#include "PvToolbox/SolidTools.h"
+#include "acdb/open_object.h"
+#include "solid_modes.h"
+
+namespace quantityrun {
+
+namespace {
+
+// What a contact's intersection gave in each mode, when worked out ahead.
+struct Ahead {
+    std::optional<double> simple;
+    std::optional<double> precise;
+};
+
+// A contact by its node and its member: a record is found again whatever becomes of
+// the memory it lives in.
+using ContactKey = std::pair<AcDbObjectId, AcDbObjectId>;
+
+std::optional<ContactKey> KeyOf(const CMemberLocalize& record) {
+    const CNodeLocalize* node = record.GetNodeLocalize();
+    if (node == nullptr) return std::nullopt;
+    return ContactKey{node->GetRealNodeId(), record.GetRealMemberId()};
+}
+
+// Present while a run keeps contacts worked out ahead.
+std::optional<std::map<ContactKey, Ahead>>& Store() {
+    static std::optional<std::map<ContactKey, Ahead>> store;
+    return store;
+}
+
+struct Contact {
+    CMemberLocalize* record;
+    Solid face;
+    std::optional<double> covered;  // set where the job runs
+};
+
+// One node's solid with the contacts it is intersected with: a job of its own, so that
+// no solid is read on two threads (a boolean may touch its arguments' tolerances).
+struct NodeContacts {
+    AcDbObjectId node;
+    std::vector<CMemberLocalize*> records;
+    Solid solid;
+    std::vector<Contact> contacts;
+};
+
+// The unsettled contacts of the objects, by node in the order first met; each contact once.
+std::vector<NodeContacts> ContactsOf(const AcDbObjectId* ids, int count) {
+    std::vector<NodeContacts> byNode;
+    std::map<AcDbObjectId, std::size_t> nodeIndex;
+    std::set<const CMemberLocalize*> seen;
+    auto add = [&](CMemberLocalize* record, const AcDbObjectId& node) {
+        if (record == nullptr || record->HasCaledCommonArea() || !seen.insert(record).second) return;
+        const std::optional<ContactKey> key = KeyOf(*record);
+        if (!key || Store()->count(*key) > 0) return;
+        const auto [at, added] = nodeIndex.emplace(node, byNode.size());
+        if (added) byNode.push_back({node, {}, nullptr, {}});
+        byNode[at->second].records.push_back(record);
+    };
+    for (int i = 0; i < count; ++i) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, ids[i], AcDb::kForRead) == Acad::eOk) {
+            for (int k = 0; k < bar->GetLocalizeNum(); ++k)
+                if (const CNodeLocalize* node = bar->GetNodeLocalize(k))
+                    add(bar->GetMemberLocalize(k), node->GetRealNodeId());
+            bar->close();
+            continue;
+        }
+        PvSteelNode* node = nullptr;
+        if (acdbOpenObject(node, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (const CNodeLocalize* record = node->GetNodeLocalize())
+            for (int k = 0; k < record->GetMemberNum(); ++k) add(record->GetMember(k), ids[i]);
+        node->close();
+    }
+    return byNode;
+}
+
+// The contacts the simple mode found empty: a member's coating area tries those in the
+// precise mode.
+std::vector<NodeContacts> EmptyInSimpleMode(const std::vector<NodeContacts>& byNode) {
+    std::vector<NodeContacts> empty;
+    for (const NodeContacts& group : byNode) {
+        NodeContacts again{group.node, {}, nullptr, {}};
+        for (const Contact& contact : group.contacts)
+            if (contact.covered && *contact.covered == 0) again.records.push_back(contact.record);
+        if (!again.records.empty()) empty.push_back(std::move(again));
+    }
+    return empty;
+}
+
+// The solids of the mode of each node and of its members' faces, as the coating areas
+// would build them, leaving out what they would not intersect: in the simple mode a
+// solid with errors, in the precise one (their last attempt) a face with errors or a
+// node without a solid.
+void BuildSolids(std::vector<NodeContacts>& byNode, int mode) {
+    for (NodeContacts& group : byNode) {
+        PvSteelNode* node = nullptr;
+        if (acdbOpenObject(node, group.node, AcDb::kForRead) != Acad::eOk) continue;
+        node->close();  // read after closing, as the coating areas read it
+        ModeSolid made = NodeSolid(*node, mode);
+        if (!made.solid || (mode == 0 && made.errors > 0)) continue;
+        group.solid = std::move(made.solid);
+        for (CMemberLocalize* record : group.records) {
+            const PvProfiledBar* bar = record->GetRealMember();
+            if (bar == nullptr) continue;
+            ModeSolid face = FaceSolid(*bar, mode);
+            if (face.solid && face.errors <= 0) group.contacts.push_back({record, std::move(face.solid), {}});
+        }
+    }
+}
+
+// The node's solid intersected with each face, first the node as the member's coating
+// area does. A failed intersection counts as nothing covered in the precise mode, where
+// the coating areas take it so; in the simple one they try again.
+void Intersect(NodeContacts& group, int mode) {
+    for (Contact& contact : group.contacts) {
+        AcDb3dSolid* first = group.solid->sharedCopy();
+        int errors = 0;
+        const Solid common(SolidIntersect(first, contact.face.get(), errors));
+        if (errors == 0 || mode != 0) contact.covered = SkinFacesArea(common.get());
+    }
+}
+
+// The solids built on this thread, the intersections on the pool.
+void IntersectInMode(std::vector<NodeContacts>& byNode, int mode, int threads) {
+    BuildSolids(byNode, mode);
+    pventities::RunOnThreads(byNode.size(), threads, [&byNode, mode](std::size_t i) {
+        try {
+            if (byNode[i].solid) Intersect(byNode[i], mode);
+        } catch (...) {
+            // Kernel failures come back as errors; anything else (memory) leaves the
+            // node's contacts to the coating areas.
+        }
+    });
+    for (const NodeContacts& group : byNode) {
+        for (const Contact& contact : group.contacts) {
+            if (!contact.covered) continue;
+            Ahead& ahead = (*Store())[*KeyOf(*contact.record)];
+            (mode == 0 ? ahead.simple : ahead.precise) = *contact.covered;
+        }
+    }
+}
+
+}  // namespace
+
+void OpenContactsAhead() { Store().emplace(); }
+
+void CloseContactsAhead() { Store().reset(); }
+
+void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads) {
+    if (!Store() || ids == nullptr || count <= 0) return;
+    std::vector<NodeContacts> byNode = ContactsOf(ids, count);
+    IntersectInMode(byNode, 0, threads);
+    std::vector<NodeContacts> empty = EmptyInSimpleMode(byNode);
+    byNode.clear();  // its solids are freed before the precise ones are built
+    IntersectInMode(empty, kPreciseSolidMode, threads);
+}
+
+std::optional<double> ContactAhead(const CMemberLocalize& record, int mode) {
+    const std::optional<ContactKey> key = Store() ? KeyOf(record) : std::nullopt;
+    if (!key) return std::nullopt;
+    const auto found = Store()->find(*key);
+    if (found == Store()->end()) return std::nullopt;
+    return mode == 0 ? found->second.simple : found->second.precise;
+}
+
+}  // namespace quantityrun

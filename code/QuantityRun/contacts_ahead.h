@@ -1,0 +1,34 @@
+#pragma once
+// The contacts between nodes and their members intersected ahead of the walk, on worker
+// threads, while a calculation run lasts (`CoatingRunScope`). For the objects the run is
+// about to calculate, each contact not settled yet is intersected in the simple mode:
+// the node's solid with the member's face solid, both built on the calling thread. The
+// covered area is kept for the contact's record when both solids and the intersection
+// came out without errors, which is exactly when the simple mode's attempt would have
+// used them. A contact that covers nothing there is intersected in the precise mode as
+// well, as a member's coating area would next, when the member's precise face solid
+// has no errors and the node has a precise solid. The coating areas then take those
+// areas instead of intersecting again; every other case is left to them as before.
+
+#include <optional>
+
+#include "QuantityRun_export.h"
+#include "acdb/object_id.h"
+
+class CMemberLocalize;
+
+namespace quantityrun {
+
+// Starts and ends the run's keeping of contacts worked out ahead.
+void OpenContactsAhead();
+void CloseContactsAhead();
+
+// Intersects ahead the unsettled contacts of the members and nodes among the ids (other
+// objects are passed over) on `threads` threads. Nothing while no run keeps contacts.
+QUANTITYRUN_EXPORT void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads);
+
+// The covered area of the contact's intersection in the mode (0 or the precise one),
+// when it was worked out ahead.
+QUANTITYRUN_EXPORT std::optional<double> ContactAhead(const CMemberLocalize& record, int mode);
+
+}  // namespace quantityrun
