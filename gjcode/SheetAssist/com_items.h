@@ -25,6 +25,7 @@ struct RowLists {
 };
 
 class CComItem;
+struct TreeCasts;
 
 // One accessory (a connection part filed under its member) of an item.
 class CAccCom {
@@ -32,7 +33,7 @@ public:
     CAccCom(CComItem& owner, const CString& name, const CString& position, const CString& handle);
 
     // Copies the rows below object once, from the first accessory component of the name.
-    void Gather(const MEMBERMODEL::IObBase& object, int multiplier);
+    void Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts);
 
     const CString& Name() const { return name_; }
     void SetSizeText(const CString& sizeText) { sizeText_ = sizeText; }
@@ -58,7 +59,7 @@ public:
 
     void AddAccessory(const CString& name, const CString& position, const CString& handle);
     // Copies the rows below object, each standing for multiplier pieces.
-    void Gather(const MEMBERMODEL::IObBase& object, int multiplier);
+    void Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts);
     // Appends the item's rows of the kind (its accessories' after its own); the
     // calculation items are summed up on their first collection.
     void Collect(int rowKind, CPtrList* out);
