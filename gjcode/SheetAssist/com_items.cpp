@@ -20,7 +20,7 @@ using AccessoryVisitor = std::function<void(const MEMBERMODEL::IObBase&, int)>;
 struct RowOwner {
     const ComponentTexts& texts;
     const CString& handle;
-    const CString& accessoryName;
+    const CString* accessoryName;  // null for a member's own rows
 };
 
 CObArray ChildrenOf(const MEMBERMODEL::IObBase& object) {
@@ -81,7 +81,7 @@ CAccCom::CAccCom(CComItem& owner, const CString& name, const CString& position, 
 
 void CAccCom::Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts) {
     if (gathered_) return;
-    GatherRows(object, multiplier, RowOwner{owner_.Texts(), handle_, name_}, rows_, casts, nullptr);
+    GatherRows(object, multiplier, RowOwner{owner_.Texts(), handle_, &name_}, rows_, casts, nullptr);
     gathered_ = true;
 }
 
@@ -102,7 +102,7 @@ void CComItem::Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCa
             accessory->Gather(node, m * node.GetCount(), casts);
         }
     };
-    GatherRows(object, multiplier, RowOwner{texts_, texts_.handle, CString()}, rows_, casts, onAccessory);
+    GatherRows(object, multiplier, RowOwner{texts_, texts_.handle, nullptr}, rows_, casts, onAccessory);
 }
 
 void CComItem::Collect(int rowKind, CPtrList* out) {
@@ -139,7 +139,8 @@ std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::
 }
 
 void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out) {
+                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out,
+                  KindRulesBook* kindRules) {
     const CStringArray positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
     const CStringArray names = ListOf(component, &MEMBERMODEL::IComponent::AppendAttName);
     const CStringArray handles = ListOf(component, &MEMBERMODEL::IComponent::GetPicHandle);
@@ -169,7 +170,7 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
         texts.position = positions[i];
         texts.sizeText = sizeText;
         texts.handle = component.IsGraphic() ? handles[i] : object.GetGUID();
-        auto item = std::make_unique<CComItem>(texts);
+        auto item = std::make_unique<CComItem>(texts, kindRules);
         for (int j = 1; j <= accessories; ++j) item->AddAccessory(names[i + j], positions[i + j], handles[i + j]);
         item->Gather(object, multipliers[static_cast<size_t>(k)], casts);
         out.push_back(std::move(item));

@@ -3,6 +3,7 @@
 // copied out of the tree for it and for each of its accessories, and the number of
 // pieces the instance stands for.
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct RowLists {
 };
 
 class CComItem;
+class KindRulesBook;
 struct TreeCasts;
 
 // One accessory (a connection part filed under its member) of an item.
@@ -52,7 +54,9 @@ private:
 
 class SHEETASSIST_EXPORT CComItem {
 public:
-    explicit CComItem(const ComponentTexts& texts) : texts_(texts) {}
+    // kindRules, when given, outlives the item and serves the rules of its kind.
+    explicit CComItem(const ComponentTexts& texts, KindRulesBook* kindRules = nullptr)
+        : texts_(texts), kindRules_(kindRules) {}
     // Its rows read its texts where they are.
     CComItem(CComItem&&) = delete;
     CComItem& operator=(CComItem&&) = delete;
@@ -70,6 +74,7 @@ private:
     void Summarise();
 
     ComponentTexts texts_;
+    KindRulesBook* kindRules_;
     RowLists rows_;
     std::vector<std::unique_ptr<CAccCom>> accessories_;
     bool summarised_ = false;
@@ -77,9 +82,11 @@ private:
 
 // Makes the items of one component: one per instance, together standing for
 // nodeMultiplier times the component's pieces. A component whose instance lists are
-// shorter than its counts say is reported and makes none.
+// shorter than its counts say is reported and makes none. The items take the rules
+// of their kind from kindRules when it is given (it must outlive them).
 SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out);
+                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out,
+                  KindRulesBook* kindRules = nullptr);
 
 // The pieces each of count instances stands for, given what the tree says of each
 // instance: its own counts when they add up to the component's pieces, else the
@@ -97,6 +104,16 @@ public:
 private:
     bool everyItem_;
     CStringArray pairs_;  // item name, then its tick
+};
+
+// The rules of the kinds a query node's items belong to, each read once: a kind has
+// hundreds of items.
+class KindRulesBook {
+public:
+    const KindRules& Of(const CString& kindPath);
+
+private:
+    std::map<CString, KindRules> rules_;
 };
 
 // Tells the user of a tree the report cannot read as it stands.
