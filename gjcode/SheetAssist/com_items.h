@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "SheetAssist_export.h"
@@ -113,7 +114,8 @@ public:
     const KindRules& Of(const CString& kindPath);
 
 private:
-    std::map<CString, KindRules> rules_;
+    // By the bytes of the path: looked up, never listed in order.
+    std::map<std::string, KindRules, std::less<>> rules_;
 };
 
 // Tells the user of a tree the report cannot read as it stands.

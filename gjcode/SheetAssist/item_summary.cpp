@@ -82,8 +82,8 @@ bool KindRules::Calculates(const CString& itemName) const {
 }
 
 const KindRules& KindRulesBook::Of(const CString& kindPath) {
-    const auto found = rules_.find(kindPath);
-    return found != rules_.end() ? found->second : rules_.try_emplace(kindPath, kindPath).first->second;
+    const auto found = rules_.find(kindPath.view());
+    return found != rules_.end() ? found->second : rules_.try_emplace(kindPath.str(), kindPath).first->second;
 }
 
 void CComItem::Summarise() {

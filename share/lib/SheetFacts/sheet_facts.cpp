@@ -99,8 +99,6 @@ CString ReducedAttName(const CString& attName) {
 
 CString FloorText(const CString& floor) { return floor + "层"; }
 
-CString ThreeDecimals(const CString& number) { return pv::mfc::FixedText(std::atof(number), 3); }
-
 // The project's material of each member kind, for rows whose grade is "OtherMat":
 // read from the project's settings once per kind, however many rows ask.
 class ProjectMaterials {
@@ -137,7 +135,8 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
         record->m_strPosition = std::move(f[5]);
         record->m_strFormula = std::move(f[8]);
         record->m_strUnit = std::move(f[9]);
-        record->m_strQuantity = ThreeDecimals(f[10]);
+        // The rows give their quantity with three decimals already.
+        record->m_strQuantity = std::move(f[10]);
         record->m_strHandles = std::move(f[7]);
     });
     sheetfacts::SortBill(store.swl.Order());
