@@ -148,6 +148,10 @@ TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
                         record->m_strPosition = position;
                         if (ownPositions) record->m_strPosition += std::to_string(arrival % 40).c_str();
                         if (arrival % 3 == 0) record->m_strItemName = "外露面积";
+                        if (arrival % 5 == 0) {
+                            record->m_strLargeClass = "支撑";
+                            record->m_strSmallClass = arrival % 2 ? "支撑" : "柱间支撑";
+                        }
                         if (bill == &inserted) sheetfacts::InsertSorted(bill->records, record);
                         else bill->records.push_back(record);
                     }

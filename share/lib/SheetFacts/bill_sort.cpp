@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cassert>
 #include <numeric>
+#include <utility>
 #include <string_view>
 #include <unordered_map>
 
@@ -26,20 +27,36 @@ struct NotedKey {
 
 // Notes the keys of a record compared with itself (so that no key ends the comparison),
 // in the order a comparison visits them.
-struct KeyCollector {
-    std::vector<NotedKey>& keys;
-    int text(const CString& a, const CString&) {
-        keys.push_back({&a, 0});
-        return 0;
-    }
+class KeyCollector {
+public:
+    explicit KeyCollector(std::vector<NotedKey>& keys) : keys_(keys) {}
+
+    void StartRecord() { column_ = 0; }
+
+    int text(const CString& a, const CString&) { return Note({&a, 0}); }
+    // Records of one class follow each other: the type table is asked only where a
+    // record's class differs from the one before.
     int type(const CString& a, const CString&) {
-        keys.push_back({nullptr, TypeOrder(a)});
+        if (lastClass_.size() <= column_) lastClass_.resize(column_ + 1, {nullptr, 0});
+        auto& [last, order] = lastClass_[column_];
+        if (!last || *last != a) {
+            last = &a;
+            order = TypeOrder(a);
+        }
+        return Note({nullptr, order});
+    }
+    int number(int a, int) { return Note({nullptr, a}); }
+
+private:
+    int Note(NotedKey key) {
+        keys_.push_back(key);
+        ++column_;
         return 0;
     }
-    int number(int a, int) {
-        keys.push_back({nullptr, a});
-        return 0;
-    }
+
+    std::vector<NotedKey>& keys_;
+    std::vector<std::pair<const CString*, int>> lastClass_;  // per column of the record
+    std::size_t column_ = 0;
 };
 
 // The natural-order rank of the texts of one key, written into its column of ranks:
@@ -95,11 +112,14 @@ template <class Record>
 void SortKeyed(std::vector<Record*>& bill) {
     if (bill.size() < 2) return;
     std::vector<NotedKey> noted;
-    CompareRecords(*bill.front(), *bill.front(), KeyCollector{noted});
+    KeyCollector collector(noted);
+    CompareRecords(*bill.front(), *bill.front(), collector);
     const std::size_t width = noted.size();
     noted.reserve(width * bill.size());
-    for (auto record = bill.begin() + 1; record != bill.end(); ++record)
-        CompareRecords(**record, **record, KeyCollector{noted});
+    for (auto record = bill.begin() + 1; record != bill.end(); ++record) {
+        collector.StartRecord();
+        CompareRecords(**record, **record, collector);
+    }
     assert(width * bill.size() == noted.size());
     // A record's keys in a row of numbers, up to the first key left unranked; every
     // record visits the same keys.
