@@ -1,7 +1,6 @@
 // The four bills of a project, built from the rows of its whole building.
 
 #include <cassert>
-#include <cstdlib>
 #include <map>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SheetFacts.h"
 #include "mfc/number_text.h"
+#include "number_read.h"
 #include "steel_summary.h"
 
 namespace {
@@ -152,7 +152,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
         CString material = std::move(f[10]);
         if (material == "OtherMat") material = projectMaterials.Of(accessoryName.IsEmpty() ? f[2] : AccessoryKind(accessoryName));
 
-        summary.Add(f[8], f[9], material, std::atof(f[14]));
+        summary.Add(f[8], f[9], material, sheetfacts::ReadNumber(f[14]));
 
         CRecord_GJCL* detail = store.gjcl.Make();
         detail->m_strFloor = FloorText(f[0]);
@@ -188,8 +188,8 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strSmallClass = std::move(f[2]);
         record->m_strAttName = ReducedAttName(f[3]);
         record->m_strPosition = std::move(f[4]);
-        record->m_strDiameter = "M" + pv::mfc::FixedText(std::atof(f[10]), 0);
-        record->m_strLength = pv::mfc::FixedText(std::atof(f[11]), 0);
+        record->m_strDiameter = "M" + pv::mfc::FixedText(sheetfacts::ReadNumber(f[10]), 0);
+        record->m_strLength = pv::mfc::FixedText(sheetfacts::ReadNumber(f[11]), 0);
         CString material = std::move(f[7]);
         CString kind = std::move(f[8]);
         CString grade = std::move(f[9]);
