@@ -170,7 +170,7 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
         texts.position = positions[i];
         texts.sizeText = sizeText;
         texts.handle = component.IsGraphic() ? handles[i] : object.GetGUID();
-        auto item = std::make_unique<CComItem>(texts, kindRules);
+        auto item = std::make_unique<CComItem>(std::move(texts), kindRules);
         for (int j = 1; j <= accessories; ++j) item->AddAccessory(names[i + j], positions[i + j], handles[i + j]);
         item->Gather(object, multipliers[static_cast<size_t>(k)], casts);
         out.push_back(std::move(item));

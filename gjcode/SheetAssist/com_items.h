@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SheetAssist_export.h"
@@ -56,8 +57,8 @@ private:
 class SHEETASSIST_EXPORT CComItem {
 public:
     // kindRules, when given, outlives the item and serves the rules of its kind.
-    explicit CComItem(const ComponentTexts& texts, KindRulesBook* kindRules = nullptr)
-        : texts_(texts), kindRules_(kindRules) {}
+    explicit CComItem(ComponentTexts texts, KindRulesBook* kindRules = nullptr)
+        : texts_(std::move(texts)), kindRules_(kindRules) {}
     // Its rows read its texts where they are.
     CComItem(CComItem&&) = delete;
     CComItem& operator=(CComItem&&) = delete;
