@@ -6,6 +6,7 @@
 #include "MemberModel/FaceUser.h"
 #include "MemberModel/ResultQuery.h"
 #include "mfc/app.h"
+#include "tree_casts.h"
 
 namespace sheetassist {
 namespace {
@@ -18,8 +19,8 @@ using AccessoryVisitor = std::function<void(const MEMBERMODEL::IObBase&, int)>;
 // Who the rows of a walk belong to.
 struct RowOwner {
     const ComponentTexts& texts;
-    CString handle;
-    CString accessoryName;
+    const CString& handle;
+    const CString* accessoryName;  // null for a member's own rows
 };
 
 CObArray ChildrenOf(const MEMBERMODEL::IObBase& object) {
@@ -31,22 +32,21 @@ CObArray ChildrenOf(const MEMBERMODEL::IObBase& object) {
 // Copies the rows below object into rows; accessory components go to onAccessory,
 // or are out of place when there is none.
 void GatherRows(const MEMBERMODEL::IObBase& object, int multiplier, const RowOwner& owner, RowLists& rows,
-                const AccessoryVisitor& onAccessory) {
+                TreeCasts& casts, const AccessoryVisitor& onAccessory) {
     for (CObject* child : ChildrenOf(object)) {
-        const auto* node = dynamic_cast<const MEMBERMODEL::IObBase*>(child);
+        const auto* node = casts.node(child);
         if (!node) continue;
         switch (node->GetKind()) {
         case PV_STEEL:
-            if (auto* row = dynamic_cast<const MEMBERMODEL::ISteelMaterial*>(child))
+            if (auto* row = casts.steel(child))
                 rows.steel.emplace_back(owner.texts, *row, owner.handle, multiplier, owner.accessoryName);
             break;
         case PV_BOLT:
-            if (auto* row = dynamic_cast<const MEMBERMODEL::IBoltMaterial*>(child))
-                rows.bolt.emplace_back(owner.texts, *row, owner.handle, multiplier);
+            if (auto* row = casts.bolt(child)) rows.bolt.emplace_back(owner.texts, *row, owner.handle, multiplier);
             break;
         case PV_CALITEM:
             // Weights and surface areas are summed anew from the steel rows.
-            if (auto* row = dynamic_cast<const MEMBERMODEL::ICalItemRes*>(child); row && row->GetCalItem() == kExposedArea)
+            if (auto* row = casts.calcItem(child); row && row->GetCalItem() == kExposedArea)
                 rows.calc.emplace_back(owner.texts, owner.handle, row->GetCalItem(), row->GetFormula(), row->GetUnit(),
                                        row->GetQuantity(), multiplier);
             break;
@@ -56,7 +56,7 @@ void GatherRows(const MEMBERMODEL::IObBase& object, int multiplier, const RowOwn
             if (onAccessory) onAccessory(*node, multiplier);
             else ReportTreeProblem(kMalformedTree);
             break;
-        default: GatherRows(*node, multiplier * node->GetCount(), owner, rows, onAccessory); break;
+        default: GatherRows(*node, multiplier * node->GetCount(), owner, rows, casts, onAccessory); break;
         }
     }
 }
@@ -79,9 +79,9 @@ void ReportTreeProblem(const CString& text) { AfxMessageBox(text, MB_OK); }
 CAccCom::CAccCom(CComItem& owner, const CString& name, const CString& position, const CString& handle)
     : owner_(owner), name_(name), position_(position), handle_(handle) {}
 
-void CAccCom::Gather(const MEMBERMODEL::IObBase& object, int multiplier) {
+void CAccCom::Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts) {
     if (gathered_) return;
-    GatherRows(object, multiplier, RowOwner{owner_.Texts(), handle_, name_}, rows_, nullptr);
+    GatherRows(object, multiplier, RowOwner{owner_.Texts(), handle_, &name_}, rows_, casts, nullptr);
     gathered_ = true;
 }
 
@@ -89,9 +89,9 @@ void CComItem::AddAccessory(const CString& name, const CString& position, const 
     accessories_.push_back(std::make_unique<CAccCom>(*this, name, position, handle));
 }
 
-void CComItem::Gather(const MEMBERMODEL::IObBase& object, int multiplier) {
-    const AccessoryVisitor onAccessory = [this](const MEMBERMODEL::IObBase& node, int m) {
-        const auto* component = dynamic_cast<const MEMBERMODEL::IComponent*>(&node);
+void CComItem::Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts) {
+    const AccessoryVisitor onAccessory = [this, &casts](const MEMBERMODEL::IObBase& node, int m) {
+        const auto* component = casts.component(&node);
         if (!component) return;
         const CString name = component->GetAttName();
         CString sizeText;
@@ -99,10 +99,10 @@ void CComItem::Gather(const MEMBERMODEL::IObBase& object, int multiplier) {
         for (const auto& accessory : accessories_) {
             if (accessory->Name() != name) continue;
             accessory->SetSizeText(sizeText);
-            accessory->Gather(node, m * node.GetCount());
+            accessory->Gather(node, m * node.GetCount(), casts);
         }
     };
-    GatherRows(object, multiplier, RowOwner{texts_, texts_.handle, CString()}, rows_, onAccessory);
+    GatherRows(object, multiplier, RowOwner{texts_, texts_.handle, nullptr}, rows_, casts, onAccessory);
 }
 
 void CComItem::Collect(int rowKind, CPtrList* out) {
@@ -139,7 +139,8 @@ std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::
 }
 
 void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out) {
+                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out,
+                  KindRulesBook* kindRules) {
     const CStringArray positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
     const CStringArray names = ListOf(component, &MEMBERMODEL::IComponent::AppendAttName);
     const CStringArray handles = ListOf(component, &MEMBERMODEL::IComponent::GetPicHandle);
@@ -160,6 +161,8 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
 
     CString sizeText;
     component.GetPicText(&sizeText, 1);
+    // The instances walk the same rows: the casts of the first walk serve the others.
+    TreeCasts casts;
     for (int k = 0; k < instances; ++k) {
         const INT_PTR i = static_cast<INT_PTR>(k) * (accessories + 1);
         ComponentTexts texts = place;
@@ -167,9 +170,9 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
         texts.position = positions[i];
         texts.sizeText = sizeText;
         texts.handle = component.IsGraphic() ? handles[i] : object.GetGUID();
-        auto item = std::make_unique<CComItem>(texts);
+        auto item = std::make_unique<CComItem>(std::move(texts), kindRules);
         for (int j = 1; j <= accessories; ++j) item->AddAccessory(names[i + j], positions[i + j], handles[i + j]);
-        item->Gather(object, multipliers[static_cast<size_t>(k)]);
+        item->Gather(object, multipliers[static_cast<size_t>(k)], casts);
         out.push_back(std::move(item));
     }
 }

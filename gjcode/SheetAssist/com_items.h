@@ -3,7 +3,10 @@
 // copied out of the tree for it and for each of its accessories, and the number of
 // pieces the instance stands for.
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "SheetAssist_export.h"
@@ -25,6 +28,8 @@ struct RowLists {
 };
 
 class CComItem;
+class KindRulesBook;
+struct TreeCasts;
 
 // One accessory (a connection part filed under its member) of an item.
 class CAccCom {
@@ -32,7 +37,7 @@ public:
     CAccCom(CComItem& owner, const CString& name, const CString& position, const CString& handle);
 
     // Copies the rows below object once, from the first accessory component of the name.
-    void Gather(const MEMBERMODEL::IObBase& object, int multiplier);
+    void Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts);
 
     const CString& Name() const { return name_; }
     void SetSizeText(const CString& sizeText) { sizeText_ = sizeText; }
@@ -51,14 +56,16 @@ private:
 
 class SHEETASSIST_EXPORT CComItem {
 public:
-    explicit CComItem(const ComponentTexts& texts) : texts_(texts) {}
+    // kindRules, when given, outlives the item and serves the rules of its kind.
+    explicit CComItem(ComponentTexts texts, KindRulesBook* kindRules = nullptr)
+        : texts_(std::move(texts)), kindRules_(kindRules) {}
     // Its rows read its texts where they are.
     CComItem(CComItem&&) = delete;
     CComItem& operator=(CComItem&&) = delete;
 
     void AddAccessory(const CString& name, const CString& position, const CString& handle);
     // Copies the rows below object, each standing for multiplier pieces.
-    void Gather(const MEMBERMODEL::IObBase& object, int multiplier);
+    void Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts);
     // Appends the item's rows of the kind (its accessories' after its own); the
     // calculation items are summed up on their first collection.
     void Collect(int rowKind, CPtrList* out);
@@ -69,6 +76,7 @@ private:
     void Summarise();
 
     ComponentTexts texts_;
+    KindRulesBook* kindRules_;
     RowLists rows_;
     std::vector<std::unique_ptr<CAccCom>> accessories_;
     bool summarised_ = false;
@@ -76,9 +84,11 @@ private:
 
 // Makes the items of one component: one per instance, together standing for
 // nodeMultiplier times the component's pieces. A component whose instance lists are
-// shorter than its counts say is reported and makes none.
+// shorter than its counts say is reported and makes none. The items take the rules
+// of their kind from kindRules when it is given (it must outlive them).
 SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out);
+                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out,
+                  KindRulesBook* kindRules = nullptr);
 
 // The pieces each of count instances stands for, given what the tree says of each
 // instance: its own counts when they add up to the component's pieces, else the
@@ -96,6 +106,17 @@ public:
 private:
     bool everyItem_;
     CStringArray pairs_;  // item name, then its tick
+};
+
+// The rules of the kinds a query node's items belong to, each read once: a kind has
+// hundreds of items.
+class KindRulesBook {
+public:
+    const KindRules& Of(const CString& kindPath);
+
+private:
+    // By the bytes of the path: looked up, never listed in order.
+    std::map<std::string, KindRules, std::less<>> rules_;
 };
 
 // Tells the user of a tree the report cannot read as it stands.

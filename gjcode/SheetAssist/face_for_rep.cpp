@@ -2,6 +2,7 @@
 
 #include <map>
 #include <new>
+#include <string>
 
 #include "MemberModel/FaceUser.h"
 #include "MemberModel/ResultQuery.h"
@@ -40,9 +41,9 @@ public:
     }
 
     CQueryNode* GetQueryNode(const CString& key) override {
-        auto found = cache_.find(key);
+        auto found = cache_.find(key.view());
         if (found != cache_.end()) return found->second.get();
-        std::unique_ptr<CQueryNode>& node = cache_[key];
+        std::unique_ptr<CQueryNode>& node = cache_[key.str()];
         node = BuildNode(key);
         return node.get();
     }
@@ -74,7 +75,8 @@ private:
         return nullptr;
     }
 
-    std::map<CString, std::unique_ptr<CQueryNode>> cache_;
+    // By the bytes of the key: looked up, never listed in order.
+    std::map<std::string, std::unique_ptr<CQueryNode>, std::less<>> cache_;
 };
 
 }  // namespace

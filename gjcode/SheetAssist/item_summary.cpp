@@ -3,6 +3,7 @@
 // folded in, each with the formula that shows how it was summed.
 
 #include <cstdlib>
+#include <optional>
 
 #include "PvRuleStore/PvRuleStore.h"
 #include "com_items.h"
@@ -80,10 +81,16 @@ bool KindRules::Calculates(const CString& itemName) const {
     return false;
 }
 
+const KindRules& KindRulesBook::Of(const CString& kindPath) {
+    const auto found = rules_.find(kindPath.view());
+    return found != rules_.end() ? found->second : rules_.try_emplace(kindPath.str(), kindPath).first->second;
+}
+
 void CComItem::Summarise() {
     const int lastBackslash = texts_.attName.ReverseFind('\\');
     const CString kindPath = lastBackslash < 0 ? CString() : texts_.attName.Left(lastBackslash);
-    const KindRules rules(kindPath);
+    std::optional<KindRules> ownRules;
+    const KindRules& rules = kindRules_ ? kindRules_->Of(kindPath) : ownRules.emplace(kindPath);
     if (!rules.Calculates(kExposedArea)) rows_.calc.clear();
 
     const SteelSum own = SumSteelRows(rows_.steel);

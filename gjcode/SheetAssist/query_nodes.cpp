@@ -70,7 +70,7 @@ void CMetaQueryNode::Walk(const MEMBERMODEL::IObBase& object, int multiplier) {
         case PV_PICCOM:
         case PV_USERCOM:
             if (auto* component = dynamic_cast<const MEMBERMODEL::IComponent*>(child))
-                MakeComItems(*component, *node, place_, multiplier, items_);
+                MakeComItems(*component, *node, place_, multiplier, items_, &kindRules_);
             break;
         default: Walk(*node, multiplier * node->GetCount()); break;
         }

@@ -32,18 +32,18 @@ CString MethodText(int method) {
 }
 
 CSteelItem::CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMaterial& row, const CString& handle,
-                       int multiplier, const CString& accessoryName)
+                       int multiplier, const CString* accessoryName)
     : CRecordBase(owner),
-      sectionKindName_(GetSecTypeAttName(static_cast<secTypeAttdId>(row.GetSecType()))),
+      sectionKind_(row.GetSecType()),
       sectionSize_(row.GetSecSize()),
-      gradeName_(SteelSystem::TextOf(SteelSystem::kMaterials, row.GetMaterial())),
+      grade_(row.GetMaterial()),
       rowName_(row.GetRemark()),
       count_(row.GetNum()),
       length_(row.GetLength()),
       weight_(row.GetTotalWeight()),
       area_(row.GetTotalArea()),
       method_(row.GetSourceTag()),
-      handle_(handle),
+      handle_(&handle),
       multiplier_(multiplier),
       accessoryName_(accessoryName) {
     row.GetExtraValue(&partName_, 0);
@@ -52,52 +52,52 @@ CSteelItem::CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMat
 int CSteelItem::GetFields(CStringArray& out) const {
     AppendOwnerTexts(out, *owner_);
     out.Add(partName_);
-    out.Add(sectionKindName_);
+    out.Add(GetSecTypeAttName(static_cast<secTypeAttdId>(sectionKind_)));
     out.Add(sectionSize_);
-    out.Add(gradeName_);
+    out.Add(SteelSystem::TextOf(SteelSystem::kMaterials, grade_));
     out.Add(rowName_);
     out.Add(pv::mfc::IntegerText(multiplier_ * count_));
     out.Add(pv::mfc::FixedText(length_, 3));
     out.Add(pv::mfc::FixedText(multiplier_ * weight_, 3));
     out.Add(pv::mfc::FixedText(multiplier_ * area_, 3));
     out.Add(MethodText(method_));
-    out.Add(handle_);
-    out.Add(accessoryName_);
+    out.Add(*handle_);
+    out.Add(accessoryName_ ? *accessoryName_ : CString());
     return 1;
 }
 
 CBoltItem::CBoltItem(const ComponentTexts& owner, const MEMBERMODEL::IBoltMaterial& row, const CString& handle,
                      int multiplier)
     : CRecordBase(owner),
-      material_(SteelSystem::TextOf(SteelSystem::kMaterials, row.GetMaterial())),
-      boltKind_(SteelSystem::TextOf(SteelSystem::kBoltTypes, row.GetBoltType())),
-      boltGrade_(SteelSystem::TextOf(SteelSystem::kBoltGrades, row.GetBoltGrade())),
+      material_(row.GetMaterial()),
+      boltKind_(row.GetBoltType()),
+      boltGrade_(row.GetBoltGrade()),
       diameter_(row.GetDiameter()),
       length_(row.GetLength()),
       count_(row.GetNum()),
       method_(row.GetSourceTag()),
-      handle_(handle),
+      handle_(&handle),
       multiplier_(multiplier) {}
 
 int CBoltItem::GetFields(CStringArray& out) const {
     AppendOwnerTexts(out, *owner_);
-    out.Add(material_);
-    out.Add(boltKind_);
-    out.Add(boltGrade_);
+    out.Add(SteelSystem::TextOf(SteelSystem::kMaterials, material_));
+    out.Add(SteelSystem::TextOf(SteelSystem::kBoltTypes, boltKind_));
+    out.Add(SteelSystem::TextOf(SteelSystem::kBoltGrades, boltGrade_));
     out.Add(pv::mfc::FixedText(diameter_, 3));
     out.Add(pv::mfc::FixedText(length_, 3));
     // No pieces print as an empty quantity.
     const int pieces = multiplier_ * count_;
     out.Add(pieces == 0 ? CString() : pv::mfc::IntegerText(pieces));
     out.Add(MethodText(method_));
-    out.Add(handle_);
+    out.Add(*handle_);
     return 1;
 }
 
 CCalItem::CCalItem(const ComponentTexts& owner, const CString& handle, const CString& itemName,
                    const CString& formula, const CString& unit, double quantity, int multiplier)
     : CRecordBase(owner),
-      handle_(handle),
+      handle_(&handle),
       itemName_(itemName),
       formula_(formula),
       unit_(unit),
@@ -112,7 +112,7 @@ int CCalItem::GetFields(CStringArray& out) const {
     out.Add(owner_->attName);
     out.Add(owner_->position);
     out.Add(owner_->sizeText);
-    out.Add(handle_);
+    out.Add(*handle_);
     out.Add(formula_);
     out.Add(unit_);
     // A row copied from the tree stands for one piece of each of its item's pieces.

@@ -26,8 +26,10 @@ struct ComponentTexts {
 // "单根法", "构件法", "图形法"; empty for any other code.
 CString MethodText(int method);
 
-// A row reads the seven texts of its component from the item that holds it, rather
-// than keeping copies: a building has tens of thousands of rows.
+// A row reads the seven texts of its component from the item that holds it, and its
+// handle from the item or accessory it belongs to, rather than keeping copies: a
+// building has tens of thousands of rows. Texts a row's codes stand for are looked up
+// when the row is rendered.
 class CRecordBase : public IRecordItem {
 public:
     // Rows are held by value and moved as their lists grow.
@@ -41,8 +43,9 @@ protected:
 
 class CSteelItem : public CRecordBase {
 public:
+    // handle and accessoryName (null for a member's own rows) outlive the row.
     CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMaterial& row, const CString& handle,
-               int multiplier, const CString& accessoryName);
+               int multiplier, const CString* accessoryName);
     int GetFields(CStringArray& out) const override;
 
     double Weight() const { return weight_; }
@@ -51,35 +54,36 @@ public:
 
 private:
     CString partName_;
-    CString sectionKindName_;
+    int sectionKind_ = 0;
     CString sectionSize_;
-    CString gradeName_;
+    int grade_ = 0;
     CString rowName_;
     int count_ = 0;
     double length_ = 0;
     double weight_ = 0;
     double area_ = 0;
     int method_ = 0;
-    CString handle_;
+    const CString* handle_;
     int multiplier_ = 1;
-    CString accessoryName_;
+    const CString* accessoryName_;
 };
 
 class CBoltItem : public CRecordBase {
 public:
+    // handle outlives the row.
     CBoltItem(const ComponentTexts& owner, const MEMBERMODEL::IBoltMaterial& row, const CString& handle,
               int multiplier);
     int GetFields(CStringArray& out) const override;
 
 private:
-    CString material_;
-    CString boltKind_;
-    CString boltGrade_;
+    int material_ = 0;
+    int boltKind_ = 0;
+    int boltGrade_ = 0;
     double diameter_ = 0;
     double length_ = 0;
     int count_ = 0;
     int method_ = 0;
-    CString handle_;
+    const CString* handle_;
     int multiplier_ = 1;
 };
 
@@ -87,6 +91,7 @@ private:
 // text 10 the unit.
 class CCalItem : public CRecordBase {
 public:
+    // handle outlives the row.
     CCalItem(const ComponentTexts& owner, const CString& handle, const CString& itemName, const CString& formula,
              const CString& unit, double quantity, int multiplier);
     int GetFields(CStringArray& out) const override;
@@ -101,7 +106,7 @@ public:
     void SetMultiplier(int multiplier) { multiplier_ = multiplier; }
 
 private:
-    CString handle_;
+    const CString* handle_;
     CString itemName_;
     CString formula_;
     CString unit_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PvRuleStore/PvRuleStore.h"
 #include "SheetAssist/FaceForRep.h"
 #include "model_fixture.h"
 
@@ -88,6 +89,23 @@ TEST_F(SheetAssistQuery, AQueryAgainAppendsTheSameRows) {
     CPtrList none;
     EXPECT_EQ(query_->Query("", 3, &none), 1);
     EXPECT_EQ(none.GetCount(), 0);
+}
+
+// The items of a place follow the project's rules of their kind (read once for all of
+// them): weight without surface area here, exposed area not calculated.
+TEST_F(SheetAssistQuery, ItemsFollowTheRulesOfTheirKind) {
+    CStringArray pairs;
+    for (const char* text : {"重量", "1", "外表面积", "0", "外露面积", "0"}) pairs.Add(text);
+    ASSERT_TRUE(CFaceSysRule::SetCalItemsSet("钢结构\\梁\\主梁", pairs));
+    CPtrList rows;
+    ASSERT_EQ(query_->Query("", kRepCalcItemRows, &rows), 1);
+    std::vector<std::string> items;
+    for (POSITION at = rows.GetHeadPosition(); at;) {
+        CStringArray fields;
+        static_cast<IRecordItem*>(rows.GetNext(at))->GetFields(fields);
+        items.push_back(fields[3].str() + " " + fields[7].str());
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"重量 A1", "重量 A2"}));
 }
 
 TEST_F(SheetAssistQuery, ReleasingTheQueryObjectUnloadsTheTree) {

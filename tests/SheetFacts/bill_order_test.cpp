@@ -126,29 +126,76 @@ TEST(SheetFactsOrder, InsertionKeepsReportOrderAndArrivalOrderOfEquals) {
 
 // A whole bill sorted at once comes out as insertion record by record puts it: texts
 // by their code page 936 bytes (啊 before 一, unlike their UTF-8 bytes), numbers by
-// value ("01" equals "1", so arrival order decides), separators last.
+// value ("01" equals "1", so arrival order decides), separators last. Positions that
+// many records share and positions nearly every record holds its own of (the sort
+// compares those only where the earlier keys tie) both keep that order.
 TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
     const char* const floors[] = {"10层", "2层", "1层"};
     const char* const names[] = {"一", "啊", "GZ10", "GZ2", "GZ01", "GZ1"};
     const char* const positions[] = {"A-10", "A-2", "A_1", "A.1", "A1", "A01", ""};
-    Bill inserted;
-    Bill sorted;
-    int arrival = 0;
-    for (const char* position : positions)
-        for (const char* name : names)
-            for (const char* floor : floors) {
-                const std::string handle = std::to_string(arrival++);
-                for (Bill* bill : {&inserted, &sorted}) {
-                    auto* record = Swl(name, handle.c_str());
-                    record->m_strFloor = floor;
-                    record->m_strPosition = position;
-                    if (arrival % 3 == 0) record->m_strItemName = "外露面积";
-                    if (bill == &inserted) sheetfacts::InsertSorted(bill->records, record);
-                    else bill->records.push_back(record);
+    for (const bool ownPositions : {false, true}) {
+        SCOPED_TRACE(ownPositions ? "positions of their own" : "shared positions");
+        Bill inserted;
+        Bill sorted;
+        int arrival = 0;
+        for (const char* position : positions)
+            for (const char* name : names)
+                for (const char* floor : floors) {
+                    const std::string handle = std::to_string(arrival++);
+                    for (Bill* bill : {&inserted, &sorted}) {
+                        auto* record = Swl(name, handle.c_str());
+                        record->m_strFloor = floor;
+                        record->m_strPosition = position;
+                        if (ownPositions) record->m_strPosition += std::to_string(arrival % 40).c_str();
+                        if (arrival % 3 == 0) record->m_strItemName = "外露面积";
+                        if (arrival % 5 == 0) {
+                            record->m_strLargeClass = "支撑";
+                            record->m_strSmallClass = arrival % 2 ? "支撑" : "柱间支撑";
+                        }
+                        if (bill == &inserted) sheetfacts::InsertSorted(bill->records, record);
+                        else bill->records.push_back(record);
+                    }
                 }
+        sheetfacts::SortBill(sorted.records);
+        EXPECT_EQ(sorted.CountsAndHandles(), inserted.CountsAndHandles());
+    }
+}
+
+// The material detail's keys after the position (handle lists, a member's own parts
+// before its accessories', the single-piece mark, part names and sizes) decide between
+// records of one position, whether the positions are shared or nearly all distinct.
+TEST(SheetFactsOrder, SortingAMaterialDetailGivesTheOrderOfInsertion) {
+    for (const int positionCount : {4, 30}) {
+        SCOPED_TRACE(positionCount);
+        std::vector<std::unique_ptr<CRecord_GJCL>> owned;
+        std::vector<CRecord_GJCL*> inserted;
+        std::vector<CRecord_GJCL*> sorted;
+        for (int arrival = 0; arrival < 40; ++arrival) {
+            for (auto* bill : {&inserted, &sorted}) {
+                auto& record = *owned.emplace_back(std::make_unique<CRecord_GJCL>());
+                record.m_strFloor = "1层";
+                record.m_strLargeClass = "柱";
+                record.m_strSmallClass = "钢柱";
+                record.m_strAttName = arrival % 3 ? "GZ1" : "GZ2";
+                record.m_strPosition.Format("A-%d", arrival % positionCount);
+                record.m_strHandles.Format("h%d", arrival % 4);
+                record.m_strRemark = arrival % 5 ? record.m_strHandles : CString("acc");
+                record.m_bSinglePiece = arrival % 2 == 0;
+                record.m_strPartName = arrival % 7 ? "腹板" : "翼缘";
+                record.m_strSize.Format("%d*200", 6 + arrival % 6);
+                record.m_strComSize = std::to_string(arrival).c_str();
+                if (bill == &inserted) sheetfacts::InsertSorted(*bill, &record);
+                else bill->push_back(&record);
             }
-    sheetfacts::SortBill(sorted.records);
-    EXPECT_EQ(sorted.CountsAndHandles(), inserted.CountsAndHandles());
+        }
+        sheetfacts::SortBill(sorted);
+        const auto arrivals = [](const std::vector<CRecord_GJCL*>& bill) {
+            std::vector<std::string> order;
+            for (const auto* record : bill) order.push_back(record->m_strComSize.str());
+            return order;
+        };
+        EXPECT_EQ(arrivals(sorted), arrivals(inserted));
+    }
 }
 
 CRecord_GCHZ* Gchz(const char* name, const char* size, double weight) {

@@ -1,11 +1,16 @@
 // Sorting a whole bill at once. A bill of tens of thousands of records compares each of
 // them a few dozen times; each record's keys are therefore turned into numbers once (a
 // text ranked in natural order among the texts of its key, a class by the type table,
-// an item or bolt kind by its table), and the sort compares rows of numbers.
+// an item or bolt kind by its table), and the sort compares rows of numbers. Ranking
+// stops at the first text key that nearly every record holds a text of its own for
+// (positions, handle lists): ranking it would sort all of them, while the bill only
+// needs them between records whose earlier keys tie, which compare that key and the
+// ones after it as they are.
 
 #include <algorithm>
 #include <cassert>
 #include <numeric>
+#include <utility>
 #include <string_view>
 #include <unordered_map>
 
@@ -22,26 +27,44 @@ struct NotedKey {
 
 // Notes the keys of a record compared with itself (so that no key ends the comparison),
 // in the order a comparison visits them.
-struct KeyCollector {
-    std::vector<NotedKey>& keys;
-    int text(const CString& a, const CString&) {
-        keys.push_back({&a, 0});
-        return 0;
-    }
+class KeyCollector {
+public:
+    explicit KeyCollector(std::vector<NotedKey>& keys) : keys_(keys) {}
+
+    void StartRecord() { column_ = 0; }
+
+    int text(const CString& a, const CString&) { return Note({&a, 0}); }
+    // Records of one class follow each other: the type table is asked only where a
+    // record's class differs from the one before.
     int type(const CString& a, const CString&) {
-        keys.push_back({nullptr, TypeOrder(a)});
+        if (lastClass_.size() <= column_) lastClass_.resize(column_ + 1, {nullptr, 0});
+        auto& [last, order] = lastClass_[column_];
+        if (!last || *last != a) {
+            last = &a;
+            order = TypeOrder(a);
+        }
+        return Note({nullptr, order});
+    }
+    int number(int a, int) { return Note({nullptr, a}); }
+
+private:
+    int Note(NotedKey key) {
+        keys_.push_back(key);
+        ++column_;
         return 0;
     }
-    int number(int a, int) {
-        keys.push_back({nullptr, a});
-        return 0;
-    }
+
+    std::vector<NotedKey>& keys_;
+    std::vector<std::pair<const CString*, int>> lastClass_;  // per column of the record
+    std::size_t column_ = 0;
 };
 
 // The natural-order rank of the texts of one key, written into its column of ranks:
-// texts the order holds equal share a rank. A key's distinct texts are few against
-// the comparisons of a sort, and those of different keys are never compared.
-void RankColumn(const std::vector<NotedKey>& noted, std::size_t column, std::size_t width, std::vector<int>& ranks) {
+// texts the order holds equal share a rank. A key's distinct texts are usually few
+// against the comparisons of a sort, and those of different keys are never compared.
+// False, with the column left unranked, when more than maxDistinct texts differ.
+bool RankColumn(const std::vector<NotedKey>& noted, std::size_t column, std::size_t width, std::size_t maxDistinct,
+                std::vector<int>& ranks) {
     std::unordered_map<std::string_view, int> indexOf;
     std::vector<const CString*> distinct;
     const CString* previous = nullptr;
@@ -51,7 +74,10 @@ void RankColumn(const std::vector<NotedKey>& noted, std::size_t column, std::siz
         // Records arrive in tree order: a text often repeats the one before.
         if (!previous || *text != *previous) {
             const auto [at, added] = indexOf.emplace(text->view(), static_cast<int>(distinct.size()));
-            if (added) distinct.push_back(text);
+            if (added) {
+                if (distinct.size() == maxDistinct) return false;
+                distinct.push_back(text);
+            }
             previous = text;
             previousIndex = at->second;
         }
@@ -69,30 +95,52 @@ void RankColumn(const std::vector<NotedKey>& noted, std::size_t column, std::siz
     }
     for (std::size_t slot = column; slot < noted.size(); slot += width)
         ranks[slot] = rankOf[static_cast<std::size_t>(ranks[slot])];
+    return true;
+}
+
+// The keys of two records from column first on, compared as they were noted.
+int CompareNoted(const NotedKey* a, const NotedKey* b, std::size_t first, std::size_t width) {
+    for (std::size_t column = first; column < width; ++column) {
+        const int r = a[column].text ? pv::mfc::CompareNatural(*a[column].text, *b[column].text)
+                                     : ByNumber(a[column].number, b[column].number);
+        if (r != 0) return r;
+    }
+    return 0;
 }
 
 template <class Record>
 void SortKeyed(std::vector<Record*>& bill) {
     if (bill.size() < 2) return;
     std::vector<NotedKey> noted;
-    for (const Record* record : bill) CompareRecords(*record, *record, KeyCollector{noted});
-    const std::size_t width = noted.size() / bill.size();
+    KeyCollector collector(noted);
+    CompareRecords(*bill.front(), *bill.front(), collector);
+    const std::size_t width = noted.size();
+    noted.reserve(width * bill.size());
+    for (auto record = bill.begin() + 1; record != bill.end(); ++record) {
+        collector.StartRecord();
+        CompareRecords(**record, **record, collector);
+    }
     assert(width * bill.size() == noted.size());
-    // A record's keys in a row of numbers; every record visits the same keys.
+    // A record's keys in a row of numbers, up to the first key left unranked; every
+    // record visits the same keys.
+    const std::size_t maxDistinct = bill.size() / 2;
     std::vector<int> keys(noted.size());
-    for (std::size_t column = 0; column < width; ++column) {
-        if (noted[column].text) {
-            RankColumn(noted, column, width, keys);
+    std::size_t ranked = 0;
+    for (; ranked < width; ++ranked) {
+        if (noted[ranked].text) {
+            if (!RankColumn(noted, ranked, width, maxDistinct, keys)) break;
             continue;
         }
-        for (std::size_t slot = column; slot < noted.size(); slot += width) keys[slot] = noted[slot].number;
+        for (std::size_t slot = ranked; slot < noted.size(); slot += width) keys[slot] = noted[slot].number;
     }
     std::vector<std::size_t> order(bill.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
         const int* a = &keys[x * width];
         const int* b = &keys[y * width];
-        return std::lexicographical_compare(a, a + width, b, b + width);
+        const auto [aAt, bAt] = std::mismatch(a, a + ranked, b);
+        if (aAt != a + ranked) return *aAt < *bAt;
+        return CompareNoted(&noted[x * width], &noted[y * width], ranked, width) < 0;
     });
     std::vector<Record*> sorted;
     sorted.reserve(bill.size());

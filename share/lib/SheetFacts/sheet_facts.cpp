@@ -1,7 +1,6 @@
 // The four bills of a project, built from the rows of its whole building.
 
 #include <cassert>
-#include <cstdlib>
 #include <map>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SheetFacts.h"
 #include "mfc/number_text.h"
+#include "number_read.h"
 #include "steel_summary.h"
 
 namespace {
@@ -99,8 +99,6 @@ CString ReducedAttName(const CString& attName) {
 
 CString FloorText(const CString& floor) { return floor + "层"; }
 
-CString ThreeDecimals(const CString& number) { return pv::mfc::FixedText(std::atof(number), 3); }
-
 // The project's material of each member kind, for rows whose grade is "OtherMat":
 // read from the project's settings once per kind, however many rows ask.
 class ProjectMaterials {
@@ -137,7 +135,8 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
         record->m_strPosition = std::move(f[5]);
         record->m_strFormula = std::move(f[8]);
         record->m_strUnit = std::move(f[9]);
-        record->m_strQuantity = ThreeDecimals(f[10]);
+        // The rows give their quantity with three decimals already.
+        record->m_strQuantity = std::move(f[10]);
         record->m_strHandles = std::move(f[7]);
     });
     sheetfacts::SortBill(store.swl.Order());
@@ -153,7 +152,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
         CString material = std::move(f[10]);
         if (material == "OtherMat") material = projectMaterials.Of(accessoryName.IsEmpty() ? f[2] : AccessoryKind(accessoryName));
 
-        summary.Add(f[8], f[9], material, std::atof(f[14]));
+        summary.Add(f[8], f[9], material, sheetfacts::ReadNumber(f[14]));
 
         CRecord_GJCL* detail = store.gjcl.Make();
         detail->m_strFloor = FloorText(f[0]);
@@ -189,8 +188,8 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strSmallClass = std::move(f[2]);
         record->m_strAttName = ReducedAttName(f[3]);
         record->m_strPosition = std::move(f[4]);
-        record->m_strDiameter = "M" + pv::mfc::FixedText(std::atof(f[10]), 0);
-        record->m_strLength = pv::mfc::FixedText(std::atof(f[11]), 0);
+        record->m_strDiameter = "M" + pv::mfc::FixedText(sheetfacts::ReadNumber(f[10]), 0);
+        record->m_strLength = pv::mfc::FixedText(sheetfacts::ReadNumber(f[11]), 0);
         CString material = std::move(f[7]);
         CString kind = std::move(f[8]);
         CString grade = std::move(f[9]);
