@@ -64,6 +64,11 @@ function(pv_gtest name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# Everything the build writes into the system folder's "sys16" (modules, libraries, the
+# report program): a copy of the generated system folder waits for all of it, or it may
+# copy a file the linker is still writing.
+add_custom_target(sys16_binaries)
+
 # A CAD module that other modules load by name from the system folder's "sys16": its
 # set of properties, and a link there to the built file, so that both names load the
 # one module with one state.
@@ -77,6 +82,7 @@ function(pv_sys16_module target file_name)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sysdata/sys16
     COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${target}>
             ${CMAKE_BINARY_DIR}/sysdata/sys16/${file_name}.arx)
+  add_dependencies(sys16_binaries ${target})
 endfunction()
 
 # A library that the suite loads by its Windows name ("<name>.dll") from the system
@@ -91,4 +97,5 @@ function(pv_sys16_library target)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sysdata/sys16
     COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${target}>
             ${CMAKE_BINARY_DIR}/sysdata/sys16/$<TARGET_FILE_NAME:${target}>)
+  add_dependencies(sys16_binaries ${target})
 endfunction()
