@@ -91,6 +91,18 @@ bool CCalculator::DivideByCount(int count) {
     return true;
 }
 
+std::vector<CCalRuleItem> CalRuleItemsOfKind(const CString& kindPath) {
+    std::vector<CCalRuleItem> items;
+    CStringArray pairs, other;
+    CFaceSysRule::GetCalItemsSet(kindPath, pairs, other);
+    for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2) {
+        const RuleCodeStruct* record = CFaceSysRule::AutoGetRuleInfo(pairs[i]);
+        if (record != nullptr)
+            items.push_back({record->name, record->kind, record->rule, record->unit, std::atoi(pairs[i + 1]) > 0});
+    }
+    return items;
+}
+
 bool CCalculator::LoadRules() {
     PvSteelData* entity = nullptr;
     if (!m_bHasEntity || acdbOpenObject(entity, m_id, AcDb::kForRead) != Acad::eOk) return false;
@@ -108,14 +120,8 @@ bool CCalculator::LoadRules() {
     entity->close();
 
     m_items.clear();
-    CStringArray pairs, other;
-    CFaceSysRule::GetCalItemsSet(m_info.m_strKindPath, pairs, other);
-    for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2) {
-        const RuleCodeStruct* record = CFaceSysRule::AutoGetRuleInfo(pairs[i]);
-        if (!record) continue;
-        m_items.push_back(std::make_unique<CCalRuleItem>(
-            CCalRuleItem{record->name, record->kind, record->rule, record->unit, std::atoi(pairs[i + 1]) > 0}));
-    }
+    for (CCalRuleItem& item : CalRuleItemsOfKind(m_info.m_strKindPath))
+        m_items.push_back(std::make_unique<CCalRuleItem>(std::move(item)));
     return true;
 }
 

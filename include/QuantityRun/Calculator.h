@@ -34,6 +34,9 @@ struct QUANTITYRUN_EXPORT CCalRuleItem {
     bool enabled = true;
 };
 
+// The calculation items of a kind, in the order its rules list them.
+QUANTITYRUN_EXPORT std::vector<CCalRuleItem> CalRuleItemsOfKind(const CString& kindPath);
+
 class QUANTITYRUN_EXPORT CCalculator {
 public:
     static constexpr int kModeCalculate = 0;

@@ -1,7 +1,6 @@
 #include "cal_run.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -12,14 +11,14 @@
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
-#include "PvRuleStore/PvRuleStore.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvTransferUi/AutoSetDb.h"
 #include "QuantityRun/CalGuard.h"
 #include "QuantityRun/CalLog.h"
-#include "QuantityRun/CoatingArea.h"
+#include "QuantityRun/Calculator.h"
 #include "QuantityRun/CalculatorFactory.h"
+#include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/NumberText.h"
 #include "ShareFacts/ComData.h"
 #include "TaskMeter/PvProInterface.h"
@@ -43,13 +42,8 @@ constexpr int kContactsAhead = 64;
 
 // The kind's coating item is ticked.
 bool CoatingItemTicked(const CString& kindPath) {
-    CStringArray pairs, other;
-    CFaceSysRule::GetCalItemsSet(kindPath, pairs, other);
-    for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2) {
-        const RuleCodeStruct* record = CFaceSysRule::AutoGetRuleInfo(pairs[i]);
-        if (record != nullptr && record->kind == 3 && std::atoi(pairs[i + 1]) > 0) return true;
-    }
-    return false;
+    const std::vector<CCalRuleItem> items = CalRuleItemsOfKind(kindPath);
+    return std::any_of(items.begin(), items.end(), [](const CCalRuleItem& item) { return item.kind == 3 && item.enabled; });
 }
 
 // The status line's text, read before the run and put back after it.

@@ -57,22 +57,22 @@ Adesk::UInt64 AcDbDatabase::Impl::nextChangeSerial() {
 Adesk::UInt64 AcDbDatabase::changeSerial() const { return impl_->changeSerial; }
 
 void AcDbDatabase::Impl::notifyAppended(const AcDbObject* object) const {
-    changeSerial = nextChangeSerial();
+    noteChange();
     forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectAppended(self, object); });
 }
 
 void AcDbDatabase::Impl::notifyOpenedForModify(const AcDbObject* object) const {
-    changeSerial = nextChangeSerial();
+    noteChange();
     forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectOpenedForModify(self, object); });
 }
 
 void AcDbDatabase::Impl::notifyModified(const AcDbObject* object) const {
-    changeSerial = nextChangeSerial();
+    noteChange();
     forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectModified(self, object); });
 }
 
 void AcDbDatabase::Impl::notifyErased(const AcDbObject* object, bool erasing) const {
-    changeSerial = nextChangeSerial();
+    noteChange();
     forEachReactor(reactors, [&](AcDbDatabaseReactor* r) { r->objectErased(self, object, erasing); });
 }
 

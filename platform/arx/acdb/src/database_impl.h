@@ -46,6 +46,7 @@ struct AcDbDatabase::Impl {
     // a number a reader may hold; taken anew by every notified change.
     mutable Adesk::UInt64 changeSerial;
     static Adesk::UInt64 nextChangeSerial();
+    void noteChange() const { changeSerial = nextChangeSerial(); }
 
     bool commandActive = false;
     bool undoRecordingOff = false;

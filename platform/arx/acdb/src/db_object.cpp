@@ -94,7 +94,7 @@ bool AcDbObjectAccess::undoImagesKept(const AcDbObject* o) {
 AcDbEndedWrite AcDbObjectAccess::endWrite(AcDbObject* o) {
     o->subClose();
     // A reader that looked while the object was open for write could not see it.
-    if (AcDbDatabase::Impl* db = implOf(o)) db->changeSerial = AcDbDatabase::Impl::nextChangeSerial();
+    if (AcDbDatabase::Impl* db = implOf(o)) db->noteChange();
     const AcDbEndedWrite ended{o->newObject_, o->modified_};
     o->writeOpen_ = false;
     o->modified_ = false;
