@@ -110,6 +110,15 @@ void ReleaseAllAccessories(CPicCom2& component) {
     component.SetMerged(false);
 }
 
+// The parts under an isolated instance stand alone again; their handles are added to
+// released.
+void ReleaseAccessoriesOf(CPvStlbarBase* node, CStringArray& released) {
+    auto* main = dynamic_cast<CPicCom2*>(node);
+    if (!main || !main->ContainsKind(8)) return;
+    for (const CPicCom2* accessory : main->Accessories()) accessory->GetPicHandle(&released);
+    ReleaseAllAccessories(*main);
+}
+
 // The user rows of kind of an earlier result, detached for the new component; while
 // accessories are shown with their member, their user rows come along too.
 std::vector<CPvStlbarBase*> TakeUserRows(CPicCom2* old, int kind) {
@@ -129,6 +138,16 @@ std::vector<CPvStlbarBase*> TakeUserRows(CPicCom2* old, int kind) {
         rows.insert(rows.end(), taken.begin(), taken.end());
     }
     return rows;
+}
+
+// The calculated steel and bolt rows of a component go; the component itself goes
+// too unless rows of the user's remain and its entity still lives, so that the next
+// result of the entity can take those rows over.
+bool DropCalculatedRows(CPicCom2& pic) {
+    pic.DeleteChildrenOfKind(9, kCalculatedTag);
+    pic.DeleteChildrenOfKind(10, kCalculatedTag);
+    if (!pic.OnlyCalculatedRows() && !CMyTop::IsHandleDead(pic.GetHandle())) return true;
+    return CMyTop::DeleteObject(&pic);
 }
 
 void AppendUserRows(CPicCom2& component, const std::vector<CPvStlbarBase*>& rows) {
@@ -215,25 +234,25 @@ bool CFaceUser::MovePicComponent(const CString& handle, const CString& mainHandl
 }
 
 bool CFaceUser::DelPicComponentByInsGUID(const CString& handle, bool withAccessories) {
-    if (withAccessories) {
-        auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
-        return holder && CMyTop::DeleteObject(holder->SplitOut(handle));
+    auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    if (!holder) return false;
+    CPvStlbarBase* node = holder->SplitOut(handle);
+    if (!withAccessories) {
+        CStringArray released;
+        ReleaseAccessoriesOf(node, released);
     }
-    CStringArray released;
-    return DelPicComponentReleasingAccessories(handle, released);
+    return CMyTop::DeleteObject(node);
 }
 
 bool CFaceUser::DelPicComponentReleasingAccessories(const CString& handle, CStringArray& released) {
     auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* node = holder->SplitOut(handle);
-    if (node->ContainsKind(8)) {
-        if (auto* main = dynamic_cast<CPicCom2*>(node)) {
-            for (const CPicCom2* accessory : main->Accessories()) accessory->GetPicHandle(&released);
-            ReleaseAllAccessories(*main);
-        }
-    }
-    return CMyTop::DeleteObject(node);
+    ReleaseAccessoriesOf(node, released);
+    // A component the user added rows to stays, with those rows only, until the new
+    // result of its entity takes them over.
+    auto* pic = dynamic_cast<CPicCom2*>(node);
+    return pic ? DropCalculatedRows(*pic) : CMyTop::DeleteObject(node);
 }
 
 CString CFaceUser::GetMainHandle(const CString& handle) {
@@ -293,11 +312,7 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
                 if (!pic || pic->GetKind() != 5) continue;
                 if (kept.count(pic->GetHandle()) > 0) continue;
                 if (!withAccessories && pic->ContainsKind(8)) ReleaseAllAccessories(*pic);
-                pic->DeleteChildrenOfKind(9, kCalculatedTag);
-                pic->DeleteChildrenOfKind(10, kCalculatedTag);
-                if (pic->OnlyCalculatedRows() || CMyTop::IsHandleDead(pic->GetHandle())) {
-                    all = CMyTop::DeleteObject(pic) && all;
-                }
+                all = DropCalculatedRows(*pic) && all;
             }
         }
     }
@@ -305,15 +320,15 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
     return all;
 }
 
+// Every member that carries parts stands alone again, so that a part can be replaced
+// on one instance. The parts are not merged with one another: two equal nodes on one
+// member stay two parts, each found by its own handle, and the members merge again at
+// the end of the run.
 bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray&, const CStringArray&) {
     CDWordArray ids;
     std::vector<CPvStlbarBase*> gathered;
     CMyTop::GetBuilding()->CollectByKind(8, ids, gathered);
     for (size_t i = gathered.size(); i-- > 0;) static_cast<CPicCom2*>(gathered[i])->Explode(gathered);
-    for (size_t i = gathered.size(); i-- > 0;) {
-        auto* pic = static_cast<CPicCom2*>(gathered[i]);
-        if (!pic->IsMerged()) pic->MergeIntoParent();
-    }
     return true;
 }
 

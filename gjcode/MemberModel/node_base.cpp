@@ -216,6 +216,7 @@ void CComposite::Adopted(CPvStlbarBase* child, bool atEnd) {
 }
 
 void CComposite::Released(CPvStlbarBase* child) {
+    Leaving(*child);
     child->attached_ = false;
     childNames_.Removed(child);
     id_lookup::Drop();

@@ -163,6 +163,8 @@ protected:
     // child's attached mark stay in step.
     void Adopted(CPvStlbarBase* child, bool atEnd);
     void Released(CPvStlbarBase* child);
+    // A child is about to leave children_ (still in it), detached or destroyed.
+    virtual void Leaving(const CPvStlbarBase&) {}
 
     std::vector<CPvStlbarBase*> children_;
     CChildNameIndex childNames_;

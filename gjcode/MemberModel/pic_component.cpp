@@ -314,14 +314,16 @@ bool CPicCom2::CollectRowTexts(CStringArray* steel, CStringArray* bolt, CStringA
     return true;
 }
 
+// The component's own rows first, then each accessory's in the accessories' order, as
+// GetPicAttName counts them: a row the user added after the parts is still its own.
 bool CPicCom2::CollectAllRowTexts(CStringArray* steel, CStringArray* bolt, CStringArray* calc) const {
     if (!steel || !bolt || !calc) return false;
     for (const CPvStlbarBase* child : children_) {
         if (auto* s = dynamic_cast<const CSteelMaterial*>(child)) AppendSteelTexts(*s, *steel, true);
         if (auto* b = dynamic_cast<const CBoltMaterial*>(child)) AppendBoltTexts(*b, *bolt);
         if (auto* c = dynamic_cast<const CCalItemRes*>(child)) AppendCalcTexts(*c, *calc);
-        if (IsAccessory(child)) static_cast<const CPicCom2*>(child)->CollectRowTexts(steel, bolt, calc);
     }
+    for (const CPicCom2* accessory : Accessories()) accessory->CollectRowTexts(steel, bolt, calc);
     return true;
 }
 

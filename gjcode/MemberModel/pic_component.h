@@ -98,6 +98,7 @@ public:
     void RebuildGroups();
     // Takes over the instances of an identical component (its accessories aligned).
     void AbsorbGroupsOf(const CPicCom2& other);
+    void KeepGroupsInDrawingOrder();
     // Isolates the instance holding handle; the node with that handle.
     CPvStlbarBase* SplitOut(const CString& handle);
     // Splits every further instance off as a component of its own (inserted at the
@@ -106,6 +107,9 @@ public:
     CPvStlbarBase* MergeIntoParent();
     const std::vector<std::unique_ptr<CSameDataPic>>& Groups() const { return groups_; }
     std::vector<CPicCom2*> Accessories() const;
+
+protected:
+    void Leaving(const CPvStlbarBase& child) override;
 
 private:
     bool MoveAccessory(CPvStlbarBase* child, int step);

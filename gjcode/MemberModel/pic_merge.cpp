@@ -2,6 +2,7 @@
 // instance out and exploding into single instances.
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "model_root.h"
@@ -9,6 +10,12 @@
 #include "tree_index.h"
 
 namespace {
+
+// Handles are hexadecimal numbers without leading zeros: a shorter one comes first.
+bool HandleBefore(const CString& a, const CString& b) {
+    if (a.GetLength() != b.GetLength()) return a.GetLength() < b.GetLength();
+    return std::strcmp(a.GetString(), b.GetString()) < 0;
+}
 
 stuDataPic DataOf(const CPicCom2& component) {
     return {component.GetGUID(), component.GetAttName(), component.GetHandle(), component.GetPosition(),
@@ -42,6 +49,18 @@ void CPicCom2::ApplyGroup(const CSameDataPic& group) {
         accessory.position_ = entry.position;
         accessory.count_ = entry.count;
         pic_handle_index::Note(accessory.handle_, &accessory);
+    }
+}
+
+// Every group keeps one entry per accessory, in their order: an accessory that leaves
+// takes its entries along, or a later ApplyGroup would hand its data to the next one.
+void CPicCom2::Leaving(const CPvStlbarBase& child) {
+    const std::vector<CPicCom2*> accessories = Accessories();
+    const auto at = std::find(accessories.begin(), accessories.end(), &child);
+    if (at == accessories.end()) return;
+    const auto index = static_cast<size_t>(at - accessories.begin());
+    for (const auto& group : groups_) {
+        if (index < group->entries.size()) group->entries.erase(group->entries.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 
@@ -79,6 +98,19 @@ void CPicCom2::AbsorbGroupsOf(const CPicCom2& other) {
         NoteGroupKeys(*group);
         groups_.push_back(std::make_unique<CSameDataPic>(*group));
     }
+    KeepGroupsInDrawingOrder();
+}
+
+// Instances are listed in the order of their entities' handles, so a component merged
+// in any order of runs lists them as one full calculation does.
+void CPicCom2::KeepGroupsInDrawingOrder() {
+    const auto before = [](const std::unique_ptr<CSameDataPic>& a, const std::unique_ptr<CSameDataPic>& b) {
+        return HandleBefore(a->self.handle, b->self.handle);
+    };
+    if (std::is_sorted(groups_.begin(), groups_.end(), before)) return;
+    const CSameDataPic* shown = groups_.front().get();
+    std::stable_sort(groups_.begin(), groups_.end(), before);
+    if (groups_.front().get() != shown) ApplyGroup(*groups_.front());
 }
 
 std::vector<CPicCom2*> CPicCom2::ExtractAccessories() {

@@ -101,8 +101,10 @@ public:
                                   CStringArray* boltTexts, CStringArray* calcTexts);
     static bool MovePicComponent(const CString& handle, const CString& mainHandle);
     static bool DelPicComponentByInsGUID(const CString& handle, bool withAccessories);
-    // Deletes the entity's component; its accessories stand alone again, and their
-    // handles are added to `released` so that a new result can take them back.
+    // Clears the entity's component before it is calculated again: its accessories
+    // stand alone again (their handles are added to `released` so that the new result
+    // can take them back) and its calculated rows go; the component goes too unless
+    // rows the user added remain, which the new result then takes over.
     static bool DelPicComponentReleasingAccessories(const CString& handle, CStringArray& released);
     // The handle of the component the entity's component is filed under as an
     // accessory (of its first instance when several merged); empty for a main

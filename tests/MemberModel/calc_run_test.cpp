@@ -82,6 +82,16 @@ TEST_F(CalcRunTest, ComponentWithUserRowsSurvivesWhileItsEntityLives) {
     kinds.Add("钢结构\\梁\\主梁");
     EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, CStringArray(), false));
     EXPECT_EQ(SteelRows(id), (std::vector<std::pair<std::string, std::string>>{{"0", "0.000"}}));
+    // Cleared again just before the entity is calculated, it still waits for the new
+    // result, which takes the user row over.
+    CStringArray released;
+    EXPECT_TRUE(CFaceUser::DelPicComponentReleasingAccessories(handle.c_str(), released));
+    EXPECT_EQ(SteelRows(id), (std::vector<std::pair<std::string, std::string>>{{"0", "0.000"}}));
+    CStringArray again;
+    AddSteelTexts(again, 24, "HN300*150", 6000, 192.0, 1);
+    const int recalculated = CreateBeam(handle.c_str(), &again);
+    EXPECT_EQ(SteelRows(recalculated), (std::vector<std::pair<std::string, std::string>>{{"2", "192.000"}, {"0", "0.000"}}));
+    EXPECT_EQ(CFaceUser::GetUserObjCount(id), -1);
     // Gone from the drawing, it goes with the next run.
     AcDbObjectId lineId;
     ASSERT_EQ(drawing.getAcDbObjectId(lineId, false, AcDbHandle(handle.c_str())), Acad::eOk);
@@ -90,7 +100,7 @@ TEST_F(CalcRunTest, ComponentWithUserRowsSurvivesWhileItsEntityLives) {
     entity->erase();
     entity->close();
     EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, CStringArray(), false));
-    EXPECT_EQ(CFaceUser::GetUserObjCount(id), -1);
+    EXPECT_EQ(CFaceUser::GetUserObjCount(recalculated), -1);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
@@ -194,8 +204,9 @@ TEST_F(CalcRunTest, PartsHangUnderTheirMemberAndExplodeBackIntoSingleInstances) 
     EXPECT_FALSE(CFaceUser::GetPicComponent("M2", &s, &b, &c));
 }
 
-// Two identical parts of one member merged into one keep counting both.
-TEST_F(CalcRunTest, MergedPartsOfOneMemberKeepBothCounts) {
+// Two identical parts of one member stay two parts through any number of runs that
+// calculate nothing: each keeps its own handle, and the member counts both once.
+TEST_F(CalcRunTest, IdenticalPartsOfOneMemberStayTwoPartsThroughEmptyRuns) {
     CStringArray steel;
     AddSteelTexts(steel, 24, "HN300*150", 6000, 100.0, 1);
     ASSERT_GT(CreateBeam("M1", &steel), 0);
@@ -206,9 +217,18 @@ TEST_F(CalcRunTest, MergedPartsOfOneMemberKeepBothCounts) {
         main = CreateBeam(part, &plate, nullptr, nullptr, "M1", "PL-1");
     }
     ASSERT_GT(main, 0);
-    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight1(main), 109.42);
-    EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(CStringArray(), CStringArray()));
-    EXPECT_EQ(CFaceUser::GetWeightFormulal(main), "100.000+9.420");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(CStringArray(), CStringArray()));
+        CFaceUser::UnitSamePicCom();
+        EXPECT_EQ(CFaceUser::GetWeightFormulal(main), "100.000+4.710+4.710") << run;
+        EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight1(main), 109.42) << run;
+        EXPECT_EQ(Handles(main), (std::vector<std::string>{"M1", "P1", "P2"})) << run;
+    }
+    // A column's calculation moves each node's part back under the member: still two.
+    for (const char* part : {"P1", "P2"}) {
+        EXPECT_EQ(CFaceUser::GetMainHandle(part), "M1");
+        EXPECT_TRUE(CFaceUser::MovePicComponent(part, "M1")) << part;
+    }
     EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight1(main), 109.42);
 }
 
