@@ -19,6 +19,11 @@ public:
         CStringArray items;
         CFaceUser::GetPicComponent(id, &out, &bolts, &items);
     }
+    void GraphicBoltRows(long id, CStringArray& out) const override {
+        CStringArray steel;
+        CStringArray items;
+        CFaceUser::GetPicComponent(id, &steel, &out, &items);
+    }
     void GridRows(long id, PVComType kind, CStringArray& out) const override {
         CFaceUser::GetGjStrAry(id, kind, &out);
     }
