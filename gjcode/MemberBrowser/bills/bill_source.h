@@ -33,6 +33,7 @@ public:
     virtual void GraphicBoltRows(long id, CStringArray& out) const = 0;
     // The grid rows of a hand-entered component: steel 13 texts a row, bolts 9.
     virtual void GridRows(long id, PVComType kind, CStringArray& out) const = 0;
+    // Weight, area and their formulas, of one piece.
     virtual double SingleWeight(long id) const = 0;
     virtual double SingleArea(long id) const = 0;
     virtual CString WeightFormula(long id) const = 0;
