@@ -5,6 +5,7 @@
 
 #include "MemberModel/IdLookupScope.h"
 #include "SheetFacts/BillOrder.h"
+#include "bill_kinds.h"
 #include "mfc/number_text.h"
 #include "section_helpers.h"
 
@@ -141,8 +142,8 @@ void CBillRowSet::GatherQuantityRows(const Component& c) {
         quantityRows_.push_back(row);
     };
     for (const CString& position : positions) {
-        // Plates are billed by their area only.
-        if (c.largeKind != "板")
+        // Sheets are billed by their area only.
+        if (!IsSheetKind(c.largeKind))
             makeRow(position, "重量", "kg", source_.WeightFormula(c.id), source_.SingleWeight(c.id));
         makeRow(position, "外表面积", "m2", source_.AreaFormula(c.id), source_.SingleArea(c.id));
     }
