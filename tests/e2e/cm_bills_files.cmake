@@ -1,27 +1,80 @@
 # The files of the cm_bills case read back: the spreadsheet's cells (strings are shared
-# strings, "t=\"s\"", numbers are values) and the PDF's page count and text; then the
-# same bills written by the report program with --xlsx and --pdf. Compared with
-# expected/cm_bills_files.txt.
+# strings, "t=\"s\"", numbers are values) with its number cells listed apart, and the
+# PDF's page count and text; then the same bills written by the report program with
+# --xlsx and --pdf. Compared with expected/cm_bills_files.txt.
 set(transcript "")
 
-# The sheet and its strings, one element a line.
-function(describe_xlsx file)
-  set(unpacked ${WORK_DIR}/unpacked)
-  file(REMOVE_RECURSE ${unpacked})
-  file(ARCHIVE_EXTRACT INPUT ${file} DESTINATION ${unpacked})
-  foreach(part xl/sharedStrings.xml xl/worksheets/sheet1.xml)
-    file(READ ${unpacked}/${part} xml)
-    string(REGEX REPLACE "^<\\?xml[^>]*>\n?" "" xml "${xml}")
-    string(REPLACE "><" ">\n<" xml "${xml}")
-    string(APPEND transcript "--- ${part} ---\n${xml}\n")
+# The number format a cell style shows its number in: the style's format id, looked
+# up among the workbook's own formats and the built-in ones the bills use.
+function(number_format styles style out)
+  string(REGEX MATCH "<cellXfs[^>]*>.*</cellXfs>" xfs "${styles}")
+  string(REGEX MATCHALL "<xf [^>]*>" xf_list "${xfs}")
+  list(GET xf_list ${style} xf)
+  string(REGEX MATCH "numFmtId=\"([0-9]+)\"" _ "${xf}")
+  set(id ${CMAKE_MATCH_1})
+  if(id STREQUAL "0")
+    set(code General)
+  elseif(id STREQUAL "1")
+    set(code 0)
+  elseif(id STREQUAL "2")
+    set(code 0.00)
+  else()
+    string(REGEX MATCH "<numFmt numFmtId=\"${id}\" formatCode=\"([^\"]*)\"" _ "${styles}")
+    set(code ${CMAKE_MATCH_1})
+  endif()
+  set(${out} "${code}" PARENT_SCOPE)
+endfunction()
+
+# Every cell that holds a number, "<cell> = <value> as <format>": what a spreadsheet
+# sums, and the format that shows it as the bill does.
+function(describe_numbers unpacked)
+  file(READ ${unpacked}/xl/worksheets/sheet1.xml sheet)
+  file(READ ${unpacked}/xl/styles.xml styles)
+  string(APPEND transcript "--- number cells ---\n")
+  string(REGEX MATCHALL "<c r=\"[A-Z]+[0-9]+\"( s=\"[0-9]+\")?><v>[^<]*</v></c>" cells "${sheet}")
+  foreach(cell IN LISTS cells)
+    string(REGEX MATCH "r=\"([A-Z]+[0-9]+)\"" _ "${cell}")
+    set(ref ${CMAKE_MATCH_1})
+    set(style 0)
+    if(cell MATCHES " s=\"([0-9]+)\"")
+      set(style ${CMAKE_MATCH_1})
+    endif()
+    string(REGEX MATCH "<v>([^<]*)</v>" _ "${cell}")
+    set(value ${CMAKE_MATCH_1})
+    number_format("${styles}" ${style} code)
+    string(APPEND transcript "${ref} = ${value} as ${code}\n")
   endforeach()
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()
 
+# The sheet and its strings, one element a line, then its number cells; with "numbers",
+# the number cells alone.
+function(describe_xlsx file)
+  set(unpacked ${WORK_DIR}/unpacked)
+  file(REMOVE_RECURSE ${unpacked})
+  file(ARCHIVE_EXTRACT INPUT ${file} DESTINATION ${unpacked})
+  if(NOT ARGV1 STREQUAL "numbers")
+    foreach(part xl/sharedStrings.xml xl/worksheets/sheet1.xml)
+      file(READ ${unpacked}/${part} xml)
+      string(REGEX REPLACE "^<\\?xml[^>]*>\n?" "" xml "${xml}")
+      string(REPLACE "><" ">\n<" xml "${xml}")
+      string(APPEND transcript "--- ${part} ---\n${xml}\n")
+    endforeach()
+  endif()
+  describe_numbers(${unpacked})
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()
+
+# The page count and the text, laid out as printed; with "raw", one line a printed line
+# with single spaces (for a page whose layout moves with the widths of a GUID's digits).
 function(describe_pdf file)
+  set(mode -layout)
+  if(ARGV1 STREQUAL "raw")
+    set(mode -raw)
+  endif()
   execute_process(COMMAND pdfinfo ${file} OUTPUT_VARIABLE info)
   string(REGEX MATCH "Pages: +[0-9]+" pages "${info}")
-  execute_process(COMMAND pdftotext -layout ${file} - OUTPUT_VARIABLE text)
+  execute_process(COMMAND pdftotext ${mode} ${file} - OUTPUT_VARIABLE text)
   string(APPEND transcript "--- ${pages} ---\n${text}")
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()
@@ -43,9 +96,17 @@ string(APPEND transcript "$ SheetViewer --xlsx viewer_bills --pdf viewer_bills f
                          "--- exit status ${status} ---\n")
 string(APPEND transcript "== viewer_bills/钢材分类汇总表.xlsx ==\n")
 describe_xlsx(${WORK_DIR}/viewer_bills/钢材分类汇总表.xlsx)
+string(APPEND transcript "== viewer_bills/螺栓螺帽统计表.xlsx ==\n")
+describe_xlsx(${WORK_DIR}/viewer_bills/螺栓螺帽统计表.xlsx numbers)
 string(APPEND transcript "== viewer_bills/实物量汇总表.pdf ==\n")
 describe_pdf(${WORK_DIR}/viewer_bills/实物量汇总表.pdf)
+foreach(bill 螺栓螺帽统计表 板材料明细表)
+  string(APPEND transcript "== viewer_bills/${bill}.pdf ==\n")
+  describe_pdf(${WORK_DIR}/viewer_bills/${bill}.pdf raw)
+endforeach()
 string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
+# The report program names a hand-entered component by its GUID, new in every run.
+string(REGEX REPLACE "{[0-9a-f]+-[0-9a-f-]*}?" "{<guid>" transcript "${transcript}")
 
 set(actual ${WORK_DIR}/cm_bills_files.txt)
 file(WRITE ${actual} "${transcript}")

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "bill_kinds.h"
+
 namespace memberbrowser::bills {
 namespace {
 
@@ -32,6 +34,12 @@ CString Trimmed(const CString& text) {
 }
 
 bool Shown(int count, bool merging) { return !merging || count != 0; }
+
+// The component bill holds every steel part, plates included, so that its weights add
+// up to the steel summary; sheets are cladding and go to the plate bill only.
+bool ShownIn(MaterialBill bill, const CString& largeKind) {
+    return bill == MaterialBill::Plates ? IsPlateBillKind(largeKind) : !IsSheetKind(largeKind);
+}
 
 // The running numbers of the quantity bill: floor, floor.large, floor.large.small and
 // the item within a small kind.
@@ -130,7 +138,7 @@ void FillMaterialDetail(IBillReport& report, const CString& title, const std::ve
     int partNumber = 1;
     const bool plates = bill == MaterialBill::Plates;
     for (const CRecord_GJCL* row : rows) {
-        if (!Shown(row->m_nCount, merging) || (row->m_strLargeClass == "板") != plates) continue;
+        if (!Shown(row->m_nCount, merging) || !ShownIn(bill, row->m_strLargeClass)) continue;
         if (row->m_strHandles != lastHandle) {
             ++componentNumber;
             partNumber = 1;

@@ -27,7 +27,7 @@ enum class MaterialBill { Components, Plates };
 // counted on it are left out; with merging off every row shows as it is.
 void FillQuantitySummary(IBillReport& report, const CString& title, const std::vector<CRecord_SWL*>& rows,
                          bool merging);
-// The component bill leaves plates ("板") out, the plate bill shows only them.
+// The component bill leaves sheets out; the plate bill shows only sheets and plates.
 void FillMaterialDetail(IBillReport& report, const CString& title, const std::vector<CRecord_GJCL*>& rows,
                         bool merging, MaterialBill bill);
 void FillSteelSummary(IBillReport& report, const CString& title, const std::vector<CRecord_GCHZ*>& rows);

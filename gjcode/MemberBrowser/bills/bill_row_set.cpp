@@ -5,6 +5,7 @@
 
 #include "MemberModel/IdLookupScope.h"
 #include "SheetFacts/BillOrder.h"
+#include "bill_kinds.h"
 #include "mfc/number_text.h"
 #include "section_helpers.h"
 
@@ -25,7 +26,8 @@ namespace {
 
 constexpr int kGraphicSteelTexts = 15;
 constexpr int kGridSteelTexts = 13;
-constexpr int kBoltTexts = 9;
+constexpr int kGraphicBoltTexts = 11;
+constexpr int kGridBoltTexts = 9;
 constexpr int kTextsPerGroupRow = 13;
 
 double Number(const CString& text) { return std::atof(text.GetString()); }
@@ -140,8 +142,8 @@ void CBillRowSet::GatherQuantityRows(const Component& c) {
         quantityRows_.push_back(row);
     };
     for (const CString& position : positions) {
-        // Plates are billed by their area only.
-        if (c.largeKind != "板")
+        // Sheets are billed by their area only.
+        if (!IsSheetKind(c.largeKind))
             makeRow(position, "重量", "kg", source_.WeightFormula(c.id), source_.SingleWeight(c.id));
         makeRow(position, "外表面积", "m2", source_.AreaFormula(c.id), source_.SingleArea(c.id));
     }
@@ -238,21 +240,29 @@ void CBillRowSet::GatherBoltRows(const Component& c) {
     CStringArray positions;
     CStringArray bolts;
     source_.InstancePositions(c.id, positions);
-    source_.GridRows(c.id, PV_BOLT, bolts);
-    const INT_PTR rowCount = bolts.GetSize() / kBoltTexts;
+    // A graphic component's bolts with its nodes', whatever the grids show; a row of
+    // either list from its material code on: material, kind, grade, diameter, length, count.
+    const bool graphic = source_.IsGraphic(c.id);
+    if (graphic)
+        source_.GraphicBoltRows(c.id, bolts);
+    else
+        source_.GridRows(c.id, PV_BOLT, bolts);
+    const INT_PTR textsPerRow = graphic ? kGraphicBoltTexts : kGridBoltTexts;
+    const INT_PTR firstText = graphic ? 0 : 1;
+    const INT_PTR rowCount = bolts.GetSize() / textsPerRow;
     if (rowCount == 0) return;
     CString projectKind;
     CString projectGrade;
     source_.ProjectBoltDefaults(projectKind, projectGrade);
     for (const CString& position : positions) {
         for (INT_PTR r = 0; r < rowCount; ++r) {
-            const CString* e = &bolts[r * kBoltTexts];
+            const CString* e = &bolts[r * textsPerRow + firstText];
             auto* row = NewRow<CRecord_LSLM>(c, position);
-            row->m_strDiameter.Format("M%.0f", Number(e[4]));
-            row->m_strLength.Format("%.0f", Number(e[5]));
-            CString material = SteelGradeNameOfText(e[1]);
-            CString kind = BoltKindNameOfText(e[2]);
-            CString grade = BoltGradeNameOfText(e[3]);
+            row->m_strDiameter.Format("M%.0f", Number(e[3]));
+            row->m_strLength.Format("%.0f", Number(e[4]));
+            CString material = SteelGradeNameOfText(e[0]);
+            CString kind = BoltKindNameOfText(e[1]);
+            CString grade = BoltGradeNameOfText(e[2]);
             // Anchor bolts are billed by their steel, other bolts by their grade.
             if (IsAnchorKind(kind))
                 grade.Empty();
@@ -265,7 +275,7 @@ void CBillRowSet::GatherBoltRows(const Component& c) {
             row->m_strBoltKind = kind;
             row->m_strBoltGrade = grade;
             row->m_strUnit = "套";
-            row->m_strQuantity.Format("%d", std::atoi(e[6].GetString()) * c.multiplier);
+            row->m_strQuantity.Format("%d", std::atoi(e[5].GetString()) * c.multiplier);
             boltRows_.push_back(row);
         }
     }

@@ -1,6 +1,7 @@
 #include "bill_source.h"
 
 #include "PvProjectStore/FloorData.h"
+#include "mfc/number_text.h"
 
 namespace memberbrowser::bills {
 namespace {
@@ -19,13 +20,24 @@ public:
         CStringArray items;
         CFaceUser::GetPicComponent(id, &out, &bolts, &items);
     }
+    void GraphicBoltRows(long id, CStringArray& out) const override {
+        CStringArray steel;
+        CStringArray items;
+        CFaceUser::GetPicComponent(id, &steel, &out, &items);
+    }
     void GridRows(long id, PVComType kind, CStringArray& out) const override {
         CFaceUser::GetGjStrAry(id, kind, &out);
     }
     double SingleWeight(long id) const override { return CFaceUser::GetSingleWeight1(id); }
     double SingleArea(long id) const override { return CFaceUser::GetSingleArea1(id); }
-    CString WeightFormula(long id) const override { return CFaceUser::GetWeightFormulal(id); }
-    CString AreaFormula(long id) const override { return CFaceUser::GetAreaFormulal(id); }
+    // The model writes a hand-entered component's formula over all its pieces; the bill
+    // multiplies by the pieces itself, so it takes the one piece's figure.
+    CString WeightFormula(long id) const override {
+        return IsGraphic(id) ? CFaceUser::GetWeightFormulal(id) : pv::mfc::FixedText(SingleWeight(id), 3);
+    }
+    CString AreaFormula(long id) const override {
+        return IsGraphic(id) ? CFaceUser::GetAreaFormulal(id) : pv::mfc::FixedText(SingleArea(id), 3);
+    }
     int PieceCount(long id) const override { return CFaceUser::GetUserObjCount(id); }
 
     CString ProjectMaterial(const CString& kindName) const override {

@@ -27,10 +27,13 @@ public:
     virtual void AllHandles(long id, CStringArray& out) const = 0;
     // Pairs of (row count in texts, attribute path) of a graphic component.
     virtual void AttributeGroups(long id, CStringArray& out) const = 0;
-    // The steel rows of a graphic component, 15 texts a row.
+    // The steel rows of a graphic component, 15 texts a row, and its bolt rows, 11 texts
+    // a row; each with its accessories' rows, whether or not the grids show them.
     virtual void GraphicSteelRows(long id, CStringArray& out) const = 0;
+    virtual void GraphicBoltRows(long id, CStringArray& out) const = 0;
     // The grid rows of a hand-entered component: steel 13 texts a row, bolts 9.
     virtual void GridRows(long id, PVComType kind, CStringArray& out) const = 0;
+    // Weight, area and their formulas, of one piece.
     virtual double SingleWeight(long id) const = 0;
     virtual double SingleArea(long id) const = 0;
     virtual CString WeightFormula(long id) const = 0;

@@ -131,22 +131,28 @@ TEST(MemberBills, MaterialRowsAreNumberedByHandleAndPart) {
     }
 }
 
-TEST(MemberBills, PlatesShowOnlyInThePlateBillWhichHasNoWeight) {
+// Sheets ("板", cladding) show only in the plate bill; steel plates ("板件") show there
+// too, and stay in the component bill with their weight.
+TEST(MemberBills, ThePlateBillListsSheetsAndPlatesWithoutWeight) {
     Rows<CRecord_GJCL> rows;
     MaterialRow(rows, "柱", "h1");
     MaterialRow(rows, "板", "h2").m_strPartName = "屋面板";
+    MaterialRow(rows, "板件", "h3").m_strPartName = "钢板";
     RecordingReport components;
     FillMaterialDetail(components, "", *rows, true, MaterialBill::Components);
     RecordingReport plates;
     FillMaterialDetail(plates, "", *rows, true, MaterialBill::Plates);
-    ASSERT_EQ(components.records.size(), 1u);
+    ASSERT_EQ(components.records.size(), 2u);
     EXPECT_EQ(components.records[0].Text("MainCom"), "柱");
-    EXPECT_TRUE(components.records[0].HasNumber("Weight"));
-    ASSERT_EQ(plates.records.size(), 1u);
-    EXPECT_EQ(plates.records[0].Text("BanName"), "屋面板");
-    EXPECT_EQ(plates.records[0].Text("MainCom"), "<none>");
-    EXPECT_FALSE(plates.records[0].HasNumber("Weight"));
-    EXPECT_TRUE(plates.records[0].HasNumber("Area"));
+    EXPECT_EQ(components.records[1].Text("MainCom"), "板件");
+    EXPECT_TRUE(components.records[1].HasNumber("Weight"));
+    ASSERT_EQ(plates.records.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(plates.records[i].Text("BanName"), i == 0 ? "屋面板" : "钢板");
+        EXPECT_EQ(plates.records[i].Text("MainCom"), "<none>");
+        EXPECT_FALSE(plates.records[i].HasNumber("Weight"));
+        EXPECT_TRUE(plates.records[i].HasNumber("Area"));
+    }
 }
 
 TEST(MemberBills, ACountedMainPartShowsItsPiecesAndTotalsOnlyWithMerging) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bill_fill.h"
 #include "bill_row_set.h"
@@ -138,13 +141,19 @@ TEST_F(MemberBillRows, TheMultiplierScalesFormulasAndQuantities) {
     }
 }
 
-TEST_F(MemberBillRows, PlatesHaveAreaRowsOnly) {
+// Sheets are cladding billed by area; steel plates are weighed like any steel.
+TEST_F(MemberBillRows, SheetsHaveAreaRowsOnlyPlatesAreWeighed) {
     source.components[8] = Gz1();
+    source.components[9] = Gz1();
     Select(selection, "1", "板", "屋面板", "WB1", 8, 1);
+    Select(selection, "1", "板件", "连接板", "PL1", 9, 1);
     const auto gathered = Gathered();
     const CBillRowSet& rows = *gathered;
-    ASSERT_EQ(rows.QuantityRows().size(), 1u);
-    EXPECT_EQ(rows.QuantityRows()[0]->m_strItemName, "外表面积");
+    std::vector<std::pair<std::string, std::string>> items;
+    for (const CRecord_SWL* row : rows.QuantityRows())
+        items.emplace_back(row->m_strAttName.str(), row->m_strItemName.str());
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, std::string>>{
+                         {"WB1", "外表面积"}, {"PL1", "重量"}, {"PL1", "外表面积"}}));
 }
 
 TEST_F(MemberBillRows, EqualPositionsAreCountedOnTheFirstAndGatheringTwiceGivesTheSameRows) {

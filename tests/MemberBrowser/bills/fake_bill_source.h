@@ -15,7 +15,7 @@ struct FakeComponent {
     std::vector<CString> allHandles;     // with the accessories' (graphic)
     std::vector<CString> groups;         // count text, attribute path ...
     std::vector<CString> steel;          // 15 texts a row (graphic) or 13 (hand-entered)
-    std::vector<CString> bolts;          // 9 texts a row
+    std::vector<CString> bolts;          // 9 texts a row, as a hand-entered component's grid holds them
     double singleWeight = 0;
     double singleArea = 0;
     CString weightFormula;
@@ -38,6 +38,16 @@ public:
     void AllHandles(long id, CStringArray& out) const override { Put(Find(id).allHandles, out); }
     void AttributeGroups(long id, CStringArray& out) const override { Put(Find(id).groups, out); }
     void GraphicSteelRows(long id, CStringArray& out) const override { Put(Find(id).steel, out); }
+    // The bolts as the model hands out a graphic component's: from the material code on,
+    // then the row's extras.
+    void GraphicBoltRows(long id, CStringArray& out) const override {
+        out.RemoveAll();
+        const std::vector<CString>& bolts = Find(id).bolts;
+        for (size_t row = 0; row + 9 <= bolts.size(); row += 9) {
+            for (size_t text = 1; text <= 7; ++text) out.Add(bolts[row + text]);
+            for (const char* extra : {"MATNAME", "", "BAK", ""}) out.Add(extra);
+        }
+    }
     void GridRows(long id, PVComType kind, CStringArray& out) const override {
         Put(kind == PV_STEEL ? Find(id).steel : Find(id).bolts, out);
     }
