@@ -38,6 +38,8 @@ public:
     bool galleryReadWhole = false;
     // The file the last open could not read, which refused it.
     CString unreadFile;
+    // The open project is only read: nothing may be written into its folder.
+    bool readOnly = false;
 
 private:
     ProjectDocument();

@@ -71,6 +71,7 @@ void RenumberSystemCodes() {
 // The file was read whole: its opening back-up is written now, and the close
 // writes its closing one.
 void BackUpReadFile(const CString& path) {
+    if (Document().readOnly) return;
     WriteBackup(path, kOpeningBackup);
     Document().wholeFiles.insert(path);
 }
@@ -197,6 +198,7 @@ bool LoadCatalogue(const CString& folder, int dataVersion) {
 void ForgetCurrentProject() {
     Document().currentPath.Empty();
     Document().wholeFiles.clear();
+    Document().readOnly = false;
     CComData::SetComParPrjDir(CString());
     CComData::SetPrjName(CString());
     ExportFunction::ResetSectionDlg();
@@ -211,7 +213,7 @@ bool FailOpen() {
 void CloseProject() {
     ProjectDocument& document = Document();
     document.previousPath = document.currentPath;
-    if (document.previousPath.IsEmpty()) return;
+    if (document.previousPath.IsEmpty() || document.readOnly) return;
     CIProject::Save();
     CIProject::SaveSecLib();
     CIProject::SaveCalResult();
@@ -220,7 +222,7 @@ void CloseProject() {
 
 // The steps of an open, each file backed up as soon as it has been read whole, so
 // that a damaged file never replaces the copy its back-up holds.
-bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck) {
+bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool readOnly = false) {
     int dataVersion = kDataVersion;
     ProjectDocument& document = Document();
     document.unreadFile.Empty();
@@ -232,7 +234,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck) {
             Warn("该工程为高版本创建，不能打开");
             return false;
         }
-        if (dataVersion <= 12)
+        if (dataVersion <= 12 && !readOnly)
             WritePrivateProfileStringA("CADVERSION", "SysCodeNeedRefresh", "1",
                                        JoinPath(CString(pv::path::Folder(path.view())), "version.ini"));
     }
@@ -243,9 +245,10 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck) {
     document.equipmentChanged = false;
     document.galleryReadWhole = false;
     document.currentPath = path;
+    document.readOnly = readOnly;
     const CString folder = CIProject::GetPrjDir();
     // What a save cut short left in the folder goes before anything is read.
-    pv::win32::RemoveLeftoverTemporaries(pv::path::ToNative(folder.view()));
+    if (!readOnly) pv::win32::RemoveLeftoverTemporaries(pv::path::ToNative(folder.view()));
     if (!document.Top().InitXMLData(path, false)) {
         NoteUnreadFile(path);
         return FailOpen();
@@ -263,7 +266,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck) {
         UnpackEquipment(folder);
     }
     ChooseCurrentFloor();
-    WritePrivateProfileStringA("CADVERSION", "当前CAD版本", "2006", JoinPath(folder, "version.ini"));
+    if (!readOnly) WritePrivateProfileStringA("CADVERSION", "当前CAD版本", "2006", JoinPath(folder, "version.ini"));
     if (std::atol(document.Root().Version) < 12) RenumberSystemCodes();
     const CString equipment = CIProject::GetCurEquioDir();
     if (!equipment.IsEmpty()) CIEquipmentData::Open(JoinPath(equipment, "PvSteelEquipment.equ"));
@@ -339,6 +342,10 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
 
 bool CIProject::Open(const CString& path, bool loadAll) { return OpenProject(path, loadAll, true); }
 
+bool CIProject::OpenToRead(const CString& path) { return OpenProject(path, false, true, true); }
+
+bool CIProject::IsOpenToRead() { return Document().readOnly; }
+
 void CIProject::Close() {
     if (Document().currentPath.IsEmpty()) return;
     CloseProject();
@@ -346,7 +353,7 @@ void CIProject::Close() {
 }
 
 bool CIProject::Save() {
-    if (Document().currentPath.IsEmpty()) return false;
+    if (Document().currentPath.IsEmpty() || Document().readOnly) return false;
     const bool storeSaved = CIAttDataFile::Save();
     const bool fileSaved = SaveAs(Document().currentPath);
     return storeSaved && fileSaved;

@@ -24,6 +24,7 @@ int Connection::Open(const CString& connectionText) {
 
 int Connection::OpenSelect(const CString& sql) {
     rows_.Release();
+    nullFields_.clear();
     try {
         if (FAILED(rows_.CreateInstance())) return 0;
         rows_->Open(sql.GetString(), connection_, ADODB::adOpenDynamic, ADODB::adLockOptimistic, ADODB::adCmdText);

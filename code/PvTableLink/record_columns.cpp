@@ -27,9 +27,15 @@ CString MemberText(const ColumnBinding& column) {
 
 void CPvRecordSet::ReadColumns(const std::vector<ColumnBinding>& columns) {
     ADODB::Recordset& rows = *m_pConnection->Rows();
+    std::set<CString>& nullFields = m_pConnection->NullFields();
+    nullFields.clear();
     for (const ColumnBinding& column : columns) {
         const _variant_t value = rows.GetCollect(_variant_t(column.name));
-        if (value.IsNull()) continue;  // a NULL leaves the member as it was
+        if (value.IsNull()) {
+            // The member keeps its value, as callers expect; IsFieldNull tells.
+            nullFields.insert(column.name);
+            continue;
+        }
         switch (column.kind) {
             case ColumnKind::Text:
                 *std::get<CString*>(column.member) = value.ToText();
@@ -57,6 +63,10 @@ void CPvRecordSet::WriteColumns(const std::vector<ColumnBinding>& columns) {
         else
             rows.PutCollect(_variant_t(column.name), _variant_t(MemberText(column)));
     }
+}
+
+bool CPvRecordSet::IsFieldNull(const CString& column) const {
+    return m_pConnection != nullptr && m_pConnection->NullFields().count(column) > 0;
 }
 
 void CPvRecordSet::GetMemberTexts(CStringArray& names, CStringArray& values) {

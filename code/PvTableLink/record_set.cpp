@@ -44,14 +44,18 @@ int CPvRecordSet::Open() {
     const CString projectFolder = CIProject::GetPrjDir();
     if (projectFolder.IsEmpty()) return 0;
     const CString path = projectFolder + "/" + kDatabaseName;
+    // A project opened to be read only gets its database read only: no template copy,
+    // no new table, a connection that changes nothing.
+    const bool readOnly = CIProject::IsOpenToRead();
     // A failed copy (or no system folder to copy from) shows when the connection
     // cannot open the missing file.
     const CString systemFolder = CISysdata::GetPVSysDir();
-    if (!systemFolder.IsEmpty()) pv::tablelink::CopyTemplateIfMissing(systemFolder + "/" + kDatabaseName, path);
-    const std::string connection =
-        "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + pv::ado::QuoteConnectionValue(path.str());
+    if (!systemFolder.IsEmpty() && !readOnly)
+        pv::tablelink::CopyTemplateIfMissing(systemFolder + "/" + kDatabaseName, path);
+    const std::string connection = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+                                   pv::ado::QuoteConnectionValue(path.str()) + (readOnly ? ";Mode=Read" : "");
     if (!m_pConnection->Open(connection.c_str())) return 0;
-    if (!TableExists() && !Create_New()) return 0;
+    if (!TableExists() && (readOnly || !Create_New())) return 0;
     return m_pConnection->OpenSelect(GetSelectText());
 }
 

@@ -240,17 +240,25 @@ bool CRowBase::ChangeNumber(double& field, const CString& text) {
     return std::isfinite(value) && ChangeField(field, value);
 }
 
+bool CRowBase::ChangeLength(double& field, const CString& text) {
+    return atof(text) >= 0 && ChangeNumber(field, text);
+}
+
+bool CRowBase::ChangeCount(LONG& field, const CString& text) {
+    const LONG value = atoi(text);
+    return value >= 0 && ChangeField(field, value);
+}
+
 bool CSteelMaterial::GridChange(int column, const CString& value) {
     switch (column) {
         case 1: return ChangeField(secType_, static_cast<LONG>(atoi(value)));
         case 2: return ChangeField(secSize_, value);
         case 3: return value != kProjectSetting && ChangeField(material_, static_cast<LONG>(atoi(value)));
         case 4: return ChangeField(formula_, value);
-        case 5: return ChangeNumber(length_, value);
+        case 5: return ChangeLength(length_, value);
         case 6: {
-            const LONG number = atoi(value);
-            const bool changed = ChangeField(number_, number);
-            return ChangeField(count_, number) || changed;
+            const bool changed = ChangeCount(number_, value);
+            return ChangeCount(count_, value) || changed;
         }
         case 7: return ChangeNumber(singleWeight_, value);
         case 9: return ChangeNumber(singleArea_, value);
@@ -334,8 +342,8 @@ bool CBoltMaterial::GridChange(int column, const CString& value) {
         case 2: return !keepSetting && ChangeField(boltType_, static_cast<LONG>(atoi(value)));
         case 3: return !keepSetting && ChangeField(boltGrade_, static_cast<LONG>(atoi(value)));
         case 4: return ChangeNumber(diameter_, value);
-        case 5: return ChangeNumber(length_, value);
-        case 6: return ChangeField(number_, static_cast<LONG>(atoi(value)));
+        case 5: return ChangeLength(length_, value);
+        case 6: return ChangeCount(number_, value);
         case 7: return ChangeField(name_, value);
         default: return false;
     }

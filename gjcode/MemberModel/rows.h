@@ -56,6 +56,10 @@ protected:
     // A number typed into a cell; a text whose value is not finite ("nan", "inf",
     // "1e999") changes nothing, so a row never holds a number its file cannot carry.
     bool ChangeNumber(double& field, const CString& text);
+    // A length or a count below 0 changes nothing: it would carry negative weights
+    // into every bill.
+    bool ChangeLength(double& field, const CString& text);
+    bool ChangeCount(LONG& field, const CString& text);
 
     CStringArray extras_;
     CAssis assis_;

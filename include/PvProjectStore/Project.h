@@ -30,6 +30,13 @@ public:
     // and the previous project stays loaded. loadAll also reads the user data and
     // unpacks the equipment gallery.
     static bool Open(const CString& path, bool loadAll = true);
+    // Opens the project to read it only, for tools that list it: its files are read as
+    // Open reads them (without the user data and the gallery), but nothing is written
+    // into its folder or removed from it (no back-ups, no version note, no clean-up of
+    // what a cut-short save left), and neither Save nor closing it writes anything.
+    static bool OpenToRead(const CString& path);
+    // Whether the open project was opened by OpenToRead.
+    static bool IsOpenToRead();
     // Saves the open project, writes its closing back-ups and leaves no project
     // open; nothing happens when none is open.
     static void Close();

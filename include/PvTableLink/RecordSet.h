@@ -9,6 +9,9 @@
 // statement it runs: a second statement is refused), moves, and reads or writes
 // the members of the current row. Values always reach the database bound, never
 // as SQL text.
+//
+// In a project opened to be read only (CIProject::OpenToRead) the database is only
+// read: a missing database or table is not made, and every change is refused.
 
 #include <vector>
 
@@ -56,6 +59,9 @@ public:
     CString GetSelectText();
     // The columns' names and the members' values as they are written (for lists).
     void GetMemberTexts(CStringArray& names, CStringArray& values);
+    // Whether the column's field held NULL in the row the last move read: its member
+    // then still holds the value it had before, often the previous row's.
+    bool IsFieldNull(const CString& column) const;
 
     // The condition after " WHERE " and the column list after " ORDER BY "; empty: none.
     CString m_strFilter;

@@ -38,8 +38,8 @@ TEST_F(RowsTest, NewGridRowsShowTheirDefaults) {
     EXPECT_EQ(CFaceUser::GetUserObjCount(sheet), -1);
 }
 
-// A grid edit answers whether it changed the row; a number that is not finite changes
-// nothing.
+// A grid edit answers whether it changed the row; a number that is not finite, and a
+// negative length or count, change nothing.
 TEST_F(RowsTest, GridChangeAnswersWhetherTheRowChanged) {
     const long steel = CFaceUser::GridNew(component_, PV_STEEL);
     const long bolt = CFaceUser::GridNew(component_, PV_BOLT);
@@ -58,6 +58,9 @@ TEST_F(RowsTest, GridChangeAnswersWhetherTheRowChanged) {
         // Numbers a file cannot carry are refused where they are typed.
         {steel, 7, "nan", false},      {steel, 7, "1e999", false},     {steel, 5, "inf", false},
         {bolt, 4, "nan", false},       {bolt, 5, "-inf", false},
+        // Neither are negative lengths and counts, whose weights would go into the bills.
+        {steel, 5, "-4800", false},    {steel, 6, "-2", false},        {bolt, 5, "-30", false},
+        {bolt, 6, "-8", false},
     };
     for (const Case& c : cases) {
         CString text = c.text;

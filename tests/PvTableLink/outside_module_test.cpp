@@ -7,12 +7,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MemberModel/FaceUser.h"
 #include "MemberModel/ResultQuery.h"
 #include "PvTableLink/ResultTables.h"
+#include "ado/ado_database.h"
+#include "ado/connection_string.h"
 #include "model_fixture.h"
 
 namespace pv::test {
@@ -47,9 +51,11 @@ std::vector<ItemRow> ItemsOfResultFile(const CString& projectFolder) {
     return rows;
 }
 
-// The listing tool's output (standard error too) for the project file, and its status.
-std::string Listing(const std::string& projectFile, int& status) {
-    const std::string command = std::string(PV_RESULTDB_TOOL) + " '" + projectFile + "' 2>&1";
+// The listing tool's output (standard error too) for the project file, run in the
+// folder given (none: the test's own), and its status.
+std::string Listing(const std::string& projectFile, int& status, const std::string& runIn = "") {
+    const std::string command = (runIn.empty() ? "" : "cd '" + runIn + "' && ") + std::string(PV_RESULTDB_TOOL) +
+                                " '" + projectFile + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;
@@ -57,6 +63,14 @@ std::string Listing(const std::string& projectFile, int& status) {
     for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
     status = pclose(pipe);
     return output;
+}
+
+// Every entry below the folder with its size and time of last change.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> FolderState(const std::string& folder) {
+    std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> state;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        state[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    return state;
 }
 
 class OutsideModuleTest : public ModelTest {};
@@ -96,23 +110,50 @@ TEST_F(OutsideModuleTest, WritesOneRowPerCalculationItemAndTheListingShowsThem) 
             ASSERT_EQ(rows.Update(), 1) << item.item;
         }
     }
-    CS_Result_RecordSet back;
-    ASSERT_EQ(back.Open(), 1);
-    std::vector<ItemRow> read;
-    for (int moved = back.MoveFirst(); moved; moved = back.MoveNext())
-        read.push_back({back.ByFloor.str(), back.Handle.str(), back.AttrName.str(), back.index.str(), back.Unit.str(),
-                        back.Formula.str(), back.Quantity});
-    EXPECT_EQ(read, items);
+    {
+        CS_Result_RecordSet back;
+        ASSERT_EQ(back.Open(), 1);
+        std::vector<ItemRow> read;
+        for (int moved = back.MoveFirst(); moved; moved = back.MoveNext())
+            read.push_back({back.ByFloor.str(), back.Handle.str(), back.AttrName.str(), back.index.str(),
+                            back.Unit.str(), back.Formula.str(), back.Quantity});
+        EXPECT_EQ(read, items);
+        // A row another module wrote with only some of its columns: the rest are NULL.
+        ASSERT_EQ(back.ExecuteSQL("INSERT INTO S_Result (ByFloor, Handle) VALUES ('1', '2A2')"), 1);
+    }
 
+    // The listing reads and never writes: the folder keeps its files as they were,
+    // whether the project is named by its path or by its bare name inside its folder,
+    // and a database another program keeps with a rollback journal keeps it.
+    {
+        CADODatabase other;
+        ASSERT_TRUE(other.Open(("Data Source=" + ado::QuoteConnectionValue(folder_ + "/Result.MDB")).c_str()));
+        ASSERT_TRUE(other.Execute("PRAGMA journal_mode = DELETE"));
+    }
+    const auto before = FolderState(folder_);
     const std::string listing = Listing(folder_ + "/p1.pvs", status);
     EXPECT_EQ(status, 0) << listing;
-    EXPECT_NE(listing.find("S_Result: 3 rows\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("S_Result: 4 rows\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("  ID=3 | ByFloor=1 | index=防火涂料面积 | Origin=0 | Unit=m2 | AttrName=" + items[2].attName +
                            " | Handle=2A1 | Position= | RoomName= | RoomPos= | FormBak= | Formula=2*3 | Quantity=1234.5678"),
               std::string::npos)
         << listing;
+    // Its NULL columns are shown as such, not as the values of the row before.
+    EXPECT_NE(listing.find("  ID=4 | ByFloor=1 | index=NULL | Origin=NULL | Unit=NULL | AttrName=NULL | Handle=2A2 | "
+                           "Position=NULL | RoomName=NULL | RoomPos=NULL | FormBak=NULL | Formula=NULL | Quantity=NULL | "
+                           "Flag=NULL | SysCode=NULL | LevelPos=NULL | Parameter=NULL | ReadAnnex=NULL\n"),
+              std::string::npos)
+        << listing;
     EXPECT_NE(listing.find("Result: 0 rows\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("De_Result: no such table\n"), std::string::npos) << listing;
+    EXPECT_EQ(FolderState(folder_), before);
+
+    const std::string bare = Listing("p1.pvs", status, folder_);
+    EXPECT_EQ(status, 0) << bare;
+    // The same listing but for the first line, the database's path, which names the
+    // folder as the system does.
+    EXPECT_EQ(bare.substr(bare.find('\n')), listing.substr(listing.find('\n')));
+    EXPECT_EQ(FolderState(folder_), before);
 }
 
 }  // namespace

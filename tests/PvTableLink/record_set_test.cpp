@@ -101,6 +101,35 @@ TEST_F(RecordSetTest, WithoutAProjectNothingOpens) {
     EXPECT_FALSE(fs::exists("/Result.MDB"));
 }
 
+// A project opened to be read only gets its database read only: nothing is made or
+// changed, and the rows read as they do otherwise.
+TEST_F(RecordSetTest, InAProjectOpenedToReadNothingIsWritten) {
+    const std::string project = folder_ + "/p1.pvs";
+    ASSERT_TRUE(CIProject::OpenToRead(project.c_str()));
+    ASSERT_TRUE(CIProject::IsOpenToRead());
+    CS_Result_RecordSet none;
+    EXPECT_EQ(none.Open(), 0);
+    EXPECT_FALSE(fs::exists(Database())) << "no template is copied";
+
+    ASSERT_TRUE(CIProject::Open(project.c_str()));
+    EXPECT_FALSE(CIProject::IsOpenToRead());
+    AddRows({"1"});
+    ASSERT_TRUE(CIProject::OpenToRead(project.c_str()));
+    CS_Result_RecordSet rows;
+    ASSERT_EQ(rows.Open(), 1);
+    ASSERT_EQ(rows.MoveFirst(), 1);
+    EXPECT_EQ(rows.Handle, "H1");
+    rows.Handle = "changed";
+    EXPECT_EQ(rows.Update(), 0);
+    ASSERT_EQ(rows.AddNew(), 1);
+    EXPECT_EQ(rows.Update(), 0);
+    EXPECT_EQ(rows.ExecuteSQL("DELETE FROM S_Result"), 0);
+    EXPECT_EQ(rows.GetCount(), 1);
+    CPipeLink_RecordSet links;
+    EXPECT_EQ(links.Open(), 0) << "a missing table is not made";
+    EXPECT_EQ(ColumnsOf("PipeLink"), std::vector<std::string>{});
+}
+
 TEST_F(RecordSetTest, StatementTexts) {
     struct Case {
         const char* filter;

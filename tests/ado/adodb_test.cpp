@@ -2,6 +2,7 @@
 // catalogue, and the values they exchange.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +82,23 @@ TEST_F(AdoObjects, ConnectionOpensExistingFilesWithAWriteAheadLog) {
     EXPECT_EQ(connection->GetState(), ADODB::adStateClosed);
     EXPECT_EQ(Raised([&] { connection->Close(); }), ADODB::adErrObjectClosed);
     EXPECT_EQ(Raised([&] { connection->Open(JetConnection(dir.File("none.mdb")).c_str(), "", "", 0); }), E_FAIL);
+}
+
+// A reader's connection leaves the file as it found it, journal included.
+TEST_F(AdoObjects, AReadModeConnectionChangesNothing) {
+    const std::string read = MakeDatabase("r.mdb", "CREATE TABLE R (Name TEXT); INSERT INTO R VALUES ('a');");
+    const auto written = std::filesystem::last_write_time(read);
+    _ConnectionPtr reader;
+    ASSERT_EQ(reader.CreateInstance(), S_OK);
+    reader->Open((JetConnection(read) + ";Mode=Read").c_str(), "", "", 0);
+    _RecordsetPtr mode = reader->Execute("PRAGMA journal_mode", nullptr, ADODB::adCmdText);
+    EXPECT_EQ(mode->GetCollect(_variant_t(std::int32_t{0})).ToText(), "delete");
+    _RecordsetPtr count = reader->Execute("SELECT COUNT(*) FROM R", nullptr, ADODB::adCmdText);
+    EXPECT_EQ(count->GetCollect(_variant_t(std::int32_t{0})).ToLong(), 1);
+    EXPECT_EQ(Raised([&] { reader->Execute("DELETE FROM R", nullptr, ADODB::adCmdText); }),
+              ADODB::DB_E_ERRORSINCOMMAND);
+    reader->Close();
+    EXPECT_EQ(std::filesystem::last_write_time(read), written);
 }
 
 TEST_F(AdoObjects, TextsRunAsExactlyOneStatement) {

@@ -1,11 +1,11 @@
 // Lists the result database of a project: pvresultdb <project file>
 //
-// Opens the project (as the CAD host does, without its gallery and user texts) and
-// reads each of the seven tables of its "Result.MDB" through their record sets:
+// Opens the project to read it only (no back-ups, nothing written into its folder)
+// and reads each of the seven tables of its "Result.MDB" through their record sets:
 // a line "<table>: <n> rows", then one line per row with every column as
-// name=value. A table the database lacks is named as missing; the listing never
-// creates a table or the database. Status 1 when the project or a table cannot be
-// read.
+// name=value, or name=NULL for a field that holds none. A table the database lacks
+// is named as missing; the listing never creates a table or the database. Status 1
+// when the project or a table cannot be read.
 
 #include <cstdio>
 #include <filesystem>
@@ -29,8 +29,11 @@ std::string RowLine(CPvRecordSet& rows) {
     CStringArray names, values;
     rows.GetMemberTexts(names, values);
     std::string line = " ";
-    for (int column = 0; column < names.GetSize(); ++column)
-        line += (column ? " | " : " ") + names[column].str() + "=" + values[column].str();
+    for (int column = 0; column < names.GetSize(); ++column) {
+        // A NULL field leaves its member as the row before set it.
+        const std::string value = rows.IsFieldNull(names[column]) ? "NULL" : values[column].str();
+        line += (column ? " | " : " ") + names[column].str() + "=" + value;
+    }
     return line;
 }
 
@@ -61,9 +64,12 @@ bool ListTable(CPvRecordSet& rows, CADODatabase& database) {
 
 int main(int argc, char** argv) {
     if (argc != 2) return Fail("usage: pvresultdb <project file>");
-    if (!CIProject::Open(argv[1], false)) return Fail(std::string("cannot open the project ") + argv[1]);
-    const std::string path = CIProject::GetPrjDir().str() + "/Result.MDB";
+    // The project folder is the path up to its file name, so a bare name needs its folder.
     std::error_code status;
+    const std::filesystem::path project = std::filesystem::absolute(argv[1], status).lexically_normal();
+    if (status || !CIProject::OpenToRead(project.string().c_str()))
+        return Fail(std::string("cannot open the project ") + argv[1]);
+    const std::string path = CIProject::GetPrjDir().str() + "/Result.MDB";
     if (!std::filesystem::is_regular_file(path, status)) return Fail("the project has no result database " + path);
     CADODatabase database;
     if (!database.Open(("Data Source=" + pv::ado::QuoteConnectionValue(path)).c_str()))

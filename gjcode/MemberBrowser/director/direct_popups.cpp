@@ -14,6 +14,7 @@
 #include "director/gj_direct.h"
 #include "director/plate_params.h"
 #include "director/section_display.h"
+#include "director/typed_values.h"
 #include "grids/gj_grid.h"
 #include "section_helpers.h"
 
@@ -153,8 +154,16 @@ void CGjDirect::ApplyParamInput() {
     if (focus.row < steel_->GetFixedRowCount() || !focus.IsValid()) return;
     CStringArray pairs;
     entry_->GetParams(pairs);
-    const CString size = PlateSizeOfParams(steel_->TextOfCode(focus.row, kSectionKind), pairs);
     entry_->Hide();
+    for (INT_PTR at = 0; at + 1 < pairs.GetSize(); at += 2) {
+        // A plate of no size, or of a size no plate has, keeps the size it had.
+        const CString problem = DimensionProblem(pairs[at].GetString(), pairs[at + 1], false);
+        if (!problem.IsEmpty()) {
+            ShowMessage(problem, MB_OK | MB_ICONWARNING);
+            return;
+        }
+    }
+    const CString size = PlateSizeOfParams(steel_->TextOfCode(focus.row, kSectionKind), pairs);
     // Only a plate's size is made from parameters.
     if (!size.IsEmpty()) ReportFocusCellChange(size);
 }

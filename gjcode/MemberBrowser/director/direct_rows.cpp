@@ -7,6 +7,7 @@
 #include "browser_state.h"
 #include "component_tree.h"
 #include "director/gj_direct.h"
+#include "director/typed_values.h"
 #include "grids/gj_grid.h"
 #include "section_helpers.h"
 #include "tree_nodes.h"
@@ -31,6 +32,8 @@ constexpr int kSingleArea = 9;
 constexpr int kBoltMaterial = 1;
 constexpr int kBoltKind = 2;
 constexpr int kBoltGrade = 3;
+constexpr int kBoltLength = 5;
+constexpr int kBoltCount = 6;
 
 CString CodeText(int code) {
     CString text;
@@ -44,19 +47,32 @@ CString Store(long rowId, int code, const CString& value) {
     return stored;
 }
 
-// The number a formula text starts with ("6000+200" -> "6000"); empty when it starts
-// with anything else.
-CString LeadingNumber(const CString& formula) {
-    const char* start = formula.GetString();
-    char* end = nullptr;
-    const double value = std::strtod(start, &end);
-    if (end == start) return CString();
-    CString text;
-    text.Format("%g", value);
-    return text;
+// Why a typed text cannot be stored in the column of the code; empty when it can.
+CString SteelTypedProblem(int code, const CString& text) {
+    switch (code) {
+    case kFormula: return FormulaProblem(text);
+    case kLength: return DimensionProblem("长度", text, false);
+    case kCount: return CountProblem(text);
+    default: return CString();
+    }
+}
+
+CString BoltTypedProblem(int code, const CString& text) {
+    switch (code) {
+    case kBoltLength: return DimensionProblem("长度", text, true);
+    case kBoltCount: return CountProblem(text);
+    default: return CString();
+    }
 }
 
 }  // namespace
+
+bool CGjDirect::RefuseTyped(CGjGrid& grid, int row, int column, const CString& problem, const CString& oldText) {
+    if (problem.IsEmpty()) return false;
+    ShowMessage(problem, MB_OK | MB_ICONWARNING);
+    grid.SetItemText(row, column, oldText);
+    return true;
+}
 
 void CGjDirect::FocusCell(CGjGrid& grid, int row, int column) {
     grid.SetSelectedRange(row, column, row, column);
@@ -193,6 +209,7 @@ BOOL CGjDirect::SteelCellEdit() {
     const CString oldText = grid.GetParam(3);
     const int code = grid.CodeOfColumn(column);
     const bool changed = newText != oldText;
+    if (changed && RefuseTyped(grid, row, column, SteelTypedProblem(code, newText), oldText)) return TRUE;
     const long rowId = grid.RowId(row);
     const CString kind = code == kSectionKind ? newText : grid.TextOfCode(row, kSectionKind);
     CString size = code == kSize ? newText : grid.TextOfCode(row, kSize);
@@ -246,8 +263,11 @@ BOOL CGjDirect::BoltCellEdit() {
     const int column = std::atoi(grid.GetParam(1).GetString());
     if (row < 1 || column < 1 || row >= grid.GetRowCount()) return FALSE;
     const CString newText = grid.GetParam(2);
-    if (newText != grid.GetParam(3)) {
-        const int code = grid.CodeOfColumn(column);
+    const CString oldText = grid.GetParam(3);
+    const int code = grid.CodeOfColumn(column);
+    const bool changed = newText != oldText;
+    if (changed && RefuseTyped(grid, row, column, BoltTypedProblem(code, newText), oldText)) return TRUE;
+    if (changed) {
         const CString stored = code == kBoltMaterial ? CodeText(SteelGradeCode(newText))
                                : code == kBoltKind   ? CodeText(BoltKindCode(newText))
                                : code == kBoltGrade  ? CodeText(BoltGradeCode(newText))

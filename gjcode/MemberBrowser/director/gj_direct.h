@@ -101,6 +101,9 @@ private:
     BOOL MoveUpOrDown(CCtrlBase* control, bool up);
     BOOL SteelCellEdit();
     BOOL BoltCellEdit();
+    // Shows why a typed text is refused and puts the cell's old text back; false when
+    // there is no problem.
+    bool RefuseTyped(CGjGrid& grid, int row, int column, const CString& problem, const CString& oldText);
     void FocusCell(CGjGrid& grid, int row, int column);
     void RefillRow(CGjGrid& grid, int row);
     HTREEITEM SelectedItem() const;

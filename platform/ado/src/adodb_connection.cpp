@@ -1,6 +1,11 @@
 #include <sqlite3.h>
+#include <strings.h>
+
+#include <optional>
+#include <string>
 
 #include "ado/adodb.h"
+#include "ado/connection_string.h"
 #include "adodb_cursor.h"
 #include "native_access.h"
 #include "sqlite_statement.h"
@@ -14,12 +19,34 @@ _com_error ProviderError(sqlite3* db, const std::string& description) {
 
 }  // namespace pv::ado
 
+namespace {
+
+// Whether the connection text asks for ADO's read-only mode ("Mode=Read").
+bool IsReadMode(const char* connectionString) {
+    std::string error;
+    const auto parsed = pv::ado::ConnectionString::Parse(connectionString, error);
+    const std::optional<std::string> mode = parsed ? parsed->Get("Mode") : std::nullopt;
+    return mode && strcasecmp(mode->c_str(), "Read") == 0;
+}
+
+}  // namespace
+
 namespace ADODB {
 
 void Connection::Open(const char* connectionString, const char* user, const char* password, long /*options*/) {
     if (database_.IsOpen()) throw _com_error(adErrObjectOpen, "the connection is open already");
     if (!database_.Open(connectionString ? connectionString : "", user ? user : "", password ? password : ""))
         throw _com_error(E_FAIL, database_.GetLastErrorString().str());
+    if (IsReadMode(connectionString ? connectionString : "")) {
+        // Read only: the file keeps its journal as it is, and nothing changes it
+        // through this connection.
+        if (!database_.Execute("PRAGMA query_only = 1")) {
+            const std::string reason = database_.GetLastErrorString().str();
+            database_.Close();
+            throw _com_error(E_FAIL, reason);
+        }
+        return;
+    }
     // Outside modules write row by row and every Update commits: with a write-ahead
     // log a commit appends to the log without waiting for the disk, and the file
     // stays whole if the process dies. A database that cannot switch keeps its

@@ -27,6 +27,8 @@ constexpr int kSingleAreaColumn = 9;
 constexpr int kBoltMaterialColumn = 1;
 constexpr int kBoltKindColumn = 2;
 constexpr int kBoltGradeColumn = 3;
+constexpr int kBoltLengthColumn = 5;
+constexpr int kBoltCountColumn = 6;
 
 class GridTest : public DirectorTest {
 protected:
@@ -41,6 +43,14 @@ protected:
     void Type(CGjGrid& grid, int row, int column, const char* text) {
         Focus(grid, row, column);
         ASSERT_TRUE(grid.EditCell(row, column, text)) << text;
+    }
+    // Stores a section kind code and a size in the first steel row and shows it again.
+    void SetSection(const char* kindCode, const char* size) {
+        CString kind = kindCode;
+        CString sizeText = size;
+        CFaceUser::GridChange(Steel().RowId(1), 1, kind);
+        CFaceUser::GridChange(Steel().RowId(1), 2, sizeText);
+        Select(tree.GetSelectedItem());
     }
     std::vector<std::string> ModelRow(long row, PVComType kind) {
         CStringArray strings;
@@ -97,11 +107,7 @@ TEST_F(GridTest, ANewKindTakesItsFirstSizeAndOffersTheSizes) {
 
 TEST_F(GridTest, ALengthChangeOutsideTheCatalogueAsksFirst) {
     const long row = Steel().RowId(1);
-    CString kind = "2";
-    CString size = "XYZ";
-    CFaceUser::GridChange(row, 1, kind);
-    CFaceUser::GridChange(row, 2, size);
-    Select(tree.GetSelectedItem());
+    SetSection("2", "XYZ");
     const Texts before = ModelRow(row, PV_STEEL);
     sink.QueueAnswer(IDNO);
     Focus(Steel(), 1, kLengthColumn);
@@ -172,6 +178,77 @@ TEST_F(GridTest, AnchorAndPlainBoltRowsTakeTheirOwnCells) {
     ASSERT_EQ(Bolt().DataRowCount(), 1);
     EXPECT_EQ(Bolt().GetItemText(1, kBoltGradeColumn).str(), grade) << "the plain row is left, numbered 1";
     EXPECT_EQ(Bolt().GetItemText(1, 0).str(), "1");
+}
+
+// A text no row can hold is refused where it is typed, with a message naming it: the
+// cell shows its old text again and the model row stays as it was. The bounds are taken.
+TEST_F(GridTest, TextsARowCannotHoldAreRefusedAndTheRowStays) {
+    const long steelRow = Steel().RowId(1);
+    SetSection("29", "12*300");
+    Type(Steel(), 1, kLengthColumn, "6000");
+    CStringArray plain;
+    plain.Add("0");
+    Bolt().New(plain);
+    Type(Bolt(), 1, kBoltCountColumn, "8");
+    const long boltRow = Bolt().RowId(1);
+    ASSERT_EQ(Steel().GetItemText(1, kSingleWeightColumn).str(), "169.560");
+    const Texts steelBefore = ModelRow(steelRow, PV_STEEL);
+    const Texts boltBefore = ModelRow(boltRow, PV_BOLT);
+    const std::string figuresBefore = Text(fields[1]);
+
+    struct Case {
+        bool steel;
+        int column;
+        const char* text;
+        const char* what;
+    };
+    const Case refused[] = {
+        {true, kCountColumn, "-2", "数量"},          {true, kCountColumn, "2.5", "数量"},
+        {true, kCountColumn, "abc", "数量"},         {true, kCountColumn, "1000000", "数量"},
+        {true, kCountColumn, "", "数量"},            {true, kLengthColumn, "-4800", "长度"},
+        {true, kLengthColumn, "abc", "长度"},        {true, kLengthColumn, "1e12", "长度"},
+        {true, kLengthColumn, "0", "长度"},          {true, kLengthColumn, "inf", "长度"},
+        {true, kLengthColumn, "0x10", "长度"},       {true, kLengthColumn, "6000mm", "长度"},
+        {true, kFormulaColumn, "-4800+200", "长度计算式"}, {true, kFormulaColumn, "1e12", "长度计算式"},
+        {false, kBoltLengthColumn, "-30", "长度"},   {false, kBoltLengthColumn, "abc", "长度"},
+        {false, kBoltLengthColumn, "1e12", "长度"},  {false, kBoltCountColumn, "-8", "数量"},
+        {false, kBoltCountColumn, "8.5", "数量"},
+    };
+    for (const Case& c : refused) {
+        CGjGrid& grid = c.steel ? Steel() : Bolt();
+        const std::string shown = grid.GetItemText(1, c.column).str();
+        const std::size_t messages = sink.Texts().size();
+        Type(grid, 1, c.column, c.text);
+        ASSERT_EQ(sink.Texts().size(), messages + 1) << c.text;
+        EXPECT_EQ(sink.Texts().back().rfind(std::string(c.what) + "“" + c.text + "”无效：", 0), 0u)
+            << sink.Texts().back();
+        EXPECT_EQ(grid.GetItemText(1, c.column).str(), shown) << c.text;
+    }
+    EXPECT_EQ(ModelRow(steelRow, PV_STEEL), steelBefore);
+    EXPECT_EQ(ModelRow(boltRow, PV_BOLT), boltBefore);
+    EXPECT_EQ(Text(fields[1]), figuresBefore) << "the total weight under the tree";
+
+    // A plate's width from the parameter grid is a dimension too.
+    Focus(Steel(), 1, kSizeColumn);
+    IGridEntry* entry = director.ParamInput();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->SetValue("B", "-300"));
+    director.ApplyParamInput();
+    EXPECT_EQ(sink.Texts().back(), "B“-300”无效：须为大于0、不超过1000000的数（毫米）！");
+    EXPECT_EQ(ModelRow(steelRow, PV_STEEL), steelBefore);
+
+    const std::size_t messages = sink.Texts().size();
+    Type(Steel(), 1, kCountColumn, "0");
+    Type(Steel(), 1, kCountColumn, "999999");
+    Type(Steel(), 1, kLengthColumn, "1000000");
+    Type(Bolt(), 1, kBoltLengthColumn, "0");
+    Type(Bolt(), 1, kBoltLengthColumn, "1000000");
+    Type(Bolt(), 1, kBoltCountColumn, "0");
+    EXPECT_EQ(sink.Texts().size(), messages) << "the bounds are taken";
+    EXPECT_EQ(ModelRow(steelRow, PV_STEEL)[kCountColumn], "999999");
+    EXPECT_EQ(ModelRow(steelRow, PV_STEEL)[kLengthColumn], "1000000.0");
+    EXPECT_EQ(ModelRow(boltRow, PV_BOLT)[kBoltLengthColumn], "1000000.0");
+    EXPECT_EQ(ModelRow(boltRow, PV_BOLT)[kBoltCountColumn], "0");
 }
 
 TEST_F(GridTest, RowsMoveDuplicateAndDelete) {

@@ -68,7 +68,8 @@ public:
 
     // Opens the database the connection text's "Data Source" names (an existing
     // file). The database writes ahead to a log and syncs at its checkpoints:
-    // each row an outside module writes is its own commit.
+    // each row an outside module writes is its own commit. With "Mode=Read" the
+    // connection only reads: the file keeps its journal and every change is refused.
     void Open(const char* connectionString, const char* user, const char* password, long options);
     // Runs one statement. A statement that gives rows returns them as a read-only
     // record set; any other returns a closed one. recordsAffected, when given,
