@@ -104,7 +104,7 @@ bool CNodeCalculator::PrepareParts() {
         for (int i = 0; i < record.GetBoltNum(); ++i) {
             const CBoltLocalize* link = record.GetBolt(i);
             if (const PvBolt* bolt = link ? link->GetRealBolt() : nullptr)
-                AddWasherRow(bolt->GetDLen(), bolt->GetDWidth(), bolt->GetDThick(), bolt->GetMaterial());
+                AddWasherRow(bolt->GetDLen(), bolt->GetDWidth(), bolt->GetDThick(), bolt->GetDMaterial());
         }
     }
     AddUserItems(false);
