@@ -308,6 +308,32 @@ TEST_F(NodeCalculatorTest, APlateWithoutAFaceIsLoggedNotQuietlyZero) {
     EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag());
 }
 
+// A node whose members moved apart could not be laid out again: it has no parts of its
+// own. The user's items of its kind are still booked, and the log says why the rest is not.
+TEST_F(NodeCalculatorTest, ANodeNotLaidOutIsLoggedAndKeepsTheUsersItems) {
+    constexpr const char* kJoint = "钢结构\\框架节点\\梁柱节点\\JD-1";
+    CNodeTypeDesc definition;
+    UserItem(definition, "板", "plate", {"Name=PL", "Material=Q345", "Num=2", "Len=300", "Width=200", "Thick=10"});
+    ASSERT_TRUE(CInterItem::ChangeNodeTypeDesc(kJoint, &definition, "2\\6\\2"));
+    const AcDbObjectId joint = AddNode(kJoint, {0, 0, 3000}, {column_});
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, joint, AcDb::kForWrite), Acad::eOk);
+    node->SetNullNode();
+    node->close();
+
+    const auto calculator = CalculateStored(joint);
+    ASSERT_EQ(calculator->Result().SteelRows().size(), 1u);
+    EXPECT_EQ(calculator->Result().SteelRows()[0]->matName, "PL");
+    EXPECT_NEAR(calculator->Result().SteelRows()[0]->totalWeight, 2 * 4.71, 1e-9);
+    EXPECT_TRUE(calculator->Result().BoltRows().empty());
+    const std::string log = Log();
+    const std::string handle = "," + HandleToText(joint).str() + ",";
+    EXPECT_NE(log.find(handle + "节点未能在其构件上布置，板件和螺栓未计入，请检查构件后刷新节点\r\n"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find(handle + "\r\n"), std::string::npos) << log;
+    EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag());
+}
+
 TEST(CalculatorFactory, MembersAndNodesHaveCalculatorsAndNothingElse) {
     const AcDbObjectId none;
     for (int kind = 295; kind <= 320; ++kind) {
