@@ -1,9 +1,11 @@
+#include <memory>
 #include <vector>
 
 #include "PvEntities/ProfiledBar.h"
 #include "PvProfiles/SteelSec.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/Options.h"
+#include "PvToolbox/CalMethod.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/OuterRect.h"
 #include "acrx/acut.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kSolidMode = quantityrun::kPreciseSolidMode;
 constexpr int kFallbackSolidMode = 0;
+constexpr double kLengthStep = 0.1;  // lengths are booked to one decimal
 
 // The face of the bar's side; the precise solid first, the simple one when that fails.
 AcDbRegion* SideRegion(const PvProfiledBar& bar, int side) {
@@ -24,6 +27,12 @@ AcDbRegion* SideRegion(const PvProfiledBar& bar, int side) {
         delete region;
     }
     return nullptr;
+}
+
+// The bar's centre line is shorter than the tenth of a millimetre its rows are given in.
+bool HasNoLength(const PvProfiledBar& bar) {
+    const std::unique_ptr<AcDbCurve> line(bar.GetSecMidCurve());
+    return line != nullptr && CalMethod::getLengthOfCurve(line.get()) < kLengthStep / 2;
 }
 
 }  // namespace
@@ -40,11 +49,18 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
         LogProblem("截面不在型钢库中，没有钢材");
         return false;
     }
+    // A bar of no length holds no steel: a row would book a piece of nothing.
+    if (HasNoLength(*bar)) {
+        LogProblem("构件长度为0，没有钢材");
+        return false;
+    }
     const int code = SteelCodeOr(steelCode);
     const CString name = matName ? *matName : CString();
     double length = 0;
-    if (!bar->CalLength(length, kSolidMode)) length = 0;
+    const bool measured = bar->CalLength(length, kSolidMode);
+    if (!measured) length = 0;
     if (AddCatalogueSteelRow(section, length, code, name)) {
+        if (!measured) LogProblem("构件实体生成失败，量不出长度，钢材按0计");
         m_bFormulaText = true;
         return true;
     }

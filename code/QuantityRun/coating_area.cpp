@@ -73,7 +73,7 @@ void ForgetNode(const PvSteelNode& node) {
 bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CString& error) {
     value = 0;
     CNodeLocalize* record = node.GetNodeLocalize();
-    if (record == nullptr) return false;
+    if (record == nullptr) return Fail("节点未能在其构件上布置，涂层面积按0计", value, error);
     ModeSolids own([&node](int mode) { return NodeSolid(node, mode); });
     if (!own.Any()) return Fail("计算节点合并实体出错", value, error);
 

@@ -19,7 +19,8 @@ constexpr int kSingleBoltKind = 5;      // "锚栓"
 constexpr int kSingleBoltGrade = 9;     // "其它等级"
 constexpr int kSolidMode = 2;
 
-// The node, read for the length of one step; null when the object is no node.
+// The node, read for the length of one step; false when the object is no node. A node
+// whose placement on its members failed is still a node, but holds no parts record.
 class OpenNode {
 public:
     explicit OpenNode(const AcDbObjectId& id) {
@@ -30,9 +31,10 @@ public:
     }
     OpenNode(const OpenNode&) = delete;
     OpenNode& operator=(const OpenNode&) = delete;
-    explicit operator bool() const { return node_ != nullptr && node_->GetNodeLocalize() != nullptr; }
+    explicit operator bool() const { return node_ != nullptr; }
     const PvSteelNode& Node() const { return *node_; }
-    const CNodeLocalize& Record() const { return *node_->GetNodeLocalize(); }
+    // Null when the node is not laid out.
+    const CNodeLocalize* Record() const { return node_->GetNodeLocalize(); }
 
 private:
     PvSteelNode* node_ = nullptr;
@@ -91,21 +93,9 @@ bool CNodeCalculator::PrepareParts() {
     {
         const OpenNode node(ObjectId());
         if (!node) return false;
-        const CNodeLocalize& record = node.Record();
-        for (int i = 0; i < record.GetLinkBarNum(); ++i) {
-            const CLinkBarLocalize* link = record.GetLinkBar(i);
-            const PvProfiledBar* bar = link ? link->GetRealLinkBar() : nullptr;
-            if (bar == nullptr) continue;
-            const int code = bar->GetLinkBarMaterial();
-            const CString name = bar->GetLinkBarMatName();
-            AddBarSteelRows(bar, &code, &name);
-        }
-        for (int i = 0; i < record.GetPlateNum(); ++i) AddPlateOfNode(node.Node(), i);
-        for (int i = 0; i < record.GetBoltNum(); ++i) {
-            const CBoltLocalize* link = record.GetBolt(i);
-            if (const PvBolt* bolt = link ? link->GetRealBolt() : nullptr)
-                AddWasherRow(bolt->GetDLen(), bolt->GetDWidth(), bolt->GetDThick(), bolt->GetMaterial());
-        }
+        if (const CNodeLocalize* record = node.Record()) AddOwnSteelRows(node.Node(), *record);
+        // Its own parts are unknown; the user's items of its kind are still booked.
+        else LogProblem("节点未能在其构件上布置，板件和螺栓未计入，请检查构件后刷新节点");
     }
     AddUserItems(false);
     return true;
@@ -115,20 +105,40 @@ bool CNodeCalculator::PrepareBolts() {
     {
         const OpenNode node(ObjectId());
         if (!node) return false;
-        const CNodeLocalize& record = node.Record();
-        for (int i = 0; i < record.GetBoltGroupNum(); ++i) {
-            const CBoltGroupLocalize* link = record.GetBoltGroup(i);
-            if (const PvBoltGroup* group = link ? link->GetRealBoltGroup() : nullptr)
-                m_result.AddBoltRow(group->GetMatName(), kGroupSteelCode, group->GetBoltType(), group->GetBoltGrade(),
-                                    group->GetDiam(), group->GetBoltLen(), group->GetBoltNum(), "");
-        }
-        for (int i = 0; i < record.GetBoltNum(); ++i) {
-            const CBoltLocalize* link = record.GetBolt(i);
-            if (const PvBolt* bolt = link ? link->GetRealBolt() : nullptr)
-                m_result.AddBoltRow(bolt->GetMatName(), bolt->GetMaterial(), kSingleBoltKind, kSingleBoltGrade,
-                                    bolt->GetDiam(), bolt->GetLen(), 1, "");
-        }
+        if (const CNodeLocalize* record = node.Record()) AddOwnBoltRows(*record);
     }
     AddUserItems(true);
     return true;
+}
+
+void CNodeCalculator::AddOwnSteelRows(const PvSteelNode& node, const CNodeLocalize& record) {
+    for (int i = 0; i < record.GetLinkBarNum(); ++i) {
+        const CLinkBarLocalize* link = record.GetLinkBar(i);
+        const PvProfiledBar* bar = link ? link->GetRealLinkBar() : nullptr;
+        if (bar == nullptr) continue;
+        const int code = bar->GetLinkBarMaterial();
+        const CString name = bar->GetLinkBarMatName();
+        AddBarSteelRows(bar, &code, &name);
+    }
+    for (int i = 0; i < record.GetPlateNum(); ++i) AddPlateOfNode(node, i);
+    for (int i = 0; i < record.GetBoltNum(); ++i) {
+        const CBoltLocalize* link = record.GetBolt(i);
+        if (const PvBolt* bolt = link ? link->GetRealBolt() : nullptr)
+            AddWasherRow(bolt->GetDLen(), bolt->GetDWidth(), bolt->GetDThick(), bolt->GetDMaterial());
+    }
+}
+
+void CNodeCalculator::AddOwnBoltRows(const CNodeLocalize& record) {
+    for (int i = 0; i < record.GetBoltGroupNum(); ++i) {
+        const CBoltGroupLocalize* link = record.GetBoltGroup(i);
+        if (const PvBoltGroup* group = link ? link->GetRealBoltGroup() : nullptr)
+            m_result.AddBoltRow(group->GetMatName(), kGroupSteelCode, group->GetBoltType(), group->GetBoltGrade(),
+                                group->GetDiam(), group->GetBoltLen(), group->GetBoltNum(), "");
+    }
+    for (int i = 0; i < record.GetBoltNum(); ++i) {
+        const CBoltLocalize* link = record.GetBolt(i);
+        if (const PvBolt* bolt = link ? link->GetRealBolt() : nullptr)
+            m_result.AddBoltRow(bolt->GetMatName(), bolt->GetMaterial(), kSingleBoltKind, kSingleBoltGrade,
+                                bolt->GetDiam(), bolt->GetLen(), 1, "");
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "QuantityRun/Calculator.h"
 
+class CNodeLocalize;
 class PvSteelNode;
 
 class QUANTITYRUN_EXPORT CNodeCalculator : public CCalculator {
@@ -13,7 +14,9 @@ public:
     using CCalculator::CCalculator;
 
     bool CalCoatingArea() override;
-    // False, nothing added, when the object is no connection node.
+    // False, nothing added, when the object is no connection node. A node that could not
+    // be laid out on its members has no parts of its own: it is logged, and the user's
+    // items of its kind are booked all the same.
     bool PrepareParts() override;
     bool PrepareBolts() override;
 
@@ -26,6 +29,9 @@ public:
 
 private:
     void AddPlateOfNode(const PvSteelNode& node, int index);
+    // The rows of the parts the node's layout made.
+    void AddOwnSteelRows(const PvSteelNode& node, const CNodeLocalize& record);
+    void AddOwnBoltRows(const CNodeLocalize& record);
     // The user's items of the node's attribute item: steel rows (plates and link bars)
     // or bolt rows (bolt groups, and bolts with their washers).
     void AddUserItems(bool bolts);

@@ -7,6 +7,7 @@
 #include "PVHeapWatch/exception_info.h"
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/NodeParts.h"
+#include "PvJointLayout/NodeTypePlace.h"
 #include "PvJointSchema/NodeTypeDesc.h"
 #include "PvJointSchema/VarDesc.h"
 #include "PvJointSchema/VarItemDesc.h"
@@ -88,6 +89,16 @@ protected:
         return calculator;
     }
 
+    // The node calculated for storage, the missed-calculation flag cleared before.
+    static std::unique_ptr<CCalculator> CalculateStored(const AcDbObjectId& node) {
+        globalExceptionInfo.SetMissCalFlag(false);
+        auto calculator = CreateCalculator(Object::kSteelNode, node, CCalculator::kModeCalculate);
+        AcDbObjectIdArray ids;
+        EXPECT_TRUE(calculator->Calculate(ids));
+        return calculator;
+    }
+    static std::string Log() { return pv::codepage::GbkToUtf8(pv::test::ReadFile(CCalLog().Path().GetString())); }
+
     AcDbObjectId column_, base_;
 };
 
@@ -153,6 +164,54 @@ TEST_F(NodeCalculatorTest, ANodeIsFiledUnderTheMemberItsRuleNames) {
         CFaceUser::Clear();
         ASSERT_TRUE(CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true));
     }
+}
+
+// A column base laid out by the node placer from the template's ZJ-1 on a column of
+// its own, its anchor bolts of Q235 on washer plates the project makes of Q345: every
+// washer is stored in its own grade, every anchor bolt in the bolt's.
+TEST_F(NodeCalculatorTest, AWasherPlateIsStoredInItsOwnGrade) {
+    AcArray<CVarItemDesc*> items;
+    ASSERT_TRUE(CInterItem::GetVarItemDescArray(kColumnBase, items));
+    int changed = 0;
+    for (CVarItemDesc* item : items) {
+        AcArray<CVarDesc*> variables;
+        if (item->GetName() != "MS" || !item->GetVarDescArray(variables)) continue;
+        for (CVarDesc* variable : variables) {
+            if (variable->GetName() != "DMaterial") continue;
+            variable->SetRealValue("3");
+            variable->SetShowValue("Q345");
+            ++changed;
+        }
+    }
+    ASSERT_EQ(changed, 1);
+    SetNodeRule("AM_ZJJD", "单独统计$0");
+    const AcDbObjectId column = AddMember(kColumn, Object::kSteelColumn, {6000, 0, 0}, {6000, 0, 3000});
+    const auto placer = CNodeTypePlace::CreateNodeTypePlace(kColumnBase);
+    ASSERT_TRUE(placer);
+    PvSteelNode* node = nullptr;
+    ASSERT_TRUE(placer->PlaceNodeOnMembers(AcArray<AcDbObjectId>{column}, kColumnBase, node));
+    PvSteelNode::SetStatus(PvSteelNode::kReplaceOff);
+    placer->MemberRememberNode(node->objectId());
+    PvSteelNode::SetStatus(PvSteelNode::kReplaceOn);
+    const AcDbObjectId base = node->objectId();
+    node->close();
+
+    CalculateStored(base);
+    CStringArray steel, bolts, calc;
+    ASSERT_TRUE(CFaceUser::GetPicComponent(HandleToText(base), &steel, &bolts, &calc));
+    std::string rows;
+    for (INT_PTR i = 0; i + 15 <= steel.GetSize(); i += 15)
+        rows += std::string(steel[i + 12]) + "|" + steel[i + 1].GetString() + "|" + steel[i + 2].GetString() + "|" +
+                steel[i + 7].GetString() + "\n";
+    for (INT_PTR i = 0; i + 11 <= bolts.GetSize(); i += 11)
+        rows += std::string(bolts[i + 6]) + "|" + bolts[i].GetString() + "|" + bolts[i + 3].GetString() + "|" +
+                bolts[i + 4].GetString() + "|" + bolts[i + 5].GetString() + "\n";
+    // The 30 thick base plate of H + 200 by B + 200 under the HW300*300, four washers
+    // and four M24 x 600 anchor bolts: name|size|grade|count, name|grade|diameter|length|count.
+    EXPECT_EQ(rows,
+              "Q235|30*500|1|1\n"
+              "垫板|20*70|3|1\n垫板|20*70|3|1\n垫板|20*70|3|1\n垫板|20*70|3|1\n"
+              "Q235|1|24.0|600.0|1\nQ235|1|24.0|600.0|1\nQ235|1|24.0|600.0|1\nQ235|1|24.0|600.0|1\n");
 }
 
 // A variable item the user added to an attribute item, variables given as "name=value".
@@ -241,15 +300,37 @@ TEST_F(NodeCalculatorTest, APlateWithoutAFaceIsLoggedNotQuietlyZero) {
     record->GetPlate(1)->SetRealPlate(new PvSteelPlate());
     record->GetPlate(1)->SetIsValid(true);
     node->close();
-    globalExceptionInfo.SetMissCalFlag(false);
 
-    const auto calculator = CreateCalculator(Object::kSteelNode, base_, CCalculator::kModeCalculate);
-    AcDbObjectIdArray ids;
-    ASSERT_TRUE(calculator->Calculate(ids));
+    const auto calculator = CalculateStored(base_);
     ASSERT_EQ(calculator->Result().SteelRows().size(), 6u);
     EXPECT_EQ(calculator->Result().SteelRows()[1]->unitWeight, 0);
-    const std::string log = pv::codepage::GbkToUtf8(pv::test::ReadFile(CCalLog().Path().GetString()));
-    EXPECT_NE(log.find(",获得板的region失败\r\n"), std::string::npos) << log;
+    EXPECT_NE(Log().find(",获得板的region失败\r\n"), std::string::npos) << Log();
+    EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag());
+}
+
+// A node whose members moved apart could not be laid out again: it has no parts of its
+// own. The user's items of its kind are still booked, and the log says why the rest is not.
+TEST_F(NodeCalculatorTest, ANodeNotLaidOutIsLoggedAndKeepsTheUsersItems) {
+    constexpr const char* kJoint = "钢结构\\框架节点\\梁柱节点\\JD-1";
+    CNodeTypeDesc definition;
+    UserItem(definition, "板", "plate", {"Name=PL", "Material=Q345", "Num=2", "Len=300", "Width=200", "Thick=10"});
+    ASSERT_TRUE(CInterItem::ChangeNodeTypeDesc(kJoint, &definition, "2\\6\\2"));
+    const AcDbObjectId joint = AddNode(kJoint, {0, 0, 3000}, {column_});
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, joint, AcDb::kForWrite), Acad::eOk);
+    node->SetNullNode();
+    node->close();
+
+    const auto calculator = CalculateStored(joint);
+    ASSERT_EQ(calculator->Result().SteelRows().size(), 1u);
+    EXPECT_EQ(calculator->Result().SteelRows()[0]->matName, "PL");
+    EXPECT_NEAR(calculator->Result().SteelRows()[0]->totalWeight, 2 * 4.71, 1e-9);
+    EXPECT_TRUE(calculator->Result().BoltRows().empty());
+    const std::string log = Log();
+    const std::string handle = "," + HandleToText(joint).str() + ",";
+    EXPECT_NE(log.find(handle + "节点未能在其构件上布置，板件和螺栓未计入，请检查构件后刷新节点\r\n"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find(handle + "\r\n"), std::string::npos) << log;
     EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag());
 }
 

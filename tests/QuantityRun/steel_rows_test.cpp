@@ -9,6 +9,7 @@
 #include "PvProfiles/SectionKinds.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/Calculator.h"
+#include "QuantityRun/NumberText.h"
 #include "QuantityRun/OuterRect.h"
 #include "acdbgeom/polyline.h"
 #include "acge/matrix3d.h"
@@ -200,23 +201,56 @@ TEST_F(SteelRowsTest, ATaperedSectionWithoutABarIsBookedFromItsSizes) {
     }
 }
 
+// A bar that holds no steel books no row, and a calculation says why.
 TEST_F(SteelRowsTest, NoSteelRowsIsLoggedInACalculationNeverAQuietZero) {
-    const AcDbObjectId noSection = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 2000}, {6000, 0, 2000});
-    PvProfiledBar* bar = nullptr;
-    ASSERT_EQ(acdbOpenObject(bar, noSection, AcDb::kForWrite), Acad::eOk);
-    bar->SetSectionID(PvSectionID());
-    bar->close();
-    bool booked = true;
-    BarRows(noSection, CCalculator::kModeCheck, &booked);
-    EXPECT_FALSE(booked);
-    EXPECT_EQ(LogLines(), "");
-    EXPECT_FALSE(globalExceptionInfo.GetMissCalFlag());
+    const auto member = [this](const AcGePoint3d& to, const PvSteelSec* size) {
+        const AcDbObjectId id = AddMember(kBeam, Object::kSteelMainBeam, {6000, 0, 2000}, to);
+        PvProfiledBar* bar = nullptr;
+        EXPECT_EQ(acdbOpenObject(bar, id, AcDb::kForWrite), Acad::eOk);
+        bar->SetSectionID(size ? size->SectionID() : PvSectionID());
+        bar->close();
+        return id;
+    };
+    const PvSteelSec* rolled = nullptr;
+    ASSERT_TRUE(PvSteelSecMgr::GetSectionIDFromName("热轧H型钢（窄翼缘）", "HN300*150", rolled));
+    const struct {
+        const char* name;
+        AcDbObjectId id;
+        const char* message;
+    } cases[] = {
+        {"no section", member({0, 0, 2000}, nullptr), "截面不在型钢库中，没有钢材"},
+        // Both ends in one point: a catalogue row, or three plates, of nothing.
+        {"no length, rolled", member({6000, 0, 2000}, rolled), "构件长度为0，没有钢材"},
+        {"no length, welded", member({6000, 0, 2000}, WeldedH()), "构件长度为0，没有钢材"},
+    };
+    for (const auto& c : cases) {
+        ResetCalLog();
+        globalExceptionInfo.SetMissCalFlag(false);
+        bool booked = true;
+        BarRows(c.id, CCalculator::kModeCheck, &booked);
+        EXPECT_FALSE(booked) << c.name;
+        EXPECT_EQ(LogLines(), "") << c.name;
+        EXPECT_FALSE(globalExceptionInfo.GetMissCalFlag()) << c.name;
 
-    const auto calculation = BarRows(noSection, CCalculator::kModeCalculate, &booked);
-    EXPECT_FALSE(booked);
-    EXPECT_TRUE(calculation->Result().SteelRows().empty());
-    EXPECT_NE(LogLines().find(",截面不在型钢库中，没有钢材\r\n"), std::string::npos) << LogLines();
-    EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag());
+        const auto calculation = BarRows(c.id, CCalculator::kModeCalculate, &booked);
+        EXPECT_FALSE(booked) << c.name;
+        EXPECT_TRUE(calculation->Result().SteelRows().empty()) << c.name;
+        const std::string line = "," + HandleToText(c.id).str() + "," + c.message + "\r\n";
+        EXPECT_NE(LogLines().find(line), std::string::npos) << c.name << "\n" << LogLines();
+        EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag()) << c.name;
+    }
+}
+
+// A member booked as one catalogue row whose solid cannot be made (a size without its
+// outline's sizes) keeps its row, at length 0, and says so.
+TEST_F(SteelRowsTest, ALengthThatCannotBeMeasuredIsLogged) {
+    SetBillOption("CAL_Option4", "否");
+    const AcDbObjectId member = MemberOf(AddSize(kSecWeldedH, "普通焊接H型钢乙", "H-none", {{"H", 400}}));
+    const auto calculation = BarRows(member, CCalculator::kModeCalculate);
+    ASSERT_EQ(calculation->Result().SteelRows().size(), 1u);
+    EXPECT_EQ(calculation->Result().SteelRows()[0]->lengthText, "0");
+    const std::string line = "," + HandleToText(member).str() + ",构件实体生成失败，量不出长度，钢材按0计\r\n";
+    EXPECT_NE(LogLines().find(line), std::string::npos) << LogLines();
 }
 
 TEST_F(SteelRowsTest, ATaperedMembersWebIsOneTrapezoidOnlyWhenTheProjectSaysSo) {
