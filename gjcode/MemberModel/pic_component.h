@@ -98,7 +98,6 @@ public:
     void RebuildGroups();
     // Takes over the instances of an identical component (its accessories aligned).
     void AbsorbGroupsOf(const CPicCom2& other);
-    void KeepGroupsInDrawingOrder();
     // Isolates the instance holding handle; the node with that handle.
     CPvStlbarBase* SplitOut(const CString& handle);
     // Splits every further instance off as a component of its own (inserted at the
@@ -117,6 +116,7 @@ private:
     void NoteKeys();
     void NoteGroupKeys(const CSameDataPic& group);
     void AddGroupFrom(const CPicCom2& component);
+    void InsertGroup(std::unique_ptr<CSameDataPic> group);
     void ApplyGroup(const CSameDataPic& group);
     CPvStlbarBase* FindPartByHandle(const CString& handle);
     // Moves the accessories to the end of the child list, keeping their order.

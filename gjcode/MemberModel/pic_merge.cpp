@@ -28,8 +28,18 @@ void CPicCom2::AddGroupFrom(const CPicCom2& component) {
     const stuDataPic self = DataOf(component);
     auto group = std::make_unique<CSameDataPic>(self.guid, self.attPath, self.handle, self.position, self.count);
     for (const CPicCom2* accessory : component.Accessories()) group->AddEntry(DataOf(*accessory));
+    InsertGroup(std::move(group));
+}
+
+// The instances stay in the order of their entities' handles, so a component merged in
+// any order of runs lists them as one full calculation does.
+void CPicCom2::InsertGroup(std::unique_ptr<CSameDataPic> group) {
     NoteGroupKeys(*group);
-    groups_.push_back(std::move(group));
+    const auto at = std::upper_bound(groups_.begin(), groups_.end(), group->self.handle,
+                                     [](const CString& handle, const std::unique_ptr<CSameDataPic>& next) {
+                                         return HandleBefore(handle, next->self.handle);
+                                     });
+    groups_.insert(at, std::move(group));
 }
 
 void CPicCom2::ApplyGroup(const CSameDataPic& group) {
@@ -84,33 +94,20 @@ void CPicCom2::RebuildGroups() {
 }
 
 void CPicCom2::AbsorbGroupsOf(const CPicCom2& other) {
-    if (kind_ == 8 || other.groups_.empty()) {
+    if (kind_ == 8) {
         // Accessories hold no groups: the survivor stands for both parts.
-        if (kind_ == 8) {
-            count_ += other.GetCount();
-        } else {
-            AddGroupFrom(other);
-        }
+        count_ += other.GetCount();
         return;
     }
-    // Every instance of the absorbed component keeps its own handle and position.
-    for (const auto& group : other.groups_) {
-        NoteGroupKeys(*group);
-        groups_.push_back(std::make_unique<CSameDataPic>(*group));
+    const CSameDataPic* shown = groups_.empty() ? nullptr : groups_.front().get();
+    if (other.groups_.empty()) {
+        AddGroupFrom(other);
+    } else {
+        // Every instance of the absorbed component keeps its own handle and position.
+        for (const auto& group : other.groups_) InsertGroup(std::make_unique<CSameDataPic>(*group));
     }
-    KeepGroupsInDrawingOrder();
-}
-
-// Instances are listed in the order of their entities' handles, so a component merged
-// in any order of runs lists them as one full calculation does.
-void CPicCom2::KeepGroupsInDrawingOrder() {
-    const auto before = [](const std::unique_ptr<CSameDataPic>& a, const std::unique_ptr<CSameDataPic>& b) {
-        return HandleBefore(a->self.handle, b->self.handle);
-    };
-    if (std::is_sorted(groups_.begin(), groups_.end(), before)) return;
-    const CSameDataPic* shown = groups_.front().get();
-    std::stable_sort(groups_.begin(), groups_.end(), before);
-    if (groups_.front().get() != shown) ApplyGroup(*groups_.front());
+    // An instance of a smaller handle now comes first: the component shows it.
+    if (shown && groups_.front().get() != shown) ApplyGroup(*groups_.front());
 }
 
 std::vector<CPicCom2*> CPicCom2::ExtractAccessories() {
