@@ -1,8 +1,8 @@
 #pragma once
 // A slide: a picture of what a view showed, as coloured vectors in dots of a fixed
 // drawing area (x to the right, y up, (0, 0) the lower left dot). The file layout is
-// described in docs/design.md ("Slides and slide libraries"); every file a reader
-// accepts is written back byte for byte.
+// described in docs/design/slides-and-gallery.md ("Slides and slide libraries");
+// every file a reader accepts is written back byte for byte.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // A slide library: named slides in one file, in order. A name is at most 31 bytes and
 // is kept as the bytes given (the gallery names slides by node index, plain digits);
-// the layout is described in docs/design.md ("Slides and slide libraries").
+// the layout is described in docs/design/slides-and-gallery.md ("Slides and slide libraries").
 
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // The registry functions the system calls, over a file-backed store with a local
-// machine root and a current user root (see docs/design.md for the file layout).
+// machine root and a current user root (see docs/design/platform-win32.md for the file
+// layout).
 // Values hold UTF-8 texts (REG_SZ) or 32-bit numbers (REG_DWORD); other kinds are
 // refused with ERROR_INVALID_PARAMETER. Key paths and value names compare without
 // regard to case and keep the spelling they were created with. Every function
