@@ -11,19 +11,11 @@ namespace {
 
 constexpr const char* kLengthRule = "须为大于0、不超过1000000的数（毫米）";
 
-// The text without the spaces around it.
-std::string_view Trimmed(const CString& text) {
-    std::string_view view = text.view();
-    while (!view.empty() && (view.front() == ' ' || view.front() == '\t')) view.remove_prefix(1);
-    while (!view.empty() && (view.back() == ' ' || view.back() == '\t')) view.remove_suffix(1);
-    return view;
-}
-
-// True when the whole text is one number in decimal notation (no hexadecimal, no
-// trailing letters), which is then in `value`.
+// True when the whole text, blanks and tabs around it aside, is one number in decimal
+// notation (no hexadecimal, no trailing letters), which is then in `value`.
 template <class T>
-bool WholeNumber(const CString& text, T& value) {
-    const std::string_view view = Trimmed(text);
+bool WholeNumber(CString text, T& value) {
+    const std::string_view view = text.Trim(" \t").view();
     if (view.empty()) return false;
     const char* end = view.data() + view.size();
     const std::from_chars_result read = std::from_chars(view.data(), end, value);
