@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds the whole tree into build/ (or $PV_BUILD_DIR).
+# Configures and builds into build/ (or $PV_BUILD_DIR): the targets named, else the
+# whole tree.
+#
+#   scripts/build.sh [target ...]      e.g. scripts/build.sh main_job
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
 jobs=${PV_JOBS:-$(nproc)}
 cmake -S . -B "$build_dir" -G Ninja
-cmake --build "$build_dir" -j "$jobs"
+targets=()
+for target in "$@"; do
+  targets+=(--target "$target")
+done
+cmake --build "$build_dir" -j "$jobs" "${targets[@]}"

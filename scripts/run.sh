@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs the main program, cadhost, on the
-# example scripts: a project made from the template, with an axis grid drawn, saved,
-# opened again and pictured; then a second project with a steel frame whose nodes
-# come from the system folder's node library. Last the report program prints the bills
-# of the first project's calculated frame.
+# Sets up the machine, builds what it runs (not the tests) and runs the main program,
+# cadhost, on the example scripts: a project made from the template, with an axis grid
+# drawn, saved, opened again and pictured; then a second project with a steel frame
+# whose nodes come from the system folder's node library. Last the report program
+# prints the bills of the first project's calculated frame.
 #
 #   scripts/run.sh [project folder]
 #
@@ -19,7 +19,7 @@ if [[ $# -ge 1 ]]; then
 fi
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+scripts/build.sh main_job
 build_dir=$(cd "${PV_BUILD_DIR:-build}" && pwd)
 example=$(pwd)/examples/axis_grid.scr
 if [[ -n "$project_folder" ]]; then
