@@ -11,8 +11,8 @@
 # against the report program's data read (limit 2), the component manager's tree shown on
 # that building against loading its result file (limit 1.5) and
 # the floor display pass over the generated building against a plain walk of model space
-# (limit in docs/performance.md); the redraw of all steel entities against the same walk is
-# only reported, as is the calculation run with the coating item on over the whole building on
+# (limit in docs/performance/floor-display.md); the redraw of all steel entities against the
+# same walk is only reported, as is the calculation run with the coating item on over the whole building on
 # eight threads against one; the component tree of 100 000 components against one of 10 000
 # (limit 12); a plain bar's face and coating skins against its body build (limit 3); and
 # the bodies of 10 000 bars built on eight threads against one (limit 0.2, wall time: the

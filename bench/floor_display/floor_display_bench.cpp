@@ -9,8 +9,8 @@
 //                         selected, each opened for write and its colour set again;
 //   FloorDisplay/walk:    the baseline, model space walked, each entity opened for read
 //                         and closed.
-// floors / walk is the display pass's cost (limit in docs/performance.md); redraw / walk
-// is only reported.
+// floors / walk is the display pass's cost (limit in docs/performance/floor-display.md);
+// redraw / walk is only reported.
 
 #include <benchmark/benchmark.h>
 
