@@ -11,7 +11,10 @@
 #
 #   pv_gtest(<name> PREFIX <ctest prefix> SOURCES ... [LINKS ...])
 #       A GoogleTest executable whose tests are registered with CTest as
-#       "<prefix>.<Suite>.<Test>".
+#       "<prefix>.<Suite>.<Test>". Its sources are compiled eight to a unit (a unity
+#       build), so the test framework's headers are read once per eight files: names a
+#       test file keeps to itself must differ from those of the other files of its
+#       program.
 
 include(GenerateExportHeader)
 
@@ -47,7 +50,10 @@ endfunction()
 function(pv_gtest name)
   cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${PV_WARNINGS})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # A fixture of a file's own (in an unnamed namespace) is the base of its tests; in a
+  # unit of several files the compiler would take it for a header's.
+  target_compile_options(${name} PRIVATE ${PV_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} pv_test_support GTest::gtest GTest::gmock)
   target_link_options(${name} PRIVATE -Wl,--no-as-needed)
   # Libraries may read settings while they load, before the test main sandboxes the

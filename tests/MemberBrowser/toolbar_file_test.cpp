@@ -16,7 +16,7 @@ namespace memberbrowser {
 namespace {
 
 // Two toolbars share a title; the third is hidden and names a command nobody registered.
-constexpr const char* kFile = R"(<?xml version="1.0" encoding="UTF-8"?>
+constexpr const char* kToolbars = R"(<?xml version="1.0" encoding="UTF-8"?>
 <TOOLBAR>
   <ITEM TYPE="0" NAME="标准" DOCKING="TOP" NORMALIMG="n.bmp" HOTIMG="h.bmp" DISIMG="d.bmp" SHOW="1">
     <ITEM CMDNAME="SSCMD_NEWCOM" TBStyle="TBSTYLE_DROPDOWN"/>
@@ -48,7 +48,7 @@ protected:
     }
 
     pv::test::TempDir dir;
-    std::string path = dir.Write("ToolBar.xml", kFile);
+    std::string path = dir.Write("ToolBar.xml", kToolbars);
     CCmdMng commands;
     pv::ui::RecordingMessageSink messages;
     pv::ui::ScopedMessageSink messageScope{messages};
@@ -99,7 +99,7 @@ TEST(ToolBarSetting, CheckBoxesShareTheDialogsHeight) {
 TEST(ToolBarManager, SettingDialogWritesTheTicks) {
     pv::test::TempDir dir;
     std::filesystem::create_directories(dir.File("sys16/GjData/ToolBar"));
-    const std::string file = dir.Write("sys16/GjData/ToolBar/ToolBar.xml", kFile);
+    const std::string file = dir.Write("sys16/GjData/ToolBar/ToolBar.xml", kToolbars);
     FrameWithModuleFolder frame(dir.File("sys16") + "\\");
     CToolBarMng manager;
     manager.SetFrame(&frame);
@@ -114,7 +114,7 @@ TEST(ToolBarManager, SettingDialogWritesTheTicks) {
     });
     EXPECT_FALSE(manager.EditSettings());
     EXPECT_EQ(manager.IsShown("编辑"), "0");
-    EXPECT_EQ(pv::test::TempDir::Read(file), kFile);
+    EXPECT_EQ(pv::test::TempDir::Read(file), kToolbars);
 
     backend.Queue([](pv::ui::DialogDriver& dialog) {
         dialog.Check("4200", BST_UNCHECKED);

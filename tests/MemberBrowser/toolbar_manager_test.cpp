@@ -15,7 +15,7 @@ namespace {
 
 // The first toolbar's disabled strip is missing and its hot strip damaged; the second
 // is hidden; the third names a command nobody registered.
-constexpr const char* kFile = R"(<?xml version="1.0" encoding="UTF-8"?>
+constexpr const char* kManagerToolbars = R"(<?xml version="1.0" encoding="UTF-8"?>
 <TOOLBAR>
   <ITEM TYPE="0" NAME="标准" DOCKING="TOP" NORMALIMG="std.bmp" HOTIMG="std_hot.bmp" DISIMG="std_dis.bmp" SHOW="1">
     <ITEM CMDNAME="SSCMD_SAVE"/>
@@ -36,7 +36,7 @@ class ToolBars : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(dir_.File("sys16/GjData/ToolBar"));
-        dir_.Write("sys16/GjData/ToolBar/ToolBar.xml", kFile);
+        dir_.Write("sys16/GjData/ToolBar/ToolBar.xml", kManagerToolbars);
         Strip("std.bmp", 2);
         dir_.Write("sys16/GjData/ToolBar/std_hot.bmp", "BM and no more");
         Strip("edit.bmp", 1);

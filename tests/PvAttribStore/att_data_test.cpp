@@ -9,12 +9,7 @@
 namespace {
 
 using pv::test::StoreTest;
-
-std::vector<std::string> Texts(const CStringArray& texts) {
-    std::vector<std::string> out;
-    for (const CString& text : texts) out.push_back(text.str());
-    return out;
-}
+using pv::test::Texts;
 
 using AttData = StoreTest;
 

@@ -10,8 +10,8 @@ namespace {
 
 using pv::test::RateModeStoreTest;
 using pv::test::StoreTest;
+using pv::test::kBeam;
 
-constexpr const char* kBeam = "钢结构\\梁\\主梁\\GL-1";
 constexpr const char* kCode = "010606001";
 
 QdInfoStruct Bill(const CString& index, const char* name) {

@@ -6,9 +6,9 @@
 namespace {
 
 using pv::test::StoreTest;
+using pv::test::kBeam;
+using pv::test::kNode;
 
-constexpr const char* kBeam = "钢结构\\梁\\主梁\\GL-1";
-constexpr const char* kNode = "钢结构\\框架节点\\梁柱节点\\JD-1";
 
 using InterItem = StoreTest;
 

@@ -8,14 +8,9 @@
 namespace {
 
 using pv::test::StoreTest;
+using pv::test::kBeam;
+using pv::test::Texts;
 
-constexpr const char* kBeam = "钢结构\\梁\\主梁\\GL-1";
-
-std::vector<std::string> Texts(const CStringArray& texts) {
-    std::vector<std::string> out;
-    for (const CString& text : texts) out.push_back(text.str());
-    return out;
-}
 
 std::vector<std::string> StoredFeatures(const char* qdIndex) {
     ObjArrayPtr<MarkStruct> records;

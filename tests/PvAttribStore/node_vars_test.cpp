@@ -10,8 +10,8 @@
 namespace {
 
 using pv::test::StoreTest;
+using pv::test::kNode;
 
-constexpr const char* kNode = "钢结构\\框架节点\\梁柱节点\\JD-1";
 constexpr const char* kHinge = "钢结构\\框架节点\\铰接节点\\JD-2";
 
 // A variable item of a definition with variables given as "name=value".

@@ -33,6 +33,12 @@ struct SystemFolder {
 
 std::string StoreFixturePath(const std::string& name) { return (kFixtures / name).string(); }
 
+std::vector<std::string> Texts(const CStringArray& texts) {
+    std::vector<std::string> out;
+    for (const CString& text : texts) out.push_back(text.str());
+    return out;
+}
+
 std::string DumpTree(CXMLBase& node, int depth) {
     std::string text(static_cast<std::size_t>(depth), ' ');
     text += "[" + node.GetClassIndex().str() + "] " + node.GetNodeName().str() + " #" + node.GetNodeIndex().str() +

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "PvAttribStore/PvAttribStore.h"
 #include "PvSysStore/ComPar.h"
@@ -13,6 +14,13 @@
 #include "win32/message_sink.h"
 
 namespace pv::test {
+
+// The component kinds of the template store that most tests work on.
+constexpr const char* kBeam = "钢结构\\梁\\主梁\\GL-1";
+constexpr const char* kNode = "钢结构\\框架节点\\梁柱节点\\JD-1";
+
+// The texts of a string array, to compare with a list.
+std::vector<std::string> Texts(const CStringArray& texts);
 
 // The fixture file as shipped with the tests.
 std::string StoreFixturePath(const std::string& name);

@@ -9,7 +9,7 @@ namespace {
 
 using BarBodyTest = BarFixture;
 
-constexpr double kLength = 6000;
+constexpr double kCutBarLength = 6000;
 
 AcArray<AcGePlane> Planes(std::initializer_list<AcGePlane> planes) {
     AcArray<AcGePlane> list;
@@ -27,10 +27,10 @@ AcArray<AcGePlane> WebHole(double x) {
 
 TEST_F(BarBodyTest, CutAndDrilledMemberHasTheExactSurfaceArea) {
     // The bar runs along X; its web stands in the XZ plane, its flanges span Y.
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCutBarLength, 0, 0));
     ASSERT_NE(dynamic_cast<PvUniformBarBody*>(bar->GetBody()), nullptr);
     const double angle = std::atan(1.0) * 4 / 6;  // 30 degrees across the flanges
-    bar->AddCut(Planes({AcGePlane(AcGePoint3d(kLength, 0, 0), AcGeVector3d(-1, std::tan(angle), 0))}));
+    bar->AddCut(Planes({AcGePlane(AcGePoint3d(kCutBarLength, 0, 0), AcGeVector3d(-1, std::tan(angle), 0))}));
     for (double x : {1000.0, 2000.0, 3000.0, 4000.0}) bar->AddCut(WebHole(x));
 
     std::unique_ptr<AcDb3dSolid> solid(bar->GetSolid(nullptr));
@@ -38,37 +38,37 @@ TEST_F(BarBodyTest, CutAndDrilledMemberHasTheExactSurfaceArea) {
     // The section is symmetric across the flanges, so the sides keep their straight
     // length on average; the oblique end face is the section over cos 30.
     const double hole = -2 * 40 * 40 + 4 * 40 * kTw;
-    const double expected = Perimeter() * kLength + SectionArea() * (1 + 1 / std::cos(angle)) + 4 * hole;
+    const double expected = Perimeter() * kCutBarLength + SectionArea() * (1 + 1 / std::cos(angle)) + 4 * hole;
     EXPECT_NEAR(AreaOf(solid.get()), expected, 1e-6 * expected);
 
     // The far end lies on the oblique plane: the bar reaches 100 tan 30 past 6000.
     AcDbExtents box;
     ASSERT_EQ(bar->getGeomExtents(box), Acad::eOk);
-    EXPECT_NEAR(box.maxPoint().x, kLength + 100 * std::tan(angle), 1e-6);
+    EXPECT_NEAR(box.maxPoint().x, kCutBarLength + 100 * std::tan(angle), 1e-6);
     EXPECT_NEAR(box.minPoint().x, 0, 1e-6);
     double length = 0;
     EXPECT_TRUE(bar->CalLength(length, bar->GetSolidMode()));
-    EXPECT_NEAR(length, kLength + 100 * std::tan(angle), 1e-6);
+    EXPECT_NEAR(length, kCutBarLength + 100 * std::tan(angle), 1e-6);
 }
 
 TEST_F(BarBodyTest, CoatingSkinAndProfileAreaFollowTheOutline) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, kLength));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, kCutBarLength));
     double area = 0;
     ASSERT_TRUE(bar->GetProfileArea(area, false));
-    EXPECT_NEAR(area, Perimeter() * kLength, 1e-3 * Perimeter() * kLength);
+    EXPECT_NEAR(area, Perimeter() * kCutBarLength, 1e-3 * Perimeter() * kCutBarLength);
 
     // A skin 0.02 thick at the faces grown by 5: both its sides run the grown perimeter.
     std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(5, bar->GetSolidMode(), nullptr));
     ASSERT_NE(skin, nullptr);
     const double grown = Perimeter() + 8 * 5;
-    EXPECT_NEAR(AreaOf(skin.get()), 2 * grown * kLength, 1e-3 * grown * kLength);
+    EXPECT_NEAR(AreaOf(skin.get()), 2 * grown * kCutBarLength, 1e-3 * grown * kCutBarLength);
     AcDbExtents box;
     ASSERT_EQ(skin->getGeomExtents(box), Acad::eOk);
     EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, kB + 10, 0.05);
 }
 
 TEST_F(BarBodyTest, HollowOutlinesAndSidePlanesOfTheSection) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCutBarLength, 0, 0));
     // Side 3 runs up the web's left face (x = -Tw/2 in the section, world y = -4).
     AcGePlane plane;
     ASSERT_TRUE(bar->GetPlaneOfSecSide(3, 0, plane));
@@ -79,16 +79,16 @@ TEST_F(BarBodyTest, HollowOutlinesAndSidePlanesOfTheSection) {
     double faceArea = 0;
     face->getArea(faceArea);
     delete face;
-    EXPECT_NEAR(faceArea, (kH - 2 * kTf) * kLength, 1e-6 * kLength);
+    EXPECT_NEAR(faceArea, (kH - 2 * kTf) * kCutBarLength, 1e-6 * kCutBarLength);
 }
 
 // Every query builds a solid that is due, so nothing answers from a stale one, and a
 // solid in another mode leaves the cache and the change words alone.
 TEST_F(BarBodyTest, QueriesNeverAnswerFromAStaleSolid) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCutBarLength, 0, 0));
     AcDbExtents box;
     ASSERT_EQ(bar->getGeomExtents(box), Acad::eOk);  // never drawn
-    EXPECT_NEAR(box.maxPoint().x, kLength, 1e-6);
+    EXPECT_NEAR(box.maxPoint().x, kCutBarLength, 1e-6);
 
     bar->AddCut(Planes({AcGePlane(AcGePoint3d(1000, 0, 0), AcGeVector3d(-1, 0, 0))}));
     const unsigned pending = bar->GetBody()->GetPendingFlag();
@@ -113,7 +113,7 @@ TEST_F(BarBodyTest, QueriesNeverAnswerFromAStaleSolid) {
 }
 
 TEST_F(BarBodyTest, SnapPointsAndExtentsAnswerByWhatTheyGive) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCutBarLength, 0, 0));
     AcGePoint3dArray points;
     AcDbIntArray ids;
     EXPECT_EQ(bar->GetBody()->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(),
@@ -134,7 +134,7 @@ TEST_F(BarBodyTest, SnapPointsAndExtentsAnswerByWhatTheyGive) {
 }
 
 TEST_F(BarBodyTest, AFailedInterferenceTestIsNoInterference) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCutBarLength, 0, 0));
     AcDb3dSolid crossing;
     ASSERT_EQ(crossing.createBox(100, 1000, 1000), Acad::eOk);
     EXPECT_TRUE(bar->IsInterSolid(&crossing));

@@ -18,10 +18,10 @@ namespace {
 
 using BarServicesTest = BarFixture;
 
-constexpr double kLength = 3000;
+constexpr double kServicedBarLength = 3000;
 
 TEST_F(BarServicesTest, SectionParametersBecomeVariablesOfTheMemberNumber) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kServicedBarLength, 0, 0));
     CStringArray* variables = nullptr;
     ASSERT_TRUE(bar->GetVariableArray(variables, 3));
     ASSERT_NE(variables, nullptr);
@@ -37,7 +37,7 @@ TEST_F(BarServicesTest, SectionParametersBecomeVariablesOfTheMemberNumber) {
 }
 
 TEST_F(BarServicesTest, SectionTypeOrAMessageWhenThereIsNone) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kServicedBarLength, 0, 0));
     EXPECT_EQ(bar->GetSecType(), kSecRolledHNarrow);
 
     AcCommandLineTranscript::instance().clear();
@@ -75,13 +75,13 @@ TEST_F(BarServicesTest, LineDirectionsAndGripsFollowTheCentreLine) {
 }
 
 TEST_F(BarServicesTest, FaceSolidsOfEverySideUniteIntoTheSkin) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kServicedBarLength, 0, 0));
     int status = -1;
     std::unique_ptr<AcDb3dSolid> skin(bar->GetFaceSolidUnite(bar->GetSolidMode(), &status));
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(status, static_cast<int>(Acad::eOk));
     // Strips 0.02 thick on every side: twice the perimeter along the bar, nearly.
-    EXPECT_NEAR(AreaOf(skin.get()), 2 * Perimeter() * kLength, 1e-3 * Perimeter() * kLength);
+    EXPECT_NEAR(AreaOf(skin.get()), 2 * Perimeter() * kServicedBarLength, 1e-3 * Perimeter() * kServicedBarLength);
     AcDbExtents box;
     ASSERT_EQ(skin->getGeomExtents(box), Acad::eOk);
     EXPECT_NEAR(box.maxPoint().z - box.minPoint().z, kH, 0.05);
@@ -93,7 +93,7 @@ TEST_F(BarServicesTest, FaceSolidsOfEverySideUniteIntoTheSkin) {
 // The skin's strips are united in one boolean, and make the solid that uniting them
 // one by one makes.
 TEST_F(BarServicesTest, TheSkinIsTheStripsUnitedOneByOne) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kServicedBarLength, 0, 0));
     const int mode = bar->GetSolidMode();
     const std::uint64_t before = acsolid::booleansRun();
     std::unique_ptr<AcDb3dSolid> skin(bar->GetFaceSolidUnite(mode, nullptr));
@@ -122,7 +122,7 @@ TEST_F(BarServicesTest, TheSkinIsTheStripsUnitedOneByOne) {
 }
 
 TEST_F(BarServicesTest, ListingNamesHandleNodesAndEnds) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kServicedBarLength, 0, 0));
     bar->SetKind(Object::kSteelMainBeam);
     const AcDbObjectId id = append(bar.release());
     PvProfiledBar* listed = nullptr;

@@ -12,7 +12,7 @@ namespace {
 
 using BodyCacheTest = BarFixture;
 
-constexpr double kLength = 3000;
+constexpr double kCachedBarLength = 3000;
 
 // Solids the bodies built while the step ran.
 unsigned long long BuildsDuring(const std::function<void()>& step) {
@@ -37,7 +37,7 @@ double FreshVolume(const PvProfiledBar& bar, int mode) {
 }
 
 TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCachedBarLength, 0, 0));
     const int own = bar->GetSolidMode();
     const int other = (own + 2) % 3;
     double length = 0;
@@ -45,7 +45,7 @@ TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
                   for (int i = 0; i < 2; ++i) ASSERT_TRUE(bar->CalLength(length, other));
               }),
               1u);
-    EXPECT_NEAR(length, kLength, 1e-6);
+    EXPECT_NEAR(length, kCachedBarLength, 1e-6);
     EXPECT_EQ(BuildsDuring([&] {
                   for (int mode : {own, own, other}) {
                       std::unique_ptr<AcDb3dSolid> solid(bar->GetSolid(&mode));
@@ -92,7 +92,7 @@ TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
 // Reading the bar's record back (an undo) brings back other data than its solids
 // were built of: none of them is handed out again.
 TEST_F(BodyCacheTest, ReadingTheRecordBackDropsEverySolid) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCachedBarLength, 0, 0));
     int other = (bar->GetSolidMode() + 1) % 3;
     const double whole = FreshVolume(*bar, other);
     AcDbMemoryFiler uncut;
@@ -110,7 +110,7 @@ TEST_F(BodyCacheTest, ReadingTheRecordBackDropsEverySolid) {
 // A solid handed out is the caller's: what the caller does to it never reaches the
 // body's solid or the next solid handed out.
 TEST_F(BodyCacheTest, SolidsHandedOutAreTheCallers) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kLength, 0, 0));
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCachedBarLength, 0, 0));
     const double whole = FreshVolume(*bar, bar->GetSolidMode());
     for (int mode : {bar->GetSolidMode(), (bar->GetSolidMode() + 1) % 3}) {
         std::unique_ptr<AcDb3dSolid> first(bar->GetSolid(&mode));
@@ -126,7 +126,7 @@ TEST_F(BodyCacheTest, SolidsHandedOutAreTheCallers) {
     }
     AcDbExtents box;
     ASSERT_EQ(bar->getGeomExtents(box), Acad::eOk);
-    EXPECT_NEAR(box.maxPoint().x, kLength, 1e-6);
+    EXPECT_NEAR(box.maxPoint().x, kCachedBarLength, 1e-6);
 }
 
 }  // namespace

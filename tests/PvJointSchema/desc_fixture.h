@@ -2,6 +2,7 @@
 // Helpers for descriptor tests: fill a descriptor from attributes as a document
 // read would, and see exactly which attributes a save writes.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,12 @@ Desc* Loaded(const Attributes& attributes) {
     auto* desc = new Desc;
     LoadAttributes(*desc, attributes);
     return desc;
+}
+
+// A maker of loaded descriptors of class Desc, for tables of descriptor kinds.
+template <class Desc>
+std::function<CXMLBase*(const Attributes&)> Maker() {
+    return [](const Attributes& stored) { return Loaded<Desc>(stored); };
 }
 
 }  // namespace jointtest

@@ -15,6 +15,7 @@ namespace {
 
 using jointtest::Attributes;
 using jointtest::Loaded;
+using jointtest::Maker;
 using jointtest::WrittenAttributes;
 
 // Every text attribute of the class, each holding its own name in upper case.
@@ -54,11 +55,6 @@ struct TypeCase {
     std::string type;
     std::initializer_list<const char*> written;
 };
-
-template <class Desc>
-std::function<CXMLBase*(const Attributes&)> Maker() {
-    return [](const Attributes& stored) { return Loaded<Desc>(stored); };
-}
 
 TEST(GeometryDesc, EachTypeWritesItsOwnAttributesInOrder) {
     const TypeCase cases[] = {

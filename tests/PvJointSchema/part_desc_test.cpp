@@ -12,12 +12,8 @@ namespace {
 
 using jointtest::Attributes;
 using jointtest::Loaded;
+using jointtest::Maker;
 using jointtest::WrittenAttributes;
-
-template <class Desc>
-std::function<CXMLBase*(const Attributes&)> Maker() {
-    return [](const Attributes& stored) { return Loaded<Desc>(stored); };
-}
 
 TEST(PartDesc, EveryAttributeIsWrittenEveryTimeInItsOrder) {
     const struct {

@@ -12,6 +12,7 @@ namespace {
 
 using xmltest::CTestFolder;
 using xmltest::CTestItem;
+using xmltest::Named;
 
 // A folder that counts the iterators it hands out and gets back.
 class CountingFolder : public CTestFolder {
@@ -27,11 +28,6 @@ public:
     int created = 0;
     int returned = 0;
 };
-
-CXMLBase* Named(CXMLBase* node, const char* name) {
-    node->SetNodeName(name);
-    return node;
-}
 
 // Folder "f" holding item "a", folder "sub", item "b", in that order.
 struct Tree {

@@ -30,4 +30,11 @@ public:
     double m_dLength = 0.0;
 };
 
+// The node with this name and index, for building trees in one expression.
+inline CXMLBase* Named(CXMLBase* node, const char* name, const char* index = "") {
+    node->SetNodeName(name);
+    node->SetNodeIndex(index);
+    return node;
+}
+
 }  // namespace xmltest

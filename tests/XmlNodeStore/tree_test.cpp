@@ -13,13 +13,8 @@ namespace {
 
 using xmltest::CTestFolder;
 using xmltest::CTestItem;
+using xmltest::Named;
 using xmltest::CTestRoot;
-
-CXMLBase* Named(CXMLBase* node, const char* name, const char* index = "") {
-    node->SetNodeName(name);
-    node->SetNodeIndex(index);
-    return node;
-}
 
 std::vector<CString> ChildNames(CXMLBase& node) {
     std::vector<CString> names;

@@ -16,6 +16,9 @@
 
 namespace memberbrowser::test {
 
+// The main beams of floor 1 in the tree.
+constexpr const char* kBeams = "1\\梁\\主梁";
+
 class DirectorTest : public pv::test::ModelTest {
 protected:
     void SetUp() override;

@@ -13,7 +13,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr const char* kBeams = "1\\梁\\主梁";
 // Steel columns of the shipped record type.
 constexpr int kKindColumn = 1;
 constexpr int kSizeColumn = 2;

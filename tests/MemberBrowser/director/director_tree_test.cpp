@@ -10,7 +10,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr const char* kBeams = "1\\梁\\主梁";
 constexpr const char* kColumns = "1\\柱\\钢柱";
 
 TEST_F(DirectorTest, NewComponentIsStoredLabelledAndSelected) {
