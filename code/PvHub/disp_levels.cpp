@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,17 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
     return parts;
 }
 
+// The storeys a, a + 1, ... up to b of a range "a,b" stand one above the other; the
+// step from a to the floor number, when the range holds it. The step is worked out, not
+// counted up to: a range "1,1e12" answers at once, and one whose ends are not finite
+// numbers ("1,inf") holds no floor.
+std::optional<double> StepInRange(double low, double high, double floor) {
+    if (!std::isfinite(low) || !std::isfinite(high) || !std::isfinite(floor)) return std::nullopt;
+    const double step = std::nearbyint(floor - low);
+    if (step < 0 || low + step > high || std::abs(floor - (low + step)) >= 1e-6) return std::nullopt;
+    return step;
+}
+
 // The level of offset above floor number floor in one floor record, if the record
 // names that floor. A range other than "a,b" names none.
 bool LevelInRecord(const FloorItemInfo& record, double floor, double offset, double& level) {
@@ -83,15 +95,11 @@ bool LevelInRecord(const FloorItemInfo& record, double floor, double offset, dou
     if (name.find(',') != std::string::npos) {
         const std::vector<std::string> range = SplitAt(name, ',');
         if (range.size() != 2) return false;
-        const double low = std::atof(range[0].c_str());
-        const double high = std::atof(range[1].c_str());
-        for (int k = 0; low + k <= high; ++k) {
-            if (std::abs(floor - (low + k)) < 1e-6) {
-                level = offset + k * record.m_dFloorHeight + record.m_dLevel;
-                return true;
-            }
-        }
-        return false;
+        const std::optional<double> step =
+            StepInRange(std::atof(range[0].c_str()), std::atof(range[1].c_str()), floor);
+        if (!step) return false;
+        level = offset + *step * record.m_dFloorHeight + record.m_dLevel;
+        return true;
     }
     if (name.find('/') == std::string::npos) {
         if (std::abs(std::atof(name.c_str()) - floor) >= 1e-4) return false;
@@ -157,14 +165,19 @@ bool CDispGlobaFun::GetLevel(double& level, const CString& text) {
         pvhub::ShowHubMessage("请按正确格式输入标高信息");
         return false;
     }
+    double found = 0;
     if (plain) {
-        level = std::atof(text.str().c_str());
-        return true;
-    }
-    if (!CheckFloorInfo(level, floor, offset)) {
+        found = std::atof(text.str().c_str());
+    } else if (!CheckFloorInfo(found, floor, offset)) {
         pvhub::ShowHubMessage("请输入正确的楼层编号");
         return false;
     }
+    // More digits than a number can hold (four hundred nines) give no level.
+    if (!std::isfinite(found)) {
+        pvhub::ShowHubMessage("请按正确格式输入标高信息");
+        return false;
+    }
+    level = found;
     return true;
 }
 

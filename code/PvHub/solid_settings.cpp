@@ -26,8 +26,9 @@ void ReadSolidSettings() {
     if (const CString mode = ReadSetting(file, "SolidMode"); !mode.IsEmpty()) {
         // Text to integer: no leading digits read as 0.
         const int value = std::atoi(mode);
-        // Every mode the solid library builds is taken, 1 as well: qhms offers it.
-        if (value >= 0 && value <= 2) SolidFactory::SetMode(value);
+        // Only the installation's two modes are taken; 1 comes with a project that
+        // "qhms" stored it in.
+        if (value == 0 || value == 2) SolidFactory::SetMode(value);
     }
     if (const CString precision = ReadSetting(file, "AcisPreMode"); !precision.IsEmpty()) {
         switch (std::atoi(precision)) {

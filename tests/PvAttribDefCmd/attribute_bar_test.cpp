@@ -47,7 +47,7 @@ protected:
 TEST_F(AttributeBarTest, ACommandsKindsAloneCanBeChosenUntilTheRestrictionIsLifted) {
     ShowColumns({"钢柱", "平台柱", "抗风柱"});
     EXPECT_EQ(CurrentOffer().smallKinds, Names({"钢柱", "平台柱", "抗风柱"}));
-    EXPECT_EQ(IFaceBarCtrl::BarGetCurAttname(), kSteelColumn) << "the first kind is the default";
+    EXPECT_EQ(IFaceBarCtrl::BarGetCurAttname(), "") << "nothing chosen yet: the bar invents no component";
 
     struct Case {
         const char* attName;
@@ -96,6 +96,49 @@ TEST_F(AttributeBarTest, TheKindListedFirstComesWithItsLastChosenComponent) {
     const CStringArray empty = Texts({"没有的柱"});
     IFaceBarCtrl::BarSetCurObj("柱", &empty);
     EXPECT_EQ(IFaceBarCtrl::BarGetCurAttname(), "");
+}
+
+TEST_F(AttributeBarTest, ACommandKeepsAChoiceItAllowsAndReplacesOneItDoesNot) {
+    const CStringArray beams = Texts({"主梁", "次梁"});
+    const CStringArray columns = Texts({"钢柱", "平台柱", "抗风柱"});
+    struct Case {
+        const char* chosen;          // before the command, with nothing restricted
+        const char* bigType;         // what the command shows
+        const CStringArray* kinds;
+        const char* current;         // the choice the command starts with
+    };
+    const Case cases[] = {
+        {"钢结构\\梁\\次梁\\CL-1", "梁", &beams, "钢结构\\梁\\次梁\\CL-1"},
+        {"钢结构\\柱\\平台柱\\PTZ-1", "柱", &columns, "钢结构\\柱\\平台柱\\PTZ-1"},
+        // Not among the command's kinds: its first kind, with that kind's first component.
+        {kSteelColumn, "梁", &beams, kMainBeam},
+        {"钢结构\\梁\\吊车梁\\DCL-1", "梁", &beams, kMainBeam},
+        // No list restricts the kinds: any component is kept.
+        {kSteelColumn, "梁", nullptr, kSteelColumn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        IFaceBarCtrl::SetEnableSmalls(CStringArray());
+        ASSERT_FALSE(ChooseAttName(c.chosen).has_value());
+        IFaceBarCtrl::BarSetCurObj(c.bigType, c.kinds);
+        EXPECT_EQ(IFaceBarCtrl::BarGetCurAttname(), c.current);
+    }
+
+    // Big types narrowed after the kinds were shown: a column stays, a node gives way.
+    const CStringArray larges = Texts({"梁", "柱", "支撑", "杆件"});
+    for (const char* chosen : {kSteelColumn, "钢结构\\框架节点\\梁柱节点\\JD-1"}) {
+        SCOPED_TRACE(chosen);
+        IFaceBarCtrl::SetEnableLarges(CStringArray());
+        IFaceBarCtrl::SetEnableSmalls(CStringArray());
+        ASSERT_FALSE(ChooseAttName(chosen).has_value());
+        IFaceBarCtrl::BarSetCurObj("梁", nullptr);
+        IFaceBarCtrl::SetEnableLarges(larges);
+        EXPECT_EQ(IFaceBarCtrl::BarGetCurAttname(), chosen == kSteelColumn ? CString(kSteelColumn) : CString(kMainBeam));
+    }
+    // Lifting a restriction keeps the choice.
+    IFaceBarCtrl::SetEnableLarges(CStringArray());
+    IFaceBarCtrl::SetEnableSmalls(CStringArray());
+    EXPECT_EQ(IFaceBarCtrl::BarGetCurAttname(), kMainBeam);
 }
 
 TEST_F(AttributeBarTest, OnlyTheProjectsSystemCodesAreTaken) {

@@ -102,9 +102,11 @@ TEST(BeamLevelTest, LinesAndArcsTakeTheLevelWithItsDecimals) {
         const char* text;
         double startZ, endZ;  // expected; the path runs from z 0 to z 3000
     };
+    // A text that gives no level leaves the path as it is (the commands refuse it first).
     const Case cases[] = {
-        {"3300", 3300, 3300}, {"3300.6", 3300.6, 3300.6}, {"随线", 0, 3000}, {"abc", 0, 0}, {"-150.5m", -150.5, -150.5},
-        {"inf", 0, 0}, {"nan", 0, 0}};
+        {"3300", 3300, 3300}, {"3300.6", 3300.6, 3300.6}, {"随线", 0, 3000}, {"-150.5m", -150.5, -150.5},
+        {" 4e3", 4000, 4000}, {"abc", 0, 3000}, {"", 0, 3000}, {"-", 0, 3000}, {"inf", 0, 3000}, {"nan", 0, 3000},
+        {"1e999", 0, 3000}, {"0x10", 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 3000));

@@ -2,6 +2,7 @@
 // placement commands read it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <tuple>
 
@@ -107,6 +108,30 @@ TEST_F(DispGlobaFunFloors, FloorNumbersInRangesListsAndSingleNames) {
     EXPECT_DOUBLE_EQ(level, eighth.m_dLevel + 100);
 }
 
+TEST_F(DispGlobaFunFloors, RangesOfEndlessOrUnboundedStoreysAnswerAtOnce) {
+    // Each of the first three records once kept the lookup counting for ever.
+    SetFloors({{"1,1e12", 3000, 0}, {"1,inf", 3000, 0}, {"-inf,1", 3000, 0}, {"nan,3", 3000, 0}, {"0.5", 4000, 100}});
+    struct Case {
+        double floor;
+        bool found;
+        double level;
+    };
+    const Case cases[] = {
+        {5e11, true, (5e11 - 1) * 3000},
+        {0.5, true, 100},  // in none of the ranges, named by the last record
+        {-2, false, 0},
+        {1e13, false, 0},
+        {std::numeric_limits<double>::infinity(), false, 0},
+    };
+    for (const Case& c : cases) {
+        double level = -1;
+        EXPECT_EQ(CDispGlobaFun::CheckFloorInfo(level, c.floor, 0), c.found) << c.floor;
+        if (c.found) {
+            EXPECT_DOUBLE_EQ(level, c.level) << c.floor;
+        }
+    }
+}
+
 TEST_F(DispGlobaFunFloors, LevelsFromTextsTellWhatIsWrong) {
     SetFloors({{"1", 3000, 0}, {"2", -3000, 3000}});
     pv::ui::RecordingMessageSink boxes;
@@ -118,6 +143,10 @@ TEST_F(DispGlobaFunFloors, LevelsFromTextsTellWhatIsWrong) {
     EXPECT_DOUBLE_EQ(level, -450.5);
     EXPECT_FALSE(CDispGlobaFun::GetLevel(level, "F9+0"));
     EXPECT_FALSE(CDispGlobaFun::GetLevel(level, "3.0.0"));
+    // More digits than a number holds: no level, the level kept.
+    EXPECT_FALSE(CDispGlobaFun::GetLevel(level, CString(std::string(400, '9').c_str())));
+    EXPECT_FALSE(CDispGlobaFun::GetLevel(level, CString(("F1+" + std::string(400, '9')).c_str())));
+    EXPECT_DOUBLE_EQ(level, -450.5);
     // The current floor has a negative storey height: its lower edge counts.
     ComPar.CurFloor = "2";
     EXPECT_TRUE(CDispGlobaFun::ConverLevel(level, 10));
@@ -125,7 +154,8 @@ TEST_F(DispGlobaFunFloors, LevelsFromTextsTellWhatIsWrong) {
     ComPar.CurFloor = "none";
     EXPECT_FALSE(CDispGlobaFun::ConverLevel(level, 10));
     EXPECT_EQ(boxes.Texts(),
-              (std::vector<std::string>{"请输入正确的楼层编号!", "请按正确格式输入标高信息!", "楼层信息错误!"}));
+              (std::vector<std::string>{"请输入正确的楼层编号!", "请按正确格式输入标高信息!", "请按正确格式输入标高信息!",
+                                        "请按正确格式输入标高信息!", "楼层信息错误!"}));
     for (const pv::ui::MessageRequest& box : boxes.Requests()) {
         EXPECT_EQ(box.caption, "Parvexsoft");
         EXPECT_EQ(box.type, 0x12030u);

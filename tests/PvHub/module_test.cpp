@@ -121,7 +121,7 @@ TEST(PvHubModule, SolidSettingsOfTheInstallationApplyAtLoad) {
         double precision;  // in force after loading, from 0 before
     };
     const Case cases[] = {
-        {"SolidMode=1\n", 0, 1, 0.0},
+        {"SolidMode=1\n", 0, 0, 0.0},
         {"SolidMode=2\n", 1, 2, 0.0},
         {"SolidMode=abc\n", 1, 0, 0.0},
         {"SolidMode=3\n", 1, 1, 0.0},

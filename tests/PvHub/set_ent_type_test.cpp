@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "PvHub/InsertPtDlg.h"
 #include "PvHub/SetEntType.h"
 #include "hub_fixture.h"
+#include "placement/placement_frame.h"
 
 namespace {
 
@@ -76,6 +78,21 @@ TEST_F(SetEntType, TableRowsAndCommandsWithoutOne) {
     EXPECT_EQ(bar.shownBigType, "");
     EXPECT_TRUE(bar.shownSmallTypes.empty());
     EXPECT_EQ(CSetEntType::Instance(), CSetEntType::Instance());
+}
+
+TEST_F(SetEntType, ACommandSharingAnotherCommandsInsertionValuesKeepsAGuardOfItsOwn) {
+    FakeAttributeBar bar;
+    InsPtSettingList::Find("zdzc")->m_dAngle = 15.0;
+    {
+        pvhub::PlacementFrame frame("djzc", "zdzc", 8);
+        EXPECT_EQ(frame.GuardCommand(), "djzc");
+        EXPECT_EQ(bar.shownBigType, "支撑");
+        double angle = 0.0;
+        frame.InsertBar().GetAngle(angle);
+        EXPECT_DOUBLE_EQ(angle, 15.0) << "the values of the record named";
+    }
+    EXPECT_EQ(bar.freedSmalls, 1);
+    InsPtSettingList::RemoveAll();
 }
 
 }  // namespace

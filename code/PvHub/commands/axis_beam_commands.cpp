@@ -9,6 +9,7 @@
 #include "acdbgeom/curve.h"
 #include "acrx/acut.h"
 #include "beam_making.h"
+#include "placement/beam_level.h"
 #include "placement/axis_curves.h"
 #include "placement/level_bars.h"
 #include "placement/placement_frame.h"
@@ -57,6 +58,7 @@ void BeamsOnAxisSegments() {
     while (segments.Count() > 0 && picker.doIt()) {
         const CString attName = CDispGlobaFun::GetCurAttName(true, true);
         if (attName.IsEmpty()) break;
+        if (!BeamLevelReadable(levels)) continue;
         frame.Hand(MakeBeamsAlong(picker.ids(), attName, &levels, frame));
     }
     if (segments.Count() == 0) acutPrintf("\n没有选到轴网线");
@@ -75,6 +77,7 @@ void BeamsOnAxisLines() {
     while (picker.doIt()) {
         const CString attName = CDispGlobaFun::GetCurAttName(true, true);
         if (attName.IsEmpty()) return;
+        if (!BeamLevelReadable(levels)) continue;
         AcDbObjectIdArray beams;
         for (int i = 0; i < picker.ids().length(); ++i)
             MakeBeamsOnInnerPieces(picker.ids()[i], axes, attName, levels, frame, beams);

@@ -97,6 +97,7 @@ void BeamChain() {
         if (answer != RTNORM) return;
         const CString attName = CDispGlobaFun::GetCurAttName(true, true);
         if (attName.IsEmpty()) return;
+        if (!BeamLevelReadable(levels)) continue;
         // The path is levelled once: the beam lies on it and the next beam starts at its end.
         AcDbLine path(toWorld(AsPoint(previous)), toWorld(AsPoint(next)));
         ApplyBeamLevel(path, levels.GetTopText());
@@ -117,6 +118,7 @@ void BeamsOnCurves() {
     while (selector.doIt()) {
         const CString attName = CDispGlobaFun::GetCurAttName(true, true);
         if (attName.IsEmpty()) return;
+        if (!BeamLevelReadable(levels)) continue;
         frame.Hand(MakeBeamsAlong(selector.ids(), attName, &levels, frame));
     }
 }

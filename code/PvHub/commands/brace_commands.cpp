@@ -94,7 +94,8 @@ void DiagonalBraces() {
     if (dialog.DoModal() != IDOK) return;
     BraceStyle style = StyleOf(dialog);
     CModuleResourceScope resources(reinterpret_cast<const void*>(&DiagonalBraces));
-    PlacementFrame frame("zdzc", kBraceInsertionPoint);
+    // The insertion-point values are shared with the braces on axis segments.
+    PlacementFrame frame("djzc", "zdzc", kBraceInsertionPoint);
     for (;;) {
         acedInitGet(0, "H");
         ads_point picked;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "PvBaseTools/ModuleResources.h"
 #include "PvEntities/ObjectPos.h"
@@ -26,11 +27,14 @@ namespace {
 
 constexpr short kColumnCentre = 8;
 
-// The bar's levels when the bottom lies below the top; otherwise the command line is
-// told and no column is made.
+// The bar's levels when both are numbers and the bottom lies below the top; otherwise
+// the command line is told and no column is made.
 bool ReadColumnLevels(CZHeightDlg& levels, double& bottom, double& top) {
-    top = LevelOfText(levels.GetTopText());
-    bottom = LevelOfText(levels.GetBottomText());
+    const std::optional<double> topLevel = ReadBarLevel(levels.GetTopText(), "柱", "顶标高");
+    const std::optional<double> bottomLevel = ReadBarLevel(levels.GetBottomText(), "柱", "底标高");
+    if (!topLevel || !bottomLevel) return false;
+    top = *topLevel;
+    bottom = *bottomLevel;
     if (bottom < top) return true;
     acutPrintf("\n柱参数错误! 底标高%.0f不能高于顶标高%.0f! 请修改参数重新布置柱!", bottom, top);
     return false;

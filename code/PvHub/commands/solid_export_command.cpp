@@ -1,5 +1,6 @@
 // savesat: the solids of the picked entities written to one file. Members give their
-// solid, nodes the solid of each of their parts, bodies and regions themselves.
+// solid, nodes the solid of each of their parts, bodies and regions themselves. The file
+// holds STEP, so the dialog offers that extension; a name the user types is taken as it is.
 
 #include <memory>
 #include <vector>
@@ -61,7 +62,7 @@ void SaveSolids() {
     acutPrintf("选择要保存的实体：");
     AcDbObjectIdArray ids;
     if (!SelectEntities(ids)) return;
-    CFileDialog dialog(FALSE, "sat", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "sat文件(*.sat)|*.sat|");
+    CFileDialog dialog(FALSE, "step", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "STEP文件(*.step)|*.step|");
     dialog.m_ofn.lpstrTitle = "另存为";
     const CString folder = CComData::GetComParPrjDir();
     dialog.m_ofn.lpstrInitialDir = folder;
@@ -72,7 +73,11 @@ void SaveSolids() {
     for (int i = 0; i < ids.length(); ++i) CollectSolids(ids[i], list);
     AcArray<AcDbEntity*> objects;
     for (const auto& object : list) objects.append(object.get());
-    if (!SolidFactory::SaveEntityToFile(path, objects)) acutPrintf("\n实体不能保存到%s\n", path.GetString());
+    if (!SolidFactory::SaveEntityToFile(path, objects)) {
+        acutPrintf("\n实体不能保存到%s\n", path.GetString());
+        return;
+    }
+    acutPrintf("\n%d个实体已按STEP格式保存到%s\n", objects.length(), path.GetString());
 }
 
 }  // namespace pvhub

@@ -132,7 +132,14 @@ void MakeElevationLines(AcGePoint3d p1, AcGePoint3d p2) {
         AddGuide(new AcDbLine(line.start, line.end), layer);
 }
 
-// Asks for a line; false (with the message when it is something else) otherwise.
+// Whether a vertical plane runs through the two points: they lie apart in plan. An
+// upright pair leaves the plane's direction open.
+bool SpansElevation(const AcGePoint3d& a, const AcGePoint3d& b) {
+    return AcGePoint3d(a.x, a.y, 0).distanceTo(AcGePoint3d(b.x, b.y, 0)) >= kEqualPoint;
+}
+
+// Asks for a line that a vertical plane can run through; false (with the message when
+// it is something else, or a line standing upright) otherwise.
 bool PickLine(AcGePoint3d& start, AcGePoint3d& end) {
     ads_name picked;
     ads_point at;
@@ -147,7 +154,9 @@ bool PickLine(AcGePoint3d& start, AcGePoint3d& end) {
     start = line->startPoint();
     end = line->endPoint();
     line->close();
-    return true;
+    if (SpansElevation(start, end)) return true;
+    acutPrintf("选择的直线是竖直线，不能确定立面\n");
+    return false;
 }
 
 // A point of the current UCS in world coordinates; false when the answer is no point.
@@ -225,7 +234,9 @@ void PlaneThroughPoints() {
     AcGeVector3d normal = (p2 - p1).crossProduct(p3 - p1).normal();
     if (normal.z < 0) normal = -normal;
     if (std::fabs(normal.z) < 0.001) {
-        MakeElevationLines(p1, p2);
+        // A second point straight above the first leaves the third, which lies off their
+        // line and so apart from the first in plan, to give the plane its direction.
+        MakeElevationLines(p1, SpansElevation(p1, p2) ? p2 : p3);
         return;
     }
     const AcGeVector3d w = normal.crossProduct(p2 - p1).normal();

@@ -1,10 +1,13 @@
 #include "beam_level.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
+#include "acrx/acut.h"
 #include "level_bars.h"
 #include "mfc/cstring.h"
 
@@ -17,21 +20,62 @@ AcGePoint3d AtLevel(AcGePoint3d point, double level) {
     return point;
 }
 
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The length of the decimal number the text begins with (blanks, sign, digits with one
+// point, exponent); 0 when it begins with none. Words ("inf", "nan") and hexadecimal
+// forms are no numbers here.
+std::size_t LeadingNumberLength(const std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    std::size_t digits = 0;
+    for (; at < text.size() && IsDigit(text[at]); ++at) ++digits;
+    if (at < text.size() && text[at] == '.')
+        for (++at; at < text.size() && IsDigit(text[at]); ++at) ++digits;
+    if (digits == 0) return 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        if (exponent < text.size() && IsDigit(text[exponent])) {
+            at = exponent;
+            while (at < text.size() && IsDigit(text[at])) ++at;
+        }
+    }
+    return at;
+}
+
 }  // namespace
 
-double LevelOfText(const CString& text) {
-    const double level = std::strtod(text.GetString(), nullptr);
-    return std::isfinite(level) ? level : 0.0;
+std::optional<double> LevelOfText(const CString& text) {
+    const std::string number = text.str().substr(0, LeadingNumberLength(text.str()));
+    if (number.empty()) return std::nullopt;
+    const double level = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(level)) return std::nullopt;
+    return level;
+}
+
+std::optional<double> ReadBarLevel(const CString& text, const char* member, const char* levelName) {
+    const std::optional<double> level = LevelOfText(text);
+    if (!level)
+        acutPrintf("\n%s参数错误! %s\"%s\"不是数值! 请修改参数重新布置%s!", member, levelName, text.GetString(), member);
+    return level;
+}
+
+bool BeamLevelReadable(CLHeightDlg& levels) {
+    const CString text = levels.GetTopText();
+    return text == kFollowPath || ReadBarLevel(text, "梁", "顶标高").has_value();
 }
 
 void ApplyBeamLevel(AcDbCurve& path, const CString& topText) {
     if (topText == kFollowPath) return;
-    const double level = LevelOfText(topText);
+    const std::optional<double> level = LevelOfText(topText);
+    if (!level) return;
     if (auto* line = AcDbLine::cast(&path)) {
-        line->setStartPoint(AtLevel(line->startPoint(), level));
-        line->setEndPoint(AtLevel(line->endPoint(), level));
+        line->setStartPoint(AtLevel(line->startPoint(), *level));
+        line->setEndPoint(AtLevel(line->endPoint(), *level));
     } else if (auto* arc = AcDbArc::cast(&path)) {
-        arc->setCenter(AtLevel(arc->center(), level));
+        arc->setCenter(AtLevel(arc->center(), *level));
     }
 }
 

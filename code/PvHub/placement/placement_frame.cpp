@@ -6,8 +6,12 @@
 namespace pvhub {
 
 PlacementFrame::PlacementFrame(const char* command, short defaultInsPt)
-    : insertBar_(std::make_unique<CInsertPtDlg>(CString(command), pv::ui::HostMainWindow())),
-      guard_(std::make_unique<CSetEntType>(command)) {
+    : PlacementFrame(command, command, defaultInsPt) {}
+
+PlacementFrame::PlacementFrame(const char* command, const char* insertRecord, short defaultInsPt)
+    : guardCommand_(command),
+      insertBar_(std::make_unique<CInsertPtDlg>(CString(insertRecord), pv::ui::HostMainWindow())),
+      guard_(std::make_unique<CSetEntType>(guardCommand_)) {
     insertBar_->SetDefaultInsPt(defaultInsPt);
     insertBar_->CreateNearFrame();
 }

@@ -89,6 +89,43 @@ Names SplitPath(const CString& path) {
     return parts;
 }
 
+// Why the bar would not take the component now; nothing when it would.
+std::optional<CString> Refusal(const CString& attName) {
+    const BarState& state = State();
+    const Names parts = SplitPath(attName);
+    if (parts.size() < 4 || parts.front() != CIProject::GetCurSpec() || !IsComponent(attName))
+        return "\"" + attName + "\" is no component of " + CIProject::GetCurSpec() + " in the attribute store";
+    const CString& bigType = parts[1];
+    const CString& smallKind = parts[parts.size() - 2];
+    if (!state.enabledLarges.empty() && !Contains(state.enabledLarges, bigType))
+        return bigType + " is not among the big types the bar offers (" + JoinNames(state.enabledLarges) + ")";
+    if (!state.enabledSmalls.empty() && !Contains(state.enabledSmalls, smallKind))
+        return smallKind + " is not among the kinds the bar offers (" + JoinNames(state.enabledSmalls) + ")";
+    return std::nullopt;
+}
+
+// After the bar was told what to offer: the choice stays while the bar would still take
+// it; a list of kinds restricts the kinds of the big type shown, so then the choice must
+// be of that type too. A choice the bar no longer takes, or none at all, gives way to the
+// first kind offered with its default component; with no component ever chosen there is
+// nothing to fall back on, and nothing is chosen.
+void KeepOrFallBack() {
+    BarState& state = State();
+    if (!state.attName.IsEmpty() && !Refusal(state.attName) &&
+        (state.enabledSmalls.empty() || SplitPath(state.attName)[1] == state.bigType))
+        return;
+    const Names offered = OfferedSmalls();
+    state.attName = offered.empty() || state.lastOfKind.empty()
+                        ? CString()
+                        : DefaultComponent(KindFolder(state.bigType, offered.front()));
+}
+
+// A restriction changed on its own: a choice it leaves out gives way as above; no choice
+// stays none (lifting or narrowing a restriction chooses nothing).
+void RecheckChoice() {
+    if (!State().attName.IsEmpty()) KeepOrFallBack();
+}
+
 }  // namespace
 
 CString JoinNames(const std::vector<CString>& names) {
@@ -123,16 +160,9 @@ std::optional<CString> ChooseSysCode(const CString& code) {
 
 std::optional<CString> ChooseAttName(const CString& attName) {
     if (CIProject::GetPrjPath().IsEmpty()) return CString("no project is open");
+    if (std::optional<CString> refusal = Refusal(attName)) return refusal;
     BarState& state = State();
-    const Names parts = SplitPath(attName);
-    if (parts.size() < 4 || parts.front() != CIProject::GetCurSpec() || !IsComponent(attName))
-        return "\"" + attName + "\" is no component of " + CIProject::GetCurSpec() + " in the attribute store";
-    const CString& bigType = parts[1];
-    const CString& smallKind = parts[parts.size() - 2];
-    if (!state.enabledLarges.empty() && !Contains(state.enabledLarges, bigType))
-        return bigType + " is not among the big types the bar offers (" + JoinNames(state.enabledLarges) + ")";
-    if (!state.enabledSmalls.empty() && !Contains(state.enabledSmalls, smallKind))
-        return smallKind + " is not among the kinds the bar offers (" + JoinNames(state.enabledSmalls) + ")";
+    const CString bigType = SplitPath(attName)[1];
     if (bigType != state.bigType) {
         state.bigType = bigType;
         state.listedSmalls.clear();
@@ -151,16 +181,24 @@ using namespace pv::attbar;
 void IFaceBarCtrl::BarSetCurObj(const CString& bigType, const CStringArray* smallKinds) {
     BarState& state = State();
     state.enabledSmalls = smallKinds != nullptr ? ToNames(*smallKinds) : Names();
-    if (bigType.IsEmpty()) return;
+    if (bigType.IsEmpty()) {
+        RecheckChoice();
+        return;
+    }
     state.bigType = bigType;
     state.listedSmalls = state.enabledSmalls;
-    const Names offered = OfferedSmalls();
-    state.attName = offered.empty() ? CString() : DefaultComponent(KindFolder(bigType, offered.front()));
+    KeepOrFallBack();
 }
 
-void IFaceBarCtrl::SetEnableSmalls(const CStringArray& smallKinds) { State().enabledSmalls = ToNames(smallKinds); }
+void IFaceBarCtrl::SetEnableSmalls(const CStringArray& smallKinds) {
+    State().enabledSmalls = ToNames(smallKinds);
+    RecheckChoice();
+}
 
-void IFaceBarCtrl::SetEnableLarges(const CStringArray& bigTypes) { State().enabledLarges = ToNames(bigTypes); }
+void IFaceBarCtrl::SetEnableLarges(const CStringArray& bigTypes) {
+    State().enabledLarges = ToNames(bigTypes);
+    RecheckChoice();
+}
 
 CString IFaceBarCtrl::CurSysCode() { return State().sysCode; }
 

@@ -16,11 +16,15 @@ public:
     IFaceBarCtrl() = delete;
 
     // Shows the big type with these small kinds in this order (null: all the kinds of
-    // its folder) and only they can be chosen. The first kind becomes the current one
-    // with the component last chosen of it (else its first; none when it has none).
-    // The order lasts until the next call. With an empty big type only the restriction
-    // changes.
+    // its folder) and only they can be chosen. The current component stays when it can
+    // still be chosen (with a list: one of the listed kinds of this big type). Otherwise
+    // the first kind becomes the current one with the component last chosen of it (else
+    // its first; none when it has none), unless no component was ever chosen: then none
+    // is. The order lasts until the next call. With an empty big type only the
+    // restriction changes.
     static void BarSetCurObj(const CString& bigType, const CStringArray* smallKinds);
+    // A restriction that leaves the current component out replaces it as above; lifting
+    // or narrowing one never chooses a component when none is chosen.
     static void SetEnableSmalls(const CStringArray& smallKinds);
     static void SetEnableLarges(const CStringArray& bigTypes);
     // The chosen system code and component; empty when none is chosen.
