@@ -86,7 +86,8 @@ public:
     void ToggleFlags(Adesk::UInt16 mask);
     Adesk::UInt16 GetFlags() const { return setting_->m_nState; }
 
-    // The members the bar acts on from now on; their values are applied at once.
+    // The members the bar acts on from now on; their values are applied at once. Null
+    // ids (members that could not be made) are passed over.
     void AttachBars(const AcDbObjectIdArray& ids);
     // The same, each member keeping its own turn against the bar's angle: member i gets
     // the bar's angle plus turns[i] (members beyond the list get the bar's angle), so a

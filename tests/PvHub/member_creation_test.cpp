@@ -2,6 +2,8 @@
 // attribute, and a member whose section the attribute does not resolve.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "PvEntities/ObjectPos.h"
@@ -10,11 +12,13 @@
 #include "acdb/database.h"
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
+#include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
 #include "hub_fixture.h"
 #include "placement/member_creation.h"
+#include "placement/member_refusals.h"
 
 namespace {
 
@@ -99,6 +103,66 @@ TEST_F(MemberCreationTest, AMemberWhoseSectionIsNotResolvedIsMadeAllTheSame) {
     EXPECT_EQ(made.kind, 301);
     EXPECT_EQ(made.insPt, 3);
     EXPECT_FALSE(made.hasSection);
+}
+
+constexpr const char* kMainBeam = "钢结构\\梁\\主梁\\GL-1";
+constexpr const char* kSecondaryBeam = "钢结构\\梁\\次梁\\CL-1";
+
+AcDbObjectId MakeAlong(CInsertPtDlg& bar, const char* attName, int kind, const AcDbCurve& path) {
+    return pvhub::CreateMember(attName, kind, std::make_unique<ObjXBLIPos>(), bar, pvhub::MemberPath{&path, nullptr});
+}
+
+AcDbObjectId MakeColumn(CInsertPtDlg& bar, const AcGePoint2d& at, double top) {
+    auto column = std::make_unique<ObjDJBZPos>();
+    column->SetPoint(at);
+    column->SetTop(top);
+    return pvhub::CreateMember("钢结构\\柱\\钢柱\\GZ-1", pvhub::kColumnKind, std::move(column), bar);
+}
+
+TEST_F(MemberCreationTest, AMemberTheDrawingHasOrOneOfNoLengthIsNotMade) {
+    using pvhub::MemberRefusal;
+    CInsertPtDlg bar(CString("lxbl"), nullptr);
+    bar.SetDefaultInsPt(3);
+    const AcGePoint3d a(0, 0, 3300), b(6000, 0, 3300);
+    ASSERT_FALSE(MakeAlong(bar, kMainBeam, 301, AcDbLine(a, b)).isNull());
+    ASSERT_FALSE(MakeAlong(bar, kMainBeam, 301, AcDbArc(AcGePoint3d(3000, 0, 3300), 3000, 0, M_PI)).isNull());
+    ASSERT_FALSE(MakeColumn(bar, AcGePoint2d(0, 0), 3300).isNull());
+    struct Case {
+        const char* what;
+        std::function<AcDbObjectId()> make;
+        bool made;
+        MemberRefusal why;
+    };
+    const AcGeVector3d halfMm(0, 0.5, 0), twoMm(0, 2, 0);
+    const Case cases[] = {
+        {"the same beam", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a, b)); }, false,
+         MemberRefusal::kAlreadyInDrawing},
+        {"the same beam drawn the other way", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(b, a)); }, false,
+         MemberRefusal::kAlreadyInDrawing},
+        {"half a millimetre off", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a + halfMm, b + halfMm)); },
+         false, MemberRefusal::kAlreadyInDrawing},
+        {"the same arc", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbArc({3000, 0, 3300}, 3000, 0, M_PI)); },
+         false, MemberRefusal::kAlreadyInDrawing},
+        {"the same column", [&] { return MakeColumn(bar, AcGePoint2d(0, 0), 3300); }, false,
+         MemberRefusal::kAlreadyInDrawing},
+        {"a beam of no length", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a, a)); }, false,
+         MemberRefusal::kNoLength},
+        {"two millimetres off", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a + twoMm, b + twoMm)); }, true,
+         MemberRefusal::kAlreadyInDrawing},
+        {"another component", [&] { return MakeAlong(bar, kSecondaryBeam, 302, AcDbLine(a, b)); }, true,
+         MemberRefusal::kAlreadyInDrawing},
+        {"the arc on the other side",
+         [&] { return MakeAlong(bar, kMainBeam, 301, AcDbArc({3000, 0, 3300}, 3000, M_PI, 2 * M_PI)); }, true,
+         MemberRefusal::kAlreadyInDrawing},
+        {"a higher column", [&] { return MakeColumn(bar, AcGePoint2d(0, 0), 4200); }, true,
+         MemberRefusal::kAlreadyInDrawing},
+    };
+    for (const Case& c : cases) {
+        pvhub::RefusalTally tally;
+        EXPECT_EQ(!c.make().isNull(), c.made) << c.what;
+        EXPECT_EQ(tally.Count(c.why), c.made ? 0 : 1) << c.what;
+        tally.Tell();
+    }
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ const SegmentLine kRafterB{{6000, 0, 3000}, {6000, 12000, 4200}};
 const AcGeVector3d kSlopedNormal = AcGeVector3d(0, -0.1, 1).normal();
 
 TEST(BayPurlins, ASlopedBayStartsBelowTheRidgeAndStepsInPlan) {
-    const auto purlins = pvhub::LayBayPurlins(kRafterA, kRafterB, kSlopedNormal, Roof(), AcGeTol());
+    const auto bay = pvhub::LayBayPurlins(kRafterA, kRafterB, kSlopedNormal, Roof(), AcGeTol());
+    EXPECT_EQ(bay.leftOut, 0);
+    const auto& purlins = bay.purlins;
     ASSERT_EQ(purlins.size(), 9u);
     const double ratio = std::sqrt(1.01);
     for (size_t k = 0; k < purlins.size(); ++k) {
@@ -45,27 +47,37 @@ TEST(BayPurlins, DirectionsAndStationsFollowTheRafters) {
         AcGeVector3d normal;
         const char* spacing;
         size_t count;
+        int leftOut;
         AcGePoint3d firstStart;
         bool reversed;
     };
+    const AcGePoint3d belowRidge{5, 12000 - 200 / std::sqrt(1.01), 4200 - 20 / std::sqrt(1.01)};
     const Case cases[] = {
         // Level rafters are laid from the first one's end; every purlin runs from the
         // second rafter to the first.
         {"level roof", {{0, 0, 3000}, {0, 6000, 3000}}, {{6000, 0, 3000}, {6000, 6000, 3000}},
-         AcGeVector3d::kZAxis, "1000*2", 3, {5995, 5800, 3000}, true},
+         AcGeVector3d::kZAxis, "1000*2", 3, 0, {5995, 5800, 3000}, true},
         // Rafters drawn from the ridge down start at their start point.
         {"rafter drawn downhill", {kRafterA.end, kRafterA.start}, {kRafterB.end, kRafterB.start}, kSlopedNormal,
-         "1400", 2, {5, 12000 - 200 / std::sqrt(1.01), 4200 - 20 / std::sqrt(1.01)}, false},
-        // A list longer than the rafters still lays every purlin.
-        {"beyond the rafter", kRafterA, kRafterB, kSlopedNormal, "10000*3", 4,
-         {5, 12000 - 200 / std::sqrt(1.01), 4200 - 20 / std::sqrt(1.01)}, false},
+         "1400", 2, 0, belowRidge, false},
+        // Stations beyond the eave are not laid: a list longer than the rafters, and the
+        // default list on rafters of 9000 in plan (the eighth and ninth purlin).
+        {"beyond the rafter", kRafterA, kRafterB, kSlopedNormal, "10000*3", 2, 2, belowRidge, false},
+        {"short rafters", {{0, 3000, 3300}, kRafterA.end}, {{6000, 3000, 3300}, kRafterB.end}, kSlopedNormal,
+         "1400*8", 7, 2, belowRidge, false},
+        // The second rafter reaching half way down: purlins that would end in the air.
+        {"short second rafter", kRafterA, {{6000, 6000, 3600}, kRafterB.end}, kSlopedNormal, "1400*8", 5, 4,
+         belowRidge, false},
+        // A station is laid once.
+        {"repeated stations", kRafterA, kRafterB, kSlopedNormal, "0,0", 1, 2, belowRidge, false},
         // A list that does not read lays the first purlin only.
-        {"unreadable list", kRafterA, kRafterB, kSlopedNormal, " 1400", 1,
-         {5, 12000 - 200 / std::sqrt(1.01), 4200 - 20 / std::sqrt(1.01)}, false},
+        {"unreadable list", kRafterA, kRafterB, kSlopedNormal, " 1400", 1, 0, belowRidge, false},
     };
     for (const Case& c : cases) {
-        const auto purlins = pvhub::LayBayPurlins(c.first, c.second, c.normal, Roof(c.spacing), AcGeTol());
+        const auto bay = pvhub::LayBayPurlins(c.first, c.second, c.normal, Roof(c.spacing), AcGeTol());
+        const auto& purlins = bay.purlins;
         ASSERT_EQ(purlins.size(), c.count) << c.what;
+        EXPECT_EQ(bay.leftOut, c.leftOut) << c.what;
         ExpectPoint(purlins[0].path.start, c.firstStart.x, c.firstStart.y, c.firstStart.z, c.what);
         EXPECT_EQ(purlins[0].reversed, c.reversed) << c.what;
         if (c.reversed) {

@@ -16,10 +16,14 @@ using pv::test::ExpectPoint;
 
 PurlinBarSettings Wall(const char* spacing = "1200*4") { return pv::test::WithSpacing(spacing); }
 
+// Columns 6000 high, girts placed within a millimetre.
+constexpr double kColumnReach = 6000;
+constexpr double kTol = 1.0;
+
 TEST(WallGirts, StackUpFromTheFootOneSpacingApart) {
     // A base line on the -y face of a wall from x 0 to x 6000, the face looking to -y.
     const SegmentLine base{{0, -150, 0}, {6000, -150, 0}};
-    const auto girts = pvhub::LayWallGirtLines(base, AcGeVector3d::kZAxis, {0, -1, 0}, Wall());
+    const auto girts = pvhub::LayWallGirtLines(base, AcGeVector3d::kZAxis, {0, -1, 0}, Wall(), kColumnReach, kTol);
     ASSERT_EQ(girts.paths.size(), 4u);
     for (size_t k = 0; k < 4; ++k) {
         const double z = 1200.0 * (k + 1);
@@ -36,26 +40,34 @@ TEST(WallGirts, TheFacesSideDecidesTheDirectionAndTheListTheCount) {
         AcGeVector3d normal;
         const char* spacing;
         size_t count;
+        int leftOut;
         bool reversed;
+        double firstHeight;
     };
     const Case cases[] = {
-        {"face looking to +y runs from the second column", {0, 1, 0}, "1200*4", 4, true},
-        {"a list that does not read lays nothing", {0, -1, 0}, " 1200", 0, false},
-        {"the values are heights between girts", {0, -1, 0}, "1000,1500", 2, false},
+        {"face looking to +y runs from the second column", {0, 1, 0}, "1200*4", 4, 0, true, 1200},
+        {"a list that does not read lays nothing", {0, -1, 0}, " 1200", 0, 0, false, 0},
+        {"the values are heights between girts", {0, -1, 0}, "1000,1500", 2, 0, false, 1000},
+        // Girts above the columns' tops, and a height given twice, are not laid.
+        {"girts up to the tops only", {0, -1, 0}, "1000,1200*5", 5, 1, false, 1000},
+        {"a height is laid once", {0, -1, 0}, "1000,0,1500", 2, 1, false, 1000},
     };
     const SegmentLine base{{0, 0, 0}, {6000, 0, 0}};
     for (const Case& c : cases) {
-        const auto girts = pvhub::LayWallGirtLines(base, AcGeVector3d::kZAxis, c.normal, Wall(c.spacing));
+        const auto girts =
+            pvhub::LayWallGirtLines(base, AcGeVector3d::kZAxis, c.normal, Wall(c.spacing), kColumnReach, kTol);
         ASSERT_EQ(girts.paths.size(), c.count) << c.what;
+        EXPECT_EQ(girts.leftOut, c.leftOut) << c.what;
         EXPECT_EQ(girts.reversed, c.reversed) << c.what;
         if (c.count == 0) continue;
         // A reversed girt starts at the second column, set back by "R".
-        ExpectPoint(girts.paths[0].start, c.reversed ? 5995 : 5, 0, c.count == 2 ? 1000 : 1200, c.what);
+        ExpectPoint(girts.paths[0].start, c.reversed ? 5995 : 5, 0, c.firstHeight, c.what);
     }
     // The setting "D" plays no part.
     PurlinBarSettings far = Wall();
     far.firstDistance = 900;
-    EXPECT_NEAR(pvhub::LayWallGirtLines(base, AcGeVector3d::kZAxis, {0, -1, 0}, far).paths[0].start.z, 1200, 1e-9);
+    const auto girts = pvhub::LayWallGirtLines(base, AcGeVector3d::kZAxis, {0, -1, 0}, far, kColumnReach, kTol);
+    EXPECT_NEAR(girts.paths[0].start.z, 1200, 1e-9);
 }
 
 // The four faces of a 300 box column standing at the origin, in side order: -y, +x, +y, -x.

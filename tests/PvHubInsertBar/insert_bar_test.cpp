@@ -320,6 +320,15 @@ TEST_F(InsertBarTest, AttachingNeverChangesAMembersVisibility) {
     }
 }
 
+TEST_F(InsertBarTest, AMemberThatWasNotMadeIsNotAttached) {
+    const AcDbObjectId member = Member();
+    auto bar = ShownBar("djbz", Ids({member, AcDbObjectId::kNull}));
+    ASSERT_EQ(bar->GetAttachedBars().length(), 1);
+    EXPECT_EQ(bar->GetAttachedBars()[0], member);
+    bar->AttachBar(AcDbObjectId::kNull);
+    EXPECT_EQ(bar->GetAttachedBars().length(), 1) << "the bar keeps the members it had";
+}
+
 TEST_F(InsertBarTest, TheBarKeepsTheFocusWhileOneOfItsBoxesHasIt) {
     auto bar = ShownBar("djbz", Ids({Member()}));
     const auto keeps = [&bar] { return bar->SendMessage(WM_ACAD_KEEPFOCUS) != 0; };

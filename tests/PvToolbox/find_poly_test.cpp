@@ -85,28 +85,73 @@ TEST_F(GridCrossingTest, CrossingsComeRowByRow) {
 }
 
 TEST(FindPolyTest, TheGridSplitsIntoTwelveSegmentsBetweenNineNodes) {
-    std::vector<AcDbLine*> lines = gridLines();
-    // A second line over part of an axis adds nothing.
-    lines.push_back(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 6000, 0)));
-    const auto curves = owned(lines);
-    PNodeArray nodes;
-    PConnectSegArray segs, result;
-    ASSERT_TRUE(FindPoly::BuildInterList(listOf(curves), nodes, segs, 0.1));
-    EXPECT_EQ(nodes.length(), 9);
-    EXPECT_EQ(segs.length(), 13);
-    ASSERT_TRUE(FindPoly::BuildTopConnectNoOverlap(nodes, segs, result, 0.1));
-    EXPECT_TRUE(segs.isEmpty());
-    ASSERT_EQ(result.length(), 12);
-    for (int i = 0; i < result.length(); ++i) {
-        EXPECT_NEAR(lengthOf(result[i]->curve), 6000.0, 1e-6);
-        EXPECT_NE(result[i]->start, result[i]->end);
-        AcGePoint3d start;
-        result[i]->curve->getStartPoint(start);
-        EXPECT_LT(start.distanceTo(result[i]->start->point), 0.1);
+    struct Case {
+        const char* name;
+        double shortBy;
+        int cutNodes, cutPieces;
+    };
+    // A second line over part of an axis adds nothing; axes overhanging the outer ones
+    // add their free ends and the pieces out to them, which are no segments.
+    const Case cases[] = {
+        {"axes ending on the outer axes", 0, 9, 13},
+        {"axes overhanging by 1000", -1000, 21, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<AcDbLine*> lines = gridLines(c.shortBy);
+        lines.push_back(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 6000, 0)));
+        const auto curves = owned(lines);
+        PNodeArray nodes;
+        PConnectSegArray segs, result;
+        ASSERT_TRUE(FindPoly::BuildInterList(listOf(curves), nodes, segs, 0.1));
+        EXPECT_EQ(nodes.length(), c.cutNodes);
+        EXPECT_EQ(segs.length(), c.cutPieces);
+        ASSERT_TRUE(FindPoly::BuildTopConnectNoOverlap(nodes, segs, result, 0.1));
+        EXPECT_TRUE(segs.isEmpty());
+        EXPECT_EQ(nodes.length(), 9);
+        ASSERT_EQ(result.length(), 12);
+        for (int i = 0; i < result.length(); ++i) {
+            EXPECT_NEAR(lengthOf(result[i]->curve), 6000.0, 1e-6);
+            EXPECT_NE(result[i]->start, result[i]->end);
+            AcGePoint3d start;
+            result[i]->curve->getStartPoint(start);
+            EXPECT_LT(start.distanceTo(result[i]->start->point), 0.1);
+        }
+        FindPoly::DeleteSegArray(result);
+        FindPoly::DeleteNodeArray(nodes);
+        EXPECT_TRUE(nodes.isEmpty());
     }
-    FindPoly::DeleteSegArray(result);
-    FindPoly::DeleteNodeArray(nodes);
-    EXPECT_TRUE(nodes.isEmpty());
+}
+
+TEST(FindPolyTest, OnlyFreeEndsEndSegments) {
+    struct Case {
+        const char* name;
+        std::vector<AcDbLine*> lines;
+        std::vector<double> lengths;
+    };
+    // Axes meeting at the corners of a frame and one ending on two others (within the
+    // tolerance at one end) end their segments there; a lone cross has no segment.
+    const Case cases[] = {
+        {"a frame with a tee",
+         {new AcDbLine({0, 0, 0}, {6000, 0, 0}), new AcDbLine({0, 4000, 0}, {6000, 4000, 0}),
+          new AcDbLine({0, 0, 0}, {0, 4000, 0}), new AcDbLine({6000, 0, 0}, {6000, 4000, 0}),
+          new AcDbLine({3000, 0.05, 0}, {3000, 4000, 0})},
+         {3000, 3000, 3000, 3000, 4000, 4000, 4000}},
+        {"a lone cross", {new AcDbLine({-1000, 0, 0}, {1000, 0, 0}), new AcDbLine({0, -1000, 0}, {0, 1000, 0})}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto curves = owned(c.lines);
+        PNodeArray nodes;
+        PConnectSegArray segs, result;
+        FindPoly::BuildInterList(listOf(curves), nodes, segs, 0.1);
+        EXPECT_EQ(FindPoly::BuildTopConnectNoOverlap(nodes, segs, result, 0.1), !c.lengths.empty());
+        ASSERT_EQ(result.length(), static_cast<int>(c.lengths.size()));
+        for (int i = 0; i < result.length(); ++i)
+            EXPECT_NEAR(lengthOf(result[i]->curve), c.lengths[static_cast<std::size_t>(i)], 0.1) << i;
+        FindPoly::DeleteSegArray(result);
+        FindPoly::DeleteNodeArray(nodes);
+    }
 }
 
 TEST(FindPolyTest, LinesAndArcsSplitAtTheirCrossingsInOrder) {

@@ -103,7 +103,8 @@ void BeamChain() {
         ApplyBeamLevel(path, levels.GetTopText());
         const AcDbObjectId beam = MakeBeam(attName, path, nullptr, frame);
         ToAds(toUser(path.endPoint()), previous);
-        chain.append(beam);
+        // A beam refused (of no length, or one the drawing has) is not the chain's to take back.
+        if (!beam.isNull()) chain.append(beam);
         frame.Hand(beam);
     }
 }

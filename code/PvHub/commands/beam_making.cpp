@@ -24,7 +24,8 @@ AcDbObjectIdArray MakeMembersAlongCopies(const AcDbObjectIdArray& curveIds,
         if (acdbOpenObject(curve, curveIds[i], AcDb::kForRead) != Acad::eOk) continue;
         std::unique_ptr<AcDbCurve> copy(static_cast<AcDbCurve*>(curve->clone()));
         curve->close();
-        members.append(make(*copy));
+        const AcDbObjectId member = make(*copy);
+        if (!member.isNull()) members.append(member);
     }
     return members;
 }

@@ -20,12 +20,13 @@ constexpr short kBeamTopMiddle = 3;
 AcDbObjectId MakeBeam(const CString& attName, const AcDbCurve& path, CLHeightDlg* levels, PlacementFrame& frame);
 
 // A member made by make along a copy of each entity of the list that opens as a curve,
-// in order; the others are passed over. The entities stay as they are.
+// in order; the others are passed over, and so are members make refuses (a null id).
+// The entities stay as they are.
 AcDbObjectIdArray MakeMembersAlongCopies(const AcDbObjectIdArray& curveIds,
                                          const std::function<AcDbObjectId(const AcDbCurve&)>& make);
 
-// A beam along each of the curves, in order; entities that do not open as curves are
-// passed over. The curves stay as they are.
+// A beam along each of the curves, in order; entities that do not open as curves, and
+// beams refused, are passed over. The curves stay as they are.
 AcDbObjectIdArray MakeBeamsAlong(const AcDbObjectIdArray& curveIds, const CString& attName, CLHeightDlg* levels,
                                  PlacementFrame& frame);
 

@@ -16,6 +16,7 @@
 #include "mfc/control_bar.h"
 #include "mfc/window_system.h"
 #include "placement/member_creation.h"
+#include "placement/member_refusals.h"
 #include "placement_commands.h"
 
 namespace pvhub {
@@ -56,12 +57,16 @@ void MembersFromLines() {
     auto bar = std::make_unique<CInsertPtDlg>(CString("xbgj"), pv::ui::HostMainWindow());
     bar->CreateNearFrame();
     LineMemberKinds kinds;
+    RefusalTally refusals;
     EntSelect selector;
     selector.SetTypeFilter("LINE");
     while (selector.doIt()) {
         const CString attName = CDispGlobaFun::GetCurAttName(true, true);
         if (attName.IsEmpty()) break;
-        bar->AttachBars(MakeMembersAlong(selector.ids(), attName, *bar));
+        const AcDbObjectIdArray members = MakeMembersAlong(selector.ids(), attName, *bar);
+        refusals.Tell();
+        if (members.isEmpty()) continue;  // the bar keeps the members before
+        bar->AttachBars(members);
         bar->ShowBar(true);
     }
 }

@@ -22,7 +22,9 @@ void RunMemberBatches(const MemberBatchCommand& command, const LayMemberBatch& l
         bar.ReleaseBatch();
         batch.Clear();
         if (selector.ids().length() < 2) return;
-        if (!lay(selector.ids(), batch)) return;
+        const bool goOn = lay(selector.ids(), batch);
+        frame.TellRefusals();
+        if (!goOn) return;
         batch.HandTo(bar, command.insertionPoint);
     }
 }

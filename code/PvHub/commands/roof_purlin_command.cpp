@@ -51,9 +51,10 @@ std::unique_ptr<AcDbLine> TopLineOf(const AcDbObjectId& id) {
 
 enum class BayResult { kLaid, kSkipped, kStop };
 
-// Lays the purlins of the bay between two rafters into the batch, as one run.
+// Lays the purlins of the bay between two rafters into the batch, as one run; counts the
+// stations left out beyond the rafters' ends or repeated.
 BayResult LayBay(const AcDbObjectId& firstBeam, const AcDbObjectId& secondBeam, const CString& attName,
-                 SagRodBatch& batch) {
+                 SagRodBatch& batch, int& leftOut) {
     const std::unique_ptr<AcDbLine> first = TopLineOf(firstBeam);
     const std::unique_ptr<AcDbLine> second = TopLineOf(secondBeam);
     if (!first || !second) {
@@ -65,11 +66,12 @@ BayResult LayBay(const AcDbObjectId& firstBeam, const AcDbObjectId& secondBeam, 
         acutPrintf("选定的两根梁不共面\n");
         return BayResult::kSkipped;
     }
-    const auto purlins = LayBayPurlins({first->startPoint(), first->endPoint()},
-                                       {second->startPoint(), second->endPoint()}, roof.normal(),
-                                       RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
+    const BayPurlins purlins = LayBayPurlins({first->startPoint(), first->endPoint()},
+                                             {second->startPoint(), second->endPoint()}, roof.normal(),
+                                             RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
+    leftOut += purlins.leftOut;
     MemberRun bay;
-    for (const BayPurlin& purlin : purlins) {
+    for (const BayPurlin& purlin : purlins.purlins) {
         AcDbLine path(purlin.path.start, purlin.path.end);
         const InsertionValues insertion{kPurlinInsertionPoint, 0.0, 0.0, purlin.rotationDegrees};
         const AcDbObjectId id =
@@ -95,9 +97,12 @@ void RoofPurlins() {
         const CString attName = CDispGlobaFun::GetCurAttName(true, true);
         if (attName.IsEmpty()) return false;
         const AcDbObjectIdArray beams = RafterBeams(picked);
-        for (int k = 0; k + 1 < beams.length(); ++k)
-            if (LayBay(beams[k], beams[k + 1], attName, batch) == BayResult::kStop) return false;
-        return true;
+        int leftOut = 0;
+        BayResult result = BayResult::kLaid;
+        for (int k = 0; k + 1 < beams.length() && result != BayResult::kStop; ++k)
+            result = LayBay(beams[k], beams[k + 1], attName, batch, leftOut);
+        if (leftOut > 0) acutPrintf("有%d根檩条超出梁端或与已布檩条重合，未布置\n", leftOut);
+        return result != BayResult::kStop;
     });
 }
 

@@ -2,6 +2,8 @@
 // foot on the face of that column turned to the picked side, handed to the
 // insertion-point bar, which lays the sag rods between them again after every change.
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -80,6 +82,13 @@ const char* SidePlanes(const PvProfiledBar& column, std::vector<std::optional<Ac
     return nullptr;
 }
 
+// How far up from the level of the first column's foot, along up, both columns go.
+double Reach(const SegmentLine& axis1, const SegmentLine& axis2, const AcGePlane& level, const AcGeVector3d& up) {
+    const double top = std::min(std::max(axis1.start.z, axis1.end.z), std::max(axis2.start.z, axis2.end.z));
+    if (up.z <= kGirtTol.equalVector()) return std::numeric_limits<double>::max();
+    return (top - level.pointOnPlane().z) / up.z;
+}
+
 // Lays the girts of the two picked columns into the batch, as one run.
 Step LayGirts(const AcDbObjectIdArray& picked, SagRodBatch& batch) {
     PvProfiledBar* columns[2] = {nullptr, nullptr};
@@ -143,7 +152,10 @@ Step LayGirts(const AcDbObjectIdArray& picked, SagRodBatch& batch) {
     MemberRun run;
     const CString attName = CDispGlobaFun::GetCurAttName(true, true);
     if (!attName.IsEmpty()) {
-        const WallGirtLines girts = LayWallGirtLines(base, up, normal, WallGirtSettings());
+        const double reach = Reach(*axis1, *axis2, level, up);
+        const WallGirtLines girts =
+            LayWallGirtLines(base, up, normal, WallGirtSettings(), reach, kGirtTol.equalPoint());
+        if (girts.leftOut > 0) acutPrintf("有%d根墙檩超出柱顶或与已布墙檩重合，未布置\n", girts.leftOut);
         run.reversed = girts.reversed;
         for (const SegmentLine& girt : girts.paths) {
             AcDbLine path(girt.start, girt.end);

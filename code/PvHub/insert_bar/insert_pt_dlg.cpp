@@ -332,8 +332,15 @@ void CInsertPtDlg::AttachBar(const AcDbObjectId& id) {
 void CInsertPtDlg::AttachBars(const AcDbObjectIdArray& ids) { AttachBars(ids, {}); }
 
 void CInsertPtDlg::AttachBars(const AcDbObjectIdArray& ids, const std::vector<double>& turns) {
-    attached_ = ids;
-    turns_ = turns;
+    // A member that could not be made has a null id: there is nothing to act on.
+    attached_.setLogicalLength(0);
+    turns_.clear();
+    for (int i = 0; i < ids.length(); ++i) {
+        if (ids[i].isNull()) continue;
+        attached_.append(ids[i]);
+        const auto at = static_cast<std::size_t>(i);
+        if (at < turns.size()) turns_.push_back(turns[at]);
+    }
     PvCoordinate* marker = nullptr;
     if (acdbOpenObject(marker, CoordinateMarker(), AcDb::kForWrite) == Acad::eOk) {
         marker->SetObjIDS(attached_);

@@ -1,5 +1,7 @@
 #include "member_creation.h"
 
+#include <optional>
+
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
@@ -7,9 +9,26 @@
 #include "PvToolbox/DbTools.h"
 #include "acdbgeom/curve.h"
 #include "beam_level.h"
+#include "equal_members.h"
 #include "level_bars.h"
+#include "member_refusals.h"
 
 namespace pvhub {
+
+namespace {
+
+// Why the member, made but not yet in the drawing, is not to go there: a path of no
+// length, or a member of its kind and component on its path that the drawing has.
+std::optional<MemberRefusal> RefusalOf(const PvProfiledBar& member) {
+    const std::unique_ptr<AcDbCurve> path = WorldPathOf(member);
+    if (!path) return std::nullopt;
+    if (HasNoLength(*path)) return MemberRefusal::kNoLength;
+    if (DrawingHasMember(static_cast<int>(member.GetKind()), member.GetAttName(), *path))
+        return MemberRefusal::kAlreadyInDrawing;
+    return std::nullopt;
+}
+
+}  // namespace
 
 AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjProfilePos> placement,
                           CInsertPtDlg& insertBar, const MemberPath& path) {
@@ -40,6 +59,11 @@ AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjP
     // update is all that is left.
     bar->PvSteelData::Update();
 
+    if (const std::optional<MemberRefusal> refusal = RefusalOf(*bar)) {
+        RefusalTally::Note(*refusal);
+        delete bar;
+        return AcDbObjectId::kNull;
+    }
     AcDbObjectId id;
     if (addToModelSpace(id, bar) != Acad::eOk) {
         delete bar;

@@ -22,12 +22,18 @@ PlacementFrame::~PlacementFrame() {
 }
 
 void PlacementFrame::Hand(const AcDbObjectId& id) {
-    insertBar_->AttachBar(id);
-    insertBar_->ShowBar(true);
+    AcDbObjectIdArray ids;
+    ids.append(id);
+    Hand(ids);
 }
 
 void PlacementFrame::Hand(const AcDbObjectIdArray& ids) {
-    insertBar_->AttachBars(ids);
+    refusals_.Tell();
+    AcDbObjectIdArray made;
+    for (int i = 0; i < ids.length(); ++i)
+        if (!ids[i].isNull()) made.append(ids[i]);
+    if (made.isEmpty()) return;
+    insertBar_->AttachBars(made);
     insertBar_->ShowBar(true);
 }
 

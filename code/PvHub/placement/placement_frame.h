@@ -9,6 +9,7 @@
 #include "PvHub/InsertPtDlg.h"
 #include "PvHub/SetEntType.h"
 #include "acdb/object_id.h"
+#include "member_refusals.h"
 
 namespace pvhub {
 
@@ -27,12 +28,18 @@ public:
     CInsertPtDlg& InsertBar() { return *insertBar_; }
     // The command the attribute bar's guard stands for.
     const CString& GuardCommand() const { return guardCommand_; }
-    // The members just made go to the insertion-point bar, which shows.
+    // After a batch: the command line is told which members were refused since the
+    // batch before (see member_refusals.h), and the members just made go to the
+    // insertion-point bar, which shows. Null ids (members not made) are passed over; when
+    // none is left the bar keeps the batch before.
     void Hand(const AcDbObjectId& id);
     void Hand(const AcDbObjectIdArray& ids);
+    // Tells the refusals since the batch before, for a batch handed otherwise.
+    void TellRefusals() { refusals_.Tell(); }
 
 private:
     CString guardCommand_;
+    RefusalTally refusals_;
     std::unique_ptr<CInsertPtDlg> insertBar_;
     std::unique_ptr<CSetEntType> guard_;  // goes before the bar
 };

@@ -5,6 +5,7 @@
 #include "acge/linear_ent3d.h"
 #include "acge/plane.h"
 #include "helpers/point_plane_helpers.h"
+#include "row_stations.h"
 
 namespace pvhub {
 
@@ -16,40 +17,60 @@ double PlanLength(const SegmentLine& line) {
     return std::hypot(line.end.x - line.start.x, line.end.y - line.start.y);
 }
 
+// A point of the line's carrier lies on the line when it is no farther than tol beyond
+// either end.
+bool IsOnSegment(const AcGePoint3d& point, const SegmentLine& line, double tol) {
+    const AcGeVector3d along = line.end - line.start;
+    if (along.isZeroLength()) return point.distanceTo(line.start) <= tol;
+    const double t = (point - line.start).dotProduct(along) / along.dotProduct(along);
+    if (t < 0) return point.distanceTo(line.start) <= tol;
+    if (t > 1) return point.distanceTo(line.end) <= tol;
+    return true;
+}
+
 }  // namespace
 
-std::vector<BayPurlin> LayBayPurlins(const SegmentLine& first, const SegmentLine& second,
-                                     const AcGeVector3d& roofNormal, const PurlinBarSettings& settings,
-                                     const AcGeTol& tol) {
-    std::vector<BayPurlin> purlins;
+BayPurlins LayBayPurlins(const SegmentLine& first, const SegmentLine& second, const AcGeVector3d& roofNormal,
+                         const PurlinBarSettings& settings, const AcGeTol& tol) {
+    BayPurlins bay;
     const double length = first.start.distanceTo(first.end);
     const double plan = PlanLength(first);
-    if (length <= tol.equalPoint() || plan <= tol.equalPoint()) return purlins;
+    if (length <= tol.equalPoint() || plan <= tol.equalPoint()) return bay;
     const AcGeVector3d dir = (first.end - first.start).normal();
     // The purlins start near the higher end and go down the slope.
     const bool startIsHigher = first.start.z > first.end.z;
-    const AcGePoint3d from =
-        startIsHigher ? first.start + dir * settings.firstDistance : first.end - dir * settings.firstDistance;
+    const AcGePoint3d higherEnd = startIsHigher ? first.start : first.end;
     const AcGeVector3d step = startIsHigher ? dir : -dir;
     const double ratio = length / plan;
 
     std::vector<double> spacings;
     ParseSpacingList(settings.spacing, spacings);  // what reads before a fault is used
+    // The stations along the first rafter from its higher end.
+    std::vector<double> stations{settings.firstDistance};
+    double sum = 0;
+    for (double spacing : spacings) {
+        sum += spacing;
+        stations.push_back(settings.firstDistance + ratio * sum);
+    }
+    bay.leftOut = KeepStationsOnSupport(stations, length, tol.equalPoint());
+
     const AcGePlane roof(first.start, roofNormal);
     const bool flatRoof = roofNormal.isParallelTo(AcGeVector3d::kZAxis, tol);
     AcGeVector3d up = roofNormal.normal();
     if (up.z < 0) up = -up;
     const AcGeLine3d secondLine(second.start, second.end);
 
-    double sum = 0;
-    for (size_t k = 0; k <= spacings.size(); ++k) {
-        if (k > 0) sum += spacings[k - 1];
-        AcGePoint3d p1 = from + step * (ratio * sum);
+    for (double station : stations) {
+        AcGePoint3d p1 = higherEnd + step * station;
         const AcGePlane cut(p1, flatRoof ? dir : AcGeVector3d::kZAxis);
         AcGeLine3d purlinLine;
         if (!roof.intersectWith(cut, purlinLine, tol)) continue;
         AcGePoint3d p2;
         if (!purlinLine.intersectWith(secondLine, p2, tol)) continue;
+        if (!IsOnSegment(p2, second, tol.equalPoint())) {
+            ++bay.leftOut;
+            continue;
+        }
         if ((p2 - p1).isZeroLength(tol)) continue;
         AcGeVector3d v = (p2 - p1).normal();
         p1 += v * settings.setBackStart;
@@ -64,9 +85,9 @@ std::vector<BayPurlin> LayBayPurlins(const SegmentLine& first, const SegmentLine
             purlin.reversed = true;
         }
         purlin.rotationDegrees = -AcGeVector3d::kZAxis.angleTo(up, v) * kDegreesPerRadian;
-        purlins.push_back(purlin);
+        bay.purlins.push_back(purlin);
     }
-    return purlins;
+    return bay;
 }
 
 }  // namespace pvhub

@@ -17,13 +17,19 @@ struct BayPurlin {
     bool reversed = false;       // laid from the second rafter to the first
 };
 
+struct BayPurlins {
+    std::vector<BayPurlin> purlins;
+    int leftOut = 0;  // stations beyond a rafter's end or repeating one before
+};
+
 // The purlins of the bay between two coplanar rafter top lines on a roof plane of that
 // normal: the first one `firstDistance` along the first line from its higher end (its
 // end when both ends are level), the others down the slope at the plan distances of the
-// spacing list, each set back at both rafters. A purlin whose station meets the roof or
-// the second rafter nowhere is left out; no station is compared with the rafters' length.
-std::vector<BayPurlin> LayBayPurlins(const SegmentLine& first, const SegmentLine& second,
-                                     const AcGeVector3d& roofNormal, const PurlinBarSettings& settings,
-                                     const AcGeTol& tol);
+// spacing list, each set back at both rafters. A station beyond either end of the first
+// rafter, one that repeats a station before, and one whose purlin meets the second rafter
+// beyond its ends (all within the tolerance's point) are left out and counted; one that
+// meets the roof or the second rafter's line nowhere is left out without a count.
+BayPurlins LayBayPurlins(const SegmentLine& first, const SegmentLine& second, const AcGeVector3d& roofNormal,
+                         const PurlinBarSettings& settings, const AcGeTol& tol);
 
 }  // namespace pvhub

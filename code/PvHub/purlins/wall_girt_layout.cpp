@@ -4,6 +4,7 @@
 
 #include "acge/linear_ent3d.h"
 #include "helpers/point_plane_helpers.h"
+#include "row_stations.h"
 
 namespace pvhub {
 
@@ -37,7 +38,7 @@ int ChooseWallFace(const std::vector<std::optional<AcGePlane>>& faces, const AcG
 }
 
 WallGirtLines LayWallGirtLines(const SegmentLine& base, const AcGeVector3d& up, const AcGeVector3d& faceNormal,
-                               const PurlinBarSettings& settings) {
+                               const PurlinBarSettings& settings, double reach, double tol) {
     WallGirtLines girts;
     if ((base.end - base.start).isZeroLength()) return girts;
     const AcGeVector3d dir = (base.end - base.start).normal();
@@ -47,9 +48,11 @@ WallGirtLines LayWallGirtLines(const SegmentLine& base, const AcGeVector3d& up, 
 
     std::vector<double> spacings;
     ParseSpacingList(settings.spacing, spacings);  // what reads before a fault is used
-    double height = 0;
-    for (double spacing : spacings) {
-        height += spacing;
+    std::vector<double> heights;
+    double sum = 0;
+    for (double spacing : spacings) heights.push_back(sum += spacing);
+    girts.leftOut = KeepStationsOnSupport(heights, reach, tol);
+    for (double height : heights) {
         const AcGePoint3d s = base.start + up * height + dir * settings.setBackStart;
         const AcGePoint3d e = base.end + up * height - dir * settings.setBackEnd;
         girts.paths.push_back(girts.reversed ? SegmentLine{e, s} : SegmentLine{s, e});

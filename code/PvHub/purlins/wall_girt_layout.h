@@ -25,12 +25,15 @@ struct WallGirtLines {
     std::vector<SegmentLine> paths;  // bottom-up
     double rotationDegrees = 0;      // the section turned to lie on the face
     bool reversed = false;           // laid from the second column to the first
+    int leftOut = 0;                 // heights above the columns or repeating one before
 };
 
 // The girts on a face of that normal: one per spacing value, stacked up from the base
 // line (the first one a spacing above it; none on the base line itself), each set back
-// from the first column by "L" and from the second by "R".
+// from the first column by "L" and from the second by "R". A height above `reach` (how
+// far up the columns go from the base line) or one that repeats a height before (both
+// within tol) is left out and counted.
 WallGirtLines LayWallGirtLines(const SegmentLine& base, const AcGeVector3d& up, const AcGeVector3d& faceNormal,
-                               const PurlinBarSettings& settings);
+                               const PurlinBarSettings& settings, double reach, double tol);
 
 }  // namespace pvhub

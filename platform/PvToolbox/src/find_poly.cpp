@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,16 @@ double lengthOf(const AcDbCurve* curve) {
     return length;
 }
 
+// How many piece ends lie on each node (a closed piece's two on its one node).
+std::map<const PNode*, int> endCounts(const PConnectSegArray& segs) {
+    std::map<const PNode*, int> counts;
+    for (int i = 0; i < segs.length(); ++i) {
+        ++counts[segs[i]->start];
+        ++counts[segs[i]->end];
+    }
+    return counts;
+}
+
 bool sameCourse(const PConnectSeg* a, const PConnectSeg* b, double tol) {
     const bool sameEnds = (a->start == b->start && a->end == b->end) || (a->start == b->end && a->end == b->start);
     return sameEnds && midPointOf(a->curve).distanceTo(midPointOf(b->curve)) <= tol;
@@ -75,15 +86,33 @@ bool FindPoly::BuildInterList(const AcDbVoidPtrArray& curveList, PNodeArray& nod
     return !segs.isEmpty();
 }
 
-bool FindPoly::BuildTopConnectNoOverlap(PNodeArray& /*nodes*/, PConnectSegArray& segs, PConnectSegArray& result,
+bool FindPoly::BuildTopConnectNoOverlap(PNodeArray& nodes, PConnectSegArray& segs, PConnectSegArray& result,
                                         double tol) {
+    PConnectSegArray kept;
     for (int i = 0; i < segs.length(); ++i) {
         std::unique_ptr<PConnectSeg> seg(segs[i]);
         bool repeats = lengthOf(seg->curve) < tol;
-        for (int k = 0; k < result.length() && !repeats; ++k) repeats = sameCourse(seg.get(), result[k], tol);
-        if (!repeats) result.append(seg.release());
+        for (int k = 0; k < kept.length() && !repeats; ++k) repeats = sameCourse(seg.get(), kept[k], tol);
+        if (!repeats) kept.append(seg.release());
     }
     segs.setLogicalLength(0);
+    // A free end (the end of one piece only) is no crossing: the piece from it to the
+    // first crossing, an axis overhanging the outer axes, is no segment, and the node goes.
+    const std::map<const PNode*, int> ends = endCounts(kept);
+    const auto isFree = [&ends](const PNode* node) { return ends.at(node) == 1; };
+    for (int i = 0; i < kept.length(); ++i) {
+        if (isFree(kept[i]->start) || isFree(kept[i]->end)) {
+            delete kept[i];
+        } else {
+            result.append(kept[i]);
+        }
+    }
+    for (int i = nodes.length() - 1; i >= 0; --i) {
+        const auto found = ends.find(nodes[i]);
+        if (found == ends.end() || found->second != 1) continue;
+        delete nodes[i];
+        nodes.removeAt(i);
+    }
     return !result.isEmpty();
 }
 

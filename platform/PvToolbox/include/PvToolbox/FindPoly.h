@@ -39,10 +39,12 @@ public:
     // frees the nodes (DeleteNodeArray) and the pieces.
     static bool BuildInterList(const AcDbVoidPtrArray& curves, PNodeArray& nodes, PConnectSegArray& segs,
                                double tol);
-    // Moves the pieces into result, leaving out every piece that repeats one before it
-    // (the same two nodes and the same course within tol, as the overlap of two
-    // curves on one axis gives) and pieces shorter than tol; those are deleted and
-    // segs is emptied.
+    // Moves the segments between crossings into result: every piece but one that
+    // repeats a piece before it (the same two nodes and the same course within tol, as
+    // the overlap of two curves on one axis gives), one shorter than tol, and one that
+    // runs to a free end (a node where no other piece ends, as the end of an axis line
+    // overhanging the outer axes). Those are deleted, the free-end nodes too, and segs
+    // is emptied.
     static bool BuildTopConnectNoOverlap(PNodeArray& nodes, PConnectSegArray& segs, PConnectSegArray& result,
                                          double tol);
     // New pieces of the curve (a line or an arc) between the points where the other

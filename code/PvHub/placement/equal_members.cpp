@@ -1,0 +1,75 @@
+#include "equal_members.h"
+
+#include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "acdb/block_table.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
+#include "acdb/open_object.h"
+#include "acdbgeom/curve.h"
+
+namespace pvhub {
+
+namespace {
+
+struct PathPoints {
+    AcGePoint3d start, middle, end;
+};
+
+bool PointsOf(const AcDbCurve& curve, PathPoints& points) {
+    double from = 0, to = 0;
+    return curve.getStartParam(from) == Acad::eOk && curve.getEndParam(to) == Acad::eOk &&
+           curve.getPointAtParam(from, points.start) == Acad::eOk &&
+           curve.getPointAtParam((from + to) / 2, points.middle) == Acad::eOk &&
+           curve.getPointAtParam(to, points.end) == Acad::eOk;
+}
+
+bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < kSamePlaceTol; }
+
+double LengthOf(const AcDbCurve& curve) {
+    double end = 0, length = 0;
+    if (curve.getEndParam(end) != Acad::eOk || curve.getDistAtParam(end, length) != Acad::eOk) return 0.0;
+    return length;
+}
+
+}  // namespace
+
+std::unique_ptr<AcDbCurve> WorldPathOf(const PvProfiledBar& member) {
+    const auto* placement = dynamic_cast<const ObjProfilePos*>(member.GetObjectPos());
+    if (placement == nullptr || placement->GetCurve() == nullptr) return nullptr;
+    std::unique_ptr<AcDbCurve> path(AcDbCurve::cast(placement->GetCurve()->clone()));
+    AcGeMatrix3d out;
+    placement->GetOutMatrix(out);
+    if (path) path->transformBy(out);
+    return path;
+}
+
+bool HasNoLength(const AcDbCurve& path) { return LengthOf(path) < kSamePlaceTol; }
+
+bool IsSamePath(const AcDbCurve& a, const AcDbCurve& b) {
+    PathPoints pa, pb;
+    if (a.isA() != b.isA() || !PointsOf(a, pa) || !PointsOf(b, pb) || !Near(pa.middle, pb.middle)) return false;
+    return (Near(pa.start, pb.start) && Near(pa.end, pb.end)) || (Near(pa.start, pb.end) && Near(pa.end, pb.start));
+}
+
+bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTableRecord* space = nullptr;
+    if (db == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return false;
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) {
+        PvProfiledBar* member = nullptr;
+        if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk) continue;
+        bool same = static_cast<int>(member->GetKind()) == kind && member->GetAttName() == attName;
+        if (same) {
+            const std::unique_ptr<AcDbCurve> existing = WorldPathOf(*member);
+            same = existing && IsSamePath(*existing, path);
+        }
+        member->close();
+        if (same) return true;
+    }
+    return false;
+}
+
+}  // namespace pvhub
