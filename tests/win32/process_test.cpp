@@ -44,6 +44,30 @@ TEST(CommandLine, SplitsByTheWindowsRules) {
     for (const auto& c : cases) EXPECT_EQ(pv::process::SplitCommandLine(c.line), c.arguments) << c.line;
 }
 
+// A joined line reads back as the very program and arguments, whatever their characters.
+TEST(CommandLine, JoinedLinesReadBackExactly) {
+    const Arguments arguments[] = {
+        {},
+        {""},
+        {"plain", "two words", "\ttab"},
+        {R"(D:\my work\p1.pvs)", R"(D:\folder\)", R"(D:\folder\\)", R"(\\server\share)"},
+        {R"(a"b)", R"(")", R"("")", R"(\")", R"(\\"x\)", R"(" --out "elsewhere)"},
+        {"100% $(touch pwned) `id` ${HOME} %PATH% ; & | < > *", "工程 一"},
+    };
+    for (const char* program : {"viewer", R"(C:\Program Files\sys16\SheetViewer.exe)", "/opt/a b/$(x) 100%/viewer"}) {
+        for (const Arguments& rest : arguments) {
+            const std::string line = pv::process::JoinCommandLine(program, rest);
+            Arguments expected{program};
+            expected.insert(expected.end(), rest.begin(), rest.end());
+            EXPECT_EQ(pv::process::SplitCommandLine(line), expected) << line;
+        }
+    }
+    // A plain program stays bare and each argument is quoted, as the suite's lines always were.
+    EXPECT_EQ(pv::process::JoinCommandLine(R"(D:\pv\sys16\SheetViewer.exe)", {R"(D:\my work\p1.pvs)"}),
+              R"(D:\pv\sys16\SheetViewer.exe "D:\my work\p1.pvs")");
+    EXPECT_EQ(pv::process::JoinCommandLine("p", {R"(a"b\)"}), R"(p "a\"b\\")");
+}
+
 TEST(CommandLine, MapsWindowsProgramNamesToFiles) {
     const struct {
         const char* windowsName;

@@ -1,6 +1,9 @@
 #include <dirent.h>
+#include <signal.h>
 
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -96,3 +99,17 @@ HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD) {
 BOOL Process32First(HANDLE snapshot, LPPROCESSENTRY32 entry) { return Deliver(snapshot, entry, true); }
 
 BOOL Process32Next(HANDLE snapshot, LPPROCESSENTRY32 entry) { return Deliver(snapshot, entry, false); }
+
+namespace pv::process {
+
+bool IsRunning(DWORD processId) {
+    if (processId == 0) return false;
+    PROCESSENTRY32 entry;
+    if (ReadEntry(std::to_string(processId), entry)) return true;
+    // Without /proc, a process that exists answers a signal 0 (or refuses it).
+    std::error_code error;
+    if (std::filesystem::exists("/proc/self/stat", error)) return false;
+    return kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace pv::process
