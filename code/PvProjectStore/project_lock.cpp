@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <utility>
 
 #include "win32/file_io.h"
@@ -116,18 +117,29 @@ ProjectLockNote Note(ProjectLockNote::Kind kind, const std::string& file, const 
 }  // namespace
 
 ProjectLock::ProjectLock(ProjectLock&& other) noexcept
-    : file_(std::exchange(other.file_, {})), content_(std::exchange(other.content_, {})) {}
+    : file_(std::exchange(other.file_, {})),
+      content_(std::exchange(other.content_, {})),
+      owner_(std::exchange(other.owner_, 0)) {}
 
 ProjectLock& ProjectLock::operator=(ProjectLock&& other) noexcept {
     if (this != &other) {
         Release();
         file_ = std::exchange(other.file_, {});
         content_ = std::exchange(other.content_, {});
+        owner_ = std::exchange(other.owner_, 0);
     }
     return *this;
 }
 
-std::string ProjectLock::FileOf(const CString& projectPath) { return pv::path::ToNative(projectPath.view()) + ".lock"; }
+std::string ProjectLock::FileOf(const CString& projectPath) {
+    // One project, one lock, however its path is spelled (a link to its folder, "..").
+    const std::string native = pv::path::ToNative(projectPath.view());
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(native, error);
+    return (error ? native : canonical.string()) + ".lock";
+}
+
+bool ProjectLock::IsHeld() const { return !file_.empty() && owner_ == GetCurrentProcessId(); }
 
 bool ProjectLock::Holds(const CString& projectPath) const { return IsHeld() && file_ == FileOf(projectPath); }
 
@@ -158,6 +170,7 @@ ProjectLockNote ProjectLock::Take(const CString& projectPath) {
         if (error != 0) return Note(ProjectLockNote::kNotMade, file, {}, std::strerror(error));
         file_ = file;
         content_ = content;
+        owner_ = self.process;
         return tookOver ? Note(ProjectLockNote::kTakenOver, file, previous) : Note(ProjectLockNote::kNone, file);
     }
     // Others keep taking and dropping it: whoever holds it now is named.
@@ -168,7 +181,11 @@ ProjectLockNote ProjectLock::Take(const CString& projectPath) {
 }
 
 void ProjectLock::Release() {
-    if (file_.empty()) return;
+    if (!IsHeld()) {
+        file_.clear();
+        content_.clear();
+        return;
+    }
     // A lock someone removed by hand and another program took since stays that program's.
     const pv::win32::FileContents found = pv::win32::ReadWholeFile(file_, kLockFileLimit);
     if (found.exists && found.error == 0 && found.bytes == content_) unlink(file_.c_str());

@@ -1,7 +1,8 @@
 #pragma once
 // The lock that keeps an open project to one program (see CIProject::GetLockNote for
 // the file and its form). A ProjectLock holds at most one project's lock file and
-// removes it when released or destroyed, unless the file is no longer the one it made.
+// removes it when released or destroyed, unless the file is no longer the one it made
+// (or the object is a forked child's copy).
 
 #include <string>
 
@@ -24,16 +25,18 @@ public:
     ProjectLockNote Take(const CString& projectPath);
     // Removes the lock file this object made; nothing when it holds none.
     void Release();
-    bool IsHeld() const { return !file_.empty(); }
+    bool IsHeld() const;
     // Whether this object holds the lock of that project file.
     bool Holds(const CString& projectPath) const;
 
-    // "<project file>.lock".
+    // "<project file>.lock", beside the project file its path names after links are
+    // followed.
     static std::string FileOf(const CString& projectPath);
 
 private:
     std::string file_;
-    std::string content_;  // what this process wrote into it
+    std::string content_;  // what was written into it
+    DWORD owner_ = 0;      // the process that took it (a forked child holds none of it)
 };
 
 }  // namespace pv::project

@@ -165,20 +165,26 @@ TEST(PackWrap, EachProcessHasATemporaryFolderOfItsOwn) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(left, expected);
 
-    // A child process: a folder of its own, gone when it ends; this one's stays.
-    const std::string childFolder = temp.File("child.txt");
+    // A forked child shares this folder and leaves it; one below another temporary
+    // folder is its own, and goes when it ends.
+    const std::string childFolders = temp.File("child.txt");
     const pid_t child = fork();
     if (child == 0) {
-        const bool made = CFaceZip::InitTempDir("parvexsteel1\\工程");
-        std::ofstream(childFolder) << CFaceZip::GetTempDir().str();
-        std::exit(made ? 0 : 1);
+        std::ofstream out(childFolders);
+        out << (CFaceZip::InitTempDir("parvexsteel1\\工程") ? CFaceZip::GetTempDir().str() : "") << "\n";
+        setenv("TMPDIR", temp.File("other").c_str(), 1);
+        out << (CFaceZip::InitTempDir("parvexsteel1\\工程") ? CFaceZip::GetTempDir().str() : "") << "\n";
+        out.close();
+        std::exit(0);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0);
-    const std::string theirs = Read(childFolder);
-    EXPECT_EQ(theirs.find(temp.path().string() + "/pvtemp." + host + "." + std::to_string(child) + "."), 0u) << theirs;
-    EXPECT_FALSE(fs::exists(theirs));
+    waitpid(child, nullptr, 0);
+    std::istringstream folders(Read(childFolders));
+    std::string shared, own;
+    std::getline(folders, shared);
+    std::getline(folders, own);
+    EXPECT_EQ(shared, CFaceZip::GetTempDir().str());
+    EXPECT_EQ(own.find(temp.File("other") + "/pvtemp." + host + "." + std::to_string(child) + "."), 0u) << own;
+    EXPECT_FALSE(fs::exists(own));
     EXPECT_TRUE(fs::is_directory(CFaceZip::GetTempDir().str()));
     if (before) setenv("TMPDIR", previous.c_str(), 1);
     else unsetenv("TMPDIR");

@@ -79,7 +79,14 @@ TEST_F(ProjectLockTest, TheOpenProjectIsLockedUntilItCloses) {
     EXPECT_EQ(lock.size(), self.size() + std::string("2025-01-02 13:45:07 +0100\n").size()) << lock;
     EXPECT_EQ(CIProject::GetLockNote().kind, ProjectLockNote::kNone);
 
-    // Opened again by this program: the lock stays as it was.
+    // Opened again by this program, also through a link to its folder: the lock stays as it was.
+    ASSERT_TRUE(CIProject::Open(first.c_str()));
+    EXPECT_EQ(ReadFile(LockOf(first)), lock);
+    const fs::path link = fs::path(NewFolder("links")) / "first";
+    fs::create_directory_symlink(fs::path(first).parent_path(), link);
+    ASSERT_TRUE(CIProject::Open((link / "first.pvs").c_str()));
+    EXPECT_EQ(CIProject::GetLockNote().kind, ProjectLockNote::kNone);
+    EXPECT_EQ(ReadFile(LockOf(first)), lock);
     ASSERT_TRUE(CIProject::Open(first.c_str()));
     EXPECT_EQ(ReadFile(LockOf(first)), lock);
 

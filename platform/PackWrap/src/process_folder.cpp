@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "win32/paths.h"
@@ -36,20 +37,16 @@ void RemoveFoldersOfEndedProcesses(const std::string& systemTemp, const std::str
 
 class Folder {
 public:
+    // Each process removes the folders it made; a child forked from this process
+    // (without starting another program) goes on using its parent's folder, as a copy
+    // of the process does, and leaves it to the parent.
     ~Folder() {
-        if (owner_ != GetCurrentProcessId()) return;
         std::error_code ignored;
-        for (const std::string& folder : made_) fs::remove_all(folder, ignored);
+        for (const auto& [folder, maker] : made_)
+            if (maker == GetCurrentProcessId()) fs::remove_all(folder, ignored);
     }
 
     std::string Below(const std::string& systemTemp) {
-        // A child forked from this process (without starting another program) makes
-        // folders of its own: its parent's stay the parent's.
-        if (owner_ != GetCurrentProcessId()) {
-            owner_ = GetCurrentProcessId();
-            made_.clear();
-            current_.clear();
-        }
         std::error_code error;
         if (!current_.empty() && systemTemp_ == systemTemp && fs::is_directory(current_, error)) return current_;
         const std::string host = pv::win32::ComputerName();
@@ -61,18 +58,17 @@ public:
         if (!mkdtemp(pattern.data())) return current_;
         current_ = pattern;
         systemTemp_ = systemTemp;
-        made_.push_back(current_);
+        made_.emplace_back(current_, GetCurrentProcessId());
         return current_;
     }
 
 private:
-    DWORD owner_ = 0;  // the process the folders are made for
-    // The folder in use and the temporary folder it is below; every folder made, all
-    // removed when the process ends (one made before the temporary folder changed may
-    // still hold what a project unpacked).
+    // The folder in use and the temporary folder it is below.
     std::string current_;
     std::string systemTemp_;
-    std::vector<std::string> made_;
+    // Every folder made, with the process that made it: one made before the temporary
+    // folder changed may still hold what a project unpacked, so all wait for the end.
+    std::vector<std::pair<std::string, DWORD>> made_;
 };
 
 }  // namespace

@@ -3,7 +3,9 @@
 // system's temporary folder, made with mkdtemp at its first use, so no other process
 // (another project of the same name, another user) ever unpacks into it or empties it.
 // It goes with everything in it when the process ends; one that a process of this host
-// left behind when it was killed is removed when the next process makes its own.
+// left behind when it was killed is removed when the next process makes its own. A
+// child forked without starting another program shares its parent's folder and never
+// removes it.
 
 #include <string>
 
