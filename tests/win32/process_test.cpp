@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,25 @@ TEST(Process, AProgramThatEndedLeavesTheListAndKeepsItsExitCode) {
     EXPECT_FALSE(TerminateProcess(info.hProcess, 0));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
     EXPECT_TRUE(CloseHandle(info.hProcess));
+}
+
+// Running is what the process list shows: a child that ended is gone before its parent
+// collects it, and so is one collected.
+TEST(Process, IsRunningWhileTheProcessRuns) {
+    EXPECT_TRUE(pv::process::IsRunning(static_cast<DWORD>(getpid())));
+    EXPECT_FALSE(pv::process::IsRunning(0));
+    const pid_t child = fork();
+    if (child == 0) {
+        pause();
+        _exit(0);
+    }
+    EXPECT_TRUE(pv::process::IsRunning(static_cast<DWORD>(child)));
+    kill(child, SIGKILL);
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(pv::process::IsRunning(static_cast<DWORD>(child)));
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(pv::process::IsRunning(static_cast<DWORD>(child)));
 }
 
 TEST(Process, RefusesAMissingProgramAndAnEmptyLine) {

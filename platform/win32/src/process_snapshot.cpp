@@ -3,8 +3,8 @@
 
 #include <cctype>
 #include <cerrno>
-#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -103,13 +103,17 @@ BOOL Process32Next(HANDLE snapshot, LPPROCESSENTRY32 entry) { return Deliver(sna
 namespace pv::process {
 
 bool IsRunning(DWORD processId) {
-    if (processId == 0) return false;
-    PROCESSENTRY32 entry;
-    if (ReadEntry(std::to_string(processId), entry)) return true;
-    // Without /proc, a process that exists answers a signal 0 (or refuses it).
-    std::error_code error;
-    if (std::filesystem::exists("/proc/self/stat", error)) return false;
-    return kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+    if (processId == 0 || processId > static_cast<DWORD>(std::numeric_limits<pid_t>::max())) return false;
+    // A process of another user answers too (EPERM), even where /proc hides it.
+    if (kill(static_cast<pid_t>(processId), 0) != 0 && errno != EPERM) return false;
+    // It exists, but may have ended and wait for its parent to collect it.
+    std::ifstream file("/proc/" + std::to_string(processId) + "/stat");
+    std::string stat;
+    if (!std::getline(file, stat)) return true;
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size()) return true;
+    const char state = stat[close + 2];
+    return state != 'Z' && state != 'X';
 }
 
 }  // namespace pv::process

@@ -117,8 +117,8 @@ std::string JoinCommandLine(std::string_view program, const std::vector<std::str
 // The Linux file a Windows program name stands for (see the top of this file).
 std::string ProgramFile(std::string_view windowsName);
 
-// Whether a process of that id runs on this computer: listed as the process snapshot
-// lists them (an ended one not yet collected by its parent counts as gone).
+// Whether a process of that id runs on this computer, whoever's it is; one that has
+// ended but is not yet collected by its parent counts as gone, as in the snapshot.
 bool IsRunning(DWORD processId);
 
 // Starts a program with its arguments (not including the program itself) in the
