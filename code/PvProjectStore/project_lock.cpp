@@ -90,7 +90,8 @@ bool IsStale(const Holder& holder) {
 
 // Removes the stale lock file whose bytes were read as `seen`. It is first renamed
 // aside, so that a lock another program put there meanwhile is told apart and put
-// back rather than removed. False when the file was no longer the stale one.
+// back (unless yet another took its place) rather than removed. False when the file
+// was no longer the stale one.
 bool RemoveStale(const std::string& file, const std::string& seen) {
     const std::string aside = file + ".stale." + std::to_string(GetCurrentProcessId());
     if (std::rename(file.c_str(), aside.c_str()) != 0) return false;
