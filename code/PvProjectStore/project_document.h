@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "project_lock.h"
 #include "project_nodes.h"
 #include "XmlNodeStore/XmlNodeStore.h"
 
@@ -40,6 +41,11 @@ public:
     CString unreadFile;
     // The open project is only read: nothing may be written into its folder.
     bool readOnly = false;
+    // The lock of the open project (none when it is only read); removed when the
+    // project closes or the program ends.
+    ProjectLock lock;
+    // What the last New or Open found of its project's lock.
+    ProjectLockNote lockNote;
 
 private:
     ProjectDocument();

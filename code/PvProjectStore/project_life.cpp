@@ -116,10 +116,14 @@ void ReadRules(const CString& folder) {
 // read leaves that folder empty: the project opens with an empty gallery, and the
 // file and its back-up stay as they are until the user saves a changed gallery.
 void UnpackEquipment(const CString& folder) {
-    const CString equipment = CIProject::GetCurEquioDir();
-    if (equipment.IsEmpty()) return;
-    pv::packwrap::RemoveFolder(equipment);
     const CString packed = JoinPath(folder, "equipment.Zpf");
+    const CString equipment = CIProject::GetCurEquioDir();
+    if (equipment.IsEmpty()) {
+        Warn("设备库文件" + packed + "不能解包（临时文件夹" + CString(pv::packwrap::SystemTempFolder().c_str()) +
+             "里不能建立本工程的文件夹），工程以空设备库打开，该文件保持原样");
+        return;
+    }
+    pv::packwrap::RemoveFolder(equipment);
     if (!FileExists(packed)) {
         Warn("设备库文件" + packed + "不存在，工程以空设备库打开");
         return;
@@ -204,10 +208,24 @@ void ForgetCurrentProject() {
     ExportFunction::ResetSectionDlg();
 }
 
-// Ends a failed open.
+// Ends a failed open: no project stays open, so none stays locked.
 bool FailOpen() {
     ForgetCurrentProject();
+    Document().lock.Release();
     return false;
+}
+
+// Takes the lock of the project at `path` into `lock` unless this program holds it
+// already as the open project's; false when another program holds it.
+bool LockProject(const CString& path, ProjectLock& lock) {
+    ProjectDocument& document = Document();
+    document.lockNote = ProjectLockNote{};
+    if (document.lock.Holds(path)) {
+        document.lockNote.file = ProjectLock::FileOf(path).c_str();
+        return true;
+    }
+    document.lockNote = lock.Take(path);
+    return !document.lockNote.Refuses();
 }
 
 void CloseProject() {
@@ -226,6 +244,9 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     int dataVersion = kDataVersion;
     ProjectDocument& document = Document();
     document.unreadFile.Empty();
+    // Another program's project is neither read nor written, and the one open stays.
+    ProjectLock opening;
+    if (!readOnly && !LockProject(path, opening)) return false;
     if (closeAndCheck) {
         CloseProject();
         // Not a project file: nothing of it is read.
@@ -279,6 +300,9 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     // The project's solids are built in its own mode (a mode outside 0 to 2 is refused
     // by the solid library and leaves the one in force).
     SolidFactory::SetMode(CIProject::GetSolidMode());
+    // The project open before is no longer locked; one only read is not locked at all.
+    if (readOnly) document.lock.Release();
+    else if (!document.lock.Holds(path)) document.lock = std::move(opening);
     return true;
 }
 
@@ -317,22 +341,34 @@ bool CopyStartingFiles(const CString& folder, const CString& userTemplate, Creat
 }  // namespace
 
 bool CIProject::New(const CString& path, CString& text, const CString& userTemplate) {
-    CloseProject();
     ProjectDocument& document = Document();
-    // From here on the tree in memory is no longer the closed project's.
+    ProjectLock creating;
+    if (!LockProject(path, creating)) return false;
+    CloseProject();
+    // From here on the tree in memory is no longer the closed project's, and the lock
+    // held is the new project's.
     document.currentPath.Empty();
+    if (!document.lock.Holds(path)) document.lock = std::move(creating);
+    const ProjectLockNote found = document.lockNote;
     const CString templateFile = SysFile("DefPrjData.pvs");
     if (CISysdata::GetPVSysDir().IsEmpty() || !document.Top().InitXMLData(templateFile, false)) {
         Warn("无法读取工程模板" + templateFile);
+        document.lock.Release();
         return false;
     }
     CreatedFiles created;
     const bool existed = FileExists(path);
-    if (!document.Top().SaveXMLData(path)) return false;
+    if (!document.Top().SaveXMLData(path)) {
+        document.lock.Release();
+        return false;
+    }
     created.Note(path, existed);
     document.currentPath = path;
     if (userTemplate.IsEmpty()) text.Empty();
-    if (!CopyStartingFiles(GetPrjDir(), userTemplate, created) || !OpenProject(path, true, false)) {
+    const bool opened = CopyStartingFiles(GetPrjDir(), userTemplate, created) && OpenProject(path, true, false);
+    // The open found the lock this creation took: what the creation found stands.
+    document.lockNote = found;
+    if (!opened) {
         created.RemoveAll();
         FailOpen();
         return false;
@@ -350,6 +386,7 @@ void CIProject::Close() {
     if (Document().currentPath.IsEmpty()) return;
     CloseProject();
     ForgetCurrentProject();
+    Document().lock.Release();
 }
 
 bool CIProject::Save() {
@@ -418,6 +455,8 @@ bool CIProject::SaveSecLib() {
 
 CString CIProject::GetUnreadFile() { return Document().unreadFile; }
 
+ProjectLockNote CIProject::GetLockNote() { return Document().lockNote; }
+
 CString CIProject::GetBackupPath(const CString& filePath, bool closing) {
     return BackupPath(filePath, closing ? kClosingBackup : kOpeningBackup);
 }
@@ -433,7 +472,11 @@ void CIProject::NoteDrawingWritten(const CString& drawingPath) {
 }
 
 CString CIProject::GetCurEquioDir() {
-    const CString name = GetPrjName();
-    if (name.IsEmpty() || !CFaceZip::InitTempDir("parvexsteel1\\" + name)) return CString();
+    if (Document().currentPath.IsEmpty()) return CString();
+    // A project file named ".pvs", "..pvs" or "...pvs" has a name that is no folder's
+    // ("", ".", ".."): its gallery gets a folder all the same.
+    CString name = GetPrjName();
+    if (name.IsEmpty() || name.SpanIncluding(".") == name) name = "_" + name;
+    if (!CFaceZip::InitTempDir("parvexsteel1\\" + name)) return CString();
     return JoinPath(CFaceZip::GetTempDir(), "equipment");
 }

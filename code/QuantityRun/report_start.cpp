@@ -1,6 +1,7 @@
 #include "QuantityRun/ReportStart.h"
 
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "MemberModel/FaceUser.h"
 #include "PvProjectStore/Project.h"
@@ -19,24 +20,21 @@ struct ReportProcess {
 
 ReportProcess report;
 
-// The command line is handed over in a buffer of this size, terminator included.
-constexpr std::size_t kCommandLineSize = 1000;
+// The report program and its one argument, the open project's file. They go to the
+// program as they are: no command line is pasted together and read apart again, so a
+// quote, a blank or a "%" in a folder's name stays part of that name.
+CString ReportProgram() { return CComData::GetComParSysDir() + "\\sys16\\SheetViewer.exe"; }
 
+std::vector<std::string> ReportArguments() { return {CIProject::GetPrjPath().str()}; }
+
+// The command line a failed start shows, written so that it reads back as the start made.
 CString ReportCommandLine() {
-    return CComData::GetComParSysDir() + "\\sys16\\SheetViewer.exe \"" + CIProject::GetPrjPath() + "\"";
+    return CString(pv::process::JoinCommandLine(ReportProgram().view(), ReportArguments()).c_str());
 }
 
-bool StartReportProcess(const CString& commandLine) {
-    // A longer line is refused rather than cut: a cut line would name another file.
-    if (static_cast<std::size_t>(commandLine.GetLength()) >= kCommandLineSize) return false;
-    char buffer[kCommandLineSize] = {};
-    std::memcpy(buffer, static_cast<LPCSTR>(commandLine), static_cast<std::size_t>(commandLine.GetLength()));
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
+bool StartReportProcess() {
     PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, buffer, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
-                        &startup, &started))
-        return false;
+    if (!pv::process::Start(ReportProgram().view(), ReportArguments(), &started)) return false;
     // The handle of a report the user closed himself goes with the new start.
     if (report.hProcess) CloseHandle(report.hProcess);
     report.hProcess = started.hProcess;
@@ -61,7 +59,6 @@ bool IsReportRunning() {
 }
 
 void PrintReport() {
-    const CString commandLine = ReportCommandLine();
     if (IsReportRunning()) {
         MessageBoxA(nullptr, "报表已经打开!", "提示", MB_OK | MB_ICONINFORMATION);
         return;
@@ -72,8 +69,8 @@ void PrintReport() {
     }
     // A file that cannot be written is not reported: the report shows the one on disk.
     CFaceUser::WriteResultFile();
-    if (!StartReportProcess(commandLine)) {
-        AfxMessageBox(commandLine, MB_OK);
+    if (!StartReportProcess()) {
+        AfxMessageBox(ReportCommandLine(), MB_OK);
         AfxMessageBox("调用失败!", MB_OK);
     }
 }

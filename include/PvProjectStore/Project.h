@@ -9,6 +9,7 @@
 #include "PvSysStore/ComPar.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
+#include "win32/types.h"
 
 // Three texts kept for outside modules; nothing here reads or writes them.
 struct PvAzCurInfo {
@@ -18,17 +19,57 @@ struct PvAzCurInfo {
 };
 extern PVPROJECTSTORE_EXPORT PvAzCurInfo g_PvAzCurInfo;
 
+// A project open in one program is locked against every other: New and Open take a
+// lock file beside the project file, "<project file>.lock" ("frame.pvs.lock"), and
+// Close (or the program's end) removes it. The file names the program that holds the
+// project, in UTF-8 lines "key=value":
+//
+//     process=4242
+//     user=alice
+//     host=build-7
+//     time=2025-01-02 13:45:07 +0100
+//
+// It is written beside and linked to its name in one step, which fails when the name
+// is taken, so two programs never both take it, and a reader never sees half of it.
+// A lock whose process has ended on this computer (killed, crashed) is stale: the next
+// New or Open takes it over. OpenToRead neither takes nor minds the lock.
+//
+// What the last New or Open found of the project's lock.
+struct PVPROJECTSTORE_EXPORT ProjectLockNote {
+    enum Kind {
+        kNone,        // taken (or held already by this program)
+        kTakenOver,   // taken over from the ended process the holder fields name
+        kNotMade,     // no lock could be written (a read-only folder): opened without one
+        kHeld,        // refused: the program the holder fields name has the project open
+        kUnreadable,  // refused: a lock file that does not say who holds the project
+    };
+    Kind kind = kNone;
+    CString file;  // the lock file
+    // What the lock file says (kTakenOver, kHeld).
+    DWORD process = 0;
+    CString user;
+    CString host;
+    CString time;
+    // Why the lock could not be read or written (kUnreadable, kNotMade).
+    CString reason;
+
+    // Whether the project was refused for its lock; nothing of it was then read or
+    // written, and the project open before stays open.
+    bool Refuses() const { return kind == kHeld || kind == kUnreadable; }
+};
+
 class PVPROJECTSTORE_EXPORT CIProject {
 public:
     CIProject() = delete;
 
     // A new project at `path` (the ".pvs" file) from the system template, or from a
     // packed user template. False, with nothing left that looks like a project,
-    // when the template or the project's own files cannot be read.
+    // when the template or the project's own files cannot be read; refused, with the
+    // previous project still open, when another program holds that project's lock.
     static bool New(const CString& path, CString& text, const CString& userTemplate = CString());
-    // Opens the project file; a project written by a newer version is refused
-    // and the previous project stays loaded. loadAll also reads the user data and
-    // unpacks the equipment gallery.
+    // Opens the project file; a project written by a newer version, or one that
+    // another program holds open, is refused and the previous project stays loaded.
+    // loadAll also reads the user data and unpacks the equipment gallery.
     static bool Open(const CString& path, bool loadAll = true);
     // Opens the project to read it only, for tools that list it: its files are read as
     // Open reads them (without the user data and the gallery), but nothing is written
@@ -61,6 +102,8 @@ public:
     // The file that refused the last Open because it could not be read (the project
     // file, its attribute store or its catalogue); empty when none did.
     static CString GetUnreadFile();
+    // What the last New or Open found of the project's lock (see ProjectLockNote).
+    static ProjectLockNote GetLockNote();
 
     static CString GetPrjPath();
     static CString GetPrjName();

@@ -1,8 +1,10 @@
 #pragma once
 // Starting and stopping the report program on the open project. The report program
-// is a process of its own: "<system folder>\sys16\SheetViewer.exe" with the quoted
-// project file as its only argument. It reads the project's result file, which is
-// rewritten from the loaded component tree before each start.
+// is a process of its own: "<system folder>\sys16\SheetViewer.exe" with the project
+// file as its only argument, handed over as it is (no command line is read apart, so
+// any character of a folder's name reaches the program). It reads the project's result
+// file, which is rewritten from the loaded component tree before each start. A start
+// that fails shows the command line the start stands for, then "调用失败!".
 //
 // The module remembers the process it started and counts the report as running while
 // a process of that id is in the system's process list; the process handle is also

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "PackWrap/PackWrap.h"
 #include "temp_dir.h"
+#include "win32/system_info.h"
 
 namespace fs = std::filesystem;
 
@@ -122,6 +128,66 @@ TEST(PackWrap, TemporaryFolderStaysBelowTheSystemTemporaryFolder) {
     EXPECT_NE(CFaceZip::GetTempDir().Find("parvexsteel1/工程"), -1);
     EXPECT_FALSE(CFaceZip::InitTempDir("parvexsteel1\\..\\..\\etc"));
     EXPECT_FALSE(CFaceZip::InitTempDir("/etc"));
+}
+
+// Each process unpacks below a temporary folder of its own, which goes when the process
+// ends; one that an ended process of this computer left goes when the next one is
+// made, and every other folder stays.
+TEST(PackWrap, EachProcessHasATemporaryFolderOfItsOwn) {
+    TempDir temp;
+    const std::string host = pv::win32::ComputerName();
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string endedHere = "pvtemp." + host + "." + std::to_string(ended) + ".abc123";
+    const std::vector<std::string> kept = {
+        "pvtemp." + host + "." + std::to_string(getppid()) + ".abc123",  // a process that runs
+        "pvtemp.elsewhere." + std::to_string(ended) + ".abc123",         // another computer's
+        "pvtemp." + host + "." + std::to_string(ended) + ".abc12",       // not of that form
+        "other",
+    };
+    for (const std::string& name : kept) temp.Write(name + "/f", "x");
+    temp.Write(endedHere + "/f", "x");
+
+    const char* before = std::getenv("TMPDIR");
+    const std::string previous = before ? before : "";
+    setenv("TMPDIR", temp.path().c_str(), 1);
+    ASSERT_TRUE(CFaceZip::InitTempDir("parvexsteel1\\工程"));
+    const fs::path mine = fs::path(CFaceZip::GetTempDir().str()).parent_path().parent_path();
+    EXPECT_EQ(mine.parent_path(), temp.path());
+    const std::string prefix = "pvtemp." + host + "." + std::to_string(getpid()) + ".";
+    EXPECT_EQ(mine.filename().string().substr(0, prefix.size()), prefix);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(temp.path())) left.push_back(entry.path().filename().string());
+    std::vector<std::string> expected = kept;
+    expected.push_back(mine.filename().string());
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+
+    // A forked child shares this folder and leaves it; one below another temporary
+    // folder is its own, and goes when it ends.
+    const std::string childFolders = temp.File("child.txt");
+    const pid_t child = fork();
+    if (child == 0) {
+        std::ofstream out(childFolders);
+        out << (CFaceZip::InitTempDir("parvexsteel1\\工程") ? CFaceZip::GetTempDir().str() : "") << "\n";
+        setenv("TMPDIR", temp.File("other").c_str(), 1);
+        out << (CFaceZip::InitTempDir("parvexsteel1\\工程") ? CFaceZip::GetTempDir().str() : "") << "\n";
+        out.close();
+        std::exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    std::istringstream folders(Read(childFolders));
+    std::string shared, own;
+    std::getline(folders, shared);
+    std::getline(folders, own);
+    EXPECT_EQ(shared, CFaceZip::GetTempDir().str());
+    EXPECT_EQ(own.find(temp.File("other") + "/pvtemp." + host + "." + std::to_string(child) + "."), 0u) << own;
+    EXPECT_FALSE(fs::exists(own));
+    EXPECT_TRUE(fs::is_directory(CFaceZip::GetTempDir().str()));
+    if (before) setenv("TMPDIR", previous.c_str(), 1);
+    else unsetenv("TMPDIR");
 }
 
 }  // namespace

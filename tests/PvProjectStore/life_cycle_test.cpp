@@ -404,6 +404,46 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
     }
 }
 
+// Project files named ".pvs", "..pvs" and "...pvs" have names that are no folder's
+// ("", ".", ".."): their galleries open all the same, each in a folder of its own
+// below this process's temporary folder. A gallery with no folder to go to is missing,
+// and the open says so.
+TEST_F(LifeCycleTest, EveryProjectFileNameOpensWithItsGallery) {
+    std::vector<fs::path> galleries;
+    for (const char* name : {".", "..", "..."}) {
+        const std::string path = (fs::path(NewFolder(std::string("dots") + name)) / (std::string(name) + "pvs")).string();
+        CString text;
+        ASSERT_TRUE(CIProject::New(path.c_str(), text)) << path;
+        const fs::path gallery = CIProject::GetCurEquioDir().str();
+        EXPECT_TRUE(fs::exists(gallery / "PvSteelEquipment.equ")) << gallery;
+        const fs::path temp = pv::packwrap::SystemTempFolder();
+        EXPECT_EQ(gallery.lexically_normal().string().find(temp.string() + "/pvtemp."), 0u) << gallery;
+        EXPECT_EQ(gallery.lexically_normal(), gallery);
+        galleries.push_back(gallery);
+    }
+    EXPECT_NE(galleries[0], galleries[1]);
+    EXPECT_NE(galleries[1], galleries[2]);
+
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    const std::string temp = std::getenv("TMPDIR");
+    const std::string notAFolder = NewFolder("no-temp") + "/file";
+    std::ofstream(notAFolder) << "x";
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    const std::string project = CIProject::GetPrjPath().str();
+    const bool opened = CIProject::Open(project.c_str());
+    const CString gallery = CIProject::GetCurEquioDir();
+    setenv("TMPDIR", temp.c_str(), 1);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(gallery, "");
+    const std::string packed = (fs::path(project).parent_path() / "equipment.Zpf").string();
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{"设备库文件" + packed + "不能解包（临时文件夹" + notAFolder +
+                                                     "里不能建立本工程的文件夹），工程以空设备库打开，该文件保持原样!"});
+    // The gallery of the earlier open is still there, and nothing was packed over the file.
+    EXPECT_TRUE(fs::exists(galleries[2] / "PvSteelEquipment.equ"));
+    EXPECT_TRUE(CIProject::SaveZip());
+}
+
 TEST_F(LifeCycleTest, UserTemplateUnpacksIntoTheNewProject) {
     const fs::path source = NewFolder("template-source");
     std::ofstream(source / "PvAttribStore.xml") << ReadFile(SystemFolder() + "/PvAttribStore.xml");

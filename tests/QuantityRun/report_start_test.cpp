@@ -121,6 +121,34 @@ TEST_F(ReportStartTest, AMissingProgramShowsItsCommandLineAfterTheResultFileIsWr
     EXPECT_EQ(CComData::m_hSheetViewer, nullptr);
 }
 
+// Quotes, blanks, "%" and "$(...)" in the names of the system and project folders: the
+// program is found and gets the project file whole, and a failed start shows a line
+// that reads back as that program and that file.
+TEST_F(ReportStartTest, FolderNamesOfAnyCharactersReachTheProgramWhole) {
+    const std::string signs = "100% $(touch pwned) %PATH%";
+    const std::string quote = R"(x" --out "elsewhere )";
+    folder_ = NewFolder("project " + quote + signs);
+    project_ = NewProject("my report");
+
+    // No program name holds a quote on Windows, so the line shown is written for one without.
+    const std::string missing = NewFolder("system " + signs);
+    CComData::SetComParSysDir(missing.c_str());
+    PrintReport();
+    ASSERT_EQ(boxes_.Texts().size(), 2u);
+    EXPECT_EQ(pv::process::SplitCommandLine(boxes_.Texts()[0]),
+              (std::vector<std::string>{missing + R"(\sys16\SheetViewer.exe)", project_}));
+    EXPECT_EQ(boxes_.Texts()[1], "调用失败!");
+
+    const fs::path system = fs::path(NewFolder("system " + quote + signs)) / "sys16";
+    fs::create_directories(system);
+    fs::copy_file(Viewer(), system / "SheetViewer");
+    CComData::SetComParSysDir(system.parent_path().c_str());
+    PrintReport();
+    EXPECT_EQ(boxes_.Texts().size(), 2u);
+    EXPECT_EQ(Echo(), StartedWithProject());
+    CComData::SetComParSysDir(SystemFolder().c_str());
+}
+
 TEST_F(ReportStartTest, NoProjectFolderMeansNoReport) {
     const CString folder = CComData::GetComParPrjDir();
     CComData::SetComParPrjDir("");

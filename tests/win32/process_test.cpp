@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,30 @@ TEST(CommandLine, SplitsByTheWindowsRules) {
         {R"(p "unclosed x)", {"p", "unclosed x"}},
     };
     for (const auto& c : cases) EXPECT_EQ(pv::process::SplitCommandLine(c.line), c.arguments) << c.line;
+}
+
+// A joined line reads back as the very program and arguments, whatever their characters.
+TEST(CommandLine, JoinedLinesReadBackExactly) {
+    const Arguments arguments[] = {
+        {},
+        {""},
+        {"plain", "two words", "\ttab"},
+        {R"(D:\my work\p1.pvs)", R"(D:\folder\)", R"(D:\folder\\)", R"(\\server\share)"},
+        {R"(a"b)", R"(")", R"("")", R"(\")", R"(\\"x\)", R"(" --out "elsewhere)"},
+        {"100% $(touch pwned) `id` ${HOME} %PATH% ; & | < > *", "工程 一"},
+    };
+    for (const char* program : {"viewer", R"(C:\Program Files\sys16\SheetViewer.exe)", "/opt/a b/$(x) 100%/viewer"}) {
+        for (const Arguments& rest : arguments) {
+            const std::string line = pv::process::JoinCommandLine(program, rest);
+            Arguments expected{program};
+            expected.insert(expected.end(), rest.begin(), rest.end());
+            EXPECT_EQ(pv::process::SplitCommandLine(line), expected) << line;
+        }
+    }
+    // A plain program stays bare and each argument is quoted, as the suite's lines always were.
+    EXPECT_EQ(pv::process::JoinCommandLine(R"(D:\pv\sys16\SheetViewer.exe)", {R"(D:\my work\p1.pvs)"}),
+              R"(D:\pv\sys16\SheetViewer.exe "D:\my work\p1.pvs")");
+    EXPECT_EQ(pv::process::JoinCommandLine("p", {R"(a"b\)"}), R"(p "a\"b\\")");
 }
 
 TEST(CommandLine, MapsWindowsProgramNamesToFiles) {
@@ -143,6 +168,25 @@ TEST(Process, AProgramThatEndedLeavesTheListAndKeepsItsExitCode) {
     EXPECT_FALSE(TerminateProcess(info.hProcess, 0));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
     EXPECT_TRUE(CloseHandle(info.hProcess));
+}
+
+// Running is what the process list shows: a child that ended is gone before its parent
+// collects it, and so is one collected.
+TEST(Process, IsRunningWhileTheProcessRuns) {
+    EXPECT_TRUE(pv::process::IsRunning(static_cast<DWORD>(getpid())));
+    EXPECT_FALSE(pv::process::IsRunning(0));
+    const pid_t child = fork();
+    if (child == 0) {
+        pause();
+        _exit(0);
+    }
+    EXPECT_TRUE(pv::process::IsRunning(static_cast<DWORD>(child)));
+    kill(child, SIGKILL);
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(pv::process::IsRunning(static_cast<DWORD>(child)));
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(pv::process::IsRunning(static_cast<DWORD>(child)));
 }
 
 TEST(Process, RefusesAMissingProgramAndAnEmptyLine) {

@@ -6,6 +6,7 @@
 
 #include "PvProjectStore/Project.h"
 #include "msxml/msxml.h"
+#include "project_lock_text.h"
 
 namespace pvprojectcmd {
 
@@ -35,6 +36,7 @@ std::string KeptBackups(const std::string& filePath) {
 }
 
 std::string WhyProjectDidNotOpen(const std::string& projectPath) {
+    if (const std::string refusal = LockRefusal(CIProject::GetLockNote()); !refusal.empty()) return refusal;
     const MSXML2::IXMLDOMDocumentPtr document = MSXML2::CreateDOMDocument();
     if (!document) return "its project file cannot be read" + KeptBackups(projectPath);
     // The reader's reason names the file and what is wrong with it (not a regular file,

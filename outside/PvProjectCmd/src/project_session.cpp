@@ -8,6 +8,7 @@
 #include "acrx/acut.h"
 #include "project_drawing.h"
 #include "project_file_check.h"
+#include "project_lock_text.h"
 
 namespace pvprojectcmd {
 
@@ -129,11 +130,14 @@ bool CreateProject(const std::string& typedName) {
     CString text;
     if (!CIProject::New(path.string().c_str(), text)) {
         RemoveFolders(madeFolders);
-        acutPrintf("Cannot create project \"%s\": the template's files cannot be read or copied.\n", name);
+        const std::string refusal = LockRefusal(CIProject::GetLockNote());
+        acutPrintf("Cannot create project \"%s\": %s.\n", name,
+                   refusal.empty() ? "the template's files cannot be read or copied" : refusal.c_str());
         ReportProjectLeftOpen();
         return false;
     }
     acutPrintf("Created project \"%s\".\n", OpenProjectName().c_str());
+    ReportLockTaken(CIProject::GetLockNote(), OpenProjectName());
     OpenProjectDrawing();
     return true;
 }
@@ -160,6 +164,7 @@ bool OpenProject(const std::string& typedName) {
         return false;
     }
     acutPrintf("Opened project \"%s\".\n", OpenProjectName().c_str());
+    ReportLockTaken(CIProject::GetLockNote(), OpenProjectName());
     OpenProjectDrawing();
     return true;
 }

@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "PackWrap/PackWrap.h"
+#include "process_folder.h"
 #include "win32/files.h"
 #include "win32/paths.h"
 
@@ -18,9 +19,9 @@ bool CFaceZip::InitTempDir(const CString& relativePath) {
     std::string relative = pv::path::ToNative(relativePath.view());
     while (!relative.empty() && relative.back() == '/') relative.pop_back();
     if (relative.empty() || !pv::packwrap::IsSafeEntryName(relative)) return false;
-    char buffer[MAX_PATH] = {};
-    GetTempPathA(sizeof buffer, buffer);
-    const std::string folder = pv::path::Join(buffer, relative);
+    const std::string processFolder = pv::packwrap::ProcessFolder(pv::packwrap::SystemTempFolder());
+    if (processFolder.empty()) return false;
+    const std::string folder = pv::path::Join(processFolder, relative);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return false;
@@ -31,6 +32,13 @@ bool CFaceZip::InitTempDir(const CString& relativePath) {
 CString CFaceZip::GetTempDir() { return TempFolder(); }
 
 namespace pv::packwrap {
+
+std::string SystemTempFolder() {
+    std::string folder(GetTempPathA(0, nullptr), '\0');
+    folder.resize(GetTempPathA(static_cast<DWORD>(folder.size()), folder.data()));
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
 
 bool IsSafeEntryName(const std::string& name) {
     const std::string native = pv::path::ToNative(name);

@@ -63,6 +63,29 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
     }
 }
 
+std::string JoinCommandLine(std::string_view program, const std::vector<std::string>& arguments) {
+    const bool quoteProgram = program.find_first_of(" \t") != std::string_view::npos;
+    std::string line = quoteProgram ? "\"" + std::string(program) + "\"" : std::string(program);
+    for (const std::string& argument : arguments) {
+        line += " \"";
+        std::size_t backslashes = 0;
+        for (const char c : argument) {
+            if (c == '\\') {
+                ++backslashes;
+                continue;
+            }
+            // Backslashes before a quote are doubled, and the quote gets one of its own.
+            line.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+            line += c;
+            backslashes = 0;
+        }
+        // Before the closing quote they are doubled too, so that it still closes.
+        line.append(2 * backslashes, '\\');
+        line += '"';
+    }
+    return line;
+}
+
 std::string ProgramFile(std::string_view windowsName) {
     std::string file = path::ToNative(windowsName);
     constexpr std::string_view kExe = ".exe";

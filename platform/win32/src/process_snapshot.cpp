@@ -1,7 +1,10 @@
 #include <dirent.h>
+#include <signal.h>
 
 #include <cctype>
+#include <cerrno>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -96,3 +99,21 @@ HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD) {
 BOOL Process32First(HANDLE snapshot, LPPROCESSENTRY32 entry) { return Deliver(snapshot, entry, true); }
 
 BOOL Process32Next(HANDLE snapshot, LPPROCESSENTRY32 entry) { return Deliver(snapshot, entry, false); }
+
+namespace pv::process {
+
+bool IsRunning(DWORD processId) {
+    if (processId == 0 || processId > static_cast<DWORD>(std::numeric_limits<pid_t>::max())) return false;
+    // A process of another user answers too (EPERM), even where /proc hides it.
+    if (kill(static_cast<pid_t>(processId), 0) != 0 && errno != EPERM) return false;
+    // It exists, but may have ended and wait for its parent to collect it.
+    std::ifstream file("/proc/" + std::to_string(processId) + "/stat");
+    std::string stat;
+    if (!std::getline(file, stat)) return true;
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size()) return true;
+    const char state = stat[close + 2];
+    return state != 'Z' && state != 'X';
+}
+
+}  // namespace pv::process

@@ -1,6 +1,7 @@
 #include "script_reader.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace cadhost {
 
@@ -36,6 +37,9 @@ const std::optional<std::string>& ScriptReader::peek() {
     haveAhead_ = true;
     ahead_.reset();
     if (file_ == nullptr || overlong_) return ahead_;
+    // Whoever types the input (a person, another program) sees everything printed so
+    // far, the prompt it answers included, before the host waits for the next line.
+    if (file_ == stdin) std::fflush(stdout);
     for (;;) {
         std::string line;
         int c = 0;

@@ -107,8 +107,19 @@ namespace pv::process {
 // literal quote; backslashes before anything else stay as they are.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
+// The command line SplitCommandLine reads back as exactly this program and these
+// arguments: the program in quotes when it holds a blank or a tab, each argument in
+// quotes, its quotes and the backslashes before a quote escaped. A program name that
+// holds a double quote has no such line (Windows names hold none): it is written as
+// it stands, so the line can still be shown, and Start takes such a program as it is.
+std::string JoinCommandLine(std::string_view program, const std::vector<std::string>& arguments);
+
 // The Linux file a Windows program name stands for (see the top of this file).
 std::string ProgramFile(std::string_view windowsName);
+
+// Whether a process of that id runs on this computer, whoever's it is; one that has
+// ended but is not yet collected by its parent counts as gone, as in the snapshot.
+bool IsRunning(DWORD processId);
 
 // Starts a program with its arguments (not including the program itself) in the
 // current environment and folder: the start CreateProcessA makes after splitting.
