@@ -12,9 +12,9 @@
 #   pv_gtest(<name> PREFIX <ctest prefix> SOURCES ... [LINKS ...])
 #       A GoogleTest executable whose tests are registered with CTest as
 #       "<prefix>.<Suite>.<Test>". Its sources are compiled eight to a unit (a unity
-#       build), so the test framework's headers are read once per eight files: names a
-#       test file keeps to itself must differ from those of the other files of its
-#       program.
+#       build, pv_unity_sources), so the test framework's headers are read once per
+#       eight files: names a test file keeps to itself must differ from those of the
+#       other files of its program.
 
 include(GenerateExportHeader)
 
@@ -47,10 +47,48 @@ function(pv_shared_library name)
   target_link_options(${name} PRIVATE -Wl,--no-as-needed)
 endfunction()
 
+# Sets <out_var> to the sources of target <name> compiled eight to a unit: each unit is a
+# generated file that includes its sources by their path relative to it, so the units of
+# two clones of the repository are the same text and the compiler cache serves one clone
+# what the other compiled (CMake's own unity files include by absolute path). The sources
+# stay listed, as headers, so that they show with their target.
+set(PV_UNITY_BATCH 8)
+function(pv_unity_sources name out_var)
+  set(unity_dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_unity)
+  set(compiled "")
+  foreach(source IN LISTS ARGN)
+    if(source MATCHES "\\.(cpp|cc|cxx)$")
+      list(APPEND compiled ${source})
+    endif()
+  endforeach()
+  set_source_files_properties(${compiled} PROPERTIES HEADER_FILE_ONLY ON)
+  set(units "")
+  set(index 0)
+  list(LENGTH compiled left)
+  while(left GREATER 0)
+    set(lines "")
+    foreach(n RANGE 1 ${PV_UNITY_BATCH})
+      if(NOT compiled)
+        break()
+      endif()
+      list(POP_FRONT compiled source)
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      file(RELATIVE_PATH relative ${unity_dir} ${path})
+      string(APPEND lines "#include \"${relative}\"\n")
+    endforeach()
+    set(unit ${unity_dir}/unit_${index}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "// Generated: sources of ${name} compiled as one unit.\n${lines}" @ONLY)
+    list(APPEND units ${unit})
+    math(EXPR index "${index} + 1")
+    list(LENGTH compiled left)
+  endwhile()
+  set(${out_var} ${ARGN} ${units} PARENT_SCOPE)
+endfunction()
+
 function(pv_gtest name)
   cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LINKS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  pv_unity_sources(${name} sources ${ARG_SOURCES})
+  add_executable(${name} ${sources})
   # A fixture of a file's own (in an unnamed namespace) is the base of its tests; in a
   # unit of several files the compiler would take it for a header's.
   target_compile_options(${name} PRIVATE ${PV_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)

@@ -90,7 +90,7 @@ string(APPEND transcript "== frame-1-.pdf ==\n")
 describe_pdf(${WORK_DIR}/frame-1-.pdf)
 
 file(REMOVE_RECURSE ${WORK_DIR}/viewer_bills)
-execute_process(COMMAND ${VIEWER} --xlsx viewer_bills --pdf viewer_bills frame/frame.pvs
+execute_process(COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} ${VIEWER} --xlsx viewer_bills --pdf viewer_bills frame/frame.pvs
   WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 string(APPEND transcript "$ SheetViewer --xlsx viewer_bills --pdf viewer_bills frame/frame.pvs\n${out}${err}"
                          "--- exit status ${status} ---\n")

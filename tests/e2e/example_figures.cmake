@@ -69,7 +69,7 @@ endforeach()
 
 # --- Steel and bolts: the report program's 钢材分类汇总表 (its last column, kg) and
 # 螺栓螺母统计表 (diameter and count of each row). ---
-execute_process(COMMAND env PV_SHEETVIEWER_OUT= ${VIEWER} axis_grid.pvs
+execute_process(COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} PV_SHEETVIEWER_OUT= ${VIEWER} axis_grid.pvs
   WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE bills ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the report program failed (${status}) on axis_grid.pvs:\n${errors}")

@@ -54,7 +54,7 @@ function(check_bills folder transcript label)
   math(EXPR length "${end} - ${start}")
   string(SUBSTRING "${transcript}" ${start} ${length} manager)
   file(WRITE ${folder}/manager_bills.txt "${manager}")
-  execute_process(COMMAND env PV_SHEETVIEWER_OUT= ${VIEWER} frame/frame.pvs
+  execute_process(COMMAND env PV_REGISTRY_DIR=${folder}/registry HOME=${folder} PV_SHEETVIEWER_OUT= ${VIEWER} frame/frame.pvs
     WORKING_DIRECTORY ${folder} OUTPUT_VARIABLE report ERROR_VARIABLE err RESULT_VARIABLE status)
   # A component entered by hand is named by the GUID it was given.
   string(REGEX REPLACE "{[0-9a-f-]+}" "{GUID}" report "${report}")

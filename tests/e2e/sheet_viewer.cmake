@@ -3,8 +3,10 @@
 # an output folder that cannot be made, and a run that waits. Each run's
 # output, error output and exit status are compared with expected/sheet_viewer.txt.
 set(transcript "")
+# The settings of the case that calculated the frame, never the user's.
+set(sandbox PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR})
 function(run_viewer)
-  execute_process(COMMAND env PV_SHEETVIEWER_OUT= ${VIEWER} ${ARGN}
+  execute_process(COMMAND env ${sandbox} PV_SHEETVIEWER_OUT= ${VIEWER} ${ARGN}
     WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
   string(JOIN " " arguments ${ARGN})
   set(transcript "${transcript}$ SheetViewer ${arguments}\n${out}")
@@ -25,7 +27,7 @@ run_viewer(--out frame/frame.pvs frame/frame.pvs)
 run_viewer(--xlsx frame/frame.pvs frame/frame.pvs)
 # With --wait the program writes its tables and keeps running, as a viewer window stays
 # open, until it is ended: still there once its last table is written, then ended.
-execute_process(COMMAND sh -c [[
+execute_process(COMMAND env ${sandbox} sh -c [[
   env PV_SHEETVIEWER_OUT= "$0" --wait --out waiting frame/frame.pvs & viewer=$!
   tries=0
   until [ -e waiting/构件材料明细目录.txt ] || [ $tries -ge 6000 ]; do sleep 0.01; tries=$((tries + 1)); done
