@@ -16,11 +16,15 @@ constexpr std::size_t kDigestLength = 64;
 // The list names a few dozen files.
 constexpr std::size_t kMaxListBytes = 1 * pv::win32::kMiB;
 
-bool IsDigest(std::string_view text) {
-    if (text.size() != kDigestLength) return false;
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
+// The digest in lower case (as it is written here), or empty when the text is none.
+std::string DigestOf(std::string_view text) {
+    if (text.size() != kDigestLength) return std::string();
+    std::string digest(text);
+    for (char& c : digest) {
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::string();
+    }
+    return digest;
 }
 
 // "<digest>  <name>" (or "<digest> *<name>", as sha256sum writes binary files); false
@@ -29,9 +33,9 @@ bool ParseEntry(std::string_view line, std::string& digest, std::string& name) {
     if (line.size() < kDigestLength + 3 || line[kDigestLength] != ' ') return false;
     const char mode = line[kDigestLength + 1];
     if (mode != ' ' && mode != '*') return false;
-    digest = std::string(line.substr(0, kDigestLength));
+    digest = DigestOf(line.substr(0, kDigestLength));
     name = std::string(line.substr(kDigestLength + 2));
-    return IsDigest(digest) && !name.empty();
+    return !digest.empty() && !name.empty();
 }
 
 std::string ListPath(const std::string& folder) { return pv::path::Join(folder, kFileDigestListName); }

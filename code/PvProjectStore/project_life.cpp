@@ -17,12 +17,12 @@
 #include "PvSolids/SolidFactory.h"
 #include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
+#include "digest_list.h"
 #include "mfc/app.h"
 #include "mfc/archive.h"
 #include "mfc/exceptions.h"
 #include "mfc/file.h"
 #include "msxml/msxml.h"
-#include "digest_list.h"
 #include "project_document.h"
 #include "project_files.h"
 #include "win32/file_io.h"
@@ -128,6 +128,9 @@ void ReadRules(const CString& folder) {
     Warn("规则文件" + path + "不能读入（" + CFaceSysRule::GetLastError() + "），工程不带计算规则打开，该文件保持原样");
 }
 
+constexpr const char* kOpensWithEmptyGallery = "工程以空设备库打开，保存修改过的设备库之前该文件保持原样";
+constexpr const char* kResultFileKept = "不能读入，计算结果不能保存，该文件保持原样";
+
 // Unpacks the gallery into the project's temporary folder. A gallery that cannot be
 // read leaves that folder empty: the project opens with an empty gallery, and the
 // file and its back-up stay as they are until the user saves a changed gallery.
@@ -143,14 +146,12 @@ void UnpackEquipment(const CString& folder) {
     // An empty file stands for an empty gallery, as it always has: nothing to unpack.
     std::error_code error;
     const bool empty = std::filesystem::file_size(pv::path::ToNative(packed.view()), error) == 0 && !error;
-    if (DamagedSinceWritten(packed, "设备库文件", "工程以空设备库打开，保存修改过的设备库之前该文件保持原样",
-                            {kGalleryBackup}))
-        return;
+    if (DamagedSinceWritten(packed, "设备库文件", kOpensWithEmptyGallery, {kGalleryBackup})) return;
     if (empty) std::filesystem::create_directories(pv::path::ToNative(equipment.view()), error);
     if (!empty && !CPvAzZip::PvAzUnZip(packed, equipment)) {
         pv::packwrap::RemoveFolder(equipment);
         Warn("设备库文件" + packed + "已损坏，不能读入（" + CPvAzZip::GetLastError() +
-             "），工程以空设备库打开，保存修改过的设备库之前该文件保持原样" + KeptBackups(packed, {kGalleryBackup}));
+             "），" + kOpensWithEmptyGallery + KeptBackups(packed, {kGalleryBackup}));
         return;
     }
     std::string digest;
@@ -166,8 +167,8 @@ void ReadResultFile(const CString& folder) {
     const CString path = JoinPath(folder, "result.gr");
     if (!hooks.loadResultFile || !FileExists(path)) return;
     if (hooks.loadResultFile(folder)) BackUpReadFile(path);
-    else if (!DamagedSinceWritten(path, "结果文件", "不能读入，计算结果不能保存，该文件保持原样"))
-        Warn("结果文件" + path + "不能读入，计算结果不能保存，该文件保持原样" + KeptBackups(path));
+    else if (!DamagedSinceWritten(path, "结果文件", kResultFileKept))
+        Warn("结果文件" + path + kResultFileKept + KeptBackups(path));
 }
 
 void ChooseCurrentFloor() {

@@ -1,5 +1,6 @@
 // The digests a project keeps of its files (PvProjectStore/FileDigests.h).
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +13,11 @@ namespace fs = std::filesystem;
 
 namespace pv::test {
 namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
 
 class FileDigestsTest : public ProjectTest {
 protected:
@@ -55,6 +61,7 @@ TEST_F(FileDigestsTest, TheListHoldsSha256InTheFormOfSha256sum) {
         const std::pair<std::string, FileDigestCheck> lists[] = {
             {std::string(test.digest) + "  result.gr\n", FileDigestCheck::kAgrees},
             {std::string(test.digest) + " *result.gr\r\n", FileDigestCheck::kAgrees},
+            {Upper(test.digest) + "  result.gr\n", FileDigestCheck::kAgrees},
             {wrong + "  result.gr\n", FileDigestCheck::kDiffers},
             // A write under way: its bytes are good as well.
             {wrong + "  result.gr\n# writing " + test.digest + "  result.gr\n", FileDigestCheck::kAgrees},

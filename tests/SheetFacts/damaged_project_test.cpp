@@ -12,8 +12,8 @@
 
 #include "MemberModel/FaceUser.h"
 #include "PvProjectStore/PvProjectStore.h"
-#include "SheetFacts/SheetFacts.h"
 #include "ShareFacts/ComData.h"
+#include "SheetFacts/SheetFacts.h"
 #include "bill_texts.h"
 #include "project_fixture.h"
 #include "win32/message_sink.h"
