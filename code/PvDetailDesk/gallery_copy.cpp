@@ -8,6 +8,7 @@
 #include "PvDetailDesk/EquipTypeFiles.h"
 #include "PvDetailDesk/GalleryCopy.h"
 #include "PvDetailDesk/GalleryFiles.h"
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
 #include "PvSysStore/SysData.h"
 #include "drawing_access.h"
@@ -164,6 +165,7 @@ bool RefreshGallery(const GalleryPlaces& places) {
         fs::copy_file(packed, kept, fs::copy_options::overwrite_existing, error);
     }
     fs::copy_file(native(places.systemFolder) / "equipment.Zpf", packed, fs::copy_options::overwrite_existing, error);
+    ForgetFileDigest(CString(packed.string().c_str()));
     CStringArray entries;
     ListFolderEntries(places.equipmentFolder, entries);
     for (INT_PTR i = 0; i < entries.GetSize(); ++i) {

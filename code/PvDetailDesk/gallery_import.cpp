@@ -9,6 +9,7 @@
 #include "PvDetailDesk/EquipMngDlg.h"
 #include "PvDetailDesk/GalleryCopy.h"
 #include "PvDetailDesk/GalleryFiles.h"
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
 #include "gallery_boxes.h"
 #include "gallery_rules.h"
@@ -85,8 +86,10 @@ bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
         EmptyScratchFolder(scratch);
         const CString projectPacked = places.projectFolder + "/equipment.Zpf";
         std::error_code error;
-        if (Native(packedFile) != Native(projectPacked))
+        if (Native(packedFile) != Native(projectPacked)) {
             fs::copy_file(Native(packedFile), Native(projectPacked), fs::copy_options::overwrite_existing, error);
+            ForgetFileDigest(projectPacked);
+        }
         CStringArray entries;
         ListFolderEntries(places.equipmentFolder, entries);
         for (INT_PTR i = 0; i < entries.GetSize(); ++i) {

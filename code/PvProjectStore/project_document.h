@@ -2,8 +2,11 @@
 // The one project document of the process: the root of the project file, the
 // document over it, the current path and what the life cycle remembers.
 
+#include <map>
 #include <set>
+#include <string>
 
+#include "digest_recorder.h"
 #include "project_lock.h"
 #include "project_nodes.h"
 #include "XmlNodeStore/XmlNodeStore.h"
@@ -35,6 +38,9 @@ public:
     // Files of the open project read whole at its open or written whole since: only
     // they are backed up when it closes.
     std::set<CString> wholeFiles;
+    // The digest of each file read whole at the open, by path: a file the digest list
+    // does not name yet is named with it by the next save, unless it changed since.
+    std::map<CString, std::string> digestsRead;
     // The packed gallery was read whole at the open.
     bool galleryReadWhole = false;
     // The file the last open could not read, which refused it.
@@ -52,6 +58,9 @@ private:
 
     CProject root_;
     CTopXML top_;
+    // Records the digests of the project's files as they are written, while the
+    // document lives.
+    DigestRecorder recorder_;
 };
 
 // The project folder: the current path up to its last separator; empty when none.

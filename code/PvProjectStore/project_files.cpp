@@ -1,5 +1,7 @@
 #include "project_files.h"
 
+#include "digest_list.h"
+
 #include "win32/file_io.h"
 #include "win32/files.h"
 #include "win32/message_box.h"
@@ -19,6 +21,8 @@ bool CreatedFiles::Copy(const CString& from, const CString& to, bool overwrite) 
     const bool existed = FileExists(to);
     if (!CopyFileA(from, to, overwrite ? FALSE : TRUE)) return false;
     Note(to, existed);
+    // A plain copy: no digest was taken of it.
+    ForgetFileDigest(to);
     return true;
 }
 
@@ -31,19 +35,22 @@ void CreatedFiles::RemoveAll() {
     created_.clear();
 }
 
-CString BackupPath(const CString& filePath, const char* tag) {
-    const std::string_view path = filePath.view();
-    const std::string_view extension = pv::path::Extension(path);
-    const std::string name = std::string(pv::path::Stem(path)) + tag + std::string(extension) + "bak";
-    return JoinPath(CString(pv::path::Folder(path)), name.c_str());
+std::string BackupName(std::string_view fileName, const char* tag) {
+    return std::string(pv::path::Stem(fileName)) + tag + std::string(pv::path::Extension(fileName)) + "bak";
 }
 
-bool WriteBackup(const CString& filePath, const char* tag) {
-    // The largest file a project holds is its drawing, which the drawing reader takes up
-    // to 1 GiB.
-    constexpr std::size_t kMaxBackupBytes = 1024 * pv::win32::kMiB;
-    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(filePath.view()), kMaxBackupBytes);
+CString BackupPath(const CString& filePath, const char* tag) {
+    const std::string_view path = filePath.view();
+    return JoinPath(CString(pv::path::Folder(path)), BackupName(pv::path::FileName(path), tag).c_str());
+}
+
+bool WriteBackup(const CString& filePath, const char* tag, std::string* digest) {
+    const pv::win32::FileContents contents =
+        pv::win32::ReadWholeFile(pv::path::ToNative(filePath.view()), kMaxProjectFileBytes);
     if (!contents.exists || contents.error != 0) return false;
+    std::string read;
+    if (CheckFileBytes(filePath, contents.bytes, &read) == FileDigestCheck::kDiffers) return false;
+    if (digest) *digest = read;
     return pv::win32::ReplaceFileAtomically(pv::path::ToNative(BackupPath(filePath, tag).view()), contents.bytes) == 0;
 }
 

@@ -2,7 +2,10 @@
 // File chores of the project life cycle: copies between the system folder and the
 // project folder, back-ups, and the files a failed creation must take back.
 
+#include <cstddef>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "mfc/cstring.h"
@@ -34,10 +37,19 @@ private:
 inline constexpr const char* kOpeningBackup = "_back_op";
 inline constexpr const char* kClosingBackup = "_back_cl";
 inline constexpr const char* kGalleryBackup = "_op";  // the packed gallery's one back-up
+inline constexpr const char* kBackupTags[] = {kOpeningBackup, kClosingBackup, kGalleryBackup};
+std::string BackupName(std::string_view fileName, const char* tag);
 CString BackupPath(const CString& filePath, const char* tag);
-// Copies the file to its back-up, replacing the back-up in one step; false when the
-// file cannot be read or the back-up written.
-bool WriteBackup(const CString& filePath, const char* tag);
+// Copies the file to its back-up, replacing the back-up in one step, unless its bytes
+// differ from the digest kept of them (PvProjectStore/FileDigests.h): a damaged file
+// never replaces a back-up. False when the file cannot be read, is damaged or the
+// back-up cannot be written; `digest` receives the digest of the bytes read when they
+// passed.
+bool WriteBackup(const CString& filePath, const char* tag, std::string* digest = nullptr);
+
+// The largest file a project holds is its drawing, which the drawing reader takes up
+// to 1 GiB.
+inline constexpr std::size_t kMaxProjectFileBytes = std::size_t(1024) * 1024 * 1024;
 // The file's back-ups of those tags that exist, as file names joined by "、".
 CString ExistingBackupNames(const CString& filePath, std::initializer_list<const char*> tags);
 

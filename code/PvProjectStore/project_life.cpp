@@ -9,6 +9,7 @@
 #include "PvDetailData/EquipmentData.h"
 #include "PvProfiles/SectionDialogs.h"
 #include "PvProfiles/SteelSecMgr.h"
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvProjectStore/ModelHooks.h"
 #include "PvProjectStore/Project.h"
@@ -16,6 +17,7 @@
 #include "PvSolids/SolidFactory.h"
 #include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
+#include "digest_list.h"
 #include "mfc/app.h"
 #include "mfc/archive.h"
 #include "mfc/exceptions.h"
@@ -68,18 +70,32 @@ void RenumberSystemCodes() {
     });
 }
 
-// The file was read whole: its opening back-up is written now, and the close
-// writes its closing one.
+// The file was read whole: its opening back-up is written now (unless its bytes
+// are not those its last write left there), and the close writes its closing one.
 void BackUpReadFile(const CString& path) {
     if (Document().readOnly) return;
-    WriteBackup(path, kOpeningBackup);
+    std::string digest;
+    WriteBackup(path, kOpeningBackup, &digest);
+    if (!digest.empty()) Document().digestsRead[path] = digest;
     Document().wholeFiles.insert(path);
 }
 
+constexpr std::initializer_list<const char*> kBackups = {kOpeningBackup, kClosingBackup};
+
 // "，备份X保留不变" for a file that could not be read, when it has back-ups.
-CString KeptBackups(const CString& path, std::initializer_list<const char*> tags = {kOpeningBackup, kClosingBackup}) {
+CString KeptBackups(const CString& path, std::initializer_list<const char*> tags = kBackups) {
     const CString names = ExistingBackupNames(path, tags);
     return names.IsEmpty() ? CString() : "，备份" + names + "保留不变";
+}
+
+// Whether the file no longer holds the bytes its last write left there (its digest
+// differs from the one kept): then a message names it as damaged and says what
+// follows, and it is treated as a file that cannot be read.
+bool DamagedSinceWritten(const CString& path, const char* what, const char* consequence,
+                         std::initializer_list<const char*> tags = kBackups) {
+    if (CheckFileDigest(path) != FileDigestCheck::kDiffers) return false;
+    Warn(CString(what) + path + "已损坏（与上次写入时记下的SHA-256校验值不符），" + consequence + KeptBackups(path, tags));
+    return true;
 }
 
 // The user definitions and frames of the project; none when its file is missing or
@@ -112,6 +128,9 @@ void ReadRules(const CString& folder) {
     Warn("规则文件" + path + "不能读入（" + CFaceSysRule::GetLastError() + "），工程不带计算规则打开，该文件保持原样");
 }
 
+constexpr const char* kOpensWithEmptyGallery = "工程以空设备库打开，保存修改过的设备库之前该文件保持原样";
+constexpr const char* kResultFileKept = "不能读入，计算结果不能保存，该文件保持原样";
+
 // Unpacks the gallery into the project's temporary folder. A gallery that cannot be
 // read leaves that folder empty: the project opens with an empty gallery, and the
 // file and its back-up stay as they are until the user saves a changed gallery.
@@ -131,14 +150,17 @@ void UnpackEquipment(const CString& folder) {
     // An empty file stands for an empty gallery, as it always has: nothing to unpack.
     std::error_code error;
     const bool empty = std::filesystem::file_size(pv::path::ToNative(packed.view()), error) == 0 && !error;
+    if (DamagedSinceWritten(packed, "设备库文件", kOpensWithEmptyGallery, {kGalleryBackup})) return;
     if (empty) std::filesystem::create_directories(pv::path::ToNative(equipment.view()), error);
     if (!empty && !CPvAzZip::PvAzUnZip(packed, equipment)) {
         pv::packwrap::RemoveFolder(equipment);
         Warn("设备库文件" + packed + "已损坏，不能读入（" + CPvAzZip::GetLastError() +
-             "），工程以空设备库打开，保存修改过的设备库之前该文件保持原样" + KeptBackups(packed, {kGalleryBackup}));
+             "），" + kOpensWithEmptyGallery + KeptBackups(packed, {kGalleryBackup}));
         return;
     }
-    WriteBackup(packed, kGalleryBackup);
+    std::string digest;
+    WriteBackup(packed, kGalleryBackup, &digest);
+    if (!digest.empty()) Document().digestsRead[packed] = digest;
     Document().galleryReadWhole = true;
 }
 
@@ -149,7 +171,8 @@ void ReadResultFile(const CString& folder) {
     const CString path = JoinPath(folder, "result.gr");
     if (!hooks.loadResultFile || !FileExists(path)) return;
     if (hooks.loadResultFile(folder)) BackUpReadFile(path);
-    else Warn("结果文件" + path + "不能读入，计算结果不能保存，该文件保持原样" + KeptBackups(path));
+    else if (!DamagedSinceWritten(path, "结果文件", kResultFileKept))
+        Warn("结果文件" + path + kResultFileKept + KeptBackups(path));
 }
 
 void ChooseCurrentFloor() {
@@ -175,6 +198,7 @@ bool LoadCatalogue(const CString& folder, int dataVersion) {
     try {
         if (dataVersion >= kDataVersion) {
             const CString path = JoinPath(folder, "SectionFile.sf");
+            if (DamagedSinceWritten(path, "截面库文件", "工程不能打开")) return NoteUnreadFile(path);
             CFile file;
             if (!file.Open(path, CFile::modeRead) || file.GetLength() == 0) return NoteUnreadFile(path);
             file.Close();
@@ -198,10 +222,13 @@ bool LoadCatalogue(const CString& folder, int dataVersion) {
 }
 
 // Nothing of the project stays current: no path, no project folder, no catalogue
-// (nor its tree in the section library).
+// (nor its tree in the section library), no component tree (the next open reads its
+// result file as it is then, not the tree this one held).
 void ForgetCurrentProject() {
+    if (const ProjectModelHooks& hooks = GetProjectModelHooks(); hooks.forgetResultFile) hooks.forgetResultFile();
     Document().currentPath.Empty();
     Document().wholeFiles.clear();
+    Document().digestsRead.clear();
     Document().readOnly = false;
     CComData::SetComParPrjDir(CString());
     CComData::SetPrjName(CString());
@@ -249,6 +276,10 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     if (!readOnly && !LockProject(path, opening)) return false;
     if (closeAndCheck) {
         CloseProject();
+        if (DamagedSinceWritten(path, "工程文件", "工程不能打开")) {
+            NoteUnreadFile(path);
+            return FailOpen();
+        }
         // Not a project file: nothing of it is read.
         if (!ProbeProjectFile(path, dataVersion)) return FailOpen();
         if (dataVersion > kDataVersion) {
@@ -276,7 +307,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     }
     BackUpReadFile(path);
     const CString store = JoinPath(folder, "PvAttribStore.xml");
-    if (!CIAttDataFile::Open(store)) {
+    if (DamagedSinceWritten(store, "属性库文件", "工程不能打开") || !CIAttDataFile::Open(store)) {
         NoteUnreadFile(store);
         return FailOpen();
     }
@@ -363,6 +394,8 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
         return false;
     }
     created.Note(path, existed);
+    // Written before it was the open project's file: no digest was taken of it.
+    ForgetFileDigest(path);
     document.currentPath = path;
     if (userTemplate.IsEmpty()) text.Empty();
     const bool opened = CopyStartingFiles(GetPrjDir(), userTemplate, created) && OpenProject(path, true, false);
@@ -393,6 +426,9 @@ bool CIProject::Save() {
     if (Document().currentPath.IsEmpty() || Document().readOnly) return false;
     const bool storeSaved = CIAttDataFile::Save();
     const bool fileSaved = SaveAs(Document().currentPath);
+    // Files read whole that the digest list does not name yet (of an older project,
+    // or written by another program) are named now, unless they changed since.
+    for (const auto& [path, digest] : Document().digestsRead) NameUnlistedFile(path, digest);
     return storeSaved && fileSaved;
 }
 

@@ -134,8 +134,16 @@ void CMyTop::Forget(const CPvStlbarBase* node) {
 }
 
 void CMyTop::Clear() {
-    GetInstance();
     ModelState& state = State();
+    // An empty model stays as it is: made on demand only to be destroyed again, it
+    // would change nothing but draw identifiers that the counter forgets (its column
+    // lists are filled since the first holder was made).
+    if (!state.holder && !state.building && !state.steelColumns.empty()) {
+        state.current = nullptr;
+        state.counter = -1;
+        return;
+    }
+    GetInstance();
     delete state.building;
     state.building = nullptr;
     delete state.holder;

@@ -1,13 +1,14 @@
 // The project's "result.gr": the component tree as the class library's archive
 // lays it out. Writing goes through a temporary file and a rename, so a failed
-// write never leaves a half-written file; a file that could not be read is never
-// overwritten by what was left of it.
+// write never leaves a half-written file; a file that could not be read, or that
+// is damaged since it was written, is never overwritten by what was left of it.
 
 #include <filesystem>
 #include <string>
 
 #include "MemberModel/FaceUser.h"
 #include "PartTypeReg/CompTypeMng.h"
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/ModelHooks.h"
 #include "ShareFacts/ComData.h"
 #include "mfc/archive.h"
@@ -104,15 +105,19 @@ bool ReadTree(const CString& path) {
     return whole;
 }
 
-// Replaces the tree by the file's; when the file cannot be read the tree is
-// left empty and cleared, and the file is marked so that nothing is written over it.
+// Replaces the tree by the file's; when the file cannot be read, or no longer holds
+// what its last write left there (its digest differs from the one the project keeps),
+// the tree is left empty and cleared, and the file is marked so that nothing is
+// written over it.
 bool LoadTree(const CString& path) {
     CFaceUser::Clear();
-    if (ReadTree(path)) {
+    const bool damaged = CheckFileDigest(path) == FileDigestCheck::kDiffers;
+    if (!damaged && ReadTree(path)) {
         HoldFile(path);
         return true;
     }
-    CFaceUser::Clear();
+    // What was read of the file goes (nothing of a damaged one was).
+    if (!damaged) CFaceUser::Clear();
     Files().unreadableFile = FileKey(path);
     return false;
 }
@@ -130,6 +135,7 @@ struct HookRegistration {
         ProjectModelHooks hooks = GetProjectModelHooks();
         hooks.loadResultFile = [](const CString& folder) { return CFaceUser2::LoadFile(folder, true); };
         hooks.writeResultFile = [] { return CFaceUser::WriteResultFile(); };
+        hooks.forgetResultFile = [] { CFaceUser::Clear(); };
         RegisterProjectModelHooks(hooks);
     }
     // The project library may outlive us (a module that links us is unloaded first):
@@ -138,6 +144,7 @@ struct HookRegistration {
         ProjectModelHooks hooks = GetProjectModelHooks();
         hooks.loadResultFile = nullptr;
         hooks.writeResultFile = nullptr;
+        hooks.forgetResultFile = nullptr;
         RegisterProjectModelHooks(hooks);
     }
     HookRegistration(const HookRegistration&) = delete;

@@ -14,6 +14,9 @@ struct ProjectModelHooks {
     std::function<bool(const CString& folder)> loadResultFile;
     // Writes the loaded component tree back; false on failure.
     std::function<bool()> writeResultFile;
+    // Drops the component tree of the project that was closed, so that the next load
+    // reads the file as it is now.
+    std::function<void()> forgetResultFile;
     // Shows a progress window with the text (no parent window) until closeProgress.
     std::function<void(const CString& text)> showProgress;
     std::function<void()> closeProgress;

@@ -1,6 +1,7 @@
 #pragma once
 // The project data library: the project file and its facades.
 
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvProjectStore/LayMode.h"
 #include "PvProjectStore/ModelHooks.h"

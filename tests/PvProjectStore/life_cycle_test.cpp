@@ -230,6 +230,9 @@ TEST_F(LifeCycleTest, DamagedFilesAreNamedAndKeepTheirBackups) {
         const std::string good = ReadFile(file.string());
         ASSERT_FALSE(good.empty());
         CIProject::Close();
+        // A project of an older version, without digests: the readers' own checks find
+        // the damage.
+        fs::remove(fs::path(folder_) / kFileDigestListName);
         // Half the file, or text in place of the binary ones.
         const std::string damaged = file.extension() == ".xml" ? good.substr(0, good.size() / 2) : "garbage";
         std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
@@ -400,7 +403,9 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
         ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
         EXPECT_TRUE(sink.Texts().empty()) << sink.Texts().front();
         EXPECT_TRUE(fs::is_empty(equipment));
+        // Left by another program, which no digest was taken of.
         fs::resize_file(packed, 0);
+        ForgetFileDigest(packed.string().c_str());
     }
 }
 

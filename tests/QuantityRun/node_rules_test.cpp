@@ -6,6 +6,7 @@
 
 #include "MemberModel/FaceUser.h"
 #include "PvAttribStore/InterItem.h"
+#include "PvProjectStore/FileDigests.h"
 #include "QuantityRun/NodeRules.h"
 #include "QuantityRun/NumberText.h"
 #include "win32/message_sink.h"
@@ -46,6 +47,8 @@ TEST_F(NodeRulesTest, BraceNodesAreToldApartByTheFirstJoinSearchedFor) {
                "<截面 classtype=\"3_1_6\" nodename=\"截面\" nodeindex=\"9\" itemname=\"\" itemtype=\"5\" code=\"X\" "
                "value=\"\" secttype=\"x\"/>");
     std::ofstream(store, std::ios::binary | std::ios::trunc) << xml;
+    // Edited by hand, as by another program: no digest was taken of it.
+    ForgetFileDigest(store.c_str());
     ASSERT_TRUE(CIProject::Open((std::filesystem::path(folder_) / "p1.pvs").c_str()));
 
     const std::pair<const char*, const char*> cases[] = {

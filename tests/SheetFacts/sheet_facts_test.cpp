@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "SheetFacts/SheetFacts.h"
+#include "bill_texts.h"
 #include "model_fixture.h"
 #include "win32/codepage.h"
 
@@ -87,49 +88,6 @@ protected:
     }
 };
 
-using Texts = std::vector<std::string>;
-
-std::vector<Texts> Swl() {
-    CTypedPtrArray<CObArray, CRecord_SWL*> records;
-    ISheetFacts::GetDataForSWL(records);
-    std::vector<Texts> rows;
-    for (const CRecord_SWL* r : records)
-        rows.push_back({r->m_strFloor.str(), r->m_strAttName.str(), r->m_strItemName.str(), r->m_strFormula.str(),
-                        r->m_strQuantity.str(), std::to_string(r->m_nCount), r->m_strHandles.str()});
-    return rows;
-}
-
-std::vector<Texts> Gchz() {
-    CTypedPtrArray<CObArray, CRecord_GCHZ*> records;
-    ISheetFacts::GetDataForGCHZ(records);
-    std::vector<Texts> rows;
-    for (const CRecord_GCHZ* r : records)
-        rows.push_back({r->m_strMaterial.str(), r->m_strName.str(), r->m_strSize.str(), r->m_strQuantity.str()});
-    return rows;
-}
-
-std::vector<Texts> Gjcl() {
-    CTypedPtrArray<CObArray, CRecord_GJCL*> records;
-    ISheetFacts::GetDataForGJCL(records);
-    std::vector<Texts> rows;
-    for (const CRecord_GJCL* r : records)
-        rows.push_back({r->m_strAttName.str(), r->m_strPartName.str(), r->m_strMaterial.str(),
-                        r->m_strSize.str(), r->m_strWeight.str(), r->m_strHandles.str(),
-                        r->m_strRemark.str()});
-    return rows;
-}
-
-std::vector<Texts> Lslm() {
-    CTypedPtrArray<CObArray, CRecord_LSLM*> records;
-    ISheetFacts::GetDataForLSLM(records);
-    std::vector<Texts> rows;
-    for (const CRecord_LSLM* r : records)
-        rows.push_back({r->m_strLargeClass.str(), r->m_strSmallClass.str(), r->m_strDiameter.str(),
-                        r->m_strBoltKind.str(), r->m_strBoltGrade.str(), r->m_strMaterial.str(),
-                        r->m_strQuantity.str()});
-    return rows;
-}
-
 Texts TreeTexts(void (*list)(CStringArray&)) {
     CStringArray out;
     list(out);
@@ -145,17 +103,17 @@ TEST_F(SheetFactsBills, AColumnWithItsBaseBillsEveryPart) {
     ASSERT_GT(CreateColumnBase("n1", "h1"), 0);
     Open();
 
-    EXPECT_EQ(Swl(), (std::vector<Texts>{
+    EXPECT_EQ(SwlRows(), (std::vector<Texts>{
                          {"1层", "GZ1", "重量", "292.397+26.043", "318.440", "1", "h1"},
                          {"1层", "GZ1", "外表面积", "6.912+0.359", "7.271", "1", "h1"},
                          {"1层", "GZ1", "外露面积", "4.5 + 0.5", "5.000", "1", "h1"},
                      }));
     // Flanges and web take the column kind's material from the project's settings.
-    EXPECT_EQ(Gchz(), (std::vector<Texts>{{"Q235", "钢板", "6*70", "0.923"},
+    EXPECT_EQ(GchzRows(), (std::vector<Texts>{{"Q235", "钢板", "6*70", "0.923"},
                                           {"Q235", "钢板", "20*400", "25.120"},
                                           {"Q345", "钢板", "8*176", "66.317"},
                                           {"Q345", "钢板", "12*200", "226.080"}}));
-    const auto detail = Gjcl();
+    const auto detail = GjclRows();
     ASSERT_EQ(detail.size(), 4u);
     // The column's own rows first, then its base's.
     EXPECT_EQ(detail[0][6], "h1");
@@ -164,7 +122,7 @@ TEST_F(SheetFactsBills, AColumnWithItsBaseBillsEveryPart) {
     EXPECT_EQ(detail[3][6], "n1");
 
     const Texts anchor{"柱", "钢柱", "M24", "锚栓", "", "Q235", "1"};
-    EXPECT_EQ(Lslm(), (std::vector<Texts>{{"柱", "钢柱", "M20", "扭剪型高强度螺栓", "10.9级", "", "4"},
+    EXPECT_EQ(LslmRows(), (std::vector<Texts>{{"柱", "钢柱", "M20", "扭剪型高强度螺栓", "10.9级", "", "4"},
                                           anchor, anchor, anchor, anchor}));
     EXPECT_EQ(TreeTexts(ISheetFacts::GetTreeItemStrSWL), (Texts{"楼层", "1层", "大构件类", "柱", "钢柱"}));
 }
@@ -175,15 +133,15 @@ TEST_F(SheetFactsBills, IdenticalColumnsAreCountedOnOneRecord) {
     ASSERT_GT(CreateColumn("h1", "A-1"), 0);
     ASSERT_GT(CreateColumn("h2", "A-2"), 0);
     Open();
-    EXPECT_EQ(Gchz(), (std::vector<Texts>{{"Q235", "钢板", "8*176", "132.634"}, {"Q235", "钢板", "12*200", "452.160"}}));
-    const auto summary = Swl();
+    EXPECT_EQ(GchzRows(), (std::vector<Texts>{{"Q235", "钢板", "8*176", "132.634"}, {"Q235", "钢板", "12*200", "452.160"}}));
+    const auto summary = SwlRows();
     ASSERT_EQ(summary.size(), 6u);
     EXPECT_EQ(summary[0], (Texts{"1层", "GZ1", "重量", "292.397", "292.397", "2", "h1$h2"}));
     EXPECT_EQ(summary[1][5], "0");
 
     // Opening again gives the same records, not twice as many.
     ISheetFacts::Open(projectDir_);
-    EXPECT_EQ(Swl(), summary);
+    EXPECT_EQ(SwlRows(), summary);
 }
 
 TEST_F(SheetFactsBills, ARowAddedByHandToAColumnIsASinglePiece) {

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "temp_dir.h"
 
@@ -53,6 +55,43 @@ TEST(FileIo, CreatingAFileNeverReplacesOne) {
     EXPECT_EQ(pv::win32::CreateFileAtomically(path, "second"), EEXIST);
     EXPECT_EQ(pv::test::TempDir::Read(path), "first");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// An observer of writes: notes what it hears, writes a file of its own while it
+// listens, and refuses writes to one name.
+class NotingObserver : public pv::win32::WriteObserver {
+public:
+    explicit NotingObserver(std::string ownFile) : ownFile_(std::move(ownFile)) {}
+    int BeforeWrite(const std::string& path, const std::string& bytes) override {
+        heard.push_back("before " + std::filesystem::path(path).filename().string() + " " + bytes);
+        pv::win32::ReplaceFileAtomically(ownFile_, "note");
+        return path.ends_with("refused") ? EROFS : 0;
+    }
+    void AfterWrite(const std::string& path, const std::string& bytes, int error) override {
+        heard.push_back("after " + std::filesystem::path(path).filename().string() + " " + bytes + " " +
+                        std::to_string(error));
+    }
+    std::vector<std::string> heard;
+
+private:
+    std::string ownFile_;
+};
+
+// Every atomic write is heard before the file is touched and after it ended; a
+// refusal leaves the file as it was, and the observer's own writes are not heard.
+TEST(FileIo, AnObserverHearsEveryWriteAndMayRefuseIt) {
+    pv::test::TempDir dir;
+    NotingObserver observer(dir.File("own"));
+    pv::win32::WriteObserver* const before = pv::win32::SetWriteObserver(&observer);
+    EXPECT_EQ(pv::win32::ReplaceFileAtomically(dir.File("a"), "1"), 0);
+    EXPECT_EQ(pv::win32::CreateFileAtomically(dir.File("a"), "2"), EEXIST);
+    EXPECT_EQ(pv::win32::ReplaceFileAtomically(dir.File("refused"), "3"), EROFS);
+    EXPECT_EQ(pv::win32::SetWriteObserver(before), &observer);
+    EXPECT_EQ(pv::win32::ReplaceFileAtomically(dir.File("a"), "4"), 0);
+    EXPECT_EQ(observer.heard, (std::vector<std::string>{"before a 1", "after a 1 0", "before a 2",
+                                                         "after a 2 " + std::to_string(EEXIST), "before refused 3"}));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("refused")));
+    EXPECT_EQ(pv::test::TempDir::Read(dir.File("own")), "note");
 }
 
 // Only files of the writer's own temporary form go, and only when no write holds

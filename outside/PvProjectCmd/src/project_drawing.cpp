@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
 #include "acdb/document.h"
 #include "aced/drawings.h"
@@ -17,6 +18,8 @@ ProjectDrawing::OpenResult ProjectDrawing::open(const std::string& path) {
     forget();
     std::error_code error;
     OpenResult result = std::filesystem::exists(path, error) ? OpenResult::kOpened : OpenResult::kNew;
+    if (result == OpenResult::kOpened && CheckFileDigest(path.c_str()) == FileDigestCheck::kDiffers)
+        result = OpenResult::kDamaged;
     if (result == OpenResult::kOpened && aced::openDrawing(path.c_str()) != Acad::eOk)
         result = OpenResult::kUnreadable;
     // A drawing of no project would otherwise stay current: another project's, whose
@@ -24,7 +27,7 @@ ProjectDrawing::OpenResult ProjectDrawing::open(const std::string& path) {
     if (result != OpenResult::kOpened && aced::newDrawing() != Acad::eOk) return OpenResult::kFailed;
     document_ = acDocManager->curDocument();
     path_ = path;
-    standsInForUnreadFile_ = result == OpenResult::kUnreadable;
+    standsInForUnreadFile_ = result == OpenResult::kUnreadable || result == OpenResult::kDamaged;
     if (result == OpenResult::kOpened) CIProject::NoteDrawingRead(path.c_str());
     return result;
 }

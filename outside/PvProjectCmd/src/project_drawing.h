@@ -13,11 +13,13 @@ class ProjectDrawing {
 public:
     static ProjectDrawing& instance();
 
-    enum class OpenResult { kOpened, kNew, kUnreadable, kFailed };
+    enum class OpenResult { kOpened, kNew, kUnreadable, kDamaged, kFailed };
     // Opens the drawing file in place of the current drawing, or starts a new drawing
     // to be saved under that name when there is no such file yet. A file that cannot
-    // be read (the host says why) gets a new drawing too, so that no other drawing
-    // stays as the project's; the file is written only once that drawing was changed.
+    // be read (the host says why), or that no longer holds what its last save wrote
+    // (kDamaged: its digest differs from the one the project keeps), gets a new
+    // drawing too, so that no other drawing stays as the project's; the file is
+    // written only once that drawing was changed.
     // kFailed: not even a new drawing could be started (no drawing is the project's).
     OpenResult open(const std::string& path);
     // Replaces the project's drawing by a new drawing of no project.

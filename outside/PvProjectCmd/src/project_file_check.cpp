@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
 #include "msxml/msxml.h"
 #include "project_lock_text.h"
@@ -37,6 +38,13 @@ std::string KeptBackups(const std::string& filePath) {
 
 std::string WhyProjectDidNotOpen(const std::string& projectPath) {
     if (const std::string refusal = LockRefusal(CIProject::GetLockNote()); !refusal.empty()) return refusal;
+    // A damaged file is said so first: what its damaged bytes read as tells nothing.
+    if (const std::string unread = CIProject::GetUnreadFile().str();
+        !unread.empty() && CheckFileDigest(unread.c_str()) == FileDigestCheck::kDiffers) {
+        const std::string name = fs::path(unread).filename().string();
+        return Role(name) + " \"" + name + "\" is damaged: it no longer holds what was last saved (its SHA-256 differs "
+               "from the one in \"" + kFileDigestListName + "\")" + KeptBackups(unread);
+    }
     const MSXML2::IXMLDOMDocumentPtr document = MSXML2::CreateDOMDocument();
     if (!document) return "its project file cannot be read" + KeptBackups(projectPath);
     // The reader's reason names the file and what is wrong with it (not a regular file,

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
 #include "PvSysStore/SysData.h"
 #include "acrx/acut.h"
@@ -60,6 +61,12 @@ void OpenProjectDrawing() {
         acutPrintf("The project's drawing \"%s\" could not be read: started a new empty drawing in its place. The file "
                    "stays as it is until this drawing is changed and saved%s.\n",
                    name.c_str(), KeptBackups(drawing.str()).c_str());
+        break;
+    case ProjectDrawing::OpenResult::kDamaged:
+        acutPrintf("The project's drawing \"%s\" is damaged: it no longer holds what was last saved (its SHA-256 "
+                   "differs from the one in \"%s\"). Started a new empty drawing in its place. The file stays as it "
+                   "is until this drawing is changed and saved%s.\n",
+                   name.c_str(), kFileDigestListName, KeptBackups(drawing.str()).c_str());
         break;
     case ProjectDrawing::OpenResult::kFailed:
         acutPrintf("The project's drawing could not be opened; saving the project will not write it.\n");

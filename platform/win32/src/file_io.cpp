@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -170,24 +171,50 @@ int WriteThroughTemporary(const std::string& path, const std::string& bytes, mod
     return SyncFolderOf(path);
 }
 
+std::atomic<WriteObserver*> observer{nullptr};
+// Set while the observer runs on this thread: its own writes are not heard.
+thread_local bool observing = false;
+
+// Runs the write between the observer's two calls.
+template <typename Write>
+int Observed(const std::string& path, const std::string& bytes, Write write) {
+    WriteObserver* const heard = observing ? nullptr : observer.load();
+    if (!heard) return write();
+    observing = true;
+    int error = heard->BeforeWrite(path, bytes);
+    observing = false;
+    if (error != 0) return error;
+    error = write();
+    observing = true;
+    heard->AfterWrite(path, bytes, error);
+    observing = false;
+    return error;
+}
+
 }  // namespace
 
+WriteObserver* SetWriteObserver(WriteObserver* next) { return observer.exchange(next); }
+
 int ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
-    // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    mode_t mode = 0666 & ~CurrentUmask();
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
-    return WriteThroughTemporary(path, bytes, mode, [&path](const std::string& temporary) {
-        return rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+    return Observed(path, bytes, [&] {
+        // Keep the permissions of the file being replaced; a new file gets the usual ones.
+        mode_t mode = 0666 & ~CurrentUmask();
+        struct stat existing {};
+        if (stat(path.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
+        return WriteThroughTemporary(path, bytes, mode, [&path](const std::string& temporary) {
+            return rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+        });
     });
 }
 
 int CreateFileAtomically(const std::string& path, const std::string& bytes) {
-    return WriteThroughTemporary(path, bytes, 0666 & ~CurrentUmask(), [&path](const std::string& temporary) {
-        // A link never replaces: the file a racing writer put there first stays.
-        const int error = link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
-        unlink(temporary.c_str());
-        return error;
+    return Observed(path, bytes, [&] {
+        return WriteThroughTemporary(path, bytes, 0666 & ~CurrentUmask(), [&path](const std::string& temporary) {
+            // A link never replaces: the file a racing writer put there first stays.
+            const int error = link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+            unlink(temporary.c_str());
+            return error;
+        });
     });
 }
 

@@ -45,6 +45,20 @@ int ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 // replaced; then the result is EEXIST.
 int CreateFileAtomically(const std::string& path, const std::string& bytes);
 
+// Hears of every file that ReplaceFileAtomically or CreateFileAtomically writes (the
+// open project keeps a digest of each of its files this way, whoever writes them).
+// BeforeWrite comes with the new bytes before the target is touched; an errno other
+// than 0 refuses the write, which then returns it. AfterWrite comes once the write
+// ended, with its result. Writes the observer makes itself are not heard.
+class WriteObserver {
+public:
+    virtual ~WriteObserver() = default;
+    virtual int BeforeWrite(const std::string& path, const std::string& bytes) = 0;
+    virtual void AfterWrite(const std::string& path, const std::string& bytes, int error) = 0;
+};
+// Sets the one observer (null: none) and returns the one set before.
+WriteObserver* SetWriteObserver(WriteObserver* observer);
+
 // Whether a file name has the form of ReplaceFileAtomically's temporaries.
 bool IsLeftoverTemporaryName(std::string_view fileName);
 // Removes from the folder the temporaries that writes ended half-way left behind

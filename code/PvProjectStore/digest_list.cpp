@@ -1,0 +1,140 @@
+#include "digest_list.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "project_files.h"
+#include "sha256.h"
+#include "win32/file_io.h"
+#include "win32/paths.h"
+
+namespace pv::project {
+namespace {
+
+constexpr std::string_view kWritingMark = "# writing ";
+constexpr std::size_t kDigestLength = 64;
+// The list names a few dozen files.
+constexpr std::size_t kMaxListBytes = 1 * pv::win32::kMiB;
+
+// The digest in lower case (as it is written here), or empty when the text is none.
+std::string DigestOf(std::string_view text) {
+    if (text.size() != kDigestLength) return std::string();
+    std::string digest(text);
+    for (char& c : digest) {
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::string();
+    }
+    return digest;
+}
+
+// "<digest>  <name>" (or "<digest> *<name>", as sha256sum writes binary files); false
+// for any other form.
+bool ParseEntry(std::string_view line, std::string& digest, std::string& name) {
+    if (line.size() < kDigestLength + 3 || line[kDigestLength] != ' ') return false;
+    const char mode = line[kDigestLength + 1];
+    if (mode != ' ' && mode != '*') return false;
+    digest = DigestOf(line.substr(0, kDigestLength));
+    name = std::string(line.substr(kDigestLength + 2));
+    return !digest.empty() && !name.empty();
+}
+
+std::string ListPath(const std::string& folder) { return pv::path::Join(folder, kFileDigestListName); }
+
+}  // namespace
+
+bool DigestList::Names(const std::string& name) const { return files.count(name) || writing.count(name); }
+
+bool DigestList::Accepts(const std::string& name, const std::string& digest) const {
+    auto holds = [&](const std::string& listed) {
+        const auto file = files.find(listed);
+        const auto written = writing.find(listed);
+        return (file != files.end() && file->second == digest) || (written != writing.end() && written->second == digest);
+    };
+    if (holds(name)) return true;
+    // A back-up copied back in place holds bytes the project wrote and checked.
+    for (const char* tag : kBackupTags)
+        if (holds(BackupName(name, tag))) return true;
+    return false;
+}
+
+DigestList ReadDigestList(const std::string& folder) {
+    DigestList list;
+    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(ListPath(folder), kMaxListBytes);
+    if (!contents.exists || contents.error != 0) return list;
+    std::istringstream lines(contents.bytes);
+    std::string line;
+    std::string digest;
+    std::string name;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const bool writing = line.starts_with(kWritingMark);
+        if (!ParseEntry(writing ? std::string_view(line).substr(kWritingMark.size()) : line, digest, name)) continue;
+        (writing ? list.writing : list.files)[name] = digest;
+    }
+    return list;
+}
+
+int WriteDigestList(const std::string& folder, const DigestList& list) {
+    std::string text =
+        "# SHA-256 of this project's files as the program last wrote them; check with: sha256sum -c " +
+        std::string(kFileDigestListName) + "\n";
+    for (const auto& [name, digest] : list.files) text += digest + "  " + name + "\n";
+    for (const auto& [name, digest] : list.writing) text += std::string(kWritingMark) + digest + "  " + name + "\n";
+    return pv::win32::ReplaceFileAtomically(ListPath(folder), text);
+}
+
+std::string NativeFolder(std::string_view path) {
+    return std::filesystem::path(pv::path::ToNative(pv::path::Folder(path))).lexically_normal().string();
+}
+
+std::string NameOf(std::string_view path) { return std::string(pv::path::FileName(path)); }
+
+namespace {
+
+FileDigestCheck Check(const DigestList& list, const std::string& name, const std::string& digest) {
+    if (!list.Names(name)) return FileDigestCheck::kUnlisted;
+    return list.Accepts(name, digest) ? FileDigestCheck::kAgrees : FileDigestCheck::kDiffers;
+}
+
+}  // namespace
+
+FileDigestCheck CheckFileBytes(const CString& path, std::string_view bytes, std::string* digest) {
+    const std::string hex = Sha256Hex(bytes);
+    if (digest) *digest = hex;
+    return Check(ReadDigestList(NativeFolder(path.view())), NameOf(path.view()), hex);
+}
+
+void NameUnlistedFile(const CString& path, const std::string& digestRead) {
+    const std::string folder = NativeFolder(path.view());
+    const std::string name = NameOf(path.view());
+    DigestList list = ReadDigestList(folder);
+    if (list.Names(name)) return;
+    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
+    if (!contents.exists || contents.error != 0 || Sha256Hex(contents.bytes) != digestRead) return;
+    list.files[name] = digestRead;
+    WriteDigestList(folder, list);
+}
+
+}  // namespace pv::project
+
+FileDigestCheck CheckFileDigest(const CString& path) {
+    using namespace pv::project;
+    const DigestList list = ReadDigestList(NativeFolder(path.view()));
+    const std::string name = NameOf(path.view());
+    // A file the list does not name is not read.
+    if (!list.Names(name)) return FileDigestCheck::kUnlisted;
+    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
+    if (!contents.exists || contents.error != 0) return FileDigestCheck::kUnlisted;
+    return Check(list, name, Sha256Hex(contents.bytes));
+}
+
+void ForgetFileDigest(const CString& path) {
+    using namespace pv::project;
+    const std::string folder = NativeFolder(path.view());
+    const std::string name = NameOf(path.view());
+    DigestList list = ReadDigestList(folder);
+    if (!list.Names(name)) return;
+    list.files.erase(name);
+    list.writing.erase(name);
+    WriteDigestList(folder, list);
+}

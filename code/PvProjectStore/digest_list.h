@@ -1,0 +1,46 @@
+#pragma once
+// The digest list of a project folder ("PvProjectFiles.sha256", see
+// PvProjectStore/FileDigests.h): each file's SHA-256 as its last write left it, and
+// the digest of a write under way ("# writing <digest>  <file>"), which is accepted
+// as well, so a write cut short between the file and the list never makes a good
+// file look damaged.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "PvProjectStore/FileDigests.h"
+
+namespace pv::project {
+
+struct DigestList {
+    std::map<std::string, std::string> files;    // file name → digest of its bytes
+    std::map<std::string, std::string> writing;  // file name → digest of the bytes being written
+
+    // Whether the list holds a digest of the file's own (done or under way).
+    bool Names(const std::string& name) const;
+    // Whether those bytes are ones the project wrote under that name or as one of
+    // its back-ups.
+    bool Accepts(const std::string& name, const std::string& digest) const;
+
+    bool operator==(const DigestList&) const = default;
+};
+
+// The list of a native folder: empty when there is none or it cannot be read; lines
+// of another form are left out.
+DigestList ReadDigestList(const std::string& folder);
+// Replaces the folder's list in one step; 0 or the errno of the failure.
+int WriteDigestList(const std::string& folder, const DigestList& list);
+
+// Checks bytes said to be the file's; `digest` receives theirs when the list names the file.
+FileDigestCheck CheckFileBytes(const CString& path, std::string_view bytes, std::string* digest = nullptr);
+
+// Names a file the list does not name yet with the digest it had when it was read,
+// if it still holds those bytes.
+void NameUnlistedFile(const CString& path, const std::string& digestRead);
+
+// The folder (native, normalised) and name of a path.
+std::string NativeFolder(std::string_view path);
+std::string NameOf(std::string_view path);
+
+}  // namespace pv::project

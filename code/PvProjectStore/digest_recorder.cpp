@@ -1,0 +1,75 @@
+#include "digest_recorder.h"
+
+#include "digest_list.h"
+#include "project_document.h"
+#include "project_files.h"
+#include "sha256.h"
+
+namespace pv::project {
+namespace {
+
+// The files of a project that it writes whole, besides the project file.
+constexpr const char* kFilesWrittenWhole[] = {"PvAttribStore.xml", "SectionFile.sf", "main.dwg", "result.gr",
+                                              "equipment.Zpf"};
+
+bool IsFileOrBackupOf(const std::string& name, std::string_view file) {
+    if (name == file) return true;
+    for (const char* tag : kBackupTags)
+        if (name == BackupName(file, tag)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool KeepsDigestOf(const std::string& path) {
+    const ProjectDocument& document = ProjectDocument::Get();
+    if (document.currentPath.IsEmpty() || document.readOnly) return false;
+    if (NativeFolder(path) != NativeFolder(document.currentPath.view())) return false;
+    const std::string name = NameOf(path);
+    // A name the list could not hold on one line is never listed.
+    if (name.find_first_of("\r\n") != std::string::npos) return false;
+    if (IsFileOrBackupOf(name, NameOf(document.currentPath.view()))) return true;
+    for (const char* file : kFilesWrittenWhole)
+        if (IsFileOrBackupOf(name, file)) return true;
+    return false;
+}
+
+DigestRecorder::DigestRecorder() : previous_(pv::win32::SetWriteObserver(this)) {}
+
+DigestRecorder::~DigestRecorder() { pv::win32::SetWriteObserver(previous_); }
+
+int DigestRecorder::BeforeWrite(const std::string& path, const std::string& bytes) {
+    if (!KeepsDigestOf(path)) return 0;
+    const std::lock_guard lock(mutex_);
+    const std::string digest = Sha256Hex(bytes);
+    digests_[path] = digest;
+    const std::string folder = NativeFolder(path);
+    const std::string name = NameOf(path);
+    DigestList list = ReadDigestList(folder);
+    const auto listed = list.files.find(name);
+    // A file the list does not name stays unnamed if the write is cut short; the same
+    // bytes again change nothing.
+    if (listed == list.files.end() || (listed->second == digest && !list.writing.count(name))) return 0;
+    list.writing[name] = digest;
+    const int error = WriteDigestList(folder, list);
+    if (error != 0) digests_.erase(path);
+    return error;
+}
+
+void DigestRecorder::AfterWrite(const std::string& path, const std::string&, int error) {
+    const std::lock_guard lock(mutex_);
+    const auto written = digests_.find(path);
+    if (written == digests_.end()) return;
+    const std::string digest = written->second;
+    digests_.erase(written);
+    const std::string folder = NativeFolder(path);
+    const std::string name = NameOf(path);
+    DigestList list = ReadDigestList(folder);
+    const DigestList before = list;
+    list.writing.erase(name);
+    if (error == 0) list.files[name] = digest;
+    // Should the list not be written, the digest noted as being written still accepts the file.
+    if (list != before) WriteDigestList(folder, list);
+}
+
+}  // namespace pv::project

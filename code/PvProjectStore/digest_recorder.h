@@ -1,0 +1,37 @@
+#pragma once
+// Keeps the digest list of the open project up to date: hears every atomic write of
+// the process, and for each file of the project whose digest is kept (the project
+// file, the attribute store, the section catalogue, the drawing, the result file, the
+// packed gallery and their back-ups), whoever writes it, records the digest of the
+// new bytes. When the list already names the file, the new digest is first noted as
+// being written, so a write cut short on either side leaves a list that accepts the
+// file; a note that cannot be written refuses the write.
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "win32/file_io.h"
+
+namespace pv::project {
+
+class DigestRecorder : public pv::win32::WriteObserver {
+public:
+    DigestRecorder();
+    ~DigestRecorder() override;
+    DigestRecorder(const DigestRecorder&) = delete;
+    DigestRecorder& operator=(const DigestRecorder&) = delete;
+
+    int BeforeWrite(const std::string& path, const std::string& bytes) override;
+    void AfterWrite(const std::string& path, const std::string& bytes, int error) override;
+
+private:
+    pv::win32::WriteObserver* previous_;
+    std::mutex mutex_;
+    std::map<std::string, std::string> digests_;  // of the writes under way, by path
+};
+
+// Whether the digest of that file is kept while its project is open (and not only read).
+bool KeepsDigestOf(const std::string& path);
+
+}  // namespace pv::project

@@ -1,0 +1,29 @@
+#pragma once
+// The digests of a project's files. Their formats have no check of their own, so a
+// project keeps, in one list in its folder, the SHA-256 of each file it writes whole
+// (the project file, the attribute store, the section catalogue, the drawing, the
+// result file, the packed gallery, and their back-ups), taken of the bytes each write
+// put there. A file that no longer holds those bytes is damaged; a file the list does
+// not name (written by another program, or a project of an older version) cannot be
+// told and is read as it always was, until the project's next save names it.
+//
+// The list is "PvProjectFiles.sha256", in the form sha256sum reads ("<digest>  <file>"
+// per line, "#" lines aside), so `sha256sum -c` checks a project folder too.
+
+#include "PvProjectStore_export.h"
+#include "mfc/cstring.h"
+
+inline constexpr const char* kFileDigestListName = "PvProjectFiles.sha256";
+
+enum class FileDigestCheck {
+    kUnlisted,  // no digest is kept for the file, or it cannot be read whole: cannot tell
+    kAgrees,    // the file holds what was last written under its name, or in one of its back-ups
+    kDiffers,   // the file is damaged
+};
+
+// Checks a file against the digest list of its folder.
+PVPROJECTSTORE_EXPORT FileDigestCheck CheckFileDigest(const CString& path);
+
+// A file of the project was replaced by a plain copy, which no digest was taken of:
+// its digest is dropped, so it is read unchecked until its next write names it again.
+PVPROJECTSTORE_EXPORT void ForgetFileDigest(const CString& path);

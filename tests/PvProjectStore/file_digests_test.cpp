@@ -1,0 +1,170 @@
+// The digests a project keeps of its files (PvProjectStore/FileDigests.h).
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "PvProjectStore/PvProjectStore.h"
+#include "project_fixture.h"
+#include "win32/message_sink.h"
+
+namespace fs = std::filesystem;
+
+namespace pv::test {
+namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+class FileDigestsTest : public ProjectTest {
+protected:
+    std::string File(const char* name) const { return (fs::path(folder_) / name).string(); }
+    void Write(const char* name, const std::string& bytes) const {
+        std::ofstream(File(name), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    FileDigestCheck Check(const char* name) const { return CheckFileDigest(File(name).c_str()); }
+    // The names the list holds a digest of, done or being written.
+    std::set<std::string> Listed() const {
+        std::set<std::string> names;
+        std::ifstream list(File(kFileDigestListName));
+        for (std::string line; std::getline(list, line);) {
+            if (line.starts_with("# writing ")) line.erase(0, 10);
+            if (line.size() > 66 && line[0] != '#') names.insert(line.substr(66));
+        }
+        return names;
+    }
+};
+
+// SHA-256 as sha256sum writes it: the list of a folder can be written by that tool,
+// and what it does not hold in its form names nothing.
+TEST_F(FileDigestsTest, TheListHoldsSha256InTheFormOfSha256sum) {
+    struct Case {
+        std::string bytes;
+        const char* digest;
+    };
+    const Case cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        // 56 bytes: the length goes into a second block.
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.digest);
+        Write("result.gr", test.bytes);
+        std::string wrong = test.digest;
+        wrong[10] = wrong[10] == '0' ? '1' : '0';
+        const std::pair<std::string, FileDigestCheck> lists[] = {
+            {std::string(test.digest) + "  result.gr\n", FileDigestCheck::kAgrees},
+            {std::string(test.digest) + " *result.gr\r\n", FileDigestCheck::kAgrees},
+            {Upper(test.digest) + "  result.gr\n", FileDigestCheck::kAgrees},
+            {wrong + "  result.gr\n", FileDigestCheck::kDiffers},
+            // A write under way: its bytes are good as well.
+            {wrong + "  result.gr\n# writing " + test.digest + "  result.gr\n", FileDigestCheck::kAgrees},
+            // A back-up's bytes copied back in place are ones the project wrote.
+            {wrong + "  result.gr\n" + test.digest + "  result_back_cl.grbak\n", FileDigestCheck::kAgrees},
+            {wrong + "  main.dwg\n", FileDigestCheck::kUnlisted},
+            {std::string(test.digest).substr(1) + "  result.gr\n", FileDigestCheck::kUnlisted},
+            {std::string(test.digest) + "\tresult.gr\n", FileDigestCheck::kUnlisted},
+        };
+        for (const auto& [list, expected] : lists) {
+            Write(kFileDigestListName, list);
+            EXPECT_EQ(Check("result.gr"), expected) << list;
+        }
+    }
+}
+
+// Every file the project writes whole is named as it is written, and a file read
+// whole that the list does not name (a new project's copies) is named by the save;
+// files the project only reads are not.
+TEST_F(FileDigestsTest, ASaveNamesEveryFileTheProjectWritesWhole) {
+    const std::string path = NewProject();
+    Write("main.dwg", "drawing");
+    CIProject::NoteDrawingRead(File("main.dwg").c_str());
+    CIProject::Close();
+    const std::set<std::string> expected = {
+        "p1.pvs",          "p1_back_op.pvsbak",     "p1_back_cl.pvsbak",  "PvAttribStore.xml",
+        "PvAttribStore_back_op.xmlbak", "PvAttribStore_back_cl.xmlbak", "SectionFile.sf",
+        "SectionFile_back_op.sfbak",    "SectionFile_back_cl.sfbak",    "main.dwg",
+        "main_back_op.dwgbak",          "main_back_cl.dwgbak",          "equipment.Zpf",
+        "equipment_op.Zpfbak"};
+    EXPECT_EQ(Listed(), expected);
+    for (const std::string& name : expected) EXPECT_EQ(Check(name.c_str()), FileDigestCheck::kAgrees) << name;
+    EXPECT_EQ(Check("userdef.dat"), FileDigestCheck::kUnlisted);
+
+    // Opening only to read writes nothing, the list included.
+    const std::string list = ReadFile(File(kFileDigestListName));
+    ASSERT_TRUE(CIProject::OpenToRead(path.c_str()));
+    CIProject::Close();
+    EXPECT_EQ(ReadFile(File(kFileDigestListName)), list);
+}
+
+// A project of an older version has no list: it opens as it always did, and the
+// next save names its files, but not one that changed after it was read.
+TEST_F(FileDigestsTest, FilesWithoutADigestOpenAsBeforeAndTheNextSaveNamesThem) {
+    const std::string path = NewProject();
+    CIProject::Close();
+    fs::remove(File(kFileDigestListName));
+    ASSERT_TRUE(CIProject::Open(path.c_str()));
+    EXPECT_EQ(Listed().count("PvAttribStore.xml"), 0u);
+    EXPECT_EQ(Listed().count("equipment.Zpf"), 0u);
+    // Another program changes the gallery while the project is open.
+    Write("equipment.Zpf", ReadFile(File("equipment.Zpf")) + " ");
+    ASSERT_TRUE(CIProject::Save());
+    // Written by the save, or read whole and unchanged since.
+    EXPECT_EQ(Check("PvAttribStore.xml"), FileDigestCheck::kAgrees);
+    EXPECT_EQ(Check("SectionFile.sf"), FileDigestCheck::kAgrees);
+    EXPECT_EQ(Check("equipment.Zpf"), FileDigestCheck::kUnlisted);
+    CIProject::Close();
+}
+
+// A damaged file is refused, and its back-ups are kept; an older back-up copied back
+// in its place opens the project again (its bytes are ones the project wrote).
+TEST_F(FileDigestsTest, ABackUpCopiedBackInPlaceOfADamagedFileOpens) {
+    const std::string path = NewProject();
+    CIProject::Close();
+    ASSERT_TRUE(CIProject::Open(path.c_str()));
+    CIProject::SetTextHeight(200);
+    CIProject::Close();
+    std::string damaged = ReadFile(path);
+    damaged[damaged.size() / 2] ^= 0x20;
+    Write("p1.pvs", damaged);
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    EXPECT_FALSE(CIProject::Open(path.c_str()));
+    EXPECT_EQ(CIProject::GetUnreadFile(), path.c_str());
+    ASSERT_EQ(sink.Texts().size(), 1u);
+    EXPECT_EQ(sink.Texts()[0], "工程文件" + path +
+                                   "已损坏（与上次写入时记下的SHA-256校验值不符），工程不能打开，备份"
+                                   "p1_back_op.pvsbak、p1_back_cl.pvsbak保留不变!");
+    EXPECT_TRUE(ReadFile(path) == damaged);
+    // The opening back-up still has the text height of before.
+    fs::copy_file(File("p1_back_op.pvsbak"), path, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(CIProject::Open(path.c_str()));
+    EXPECT_EQ(CIProject::GetTextHeight(), 150);
+    CIProject::Close();
+}
+
+// A new project made in a folder another project left: the files copied in are no
+// longer the ones the folder's list names, and the project opens.
+TEST_F(FileDigestsTest, ANewProjectOverAnOldOnesFilesOpens) {
+    NewProject("old");
+    CIProject::Close();
+    std::string catalogue = ReadFile(File("SectionFile.sf"));
+    catalogue[100] ^= 1;
+    Write("SectionFile.sf", catalogue);
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    NewProject("new");
+    EXPECT_TRUE(sink.Texts().empty()) << sink.Texts().front();
+    EXPECT_EQ(CIProject::GetPrjName(), "new");
+    CIProject::Close();
+    EXPECT_EQ(Check("SectionFile.sf"), FileDigestCheck::kAgrees);
+}
+
+}  // namespace
+}  // namespace pv::test
