@@ -36,8 +36,9 @@ bool WriteBillFiles(BillSets& sets, const std::string& folder, gridreport::Expor
         if (!report->Export(kind, path)) {
             // Named as the user knows it, not by its place in the staging folder.
             error = report->LastError();
-            for (std::size_t at = error.find(path); at != std::string::npos; at = error.find(path, at))
-                error.replace(at, path.size(), pv::path::Join(folder, name));
+            const std::string known = pv::path::Join(folder, name);
+            for (std::size_t at = error.find(path); at != std::string::npos; at = error.find(path, at + known.size()))
+                error.replace(at, path.size(), known);
             return false;
         }
     }

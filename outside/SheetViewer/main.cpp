@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -135,8 +136,8 @@ int WriteTables(const std::vector<sheetviewer::BillText>& bills, const std::stri
     for (const auto& bill : bills) {
         const std::string path = sets.StagedPath(folder, bill.title + ".txt", problem);
         if (path.empty()) return Fail(problem);
-        if (pv::win32::ReplaceFileAtomically(path, bill.text) != 0)
-            return Fail("cannot write " + pv::path::Join(folder, bill.title + ".txt"));
+        if (const int error = pv::win32::ReplaceFileAtomically(path, bill.text); error != 0)
+            return Fail("cannot write " + pv::path::Join(folder, bill.title + ".txt") + ": " + std::strerror(error));
     }
     std::vector<std::string> written;
     return sets.Commit(written, problem) ? 0 : Fail(problem);

@@ -50,6 +50,20 @@ run_viewer(--xlsx leftovers frame/frame.pvs)
 execute_process(COMMAND sh -c "ls -A leftovers | LC_ALL=C sort; cat leftovers/板材料明细表.pdf; echo"
   WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out)
 string(APPEND transcript "$ ls -A leftovers; cat leftovers/板材料明细表.pdf\n${out}")
+# A set that cannot be put in place whole (a folder where its third bill goes) changes
+# nothing: the bills before stay, and no staging folder is left.
+file(REMOVE ${WORK_DIR}/leftovers/钢材分类汇总表.xlsx)
+file(MAKE_DIRECTORY ${WORK_DIR}/leftovers/钢材分类汇总表.xlsx)
+execute_process(COMMAND sh -c "md5sum leftovers/*.xlsx leftovers/*.pdf 2>/dev/null" WORKING_DIRECTORY ${WORK_DIR}
+  OUTPUT_VARIABLE before)
+run_viewer(--xlsx leftovers frame/frame.pvs)
+execute_process(COMMAND sh -c "md5sum leftovers/*.xlsx leftovers/*.pdf 2>/dev/null" WORKING_DIRECTORY ${WORK_DIR}
+  OUTPUT_VARIABLE after)
+if(NOT before STREQUAL after)
+  string(APPEND transcript "the bills before changed:\n${before}---\n${after}")
+endif()
+execute_process(COMMAND sh -c "ls -A leftovers | LC_ALL=C sort" WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out)
+string(APPEND transcript "$ ls -A leftovers\n${out}")
 # Exports killed at rising moments, each over the set of the one before: the folder
 # holds one whole set after each, the old one or the new one, or the new one being moved
 # into place (its rest, still in the staging folder, is what the next export moves
