@@ -94,8 +94,9 @@ TEST(FileSet, ASetThatCannotBeCompletedChangesNothing) {
     }
 }
 
-// What interrupted sets left is settled by the next one: a committed set is finished, an
-// uncommitted one removed; the staging folder of a writer still at work is left alone.
+// What interrupted sets left is settled by the next one, when it begins and when it
+// commits: a committed set is finished, an uncommitted one removed; the staging folder of
+// a writer still at work is left alone.
 TEST(FileSet, TheNextSetSettlesWhatAnInterruptedOneLeft) {
     TempDir dir;
     // Killed while committing: a.xlsx already moved, b.xlsx still staged.
@@ -117,6 +118,10 @@ TEST(FileSet, TheNextSetSettlesWhatAnInterruptedOneLeft) {
     EXPECT_EQ(Entries(dir.path()).size(), 4u) << "two staging folders at work";
     ASSERT_EQ(next.Commit(), 0) << next.problem();
     EXPECT_THAT(Contents(dir), ElementsAre("next", "next", "next"));
+    // A set killed while moving its files after `running` began: finished before `running`
+    // moves its own, so it never lands over them later.
+    dir.Write(".pvset.killed/a.xlsx", "killed later");
+    dir.Write(".pvset.killed/.commit", "a.xlsx\n");
     ASSERT_EQ(running.Commit(), 0) << running.problem();
     EXPECT_THAT(Contents(dir), ElementsAre("running", "running", "running"));
     EXPECT_THAT(Entries(dir.path()), ElementsAre("a.xlsx", "b.xlsx", "c.pdf"));

@@ -192,6 +192,9 @@ std::string FileSetWriter::StagedPath(const std::string& name) {
 int FileSetWriter::Commit() {
     if (error_ != 0 || state_ != State::kStaging) return error_ != 0 ? error_ : EINVAL;
     const FolderLock lock(folderFd_);
+    // A set that began beside this one and was killed while moving its files is finished
+    // first, so its files never land over this newer set later.
+    SettleLocked(folder_);
     for (const std::string& name : names_) {
         if (!IsRegularFile(Join(staging_, name))) return Fail(ENOENT, Join(folder_, name) + " was not written");
         if (IsFolder(Join(folder_, name)))

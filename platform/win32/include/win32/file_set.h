@@ -9,7 +9,7 @@
 // (written atomically) and renames each over its namesake; then the staging folder
 // goes. A set dropped before Commit leaves the folder as it was.
 //
-// What an interrupted set leaves is settled by the next set written into the folder:
+// What an interrupted set leaves is settled by the next set begun or committed in the folder:
 // a staging folder with a ".commit" file is finished (its remaining files moved into
 // place, so the folder holds the whole new set), one without is removed. Staging
 // folders that a live writer holds are never touched.
