@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "win32/codepage.h"
+
 namespace pv::rules {
 
 INT_PTR FindPairValue(const CStringArray& pairs, const CString& name) {
@@ -26,6 +28,37 @@ void WritePair(CStringArray& pairs, const CString& name, const CString& value) {
     }
     pairs.Add(name);
     pairs.Add(value);
+}
+
+PairIndex::PairIndex(CStringArray& pairs) : pairs_(pairs) { Track(); }
+
+INT_PTR PairIndex::Find(const CString& name) const {
+    const auto found = values_.find(pv::codepage::GbkOrderKeyNoCase(name.view()));
+    return found == values_.end() ? -1 : found->second;
+}
+
+bool PairIndex::LookUp(const CString& name, CString& value) const {
+    const INT_PTR at = Find(name);
+    if (at < 0) return false;
+    value = pairs_[at];
+    return true;
+}
+
+void PairIndex::Write(const CString& name, const CString& value) {
+    Track();
+    if (const INT_PTR at = Find(name); at >= 0) {
+        pairs_[at] = value;
+        return;
+    }
+    pairs_.Add(name);
+    pairs_.Add(value);
+    Track();
+}
+
+void PairIndex::Track() {
+    // A name in the last place with no value after it is no pair yet: it waits for its value.
+    for (; indexed_ + 1 < pairs_.GetSize(); indexed_ += 2)
+        values_.try_emplace(pv::codepage::GbkOrderKeyNoCase(pairs_[indexed_].view()), indexed_ + 1);
 }
 
 void SplitAt(const CString& text, char separator, CStringArray& pieces) {

@@ -3,6 +3,9 @@
 // (name, value, name, value ...), texts split at a separator, and call texts of the
 // form name(arg,arg).
 
+#include <string>
+#include <unordered_map>
+
 #include "CalcRuleReader_export.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -19,6 +22,31 @@ CALCRULEREADER_EXPORT bool LookUpPair(const CStringArray& pairs, const CString& 
 
 // Replaces the value of the first pair of that name, or appends the pair.
 CALCRULEREADER_EXPORT void WritePair(CStringArray& pairs, const CString& name, const CString& value);
+
+// An index of a name/value list's names (compared as FindPairValue compares them, each
+// at its first pair), so that looking up or writing the many pairs of a long list takes
+// one step each instead of a walk of the list. The list changes only through Write, or
+// by pairs appended at its end that Track then takes in.
+class CALCRULEREADER_EXPORT PairIndex {
+public:
+    explicit PairIndex(CStringArray& pairs);
+    PairIndex(const PairIndex&) = delete;
+    PairIndex& operator=(const PairIndex&) = delete;
+
+    CStringArray& Pairs() { return pairs_; }
+    // As FindPairValue and LookUpPair of the list.
+    INT_PTR Find(const CString& name) const;
+    bool LookUp(const CString& name, CString& value) const;
+    // As WritePair into the list.
+    void Write(const CString& name, const CString& value);
+    // Takes in the pairs appended to the list since it was indexed last.
+    void Track();
+
+private:
+    CStringArray& pairs_;
+    std::unordered_map<std::string, INT_PTR> values_;  // key of a name -> position of its first value
+    INT_PTR indexed_ = 0;                              // pairs_[0, indexed_) are indexed
+};
 
 // The pieces between separators, empty ones included, and the text after the last:
 // n separators give n + 1 pieces, the empty text one empty piece. Replaces pieces.

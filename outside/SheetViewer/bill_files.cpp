@@ -1,8 +1,5 @@
 #include "bill_files.h"
 
-#include <filesystem>
-#include <iostream>
-
 #include "SheetFacts/SheetFacts.h"
 #include "ShareFacts/ComData.h"
 #include "bill_event.h"
@@ -24,13 +21,8 @@ std::vector<Record*> Rows(void (*get)(CTypedPtrArray<CObArray, Record*>&)) {
 
 }  // namespace
 
-bool WriteBillFiles(const std::string& folder, gridreport::ExportKind kind, const CString& title, std::string& error) {
-    std::error_code made;
-    std::filesystem::create_directories(folder, made);
-    if (made) {
-        error = "cannot make the folder " + folder + ": " + made.message();
-        return false;
-    }
+bool WriteBillFiles(BillSets& sets, const std::string& folder, gridreport::ExportKind kind, const CString& title,
+                    std::string& error) {
     const memberbrowser::bills::BillRows rows{Rows(&ISheetFacts::GetDataForSWL), Rows(&ISheetFacts::GetDataForGCHZ),
                                               Rows(&ISheetFacts::GetDataForGJCL), Rows(&ISheetFacts::GetDataForLSLM)};
     for (const BillKind bill : {BillKind::QuantitySummary, BillKind::ComponentMaterial, BillKind::SteelSummary,
@@ -38,15 +30,18 @@ bool WriteBillFiles(const std::string& folder, gridreport::ExportKind kind, cons
         auto report = memberbrowser::bills::LoadBillReport(bill, CComData::GetComParSysDir(), error);
         if (!report) return false;
         memberbrowser::bills::CBillEvent sink(*report, bill, title, rows, true);
-        const std::string path = pv::path::Join(
-            folder, report->Template().title + (kind == gridreport::ExportKind::Xlsx ? ".xlsx" : ".pdf"));
+        const std::string name = report->Template().title + (kind == gridreport::ExportKind::Xlsx ? ".xlsx" : ".pdf");
+        const std::string path = sets.StagedPath(folder, name, error);
+        if (path.empty()) return false;
         if (!report->Export(kind, path)) {
+            // Named as the user knows it, not by its place in the staging folder.
             error = report->LastError();
+            const std::string known = pv::path::Join(folder, name);
+            for (std::size_t at = error.find(path); at != std::string::npos; at = error.find(path, at + known.size()))
+                error.replace(at, path.size(), known);
             return false;
         }
-        std::cout << path << "\n";
     }
-    std::cout.flush();
     return true;
 }
 

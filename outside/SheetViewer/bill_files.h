@@ -5,13 +5,15 @@
 #include <string>
 
 #include "GridReport/report.h"
+#include "bill_sets.h"
 #include "mfc/cstring.h"
 
 namespace sheetviewer {
 
-// Writes "<folder>/<bill title>.xlsx" (or ".pdf") for each bill, the folder made when
-// missing, and prints each path. `title` is the bills' "PrjName". False with the reason
-// when a template cannot be used or a file cannot be written.
-bool WriteBillFiles(const std::string& folder, gridreport::ExportKind kind, const CString& title, std::string& error);
+// Writes "<bill title>.xlsx" (or ".pdf") of each bill into the folder's set (the folder
+// made when missing). `title` is the bills' "PrjName". False with the reason when a
+// template cannot be used or a file cannot be written.
+bool WriteBillFiles(BillSets& sets, const std::string& folder, gridreport::ExportKind kind, const CString& title,
+                    std::string& error);
 
 }  // namespace sheetviewer

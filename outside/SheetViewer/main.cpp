@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -130,14 +131,16 @@ bool OpenProject(const std::string& folder, std::string& problem) {
 }
 
 int WriteTables(const std::vector<sheetviewer::BillText>& bills, const std::string& folder) {
-    std::error_code error;
-    fs::create_directories(fs::path(folder), error);
-    if (error) return Fail("cannot make the folder " + folder + ": " + error.message());
+    sheetviewer::BillSets sets;
+    std::string problem;
     for (const auto& bill : bills) {
-        const std::string file = pv::path::Join(folder, bill.title + ".txt");
-        if (pv::win32::ReplaceFileAtomically(file, bill.text) != 0) return Fail("cannot write " + file);
+        const std::string path = sets.StagedPath(folder, bill.title + ".txt", problem);
+        if (path.empty()) return Fail(problem);
+        if (const int error = pv::win32::ReplaceFileAtomically(path, bill.text); error != 0)
+            return Fail("cannot write " + pv::path::Join(folder, bill.title + ".txt") + ": " + std::strerror(error));
     }
-    return 0;
+    std::vector<std::string> written;
+    return sets.Commit(written, problem) ? 0 : Fail(problem);
 }
 
 // The bills' "PrjName" is the project's name, as the component manager's title path
@@ -146,10 +149,16 @@ int WriteBillFiles(const Options& options, std::string& problem) {
     std::string name(pv::path::FileName(options.projectFile));
     if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
     const CString title((name + "\\").c_str());
+    // All bills of a folder form one set, spreadsheets and pages alike.
+    sheetviewer::BillSets sets;
     for (const auto& [folder, kind] : {std::pair{options.xlsxFolder, gridreport::ExportKind::Xlsx},
                                        std::pair{options.pdfFolder, gridreport::ExportKind::Pdf}}) {
-        if (!folder.empty() && !sheetviewer::WriteBillFiles(folder, kind, title, problem)) return 1;
+        if (!folder.empty() && !sheetviewer::WriteBillFiles(sets, folder, kind, title, problem)) return 1;
     }
+    std::vector<std::string> written;
+    if (!sets.Commit(written, problem)) return 1;
+    for (const std::string& path : written) std::cout << path << "\n";
+    std::cout.flush();
     return 0;
 }
 

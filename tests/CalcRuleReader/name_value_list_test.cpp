@@ -22,6 +22,40 @@ TEST(NameValueList, PairsAreFoundByNameWithoutCaseAndWrittenInPlace) {
     EXPECT_EQ(value, "kept");
 }
 
+// The index finds and writes what the walk of the list finds and writes, step for step:
+// names folded alike, the first pair of a name, a name waiting for its value, pairs
+// appended behind its back, names only the code page order tells apart.
+TEST(NameValueList, AnIndexFindsAndWritesAsTheWalkDoes) {
+    struct Step {
+        const char* name;
+        const char* value;  // written; nullptr: looked up
+        std::vector<std::string> appended = {};  // appended to the list before the step
+    };
+    const Step steps[] = {
+        {"h", "350"}, {"T", "8"},  {"t", nullptr}, {"B", nullptr}, {"H", nullptr},
+        {"", "empty"}, {"梁高", "1"}, {"梁高", nullptr}, {"x", nullptr, {"9", "X", "1", "x", "2"}},
+        {"X", "3"},   {"9", nullptr}, {"\xff", "a"}, {"\xfe", nullptr}, {"Ｈ", nullptr},
+    };
+    CStringArray walked = Pairs({"H", "300", "h", "400", "Ｈ", "full", "B"});
+    CStringArray indexed;
+    indexed.Copy(walked);
+    rules::PairIndex index(indexed);
+    for (const Step& step : steps) {
+        const std::string what = std::string(step.name) + (step.value ? "=" + std::string(step.value) : "?");
+        for (const std::string& text : step.appended) {
+            walked.Add(text.c_str());
+            indexed.Add(text.c_str());
+        }
+        if (!step.appended.empty()) index.Track();
+        if (step.value) {
+            rules::WritePair(walked, step.name, step.value);
+            index.Write(step.name, step.value);
+        }
+        EXPECT_EQ(index.Find(step.name), rules::FindPairValue(walked, step.name)) << what;
+        EXPECT_EQ(Texts(indexed), Texts(walked)) << what;
+    }
+}
+
 TEST(NameValueList, SplittingKeepsEmptyPieces) {
     CStringArray pieces;
     const std::pair<const char*, std::vector<std::string>> cases[] = {

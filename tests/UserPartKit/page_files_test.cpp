@@ -93,4 +93,24 @@ TEST(PageFiles, AnUntypedElementEndsThePageBeforeItsRule) {
     EXPECT_TRUE(ReadPageFile(old.c_str()).elements.empty());
 }
 
+// A page of thousands of controls reads whole and in order, its rule after them.
+TEST(PageFiles, APageOfThreeThousandControlsReadsWhole) {
+    constexpr int kControls = 3000;
+    std::string file = R"~(<PAGE version="1.0"><UICONFIG>)~";
+    for (int i = 0; i < kControls; ++i)
+        file += "<ELEMENT TYPE=\"SS_EDIT\" ID=\"" + std::to_string(10000 + i) + "\" PARANAME=\"P" + std::to_string(i) +
+                "\" PARAVAL=\"" + std::to_string(i * 7) + "\"/>";
+    file += R"~(</UICONFIG><CALRULE ISCAL="1" PATH="r.xml"/></PAGE>)~";
+    pv::test::TempDir dir;
+    const PageFileSpec page = ReadPageFile(dir.Write("page.xml", file).c_str());
+    ASSERT_EQ(page.elements.size(), static_cast<std::size_t>(kControls));
+    for (int i = 0; i < kControls; ++i) {
+        const PartElement& element = page.elements[static_cast<std::size_t>(i)].element;
+        ASSERT_EQ(element.id, 10000 + i);
+        ASSERT_EQ(element.paraName.str(), "P" + std::to_string(i));
+        ASSERT_EQ(element.paraValue.str(), std::to_string(i * 7));
+    }
+    EXPECT_EQ(page.rule.value_or("none"), "r.xml");
+}
+
 }  // namespace

@@ -218,4 +218,51 @@ TEST_F(WizardRun, CancelAndMissingPagesGiveNoRows) {
     EXPECT_THAT(messages_.Texts()[0], ::testing::HasSubstr("Main.xml"));
 }
 
+// A page of 3 000 controls gives every value in a new run, and an edit run brings back
+// each value and enabled state it is handed; two controls of one parameter name give
+// the value of the last, in the place of the first.
+TEST_F(WizardRun, APageOfThreeThousandControlsKeepsEveryValue) {
+    constexpr int kControls = 3000;
+    pv::test::TempDir data;
+    data.Write("Main.xml", R"~(<PLUG version="1.0"><CUSTOM><PAGE NAME="多" FILE="many.xml" RECVLIBDATA="0"/>
+        </CUSTOM><LIBDEFINE/></PLUG>)~");
+    std::string page = R"~(<PAGE version="1.0"><UICONFIG>)~";
+    std::vector<std::string> expected = {"WIZTYPE", "CUSTOM", "多", ""};
+    for (int i = 0; i < kControls; ++i) {
+        const std::string id = std::to_string(10000 + i);
+        const std::string name = "P" + std::to_string(i % (kControls - 1));  // the last is a second "P0"
+        page += "<ELEMENT TYPE=\"SS_EDIT\" ID=\"" + id + "\" PARANAME=\"" + name + "\" PARAVAL=\"" +
+                std::to_string(i) + "\"/>";
+        expected.insert(expected.end(), {id + "IsEnable", "1"});
+        if (i < kControls - 1) expected.insert(expected.end(), {name, std::to_string(i)});
+    }
+    expected[7] = std::to_string(kControls - 1);  // "P0" holds the last control's value
+    page += R"~(</UICONFIG><CALRULE ISCAL="0" PATH="none.xml"/></PAGE>)~";
+    data.Write("many.xml", page);
+    expected.insert(expected.end(), {"PgIsCal", "0", "PgCalRule", "none.xml"});
+    expected[3] = std::to_string(expected.size() - 4);
+    model_.SetDataFolder((data.path().string() + "/").c_str());
+
+    CStringArray text;
+    ASSERT_TRUE(Run(text, 1, {Ok}));
+    ASSERT_EQ(Texts(text), expected);
+
+    // Control i has its pairs from 4 + 4 i: its enable pair, then its parameter.
+    expected[5] = "0";  // the first control disabled
+    ASSERT_EQ(expected[6 + 4 * 1234], "P1234");
+    expected[7 + 4 * 1234] = "changed";
+    text.RemoveAll();
+    for (const std::string& piece : expected) text.Add(piece.c_str());
+    std::string shown;
+    bool enabled = true;
+    ASSERT_TRUE(Run(text, 0, {[&](pv::ui::DialogDriver& sheet) {
+                        shown = TextOf(sheet, "11234");
+                        enabled = sheet.Control("10000").IsWindowEnabled();
+                        sheet.Ok();
+                    }}));
+    EXPECT_EQ(shown, "changed");
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(Texts(text), expected);
+}
+
 }  // namespace

@@ -69,6 +69,39 @@ TEST(XmlTreeReader, FailedStepsLeaveTheCursorWhereItWas) {
     EXPECT_EQ(Attr(*tree, "Type"), "STEEL");
 }
 
+// Children are found by name and index whatever the order they are asked for in:
+// onwards, back, under another parent, of another name, after a failed step.
+TEST(XmlTreeReader, EntersChildrenInAnyOrder) {
+    pv::test::TempDir dir;
+    auto tree = NewTree();
+    ASSERT_TRUE(tree->Load(dir.Write("r.xml", kRecords).c_str()));
+    ASSERT_TRUE(tree->EnterRoot("RecordType"));
+    struct Walk {
+        const char* child;  // ".." goes up
+        int index;
+        const char* attribute;
+        const char* expected;  // nullptr: the step fails (and the cursor stays)
+    };
+    const Walk walk[] = {
+        {"Record", 1, "Type", "BOLT"},  {"Item", 0, "Name", "直径"},   {"..", 0, "Type", "BOLT"},
+        {"..", 0, "version", "1.0"},   {"Record", 0, "Type", "STEEL"}, {"Item", 1, "Name", "材质"},
+        {"..", 0, "Type", "STEEL"},    {"Item", 0, "Name", "序号"},    {"..", 0, "Type", "STEEL"},
+        {"Item", 2, "Type", nullptr},  {"Item", 1, "Name", "材质"},    {"..", 0, "Type", "STEEL"},
+        {"..", 0, "version", "1.0"},   {"Note", 0, "Type", "<none>"},  {"..", 0, "version", "1.0"},
+        {"Record", 2, "Type", nullptr}, {"Record", 1, "Type", "BOLT"}, {"..", 0, "version", "1.0"},
+        {"Record", 0, "Type", "STEEL"},
+    };
+    int step = 0;
+    for (const Walk& w : walk) {
+        const bool moved = std::string(w.child) == ".." ? tree->GoUp() : tree->EnterChild(w.child, w.index);
+        EXPECT_EQ(moved, w.expected != nullptr) << "step " << step;
+        if (w.expected) {
+            EXPECT_EQ(Attr(*tree, w.attribute), w.expected) << "step " << step;
+        }
+        ++step;
+    }
+}
+
 TEST(XmlTreeReader, RefusesWhatItCannotRead) {
     pv::test::TempDir dir;
     auto tree = NewTree();

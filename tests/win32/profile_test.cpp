@@ -128,6 +128,55 @@ TEST_F(ProfileTest, ReadsAWholeSectionAsEntries) {
     EXPECT_EQ(buffer[0], '\0');
 }
 
+// A NUL byte ends a line's text for every reader: a single value, an integer, a whole
+// section, the key and section lists all see the same entries, none split at it.
+TEST_F(ProfileTest, EveryReaderEndsALineAtANulByte) {
+    using namespace std::string_literals;
+    // The entries of a list: texts up to each terminator, until an empty one.
+    const auto list = [](const std::string& buffer, DWORD length) {
+        std::vector<std::string> items;
+        for (std::size_t at = 0; at < length && buffer[at] != '\0'; at = buffer.find('\0', at) + 1)
+            items.emplace_back(buffer.c_str() + at);
+        return items;
+    };
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::string> sections;
+        std::vector<std::string> entries;  // of the first section, "key=value"
+    };
+    const Case cases[] = {
+        {"in a value", "[s]\nk=12\0x=1\nj=2\n"s, {"s"}, {"k=12", "j=2"}},
+        {"in a key", "[s]\nk\0x=1\nj=2\n"s, {"s"}, {"j=2"}},
+        {"first on a line", "[s]\n\0k=1\nj=2\n"s, {"s"}, {"j=2"}},
+        {"in a section name", "[s\0t]\nk=1\n"s, {"s"}, {"k=1"}},
+        {"after a quoted value", "[s]\nk=\" 7 \"\0\"\nj=\"2\0\"\n"s, {"s"}, {"k= 7 ", "j=\"2"}},
+        {"in a GBK line", Utf8ToGbk("[材质]\r\n钢柱=Q3\0\r\n45\r\n梁=Q2\r\n"s), {"材质"}, {"钢柱=Q3", "梁=Q2"}},
+    };
+    for (const Case& c : cases) {
+        file_ = dir_.Write("nul.ini", c.file);
+        std::string buffer(256, '\x7F');
+        DWORD length = GetPrivateProfileStringA(nullptr, nullptr, "", buffer.data(), 256, file_.c_str());
+        EXPECT_EQ(list(buffer, length), c.sections) << c.what;
+        const char* section = c.sections.front().c_str();
+        length = GetPrivateProfileSectionA(section, buffer.data(), 256, file_.c_str());
+        EXPECT_EQ(list(buffer, length), c.entries) << c.what;
+        std::vector<std::string> keys;
+        for (const std::string& entry : c.entries) {
+            const std::string key = entry.substr(0, entry.find('=')), value = entry.substr(entry.find('=') + 1);
+            keys.push_back(key);
+            length = GetPrivateProfileStringA(section, key.c_str(), "none", buffer.data(), 256, file_.c_str());
+            EXPECT_EQ(buffer.substr(0, length + 1), value + '\0') << c.what << ": " << key;
+            EXPECT_EQ(GetPrivateProfileIntA(section, key.c_str(), -1, file_.c_str()),
+                      static_cast<UINT>(std::atoi(value.c_str())))
+                << c.what << ": " << key;
+        }
+        length = GetPrivateProfileStringA(section, nullptr, "", buffer.data(), 256, file_.c_str());
+        EXPECT_EQ(list(buffer, length), keys) << c.what;
+        EXPECT_EQ(Read(section, "x", "none"), "none") << c.what << ": nothing after a NUL is a key";
+    }
+}
+
 // An INI file past the settings limit (sparse: no disk is used) is refused unread, with
 // its name and the limit on standard error; a read gives the default, a write fails.
 TEST_F(ProfileTest, AnOversizedFileIsRefusedUnread) {

@@ -37,17 +37,36 @@ void CCustomPartsBase::Finish() {
     window->EnableWindow(m_enabled);
 }
 
-void CCustomPartsBase::SaveEnable(CStringArray& values) const {
+CString CCustomPartsBase::EnableName() const {
     CString name;
     name.Format("%dIsEnable", m_id);
-    pv::rules::WritePair(values, name, m_enabled ? "1" : "0");
+    return name;
+}
+
+void CCustomPartsBase::SaveEnable(CStringArray& values) const {
+    pv::rules::WritePair(values, EnableName(), m_enabled ? "1" : "0");
 }
 
 void CCustomPartsBase::LoadEnable(const CStringArray& values) {
-    CString name;
-    name.Format("%dIsEnable", m_id);
     CString value;
-    if (pv::rules::LookUpPair(values, name, value)) m_enabled = value == "1";
+    if (pv::rules::LookUpPair(values, EnableName(), value)) m_enabled = value == "1";
+}
+
+void CCustomPartsBase::LoadFrom(pv::rules::PairIndex& values) {
+    CStringArray own;
+    for (const CString& name : {EnableName(), m_paraName}) {
+        if (CString value; values.LookUp(name, value)) {
+            own.Add(name);
+            own.Add(value);
+        }
+    }
+    LoadValue(own);
+}
+
+void CCustomPartsBase::SaveInto(pv::rules::PairIndex& values) {
+    CStringArray own;
+    SaveValue(own);
+    for (INT_PTR i = 0; i + 1 < own.GetSize(); i += 2) values.Write(own[i], own[i + 1]);
 }
 
 void CCustomPartsBase::LoadParameter(const CStringArray& values) {

@@ -3,6 +3,7 @@
 // its enable pair ("<id>IsEnable"), the font its window gets, and the action a
 // click starts.
 
+#include "CalcRuleReader/NameValueList.h"
 #include "mfc/gdi.h"
 #include "parts_interfaces.h"
 
@@ -34,6 +35,14 @@ public:
     void Refresh() override {}
     CWnd* GetParentWnd() override { return nullptr; }
 
+    // Loading from and saving into a page's values through their index, so a page of
+    // many controls takes a step a pair. Every kind but the picture reads no name but
+    // its enable pair's and its parameter's and writes pairs only, so it loads from a
+    // list of those two pairs and saves into a list of its own, written over the values
+    // as WritePair writes; the picture takes and extends the whole list (its override).
+    virtual void LoadFrom(pv::rules::PairIndex& values);
+    virtual void SaveInto(pv::rules::PairIndex& values);
+
     const CString& GetValue() const { return m_paraValue; }
     const CString& GetParaName() const { return m_paraName; }
     bool IsEnabled() const { return m_enabled; }
@@ -48,6 +57,8 @@ protected:
     // Gives the window the control's font and enabled state after creation.
     void Finish();
 
+    // "<id>IsEnable".
+    CString EnableName() const;
     void SaveEnable(CStringArray& values) const;
     void LoadEnable(const CStringArray& values);
     // The value of the control's parameter, when the list names it.

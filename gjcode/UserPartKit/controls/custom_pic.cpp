@@ -45,6 +45,13 @@ void CCustomPic::LoadValue(const CStringArray& values) {
     LoadParameter(values);
 }
 
+void CCustomPic::LoadFrom(pv::rules::PairIndex& values) { LoadValue(values.Pairs()); }
+
+void CCustomPic::SaveInto(pv::rules::PairIndex& values) {
+    SaveValue(values.Pairs());
+    values.Track();
+}
+
 void CCustomPic::EnableCtrl(bool enable) {
     m_enabled = enable;
     if (enable)

@@ -15,6 +15,9 @@ public:
     void CreateCtrl(CWnd* page) override;
     void SaveValue(CStringArray& values) override;
     void LoadValue(const CStringArray& values) override;
+    // The whole list: the picture keeps a copy of it and appends its stored list.
+    void LoadFrom(pv::rules::PairIndex& values) override;
+    void SaveInto(pv::rules::PairIndex& values) override;
     // Enabled, the picture shows its file with the stored variables; disabled, nothing.
     void EnableCtrl(bool enable) override;
     // Shows the picture file anew with its own values (after the value named another).

@@ -59,7 +59,8 @@ void CPropPgCustom::LoadControlsOnce() {
     if (m_controlsLoaded) return;
     m_controlsLoaded = true;
     if (m_isNew) return;
-    for (const auto& control : m_controls) control->LoadValue(m_received);
+    pv::rules::PairIndex received(m_received);
+    for (const auto& control : m_controls) control->LoadFrom(received);
 }
 
 BOOL CPropPgCustom::OnInitDialog() {
@@ -81,8 +82,10 @@ CStringArray CPropPgCustom::CurrentValues() {
     values.Copy(m_received);
     LoadControlsOnce();
     CStringArray scratch;
-    for (const auto& control : m_controls) control->SaveValue(scratch);
-    for (INT_PTR i = 0; i + 1 < scratch.GetSize(); i += 2) pv::rules::WritePair(values, scratch[i], scratch[i + 1]);
+    pv::rules::PairIndex scratchIndex(scratch);
+    for (const auto& control : m_controls) control->SaveInto(scratchIndex);
+    pv::rules::PairIndex valuesIndex(values);
+    for (INT_PTR i = 0; i + 1 < scratch.GetSize(); i += 2) valuesIndex.Write(scratch[i], scratch[i + 1]);
     return values;
 }
 

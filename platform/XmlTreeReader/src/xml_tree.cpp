@@ -75,6 +75,7 @@ public:
     bool Load(const char* path) override {
         document_.reset();
         cursor_ = pugi::xml_node();
+        lastChild_ = {};
         loaded_ = false;
         if (path == nullptr) return false;
         pv::win32::FileContents file = pv::win32::ReadWholeFile(pv::path::ToNative(path), pv::codepage::kMaxXmlFileBytes);
@@ -97,6 +98,7 @@ public:
     bool Save(const char* path) override {
         if (!loaded_ || path == nullptr) return false;
         const bool asCodePage936 = codePage936_ && AllTextsPass(document_, SurvivesCodePage936);
+        lastChild_ = {};  // the declaration is replaced below
         // A declaration of our own: the one read may carry anything a lenient parser let
         // through, and its encoding is no longer the file's.
         for (pugi::xml_node node = document_.first_child(); node;) {
@@ -114,17 +116,22 @@ public:
         return pv::win32::ReplaceFileAtomically(pv::path::ToNative(path), bytes) == 0;
     }
 
+    // Readers walk the children of a name by rising index: the walk goes on from the
+    // child entered last, so reading n children takes n steps, not n * n / 2.
     bool EnterChild(const CString& name, int index) override {
         if (!cursor_ || index < 0) return false;
-        int seen = 0;
-        for (pugi::xml_node child = cursor_.child(name.GetString()); child;
-             child = child.next_sibling(name.GetString())) {
-            if (seen++ == index) {
-                cursor_ = child;
-                return true;
-            }
+        const char* tag = name.GetString();
+        pugi::xml_node child = cursor_.child(tag);
+        int at = 0;
+        if (lastChild_.node && lastChild_.parent == cursor_ && lastChild_.name == tag && lastChild_.index <= index) {
+            child = lastChild_.node;
+            at = lastChild_.index;
         }
-        return false;
+        for (; child && at < index; ++at) child = child.next_sibling(tag);
+        if (!child) return false;
+        lastChild_ = {cursor_, tag, index, child};
+        cursor_ = child;
+        return true;
     }
 
     bool EnterRoot(const CString& name) override {
@@ -171,8 +178,16 @@ public:
     }
 
 private:
+    struct EnteredChild {
+        pugi::xml_node parent;
+        std::string name;
+        int index = 0;
+        pugi::xml_node node;
+    };
+
     pugi::xml_document document_;
     pugi::xml_node cursor_;
+    EnteredChild lastChild_;  // children are never added or removed while it is kept
     bool loaded_ = false;
     bool codePage936_ = false;
 };

@@ -259,4 +259,12 @@ int CompareGbkOrder(std::string_view a, std::string_view b) {
 
 int CompareGbkOrderNoCase(std::string_view a, std::string_view b) { return CompareSortBytes(a, b, true); }
 
+std::string GbkOrderKeyNoCase(std::string_view text) {
+    std::string key;
+    key.reserve(text.size());
+    SortBytes bytes(text, true);
+    for (int byte = bytes.Next(); byte >= 0; byte = bytes.Next()) key += static_cast<char>(byte);
+    return key;
+}
+
 }  // namespace pv::codepage

@@ -51,7 +51,10 @@ IniDocument::Line IniDocument::MakeLine(std::string raw, std::string end) const 
     Line line;
     line.end = std::move(end);
     const std::string text = utf8_ ? raw : codepage::GbkToUtf8(raw);
-    const std::string_view trimmed = Trim(text);
+    // A line's text ends at a NUL byte, as every reader of a C string sees it: the value,
+    // the section's entries and the lists of names all stop there, none is split by it.
+    // The bytes after it stay in the file.
+    const std::string_view trimmed = Trim(std::string_view(text).substr(0, text.find('\0')));
     if (!trimmed.empty() && trimmed.front() == '[') {
         const std::size_t close = trimmed.find(']');
         line.kind = Kind::Section;

@@ -5,7 +5,8 @@
 // UTF-8 byte-order mark, and keep their encoding when rewritten. Every line keeps
 // its own line end; new lines take the first line's.
 // Section and key names compare case-insensitively (ASCII letters); the first
-// section and the first key of a name win, as on Windows.
+// section and the first key of a name win, as on Windows. A line's text ends at its
+// first NUL byte.
 
 #include <optional>
 #include <string>

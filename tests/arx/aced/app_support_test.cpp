@@ -77,4 +77,29 @@ TEST_F(AppSupportTest, SvgPictureOfTextAndLines) {
     EXPECT_NE(iso.find("rotate(30"), std::string::npos) << iso;
 }
 
+// Texts no picture can hold (placed, or as high as, 1e308 drawing units) are left out
+// and counted; the rest of the picture is the same as without them.
+TEST_F(AppSupportTest, SvgPictureLeavesOutHugeTexts) {
+    addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), "AXIS");
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const std::string ordinary = aced::drawingSvg(db, aced::SvgView::kPlan);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    for (auto [at, height] : {std::pair{AcGePoint3d(1e308, 0, 0), 2.0}, {AcGePoint3d(1, 2, 0), 1e308}}) {
+        auto* text = new AcDbText(at, "far", AcDbObjectId(), height, 0.0);
+        ASSERT_EQ(space->appendAcDbEntity(text), Acad::eOk);
+        text->close();
+    }
+    space->close();
+    for (const aced::SvgView view : {aced::SvgView::kPlan, aced::SvgView::kIsometric}) {
+        int leftOut = -1;
+        const std::string svg = aced::drawingSvg(db, view, &leftOut);
+        EXPECT_EQ(leftOut, 2);
+        EXPECT_EQ(svg.find("<text"), std::string::npos) << svg;
+        if (view == aced::SvgView::kPlan) {
+            EXPECT_EQ(svg, ordinary);
+        }
+    }
+}
+
 }  // namespace

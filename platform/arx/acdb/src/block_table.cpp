@@ -61,18 +61,23 @@ Adesk::Boolean AcDbBlockTableRecord::worldDraw(AcGiWorldDraw* mode) {
     if (mode == nullptr) return false;
     // A copy: an entity's drawing must not see the list change under it.
     const std::vector<AcDbObjectId> ids = entityIds_.items();
-    for (const AcDbObjectId& id : ids) {
-        AcDbEntity* entity = nullptr;
-        if (id.isErased() || acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-        if (entity->visibility() == AcDb::kVisible && !isLayerOff(entity->layerId())) {
-            mode->subEntityTraits().setLayer(entity->layerId());
-            mode->subEntityTraits().setColor(entity->colorIndex());
-            mode->subEntityTraits().setLineType(linetypeOf(entity));
-            entity->worldDraw(mode);
-        }
-        entity->close();
-    }
+    for (const AcDbObjectId& id : ids) worldDrawEntity(id, mode);
     return true;
+}
+
+bool AcDbBlockTableRecord::worldDrawEntity(AcDbObjectId entityId, AcGiWorldDraw* mode) {
+    AcDbEntity* entity = nullptr;
+    if (mode == nullptr || entityId.isErased() || acdbOpenAcDbEntity(entity, entityId, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const bool shown = entity->visibility() == AcDb::kVisible && !isLayerOff(entity->layerId());
+    if (shown) {
+        mode->subEntityTraits().setLayer(entity->layerId());
+        mode->subEntityTraits().setColor(entity->colorIndex());
+        mode->subEntityTraits().setLineType(linetypeOf(entity));
+        entity->worldDraw(mode);
+    }
+    entity->close();
+    return shown;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {

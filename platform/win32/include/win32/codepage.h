@@ -40,5 +40,8 @@ int CompareGbkOrder(std::string_view a, std::string_view b);
 
 // As CompareGbkOrder, with ASCII letters folded to lower case first.
 int CompareGbkOrderNoCase(std::string_view a, std::string_view b);
+// The bytes CompareGbkOrderNoCase compares: two texts compare equal exactly when their
+// keys are equal, so a hash of keys finds what a walk of comparisons would.
+std::string GbkOrderKeyNoCase(std::string_view text);
 
 }  // namespace pv::codepage

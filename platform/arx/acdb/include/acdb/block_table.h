@@ -40,6 +40,9 @@ public:
     // Draws what a view shows of the block: each visible entity on a layer that is on,
     // in append order, with the entity's layer and colour set as traits before it draws.
     Adesk::Boolean worldDraw(AcGiWorldDraw* mode) override;
+    // Draws one entity as worldDraw draws each of them (for a caller that must tell what
+    // each entity drew); false when it is not shown.
+    static bool worldDrawEntity(AcDbObjectId entityId, AcGiWorldDraw* mode);
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

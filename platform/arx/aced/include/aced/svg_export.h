@@ -14,9 +14,12 @@ namespace aced {
 enum class SvgView { kPlan, kIsometric };
 
 // The SVG text of the drawing. Colours are the entities' (by layer resolved); white
-// prints black on the white page.
-std::string drawingSvg(AcDbDatabase* database, SvgView view);
+// prints black on the white page. An entity that draws a point or text beyond 1e36
+// drawing units from the origin (or not finite) is left out whole, as no viewer could
+// draw the picture: entitiesLeftOut, when given, counts them.
+std::string drawingSvg(AcDbDatabase* database, SvgView view, int* entitiesLeftOut = nullptr);
 // Writes it to a file (replaced whole); eFileAccessErr when it cannot be written.
-Acad::ErrorStatus exportSvg(AcDbDatabase* database, SvgView view, const char* fileName);
+Acad::ErrorStatus exportSvg(AcDbDatabase* database, SvgView view, const char* fileName,
+                            int* entitiesLeftOut = nullptr);
 
 }  // namespace aced

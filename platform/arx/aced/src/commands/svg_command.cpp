@@ -22,9 +22,16 @@ void svgOutCommand() {
     const std::string name = trim(buffer);
     if (name.empty()) return;
     const SvgView view = std::string(option) == "Isometric" ? SvgView::kIsometric : SvgView::kPlan;
-    const Acad::ErrorStatus es = exportSvg(workingDb(), view, name.c_str());
-    if (es != Acad::eOk) acutPrintf("Cannot write \"%s\": %s\n", name.c_str(), acadErrorStatusText(es));
-    else acutPrintf("SVG picture written to \"%s\".\n", name.c_str());
+    int leftOut = 0;
+    const Acad::ErrorStatus es = exportSvg(workingDb(), view, name.c_str(), &leftOut);
+    if (es != Acad::eOk) {
+        acutPrintf("Cannot write \"%s\": %s\n", name.c_str(), acadErrorStatusText(es));
+        return;
+    }
+    acutPrintf("SVG picture written to \"%s\".\n", name.c_str());
+    if (leftOut > 0)
+        acutPrintf("%d %s left out of it: %s beyond 1e36 drawing units from the origin, more than a picture can hold.\n",
+                   leftOut, leftOut == 1 ? "entity is" : "entities are", leftOut == 1 ? "it lies" : "they lie");
 }
 
 }  // namespace aced::commands

@@ -21,6 +21,12 @@ namespace {
 // Width of the picture in pixels; its height follows the drawing's proportions.
 constexpr double kPictureWidth = 800.0;
 constexpr double kMarginShare = 0.05;
+// SVG viewers compute in single precision (up to about 3.4e38). With every coordinate
+// drawn within this many drawing units of the origin, the picture's numbers (extents,
+// margins, projected points) stay well inside that range.
+constexpr double kLargestCoordinate = 1e36;
+// A dash longer than this many pixels is longer than any stroke of the picture.
+constexpr double kLongestDash = 1e6;
 
 std::string number(double value) {
     char buffer[64];
@@ -61,7 +67,8 @@ std::string dashArray(const std::vector<double>& dashes, double pixelsPerUnit) {
     for (double dash : dashes) {
         const bool drawn = dash >= 0.0;
         if (drawn != nextDrawn) lengths.push_back(0.0);
-        lengths.push_back(std::fabs(dash) * pixelsPerUnit);
+        const double length = std::fabs(dash) * pixelsPerUnit;
+        lengths.push_back(length < kLongestDash ? length : kLongestDash);
         nextDrawn = !drawn;
     }
     std::string text;
@@ -78,21 +85,58 @@ AcGeMatrix3d projection(SvgView view) {
     return camera.viewingMatrix();
 }
 
-void collect(AcDbDatabase* database, acgs::StrokeCollector& collector) {
+// False for a value that is not finite or lies beyond what a picture can hold.
+bool drawable(double value) { return std::fabs(value) <= kLargestCoordinate; }
+bool drawable(const AcGePoint3d& p) { return drawable(p.x) && drawable(p.y) && drawable(p.z); }
+bool drawable(const AcGeVector3d& v) { return drawable(v.x) && drawable(v.y) && drawable(v.z); }
+bool drawable(const acgs::Stroke& stroke) {
+    return std::all_of(stroke.points.begin(), stroke.points.end(), [](const AcGePoint3d& p) { return drawable(p); });
+}
+bool drawable(const acgs::Label& label) {
+    return drawable(label.position) && drawable(label.direction) && drawable(label.height);
+}
+
+struct Drawn {
+    std::vector<acgs::Stroke> strokes;
+    std::vector<acgs::Label> labels;
+    int leftOut = 0;  // entities that drew something a picture cannot hold
+};
+
+// What the visible entities of the model space draw, each entity whole or not at all.
+Drawn collect(AcDbDatabase* database) {
+    Drawn drawn;
     AcDbBlockTableRecord* space = nullptr;
-    if (database == nullptr || acdbOpenObject(space, database->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
-    space->worldDraw(&collector);
+    if (database == nullptr || acdbOpenObject(space, database->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return drawn;
+    acgs::StrokeCollector collector;
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    for (const AcDbObjectId& id : ids) {
+        const std::size_t strokesBefore = collector.strokes().size();
+        const std::size_t labelsBefore = collector.labels().size();
+        if (!AcDbBlockTableRecord::worldDrawEntity(id, &collector)) continue;
+        const auto strokes = collector.strokes().begin() + static_cast<std::ptrdiff_t>(strokesBefore);
+        const auto labels = collector.labels().begin() + static_cast<std::ptrdiff_t>(labelsBefore);
+        const bool fits = std::all_of(strokes, collector.strokes().end(), [](const auto& s) { return drawable(s); }) &&
+                          std::all_of(labels, collector.labels().end(), [](const auto& l) { return drawable(l); });
+        if (!fits) {
+            ++drawn.leftOut;
+            continue;
+        }
+        drawn.strokes.insert(drawn.strokes.end(), strokes, collector.strokes().end());
+        drawn.labels.insert(drawn.labels.end(), labels, collector.labels().end());
+    }
     space->close();
+    return drawn;
 }
 
 }  // namespace
 
-std::string drawingSvg(AcDbDatabase* database, SvgView view) {
-    acgs::StrokeCollector collector;
-    collect(database, collector);
+std::string drawingSvg(AcDbDatabase* database, SvgView view, int* entitiesLeftOut) {
+    const Drawn drawn = collect(database);
+    if (entitiesLeftOut) *entitiesLeftOut = drawn.leftOut;
     // The picture shows what the window shows: a clipped view only between its planes.
-    const std::vector<acgs::Stroke> strokes = clipStrokes(collector.strokes());
-    const std::vector<acgs::Label> labels = clipLabels(collector.labels());
+    const std::vector<acgs::Stroke> strokes = clipStrokes(drawn.strokes);
+    const std::vector<acgs::Label> labels = clipLabels(drawn.labels);
     const AcGeMatrix3d toView = projection(view);
     // Picture coordinates: x right, y down.
     auto place = [&](const AcGePoint3d& world) {
@@ -147,9 +191,12 @@ std::string drawingSvg(AcDbDatabase* database, SvgView view) {
     return svg;
 }
 
-Acad::ErrorStatus exportSvg(AcDbDatabase* database, SvgView view, const char* fileName) {
+Acad::ErrorStatus exportSvg(AcDbDatabase* database, SvgView view, const char* fileName, int* entitiesLeftOut) {
+    if (entitiesLeftOut) *entitiesLeftOut = 0;
     if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
-    return pv::win32::ReplaceFileAtomically(fileName, drawingSvg(database, view)) == 0 ? Acad::eOk : Acad::eFileAccessErr;
+    return pv::win32::ReplaceFileAtomically(fileName, drawingSvg(database, view, entitiesLeftOut)) == 0
+               ? Acad::eOk
+               : Acad::eFileAccessErr;
 }
 
 }  // namespace aced
