@@ -71,7 +71,7 @@ string(APPEND transcript "$ ls -A leftovers\n${out}")
 # into place (its rest, still in the staging folder, is what the next export moves
 # first). Each export bills the project under another name (a link to its file), so no
 # two sets have a file alike.
-execute_process(COMMAND sh -c [[
+execute_process(COMMAND env ${sandbox} sh -c [[
   # The bills as they stand once a set being moved into place is finished: a checksum each.
   bills() {
     commit=$(ls killed/.pvset.*/.commit 2>/dev/null | head -n 1)
