@@ -45,11 +45,11 @@ bool IsBeamLayer(const PvProfiledBar& bar) {
 // One pick of a beam and its top line. The beam is open only while its top line is
 // made, so no path back to a pick leaves it open.
 Pick PickBeam(const char* prompt, const char* missed, const char* notBeam, PickedBeam& beam) {
-    acutPrintf(prompt);
+    acutPrintf("%s", prompt);
     EntSelect selector("S");
     if (!selector.doIt()) {
         if (selector.status() == EntSelect::kCancel) return Pick::kEnd;
-        if (selector.status() == EntSelect::kError) acutPrintf(missed);
+        if (selector.status() == EntSelect::kError) acutPrintf("%s", missed);
         return Pick::kAgain;
     }
     AcDbEntity* entity = nullptr;
@@ -60,7 +60,7 @@ Pick PickBeam(const char* prompt, const char* missed, const char* notBeam, Picke
     auto* bar = PvProfiledBar::cast(entity);
     if (bar == nullptr || !IsBeamLayer(*bar)) {
         entity->close();
-        acutPrintf(notBeam);
+        acutPrintf("%s", notBeam);
         return Pick::kAgain;
     }
     std::unique_ptr<AcDbLine> top(GetTopMidLine(*bar));
@@ -83,7 +83,7 @@ Pick PickSecondBeam(const PickedBeam& first, PickedBeam& second) {
         if (pick != Pick::kBeam) return pick;
         const BeamPairFault fault = CheckBeamPair(first.top, second.top, first.id == second.id);
         if (fault == BeamPairFault::kNone) return Pick::kBeam;
-        acutPrintf(BeamPairMessage(fault));
+        acutPrintf("%s", BeamPairMessage(fault));
     }
 }
 

@@ -50,6 +50,7 @@ protected:
 class CZHeightDlg : public CLevelBar {
 public:
     CZHeightDlg() : CLevelBar(pvhub::kColumnLevelDialog) {}
+    using CLevelBar::Create;
     BOOL Create();
     CString GetTopText();
     CString GetBottomText();
@@ -64,6 +65,7 @@ protected:
 class CLHeightDlg : public CLevelBar {
 public:
     CLHeightDlg() : CLevelBar(pvhub::kBeamLevelDialog) {}
+    using CLevelBar::Create;
     BOOL Create(int mode);
     CString GetTopText();
 

@@ -42,5 +42,6 @@ protected:
 private:
     CCheckListBox m_listItems;
     CPvTreeCtrl m_treeKinds;
-    int page_;
+    // The page the command asks for; the dialog has only the one.
+    [[maybe_unused]] int page_;
 };

@@ -30,6 +30,8 @@ public:
     static constexpr int kDown = 1057;
 
     CFindReplaceDialog() = default;
+    // The dialog's own Create stays callable beside the find dialog's.
+    using CDialog::Create;
     // Find only: the replace arguments are for the replace dialog, which is not offered.
     BOOL Create(BOOL findOnly, LPCTSTR findWhat, LPCTSTR replaceWith = nullptr, DWORD flags = FR_DOWN,
                 CWnd* owner = nullptr);
