@@ -1,0 +1,23 @@
+// The project folder's digest list: any list text is read without harm and left as it
+// was by a check, and a file whose digest is dropped is unlisted afterwards, whatever
+// else the list holds.
+#include <cstdint>
+#include <string>
+
+#include "PvProjectStore/FileDigests.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input = pv::fuzz::AsText(data, size);
+    const std::string list = pv::fuzz::ScratchFile(kFileDigestListName);
+    const std::string file = pv::fuzz::ScratchFile("frame.pvs");
+    pv::fuzz::WriteBytes(list, input);
+    pv::fuzz::WriteBytes(file, "x");
+
+    CheckFileDigest(file.c_str());
+    pv::fuzz::RequireSame(input, pv::fuzz::ReadBytes(list), "the list left as it was by a check");
+
+    ForgetFileDigest(file.c_str());
+    pv::fuzz::Require(CheckFileDigest(file.c_str()) == FileDigestCheck::kUnlisted, "a forgotten file is unlisted");
+    return 0;
+}
