@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
-# Runs one fuzz harness: scripts/fuzz.sh NAME SECONDS
+# Runs fuzz harnesses: scripts/fuzz.sh NAME SECONDS [libFuzzer options]
+#                  or  scripts/fuzz.sh --all SECONDS [libFuzzer options]
 #
-# Builds fuzz_NAME with clang, libFuzzer, AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer in build-fuzz/ (or $PV_FUZZ_BUILD_DIR), then fuzzes a
-# working copy of fuzz/corpus/NAME (in build-fuzz/corpus/NAME, so the committed seeds
-# stay small) for SECONDS seconds. A crash, hang, leak or broken round trip is written
-# to build-fuzz/findings/NAME/ and the script exits non-zero. Extra arguments after
-# SECONDS go to the fuzzer (for example -jobs=2).
+# Builds fuzz_NAME (with --all: every harness of fuzz/) with clang, libFuzzer,
+# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer in build-fuzz/ (or
+# $PV_FUZZ_BUILD_DIR), then fuzzes a working copy of fuzz/corpus/NAME (in
+# build-fuzz/corpus/NAME, so the committed seeds stay small) for SECONDS seconds, one
+# harness after the other. A crash, hang, leak or broken round trip is written to
+# build-fuzz/findings/NAME/ and the script exits non-zero (with --all, after every
+# harness has run). Extra arguments after SECONDS go to the fuzzer (for example -jobs=2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+harnesses() {
+  (cd fuzz && ls -d */ | tr -d / | grep -v -x -e support -e corpus -e findings)
+}
+
 if [ $# -lt 2 ]; then
-  echo "usage: scripts/fuzz.sh NAME SECONDS [libFuzzer options]" >&2
-  echo "harnesses: $(cd fuzz && ls -d */ | tr -d / | grep -v -x -e support -e corpus -e findings | tr '\n' ' ')" >&2
+  echo "usage: scripts/fuzz.sh NAME|--all SECONDS [libFuzzer options]" >&2
+  echo "harnesses: $(harnesses | tr '\n' ' ')" >&2
   exit 2
 fi
-name=$1
+if [ "$1" = "--all" ]; then
+  mapfile -t names < <(harnesses)
+else
+  [ -d "fuzz/$1" ] || { echo "fuzz.sh: no harness fuzz/$1" >&2; exit 2; }
+  names=("$1")
+fi
 seconds=$2
 shift 2
-[ -d "fuzz/$name" ] || { echo "fuzz.sh: no harness fuzz/$name" >&2; exit 2; }
 # libFuzzer takes 0 as "no limit".
 [[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz.sh: SECONDS must be a positive number" >&2; exit 2; }
 
@@ -26,7 +36,7 @@ scripts/setup.sh --clang
 build_dir=${PV_FUZZ_BUILD_DIR:-build-fuzz}
 mkdir -p "$build_dir"
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# Several harnesses may be started at once: one configures and builds at a time.
+# Several runs may be started at once: one configures and builds at a time.
 (
   flock 9
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DPV_FUZZ=ON \
@@ -34,43 +44,55 @@ sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=al
     -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-  cmake --build "$build_dir" --target "fuzz_$name" -j "${PV_JOBS:-$(nproc)}"
+  cmake --build "$build_dir" --target "${names[@]/#/fuzz_}" -j "${PV_JOBS:-$(nproc)}"
 ) 9>"$build_dir/.fuzz-build.lock"
 
-corpus="$build_dir/corpus/$name"
-findings="$build_dir/findings/$name"
-mkdir -p "$corpus" "$findings"
-[ -d "fuzz/corpus/$name" ] && cp -n "fuzz/corpus/$name"/* "$corpus"/ 2>/dev/null || true
-log="$build_dir/fuzz-$name.log"
-
-# The harness runs in its own sandbox: registry and home folder of its own.
-sandbox="$build_dir/sandbox/$name"
-mkdir -p "$sandbox/registry" "$sandbox/home"
-export PV_REGISTRY_DIR="$sandbox/registry" HOME="$sandbox/home"
+# The harnesses run in sandboxes of their own: registry and home folder.
 # Harnesses keep their scratch files in memory when they can: the readers' writers
 # flush every file they replace.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
-# A harness may bring the tokens of its format (fuzz/NAME/tokens.dict).
-dictionary=()
-[ -f "fuzz/$name/tokens.dict" ] && dictionary=(-dict="fuzz/$name/tokens.dict")
+# fuzz_one NAME [libFuzzer options]: fuzzes one harness; non-zero on a finding.
+fuzz_one() {
+  local name=$1
+  shift
+  local corpus="$build_dir/corpus/$name" findings="$build_dir/findings/$name"
+  local log="$build_dir/fuzz-$name.log" sandbox="$build_dir/sandbox/$name"
+  mkdir -p "$corpus" "$findings" "$sandbox/registry" "$sandbox/home"
+  [ -d "fuzz/corpus/$name" ] && cp -n "fuzz/corpus/$name"/* "$corpus"/ 2>/dev/null || true
+  # A harness may bring the tokens of its format (fuzz/NAME/tokens.dict).
+  local dictionary=()
+  [ -f "fuzz/$name/tokens.dict" ] && dictionary=(-dict="fuzz/$name/tokens.dict")
 
-set +e
-started=$SECONDS
-"$build_dir/test-bin/fuzz_$name" "$corpus" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-  -detect_leaks=1 -print_final_stats=1 -close_fd_mask=1 \
-  -artifact_prefix="$findings/" "${dictionary[@]}" "$@" 2>&1 | tee "$log" | grep -E '^(#[0-9]+ +(INITED|DONE|pulse))|ERROR|SUMMARY|fuzz check failed|Test unit written'
-status=${PIPESTATUS[0]}
-elapsed=$((SECONDS - started))
-set -e
+  local status started=$SECONDS
+  set +e
+  PV_REGISTRY_DIR="$sandbox/registry" HOME="$sandbox/home" \
+  "$build_dir/test-bin/fuzz_$name" "$corpus" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -detect_leaks=1 -print_final_stats=1 -close_fd_mask=1 \
+    -artifact_prefix="$findings/" "${dictionary[@]}" "$@" 2>&1 | tee "$log" |
+    grep -E '^(#[0-9]+ +(INITED|DONE|pulse))|ERROR|SUMMARY|fuzz check failed|Test unit written'
+  status=${PIPESTATUS[0]}
+  set -e
+  local runs
+  runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || echo 0)
+  echo "fuzz.sh: $name: $runs runs in $((SECONDS - started))s, corpus $(ls "$corpus" | wc -l) inputs, log $log"
+  if [ "$status" -ne 0 ]; then
+    echo "fuzz.sh: $name: FINDING (exit $status): $(ls "$findings" | tr '\n' ' ')" >&2
+    return 1
+  fi
+  echo "fuzz.sh: $name: no crash, hang or leak"
+}
 
-runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || echo 0)
-echo "fuzz.sh: $name: $runs runs in ${elapsed}s, corpus $(ls "$corpus" | wc -l) inputs, log $log"
-if [ "$status" -ne 0 ]; then
-  echo "fuzz.sh: $name: FINDING (exit $status): $(ls "$findings" | tr '\n' ' ')" >&2
+failed=()
+for name in "${names[@]}"; do
+  fuzz_one "$name" "$@" || failed+=("$name")
+done
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "fuzz.sh: findings in ${#failed[@]} of ${#names[@]} harnesses: ${failed[*]}" >&2
   exit 1
 fi
-echo "fuzz.sh: $name: no crash, hang or leak"
+[ ${#names[@]} -gt 1 ] && echo "fuzz.sh: all ${#names[@]} harnesses ran without a crash, hang or leak"
+exit 0
