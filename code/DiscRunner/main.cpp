@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "console_answers.h"
 #include "launcher.h"
+#include "mount_table.h"
 #include "mfc/dialog.h"
 #include "path_dialog.h"
 #include "setup_start.h"
@@ -20,7 +20,6 @@
 namespace {
 
 using pv::discrunner::Mount;
-using pv::discrunner::MountKind;
 
 constexpr const char* kHelp =
     "Usage: DiscRunner [path of the launcher on the medium]\n"
@@ -33,15 +32,6 @@ constexpr const char* kHelp =
     "\"@dialog ...\" lines for the path dialog (\"@dialog set 1000 <path>\", \"@dialog click\n"
     "1001\" to browse, \"@dialog click 1004\" for the download page, \"@dialog ok\"); without\n"
     "them the offer is taken and the dialog cancelled.\n";
-
-MountKind KindOf(const std::string& type) {
-    if (type == "iso9660" || type == "udf") return MountKind::CdRom;
-    if (type == "nfs" || type == "nfs4" || type == "cifs" || type == "smb3" || type == "sshfs") return MountKind::Network;
-    if (type == "ext4" || type == "ext3" || type == "ext2" || type == "xfs" || type == "btrfs" || type == "vfat" ||
-        type == "exfat" || type == "ntfs" || type == "ntfs3")
-        return MountKind::Disk;
-    return MountKind::Other;
-}
 
 class MachinePlatform : public pv::discrunner::LauncherPlatform {
 public:
@@ -66,15 +56,8 @@ public:
         return MessageBoxA(nullptr, "是否安装配套多媒体?", "Parvexsoft", MB_YESNO | MB_ICONINFORMATION) == IDYES;
     }
     std::vector<Mount> Mounts() override {
-        std::vector<Mount> mounts;
         std::ifstream table("/proc/self/mounts");
-        std::string line;
-        while (std::getline(table, line)) {
-            std::istringstream fields(line);
-            std::string device, path, type;
-            if (fields >> device >> path >> type) mounts.push_back({path == "/" ? "" : path, KindOf(type)});
-        }
-        return mounts;
+        return pv::discrunner::ReadMountTable(table);
     }
     void StartSetup(const std::string& path) override {
         if (!pv::discrunner::StartSetupProgram(path)) std::cerr << "DiscRunner: cannot start " << path << "\n";

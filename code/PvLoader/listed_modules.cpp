@@ -1,5 +1,7 @@
 #include "PvLoader/ListedModules.h"
 
+#include <filesystem>
+
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
 #include "acrx/module_list.h"
@@ -14,10 +16,11 @@ void LoadListedModules(const std::string& listPath) {
         acutPrintf("无法读取模块列表 %s，未加载模块\n", listPath.c_str());
         return;
     }
+    const std::string listFolder = std::filesystem::path(listPath).parent_path().string();
     for (const std::string& module : acrx::ModuleList(list.bytes)) {
-        const bool loaded = acrxDynamicLinker->loadModule(module.c_str(), false);
+        const bool loaded = acrxDynamicLinker->loadModule(acrx::ListedModulePath(listFolder, module).c_str(), false);
         acutPrintf("%s\n", module.c_str());
-        if (!loaded) acutPrintf("未能加载 %s\n", module.c_str());
+        if (!loaded) acutPrintf("未能加载 %s：%s\n", module.c_str(), acrxDynamicLinker->lastLoadError().c_str());
     }
     acutPrintf("加载完毕\n");
 }

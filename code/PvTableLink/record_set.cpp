@@ -52,6 +52,14 @@ int CPvRecordSet::Open() {
     const CString systemFolder = CISysdata::GetPVSysDir();
     if (!systemFolder.IsEmpty() && !readOnly)
         pv::tablelink::CopyTemplateIfMissing(systemFolder + "/" + kDatabaseName, path);
+    // A database file of no bytes lost its tables: opened, it would pass for a good
+    // empty database, and a table made in it would hide the damage.
+    if (pv::tablelink::IsEmptyFile(path)) {
+        CString message;
+        message.Format("结果数据库“%s”是空文件，已损坏，无法打开！", path.GetString());
+        AfxMessageBox(message, MB_OK | MB_ICONWARNING);
+        return 0;
+    }
     const std::string connection = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
                                    pv::ado::QuoteConnectionValue(path.str()) + (readOnly ? ";Mode=Read" : "");
     if (!m_pConnection->Open(connection.c_str())) return 0;

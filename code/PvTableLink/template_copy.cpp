@@ -23,4 +23,10 @@ bool CopyTemplateIfMissing(const CString& templatePath, const CString& target) {
     return pv::win32::CreateFileAtomically(to, source.bytes) == 0 || std::filesystem::exists(to, status);
 }
 
+bool IsEmptyFile(const CString& path) {
+    std::error_code status;
+    const std::string native = pv::path::ToNative(path.str());
+    return std::filesystem::is_regular_file(native, status) && std::filesystem::file_size(native, status) == 0 && !status;
+}
+
 }  // namespace pv::tablelink

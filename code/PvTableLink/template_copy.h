@@ -10,4 +10,7 @@ namespace pv::tablelink {
 // file can result. True when the target exists afterwards.
 bool CopyTemplateIfMissing(const CString& templatePath, const CString& target);
 
+// True when a file is at the path and holds no bytes: no database, but a damaged one.
+bool IsEmptyFile(const CString& path);
+
 }  // namespace pv::tablelink

@@ -75,11 +75,19 @@ int IDekDbInfo::InitDeTree(CTreeCtrl* tree, bool withRates) {
         AfxMessageBox("找不到定额库", MB_OK);
         return 2;
     }
+    if (!Book().IsOpen()) {
+        // The file is there but did not open as a rate book: an empty tree would pass
+        // for a book without chapters.
+        CString message;
+        message.Format("定额库“%s”未能打开", Book().path.GetString());
+        AfxMessageBox(message, MB_OK);
+        return 2;
+    }
     tree->SetRedraw(FALSE);
     tree->DeleteAllItems();
     Book().chapters.clear();
     ReadChapters(*tree);
-    if (Book().IsOpen()) SortBelow(*tree, TVI_ROOT);
+    SortBelow(*tree, TVI_ROOT);
     if (withRates) MarkLeaves(*tree, TVI_ROOT);
     tree->SetRedraw(TRUE);
     return 1;

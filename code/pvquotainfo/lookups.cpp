@@ -1,6 +1,8 @@
 // Rate items by number, by search text, by bill item and by chapter.
 #include <cstdlib>
 
+#include "ado/connection_string.h"
+#include "mfc/app.h"
 #include "pvquotainfo/DekDbInfo.h"
 #include "rate_book.h"
 
@@ -24,7 +26,14 @@ void ListRows(const char* sql, const CString& value, CStringArray& out) {
 int IDekDbInfo::InitDekDb(const CString& path) {
     ReleaseAll();
     Book().path = path;
-    return Book().connection.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path, "", "") ? 1 : 0;
+    // Quoted, so a folder holding ";" or blanks names the book and nothing else.
+    const std::string connection =
+        "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + pv::ado::QuoteConnectionValue(path.str());
+    if (Book().connection.Open(connection.c_str(), "", "")) return 1;
+    CString message;
+    message.Format("无法打开定额库“%s”：%s", path.GetString(), Book().connection.GetLastErrorString().GetString());
+    AfxMessageBox(message, MB_OK);
+    return 0;
 }
 
 void IDekDbInfo::ReleaseAll() {

@@ -1,8 +1,9 @@
 // Calculation-rule files, read by the rule parser and, as a reference, through the DOM
-// layer. A file the parser reads gives, for each kind, one text per item of the
-// records of that kind before the first record without a kind, and nothing at all
-// when the root is not a CALRULE of version "1.0"; each nameless parameter of the
-// first pool is reported once; reading the file again gives the same rows.
+// layer. A file the parser reads clean gives, for each kind, one text per item of the
+// records of that kind; a damaged one (not a CALRULE of version "1.0", a record without
+// a kind, a kind whose records differ in length) gives nothing at all and says what is
+// wrong; each nameless parameter of the first pool of a CALRULE of version "1.0" is
+// reported once; reading the file again gives the same rows.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -27,6 +28,7 @@ std::optional<std::string> Attribute(const MSXML2::IXMLDOMNodePtr& node, const c
 // What the file should give: the item count per kind text, the nameless
 // parameters, and every parameter name (to give each a value).
 struct Expected {
+    bool clean = false;
     std::map<std::string, long> items;
     int namelessParameters = 0;
     CStringArray inputs;
@@ -35,12 +37,21 @@ struct Expected {
 Expected ReadReference(const MSXML2::IXMLDOMElementPtr& root) {
     Expected expected;
     if (!root || root->nodeName() != "CALRULE" || Attribute(root, "version") != "1.0") return expected;
+    expected.clean = true;
+    std::map<std::string, long> lengths;
     const MSXML2::IXMLDOMNodeListPtr records = root->selectNodes("RECORD");
     for (long at = 0; at < records->length(); ++at) {
         const std::optional<std::string> type = Attribute(records->item(at), "TYPE");
-        if (!type) return expected;
-        expected.items[*type] += records->item(at)->selectNodes("ITEM")->length();
+        if (!type) {
+            expected.clean = false;
+            continue;
+        }
+        const long length = records->item(at)->selectNodes("ITEM")->length();
+        expected.items[*type] += length;
+        if (const auto [first, fresh] = lengths.emplace(*type, length); !fresh && first->second != length)
+            expected.clean = false;
     }
+    if (!expected.clean) expected.items.clear();
     const MSXML2::IXMLDOMNodePtr pool = root->selectSingleNode("PARAPOOL");
     const MSXML2::IXMLDOMNodeListPtr parameters = pool ? pool->selectNodes("PARA") : nullptr;
     for (long at = 0; parameters && at < parameters->length(); ++at) {
@@ -89,6 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int nameless = 0;
     for (const std::string& text : messages.Texts()) nameless += text == "参数名不能为空!";
     pv::fuzz::Require(nameless == expected.namelessParameters, "each nameless parameter is reported once");
+    CStringArray problems;
+    parser->GetReadProblems(problems);
+    pv::fuzz::Require(problems.IsEmpty() == expected.clean, "a damaged file, and only one, is said to be");
 
     parser->SetParaValues(expected.inputs);
     const char* kinds[] = {"STEEL", "BOLT", ""};

@@ -54,8 +54,9 @@ void CLibDefineItem::PrepareRule() {
     parser_->SetParaValues(parameters_);
 }
 
-void CLibDefineItem::CalRows(int kind, CStringArray& rows) const {
-    if (parser_ != nullptr) parser_->CalRecords(kind, &rows);
+std::optional<pv::rules::RowFault> CLibDefineItem::MakeRows(CStringArray& steel, CStringArray& bolts) const {
+    if (parser_ == nullptr) return std::nullopt;
+    return pv::rules::MakeMaterialRows(*parser_, parameters_, steel, bolts);
 }
 
 CLibDefineFamily::CLibDefineFamily(const CString& dataFolder, const CString& mainNo, const CString& inputFile,

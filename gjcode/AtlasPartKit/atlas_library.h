@@ -7,9 +7,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CalcRuleReader/CalcRuleReader.h"
+#include "CalcRuleReader/MaterialRows.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
 
@@ -28,8 +30,9 @@ public:
     // Reads the rule file and hands it the parameter values; a missing file leaves the
     // parser empty, so the sub type has no rows.
     void PrepareRule();
-    // Appends the rows of the kind (0 steel, 1 bolt) that the rule gives.
-    void CalRows(int kind, CStringArray& rows) const;
+    // Appends the steel and bolt rows the rule gives; when its file cannot be read or
+    // a row would not hold, appends nothing and returns why.
+    std::optional<pv::rules::RowFault> MakeRows(CStringArray& steel, CStringArray& bolts) const;
 
     CString Code() const { return mainNo_ + "-" + subNo_; }
     const CString& SubNo() const { return subNo_; }

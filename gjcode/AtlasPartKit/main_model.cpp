@@ -32,9 +32,15 @@ bool CMainModel::RunWizard(CStringArray* text, int, CString* comName, CWnd* owne
     }
     const CLibDefineItem* item = library->FindItem(dialog.ChosenCode());
     if (item == nullptr) return false;
+    // A sub type whose rule cannot make its rows makes no component: one of the wrong
+    // weight would pass for the atlas's.
+    if (const std::optional<pv::rules::RowFault> fault = item->MakeRows(steelRows_, boltRows_)) {
+        CString message;
+        message.Format("图集构件%s的材料无法生成：%s！", dialog.ChosenCode().GetString(), fault->why.GetString());
+        AfxMessageBox(message);
+        return false;
+    }
     *comName = dialog.ChosenCode();
-    item->CalRows(0, steelRows_);
-    item->CalRows(1, boltRows_);
     text->Copy(item->Parameters());
     text->Add("WIZTYPE");
     text->Add("LIBDEFINE");

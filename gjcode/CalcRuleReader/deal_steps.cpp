@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "CalcRuleReader/NameValueList.h"
 #include "PvFormula/ExpMng.h"
@@ -29,23 +30,54 @@ CString CRegDealBase::GetDealName() { return CString(); }
 void CRegDealBase::SetParaPool(const CStringArray& pool) { m_pool.Copy(pool); }
 void CRegDealBase::Deal(const CStringArray*, const CString&, CString&) {}
 
+void CRegDealBase::ClearNotes() {
+    m_used.RemoveAll();
+    m_fault.Empty();
+}
+
 CString CRegDealCal::GetDealName() { return "CAL"; }
 
 void CRegDealCal::Deal(const CStringArray*, const CString& val, CString& result) {
-    CExpMng expressions(&m_pool);
     CString expression = val;
-    // The evaluator leaves the number alone when the text does not parse.
+    // The names the expression uses, in the order it uses them: to a manager without
+    // variables every one of them is unknown.
+    CStringArray lastFirst;
+    CExpMng().GetExpList(expression, &lastFirst);
+    for (INT_PTR at = lastFirst.GetSize() - 1; at >= 0; --at) m_used.Add(lastFirst[at]);
+    // A value the evaluator would read as a number it is not ("abc" as 0, "2400/0" as
+    // 2400), or a negative size, makes no field.
+    for (INT_PTR at = 0; at < m_used.GetSize(); ++at) {
+        const CString name = m_used[at];
+        CString text;
+        if (!pv::rules::LookUpPair(m_pool, name, text))
+            m_fault.Format("参数%s没有输入值", name.GetString());
+        else if (const std::optional<double> number = pv::rules::PlainNumber(text); !number)
+            m_fault.Format("参数%s的值“%s”不是数字", name.GetString(), text.GetString());
+        else if (*number < 0)
+            m_fault.Format("参数%s的值“%s”不能为负数", name.GetString(), text.GetString());
+        if (m_fault.IsEmpty()) continue;
+        // The parameter at fault comes first: it is the one to mend.
+        m_used.RemoveAt(at);
+        m_used.InsertAt(0, name);
+        return;
+    }
+    CExpMng expressions(&m_pool);
     double value = 0.0;
-    expressions.Cal(expression, value);
-    // A field of "inf" or "nan" would reach the row's length or count as a number
-    // no weight can be made of.
-    if (!std::isfinite(value)) return;
-    result.Format("%g", value);
+    const int status = expressions.Cal(expression, value);
+    // A field of "inf" or "nan" would reach the row's length or count as a number no
+    // weight can be made of.
+    if (status == 0 && std::isfinite(value)) {
+        result.Format("%g", value);
+        return;
+    }
+    const char* why = status == 1 ? "除数为零" : status == 4 ? "开方或对数超出范围" : status == 0 ? "结果不是有限数" : "无法计算";
+    m_fault.Format("表达式“%s”%s", val.GetString(), why);
 }
 
 CString CRegDealSplit::GetDealName() { return "SPLIT"; }
 
 void CRegDealSplit::Deal(const CStringArray* args, const CString& val, CString& result) {
+    m_used.Add(val);
     CString value;
     if (ArgumentCount(args) != 2 || !pv::rules::LookUpPair(m_pool, val, value)) return;
     const CString& separator = (*args)[0];
@@ -82,6 +114,7 @@ void CRegDealQuery::Deal(const CStringArray* args, const CString& val, CString& 
 CString CRegDealParaVal::GetDealName() { return "PARAVAL"; }
 
 void CRegDealParaVal::Deal(const CStringArray*, const CString& val, CString& result) {
+    m_used.Add(val);
     pv::rules::LookUpPair(m_pool, val, result);
 }
 
@@ -97,12 +130,17 @@ CDealMng::~CDealMng() = default;
 void CDealMng::SetParaPool(const CStringArray& pool) { m_pool.Copy(pool); }
 
 CString CDealMng::Deal(const CString& dealName, const CStringArray* args, const CString& val) {
+    m_lastUsed.RemoveAll();
+    m_lastFault.Empty();
     if (dealName.IsEmpty()) return val;
     for (const auto& step : m_steps) {
         if (step->GetDealName() != dealName) continue;
         CString result;
+        step->ClearNotes();
         step->SetParaPool(m_pool);
         step->Deal(args, val, result);
+        m_lastUsed.Copy(step->UsedParameters());
+        m_lastFault = step->Fault();
         return result;
     }
     return val;

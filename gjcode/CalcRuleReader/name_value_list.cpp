@@ -1,6 +1,7 @@
 #include "CalcRuleReader/NameValueList.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "win32/codepage.h"
@@ -70,6 +71,20 @@ void SplitAt(const CString& text, char separator, CStringArray& pieces) {
         start = at + 1;
     }
     pieces.Add(CString(all.substr(start)));
+}
+
+std::optional<double> PlainNumber(const CString& text) {
+    const std::string& bytes = text.str();
+    const std::size_t first = bytes.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::nullopt;
+    const std::size_t last = bytes.find_last_not_of(" \t");
+    const std::string number = bytes.substr(first, last - first + 1);
+    // strtod would take hexadecimal, "inf" and "nan" too; a user's number is none of them.
+    if (number.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 int LeadingInteger(const CString& text) {

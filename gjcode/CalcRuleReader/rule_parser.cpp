@@ -18,13 +18,21 @@ const char* RecordTypeOfKind(int kind) {
 
 }  // namespace
 
-void CRecordWrap::Evaluate(CStringArray& rows) const {
+void CRecordWrap::Evaluate(CStringArray& rows, std::vector<pv::rules::EvaluatedField>* fields) const {
     CStringArray pieces;
+    int itemNumber = 0;
     for (const CRecordItem& item : m_items) {
         pv::rules::SplitAt(item.m_deal, '$', pieces);
         const CString step = pieces[0];
         pieces.RemoveAt(0);
         rows.Add(m_deals.Deal(step, &pieces, item.m_val));
+        if (!fields) continue;
+        pv::rules::EvaluatedField field;
+        field.record = m_number;
+        field.item = ++itemNumber;
+        field.parameters.Copy(m_deals.LastParameters());
+        field.fault = m_deals.LastFault();
+        fields->push_back(std::move(field));
     }
 }
 
@@ -38,21 +46,69 @@ CString CCalRuleParser::SetRuleFile(const CString& path) {
 void CCalRuleParser::Clear() {
     m_records.clear();
     m_paras.clear();
+    m_problems.RemoveAll();
 }
 
-void CCalRuleParser::ParseRule() {
-    Clear();
-    const MSXML2::IXMLDOMElementPtr root = xml::LoadRoot(m_ruleFile, "CALRULE");
-    if (!root || !xml::HasCurrentVersion(root)) return;
+void CCalRuleParser::Problem(const CString& why) {
+    CString text;
+    text.Format("计算规则文件“%s”%s", m_ruleFile.GetString(), why.GetString());
+    m_problems.Add(text);
+}
+
+void CCalRuleParser::ReadRecords(const MSXML2::IXMLDOMElementPtr& root) {
+    int number = 0;
     for (const MSXML2::IXMLDOMElementPtr& record : xml::Children(root, "RECORD")) {
+        ++number;
         CString type;
-        // A record without its kind ends the file: what follows is not read.
-        if (!xml::ReadAttribute(record, "TYPE", type)) return;
-        auto wrap = std::make_unique<CRecordWrap>(type, m_deals);
+        if (!xml::ReadAttribute(record, "TYPE", type)) {
+            CString why;
+            why.Format("第%d条记录(RECORD)没有类型(TYPE)", number);
+            Problem(why);
+            continue;
+        }
+        auto wrap = std::make_unique<CRecordWrap>(type, number, m_deals);
         for (const MSXML2::IXMLDOMElementPtr& item : xml::Children(record, "ITEM"))
             wrap->AddItem({xml::AttributeOrEmpty(item, "VAL"), xml::AttributeOrEmpty(item, "DEAL")});
         m_records.push_back(std::move(wrap));
     }
+}
+
+void CCalRuleParser::CheckRecordLengths() {
+    for (std::size_t at = 0; at < m_records.size(); ++at) {
+        const CRecordWrap& record = *m_records[at];
+        for (std::size_t before = 0; before < at; ++before) {
+            const CRecordWrap& first = *m_records[before];
+            if (first.Type() != record.Type()) continue;
+            if (first.ItemCount() != record.ItemCount()) {
+                CString why;
+                why.Format("第%d条记录(%s)有%d项，而第%d条同类记录有%d项", record.Number(), record.Type().GetString(),
+                           record.ItemCount(), first.Number(), first.ItemCount());
+                Problem(why);
+            }
+            break;
+        }
+    }
+}
+
+void CCalRuleParser::ParseRule() {
+    Clear();
+    std::string unreadable;
+    const MSXML2::IXMLDOMElementPtr root = xml::LoadRoot(m_ruleFile, "CALRULE", &unreadable);
+    if (!root) {
+        Problem("无法读取：" + CString(unreadable));
+        return;
+    }
+    if (!xml::HasCurrentVersion(root)) {
+        CString why;
+        why.Format("的版本为“%s”，应为“%s”", xml::AttributeOrEmpty(root, "version").GetString(), xml::kVersion);
+        Problem(why);
+        return;
+    }
+    ReadRecords(root);
+    CheckRecordLengths();
+    // Nothing is made from a damaged file: a row missing or shifted would pass for a
+    // component of the wrong weight.
+    if (!m_problems.IsEmpty()) m_records.clear();
     for (const MSXML2::IXMLDOMElementPtr& para : xml::Children(xml::FirstChild(root, "PARAPOOL"), "PARA")) {
         CParaItem item{xml::AttributeOrEmpty(para, "NAME"), xml::AttributeOrEmpty(para, "ATTR"),
                        xml::AttributeOrEmpty(para, "DEAL")};
@@ -92,15 +148,19 @@ void CCalRuleParser::BuildPool(CStringArray& pool) {
     }
 }
 
-void CCalRuleParser::CalRecords(int kind, CStringArray* rows) {
+void CCalRuleParser::CalRecords(int kind, CStringArray* rows) { CalRecordsChecked(kind, rows, nullptr); }
+
+void CCalRuleParser::CalRecordsChecked(int kind, CStringArray* rows, std::vector<pv::rules::EvaluatedField>* fields) {
     if (!rows) return;
     CStringArray pool;
     BuildPool(pool);
     m_deals.SetParaPool(pool);
     const char* type = RecordTypeOfKind(kind);
     for (const auto& record : m_records)
-        if (record->Type() == type) record->Evaluate(*rows);
+        if (record->Type() == type) record->Evaluate(*rows, fields);
 }
+
+void CCalRuleParser::GetReadProblems(CStringArray& problems) { problems.Copy(m_problems); }
 
 CString CCalRuleParser::GetParaAttr(const CString& name) {
     for (const CParaItem& para : m_paras)

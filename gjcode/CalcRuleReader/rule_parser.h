@@ -7,6 +7,7 @@
 #include "CalcRuleReader/CalcRuleReader.h"
 #include "CalcRuleReader/DealSteps.h"
 #include "CalcRuleReader/SupplementPara.h"
+#include "msxml/msxml.h"
 
 // One field of a row: its raw text and the step that deals with it.
 struct CRecordItem {
@@ -14,20 +15,24 @@ struct CRecordItem {
     CString m_deal;
 };
 
-// One row: its kind ("STEEL", "BOLT" ...) and its fields in order.
+// One row: its kind ("STEEL", "BOLT" ...), its place among the file's records (from 1)
+// and its fields in order.
 class CRecordWrap {
 public:
-    CRecordWrap(const CString& type, IDealTool& deals) : m_type(type), m_deals(deals) {}
+    CRecordWrap(const CString& type, int number, CDealMng& deals) : m_type(type), m_number(number), m_deals(deals) {}
 
     const CString& Type() const { return m_type; }
+    int Number() const { return m_number; }
+    int ItemCount() const { return static_cast<int>(m_items.size()); }
     void AddItem(const CRecordItem& item) { m_items.push_back(item); }
-    // Appends one text per field.
-    void Evaluate(CStringArray& rows) const;
+    // Appends one text per field, and (when fields is given) what made each.
+    void Evaluate(CStringArray& rows, std::vector<pv::rules::EvaluatedField>* fields) const;
 
 private:
     CString m_type;
+    int m_number;
     std::vector<CRecordItem> m_items;
-    IDealTool& m_deals;
+    CDealMng& m_deals;
 };
 
 // One parameter of the pool: its name, kind marker and (for supplementary
@@ -48,9 +53,15 @@ public:
     void SetParaValues(const CStringArray& pairs) override;
     void CalRecords(int kind, CStringArray* rows) override;
     CString GetParaAttr(const CString& name) override;
+    void GetReadProblems(CStringArray& problems) override;
+    void CalRecordsChecked(int kind, CStringArray* rows, std::vector<pv::rules::EvaluatedField>* fields) override;
 
 private:
     void Clear();
+    void ReadRecords(const MSXML2::IXMLDOMElementPtr& root);
+    // A kind whose records differ in length would shift every row after the short one.
+    void CheckRecordLengths();
+    void Problem(const CString& why);
     // The pool of one evaluation, in parameter order.
     void BuildPool(CStringArray& pool);
     CString SupplementValue(const CString& query);
@@ -61,4 +72,5 @@ private:
     CSupplementPara m_supplement;
     CStringArray m_inputs;
     std::vector<CParaItem> m_paras;
+    CStringArray m_problems;
 };

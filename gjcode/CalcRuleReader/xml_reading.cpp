@@ -2,12 +2,18 @@
 
 namespace pv::rules::xml {
 
-MSXML2::IXMLDOMElementPtr LoadRoot(const CString& path, const char* root) {
-    if (path.IsEmpty()) return nullptr;
-    const MSXML2::IXMLDOMDocumentPtr document = MSXML2::CreateDOMDocument();
-    if (!document->load(path.view())) return nullptr;
-    MSXML2::IXMLDOMElementPtr element = document->documentElement();
-    if (!element || element->nodeName() != root) return nullptr;
+MSXML2::IXMLDOMElementPtr LoadRoot(const CString& path, const char* root, std::string* why) {
+    std::string reason;
+    MSXML2::IXMLDOMElementPtr element;
+    if (path.IsEmpty()) {
+        reason = "no file named";
+    } else if (const MSXML2::IXMLDOMDocumentPtr document = MSXML2::CreateDOMDocument(); !document->load(path.view())) {
+        reason = document->parseErrorReason();
+    } else if (element = document->documentElement(); !element || element->nodeName() != root) {
+        reason = path.str() + ": the root element is not " + root;
+        element = nullptr;
+    }
+    if (why) *why = reason;
     return element;
 }
 

@@ -2,6 +2,7 @@
 // Reading the library's XML files through the DOM layer, which decodes them as
 // every XML reader of the system does (UTF-8, or code page 936 that says so).
 
+#include <string>
 #include <vector>
 
 #include "mfc/cstring.h"
@@ -13,8 +14,9 @@ namespace pv::rules::xml {
 inline constexpr const char* kVersion = "1.0";
 
 // The document element of the file when it is named `root`; null when the file
-// cannot be read or its root has another name.
-MSXML2::IXMLDOMElementPtr LoadRoot(const CString& path, const char* root);
+// cannot be read or its root has another name, and then, when why is given, the
+// reason (the reader's, which names the file and the line).
+MSXML2::IXMLDOMElementPtr LoadRoot(const CString& path, const char* root, std::string* why = nullptr);
 
 // The element children of that name, in document order.
 std::vector<MSXML2::IXMLDOMElementPtr> Children(const MSXML2::IXMLDOMNodePtr& parent, const char* name);

@@ -2,6 +2,7 @@
 
 #include "mfc/app.h"
 #include "param_text.h"
+#include "wizard_sheet.h"
 
 bool CMainModel::RunWizard(CStringArray* text, int isNew, CString* comName, CWnd* owner) {
     if (comName) comName->Format("自定义%s", m_wizName.GetString());
@@ -27,17 +28,16 @@ bool CMainModel::RunWizard(CStringArray* text, int isNew, CString* comName, CWnd
         AfxMessageBox(message);
     }
 
-    CPropertySheet sheet(m_wizName, owner);
-    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    sheet.m_psh.dwFlags &= ~PSH_HASHELP;
-    for (const auto& page : m_pages.Pages()) sheet.AddPage(page.get());
+    // The sheet makes the rows when OK is pressed, and stays open while they cannot be made.
+    CCustomWizardSheet sheet(m_wizName, owner, m_pages);
     if (sheet.DoModal() != IDOK) return false;
 
     CStringArray result;
     result.Add(userpart::kWizTypeKey);
     result.Add(userpart::kCustomType);
     m_pages.Collect(result);
-    m_pages.Calc(m_steelRows, m_boltRows);
+    m_steelRows.Copy(sheet.SteelRows());
+    m_boltRows.Copy(sheet.BoltRows());
     if (text) text->Copy(result);
     return true;
 }

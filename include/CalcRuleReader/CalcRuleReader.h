@@ -5,6 +5,9 @@
 //
 // Main thread only: messages go through the plain message box.
 
+#include <vector>
+
+#include "CalcRuleReader/RuleReport.h"
 #include "CalcRuleReader_export.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -16,8 +19,9 @@ public:
     // Stores the full path of the rule file; returns the stored text.
     virtual CString SetRuleFile(const CString& path) = 0;
     // Reads the rule file anew: the records and parameters held so far are dropped
-    // first (the input values stay). A missing file, or a version other than "1.0",
-    // leaves the parser empty without a message.
+    // first (the input values stay). A file that cannot be read, is of another version
+    // than "1.0", has a record without TYPE or a kind whose records differ in length
+    // leaves the parser without records; GetReadProblems then says what is wrong.
     virtual void ParseRule() = 0;
     // The input values: name, value, name, value ...
     virtual void SetParaValues(const CStringArray& pairs) = 0;
@@ -27,6 +31,14 @@ public:
     virtual void CalRecords(int kind, CStringArray* rows) = 0;
     // The ATTR of the first parameter of that exact name; empty when none.
     virtual CString GetParaAttr(const CString& name) = 0;
+    // Replaces problems with what the last ParseRule found wrong, one text each naming
+    // the file, the place (line or record) and why; empty when the file read clean.
+    virtual void GetReadProblems(CStringArray& problems) = 0;
+    // As CalRecords, appending to fields (when given) one entry for each text appended
+    // to rows. A CAL that cannot be computed (a parameter without a value, one that is
+    // no number or is negative, a text that does not parse, a division by zero, a root
+    // out of range) appends the empty text and says why in its entry.
+    virtual void CalRecordsChecked(int kind, CStringArray* rows, std::vector<pv::rules::EvaluatedField>* fields) = 0;
 
 protected:
     IComCalRuleParser() = default;

@@ -2,7 +2,8 @@
 // Deal steps: each turns the raw text of one rule item into the text of one row
 // field, using the parameter pool of the current evaluation (name, value, ...).
 // The manager holds the four steps CAL, SPLIT, QUERY and PARAVAL, found by exact
-// name; an empty or unknown step name gives the item text unchanged.
+// name; an empty or unknown step name gives the item text unchanged. A CAL that cannot
+// be computed gives the empty text and says why (Fault), never a number it made up.
 
 #include <memory>
 #include <vector>
@@ -27,8 +28,16 @@ public:
     void SetParaPool(const CStringArray& pool) override;
     void Deal(const CStringArray* args, const CString& val, CString& result) override;
 
+    // What the last Deal read (the parameters its value was made of) and, when it made
+    // no value, why; the manager clears both before each Deal.
+    const CStringArray& UsedParameters() const { return m_used; }
+    const CString& Fault() const { return m_fault; }
+    void ClearNotes();
+
 protected:
     CStringArray m_pool;
+    CStringArray m_used;
+    CString m_fault;
 };
 
 class CALCRULEREADER_EXPORT IDealTool {
@@ -49,7 +58,14 @@ public:
     void SetParaPool(const CStringArray& pool);
     CString Deal(const CString& dealName, const CStringArray* args, const CString& val) override;
 
+    // The parameters the last Deal's step read and why it made no value (empty when it
+    // did, and for an empty or unknown step name).
+    const CStringArray& LastParameters() const { return m_lastUsed; }
+    const CString& LastFault() const { return m_lastFault; }
+
 private:
-    std::vector<std::unique_ptr<IIptDeal>> m_steps;
+    std::vector<std::unique_ptr<CRegDealBase>> m_steps;
     CStringArray m_pool;
+    CStringArray m_lastUsed;
+    CString m_lastFault;
 };

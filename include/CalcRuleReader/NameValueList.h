@@ -3,6 +3,7 @@
 // (name, value, name, value ...), texts split at a separator, and call texts of the
 // form name(arg,arg).
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -56,6 +57,11 @@ CALCRULEREADER_EXPORT void SplitAt(const CString& text, char separator, CStringA
 // sign, the digits that follow; 0 when there are none), held at the ends of the
 // 32-bit range instead of overflowing.
 CALCRULEREADER_EXPORT int LeadingInteger(const CString& text);
+
+// The text read as a decimal number as a user writes one ("2400", "-3.5", "1e3"),
+// blanks around it allowed; nothing when anything else is in it ("abc", "2400/0",
+// "12mm", the empty text) or it is not finite.
+CALCRULEREADER_EXPORT std::optional<double> PlainNumber(const CString& text);
 
 // A call text: a name, optionally followed by arguments in parentheses separated
 // by ",". A text with neither parenthesis is a bare name without arguments; one

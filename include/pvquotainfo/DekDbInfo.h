@@ -20,7 +20,8 @@ public:
     static constexpr int kPlaceholderImage = 101;
     static constexpr const char* kPlaceholderText = "temp";
 
-    // 1 when the rate book opened, 0 when it cannot be read.
+    // 1 when the rate book opened; 0 when it cannot be read, after telling the user
+    // which book and why.
     static int InitDekDb(const CString& path);
     static void ReleaseAll();
 
@@ -39,7 +40,7 @@ public:
     // Fills the tree with the chapters in natural order of their names, each
     // chapter's item data being its chapter number; with rates, every leaf gets
     // image 100 and a placeholder child "temp" to be expanded. 1 when filled; 2,
-    // after telling the user, when the rate book's file is missing.
+    // after telling the user, when the rate book's file is missing or did not open.
     static int InitDeTree(CTreeCtrl* tree, bool withRates);
     // Lists the rate items of a chapter item under it, replacing its placeholder
     // and any listing before. 0 for a null tree or an item that is no chapter of

@@ -107,13 +107,12 @@ TEST(ShippedAtlas, GivesTheRowsOfEachSubType) {
     const CLibDefineItem* item = library.FindItem("A1-2");
     ASSERT_NE(item, nullptr);
     CStringArray steel, bolts;
-    item->CalRows(0, steel);
-    item->CalRows(1, bolts);
+    EXPECT_FALSE(item->MakeRows(steel, bolts));
     EXPECT_EQ(Texts(steel), (std::vector<std::string>{"钢板", "20*400", "500", "Q235", "1", "底板",  //
                                                       "钢板", "10*100", "125", "Q235", "4", "加劲肋"}));
     EXPECT_EQ(Texts(bolts), (std::vector<std::string>{"锚栓", "4.6级", "M24", "600", "4", "锚栓"}));
-    CStringArray pinned;
-    library.FindItem("B1-1")->CalRows(1, pinned);
+    CStringArray pinnedSteel, pinned;
+    EXPECT_FALSE(library.FindItem("B1-1")->MakeRows(pinnedSteel, pinned));
     EXPECT_EQ(Texts(pinned), (std::vector<std::string>{"锚栓", "4.6级", "M20", "500", "2", "锚栓"}));
 }
 

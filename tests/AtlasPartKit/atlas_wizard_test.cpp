@@ -71,11 +71,14 @@ TEST_F(AtlasWizard, OkOnAPickedCodeHandsBackItsValuesAndRows) {
         EXPECT_TRUE(window->GetPicture().has_value());
         CStringArray variables;
         window->GetVarList(&variables);
-        EXPECT_EQ(Texts(variables), (std::vector<std::string>{"H", "300", "B", "150", "WIZTYPE", "LIBDEFINE"}));
+        EXPECT_EQ(Texts(variables), (std::vector<std::string>{"H", "300", "B", "150", "PgCalRule", "A1rule.xml",
+                                                               "WIZTYPE", "LIBDEFINE"}));
         dialog.Ok();
     }));
     EXPECT_EQ(name, "A1-2");
-    EXPECT_EQ(Texts(text), (std::vector<std::string>{"H", "300", "B", "150", "WIZTYPE", "LIBDEFINE"}));
+    // The values carry the rule of the base, so that the kind's edit page keeps it.
+    EXPECT_EQ(Texts(text), (std::vector<std::string>{"H", "300", "B", "150", "PgCalRule", "A1rule.xml", "WIZTYPE",
+                                                     "LIBDEFINE"}));
     CStringArray steel, bolts;
     wizard.GetRows(0, &steel);
     wizard.GetRows(1, &bolts);

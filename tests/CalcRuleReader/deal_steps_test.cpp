@@ -46,13 +46,46 @@ TEST(DealSteps, ExpressionsOverThePool) {
         {"CAL", {}, "H*2+B", "750"},
         {"CAL", {}, "1/4", "0.25"},
         {"CAL", {}, "H*4115.226", "1.23457e+06"},
-        {"CAL", {}, "SIZE+1", "201"},   // a value is read as its leading number
-        {"CAL", {}, "H*", "0"},          // a text that does not parse is 0, never a stray number
-        {"CAL", {}, "h*2", "0"},         // expression variables are exact names
+        {"CAL", {}, "SIZE+1", ""},      // a value that is no number makes no field
+        {"CAL", {}, "H*", ""},          // nor does a text that does not parse: never 0
+        {"CAL", {}, "h*2", ""},         // expression variables are exact names
         {"CAL", {}, "EXP(1000)", ""},    // no field of "inf" or "nan"
         {"CAL", {}, "ASIN(2)", ""},
     };
     ExpectResults(std::begin(cases), std::end(cases));
+}
+
+// A CAL that cannot be computed says why and which parameters it read: the wizard
+// names the field a user must mend by them.
+TEST(DealSteps, AFailedExpressionSaysWhyAndWhatItRead) {
+    const struct {
+        const char* height;
+        const char* expression;
+        const char* result;
+        const char* fault;
+    } cases[] = {
+        {"2400", "SQRT(L*L+H*H)", "4326.66", ""},
+        {"abc", "SQRT(L*L+H*H)", "", "参数H的值“abc”不是数字"},
+        {"-2400", "SQRT(L*L+H*H)", "", "参数H的值“-2400”不能为负数"},
+        {"2400/0", "SQRT(L*L+H*H)", "", "参数H的值“2400/0”不是数字"},
+        {"", "SQRT(L*L+H*H)", "", "参数H的值“”不是数字"},
+        {"0", "L/H", "", "表达式“L/H”除数为零"},
+        {"2400", "L+W", "", "参数W没有输入值"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        CDealMng deals;
+        deals.SetParaPool(Pairs({"L", "3600", "H", c.height}));
+        EXPECT_EQ(deals.Deal("CAL", nullptr, c.expression), c.result);
+        EXPECT_EQ(deals.LastFault(), c.fault);
+    }
+    CDealMng deals;
+    deals.SetParaPool(Pairs({"L", "3600", "H", "2400", "N", "15"}));
+    deals.Deal("CAL", nullptr, "SQRT(L*L+H*H)");
+    EXPECT_EQ(Texts(deals.LastParameters()), (std::vector<std::string>{"L", "H"}));
+    deals.Deal("PARAVAL", nullptr, "N");
+    EXPECT_EQ(Texts(deals.LastParameters()), std::vector<std::string>{"N"});
+    EXPECT_EQ(deals.LastFault(), "");
 }
 
 TEST(DealSteps, SplitGivesAPieceOfAParameterOrNothing) {

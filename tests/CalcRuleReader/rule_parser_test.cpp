@@ -64,16 +64,40 @@ TEST_F(RuleParser, FilesThatAreNotRulesGiveNothingAndSayNothing) {
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
-TEST_F(RuleParser, ARecordWithoutKindEndsTheReading) {
-    LoadRule(R"(
-      <RECORD TYPE="STEEL"><ITEM VAL="first"/><ITEM VAL="H" DEAL="PARAVAL"/></RECORD>
-      <RECORD><ITEM VAL="lost"/></RECORD>
-      <RECORD TYPE="STEEL"><ITEM VAL="lost too"/></RECORD>
-      <PARAPOOL><PARA NAME="H"/></PARAPOOL>)");
-    parser_->SetParaValues(Pairs({"H", "300"}));
-    // The parameters after it are not read either, so H is not in the pool.
-    EXPECT_THAT(Rows(0), ElementsAre("first", ""));
-    EXPECT_THAT(Messages(), IsEmpty());
+// A damaged rule file makes no rows: each problem is named with the file, the place and
+// why, so that a wizard makes no component of the wrong weight from it.
+TEST_F(RuleParser, ADamagedRuleFileIsNamedAndMakesNothing) {
+    const struct {
+        const char* fixture;
+        std::vector<std::string> problems;  // after the file's name
+    } cases[] = {
+        {"cut_off.xml", {"无法读取："}},
+        {"no_type.xml", {"第2条记录(RECORD)没有类型(TYPE)"}},
+        {"short_record.xml", {"第2条记录(STEEL)有5项，而第1条同类记录有6项"}},
+        {"version_2.xml", {"的版本为“2.0”，应为“1.0”"}},
+        {"missing.xml", {"无法读取："}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string fixture = std::string(PV_RULE_FIXTURES) + "/damaged/" + c.fixture;
+        parser_->SetRuleFile(fixture.c_str());
+        parser_->ParseRule();
+        parser_->SetParaValues(Pairs({"L", "4000"}));
+        EXPECT_THAT(Rows(0), IsEmpty());
+        EXPECT_THAT(Rows(1), IsEmpty());
+        CStringArray problems;
+        parser_->GetReadProblems(problems);
+        ASSERT_EQ(problems.GetSize(), static_cast<INT_PTR>(c.problems.size()));
+        for (std::size_t at = 0; at < c.problems.size(); ++at)
+            EXPECT_EQ(problems[static_cast<INT_PTR>(at)].str().rfind("计算规则文件“" + fixture + "”" + c.problems[at], 0), 0u)
+                << problems[static_cast<INT_PTR>(at)].str();
+        EXPECT_THAT(Messages(), IsEmpty());
+    }
+    // A file read clean has no problems, also after a damaged one.
+    LoadRuleFile(std::string(PV_RULE_FIXTURES) + "/plate_and_bolts.xml");
+    CStringArray problems;
+    parser_->GetReadProblems(problems);
+    EXPECT_EQ(problems.GetSize(), 0);
 }
 
 TEST_F(RuleParser, RecordsAreSelectedByTheirExactKind) {
@@ -83,9 +107,9 @@ TEST_F(RuleParser, RecordsAreSelectedByTheirExactKind) {
       <RECORD TYPE=""><ITEM VAL="untyped"/></RECORD>
       <RECORD TYPE="BOLT"/>
       <NOTE TYPE="STEEL"><ITEM VAL="not a record"/></NOTE>
-      <RECORD TYPE="STEEL"><ITEM VAL="s2" DEAL="$"/></RECORD>)");
+      <RECORD TYPE="STEEL"><ITEM VAL="s2" DEAL="$"/><ITEM VAL="x"/></RECORD>)");
     // An item without VAL gives the empty text, a DEAL of only "$" the item text.
-    EXPECT_THAT(Rows(0), ElementsAre("s1", "", "s2"));
+    EXPECT_THAT(Rows(0), ElementsAre("s1", "", "s2", "x"));
     EXPECT_THAT(Rows(1), IsEmpty());
     EXPECT_THAT(Rows(-1), ElementsAre("untyped"));
 }

@@ -27,6 +27,21 @@ AcRx::AppRetCode RecordingModule(AcRx::AppMsgCode msg, void* appId) {
     return AcRx::kRetOK;
 }
 
+// The transcript with each reason a module did not load (after "：") written "<why>";
+// the reasons themselves are tested below.
+std::string WithoutReasons(std::string transcript) {
+    const std::string mark = "：";
+    for (std::size_t at = transcript.find(mark); at != std::string::npos; at = transcript.find(mark, at + 1)) {
+        const std::size_t end = transcript.find('\n', at);
+        transcript.replace(at + mark.size(), end - at - mark.size(), "<why>");
+    }
+    return transcript;
+}
+
+AcRx::AppRetCode RefusingModule(AcRx::AppMsgCode msg, void*) {
+    return msg == AcRx::kInitAppMsg ? AcRx::kRetError : AcRx::kRetOK;
+}
+
 class ListedModules : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,8 +67,8 @@ TEST_F(ListedModules, EachListedModuleLoadsInLineOrderAndIsEchoed) {
          {"B.arx", "A.arx"}, "B.arx\nA.arx\n加载完毕\n"},
         {"last line without a break", "A.arx\r\nB.arx", {"A.arx", "B.arx"}, "A.arx\nB.arx\n加载完毕\n"},
         {"a module that does not load is echoed, the next still loads", "NoSuch.arx\nA.arx\n", {"A.arx"},
-         "NoSuch.arx\n未能加载 NoSuch.arx\nA.arx\n加载完毕\n"},
-        {"a line of blanks is a name", " \nA.arx\n", {"A.arx"}, " \n未能加载  \nA.arx\n加载完毕\n"},
+         "NoSuch.arx\n未能加载 NoSuch.arx：<why>\nA.arx\n加载完毕\n"},
+        {"a line of blanks is a name", " \nA.arx\n", {"A.arx"}, " \n未能加载  ：<why>\nA.arx\n加载完毕\n"},
         {"a percent sign is echoed as it stands", "50%d.arx\n", {"50%d.arx"}, "50%d.arx\n加载完毕\n"},
         {"names in code page 936", gbkName + "\r\n", {"钢构.arx"}, "钢构.arx\n加载完毕\n"},
         {"a listed module loaded already", "A.arx\nA.arx\n", {"A.arx"}, "A.arx\nA.arx\n加载完毕\n"},
@@ -74,9 +89,54 @@ TEST_F(ListedModules, EachListedModuleLoadsInLineOrderAndIsEchoed) {
         EXPECT_EQ(gInitialised, c.loaded);
         std::string transcript = AcCommandLineTranscript::instance().take();
         if (const auto at = transcript.find(list); at != std::string::npos) transcript.replace(at, list.size(), "<list>");
-        EXPECT_EQ(transcript, c.transcript);
+        EXPECT_EQ(WithoutReasons(transcript), c.transcript);
         acrxDynamicLinker->unloadAll();
     }
+}
+
+// Each module that does not load is named with the dynamic linker's reason; paths are
+// sought below the list's folder, whichever folder the host stands in.
+TEST_F(ListedModules, AFailedModuleIsNamedWithItsReason) {
+    acrxDynamicLinker->registerModule("NoEntry.arx", nullptr);
+    acrxDynamicLinker->registerModule("Refuses.arx", RefusingModule);
+    const pv::test::TempDir folder;
+    std::filesystem::create_directories(folder.path() / "sub");
+    folder.Write("sub/Bad.arx", "not a module\n");
+    const std::string list = folder.Write("acad.rx", "sub/None.arx\nsub/Bad.arx\nNoEntry.arx\nRefuses.arx\n");
+    const std::string dir = folder.path().string();
+    AcCommandLineTranscript::instance().clear();
+
+    pvloader::LoadListedModules(list);
+
+    const std::string transcript = AcCommandLineTranscript::instance().take();
+    EXPECT_NE(transcript.find("未能加载 sub/None.arx：module " + dir + "/sub/None.arx not found"), std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("未能加载 sub/Bad.arx：" + dir + "/sub/Bad.arx: "), std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("未能加载 NoEntry.arx：no entry point acrxEntryPoint\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("未能加载 Refuses.arx：the module refused to initialise\n"), std::string::npos) << transcript;
+    acrxDynamicLinker->unloadAll();
+}
+
+TEST_F(ListedModules, RelativeNamesAreSoughtFromTheListsFolder) {
+    const pv::test::TempDir folder;
+    std::filesystem::create_directories(folder.path() / "sub");
+    std::filesystem::copy_file(PV_LOADER_PROBE, folder.path() / "sub" / "Deep.arx");
+    std::filesystem::copy_file(PV_LOADER_PROBE, folder.path() / "Beside.arx");
+    const std::string list = folder.Write("acad.rx", "sub\\Deep.arx\nBeside.arx\n");
+    // The host stands in another folder, which holds neither module.
+    const pv::test::TempDir elsewhere;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.path());
+    AcCommandLineTranscript::instance().clear();
+
+    pvloader::LoadListedModules(list);
+
+    std::filesystem::current_path(before);
+    EXPECT_EQ(AcCommandLineTranscript::instance().take(), "sub\\Deep.arx\nBeside.arx\n加载完毕\n");
+    EXPECT_TRUE(acrxDynamicLinker->isModuleLoaded("Deep.arx"));
+    EXPECT_TRUE(acrxDynamicLinker->isModuleLoaded("Beside.arx"));
+    acrxDynamicLinker->unloadAll();
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(RecordSetTest, AMissingDatabaseComesFromTheTemplateAndDeResultCreatesItse
 
 TEST_F(RecordSetTest, PipeLinkCreatesItsTableAndFloorNeedsTheTemplates) {
     // A database without any table: only the two classes that can create theirs open.
-    std::ofstream(Database()).flush();
+    WriteDatabaseWithoutTables(Database());
     CPipeLink_RecordSet links;
     ASSERT_EQ(links.Open(), 1);
     EXPECT_EQ(ColumnsOf("PipeLink"), (std::vector<std::string>{"ID", "ByFloor", "Handle", "Links", "index", "SysCode"}));
@@ -83,6 +83,21 @@ TEST_F(RecordSetTest, PipeLinkCreatesItsTableAndFloorNeedsTheTemplates) {
     CResult_RecordSet results;
     EXPECT_EQ(results.Open(), 0);
     EXPECT_EQ(results.ExecuteSQL("CREATE TABLE Edition (Edition INTEGER)"), 1);  // the connection stays open
+}
+
+// A database of no bytes is damage: no record set opens it, none makes its table in
+// it, the user is told which file it is, and the file stays as it was.
+TEST_F(RecordSetTest, AnEmptyDatabaseFileIsDamage) {
+    std::ofstream(Database()).flush();
+    ui::RecordingMessageSink sink;
+    ui::ScopedMessageSink scope(sink);
+    CPipeLink_RecordSet links;
+    EXPECT_EQ(links.Open(), 0);
+    CS_Result_RecordSet rows;
+    EXPECT_EQ(rows.Open(), 0);
+    EXPECT_EQ(fs::file_size(Database()), 0u);
+    ASSERT_EQ(sink.Texts().size(), 2u);
+    EXPECT_EQ(sink.Texts()[0], "结果数据库“" + Database() + "”是空文件，已损坏，无法打开！");
 }
 
 TEST_F(RecordSetTest, AnExistingFileIsNeverReplaced) {

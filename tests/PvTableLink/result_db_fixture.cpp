@@ -4,7 +4,17 @@
 #include "ado/ado_recordset.h"
 #include "ado/connection_string.h"
 
+#include <fstream>
+
 namespace pv::test {
+
+void ResultDbTest::WriteDatabaseWithoutTables(const std::string& path) {
+    std::ofstream(path).flush();
+    CADODatabase database;
+    ASSERT_TRUE(database.Open(("Data Source=" + ado::QuoteConnectionValue(path)).c_str()));
+    ASSERT_TRUE(database.Execute("CREATE TABLE Scratch (x INTEGER)"));
+    ASSERT_TRUE(database.Execute("DROP TABLE Scratch"));
+}
 
 std::vector<std::string> ResultDbTest::ColumnsOf(const std::string& table) const {
     CADODatabase database;

@@ -20,6 +20,8 @@ protected:
     void TearDown() override { EXPECT_EQ(win32::ComInitCount(), 0); }
 
     std::string Database() const { return folder_ + "/Result.MDB"; }
+    // A database file that holds no table (but is a database, unlike a file of no bytes).
+    static void WriteDatabaseWithoutTables(const std::string& path);
     // The column names of a table of the project's database, in order.
     std::vector<std::string> ColumnsOf(const std::string& table) const;
 };

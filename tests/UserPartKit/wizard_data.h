@@ -57,19 +57,23 @@ inline CString WriteWizardData(const TempDir& dir) {
   </UICONFIG>
   <CALRULE ISCAL="1" PATH="atlas_rule.xml"/>
 </PAGE>)~");
-    // Each rule: a steel record of two items and a bolt record naming the page.
-    auto rule = [&dir](const char* name, const std::string& steel, const std::string& pool) {
+    // Each rule: a steel record and a bolt record of the six fields the component model
+    // reads. The steel record's kind and length are the two items given; the bolt
+    // record's diameter is M20 and its remark names the rule.
+    auto rule = [&dir](const char* name, const std::string& kind, const std::string& length, const std::string& pool) {
         dir.Write(name, R"~(<?xml version="1.0" encoding="UTF-8"?>
-<CALRULE version="1.0"><RECORD TYPE="STEEL">)~" + steel + R"~(</RECORD>
-<RECORD TYPE="BOLT"><ITEM VAL="M20"/><ITEM VAL=")~" + std::string(name) + R"~("/></RECORD>
+<CALRULE version="1.0"><RECORD TYPE="STEEL">)~" + kind + R"~(<ITEM VAL="-"/>)~" + length +
+                            R"~(<ITEM VAL="Q235"/><ITEM VAL="1"/><ITEM VAL="-"/></RECORD>
+<RECORD TYPE="BOLT"><ITEM VAL="普通C级六角头"/><ITEM VAL="4.6级"/><ITEM VAL="M20"/><ITEM VAL="40"/><ITEM VAL="1"/><ITEM VAL=")~" +
+                            std::string(name) + R"~("/></RECORD>
 <PARAPOOL>)~" + pool + "</PARAPOOL></CALRULE>");
     };
-    rule("stringer_rule.xml", R"~(<ITEM VAL="梯梁"/><ITEM VAL="L" DEAL="PARAVAL"/>)~", R"~(<PARA NAME="L"/>)~");
-    rule("tread_rule.xml", R"~(<ITEM VAL="踏步"/><ITEM VAL="N" DEAL="PARAVAL"/>)~", R"~(<PARA NAME="N"/>)~");
-    rule("note_rule.xml", R"~(<ITEM VAL="说明"/><ITEM VAL="M" DEAL="PARAVAL"/>)~", R"~(<PARA NAME="M"/>)~");
-    rule("atlas_rule.xml", R"~(<ITEM VAL="H" DEAL="PARAVAL"/><ITEM VAL="B" DEAL="PARAVAL"/>)~",
+    rule("stringer_rule.xml", R"~(<ITEM VAL="梯梁"/>)~", R"~(<ITEM VAL="L" DEAL="PARAVAL"/>)~", R"~(<PARA NAME="L"/>)~");
+    rule("tread_rule.xml", R"~(<ITEM VAL="踏步"/>)~", R"~(<ITEM VAL="N" DEAL="PARAVAL"/>)~", R"~(<PARA NAME="N"/>)~");
+    rule("note_rule.xml", R"~(<ITEM VAL="说明"/>)~", R"~(<ITEM VAL="M" DEAL="PARAVAL"/>)~", R"~(<PARA NAME="M"/>)~");
+    rule("atlas_rule.xml", R"~(<ITEM VAL="H" DEAL="PARAVAL"/>)~", R"~(<ITEM VAL="B" DEAL="PARAVAL"/>)~",
          R"~(<PARA NAME="H"/><PARA NAME="B"/>)~");
-    rule("rule2.xml", R"~(<ITEM VAL="另一种"/><ITEM VAL="L*2" DEAL="CAL"/>)~", R"~(<PARA NAME="L"/>)~");
+    rule("rule2.xml", R"~(<ITEM VAL="另一种"/>)~", R"~(<ITEM VAL="L*2" DEAL="CAL"/>)~", R"~(<PARA NAME="L"/>)~");
     return CString(dir.path().string() + "/");
 }
 

@@ -45,10 +45,18 @@ protected:
         for (auto& play : plays) backend_.Queue(std::move(play));
         return model_.RunWizard(&text, isNew, &name_, nullptr);
     }
+    // Of each six-field row, the two fields the fixture's rules fill from the pages:
+    // a steel row's kind and length, a bolt row's diameter and remark (the rule's name).
     std::vector<std::string> Rows(int which) {
         CStringArray rows;
         model_.GetRows(which, &rows);
-        return Texts(rows);
+        std::vector<std::string> fields;
+        for (INT_PTR at = 0; at + 6 <= rows.GetSize(); at += 6) {
+            fields.push_back(rows[at + (which == 0 ? 0 : 2)].str());
+            fields.push_back(rows[at + (which == 0 ? 2 : 5)].str());
+        }
+        EXPECT_EQ(rows.GetSize() % 6, 0);
+        return fields;
     }
     static void Ok(pv::ui::DialogDriver& sheet) { sheet.Ok(); }
     static std::string TextOf(pv::ui::DialogDriver& dialog, const char* control) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,19 @@ std::vector<std::string> Texts(const CStringArray& array) {
     return texts;
 }
 
+void WriteBook(const std::string& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, kBook, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
 class RateBookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         IDekDbInfo::ReleaseAll();
         bookPath = dir.File("book.mdb");
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(bookPath.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, kBook, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
+        WriteBook(bookPath);
         ASSERT_TRUE(host.Create("Frame", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 400, 400), nullptr, 0));
         ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 300), &host, 1));
     }
@@ -85,6 +90,25 @@ TEST_F(RateBookTest, WithoutABookTheTreeTellsTheUserAndLookupsFindNothing) {
     DeInfoStruct info;
     EXPECT_FALSE(IDekDbInfo::GetDeInfo("1-1", info));
     EXPECT_EQ(IDekDbInfo::InitDekDb(dir.File("missing.mdb").c_str()), 0);
+}
+
+// A book in a folder whose name holds ";" and blanks opens like any other; a file that
+// is no rate book is named when it is opened, and again when its tree is asked for.
+TEST_F(RateBookTest, ABookOpensFromAnyFolderAndOneThatCannotOpenIsNamed) {
+    std::filesystem::create_directories(dir.path() / "定额;2009 版");
+    const std::string odd = (dir.path() / "定额;2009 版" / "book.mdb").string();
+    WriteBook(odd);
+    ASSERT_EQ(IDekDbInfo::InitDekDb(odd.c_str()), 1);
+    EXPECT_EQ(IDekDbInfo::InitDeTree(&tree, false), 1);
+    EXPECT_EQ(Tree().size(), 6u);
+    EXPECT_TRUE(messages.Texts().empty());
+
+    const std::string notABook = dir.Write("notes.mdb", "not a rate book");
+    EXPECT_EQ(IDekDbInfo::InitDekDb(notABook.c_str()), 0);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("无法打开定额库“" + notABook + "”：", 0), 0u) << messages.Texts()[0];
+    EXPECT_EQ(IDekDbInfo::InitDeTree(&tree, false), 2);
+    EXPECT_EQ(messages.Texts().back(), "定额库“" + notABook + "”未能打开");
 }
 
 TEST_F(RateBookTest, ChapterTreeSkipsCodesWithoutAChapterAndSortsNaturally) {

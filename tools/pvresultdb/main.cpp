@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
         return Fail(std::string("cannot open the project ") + argv[1]);
     const std::string path = CIProject::GetPrjDir().str() + "/Result.MDB";
     if (!std::filesystem::is_regular_file(path, status)) return Fail("the project has no result database " + path);
+    if (std::filesystem::file_size(path, status) == 0 && !status)
+        return Fail("the result database " + path + " is an empty file: it is damaged");
     CADODatabase database;
     if (!database.Open(("Data Source=" + pv::ado::QuoteConnectionValue(path)).c_str()))
         return Fail(path + ": " + database.GetLastErrorString().str());

@@ -1,5 +1,12 @@
 #include "wizard_components.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MemberModel/CalSecSize.h"
 #include "MemberModel/FaceUser.h"
 #include "browser_state.h"
 #include "component_tree.h"
@@ -15,9 +22,25 @@ constexpr const char* kCaption = "Parvexsoft";
 // Rows a wizard made carry this tag, so they can be told from rows entered by hand.
 constexpr int kWizardRowTag = 1;
 
+// The name, or the name followed by the first number that makes it differ from every
+// node below the parent, as names the project gives new nodes are made.
+CString NameOfItsOwn(long parentId, const CString& name) {
+    CStringArray rows;  // six texts a child node, its name fourth
+    CFaceUser::GetChildTreeStrAry(parentId, &rows);
+    std::set<std::string> taken;
+    for (INT_PTR at = 3; at < rows.GetSize(); at += 6) taken.insert(rows[at].str());
+    if (!taken.contains(name.str())) return name;
+    CString candidate;
+    for (int number = 1;; ++number) {
+        candidate.Format("%s%d", name.GetString(), number);
+        if (!taken.contains(candidate.str())) return candidate;
+    }
+}
+
 class FaceUserWizardModel final : public WizardComponentModel {
 public:
     long Create(WizardResult& result, long smallKindId) override {
+        result.name = NameOfItsOwn(smallKindId, result.name);
         CStringArray noCalcRows;
         return CFaceUser::CreateWizCom(result.name, &result.parameters, &result.steelRows, &result.boltRows,
                                        &noCalcRows, smallKindId);
@@ -48,6 +71,24 @@ int Ask(CWnd* owner, const char* text, UINT type) {
     return owner ? owner->MessageBox(text, kCaption, type) : AfxMessageBox(text, type);
 }
 
+// The steel rows (six texts each: kind, size, length, grade, count, remark) whose size
+// the section catalogue cannot weigh would count 0 kg: the user is told which sizes.
+void ReportSectionsWithoutWeight(CWnd* owner, const CStringArray& steelRows) {
+    std::vector<std::string> unknown;
+    for (INT_PTR at = 0; at + 6 <= steelRows.GetSize(); at += 6) {
+        double weight = 0;
+        if (CalSecSize::GetSingleWeight(weight, steelRows[at], steelRows[at + 1], std::atof(steelRows[at + 2]), false) &&
+            weight > 0)
+            continue;
+        const std::string size = steelRows[at].str() + " " + steelRows[at + 1].str();
+        if (std::find(unknown.begin(), unknown.end(), size) == unknown.end()) unknown.push_back(size);
+    }
+    if (unknown.empty()) return;
+    std::string text = "截面库中没有以下规格，这些材料的重量计为0：";
+    for (const std::string& size : unknown) text += "\n" + size;
+    Ask(owner, text.c_str(), MB_OK | MB_ICONWARNING);
+}
+
 // The selection changed under the tree's director: it fills the grids again.
 void ReportSelectionChange(CMyTreeCtrl& tree) {
     if (CDirect* director = tree.GetDirect()) director->CtrlSelChange(&tree);
@@ -74,6 +115,7 @@ bool NewWizardComponent(const WizardContext& context, int type) {
     if (kindLabel.IsEmpty()) return false;
     WizardResult result;
     if (!context.plugs.RunNew(type, kindLabel, result)) return false;
+    ReportSectionsWithoutWeight(context.owner, result.steelRows);
     const long id = context.model.Create(result, tree.IdOf(smallKind));
     if (id < 0) {
         // The wizard's work would be lost without a word otherwise.
@@ -108,6 +150,7 @@ bool EditWizardComponent(const WizardContext& context, long componentId) {
     WizardResult result;
     result.parameters.Copy(*stored);
     if (!context.plugs.RunEdit(tree.GetItemText(smallKind), result)) return false;
+    ReportSectionsWithoutWeight(context.owner, result.steelRows);
     if (Ask(context.owner, "清除上次向导产生的全部材料吗？", MB_YESNO | MB_ICONQUESTION) == IDYES)
         context.model.RemoveWizardRows(componentId);
     context.model.Update(componentId, result);

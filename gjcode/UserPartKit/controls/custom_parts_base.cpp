@@ -22,6 +22,10 @@ void CCustomPartsBase::EnableCtrl(bool enable) {
     if (CWnd* window = Window(); window && window->IsWindow()) window->EnableWindow(enable);
 }
 
+void CCustomPartsBase::TakeFocus() {
+    if (CWnd* window = Window(); window && window->IsWindow()) window->SetFocus();
+}
+
 CRect CCustomPartsBase::PlacedRect(int width, int height) const { return CRect(m_x, m_y, m_x + width, m_y + height); }
 
 CRect CCustomPartsBase::FillingRect(CWnd* page) const {

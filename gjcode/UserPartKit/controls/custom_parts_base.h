@@ -45,7 +45,12 @@ public:
 
     const CString& GetValue() const { return m_paraValue; }
     const CString& GetParaName() const { return m_paraName; }
+    const CString& GetText() const { return m_text; }
+    int GetX() const { return m_x; }
+    int GetY() const { return m_y; }
     bool IsEnabled() const { return m_enabled; }
+    // Puts the keyboard focus into the control's window, when it has one.
+    void TakeFocus();
 
 protected:
     // The control's window; null for kinds without one of the class library's.

@@ -1,6 +1,8 @@
 #include "prop_pg_custom.h"
 
+#include "CalcRuleReader/MaterialRows.h"
 #include "CalcRuleReader/NameValueList.h"
+#include "custom_controls.h"
 #include "page_files.h"
 #include "parts_factory.h"
 
@@ -100,13 +102,46 @@ void CPropPgCustom::Collect(CStringArray& text) {
     text.Append(values);
 }
 
-void CPropPgCustom::Calc(CStringArray& steel, CStringArray& bolts) {
-    if (!m_isCal || !m_parser) return;
+std::optional<CPropPgCustom::CalcFault> CPropPgCustom::Calc(CStringArray& steel, CStringArray& bolts) {
+    // A page that names no rule makes no rows (its values are kept all the same).
+    if (!m_isCal || !m_parser || m_ruleName.IsEmpty()) return std::nullopt;
     m_parser->SetRuleFile(m_dataFolder + m_ruleName);
-    m_parser->ParseRule();
-    m_parser->SetParaValues(CurrentValues());
-    m_parser->CalRecords(0, &steel);
-    m_parser->CalRecords(1, &bolts);
+    const std::optional<pv::rules::RowFault> fault = pv::rules::MakeMaterialRows(*m_parser, CurrentValues(), steel, bolts);
+    if (!fault) return std::nullopt;
+    CalcFault result;
+    result.message.Format("页面“%s”", m_title.GetString());
+    for (INT_PTR at = 0; at < fault->parameters.GetSize(); ++at) {
+        const CCustomPartsBase* field = ControlOf(fault->parameters[at]);
+        if (!field) continue;
+        const CString label = LabelOf(*field);
+        result.message +=
+            label.IsEmpty() ? "的参数" + field->GetParaName() : "的“" + label + "”(" + field->GetParaName() + ")";
+        result.field = field->GetParaName();
+        break;
+    }
+    result.message += "：" + fault->why + "！";
+    return result;
+}
+
+void CPropPgCustom::FocusParameter(const CString& name) {
+    if (CCustomPartsBase* field = ControlOf(name)) field->TakeFocus();
+}
+
+CCustomPartsBase* CPropPgCustom::ControlOf(const CString& name) const {
+    for (const auto& control : m_controls)
+        if (!control->GetParaName().IsEmpty() && control->GetParaName().CompareNoCase(name) == 0) return control.get();
+    return nullptr;
+}
+
+CString CPropPgCustom::LabelOf(const CCustomPartsBase& field) const {
+    const CCustomStatic* nearest = nullptr;
+    for (const auto& control : m_controls) {
+        const auto* label = dynamic_cast<const CCustomStatic*>(control.get());
+        if (!label || label->GetY() != field.GetY() || label->GetX() >= field.GetX() || label->GetText().IsEmpty())
+            continue;
+        if (!nearest || label->GetX() > nearest->GetX()) nearest = label;
+    }
+    return nearest ? nearest->GetText() : CString();
 }
 
 CCustomPartsBase* CPropPgCustom::FirstControl(int id) const {

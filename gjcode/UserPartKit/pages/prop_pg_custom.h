@@ -4,6 +4,7 @@
 // into steel and bolt rows.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CalcRuleReader/CalcRuleReader.h"
@@ -41,8 +42,18 @@ public:
     // Appends the page's part of the parameter text: title, count, values (with
     // "PgIsCal" and "PgCalRule").
     void Collect(CStringArray& text);
-    // When the page calculates: its rule's steel rows into steel, bolt rows into bolts.
-    void Calc(CStringArray& steel, CStringArray& bolts);
+    // When the page calculates (and names a rule): its rule's steel rows appended to
+    // steel, bolt rows to bolts. When the rule file cannot be read or a row would not
+    // hold (a field whose value is no number the rule can use), nothing is appended and
+    // the fault is returned.
+    struct CalcFault {
+        CString message;  // naming the page, the field and why
+        CString field;    // the parameter of the field at fault; empty when the rule file is
+    };
+    std::optional<CalcFault> Calc(CStringArray& steel, CStringArray& bolts);
+    // Shows the field of the parameter's control (the page must be the sheet's active
+    // one): the keyboard focus goes into it.
+    void FocusParameter(const CString& name);
 
     bool IsCal() const { return m_isCal; }
     const CString& GetRuleName() const { return m_ruleName; }
@@ -64,6 +75,10 @@ protected:
 
 private:
     CCustomPartsBase* FirstControl(int id) const;
+    // The first control carrying the parameter (names compared without regard to case).
+    CCustomPartsBase* ControlOf(const CString& name) const;
+    // The field's caption: the static text on its line, left of it; empty when none.
+    CString LabelOf(const CCustomPartsBase& field) const;
     // Edit runs: the controls take the received values, once.
     void LoadControlsOnce();
 

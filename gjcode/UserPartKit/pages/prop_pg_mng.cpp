@@ -50,6 +50,15 @@ void CPropPgMng::Collect(CStringArray& text) {
     for (const auto& page : m_pages) page->Collect(text);
 }
 
-void CPropPgMng::Calc(CStringArray& steel, CStringArray& bolts) {
-    for (const auto& page : m_pages) page->Calc(steel, bolts);
+std::optional<CPropPgMng::PageFault> CPropPgMng::Calc(CStringArray& steel, CStringArray& bolts) {
+    steel.RemoveAll();
+    bolts.RemoveAll();
+    for (const auto& page : m_pages) {
+        std::optional<CPropPgCustom::CalcFault> fault = page->Calc(steel, bolts);
+        if (!fault) continue;
+        steel.RemoveAll();
+        bolts.RemoveAll();
+        return PageFault{page.get(), std::move(*fault)};
+    }
+    return std::nullopt;
 }

@@ -3,6 +3,7 @@
 // text, and on OK collected back into a text and calculated into rows.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "page_actions.h"
@@ -22,7 +23,14 @@ public:
     void Deliver(const CStringArray& text, bool atlasEdit, CStringArray& damagedTitles);
     // On OK: the text of every page's values, then the rows of every calculating page.
     void Collect(CStringArray& text);
-    void Calc(CStringArray& steel, CStringArray& bolts);
+    // The rows of every calculating page, in page order, replacing steel and bolts; or,
+    // when a page's rows cannot be made, that page and the message naming its field
+    // (the rows are then left empty).
+    struct PageFault {
+        CPropPgCustom* page = nullptr;
+        CPropPgCustom::CalcFault fault;
+    };
+    std::optional<PageFault> Calc(CStringArray& steel, CStringArray& bolts);
 
     const std::vector<std::unique_ptr<CPropPgCustom>>& Pages() const { return m_pages; }
 

@@ -85,7 +85,11 @@ std::string AcRxDynamicLinker::resolvePath(const std::string& fileName) const {
 }
 
 bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
-    if (fileName == nullptr || *fileName == '\0') return false;
+    lastLoadError_.clear();
+    if (fileName == nullptr || *fileName == '\0') {
+        lastLoadError_ = "no module name";
+        return false;
+    }
     if (find(fileName) != nullptr) return true;
 
     auto module = std::make_unique<Module>();
@@ -97,13 +101,15 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
         const std::string path = resolvePath(fileName);
         module->library = LoadLibraryA(path.c_str());
         if (module->library == nullptr) {
-            if (printit) acutPrintf("\nUnable to load %s: %s\n", fileName, pv::module::LastLoadError().c_str());
+            lastLoadError_ = pv::module::LastLoadError();
+            if (printit) acutPrintf("\nUnable to load %s: %s\n", fileName, lastLoadError_.c_str());
             return false;
         }
         module->entryPoint =
             reinterpret_cast<AcRxEntryPointFunc>(systemSymbol(module->library, "acrxEntryPoint"));
     }
     if (module->entryPoint == nullptr) {
+        lastLoadError_ = "no entry point acrxEntryPoint";
         if (printit) acutPrintf("\n%s has no entry point acrxEntryPoint.\n", fileName);
         if (module->library != nullptr) FreeLibrary(module->library);
         return false;
@@ -112,6 +118,7 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
     Module* raw = module.get();
     modules_.push_back(std::move(module));
     if (raw->entryPoint(AcRx::kInitAppMsg, raw) != AcRx::kRetOK) {
+        lastLoadError_ = "the module refused to initialise";
         if (printit) acutPrintf("\n%s refused to initialise.\n", fileName);
         modules_.pop_back();
         return false;

@@ -79,7 +79,7 @@ int LoadStartupModules(const std::string& systemFolder) {
     if (!list.exists) return 0;
     int failed = 0;
     for (const std::string& module : acrx::ModuleList(list.bytes))
-        if (!acrxDynamicLinker->loadModule(module.c_str(), true)) ++failed;
+        if (!acrxDynamicLinker->loadModule(acrx::ListedModulePath(systemFolder, module).c_str(), true)) ++failed;
     return failed;
 }
 

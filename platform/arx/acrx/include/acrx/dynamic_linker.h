@@ -57,6 +57,10 @@ public:
     // does nothing. False (and a message on the command line when printit) when the
     // module cannot be found, has no entry point, or refuses the initialisation.
     bool loadModule(const ACHAR* fileName, bool printit, bool asCmd = false);
+    // Why the last loadModule that failed did not load its module (the file is missing,
+    // is no library, has no entry point, or refused the initialisation); empty after a
+    // load that succeeded.
+    std::string lastLoadError() const { return lastLoadError_; }
     // Sends kUnloadAppMsg and unloads the module; refused (false) while the module is
     // locked, which it is until it calls unlockApplication.
     bool unloadModule(const ACHAR* fileName, bool printit);
@@ -98,6 +102,7 @@ private:
         std::map<std::string, void*> exports;
     };
     std::map<std::string, Registered> registered_;
+    std::string lastLoadError_;
 };
 
 #define acrxDynamicLinker (&AcRxDynamicLinker::instance())

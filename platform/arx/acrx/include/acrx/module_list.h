@@ -18,4 +18,11 @@ std::vector<std::string> ModuleList(const std::string& gbkText);
 // The acad.rx text (GBK bytes, CR LF after each line) of the module names (UTF-8).
 std::string ModuleListText(const std::vector<std::string>& modules);
 
+// What to ask the dynamic linker for a listed module, so that where it is found does not
+// depend on the folder the host was started from: an absolute path as it stands; a
+// relative path ("sys16\\x.arx") below the list's own folder; a bare name from the
+// list's folder when the module lies there, else the bare name, which the linker seeks
+// along the module path (beside the host, then PV_MODULE_PATH).
+std::string ListedModulePath(const std::string& listFolder, const std::string& module);
+
 }  // namespace acrx
