@@ -6,7 +6,8 @@
 #include "PvSysStore/SysData.h"
 #include "gallery_bars.h"
 #include "gallery_boxes.h"
-#include "gallery_popup.h"
+#include "gallery_menus.h"
+#include "dialog_toolbar.h"
 #include "gallery_rules.h"
 #include "mfc/data_exchange.h"
 #include "preview_dialog.h"
@@ -17,6 +18,10 @@ namespace {
 
 using pv::mfc::ControlKind;
 
+// The tree edits a label only while a rename runs; the list edits its items' labels.
+constexpr DWORD kTreeStyle = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP;
+constexpr DWORD kListStyle = LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS;
+
 const pv::mfc::DialogTemplate kManager{
     CEquipMngDlg::kTemplateId,
     "图库管理",
@@ -25,8 +30,8 @@ const pv::mfc::DialogTemplate kManager{
     382,
     337,
     {
-        {ctl::kTree, ControlKind::TreeView, "Tree1", 6, 1, 119, 160},
-        {ctl::kList, ControlKind::ListView, "List1", 6, 165, 119, 134},
+        {ctl::kTree, ControlKind::TreeView, "Tree1", 6, 1, 119, 160, kTreeStyle},
+        {ctl::kList, ControlKind::ListView, "List1", 6, 165, 119, 134, kListStyle},
         {ctl::kPlace2d, ControlKind::Static, "", 131, 1, 248, 204},
         {ctl::kPlace3d, ControlKind::Static, "", 130, 211, 250, 88},
         {ctl::kSizeGrip, ControlKind::ScrollBar, "", 365, 308, 12, 10},
@@ -79,16 +84,23 @@ BEGIN_MESSAGE_MAP(CEquipMngDlg, CDialog)
     ON_MESSAGE(CEquipMngDlg::kContextMessage, OnSlideContext)
     ON_COMMAND(gallery::cmd::kExportNodeDesc, ExportNodeDesc)
     ON_COMMAND(gallery::cmd::kImportNodeDesc, ImportNodeDesc)
+    ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
 END_MESSAGE_MAP()
 
-void CEquipListCtrl::RightClick() {
-    CWnd* owner = GetParent();
-    if (owner == nullptr) return;
-    NMHDR header;
-    header.hwndFrom = m_hWnd;
-    header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    header.code = NM_RCLICK;
-    owner->SendMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+BEGIN_MESSAGE_MAP(CEquipListCtrl, CListCtrl)
+    ON_WM_RBUTTONUP()
+END_MESSAGE_MAP()
+
+void CEquipListCtrl::OnRButtonUp(UINT, CPoint) {
+    CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent();
+    if (owner != nullptr) {
+        NMHDR header;
+        header.hwndFrom = m_hWnd;
+        header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+        header.code = NM_RCLICK;
+        owner->SendMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+    }
+    if (IsWindow()) Default();
 }
 
 BOOL CGalleryTreeDirector::CtrlChange(CCtrlBase* control) {
@@ -149,6 +161,7 @@ BOOL CEquipMngDlg::OnInitDialog() {
     PlaceSlideView(*this, ctl::kPlace3d, m_Sld3d, ctl::kView3d);
     m_Sld3d.SetRowCol(1, 1);
     m_Sld3d.SetHighLight(false);
+    RegisterGalleryMenus();
     if (!m_bReadOnly) m_Tree.SetMenuID(215);
     m_TreeBase.SetDirect(&m_Director);
     m_Director.Bind(&m_Tree, &m_TreeBase);
@@ -162,14 +175,7 @@ BOOL CEquipMngDlg::OnInitDialog() {
 
 void CEquipMngDlg::PlaceToolBar() {
     // The toolbar takes the top of the client area; every control moves down below it.
-    const int height = 22 + 4;
-    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-        CRect rect;
-        child->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        rect.OffsetRect(0, height);
-        child->MoveWindow(rect, FALSE);
-    }
+    MakeRoomAtTop(*this, kToolBarRoom);
     if (!m_pToolBar->Create(*this, kToolbarCommands)) EndDialog(IDCANCEL);
 }
 
@@ -260,20 +266,17 @@ LRESULT CEquipMngDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CEquipMngDlg::OpenPopup(UINT menuId) {
     if (m_bReadOnly) return;
-    std::vector<PopupItem> items = PopupMenuItems(menuId);
-    const CommandContext context = Context();
-    for (PopupItem& item : items)
-        if (item.command != 0)
-            if (const std::optional<bool> enabled = CommandEnabled(item.command, context)) item.enabled = *enabled;
     m_OpenedPopups.push_back(menuId);
-    const PopupChooser& chooser = CurrentPopupChooser();
-    if (!chooser) return;
-    const UINT chosen = chooser(menuId, items);
-    for (const PopupItem& item : items)
-        if (item.command != 0 && item.command == chosen && item.enabled) {
-            SendMessage(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
-            return;
-        }
+    OpenGalleryPopup(menuId, *this);
+}
+
+LRESULT CEquipMngDlg::OnInitMenuPopup(WPARAM menu, LPARAM) {
+    // Every pop-up, the tree's included, follows the rules as the toolbar does.
+    if (CMenu* popup = PopupMenuOf(menu)) {
+        const CommandContext context = Context();
+        UpdatePopupItems(*popup, [&](UINT command) { return CommandEnabled(command, context); });
+    }
+    return 0;
 }
 
 void CEquipMngDlg::OnListRightClick(NMHDR*, LRESULT* result) {

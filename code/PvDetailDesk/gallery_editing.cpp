@@ -81,7 +81,10 @@ bool CEquipMngDlg::RenameTreeNode(HTREEITEM, const CString& newName) {
 void CEquipMngDlg::StartTreeRename() {
     // Label editing is on only while a rename runs; the in-place edit belongs to the
     // tree, and its end comes back as TVN_ENDLABELEDIT.
-    if (m_Tree.GetSelectedItem() != nullptr) m_Tree.ModifyStyle(0, TVS_EDITLABELS);
+    const HTREEITEM item = m_Tree.GetSelectedItem();
+    if (item == nullptr) return;
+    m_Tree.ModifyStyle(0, TVS_EDITLABELS);
+    if (m_Tree.EditLabel(item) == nullptr) m_Tree.ModifyStyle(TVS_EDITLABELS, 0);
 }
 
 bool CEquipMngDlg::EndTreeRename(HTREEITEM item, const std::optional<CString>& newText) {
@@ -110,6 +113,7 @@ void CEquipMngDlg::StartListRename() {
     if (path.IsEmpty() || selected < 0) return;
     m_strOldEquipPath = path + "\\" + m_List.GetItemText(selected, 0);
     m_List.SetFocus();
+    m_List.EditLabel(selected);
 }
 
 void CEquipMngDlg::OnListDblClick(NMHDR*, LRESULT* result) {

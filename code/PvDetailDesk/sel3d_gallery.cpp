@@ -3,12 +3,19 @@
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailDesk/GalleryFiles.h"
 #include "PvDetailDesk/Sel3dGallery.h"
+#include "dialog_toolbar.h"
+#include "gallery_menus.h"
+#include "gallery_rules.h"
 #include "mfc/data_exchange.h"
 #include "preview_dialog.h"
 
 namespace {
 
 using pv::mfc::ControlKind;
+
+// The same tree and list as the gallery manager's.
+constexpr DWORD kTreeStyle = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP;
+constexpr DWORD kListStyle = LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS;
 
 const pv::mfc::DialogTemplate kChooser{CSel3dGallery::kTemplateId,
                                         "三维图形选择",
@@ -18,8 +25,8 @@ const pv::mfc::DialogTemplate kChooser{CSel3dGallery::kTemplateId,
                                         190,
                                         {
                                             {CSel3dGallery::kPlaceHolderId, ControlKind::Static, "", 100, 7, 204, 176},
-                                            {CSel3dGallery::kTreeId, ControlKind::TreeView, "", 7, 7, 83, 37},
-                                            {CSel3dGallery::kListId, ControlKind::ListView, "", 7, 57, 83, 126},
+                                            {CSel3dGallery::kTreeId, ControlKind::TreeView, "", 7, 7, 83, 37, kTreeStyle},
+                                            {CSel3dGallery::kListId, ControlKind::ListView, "", 7, 57, 83, 126, kListStyle},
                                         }};
 const pv::mfc::DialogTemplateRegistration kChooserRegistration(kChooser);
 
@@ -39,6 +46,8 @@ BEGIN_MESSAGE_MAP(CSel3dGallery, CDialog)
     ON_NOTIFY(NM_CLICK, CSel3dGallery::kListId, OnClickList)
     ON_MESSAGE(CSldStatic::kSelectMessage, OnSelectSlide)
     ON_MESSAGE(CSldStatic::kChooseMessage, OnChooseSlide)
+    ON_COMMAND(CSel3dGallery::kLayoutCommand, OnLayoutMenu)
+    ON_COMMAND_RANGE(gallery::cmd::kLayout2, gallery::cmd::kLayout4, OnLayout)
 END_MESSAGE_MAP()
 
 CSel3dGallery::CSel3dGallery(const CString& rootPath, const CString& nodeIndex, const CString& namePath,
@@ -53,6 +62,11 @@ void CSel3dGallery::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSel3dGallery::OnInitDialog() {
     CDialog::OnInitDialog();
+    // Without its toolbar the chooser does not run.
+    if (!gallery::PlaceDialogToolBar(*this, m_ToolBar, m_ToolImages, {kLayoutCommand}, kToolBarId)) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
     PlaceSlideView(*this, kPlaceHolderId, m_SldView, kViewId);
     m_SldView.SetRowCol(3, 3);
 
@@ -127,6 +141,13 @@ void CSel3dGallery::SetLayout(int size) {
     ShowSlidesAt(SelectedItem());
 }
 
+void CSel3dGallery::OnLayoutMenu() { gallery::OpenGalleryPopup(231, *this); }
+
+void CSel3dGallery::OnLayout(UINT command) {
+    SetLayout(static_cast<int>(command - gallery::cmd::kLayout2) + 2);
+    Invalidate();
+}
+
 void CSel3dGallery::OnSelchangedTree(NMHDR*, LRESULT* result) {
     *result = 0;
     m_TypeFiles.Clear();
@@ -165,6 +186,7 @@ LRESULT CSel3dGallery::OnChooseSlide(WPARAM index, LPARAM viewId) {
 }
 
 BOOL CSel3dGallery::DestroyWindow() {
+    if (m_ToolBar.GetSafeHwnd() != nullptr) m_ToolBar.DestroyWindow();
     const int selected = SelectedItem();
     const std::vector<CSldFileData*> slides = m_TypeFiles.Slides3d().GetSlbData();
     if (selected >= 0 && selected < static_cast<int>(slides.size())) {

@@ -29,11 +29,12 @@ namespace gallery {
 struct CommandContext;
 }
 
-// The equipment list: a report list that tells its owner of a right click.
+// The equipment list: a report list that tells its owner of a right click (NM_RCLICK
+// when the right button goes up over it).
 class PVDETAILDESK_EXPORT CEquipListCtrl : public CListCtrl {
-public:
-    // The user releases the right button over the list.
-    void RightClick();
+protected:
+    afx_msg void OnRButtonUp(UINT flags, CPoint point);
+    DECLARE_MESSAGE_MAP()
 };
 
 // Routes the tree's finished label edits to the dialog's rename.
@@ -63,7 +64,7 @@ private:
 class PVDETAILDESK_EXPORT CEquipMngDlg : public CDialog {
 public:
     static constexpr UINT kTemplateId = 200;
-    static constexpr UINT kContextMessage = 6029;
+    static constexpr UINT kContextMessage = CSldStatic::kContextMessage;
 
     explicit CEquipMngDlg(CWnd* parent = nullptr);
     ~CEquipMngDlg() override;
@@ -146,7 +147,7 @@ public:
     std::optional<bool> CommandState(UINT command) const;
     // Runs the rules over the toolbar, as the dialog does after every message.
     void UpdateCommands();
-    // The pop-up menus opened so far (menu ids), and the item states of the last one.
+    // The dialog's own pop-up menus opened so far (menu ids; the tree opens its own).
     const std::vector<UINT>& OpenedPopups() const { return m_OpenedPopups; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -171,6 +172,7 @@ protected:
     afx_msg LRESULT OnSlideChoose(WPARAM index, LPARAM viewId);
     afx_msg LRESULT OnSlideSelect(WPARAM index, LPARAM viewId);
     afx_msg LRESULT OnSlideContext(WPARAM index, LPARAM viewId);
+    afx_msg LRESULT OnInitMenuPopup(WPARAM menu, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
 // CSel3dGallery (template 238, "三维图形选择"): the user picks one equipment of a part of
 // the gallery by its 3D thumbnail. The tree shows the folders below the root path, the
-// list the equipment of the chosen folder, the view their 3D slides. Only choosing a
+// list the equipment of the chosen folder, the view their 3D slides; the toolbar's one
+// button, "布局", offers the view's grid (2 x 2, 3 x 3, 4 x 4). Only choosing a
 // thumbnail (a double pick) sets the chosen flag; Enter and Escape leave it clear. The
 // results are collected when the window goes, whichever way the dialog ended.
 
@@ -11,6 +12,7 @@
 #include "PvDetailDesk_export.h"
 #include "PvWidgets/PvTreeCtrl.h"
 #include "PvWidgets/SldStatic.h"
+#include "PvWidgets/ToolBarXP.h"
 #include "mfc/dialog.h"
 #include "mfc/list_ctrl.h"
 
@@ -21,6 +23,8 @@ public:
     static constexpr UINT kListId = 202;
     static constexpr UINT kPlaceHolderId = 215;
     static constexpr UINT kViewId = 216;
+    static constexpr UINT kToolBarId = 241;
+    static constexpr UINT kLayoutCommand = 32805;
 
     // The root path, the node index to preselect and the name path chosen last time.
     CSel3dGallery(const CString& rootPath, const CString& nodeIndex, const CString& namePath,
@@ -47,6 +51,7 @@ public:
     CPvTreeCtrl& Tree() { return m_Tree; }
     CListCtrl& List() { return m_List; }
     CSldStatic& SlideView() { return m_SldView; }
+    CToolBarXP& ToolBar() { return m_ToolBar; }
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -56,6 +61,8 @@ protected:
     afx_msg void OnClickList(NMHDR* header, LRESULT* result);
     afx_msg LRESULT OnSelectSlide(WPARAM index, LPARAM viewId);
     afx_msg LRESULT OnChooseSlide(WPARAM index, LPARAM viewId);
+    afx_msg void OnLayoutMenu();
+    afx_msg void OnLayout(UINT command);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -71,6 +78,8 @@ private:
     CString m_strRoot;
     CListCtrl m_List;
     CString m_strSelChild;
+    CToolBarXP m_ToolBar;
+    CImageList m_ToolImages;
     std::shared_ptr<CSldFileData> m_pResultSlide;
     CString m_strResultKey;
     CString m_strNodeIndex;

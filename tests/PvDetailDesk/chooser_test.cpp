@@ -4,6 +4,7 @@
 #include "PvDetailDesk/Sel3dGallery.h"
 #include "gallery_fixture.h"
 #include "mfc/dialog_driver.h"
+#include "mfc/menu.h"
 
 using namespace gallerytest;
 
@@ -74,11 +75,27 @@ TEST_F(ChooserTest, AnIndexTextPreselectsItsItemAndShowsItsThumbnail) {
             EXPECT_EQ(LineLength(*current), 61);
         }
         dialog.SlideView().PickThumbnail(0);
-        dialog.SetLayout(4);
     });
     EXPECT_EQ(selected, 3);
     EXPECT_NE(current, nullptr);
+}
+
+// The toolbar's one button, without a tip, opens the layout menu.
+TEST_F(ChooserTest, TheLayoutButtonSetsTheGrid) {
+    CSel3dGallery chooser("钢结构设备\\吊车", "0", "");
+    std::string described;
+    int current = -2;
+    Run(chooser, [&](CSel3dGallery& dialog) {
+        CToolBarXP& bar = dialog.ToolBar();
+        described = pv::ui::AdapterOf(bar).Describe(bar);
+        pv::ui::QueuePopupChoice(32796);
+        pv::ui::DialogDriver(dialog).ClickItem(std::to_string(AFX_IDW_TOOLBAR), "32805");
+        current = dialog.SlideView().GetCurrent();
+    });
+    EXPECT_EQ(described, "\n    32805 tip \"\"");
     EXPECT_EQ(chooser.SlideView().GetRows(), 4);
+    EXPECT_EQ(chooser.SlideView().GetColumns(), 4);
+    EXPECT_EQ(current, 0) << "the selected item's thumbnail stays current";
 }
 
 TEST_F(ChooserTest, EnterAndEscapeLeaveTheChosenFlagClear) {

@@ -9,7 +9,9 @@
 #include "PvProjectStore/Project.h"
 #include "gallery_rules.h"
 #include "manager_fixture.h"
+#include "mfc/controls.h"
 #include "mfc/label_edit.h"
+#include "mfc/menu.h"
 
 namespace fs = std::filesystem;
 using namespace gallerytest;
@@ -118,6 +120,52 @@ TEST_F(EditingTest, ATypeRenameIsCheckedAndSavedAtOnce) {
     CReadEqu saved;
     ASSERT_TRUE(saved.Open(Equ("PvSteelEquipment.equ").c_str()));
     EXPECT_EQ(saved.GetIndexPath("钢结构设备\\吊车\\双梁桥机"), "1\\1\\2");
+}
+
+// The tree's menu acts on the node right-clicked, as far as the rules let it: nothing
+// new under a category; a new type under a sub-category, then renamed in place.
+TEST_F(EditingTest, TheTreeMenuNamesANewTypeInPlace) {
+    CEquipMngDlg& dialog = Open();
+    using namespace gallery::cmd;
+    pv::ui::QueuePopupChoice(kTreeNewType);
+    RightClickTree("钢结构设备");
+    EXPECT_EQ(CIEquipmentData::GetIndexPath("钢结构设备\\新类型"), "") << "grayed on a category";
+    pv::ui::QueuePopupChoice(kTreeNewType);
+    RightClickTree("钢结构设备\\吊车");
+    pv::ui::QueuePopupChoice(kTreeRename);
+    RightClickTree("钢结构设备\\吊车\\新类型");
+    CPvTreeCtrl& tree = dialog.Tree();
+    ASSERT_NE(tree.GetEditControl(), nullptr);
+    EXPECT_EQ(tree.GetItemText(tree.GetEditItem()), "新类型");
+    tree.GetEditControl()->SetWindowText("双梁桥机");
+    EXPECT_TRUE(tree.EndEditLabelNow(FALSE));
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "双梁桥机");
+    EXPECT_FALSE(tree.GetStyle() & TVS_EDITLABELS) << "label editing only while a rename runs";
+    CReadEqu saved;
+    ASSERT_TRUE(saved.Open(Equ("PvSteelEquipment.equ").c_str()));
+    EXPECT_FALSE(saved.GetIndexPath("钢结构设备\\吊车\\双梁桥机").IsEmpty());
+    EXPECT_TRUE(CIProject::GetFlagEquChange());
+}
+
+// An equipment's rename starts from the list's menu or a double click and ends with
+// the label typed in place.
+TEST_F(EditingTest, ListRenamesStartFromTheMenuOrADoubleClick) {
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(SelectPath(kHolder));
+    pv::ui::QueuePopupChoice(gallery::cmd::kListRename);
+    RightClickList(1);
+    CListCtrl& list = dialog.List();
+    ASSERT_EQ(list.GetEditItem(), 1);
+    list.GetEditControl()->SetWindowText("LD12");
+    list.EndEditLabelNow(FALSE);
+    NMHDR doubleClick{list.m_hWnd, gallery::ctl::kList, NM_DBLCLK};
+    dialog.SendMessage(WM_NOTIFY, gallery::ctl::kList, reinterpret_cast<LPARAM>(&doubleClick));
+    ASSERT_EQ(list.GetEditItem(), 1);
+    list.GetEditControl()->SetWindowText("LD5");
+    list.EndEditLabelNow(FALSE);
+    EXPECT_EQ(sink_.Texts(), (std::vector<std::string>{"该名称已存在,请重新命名!"}));
+    EXPECT_EQ(ListItems(), (Items{"LD5", "LD12", "LD20"}));
+    EXPECT_EQ(SavedEquipment(kHolder), (Items{"LD5", "LD12", "LD20"}));
 }
 
 // Deleting the item at that index of LD5, LD10, LD20 leaves these items, that one

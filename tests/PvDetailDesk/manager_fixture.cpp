@@ -52,6 +52,25 @@ std::vector<std::string> ManagerTest::ListItems() const {
     return items;
 }
 
+void ManagerTest::RightClickTree(const CString& namePath) {
+    CPvTreeCtrl& tree = dialog_->Tree();
+    const HTREEITEM item = tree.GetItemByDir(tree.GetItemText(tree.GetRootItem()) + "\\" + namePath);
+    ASSERT_NE(item, nullptr) << namePath.GetString();
+    tree.EnsureVisible(item);
+    CRect label;
+    tree.GetItemRect(item, &label, TRUE);
+    tree.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(label.left + 2, label.top + CTreeCtrl::kRowHeight / 2));
+}
+
+void ManagerTest::RightClickList(int index) {
+    CListCtrl& list = dialog_->List();
+    CRect place;
+    list.GetItemRect(index, &place, 0);
+    const LPARAM at = MAKELPARAM(place.CenterPoint().x, place.CenterPoint().y);
+    list.SendMessage(WM_RBUTTONDOWN, 0, at);
+    list.SendMessage(WM_RBUTTONUP, 0, at);
+}
+
 int ManagerTest::SelectedItem() const { return dialog_->List().GetNextItem(-1, LVNI_SELECTED); }
 
 std::string ManagerTest::TreeDump() const {

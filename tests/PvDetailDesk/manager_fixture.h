@@ -24,6 +24,9 @@ protected:
     bool SelectPath(const CString& namePath);
     std::vector<std::string> ListItems() const;
     int SelectedItem() const;
+    // The user's right click on the tree node of a name path, or on a list item.
+    void RightClickTree(const CString& namePath);
+    void RightClickList(int index);
     // The tree as indented lines of its items' texts.
     std::string TreeDump() const;
     std::string Equ(const std::string& name) const { return equ_ + "/" + name; }

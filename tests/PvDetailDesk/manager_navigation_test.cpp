@@ -92,7 +92,7 @@ TEST_F(ManagerTest, ChoosingTurnsTheGalleryButtonsOffAndReadOnlyHidesTheToolbar)
     EXPECT_FALSE(reading.ToolBar().IsShown());
     EXPECT_FALSE(reading.ToolBar().Button(kBarImport)->IsWindowVisible());
     ASSERT_TRUE(SelectPath(kHolder));
-    reading.List().RightClick();
+    RightClickList(0);
     reading.SendMessage(CEquipMngDlg::kContextMessage, 0, gallery::ctl::kView2d);
     reading.SendMessage(WM_COMMAND, kBarLayout);
     EXPECT_TRUE(reading.OpenedPopups().empty());
@@ -103,7 +103,7 @@ TEST_F(ManagerTest, PopupsOpenWhereTheDialogMayEdit) {
     CEquipMngDlg& dialog = Open();
     EXPECT_EQ(dialog.Tree().GetMenuID(), 215u);
     ASSERT_TRUE(SelectPath(kHolder));
-    dialog.List().RightClick();
+    RightClickList(0);
     dialog.SendMessage(CEquipMngDlg::kContextMessage, 1, gallery::ctl::kView2d);
     dialog.SendMessage(CEquipMngDlg::kContextMessage, 1, gallery::ctl::kView3d);
     dialog.SendMessage(CEquipMngDlg::kContextMessage, 2, gallery::ctl::kView3d);  // beyond the list

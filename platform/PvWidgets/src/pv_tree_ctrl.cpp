@@ -2,8 +2,13 @@
 #include <string>
 
 #include "PvWidgets/PvCheckTreeCtrl.h"
+#include "mfc/menu.h"
 
 IMPLEMENT_DYNAMIC(CPvTreeCtrl, CTreeCtrl)
+
+BEGIN_MESSAGE_MAP(CPvTreeCtrl, CTreeCtrl)
+    ON_WM_RBUTTONUP()
+END_MESSAGE_MAP()
 
 namespace {
 HTREEITEM Under(HTREEITEM parent) { return parent ? parent : TVI_ROOT; }
@@ -85,4 +90,17 @@ void CPvTreeCtrl::GetLeafDirs(const CTreeCtrl& tree, const CString& prefix, HTRE
             dirs.Add(dir);
         }
     }
+}
+
+void CPvTreeCtrl::OnRButtonUp(UINT, CPoint point) {
+    if (HTREEITEM item = HitTest(point); item != nullptr) SelectItem(item);
+    if (menuId_ == 0 || !IsWindow()) return;
+    CMenu menu;
+    if (!menu.LoadMenu(menuId_)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    CWnd* owner = GetParent();
+    if (popup == nullptr || owner == nullptr) return;
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, owner);
 }

@@ -32,6 +32,13 @@ void CSldStatic::PickThumbnail(int index) {
     if (CWnd* parent = GetParent()) parent->SendMessage(kSelectMessage, index, GetDlgCtrlID());
 }
 
+// A right click on a cell of the grid, whether it shows a slide or not: the parent
+// decides what the place offers.
+void CSldStatic::ContextThumbnail(int index) {
+    if (index < 0) return;
+    if (CWnd* parent = GetParent()) parent->SendMessage(kContextMessage, index, GetDlgCtrlID());
+}
+
 void CSldStatic::ChooseThumbnail(int index) {
     if (index < 0 || index >= static_cast<int>(slides_.size())) return;
     current_ = index;

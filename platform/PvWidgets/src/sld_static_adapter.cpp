@@ -1,5 +1,6 @@
 // A script plays a slide view by the index of a thumbnail ("#2"): a click picks it, a
-// double click chooses it; the dump lists the slides' names with the current one.
+// double click chooses it, a right click asks for its pop-up menu; the dump lists the
+// slides' names with the current one.
 #include "PvWidgets/SldStatic.h"
 #include "mfc/dialog_driver.h"
 
@@ -19,6 +20,9 @@ public:
     }
     void DoubleClick(CWnd& control, const std::optional<std::string>& item) override {
         static_cast<CSldStatic&>(control).ChooseThumbnail(ThumbnailIndex(control, item));
+    }
+    void RightClick(CWnd& control, const std::optional<std::string>& item) override {
+        static_cast<CSldStatic&>(control).ContextThumbnail(ThumbnailIndex(control, item));
     }
     std::string Describe(const CWnd& control) const override {
         const auto& view = static_cast<const CSldStatic&>(control);

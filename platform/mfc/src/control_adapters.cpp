@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "mfc/controls.h"
 #include "mfc/dialog_driver.h"
 #include "mfc/list_ctrl.h"
+#include "mfc/toolbar.h"
 #include "mfc/tree_ctrl.h"
 #include "mfc/window_system.h"
 
@@ -41,8 +43,36 @@ int FindItem(const CWnd& control, const std::string& item, int count, TextAt tex
 
 // Moves the mouse to a client point of the control, for handlers that ask where it was.
 void MouseTo(const CWnd& control, CPoint client) {
-    control.ClientToScreen(&client);
-    SetMousePosition(client);
+    CPoint screen = client;
+    control.ClientToScreen(&screen);
+    SetMousePosition(screen);
+}
+
+// The right button pressed and released at a client point of the control.
+void RightClickAt(CWnd& control, CPoint client) {
+    MouseTo(control, client);
+    const LPARAM at = MAKELPARAM(client.x, client.y);
+    control.SendMessage(WM_RBUTTONDOWN, 0, at);
+    if (control.IsWindow()) control.SendMessage(WM_RBUTTONUP, 0, at);
+}
+
+// The edit of the label being edited gets the text and Enter, or Escape without one.
+template <class Control>
+void FinishLabel(Control& control, const std::optional<std::string>& text) {
+    CEdit* edit = control.GetEditControl();
+    if (edit == nullptr) throw DriverError("control " + std::to_string(control.GetDlgCtrlID()) + " edits no label");
+    if (text) edit->SetWindowText(text->c_str());
+    control.EndEditLabelNow(text ? FALSE : TRUE);
+}
+
+// The label edit under way, for a dump.
+template <class Control>
+std::string EditingText(const Control& control) {
+    const CEdit* edit = control.GetEditControl();
+    if (edit == nullptr) return {};
+    CString text;
+    edit->GetWindowText(text);
+    return " editing=" + Quote(text);
 }
 
 class WindowAdapter : public ControlAdapter {
@@ -258,9 +288,27 @@ public:
         auto& list = static_cast<CListCtrl&>(control);
         list.SetCheck(Index(list, *item), state == BST_CHECKED);
     }
+    // On an item, or below the last one without.
+    void RightClick(CWnd& control, const std::optional<std::string>& item) override {
+        auto& list = static_cast<CListCtrl&>(control);
+        CRect place;
+        if (item) {
+            const int index = Index(list, *item);
+            list.EnsureVisible(index, FALSE);
+            list.GetItemRect(index, &place, 0);
+        } else {
+            list.GetClientRect(&place);
+            place.top = place.bottom - 2;
+        }
+        RightClickAt(list, place.CenterPoint());
+    }
+    void EndLabelEdit(CWnd& control, const std::optional<std::string>& text) override {
+        FinishLabel(static_cast<CListCtrl&>(control), text);
+    }
     std::string Describe(const CWnd& control) const override {
         const auto& list = static_cast<const CListCtrl&>(control);
         std::ostringstream out;
+        out << EditingText(list);
         out << "\n    columns:";
         for (int c = 0; c < list.GetColumnCount(); ++c) out << ' ' << Quote(list.GetColumnText(c));
         for (int i = 0; i < list.GetItemCount(); ++i) {
@@ -323,6 +371,19 @@ public:
         if (!item || !(tree.GetStyle() & TVS_CHECKBOXES)) ControlAdapter::Check(control, item, state);
         tree.SetCheck(Item(tree, *item), state == BST_CHECKED);
     }
+    // On an item's label.
+    void RightClick(CWnd& control, const std::optional<std::string>& item) override {
+        if (!item) ControlAdapter::RightClick(control, item);
+        auto& tree = static_cast<CTreeCtrl&>(control);
+        HTREEITEM target = Item(tree, *item);
+        tree.EnsureVisible(target);
+        CRect label;
+        tree.GetItemRect(target, &label, TRUE);
+        RightClickAt(tree, CPoint(label.left + 2, label.top + CTreeCtrl::kRowHeight / 2));
+    }
+    void EndLabelEdit(CWnd& control, const std::optional<std::string>& text) override {
+        FinishLabel(static_cast<CTreeCtrl&>(control), text);
+    }
     static void DescribeLevel(const CTreeCtrl& tree, HTREEITEM parent, int depth, std::ostringstream& out) {
         for (HTREEITEM item = tree.GetChildItem(parent); item; item = tree.GetNextSiblingItem(item)) {
             int image = 0;
@@ -338,6 +399,7 @@ public:
     }
     std::string Describe(const CWnd& control) const override {
         std::ostringstream out;
+        out << EditingText(static_cast<const CTreeCtrl&>(control));
         DescribeLevel(static_cast<const CTreeCtrl&>(control), TVI_ROOT, 0, out);
         return out.str();
     }
@@ -362,6 +424,37 @@ public:
         std::ostringstream out;
         out << " sel=" << tab.GetCurSel();
         for (int i = 0; i < tab.GetItemCount(); ++i) out << "\n    " << Quote(tab.GetItemText(i));
+        return out.str();
+    }
+};
+
+// A toolbar's buttons are named by their command id, their tool tip or "#n".
+class ToolBarAdapter : public ControlAdapter {
+public:
+    std::string Kind(const CWnd&) const override { return "toolbar"; }
+    void Click(CWnd& control, const std::optional<std::string>& item) override {
+        if (!item) ControlAdapter::Click(control, item);
+        auto& bar = static_cast<CToolBar&>(control);
+        int index = -1;
+        if (auto position = ItemIndex(*item)) index = *position < bar.GetCount() ? *position : -1;
+        for (int i = 0; i < bar.GetCount() && index < 0; ++i)
+            if (std::to_string(bar.GetItemID(i)) == *item || (!item->empty() && bar.GetButtonTip(i).str() == *item))
+                index = i;
+        if (index < 0 || (bar.GetButtonStyle(index) & TBSTYLE_SEP) != 0) NoItem(control, *item);
+        if (!bar.GetToolBarCtrl().IsButtonEnabled(bar.GetItemID(index)))
+            throw DriverError("button " + *item + " of toolbar " + std::to_string(control.GetDlgCtrlID()) +
+                              " is disabled");
+        bar.ClickButton(index);
+    }
+    std::string Describe(const CWnd& control) const override {
+        const auto& bar = static_cast<const CToolBar&>(control);
+        std::ostringstream out;
+        for (int i = 0; i < bar.GetCount(); ++i) {
+            const UINT id = bar.GetItemID(i);
+            if ((bar.GetButtonStyle(i) & TBSTYLE_SEP) != 0) continue;
+            out << "\n    " << id << " tip " << Quote(bar.GetButtonTip(i));
+            if (!bar.GetToolBarCtrl().IsButtonEnabled(id)) out << " disabled";
+        }
         return out.str();
     }
 };
@@ -431,6 +524,7 @@ void RegisterBasicControlAdapters() {
     RegisterControlAdapter(RUNTIME_CLASS(CListCtrl), std::make_shared<ListViewAdapter>());
     RegisterControlAdapter(RUNTIME_CLASS(CTreeCtrl), std::make_shared<TreeAdapter>());
     RegisterControlAdapter(RUNTIME_CLASS(CTabCtrl), std::make_shared<TabAdapter>());
+    RegisterControlAdapter(RUNTIME_CLASS(CToolBar), std::make_shared<ToolBarAdapter>());
     RegisterControlAdapter(RUNTIME_CLASS(CSpinButtonCtrl), std::make_shared<SpinAdapter>());
     RegisterControlAdapter(RUNTIME_CLASS(CProgressCtrl), std::make_shared<ProgressAdapter>());
     RegisterControlAdapter(RUNTIME_CLASS(CScrollBar), std::make_shared<ScrollBarAdapter>());

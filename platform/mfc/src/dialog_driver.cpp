@@ -46,6 +46,10 @@ void ControlAdapter::Click(CWnd& control, const std::optional<std::string>&) { R
 void ControlAdapter::DoubleClick(CWnd& control, const std::optional<std::string>&) {
     Refuse(control, "be double-clicked");
 }
+void ControlAdapter::RightClick(CWnd& control, const std::optional<std::string>&) { Refuse(control, "be right-clicked"); }
+void ControlAdapter::EndLabelEdit(CWnd& control, const std::optional<std::string>&) {
+    Refuse(control, "edit a label");
+}
 std::string ControlAdapter::Describe(const CWnd&) const { return {}; }
 
 void RegisterControlAdapter(const CRuntimeClass* runtimeClass, std::shared_ptr<ControlAdapter> adapter) {
@@ -199,6 +203,18 @@ void DialogDriver::ClickItem(const std::string& control, const std::string& item
 void DialogDriver::DoubleClick(const std::string& control, const std::string& item) {
     CWnd& target = Usable(control);
     AdapterOf(target).DoubleClick(target, item);
+    PumpMessages();
+}
+
+void DialogDriver::RightClick(const std::string& control, const std::optional<std::string>& item) {
+    CWnd& target = Usable(control);
+    AdapterOf(target).RightClick(target, item);
+    PumpMessages();
+}
+
+void DialogDriver::EndLabelEdit(const std::string& control, const std::optional<std::string>& text) {
+    CWnd& target = Usable(control);
+    AdapterOf(target).EndLabelEdit(target, text);
     PumpMessages();
 }
 

@@ -102,6 +102,12 @@ void ApplyDirective(DialogDriver& driver, const std::string& arguments) {
     } else if (verb == "dblclick") {
         Expect(words, 2, 2, "dblclick <control> <item>");
         driver.DoubleClick(words[0], words[1]);
+    } else if (verb == "rclick") {
+        Expect(words, 1, 2, "rclick <control> [<item>]");
+        driver.RightClick(words[0], words.size() == 2 ? std::optional<std::string>(words[1]) : std::nullopt);
+    } else if (verb == "label") {
+        Expect(words, 1, 2, "label <control> [<text>]");
+        driver.EndLabelEdit(words[0], words.size() == 2 ? std::optional<std::string>(words[1]) : std::nullopt);
     } else if (verb == "ok") {
         Expect(words, 0, 0, "ok");
         driver.Ok();

@@ -1,5 +1,7 @@
 #include "mfc/list_ctrl.h"
 
+#include "label_editor.h"
+#include "mfc/label_edit.h"
 #include "window_record.h"
 
 #include <algorithm>
@@ -25,6 +27,8 @@ struct ListViewState : ControlState {
     int top = 0;
     int selectionMark = -1;
     CImageList* images[3] = {nullptr, nullptr, nullptr};
+    LabelEditor labelEditor;
+    int editItem = -1;
 
     bool Valid(int index) const { return index >= 0 && index < static_cast<int>(rows.size()); }
 };
@@ -180,6 +184,7 @@ int CListCtrl::InsertItem(const LVITEM* item) {
     if (item->mask & LVIF_STATE) row.state = item->state & item->stateMask;
     list.rows.insert(list.rows.begin() + index, std::move(row));
     if (list.selectionMark >= index) ++list.selectionMark;
+    if (list.editItem >= index) ++list.editItem;
     return index;
 }
 
@@ -193,6 +198,12 @@ BOOL CListCtrl::DeleteItem(int index) {
     SendNotifyToParent(notify.hdr);
     if (!List().Valid(index)) return TRUE;
     List().rows.erase(List().rows.begin() + index);
+    if (List().editItem == index) {
+        List().editItem = -1;
+        List().labelEditor.End(true);
+    } else if (List().editItem > index) {
+        --List().editItem;
+    }
     if (List().selectionMark == index) {
         List().selectionMark = -1;
     } else if (List().selectionMark > index) {
@@ -458,9 +469,61 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 header->Record()->defaultObject = std::move(header);
         }
         return 0;
+    case WM_RBUTTONDOWN: {
+        // The right button picks the item under it, as the left one does.
+        const int index = HitTest(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+        SetFocus();
+        if (index < 0) return 0;
+        for (int i = 0; i < GetItemCount(); ++i)
+            if (i != index && GetItemState(i, LVIS_SELECTED)) SetItemState(i, 0, LVIS_SELECTED);
+        SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        SetSelectionMark(index);
+        return 0;
+    }
     case LVM_GETITEMCOUNT: return GetItemCount();
     case LVM_GETCOLUMNWIDTH: return GetColumnWidth(static_cast<int>(wParam));
     case LVM_SETCOLUMNWIDTH: return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(LOWORD(lParam)));
     default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+CEdit* CListCtrl::EditLabel(int index) {
+    EndEditLabelNow(TRUE);
+    if (!(GetStyle() & LVS_EDITLABELS) || !List().Valid(index)) return nullptr;
+    NMLVDISPINFO begin;
+    begin.hdr.code = LVN_BEGINLABELEDIT;
+    begin.item.mask = LVIF_TEXT | LVIF_PARAM;
+    begin.item.iItem = index;
+    begin.item.lParam = static_cast<LPARAM>(GetItemData(index));
+    std::string text = GetItemText(index, 0).str();
+    begin.item.pszText = text.data();
+    if (SendNotifyToParent(begin.hdr) != 0 || !IsWindow() || !List().Valid(index)) return nullptr;
+    EnsureVisible(index, FALSE);
+    CRect place;
+    GetItemRect(index, &place, 0);
+    CEdit* edit = List().labelEditor.Begin(*this, place, GetItemText(index, 0));
+    if (edit != nullptr) List().editItem = index;
+    return edit;
+}
+
+CEdit* CListCtrl::GetEditControl() const { return List().labelEditor.Edit(); }
+
+int CListCtrl::GetEditItem() const { return List().labelEditor.Active() ? List().editItem : -1; }
+
+BOOL CListCtrl::EndEditLabelNow(BOOL cancel) {
+    ListViewState& list = List();
+    if (!list.labelEditor.Active()) return FALSE;
+    const int index = list.editItem;
+    list.editItem = -1;
+    const std::optional<CString> typed = list.labelEditor.End(cancel != FALSE);
+    if (!list.Valid(index)) return TRUE;
+    NMLVDISPINFO end;
+    end.hdr.code = LVN_ENDLABELEDIT;
+    end.item.mask = LVIF_TEXT | LVIF_PARAM;
+    end.item.iItem = index;
+    end.item.lParam = static_cast<LPARAM>(GetItemData(index));
+    std::string text = typed ? typed->str() : std::string();
+    end.item.pszText = typed ? text.data() : nullptr;
+    if (SendNotifyToParent(end.hdr) != 0 && typed && IsWindow() && List().Valid(index)) SetItemText(index, 0, *typed);
+    return TRUE;
 }

@@ -1,10 +1,13 @@
 #include "mfc/menu.h"
 
 #include <deque>
+#include <iostream>
 #include <map>
 #include <utility>
 
 #include "mfc/app.h"
+#include "mfc/dialog_driver.h"
+#include "win32/script_source.h"
 
 struct PvAcceleratorTable {
     std::vector<ACCEL> entries;
@@ -155,16 +158,53 @@ UINT CMenu::GetMenuState(UINT item, UINT flags) const {
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* owner, const CRect*) {
     if (!created_) return FALSE;
+    // The owner brings the items up to date before they show.
+    if (owner != nullptr && owner->IsWindow()) owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(this), 0);
     UINT chosen = 0;
     if (!PopupChoices().empty()) {
         chosen = PopupChoices().front();
         PopupChoices().pop_front();
+    } else {
+        chosen = ScriptedChoice();
     }
     const Item* item = chosen != 0 ? FindItem(chosen, MF_BYCOMMAND) : nullptr;
     if (item == nullptr || (item->state & (MF_GRAYED | MF_DISABLED)) != 0) return (flags & TPM_RETURNCMD) ? 0 : TRUE;
     if ((flags & TPM_RETURNCMD) != 0) return static_cast<BOOL>(chosen);
     if (owner != nullptr && owner->IsWindow()) owner->SendMessage(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     return TRUE;
+}
+
+// The script's "@menu" line right after the action that opened the menu: an item by its
+// command id or its text. The menu is printed with what was chosen.
+UINT CMenu::ScriptedChoice() const {
+    pv::ui::ScriptSource* source = pv::ui::CurrentScriptSource();
+    if (source == nullptr) return 0;
+    std::string shown = "Pop-up menu:";
+    bool first = true;
+    for (const auto& entry : items_) {
+        if (entry->id == 0 && !entry->popup) continue;
+        shown += (first ? " " : " | ") + entry->text.str();
+        if (entry->popup) shown += " >";
+        if ((entry->state & (MF_GRAYED | MF_DISABLED)) != 0) shown += " (grayed)";
+        first = false;
+    }
+    const std::optional<std::string> line = source->TakeDirective("@menu");
+    if (!line) {
+        std::cout << shown << " -> nothing" << std::endl;
+        return 0;
+    }
+    const std::vector<std::string> words = pv::ui::SplitDirective(*line);
+    if (words.size() != 2) throw pv::ui::DriverError("usage: @menu <command id or item text>");
+    const std::string& wanted = words[1];
+    const Item* found = nullptr;
+    for (const auto& entry : items_)
+        if (!entry->popup && entry->id != 0 && (entry->text.str() == wanted || std::to_string(entry->id) == wanted))
+            found = entry.get();
+    std::cout << shown << " -> " << wanted << std::endl;
+    if (found == nullptr) throw pv::ui::DriverError("the pop-up menu has no item \"" + wanted + "\"");
+    if ((found->state & (MF_GRAYED | MF_DISABLED)) != 0)
+        throw pv::ui::DriverError("the pop-up menu's item \"" + wanted + "\" is grayed");
+    return found->id;
 }
 
 HACCEL LoadAccelerators(UINT id) { return FindResource(Accelerators(), id); }

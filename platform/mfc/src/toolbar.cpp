@@ -6,6 +6,18 @@ IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 int CToolBarCtrl::GetButtonCount() const { return bar_.GetCount(); }
 
+BOOL CToolBarCtrl::EnableButton(UINT id, BOOL enable) {
+    const int index = bar_.CommandToIndex(id);
+    if (index < 0) return FALSE;
+    bar_.buttons_[static_cast<std::size_t>(index)].enabled = enable != FALSE;
+    return TRUE;
+}
+
+BOOL CToolBarCtrl::IsButtonEnabled(UINT id) const {
+    const int index = bar_.CommandToIndex(id);
+    return index >= 0 && bar_.buttons_[static_cast<std::size_t>(index)].enabled ? TRUE : FALSE;
+}
+
 BOOL CToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect, UINT id) {
     if (parent == nullptr || !parent->IsWindow()) return FALSE;
     ctrlStyle_ = ctrlStyle;
@@ -28,7 +40,7 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
 
 void CToolBar::SetButtonInfo(int index, UINT id, UINT style, int image) {
     if (index < 0 || index >= GetCount()) return;
-    buttons_[static_cast<std::size_t>(index)] = Button{id, style, image};
+    buttons_[static_cast<std::size_t>(index)] = Button{id, style, image, true};
 }
 
 void CToolBar::GetButtonInfo(int index, UINT& id, UINT& style, int& image) const {
@@ -65,4 +77,14 @@ CString CToolBar::GetButtonTip(int index) const {
     tip.hdr.code = TTN_NEEDTEXTA;
     owner->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
     return CString(tip.szText);
+}
+
+BOOL CToolBar::ClickButton(int index) {
+    if (index < 0 || index >= GetCount()) return FALSE;
+    const Button& button = buttons_[static_cast<std::size_t>(index)];
+    if ((button.style & TBSTYLE_SEP) != 0 || !button.enabled || !IsWindowEnabled()) return FALSE;
+    CWnd* owner = GetOwner();
+    if (owner == nullptr) return FALSE;
+    owner->SendMessage(WM_COMMAND, MAKEWPARAM(button.id, BN_CLICKED), reinterpret_cast<LPARAM>(m_hWnd));
+    return TRUE;
 }

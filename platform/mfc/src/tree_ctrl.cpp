@@ -1,5 +1,8 @@
 #include "mfc/tree_ctrl.h"
 
+#include "label_editor.h"
+#include "mfc/label_edit.h"
+
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
@@ -26,6 +29,8 @@ struct TreeState : ControlState {
     CImageList* normalImages = nullptr;
     CImageList* stateImages = nullptr;
     UINT indent = 19;
+    LabelEditor labelEditor;
+    HTREEITEM editItem = nullptr;
 
     PvTreeItem* Live(HTREEITEM item) const { return items.count(item) ? item : nullptr; }
     PvTreeItem* ParentOrRoot(HTREEITEM item) { return (item == TVI_ROOT || !item) ? &root : Live(item); }
@@ -548,4 +553,47 @@ CString CTreeCtrl::GetItemPath(HTREEITEM item, char separator) const {
     for (const PvTreeItem* at = found; at && at != &Tree().root; at = at->parent)
         path = at == found ? at->text : at->text + CString(separator) + path;
     return path;
+}
+
+CEdit* CTreeCtrl::EditLabel(HTREEITEM item) {
+    TreeState& tree = Tree();
+    EndEditLabelNow(TRUE);
+    if (!(GetStyle() & TVS_EDITLABELS) || !Tree().Live(item)) return nullptr;
+    NMTVDISPINFO begin;
+    begin.hdr.code = TVN_BEGINLABELEDIT;
+    begin.item.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_PARAM;
+    begin.item.hItem = item;
+    begin.item.lParam = static_cast<LPARAM>(item->data);
+    std::string text = item->text.str();
+    begin.item.pszText = text.data();
+    if (SendNotifyToParent(begin.hdr) != 0 || !IsWindow() || !tree.Live(item)) return nullptr;
+    EnsureVisible(item);
+    CRect place;
+    GetItemRect(item, &place, TRUE);
+    CEdit* edit = tree.labelEditor.Begin(*this, place, item->text);
+    if (edit != nullptr) tree.editItem = item;
+    return edit;
+}
+
+CEdit* CTreeCtrl::GetEditControl() const { return Tree().labelEditor.Edit(); }
+
+HTREEITEM CTreeCtrl::GetEditItem() const { return Tree().labelEditor.Active() ? Tree().editItem : nullptr; }
+
+BOOL CTreeCtrl::EndEditLabelNow(BOOL cancel) {
+    TreeState& tree = Tree();
+    if (!tree.labelEditor.Active()) return FALSE;
+    const HTREEITEM item = tree.editItem;
+    tree.editItem = nullptr;
+    const std::optional<CString> typed = tree.labelEditor.End(cancel != FALSE);
+    // An item deleted while its label was edited takes the edit with it.
+    if (!tree.Live(item)) return TRUE;
+    NMTVDISPINFO end;
+    end.hdr.code = TVN_ENDLABELEDIT;
+    end.item.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_PARAM;
+    end.item.hItem = item;
+    end.item.lParam = static_cast<LPARAM>(item->data);
+    std::string text = typed ? typed->str() : std::string();
+    end.item.pszText = typed ? text.data() : nullptr;
+    if (SendNotifyToParent(end.hdr) != 0 && typed && IsWindow() && Tree().Live(item)) SetItemText(item, *typed);
+    return TRUE;
 }

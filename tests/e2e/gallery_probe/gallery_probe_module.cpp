@@ -4,13 +4,15 @@
 // gallery manager as an outside module does (browsing, choosing, editing, or browsing
 // without graphics editing) and prints the key it gives back; GALLERYTREE prints the
 // project gallery's folders and equipment; GALLERYREFRESH refreshes the project
-// gallery from the system gallery.
+// gallery from the system gallery; GALLERYPICK3D opens the 3D chooser on a part of the
+// gallery and prints what it hands back.
 #include <cstdio>
 #include <string>
 
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailDesk/EquipTypeFiles.h"
 #include "PvDetailDesk/IPVEquPic.h"
+#include "PvWidgets/SldFileData.h"
 #include "PvDetailDesk/GalleryFiles.h"
 #include "PvToolbox/DbTools.h"
 #include "acdb/block_table.h"
@@ -111,6 +113,21 @@ void PrintFolder(const CString& path, int depth) {
 
 void GalleryTree() { PrintFolder("", 0); }
 
+void GalleryPick3d() {
+    ACHAR root[512] = "", last[512] = "";
+    if (acedGetString(1, "Root path: ", root, sizeof root) != RTNORM) return;
+    if (acedGetString(1, "Equipment chosen last time <none>: ", last, sizeof last) != RTNORM) return;
+    CString key, namePath = last, nodeIndex = "0";
+    std::shared_ptr<CSldFileData> slide;
+    CIPVEquPic::GetLastSelDwgName(root, key, namePath, nodeIndex, slide);
+    if (slide == nullptr) {
+        acutPrintf("Nothing chosen.\n");
+        return;
+    }
+    acutPrintf("Chosen \"%s\" (holder key \"%s\", node index %s, slide \"%s\")\n", namePath.GetString(),
+               key.GetString(), nodeIndex.GetString(), slide->GetName().GetString());
+}
+
 void GalleryRefresh() {
     acutPrintf(CIPVEquPic::ImportSYSGallery() ? "The project gallery was refreshed.\n"
                                               : "The project gallery could not be refreshed.\n");
@@ -128,6 +145,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "GALLERYMANAGE", "GALLERYMANAGE", ACRX_CMD_MODAL, GalleryManage);
         acedRegCmds->addCommand(kGroup, "GALLERYTREE", "GALLERYTREE", ACRX_CMD_MODAL, GalleryTree);
         acedRegCmds->addCommand(kGroup, "GALLERYREFRESH", "GALLERYREFRESH", ACRX_CMD_MODAL, GalleryRefresh);
+        acedRegCmds->addCommand(kGroup, "GALLERYPICK3D", "GALLERYPICK3D", ACRX_CMD_MODAL, GalleryPick3d);
     }
     if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);
     return AcRx::kRetOK;

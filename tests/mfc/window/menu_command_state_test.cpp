@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <iostream>
+#include <optional>
+#include <sstream>
+
 #include "mfc/cmd_ui.h"
+#include "mfc/dialog_driver.h"
 #include "mfc/menu.h"
 #include "mfc/window_system.h"
+#include "script_lines.h"
 
 namespace pv::test {
 namespace {
@@ -15,13 +21,21 @@ constexpr UINT kSave = 301;
 constexpr UINT kNoHandler = 302;
 constexpr UINT kMenu = 900;
 
-// A window whose commands run and answer for their state.
+// A window whose commands run and answer for their state; when it has a rule for
+// "打开", it enables or grays the item in every pop-up it owns.
 class CCommandWindow : public CWnd {
 public:
     std::vector<std::string> log;
+    int updates = 0;
     bool saveAllowed = false;
+    std::optional<bool> openAllowed;
 
 protected:
+    afx_msg LRESULT OnInitMenuPopup(WPARAM menu, LPARAM) {
+        ++updates;
+        if (openAllowed) PopupMenuOf(menu)->EnableMenuItem(kOpen, MF_BYCOMMAND | (*openAllowed ? MF_ENABLED : MF_GRAYED));
+        return 0;
+    }
     afx_msg void OnOpen() { log.push_back("open"); }
     afx_msg void OnSave() { log.push_back("save"); }
     afx_msg void OnUpdateSave(CCmdUI* ui) {
@@ -36,6 +50,7 @@ BEGIN_MESSAGE_MAP(CCommandWindow, CWnd)
     ON_COMMAND(kOpen, OnOpen)
     ON_COMMAND(kSave, OnSave)
     ON_UPDATE_COMMAND_UI(kSave, OnUpdateSave)
+    ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
 END_MESSAGE_MAP()
 
 class MenuAndCommandState : public ::testing::Test {
@@ -92,6 +107,42 @@ TEST_F(MenuAndCommandState, MenusLoadFromDataAndPopUpWithTheScriptedChoice) {
     EXPECT_EQ(menu.CheckMenuItem(kNoHandler, MF_CHECKED), MF_UNCHECKED);
     EXPECT_EQ(menu.GetMenuState(kNoHandler, MF_BYCOMMAND), MF_CHECKED);
     EXPECT_EQ(menu.EnableMenuItem(999, MF_GRAYED), static_cast<UINT>(-1));
+}
+
+// The owner updates the items before the choice is taken; a script chooses with the
+// "@menu" line after the action that opened the menu, by text or command id, and the
+// menu is printed with what was chosen.
+TEST_F(MenuAndCommandState, TheOwnerUpdatesThePopUpAndAScriptChoosesFromIt) {
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(kMenu));
+    CMenu& file = *menu.GetSubMenu(0);
+    window.openAllowed = false;
+    pv::ui::QueuePopupChoice(kOpen);
+    file.TrackPopupMenu(TPM_LEFTALIGN, 0, 0, &window);
+    EXPECT_EQ(window.updates, 1);
+    EXPECT_TRUE(window.log.empty()) << "grayed by the owner: not chosen";
+
+    std::ostringstream printed;
+    std::streambuf* const console = std::cout.rdbuf(printed.rdbuf());
+    pv::test::ScriptLines script({"@menu 保存", "@menu 300", "@dialog ok", "@menu 打开", "@menu 其它"});
+    pv::ui::ScopedScriptSource source(script);
+    file.TrackPopupMenu(TPM_LEFTALIGN, 0, 0, &window);
+    window.openAllowed = true;
+    file.TrackPopupMenu(TPM_LEFTALIGN, 0, 0, &window);
+    file.TrackPopupMenu(TPM_LEFTALIGN, 0, 0, &window);  // the next line is no "@menu"
+    script.TakeDirective("@dialog");
+    window.openAllowed = false;
+    EXPECT_THROW(file.TrackPopupMenu(TPM_LEFTALIGN, 0, 0, &window), pv::ui::DriverError) << "grayed";
+    EXPECT_THROW(file.TrackPopupMenu(TPM_LEFTALIGN, 0, 0, &window), pv::ui::DriverError) << "not in this menu";
+    std::cout.rdbuf(console);
+    EXPECT_EQ(window.log, (std::vector<std::string>{"save", "open"}));
+    EXPECT_EQ(window.updates, 6);
+    EXPECT_EQ(printed.str(),
+              "Pop-up menu: 打开 (grayed) | 保存 -> 保存\n"
+              "Pop-up menu: 打开 | 保存 -> 300\n"
+              "Pop-up menu: 打开 | 保存 -> nothing\n"
+              "Pop-up menu: 打开 (grayed) | 保存 -> 打开\n"
+              "Pop-up menu: 打开 (grayed) | 保存 -> 其它\n");
 }
 
 TEST_F(MenuAndCommandState, AcceleratorsMapKeysWithTheirModifiers) {

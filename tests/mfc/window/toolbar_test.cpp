@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
+
+#include "mfc/dialog_driver.h"
 
 #include "mfc/message_map.h"
 #include "mfc/toolbar.h"
@@ -11,10 +14,15 @@ namespace {
 
 constexpr UINT kSave = 7512;
 
-// A frame that names one command in its tool tips.
+// A frame that names one command in its tool tips and records the commands it gets.
 class CTipFrame : public CFrameWnd {
 public:
     int asked = 0;
+    std::vector<UINT> commands;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        commands.push_back(LOWORD(wParam));
+        return CFrameWnd::OnCommand(wParam, lParam);
+    }
 
 protected:
     afx_msg void OnNeedText(UINT, NMHDR* header, LRESULT* result) {
@@ -80,6 +88,35 @@ TEST_F(ToolBarKit, ToolTipsAreAskedOfTheOwnerByCommandId) {
     silent.SetButtons(ids, 2);
     EXPECT_EQ(silent.GetButtonTip(0), "");  // a bar without tool tips asks nobody
     EXPECT_EQ(frame_.asked, 2);
+}
+
+// A click reaches the owner as the button's command while the button is enabled; a
+// script names a button by its command id, its tip or its place.
+TEST_F(ToolBarKit, EnabledButtonsSendTheirCommandsToTheOwner) {
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(&frame_, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS));
+    const UINT ids[] = {kSave, 0, 7501};
+    bar.SetButtons(ids, 3);
+    bar.SetButtonInfo(1, 0, TBSTYLE_SEP, -1);
+    EXPECT_TRUE(bar.ClickButton(0));
+    EXPECT_FALSE(bar.ClickButton(1)) << "a separator";
+    EXPECT_FALSE(bar.ClickButton(9));
+    EXPECT_TRUE(bar.GetToolBarCtrl().EnableButton(7501, FALSE));
+    EXPECT_FALSE(bar.GetToolBarCtrl().IsButtonEnabled(7501));
+    EXPECT_FALSE(bar.GetToolBarCtrl().EnableButton(4242));
+    EXPECT_FALSE(bar.ClickButton(2));
+    EXPECT_EQ(frame_.commands, std::vector<UINT>{kSave});
+
+    pv::ui::ControlAdapter& adapter = pv::ui::AdapterOf(bar);
+    EXPECT_EQ(adapter.Kind(bar), "toolbar");
+    adapter.Click(bar, std::string("Save"));
+    adapter.Click(bar, std::string("#0"));
+    adapter.Click(bar, std::to_string(kSave));
+    EXPECT_THROW(adapter.Click(bar, std::string("7501")), pv::ui::DriverError) << "disabled";
+    EXPECT_THROW(adapter.Click(bar, std::string("#1")), pv::ui::DriverError) << "a separator";
+    EXPECT_THROW(adapter.Click(bar, std::string("Open")), pv::ui::DriverError);
+    EXPECT_EQ(frame_.commands.size(), 4u);
+    EXPECT_EQ(adapter.Describe(bar), "\n    7512 tip \"Save\"\n    7501 tip \"\" disabled");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "mfc/controls.h"
+#include "mfc/label_edit.h"
 #include "mfc/list_ctrl.h"
 #include "mfc/tree_ctrl.h"
 #include "mfc/window_system.h"
@@ -12,8 +14,29 @@ class CHost : public CWnd {
 public:
     std::vector<std::string> log;
     bool refuseSelection = false;
+    bool refuseLabelEdit = false;
+    bool acceptLabel = true;
 
 protected:
+    afx_msg void OnBeginTreeLabel(NMHDR* header, LRESULT* result) {
+        log.push_back(std::string("begin ") + reinterpret_cast<NMTVDISPINFO*>(header)->item.pszText);
+        *result = refuseLabelEdit ? 1 : 0;
+    }
+    afx_msg void OnEndTreeLabel(NMHDR* header, LRESULT* result) {
+        const char* text = reinterpret_cast<NMTVDISPINFO*>(header)->item.pszText;
+        log.push_back(std::string("end ") + (text ? text : "(cancelled)"));
+        *result = acceptLabel ? 1 : 0;
+    }
+    afx_msg void OnBeginListLabel(NMHDR* header, LRESULT* result) {
+        log.push_back("begin #" + std::to_string(reinterpret_cast<NMLVDISPINFO*>(header)->item.iItem));
+        *result = refuseLabelEdit ? 1 : 0;
+    }
+    afx_msg void OnEndListLabel(NMHDR* header, LRESULT* result) {
+        const auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
+        log.push_back("end #" + std::to_string(info->item.iItem) + " " +
+                      (info->item.pszText ? info->item.pszText : "(cancelled)"));
+        *result = acceptLabel ? 1 : 0;
+    }
     afx_msg void OnDeleteItem(NMHDR* header, LRESULT*) {
         auto* notify = reinterpret_cast<NMTREEVIEW*>(header);
         log.push_back(std::string("delete ") + notify->itemOld.pszText);
@@ -36,6 +59,10 @@ BEGIN_MESSAGE_MAP(CHost, CWnd)
     ON_NOTIFY(TVN_SELCHANGING, 1, OnSelChanging)
     ON_NOTIFY(TVN_SELCHANGED, 1, OnSelChanged)
     ON_NOTIFY(LVN_ITEMCHANGED, 2, OnItemChanged)
+    ON_NOTIFY(TVN_BEGINLABELEDIT, 1, OnBeginTreeLabel)
+    ON_NOTIFY(TVN_ENDLABELEDIT, 1, OnEndTreeLabel)
+    ON_NOTIFY(LVN_BEGINLABELEDIT, 2, OnBeginListLabel)
+    ON_NOTIFY(LVN_ENDLABELEDIT, 2, OnEndListLabel)
 END_MESSAGE_MAP()
 
 class TreeListTest : public ::testing::Test {
@@ -209,6 +236,79 @@ TEST_F(TreeListTest, ColumnWidthChangesReachTheListThroughItsHeader) {
     CListCtrl bare;
     ASSERT_TRUE(bare.Create(WS_CHILD | LVS_REPORT | LVS_NOCOLUMNHEADER, CRect(0, 0, 10, 10), &host_, 4));
     EXPECT_EQ(bare.GetHeaderCtrl(), nullptr);
+}
+
+// A label is edited only with the editing style and when the parent lets it; the typed
+// text becomes the label when the parent accepts it, Escape leaves it.
+TEST_F(TreeListTest, TreeLabelsAreEditedInPlaceWhenTheParentAgrees) {
+    const HTREEITEM beams = tree_.InsertItem("梁");
+    EXPECT_EQ(tree_.EditLabel(beams), nullptr) << "no editing style";
+    tree_.ModifyStyle(0, TVS_EDITLABELS);
+    host_.refuseLabelEdit = true;
+    EXPECT_EQ(tree_.EditLabel(beams), nullptr);
+    EXPECT_FALSE(tree_.EndEditLabelNow(FALSE)) << "none under way";
+    host_.refuseLabelEdit = false;
+
+    struct Case {
+        bool accept;
+        const char* typed;  // null: Escape
+        const char* label;
+    };
+    const Case cases[] = {{true, "主梁", "主梁"}, {false, "次梁", "主梁"}, {true, nullptr, "主梁"}};
+    for (const Case& c : cases) {
+        host_.acceptLabel = c.accept;
+        CEdit* edit = tree_.EditLabel(beams);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(tree_.GetEditControl(), edit);
+        EXPECT_EQ(tree_.GetEditItem(), beams);
+        if (c.typed) edit->SetWindowText(c.typed);
+        EXPECT_TRUE(tree_.EndEditLabelNow(c.typed ? FALSE : TRUE));
+        EXPECT_EQ(tree_.GetEditControl(), nullptr);
+        EXPECT_EQ(tree_.GetItemText(beams), c.label) << (c.typed ? c.typed : "Escape");
+    }
+    // An item deleted under its edit takes the edit with it, without a word.
+    ASSERT_NE(tree_.EditLabel(beams), nullptr);
+    tree_.DeleteItem(beams);
+    EXPECT_TRUE(tree_.EndEditLabelNow(FALSE));
+    EXPECT_EQ(host_.log, (std::vector<std::string>{"begin 梁", "begin 梁", "end 主梁", "begin 主梁", "end 次梁",
+                                                   "begin 主梁", "end (cancelled)", "begin 主梁", "delete 主梁"}));
+}
+
+// The edited item follows insertions and deletions before it; deleting it ends the edit.
+TEST_F(TreeListTest, ListLabelsFollowTheirItemWhileEdited) {
+    list_.InsertColumn(0, "名称");
+    for (const char* text : {"GL-1", "GL-2", "GL-3"}) list_.InsertItem(list_.GetItemCount(), text);
+    EXPECT_EQ(list_.EditLabel(1), nullptr) << "no editing style";
+    list_.ModifyStyle(0, LVS_EDITLABELS);
+    CEdit* edit = list_.EditLabel(1);
+    ASSERT_NE(edit, nullptr);
+    list_.InsertItem(0, "GL-0");
+    list_.DeleteItem(3);
+    EXPECT_EQ(list_.GetEditItem(), 2);
+    edit->SetWindowText("GL-5");
+    EXPECT_TRUE(list_.EndEditLabelNow(FALSE));
+    EXPECT_EQ(list_.GetItemText(2, 0), "GL-5");
+    ASSERT_NE(list_.EditLabel(0), nullptr);
+    list_.DeleteItem(0);
+    EXPECT_EQ(list_.GetEditItem(), -1);
+    EXPECT_FALSE(list_.CancelEditLabel());
+    std::vector<std::string> labels;
+    for (const std::string& line : host_.log)
+        if (line.rfind("begin", 0) == 0 || line.rfind("end", 0) == 0) labels.push_back(line);
+    EXPECT_EQ(labels, (std::vector<std::string>{"begin #1", "end #2 GL-5", "begin #0"}));
+}
+
+// The right button picks the item under it.
+TEST_F(TreeListTest, TheRightButtonSelectsTheListItemUnderIt) {
+    list_.InsertColumn(0, "名称", LVCFMT_LEFT, 100);
+    for (const char* text : {"GL-1", "GL-2"}) list_.InsertItem(list_.GetItemCount(), text);
+    CRect place;
+    list_.GetItemRect(1, &place, 0);
+    const CPoint at = place.CenterPoint();
+    list_.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(list_.GetNextItem(-1, LVNI_SELECTED), 1);
+    ASSERT_NE(CWnd::GetFocus(), nullptr);
+    EXPECT_EQ(CWnd::GetFocus()->m_hWnd, list_.m_hWnd);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the backslash-joined texts from the top item down ("钢结构\梁\主梁").
 
 #include "mfc/arrays.h"
+#include "mfc/message_map.h"
 #include "mfc/tree_ctrl.h"
 
 class CPvTreeCtrl : public CTreeCtrl {
@@ -33,9 +34,15 @@ public:
     static void GetLeafDirs(const CTreeCtrl& tree, const CString& prefix, HTREEITEM from, CStringArray& dirs,
                             BOOL tickedOnly);
 
-    // The pop-up menu the tree shows on a right click (its commands go to the parent).
+    // The pop-up menu the tree shows on a right click: the first submenu of that menu
+    // resource, owned by the parent, which updates its items and gets its commands. 0: no
+    // menu. A right click on an item selects it first, so the menu acts on it.
     void SetMenuID(UINT menuId) { menuId_ = menuId; }
     UINT GetMenuID() const { return menuId_; }
+
+protected:
+    afx_msg void OnRButtonUp(UINT flags, CPoint point);
+    DECLARE_MESSAGE_MAP()
 
 private:
     UINT menuId_ = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // CSldStatic: a view of slides, a grid of rows x columns of thumbnails over an array of
 // slides, one of them current (highlighted when the highlight is on). Picking a
-// thumbnail tells the parent: kSelectMessage, and kChooseMessage for a double pick,
-// with the thumbnail's index (wParam) and the view's id (lParam).
+// thumbnail tells the parent: kSelectMessage, kChooseMessage for a double pick and
+// kContextMessage for a right click, with the thumbnail's index (wParam) and the view's
+// id (lParam).
 
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@ class CSldStatic : public CStatic {
 public:
     static constexpr UINT kChooseMessage = 6027;
     static constexpr UINT kSelectMessage = 6028;
+    static constexpr UINT kContextMessage = 6029;
 
     // One slide to show, owned by the view from then on (null: none).
     void SetSldDoc(CSldFileData* slide);
@@ -33,9 +35,10 @@ public:
     int GetCurrent() const { return current_; }
     const CSldFileData* CurrentSlide() const;
 
-    // The user picks (double-picks) the thumbnail at the index.
+    // The user picks (double-picks, right-clicks) the thumbnail at the index.
     void PickThumbnail(int index);
     void ChooseThumbnail(int index);
+    void ContextThumbnail(int index);
 
 private:
     std::unique_ptr<CSldFileData> own_;

@@ -37,6 +37,10 @@ public:
     virtual void Select(CWnd& control, const std::string& item);
     virtual void Click(CWnd& control, const std::optional<std::string>& item);
     virtual void DoubleClick(CWnd& control, const std::optional<std::string>& item);
+    // A right click on the control or one of its items (what opens a pop-up menu).
+    virtual void RightClick(CWnd& control, const std::optional<std::string>& item);
+    // Types the text into the label edit under way and presses Enter; no text is Escape.
+    virtual void EndLabelEdit(CWnd& control, const std::optional<std::string>& text);
     // The control's state after the common part (id, kind, text, flags), as extra text:
     // " key=value" pairs and, for controls with items, following lines indented by 4.
     virtual std::string Describe(const CWnd& control) const;
@@ -90,6 +94,8 @@ public:
     void Click(const std::string& control);
     void ClickItem(const std::string& control, const std::string& item);
     void DoubleClick(const std::string& control, const std::string& item);
+    void RightClick(const std::string& control, const std::optional<std::string>& item);
+    void EndLabelEdit(const std::string& control, const std::optional<std::string>& text);
     // Presses the dialog's OK or Cancel (Enter or Escape when it has no such button).
     void Ok() { Press(IDOK); }
     void Cancel() { Press(IDCANCEL); }

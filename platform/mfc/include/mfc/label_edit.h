@@ -4,6 +4,9 @@
 #include "mfc/list_ctrl.h"
 #include "mfc/tree_ctrl.h"
 
+#define LVN_BEGINLABELEDIT (LVN_FIRST - 5u)
+#define TVN_BEGINLABELEDIT (TVN_FIRST - 10u)
+
 struct NMLVDISPINFO {
     NMHDR hdr;
     LVITEM item;

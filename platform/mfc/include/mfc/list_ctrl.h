@@ -10,6 +10,8 @@
 #include "mfc/position.h"
 #include "mfc/wnd.h"
 
+class CEdit;
+
 #define LVCF_FMT 0x0001u
 #define LVCF_WIDTH 0x0002u
 #define LVCF_TEXT 0x0004u
@@ -214,6 +216,19 @@ public:
 
     // Sorting by the callback on the items' data, as the list view sorts.
     BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
+
+    // In-place label editing, only with LVS_EDITLABELS: LVN_BEGINLABELEDIT asks the
+    // parent (a non-zero answer refuses), then an edit over the item's label holds its
+    // text until EndEditLabelNow, which sends LVN_ENDLABELEDIT with the typed text (a null
+    // text when cancelled); a non-zero answer makes the text the item's label. EditLabel
+    // answers the edit, null when none starts; a new edit cancels the one under way, and
+    // deleting the item ends its edit without a notification.
+    CEdit* EditLabel(int index);
+    CEdit* GetEditControl() const;
+    // The item whose label is being edited; -1 for none.
+    int GetEditItem() const;
+    BOOL EndEditLabelNow(BOOL cancel);
+    BOOL CancelEditLabel() { return EndEditLabelNow(TRUE); }
 
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

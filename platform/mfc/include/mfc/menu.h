@@ -2,8 +2,9 @@
 // Menus and accelerator tables as data. A module registers its menu and accelerator
 // resources by id under its resource handle; CMenu loads one from the current resource
 // handle (falling back to any module that has the id). A pop-up menu shown with
-// TrackPopupMenu takes the command a script queued for it (headless: nobody clicks);
-// with none queued it closes without a command.
+// TrackPopupMenu first lets its owner update the items (WM_INITMENUPOPUP, with the menu
+// as wParam), then takes the command a caller queued for it, else the script's next
+// "@menu" line (headless: nobody clicks); with neither it closes without a command.
 
 #include <memory>
 #include <string>
@@ -22,7 +23,9 @@
 #define MF_SEPARATOR 0x0800u
 #define MF_BYCOMMAND 0x0000u
 #define MF_BYPOSITION 0x0400u
+#define WM_INITMENUPOPUP 0x0117u
 #define TPM_LEFTALIGN 0x0000u
+#define TPM_LEFTBUTTON 0x0000u
 #define TPM_RIGHTBUTTON 0x0002u
 #define TPM_RETURNCMD 0x0100u
 
@@ -60,6 +63,10 @@ namespace pv::ui {
 void QueuePopupChoice(UINT id);
 }  // namespace pv::ui
 
+class CMenu;
+// The menu of WM_INITMENUPOPUP: its wParam.
+inline CMenu* PopupMenuOf(WPARAM wParam) { return reinterpret_cast<CMenu*>(wParam); }
+
 class CMenu {
 public:
     CMenu() = default;
@@ -81,8 +88,11 @@ public:
     UINT EnableMenuItem(UINT item, UINT flags);
     UINT CheckMenuItem(UINT item, UINT flags);
     UINT GetMenuState(UINT item, UINT flags) const;
-    // Headless: takes the queued choice; a chosen item that is enabled is returned (with
-    // TPM_RETURNCMD) or sent to the owner as WM_COMMAND.
+    // Headless: the owner updates the items, then the queued choice or the script's
+    // "@menu <command or item text>" picks one; a chosen item that is enabled is returned
+    // (with TPM_RETURNCMD) or sent to the owner as WM_COMMAND. A script's choice is
+    // printed with the menu's items ("Pop-up menu: 重命名 | 删除 (grayed) -> 重命名"); one
+    // the menu lacks or shows grayed throws pv::ui::DriverError.
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const CRect* rect = nullptr);
 
 private:
@@ -94,6 +104,7 @@ private:
     };
     Item* FindItem(UINT item, UINT flags) const;
     void Fill(const std::vector<MenuItemTemplate>& items);
+    UINT ScriptedChoice() const;
 
     bool created_ = false;
     std::vector<std::unique_ptr<Item>> items_;

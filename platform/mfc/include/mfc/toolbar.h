@@ -46,10 +46,14 @@ public:
     DWORD SetExtendedStyle(DWORD style) { return Exchange(extendedStyle_, style); }
     DWORD GetExtendedStyle() const { return extendedStyle_; }
     int GetButtonCount() const;
+    // A button's enabled state by its command id (buttons start enabled); FALSE when the
+    // row has no such button.
+    BOOL EnableButton(UINT id, BOOL enable = TRUE);
+    BOOL IsButtonEnabled(UINT id) const;
 
 private:
     friend class CToolBar;
-    explicit CToolBarCtrl(const CToolBar& bar) : bar_(bar) {}
+    explicit CToolBarCtrl(CToolBar& bar) : bar_(bar) {}
     template <class T>
     static T Exchange(T& slot, T value) {
         T old = slot;
@@ -57,7 +61,7 @@ private:
         return old;
     }
 
-    const CToolBar& bar_;
+    CToolBar& bar_;
     CImageList* normal_ = nullptr;
     CImageList* hot_ = nullptr;
     CImageList* disabled_ = nullptr;
@@ -96,11 +100,17 @@ public:
     // id; empty when the bar shows no tool tips or the owner has none.
     CString GetButtonTip(int index) const;
 
+    // The user clicks the button: an enabled one sends its command to the owner as
+    // WM_COMMAND. FALSE for a separator, a disabled button or an index outside the row.
+    BOOL ClickButton(int index);
+
 private:
+    friend class CToolBarCtrl;
     struct Button {
         UINT id = 0;
         UINT style = TBBS_BUTTON;
         int image = -1;
+        bool enabled = true;
     };
 
     CToolBarCtrl ctrl_;

@@ -17,6 +17,7 @@
 
 struct PvTreeItem;
 using HTREEITEM = PvTreeItem*;
+class CEdit;
 
 #define TVI_ROOT (reinterpret_cast<HTREEITEM>(static_cast<UINT_PTR>(0xFFFF0000u)))
 #define TVI_FIRST (reinterpret_cast<HTREEITEM>(static_cast<UINT_PTR>(0xFFFF0001u)))
@@ -193,6 +194,17 @@ public:
     HTREEITEM FindItemByPath(const CString& path, char separator = '\\') const;
     // The path of texts from the root to the item.
     CString GetItemPath(HTREEITEM item, char separator = '\\') const;
+
+    // In-place label editing, only with TVS_EDITLABELS: TVN_BEGINLABELEDIT asks the
+    // parent (a non-zero answer refuses), then an edit over the label holds its text until
+    // EndEditLabelNow, which sends TVN_ENDLABELEDIT with the typed text (a null text when
+    // cancelled); a non-zero answer makes the text the item's label. EditLabel answers the
+    // edit, null when none starts; a new edit cancels the one under way.
+    CEdit* EditLabel(HTREEITEM item);
+    CEdit* GetEditControl() const;
+    HTREEITEM GetEditItem() const;
+    // FALSE when no edit is under way.
+    BOOL EndEditLabelNow(BOOL cancel);
 
 protected:
     pv::mfc::TreeState& Tree() const;
