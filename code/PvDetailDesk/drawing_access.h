@@ -16,6 +16,12 @@ namespace gallery::detail {
 // The drawing at the path, or null when it cannot be read.
 std::unique_ptr<AcDbDatabase> ReadDrawing(const CString& path);
 
+// The file a database was read from or last saved to; empty when it has none yet.
+CString FileOfDrawing(const AcDbDatabase& database);
+// Whether two paths name one file (the same file reached through links or other
+// spellings of its folder included); false when either is empty.
+bool SameFile(const CString& one, const CString& other);
+
 // A block table open while the guard lives.
 class OpenBlockTable {
 public:

@@ -39,7 +39,17 @@ void CEquipMngDlg::NewType() {
 void CEquipMngDlg::AddEquipment() {
     const CString path = GetSelectedPath();
     if (m_Tree.GetSelectedItem() == nullptr || path.IsEmpty()) return;
-    if (SelectedLevel() == 2 && !HolderDrawingExists(path)) m_TypeFiles.CreateType(NameToFileKey(path), EquipDirSlash());
+    const int level = SelectedLevel();
+    if ((level == 2 || level == 3) && !HolderDrawingExists(path)) {
+        // A sub-category, or a type that holds no equipment yet, gets its drawing now; a
+        // type whose equipment lost theirs would get blocks and thumbnails out of step.
+        ObjArrayPtr<EQUIPMENT::InfoStruct> records;
+        if (level == 3 && CIEquipmentData::GetAllEquipment(path, records) && records.GetSize() > 0) {
+            WarnBox("类型“" + path + "”缺少图形文件" + NameToFileKey(path) + ".dwg,不能增加构件");
+            return;
+        }
+        m_TypeFiles.CreateType(NameToFileKey(path), EquipDirSlash());
+    }
     const CString name = CIEquipmentData::AddNewType(path, "新设备", EQUIPMENT::EquRec);
     if (name.IsEmpty()) return;
     EQUIPMENT::InfoStruct info;

@@ -1,6 +1,8 @@
 // Redrawing an equipment's 2D or 3D graphic from the drawing, then bringing the new
 // block definitions into every floor drawing of the project.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailDesk/EquipMngDlg.h"
@@ -61,15 +63,25 @@ void CEquipMngDlg::FloorPass(const CString& nodeIndex, const CString& key) {
     const CString current = CIProject::GetCurFloor();
     const CString projectFolder = Places().projectFolder;
     AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    const CString openFile = working != nullptr ? gallery::detail::FileOfDrawing(*working) : CString();
+    // Floors may share a drawing file (the template's two floors share main.dwg): each
+    // drawing is updated once, and the open drawing's file is never written from its
+    // last saved copy behind the open drawing's back: the open drawing is saved instead.
+    bool openDone = false;
+    std::vector<CString> written;
     for (const FloorItemInfo* floor : floors) {
-        if (floor->m_strName == current) {
-            m_TypeFiles.InsertBlockAndSave(nodeIndex, key, working, "");
+        const CString file = projectFolder + "/" + floor->m_strFileName;
+        if (floor->m_strName == current || gallery::detail::SameFile(file, openFile)) {
+            if (!openDone) m_TypeFiles.InsertBlockAndSave(nodeIndex, key, working, "");
+            openDone = true;
             continue;
         }
+        const auto same = [&file](const CString& done) { return gallery::detail::SameFile(file, done); };
+        if (std::any_of(written.begin(), written.end(), same)) continue;
         // A floor drawing that cannot be opened is skipped; the others still follow.
-        const CString file = projectFolder + "/" + floor->m_strFileName;
         const std::unique_ptr<AcDbDatabase> side = gallery::detail::ReadDrawing(file);
         if (side == nullptr) continue;
         m_TypeFiles.InsertBlockAndSave(nodeIndex, key, side.get(), file);
+        written.push_back(file);
     }
 }

@@ -10,6 +10,7 @@
 #include "PvDetailDesk/GalleryCopy.h"
 #include "PvDetailDesk/GalleryFiles.h"
 #include "PvProjectStore/FileDigests.h"
+#include "PvProjectStore/PackedGallery.h"
 #include "PvProjectStore/Project.h"
 #include "gallery_boxes.h"
 #include "gallery_rules.h"
@@ -49,6 +50,12 @@ void SourceLeafFolders(CReadEqu& source, CWnd& owner, CStringArray& leaves) {
     helper.DestroyWindow();
 }
 
+// The warning of a packed file the import refuses: what is wrong with it, and why.
+CString SourceRefusal(pv::packwrap::UnpackFailure failure, const CString& reason) {
+    if (failure == pv::packwrap::UnpackFailure::kUnreadable) return "源图库文件打开失败,操作失败";
+    return "源图库文件" + PackedGalleryProblem(failure) + "(" + reason + "),操作失败";
+}
+
 const CSldFileData* SlideNamed(const CSlbFileData& library, const CString& name) {
     for (const CSldFileData* slide : library.GetSlbData())
         if (slide->GetName() == name) return slide;
@@ -58,15 +65,9 @@ const CSldFileData* SlideNamed(const CSlbFileData& library, const CString& name)
 }  // namespace
 
 CString CEquipMngDlg::MakeTempFolder(const CString& name) {
-    char buffer[261] = {};
-    CString folder;
-    if (GetTempPathA(sizeof buffer, buffer) > 0 && GetTempPathA(sizeof buffer, buffer) < sizeof buffer)
-        folder = buffer;
-    if (folder.IsEmpty()) folder = "/tmp/";
-    const CString made = folder + name;
-    std::error_code error;
-    fs::create_directories(Native(made), error);
-    return made;
+    // Of this run alone: another process (or another run) never unpacks into it or
+    // empties it.
+    return pv::packwrap::MakeScratchFolder(name.str()).c_str();
 }
 
 void CEquipMngDlg::EmptyScratchFolder(const CString& folder) { pv::packwrap::RemoveFolder(folder); }
@@ -74,11 +75,21 @@ void CEquipMngDlg::EmptyScratchFolder(const CString& folder) { pv::packwrap::Rem
 bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
     const GalleryPlaces places = Places();
     const CString scratch = MakeTempFolder("equ");
-    // What an earlier run left must not mix with this source.
-    EmptyScratchFolder(scratch);
+    if (scratch.IsEmpty()) {
+        WarnBox(SourceRefusal(pv::packwrap::UnpackFailure::kCannotWrite, "临时文件夹" +
+                                                                          CString(pv::packwrap::SystemTempFolder().c_str()) +
+                                                                          "里不能建立文件夹"));
+        return false;
+    }
     CReadEqu source;
-    if (!CPvAzZip::PvAzUnZip(packedFile, scratch) || !source.Open(scratch + "/PvSteelEquipment.equ")) {
-        WarnBox("源图库文件打开失败,操作失败");
+    bool readable = UnpackGallery(packedFile, scratch);
+    if (!readable) {
+        WarnBox(SourceRefusal(CPvAzZip::GetLastUnpackFailure(), CPvAzZip::GetLastError()));
+    } else if (!source.Open(scratch + "/PvSteelEquipment.equ")) {
+        WarnBox(SourceRefusal(pv::packwrap::UnpackFailure::kDamaged, "没有可读的图库文件PvSteelEquipment.equ"));
+        readable = false;
+    }
+    if (!readable) {
         EmptyScratchFolder(scratch);
         return false;
     }
@@ -96,7 +107,7 @@ bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
             const fs::path entry = Native(places.equipmentFolder) / entries[i].GetString();
             if (!fs::is_directory(entry, error)) fs::remove(entry, error);
         }
-        CPvAzZip::PvAzUnZip(projectPacked, places.equipmentFolder);
+        UnpackGallery(projectPacked, places.equipmentFolder);
         const bool loaded = LoadGallery();
         MarkChanged();
         return loaded;

@@ -145,6 +145,11 @@ CString HolderIndexPathOfKey(const CString& key) {
     return holder;
 }
 
+CString NamePathBelowLibraryRoot(const CString& libraryPath) {
+    const int first = libraryPath.Find('\\');
+    return first < 0 ? CString() : libraryPath.Mid(first + 1);
+}
+
 CString ProjectPathOfSourcePath(const CString& sourcePath) {
     const CString special = "暖通\\风设备\\其它设备";
     if (sourcePath.CompareNoCase(special) == 0) return "暖通\\风设备\\其它风设备";

@@ -90,6 +90,9 @@ PVDETAILDESK_EXPORT CString TreeDirOfNamePath(const CString& rootPath, const CSt
 PVDETAILDESK_EXPORT CString NodeIndexOfChosenKey(const CString& key);
 // The holder's index path named by a chosen key ("A$B$7" -> "A\B").
 PVDETAILDESK_EXPORT CString HolderIndexPathOfKey(const CString& key);
+// A name path as the library builds it, which starts with the library root's own name
+// ("设备库\电气\配电柜"), without that name ("电气\配电柜"); empty for the root itself.
+PVDETAILDESK_EXPORT CString NamePathBelowLibraryRoot(const CString& libraryPath);
 
 // The parent part of a name path and its last node.
 PVDETAILDESK_EXPORT CString ParentOfPath(const CString& path);

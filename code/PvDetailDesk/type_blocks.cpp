@@ -81,10 +81,14 @@ void CEquipTypeFiles::InsertBlockAndSave(const CString& nodeIndex, const CString
                                          const CString& path) {
     InsertBlock(nodeIndex, key, target);
     if (target == nullptr) return;
-    if (target == acdbHostApplicationServices()->workingDatabase())
-        acedCommand(RTSTR, "qsave", RTNONE);
-    else
+    if (target != acdbHostApplicationServices()->workingDatabase()) {
         SaveDrawing(*target, path);
+        return;
+    }
+    // The open drawing is saved by the host, under its own name. A drawing that has no
+    // file yet keeps the blocks until its own first save, rather than asking for a name
+    // in the middle of the edit.
+    if (!gallery::detail::FileOfDrawing(*target).IsEmpty()) acedCommand(RTSTR, "qsave", RTNONE);
 }
 
 int CEquipTypeFiles::ReplaceBlockFromIds(const AcGePoint3d& point, const AcDbObjectIdArray& ids,

@@ -12,6 +12,7 @@
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvProjectStore/ModelHooks.h"
+#include "PvProjectStore/PackedGallery.h"
 #include "PvProjectStore/Project.h"
 #include "PvRuleStore/PvRuleStore.h"
 #include "PvSolids/SolidFactory.h"
@@ -147,15 +148,19 @@ void UnpackEquipment(const CString& folder) {
         Warn("设备库文件" + packed + "不存在，工程以空设备库打开");
         return;
     }
-    // An empty file stands for an empty gallery, as it always has: nothing to unpack.
-    std::error_code error;
-    const bool empty = std::filesystem::file_size(pv::path::ToNative(packed.view()), error) == 0 && !error;
     if (DamagedSinceWritten(packed, "设备库文件", kOpensWithEmptyGallery, {kGalleryBackup})) return;
-    if (empty) std::filesystem::create_directories(pv::path::ToNative(equipment.view()), error);
-    if (!empty && !CPvAzZip::PvAzUnZip(packed, equipment)) {
+    // A file of no bytes holds no gallery (an empty gallery packs to an archive of its
+    // own): it is damaged, and its back-up keeps the good copy.
+    std::error_code error;
+    if (std::filesystem::file_size(pv::path::ToNative(packed.view()), error) == 0 && !error) {
+        Warn("设备库文件" + packed + "已损坏（文件是空的），" + kOpensWithEmptyGallery +
+             KeptBackups(packed, {kGalleryBackup}));
+        return;
+    }
+    if (!UnpackGallery(packed, equipment)) {
         pv::packwrap::RemoveFolder(equipment);
-        Warn("设备库文件" + packed + "已损坏，不能读入（" + CPvAzZip::GetLastError() +
-             "），" + kOpensWithEmptyGallery + KeptBackups(packed, {kGalleryBackup}));
+        Warn("设备库文件" + packed + PackedGalleryProblem(CPvAzZip::GetLastUnpackFailure()) + "，不能读入（" +
+             CPvAzZip::GetLastError() + "），" + kOpensWithEmptyGallery + KeptBackups(packed, {kGalleryBackup}));
         return;
     }
     std::string digest;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "PackWrap/PackWrap.h"
+#include "archive_bytes.h"
 #include "temp_dir.h"
 #include "win32/system_info.h"
 
@@ -113,6 +114,95 @@ TEST(PackWrap, EntryStatingMoreThanItHoldsFailsWithoutAFileOrAHugeAllocation) {
     EXPECT_FALSE(CPvAzZip::PvAzUnZip(archive.c_str(), target.c_str()));
     EXPECT_NE(CPvAzZip::GetLastError().Find("a.txt"), -1) << CPvAzZip::GetLastError();
     EXPECT_FALSE(fs::exists(target / "a.txt"));
+}
+
+// An archive of one entry of the given bytes whose headers state `stated` bytes.
+std::string ArchiveStating(const TempDir& dir, const std::string& name, const std::string& content, std::uint32_t stated) {
+    const std::string path = dir.File("stating.zip");
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), ZIP_FL_ENC_UTF_8);
+    zip_close(archive);
+    std::string bytes = Read(path);
+    EXPECT_TRUE(StateEntrySize(bytes, name, stated));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return path;
+}
+
+// Limits of 1000 bytes an entry ("big.bin" may hold 2000), 1500 in all.
+packwrap::UnpackLimits SmallLimits() {
+    return {[](const std::string& name) -> std::uint64_t { return name == "big.bin" ? 2000 : 1000; }, 1500};
+}
+
+// Sizes past the limits refuse the archive before anything is written; an entry that
+// brings more than it stated is cut off at the limit, and no file of it stays.
+TEST(PackWrap, LimitsRefuseLargeEntriesAndStopWritingAtThem) {
+    using packwrap::UnpackFailure;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::size_t>> entries;  // names and sizes
+        std::uint32_t stated;                                      // 0: as they are
+        UnpackFailure failure;
+    } const cases[] = {
+        {"within the limits", {{"a.txt", 1000}, {"b.txt", 500}}, 0, UnpackFailure::kNone},
+        {"an entry past its limit", {{"a.txt", 1001}}, 0, UnpackFailure::kTooLarge},
+        {"an entry stating 3 GiB", {{"a.txt", 7}}, 3u << 30, UnpackFailure::kTooLarge},
+        {"all of them past the total", {{"a.txt", 1000}, {"b.txt", 501}}, 0, UnpackFailure::kTooLarge},
+        {"an entry bringing more than it stated", {{"big.bin", 5000}}, 100, UnpackFailure::kTooLarge},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::string archive;
+        if (c.stated != 0) {
+            archive = ArchiveStating(dir, c.entries[0].first, std::string(c.entries[0].second, 'x'), c.stated);
+        } else {
+            const fs::path source = dir.path() / "source";
+            fs::create_directories(source);
+            for (const auto& [name, size] : c.entries) std::ofstream(source / name) << std::string(size, 'x');
+            archive = dir.File("limits.zip");
+            ASSERT_TRUE(CPvAzZip::PvAzZip(source.c_str(), archive.c_str()));
+        }
+        const fs::path target = dir.path() / "target";
+        EXPECT_EQ(CPvAzZip::PvAzUnZip(archive.c_str(), target.c_str(), SmallLimits()), c.failure == UnpackFailure::kNone)
+            << c.what;
+        EXPECT_EQ(CPvAzZip::GetLastUnpackFailure(), c.failure) << c.what << ": " << CPvAzZip::GetLastError();
+        if (c.failure != UnpackFailure::kNone) {
+            EXPECT_TRUE(!fs::exists(target) || fs::is_empty(target)) << c.what;
+        }
+    }
+}
+
+TEST(PackWrap, EachFailureSaysWhatKindItIs) {
+    using packwrap::UnpackFailure;
+    TempDir dir;
+    const std::string notPacked = dir.Write("text.zip", "not packed");
+    const std::string unsafe = WriteArchive(dir, {"../evil.txt"});
+    const struct {
+        std::string archive;
+        UnpackFailure failure;
+    } cases[] = {
+        {dir.File("missing.zip"), UnpackFailure::kUnreadable},
+        {notPacked, UnpackFailure::kDamaged},
+        {unsafe, UnpackFailure::kUnsafeName},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(CPvAzZip::PvAzUnZip(c.archive.c_str(), dir.File("out").c_str())) << c.archive;
+        EXPECT_EQ(CPvAzZip::GetLastUnpackFailure(), c.failure) << c.archive << ": " << CPvAzZip::GetLastError();
+    }
+}
+
+// Scratch folders are made in this process's own temporary folder, a new one each time.
+TEST(PackWrap, ScratchFoldersAreNewEachTimeAndThisProcesss) {
+    const std::string first = packwrap::MakeScratchFolder("equ"), second = packwrap::MakeScratchFolder("equ");
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(fs::is_directory(first));
+    EXPECT_EQ(fs::path(first).parent_path(), fs::path(second).parent_path());
+    const std::string prefix = "pvtemp." + pv::win32::ComputerName() + "." + std::to_string(getpid()) + ".";
+    EXPECT_EQ(fs::path(first).parent_path().filename().string().rfind(prefix, 0), 0u) << first;
+    EXPECT_EQ(fs::path(first).filename().string().rfind("equ.", 0), 0u) << first;
+    EXPECT_EQ(packwrap::MakeScratchFolder("../x"), "");
+    for (const std::string& folder : {first, second}) packwrap::RemoveFolder(folder.c_str());
 }
 
 TEST(PackWrap, PackIntoAMissingFolderFailsWithAReason) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "PackWrap/PackWrap.h"
 #include "PvAttribStore/AttData.h"
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailData/ReadEqu.h"
@@ -242,4 +244,76 @@ TEST_F(EditingTest, AGraphicUsedByAnItemAnywhereInTheStoreCannotBeDeleted) {
                                                        "所选类别所包含的图形在工程中已被使用,不能删除!"}));
     EXPECT_EQ(ListItems(), (Items{"LD5", "LD10", "LD20"}));
     EXPECT_TRUE(CIEquipmentData::IsExistDir(kHolder));
+}
+
+// A type that holds no equipment yet gets its drawing with its first equipment; a type
+// whose drawing is gone while it holds equipment says what is missing and adds nothing.
+TEST_F(EditingTest, AddingEquipmentNeedsTheHoldersDrawingAndSaysWhenItIsMissing) {
+    for (const char* file : {"SldTemp.dwg", "SldTemp2d.sld", "SldTemp3d.sld"})
+        fs::copy_file(fs::path(PV_SYSDATA_DIR) / file, fs::path(sys_) / file);
+    CEquipMngDlg& dialog = Open();
+    const CString empty = "钢结构设备\\吊车\\双梁吊车";  // key 1$1$2, no files
+    ASSERT_TRUE(SelectPath(empty));
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kBarAddEquipment);
+    EXPECT_EQ(ListItems(), (Items{"新设备"}));
+    EQUIPMENT::InfoStruct added;
+    ASSERT_TRUE(CIEquipmentData::GetEquipmentInfo(empty + "\\新设备", added));
+    const std::string x = added.m_strNodeIndex.GetString();
+    const auto blocks = ReadDrawingBlocks(Equ("1$1$2.dwg"));
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].first, x + "@0");
+    EXPECT_EQ(blocks[1].first, x + "@1");
+    EXPECT_EQ(ReadLibrary(Equ("1$1$2@2d.slb")).size(), 1u);
+    EXPECT_TRUE(sink_.Texts().empty()) << sink_.Texts().front();
+
+    fs::remove(Equ("1$1$1.dwg"));
+    ASSERT_TRUE(SelectPath(kHolder));
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kTreeAddEquipment);
+    EXPECT_EQ(sink_.Texts(),
+              (std::vector<std::string>{"类型“钢结构设备\\吊车\\单梁吊车”缺少图形文件1$1$1.dwg,不能增加构件!"}));
+    EXPECT_EQ(ListItems(), (Items{"LD5", "LD10", "LD20"}));
+    EXPECT_EQ(SavedEquipment(kHolder), (Items{"LD5", "LD10", "LD20"}));
+    EXPECT_FALSE(fs::exists(Equ("1$1$1.dwg")));
+}
+
+// Every holder of the shipped system gallery has its drawing, with both blocks of each
+// of its equipment, and a 2D and a 3D thumbnail of each, named by its node index.
+TEST_F(ManagerTest, TheShippedGalleryIsWhole) {
+    ASSERT_TRUE(CPvAzZip::PvAzUnZip((std::string(PV_SYSDATA_DIR) + "/equipment.Zpf").c_str(), (equ_ + "2").c_str()));
+    equ_ += "2";
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(dialog.IsGalleryLoaded());
+    CPvTreeCtrl& tree = dialog.Tree();
+    int holders = 0;
+    std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
+        for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
+            tree.SelectItem(item);
+            const CString path = dialog.GetSelectedPath();
+            ObjArrayPtr<EQUIPMENT::InfoStruct> records;
+            const int level = dialog.SelectedLevel();
+            if ((level == 3 || level == 2) && CIEquipmentData::GetAllEquipment(path, records) &&
+                (level == 3 || records.GetSize() > 0)) {
+                ++holders;
+                const std::string key = gallery::NameToFileKey(path).GetString();
+                std::vector<std::string> blocks, slides2d, slides3d, expected, indexes;
+                for (const auto& [name, length] : ReadDrawingBlocks(Equ(key + ".dwg"))) blocks.push_back(name);
+                for (const EQUIPMENT::InfoStruct* record : records) {
+                    indexes.push_back(record->m_strNodeIndex.GetString());
+                    for (const char* suffix : {"@0", "@1"}) expected.push_back(indexes.back() + suffix);
+                }
+                EXPECT_TRUE(fs::exists(Equ(key + ".dwg"))) << path;
+                EXPECT_EQ(blocks, expected) << path;
+                EXPECT_EQ(ListItems().size(), static_cast<std::size_t>(records.GetSize())) << path;
+                if (records.GetSize() > 0) {
+                    for (const auto& [name, length] : ReadLibrary(Equ(key + "@2d.slb"))) slides2d.push_back(name);
+                    for (const auto& [name, length] : ReadLibrary(Equ(key + "@3d.slb"))) slides3d.push_back(name);
+                    EXPECT_EQ(slides2d, indexes) << path;
+                    EXPECT_EQ(slides3d, indexes) << path;
+                }
+            }
+            walk(tree.GetChildItem(item));
+        }
+    };
+    walk(tree.GetRootItem());
+    EXPECT_EQ(holders, 9);  // 2 crane types, 4 node types, a pump type, a cabinet sub-category, a fan type
 }

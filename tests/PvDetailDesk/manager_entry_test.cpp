@@ -11,6 +11,7 @@
 #include "gallery_rules.h"
 #include "manager_fixture.h"
 #include "mfc/dialog_driver.h"
+#include "project_fixture.h"
 
 using namespace gallerytest;
 using Texts = std::vector<std::string>;
@@ -81,6 +82,61 @@ TEST_F(EntryTest, ACancelledThreeDChoiceLeavesEveryOutputAsItWas) {
     EXPECT_EQ(index, "7");
     EXPECT_EQ(slide, kept);
     EXPECT_EQ(backend_.Runs().size(), 1u);
+}
+
+namespace {
+
+// A project of the system template, whose gallery lists 电气\配电柜 (key 4$1) with GGD-1
+// (index 1) and GGD-2 (index 2), away from the first category 给排水.
+class PreselectTest : public pv::test::ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        NewProject();
+    }
+    // What the manager an entry point opens shows first.
+    struct Shown {
+        CString path;
+        int item = -1;
+    };
+    Shown Run(const std::function<CString()>& entry) {
+        Shown shown;
+        backend_.Queue([&shown](pv::ui::DialogDriver& driver) {
+            auto& dialog = *dynamic_cast<CEquipMngDlg*>(driver.Dialog());
+            shown.path = dialog.GetSelectedPath();
+            shown.item = dialog.List().GetNextItem(-1, LVNI_SELECTED);
+            driver.Cancel();
+        });
+        entry();
+        return shown;
+    }
+    pv::ui::QueuedDialogBackend backend_;
+    pv::ui::ScopedDialogBackend scope_{backend_};
+};
+
+}  // namespace
+
+TEST_F(PreselectTest, EveryEntryPointOpensOnTheHolderOfThePreselectedKey) {
+    struct Case {
+        const char* what;
+        std::function<CString()> entry;
+        int item;  // choosing preselects the equipment too
+    };
+    const Case cases[] = {
+        {"browse", [] { return CIPVEquPic::ShowEquipMngDlg("", 0, "4$1$2"); }, 0},
+        {"choose", [] { return CIPVEquPic::ShowEquipMngDlg("", 1, "4$1$2"); }, 1},
+        {"choose a block", [] { return CIPVEquPic::ShowEquipMngDlg("", 1, "4$1$2@1"); }, 1},
+        {"no graphics", [] { return CIPVEquPic::ShowEquipMngDlg("", true, 1, "4$1$2"); }, 1},
+        {"edit", [] { return CIPVEquPic::ShowEquipMngDlgEdit("", 0, "4$1$2"); }, 0},
+        {"below a root path", [] { return CIPVEquPic::ShowEquipMngDlg("电气", 1, "4$1$2"); }, 1},
+    };
+    for (const Case& c : cases) {
+        const Shown shown = Run(c.entry);
+        EXPECT_EQ(shown.path, "电气\\配电柜") << c.what;
+        EXPECT_EQ(shown.item, c.item) << c.what;
+    }
+    // A key the gallery does not know opens on the first category's first holder.
+    EXPECT_EQ(Run([] { return CIPVEquPic::ShowEquipMngDlg("", 1, "9$9$1"); }).path, "给排水");
 }
 
 namespace {

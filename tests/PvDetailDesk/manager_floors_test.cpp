@@ -43,15 +43,7 @@ protected:
         ProjectTest::SetUp();
         const fs::path project = NewProject();
         projectFolder_ = project.parent_path().string();
-        FloorInfoArray floors;
-        for (const char* name : {"1", "2"}) {
-            auto* floor = new FloorItemInfo;
-            floor->m_strName = name;
-            floor->m_strFileName = CString(name) + ".dwg";
-            floors.Add(floor);
-        }
-        ASSERT_TRUE(CIFloorData::SetAllFloorInfo(floors));
-        CIFloorData::DeleteFloorInfo(floors);
+        SetFloors({{"1", "1.dwg"}, {"2", "2.dwg"}});
         ASSERT_TRUE(CIProject::SetCurFloor("1"));
         WriteDrawing(FloorFile("2"), {{"其它", 5}});
 
@@ -76,6 +68,28 @@ protected:
 
     std::string FloorFile(const char* name) const { return projectFolder_ + "/" + name + ".dwg"; }
 
+    // The project's floors: names and drawing file names.
+    static void SetFloors(const std::vector<std::pair<const char*, const char*>>& names) {
+        FloorInfoArray floors;
+        for (const auto& [name, file] : names) {
+            auto* floor = new FloorItemInfo;
+            floor->m_strName = name;
+            floor->m_strFileName = file;
+            floors.Add(floor);
+        }
+        ASSERT_TRUE(CIFloorData::SetAllFloorInfo(floors));
+        CIFloorData::DeleteFloorInfo(floors);
+    }
+
+    // Redraws the selected equipment's 2D graphic from the line of the set-up.
+    void Redraw2d() {
+        Editor::answer({"w 0,0 70,20", "", "10,10"});
+        pv::ui::QueuedDialogBackend backend;
+        backend.Queue([](pv::ui::DialogDriver& driver) { driver.Ok(); });
+        pv::ui::ScopedDialogBackend scope(backend);
+        dialog_.SendMessage(WM_COMMAND, gallery::cmd::kListEdit2d);
+    }
+
     // The blocks of the open drawing, read back from a copy written for the purpose.
     std::vector<std::pair<std::string, int>> OpenDrawingBlocks() const {
         const std::string copy = (dir_.path() / "open_copy.dwg").string();
@@ -94,15 +108,31 @@ protected:
 }  // namespace
 
 TEST_F(FloorsTest, TheRedrawnGraphicReachesTheOpenDrawingAndTheOtherFloorsFile) {
-    Editor::answer({"w 0,0 70,20", "", "10,10"});
-    pv::ui::QueuedDialogBackend backend;
-    backend.Queue([](pv::ui::DialogDriver& driver) { driver.Ok(); });
-    pv::ui::ScopedDialogBackend scope(backend);
-    dialog_.SendMessage(WM_COMMAND, gallery::cmd::kListEdit2d);
+    Redraw2d();
 
     const std::string block = (kHolderKey + "$4@0").str();
     EXPECT_EQ(OpenDrawingBlocks(), (std::vector<std::pair<std::string, int>>{{block, 50}}));
     EXPECT_EQ(ReadDrawingBlocks(FloorFile("2")), (std::vector<std::pair<std::string, int>>{{"其它", 5}, {block, 50}}));
     // The open drawing is the current floor's: no file is written for floor 1.
     EXPECT_FALSE(fs::exists(FloorFile("1")));
+}
+
+// The template's floors "0" and "1" share main.dwg, the drawing open with work not saved
+// yet: the pass saves the open drawing (with that work) and never writes its file from
+// the last saved copy.
+TEST_F(FloorsTest, FloorsSharingTheOpenDrawingsFileGetTheOpenDrawingSaved) {
+    SetFloors({{"0", "main.dwg"}, {"1", "main.dwg"}});
+    const std::string main = projectFolder_ + "/main.dwg";
+    AcDbDatabase* open = acdbHostApplicationServices()->workingDatabase();
+    ASSERT_EQ(open->saveAs(main.c_str()), Acad::eOk);
+    Editor::addLine(AcGePoint3d(100, 100, 0), AcGePoint3d(200, 100, 0));  // not saved yet
+    Redraw2d();
+
+    const std::string onDisk = pv::test::TempDir::Read(main);
+    const std::string block = (kHolderKey + "$4@0").str();
+    EXPECT_EQ(ReadDrawingBlocks(main), (std::vector<std::pair<std::string, int>>{{block, 50}}));
+    const std::string copy = (dir_.path() / "open_copy.dwg").string();
+    ASSERT_EQ(open->saveAs(copy.c_str()), Acad::eOk);
+    EXPECT_TRUE(onDisk == pv::test::TempDir::Read(copy)) << "the file holds the open drawing as it stands";
+    EXPECT_TRUE(sink_.Texts().empty());
 }

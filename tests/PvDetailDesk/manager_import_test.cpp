@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "PackWrap/PackWrap.h"
+#include "archive_bytes.h"
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailData/ReadEqu.h"
 #include "PvProjectStore/Project.h"
@@ -31,6 +32,16 @@ protected:
         return packed;
     }
 
+    // The scratch folders of imports still there: in this process's temporary folder.
+    std::vector<std::string> ScratchLeft() const {
+        const fs::path probe = pv::packwrap::MakeScratchFolder("probe");
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(probe.parent_path()))
+            if (entry.path().filename().string().rfind("equ", 0) == 0) left.push_back(entry.path().string());
+        fs::remove(probe);
+        return left;
+    }
+
     std::string source_;
     pv::ui::QueuedDialogBackend files_;
     pv::ui::ScopedDialogBackend backendScope_{files_};
@@ -50,7 +61,7 @@ TEST_F(ImportTest, AMergeAddsOnlyTheEquipmentMissingByNameWithItsBlocksAndThumbn
         ASSERT_TRUE(dialog.ImportGalleryFile(source_.c_str())) << run;
         ASSERT_TRUE(SelectPath(kHolder));
         EXPECT_EQ(ListItems(), (Items{"LD5", "LD11", "LD10"})) << "merging again adds nothing";
-        EXPECT_FALSE(fs::exists(fs::path(tmp_) / "equ")) << "the scratch folder goes";
+        EXPECT_TRUE(ScratchLeft().empty()) << "the scratch folder goes";
     }
     EQUIPMENT::InfoStruct added;
     ASSERT_TRUE(CIEquipmentData::GetEquipmentInfo(kHolder + "\\LD10", added));
@@ -83,7 +94,7 @@ TEST_F(ImportTest, AMergeFromASourceWithoutItsHolderDrawingSaysSo) {
     EXPECT_EQ(ListItems(), (Items{"LD5", "LD11", "LD10"}));
     EXPECT_EQ(ReadDrawingBlocks(Equ("1$1$1.dwg")), blocksBefore);
     EXPECT_EQ(sink_.Texts(), (Texts{"InsertBlock open dwgfile error!"}));
-    EXPECT_FALSE(fs::exists(fs::path(tmp_) / "equ"));
+    EXPECT_TRUE(ScratchLeft().empty());
 }
 
 TEST_F(ImportTest, AGalleryThatFailedToOpenIsReplacedAndReloaded) {
@@ -98,18 +109,49 @@ TEST_F(ImportTest, AGalleryThatFailedToOpenIsReplacedAndReloaded) {
     EXPECT_EQ(dialog.CommandState(gallery::cmd::kBarExport), true);
 }
 
-TEST_F(ImportTest, APackedFileThatClimbsOutOfItsFolderIsRefusedWhole) {
+// Each refused file says what is wrong with it; nothing of it is written, in the
+// project or beside the scratch folder, and the scratch folder goes.
+TEST_F(ImportTest, ARefusedPackedFileSaysWhatIsWrongWithIt) {
     const fs::path evil = dir_.path() / "evil";
     fs::create_directories(evil);
     fs::copy_file(PV_EQUIPMENT_LIBRARY, evil / "PvSteelEquipment.equ");
     dir_.Write("evil/..\\x", "outside");  // "\" reads as a separator when unpacked
-    const std::string packed = Pack(evil.string(), "evil.Zpf");
+    // A gallery whose holder drawing states 3 GiB, in a file of a few kilobytes.
+    std::string huge = pv::test::TempDir::Read(source_);
+    ASSERT_TRUE(pv::test::StateEntrySize(huge, "1$1$1.dwg", 3u << 30));
+    dir_.Write("notes/readme.txt", "no gallery here");
+    const struct {
+        std::string file;
+        std::string said;  // the start of the warning
+    } cases[] = {
+        {dir_.File("missing.zpf"), "源图库文件打开失败,操作失败!"},
+        {dir_.Write("text.zpf", "not packed"), "源图库文件已损坏(cannot open "},
+        {Pack(dir_.File("notes"), "notes.Zpf"), "源图库文件已损坏(没有可读的图库文件PvSteelEquipment.equ),操作失败!"},
+        {Pack(evil.string(), "evil.Zpf"), "源图库文件含有不安全的文件名(unsafe entry refused: ..\\x),操作失败!"},
+        {dir_.Write("huge.Zpf", huge), "源图库文件过大(entry \"1$1$1.dwg\" states 3221225472 bytes, more than the 1073741824 allowed),操作失败!"},
+    };
     CEquipMngDlg& dialog = Open();
     const std::string before = TreeDump();
-    EXPECT_FALSE(dialog.ImportGalleryFile(packed.c_str()));
-    EXPECT_EQ(sink_.Texts(), (Texts{"源图库文件打开失败,操作失败!"}));
+    for (const auto& c : cases) {
+        EXPECT_FALSE(dialog.ImportGalleryFile(c.file.c_str())) << c.file;
+        ASSERT_FALSE(sink_.Texts().empty());
+        EXPECT_EQ(sink_.Texts().back().rfind(c.said, 0), 0u) << sink_.Texts().back();
+        EXPECT_EQ(TreeDump(), before) << c.file;
+        EXPECT_TRUE(ScratchLeft().empty()) << c.file;
+    }
+    EXPECT_EQ(sink_.Texts().size(), std::size(cases));
     EXPECT_FALSE(fs::exists(fs::path(tmp_) / "x"));
-    EXPECT_EQ(TreeDump(), before);
+    EXPECT_FALSE(fs::exists(prj_ + "/equipment.Zpf"));
+}
+
+// The scratch folder is the run's own: what another process unpacks into the old
+// shared "<tmp>/equ" while this one imports stays as it is.
+TEST_F(ImportTest, AnImportLeavesOtherProcessesScratchFoldersAlone) {
+    const std::string theirs = dir_.Write("tmp/equ/PvSteelEquipment.equ", "being unpacked");
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(dialog.ImportGalleryFile(source_.c_str()));
+    EXPECT_EQ(pv::test::TempDir::Read(theirs), "being unpacked");
+    EXPECT_TRUE(ScratchLeft().empty());
 }
 
 TEST_F(ImportTest, TheImportCommandReportsSuccessOnlyAfterASuccess) {
@@ -120,7 +162,11 @@ TEST_F(ImportTest, TheImportCommandReportsSuccessOnlyAfterASuccess) {
         sink_.QueueAnswer(IDYES);
         dialog.SendMessage(WM_COMMAND, gallery::cmd::kBarImport);
     }
-    EXPECT_EQ(sink_.Texts(), (Texts{"确定要导入图库吗?", "源图库文件打开失败,操作失败!", "确定要导入图库吗?", "图库操作成功."}));
+    Texts texts = sink_.Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1].rfind("源图库文件已损坏(", 0), 0u) << texts[1];
+    texts[1] = "…";
+    EXPECT_EQ(texts, (Texts{"确定要导入图库吗?", "…", "确定要导入图库吗?", "图库操作成功."}));
     // The dialog starts in the system folder's toolbox, made when missing.
     EXPECT_TRUE(fs::is_directory(sys_ + "/工具箱"));
 }

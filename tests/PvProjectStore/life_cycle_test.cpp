@@ -6,6 +6,7 @@
 
 #include "CustomDefs/CustomDefs.h"
 #include "PackWrap/PackWrap.h"
+#include "archive_bytes.h"
 
 #include "PvProfiles/SectionDialogs.h"
 #include "PvProfiles/SteelSecMgr.h"
@@ -263,6 +264,31 @@ TEST_F(LifeCycleTest, DamagedFilesAreNamedAndKeepTheirBackups) {
     }
 }
 
+// A packed gallery whose library states 3 GiB is not unpacked: the open says it is too
+// large, the project opens with an empty gallery, and file and back-up stay as they are.
+TEST_F(LifeCycleTest, ATooLargeGalleryIsRefusedUnpackedAndKeepsItsBackup) {
+    const std::string path = NewProject();
+    CIProject::Close();
+    const fs::path packed = fs::path(folder_) / "equipment.Zpf", backup = fs::path(folder_) / "equipment_op.Zpfbak";
+    const std::string good = ReadFile(backup.string());
+    std::string huge = ReadFile(packed.string());
+    ASSERT_TRUE(pv::test::StateEntrySize(huge, "PvSteelEquipment.equ", 3u << 30));
+    std::ofstream(packed, std::ios::binary | std::ios::trunc) << huge;
+    ForgetFileDigest(packed.string().c_str());
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    ASSERT_TRUE(CIProject::Open(path.c_str()));
+    ASSERT_EQ(sink.Texts().size(), 1u);
+    EXPECT_EQ(sink.Texts()[0], "设备库文件" + packed.string() +
+                                   "过大，不能读入（entry \"PvSteelEquipment.equ\" states 3221225472 bytes, more than "
+                                   "the 268435456 allowed），工程以空设备库打开，保存修改过的设备库之前该文件保持原样，"
+                                   "备份equipment_op.Zpfbak保留不变!");
+    EXPECT_FALSE(fs::exists(CIProject::GetCurEquioDir().str() + "/PvSteelEquipment.equ"));
+    CIProject::Close();
+    EXPECT_TRUE(ReadFile(packed.string()) == huge);
+    EXPECT_TRUE(ReadFile(backup.string()) == good);
+}
+
 // The result file is backed up when the component model read it whole, and only then.
 // The frames of the project opened before are never the next project's.
 TEST_F(LifeCycleTest, AProjectWithoutUserDataOpensWithoutTheLastProjectsFrames) {
@@ -392,20 +418,34 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
     EXPECT_TRUE(fs::exists(equipment / "PvSteelEquipment.equ"));
     EXPECT_FALSE(fs::exists(equipment / "scratch.tmp"));
 
-    // An emptied gallery, and an empty file, open as an empty gallery, not a damaged one.
+    // An emptied gallery opens as an empty gallery, not a damaged one.
     fs::remove_all(equipment);
     fs::create_directories(equipment);
     CIProject::SetFlagEquChange(true);
     ASSERT_TRUE(CIProject::SaveZip());
     pv::ui::RecordingMessageSink sink;
     pv::ui::ScopedMessageSink scope(sink);
+    ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
+    EXPECT_TRUE(sink.Texts().empty()) << sink.Texts().front();
+    EXPECT_TRUE(fs::is_empty(equipment));
+
+    // A file of no bytes, left by another program (no digest was taken of it), holds no
+    // gallery at all: it is damaged, said so, and its back-up keeps the good copy.
+    const fs::path backup = fs::path(folder_) / "equipment_op.Zpfbak";
+    const std::string good = ReadFile(backup.string());
+    ASSERT_FALSE(good.empty());
+    fs::resize_file(packed, 0);
+    ForgetFileDigest(packed.string().c_str());
     for (int reopen = 0; reopen < 2; ++reopen) {
         ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
-        EXPECT_TRUE(sink.Texts().empty()) << sink.Texts().front();
-        EXPECT_TRUE(fs::is_empty(equipment));
-        // Left by another program, which no digest was taken of.
-        fs::resize_file(packed, 0);
-        ForgetFileDigest(packed.string().c_str());
+        ASSERT_EQ(sink.Texts().size(), 1u + reopen);
+        EXPECT_EQ(sink.Texts().back(), "设备库文件" + packed.string() +
+                                           "已损坏（文件是空的），工程以空设备库打开，保存修改过的设备库之前该文件保持原样，"
+                                           "备份equipment_op.Zpfbak保留不变!");
+        EXPECT_TRUE(ReadFile(backup.string()) == good);
+        EXPECT_EQ(fs::file_size(packed), 0u);
+        CIProject::Close();
+        EXPECT_TRUE(ReadFile(backup.string()) == good);
     }
 }
 

@@ -1,11 +1,14 @@
 // The system gallery's graphics and the slide templates, made from a readable list of
-// equipment sizes (see sysdata/project/gallery_graphics.txt): for each holder of the
-// library in the output folder, its drawing with a plan outline ("<index>@0") and a box
-// ("<index>@1") per equipment, and its 2D and 3D slide libraries in list order.
+// equipment sizes (see sysdata/project/gallery_graphics.txt): for every holder of the
+// library in the output folder (each type, and each sub-category holding equipment),
+// its drawing with a plan outline ("<index>@0") and a box ("<index>@1") per equipment,
+// and its 2D and 3D slide libraries in list order; a type without equipment yet gets
+// its (empty) drawing, as a new type does, so equipment can be added to every holder.
 
 #include "gallery.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -135,6 +138,29 @@ CSldFileData* NamedSlide(const CString& name, const pv::slide::Slide& slide) {
 const AcGeVector3d kPlanView(0, 0, 1);
 const AcGeVector3d kIsometricView(1, -1, 1);
 
+// The name paths (below the root) of the library's holders: every type, and every
+// sub-category that holds equipment of its own.
+std::vector<std::string> Holders(CReadEqu& library) {
+    CStringArray tree;
+    library.GetTreeDir(tree, "");
+    std::map<std::string, std::string> paths;  // own number -> name path
+    std::vector<std::string> holders;
+    for (INT_PTR at = 0; at + 3 < tree.GetSize(); at += 4) {
+        const int fold = std::atoi(tree[at].GetString());
+        const std::string number = tree[at + 1].GetString(), parent = tree[at + 2].GetString();
+        const std::string name = tree[at + 3].GetString();
+        const auto above = paths.find(parent);
+        const std::string path = above == paths.end() || above->second.empty() ? (fold == 0 ? "" : name)
+                                                                                : above->second + "\\" + name;
+        paths[number] = path;
+        ObjArrayPtr<EQUIPMENT::InfoStruct> records;
+        if (fold == EQUIPMENT::EquItem ||
+            (fold == EQUIPMENT::EquFold1 && library.GetAllEquipment(path.c_str(), records) && records.GetSize() > 0))
+            holders.push_back(path);
+    }
+    return holders;
+}
+
 // The files of one holder; false when one could not be written.
 bool WriteHolder(CReadEqu& library, const std::string& holder, const std::map<std::string, Size>& sizes,
                  const std::string& folder, std::string& error) {
@@ -156,8 +182,9 @@ bool WriteHolder(CReadEqu& library, const std::string& holder, const std::map<st
             return error = "cannot make the blocks of " + holder, false;
     }
     const std::string base = folder + "/" + key.GetString();
-    if (drawing.saveAs((base + ".dwg").c_str()) != Acad::eOk || !plans.SaveAs((base + "@2d.slb").c_str()) ||
-        !boxes.SaveAs((base + "@3d.slb").c_str()))
+    const bool slides = records.GetSize() > 0;
+    if (drawing.saveAs((base + ".dwg").c_str()) != Acad::eOk ||
+        (slides && (!plans.SaveAs((base + "@2d.slb").c_str()) || !boxes.SaveAs((base + "@3d.slb").c_str()))))
         return error = "cannot write the files of " + holder + " in " + folder, false;
     return true;
 }
@@ -170,11 +197,11 @@ int Gallery(const std::string& sizesFile, const std::string& folder) {
     if (!ReadSizes(sizesFile, sizes, error)) return Fail(error);
     CReadEqu library;
     if (!library.Open((folder + "/PvSteelEquipment.equ").c_str())) return Fail("cannot read the library in " + folder);
-    std::vector<std::string> holders;
+    const std::vector<std::string> holders = Holders(library);
     for (const auto& [path, size] : sizes) {
-        const std::string holder = path.substr(0, path.rfind('\\'));
-        if (path.rfind('\\') != std::string::npos && std::find(holders.begin(), holders.end(), holder) == holders.end())
-            holders.push_back(holder);
+        const std::size_t last = path.rfind('\\');
+        if (last != std::string::npos && std::find(holders.begin(), holders.end(), path.substr(0, last)) == holders.end())
+            return Fail("the library has no holder of " + path);
     }
     for (const std::string& holder : holders)
         if (!WriteHolder(library, holder, sizes, folder, error)) return Fail(error);

@@ -1,5 +1,6 @@
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,15 +15,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using pv::packwrap::UnpackFailure;
+using pv::packwrap::UnpackLimits;
+
 CString& LastError() {
     static CString error;
     return error;
+}
+
+UnpackFailure& LastFailure() {
+    static UnpackFailure failure = UnpackFailure::kNone;
+    return failure;
 }
 
 bool Fail(const CString& reason) {
     LastError() = reason;
     return false;
 }
+
+bool FailUnpack(UnpackFailure kind, const CString& reason) {
+    LastFailure() = kind;
+    return Fail(reason);
+}
+
+CString Number(std::uint64_t value) { return std::to_string(value).c_str(); }
 
 // The end record of an archive without entries.
 constexpr char kEmptyArchive[22] = {'P', 'K', 5, 6};
@@ -85,29 +101,43 @@ bool BuildArchive(const fs::path& folder, std::string& bytes) {
     return read || Fail("cannot read the packed archive back");
 }
 
-// Copies an entry to its file piece by piece: the size an archive states is not
-// trusted for an allocation, and a damaged entry (short, or failing its checksum)
-// leaves no file behind.
-bool CopyEntry(zip_file_t* entry, const fs::path& path) {
+// Copies an entry to its file piece by piece, writing at most `budget` bytes: the size
+// an archive states is not trusted for an allocation nor for the bytes that come. A
+// damaged entry (short, or failing its checksum), one that brings more than the budget,
+// or a failed write leaves no file behind. `written` gets the bytes written.
+UnpackFailure CopyEntry(zip_file_t* entry, const fs::path& path, std::uint64_t budget, std::uint64_t& written) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::vector<char> piece(1 << 16);
-    zip_int64_t read = 0;
-    while (out && (read = zip_fread(entry, piece.data(), piece.size())) > 0)
-        out.write(piece.data(), static_cast<std::streamsize>(read));
-    const bool whole = read == 0 && out.flush();
+    UnpackFailure failure = out ? UnpackFailure::kNone : UnpackFailure::kCannotWrite;
+    written = 0;
+    while (failure == UnpackFailure::kNone) {
+        const zip_int64_t read = zip_fread(entry, piece.data(), piece.size());
+        if (read == 0) break;
+        if (read < 0) failure = UnpackFailure::kDamaged;
+        else if (static_cast<std::uint64_t>(read) > budget - written) failure = UnpackFailure::kTooLarge;
+        else if (!out.write(piece.data(), static_cast<std::streamsize>(read))) failure = UnpackFailure::kCannotWrite;
+        else written += static_cast<std::uint64_t>(read);
+    }
+    if (failure == UnpackFailure::kNone && !out.flush()) failure = UnpackFailure::kCannotWrite;
     out.close();
-    if (whole) return true;
+    if (failure == UnpackFailure::kNone) return failure;
     std::error_code ignored;
     fs::remove(path, ignored);
-    return false;
+    return failure;
+}
+
+// Whether the archive could not be read at all, rather than read as something else.
+bool IsUnreadable(int code) { return code == ZIP_ER_NOENT || code == ZIP_ER_OPEN || code == ZIP_ER_READ; }
+
+std::uint64_t EntryLimit(const UnpackLimits& limits, const std::string& name) {
+    return limits.entryLimit ? limits.entryLimit(name) : UINT64_MAX;
 }
 
 }  // namespace
 
-CString CPvAzZip::GetLastError() { return LastError(); }
-
 bool CPvAzZip::PvAzZip(const CString& folder, const CString& archivePath) {
     LastError().Empty();
+    LastFailure() = UnpackFailure::kNone;
     std::string bytes;
     if (!BuildArchive(pv::path::ToNative(folder.view()), bytes)) return false;
     if (const int error = pv::win32::ReplaceFileAtomically(pv::path::ToNative(archivePath.view()), bytes); error != 0)
@@ -115,8 +145,17 @@ bool CPvAzZip::PvAzZip(const CString& folder, const CString& archivePath) {
     return true;
 }
 
+CString CPvAzZip::GetLastError() { return LastError(); }
+
+UnpackFailure CPvAzZip::GetLastUnpackFailure() { return LastFailure(); }
+
 bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder) {
+    return PvAzUnZip(archivePath, folder, UnpackLimits{});
+}
+
+bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder, const UnpackLimits& limits) {
     LastError().Empty();
+    LastFailure() = UnpackFailure::kNone;
     int code = 0;
     std::unique_ptr<zip_t, ArchiveCloser> archive(
         zip_open(pv::path::ToNative(archivePath.view()).c_str(), ZIP_RDONLY, &code));
@@ -125,35 +164,59 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder) {
         zip_error_init_with_code(&error, code);
         const CString reason = CString("cannot open ") + archivePath + ": " + zip_error_strerror(&error);
         zip_error_fini(&error);
-        return Fail(reason);
+        return FailUnpack(IsUnreadable(code) ? UnpackFailure::kUnreadable : UnpackFailure::kDamaged, reason);
     }
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     std::vector<std::string> names;
+    std::uint64_t declaredTotal = 0;
     for (zip_int64_t at = 0; at < count; ++at) {
         const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(at), 0);
-        if (!name) return Fail(zip_strerror(archive.get()));
+        if (!name) return FailUnpack(UnpackFailure::kDamaged, zip_strerror(archive.get()));
         // Every entry is checked before anything is written.
-        if (!pv::packwrap::IsSafeEntryName(name)) return Fail(CString("unsafe entry refused: ") + name);
+        if (!pv::packwrap::IsSafeEntryName(name))
+            return FailUnpack(UnpackFailure::kUnsafeName, CString("unsafe entry refused: ") + name);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(at), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+            const std::uint64_t limit = EntryLimit(limits, name);
+            if (stat.size > limit)
+                return FailUnpack(UnpackFailure::kTooLarge, CString("entry \"") + name + "\" states " + Number(stat.size) +
+                                                                " bytes, more than the " + Number(limit) + " allowed");
+            declaredTotal += std::min<std::uint64_t>(stat.size, UINT64_MAX - declaredTotal);
+            if (declaredTotal > limits.total)
+                return FailUnpack(UnpackFailure::kTooLarge, "the entries state more than the " + Number(limits.total) +
+                                                                " bytes allowed in all");
+        }
         names.push_back(pv::path::ToNative(name));
     }
     const fs::path target = pv::path::ToNative(folder.view());
     std::error_code error;
     fs::create_directories(target, error);
-    if (error) return Fail(CString("cannot create ") + folder);
+    if (error) return FailUnpack(UnpackFailure::kCannotWrite, CString("cannot create ") + folder);
+    std::uint64_t total = 0;
     for (zip_int64_t at = 0; at < count; ++at) {
         const std::string& name = names[static_cast<std::size_t>(at)];
         const fs::path path = target / name;
         if (name.back() == '/') {
             fs::create_directories(path, error);
-            if (error) return Fail(CString("cannot create ") + path.string().c_str());
+            if (error) return FailUnpack(UnpackFailure::kCannotWrite, CString("cannot create ") + path.string().c_str());
             continue;
         }
         fs::create_directories(path.parent_path(), error);
-        zip_file_t* entry = error ? nullptr : zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(at), 0);
-        if (!entry) return Fail(CString("cannot unpack ") + name.c_str());
-        const bool copied = CopyEntry(entry, path);
+        if (error) return FailUnpack(UnpackFailure::kCannotWrite, CString("cannot create ") + path.parent_path().string().c_str());
+        zip_file_t* entry = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(at), 0);
+        if (!entry) return FailUnpack(UnpackFailure::kDamaged, CString("cannot unpack ") + name.c_str());
+        const std::uint64_t budget = std::min(EntryLimit(limits, name), limits.total - total);
+        std::uint64_t written = 0;
+        const UnpackFailure copied = CopyEntry(entry, path, budget, written);
         zip_fclose(entry);
-        if (!copied) return Fail(CString("cannot unpack ") + name.c_str());
+        total += written;
+        if (copied == UnpackFailure::kTooLarge)
+            return FailUnpack(copied, CString("entry \"") + name.c_str() + "\" brings more than the " + Number(budget) +
+                                          " bytes allowed");
+        if (copied == UnpackFailure::kCannotWrite)
+            return FailUnpack(copied, CString("cannot write ") + path.string().c_str());
+        if (copied != UnpackFailure::kNone) return FailUnpack(copied, CString("cannot unpack ") + name.c_str());
     }
     return true;
 }

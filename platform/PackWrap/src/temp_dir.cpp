@@ -1,3 +1,5 @@
+#include <stdlib.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +40,17 @@ std::string SystemTempFolder() {
     folder.resize(GetTempPathA(static_cast<DWORD>(folder.size()), folder.data()));
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
+}
+
+std::string MakeScratchFolder(const std::string& name) {
+    if (name.empty() || !IsSafeEntryName(name) || name.find('/') != std::string::npos) return "";
+    for (const std::string& systemTemp : {SystemTempFolder(), std::string("/tmp")}) {
+        const std::string processFolder = ProcessFolder(systemTemp);
+        if (processFolder.empty()) continue;
+        std::string pattern = pv::path::Join(processFolder, name + ".XXXXXX");
+        if (mkdtemp(pattern.data()) != nullptr) return pattern;
+    }
+    return "";
 }
 
 bool IsSafeEntryName(const std::string& name) {

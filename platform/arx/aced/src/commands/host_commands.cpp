@@ -27,6 +27,7 @@ constexpr HostCommand kHostCommands[] = {
     {"NEW", aced::commands::newCommand, ACRX_CMD_SESSION},
     {"OPEN", aced::commands::openCommand, ACRX_CMD_SESSION},
     {"SAVE", aced::commands::saveCommand, ACRX_CMD_MODAL},
+    {"QSAVE", aced::commands::saveCommand, ACRX_CMD_MODAL},  // the quick save: SAVE by its usual name
     {"SAVEAS", aced::commands::saveAsCommand, ACRX_CMD_MODAL},
     {"WBLOCK", aced::commands::wblockCommand, ACRX_CMD_MODAL},
     {"QUIT", aced::commands::quitCommand, ACRX_CMD_MODAL},
