@@ -179,6 +179,18 @@ bool PvSolidBody::KeptHeightExtent(double& low, double& high,
     return kept.heightFound;
 }
 
+bool PvSolidBody::KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const {
+    if (mode < 0 || mode >= kModes) return measure(length);
+    KeptExtents& kept = CurrentExtents();
+    const auto at = static_cast<std::size_t>(mode);
+    if (!kept.lengthKnown[at]) {
+        kept.lengthFound[at] = measure(kept.length[at]);
+        kept.lengthKnown[at] = true;
+    }
+    length = kept.length[at];
+    return kept.lengthFound[at];
+}
+
 Acad::ErrorStatus PvSolidBody::KeptGeomExtents(AcDbExtents& extents,
                                                const std::function<Acad::ErrorStatus(AcDbExtents&)>& measure) const {
     KeptExtents& kept = CurrentExtents();

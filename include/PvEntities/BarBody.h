@@ -41,6 +41,8 @@ public:
     bool ApplyCuts(AcDb3dSolid*& solid, int mode) const;
     // The extent of the solid along the bar's axis; 0 and false without vertices.
     bool SolidLength(const AcDb3dSolid* solid, double& length) const;
+    // SolidLength of the body's solid in the mode, measured once for each change.
+    bool KeptSolidLength(int mode, double& length) const;
 
     // Regions in section coordinates swept along the path: the first one makes the
     // solid, the others are taken out of it; then placed in the world and cut.

@@ -90,6 +90,9 @@ protected:
     bool KeptHeightExtent(double& low, double& high, const std::function<bool(double&, double&)>& measure) const;
     Acad::ErrorStatus KeptGeomExtents(AcDbExtents& extents,
                                       const std::function<Acad::ErrorStatus(AcDbExtents&)>& measure) const;
+    // The same for a length measured on the solid of a mode (0 to 2; another is measured
+    // each time).
+    bool KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const;
     // Forgets the kept extents: the body's solids were replaced other than by a build.
     void ForgetExtents() const { extents_ = KeptExtents{}; }
 
@@ -124,6 +127,8 @@ private:
         bool boxKnown = false;
         Acad::ErrorStatus boxStatus = Acad::eOk;
         AcDbExtents box;
+        std::array<bool, kModes> lengthKnown{}, lengthFound{};
+        std::array<double, kModes> length{};
     };
     // The kept extents, emptied first when they were measured at another change or mode.
     KeptExtents& CurrentExtents() const;
