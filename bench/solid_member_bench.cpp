@@ -1,13 +1,15 @@
 // A member body: an HN400*200 outline from the GB catalogue swept 6 m, one end cut by
 // an oblique plane, four 22 mm holes subtracted, then its surface area. Measured
 // through the host's solids and as the same steps written directly in the kernel;
-// the host's figure should stay within 1.2 times the kernel's. The member mix: bars
-// of the entity in random directions, plain or cut at one end and drilled, against
-// the kernel's best single calls for the same bodies.
+// the host's figure should stay within 1.2 times the kernel's. The profiled bar's body
+// is built anew in every iteration. The member mix: 300 bars of the entity in random
+// directions, one in ten cut at one end and drilled, against the kernel's best single
+// calls for the same bodies, built where each member stands.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -126,9 +128,17 @@ double HostMember(bool cutAndDrill) {
 
 // ---- The same steps in the kernel ----
 
-gp_Pnt KernelPoint(const AcGePoint2d& p) { return gp_Pnt(p.x, p.y, 0.0); }
+gp_Pnt KernelPoint(const AcGePoint3d& p) { return gp_Pnt(p.x, p.y, p.z); }
 
-TopoDS_Face KernelOutlineFace(const AcDbPolyline& outline) {
+// A point of the outline's plane where the matrix places it.
+gp_Pnt KernelPoint(const AcGePoint2d& p, const AcGeMatrix3d& place = AcGeMatrix3d::kIdentity) {
+    return KernelPoint(AcGePoint3d(p.x, p.y, 0.0).transformBy(place));
+}
+
+gp_Vec KernelVector(const AcGeVector3d& v) { return gp_Vec(v.x, v.y, v.z); }
+
+// The outline's face, built where the matrix places it.
+TopoDS_Face KernelOutlineFace(const AcDbPolyline& outline, const AcGeMatrix3d& place = AcGeMatrix3d::kIdentity) {
     BRepBuilderAPI_MakeWire wire;
     const unsigned int count = outline.numVerts();
     for (unsigned int i = 0; i < count; ++i) {
@@ -140,23 +150,24 @@ TopoDS_Face KernelOutlineFace(const AcDbPolyline& outline) {
         if (a.isEqualTo(b))
             continue;
         if (bulge == 0.0) {
-            wire.Add(BRepBuilderAPI_MakeEdge(KernelPoint(a), KernelPoint(b)).Edge());
+            wire.Add(BRepBuilderAPI_MakeEdge(KernelPoint(a, place), KernelPoint(b, place)).Edge());
             continue;
         }
         // The arc's middle: off the chord's middle, to its right, by the sagitta.
         const AcGeVector2d chord = b - a;
         const AcGeVector2d right(chord.y / chord.length(), -chord.x / chord.length());
         const AcGePoint2d middle = a + chord / 2 + right * (bulge * chord.length() / 2);
-        GC_MakeArcOfCircle arc(KernelPoint(a), KernelPoint(middle), KernelPoint(b));
+        GC_MakeArcOfCircle arc(KernelPoint(a, place), KernelPoint(middle, place), KernelPoint(b, place));
         wire.Add(BRepBuilderAPI_MakeEdge(arc.Value()).Edge());
     }
     return BRepBuilderAPI_MakeFace(wire.Wire(), true).Face();
 }
 
-// What lies beyond the end cut: a box on the plane's negative side.
-TopoDS_Shape KernelBeyondCut() {
-    const gp_Ax2 frame(gp_Pnt(gLayout.cutPoint.x, gLayout.cutPoint.y, gLayout.cutPoint.z),
-                       gp_Dir(-gLayout.cutNormal.x, -gLayout.cutNormal.y, -gLayout.cutNormal.z));
+// What lies beyond the end cut: a box on the plane's negative side, where the matrix
+// places the cut.
+TopoDS_Shape KernelBeyondCut(const AcGeMatrix3d& place = AcGeMatrix3d::kIdentity) {
+    const AcGeVector3d beyond = -(AcGeVector3d(gLayout.cutNormal).transformBy(place));
+    const gp_Ax2 frame(KernelPoint(AcGePoint3d(gLayout.cutPoint).transformBy(place)), gp_Dir(KernelVector(beyond)));
     const gp_Pnt corner = frame.Location()
                               .Translated(gp_Vec(frame.XDirection()) * -kCutReach)
                               .Translated(gp_Vec(frame.YDirection()) * -kCutReach);
@@ -165,21 +176,23 @@ TopoDS_Shape KernelBeyondCut() {
         .Shape();
 }
 
-// The end cut's box and the four drills, moved by the transformation.
-TopTools_ListOfShape KernelTools(const gp_Trsf& place) {
+// The end cut's box and the four drills, built where the matrix places them.
+TopTools_ListOfShape KernelTools(const AcGeMatrix3d& place) {
     TopTools_ListOfShape tools;
-    tools.Append(KernelBeyondCut().Moved(place));
+    tools.Append(KernelBeyondCut(place));
+    const gp_Dir across(KernelVector(AcGeVector3d(AcGeVector3d::kXAxis).transformBy(place)));
     for (const AcGePoint3d& hole : gLayout.holes) {
-        const gp_Ax2 axis(gp_Pnt(hole.x - kBoreLength / 2, hole.y, hole.z), gp::DX());
-        tools.Append(BRepPrimAPI_MakeCylinder(axis, kHoleRadius, kBoreLength).Shape().Moved(place));
+        const AcGePoint3d start = (hole - AcGeVector3d(kBoreLength / 2, 0, 0)).transformBy(place);
+        tools.Append(BRepPrimAPI_MakeCylinder(gp_Ax2(KernelPoint(start), across), kHoleRadius, kBoreLength).Shape());
     }
     return tools;
 }
 
-// The prism, less every tool in one boolean: the kernel's best single call.
-TopoDS_Shape KernelBody(bool cutAndDrill, const gp_Trsf& place) {
-    TopoDS_Shape body =
-        BRepPrimAPI_MakePrism(KernelOutlineFace(*gOutline), gp_Vec(0, 0, kLength)).Shape().Moved(place);
+// The prism where the member stands, less every tool in one boolean: the kernel's best
+// single call, as a user of the kernel builds a member in the world.
+TopoDS_Shape KernelBody(bool cutAndDrill, const AcGeMatrix3d& place) {
+    const gp_Vec along = KernelVector(AcGeVector3d(0, 0, kLength).transformBy(place));
+    TopoDS_Shape body = BRepPrimAPI_MakePrism(KernelOutlineFace(*gOutline, place), along).Shape();
     if (!cutAndDrill) return body;
     BRepAlgoAPI_Cut cut;
     TopTools_ListOfShape arguments;
@@ -196,7 +209,7 @@ double AreaOf(const TopoDS_Shape& shape) {
     return props.Mass();
 }
 
-double KernelMember(bool cutAndDrill) { return AreaOf(KernelBody(cutAndDrill, gp_Trsf())); }
+double KernelMember(bool cutAndDrill) { return AreaOf(KernelBody(cutAndDrill, AcGeMatrix3d::kIdentity)); }
 
 // ---- A profiled bar built through the entity: its body sweeps the section, lengthens
 // the path to the oblique end cut, slices there and takes out four square web holes,
@@ -228,7 +241,10 @@ bool MakeBar(const PvSectionID& section) {
     return gBar->GetBody() != nullptr;
 }
 
+// The bar's body built anew each time, as after a change to the bar: a kept body would
+// time a copy, not a build.
 double EntityMember(bool) {
+    gBar->GetBody()->MarkChange(PvBody::kSolidChanged);
     int mode = 2;
     std::unique_ptr<AcDb3dSolid> body(gBar->GetSolid(&mode));
     double area = 0.0;
@@ -256,9 +272,10 @@ double KernelEntityMember(bool) {
 }
 
 // ---- The member mix: bars of the entity in random directions, every tenth cut at
-// one end and drilled by four holes subtracted through the solid layer in one call.
+// one end and drilled by four holes subtracted through the solid layer in one call;
+// enough of them that the cut and drilled figure rests on thirty.
 
-constexpr int kMixSize = 20;
+constexpr int kMixSize = 300;
 
 struct MixMember {
     std::unique_ptr<PvProfiledBar> bar;
@@ -267,13 +284,6 @@ struct MixMember {
 };
 
 std::vector<MixMember> gMix;
-
-gp_Trsf KernelPlace(const AcGeMatrix3d& m) {
-    gp_Trsf trsf;
-    trsf.SetValues(m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3), m(2, 0), m(2, 1),
-                   m(2, 2), m(2, 3));
-    return trsf;
-}
 
 bool MakeMix(const PvSectionID& section) {
     std::mt19937 random(20261213);
@@ -313,7 +323,7 @@ double EntityMixMember(int i) {
 
 double KernelMixMember(int i) {
     const MixMember& member = gMix[static_cast<std::size_t>(i)];
-    return AreaOf(KernelBody(member.cutAndDrilled, KernelPlace(member.place)));
+    return AreaOf(KernelBody(member.cutAndDrilled, member.place));
 }
 
 // Both builds of every member of the mix agree in volume and area.
@@ -322,7 +332,7 @@ bool MixAgrees() {
     for (int i = 0; i < kMixSize; ++i) {
         const MixMember& member = gMix[static_cast<std::size_t>(i)];
         const std::unique_ptr<AcDb3dSolid> body = EntityBody(member);
-        const TopoDS_Shape kernel = KernelBody(member.cutAndDrilled, KernelPlace(member.place));
+        const TopoDS_Shape kernel = KernelBody(member.cutAndDrilled, member.place);
         GProp_GProps props;
         BRepGProp::VolumeProperties(kernel, props);
         double volume = 0.0, area = 0.0;
@@ -338,8 +348,8 @@ bool MixAgrees() {
     return agree;
 }
 
-// Each iteration builds one member of the mix, in turn; a pick restricts it to the
-// plain or to the cut and drilled members.
+// Each iteration builds every member of the mix a pick takes (the plain, the cut and
+// drilled or all), so that each figure holds all of them in their share.
 enum class Pick { kAll, kPlain, kCutDrilled };
 
 void MixBodies(benchmark::State& state, double (*build)(int), Pick pick) {
@@ -347,11 +357,9 @@ void MixBodies(benchmark::State& state, double (*build)(int), Pick pick) {
     for (int i = 0; i < kMixSize; ++i)
         if (pick == Pick::kAll || (pick == Pick::kCutDrilled) == gMix[static_cast<std::size_t>(i)].cutAndDrilled)
             members.push_back(i);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(build(members[next]));
-        next = (next + 1) % members.size();
-    }
+    for (auto _ : state)
+        for (const int member : members) benchmark::DoNotOptimize(build(member));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * members.size()));
 }
 
 void MemberBody(benchmark::State& state, double (*build)(bool), bool cutAndDrill) {

@@ -11,15 +11,21 @@
 //                as spreadsheets (items: the bills' rows, so the figure per row shows).
 // facts / load is what building the bills adds to reading the results (limit 3);
 // node / facts is the node bill against the report program's data read (limit 2).
+// PV_BENCH_BILLS_TEXT names a file that receives the four bills of the building as text
+// (every field of every record), written before anything is timed: scripts/bench.sh
+// compares its digest with the one kept beside this file, so that the bills of the
+// benchmark building stay the same to the byte.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "MemberModel/FaceUser.h"
 #include "SheetFacts/SheetFacts.h"
+#include "bill_text.h"
 #include "bill_event.h"
 #include "bill_row_set.h"
 #include "bill_selection.h"
@@ -113,6 +119,9 @@ int main(int argc, char** argv) {
     }
     pv::bench::CalculateModel();
     CFaceUser::Clear();  // each measure reads the result file itself
+    if (const char* text = std::getenv("PV_BENCH_BILLS_TEXT");
+        text != nullptr && !pv::bench::WriteBillText(CComData::GetComParPrjDir(), text))
+        return 1;
     benchmark::RegisterBenchmark("Bills/facts", Facts)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Bills/load", Load)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Bills/node", NodeBill)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,10 @@
 //                    per-metre path: catalogue rows and plates), its result file written;
 //   CalcRun/direct:  the same objects given to their calculators one after another,
 //                    without the run's guards, tree clean-up, log, progress and file;
-//   CalcRun/walk:    each of the same objects opened and one text row written for it;
+//   CalcRun/walk:    the baseline a calculation cannot go below: each member opened, its
+//                    section looked up in the catalogue, its weight and surface worked
+//                    out from the catalogue's values per metre and its path's length and
+//                    one row written to a file; each node opened and a row written;
 //   CalcRun/write:   the result file alone, as the run writes it at its end;
 //   CalcSolid/one_thread, CalcSolid/eight_threads:
 //                    the run with the coating item on (skins, node unions,
@@ -20,8 +23,8 @@
 //                    PV_BENCH_STORED_TEXTS naming a file, each writes there every
 //                    object's stored rows, to compare the areas of two builds.
 // PV_BENCH_KEEP_RESULT names a file that receives a copy of the first run's result file.
-// run / direct is the run's own cost (limit 1.3); run / walk shows what calculating
-// costs beyond touching every object. The peak memory is printed at the end.
+// run / direct is the run's own cost (limit 1.3); run / walk is what calculating costs
+// beyond that walk (limit 10). The peak memory is printed at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +41,12 @@
 
 #include "MemberModel/FaceUser.h"
 #include "PvEntities/Body.h"
+#include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelData.h"
+#include "PvEntities/SteelNode.h"
+#include "PvProfiles/SteelSec.h"
+#include "PvProfiles/SteelSecMgr.h"
+#include "PvToolbox/CalMethod.h"
 #include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/CalculatorFactory.h"
@@ -96,21 +104,47 @@ void Direct(benchmark::State& state) {
     }
 }
 
+// The walk and write a calculation cannot do without: every member opened, its section
+// looked up in the catalogue, its weight and surface worked out from the catalogue's
+// values per metre over its path's length and one row written to a file; every node
+// opened and one row written. False when an object does not open or the file fails.
+bool WalkAndWrite(std::FILE* out) {
+    for (const AcDbObjectId& id : model.members) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk) return false;
+        const PvSteelSec* size = nullptr;
+        double perMetre = 0, areaPerMetre = 0, length = 0;
+        if (PvSteelSecMgr::GetSection(bar->GetSectionID(), size) && size != nullptr) {
+            size->GetWeightPerMeter(perMetre);
+            size->GetAreaPerMeter(areaPerMetre);
+        }
+        if (const std::unique_ptr<AcDbCurve> path(bar->GetSecMidCurve()); path != nullptr)
+            length = CalMethod::getLengthOfCurve(path.get());
+        std::fprintf(out, "%s\t%s\t%.1f\t%.3f\t%.3f\n", bar->GetAttName().GetString(),
+                     size != nullptr ? size->SizeName().GetString() : "", length, perMetre * length * 1e-3,
+                     areaPerMetre * length * 1e-3);
+        bar->close();
+    }
+    for (const AcDbObjectId& id : model.nodes) {
+        PvSteelNode* node = nullptr;
+        if (acdbOpenObject(node, id, AcDb::kForRead) != Acad::eOk) return false;
+        const AcGePoint3d at = node->GetNodePoint();
+        std::fprintf(out, "%s\t%.1f\t%.1f\t%.1f\n", node->GetAttName().GetString(), at.x, at.y, at.z);
+        node->close();
+    }
+    return std::fflush(out) == 0;
+}
+
 void Walk(benchmark::State& state) {
-    std::string rows;
+    const fs::path file = fs::path(CComData::GetComParPrjDir().GetString()) / "walk.txt";
     for (auto _ : state) {
-        rows.clear();
-        const bool opened = ForEachObject([&rows](const AcDbObjectId&, const PvSteelData& steel) {
-            char row[512];
-            const int length = std::snprintf(row, sizeof row, "%s\t%d\n", steel.GetAttName().str().c_str(),
-                                             static_cast<int>(steel.GetKind()));
-            rows.append(row, static_cast<size_t>(std::min<int>(length, sizeof row - 1)));
-        });
-        if (!opened) {
-            state.SkipWithError("an object does not open");
+        std::FILE* out = std::fopen(file.c_str(), "w");
+        const bool walked = out != nullptr && WalkAndWrite(out);
+        if (out != nullptr && std::fclose(out) != 0) state.SkipWithError("the rows are not written whole");
+        if (!walked) {
+            state.SkipWithError("an object does not open or its row is not written");
             return;
         }
-        benchmark::DoNotOptimize(rows.data());
     }
 }
 

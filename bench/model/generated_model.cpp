@@ -209,4 +209,16 @@ bool OpenModelProject(const std::filesystem::path& folder) {
     return true;
 }
 
+bool ReopenModelDrawing(const std::filesystem::path& file) {
+    std::unique_ptr<AcDbDatabase>& drawing = ModelDrawing();
+    if (!drawing || drawing->saveAs(file.c_str()) != Acad::eOk) return Fail("the drawing cannot be saved");
+    CloseModelDrawing();
+    auto reopened = std::make_unique<AcDbDatabase>(false);
+    if (reopened->readDwgFile(file.c_str()) != Acad::eOk) return Fail("the saved drawing does not open");
+    drawing = std::move(reopened);
+    acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
+    acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
+    return true;
+}
+
 }  // namespace pv::bench

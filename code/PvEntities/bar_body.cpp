@@ -230,6 +230,13 @@ bool PvBarBody::SolidLength(const AcDb3dSolid* solid, double& length) const {
     return true;
 }
 
+bool PvBarBody::KeptSolidLength(int mode, double& length) const {
+    return KeptLength(mode, length, [this, mode](double& measured) {
+        const std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
+        return SolidLength(solid.get(), measured);
+    });
+}
+
 bool PvBarBody::PrepareSweep(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts,
                              pventities::SweepJob& job) const {
     const ObjProfilePos* pos = Placement();

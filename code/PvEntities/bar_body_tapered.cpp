@@ -218,6 +218,20 @@ AcDb3dSolid* PvTaperedBarBody::WebFacePlate(const Web& web, double middle, int m
     return plate.release();
 }
 
+bool PvTaperedBarBody::UncutWebFaceArea(const PvSteelSec* sec, int side, int mode, double& area) const {
+    CutList cuts;
+    int kind = -1;
+    if (sec == nullptr || PartOfSide(side) != SidePart::kWeb || TaperedSection(kind) != sec || !GetCuts(cuts) ||
+        !cuts.empty())
+        return false;
+    Web web;
+    if (!FittedWeb(sec, kind, 0, web)) return false;
+    // The face's plate is this outline moved to the face and thickened across it, so the
+    // side's plane through its middle cuts the outline itself out of it.
+    const std::unique_ptr<AcDbRegion> outline(WebRegion(web.corner, web.place, mode));
+    return outline != nullptr && outline->getArea(area) == Acad::eOk;
+}
+
 void PvTaperedBarBody::Finish(AcDb3dSolid*& solid, int mode) const {
     const ObjProfilePos* pos = Placement();
     if (solid == nullptr || pos == nullptr) return;

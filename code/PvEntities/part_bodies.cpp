@@ -221,19 +221,23 @@ bool PvBoltBody::GetSolidVertices(AcGePoint3dArray& vertices) const {
 }
 
 bool PvBoltBody::GetHeightExtent(double& low, double& high) const {
-    EnsureParts();
-    AcArray<AcDb3dSolid*> solids;
-    for (AcDb3dSolid* part : parts_) {
-        if (part != nullptr) solids.append(part);
-    }
-    return CSolidGlobal::GetSolidsHeightExtent(solids, low, high);
+    return KeptHeightExtent(low, high, [this](double& l, double& h) {
+        EnsureParts();
+        AcArray<AcDb3dSolid*> solids;
+        for (AcDb3dSolid* part : parts_) {
+            if (part != nullptr) solids.append(part);
+        }
+        return CSolidGlobal::GetSolidsHeightExtent(solids, l, h);
+    });
 }
 
 Acad::ErrorStatus PvBoltBody::getGeomExtents(AcDbExtents& extents) const {
-    EnsureParts();
-    bool any = false;
-    for (const AcDb3dSolid* part : parts_) Extend(extents, any, part);
-    return any ? Acad::eOk : Acad::eInvalidInput;
+    return KeptGeomExtents(extents, [this](AcDbExtents& box) {
+        EnsureParts();
+        bool any = false;
+        for (const AcDb3dSolid* part : parts_) Extend(box, any, part);
+        return any ? Acad::eOk : Acad::eInvalidInput;
+    });
 }
 
 Acad::ErrorStatus PvBoltBody::getOsnapPoints(AcDb::OsnapMode mode, Adesk::IntPtr marker, const AcGePoint3d& pick,
@@ -272,6 +276,7 @@ Acad::ErrorStatus PvBoltBody::dwgInFields(AcDbDwgFiler* filer) {
         }
     }
     ClearParts();
+    ForgetExtents();
     for (int i = 0; i < kPartCount; ++i) parts_[i] = read[i];
     SetSolidModeValue(mode);
     if (parts_[kHeadA] != nullptr) {
@@ -344,23 +349,27 @@ bool PvBoltGroupBody::GetSolidVertices(AcGePoint3dArray& vertices) const {
 }
 
 bool PvBoltGroupBody::GetHeightExtent(double& low, double& high) const {
-    low = 1e10;
-    high = -1e10;
-    bool any = false;
-    ForEachCopy([&](AcDb3dSolid* copy) {
-        double l = 0, h = 0;
-        if (!CSolidGlobal::GetSolidHeightExtent(copy, l, h)) return;
-        low = std::min(low, l);
-        high = std::max(high, h);
-        any = true;
+    return KeptHeightExtent(low, high, [this](double& groupLow, double& groupHigh) {
+        groupLow = 1e10;
+        groupHigh = -1e10;
+        bool any = false;
+        ForEachCopy([&](AcDb3dSolid* copy) {
+            double l = 0, h = 0;
+            if (!CSolidGlobal::GetSolidHeightExtent(copy, l, h)) return;
+            groupLow = std::min(groupLow, l);
+            groupHigh = std::max(groupHigh, h);
+            any = true;
+        });
+        return any;
     });
-    return any;
 }
 
 Acad::ErrorStatus PvBoltGroupBody::getGeomExtents(AcDbExtents& extents) const {
-    bool any = false;
-    ForEachCopy([&](AcDb3dSolid* copy) { Extend(extents, any, copy); });
-    return any ? Acad::eOk : Acad::eInvalidInput;
+    return KeptGeomExtents(extents, [this](AcDbExtents& box) {
+        bool any = false;
+        ForEachCopy([&](AcDb3dSolid* copy) { Extend(box, any, copy); });
+        return any ? Acad::eOk : Acad::eInvalidInput;
+    });
 }
 
 Acad::ErrorStatus PvBoltGroupBody::getOsnapPoints(AcDb::OsnapMode mode, Adesk::IntPtr marker, const AcGePoint3d& pick,

@@ -98,8 +98,7 @@ bool PvProfiledBar::CalLength(double& length, int mode) const {
     length = 0;
     const PvBarBody* body = BarBody();
     if (body == nullptr) return false;
-    std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
-    return body->SolidLength(solid.get(), length);
+    return body->KeptSolidLength(mode, length);
 }
 
 Acad::ErrorStatus PvProfiledBar::transformBy(const AcGeMatrix3d& xform) {

@@ -123,14 +123,20 @@ bool PvProfiledBar::CalFubanLadder(double& farWidth, double& nearWidth, double& 
     double faceArea = 0;
     face->getArea(faceArea);
     double tw = 0;
-    AcDbRegion* region = nullptr;
-    if (const PvSteelSec* sec = GetSteelSec(); sec != nullptr && sec->GetParamValue("Tw", tw) &&
-                                               GetRegionOfSecSide(3, 0, region, &mode) && region != nullptr) {
+    if (const PvSteelSec* sec = GetSteelSec(); sec != nullptr && sec->GetParamValue("Tw", tw)) {
+        // The web face's section: from the web's outline on an uncut bar, else cut out of
+        // the face's plate.
+        const auto* tapered = dynamic_cast<const PvTaperedBarBody*>(BarBody());
         double regionArea = 0;
-        region->getArea(regionArea);
-        faceArea += regionArea * tw;
+        AcDbRegion* region = nullptr;
+        if (tapered != nullptr && tapered->UncutWebFaceArea(sec, 3, mode, regionArea)) {
+            faceArea += regionArea * tw;
+        } else if (GetRegionOfSecSide(3, 0, region, &mode) && region != nullptr) {
+            region->getArea(regionArea);
+            faceArea += regionArea * tw;
+        }
+        delete region;
     }
-    delete region;
 
     AcGePoint3dArray vertices;
     CPvBrep::GetSolidVertices(face.get(), vertices);

@@ -73,6 +73,7 @@ void PvSolidBody::AdoptBuilt(int mode, AcDb3dSolid* solid) {
     ClearPending(kSolidChanged | kInsertChanged);
     delete solid_;
     solid_ = built.release();
+    ForgetExtents();
 }
 
 std::unique_ptr<AcDb3dSolid> PvSolidBody::TakeStaleSolid(int mode) {
@@ -142,6 +143,7 @@ void PvSolidBody::DestroySolid() {
     delete solid_;
     solid_ = nullptr;
     DropAsideSolids();
+    ForgetExtents();
 }
 
 void PvSolidBody::RebuildSolid() {
@@ -152,7 +154,52 @@ void PvSolidBody::RebuildSolid() {
 }
 
 Acad::ErrorStatus PvSolidBody::transformBy(const AcGeMatrix3d& xform) {
+    ForgetExtents();
     return solid_ != nullptr ? solid_->transformBy(xform) : Acad::eOk;
+}
+
+PvSolidBody::KeptExtents& PvSolidBody::CurrentExtents() const {
+    if (extents_.changeCount != GetChangeCount() || extents_.mode != GetSolidMode()) {
+        extents_ = KeptExtents{};
+        extents_.changeCount = GetChangeCount();
+        extents_.mode = GetSolidMode();
+    }
+    return extents_;
+}
+
+bool PvSolidBody::KeptHeightExtent(double& low, double& high,
+                                   const std::function<bool(double&, double&)>& measure) const {
+    KeptExtents& kept = CurrentExtents();
+    if (!kept.heightKnown) {
+        kept.heightFound = measure(kept.low, kept.high);
+        kept.heightKnown = true;
+    }
+    low = kept.low;
+    high = kept.high;
+    return kept.heightFound;
+}
+
+bool PvSolidBody::KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const {
+    if (mode < 0 || mode >= kModes) return measure(length);
+    KeptExtents& kept = CurrentExtents();
+    const auto at = static_cast<std::size_t>(mode);
+    if (!kept.lengthKnown[at]) {
+        kept.lengthFound[at] = measure(kept.length[at]);
+        kept.lengthKnown[at] = true;
+    }
+    length = kept.length[at];
+    return kept.lengthFound[at];
+}
+
+Acad::ErrorStatus PvSolidBody::KeptGeomExtents(AcDbExtents& extents,
+                                               const std::function<Acad::ErrorStatus(AcDbExtents&)>& measure) const {
+    KeptExtents& kept = CurrentExtents();
+    if (!kept.boxKnown) {
+        kept.boxStatus = measure(kept.box);
+        kept.boxKnown = true;
+    }
+    if (kept.boxStatus == Acad::eOk) extents = kept.box;
+    return kept.boxStatus;
 }
 
 bool PvSolidBody::GetSolidVertices(AcGePoint3dArray& vertices) const {
@@ -161,8 +208,10 @@ bool PvSolidBody::GetSolidVertices(AcGePoint3dArray& vertices) const {
 }
 
 bool PvSolidBody::GetHeightExtent(double& low, double& high) const {
-    const AcDb3dSolid* solid = CachedSolid();
-    return solid != nullptr && CSolidGlobal::GetSolidHeightExtent(solid, low, high);
+    return KeptHeightExtent(low, high, [this](double& l, double& h) {
+        const AcDb3dSolid* solid = CachedSolid();
+        return solid != nullptr && CSolidGlobal::GetSolidHeightExtent(solid, l, h);
+    });
 }
 
 bool PvSolidBody::GetAxisPos(CString& text) const {
@@ -193,15 +242,15 @@ bool PvSolidBody::IsInterSolid(const AcDb3dSolid* solid) const {
 // An empty solid, or one whose box is not finite, has no extents: a failure, never an
 // unset box reported as success.
 Acad::ErrorStatus PvSolidBody::getGeomExtents(AcDbExtents& extents) const {
-    const AcDb3dSolid* solid = CachedSolid();
-    if (solid == nullptr) return Acad::eInvalidInput;
-    if (solid->isNull()) return Acad::eInvalidExtents;
-    AcDbExtents box;
-    const Acad::ErrorStatus es = solid->getGeomExtents(box);
-    if (es != Acad::eOk) return es;
-    if (!acdbIsFinite(box.minPoint()) || !acdbIsFinite(box.maxPoint())) return Acad::eInvalidExtents;
-    extents = box;
-    return Acad::eOk;
+    return KeptGeomExtents(extents, [this](AcDbExtents& box) {
+        const AcDb3dSolid* solid = CachedSolid();
+        if (solid == nullptr) return Acad::eInvalidInput;
+        if (solid->isNull()) return Acad::eInvalidExtents;
+        const Acad::ErrorStatus es = solid->getGeomExtents(box);
+        if (es != Acad::eOk) return es;
+        if (!acdbIsFinite(box.minPoint()) || !acdbIsFinite(box.maxPoint())) return Acad::eInvalidExtents;
+        return Acad::eOk;
+    });
 }
 
 Acad::ErrorStatus PvSolidBody::getOsnapPoints(AcDb::OsnapMode mode, Adesk::IntPtr marker, const AcGePoint3d& pick,

@@ -36,9 +36,17 @@ CString NewGuidText() {
     // Version 4, variant 10 as system GUIDs carry them.
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
-    CString text;
-    text.Format("{%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x}", bytes[0], bytes[1], bytes[2],
-                bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10], bytes[11], bytes[12],
-                bytes[13], bytes[14], bytes[15]);
-    return text;
+    // Written digit by digit: a calculation makes one for every component it files.
+    static constexpr char kDigits[] = "0123456789abcdef";
+    char text[39];
+    std::size_t at = 0;
+    text[at++] = '{';
+    for (std::size_t i = 0; i < sizeof bytes; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
+        text[at++] = kDigits[bytes[i] >> 4];
+        text[at++] = kDigits[bytes[i] & 0x0F];
+    }
+    text[at++] = '}';
+    text[at] = '\0';
+    return CString(text);
 }

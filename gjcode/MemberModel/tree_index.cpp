@@ -1,15 +1,18 @@
 #include "tree_index.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "node_base.h"
 
 namespace pic_handle_index {
 namespace {
 
+// A merged component answers to thousands of keys: its own are a set, so that noting
+// one more costs the same whatever it holds.
 struct HandleIndex {
     std::unordered_map<std::string, std::vector<CPicCom2*>> byKey;
-    std::unordered_map<const CPicCom2*, std::vector<std::string>> keysOf;
+    std::unordered_map<const CPicCom2*, std::unordered_set<std::string>> keysOf;
 };
 
 HandleIndex& Index() {
@@ -22,11 +25,8 @@ HandleIndex& Index() {
 void Note(const CString& key, CPicCom2* pic) {
     if (key.IsEmpty() || !pic) return;
     HandleIndex& index = Index();
-    std::vector<std::string>& keys = index.keysOf[pic];
-    std::string text(key.GetString());
-    if (std::find(keys.begin(), keys.end(), text) != keys.end()) return;
-    index.byKey[text].push_back(pic);
-    keys.push_back(std::move(text));
+    const auto [at, added] = index.keysOf[pic].emplace(key.GetString());
+    if (added) index.byKey[*at].push_back(pic);
 }
 
 void Forget(const CPicCom2* pic) {

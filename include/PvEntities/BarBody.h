@@ -41,6 +41,8 @@ public:
     bool ApplyCuts(AcDb3dSolid*& solid, int mode) const;
     // The extent of the solid along the bar's axis; 0 and false without vertices.
     bool SolidLength(const AcDb3dSolid* solid, double& length) const;
+    // SolidLength of the body's solid in the mode, measured once for each change.
+    bool KeptSolidLength(int mode, double& length) const;
 
     // Regions in section coordinates swept along the path: the first one makes the
     // solid, the others are taken out of it; then placed in the world and cut.
@@ -153,6 +155,10 @@ public:
     bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const override;
     // A skin 0.02 thick at the outer faces of the section grown by the coating.
     AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const override;
+    // The area of a web face's section (side 3 or 9) on a bar no cut reaches: the web
+    // outline's own, without the boolean that cuts the face's plate by the side's plane.
+    // False for another side, a bar with a cut, or a web that cannot be made.
+    bool UncutWebFaceArea(const PvSteelSec* sec, int side, int mode, double& area) const;
 
 protected:
     // The web outline as the end cuts leave it, the same before they moved its corners,

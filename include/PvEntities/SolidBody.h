@@ -83,6 +83,19 @@ public:
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 protected:
+    // The height extent and the box of what the body holds, as `measure` works them out
+    // from its solids, kept until the next change, mode or replaced solid: a node's floor,
+    // position and heights ask for its parts' extents again and again, and each answer
+    // reads every vertex.
+    bool KeptHeightExtent(double& low, double& high, const std::function<bool(double&, double&)>& measure) const;
+    Acad::ErrorStatus KeptGeomExtents(AcDbExtents& extents,
+                                      const std::function<Acad::ErrorStatus(AcDbExtents&)>& measure) const;
+    // The same for a length measured on the solid of a mode (0 to 2; another is measured
+    // each time).
+    bool KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const;
+    // Forgets the kept extents: the body's solids were replaced other than by a build.
+    void ForgetExtents() const { extents_ = KeptExtents{}; }
+
     // Int8 1, Int8 mode and the solid's data; Int8 0 for none.
     static Acad::ErrorStatus WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3dSolid* solid);
     // A new solid (null for a record of none) and its mode; the filer's status.
@@ -105,8 +118,24 @@ private:
     const AcDb3dSolid* AsideSolidOf(int mode) const;
     void DropAsideSolids() const;
 
+    // The extents measured at one change count and mode.
+    struct KeptExtents {
+        unsigned long long changeCount = 0;
+        int mode = -1;
+        bool heightKnown = false, heightFound = false;
+        double low = 0, high = 0;
+        bool boxKnown = false;
+        Acad::ErrorStatus boxStatus = Acad::eOk;
+        AcDbExtents box;
+        std::array<bool, kModes> lengthKnown{}, lengthFound{};
+        std::array<double, kModes> length{};
+    };
+    // The kept extents, emptied first when they were measured at another change or mode.
+    KeptExtents& CurrentExtents() const;
+
     mutable AcDb3dSolid* solid_ = nullptr;
     mutable std::array<AsideSolid, kModes> aside_;
+    mutable KeptExtents extents_;
 };
 
 // The body of a connection node (and of a work plane, whose solid stays empty): a cube

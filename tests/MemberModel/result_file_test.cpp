@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "MemberModel/ResultQuery.h"
 #include "mfc/archive.h"
@@ -50,6 +51,9 @@ TEST_F(ResultFileTest, EmptyModelIsTheSixtySixBytesOfABuildingWithoutChildren) {
     const std::string bytes = TreeBytes();
     const CString guid = dynamic_cast<MEMBERMODEL::IObBase*>(IResultQuery::GetBuildObj())->GetGUID();
     ASSERT_EQ(guid.GetLength(), 38);
+    // A random (version 4, variant 10) GUID in lower-case braces, as the system writes one.
+    EXPECT_TRUE(std::regex_match(guid.GetString(), std::regex("\\{[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\\}")))
+        << guid.GetString();
     const std::string expected = std::string("\x00\x00\x01\x00", 4) + Le32(0) + Le32(-1) + std::string(1, '\0') +
                                  Le32(1) + std::string(1, '\x26') + guid.GetString() + std::string(2, '\0') +
                                  Le32(1) + Le32(0);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "PvEntities/BarBody.h"
 #include "PvEntities/SolidBody.h"
 #include "acdb/memory_filer.h"
 #include "bar_fixture.h"
@@ -85,6 +86,11 @@ TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
             EXPECT_EQ(BuildsDuring([&] { solid.reset(bar->GetSolid(&mode)); }), 0u) << c.name << ", mode " << mode;
             const double fresh = FreshVolume(*bar, mode);
             EXPECT_NEAR(VolumeOf(solid.get()), fresh, 1e-9 * fresh) << c.name << ", mode " << mode;
+            // The kept length is the changed bar's too.
+            double kept = -1, measured = -2;
+            ASSERT_TRUE(bar->CalLength(kept, mode)) << c.name;
+            dynamic_cast<const PvBarBody*>(bar->GetBody())->SolidLength(solid.get(), measured);
+            EXPECT_EQ(kept, measured) << c.name << ", mode " << mode;
         }
     }
 }
@@ -100,11 +106,16 @@ TEST_F(BodyCacheTest, ReadingTheRecordBackDropsEverySolid) {
     bar->AddCut({AcGePlane(AcGePoint3d(1000, 0, 0), AcGeVector3d(-1, 0, 0))});
     std::unique_ptr<AcDb3dSolid> cut(bar->GetSolid(&other));
     EXPECT_NEAR(VolumeOf(cut.get()), whole / 3, 1e-6 * whole);
+    double length = 0;
+    ASSERT_TRUE(bar->CalLength(length, other));
+    EXPECT_NEAR(length, kCachedBarLength / 3, 1e-6);
 
     uncut.rewind();
     ASSERT_EQ(bar->dwgInFields(&uncut), Acad::eOk);
     std::unique_ptr<AcDb3dSolid> again(bar->GetSolid(&other));
     EXPECT_NEAR(VolumeOf(again.get()), whole, 1e-9 * whole);
+    ASSERT_TRUE(bar->CalLength(length, other));
+    EXPECT_NEAR(length, kCachedBarLength, 1e-6);
 }
 
 // A solid handed out is the caller's: what the caller does to it never reaches the

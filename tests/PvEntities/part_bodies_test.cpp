@@ -3,6 +3,7 @@
 
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/PartBodies.h"
+#include "acdb/memory_filer.h"
 #include "acsolid/region.h"
 #include "acsolid/solid3d.h"
 #include "entities_fixture.h"
@@ -86,6 +87,72 @@ TEST_F(PartBodiesTest, ABoltGroupRepeatsTheFirstBoltsPrism) {
     EXPECT_NEAR(box.maxPoint().z, 50, 1e-6);
     EXPECT_GT(box.maxPoint().x, 200 + 13 - 1e-6);
     EXPECT_LT(box.minPoint().x, -13 + 1e-6);
+}
+
+// The height extent and box of a part, as its body answers them now.
+struct PartExtents {
+    bool found = false;
+    double low = 0, high = 0;
+    AcDbExtents box;
+};
+
+PartExtents ExtentsOf(const PvSteelData& part) {
+    PartExtents extents;
+    extents.found = part.GetHeightExtent(extents.low, extents.high) && part.getGeomExtents(extents.box) == Acad::eOk;
+    return extents;
+}
+
+// The body keeps a part's extents between questions: each change, each solid read from a
+// file must give the new part's, never the kept ones.
+TEST_F(PartBodiesTest, APartsExtentsFollowEveryChangeAndRead) {
+    PvBoltGroup group;
+    group.SetBolt(20, 7, 4, 1, "Q235", "自动计算");
+    group.AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 30));
+    PartExtents before = ExtentsOf(group);
+    ASSERT_TRUE(before.found);
+    EXPECT_NEAR(before.high, 50, 1e-6);
+    // A second bolt higher up: the group's prism is still the first bolt's, its extent is not.
+    group.AddBoltDef(AcGePoint3d(0, 0, 500), AcGePoint3d(0, 0, 530));
+    PartExtents after = ExtentsOf(group);
+    EXPECT_NEAR(after.low, -20, 1e-6);
+    EXPECT_NEAR(after.high, 550, 1e-6);
+    EXPECT_NEAR(after.box.maxPoint().z, 550, 1e-6);
+
+    PvSteelPlate plate;
+    plate.SetSizes(300, 200, 12);
+    ASSERT_TRUE(plate.SetPlane(PlateFaces(AcGePoint3d(0, 0, 30))));
+    before = ExtentsOf(plate);
+    ASSERT_TRUE(before.found);
+    EXPECT_NEAR(before.low, 24, 1e-6);
+    AcDbMemoryFiler filed;
+    ASSERT_EQ(plate.dwgOutFields(&filed), Acad::eOk);
+    ASSERT_TRUE(plate.SetPlane(PlateFaces(AcGePoint3d(0, 0, 1000))));
+    after = ExtentsOf(plate);
+    EXPECT_NEAR(after.low, 994, 1e-6);
+    EXPECT_NEAR(after.box.minPoint().z, 994, 1e-6);
+    // Read back as an undo reads it: the filed plate's extents again.
+    AcDbMemoryFiler reading;
+    reading.setBuffer(filed.buffer());
+    ASSERT_EQ(plate.dwgInFields(&reading), Acad::eOk);
+    after = ExtentsOf(plate);
+    EXPECT_NEAR(after.low, 24, 1e-6);
+    EXPECT_NEAR(after.box.maxPoint().z, 36, 1e-6);
+
+    PvBolt bolt;
+    bolt.SetSizes(20, 100);
+    bolt.SetWasher(70, 70, 6, 0);
+    bolt.SetPlacement(AcGePoint3d(0, 0, 0), AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis));
+    before = ExtentsOf(bolt);
+    ASSERT_TRUE(before.found);
+    bolt.SetPlacement(AcGePoint3d(0, 0, 200), AcGePlane(AcGePoint3d(0, 0, 200), AcGeVector3d::kZAxis));
+    after = ExtentsOf(bolt);
+    EXPECT_NEAR(after.low, before.low + 200, 1e-6);
+    EXPECT_NEAR(after.box.maxPoint().z, before.box.maxPoint().z + 200, 1e-6);
+    // Its solids destroyed and built again: the same extents.
+    bolt.GetBody()->DestroySolid();
+    const PartExtents rebuilt = ExtentsOf(bolt);
+    EXPECT_NEAR(rebuilt.low, after.low, 1e-9);
+    EXPECT_NEAR(rebuilt.high, after.high, 1e-9);
 }
 
 }  // namespace

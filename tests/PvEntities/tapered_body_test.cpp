@@ -161,6 +161,33 @@ TEST_F(TaperedBodyTest, SideSolidsLieOnTheTaperedFaces) {
     }
 }
 
+// The web face's section of an uncut bar comes from the web's outline: the area the
+// boolean of the face's plate gives, on both web faces of both kinds. A cut bar, or a
+// side off the web, leaves it to the boolean.
+TEST_F(TaperedBodyTest, AnUncutWebFacesSectionIsItsOutline) {
+    for (const PvSectionID& section : {symmetric_, oneSided_}) {
+        auto bar = TaperedBar(section, 5000);
+        const auto* body = dynamic_cast<const PvTaperedBarBody*>(bar->GetBody());
+        ASSERT_NE(body, nullptr);
+        const int mode = 2;
+        for (int side : {3, 9}) {
+            AcDbRegion* cut = nullptr;
+            ASSERT_TRUE(bar->GetRegionOfSecSide(side, 0, cut, &mode)) << side;
+            double boolean = 0;
+            cut->getArea(boolean);
+            delete cut;
+            double outline = 0;
+            ASSERT_TRUE(body->UncutWebFaceArea(bar->GetSteelSec(), side, mode, outline)) << side;
+            EXPECT_NEAR(outline, boolean, 1e-9 * boolean) << side;
+            EXPECT_GT(outline, 380.0 * 5000) << side;
+        }
+        double area = 0;
+        EXPECT_FALSE(body->UncutWebFaceArea(bar->GetSteelSec(), 6, mode, area));
+        bar->AddCut({AcGePlane(AcGePoint3d(4900, 0, 0), AcGeVector3d(-1, 0, 0.2).normal())});
+        EXPECT_FALSE(body->UncutWebFaceArea(bar->GetSteelSec(), 3, mode, area));
+    }
+}
+
 // Lines from the outline's vertices along the bar follow their flange's slope.
 TEST_F(TaperedBodyTest, ProfiledLinesFollowTheirFlange) {
     const struct {

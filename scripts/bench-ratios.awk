@@ -1,0 +1,44 @@
+# Reads the figures scripts/bench.sh collected (Google Benchmark's CSV form of every
+# program) after the limits file (bench/limits.txt), prints each figure and each ratio of
+# a measure to its baseline, and exits 1 when a ratio passes its limit.
+#
+#   awk -F, -f scripts/bench-ratios.awk bench/limits.txt figures.csv
+FNR == NR {
+  # The limits: measure, baseline and limit, blank-separated; # starts a comment.
+  sub(/#.*/, "")
+  if (split($0, field, " ") >= 3) limits[++count] = field[1] " " field[2] " " field[3]
+  next
+}
+$1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
+# A measure done once has no aggregates: its one row is its figure.
+/_median"/ || /\/repeats:1\// {
+  name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/iterations:[0-9]+\/repeats:[0-9]+$/, "", name)
+  counter = ""
+  for (i = 11; i <= NF; ++i) if ($i != "") counter = counter " " header[i] "=" $i
+  label = $8; gsub(/"/, "", label)
+  if (label != "") counter = counter " (" label ")"
+  # Measures of wall time carry "/real_time": their figure is the real time.
+  if (sub(/\/real_time$/, "", name)) { time = $3; clock = "wall" } else { time = $4; clock = "CPU" }
+  printf "%-34s %10.3f %s %s%s\n", name, time, $5, clock, counter
+  cpu[name] = time
+}
+END {
+  status = 0
+  for (n = 1; n <= count; ++n) {
+    split(limits[n], limit, " ")
+    for (kind in cpu) {
+      if (kind !~ ("/" limit[1] "$")) continue
+      base = kind; sub("/" limit[1] "$", "/" limit[2], base)
+      if (!(base in cpu) || cpu[base] == 0) continue  # a measure without a baseline is only reported
+      ratio = cpu[kind] / cpu[base]
+      if (limit[3] == "-") {
+        printf "ratio %-40s %10.3f (no limit)\n", kind " / " limit[2], ratio
+        continue
+      }
+      over = ratio > limit[3] + 0
+      printf "ratio %-40s %10.3f (limit %s)%s\n", kind " / " limit[2], ratio, limit[3], over ? " OVER THE LIMIT" : ""
+      if (over) status = 1
+    }
+  }
+  exit status
+}
