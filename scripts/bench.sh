@@ -81,6 +81,8 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" 
     if (sub(/\/real_time$/, "", name)) { time = $3; clock = "wall" } else { time = $4; clock = "CPU" }
     printf "%-34s %10.3f %s %s%s\n", name, time, $5, clock, counter
     cpu[name] = time
+    figure[name, "time"] = time
+    for (i = 11; i <= NF; ++i) if ($i != "") figure[name, header[i]] = $i
   }
   END {
     # A measure against its baseline: the last part of each name, and the limit.
@@ -104,6 +106,14 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" 
         base = kind; sub("/" shown[p] "$", "/" shown[p + 1], base)
         if (base in cpu) printf "ratio %-28s %10.3f (no limit)\n", kind, cpu[kind] / cpu[base]
       }
+    }
+    # Limits on one figure of a measure: its time (in its unit) or one of its counters.
+    split("BarDrawing/first_save time 1000 CalcSolid/one_thread serial_share 0.2 CalcRun/run peak_MiB_per_10k 300 CalcSolid/one_thread peak_MiB_per_10k 300", own, " ")
+    for (p = 1; p <= 12; p += 3) {
+      if (!((own[p], own[p + 1]) in figure)) continue
+      value = figure[own[p], own[p + 1]]
+      printf "limit %-28s %10.3f (%s, limit %s)\n", own[p], value, own[p + 1], own[p + 2]
+      if (value > own[p + 2] + 0) status = 1
     }
     exit status
   }'

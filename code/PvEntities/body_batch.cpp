@@ -42,15 +42,15 @@ void RunJobs(std::vector<Pending>& pending, int threads) {
 }  // namespace
 
 void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job) {
-    // The threads share nothing but the next job's index.
+    // The threads share nothing but the next job's index. The calling thread only waits,
+    // so that what it spends is the serial part of the work.
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) job(i);
     };
     std::vector<std::thread> workers;
-    const int extra = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count)) - 1;
-    for (int i = 0; i < extra; ++i) workers.emplace_back(work);
-    work();
+    const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
+    for (std::size_t i = 0; i < wanted; ++i) workers.emplace_back(work);
     for (std::thread& worker : workers) worker.join();
 }
 

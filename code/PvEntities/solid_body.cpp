@@ -32,6 +32,14 @@ bool IsPlanView() {
 }
 }  // namespace
 
+AcDb3dSolid* pventities::RunSolidJob(const SolidJob& job, int* status) {
+    if (!job) return nullptr;
+    int united = static_cast<int>(Acad::eOk);
+    AcDb3dSolid* made = job(united);
+    if (status != nullptr && united != static_cast<int>(Acad::eOk)) *status = united;
+    return made;
+}
+
 PvSolidBody::PvSolidBody(PvSteelData* owner) : PvBody(owner) {
     SetSolidModeValue(SolidFactory::GetMode());
     MarkChange(kSolidChanged);

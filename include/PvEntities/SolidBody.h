@@ -17,6 +17,18 @@
 class CGeCut;
 using CutList = std::vector<const CGeCut*>;
 
+namespace pventities {
+// The kernel work of a solid that is not a body's own (a skin, a node's parts united),
+// its inputs read beforehand on the calling thread: like a body's build job it touches
+// no drawing, class registry or other shared state of the host, so that it may run on a
+// worker thread. It gives the new solid (null for none) and leaves the status of a
+// union that failed in `status`.
+using SolidJob = std::function<AcDb3dSolid*(int& status)>;
+// Runs the job where it is called: its solid, and a failed union's status in `status`
+// when given. Null for an empty job.
+PVENTITIES_EXPORT AcDb3dSolid* RunSolidJob(const SolidJob& job, int* status);
+}  // namespace pventities
+
 class PVENTITIES_EXPORT PvSolidBody : public PvBody {
 public:
     explicit PvSolidBody(PvSteelData* owner);
