@@ -4,8 +4,8 @@
 # paths that use worker threads: bodies built many at once (PvEntities.BodyBatch...),
 # the contacts the calculation run intersects ahead and the solids it makes ahead
 # (QuantityRun...ContactsIntersectedAhead..., ...SolidsMadeAhead...) and the solid layer
-# they call. Any data race reported fails the test that made it. Extra arguments replace the test selection given to ctest (for example
-# -R PvEntities).
+# they call. Any data race reported fails the test that made it. Extra arguments replace
+# the test selection given to ctest (for example -R PvEntities).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
