@@ -17,6 +17,10 @@
 # (limit 12); a plain bar's face and coating skins against its body build (limit 3); and
 # the bodies of 10 000 bars built on eight threads against one (limit 0.2, wall time: the
 # program writes the load average beside it, and only an idle machine can meet it).
+# Limits on a figure of one measure (its time or one of its counters) stand in one list at
+# the end: the first save of the drawing of 10 000 bars (1 000 ms), the serial share of
+# the calculation run with the coating item on (0.2) and the peak memory of the
+# calculation runs per 10 000 members (300 MiB).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
@@ -107,7 +111,8 @@ printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$member" 
         if (base in cpu) printf "ratio %-28s %10.3f (no limit)\n", kind, cpu[kind] / cpu[base]
       }
     }
-    # Limits on one figure of a measure: its time (in its unit) or one of its counters.
+    # Limits on one figure of a measure: its time (in its unit) or one of its counters;
+    # measure, figure and limit in turn.
     split("BarDrawing/first_save time 1000 CalcSolid/one_thread serial_share 0.2 CalcRun/run peak_MiB_per_10k 300 CalcSolid/one_thread peak_MiB_per_10k 300", own, " ")
     for (p = 1; p <= 12; p += 3) {
       if (!((own[p], own[p + 1]) in figure)) continue

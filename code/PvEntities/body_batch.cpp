@@ -70,6 +70,11 @@ int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode, int t
         auto* body = entity != nullptr ? dynamic_cast<PvSolidBody*>(entity->GetBody()) : nullptr;
         const int wanted = mode == kOwnMode && body != nullptr ? body->GetSolidMode() : mode;
         if (body == nullptr || !body->NeedsBuild(wanted)) continue;
+        // Another mode's solid shares the body's own when that is up to date.
+        if (body->ShareAsideSolid(wanted)) {
+            ++built;
+            continue;
+        }
         if (PvSolidBody::BuildJob job = body->PrepareBuild(wanted)) {
             pending.push_back({body, wanted, std::move(job), body->TakeStaleSolid(wanted)});
         } else {

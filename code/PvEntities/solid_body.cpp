@@ -70,6 +70,16 @@ bool PvSolidBody::NeedsBuild(int mode) const {
     return !aside.built || aside.changeCount != GetChangeCount();
 }
 
+bool PvSolidBody::ShareAsideSolid(int mode) const {
+    if (mode == GetSolidMode() || mode < 0 || mode >= kModes || solid_ == nullptr || NeedsBuild(GetSolidMode()))
+        return false;
+    std::unique_ptr<AcDb3dSolid> shared(SolidFactory::NewSolid(mode));
+    if (!shared) return false;
+    shared->shareShapeOf(*solid_);
+    aside_[static_cast<std::size_t>(mode)] = AsideSolid{std::move(shared), GetChangeCount(), true};
+    return true;
+}
+
 void PvSolidBody::AdoptBuilt(int mode, AcDb3dSolid* solid) {
     std::unique_ptr<AcDb3dSolid> built(solid);
     if (mode != GetSolidMode() && (mode < 0 || mode >= kModes)) return;
@@ -105,7 +115,8 @@ const AcDb3dSolid* PvSolidBody::AsideSolidOf(int mode) const {
     AsideSolid& aside = aside_[static_cast<std::size_t>(mode)];
     // The change count moves with every marked change, and the pending word may be
     // cleared by the body's own build meanwhile: only the count tells a stale solid.
-    if (NeedsBuild(mode)) aside = AsideSolid{std::unique_ptr<AcDb3dSolid>(Build(mode)), GetChangeCount(), true};
+    if (NeedsBuild(mode) && !ShareAsideSolid(mode))
+        aside = AsideSolid{std::unique_ptr<AcDb3dSolid>(Build(mode)), GetChangeCount(), true};
     return aside.solid.get();
 }
 

@@ -28,8 +28,9 @@ constexpr int kOwnMode = -1;
 
 // Builds every solid of the mode (kOwnMode: each body's own) that the entities' bodies
 // wait for (bodies whose solid is up to date are left as they are) on threads workers;
-// bodies that read their inputs while they build are built on the calling thread. The
-// number of solids built.
+// bodies that read their inputs while they build are built on the calling thread; a
+// solid of another mode than the body's own shares the body's own solid when that is up
+// to date. The number of solids built or shared.
 PVENTITIES_EXPORT int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode = kOwnMode,
                                   int threads = BodyBuildThreads());
 // The same for the steel entities among the ids, each open for read meanwhile.

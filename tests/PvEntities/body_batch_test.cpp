@@ -67,9 +67,12 @@ TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
     ASSERT_EQ(static_cast<const PvSolidBody*>(bars[2]->GetBody())->CachedSolid()->getGeomExtents(now), Acad::eOk);
     EXPECT_NEAR(now.minPoint().z - was.minPoint().z, 100, 1e-6);
 
-    // Solids of another mode are kept beside the bodies' own and handed out unbuilt.
+    // Solids of another mode are kept beside the bodies' own and handed out unbuilt; they
+    // share the bodies' own shapes, so none is built.
     int other = (bars[0]->GetSolidMode() + 1) % 3;
+    const unsigned long long beforeOther = PvSolidBody::SolidsBuilt();
     EXPECT_EQ(pventities::BuildBodies(entities, other, 3), 12);
+    EXPECT_EQ(PvSolidBody::SolidsBuilt(), beforeOther);
     const unsigned long long built = PvSolidBody::SolidsBuilt();
     for (std::size_t i = 0; i < bars.size(); ++i) {
         std::unique_ptr<AcDb3dSolid> solid(bars[i]->GetSolid(&other));
