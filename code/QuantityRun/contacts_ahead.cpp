@@ -43,7 +43,7 @@ std::optional<std::map<ContactKey, Ahead>>& Store() {
 
 struct Contact {
     CMemberLocalize* record;
-    pventities::SolidJob face;           // the member's face solid, made where the job runs
+    pventities::SolidJob face;      // the member's face solid, made where the job runs
     std::optional<double> covered;  // set where the job runs
 };
 
@@ -138,7 +138,8 @@ void Intersect(NodeContacts& group, int mode) {
     }
 }
 
-// The solids built on this thread, the intersections on the pool.
+// The nodes' solids taken from those made ahead, the faces and the intersections made on
+// the pool.
 void IntersectInMode(std::vector<NodeContacts>& byNode, int mode, int threads) {
     PrepareSolids(byNode, mode);
     pventities::RunOnThreads(byNode.size(), threads, [&byNode, mode](std::size_t i) {
