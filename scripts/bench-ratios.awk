@@ -1,18 +1,23 @@
 # Reads the figures scripts/bench.sh collected (Google Benchmark's CSV form of every
 # program) after the limits file (bench/limits.txt), prints each figure and each ratio of
-# a measure to its baseline, and exits 1 when a ratio passes its limit.
+# a measure to its baseline and each figure that has a limit of its own, and exits 1 when
+# one passes its limit.
 #
 #   awk -F, -f scripts/bench-ratios.awk bench/limits.txt figures.csv
 FNR == NR {
-  # The limits: measure, baseline and limit, blank-separated; # starts a comment.
+  # The limits: measure, baseline and limit, blank-separated; or "figure", a measure's
+  # whole name, the figure ("time", in the measure's unit, or a counter) and its limit.
+  # # starts a comment.
   sub(/#.*/, "")
-  if (split($0, field, " ") >= 3) limits[++count] = field[1] " " field[2] " " field[3]
+  fields = split($0, field, " ")
+  if (field[1] == "figure" && fields >= 4) own[++owned] = field[2] " " field[3] " " field[4]
+  else if (fields >= 3) limits[++count] = field[1] " " field[2] " " field[3]
   next
 }
 $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
 # A measure done once has no aggregates: its one row is its figure.
-/_median"/ || /\/repeats:1\// {
-  name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/iterations:[0-9]+\/repeats:[0-9]+$/, "", name)
+/_median"/ || /\/repeats:1[\/"]/ {
+  name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/iterations:[0-9]+\/repeats:[0-9]+/, "", name)
   counter = ""
   for (i = 11; i <= NF; ++i) if ($i != "") counter = counter " " header[i] "=" $i
   label = $8; gsub(/"/, "", label)
@@ -21,6 +26,8 @@ $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header
   if (sub(/\/real_time$/, "", name)) { time = $3; clock = "wall" } else { time = $4; clock = "CPU" }
   printf "%-34s %10.3f %s %s%s\n", name, time, $5, clock, counter
   cpu[name] = time
+  figure[name, "time"] = time
+  for (i = 11; i <= NF; ++i) if ($i != "") figure[name, header[i]] = $i
 }
 END {
   status = 0
@@ -39,6 +46,14 @@ END {
       printf "ratio %-40s %10.3f (limit %s)%s\n", kind " / " limit[2], ratio, limit[3], over ? " OVER THE LIMIT" : ""
       if (over) status = 1
     }
+  }
+  for (n = 1; n <= owned; ++n) {
+    split(own[n], limit, " ")
+    if (!((limit[1], limit[2]) in figure)) continue
+    value = figure[limit[1], limit[2]]
+    over = value > limit[3] + 0
+    printf "limit %-40s %10.3f (limit %s)%s\n", limit[1] " " limit[2], value, limit[3], over ? " OVER THE LIMIT" : ""
+    if (over) status = 1
   }
   exit status
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks into build/ (or $PV_BUILD_DIR), runs each on one core and
 # prints their figures (the drawings' save and open times among them) and the ratio of
-# each measure to its baseline. The limits are in bench/limits.txt, one a line, and
+# each measure to its baseline. The limits are in bench/limits.txt, one a line (a measure
+# against its baseline, or one figure of a measure: its time or a counter), and
 # scripts/bench-ratios.awk checks them: the script exits non-zero when a ratio passes its
 # limit, or when the bills of the benchmark building differ from the digest kept in
 # bench/bills/building_bills.sha256 (taken before the calculation's speed work: the bills

@@ -1,9 +1,10 @@
 // Saving and reopening a drawing of 10 000 member bars with their bodies built
 // (HN300*150 beams 6 m long in a grid, sections of the system catalogue), as a
 // calculated building's drawing is saved and opened. Measured on one core:
-//   BarDrawing/save:       saveAs of the drawing whose bodies were built in the session
-//                          (their bytes are made at the first save, whose time is
-//                          printed apart, and kept);
+//   BarDrawing/first_save: saveAs of the drawing just after every body was built anew
+//                          (marked changed and built again before each save, untimed):
+//                          the save that files bodies no file has held yet;
+//   BarDrawing/save:       saveAs of the drawing saved before (the bodies' bytes kept);
 //   BarDrawing/open:       readDwgFile of the saved file, without a regeneration;
 //   BarDrawing/open_save:  the file reopened and saved again, as a user does who opens
 //                          a drawing and saves it;
@@ -13,16 +14,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 
+#include "PvEntities/BodyBatch.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SolidBody.h"
+#include "acdb/open_object.h"
 #include "PvToolbox/DbTools.h"
 #include "acdb/database.h"
 #include "acdb/host_services.h"
@@ -37,6 +39,7 @@ namespace fs = std::filesystem;
 constexpr int kBars = 10000;
 
 fs::path gFolder;
+AcDbObjectIdArray gBars;
 
 // Bar i of a grid of 100 rows, along X.
 PvProfiledBar* NewBar(int i) {
@@ -64,6 +67,7 @@ bool BuildBars(AcDbDatabase& db) {
         }
         AcDbObjectId id;
         addToModelSpace(id, bar);
+        gBars.append(id);
     }
     return true;
 }
@@ -89,6 +93,27 @@ void Save(benchmark::State& state) {
         if (gDrawing->saveAs(path.c_str()) != Acad::eOk) state.SkipWithError("saving failed");
     }
     state.counters["file_MB"] = static_cast<double>(fs::file_size(path)) / 1e6;
+}
+
+// Every bar's body built again, as after a change to every bar.
+bool RebuildBodies() {
+    for (const AcDbObjectId& id : gBars) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk) return false;
+        bar->GetBody()->MarkChange(PvBody::kSolidChanged);
+        bar->close();
+    }
+    return pventities::BuildBodies(gBars) == gBars.length();
+}
+
+void FirstSave(benchmark::State& state) {
+    const fs::path path = gFolder / "first-save.dwg";
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool built = RebuildBodies();
+        state.ResumeTiming();
+        if (!built || gDrawing->saveAs(path.c_str()) != Acad::eOk) state.SkipWithError("building or saving failed");
+    }
 }
 
 void Open(benchmark::State& state) {
@@ -121,17 +146,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     gDrawing = drawing.get();
-    // The first save makes every body's bytes; later saves of the session file them as
-    // they are. Its CPU time is printed beside the table.
     const fs::path saved = gFolder / "bars.dwg";
-    const std::clock_t start = std::clock();
-    const bool firstSaved = drawing->saveAs(saved.c_str()) == Acad::eOk;
-    std::fprintf(stderr, "BarDrawing/first_save %.0f ms CPU\n", 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC);
-    if (!firstSaved || !SavedAgainIsTheSame(saved)) {
+    if (drawing->saveAs(saved.c_str()) != Acad::eOk || !SavedAgainIsTheSame(saved)) {
         std::fprintf(stderr, "The drawing of bars reopened and saved again is not the same file\n");
         return 1;
     }
     benchmark::Initialize(&argc, argv);
+    // Each save of new bodies first builds them, untimed: a few iterations.
+    benchmark::RegisterBenchmark("BarDrawing/first_save", FirstSave)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("BarDrawing/save", Save)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BarDrawing/open", Open)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BarDrawing/open_save", OpenSave)->Unit(benchmark::kMillisecond);

@@ -21,7 +21,12 @@
 //                    program is slower. With PV_BENCH_SOLID_MEMBERS set, they run over
 //                    a building of their own of that many members. With
 //                    PV_BENCH_STORED_TEXTS naming a file, each writes there every
-//                    object's stored rows, to compare the areas of two builds.
+//                    object's stored rows, to compare the areas of two builds; with
+//                    PV_BENCH_KEEP_PROJECT naming a folder, it copies the project
+//                    there, for the report program's bills. Beside each: the
+//                    calling thread's and the process's CPU time, their ratio (the
+//                    serial share: what more threads cannot spread) and the peak
+//                    memory while it ran.
 // PV_BENCH_KEEP_RESULT names a file that receives a copy of the first run's result file.
 // run / direct is the run's own cost (limit 1.3); run / walk is what calculating costs
 // beyond that walk (limit 10). The peak memory is printed at the end.
@@ -56,6 +61,7 @@
 #include "generated_model.h"
 #include "machine_load.h"
 #include "model_calculation.h"
+#include "process_usage.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -65,9 +71,19 @@ namespace fs = std::filesystem;
 pv::bench::GeneratedModel model;
 const fs::path* solidFolder = nullptr;
 
+// The peak of the process's memory while the measure ran, per 10 000 members of the
+// building (the drawing held meanwhile included).
+void CountPeakMemory(benchmark::State& state) {
+    const double peak = pv::bench::PeakMemoryMiB();
+    state.counters["peak_MiB"] = peak;
+    state.counters["peak_MiB_per_10k"] = peak * 10000 / std::max(1, model.members.length());
+}
+
 void Run(benchmark::State& state) {
+    pv::bench::ResetPeakMemory();
     for (auto _ : state) pv::bench::CalculateModel();
     state.counters["objects"] = model.members.length() + model.nodes.length();
+    CountPeakMemory(state);
 }
 
 // Every member and node of the model opened for read and handed to `use`; false when one
@@ -212,6 +228,17 @@ void WriteStoredTexts() {
     std::fclose(out);
 }
 
+// With PV_BENCH_KEEP_PROJECT naming a folder, a copy of the project (its drawing and
+// result file) there, for the report program to bill after the program ends.
+void KeepProject() {
+    const char* folder = std::getenv("PV_BENCH_KEEP_PROJECT");
+    if (folder == nullptr) return;
+    std::error_code error;
+    fs::copy(fs::path(CComData::GetComParPrjDir().GetString()), folder,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error) std::fprintf(stderr, "The project is not copied to %s: %s\n", folder, error.message().c_str());
+}
+
 void SolidRun(benchmark::State& state, const char* threads) {
     if (!SolidModel()) {
         state.SkipWithError("the generated model for the solid path cannot be made");
@@ -220,18 +247,31 @@ void SolidRun(benchmark::State& state, const char* threads) {
     const char* before = std::getenv("PV_THREADS");
     const std::string kept = before != nullptr ? before : "";
     setenv("PV_THREADS", threads, 1);
+    double callerCpu = 0, processCpu = 0;
+    pv::bench::ResetPeakMemory();
     for (auto _ : state) {
         state.PauseTiming();
         ForgetBodiesAndContacts();
         state.ResumeTiming();
+        const double caller = pv::bench::ThreadCpuSeconds(), process = pv::bench::ProcessCpuSeconds();
         pv::bench::CalculateModel();
+        callerCpu += pv::bench::ThreadCpuSeconds() - caller;
+        processCpu += pv::bench::ProcessCpuSeconds() - process;
     }
     if (before != nullptr) setenv("PV_THREADS", kept.c_str(), 1);
     else unsetenv("PV_THREADS");
     state.counters["objects"] = model.members.length() + model.nodes.length();
     state.counters["load_avg"] = pv::bench::LoadAverage();
+    // The work left on the calling thread (the drawing, the classes, the component tree;
+    // the pool's jobs run on threads of their own) against all the work: the serial
+    // share, which bounds what more threads can give.
+    state.counters["caller_cpu_s"] = callerCpu;
+    state.counters["process_cpu_s"] = processCpu;
+    state.counters["serial_share"] = processCpu > 0 ? callerCpu / processCpu : 0;
+    CountPeakMemory(state);
     if (!pv::bench::CalculatedWithoutFailure(model.tapered)) state.SkipWithError("the tapered members failed");
     WriteStoredTexts();
+    KeepProject();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "acdbgeom/polyline.h"
 #include "acsolid/solid3d.h"
 #include "solid_pieces.h"
+#include "sweep_job.h"
 #include "strip_union_cache.h"
 
 using pventities::StripEdge;
@@ -34,7 +35,7 @@ std::vector<std::unique_ptr<AcDbCurve>> PvBarBody::SideCurves(const PvSteelSec* 
     return curves;
 }
 
-AcDb3dSolid* PvBarBody::SidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>& sides, int mode, int* status) const {
+pventities::SolidJob PvBarBody::PrepareSidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>& sides, int mode) const {
     std::vector<StripEdge> edges;
     for (const std::unique_ptr<AcDbCurve>& side : sides) {
         const AcDbLine* line = AcDbLine::cast(side.get());
@@ -48,44 +49,60 @@ AcDb3dSolid* PvBarBody::SidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>&
     // their plane and swept once give the solid of the strips swept one by one.
     if (!edges.empty()) {
         if (const std::shared_ptr<const AcDbRegion> united = pventities::UnitedStrips(edges, kStripWidth, mode)) {
-            AcDb3dSolid* skin = nullptr;
-            SweepRegions({united.get()}, mode, true, skin);
-            return skin;
+            auto job = std::make_shared<pventities::SweepJob>();
+            if (!PrepareSweep({united.get()}, mode, true, *job)) return [](int&) -> AcDb3dSolid* { return nullptr; };
+            return [job](int&) { return job->Run(); };
         }
     }
-    AcArray<AcDb3dSolid*> pieces;
+    auto jobs = std::make_shared<std::vector<pventities::SweepJob>>();
     for (const std::unique_ptr<AcDbCurve>& side : sides) {
         std::unique_ptr<AcDbRegion> strip(
             PVToolKit::GetRegionByCurveOffset(side.get(), kStripWidth, AcGeVector3d::kZAxis, &mode));
-        AcDb3dSolid* piece = nullptr;
-        if (strip && SweepRegions({strip.get()}, mode, true, piece)) pieces.append(piece);
+        pventities::SweepJob one;
+        if (strip && PrepareSweep({strip.get()}, mode, true, one)) jobs->push_back(std::move(one));
     }
-    AcDb3dSolid* skin = nullptr;
-    pventities::UniteAllInto(skin, pieces, status);
-    return skin;
+    return [jobs](int& status) {
+        AcArray<AcDb3dSolid*> pieces;
+        for (const pventities::SweepJob& one : *jobs)
+            if (AcDb3dSolid* piece = one.Run()) pieces.append(piece);
+        AcDb3dSolid* skin = nullptr;
+        pventities::UniteAllInto(skin, pieces, &status);
+        return skin;
+    };
+}
+
+pventities::SolidJob PvBarBody::PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const {
+    // Each side's solid is made now; the job unites them.
+    auto faces = std::make_shared<pventities::OwnedSolids>();
+    for (int side = 1; side <= sides; ++side) {
+        AcDb3dSolid* face = nullptr;
+        if (GetSolidOfSecSide(sec, side, face, &mode)) faces->items.append(face);
+    }
+    return [faces](int& status) {
+        AcDb3dSolid* skin = nullptr;
+        pventities::UniteAllInto(skin, faces->items, &status);
+        return skin;
+    };
 }
 
 AcDb3dSolid* PvBarBody::GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const {
-    AcArray<AcDb3dSolid*> faces;
-    for (int side = 1; side <= sides; ++side) {
-        AcDb3dSolid* face = nullptr;
-        if (GetSolidOfSecSide(sec, side, face, &mode)) faces.append(face);
-    }
-    AcDb3dSolid* skin = nullptr;
-    pventities::UniteAllInto(skin, faces, status);
-    return skin;
+    return pventities::RunSolidJob(PrepareFaceSkin(sec, sides, mode), status);
 }
 
-AcDb3dSolid* PvUniformBarBody::GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const {
-    return SidesSkin(SideCurves(sec, sides), mode, status);
+AcDb3dSolid* PvBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
+    return pventities::RunSolidJob(PrepareOffsetSkin(offset, mode), status);
 }
 
-AcDb3dSolid* PvUniformBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
+pventities::SolidJob PvUniformBarBody::PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const {
+    return PrepareSidesSkin(SideCurves(sec, sides), mode);
+}
+
+pventities::SolidJob PvUniformBarBody::PrepareOffsetSkin(double offset, int mode) const {
     const AcDbPolyline* outline = FirstOutline();
     const PvProfiledBar* bar = Bar();
     const PvSteelSec* sec = nullptr;
-    if (outline == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return nullptr;
+    if (outline == nullptr || bar == nullptr || !PvSteelSecMgr::GetSection(bar->GetSectionID(), sec)) return {};
     std::unique_ptr<AcDbPolyline> grown(GrownOutline(outline, offset, "外扩涂层厚度出错\n"));
-    if (!grown) return nullptr;
-    return SidesSkin(SideCurves(sec, static_cast<int>(grown->numVerts()), grown.get()), mode, status);
+    if (!grown) return {};
+    return PrepareSidesSkin(SideCurves(sec, static_cast<int>(grown->numVerts()), grown.get()), mode);
 }

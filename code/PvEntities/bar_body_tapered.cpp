@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 
 #include "PvEntities/BarBody.h"
 #include "PvEntities/ObjectPos.h"
@@ -193,20 +194,31 @@ bool PvTaperedBarBody::FittedWeb(const PvSteelSec* sec, int kind, double c, Web&
     return true;
 }
 
-AcDb3dSolid* PvTaperedBarBody::SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, int mode) const {
+std::unique_ptr<AcDbRegion> PvTaperedBarBody::MovedToWebEdge(const AcDbRegion* region, const Web& web, bool top) {
     if (region == nullptr) return nullptr;
     std::unique_ptr<AcDbRegion> moved(AcDbRegion::cast(region->clone()));
     if (!moved) return nullptr;
     // The sweep along a line carries the region as it lies: it is first put where its
     // web edge now begins.
-    const unsigned from = top ? 1 : 0, to = top ? 2 : 3;
+    const unsigned from = top ? 1 : 0;
     const AcGeVector2d shift = web.corner[from] - web.unmoved[from];
     moved->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, shift.y, shift.x)));
-    return pventities::SweptAlong(
-        moved.get(), new AcDbLine(Placed(web.corner[from], web.place), Placed(web.corner[to], web.place)), mode);
+    return moved;
 }
 
-AcDb3dSolid* PvTaperedBarBody::WebFacePlate(const Web& web, double middle, int mode) const {
+AcDb3dSolid* PvTaperedBarBody::SweptAlongWebEdge(const AcDbRegion* moved, const Web& web, bool top, int mode) {
+    if (moved == nullptr) return nullptr;
+    const unsigned from = top ? 1 : 0, to = top ? 2 : 3;
+    return pventities::SweptAlong(
+        moved, new AcDbLine(Placed(web.corner[from], web.place), Placed(web.corner[to], web.place)), mode);
+}
+
+AcDb3dSolid* PvTaperedBarBody::SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, int mode) {
+    const std::unique_ptr<AcDbRegion> moved = MovedToWebEdge(region, web, top);
+    return SweptAlongWebEdge(moved.get(), web, top, mode);
+}
+
+AcDb3dSolid* PvTaperedBarBody::WebFacePlate(const Web& web, double middle, int mode) {
     std::unique_ptr<AcDbRegion> region(WebRegion(web.corner, web.place, mode));
     AcGeVector3d normal;
     if (!region || region->getNormal(normal) != Acad::eOk) return nullptr;
@@ -232,48 +244,84 @@ bool PvTaperedBarBody::UncutWebFaceArea(const PvSteelSec* sec, int side, int mod
     return outline != nullptr && outline->getArea(area) == Acad::eOk;
 }
 
-void PvTaperedBarBody::Finish(AcDb3dSolid*& solid, int mode) const {
+void PvTaperedBarBody::Finish(AcDb3dSolid*& solid, int mode) const { PrepareFinish(mode)(solid); }
+
+std::function<void(AcDb3dSolid*&)> PvTaperedBarBody::PrepareFinish(int mode) const {
     const ObjProfilePos* pos = Placement();
-    if (solid == nullptr || pos == nullptr) return;
-    pos->AdjustEntities(solid, true);
-    ToWorld(solid);
-    ApplyCuts(solid, mode);
+    if (pos == nullptr) return [](AcDb3dSolid*&) {};
+    std::vector<AcGeMatrix3d> steps;
+    pos->GetAdjustSteps(steps);
+    AcGeMatrix3d toWorld;
+    pos->GetOutMatrix(toWorld);
+    CutList list;
+    std::optional<std::vector<CGeCut>> cuts;
+    if (GetCuts(list)) {
+        cuts.emplace();
+        for (const CGeCut* cut : list) cuts->emplace_back(cut->GetPlanes());
+    }
+    return [steps = std::move(steps), toWorld, cuts = std::move(cuts), mode](AcDb3dSolid*& solid) {
+        if (solid == nullptr) return;
+        for (const AcGeMatrix3d& step : steps) solid->transformBy(step);
+        solid->transformBy(toWorld);
+        if (!cuts) return;
+        CutList planes;
+        for (const CGeCut& cut : *cuts) planes.push_back(&cut);
+        ApplyCutList(solid, planes, mode);
+    };
 }
 
 bool PvTaperedBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
+    // A build whose inputs fail, or whose web does not extrude, gives no solid.
+    if (const BuildJob job = PrepareBuild(mode)) out = job();
+    return out != nullptr;
+}
+
+PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
     int kind = -1;
     const PvSteelSec* sec = TaperedSection(kind);
     TaperSizes size;
-    if (sec == nullptr || !size.Read(sec)) return false;
+    if (sec == nullptr || !size.Read(sec)) return {};
     const PvProfiledBar* bar = Bar();
     const PvPolylineArray* flanges = nullptr;
     if (!PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), flanges, false) || flanges == nullptr ||
         flanges->size() < 2) {
-        return false;
+        return {};
     }
-    Web web;
-    if (!FittedWeb(sec, kind, 0, web)) return false;
-    std::unique_ptr<AcDbRegion> webRegion(WebRegion(web.corner, web.place, mode));
-    if (!webRegion) {
+    struct Pieces {
+        Web web;
+        std::unique_ptr<AcDbRegion> web_region;
+        std::unique_ptr<AcDbRegion> flanges[2];
+    };
+    auto pieces = std::make_shared<Pieces>();
+    if (!FittedWeb(sec, kind, 0, pieces->web)) {
+        PvSteelSecMgr::DeletePLineArray(flanges);
+        return {};
+    }
+    pieces->web_region.reset(WebRegion(pieces->web.corner, pieces->web.place, mode));
+    if (!pieces->web_region) {
+        PvSteelSecMgr::DeletePLineArray(flanges);
         acutPrintf("生成变截面腹板面域出错\n");
-        return false;
-    }
-    AcDb3dSolid* whole = SolidFactory::NewSolid(mode);
-    if (whole == nullptr || whole->extrude(webRegion.get(), -size.tw) != Acad::eOk) {
-        delete whole;
-        return false;
+        return {};
     }
     // Each flange begins at its web edge's start corner and follows the edge.
-    AcArray<AcDb3dSolid*> flangeSolids;
     for (int i = 0; i < 2; ++i) {
         std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly((*flanges)[static_cast<std::size_t>(i)], &mode));
-        flangeSolids.append(SweepAlongWebEdge(region.get(), web, i == 1, mode));
+        pieces->flanges[i] = MovedToWebEdge(region.get(), pieces->web, i == 1);
     }
-    SolidUniteAll(whole, flangeSolids);
     PvSteelSecMgr::DeletePLineArray(flanges);
-    out = whole;
-    Finish(out, mode);
-    return true;
+    const double thickness = size.tw;
+    return [pieces, thickness, mode, finish = PrepareFinish(mode)]() -> AcDb3dSolid* {
+        AcDb3dSolid* whole = SolidFactory::NewSolid(mode);
+        if (whole == nullptr || whole->extrude(pieces->web_region.get(), -thickness) != Acad::eOk) {
+            delete whole;
+            return nullptr;
+        }
+        AcArray<AcDb3dSolid*> flangeSolids;
+        for (int i = 0; i < 2; ++i) flangeSolids.append(SweptAlongWebEdge(pieces->flanges[i].get(), pieces->web, i == 1, mode));
+        SolidUniteAll(whole, flangeSolids);
+        finish(whole);
+        return whole;
+    };
 }

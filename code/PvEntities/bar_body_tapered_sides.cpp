@@ -117,7 +117,7 @@ bool PvTaperedBarBody::GetProfiledLine(int vertex, AcDbLine& line) const {
     return true;
 }
 
-AcDb3dSolid* PvTaperedBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
+pventities::SolidJob PvTaperedBarBody::PrepareOffsetSkin(double offset, int mode) const {
     int kind = -1;
     const PvSteelSec* sec = TaperedSection(kind);
     const AcDbPolyline* outline = nullptr;
@@ -125,13 +125,28 @@ AcDb3dSolid* PvTaperedBarBody::GetOffsetSolid(double offset, int mode, int* stat
     AcDbPolyline coated;
     if (sec == nullptr || !sec->GetParamValue("Tw", tw) || !WebOutline(sec, kind, coated, offset) ||
         !sec->GetSingleArea(outline) || outline == nullptr) {
-        return nullptr;
+        return {};
     }
     std::unique_ptr<AcDbPolyline> grown(GrownOutline(outline, offset, "变截面外扩涂层厚度出错\n"));
-    if (!grown) return nullptr;
-    Web web;
-    if (!FittedWeb(sec, kind, offset, web)) return nullptr;
-    AcArray<AcDb3dSolid*> pieces;
+    if (!grown) return {};
+    // The pieces in the order they are united: a web face plate (its middle), or a strip
+    // moved to its web edge, swept where the job runs.
+    struct Piece {
+        bool plate = false;
+        double middle = 0;
+        std::shared_ptr<const AcDbRegion> strip;
+        bool top = false;
+    };
+    struct Skin {
+        Web web;
+        std::vector<Piece> pieces;
+    };
+    auto skin = std::make_shared<Skin>();
+    if (!FittedWeb(sec, kind, offset, skin->web)) return {};
+    const Web& web = skin->web;
+    auto addStrip = [&](const AcDbRegion* strip, bool top) {
+        skin->pieces.push_back({false, 0, MovedToWebEdge(strip, web, top), top});
+    };
     // The strips of a flange all follow its web edge: united in the section's plane they
     // are swept once (a sweep along a line distributes over a union), which leaves few
     // pieces for the union of the skin.
@@ -139,7 +154,7 @@ AcDb3dSolid* PvTaperedBarBody::GetOffsetSolid(double offset, int mode, int* stat
     for (int side = 1; side <= static_cast<int>(grown->numVerts()); ++side) {
         const SidePart part = PartOfSide(side);
         if (part == SidePart::kWeb) {
-            pieces.append(WebFacePlate(web, side == 3 ? -tw / 2 - offset : tw / 2 + offset, mode));
+            skin->pieces.push_back({true, side == 3 ? -tw / 2 - offset : tw / 2 + offset, nullptr, false});
             continue;
         }
         if (part == SidePart::kNone) continue;
@@ -153,13 +168,13 @@ AcDb3dSolid* PvTaperedBarBody::GetOffsetSolid(double offset, int mode, int* stat
         }
         std::unique_ptr<AcDbRegion> strip(
             PVToolKit::GetRegionByCurveOffset(edge, kFaceThickness, AcGeVector3d::kZAxis, &mode));
-        pieces.append(SweepAlongWebEdge(strip.get(), web, top, mode));
+        addStrip(strip.get(), top);
     }
     for (const bool top : {false, true}) {
         const std::vector<pventities::StripEdge>& edges = flangeEdges[top ? 1 : 0];
         if (edges.empty()) continue;
         if (const std::shared_ptr<const AcDbRegion> united = pventities::UnitedStrips(edges, kFaceThickness, mode)) {
-            pieces.append(SweepAlongWebEdge(united.get(), web, top, mode));
+            addStrip(united.get(), top);
             continue;
         }
         // No union in the plane: the strips are swept one by one.
@@ -167,11 +182,17 @@ AcDb3dSolid* PvTaperedBarBody::GetOffsetSolid(double offset, int mode, int* stat
             const AcDbLine line(edge.start, edge.end);
             std::unique_ptr<AcDbRegion> strip(
                 PVToolKit::GetRegionByCurveOffset(&line, kFaceThickness, AcGeVector3d::kZAxis, &mode));
-            pieces.append(SweepAlongWebEdge(strip.get(), web, top, mode));
+            addStrip(strip.get(), top);
         }
     }
-    AcDb3dSolid* result = nullptr;
-    pventities::UniteAllInto(result, pieces, status);
-    Finish(result, mode);
-    return result;
+    return [skin, mode, finish = PrepareFinish(mode)](int& status) {
+        AcArray<AcDb3dSolid*> pieces;
+        for (const Piece& piece : skin->pieces)
+            pieces.append(piece.plate ? WebFacePlate(skin->web, piece.middle, mode)
+                                      : SweptAlongWebEdge(piece.strip.get(), skin->web, piece.top, mode));
+        AcDb3dSolid* result = nullptr;
+        pventities::UniteAllInto(result, pieces, &status);
+        finish(result);
+        return result;
+    };
 }

@@ -42,15 +42,15 @@ void RunJobs(std::vector<Pending>& pending, int threads) {
 }  // namespace
 
 void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job) {
-    // The threads share nothing but the next job's index.
+    // The threads share nothing but the next job's index. The calling thread only waits,
+    // so that what it spends is the serial part of the work.
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) job(i);
     };
     std::vector<std::thread> workers;
-    const int extra = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count)) - 1;
-    for (int i = 0; i < extra; ++i) workers.emplace_back(work);
-    work();
+    const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
+    for (std::size_t i = 0; i < wanted; ++i) workers.emplace_back(work);
     for (std::thread& worker : workers) worker.join();
 }
 
@@ -70,6 +70,11 @@ int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode, int t
         auto* body = entity != nullptr ? dynamic_cast<PvSolidBody*>(entity->GetBody()) : nullptr;
         const int wanted = mode == kOwnMode && body != nullptr ? body->GetSolidMode() : mode;
         if (body == nullptr || !body->NeedsBuild(wanted)) continue;
+        // Another mode's solid shares the body's own when that is up to date.
+        if (body->ShareAsideSolid(wanted)) {
+            ++built;
+            continue;
+        }
         if (PvSolidBody::BuildJob job = body->PrepareBuild(wanted)) {
             pending.push_back({body, wanted, std::move(job), body->TakeStaleSolid(wanted)});
         } else {

@@ -90,8 +90,12 @@ bool PvProfiledBar::GetProfileArea(double& area, bool withCuts) const {
 }
 
 AcDb3dSolid* PvProfiledBar::GetOffsetSolid(double offset, int mode, int* status) const {
+    return pventities::RunSolidJob(PrepareOffsetSkin(offset, mode), status);
+}
+
+pventities::SolidJob PvProfiledBar::PrepareOffsetSkin(double offset, int mode) const {
     const PvBarBody* body = BarBody();
-    return body != nullptr ? body->GetOffsetSolid(offset, mode, status) : nullptr;
+    return body != nullptr ? body->PrepareOffsetSkin(offset, mode) : pventities::SolidJob();
 }
 
 bool PvProfiledBar::CalLength(double& length, int mode) const {

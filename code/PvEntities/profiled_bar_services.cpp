@@ -94,18 +94,24 @@ bool PvProfiledBar::GetSecMidCurveVec(AcGeVector3d& v) const {
 }
 
 AcDb3dSolid* PvProfiledBar::GetFaceSolidUnite(int mode, int* status) const {
+    const pventities::SolidJob job = PrepareFaceSolidUnite(mode);
+    if (!job) return nullptr;
+    int united = static_cast<int>(Acad::eOk);
+    AcDb3dSolid* result = pventities::RunSolidJob(job, &united);
+    if (status != nullptr) *status = united;
+    return result;
+}
+
+pventities::SolidJob PvProfiledBar::PrepareFaceSolidUnite(int mode) const {
     const PvSteelSec* sec = GetSteelSec();
     const PvBarBody* body = BarBody();
-    if (sec == nullptr || body == nullptr) return nullptr;
+    if (sec == nullptr || body == nullptr) return {};
     const AcDbPolyline* outline = nullptr;
     if (!sec->GetSingleArea(outline) || outline == nullptr) {
         acutPrintf("获得截面poly出错");
-        return nullptr;
+        return {};
     }
-    int united = static_cast<int>(Acad::eOk);
-    AcDb3dSolid* result = body->GetFaceSkin(sec, static_cast<int>(outline->numVerts()), mode, &united);
-    if (status != nullptr) *status = united;
-    return result;
+    return body->PrepareFaceSkin(sec, static_cast<int>(outline->numVerts()), mode);
 }
 
 bool PvProfiledBar::CalFubanLadder(double& farWidth, double& nearWidth, double& length, double& area,

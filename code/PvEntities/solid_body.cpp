@@ -32,6 +32,14 @@ bool IsPlanView() {
 }
 }  // namespace
 
+AcDb3dSolid* pventities::RunSolidJob(const SolidJob& job, int* status) {
+    if (!job) return nullptr;
+    int united = static_cast<int>(Acad::eOk);
+    AcDb3dSolid* made = job(united);
+    if (status != nullptr && united != static_cast<int>(Acad::eOk)) *status = united;
+    return made;
+}
+
 PvSolidBody::PvSolidBody(PvSteelData* owner) : PvBody(owner) {
     SetSolidModeValue(SolidFactory::GetMode());
     MarkChange(kSolidChanged);
@@ -60,6 +68,16 @@ bool PvSolidBody::NeedsBuild(int mode) const {
     if (mode < 0 || mode >= kModes) return false;
     const AsideSolid& aside = aside_[static_cast<std::size_t>(mode)];
     return !aside.built || aside.changeCount != GetChangeCount();
+}
+
+bool PvSolidBody::ShareAsideSolid(int mode) const {
+    if (mode == GetSolidMode() || mode < 0 || mode >= kModes || solid_ == nullptr || NeedsBuild(GetSolidMode()))
+        return false;
+    std::unique_ptr<AcDb3dSolid> shared(SolidFactory::NewSolid(mode));
+    if (!shared) return false;
+    shared->shareShapeOf(*solid_);
+    aside_[static_cast<std::size_t>(mode)] = AsideSolid{std::move(shared), GetChangeCount(), true};
+    return true;
 }
 
 void PvSolidBody::AdoptBuilt(int mode, AcDb3dSolid* solid) {
@@ -98,7 +116,8 @@ const AcDb3dSolid* PvSolidBody::AsideSolidOf(int mode) const {
     AsideSolid& aside = aside_[static_cast<std::size_t>(mode)];
     // The change count moves with every marked change, and the pending word may be
     // cleared by the body's own build meanwhile: only the count tells a stale solid.
-    if (NeedsBuild(mode)) aside = AsideSolid{std::unique_ptr<AcDb3dSolid>(Build(mode)), GetChangeCount(), true};
+    if (NeedsBuild(mode) && !ShareAsideSolid(mode))
+        aside = AsideSolid{std::unique_ptr<AcDb3dSolid>(Build(mode)), GetChangeCount(), true};
     return aside.solid.get();
 }
 

@@ -26,6 +26,17 @@ inline void UniteAllInto(AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces, in
     if (status != nullptr && united != Acad::eOk) *status = static_cast<int>(united);
 }
 
+// Solids made ahead of the job that unites them, deleted with the list unless taken out.
+struct OwnedSolids {
+    AcArray<AcDb3dSolid*> items;
+    OwnedSolids() = default;
+    OwnedSolids(const OwnedSolids&) = delete;
+    OwnedSolids& operator=(const OwnedSolids&) = delete;
+    ~OwnedSolids() {
+        for (AcDb3dSolid* solid : items) delete solid;
+    }
+};
+
 // A new solid of the mode: the region swept along the path, which is released; null
 // when the sweep fails.
 inline AcDb3dSolid* SweptAlong(const AcDbRegion* region, AcDbCurve* path, int mode) {

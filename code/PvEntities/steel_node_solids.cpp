@@ -1,4 +1,6 @@
 // The steel of a node's parts as one solid, for quantities.
+#include <memory>
+
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/ProfiledBar.h"
@@ -7,13 +9,17 @@
 #include "solid_pieces.h"
 
 bool PvSteelNode::GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) const {
+    out = pventities::RunSolidJob(PrepareAllUniteSolid(mode), status);
+    return true;
+}
+
+pventities::SolidJob PvSteelNode::PrepareAllUniteSolid(int mode) const {
     assertReadEnabled();
-    out = nullptr;
     const CNodeLocalize* record = GetNodeLocalize();
-    if (record == nullptr) return true;
-    // Every part is gathered first, then united in one kernel step.
-    AcArray<AcDb3dSolid*> parts;
-    auto unite = [&](AcDb3dSolid* piece) { parts.append(piece); };
+    if (record == nullptr) return {};
+    // Every part is gathered now, then united in one kernel step where the job runs.
+    auto parts = std::make_shared<pventities::OwnedSolids>();
+    auto unite = [&parts](AcDb3dSolid* piece) { parts->items.append(piece); };
     // Bolt groups are drawn bolts only; the bolts' washer plates are the steel they add.
     for (int i = 0; i < record->GetLinkBarNum(); ++i) {
         if (const PvProfiledBar* bar = record->GetLinkBar(i)->GetRealLinkBar()) unite(bar->GetSolid(&mode));
@@ -25,6 +31,9 @@ bool PvSteelNode::GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) con
     for (int i = 0; i < record->GetBoltNum(); ++i) {
         if (const PvBolt* bolt = record->GetBolt(i)->GetRealBolt()) unite(bolt->GetDianBanSolid(&mode));
     }
-    pventities::UniteAllInto(out, parts, status);
-    return true;
+    return [parts](int& status) {
+        AcDb3dSolid* out = nullptr;
+        pventities::UniteAllInto(out, parts->items, &status);
+        return out;
+    };
 }

@@ -16,6 +16,7 @@
 #include "contacts_ahead.h"
 #include "kept_face_solids.h"
 #include "solid_modes.h"
+#include "solids_ahead.h"
 
 namespace {
 
@@ -87,10 +88,13 @@ bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CStr
         if (waited) ReleaseFaceSolids(bar->objectId());
     }
     // The area of the first mode tried; of the precise solid when the simple one has none.
+    const auto area = [&node, &own](int mode) {
+        const std::optional<double> ahead = NodeAreaAhead(node.objectId(), mode);
+        return ahead ? *ahead : SolidArea(own.Of(mode).solid.get());
+    };
     const bool simpleFirst = own.Usable(0);
-    double whole = SolidArea(own.Of(simpleFirst ? 0 : kPreciseSolidMode).solid.get());
-    if (whole <= 0 && simpleFirst && own.Usable(kPreciseSolidMode))
-        whole = SolidArea(own.Of(kPreciseSolidMode).solid.get());
+    double whole = area(simpleFirst ? 0 : kPreciseSolidMode);
+    if (whole <= 0 && simpleFirst && own.Usable(kPreciseSolidMode)) whole = area(kPreciseSolidMode);
     whole *= 1e-6;
     value = whole - covered;
     text = AreaText(whole, covered);
@@ -101,12 +105,19 @@ bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, C
     value = 0;
     double thickness = 0;
     if (!bar.GetTucengThick(thickness)) thickness = 0;
-    int errors = 0;
-    Solid coating(bar.GetOffsetSolid(thickness, 2, &errors));
-    if (!coating) coating.reset(bar.GetOffsetSolid(thickness, 0, &errors));
-    if (!coating) return Fail("计算型钢涂层厚度实体出错", value, error);
     // The coating solid is a thin skin over the coated faces: half its area is theirs.
-    const double whole = SkinFacesArea(coating.get());
+    // The precise one made ahead gives its area; a bar without it tries the simple one.
+    const std::optional<CoatingSkinAhead> ahead = CoatingSkinOf(bar.objectId(), thickness);
+    double whole = 0;
+    if (ahead && ahead->area) {
+        whole = *ahead->area;
+    } else {
+        int errors = 0;
+        Solid coating(ahead ? nullptr : bar.GetOffsetSolid(thickness, kPreciseSolidMode, &errors));
+        if (!coating) coating.reset(bar.GetOffsetSolid(thickness, 0, &errors));
+        if (!coating) return Fail("计算型钢涂层厚度实体出错", value, error);
+        whole = SkinFacesArea(coating.get());
+    }
     value = whole;
     // The faces' solids are built only for a member that meets a node.
     ModeSolids own([&bar](int mode) { return FaceSolid(bar, mode); });

@@ -13,6 +13,7 @@
 #include "PvToolbox/SolidTools.h"
 #include "acdb/open_object.h"
 #include "solid_modes.h"
+#include "solids_ahead.h"
 
 namespace quantityrun {
 
@@ -42,7 +43,7 @@ std::optional<std::map<ContactKey, Ahead>>& Store() {
 
 struct Contact {
     CMemberLocalize* record;
-    Solid face;
+    pventities::SolidJob face;      // the member's face solid, made where the job runs
     std::optional<double> covered;  // set where the job runs
 };
 
@@ -99,11 +100,11 @@ std::vector<NodeContacts> EmptyInSimpleMode(const std::vector<NodeContacts>& byN
     return empty;
 }
 
-// The solids of the mode of each node and of its members' faces, as the coating areas
-// would build them, leaving out what they would not intersect: in the simple mode a
-// solid with errors, in the precise one (their last attempt) a face with errors or a
-// node without a solid.
-void BuildSolids(std::vector<NodeContacts>& byNode, int mode) {
+// The solids of the mode of each node (made ahead) and the jobs of its members' faces,
+// as the coating areas would build them, leaving out what they would not intersect: in
+// the simple mode a node's solid with errors, in the precise one (their last attempt) a
+// node without a solid; a face with errors is left out where the job runs.
+void PrepareSolids(std::vector<NodeContacts>& byNode, int mode) {
     for (NodeContacts& group : byNode) {
         PvSteelNode* node = nullptr;
         if (acdbOpenObject(node, group.node, AcDb::kForRead) != Acad::eOk) continue;
@@ -114,27 +115,33 @@ void BuildSolids(std::vector<NodeContacts>& byNode, int mode) {
         for (CMemberLocalize* record : group.records) {
             const PvProfiledBar* bar = record->GetRealMember();
             if (bar == nullptr) continue;
-            ModeSolid face = FaceSolid(*bar, mode);
-            if (face.solid && face.errors <= 0) group.contacts.push_back({record, std::move(face.solid), {}});
+            if (pventities::SolidJob face = bar->PrepareFaceSolidUnite(mode))
+                group.contacts.push_back({record, std::move(face), {}});
         }
     }
 }
 
 // The node's solid intersected with each face, first the node as the member's coating
 // area does. A failed intersection counts as nothing covered in the precise mode, where
-// the coating areas take it so; in the simple one they try again.
+// the coating areas take it so; in the simple one they try again. Each face is made
+// here, so that no solid is read on two threads (a boolean may touch its arguments'
+// tolerances).
 void Intersect(NodeContacts& group, int mode) {
     for (Contact& contact : group.contacts) {
+        int faceErrors = static_cast<int>(Acad::eOk);
+        const Solid face(contact.face(faceErrors));
+        if (!face || faceErrors > 0) continue;
         AcDb3dSolid* first = group.solid->sharedCopy();
         int errors = 0;
-        const Solid common(SolidIntersect(first, contact.face.get(), errors));
+        const Solid common(SolidIntersect(first, face.get(), errors));
         if (errors == 0 || mode != 0) contact.covered = SkinFacesArea(common.get());
     }
 }
 
-// The solids built on this thread, the intersections on the pool.
+// The nodes' solids taken from those made ahead, the faces and the intersections made on
+// the pool.
 void IntersectInMode(std::vector<NodeContacts>& byNode, int mode, int threads) {
-    BuildSolids(byNode, mode);
+    PrepareSolids(byNode, mode);
     pventities::RunOnThreads(byNode.size(), threads, [&byNode, mode](std::size_t i) {
         try {
             if (byNode[i].solid) Intersect(byNode[i], mode);
@@ -152,6 +159,41 @@ void IntersectInMode(std::vector<NodeContacts>& byNode, int mode, int threads) {
     }
 }
 
+// What the objects' coating areas and their contacts' intersections measure in the
+// simple mode: the objects' own solids (a node's, a member's face solid when it meets a
+// node and its coating skin) and the solids of the nodes their contacts meet.
+SolidsWanted SolidsOf(const AcDbObjectId* ids, int count, const std::vector<NodeContacts>& byNode) {
+    SolidsWanted wanted;
+    for (int i = 0; i < count; ++i) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, ids[i], AcDb::kForRead) == Acad::eOk) {
+            bool meetsNode = false;
+            for (int k = 0; k < bar->GetLocalizeNum() && !meetsNode; ++k) meetsNode = bar->GetNodeLocalize(k) != nullptr;
+            bar->close();
+            if (meetsNode) wanted.faces.push_back(ids[i]);
+            wanted.coatings.push_back(ids[i]);
+            continue;
+        }
+        PvSteelNode* node = nullptr;
+        if (acdbOpenObject(node, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        node->close();
+        wanted.nodes.push_back(ids[i]);
+    }
+    for (const NodeContacts& group : byNode) wanted.nodes.push_back(group.node);
+    return wanted;
+}
+
+// What the contacts that came out empty try in the precise mode: their nodes' solids
+// and their members' face solids (which a member's own coating area tries too).
+SolidsWanted SolidsOf(const std::vector<NodeContacts>& empty) {
+    SolidsWanted wanted;
+    for (const NodeContacts& group : empty) {
+        wanted.nodes.push_back(group.node);
+        for (const CMemberLocalize* record : group.records) wanted.faces.push_back(record->GetRealMemberId());
+    }
+    return wanted;
+}
+
 }  // namespace
 
 void OpenContactsAhead() { Store().emplace(); }
@@ -160,10 +202,13 @@ void CloseContactsAhead() { Store().reset(); }
 
 void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads) {
     if (!Store() || ids == nullptr || count <= 0) return;
+    ForgetSolidsAhead();
     std::vector<NodeContacts> byNode = ContactsOf(ids, count);
+    MakeSolidsAhead(SolidsOf(ids, count, byNode), 0, threads);
     IntersectInMode(byNode, 0, threads);
     std::vector<NodeContacts> empty = EmptyInSimpleMode(byNode);
     byNode.clear();  // its solids are freed before the precise ones are built
+    MakeSolidsAhead(SolidsOf(empty), kPreciseSolidMode, threads);
     IntersectInMode(empty, kPreciseSolidMode, threads);
 }
 

@@ -2,7 +2,8 @@
 // The contacts between nodes and their members intersected ahead of the walk, on worker
 // threads, while a calculation run lasts (`CoatingRunScope`). For the objects the run is
 // about to calculate, each contact not settled yet is intersected in the simple mode:
-// the node's solid with the member's face solid, both built on the calling thread. The
+// the node's solid (made ahead on the pool, solids_ahead.h) with the member's face solid
+// (prepared on the calling thread, made in the node's job). The
 // covered area is kept for the contact's record when both solids and the intersection
 // came out without errors, which is exactly when the simple mode's attempt would have
 // used them. A contact that covers nothing there is intersected in the precise mode as
@@ -24,7 +25,9 @@ void OpenContactsAhead();
 void CloseContactsAhead();
 
 // Intersects ahead the unsettled contacts of the members and nodes among the ids (other
-// objects are passed over) on `threads` threads. Nothing while no run keeps contacts.
+// objects are passed over) on `threads` threads, after making ahead the solids they and
+// the objects' coating areas measure (those of the previous objects are dropped).
+// Nothing while no run keeps contacts.
 QUANTITYRUN_EXPORT void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads);
 
 // The covered area of the contact's intersection in the mode (0 or the precise one),

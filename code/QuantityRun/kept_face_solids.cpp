@@ -6,6 +6,7 @@
 #include "PvEntities/ProfiledBar.h"
 #include "QuantityRun/CoatingArea.h"
 #include "contacts_ahead.h"
+#include "solids_ahead.h"
 
 namespace quantityrun {
 
@@ -64,10 +65,12 @@ void ReleaseFaceSolids(const AcDbObjectId& bar) {
 
 CoatingRunScope::CoatingRunScope() {
     quantityrun::Store().emplace();
+    quantityrun::OpenSolidsAhead();
     quantityrun::OpenContactsAhead();
 }
 
 CoatingRunScope::~CoatingRunScope() {
     quantityrun::CloseContactsAhead();
+    quantityrun::CloseSolidsAhead();
     quantityrun::Store().reset();
 }

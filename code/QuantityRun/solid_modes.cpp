@@ -2,6 +2,7 @@
 
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
+#include "solids_ahead.h"
 
 namespace quantityrun {
 
@@ -14,6 +15,7 @@ double SolidArea(const AcDb3dSolid* solid) {
 double SkinFacesArea(const AcDb3dSolid* common) { return SolidArea(common) * 5e-7; }
 
 ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
+    if (std::optional<ModeSolid> ahead = NodeSolidAhead(node.objectId(), mode)) return std::move(*ahead);
     ModeSolid made;
     AcDb3dSolid* solid = nullptr;
     if (node.GetAllUniteSolid(solid, mode, &made.errors)) made.solid.reset(solid);
@@ -22,6 +24,7 @@ ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
 }
 
 ModeSolid FaceSolid(const PvProfiledBar& bar, int mode) {
+    if (std::optional<ModeSolid> ahead = FaceSolidAhead(bar.objectId(), mode)) return std::move(*ahead);
     ModeSolid made;
     made.solid.reset(bar.GetFaceSolidUnite(mode, &made.errors));
     return made;

@@ -3,6 +3,7 @@
 // path, the path lengthened to the end cuts, then the cuts applied. Side planes,
 // side strips, the coating skin and the measured areas and length come with them.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,14 +58,22 @@ public:
     virtual bool GetProfileArea(double& area, bool withCuts) const = 0;
     // A new centre line of the section along the bar; null when there is none.
     virtual AcDbCurve* GetSecMidCurve() const;
-    virtual AcDb3dSolid* GetOffsetSolid(double /*offset*/, int /*mode*/, int* /*status*/) const { return nullptr; }
+    // A skin 0.02 thick at the outer faces of the section grown by offset; null for a
+    // body that has none. Prepared (inputs read here) and run where it is called.
+    AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const;
+    // The coating skin's kernel work, its inputs read now (see pventities::SolidJob);
+    // empty when the body has no skin or its inputs fail.
+    virtual pventities::SolidJob PrepareOffsetSkin(double /*offset*/, int /*mode*/) const { return {}; }
     virtual bool SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& plane) const;
     virtual bool SideRegionInSection(const PvSteelSec* sec, int side, AcDbRegion*& region, int mode) const;
     bool GetPlaneOfSecSide(const PvSteelSec* sec, int side, AcGePlane& plane) const;
     virtual bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const;
     // The solids of sides 1 to sides united: the skin of face strips. A union that
     // fails leaves its status in status, when given.
-    virtual AcDb3dSolid* GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const;
+    AcDb3dSolid* GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const;
+    // Its kernel work, inputs read now: here each side's solid is made now and the union
+    // is left to the job.
+    virtual pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const;
     bool GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region, const int* mode) const;
 
 protected:
@@ -97,7 +106,9 @@ protected:
     // same solid as sweeping each and uniting the solids, at the cost of about one sweep;
     // strips the plane union refuses, and the strips of a section with a curved side
     // (an arc's strip is the ring sector inside it), are swept one by one and united.
-    AcDb3dSolid* SidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>& sides, int mode, int* status) const;
+    // Prepared: the plane union and the sweeps' inputs now, the sweeps and the union in
+    // the job.
+    pventities::SolidJob PrepareSidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>& sides, int mode) const;
     // The sides of the outline (the section's own without one), those the section gives.
     static std::vector<std::unique_ptr<AcDbCurve>> SideCurves(const PvSteelSec* sec, int sides,
                                                               AcDbPolyline* outline = nullptr);
@@ -113,9 +124,9 @@ public:
     bool GetProfiledLine(int vertex, AcDbLine& line) const override;
     bool GetProfileArea(double& area, bool withCuts) const override;
     // A skin 0.02 thick at the outer faces of the section grown by offset.
-    AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const override;
+    pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const override;
     // The side strips share the bar's one sweep: a swept skin.
-    AcDb3dSolid* GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const override;
+    pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const override;
 };
 
 // A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web
@@ -154,7 +165,9 @@ public:
     // a web face; false for a side outside 1 to 12.
     bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const override;
     // A skin 0.02 thick at the outer faces of the section grown by the coating.
-    AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const override;
+    pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const override;
+    // The web plate and the flanges, swept and united where the job runs.
+    BuildJob PrepareBuild(int mode) const override;
     // The area of a web face's section (side 3 or 9) on a bar no cut reaches: the web
     // outline's own, without the boolean that cuts the face's plate by the side's plane.
     // False for another side, a bar with a cut, or a web that cannot be made.
@@ -178,9 +191,15 @@ protected:
     bool FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web) const;
     // A copy of a region at the section's start moved with its web edge's start corner
     // and swept along the bottom (W0 to W3) or top (W1 to W2) edge; null when it fails.
-    AcDb3dSolid* SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, int mode) const;
+    static AcDb3dSolid* SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, int mode);
+    // Its two steps: the copy of the region moved to its edge's start (read where the
+    // region lives), then the sweep of that copy (on any thread).
+    static std::unique_ptr<AcDbRegion> MovedToWebEdge(const AcDbRegion* region, const Web& web, bool top);
+    static AcDb3dSolid* SweptAlongWebEdge(const AcDbRegion* moved, const Web& web, bool top, int mode);
     // A plate 0.02 thick of the web outline whose middle lies at x = middle.
-    AcDb3dSolid* WebFacePlate(const Web& web, double middle, int mode) const;
+    static AcDb3dSolid* WebFacePlate(const Web& web, double middle, int mode);
     // Section coordinates to the world, then the cuts.
     void Finish(AcDb3dSolid*& solid, int mode) const;
+    // The same, read now and done where the function is called (on any thread).
+    std::function<void(AcDb3dSolid*&)> PrepareFinish(int mode) const;
 };

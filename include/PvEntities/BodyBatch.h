@@ -19,8 +19,8 @@ namespace pventities {
 // processors the machine has (1 when it cannot tell).
 PVENTITIES_EXPORT int BodyBuildThreads();
 
-// Runs job(i) for every i below count on up to `threads` threads, the calling one among
-// them, and returns when all are done. The jobs must share nothing they change.
+// Runs job(i) for every i below count on up to `threads` worker threads while the
+// calling thread waits, and returns when all are done. The jobs must share nothing they change.
 PVENTITIES_EXPORT void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job);
 
 // Every body's own mode.
@@ -28,8 +28,9 @@ constexpr int kOwnMode = -1;
 
 // Builds every solid of the mode (kOwnMode: each body's own) that the entities' bodies
 // wait for (bodies whose solid is up to date are left as they are) on threads workers;
-// bodies that read their inputs while they build are built on the calling thread. The
-// number of solids built.
+// bodies that read their inputs while they build are built on the calling thread; a
+// solid of another mode than the body's own shares the body's own solid when that is up
+// to date. The number of solids built or shared.
 PVENTITIES_EXPORT int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode = kOwnMode,
                                   int threads = BodyBuildThreads());
 // The same for the steel entities among the ids, each open for read meanwhile.

@@ -2,6 +2,7 @@
 // A member bar of a section: column, beam, brace, purlin, strut, tie or link bar.
 // Its section, link-bar data and node links; geometry comes with its body.
 
+#include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
 #include "PvProfiles/SectionId.h"
 #include "SteelSystem.h"
@@ -50,6 +51,9 @@ public:
     bool GetVariableArray(CStringArray*& out, int n) const;
     // The union of the thin solids of every side of the section outline; the caller's.
     AcDb3dSolid* GetFaceSolidUnite(int mode, int* status) const;
+    // Its kernel work with its inputs read now (see pventities::SolidJob); empty
+    // without a section outline or a body.
+    pventities::SolidJob PrepareFaceSolidUnite(int mode) const;
     // The web trapezoid of a tapered H section: its far and near widths along the
     // section plane's normal, its length along the bar and the web face's area.
     bool CalFubanLadder(double& farWidth, double& nearWidth, double& length, double& area, int mode) const;
@@ -114,6 +118,8 @@ public:
     bool GetProfiledLine(int vertex, AcDbLine& line) const;
     bool GetProfileArea(double& area, bool withCuts) const;
     AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const;
+    // Its kernel work with its inputs read now; empty when the bar has no skin.
+    pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const;
     bool CalLength(double& length, int mode) const;
     AcDbHandle GetNodeHandle() const { return fields_.node; }
     void SetNodeHandle(const AcDbHandle& handle);

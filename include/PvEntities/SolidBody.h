@@ -4,8 +4,10 @@
 //
 // Every geometric query builds first when a change is pending or no solid is cached,
 // so no answer ever comes from a stale or missing solid. A solid asked for in another
-// mode is built aside, kept until the next change, and leaves the cache and the change
-// words alone. Solids handed out share the cached one's kernel shape.
+// mode shares the cached one's shape when that is up to date (the modes differ only in
+// the solid's class), else is built aside; it is kept until the next change and leaves
+// the cache and the change words alone. Solids handed out share the cached one's kernel
+// shape.
 
 #include <array>
 #include <functional>
@@ -16,6 +18,18 @@
 
 class CGeCut;
 using CutList = std::vector<const CGeCut*>;
+
+namespace pventities {
+// The kernel work of a solid that is not a body's own (a skin, a node's parts united),
+// its inputs read beforehand on the calling thread: like a body's build job it touches
+// no drawing, class registry or other shared state of the host, so that it may run on a
+// worker thread. It gives the new solid (null for none) and leaves the status of a
+// union that failed in `status`.
+using SolidJob = std::function<AcDb3dSolid*(int& status)>;
+// Runs the job where it is called: its solid, and a failed union's status in `status`
+// when given. Null for an empty job.
+PVENTITIES_EXPORT AcDb3dSolid* RunSolidJob(const SolidJob& job, int* status);
+}  // namespace pventities
 
 class PVENTITIES_EXPORT PvSolidBody : public PvBody {
 public:
@@ -46,6 +60,10 @@ public:
     // Whether the solid of the mode waits for a build: the cache (a change pending or
     // no solid) or, in another mode, the solid kept beside it (stale or never built).
     bool NeedsBuild(int mode) const;
+    // Makes the solid of another mode wait for no build by sharing the cached solid's
+    // shape (the modes differ only in the solid's class: a build would make the same
+    // shape), when the cache is up to date; false otherwise, or for the body's own mode.
+    bool ShareAsideSolid(int mode) const;
     // Takes a solid built by PrepareBuild(mode)'s job (null for none) as the solid of
     // the mode as of the latest change.
     void AdoptBuilt(int mode, AcDb3dSolid* solid);

@@ -3,6 +3,7 @@
 // Also the module-wide node status switch and the binding of the re-placement
 // functions of the node placer.
 
+#include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
 
 class CNodeLocalize;
@@ -53,6 +54,9 @@ public:
     // washer plates, in the mode. out is the caller's (null without parts); status gets
     // a union's failure.
     virtual bool GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) const;
+    // Its parts gathered now, their union left to the job (see pventities::SolidJob);
+    // empty for a node without parts record.
+    pventities::SolidJob PrepareAllUniteSolid(int mode) const;
     // The handle text of the first member record's member of that kind; "" for none.
     CString GetFatherHandle(Object::Kind kind) const;
     // Unlinks every member.

@@ -22,7 +22,7 @@ TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
         const double a = 0.5 * i;
         auto bar = NewBar(AcGePoint3d(100 * i, 0, 0), AcGePoint3d(100 * i + 3000 * std::cos(a), 3000 * std::sin(a), 200 * i));
         // Every third bar cut at its end, every fourth drilled by a square hole; one tapered
-        // bar, whose body reads its inputs as it builds and is built on this thread.
+        // bar, whose web and flanges are swept and united on the pool.
         if (i % 3 == 0) {
             const AcGeVector3d along = (AcGeVector3d(std::cos(a), std::sin(a), 0.0667 * i)).normal();
             bar->AddCut({AcGePlane(AcGePoint3d(100 * i, 0, 0) + along * 2500, (-along + along.perpVector() * 0.3).normal())});
@@ -67,9 +67,12 @@ TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
     ASSERT_EQ(static_cast<const PvSolidBody*>(bars[2]->GetBody())->CachedSolid()->getGeomExtents(now), Acad::eOk);
     EXPECT_NEAR(now.minPoint().z - was.minPoint().z, 100, 1e-6);
 
-    // Solids of another mode are kept beside the bodies' own and handed out unbuilt.
+    // Solids of another mode are kept beside the bodies' own and handed out unbuilt; they
+    // share the bodies' own shapes, so none is built.
     int other = (bars[0]->GetSolidMode() + 1) % 3;
+    const unsigned long long beforeOther = PvSolidBody::SolidsBuilt();
     EXPECT_EQ(pventities::BuildBodies(entities, other, 3), 12);
+    EXPECT_EQ(PvSolidBody::SolidsBuilt(), beforeOther);
     const unsigned long long built = PvSolidBody::SolidsBuilt();
     for (std::size_t i = 0; i < bars.size(); ++i) {
         std::unique_ptr<AcDb3dSolid> solid(bars[i]->GetSolid(&other));

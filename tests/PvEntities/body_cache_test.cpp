@@ -56,8 +56,9 @@ TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
               }),
               1u);
 
-    // Every kind of change marks both solids stale: each is built again once, and
-    // is the solid a fresh build of the changed bar gives.
+    // Every kind of change marks both solids stale: the body's own is built again once,
+    // the other mode's then shares its shape (built nothing), and each is the solid a
+    // fresh build of the changed bar gives.
     const struct {
         const char* name;
         std::function<void(PvProfiledBar&)> change;
@@ -82,7 +83,9 @@ TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
         c.change(*bar);
         for (int mode : {own, other}) {
             std::unique_ptr<AcDb3dSolid> solid;
-            EXPECT_EQ(BuildsDuring([&] { solid.reset(bar->GetSolid(&mode)); }), 1u) << c.name << ", mode " << mode;
+            EXPECT_EQ(BuildsDuring([&] { solid.reset(bar->GetSolid(&mode)); }), mode == own ? 1u : 0u)
+                << c.name << ", mode " << mode;
+            EXPECT_EQ(PvSolidBody::ClassifyMode(solid.get()), mode) << c.name;
             EXPECT_EQ(BuildsDuring([&] { solid.reset(bar->GetSolid(&mode)); }), 0u) << c.name << ", mode " << mode;
             const double fresh = FreshVolume(*bar, mode);
             EXPECT_NEAR(VolumeOf(solid.get()), fresh, 1e-9 * fresh) << c.name << ", mode " << mode;

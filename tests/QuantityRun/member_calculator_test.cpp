@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "acsolid/boolean_count.h"
 #include "acsolid/solid3d.h"
 #include "contacts_ahead.h"
+#include "solids_ahead.h"
 #include "cal_quantity_dlg.h"
 #include "cal_run.h"
 #include "quantity_project_fixture.h"
@@ -212,8 +215,9 @@ TEST_F(MemberCalculatorTest, ContactSolidsAreAddedOncePerConnectedObject) {
 }
 
 // Contacts intersected ahead on threads: the plate on the beam (covered 0.060) and one
-// held clear of it (covered nothing). The coating areas take those answers instead of
-// intersecting, and come out as when they intersect themselves.
+// held clear of it (covered nothing), with the solids they and the coating areas measure
+// made ahead too. The coating areas take those answers instead of building and
+// intersecting, and come out as when they do it themselves.
 TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWouldIntersect) {
     const AcDbObjectId touching = PlateNode({3000, 0, 1160});
     const AcDbObjectId clear = PlateNode({5000, 0, 1400});
@@ -271,9 +275,56 @@ TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWould
     EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), 2));
     ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), 2));
     EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(clear), 2), 0.0);
-    // Every intersection was done ahead: the touching contact's, and the clear one's in
-    // both modes for the beam and in the simple one again for the node.
-    EXPECT_EQ(alone - ahead, 4u);
+    // Every union and intersection was made ahead, on the pool: the coating areas take
+    // the node's solid and its area, the beam's face solid and its coating skin's area,
+    // and the contacts' areas, and make no boolean of their own.
+    EXPECT_EQ(alone, 4u);
+    EXPECT_EQ(ahead, 0u);
+}
+
+// The solids made ahead on threads are the solids the objects make when asked: the
+// node's union of its parts (and its area), the beam's face skin in both modes and its
+// coating skin's area; a bar without a skin in the precise mode is known as such.
+TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake) {
+    const AcDbObjectId node = PlateNode({3000, 0, 1160});
+    PvSteelNode* openNode = nullptr;
+    ASSERT_EQ(acdbOpenObject(openNode, node, AcDb::kForRead), Acad::eOk);
+    openNode->close();
+    PvProfiledBar* bar = nullptr;
+    ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
+    bar->close();
+    double thickness = 0;
+    if (!bar->GetTucengThick(thickness)) thickness = 0;
+    const auto area = [](const AcDb3dSolid* solid) { return quantityrun::SolidArea(solid); };
+    // Made here, before any is kept.
+    const double nodeArea = area(quantityrun::NodeSolid(*openNode, 0).solid.get());
+    const double faceAreas[] = {area(quantityrun::FaceSolid(*bar, 0).solid.get()),
+                                area(quantityrun::FaceSolid(*bar, 2).solid.get())};
+    const std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(thickness, 2, nullptr));
+    ASSERT_GT(nodeArea, 0);
+    ASSERT_TRUE(skin);
+
+    quantityrun::OpenSolidsAhead();
+    EXPECT_FALSE(quantityrun::NodeSolidAhead(node, 0));
+    for (const int mode : {0, 2}) quantityrun::MakeSolidsAhead({{node}, {beam_}, {beam_}}, mode, 4);
+    const std::optional<quantityrun::ModeSolid> nodeAhead = quantityrun::NodeSolidAhead(node, 0);
+    ASSERT_TRUE(nodeAhead && nodeAhead->solid);
+    EXPECT_EQ(nodeAhead->errors, 0);
+    EXPECT_EQ(area(nodeAhead->solid.get()), nodeArea);
+    EXPECT_EQ(quantityrun::NodeAreaAhead(node, 0), nodeArea);
+    for (const int mode : {0, 2}) {
+        const std::optional<quantityrun::ModeSolid> face = quantityrun::FaceSolidAhead(beam_, mode);
+        ASSERT_TRUE(face && face->solid) << mode;
+        EXPECT_EQ(area(face->solid.get()), faceAreas[mode / 2]) << mode;
+    }
+    const std::optional<quantityrun::CoatingSkinAhead> coating = quantityrun::CoatingSkinOf(beam_, thickness);
+    ASSERT_TRUE(coating && coating->area);
+    EXPECT_EQ(*coating->area, quantityrun::SkinFacesArea(skin.get()));
+    // Another thickness was not made ahead; forgotten, nothing is kept.
+    EXPECT_FALSE(quantityrun::CoatingSkinOf(beam_, thickness + 1));
+    quantityrun::ForgetSolidsAhead();
+    EXPECT_FALSE(quantityrun::FaceSolidAhead(beam_, 0));
+    quantityrun::CloseSolidsAhead();
 }
 
 }  // namespace

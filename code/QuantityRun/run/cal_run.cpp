@@ -238,7 +238,8 @@ void CCalRun::CalculateKind(const CString& kindPath) { CalculateKind(kindPath, O
 void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids) {
     const CString kindName = KindName(kindPath);
     const int count = ids.length();
-    // The coating areas' contacts are intersected ahead, on every core.
+    // The solids the coating areas measure are made, and their contacts intersected,
+    // ahead on every core.
     const bool coating = CoatingItemTicked(kindPath);
     const int threads = pventities::BodyBuildThreads();
     for (int i = 0; i < count; ++i) {

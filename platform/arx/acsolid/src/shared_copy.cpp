@@ -36,6 +36,14 @@ AcDb3dSolid* AcDb3dSolid::sharedCopy() const {
     return copy;
 }
 
+void AcDb3dSolid::shareShapeOf(const AcDb3dSolid& source) {
+    source.assertReadEnabled();
+    assertWriteEnabled();
+    shape_->value = source.shape_->value;
+    filed_ = source.filed_;
+    unread_ = source.unread_;
+}
+
 AcDbRegion* AcDbRegion::sharedCopy() const {
     assertReadEnabled();
     AcDbRegion* copy = sameClassAs(*this);

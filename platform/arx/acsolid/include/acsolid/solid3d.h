@@ -94,6 +94,9 @@ public:
     // operation makes a new one), so neither solid sees what is done to the other. A
     // copy of any size costs the same; clone() goes through a copy filer. The caller's.
     AcDb3dSolid* sharedCopy() const;
+    // Takes the source's shape as its own, shared as by sharedCopy, keeping its own class
+    // and properties: a solid of one class made of another's shape.
+    void shareShapeOf(const AcDb3dSolid& source);
 
     // The kernel shape, for this library's own operations.
     const acsolid_detail::Shape& shape() const;

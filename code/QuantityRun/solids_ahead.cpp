@@ -1,0 +1,184 @@
+#include "solids_ahead.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+#include "PvEntities/BodyBatch.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SteelNode.h"
+#include "acdb/open_object.h"
+
+namespace quantityrun {
+
+namespace {
+
+struct Made {
+    ModeSolid solid;
+    double area = 0;  // a node's
+};
+
+struct Skin {
+    double thickness = 0;
+    CoatingSkinAhead made;
+};
+
+using ModeKey = std::pair<AcDbObjectId, int>;
+
+struct Kept {
+    std::map<ModeKey, Made> nodes;
+    std::map<ModeKey, Made> faces;
+    std::map<AcDbObjectId, Skin> coatings;
+};
+
+// Present while a run keeps solids made ahead.
+std::optional<Kept>& Store() {
+    static std::optional<Kept> store;
+    return store;
+}
+
+// One solid to make: its job prepared on the calling thread, what it made filled where
+// it runs.
+struct Work {
+    enum class Kind { kNode, kFace, kCoating };
+    Work(Kind of, const AcDbObjectId& object, pventities::SolidJob prepared, double skin = 0)
+        : kind(of), id(object), job(std::move(prepared)), thickness(skin) {}
+
+    Kind kind;
+    AcDbObjectId id;
+    pventities::SolidJob job;
+    double thickness = 0;
+    ModeSolid made;
+    double area = 0;
+    bool done = false;
+};
+
+// The object opened for read and closed again: its data are read after closing, as the
+// coating areas read the drawing's other objects.
+template <class T>
+T* ClosedObject(const AcDbObjectId& id) {
+    T* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+    object->close();
+    return object;
+}
+
+void Run(Work& work) {
+    int status = static_cast<int>(Acad::eOk);
+    work.made.solid.reset(work.job ? work.job(status) : nullptr);
+    work.made.errors = status;
+    if (work.kind == Work::Kind::kNode) work.area = SolidArea(work.made.solid.get());
+    if (work.kind == Work::Kind::kCoating) {
+        if (work.made.solid) work.area = SkinFacesArea(work.made.solid.get());
+    }
+    work.done = true;
+}
+
+void Keep(Work& work, int mode) {
+    Kept& kept = *Store();
+    switch (work.kind) {
+        case Work::Kind::kNode:
+            kept.nodes[{work.id, mode}] = {std::move(work.made), work.area};
+            break;
+        case Work::Kind::kFace:
+            kept.faces[{work.id, mode}] = {std::move(work.made), 0};
+            break;
+        case Work::Kind::kCoating: {
+            Skin& skin = kept.coatings[work.id];
+            skin.thickness = work.thickness;
+            skin.made.area = work.made.solid ? std::optional<double>(work.area) : std::nullopt;
+            break;
+        }
+    }
+}
+
+ModeSolid SharedCopy(const ModeSolid& made) {
+    ModeSolid copy;
+    if (made.solid) copy.solid.reset(made.solid->sharedCopy());
+    copy.errors = made.errors;
+    return copy;
+}
+
+}  // namespace
+
+void OpenSolidsAhead() { Store().emplace(); }
+
+void CloseSolidsAhead() { Store().reset(); }
+
+void ForgetSolidsAhead() {
+    if (Store()) *Store() = Kept{};
+}
+
+void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
+    if (!Store()) return;
+    std::vector<Work> work;
+    std::set<std::pair<int, AcDbObjectId>> seen;
+    auto wants = [&seen](Work::Kind kind, const AcDbObjectId& id) { return seen.emplace(static_cast<int>(kind), id).second; };
+    for (const AcDbObjectId& id : wanted.nodes) {
+        if (Store()->nodes.count({id, mode}) > 0 || !wants(Work::Kind::kNode, id)) continue;
+        if (const PvSteelNode* node = ClosedObject<PvSteelNode>(id))
+            work.emplace_back(Work::Kind::kNode, id, node->PrepareAllUniteSolid(mode));
+    }
+    for (const AcDbObjectId& id : wanted.faces) {
+        if (Store()->faces.count({id, mode}) > 0 || !wants(Work::Kind::kFace, id)) continue;
+        if (const PvProfiledBar* bar = ClosedObject<PvProfiledBar>(id))
+            work.emplace_back(Work::Kind::kFace, id, bar->PrepareFaceSolidUnite(mode));
+    }
+    for (const AcDbObjectId& id : wanted.coatings) {
+        if (Store()->coatings.count(id) > 0 || !wants(Work::Kind::kCoating, id)) continue;
+        const PvProfiledBar* bar = ClosedObject<PvProfiledBar>(id);
+        if (bar == nullptr) continue;
+        double thickness = 0;
+        if (!bar->GetTucengThick(thickness)) thickness = 0;
+        work.emplace_back(Work::Kind::kCoating, id, bar->PrepareOffsetSkin(thickness, kPreciseSolidMode), thickness);
+    }
+    pventities::RunOnThreads(work.size(), threads, [&work](std::size_t i) {
+        try {
+            Run(work[i]);
+        } catch (...) {
+            // Kernel failures come back as errors; anything else (memory) leaves the
+            // solid to its object, made when it is asked for.
+            work[i].made.solid.reset();
+            work[i].done = false;
+        }
+    });
+    for (Work& one : work)
+        if (one.done) Keep(one, mode);
+}
+
+namespace {
+
+// What was made ahead for the object in the mode, among the nodes' or the faces'; null
+// when nothing was.
+const Made* Found(std::map<ModeKey, Made> Kept::*which, const AcDbObjectId& id, int mode) {
+    if (!Store()) return nullptr;
+    const std::map<ModeKey, Made>& made = (*Store()).*which;
+    const auto found = made.find({id, mode});
+    return found != made.end() ? &found->second : nullptr;
+}
+
+}  // namespace
+
+std::optional<ModeSolid> NodeSolidAhead(const AcDbObjectId& node, int mode) {
+    const Made* made = Found(&Kept::nodes, node, mode);
+    return made != nullptr ? std::optional<ModeSolid>(SharedCopy(made->solid)) : std::nullopt;
+}
+
+std::optional<double> NodeAreaAhead(const AcDbObjectId& node, int mode) {
+    const Made* made = Found(&Kept::nodes, node, mode);
+    return made != nullptr ? std::optional<double>(made->area) : std::nullopt;
+}
+
+std::optional<ModeSolid> FaceSolidAhead(const AcDbObjectId& bar, int mode) {
+    const Made* made = Found(&Kept::faces, bar, mode);
+    return made != nullptr ? std::optional<ModeSolid>(SharedCopy(made->solid)) : std::nullopt;
+}
+
+std::optional<CoatingSkinAhead> CoatingSkinOf(const AcDbObjectId& bar, double thickness) {
+    if (!Store()) return std::nullopt;
+    const auto found = Store()->coatings.find(bar);
+    if (found == Store()->coatings.end() || found->second.thickness != thickness) return std::nullopt;
+    return found->second.made;
+}
+
+}  // namespace quantityrun

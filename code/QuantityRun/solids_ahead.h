@@ -1,0 +1,50 @@
+#pragma once
+// The solids the coating areas of a run measure, made ahead of the walk while a
+// calculation run lasts (`CoatingRunScope`): each object's inputs are read on the
+// calling thread and the kernel work (sweeps, unions, areas) runs on the pool. For the
+// objects the run is about to calculate: each node's solid in the simple mode with its
+// area, each member's face solid in the simple mode and its coating skin's area; the
+// contacts ahead add the solids of the nodes and members they meet, and those of the
+// precise mode they try (contacts_ahead.h). Kept until the next objects are worked out
+// ahead; handed out as copies that share their shapes. Every solid made ahead is the
+// one its object would make when asked, from the same inputs and steps.
+
+#include <optional>
+#include <vector>
+
+#include "acdb/object_id.h"
+#include "solid_modes.h"
+
+namespace quantityrun {
+
+// Starts and ends the run's keeping of solids made ahead.
+void OpenSolidsAhead();
+void CloseSolidsAhead();
+
+// Forgets what was made ahead for earlier objects: the next ones' solids take its place.
+void ForgetSolidsAhead();
+
+// What to make ahead: nodes' solids and members' face solids in a mode, members'
+// coating skins (each object once, in the order given; those already made are passed
+// over). Made on `threads` threads; nothing while no run keeps solids.
+struct SolidsWanted {
+    std::vector<AcDbObjectId> nodes;
+    std::vector<AcDbObjectId> faces;
+    std::vector<AcDbObjectId> coatings;
+};
+void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads);
+
+// A copy of the node's solid (face solid) of the mode made ahead, with its errors.
+std::optional<ModeSolid> NodeSolidAhead(const AcDbObjectId& node, int mode);
+std::optional<ModeSolid> FaceSolidAhead(const AcDbObjectId& bar, int mode);
+// The area of the node's solid of the mode made ahead (0 without a solid).
+std::optional<double> NodeAreaAhead(const AcDbObjectId& node, int mode);
+
+// The member's coating skin of the precise mode made ahead for the thickness: its faces'
+// area (SkinFacesArea), or nothing inside when the bar gives no skin in that mode.
+struct CoatingSkinAhead {
+    std::optional<double> area;
+};
+std::optional<CoatingSkinAhead> CoatingSkinOf(const AcDbObjectId& bar, double thickness);
+
+}  // namespace quantityrun
