@@ -96,12 +96,19 @@ public:
 
 const CTreeNode::CNode& GetNodeKind(int kind) {
     using namespace CTreeNode;
-    // Made once and kept for the life of the module, indexed by code.
-    static const std::array<const CNode*, 9> table = {
-        new CFLOORNode, new CBUILDNode, new CCOMPONENTNode, new CEMPTYNode, new CXIAOLEINode,
-        new CPICCOMNode, new CDALEINode, new CUSERFLODNode, new CACCPICCOMNode};
-    static const CNode* const outside = new CEMPTYNode;
-    if (kind < 0 || kind >= static_cast<int>(table.size())) return *outside;
+    // Made once, indexed by code; static objects, so the module's unload frees them.
+    static const CFLOORNode floorNode;
+    static const CBUILDNode buildNode;
+    static const CCOMPONENTNode componentNode;
+    static const CEMPTYNode emptyNode;
+    static const CXIAOLEINode xiaoleiNode;
+    static const CPICCOMNode piccomNode;
+    static const CDALEINode daleiNode;
+    static const CUSERFLODNode userFolderNode;
+    static const CACCPICCOMNode accPiccomNode;
+    static const std::array<const CNode*, 9> table = {&floorNode,  &buildNode, &componentNode,  &emptyNode,    &xiaoleiNode,
+                                                      &piccomNode, &daleiNode, &userFolderNode, &accPiccomNode};
+    if (kind < 0 || kind >= static_cast<int>(table.size())) return emptyNode;
     return *table[static_cast<std::size_t>(kind)];
 }
 

@@ -4,6 +4,7 @@
 
 #include "id_lookup.h"
 #include "node_base.h"
+#include "win32/lasting_global.h"
 
 namespace {
 
@@ -14,11 +15,21 @@ struct LookupState {
 };
 
 // Never destroyed: the tree's nodes drop the map as they go, and the tree itself may be
-// freed after this file's statics at the program's end.
+// freed after this file's statics at the program's end. It sits in the library's own
+// storage, and the library's unload gives back what the map holds.
 LookupState& State() {
-    static auto* const state = new LookupState;
+    static pv::LastingGlobal<LookupState> state;
     return *state;
 }
+
+struct StateRelease {
+    ~StateRelease() {
+        LookupState& state = State();
+        std::unordered_map<long, CPvStlbarBase*>().swap(state.byId);
+        state.built = false;
+    }
+};
+const StateRelease stateRelease;
 
 // The same order as the tree's breadth-first search, so that the first node met keeps
 // an id should two ever share one.

@@ -29,8 +29,9 @@ CString MethodText(int method);
 // A row reads the seven texts of its component from the item that holds it, and its
 // handle from the item or accessory it belongs to, rather than keeping copies: a
 // building has tens of thousands of rows. Texts a row's codes stand for are looked up
-// when the row is rendered.
-class CRecordBase : public IRecordItem {
+// when the row is rendered. The row classes are exported: code built elsewhere that holds
+// an item's rows (its inline members, the sanitizer's type checks) names their types.
+class SHEETASSIST_EXPORT CRecordBase : public IRecordItem {
 public:
     // Rows are held by value and moved as their lists grow.
     CRecordBase(CRecordBase&&) noexcept = default;
@@ -41,7 +42,7 @@ protected:
     const ComponentTexts* owner_;
 };
 
-class CSteelItem : public CRecordBase {
+class SHEETASSIST_EXPORT CSteelItem : public CRecordBase {
 public:
     // handle and accessoryName (null for a member's own rows) outlive the row.
     CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMaterial& row, const CString& handle,
@@ -68,7 +69,7 @@ private:
     const CString* accessoryName_;
 };
 
-class CBoltItem : public CRecordBase {
+class SHEETASSIST_EXPORT CBoltItem : public CRecordBase {
 public:
     // handle outlives the row.
     CBoltItem(const ComponentTexts& owner, const MEMBERMODEL::IBoltMaterial& row, const CString& handle,
@@ -89,7 +90,7 @@ private:
 
 // A calculation-item row: text 4 the item name, text 8 the handle, text 9 the formula,
 // text 10 the unit.
-class CCalItem : public CRecordBase {
+class SHEETASSIST_EXPORT CCalItem : public CRecordBase {
 public:
     // handle outlives the row.
     CCalItem(const ComponentTexts& owner, const CString& handle, const CString& itemName, const CString& formula,

@@ -12,8 +12,16 @@ file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
 # The calculation clock stands still, so a transcript shows the same elapsed time each run;
 # every progress text is a line of the transcript, however long the run takes. A case may
 # add variables of its own (ENV "NAME=value").
+# A case that checks for leaks (LEAK_CHECKER, the plain build's standalone leak checker)
+# runs cadhost, and what it starts, with the checker preloaded: a leak at exit is a
+# report on standard error, which the transcript holds.
+set(leak_check)
+if(LEAK_CHECKER)
+  set(leak_check LD_PRELOAD=${LEAK_CHECKER} LSAN_OPTIONS=suppressions=${LEAK_SUPPRESSIONS}:print_suppressions=0)
+endif()
 set(cadhost_command env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
-    PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CASE_ENV} ${CADHOST} --sysdir ${SYSDIR} --progress lines)
+    PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${leak_check} ${CASE_ENV} ${CADHOST} --sysdir ${SYSDIR}
+    --progress lines)
 
 # For PREPARE scripts: runs cadhost on a script of prepare/ in the case's folder; the
 # case fails unless it runs to its end.
