@@ -86,7 +86,7 @@ function(pv_unity_sources name out_var)
 endfunction()
 
 function(pv_gtest name)
-  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LINKS;ENV" ${ARGN})
   pv_unity_sources(${name} sources ${ARG_SOURCES})
   add_executable(${name} ${sources})
   # A fixture of a file's own (in an unnamed namespace) is the base of its tests; in a
@@ -97,11 +97,11 @@ function(pv_gtest name)
   # Libraries may read settings while they load, before the test main sandboxes the
   # process: every run of a test program, listing included, starts in an empty sandbox.
   # The suite's modules, which tests load by name, are found through the module path.
+  # A program may add variables of its own (ENV "<name>=<value>").
   set(sandbox ${CMAKE_BINARY_DIR}/test-sandbox)
   file(MAKE_DIRECTORY ${sandbox}/home)
-  set_target_properties(${name} PROPERTIES
-    CROSSCOMPILING_EMULATOR
-    "env;PV_REGISTRY_DIR=${sandbox}/registry;HOME=${sandbox}/home;PV_MODULE_PATH=${CMAKE_BINARY_DIR}/bin")
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+    env PV_REGISTRY_DIR=${sandbox}/registry HOME=${sandbox}/home PV_MODULE_PATH=${CMAKE_BINARY_DIR}/bin ${ARG_ENV})
   gtest_discover_tests(${name}
     TEST_PREFIX "${ARG_PREFIX}."
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
