@@ -320,6 +320,14 @@ public:
     }
 };
 
+// A point on the item's label (scrolled into view), where a double or right click lands.
+CPoint OnLabel(CTreeCtrl& tree, HTREEITEM item) {
+    tree.EnsureVisible(item);
+    CRect label;
+    tree.GetItemRect(item, &label, TRUE);
+    return CPoint(label.left + 2, label.top + CTreeCtrl::kRowHeight / 2);
+}
+
 class TreeAdapter : public ControlAdapter {
 public:
     std::string Kind(const CWnd&) const override { return "tree"; }
@@ -353,10 +361,7 @@ public:
         if (!item) ControlAdapter::DoubleClick(control, item);
         auto& tree = static_cast<CTreeCtrl&>(control);
         HTREEITEM target = Item(tree, *item);
-        tree.EnsureVisible(target);
-        CRect label;
-        tree.GetItemRect(target, &label, TRUE);
-        const CPoint point(label.left + 2, label.top + CTreeCtrl::kRowHeight / 2);
+        const CPoint point = OnLabel(tree, target);
         ClickAt(tree, target, point);
         if (!tree.IsWindow()) return;
         MouseTo(tree, point);
@@ -375,11 +380,7 @@ public:
     void RightClick(CWnd& control, const std::optional<std::string>& item) override {
         if (!item) ControlAdapter::RightClick(control, item);
         auto& tree = static_cast<CTreeCtrl&>(control);
-        HTREEITEM target = Item(tree, *item);
-        tree.EnsureVisible(target);
-        CRect label;
-        tree.GetItemRect(target, &label, TRUE);
-        RightClickAt(tree, CPoint(label.left + 2, label.top + CTreeCtrl::kRowHeight / 2));
+        RightClickAt(tree, OnLabel(tree, Item(tree, *item)));
     }
     void EndLabelEdit(CWnd& control, const std::optional<std::string>& text) override {
         FinishLabel(static_cast<CTreeCtrl&>(control), text);
