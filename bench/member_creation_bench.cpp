@@ -1,7 +1,7 @@
 // Members made by the placement commands' creation step, against the same bars made
-// directly. 10 000 members per run, alternately HW300*300 columns of the shipped
-// component "GZ-1" on a 100 grid and HN beams of "GL-1" along X, 3300 up. Measured per
-// member:
+// directly. 10 000 members per run (and 100 000, to show that a member costs the same in
+// a larger drawing), alternately HW300*300 columns of the shipped component "GZ-1" on a
+// 100 grid and HN beams of "GL-1" along X, 3300 up. Measured per member:
 //   step:   the creation step (the insertion-point bar read, kind, attribute with its
 //           section, placement, insertion point, member layer, body, appended);
 //   direct: the bare bar made the same way (construct, attribute, placement, append).
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr int kMembers = 10000;
+constexpr int kLargeMembers = 100000;
 constexpr double kLevel = 3300.0;
 constexpr char kColumn[] = "钢结构\\柱\\钢柱\\GZ-1";
 constexpr char kBeam[] = "钢结构\\梁\\主梁\\GL-1";
@@ -69,12 +71,12 @@ AcDbObjectId DirectMember(int i) {
 }
 
 template <class Make>
-void MakeMembers(benchmark::State& state, Make make) {
+void MakeMembers(benchmark::State& state, int members, Make make) {
     for (auto _ : state) {
         state.PauseTiming();
         auto drawing = std::make_unique<pv::bench::Drawing>();
         state.ResumeTiming();
-        for (int i = 0; i < kMembers; ++i) {
+        for (int i = 0; i < members; ++i) {
             if (make(i).isNull()) {
                 state.SkipWithError("a member is not appended");
                 return;
@@ -85,16 +87,16 @@ void MakeMembers(benchmark::State& state, Make make) {
         state.ResumeTiming();
     }
     state.counters["per_member"] =
-        benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void Step(benchmark::State& state) {
+void Step(benchmark::State& state, int members) {
     CInsertPtDlg insertBar(CString("bench"), nullptr);
     insertBar.SetDefaultInsPt(8);
-    MakeMembers(state, [&insertBar](int i) { return StepMember(i, insertBar); });
+    MakeMembers(state, members, [&insertBar](int i) { return StepMember(i, insertBar); });
 }
 
-void Direct(benchmark::State& state) { MakeMembers(state, DirectMember); }
+void Direct(benchmark::State& state, int members) { MakeMembers(state, members, DirectMember); }
 
 }  // namespace
 
@@ -105,8 +107,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("MemberCreation/step", Step)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("MemberCreation/direct", Direct)->Unit(benchmark::kMillisecond);
+    // The creation step asks the drawing whether it has the member already: that must
+    // not cost more because the drawing holds more.
+    for (const int members : {kMembers, kLargeMembers}) {
+        const std::string size = "MemberCreation/" + std::to_string(members);
+        benchmark::RegisterBenchmark((size + "/step").c_str(), Step, members)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((size + "/direct").c_str(), Direct, members)->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,7 @@
 // The modelling module as the host sees it: loading registers the double-click on
 // members, the command table and the solid settings; unloading takes the commands
-// and the double-click away again, so nothing of the host calls into a module that
-// is gone.
+// and the double-click away again and detaches the drawings' member indexes, so
+// nothing of the host calls into a module that is gone.
 
 #include "PvHub/InsertPtDlg.h"
 #include "PvHub/MemberModifyPanel.h"
@@ -12,6 +12,7 @@
 #include "commands/component_manager_link.h"
 #include "member_double_click.h"
 #include "member_modify_dlg.h"
+#include "placement/member_places.h"
 #include "solid_settings.h"
 
 namespace {
@@ -33,6 +34,7 @@ void UnloadApp() {
     pvhub::SetMemberModifyPanel(nullptr);
     InsPtSettingList::RemoveAll();
     pvhub::DisconnectAttributeBar();
+    pvhub::ForgetMemberPlaces();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
@@ -14,6 +15,7 @@
 #include "acdb/open_object.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
+#include "acge/matrix3d.h"
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
 #include "hub_fixture.h"
@@ -133,7 +135,9 @@ TEST_F(MemberCreationTest, AMemberTheDrawingHasOrOneOfNoLengthIsNotMade) {
         bool made;
         MemberRefusal why;
     };
-    const AcGeVector3d halfMm(0, 0.5, 0), twoMm(0, 2, 0);
+    // The beam's middle, x = 3000, lies on an edge of the grid the drawing's members are
+    // filed in: half a millimetre back along x is across it.
+    const AcGeVector3d halfMm(0, 0.5, 0), halfMmBack(-0.5, 0, 0), twoMm(0, 2, 0);
     const Case cases[] = {
         {"the same beam", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a, b)); }, false,
          MemberRefusal::kAlreadyInDrawing},
@@ -141,6 +145,9 @@ TEST_F(MemberCreationTest, AMemberTheDrawingHasOrOneOfNoLengthIsNotMade) {
          MemberRefusal::kAlreadyInDrawing},
         {"half a millimetre off", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a + halfMm, b + halfMm)); },
          false, MemberRefusal::kAlreadyInDrawing},
+        {"half a millimetre back along the beam",
+         [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a + halfMmBack, b + halfMmBack)); }, false,
+         MemberRefusal::kAlreadyInDrawing},
         {"the same arc", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbArc({3000, 0, 3300}, 3000, 0, M_PI)); },
          false, MemberRefusal::kAlreadyInDrawing},
         {"the same column", [&] { return MakeColumn(bar, AcGePoint2d(0, 0), 3300); }, false,
@@ -163,6 +170,103 @@ TEST_F(MemberCreationTest, AMemberTheDrawingHasOrOneOfNoLengthIsNotMade) {
         EXPECT_EQ(tally.Count(c.why), c.made ? 0 : 1) << c.what;
         tally.Tell();
     }
+}
+
+bool WasRefused(const AcDbObjectId& made) { return made.isNull(); }
+
+void TransformMember(const AcDbObjectId& id, const AcGeMatrix3d& by) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->transformBy(by);
+    entity->close();
+}
+
+void EraseMember(const AcDbObjectId& id) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->erase();
+    entity->close();
+}
+
+// The drawing's members as the creation step finds them after each kind of change:
+// a member moved leaves its place and takes the new one, an erased one leaves it, and
+// undo gives back what the command changed. Each change comes after the drawing was
+// asked about the member, so that it is the change that moves the member's place.
+TEST_F(MemberCreationTest, AMemberIsFoundWhereItIsNowAfterAMoveAnEraseOrAnUndo) {
+    CInsertPtDlg bar(CString("lxbl"), nullptr);
+    const AcGePoint3d a(0, 0, 3300), b(6000, 0, 3300);
+    const AcGeVector3d here(0, 0, 0), aside(0, 3000, 0), further(0, 6000, 0), elsewhere(0, 9000, 0);
+    auto beam = [&](const AcGeVector3d& at) { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a + at, b + at)); };
+    auto has = [&](const AcGeVector3d& at) { return WasRefused(beam(at)); };
+
+    const AcDbObjectId moved = beam(here);
+    ASSERT_FALSE(WasRefused(moved));
+    ASSERT_TRUE(has(here));
+    TransformMember(moved, AcGeMatrix3d::translation(aside));
+    EXPECT_TRUE(has(aside)) << "where the member went";
+    const AcDbObjectId again = beam(here);
+    EXPECT_FALSE(WasRefused(again)) << "where the member was";
+    ASSERT_TRUE(has(here));
+
+    EraseMember(again);
+    EXPECT_FALSE(has(here)) << "where an erased member was";
+
+    db_->beginCommand("ERASE");
+    EraseMember(moved);
+    db_->endCommand();
+    EXPECT_FALSE(has(further)) << "a placement after the erase";
+    ASSERT_EQ(db_->undo(), Acad::eOk);
+    EXPECT_TRUE(has(aside)) << "the erase undone";
+
+    db_->beginCommand("MOVE");
+    TransformMember(moved, AcGeMatrix3d::translation(elsewhere - aside));
+    db_->endCommand();
+    EXPECT_TRUE(has(elsewhere)) << "moved again";
+    ASSERT_EQ(db_->undo(), Acad::eOk);
+    EXPECT_TRUE(has(aside)) << "the move undone";
+    EXPECT_FALSE(has(elsewhere)) << "where the undone move took it";
+
+    const AcGeVector3d last(0, 12000, 0);
+    db_->beginCommand("BEAM");
+    ASSERT_FALSE(has(last));
+    db_->endCommand();
+    ASSERT_TRUE(has(last));
+    ASSERT_EQ(db_->undo(), Acad::eOk);
+    EXPECT_FALSE(has(last)) << "the placement undone";
+}
+
+// Each drawing answers for its own members: another open drawing, a drawing read from
+// a file, and a drawing read anew over what it held.
+TEST_F(MemberCreationTest, EachDrawingAnswersForItsOwnMembers) {
+    CInsertPtDlg bar(CString("lxbl"), nullptr);
+    const AcDbLine here(AcGePoint3d(0, 0, 3300), AcGePoint3d(6000, 0, 3300));
+    const AcDbLine there(AcGePoint3d(0, 5000, 3300), AcGePoint3d(6000, 5000, 3300));
+    auto place = [&](const AcDbLine& path) { return MakeAlong(bar, kMainBeam, 301, path); };
+    // Columns first, so that the beam's handle in the file is not the one it has in the
+    // drawing read over below.
+    for (double x : {20000.0, 21000.0, 22000.0}) ASSERT_FALSE(WasRefused(MakeColumn(bar, AcGePoint2d(x, 0), 3300)));
+    ASSERT_FALSE(WasRefused(place(here)));
+    const std::string file = folder_.File("members.dwg");
+    ASSERT_EQ(db_->saveAs(file.c_str()), Acad::eOk);
+
+    AcDbDatabase other;
+    acdbHostApplicationServices()->setWorkingDatabase(&other);
+    EXPECT_FALSE(WasRefused(place(here))) << "another drawing";
+    EXPECT_TRUE(WasRefused(place(here))) << "another drawing, placed twice";
+    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+    EXPECT_TRUE(WasRefused(place(here))) << "the first drawing again";
+
+    AcDbDatabase opened(false, true);
+    ASSERT_EQ(opened.readDwgFile(file.c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&opened);
+    EXPECT_TRUE(WasRefused(place(here))) << "a drawing read from the file";
+
+    acdbHostApplicationServices()->setWorkingDatabase(&other);
+    ASSERT_FALSE(WasRefused(place(there)));
+    ASSERT_EQ(other.readDwgFile(file.c_str()), Acad::eOk);
+    EXPECT_TRUE(WasRefused(place(here))) << "the file read over another drawing";
+    EXPECT_FALSE(WasRefused(place(there))) << "what that drawing held before";
+    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
 }
 
 }  // namespace

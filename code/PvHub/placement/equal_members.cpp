@@ -2,11 +2,11 @@
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
-#include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/curve.h"
+#include "member_places.h"
 
 namespace pvhub {
 
@@ -19,8 +19,7 @@ struct PathPoints {
 bool PointsOf(const AcDbCurve& curve, PathPoints& points) {
     double from = 0, to = 0;
     return curve.getStartParam(from) == Acad::eOk && curve.getEndParam(to) == Acad::eOk &&
-           curve.getPointAtParam(from, points.start) == Acad::eOk &&
-           curve.getPointAtParam((from + to) / 2, points.middle) == Acad::eOk &&
+           curve.getPointAtParam(from, points.start) == Acad::eOk && MiddleOf(curve, points.middle) &&
            curve.getPointAtParam(to, points.end) == Acad::eOk;
 }
 
@@ -44,6 +43,26 @@ std::unique_ptr<AcDbCurve> WorldPathOf(const PvProfiledBar& member) {
     return path;
 }
 
+bool MiddleOf(const AcDbCurve& path, AcGePoint3d& middle) {
+    double from = 0, to = 0;
+    return path.getStartParam(from) == Acad::eOk && path.getEndParam(to) == Acad::eOk &&
+           path.getPointAtParam((from + to) / 2, middle) == Acad::eOk;
+}
+
+bool WorldMiddleOf(const PvProfiledBar& member, AcGePoint3d& middle) {
+    const auto* placement = dynamic_cast<const ObjProfilePos*>(member.GetObjectPos());
+    if (placement == nullptr || placement->GetCurve() == nullptr) return false;
+    AcGeMatrix3d out;
+    placement->GetOutMatrix(out);
+    if (!out.isUniScaledOrtho()) {
+        const std::unique_ptr<AcDbCurve> path = WorldPathOf(member);
+        return path && MiddleOf(*path, middle);
+    }
+    if (!MiddleOf(*placement->GetCurve(), middle)) return false;
+    middle.transformBy(out);
+    return true;
+}
+
 bool HasNoLength(const AcDbCurve& path) { return LengthOf(path) < kSamePlaceTol; }
 
 bool IsSamePath(const AcDbCurve& a, const AcDbCurve& b) {
@@ -54,14 +73,13 @@ bool IsSamePath(const AcDbCurve& a, const AcDbCurve& b) {
 
 bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecord* space = nullptr;
-    if (db == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return false;
-    const std::vector<AcDbObjectId> ids = space->entityIds();
-    space->close();
-    for (const AcDbObjectId& id : ids) {
+    AcGePoint3d middle;
+    if (db == nullptr || !MiddleOf(path, middle)) return false;
+    for (const AcDbObjectId& id : MembersNear(*db, middle)) {
         PvProfiledBar* member = nullptr;
         if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk) continue;
-        bool same = static_cast<int>(member->GetKind()) == kind && member->GetAttName() == attName;
+        bool same = member->ownerId() == db->modelSpaceId() && static_cast<int>(member->GetKind()) == kind &&
+                    member->GetAttName() == attName;
         if (same) {
             const std::unique_ptr<AcDbCurve> existing = WorldPathOf(*member);
             same = existing && IsSamePath(*existing, path);

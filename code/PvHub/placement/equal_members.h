@@ -8,6 +8,7 @@
 #include "mfc/cstring.h"
 
 class AcDbCurve;
+class AcGePoint3d;
 class PvProfiledBar;
 
 namespace pvhub {
@@ -18,6 +19,14 @@ constexpr double kSamePlaceTol = 1.0;
 // The member's path in world coordinates, a new curve; null when it has none.
 std::unique_ptr<AcDbCurve> WorldPathOf(const PvProfiledBar& member);
 
+// The point halfway along the path's parameter, as IsSamePath compares it.
+bool MiddleOf(const AcDbCurve& path, AcGePoint3d& middle);
+
+// The middle of the member's world path, within rounding: a placement that keeps shapes
+// (turns, mirrors, uniform scales and moves) takes the path's own middle along without
+// copying the path. False when the member has no path.
+bool WorldMiddleOf(const PvProfiledBar& member, AcGePoint3d& middle);
+
 // A path shorter than kSamePlaceTol (or whose length cannot be had).
 bool HasNoLength(const AcDbCurve& path);
 
@@ -25,7 +34,7 @@ bool HasNoLength(const AcDbCurve& path);
 bool IsSamePath(const AcDbCurve& a, const AcDbCurve& b);
 
 // Whether model space of the working drawing holds a member of that kind and component
-// on that path.
+// on that path: the members near the path's middle (member_places.h) compared.
 bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path);
 
 }  // namespace pvhub
