@@ -175,7 +175,10 @@ CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
     copy->groups_.clear();
     std::move(firstOther, groups_.end(), std::back_inserter(copy->groups_));
     groups_.erase(firstOther, groups_.end());
-    copy->NoteKeys();
+    // The copy takes over every key this one was noted under, and this one is noted
+    // again under those of the instances it keeps.
+    pic_handle_index::Transfer(this, copy.get());
+    NoteKeys();
     copy->ApplyGroup(*copy->groups_.front());
     if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
         copy->merged_ = true;

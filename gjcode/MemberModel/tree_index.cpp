@@ -1,6 +1,7 @@
 #include "tree_index.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 #include "node_base.h"
@@ -9,10 +10,16 @@ namespace pic_handle_index {
 namespace {
 
 // A merged component answers to thousands of keys: its own are a set, so that noting
-// one more costs the same whatever it holds.
+// one more costs the same whatever it holds. The keys are noted for a slot that names
+// the component, so that handing them all to another component moves the slot.
+struct Slot {
+    CPicCom2* pic;
+    std::unordered_set<std::string> keys;
+};
+
 struct HandleIndex {
-    std::unordered_map<std::string, std::vector<CPicCom2*>> byKey;
-    std::unordered_map<const CPicCom2*, std::unordered_set<std::string>> keysOf;
+    std::unordered_map<std::string, std::vector<Slot*>> byKey;
+    std::unordered_map<const CPicCom2*, std::unique_ptr<Slot>> slotOf;
 };
 
 HandleIndex& Index() {
@@ -25,27 +32,53 @@ HandleIndex& Index() {
 void Note(const CString& key, CPicCom2* pic) {
     if (key.IsEmpty() || !pic) return;
     HandleIndex& index = Index();
-    const auto [at, added] = index.keysOf[pic].emplace(key.GetString());
-    if (added) index.byKey[*at].push_back(pic);
+    std::unique_ptr<Slot>& slot = index.slotOf[pic];
+    if (!slot) slot = std::make_unique<Slot>(Slot{pic, {}});
+    const auto [at, added] = slot->keys.emplace(key.GetString());
+    if (added) index.byKey[*at].push_back(slot.get());
 }
 
 void Forget(const CPicCom2* pic) {
     HandleIndex& index = Index();
-    const auto found = index.keysOf.find(pic);
-    if (found == index.keysOf.end()) return;
-    for (const std::string& key : found->second) {
+    const auto found = index.slotOf.find(pic);
+    if (found == index.slotOf.end()) return;
+    const Slot* slot = found->second.get();
+    for (const std::string& key : slot->keys) {
         const auto bucket = index.byKey.find(key);
         if (bucket == index.byKey.end()) continue;
-        std::erase(bucket->second, pic);
+        std::erase(bucket->second, slot);
         if (bucket->second.empty()) index.byKey.erase(bucket);
     }
-    index.keysOf.erase(found);
+    index.slotOf.erase(found);
+}
+
+void Transfer(const CPicCom2* from, CPicCom2* to) {
+    HandleIndex& index = Index();
+    const auto found = index.slotOf.find(from);
+    if (found == index.slotOf.end() || from == to) return;
+    std::unique_ptr<Slot> moved = std::move(found->second);
+    index.slotOf.erase(found);
+    moved->pic = to;
+    std::unique_ptr<Slot>& own = index.slotOf[to];
+    if (own) {
+        // The keys noted for to so far join the moved ones.
+        for (const std::string& key : own->keys) {
+            std::vector<Slot*>& bucket = index.byKey[key];
+            std::erase(bucket, own.get());
+            if (moved->keys.insert(key).second) bucket.push_back(moved.get());
+        }
+    }
+    own = std::move(moved);
 }
 
 std::vector<CPicCom2*> Candidates(const CString& key) {
     const HandleIndex& index = Index();
     const auto found = index.byKey.find(std::string(key.GetString()));
-    return found == index.byKey.end() ? std::vector<CPicCom2*>{} : found->second;
+    std::vector<CPicCom2*> pics;
+    if (found == index.byKey.end()) return pics;
+    pics.reserve(found->second.size());
+    for (const Slot* slot : found->second) pics.push_back(slot->pic);
+    return pics;
 }
 
 }  // namespace pic_handle_index

@@ -19,6 +19,9 @@ namespace pic_handle_index {
 void Note(const CString& key, CPicCom2* pic);
 // pic is being destroyed.
 void Forget(const CPicCom2* pic);
+// Every key noted for from names to instead, and from has none left: a component
+// handing all but a few of its instances to another costs the same whatever it holds.
+void Transfer(const CPicCom2* from, CPicCom2* to);
 // The components noted under key, in the order they were noted.
 std::vector<CPicCom2*> Candidates(const CString& key);
 
