@@ -11,7 +11,8 @@
 //   CalcFirst/first:        the first run after the drawing was saved, closed and opened
 //                           again (the component tree unloaded, as in a new session);
 //   CalcFirst/run:          a later run, the baseline (limit 1.3).
-// Each measure of the large building is done once. The peak memory is printed at the end.
+// The large building's run is done once, its loading and bills three times (medians).
+// The peak memory is printed at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
     gSpecs[1].nodes = static_cast<int>(static_cast<double>(gSpecs[0].nodes) * gSpecs[1].members / gSpecs[0].members);
 
     // The small building's measures first, the first run last of them (it opens the
-    // drawing again), then the large building's, each done once.
+    // drawing again), then the large building's.
     for (const char* name : {"CalcScale/run/small", "CalcScale/load/small", "CalcScale/bills/small"}) {
         const std::string measure = name;
         auto* bench = measure.find("/run/") != std::string::npos    ? benchmark::RegisterBenchmark(name, Run, 0)
@@ -112,8 +113,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("CalcFirst/first", FirstRun)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("CalcScale/run/large", Run, 1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
-    benchmark::RegisterBenchmark("CalcScale/load/large", Load, 1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
-    benchmark::RegisterBenchmark("CalcScale/bills/large", Bills, 1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+    // Loading and the bills take seconds: medians of three, as on the small building, so
+    // that a first, colder repetition does not stand for the large one alone.
+    benchmark::RegisterBenchmark("CalcScale/load/large", Load, 1)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("CalcScale/bills/large", Bills, 1)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     pv::bench::CloseModelDrawing();
