@@ -16,6 +16,7 @@
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "acge/matrix3d.h"
+#include "acge/plane.h"
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
 #include "hub_fixture.h"
@@ -233,6 +234,43 @@ TEST_F(MemberCreationTest, AMemberIsFoundWhereItIsNowAfterAMoveAnEraseOrAnUndo) 
     ASSERT_TRUE(has(last));
     ASSERT_EQ(db_->undo(), Acad::eOk);
     EXPECT_FALSE(has(last)) << "the placement undone";
+}
+
+// A member's place follows its placement however that turned, mirrored or stretched it:
+// a member made on the path it now has is refused, one on its old path is made.
+TEST_F(MemberCreationTest, AMemberIsFoundOnThePathATurnAMirrorOrAStretchGaveIt) {
+    CInsertPtDlg bar(CString("lxbl"), nullptr);
+    AcGeMatrix3d stretch = AcGeMatrix3d::kIdentity;
+    stretch(0, 0) = 1.5;
+    stretch(1, 1) = 0.75;
+    struct Case {
+        const char* what;
+        AcGeMatrix3d how;
+        bool arc;
+    };
+    const Case cases[] = {
+        {"an arc turned", AcGeMatrix3d::rotation(M_PI / 3, AcGeVector3d::kZAxis, AcGePoint3d(500, 700, 0)), true},
+        {"an arc mirrored", AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(0, 4000, 0), AcGeVector3d(0.3, 1, 0))),
+         true},
+        {"a beam stretched", stretch, false},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        y += 20000;
+        std::unique_ptr<AcDbCurve> path;
+        if (c.arc)
+            path = std::make_unique<AcDbArc>(AcGePoint3d(3000, y, 3300), 3000, 0.2, 2.5);
+        else
+            path = std::make_unique<AcDbLine>(AcGePoint3d(100, y, 3300), AcGePoint3d(6100, y + 900, 3300));
+        const AcDbObjectId member = MakeAlong(bar, kMainBeam, 301, *path);
+        ASSERT_FALSE(WasRefused(member)) << c.what;
+        ASSERT_TRUE(WasRefused(MakeAlong(bar, kMainBeam, 301, *path))) << c.what;
+        TransformMember(member, c.how);
+        std::unique_ptr<AcDbCurve> moved(static_cast<AcDbCurve*>(path->clone()));
+        ASSERT_EQ(moved->transformBy(c.how), Acad::eOk) << c.what;
+        EXPECT_TRUE(WasRefused(MakeAlong(bar, kMainBeam, 301, *moved))) << c.what << ", on its new path";
+        EXPECT_FALSE(WasRefused(MakeAlong(bar, kMainBeam, 301, *path))) << c.what << ", on its old path";
+    }
 }
 
 // Each drawing answers for its own members: another open drawing, a drawing read from
