@@ -109,17 +109,24 @@ bool PvPlateBody::GetCuts(CutList& cuts) const {
     return true;
 }
 
+bool PvPlateBody::FrameOf(const PvSteelPlate& plate, AcGeMatrix3d& frame) {
+    const AcGeVector3d len = plate.GetLenVec().normal();
+    const AcGeVector3d thick = plate.GetThickVec().normal();
+    if (len.isZeroLength() || thick.isZeroLength() || len.isParallelTo(thick)) return false;
+    frame = Frame(plate.GetCenterPoint(), len, thick.crossProduct(len).normal(), thick);
+    return true;
+}
+
 bool PvPlateBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
     const auto* plate = PvSteelPlate::cast(GetOwner());
     if (plate == nullptr) return false;
+    AcGeMatrix3d frame;
+    if (!FrameOf(*plate, frame)) return false;
     std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(mode));
     if (!box || box->createBox(plate->GetLen(), plate->GetWidth(), plate->GetThick()) != Acad::eOk) return false;
-    const AcGeVector3d len = plate->GetLenVec().normal();
-    const AcGeVector3d thick = plate->GetThickVec().normal();
-    if (len.isZeroLength() || thick.isZeroLength() || len.isParallelTo(thick)) return false;
-    box->transformBy(Frame(plate->GetCenterPoint(), len, thick.crossProduct(len).normal(), thick));
+    box->transformBy(frame);
     out = box.release();
     CutList cuts;
     GetCuts(cuts);

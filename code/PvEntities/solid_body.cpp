@@ -198,16 +198,28 @@ bool PvSolidBody::KeptHeightExtent(double& low, double& high,
     return kept.heightFound;
 }
 
-bool PvSolidBody::KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const {
-    if (mode < 0 || mode >= kModes) return measure(length);
-    KeptExtents& kept = CurrentExtents();
-    const auto at = static_cast<std::size_t>(mode);
-    if (!kept.lengthKnown[at]) {
-        kept.lengthFound[at] = measure(kept.length[at]);
-        kept.lengthKnown[at] = true;
+bool PvSolidBody::KeptFigureOf(std::array<KeptFigure, kModes>& figures, int mode, double& value,
+                               const std::function<bool(double&)>& measure) {
+    if (mode < 0 || mode >= kModes) return measure(value);
+    KeptFigure& kept = figures[static_cast<std::size_t>(mode)];
+    if (!kept.known) {
+        kept.found = measure(kept.value);
+        kept.known = true;
     }
-    length = kept.length[at];
-    return kept.lengthFound[at];
+    value = kept.value;
+    return kept.found;
+}
+
+bool PvSolidBody::KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const {
+    return KeptFigureOf(CurrentExtents().length, mode, length, measure);
+}
+
+bool PvSolidBody::KeptSolidArea(int mode, double& area) const {
+    return KeptFigureOf(CurrentExtents().area, mode, area, [this, mode](double& measured) {
+        measured = 0;
+        const std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
+        return solid && solid->getArea(measured) == Acad::eOk;
+    });
 }
 
 Acad::ErrorStatus PvSolidBody::KeptGeomExtents(AcDbExtents& extents,

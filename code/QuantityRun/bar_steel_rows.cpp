@@ -7,6 +7,7 @@
 #include "PvProjectStore/Options.h"
 #include "PvToolbox/CalMethod.h"
 #include "QuantityRun/Calculator.h"
+#include "QuantityRun/NumberText.h"
 #include "QuantityRun/OuterRect.h"
 #include "acrx/acut.h"
 #include "acsolid/region.h"
@@ -35,6 +36,13 @@ bool HasNoLength(const PvProfiledBar& bar) {
     return line != nullptr && CalMethod::getLengthOfCurve(line.get()) < kLengthStep / 2;
 }
 
+// The bar's length as its row books it: from its placement where that books the same
+// tenth as its solid would, else measured on the solid.
+bool BookedLength(const PvProfiledBar& bar, double& length) {
+    if (bar.UncutStraightLength(length) && RoundsClearOfTenthStep(length)) return true;
+    return bar.CalLength(length, kSolidMode);
+}
+
 }  // namespace
 
 void CCalculator::ReportPlateProblem(const CString& message) const {
@@ -56,10 +64,12 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
     }
     const int code = SteelCodeOr(steelCode);
     const CString name = matName ? *matName : CString();
-    double length = 0;
-    const bool measured = bar->CalLength(length, kSolidMode);
-    if (!measured) length = 0;
-    if (AddCatalogueSteelRow(section, length, code, name)) {
+    // Only a catalogue row books the length.
+    if (BooksCatalogueRow(*section)) {
+        double length = 0;
+        const bool measured = BookedLength(*bar, length);
+        if (!measured) length = 0;
+        AddCatalogueSteelRow(section, length, code, name);
         if (!measured) LogProblem("构件实体生成失败，量不出长度，钢材按0计");
         m_bFormulaText = true;
         return true;

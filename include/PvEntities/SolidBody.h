@@ -94,6 +94,9 @@ public:
                                      AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus highlight() const;
     Acad::ErrorStatus unhighlight() const;
+    // The surface area of the solid in the mode (0 to 2; another is measured each time),
+    // measured once for each change.
+    bool KeptSolidArea(int mode, double& area) const;
 
     // UInt16 1; Int8 1, Int8 mode and the solid's data, or Int8 0 for a body whose
     // solid was never built (a complete record: the solid is built at first need).
@@ -136,6 +139,15 @@ private:
     const AcDb3dSolid* AsideSolidOf(int mode) const;
     void DropAsideSolids() const;
 
+    // A figure measured on the solid of one mode: measured at all, found, its value.
+    struct KeptFigure {
+        bool known = false, found = false;
+        double value = 0;
+    };
+    // The figure of the mode (0 to 2) kept in `figures`, measured first when it is not;
+    // another mode is measured each time.
+    static bool KeptFigureOf(std::array<KeptFigure, kModes>& figures, int mode, double& value,
+                             const std::function<bool(double&)>& measure);
     // The extents measured at one change count and mode.
     struct KeptExtents {
         unsigned long long changeCount = 0;
@@ -145,8 +157,7 @@ private:
         bool boxKnown = false;
         Acad::ErrorStatus boxStatus = Acad::eOk;
         AcDbExtents box;
-        std::array<bool, kModes> lengthKnown{}, lengthFound{};
-        std::array<double, kModes> length{};
+        std::array<KeptFigure, kModes> length{}, area{};
     };
     // The kept extents, emptied first when they were measured at another change or mode.
     KeptExtents& CurrentExtents() const;
