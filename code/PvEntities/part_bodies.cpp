@@ -23,7 +23,9 @@
 
 namespace {
 
-constexpr Adesk::UInt16 kBoltBodyVersion = 1;
+constexpr Adesk::UInt16 kBoltBodyVersion = 2;
+// The first version whose records end with the kept figures.
+constexpr Adesk::UInt16 kBoltFiguresVersion = 2;
 constexpr double kHeadHeight = 6.0;
 
 AcGeMatrix3d Frame(const AcGePoint3d& origin, const AcGeVector3d& x, const AcGeVector3d& y, const AcGeVector3d& z) {
@@ -264,6 +266,7 @@ Acad::ErrorStatus PvBoltBody::dwgOutFields(AcDbDwgFiler* filer) const {
     for (const AcDb3dSolid* part : parts_) {
         if (WriteSolidRecord(filer, part) != Acad::eOk) return filer->filerStatus();
     }
+    WriteKeptFigures(filer, parts_[kHeadA] != nullptr && !IsPending(kSolidChanged));
     return filer->filerStatus();
 }
 
@@ -292,7 +295,7 @@ Acad::ErrorStatus PvBoltBody::dwgInFields(AcDbDwgFiler* filer) {
         MarkChange(kSolidChanged);
     }
     ClearLastFlag();
-    return Acad::eOk;
+    return version >= kBoltFiguresVersion ? ReadKeptFigures(filer, parts_[kHeadA] != nullptr) : Acad::eOk;
 }
 
 // ---- Bolt group

@@ -98,8 +98,10 @@ public:
     // measured once for each change.
     bool KeptSolidArea(int mode, double& area) const;
 
-    // UInt16 1; Int8 1, Int8 mode and the solid's data, or Int8 0 for a body whose
-    // solid was never built (a complete record: the solid is built at first need).
+    // UInt16 2; Int8 1, Int8 mode and the solid's data, or Int8 0 for a body whose
+    // solid was never built (a complete record: the solid is built at first need); then
+    // the figures kept of the filed solid (see WriteKeptFigures). Version 1 records have
+    // no figures: they are measured at first need.
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
@@ -117,6 +119,15 @@ protected:
     // Forgets the kept extents: the body's solids were replaced other than by a build.
     void ForgetExtents() const { extents_ = KeptExtents{}; }
 
+    // The figures measured on the filed solid and kept with it (the height extent, the
+    // box, the lengths and surfaces of the modes): UInt8 a bit for each that follows,
+    // then each with whether it was found. None unless the filed solids are current
+    // (no change waits for a build). A drawing opened again answers them without
+    // reading its solids' shapes; the next change drops them, as it drops the solids.
+    void WriteKeptFigures(AcDbDwgFiler* filer, bool solidsCurrent) const;
+    // Reads them, taken as the figures of the body as it now is when its solids were
+    // just read with them.
+    Acad::ErrorStatus ReadKeptFigures(AcDbDwgFiler* filer, bool solidsRead);
     // Int8 1, Int8 mode and the solid's data; Int8 0 for none.
     static Acad::ErrorStatus WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3dSolid* solid);
     // A new solid (null for a record of none) and its mode; the filer's status.

@@ -23,6 +23,8 @@
 #include "quantity_project_fixture.h"
 #include "result_grid.h"
 #include "visual_check.h"
+#include "temp_dir.h"
+#include "acdb/host_services.h"
 #include "acsolid/region.h"
 #include "win32/codepage.h"
 
@@ -335,6 +337,54 @@ TEST_F(NodeCalculatorTest, AnUncutPlatesFaceIsTheRectangleItsSolidMeasures) {
     cut.AddCut({AcGePlane(AcGePoint3d(100, 0, 0), AcGeVector3d(-1, 0, 0))});
     double length = 0, width = 0;
     EXPECT_FALSE(cut.UncutFaceSizes(length, width));
+}
+
+// The rows of the object's calculation for storage, as the component tree gets them.
+std::string RowsOf(const AcDbObjectId& id, Object::Kind kind) {
+    auto calculator = CreateCalculator(kind, id, CCalculator::kModeCalculate);
+    AcDbObjectIdArray ids;
+    EXPECT_TRUE(calculator->Calculate(ids));
+    const CCalResultSet& result = calculator->Result();
+    CStringArray strings;
+    for (const auto& row : result.ItemRows()) row->AppendStrings(strings);
+    for (const auto& row : result.BoltRows()) CCalRowBolt(*row).AppendStrings(strings);
+    for (const auto& row : result.SteelRows()) CCalRowSteel(*row).AppendStrings(strings);
+    std::string rows;
+    for (INT_PTR i = 0; i < strings.GetSize(); ++i) rows += std::string(strings[i].GetString()) + "|";
+    return rows + "\n";
+}
+
+// The drawing saved and opened again, as in a new session: its first run, which takes the
+// figures measured on the solids before saving from the file, books the rows of a run
+// before to the last digit (a plain column, a cut beam, a base of plates and bolts).
+TEST_F(NodeCalculatorTest, TheFirstRunAfterOpeningAgainBooksTheRowsOfARunBefore) {
+    const AcDbObjectId beam = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 3000}, {6000, 0, 3000});
+    PvProfiledBar* cut = nullptr;
+    ASSERT_EQ(acdbOpenObject(cut, beam, AcDb::kForWrite), Acad::eOk);
+    cut->AddCut({AcGePlane(AcGePoint3d(5990, 0, 3000), AcGeVector3d(-1, 0.1, 0).normal())});
+    cut->close();
+    const struct {
+        AcDbObjectId id;
+        Object::Kind kind;
+    } objects[] = {{column_, Object::kSteelColumn}, {beam, Object::kSteelMainBeam}, {base_, Object::kSteelNode}};
+    std::string before;
+    for (const auto& object : objects) before += RowsOf(object.id, object.kind);
+
+    pv::test::TempDir folder;
+    const std::string file = folder.File("saved.dwg");
+    ASSERT_EQ(db_->saveAs(file.c_str()), Acad::eOk);
+    AcDbDatabase reopened(false);
+    ASSERT_EQ(reopened.readDwgFile(file.c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&reopened);
+    std::string after;
+    for (const auto& object : objects) {
+        AcDbObjectId id;
+        ASSERT_EQ(reopened.getAcDbObjectId(id, false, object.id.handle()), Acad::eOk);
+        after += RowsOf(id, object.kind);
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(after, before);
 }
 
 // A plate that cannot be measured keeps its row with what could be had, and says so.
