@@ -1,10 +1,11 @@
 #include "PvEntities/SolidBody.h"
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/SolidGlobal.h"
@@ -217,6 +218,19 @@ bool PvSolidBody::KeptLength(int mode, double& length, const std::function<bool(
     return KeptFigureOf(CurrentExtents().length, mode, length, measure);
 }
 
+bool PvSolidBody::KeptNumbers(int key, std::vector<double>& numbers,
+                              const std::function<bool(std::vector<double>&)>& measure) const {
+    auto& sets = CurrentExtents().numbers;
+    auto kept = sets.find(key);
+    if (kept == sets.end()) {
+        std::vector<double> measured;
+        const bool found = measure(measured);
+        kept = sets.emplace(key, std::make_pair(found, std::move(measured))).first;
+    }
+    numbers = kept->second.second;
+    return kept->second.first;
+}
+
 bool PvSolidBody::KeptSolidArea(int mode, double& area) const {
     return KeptFigureOf(CurrentExtents().area, mode, area, [this, mode](double& measured) {
         measured = 0;
@@ -331,6 +345,8 @@ Acad::ErrorStatus PvSolidBody::ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*
 
 namespace {
 enum KeptFigureBit : Adesk::UInt8 { kHeightBit = 1, kBoxBit = 2, kFirstLengthBit = 4, kFirstAreaBit = 32 };
+// Bounds of a filed record's kept number sets, beyond which it is refused as damaged.
+constexpr Adesk::Int32 kMostNumberSets = 1024, kMostNumbersInSet = 64;
 
 void WriteFigure(AcDbDwgFiler* filer, bool found, double value) {
     filer->writeInt8(found ? 1 : 0);
@@ -376,6 +392,14 @@ void PvSolidBody::WriteKeptFigures(AcDbDwgFiler* filer, bool solidsCurrent) cons
             if (known & (firstBit << mode)) WriteFigure(filer, figure.found, figure.value);
         }
     }
+    filer->writeInt32(current ? static_cast<Adesk::Int32>(extents_.numbers.size()) : 0);
+    if (!current) return;
+    for (const auto& [key, set] : extents_.numbers) {
+        filer->writeInt32(key);
+        filer->writeInt8(set.first ? 1 : 0);
+        filer->writeInt32(static_cast<Adesk::Int32>(set.second.size()));
+        for (const double value : set.second) filer->writeDouble(value);
+    }
 }
 
 Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer, bool solidsRead) {
@@ -410,8 +434,24 @@ Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer, bool solidsR
             if (!ReadFigure(filer, figure.found, figure.value)) return filer->filerStatus();
         }
     }
+    Adesk::Int32 sets = 0;
+    filer->readInt32(&sets);
+    if (acdbCheckedRead(filer, sets >= 0 && sets <= kMostNumberSets) != Acad::eOk) return filer->filerStatus();
+    for (Adesk::Int32 i = 0; i < sets; ++i) {
+        Adesk::Int32 key = 0, count = 0;
+        Adesk::Int8 found = 0;
+        filer->readInt32(&key);
+        filer->readInt8(&found);
+        filer->readInt32(&count);
+        if (acdbCheckedRead(filer, count >= 0 && count <= kMostNumbersInSet) != Acad::eOk) return filer->filerStatus();
+        std::vector<double> values(static_cast<std::size_t>(count));
+        for (double& value : values) filer->readDouble(&value);
+        const bool finite = std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+        if (acdbCheckedRead(filer, finite) != Acad::eOk) return filer->filerStatus();
+        read.numbers[key] = {found != 0, std::move(values)};
+    }
     // Figures without the solids they were measured on would be another solid's.
-    if (solidsRead) extents_ = read;
+    if (solidsRead) extents_ = std::move(read);
     return Acad::eOk;
 }
 

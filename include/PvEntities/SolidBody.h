@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,11 @@ public:
     // The surface area of the solid in the mode (0 to 2; another is measured each time),
     // measured once for each change.
     bool KeptSolidArea(int mode, double& area) const;
+    // Numbers a caller works out from the body's solids (the measures of a side's face,
+    // say), kept under the caller's key like the extents: `measure` gives them, and
+    // whether it found them, once for each change and mode; they are filed with them.
+    bool KeptNumbers(int key, std::vector<double>& numbers,
+                     const std::function<bool(std::vector<double>&)>& measure) const;
 
     // UInt16 2; Int8 1, Int8 mode and the solid's data, or Int8 0 for a body whose
     // solid was never built (a complete record: the solid is built at first need); then
@@ -121,7 +127,9 @@ protected:
 
     // The figures measured on the filed solid and kept with it (the height extent, the
     // box, the lengths and surfaces of the modes): UInt8 a bit for each that follows,
-    // then each with whether it was found. None unless the filed solids are current
+    // then each with whether it was found; then Int32 the count of kept number sets and
+    // each as Int32 key, Int8 found, Int32 count and the numbers. None unless the filed
+    // solids are current
     // (no change waits for a build). A drawing opened again answers them without
     // reading its solids' shapes; the next change drops them, as it drops the solids.
     void WriteKeptFigures(AcDbDwgFiler* filer, bool solidsCurrent) const;
@@ -169,6 +177,8 @@ private:
         Acad::ErrorStatus boxStatus = Acad::eOk;
         AcDbExtents box;
         std::array<KeptFigure, kModes> length{}, area{};
+        // KeptNumbers' sets by key: found, and the numbers.
+        std::map<int, std::pair<bool, std::vector<double>>> numbers;
     };
     // The kept extents, emptied first when they were measured at another change or mode.
     KeptExtents& CurrentExtents() const;

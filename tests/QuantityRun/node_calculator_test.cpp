@@ -344,14 +344,7 @@ std::string RowsOf(const AcDbObjectId& id, Object::Kind kind) {
     auto calculator = CreateCalculator(kind, id, CCalculator::kModeCalculate);
     AcDbObjectIdArray ids;
     EXPECT_TRUE(calculator->Calculate(ids));
-    const CCalResultSet& result = calculator->Result();
-    CStringArray strings;
-    for (const auto& row : result.ItemRows()) row->AppendStrings(strings);
-    for (const auto& row : result.BoltRows()) CCalRowBolt(*row).AppendStrings(strings);
-    for (const auto& row : result.SteelRows()) CCalRowSteel(*row).AppendStrings(strings);
-    std::string rows;
-    for (INT_PTR i = 0; i < strings.GetSize(); ++i) rows += std::string(strings[i].GetString()) + "|";
-    return rows + "\n";
+    return RowStrings(calculator->Result());
 }
 
 // The drawing saved and opened again, as in a new session: its first run, which takes the
