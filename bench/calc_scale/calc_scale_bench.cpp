@@ -10,7 +10,9 @@
 // large / small is the growth (limit 12, for ten times the objects). On the small one:
 //   CalcFirst/first:        the first run after the drawing was saved, closed and opened
 //                           again (the component tree unloaded, as in a new session);
-//   CalcFirst/run:          a later run, the baseline (limit 1.3).
+//   CalcFirst/run:          a later run of the drawing so opened, the baseline (limit 1.3):
+//                           like the first, it saves the drawing under its file name
+//                           before it calculates (a drawing never saved has none).
 // The large building's run is done once, its loading and bills three times (medians).
 // The peak memory is printed at the end.
 
@@ -99,8 +101,8 @@ int main(int argc, char** argv) {
     gSpecs[1].members = pv::bench::EnvCount("PV_BENCH_LARGE_MEMBERS", gSpecs[0].members * 10);
     gSpecs[1].nodes = static_cast<int>(static_cast<double>(gSpecs[0].nodes) * gSpecs[1].members / gSpecs[0].members);
 
-    // The small building's measures first, the first run last of them (it opens the
-    // drawing again), then the large building's.
+    // The small building's measures first, the first run after opening and the later
+    // runs of the opened drawing last of them, then the large building's.
     for (const char* name : {"CalcScale/run/small", "CalcScale/load/small", "CalcScale/bills/small"}) {
         const std::string measure = name;
         auto* bench = measure.find("/run/") != std::string::npos    ? benchmark::RegisterBenchmark(name, Run, 0)
@@ -108,9 +110,9 @@ int main(int argc, char** argv) {
                                                                      : benchmark::RegisterBenchmark(name, Bills, 0);
         bench->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
     }
-    benchmark::RegisterBenchmark("CalcFirst/run", Run, 0)
-        ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("CalcFirst/first", FirstRun)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("CalcFirst/run", Run, 0)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("CalcScale/run/large", Run, 1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
     // Loading and the bills take seconds: medians of three, as on the small building, so

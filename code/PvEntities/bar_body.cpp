@@ -237,6 +237,18 @@ bool PvBarBody::KeptSolidLength(int mode, double& length) const {
     });
 }
 
+bool PvBarBody::UncutStraightLength(double& length) const {
+    const ObjProfilePos* pos = Placement();
+    const auto* line = pos != nullptr ? AcDbLine::cast(pos->GetCurve()) : nullptr;
+    CutList cuts;
+    // A section without an outline makes no solid, which has no length.
+    if (line == nullptr || FirstOutline() == nullptr || !GetCuts(cuts) || !cuts.empty()) return false;
+    AcGeMatrix3d out;
+    pos->GetOutMatrix(out);
+    length = (line->startPoint() - line->endPoint()).transformBy(out).length();
+    return true;
+}
+
 bool PvBarBody::PrepareSweep(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts,
                              pventities::SweepJob& job) const {
     const ObjProfilePos* pos = Placement();

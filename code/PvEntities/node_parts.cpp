@@ -1,6 +1,7 @@
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/PartBodies.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -283,9 +284,18 @@ bool PvSteelPlate::SetPlane(const AcArray<AcGePlane>& planes) {
 
 bool PvSteelPlate::GetPlateSolidArea(double& area, int mode) const {
     area = 0;
-    if (GetBody() == nullptr) return false;
-    std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
-    return solid && solid->getArea(area) == Acad::eOk;
+    const auto* body = dynamic_cast<const PvSolidBody*>(GetBody());
+    return body != nullptr && body->KeptSolidArea(mode, area);
+}
+
+bool PvSteelPlate::UncutFaceSizes(double& length, double& width) const {
+    const auto* body = dynamic_cast<const PvPlateBody*>(GetBody());
+    AcGeMatrix3d frame;
+    CutList cuts;
+    if (body == nullptr || !PvPlateBody::FrameOf(*this, frame) || !body->GetCuts(cuts) || !cuts.empty()) return false;
+    length = std::max(fields_.length, fields_.width);
+    width = std::min(fields_.length, fields_.width);
+    return true;
 }
 
 bool PvSteelPlate::GetPlateRegion(AcDbRegion*& region, int mode) const {

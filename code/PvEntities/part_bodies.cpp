@@ -23,7 +23,9 @@
 
 namespace {
 
-constexpr Adesk::UInt16 kBoltBodyVersion = 1;
+constexpr Adesk::UInt16 kBoltBodyVersion = 2;
+// The first version whose records end with the kept figures.
+constexpr Adesk::UInt16 kBoltFiguresVersion = 2;
 constexpr double kHeadHeight = 6.0;
 
 AcGeMatrix3d Frame(const AcGePoint3d& origin, const AcGeVector3d& x, const AcGeVector3d& y, const AcGeVector3d& z) {
@@ -109,17 +111,24 @@ bool PvPlateBody::GetCuts(CutList& cuts) const {
     return true;
 }
 
+bool PvPlateBody::FrameOf(const PvSteelPlate& plate, AcGeMatrix3d& frame) {
+    const AcGeVector3d len = plate.GetLenVec().normal();
+    const AcGeVector3d thick = plate.GetThickVec().normal();
+    if (len.isZeroLength() || thick.isZeroLength() || len.isParallelTo(thick)) return false;
+    frame = Frame(plate.GetCenterPoint(), len, thick.crossProduct(len).normal(), thick);
+    return true;
+}
+
 bool PvPlateBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
     const auto* plate = PvSteelPlate::cast(GetOwner());
     if (plate == nullptr) return false;
+    AcGeMatrix3d frame;
+    if (!FrameOf(*plate, frame)) return false;
     std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(mode));
     if (!box || box->createBox(plate->GetLen(), plate->GetWidth(), plate->GetThick()) != Acad::eOk) return false;
-    const AcGeVector3d len = plate->GetLenVec().normal();
-    const AcGeVector3d thick = plate->GetThickVec().normal();
-    if (len.isZeroLength() || thick.isZeroLength() || len.isParallelTo(thick)) return false;
-    box->transformBy(Frame(plate->GetCenterPoint(), len, thick.crossProduct(len).normal(), thick));
+    box->transformBy(frame);
     out = box.release();
     CutList cuts;
     GetCuts(cuts);
@@ -257,6 +266,7 @@ Acad::ErrorStatus PvBoltBody::dwgOutFields(AcDbDwgFiler* filer) const {
     for (const AcDb3dSolid* part : parts_) {
         if (WriteSolidRecord(filer, part) != Acad::eOk) return filer->filerStatus();
     }
+    WriteKeptFigures(filer, parts_[kHeadA] != nullptr && !IsPending(kSolidChanged));
     return filer->filerStatus();
 }
 
@@ -285,7 +295,7 @@ Acad::ErrorStatus PvBoltBody::dwgInFields(AcDbDwgFiler* filer) {
         MarkChange(kSolidChanged);
     }
     ClearLastFlag();
-    return Acad::eOk;
+    return version >= kBoltFiguresVersion ? ReadKeptFigures(filer, parts_[kHeadA] != nullptr) : Acad::eOk;
 }
 
 // ---- Bolt group

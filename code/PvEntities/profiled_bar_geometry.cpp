@@ -105,6 +105,11 @@ bool PvProfiledBar::CalLength(double& length, int mode) const {
     return body->KeptSolidLength(mode, length);
 }
 
+bool PvProfiledBar::UncutStraightLength(double& length) const {
+    const PvBarBody* body = BarBody();
+    return body != nullptr && body->UncutStraightLength(length);
+}
+
 Acad::ErrorStatus PvProfiledBar::transformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     if (ObjectPos* pos = MutableObjectPos()) pos->transformBy(xform);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/SolidGlobal.h"
@@ -19,7 +21,9 @@
 #include "value_checks.h"
 
 namespace {
-constexpr Adesk::UInt16 kSolidBodyVersion = 1;
+constexpr Adesk::UInt16 kSolidBodyVersion = 2;
+// The first version whose records end with the kept figures.
+constexpr Adesk::UInt16 kFiguresVersion = 2;
 
 std::atomic<unsigned long long> gSolidsBuilt{0};
 
@@ -198,16 +202,41 @@ bool PvSolidBody::KeptHeightExtent(double& low, double& high,
     return kept.heightFound;
 }
 
-bool PvSolidBody::KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const {
-    if (mode < 0 || mode >= kModes) return measure(length);
-    KeptExtents& kept = CurrentExtents();
-    const auto at = static_cast<std::size_t>(mode);
-    if (!kept.lengthKnown[at]) {
-        kept.lengthFound[at] = measure(kept.length[at]);
-        kept.lengthKnown[at] = true;
+bool PvSolidBody::KeptFigureOf(std::array<KeptFigure, kModes>& figures, int mode, double& value,
+                               const std::function<bool(double&)>& measure) {
+    if (mode < 0 || mode >= kModes) return measure(value);
+    KeptFigure& kept = figures[static_cast<std::size_t>(mode)];
+    if (!kept.known) {
+        kept.found = measure(kept.value);
+        kept.known = true;
     }
-    length = kept.length[at];
-    return kept.lengthFound[at];
+    value = kept.value;
+    return kept.found;
+}
+
+bool PvSolidBody::KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const {
+    return KeptFigureOf(CurrentExtents().length, mode, length, measure);
+}
+
+bool PvSolidBody::KeptNumbers(int key, std::vector<double>& numbers,
+                              const std::function<bool(std::vector<double>&)>& measure) const {
+    auto& sets = CurrentExtents().numbers;
+    auto kept = sets.find(key);
+    if (kept == sets.end()) {
+        std::vector<double> measured;
+        const bool found = measure(measured);
+        kept = sets.emplace(key, std::make_pair(found, std::move(measured))).first;
+    }
+    numbers = kept->second.second;
+    return kept->second.first;
+}
+
+bool PvSolidBody::KeptSolidArea(int mode, double& area) const {
+    return KeptFigureOf(CurrentExtents().area, mode, area, [this, mode](double& measured) {
+        measured = 0;
+        const std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
+        return solid && solid->getArea(measured) == Acad::eOk;
+    });
 }
 
 Acad::ErrorStatus PvSolidBody::KeptGeomExtents(AcDbExtents& extents,
@@ -314,9 +343,123 @@ Acad::ErrorStatus PvSolidBody::ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*
     return Acad::eOk;
 }
 
+namespace {
+enum KeptFigureBit : Adesk::UInt8 { kHeightBit = 1, kBoxBit = 2, kFirstLengthBit = 4, kFirstAreaBit = 32 };
+// Bounds of a filed record's kept number sets, beyond which it is refused as damaged.
+constexpr Adesk::Int32 kMostNumberSets = 1024, kMostNumbersInSet = 64;
+
+void WriteFigure(AcDbDwgFiler* filer, bool found, double value) {
+    filer->writeInt8(found ? 1 : 0);
+    filer->writeDouble(value);
+}
+
+// False, the filer refused, for a figure that is not a found and finite number.
+bool ReadFigure(AcDbDwgFiler* filer, bool& found, double& value) {
+    Adesk::Int8 filedFound = 0;
+    filer->readInt8(&filedFound);
+    filer->readDouble(&value);
+    found = filedFound != 0;
+    return acdbCheckedRead(filer, std::isfinite(value)) == Acad::eOk;
+}
+}  // namespace
+
+void PvSolidBody::WriteKeptFigures(AcDbDwgFiler* filer, bool solidsCurrent) const {
+    const bool current =
+        solidsCurrent && extents_.changeCount == GetChangeCount() && extents_.mode == GetSolidMode();
+    Adesk::UInt8 known = 0;
+    if (current) {
+        if (extents_.heightKnown) known |= kHeightBit;
+        if (extents_.boxKnown) known |= kBoxBit;
+        for (int mode = 0; mode < kModes; ++mode) {
+            if (extents_.length[static_cast<std::size_t>(mode)].known) known |= kFirstLengthBit << mode;
+            if (extents_.area[static_cast<std::size_t>(mode)].known) known |= kFirstAreaBit << mode;
+        }
+    }
+    filer->writeUInt8(known);
+    if (known & kHeightBit) {
+        WriteFigure(filer, extents_.heightFound, extents_.low);
+        filer->writeDouble(extents_.high);
+    }
+    if (known & kBoxBit) {
+        const bool found = extents_.boxStatus == Acad::eOk;
+        filer->writeInt32(static_cast<Adesk::Int32>(extents_.boxStatus));
+        filer->writePoint3d(found ? extents_.box.minPoint() : AcGePoint3d::kOrigin);
+        filer->writePoint3d(found ? extents_.box.maxPoint() : AcGePoint3d::kOrigin);
+    }
+    for (const auto& [figures, firstBit] : {std::pair{&extents_.length, kFirstLengthBit}, {&extents_.area, kFirstAreaBit}}) {
+        for (int mode = 0; mode < kModes; ++mode) {
+            const KeptFigure& figure = (*figures)[static_cast<std::size_t>(mode)];
+            if (known & (firstBit << mode)) WriteFigure(filer, figure.found, figure.value);
+        }
+    }
+    filer->writeInt32(current ? static_cast<Adesk::Int32>(extents_.numbers.size()) : 0);
+    if (!current) return;
+    for (const auto& [key, set] : extents_.numbers) {
+        filer->writeInt32(key);
+        filer->writeInt8(set.first ? 1 : 0);
+        filer->writeInt32(static_cast<Adesk::Int32>(set.second.size()));
+        for (const double value : set.second) filer->writeDouble(value);
+    }
+}
+
+Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer, bool solidsRead) {
+    Adesk::UInt8 known = 0;
+    filer->readUInt8(&known);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    KeptExtents read;
+    read.changeCount = GetChangeCount();
+    read.mode = GetSolidMode();
+    if (known & kHeightBit) {
+        read.heightKnown = true;
+        if (!ReadFigure(filer, read.heightFound, read.low)) return filer->filerStatus();
+        filer->readDouble(&read.high);
+        if (acdbCheckedRead(filer, std::isfinite(read.high)) != Acad::eOk) return filer->filerStatus();
+    }
+    if (known & kBoxBit) {
+        Adesk::Int32 status = 0;
+        AcGePoint3d low, high;
+        filer->readInt32(&status);
+        filer->readPoint3d(&low);
+        filer->readPoint3d(&high);
+        if (acdbCheckedRead(filer, acdbIsFinite(low) && acdbIsFinite(high)) != Acad::eOk) return filer->filerStatus();
+        read.boxKnown = true;
+        read.boxStatus = static_cast<Acad::ErrorStatus>(status);
+        if (read.boxStatus == Acad::eOk) read.box.set(low, high);
+    }
+    for (const auto& [figures, firstBit] : {std::pair{&read.length, kFirstLengthBit}, {&read.area, kFirstAreaBit}}) {
+        for (int mode = 0; mode < kModes; ++mode) {
+            KeptFigure& figure = (*figures)[static_cast<std::size_t>(mode)];
+            if (!(known & (firstBit << mode))) continue;
+            figure.known = true;
+            if (!ReadFigure(filer, figure.found, figure.value)) return filer->filerStatus();
+        }
+    }
+    Adesk::Int32 sets = 0;
+    filer->readInt32(&sets);
+    if (acdbCheckedRead(filer, sets >= 0 && sets <= kMostNumberSets) != Acad::eOk) return filer->filerStatus();
+    for (Adesk::Int32 i = 0; i < sets; ++i) {
+        Adesk::Int32 key = 0, count = 0;
+        Adesk::Int8 found = 0;
+        filer->readInt32(&key);
+        filer->readInt8(&found);
+        filer->readInt32(&count);
+        if (acdbCheckedRead(filer, count >= 0 && count <= kMostNumbersInSet) != Acad::eOk) return filer->filerStatus();
+        std::vector<double> values(static_cast<std::size_t>(count));
+        for (double& value : values) filer->readDouble(&value);
+        const bool finite = std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+        if (acdbCheckedRead(filer, finite) != Acad::eOk) return filer->filerStatus();
+        read.numbers[key] = {found != 0, std::move(values)};
+    }
+    // Figures without the solids they were measured on would be another solid's.
+    if (solidsRead) extents_ = std::move(read);
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus PvSolidBody::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeUInt16(kSolidBodyVersion);
-    return WriteSolidRecord(filer, solid_);
+    if (WriteSolidRecord(filer, solid_) != Acad::eOk) return filer->filerStatus();
+    WriteKeptFigures(filer, solid_ != nullptr && !NeedsBuild(GetSolidMode()));
+    return filer->filerStatus();
 }
 
 Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
@@ -330,14 +473,14 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
     if (solid == nullptr) {
         MarkChange(kSolidChanged);
         ClearLastFlag();
-        return Acad::eOk;
+    } else {
+        solid_ = solid;
+        SetSolidModeValue(mode);
+        // The filed solid is the one the filed data give.
+        ClearPending();
+        ClearLastFlag();
     }
-    solid_ = solid;
-    SetSolidModeValue(mode);
-    // The filed solid is the one the filed data give.
-    ClearPending();
-    ClearLastFlag();
-    return Acad::eOk;
+    return version >= kFiguresVersion ? ReadKeptFigures(filer, solid_ != nullptr) : Acad::eOk;
 }
 
 bool PvNodeBody::BuildSolid(int mode, AcDb3dSolid*& out) const {

@@ -1,12 +1,15 @@
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SolidBody.h"
 #include "PvProfiles/SteelSec.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/Options.h"
 #include "PvToolbox/CalMethod.h"
 #include "QuantityRun/Calculator.h"
+#include "QuantityRun/NumberText.h"
 #include "QuantityRun/OuterRect.h"
 #include "acrx/acut.h"
 #include "acsolid/region.h"
@@ -35,6 +38,54 @@ bool HasNoLength(const PvProfiledBar& bar) {
     return line != nullptr && CalMethod::getLengthOfCurve(line.get()) < kLengthStep / 2;
 }
 
+// Keys of the numbers the calculation keeps with a bar's body (PvSolidBody::KeptNumbers):
+// the face of a side (the key plus the side) and the tapered web's trapezoid.
+constexpr int kSideFaceKey = 0x10000;
+constexpr int kWebTrapezoidKey = 0x20000;
+
+// What the face of a side measures: its area, its perimeter, and the length, width and
+// status (0 when it was had) of its outer rectangle.
+enum SideFaceNumber { kFaceArea, kFacePerimeter, kFaceLength, kFaceWidth, kFaceStatus };
+
+// The numbers kept with the bar's body under the key, measured once for each change; on
+// a bar without a solid body, measured each time.
+bool KeptOnBody(const PvProfiledBar& bar, int key, std::vector<double>& numbers,
+                const std::function<bool(std::vector<double>&)>& measure) {
+    const auto* body = dynamic_cast<const PvSolidBody*>(bar.GetBody());
+    return body != nullptr ? body->KeptNumbers(key, numbers, measure) : measure(numbers);
+}
+
+// The face of the side's plate, measured on the side's region; false without a region.
+bool SideFace(const PvProfiledBar& bar, int side, std::vector<double>& face) {
+    return KeptOnBody(bar, kSideFaceKey + side, face, [&bar, side](std::vector<double>& measured) {
+        const std::unique_ptr<AcDbRegion> region(SideRegion(bar, side));
+        if (!region) return false;
+        double area = 0, length = 0, width = 0;
+        if (region->getArea(area) != Acad::eOk) area = 0;
+        int status = 0;
+        if (!GetOuterRectSize(region.get(), length, width, status)) length = width = 0;
+        measured = {area, RegionPerimeter(region.get()), length, width, static_cast<double>(status)};
+        return true;
+    });
+}
+
+// The tapered web's trapezoid: its far and near widths, its length and its surface.
+bool WebTrapezoid(const PvProfiledBar& bar, std::vector<double>& trapezoid) {
+    return KeptOnBody(bar, kWebTrapezoidKey, trapezoid, [&bar](std::vector<double>& measured) {
+        double h1 = 0, h2 = 0, webLength = 0, surface = 0;
+        if (!bar.CalFubanLadder(h1, h2, webLength, surface, kSolidMode)) return false;
+        measured = {h1, h2, webLength, surface};
+        return true;
+    });
+}
+
+// The bar's length as its row books it: from its placement where that books the same
+// tenth as its solid would, else measured on the solid.
+bool BookedLength(const PvProfiledBar& bar, double& length) {
+    if (bar.UncutStraightLength(length) && RoundsClearOfTenthStep(length)) return true;
+    return bar.CalLength(length, kSolidMode);
+}
+
 }  // namespace
 
 void CCalculator::ReportPlateProblem(const CString& message) const {
@@ -56,10 +107,12 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
     }
     const int code = SteelCodeOr(steelCode);
     const CString name = matName ? *matName : CString();
-    double length = 0;
-    const bool measured = bar->CalLength(length, kSolidMode);
-    if (!measured) length = 0;
-    if (AddCatalogueSteelRow(section, length, code, name)) {
+    // Only a catalogue row books the length.
+    if (BooksCatalogueRow(*section)) {
+        double length = 0;
+        const bool measured = BookedLength(*bar, length);
+        if (!measured) length = 0;
+        AddCatalogueSteelRow(section, length, code, name);
         if (!measured) LogProblem("构件实体生成失败，量不出长度，钢材按0计");
         m_bFormulaText = true;
         return true;
@@ -72,8 +125,9 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
     }
     bool webDone = false;
     if (IsTaperedHKind(SectionKindOf(*section)) && CIOptions::GetVarVal("CAL_Option3", 0) == "按梯形") {
-        double h1 = 0, h2 = 0, webLength = 0, surface = 0;
-        if (!bar->CalFubanLadder(h1, h2, webLength, surface, kSolidMode)) h1 = h2 = webLength = surface = 0;
+        std::vector<double> trapezoid;
+        if (!WebTrapezoid(*bar, trapezoid)) trapezoid.assign(4, 0);
+        const double h1 = trapezoid[0], h2 = trapezoid[1], webLength = trapezoid[2], surface = trapezoid[3];
         double tw = 0;
         if (!section->GetParamValue("Tw", tw)) {
             LogProblem("截面" + section->SizeName() + "没有腹板厚度Tw，不能按梯形计算");
@@ -86,21 +140,21 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
     for (size_t i = webDone ? 1 : 0; i < plates.size(); ++i) {
         const WeldPlate& plate = plates[i];
         double plateLength = 0, width = 0, thickness = 0, surface = 0;
-        if (AcDbRegion* region = SideRegion(*bar, plate.side)) {
-            double area = 0;
-            if (region->getArea(area) != Acad::eOk) area = 0;
+        std::vector<double> face;
+        if (SideFace(*bar, plate.side, face)) {
             if (!section->GetParamValue(plate.thicknessParam, thickness)) thickness = 0;
-            const double sideArea = thickness * RegionPerimeter(region) * 1e-6;
-            int status = 0;
-            if (!GetOuterRectSize(region, plateLength, width, status)) {
-                plateLength = width = 0;
+            const double sideArea = thickness * face[kFacePerimeter] * 1e-6;
+            const int status = static_cast<int>(face[kFaceStatus]);
+            if (status == 0) {
+                plateLength = face[kFaceLength];
+                width = face[kFaceWidth];
+            } else {
                 CString message;
                 if (status == kOuterRectNoOutline) message.Format("计算索引为%d的板时未找到最大封闭", plate.side);
                 else message.Format("计算索引为%d的板时求外包矩形出错", plate.side);
                 ReportPlateProblem(message);
             }
-            delete region;
-            surface = 2 * area * 1e-6 + sideArea;
+            surface = 2 * face[kFaceArea] * 1e-6 + sideArea;
         } else {
             CString message;
             message.Format("计算索引为%d的板出错", plate.side);

@@ -4,13 +4,16 @@
 #include "QuantityRun/NumberText.h"
 #include "section_kinds.h"
 
+bool CCalculator::BooksCatalogueRow(const PvSteelSec& section) {
+    const bool split = CIOptions::GetVarVal("CAL_Option4", 0) != "否" || IsTaperedHKind(SectionKindOf(section));
+    return section.IsHotFormedSec() || !split;
+}
+
 bool CCalculator::AddCatalogueSteelRow(const PvSteelSec* section, double length, int steelCode,
                                        const CString& matName) {
-    if (!section) return false;
+    if (!section || !BooksCatalogueRow(*section)) return false;
     // A size whose type the catalogue lacks is written as kind -1 ("错误型钢").
     const int kind = SectionKindOf(*section);
-    const bool split = CIOptions::GetVarVal("CAL_Option4", 0) != "否" || IsTaperedHKind(kind);
-    if (!section->IsHotFormedSec() && split) return false;
 
     CString sizeName;
     section->GetSizeName(sizeName);

@@ -1,5 +1,7 @@
 #include "QuantityRun/NodeCalculator.h"
 
+#include <memory>
+
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/ProfiledBar.h"
@@ -73,20 +75,27 @@ void CNodeCalculator::AddPlateOfNode(const PvSteelNode& node, int index) {
     const PvSteelPlate* plate = record && record->IsValid() ? record->GetRealPlate() : nullptr;
     if (plate == nullptr) return;
     double length = 0, width = 0;
-    AcDbRegion* region = nullptr;
-    if (plate->GetPlateRegion(region, kSolidMode) && region != nullptr) {
-        int status = 0;
-        if (!GetOuterRectSize(region, length, width, status)) {
-            length = width = 0;
-            ReportPlateProblem(status == kOuterRectNoRectangle ? "计算板时求外包矩形出错" : "计算板时未找到最大封闭");
-        }
-    } else {
-        ReportPlateProblem("获得板的region失败");
-    }
-    delete region;
+    if (!PlateFaceSizes(*plate, length, width)) length = width = 0;
     double surface = 0;
     if (!plate->GetPlateSolidArea(surface, kSolidMode)) surface = 0;
     AddPlateRow(length, width, plate->GetThick(), surface, plate->GetMaterial(), plate->GetMatName());
+}
+
+bool CNodeCalculator::PlateFaceSizes(const PvSteelPlate& plate, double& length, double& width) {
+    // An uncut plate's face is its sizes' rectangle, booked to the tenth as measured.
+    if (plate.UncutFaceSizes(length, width) && RoundsClearOfTenthStep(length) && RoundsClearOfTenthStep(width))
+        return true;
+    AcDbRegion* region = nullptr;
+    if (!plate.GetPlateRegion(region, kSolidMode) || region == nullptr) {
+        delete region;
+        ReportPlateProblem("获得板的region失败");
+        return false;
+    }
+    const std::unique_ptr<AcDbRegion> owned(region);
+    int status = 0;
+    if (GetOuterRectSize(region, length, width, status)) return true;
+    ReportPlateProblem(status == kOuterRectNoRectangle ? "计算板时求外包矩形出错" : "计算板时未找到最大封闭");
+    return false;
 }
 
 bool CNodeCalculator::PrepareParts() {

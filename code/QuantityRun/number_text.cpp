@@ -11,11 +11,15 @@ namespace {
 // Beyond this many tenths a double no longer holds every tenth; such values keep
 // their own value and whole-number text.
 constexpr double kLargestTenths = 9.0e15;
+// What a tenth is rounded up by: a value a hair below a half rounds up.
+constexpr double kRoundingNudge = 0.00001;
+// How far (in tenths) a value must stay from the half where its rounding changes.
+constexpr double kClearOfStep = 0.001;
 
 }  // namespace
 
 CString FormatOneDecimal(double& value) {
-    double tenths = value * 10 + 0.00001;
+    double tenths = value * 10 + kRoundingNudge;
     if (!std::isfinite(tenths) || std::fabs(tenths) > kLargestTenths) {
         CString text;
         text.Format("%.0f", value);
@@ -30,6 +34,14 @@ CString FormatOneDecimal(double& value) {
     text += std::to_string(magnitude / 10);
     if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
     return CString(text.c_str());
+}
+
+bool RoundsClearOfTenthStep(double value) {
+    const double tenths = value * 10 + kRoundingNudge;
+    if (!std::isfinite(tenths) || std::fabs(tenths) > kLargestTenths) return false;
+    const double fraction = tenths - std::floor(tenths);
+    // Across a whole tenth the rounding gives the same value (just below rounds up to it).
+    return std::fabs(fraction - 0.5) > kClearOfStep;
 }
 
 CString HandleToText(const AcDbObjectId& id) {

@@ -44,6 +44,10 @@ public:
     bool SolidLength(const AcDb3dSolid* solid, double& length) const;
     // SolidLength of the body's solid in the mode, measured once for each change.
     bool KeptSolidLength(int mode, double& length) const;
+    // The length of a straight bar no cut reaches: its path's ends placed in the world,
+    // which is what SolidLength measures on its solid. False for other bars (a path of
+    // arcs, a cut, a section without an outline), whose length only the solid gives.
+    bool UncutStraightLength(double& length) const;
 
     // Regions in section coordinates swept along the path: the first one makes the
     // solid, the others are taken out of it; then placed in the world and cut.

@@ -26,7 +26,11 @@ public:
     // The larger of the two face sections of the solid in the mode (the middle section
     // when neither face cuts it); a new region the caller deletes.
     bool GetPlateRegion(AcDbRegion*& region, int mode) const;
+    // The surface of the solid in the mode, measured once for each change.
     bool GetPlateSolidArea(double& area, int mode) const;
+    // The longer and the shorter side of a plate no cut reaches: the outer rectangle of
+    // its face, from its sizes. False for a cut plate, whose face only its solid gives.
+    bool UncutFaceSizes(double& length, double& width) const;
 
     // Sizes are finite and above zero; others are refused (eInvalidInput, nothing
     // changed), like the coordinates and directions of SetFrame that are not finite.

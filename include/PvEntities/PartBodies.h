@@ -5,6 +5,8 @@
 
 #include "PvEntities/SolidBody.h"
 
+class PvSteelPlate;
+
 // A box of the plate's sizes on its centre and directions, with its record's cuts and
 // its own.
 class PVENTITIES_EXPORT PvPlateBody : public PvSolidBody {
@@ -13,6 +15,9 @@ public:
     bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
     // The cuts of the plate's record in its node, then the plate's own.
     bool GetCuts(CutList& cuts) const;
+    // The box's place: on the centre, X along the length, Z along the thickness; false
+    // when those directions give none (no box is built then).
+    static bool FrameOf(const PvSteelPlate& plate, AcGeMatrix3d& frame);
 };
 
 class PVENTITIES_EXPORT PvBoltBody : public PvSolidBody {

@@ -120,7 +120,11 @@ public:
     AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const;
     // Its kernel work with its inputs read now; empty when the bar has no skin.
     pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const;
+    // The extent of the solid in the mode along the bar, measured once for each change.
     bool CalLength(double& length, int mode) const;
+    // The same figure from the placement alone, for a straight bar no cut reaches; false
+    // for other bars.
+    bool UncutStraightLength(double& length) const;
     AcDbHandle GetNodeHandle() const { return fields_.node; }
     void SetNodeHandle(const AcDbHandle& handle);
     Adesk::Int32 GetLinkBarMaterial() const { return fields_.linkMaterial; }

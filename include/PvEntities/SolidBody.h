@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -94,9 +95,19 @@ public:
                                      AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus highlight() const;
     Acad::ErrorStatus unhighlight() const;
+    // The surface area of the solid in the mode (0 to 2; another is measured each time),
+    // measured once for each change.
+    bool KeptSolidArea(int mode, double& area) const;
+    // Numbers a caller works out from the body's solids (the measures of a side's face,
+    // say), kept under the caller's key like the extents: `measure` gives them, and
+    // whether it found them, once for each change and mode; they are filed with them.
+    bool KeptNumbers(int key, std::vector<double>& numbers,
+                     const std::function<bool(std::vector<double>&)>& measure) const;
 
-    // UInt16 1; Int8 1, Int8 mode and the solid's data, or Int8 0 for a body whose
-    // solid was never built (a complete record: the solid is built at first need).
+    // UInt16 2; Int8 1, Int8 mode and the solid's data, or Int8 0 for a body whose
+    // solid was never built (a complete record: the solid is built at first need); then
+    // the figures kept of the filed solid (see WriteKeptFigures). Version 1 records have
+    // no figures: they are measured at first need.
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
@@ -114,6 +125,17 @@ protected:
     // Forgets the kept extents: the body's solids were replaced other than by a build.
     void ForgetExtents() const { extents_ = KeptExtents{}; }
 
+    // The figures measured on the filed solid and kept with it (the height extent, the
+    // box, the lengths and surfaces of the modes): UInt8 a bit for each that follows,
+    // then each with whether it was found; then Int32 the count of kept number sets and
+    // each as Int32 key, Int8 found, Int32 count and the numbers. None unless the filed
+    // solids are current
+    // (no change waits for a build). A drawing opened again answers them without
+    // reading its solids' shapes; the next change drops them, as it drops the solids.
+    void WriteKeptFigures(AcDbDwgFiler* filer, bool solidsCurrent) const;
+    // Reads them, taken as the figures of the body as it now is when its solids were
+    // just read with them.
+    Acad::ErrorStatus ReadKeptFigures(AcDbDwgFiler* filer, bool solidsRead);
     // Int8 1, Int8 mode and the solid's data; Int8 0 for none.
     static Acad::ErrorStatus WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3dSolid* solid);
     // A new solid (null for a record of none) and its mode; the filer's status.
@@ -136,6 +158,15 @@ private:
     const AcDb3dSolid* AsideSolidOf(int mode) const;
     void DropAsideSolids() const;
 
+    // A figure measured on the solid of one mode: measured at all, found, its value.
+    struct KeptFigure {
+        bool known = false, found = false;
+        double value = 0;
+    };
+    // The figure of the mode (0 to 2) kept in `figures`, measured first when it is not;
+    // another mode is measured each time.
+    static bool KeptFigureOf(std::array<KeptFigure, kModes>& figures, int mode, double& value,
+                             const std::function<bool(double&)>& measure);
     // The extents measured at one change count and mode.
     struct KeptExtents {
         unsigned long long changeCount = 0;
@@ -145,8 +176,9 @@ private:
         bool boxKnown = false;
         Acad::ErrorStatus boxStatus = Acad::eOk;
         AcDbExtents box;
-        std::array<bool, kModes> lengthKnown{}, lengthFound{};
-        std::array<double, kModes> length{};
+        std::array<KeptFigure, kModes> length{}, area{};
+        // KeptNumbers' sets by key: found, and the numbers.
+        std::map<int, std::pair<bool, std::vector<double>>> numbers;
     };
     // The kept extents, emptied first when they were measured at another change or mode.
     KeptExtents& CurrentExtents() const;

@@ -88,6 +88,8 @@ public:
     // section that is to be split into its plates. A size without weight or area per
     // metre gets 0 and, in calculation mode, a log line and the missed-calculation flag.
     bool AddCatalogueSteelRow(const PvSteelSec* section, double length, int steelCode, const CString& matName);
+    // Whether AddCatalogueSteelRow books the section in one row (not split into plates).
+    static bool BooksCatalogueRow(const PvSteelSec& section);
 
     // The steel rows of a bar, measured on its solid: one catalogue row when the section
     // may be booked so, else one row per welded plate (a tapered web as one trapezoid

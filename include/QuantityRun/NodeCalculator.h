@@ -8,6 +8,7 @@
 
 class CNodeLocalize;
 class PvSteelNode;
+class PvSteelPlate;
 
 class QUANTITYRUN_EXPORT CNodeCalculator : public CCalculator {
 public:
@@ -29,6 +30,9 @@ public:
 
 private:
     void AddPlateOfNode(const PvSteelNode& node, int index);
+    // The plate's longer and shorter face side: from its sizes when no cut reaches it,
+    // else its solid's face's outer rectangle. False, reported, when that fails.
+    bool PlateFaceSizes(const PvSteelPlate& plate, double& length, double& width);
     // The rows of the parts the node's layout made.
     void AddOwnSteelRows(const PvSteelNode& node, const CNodeLocalize& record);
     void AddOwnBoltRows(const CNodeLocalize& record);

@@ -1,5 +1,6 @@
 // A drawing of bars with bodies saved, reopened and saved again.
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -58,6 +59,52 @@ TEST_F(BarDrawingFileTest, ReopenedAndSavedAgainIsTheSameFile) {
         ASSERT_EQ(reopened.saveAs(again.c_str()), Acad::eOk);
         EXPECT_TRUE(FileBytes(again) == FileBytes(first));
     }
+}
+
+// What the calculation measures on a bar's solid: its length in the precise mode, its
+// height extent and its box.
+struct BarFigures {
+    double length = 0, low = 0, high = 0;
+    AcDbExtents box;
+};
+
+BarFigures FiguresOf(const PvProfiledBar& bar) {
+    BarFigures figures;
+    EXPECT_TRUE(bar.CalLength(figures.length, 2));
+    EXPECT_TRUE(bar.GetHeightExtent(figures.low, figures.high));
+    EXPECT_EQ(bar.getGeomExtents(figures.box), Acad::eOk);
+    return figures;
+}
+
+// The figures measured on a body's solid are filed with it: read back, the body answers
+// them to the bit; a change after reading drops them with the solid, and the changed
+// solid is measured.
+TEST_F(BarDrawingFileTest, FiguresMeasuredOnTheSolidAreFiledWithIt) {
+    auto bar = NewBar(AcGePoint3d(0, 2000, 0), AcGePoint3d(4000, 5000, 3000));
+    bar->AddCut({AcGePlane(AcGePoint3d(3900, 4925, 2925), AcGeVector3d(-1, 0.2, -0.3))});
+    const BarFigures measured = FiguresOf(*bar);
+    AcDbMemoryFiler filer;
+    ASSERT_EQ(bar->dwgOutFields(&filer), Acad::eOk);
+    filer.rewind();
+    PvProfiledBar read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    const BarFigures filed = FiguresOf(read);
+    EXPECT_EQ(filed.length, measured.length);
+    EXPECT_EQ(filed.low, measured.low);
+    EXPECT_EQ(filed.high, measured.high);
+    EXPECT_EQ(filed.box.minPoint(), measured.box.minPoint());
+    EXPECT_EQ(filed.box.maxPoint(), measured.box.maxPoint());
+
+    // Moved alike, the bar read and the bar never filed measure the same solid.
+    const AcGeMatrix3d move = AcGeMatrix3d::translation(AcGeVector3d(0, 0, 100));
+    read.transformBy(move);
+    bar->transformBy(move);
+    const BarFigures moved = FiguresOf(read), expected = FiguresOf(*bar);
+    EXPECT_GT(std::abs(moved.low - measured.low), 1);
+    EXPECT_NEAR(moved.length, expected.length, 1e-9);
+    EXPECT_NEAR(moved.low, expected.low, 1e-9);
+    EXPECT_NEAR(moved.high, expected.high, 1e-9);
+    EXPECT_TRUE(moved.box.maxPoint().isEqualTo(expected.box.maxPoint()));
 }
 
 }  // namespace

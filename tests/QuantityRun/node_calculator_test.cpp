@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,13 @@
 #include "QuantityRun/MemberCalculator.h"
 #include "QuantityRun/NodeCalculator.h"
 #include "QuantityRun/NumberText.h"
+#include "QuantityRun/OuterRect.h"
 #include "quantity_project_fixture.h"
 #include "result_grid.h"
 #include "visual_check.h"
+#include "temp_dir.h"
+#include "acdb/host_services.h"
+#include "acsolid/region.h"
 #include "win32/codepage.h"
 
 namespace {
@@ -290,6 +295,89 @@ TEST_F(NodeCalculatorTest, UserBoltsAndPlatesCountAsListed) {
               "垫板|6*70|1|1|0.23079|0.01148\n"
               "LS|6|3|7|20|60|2\n"
               "MS|1|5|9|24|500|2\n");
+}
+
+// An uncut plate's face is the rectangle of its sizes, long side first: what its solid's
+// face measures, however the plate lies. A cut plate leaves its face to its solid.
+TEST_F(NodeCalculatorTest, AnUncutPlatesFaceIsTheRectangleItsSolidMeasures) {
+    const AcGeVector3d askew = AcGeVector3d(1, 1, 0.3).normal();
+    const AcGeVector3d acrossAskew = askew.crossProduct(AcGeVector3d::kZAxis).normal();
+    const struct {
+        const char* name;
+        double length, width, thickness;
+        AcGePoint3d centre;
+        AcGeVector3d lenVec, thickVec;
+    } cases[] = {
+        {"base plate", 400, 400, 20, {0, 0, -10}, AcGeVector3d::kXAxis, AcGeVector3d::kZAxis},
+        {"upright end plate", 450.5, 220, 16, {3000, 150, 3450}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis},
+        {"wider than long", 180, 300.25, 12, {-1500, 2200.5, 7200}, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis},
+        {"askew", 260.3, 140.7, 10, {1234.5, -321, 2000}, askew, acrossAskew},
+    };
+    for (const auto& c : cases) {
+        PvSteelPlate plate;
+        ASSERT_EQ(plate.SetSizes(c.length, c.width, c.thickness), Acad::eOk) << c.name;
+        ASSERT_EQ(plate.SetFrame(c.centre, c.lenVec, c.thickVec.crossProduct(c.lenVec), c.thickVec), Acad::eOk)
+            << c.name;
+        double length = 0, width = 0;
+        ASSERT_TRUE(plate.UncutFaceSizes(length, width)) << c.name;
+        for (int mode = 0; mode < 3; ++mode) {
+            AcDbRegion* face = nullptr;
+            ASSERT_TRUE(plate.GetPlateRegion(face, mode)) << c.name;
+            const std::unique_ptr<AcDbRegion> owned(face);
+            double measuredLength = 0, measuredWidth = 0;
+            int status = 0;
+            ASSERT_TRUE(GetOuterRectSize(face, measuredLength, measuredWidth, status)) << c.name;
+            EXPECT_NEAR(length, measuredLength, 1e-7) << c.name << ", mode " << mode;
+            EXPECT_NEAR(width, measuredWidth, 1e-7) << c.name << ", mode " << mode;
+        }
+    }
+    PvSteelPlate cut;
+    cut.SetSizes(300, 200, 12);
+    cut.SetFrame({0, 0, 0}, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+    cut.AddCut({AcGePlane(AcGePoint3d(100, 0, 0), AcGeVector3d(-1, 0, 0))});
+    double length = 0, width = 0;
+    EXPECT_FALSE(cut.UncutFaceSizes(length, width));
+}
+
+// The rows of the object's calculation for storage, as the component tree gets them.
+std::string RowsOf(const AcDbObjectId& id, Object::Kind kind) {
+    auto calculator = CreateCalculator(kind, id, CCalculator::kModeCalculate);
+    AcDbObjectIdArray ids;
+    EXPECT_TRUE(calculator->Calculate(ids));
+    return RowStrings(calculator->Result());
+}
+
+// The drawing saved and opened again, as in a new session: its first run, which takes the
+// figures measured on the solids before saving from the file, books the rows of a run
+// before to the last digit (a plain column, a cut beam, a base of plates and bolts).
+TEST_F(NodeCalculatorTest, TheFirstRunAfterOpeningAgainBooksTheRowsOfARunBefore) {
+    const AcDbObjectId beam = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 3000}, {6000, 0, 3000});
+    PvProfiledBar* cut = nullptr;
+    ASSERT_EQ(acdbOpenObject(cut, beam, AcDb::kForWrite), Acad::eOk);
+    cut->AddCut({AcGePlane(AcGePoint3d(5990, 0, 3000), AcGeVector3d(-1, 0.1, 0).normal())});
+    cut->close();
+    const struct {
+        AcDbObjectId id;
+        Object::Kind kind;
+    } objects[] = {{column_, Object::kSteelColumn}, {beam, Object::kSteelMainBeam}, {base_, Object::kSteelNode}};
+    std::string before;
+    for (const auto& object : objects) before += RowsOf(object.id, object.kind);
+
+    pv::test::TempDir folder;
+    const std::string file = folder.File("saved.dwg");
+    ASSERT_EQ(db_->saveAs(file.c_str()), Acad::eOk);
+    AcDbDatabase reopened(false);
+    ASSERT_EQ(reopened.readDwgFile(file.c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&reopened);
+    std::string after;
+    for (const auto& object : objects) {
+        AcDbObjectId id;
+        ASSERT_EQ(reopened.getAcDbObjectId(id, false, object.id.handle()), Acad::eOk);
+        after += RowsOf(id, object.kind);
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(after, before);
 }
 
 // A plate that cannot be measured keeps its row with what could be had, and says so.

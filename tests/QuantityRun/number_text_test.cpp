@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "QuantityRun/NumberText.h"
@@ -39,6 +40,27 @@ TEST(FormatOneDecimal, EveryTenthReadsBackAsItsValue) {
         ASSERT_EQ(text, expected.c_str()) << tenths;
         ASSERT_EQ(value, tenths / 10.0) << tenths;
         ASSERT_EQ(std::atof(text), value) << tenths;
+    }
+}
+
+// A value is clear of the tenth's rounding step when every value within 1e-4 of it books
+// the same tenth; near a half it is not (a hair either side rounds apart).
+TEST(RoundsClearOfTenthStep, OnlyValuesNearAHalfAreNotClear) {
+    const struct {
+        double value;
+        bool clear;
+    } cases[] = {
+        {6000, true},        {5999.9999999999991, true}, {3600.05, false}, {3600.04999, false},
+        {3600.0498, true},   {3600.0502, true},          {-2.35, false},   {450.5, true},
+        {1e300, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundsClearOfTenthStep(c.value), c.clear) << c.value;
+        if (!c.clear || std::fabs(c.value) > 1e9) continue;
+        // Clear values book the same tenth as values a hair away.
+        double value = c.value, below = c.value - 1e-6, above = c.value + 1e-6;
+        EXPECT_EQ(FormatOneDecimal(value), FormatOneDecimal(below)) << c.value;
+        EXPECT_EQ(FormatOneDecimal(value), FormatOneDecimal(above)) << c.value;
     }
 }
 

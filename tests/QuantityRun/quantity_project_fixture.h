@@ -3,6 +3,7 @@
 // and connection nodes joining them.
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "PvEntities/NodeLocalize.h"
@@ -10,8 +11,22 @@
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProfiles/SteelSecType.h"
 #include "PvToolbox/DbTools.h"
+#include "QuantityRun/CalResultSet.h"
 #include "acdb/open_object.h"
 #include "bar_project_fixture.h"
+
+// Every row of the result as the component tree gets its strings: items (which name the
+// object's handle), bolts, steel.
+inline std::string RowStrings(const CCalResultSet& result, bool withItems = true) {
+    CStringArray strings;
+    if (withItems)
+        for (const auto& row : result.ItemRows()) row->AppendStrings(strings);
+    for (const auto& row : result.BoltRows()) CCalRowBolt(*row).AppendStrings(strings);
+    for (const auto& row : result.SteelRows()) CCalRowSteel(*row).AppendStrings(strings);
+    std::string rows;
+    for (INT_PTR i = 0; i < strings.GetSize(); ++i) rows += std::string(strings[i].GetString()) + "|";
+    return rows + "\n";
+}
 
 class QuantityProjectTest : public BarProjectTest {
 protected:

@@ -271,4 +271,28 @@ TEST_F(SteelRowsTest, ATaperedMembersWebIsOneTrapezoidOnlyWhenTheProjectSaysSo) 
     EXPECT_EQ(LogLines(), "");
 }
 
+// A welded member's plates and a tapered member's web are measured on its solids once for
+// each change: a later run books the same rows to the last digit, and a changed member
+// books what a new member like it books.
+TEST_F(SteelRowsTest, PlatesMeasuredOnTheSolidsAreMeasuredOnceForEachChange) {
+    SetBillOption("CAL_Option3", "按梯形");
+    const PvSteelSec* welded = WeldedH();
+    const PvSteelSec* tapered = TaperedH(kSecTaperedHSymmetric, 400, 600);
+    const AcDbObjectId member = MemberOf(welded);
+    const std::string first = RowStrings(BarRows(member)->Result());
+    EXPECT_NE(first.find("上翼缘"), std::string::npos);
+    EXPECT_EQ(RowStrings(BarRows(member)->Result()), first);
+
+    PvProfiledBar* bar = nullptr;
+    ASSERT_EQ(acdbOpenObject(bar, member, AcDb::kForWrite), Acad::eOk);
+    bar->SetSectionID(tapered->SectionID());
+    bar->close();
+    const std::string changed = RowStrings(BarRows(member)->Result());
+    EXPECT_NE(changed, first);
+    // A new member has another handle: its steel rows are the changed member's.
+    EXPECT_EQ(RowStrings(BarRows(member)->Result(), false), RowStrings(BarRows(MemberOf(tapered))->Result(), false));
+    EXPECT_EQ(RowStrings(BarRows(member)->Result()), changed);
+    EXPECT_EQ(LogLines(), "");
+}
+
 }  // namespace
