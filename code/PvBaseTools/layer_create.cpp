@@ -39,22 +39,40 @@ CString FixedLayer(const char* name, int color) {
 
 }  // namespace
 
+namespace {
+
+// The names of list the layer table lacks (read only: most calls find every layer).
+Acad::ErrorStatus MissingLayers(AcDbDatabase* db, const CStringArray& list, CStringArray& missing) {
+    AcDbLayerTable* table = nullptr;
+    const Acad::ErrorStatus opened = db->getLayerTable(table, AcDb::kForRead);
+    if (opened != Acad::eOk) return opened;
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (!table->has(list[i])) missing.Add(list[i]);
+    table->close();
+    return Acad::eOk;
+}
+
+}  // namespace
+
 Acad::ErrorStatus CPVLayerFun::CheckPVLayer(CString names, int color, int, AcDbDatabase* db) {
     names.Trim();
     if (names.IsEmpty() || db == nullptr) return Acad::eOk;
-    const int showType = CIProject::GetColorShowType();
     CStringArray list;
     CGlobl_Fun::StrToStrAry(names, ",", list);
+    CStringArray missing;
+    Acad::ErrorStatus es = MissingLayers(db, list, missing);
+    if (es != Acad::eOk || missing.IsEmpty()) return es;
+    const int showType = CIProject::GetColorShowType();
     AcDbLayerTable* table = nullptr;
-    const Acad::ErrorStatus opened = db->getLayerTable(table, AcDb::kForWrite);
-    if (opened != Acad::eOk) return opened;
-    for (int i = 0; i < list.GetSize(); ++i) {
-        if (table->has(list[i])) continue;
+    es = db->getLayerTable(table, AcDb::kForWrite);
+    if (es != Acad::eOk) return es;
+    for (int i = 0; i < missing.GetSize(); ++i) {
+        if (table->has(missing[i])) continue;
         auto* record = new AcDbLayerTableRecord();
-        Acad::ErrorStatus es = record->setName(list[i]);
+        es = record->setName(missing[i]);
         if (es != Acad::eOk) return Refuse(record, table, es);
         AcCmColor layerColor;
-        layerColor.setColorIndex(static_cast<Adesk::UInt16>(color >= 1 ? color : ColorOfName(list[i], showType)));
+        layerColor.setColorIndex(static_cast<Adesk::UInt16>(color >= 1 ? color : ColorOfName(missing[i], showType)));
         record->setColor(layerColor);
         es = table->add(record);
         if (es != Acad::eOk) return Refuse(record, table, es);

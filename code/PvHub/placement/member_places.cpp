@@ -20,8 +20,11 @@ namespace {
 // Middles are filed in cubes of kCellSize; a look reaches kReach around the middle
 // asked for, more than the tolerance, so that a middle within the tolerance across a
 // cube's face is found whatever the rounding. Middles beyond kGridLimit (or not finite)
-// are kept apart and offered to every look.
-constexpr double kCellSize = 8 * kSamePlaceTol;
+// are kept apart and offered to every look. Cubes large against the reach keep a look
+// to one or two cubes mostly (each a probe of the table, out of the processor's caches
+// in a large drawing); members whose middles share a cube are rare and only cost an
+// opening each.
+constexpr double kCellSize = 32 * kSamePlaceTol;
 constexpr double kReach = 2 * kSamePlaceTol;
 constexpr double kGridLimit = 1e12;
 
@@ -59,30 +62,29 @@ class MemberPlaces : public AcDbDatabaseReactor {
 public:
     explicit MemberPlaces(AcDbDatabase& db) : db_(db) {}
 
-    void objectAppended(const AcDbDatabase*, const AcDbObject* dbObj) override { Note(dbObj); }
-    void objectModified(const AcDbDatabase*, const AcDbObject* dbObj) override { Note(dbObj); }
-    void objectErased(const AcDbDatabase*, const AcDbObject* dbObj, Adesk::Boolean) override { Note(dbObj); }
+    // Each arrives when the write open ended: the member is whole and may be read.
+    void objectAppended(const AcDbDatabase*, const AcDbObject* dbObj) override { Refile(dbObj); }
+    void objectModified(const AcDbDatabase*, const AcDbObject* dbObj) override { Refile(dbObj); }
+    void objectErased(const AcDbDatabase*, const AcDbObject* dbObj, Adesk::Boolean) override { Refile(dbObj); }
     void goodbye(const AcDbDatabase* db) override;
 
     std::vector<AcDbObjectId> Near(const AcGePoint3d& middle);
 
 private:
-    // A member changed: its place is looked at again when next asked.
-    void Note(const AcDbObject* object);
+    // A member changed: filed again under its place now (or no longer, once erased or
+    // moved out of model space).
+    void Refile(const AcDbObject* object);
     void FileModelSpace();
-    void FilePending();
-    // Files the member under its middle; false while it is open for write elsewhere.
-    bool File(Handle handle);
+    void FileMember(const PvProfiledBar& member, Handle handle);
     void Unfile(Handle handle);
-    void AddCandidates(const std::vector<Handle>& handles, std::vector<AcDbObjectId>& into) const;
+    void AddCandidates(Handle handle, std::vector<AcDbObjectId>& into) const;
 
     AcDbDatabase& db_;
     // The model space filed: another one means the drawing was read anew.
     AcDbObjectId space_;
-    std::unordered_map<Cell, std::vector<Handle>, CellHash> byCell_;
+    std::unordered_multimap<Cell, Handle, CellHash> byCell_;
     std::unordered_map<Handle, Cell> cellOf_;
     std::unordered_set<Handle> outside_;
-    std::unordered_set<Handle> pending_;
 };
 
 std::unordered_map<const AcDbDatabase*, std::unique_ptr<MemberPlaces>>& Indexes() {
@@ -99,26 +101,24 @@ std::unordered_map<const AcDbDatabase*, std::unique_ptr<MemberPlaces>>& Indexes(
 
 void MemberPlaces::goodbye(const AcDbDatabase* db) { Indexes().erase(db); }
 
-void MemberPlaces::Note(const AcDbObject* object) {
-    if (PvProfiledBar::cast(object) == nullptr) return;
+void MemberPlaces::Refile(const AcDbObject* object) {
+    const PvProfiledBar* member = PvProfiledBar::cast(object);
+    if (member == nullptr || space_.isNull()) return;
     const Handle handle = object->objectId().handle().value();
     Unfile(handle);
-    pending_.insert(handle);
+    if (!member->isErased()) FileMember(*member, handle);
 }
 
 void MemberPlaces::Unfile(Handle handle) {
     if (outside_.erase(handle) != 0) return;
     auto filed = cellOf_.find(handle);
     if (filed == cellOf_.end()) return;
-    auto cell = byCell_.find(filed->second);
-    std::vector<Handle>& handles = cell->second;
-    for (Handle& h : handles) {
-        if (h != handle) continue;
-        h = handles.back();
-        handles.pop_back();
+    auto [first, last] = byCell_.equal_range(filed->second);
+    for (auto at = first; at != last; ++at) {
+        if (at->second != handle) continue;
+        byCell_.erase(at);
         break;
     }
-    if (handles.empty()) byCell_.erase(cell);
     cellOf_.erase(filed);
 }
 
@@ -126,64 +126,50 @@ void MemberPlaces::FileModelSpace() {
     byCell_.clear();
     cellOf_.clear();
     outside_.clear();
-    pending_.clear();
     space_ = db_.modelSpaceId();
     AcDbBlockTableRecord* space = nullptr;
     if (acdbOpenObject(space, space_, AcDb::kForRead) != Acad::eOk) return;
     const std::vector<AcDbObjectId> ids = space->entityIds();
     space->close();
-    for (const AcDbObjectId& id : ids) pending_.insert(id.handle().value());
+    byCell_.reserve(ids.size());
+    cellOf_.reserve(ids.size());
+    for (const AcDbObjectId& id : ids) {
+        PvProfiledBar* member = nullptr;
+        if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk) continue;  // erased, or not a member
+        FileMember(*member, id.handle().value());
+        member->close();
+    }
 }
 
-void MemberPlaces::FilePending() {
-    std::unordered_set<Handle> waiting;
-    waiting.swap(pending_);
-    for (Handle handle : waiting)
-        if (!File(handle)) pending_.insert(handle);
-}
-
-bool MemberPlaces::File(Handle handle) {
-    Unfile(handle);
-    AcDbObjectId id;
-    if (db_.getAcDbObjectId(id, false, AcDbHandle(handle)) != Acad::eOk) return true;
-    PvProfiledBar* member = nullptr;
-    const Acad::ErrorStatus opened = acdbOpenObject(member, id, AcDb::kForRead);
-    if (opened == Acad::eWasOpenForWrite) return false;
-    if (opened != Acad::eOk) return true;  // erased, or not a member
+void MemberPlaces::FileMember(const PvProfiledBar& member, Handle handle) {
     AcGePoint3d middle;
-    const bool placed = member->ownerId() == space_ && WorldMiddleOf(*member, middle);
-    member->close();
-    if (!placed) return true;
+    if (member.ownerId() != space_ || !WorldMiddleOf(member, middle)) return;
     if (!InGrid(middle, 0.0)) {
         outside_.insert(handle);
-        return true;
+        return;
     }
     const Cell cell = CellOf(middle);
-    byCell_[cell].push_back(handle);
-    cellOf_[handle] = cell;
-    return true;
+    byCell_.emplace(cell, handle);
+    cellOf_.emplace(handle, cell);
 }
 
-void MemberPlaces::AddCandidates(const std::vector<Handle>& handles, std::vector<AcDbObjectId>& into) const {
-    for (Handle handle : handles) {
-        AcDbObjectId id;
-        if (db_.getAcDbObjectId(id, false, AcDbHandle(handle)) == Acad::eOk) into.push_back(id);
-    }
+void MemberPlaces::AddCandidates(Handle handle, std::vector<AcDbObjectId>& into) const {
+    AcDbObjectId id;
+    if (db_.getAcDbObjectId(id, false, AcDbHandle(handle)) == Acad::eOk) into.push_back(id);
 }
 
 std::vector<AcDbObjectId> MemberPlaces::Near(const AcGePoint3d& middle) {
     if (db_.modelSpaceId() != space_) FileModelSpace();
-    FilePending();
     std::vector<AcDbObjectId> found;
-    AddCandidates(std::vector<Handle>(outside_.begin(), outside_.end()), found);
+    for (Handle handle : outside_) AddCandidates(handle, found);
     if (!InGrid(middle, kReach)) return found;
     const Cell low = CellOf(middle - AcGeVector3d(kReach, kReach, kReach));
     const Cell high = CellOf(middle + AcGeVector3d(kReach, kReach, kReach));
     for (std::int64_t x = low.x; x <= high.x; ++x)
         for (std::int64_t y = low.y; y <= high.y; ++y)
             for (std::int64_t z = low.z; z <= high.z; ++z) {
-                auto cell = byCell_.find(Cell{x, y, z});
-                if (cell != byCell_.end()) AddCandidates(cell->second, found);
+                auto [first, last] = byCell_.equal_range(Cell{x, y, z});
+                for (auto at = first; at != last; ++at) AddCandidates(at->second, found);
             }
     return found;
 }

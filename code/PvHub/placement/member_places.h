@@ -3,7 +3,8 @@
 // middle of its path, so that the creation step finds the members on a path without
 // opening every member of the drawing. A drawing's index is made from its model space
 // when first asked for and then kept by a reactor on the drawing: a member appended,
-// modified (moved, undone, redone), erased or unerased is filed again when next asked.
+// modified (moved, undone, redone), erased or unerased is filed again as its write
+// open ends.
 
 #include <vector>
 
