@@ -33,6 +33,7 @@
 #include "acdb/dwg_filer.h"
 #include "acdb/gi_world_draw.h"
 #include "acsolid/boolean_fuzz.h"
+#include "brep_writer.h"
 
 namespace acsolid_detail {
 
@@ -292,10 +293,14 @@ Acad::ErrorStatus shapeBytes(const TopoDS_Shape& shape, std::string& bytes) {
     if (shape.IsNull())
         return Acad::eOk;
     return guarded([&] {
+        if (writeBrepBytes(shape, bytes))
+            return Acad::eOk;
         std::ostringstream stream(std::ios::binary);
         BinTools::Write(shape, stream, false, false, BinTools_FormatVersion_CURRENT);
+        if (!stream)
+            return kModelingFailure;
         bytes = stream.str();
-        return stream ? Acad::eOk : kModelingFailure;
+        return Acad::eOk;
     });
 }
 
