@@ -8,7 +8,9 @@
 
 #include "brep_writer.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <streambuf>
 #include <utility>
 #include <vector>
@@ -72,9 +74,14 @@ private:
 // indexed maps of handles and of location-free shapes number them so).
 class AddressIndex {
 public:
+    // Room for about `expected` objects before the index grows.
+    explicit AddressIndex(std::size_t expected) {
+        std::size_t size = 16;
+        while (size < expected * 2) size *= 2;
+        slots_.assign(size, Slot{});
+    }
     // The object's number; 0 when it was never added.
     int find(const void* key) const {
-        if (slots_.empty()) return 0;
         for (std::size_t at = slot(key);; at = (at + 1) & (slots_.size() - 1)) {
             if (slots_[at].key == key) return slots_[at].index;
             if (slots_[at].key == nullptr) return 0;
@@ -101,9 +108,8 @@ private:
         return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1);
     }
     void grow() {
-        // Room at first for the sub-shapes or curves of a member's body.
         std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+        slots_.assign(old.size() * 2, Slot{});
         for (const Slot& filled : old) {
             if (filled.key == nullptr) continue;
             std::size_t at = slot(filled.key);
@@ -119,11 +125,14 @@ private:
 template <typename Geometry>
 class GeometryTable {
 public:
-    void add(const opencascade::handle<Geometry>& geometry) {
+    explicit GeometryTable(std::size_t expected) : index_(expected) { items_.reserve(expected); }
+    // The handle's number, a new one when it is new.
+    int add(const opencascade::handle<Geometry>& geometry) {
         const int known = index_.count();
-        if (index_.add(geometry.get()) > known) items_.push_back(geometry);
+        const int number = index_.add(geometry.get());
+        if (number > known) items_.push_back(geometry);
+        return number;
     }
-    int find(const opencascade::handle<Geometry>& geometry) const { return index_.find(geometry.get()); }
     const std::vector<opencascade::handle<Geometry>>& items() const { return items_; }
 
 private:
@@ -170,24 +179,64 @@ private:
     TopLoc_IndexedMapOfLocation map_;
 };
 
+// Raw records as the kernel's binary stream writes them on this machine: numbers in
+// the processor's own byte order (the tests hold the two writers' bytes side by side).
+static_assert(std::endian::native == std::endian::little, "records are written in little-endian order");
+class Records {
+public:
+    void byte(int value) { bytes_.push_back(static_cast<char>(value)); }
+    void flag(bool value) { byte(value ? 1 : 0); }
+    void integer(int value) { raw(&value, sizeof value); }
+    void real(double value) { raw(&value, sizeof value); }
+    void point(const gp_Pnt& p) {
+        real(p.X());
+        real(p.Y());
+        real(p.Z());
+    }
+    void reserve(std::size_t size) { bytes_.reserve(size); }
+    std::size_t size() const { return bytes_.size(); }
+    // Replaces the integer at the offset.
+    void patch(std::size_t at, int value) { std::memcpy(bytes_.data() + at, &value, sizeof value); }
+    int integerAt(std::size_t at) const {
+        int value = 0;
+        std::memcpy(&value, bytes_.data() + at, sizeof value);
+        return value;
+    }
+    void append(const Records& other, std::size_t from, std::size_t to) {
+        bytes_.append(other.bytes_, from, to - from);
+    }
+    void truncate(std::size_t size) { bytes_.resize(size); }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    void raw(const void* data, std::size_t size) { bytes_.append(static_cast<const char*>(data), size); }
+    std::string bytes_;
+};
+
+// Gathers the tables and the shapes' records in one walk. A shape's geometry is added
+// before its sub-shapes (its record kept aside meanwhile) and the shape, with its record,
+// after them, as the kernel numbers them; a sub-shape is referred to by its number counted
+// from the end of the table, which is known once the walk is over.
 class Writer {
 public:
-    // False for a shape whose records this writer does not make as the kernel does.
-    bool add(const TopoDS_Shape& shape) {
-        if (shape.IsNull()) return true;
-        locations_.add(shape.Location());
-        const TopoDS_TShape* key = shape.TShape().get();
-        if (shapeIndex_.find(key) != 0) return true;
-        if (!addGeometry(shape)) return false;
-        for (TopoDS_Iterator it(shape, false, false); it.More(); it.Next())
-            if (!add(it.Value())) return false;
-        shapeIndex_.add(key);
-        // Kept without its location; its sub-shapes' records do not depend on either.
-        shapes_.push_back(shape.Location().IsIdentity() ? shape : shape.Located(TopLoc_Location()));
+    Writer() {
+        shapeRecords_.reserve(1 << 13);
+        references_.reserve(256);
+    }
+
+    // Adds the shape; false for a shape whose records this writer does not make as the
+    // kernel does.
+    bool add(const TopoDS_Shape& root) {
+        if (addShape(root) < 0) return false;
+        rootReference_ = {static_cast<int>(root.Orientation()), shapeIndex_.find(root.TShape().get()),
+                          locations_.find(root.Location())};
         return true;
     }
 
-    void write(const TopoDS_Shape& root, std::string& bytes) {
+    void write(std::string& bytes) {
+        // The sub-shapes' numbers from the end of the table.
+        const int count = shapeIndex_.count();
+        for (const std::size_t at : numberPositions_) shapeRecords_.patch(at, count - shapeRecords_.integerAt(at) + 1);
         StringSink sink(bytes);
         std::ostream text(&sink);
         BinTools_OStream out(text);
@@ -201,35 +250,77 @@ public:
         text << "Surfaces " << surfaces_.items().size() << "\n";
         for (const auto& surface : surfaces_.items()) BinTools_SurfaceSet::WriteSurface(surface, out);
         text << "Triangulations 0\n";
-        text << "\nTShapes " << shapes_.size() << "\n";
-        for (const TopoDS_Shape& shape : shapes_) {
-            out << static_cast<Standard_Byte>(shape.ShapeType());
-            writeGeometry(shape, out);
-            for (const bool flag : {shape.Free(), shape.Modified(), shape.Checked(), shape.Orientable(),
-                                    shape.Closed(), shape.Infinite(), shape.Convex()})
-                out << static_cast<Standard_Byte>(flag ? 1 : 0);
-            for (TopoDS_Iterator it(shape, false, false); it.More(); it.Next()) writeReference(it.Value(), out);
-            out << static_cast<Standard_Byte>('*');
-        }
-        writeReference(root, out);
+        text << "\nTShapes " << count << "\n";
+        text.write(shapeRecords_.bytes().data(), static_cast<std::streamsize>(shapeRecords_.size()));
+        out << static_cast<Standard_Byte>(rootReference_.orientation);
+        out << count - rootReference_.number + 1 << rootReference_.location;
         text.flush();
-        sink.pubsync();
     }
 
 private:
+    struct Reference {
+        int orientation = 0;
+        int number = 0;
+        int location = 0;
+    };
+
+    // The shape's number, or -1 when it is left to the kernel's writer.
+    int addShape(const TopoDS_Shape& shape) {
+        locations_.add(shape.Location());
+        const TopoDS_TShape* key = shape.TShape().get();
+        if (const int known = shapeIndex_.find(key)) return known;
+        const std::size_t geometryAt = pending_.size();
+        if (!addGeometry(shape)) return -1;
+        const std::size_t geometryEnd = pending_.size();
+        const std::size_t referencesAt = references_.size();
+        for (TopoDS_Iterator it(shape, false, false); it.More(); it.Next()) {
+            const TopoDS_Shape& part = it.Value();
+            const int number = addShape(part);
+            if (number < 0) return -1;
+            references_.push_back({static_cast<int>(part.Orientation()), number, locations_.find(part.Location())});
+        }
+        shapeRecords_.byte(static_cast<int>(shape.ShapeType()));
+        shapeRecords_.append(pending_, geometryAt, geometryEnd);
+        for (const bool flag : {shape.Free(), shape.Modified(), shape.Checked(), shape.Orientable(), shape.Closed(),
+                                shape.Infinite(), shape.Convex()})
+            shapeRecords_.flag(flag);
+        for (std::size_t i = referencesAt; i < references_.size(); ++i) {
+            shapeRecords_.byte(references_[i].orientation);
+            numberPositions_.push_back(shapeRecords_.size());
+            shapeRecords_.integer(references_[i].number);
+            shapeRecords_.integer(references_[i].location);
+        }
+        shapeRecords_.byte('*');
+        references_.resize(referencesAt);
+        pending_.truncate(geometryAt);
+        return shapeIndex_.add(key);
+    }
+
+    // Adds the shape's geometry to the tables and its record to the pending ones.
     bool addGeometry(const TopoDS_Shape& shape) {
         switch (shape.ShapeType()) {
-            case TopAbs_VERTEX:
+            case TopAbs_VERTEX: {
                 // Points on curves and surfaces are left to the kernel's writer.
-                return static_cast<const BRep_TVertex*>(shape.TShape().get())->Points().IsEmpty();
+                if (!static_cast<const BRep_TVertex*>(shape.TShape().get())->Points().IsEmpty()) return false;
+                const TopoDS_Vertex& vertex = TopoDS::Vertex(shape);
+                pending_.real(BRep_Tool::Tolerance(vertex));
+                pending_.point(static_cast<const BRep_TVertex*>(shape.TShape().get())->Pnt());
+                pending_.byte(0);
+                return true;
+            }
             case TopAbs_EDGE:
                 return addEdgeGeometry(static_cast<const BRep_TEdge*>(shape.TShape().get()));
             case TopAbs_FACE: {
                 const auto* face = static_cast<const BRep_TFace*>(shape.TShape().get());
                 // A face without a surface is written with its triangulation: the kernel's.
                 if (face->Surface().IsNull()) return false;
-                surfaces_.add(face->Surface());
+                const int surface = surfaces_.add(face->Surface());
                 locations_.add(face->Location());
+                pending_.flag(face->NaturalRestriction());
+                pending_.real(face->Tolerance());
+                pending_.integer(surface);
+                pending_.integer(locations_.find(face->Location()));
+                pending_.byte(0);
                 return true;
             }
             default:
@@ -238,96 +329,73 @@ private:
     }
 
     bool addEdgeGeometry(const BRep_TEdge* edge) {
+        pending_.real(edge->Tolerance());
+        pending_.flag(edge->SameParameter());
+        pending_.flag(edge->SameRange());
+        pending_.flag(edge->Degenerated());
         for (BRep_ListIteratorOfListOfCurveRepresentation it(edge->Curves()); it.More(); it.Next()) {
-            const Handle(BRep_CurveRepresentation)& curve = it.Value();
+            const BRep_CurveRepresentation* curve = it.Value().get();
+            double first = 0, last = 0;
             if (curve->IsCurve3D()) {
                 if (curve->Curve3D().IsNull()) continue;
-                curves_.add(curve->Curve3D());
+                const int index = curves_.add(curve->Curve3D());
                 locations_.add(curve->Location());
+                static_cast<const BRep_GCurve*>(curve)->Range(first, last);
+                pending_.byte(1);
+                pending_.integer(index);
+                pending_.integer(locations_.find(curve->Location()));
+                pending_.real(first);
+                pending_.real(last);
             } else if (curve->IsCurveOnSurface()) {
                 const bool closed = curve->IsCurveOnClosedSurface();
                 if (curve->Surface().IsNull() || curve->PCurve().IsNull() || (closed && curve->PCurve2().IsNull()))
                     return false;
-                surfaces_.add(curve->Surface());
-                curves2d_.add(curve->PCurve());
+                const int surface = surfaces_.add(curve->Surface());
+                const int pcurve = curves2d_.add(curve->PCurve());
                 locations_.add(curve->Location());
-                if (closed) curves2d_.add(curve->PCurve2());
+                const int pcurve2 = closed ? curves2d_.add(curve->PCurve2()) : 0;
+                static_cast<const BRep_GCurve*>(curve)->Range(first, last);
+                pending_.byte(closed ? 3 : 2);
+                pending_.integer(pcurve);
+                if (closed) {
+                    pending_.integer(pcurve2);
+                    pending_.byte(static_cast<int>(curve->Continuity()));
+                }
+                pending_.integer(surface);
+                pending_.integer(locations_.find(curve->Location()));
+                pending_.real(first);
+                pending_.real(last);
             } else if (curve->IsRegularity()) {
                 if (curve->Surface().IsNull() || curve->Surface2().IsNull()) return false;
-                surfaces_.add(curve->Surface());
+                const int surface = surfaces_.add(curve->Surface());
                 locations_.add(curve->Location());
-                surfaces_.add(curve->Surface2());
+                const int surface2 = surfaces_.add(curve->Surface2());
                 locations_.add(curve->Location2());
+                pending_.byte(4);
+                pending_.byte(static_cast<int>(curve->Continuity()));
+                pending_.integer(surface);
+                pending_.integer(locations_.find(curve->Location()));
+                pending_.integer(surface2);
+                pending_.integer(locations_.find(curve->Location2()));
             }
             // Polygons belong to triangulations, which are not written.
         }
+        pending_.byte(0);
         return true;
     }
 
-    void writeGeometry(const TopoDS_Shape& shape, BinTools_OStream& out) const {
-        switch (shape.ShapeType()) {
-            case TopAbs_VERTEX: {
-                const TopoDS_Vertex& vertex = TopoDS::Vertex(shape);
-                out << BRep_Tool::Tolerance(vertex) << BRep_Tool::Pnt(vertex);
-                out << static_cast<Standard_Byte>(0);
-                break;
-            }
-            case TopAbs_EDGE:
-                writeEdgeGeometry(static_cast<const BRep_TEdge*>(shape.TShape().get()), out);
-                break;
-            case TopAbs_FACE: {
-                const auto* face = static_cast<const BRep_TFace*>(shape.TShape().get());
-                out << static_cast<Standard_Byte>(BRep_Tool::NaturalRestriction(TopoDS::Face(shape)) ? 1 : 0);
-                out << face->Tolerance() << surfaces_.find(face->Surface()) << locations_.find(face->Location());
-                out << static_cast<Standard_Byte>(0);
-                break;
-            }
-            default:
-                break;
-        }
-    }
-
-    void writeEdgeGeometry(const BRep_TEdge* edge, BinTools_OStream& out) const {
-        out << edge->Tolerance();
-        for (const bool flag : {edge->SameParameter(), edge->SameRange(), edge->Degenerated()})
-            out << static_cast<Standard_Byte>(flag ? 1 : 0);
-        for (BRep_ListIteratorOfListOfCurveRepresentation it(edge->Curves()); it.More(); it.Next()) {
-            const Handle(BRep_CurveRepresentation)& curve = it.Value();
-            double first = 0, last = 0;
-            if (curve->IsCurve3D()) {
-                if (curve->Curve3D().IsNull()) continue;
-                static_cast<const BRep_GCurve*>(curve.get())->Range(first, last);
-                out << static_cast<Standard_Byte>(1) << curves_.find(curve->Curve3D())
-                    << locations_.find(curve->Location()) << first << last;
-            } else if (curve->IsCurveOnSurface()) {
-                static_cast<const BRep_GCurve*>(curve.get())->Range(first, last);
-                const bool closed = curve->IsCurveOnClosedSurface();
-                out << static_cast<Standard_Byte>(closed ? 3 : 2) << curves2d_.find(curve->PCurve());
-                if (closed)
-                    out << curves2d_.find(curve->PCurve2()) << static_cast<Standard_Byte>(curve->Continuity());
-                out << surfaces_.find(curve->Surface()) << locations_.find(curve->Location()) << first << last;
-            } else if (curve->IsRegularity()) {
-                out << static_cast<Standard_Byte>(4) << static_cast<Standard_Byte>(curve->Continuity());
-                out << surfaces_.find(curve->Surface()) << locations_.find(curve->Location());
-                out << surfaces_.find(curve->Surface2()) << locations_.find(curve->Location2());
-            }
-        }
-        out << static_cast<Standard_Byte>(0);
-    }
-
-    // Orientation, the shape's number counted from the end of the table, location.
-    void writeReference(const TopoDS_Shape& shape, BinTools_OStream& out) const {
-        const int count = static_cast<int>(shapes_.size());
-        out << static_cast<Standard_Byte>(shape.Orientation());
-        out << count - shapeIndex_.find(shape.TShape().get()) + 1 << locations_.find(shape.Location());
-    }
-
     LocationTable locations_;
-    GeometryTable<Geom2d_Curve> curves2d_;
-    GeometryTable<Geom_Curve> curves_;
-    GeometryTable<Geom_Surface> surfaces_;
-    AddressIndex shapeIndex_;
-    std::vector<TopoDS_Shape> shapes_;
+    GeometryTable<Geom2d_Curve> curves2d_{64};
+    GeometryTable<Geom_Curve> curves_{32};
+    GeometryTable<Geom_Surface> surfaces_{16};
+    AddressIndex shapeIndex_{64};
+    // The records of shapes whose sub-shapes are being walked, innermost last.
+    Records pending_;
+    std::vector<Reference> references_;
+    // The shapes' records in table order, and where the sub-shapes' numbers stand in them.
+    Records shapeRecords_;
+    std::vector<std::size_t> numberPositions_;
+    Reference rootReference_;
 };
 
 }  // namespace
@@ -337,7 +405,8 @@ bool writeBrepBytes(const TopoDS_Shape& shape, std::string& bytes) {
     if (!writer.add(shape)) return false;
     // Made aside: a kernel exception on the way leaves the caller's bytes as they were.
     std::string written;
-    writer.write(shape, written);
+    written.reserve(1 << 14);
+    writer.write(written);
     bytes.swap(written);
     return true;
 }
