@@ -121,7 +121,9 @@ private:
     int count_ = 0;
 };
 
-// A table of geometry handles, numbered as the kernel numbers them.
+// A table of geometry handles, numbered as the kernel numbers them. It keeps the
+// address of each handle where the shape holds it (the shape outlives the writer), not a
+// counted copy.
 template <typename Geometry>
 class GeometryTable {
 public:
@@ -130,14 +132,14 @@ public:
     int add(const opencascade::handle<Geometry>& geometry) {
         const int known = index_.count();
         const int number = index_.add(geometry.get());
-        if (number > known) items_.push_back(geometry);
+        if (number > known) items_.push_back(&geometry);
         return number;
     }
-    const std::vector<opencascade::handle<Geometry>>& items() const { return items_; }
+    const std::vector<const opencascade::handle<Geometry>*>& items() const { return items_; }
 
 private:
     AddressIndex index_;
-    std::vector<opencascade::handle<Geometry>> items_;
+    std::vector<const opencascade::handle<Geometry>*> items_;
 };
 
 // The kernel's table of locations: each new location after the elementary locations
@@ -243,12 +245,12 @@ public:
         text << "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
         locations_.write(text, out);
         text << "Curve2ds " << curves2d_.items().size() << "\n";
-        for (const auto& curve : curves2d_.items()) BinTools_Curve2dSet::WriteCurve2d(curve, out);
+        for (const auto* curve : curves2d_.items()) BinTools_Curve2dSet::WriteCurve2d(*curve, out);
         text << "Curves " << curves_.items().size() << "\n";
-        for (const auto& curve : curves_.items()) BinTools_CurveSet::WriteCurve(curve, out);
+        for (const auto* curve : curves_.items()) BinTools_CurveSet::WriteCurve(*curve, out);
         text << "Polygon3D 0\nPolygonOnTriangulations 0\n";
         text << "Surfaces " << surfaces_.items().size() << "\n";
-        for (const auto& surface : surfaces_.items()) BinTools_SurfaceSet::WriteSurface(surface, out);
+        for (const auto* surface : surfaces_.items()) BinTools_SurfaceSet::WriteSurface(*surface, out);
         text << "Triangulations 0\n";
         text << "\nTShapes " << count << "\n";
         text.write(shapeRecords_.bytes().data(), static_cast<std::streamsize>(shapeRecords_.size()));
