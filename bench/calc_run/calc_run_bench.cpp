@@ -72,18 +72,22 @@ pv::bench::GeneratedModel model;
 const fs::path* solidFolder = nullptr;
 
 // The peak of the process's memory while the measure ran, per 10 000 members of the
-// building (the drawing held meanwhile included).
-void CountPeakMemory(benchmark::State& state) {
+// building (the drawing held meanwhile included), and apart: what the process held when
+// the measure began (held) and what the runs added to it at their peak (added).
+void CountPeakMemory(benchmark::State& state, double held) {
     const double peak = pv::bench::PeakMemoryMiB();
     state.counters["peak_MiB"] = peak;
     state.counters["peak_MiB_per_10k"] = peak * 10000 / std::max(1, model.members.length());
+    state.counters["held_MiB"] = held;
+    state.counters["added_MiB"] = peak - held;
 }
 
 void Run(benchmark::State& state) {
     pv::bench::ResetPeakMemory();
+    const double held = pv::bench::ResidentMemoryMiB();
     for (auto _ : state) pv::bench::CalculateModel();
     state.counters["objects"] = model.members.length() + model.nodes.length();
-    CountPeakMemory(state);
+    CountPeakMemory(state, held);
 }
 
 // Every member and node of the model opened for read and handed to `use`; false when one
@@ -249,6 +253,7 @@ void SolidRun(benchmark::State& state, const char* threads) {
     setenv("PV_THREADS", threads, 1);
     double callerCpu = 0, processCpu = 0;
     pv::bench::ResetPeakMemory();
+    const double held = pv::bench::ResidentMemoryMiB();
     for (auto _ : state) {
         state.PauseTiming();
         ForgetBodiesAndContacts();
@@ -268,7 +273,7 @@ void SolidRun(benchmark::State& state, const char* threads) {
     state.counters["caller_cpu_s"] = callerCpu;
     state.counters["process_cpu_s"] = processCpu;
     state.counters["serial_share"] = processCpu > 0 ? callerCpu / processCpu : 0;
-    CountPeakMemory(state);
+    CountPeakMemory(state, held);
     if (!pv::bench::CalculatedWithoutFailure(model.tapered)) state.SkipWithError("the tapered members failed");
     WriteStoredTexts();
     KeepProject();

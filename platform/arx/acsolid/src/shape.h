@@ -22,6 +22,7 @@
 #include "acge/point3d.h"
 #include "acge/vector3d.h"
 #include "acrx/ac_array.h"
+#include "acrx/adesk.h"
 #include "acrx/error_status.h"
 
 class AcDbCurve;
@@ -110,8 +111,11 @@ Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS
 // they were).
 Acad::ErrorStatus shapeBytes(const TopoDS_Shape& shape, std::string& bytes);
 Acad::ErrorStatus shapeFromBytes(const std::string& bytes, TopAbs_ShapeEnum kind, TopoDS_Shape& shape);
-Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& bytes);
-Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes);
+// The bytes' checksum is worked out once, where they are made or read: a solid keeps it
+// beside them, so that a save of kept bytes does not go over them again.
+Adesk::UInt64 shapeBytesSum(const std::string& bytes);
+Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& bytes, Adesk::UInt64 sum);
+Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Adesk::UInt64& sum);
 
 // The straight and circular edges of a line, arc, circle or polyline, in world
 // coordinates and in the curve's order; closed is set when they form a loop.

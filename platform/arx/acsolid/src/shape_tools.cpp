@@ -33,6 +33,7 @@
 #include "acdb/dwg_filer.h"
 #include "acdb/gi_world_draw.h"
 #include "acsolid/boolean_fuzz.h"
+#include "brep_writer.h"
 
 namespace acsolid_detail {
 
@@ -292,10 +293,14 @@ Acad::ErrorStatus shapeBytes(const TopoDS_Shape& shape, std::string& bytes) {
     if (shape.IsNull())
         return Acad::eOk;
     return guarded([&] {
+        if (writeBrepBytes(shape, bytes))
+            return Acad::eOk;
         std::ostringstream stream(std::ios::binary);
         BinTools::Write(shape, stream, false, false, BinTools_FormatVersion_CURRENT);
+        if (!stream)
+            return kModelingFailure;
         bytes = stream.str();
-        return stream ? Acad::eOk : kModelingFailure;
+        return Acad::eOk;
     });
 }
 
@@ -316,20 +321,23 @@ Acad::ErrorStatus shapeFromBytes(const std::string& bytes, TopAbs_ShapeEnum kind
     return Acad::eOk;
 }
 
-Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& bytes) {
+Adesk::UInt64 shapeBytesSum(const std::string& bytes) { return checksum(bytes); }
+
+Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& bytes, Adesk::UInt64 sum) {
     filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
     for (std::size_t at = 0; at < bytes.size(); at += kBlockSize)
         filer->writeBytes(bytes.data() + at, std::min<std::size_t>(kBlockSize, bytes.size() - at));
     if (!bytes.empty())
-        filer->writeUInt64(checksum(bytes));
+        filer->writeUInt64(sum);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes) {
+Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Adesk::UInt64& sum) {
     Adesk::UInt32 size = 0;
     if (filer->readUInt32(&size) != Acad::eOk)
         return filer->filerStatus();
     std::string read;
+    read.reserve(size);
     while (read.size() < size) {
         const std::size_t block = std::min<std::size_t>(kBlockSize, size - read.size());
         const std::size_t at = read.size();
@@ -337,14 +345,15 @@ Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes) {
         if (filer->readBytes(read.data() + at, block) != Acad::eOk)
             return filer->filerStatus();
     }
+    Adesk::UInt64 filedSum = 0;
     if (size != 0) {
-        Adesk::UInt64 sum = 0;
-        if (filer->readUInt64(&sum) != Acad::eOk)
+        if (filer->readUInt64(&filedSum) != Acad::eOk)
             return filer->filerStatus();
-        if (sum != checksum(read) || read.compare(0, kBrepHeader.size(), kBrepHeader) != 0)
+        if (filedSum != checksum(read) || read.compare(0, kBrepHeader.size(), kBrepHeader) != 0)
             return Acad::eDwgObjectImproperlyRead;
     }
     bytes = std::move(read);
+    sum = filedSum;
     return Acad::eOk;
 }
 
@@ -352,12 +361,13 @@ Acad::ErrorStatus fileOutShape(AcDbDwgFiler* filer, const TopoDS_Shape& shape) {
     std::string bytes;
     if (const Acad::ErrorStatus status = shapeBytes(shape, bytes); status != Acad::eOk)
         return status;
-    return fileOutShapeBytes(filer, bytes);
+    return fileOutShapeBytes(filer, bytes, checksum(bytes));
 }
 
 Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS_Shape& shape) {
     std::string bytes;
-    if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes); status != Acad::eOk)
+    Adesk::UInt64 sum = 0;
+    if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes, sum); status != Acad::eOk)
         return status;
     return shapeFromBytes(bytes, kind, shape);
 }

@@ -31,6 +31,7 @@ AcDb3dSolid* AcDb3dSolid::sharedCopy() const {
         // takes them as they are, to be read when its shape is first needed.
         copy->shape_->value = shape_->value;
         copy->filed_ = filed_;
+        copy->filedSum_ = filedSum_;
         copy->unread_ = unread_;
     }
     return copy;
@@ -41,6 +42,7 @@ void AcDb3dSolid::shareShapeOf(const AcDb3dSolid& source) {
     assertWriteEnabled();
     shape_->value = source.shape_->value;
     filed_ = source.filed_;
+    filedSum_ = source.filedSum_;
     unread_ = source.unread_;
 }
 

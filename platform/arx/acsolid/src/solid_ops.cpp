@@ -268,19 +268,22 @@ Acad::ErrorStatus AcDb3dSolid::dwgOutFields(AcDbDwgFiler* filer) const {
     if (filed_.empty() && !unread_) {
         if (const Acad::ErrorStatus status = shapeBytes(shape_->value, filed_); status != Acad::eOk)
             return status;
+        filedSum_ = shapeBytesSum(filed_);
     }
-    return fileOutShapeBytes(filer, filed_);
+    return fileOutShapeBytes(filer, filed_, filedSum_);
 }
 
 Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler* filer) {
     if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk)
         return status;
     std::string bytes;
-    if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes); status != Acad::eOk)
+    Adesk::UInt64 sum = 0;
+    if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes, sum); status != Acad::eOk)
         return status;
     assertWriteEnabled();
     shape_->value.Nullify();
     filed_ = std::move(bytes);
+    filedSum_ = sum;
     unread_ = !filed_.empty();
     return Acad::eOk;
 }

@@ -113,5 +113,7 @@ private:
     // The B-rep bytes of the shape as last filed in or out, kept while the shape is
     // unchanged (empty when there are none); unread while the shape is still only in them.
     mutable std::string filed_;
+    // Their checksum, worked out once.
+    mutable Adesk::UInt64 filedSum_ = 0;
     mutable bool unread_ = false;
 };

@@ -1,0 +1,416 @@
+// The kernel's binary B-rep (format 4, without triangulations or normals) written in
+// one pass with flat indexes. The kernel's own writer gathers the same tables in
+// node-based maps, an allocation for every sub-shape and curve, which made the first
+// save of a drawing of many bodies wait mostly on it. The tables, their order and every
+// byte are the kernel's: each table is filled in the order the kernel fills it (a shape's
+// geometry before its sub-shapes, the shape itself after them) and the geometry records
+// are written by the kernel's own record writers.
+
+#include "brep_writer.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <streambuf>
+#include <utility>
+#include <vector>
+
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_GCurve.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TFace.hxx>
+#include <BRep_TVertex.hxx>
+#include <BRep_Tool.hxx>
+#include <BinTools_Curve2dSet.hxx>
+#include <BinTools_CurveSet.hxx>
+#include <BinTools_FormatVersion.hxx>
+#include <BinTools_OStream.hxx>
+#include <BinTools_SurfaceSet.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <TopLoc_Datum3D.hxx>
+#include <TopLoc_IndexedMapOfLocation.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_TShape.hxx>
+
+namespace acsolid_detail {
+
+namespace {
+
+static_assert(BinTools_FormatVersion_CURRENT == BinTools_FormatVersion_VERSION_4,
+              "the writer makes the records of format 4");
+
+// Appends what a stream writes to a string, through a buffer of its own: the records
+// are written a byte or a number at a time.
+class StringSink : public std::streambuf {
+public:
+    explicit StringSink(std::string& out) : out_(out) { setp(buffer_, buffer_ + sizeof buffer_); }
+    ~StringSink() override { drain(); }
+
+protected:
+    int_type overflow(int_type c) override {
+        drain();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        drain();
+        return 0;
+    }
+
+private:
+    void drain() {
+        out_.append(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+        setp(buffer_, buffer_ + sizeof buffer_);
+    }
+    std::string& out_;
+    char buffer_[4096];
+};
+
+// Numbers objects by address from 1 in the order they are first added (the kernel's
+// indexed maps of handles and of location-free shapes number them so).
+class AddressIndex {
+public:
+    // Room for about `expected` objects before the index grows.
+    explicit AddressIndex(std::size_t expected) {
+        std::size_t size = 16;
+        while (size < expected * 2) size *= 2;
+        slots_.assign(size, Slot{});
+    }
+    // The object's number; 0 when it was never added.
+    int find(const void* key) const {
+        for (std::size_t at = slot(key);; at = (at + 1) & (slots_.size() - 1)) {
+            if (slots_[at].key == key) return slots_[at].index;
+            if (slots_[at].key == nullptr) return 0;
+        }
+    }
+    // Its number, a new one when it is new.
+    int add(const void* key) {
+        if (const int known = find(key)) return known;
+        if (static_cast<std::size_t>(count_ + 1) * 2 > slots_.size()) grow();
+        std::size_t at = slot(key);
+        while (slots_[at].key != nullptr) at = (at + 1) & (slots_.size() - 1);
+        slots_[at] = {key, ++count_};
+        return count_;
+    }
+    int count() const { return count_; }
+
+private:
+    struct Slot {
+        const void* key = nullptr;
+        int index = 0;
+    };
+    std::size_t slot(const void* key) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(key);
+        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1);
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.size() * 2, Slot{});
+        for (const Slot& filled : old) {
+            if (filled.key == nullptr) continue;
+            std::size_t at = slot(filled.key);
+            while (slots_[at].key != nullptr) at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = filled;
+        }
+    }
+    std::vector<Slot> slots_;
+    int count_ = 0;
+};
+
+// A table of geometry handles, numbered as the kernel numbers them. It keeps the
+// address of each handle where the shape holds it (the shape outlives the writer), not a
+// counted copy.
+template <typename Geometry>
+class GeometryTable {
+public:
+    explicit GeometryTable(std::size_t expected) : index_(expected) { items_.reserve(expected); }
+    // The handle's number, a new one when it is new.
+    int add(const opencascade::handle<Geometry>& geometry) {
+        const int known = index_.count();
+        const int number = index_.add(geometry.get());
+        if (number > known) items_.push_back(&geometry);
+        return number;
+    }
+    const std::vector<const opencascade::handle<Geometry>*>& items() const { return items_; }
+
+private:
+    AddressIndex index_;
+    std::vector<const opencascade::handle<Geometry>*> items_;
+};
+
+// The kernel's table of locations: each new location after the elementary locations
+// it is made of.
+class LocationTable {
+public:
+    void add(const TopLoc_Location& location) {
+        if (location.IsIdentity() || map_.FindIndex(location) > 0) return;
+        TopLoc_Location rest = location;
+        do {
+            map_.Add(TopLoc_Location(rest.FirstDatum()));
+            rest = rest.NextLocation();
+        } while (!rest.IsIdentity());
+        map_.Add(location);
+    }
+    int find(const TopLoc_Location& location) const {
+        return location.IsIdentity() ? 0 : map_.FindIndex(location);
+    }
+    void write(std::ostream& text, BinTools_OStream& out) const {
+        text << "Locations " << map_.Extent() << "\n";
+        for (int i = 1; i <= map_.Extent(); ++i) {
+            const TopLoc_Location& location = map_(i);
+            TopLoc_Location rest = location.NextLocation();
+            if (rest.IsIdentity() && location.FirstPower() == 1) {
+                out << static_cast<Standard_Byte>(1) << location.Transformation();
+                continue;
+            }
+            out << static_cast<Standard_Byte>(2);
+            out << map_.FindIndex(TopLoc_Location(location.FirstDatum())) << location.FirstPower();
+            while (!rest.IsIdentity()) {
+                out << map_.FindIndex(TopLoc_Location(rest.FirstDatum())) << rest.FirstPower();
+                rest = rest.NextLocation();
+            }
+            out << 0;
+        }
+    }
+
+private:
+    TopLoc_IndexedMapOfLocation map_;
+};
+
+// Raw records as the kernel's binary stream writes them on this machine: numbers in
+// the processor's own byte order (the tests hold the two writers' bytes side by side).
+static_assert(std::endian::native == std::endian::little, "records are written in little-endian order");
+class Records {
+public:
+    void byte(int value) { bytes_.push_back(static_cast<char>(value)); }
+    void flag(bool value) { byte(value ? 1 : 0); }
+    void integer(int value) { raw(&value, sizeof value); }
+    void real(double value) { raw(&value, sizeof value); }
+    void point(const gp_Pnt& p) {
+        real(p.X());
+        real(p.Y());
+        real(p.Z());
+    }
+    void reserve(std::size_t size) { bytes_.reserve(size); }
+    std::size_t size() const { return bytes_.size(); }
+    // Replaces the integer at the offset.
+    void patch(std::size_t at, int value) { std::memcpy(bytes_.data() + at, &value, sizeof value); }
+    int integerAt(std::size_t at) const {
+        int value = 0;
+        std::memcpy(&value, bytes_.data() + at, sizeof value);
+        return value;
+    }
+    void append(const Records& other, std::size_t from, std::size_t to) {
+        bytes_.append(other.bytes_, from, to - from);
+    }
+    void truncate(std::size_t size) { bytes_.resize(size); }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    void raw(const void* data, std::size_t size) { bytes_.append(static_cast<const char*>(data), size); }
+    std::string bytes_;
+};
+
+// Gathers the tables and the shapes' records in one walk. A shape's geometry is added
+// before its sub-shapes (its record kept aside meanwhile) and the shape, with its record,
+// after them, as the kernel numbers them; a sub-shape is referred to by its number counted
+// from the end of the table, which is known once the walk is over.
+class Writer {
+public:
+    Writer() {
+        shapeRecords_.reserve(1 << 13);
+        references_.reserve(256);
+    }
+
+    // Adds the shape; false for a shape whose records this writer does not make as the
+    // kernel does.
+    bool add(const TopoDS_Shape& root) {
+        if (addShape(root) < 0) return false;
+        rootReference_ = {static_cast<int>(root.Orientation()), shapeIndex_.find(root.TShape().get()),
+                          locations_.find(root.Location())};
+        return true;
+    }
+
+    void write(std::string& bytes) {
+        // The sub-shapes' numbers from the end of the table.
+        const int count = shapeIndex_.count();
+        for (const std::size_t at : numberPositions_) shapeRecords_.patch(at, count - shapeRecords_.integerAt(at) + 1);
+        StringSink sink(bytes);
+        std::ostream text(&sink);
+        BinTools_OStream out(text);
+        text << "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
+        locations_.write(text, out);
+        text << "Curve2ds " << curves2d_.items().size() << "\n";
+        for (const auto* curve : curves2d_.items()) BinTools_Curve2dSet::WriteCurve2d(*curve, out);
+        text << "Curves " << curves_.items().size() << "\n";
+        for (const auto* curve : curves_.items()) BinTools_CurveSet::WriteCurve(*curve, out);
+        text << "Polygon3D 0\nPolygonOnTriangulations 0\n";
+        text << "Surfaces " << surfaces_.items().size() << "\n";
+        for (const auto* surface : surfaces_.items()) BinTools_SurfaceSet::WriteSurface(*surface, out);
+        text << "Triangulations 0\n";
+        text << "\nTShapes " << count << "\n";
+        text.write(shapeRecords_.bytes().data(), static_cast<std::streamsize>(shapeRecords_.size()));
+        out << static_cast<Standard_Byte>(rootReference_.orientation);
+        out << count - rootReference_.number + 1 << rootReference_.location;
+        text.flush();
+    }
+
+private:
+    struct Reference {
+        int orientation = 0;
+        int number = 0;
+        int location = 0;
+    };
+
+    // The shape's number, or -1 when it is left to the kernel's writer.
+    int addShape(const TopoDS_Shape& shape) {
+        locations_.add(shape.Location());
+        const TopoDS_TShape* key = shape.TShape().get();
+        if (const int known = shapeIndex_.find(key)) return known;
+        const std::size_t geometryAt = pending_.size();
+        if (!addGeometry(shape)) return -1;
+        const std::size_t geometryEnd = pending_.size();
+        const std::size_t referencesAt = references_.size();
+        for (TopoDS_Iterator it(shape, false, false); it.More(); it.Next()) {
+            const TopoDS_Shape& part = it.Value();
+            const int number = addShape(part);
+            if (number < 0) return -1;
+            references_.push_back({static_cast<int>(part.Orientation()), number, locations_.find(part.Location())});
+        }
+        shapeRecords_.byte(static_cast<int>(shape.ShapeType()));
+        shapeRecords_.append(pending_, geometryAt, geometryEnd);
+        for (const bool flag : {shape.Free(), shape.Modified(), shape.Checked(), shape.Orientable(), shape.Closed(),
+                                shape.Infinite(), shape.Convex()})
+            shapeRecords_.flag(flag);
+        for (std::size_t i = referencesAt; i < references_.size(); ++i) {
+            shapeRecords_.byte(references_[i].orientation);
+            numberPositions_.push_back(shapeRecords_.size());
+            shapeRecords_.integer(references_[i].number);
+            shapeRecords_.integer(references_[i].location);
+        }
+        shapeRecords_.byte('*');
+        references_.resize(referencesAt);
+        pending_.truncate(geometryAt);
+        return shapeIndex_.add(key);
+    }
+
+    // Adds the shape's geometry to the tables and its record to the pending ones.
+    bool addGeometry(const TopoDS_Shape& shape) {
+        switch (shape.ShapeType()) {
+            case TopAbs_VERTEX: {
+                // Points on curves and surfaces are left to the kernel's writer.
+                if (!static_cast<const BRep_TVertex*>(shape.TShape().get())->Points().IsEmpty()) return false;
+                const TopoDS_Vertex& vertex = TopoDS::Vertex(shape);
+                pending_.real(BRep_Tool::Tolerance(vertex));
+                pending_.point(static_cast<const BRep_TVertex*>(shape.TShape().get())->Pnt());
+                pending_.byte(0);
+                return true;
+            }
+            case TopAbs_EDGE:
+                return addEdgeGeometry(static_cast<const BRep_TEdge*>(shape.TShape().get()));
+            case TopAbs_FACE: {
+                const auto* face = static_cast<const BRep_TFace*>(shape.TShape().get());
+                // A face without a surface is written with its triangulation: the kernel's.
+                if (face->Surface().IsNull()) return false;
+                const int surface = surfaces_.add(face->Surface());
+                locations_.add(face->Location());
+                pending_.flag(face->NaturalRestriction());
+                pending_.real(face->Tolerance());
+                pending_.integer(surface);
+                pending_.integer(locations_.find(face->Location()));
+                pending_.byte(0);
+                return true;
+            }
+            default:
+                return true;
+        }
+    }
+
+    bool addEdgeGeometry(const BRep_TEdge* edge) {
+        pending_.real(edge->Tolerance());
+        pending_.flag(edge->SameParameter());
+        pending_.flag(edge->SameRange());
+        pending_.flag(edge->Degenerated());
+        for (BRep_ListIteratorOfListOfCurveRepresentation it(edge->Curves()); it.More(); it.Next()) {
+            const BRep_CurveRepresentation* curve = it.Value().get();
+            double first = 0, last = 0;
+            if (curve->IsCurve3D()) {
+                if (curve->Curve3D().IsNull()) continue;
+                const int index = curves_.add(curve->Curve3D());
+                locations_.add(curve->Location());
+                static_cast<const BRep_GCurve*>(curve)->Range(first, last);
+                pending_.byte(1);
+                pending_.integer(index);
+                pending_.integer(locations_.find(curve->Location()));
+                pending_.real(first);
+                pending_.real(last);
+            } else if (curve->IsCurveOnSurface()) {
+                const bool closed = curve->IsCurveOnClosedSurface();
+                if (curve->Surface().IsNull() || curve->PCurve().IsNull() || (closed && curve->PCurve2().IsNull()))
+                    return false;
+                const int surface = surfaces_.add(curve->Surface());
+                const int pcurve = curves2d_.add(curve->PCurve());
+                locations_.add(curve->Location());
+                const int pcurve2 = closed ? curves2d_.add(curve->PCurve2()) : 0;
+                static_cast<const BRep_GCurve*>(curve)->Range(first, last);
+                pending_.byte(closed ? 3 : 2);
+                pending_.integer(pcurve);
+                if (closed) {
+                    pending_.integer(pcurve2);
+                    pending_.byte(static_cast<int>(curve->Continuity()));
+                }
+                pending_.integer(surface);
+                pending_.integer(locations_.find(curve->Location()));
+                pending_.real(first);
+                pending_.real(last);
+            } else if (curve->IsRegularity()) {
+                if (curve->Surface().IsNull() || curve->Surface2().IsNull()) return false;
+                const int surface = surfaces_.add(curve->Surface());
+                locations_.add(curve->Location());
+                const int surface2 = surfaces_.add(curve->Surface2());
+                locations_.add(curve->Location2());
+                pending_.byte(4);
+                pending_.byte(static_cast<int>(curve->Continuity()));
+                pending_.integer(surface);
+                pending_.integer(locations_.find(curve->Location()));
+                pending_.integer(surface2);
+                pending_.integer(locations_.find(curve->Location2()));
+            }
+            // Polygons belong to triangulations, which are not written.
+        }
+        pending_.byte(0);
+        return true;
+    }
+
+    LocationTable locations_;
+    GeometryTable<Geom2d_Curve> curves2d_{64};
+    GeometryTable<Geom_Curve> curves_{32};
+    GeometryTable<Geom_Surface> surfaces_{16};
+    AddressIndex shapeIndex_{64};
+    // The records of shapes whose sub-shapes are being walked, innermost last.
+    Records pending_;
+    std::vector<Reference> references_;
+    // The shapes' records in table order, and where the sub-shapes' numbers stand in them.
+    Records shapeRecords_;
+    std::vector<std::size_t> numberPositions_;
+    Reference rootReference_;
+};
+
+}  // namespace
+
+bool writeBrepBytes(const TopoDS_Shape& shape, std::string& bytes) {
+    Writer writer;
+    if (!writer.add(shape)) return false;
+    // Made aside: a kernel exception on the way leaves the caller's bytes as they were.
+    std::string written;
+    written.reserve(1 << 14);
+    writer.write(written);
+    bytes.swap(written);
+    return true;
+}
+
+}  // namespace acsolid_detail
