@@ -155,7 +155,7 @@ bool PvBoltBody::BuildParts(int mode, AcDb3dSolid* (&parts)[kPartCount]) const {
     const BoltFrame f(*bolt);
     const double s = b.diameter / 2 + 3;
     if (AcDb3dSolid* prism = HexPrism(s, kHeadHeight, mode)) {
-        parts[kHeadA] = AcDb3dSolid::cast(prism->clone());
+        parts[kHeadA] = prism->sharedCopy();
         if (parts[kHeadA] != nullptr) parts[kHeadA]->transformBy(Frame(f.g + f.n * b.washerThickness, f.p, f.q, f.n));
         AcGeVector3d turned = f.p;
         turned.rotateBy(std::atan(1.0), f.n);
@@ -329,7 +329,7 @@ template <typename Visit>
 bool PvBoltGroupBody::ForEachCopy(Visit visit) const {
     const AcDb3dSolid* solid = CachedSolid();
     if (solid == nullptr) return false;
-    std::unique_ptr<AcDb3dSolid> copy(AcDb3dSolid::cast(solid->clone()));
+    std::unique_ptr<AcDb3dSolid> copy(solid->sharedCopy());
     if (!copy) return false;
     visit(copy.get());
     const AcArray<AcGeVector3d> offsets = GetOffsets();
