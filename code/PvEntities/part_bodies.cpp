@@ -215,6 +215,11 @@ void PvBoltBody::DestroySolid() {
     ClearParts();
 }
 
+void PvBoltBody::ReleaseSolids() const {
+    PvSolidBody::ReleaseSolids();
+    ClearParts();
+}
+
 void PvBoltBody::RebuildSolid() {
     DestroySolid();
     MarkChange(kSolidChanged);
@@ -266,7 +271,7 @@ Acad::ErrorStatus PvBoltBody::dwgOutFields(AcDbDwgFiler* filer) const {
     for (const AcDb3dSolid* part : parts_) {
         if (WriteSolidRecord(filer, part) != Acad::eOk) return filer->filerStatus();
     }
-    WriteKeptFigures(filer, parts_[kHeadA] != nullptr && !IsPending(kSolidChanged));
+    WriteKeptFigures(filer);
     return filer->filerStatus();
 }
 
@@ -295,7 +300,7 @@ Acad::ErrorStatus PvBoltBody::dwgInFields(AcDbDwgFiler* filer) {
         MarkChange(kSolidChanged);
     }
     ClearLastFlag();
-    return version >= kBoltFiguresVersion ? ReadKeptFigures(filer, parts_[kHeadA] != nullptr) : Acad::eOk;
+    return version >= kBoltFiguresVersion ? ReadKeptFigures(filer) : Acad::eOk;
 }
 
 // ---- Bolt group

@@ -169,6 +169,20 @@ void PvSolidBody::DestroySolid() {
     ForgetExtents();
 }
 
+void PvSolidBody::ReleaseSolids() const {
+    delete solid_;
+    solid_ = nullptr;
+    DropAsideSolids();
+}
+
+bool PvSolidBody::HasCurrentFigures() const {
+    if (extents_.changeCount != GetChangeCount() || extents_.mode != GetSolidMode()) return false;
+    const auto known = [](const KeptFigure& figure) { return figure.known; };
+    return extents_.heightKnown || extents_.boxKnown || !extents_.numbers.empty() ||
+           std::any_of(extents_.length.begin(), extents_.length.end(), known) ||
+           std::any_of(extents_.area.begin(), extents_.area.end(), known);
+}
+
 void PvSolidBody::RebuildSolid() {
     DestroySolid();
     MarkChange(kSolidChanged);
@@ -363,9 +377,8 @@ bool ReadFigure(AcDbDwgFiler* filer, bool& found, double& value) {
 }
 }  // namespace
 
-void PvSolidBody::WriteKeptFigures(AcDbDwgFiler* filer, bool solidsCurrent) const {
-    const bool current =
-        solidsCurrent && extents_.changeCount == GetChangeCount() && extents_.mode == GetSolidMode();
+void PvSolidBody::WriteKeptFigures(AcDbDwgFiler* filer) const {
+    const bool current = extents_.changeCount == GetChangeCount() && extents_.mode == GetSolidMode();
     Adesk::UInt8 known = 0;
     if (current) {
         if (extents_.heightKnown) known |= kHeightBit;
@@ -402,7 +415,7 @@ void PvSolidBody::WriteKeptFigures(AcDbDwgFiler* filer, bool solidsCurrent) cons
     }
 }
 
-Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer, bool solidsRead) {
+Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer) {
     Adesk::UInt8 known = 0;
     filer->readUInt8(&known);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
@@ -450,15 +463,14 @@ Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer, bool solidsR
         if (acdbCheckedRead(filer, finite) != Acad::eOk) return filer->filerStatus();
         read.numbers[key] = {found != 0, std::move(values)};
     }
-    // Figures without the solids they were measured on would be another solid's.
-    if (solidsRead) extents_ = std::move(read);
+    extents_ = std::move(read);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus PvSolidBody::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeUInt16(kSolidBodyVersion);
     if (WriteSolidRecord(filer, solid_) != Acad::eOk) return filer->filerStatus();
-    WriteKeptFigures(filer, solid_ != nullptr && !NeedsBuild(GetSolidMode()));
+    WriteKeptFigures(filer);
     return filer->filerStatus();
 }
 
@@ -480,7 +492,7 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
         ClearPending();
         ClearLastFlag();
     }
-    return version >= kFiguresVersion ? ReadKeptFigures(filer, solid_ != nullptr) : Acad::eOk;
+    return version >= kFiguresVersion ? ReadKeptFigures(filer) : Acad::eOk;
 }
 
 bool PvNodeBody::BuildSolid(int mode, AcDb3dSolid*& out) const {

@@ -82,6 +82,13 @@ public:
     AcDb3dSolid* GetSolid(const int* mode) const override;
     void DestroySolid() override;
     void RebuildSolid() override;
+    // Drops the solids and keeps the figures measured on them: a body that was built
+    // only to be measured need not hold its solids. They are built again at first need.
+    virtual void ReleaseSolids() const;
+    // Whether the body holds its solid as of the latest change.
+    virtual bool HoldsSolids() const { return !NeedsBuild(GetSolidMode()); }
+    // Whether figures measured on the body as it now is are kept (see KeptHeightExtent).
+    bool HasCurrentFigures() const;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 
     bool GetSolidVertices(AcGePoint3dArray& vertices) const override;
@@ -128,14 +135,14 @@ protected:
     // The figures measured on the filed solid and kept with it (the height extent, the
     // box, the lengths and surfaces of the modes): UInt8 a bit for each that follows,
     // then each with whether it was found; then Int32 the count of kept number sets and
-    // each as Int32 key, Int8 found, Int32 count and the numbers. None unless the filed
-    // solids are current
-    // (no change waits for a build). A drawing opened again answers them without
-    // reading its solids' shapes; the next change drops them, as it drops the solids.
-    void WriteKeptFigures(AcDbDwgFiler* filer, bool solidsCurrent) const;
-    // Reads them, taken as the figures of the body as it now is when its solids were
-    // just read with them.
-    Acad::ErrorStatus ReadKeptFigures(AcDbDwgFiler* filer, bool solidsRead);
+    // each as Int32 key, Int8 found, Int32 count and the numbers. None unless they were
+    // measured on the body as it now is (no change marked since), with or without its
+    // solids: a solid is built from the owner's data alone, so figures of the same data
+    // are those of the solid built again. A drawing opened again answers them without
+    // reading or building its solids; the next change drops them, as it drops the solids.
+    void WriteKeptFigures(AcDbDwgFiler* filer) const;
+    // Reads them, taken as the figures of the body as it now is.
+    Acad::ErrorStatus ReadKeptFigures(AcDbDwgFiler* filer);
     // Int8 1, Int8 mode and the solid's data; Int8 0 for none.
     static Acad::ErrorStatus WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3dSolid* solid);
     // A new solid (null for a record of none) and its mode; the filer's status.

@@ -9,6 +9,7 @@
 #include "MemberModel/FaceUser.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/NodeParts.h"
+#include "PvEntities/SolidBody.h"
 #include "PvRuleStore/PvRuleStore.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/CoatingArea.h"
@@ -36,6 +37,18 @@ protected:
         beam_ = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 1000}, {6000, 0, 1000});
     }
 
+    // The beam on its kind's layer, where a run over its kind finds it, and the kind's
+    // coating item ticked or not.
+    void ReadyBeamForARun(bool coating) {
+        AcDbEntity* beam = nullptr;
+        ASSERT_EQ(acdbOpenObject(beam, beam_, AcDb::kForWrite), Acad::eOk);
+        beam->setLayer(CPVLayerFun::GetLayerByObjName(kBeam, "", true, 0));
+        beam->close();
+        CStringArray pairs;
+        pairs.Add("外露面积");
+        pairs.Add(coating ? "1" : "0");
+        ASSERT_TRUE(CFaceSysRule::SetCalItemsSet("钢结构\\梁\\主梁", pairs));
+    }
     static std::string ItemText(const CCalculator& calculator, const char* item) {
         for (const auto& row : calculator.Result().ItemRows())
             if (row->itemName == item) return row->valueText.GetString();
@@ -144,15 +157,7 @@ TEST_F(MemberCalculatorTest, AContactIsIntersectedOnceAndForgottenWhenEitherSide
 // intersected again, so the run's coating area is that of the drawing as it is.
 TEST_F(MemberCalculatorTest, ARunIntersectsAgainTheContactsKeptBeforeIt) {
     const AcDbObjectId node = PlateNode({3000, 0, 1160});
-    AcDbEntity* beam = nullptr;
-    ASSERT_EQ(acdbOpenObject(beam, beam_, AcDb::kForWrite), Acad::eOk);
-    beam->setLayer(CPVLayerFun::GetLayerByObjName(kBeam, "", true, 0));
-    beam->close();
-    ASSERT_TRUE(CFaceSysRule::SetCalItemsSet("钢结构\\梁\\主梁", [] {
-        CStringArray pairs;
-        for (const char* text : {"外露面积", "1"}) pairs.Add(text);
-        return pairs;
-    }()));
+    ReadyBeamForARun(true);
     PvSteelNode* open = nullptr;
     ASSERT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
     CMemberLocalize* record = open->GetNodeLocalize()->GetMember(0);
@@ -171,6 +176,51 @@ TEST_F(MemberCalculatorTest, ARunIntersectsAgainTheContactsKeptBeforeIt) {
     ASSERT_TRUE(CFaceUser::GetPicComponent(HandleToText(beam_), &steel, &bolts, &items));
     ASSERT_GE(items.GetSize(), 4);
     EXPECT_NE(items[4].Find("0.060(遮盖面积)"), -1) << items[4].GetString();
+}
+
+// The solid body of a steel entity, open for read meanwhile.
+template <typename Look>
+void WithBodyOf(const AcDbObjectId& id, Look look) {
+    PvSteelData* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+    const auto* body = dynamic_cast<const PvSolidBody*>(entity->GetBody());
+    EXPECT_NE(body, nullptr);
+    if (body != nullptr) look(*body);
+    entity->close();
+}
+
+// A run whose kinds book no coating area builds the bodies it measures and gives back the
+// solids of those that held none before it, keeping their figures; a later run builds no
+// solid and books the same rows; a body that held its solid before the run keeps it.
+TEST_F(MemberCalculatorTest, ARunWithoutCoatingGivesBackTheSolidsItBuiltOnly) {
+    ReadyBeamForARun(false);
+    WithBodyOf(beam_, [](const PvSolidBody& body) { body.ReleaseSolids(); });
+    const auto run = [this] {
+        CCalQuantityDlg dialog;
+        dialog.m_leafDirs.Add("钢结构\\梁\\主梁");
+        CCalRun calculation;
+        calculation.SetDialog(&dialog);
+        calculation.Run();
+        CStringArray steel, bolts, items;
+        EXPECT_TRUE(CFaceUser::GetPicComponent(HandleToText(beam_), &steel, &bolts, &items));
+        std::string rows;
+        for (const CStringArray* texts : {&steel, &items})
+            for (INT_PTR i = 0; i < texts->GetSize(); ++i) rows += (*texts)[i].GetString() + std::string("\n");
+        return rows;
+    };
+    const std::string first = run();
+    EXPECT_FALSE(first.empty());
+    WithBodyOf(beam_, [](const PvSolidBody& body) {
+        EXPECT_FALSE(body.HoldsSolids());
+        EXPECT_TRUE(body.HasCurrentFigures());
+    });
+    const unsigned long long built = PvSolidBody::SolidsBuilt();
+    EXPECT_EQ(run(), first);
+    EXPECT_EQ(PvSolidBody::SolidsBuilt(), built);
+
+    WithBodyOf(beam_, [](const PvSolidBody& body) { delete body.GetSolid(nullptr); });
+    EXPECT_EQ(run(), first);
+    WithBodyOf(beam_, [](const PvSolidBody& body) { EXPECT_TRUE(body.HoldsSolids()); });
 }
 
 // The contact solids: a plate on three beams meets each of them once; a beam meets

@@ -8,6 +8,8 @@
 #include "PVHeapWatch/exception_info.h"
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/NodeParts.h"
+#include "PvEntities/SolidBody.h"
+#include "PvEntities/SteelNode.h"
 #include "PvJointLayout/NodeTypePlace.h"
 #include "PvJointSchema/NodeTypeDesc.h"
 #include "PvJointSchema/VarDesc.h"
@@ -347,37 +349,63 @@ std::string RowsOf(const AcDbObjectId& id, Object::Kind kind) {
     return RowStrings(calculator->Result());
 }
 
+// Drops the solids of the entity's body and of its parts' (a node's), keeping their figures.
+void ReleaseSolidsOf(const AcDbObjectId& id) {
+    PvSteelData* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+    AcArray<PvSteelData*> parts;
+    if (const auto* node = dynamic_cast<const PvSteelNode*>(entity)) node->GetAllSubs(parts);
+    parts.append(entity);
+    for (int i = 0; i < parts.length(); ++i)
+        if (const auto* body = dynamic_cast<const PvSolidBody*>(parts[i]->GetBody())) body->ReleaseSolids();
+    entity->close();
+}
+
 // The drawing saved and opened again, as in a new session: its first run, which takes the
 // figures measured on the solids before saving from the file, books the rows of a run
-// before to the last digit (a plain column, a cut beam, a base of plates and bolts).
+// before to the last digit (a plain column, a cut beam, a base of plates and bolts). The
+// figures are filed whether the bodies hold their solids or gave them back after being
+// measured: either way the run after opening builds no solid where no coating area is asked for.
 TEST_F(NodeCalculatorTest, TheFirstRunAfterOpeningAgainBooksTheRowsOfARunBefore) {
     const AcDbObjectId beam = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 3000}, {6000, 0, 3000});
     PvProfiledBar* cut = nullptr;
     ASSERT_EQ(acdbOpenObject(cut, beam, AcDb::kForWrite), Acad::eOk);
     cut->AddCut({AcGePlane(AcGePoint3d(5990, 0, 3000), AcGeVector3d(-1, 0.1, 0).normal())});
     cut->close();
+    // The column's kind books a coating area, which reads the solids themselves.
     const struct {
         AcDbObjectId id;
         Object::Kind kind;
-    } objects[] = {{column_, Object::kSteelColumn}, {beam, Object::kSteelMainBeam}, {base_, Object::kSteelNode}};
+        bool coated;
+    } objects[] = {{column_, Object::kSteelColumn, true}, {beam, Object::kSteelMainBeam, false},
+                   {base_, Object::kSteelNode, false}};
     std::string before;
     for (const auto& object : objects) before += RowsOf(object.id, object.kind);
-
-    pv::test::TempDir folder;
-    const std::string file = folder.File("saved.dwg");
-    ASSERT_EQ(db_->saveAs(file.c_str()), Acad::eOk);
-    AcDbDatabase reopened(false);
-    ASSERT_EQ(reopened.readDwgFile(file.c_str()), Acad::eOk);
-    acdbHostApplicationServices()->setWorkingDatabase(&reopened);
-    std::string after;
-    for (const auto& object : objects) {
-        AcDbObjectId id;
-        ASSERT_EQ(reopened.getAcDbObjectId(id, false, object.id.handle()), Acad::eOk);
-        after += RowsOf(id, object.kind);
-    }
-    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
     EXPECT_FALSE(before.empty());
-    EXPECT_EQ(after, before);
+
+    for (const bool released : {false, true}) {
+        SCOPED_TRACE(released ? "solids given back before saving" : "solids held when saved");
+        if (released)
+            for (const auto& object : objects) ReleaseSolidsOf(object.id);
+        pv::test::TempDir folder;
+        const std::string file = folder.File("saved.dwg");
+        ASSERT_EQ(db_->saveAs(file.c_str()), Acad::eOk);
+        AcDbDatabase reopened(false);
+        ASSERT_EQ(reopened.readDwgFile(file.c_str()), Acad::eOk);
+        acdbHostApplicationServices()->setWorkingDatabase(&reopened);
+        std::string after;
+        for (const auto& object : objects) {
+            AcDbObjectId id;
+            ASSERT_EQ(reopened.getAcDbObjectId(id, false, object.id.handle()), Acad::eOk);
+            const unsigned long long builtBefore = PvSolidBody::SolidsBuilt();
+            after += RowsOf(id, object.kind);
+            if (!object.coated) {
+                EXPECT_EQ(PvSolidBody::SolidsBuilt(), builtBefore) << object.kind;
+            }
+        }
+        acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+        EXPECT_EQ(after, before);
+    }
 }
 
 // A plate that cannot be measured keeps its row with what could be had, and says so.

@@ -9,6 +9,7 @@
 #include "PVHeapWatch/exception_info.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/BodyBatch.h"
+#include "PvEntities/MeasuredBodies.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvToolbox/LayerView.h"
@@ -189,15 +190,30 @@ void CCalRun::RunAllFloors() {
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     // The bodies the calculators measure are built first, on every core: each in its own
-    // mode (which gives the object's floor and position) and in the precise one.
-    for (const AcDbObjectIdArray& ids : objects) {
+    // mode (which gives the object's floor and position) and in the precise one. A run
+    // without coating areas asks its bodies only for figures they keep: each kind builds
+    // only the bodies that keep none, and the solids it built for itself (of bodies that
+    // held none) go once the kind is calculated, so that the next kind's bodies take their
+    // room and a drawing only calculated does not hold a solid for every object. The
+    // coating areas read the solids themselves: their bodies are all built first and kept.
+    bool coating = false;
+    for (INT_PTR k = 0; k < kindPaths.GetSize() && !coating; ++k) coating = CoatingItemTicked(kindPaths[k]);
+    const auto build = [](const AcDbObjectIdArray& ids) {
         pventities::BuildBodies(ids, pventities::kOwnMode);
         pventities::BuildBodies(ids, quantityrun::kPreciseSolidMode);
-    }
+    };
+    if (coating)
+        for (const AcDbObjectIdArray& ids : objects) build(ids);
     for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
         const CString kindPath = kindPaths[k];
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];
+        pventities::SolidsOnLoan built;
+        if (!coating) {
+            built.Note(ids);
+            build(pventities::WithoutKeptFigures(ids));
+        }
         GuardKind(kindPath, [this, &kindPath, &ids] { CalculateKind(kindPath, ids); });
+        built.Release();
     }
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// Bodies a calculation builds only to measure them. A run that needs nothing of its
+// bodies but the figures they keep (lengths, surfaces, extents) need not build the bodies
+// whose figures are kept, nor hold the solids it built once it has measured them: the
+// figures stay with the bodies, and are filed with them; the solids are built again at
+// first need.
+
+#include <vector>
+
+#include "PvEntities_export.h"
+#include "acdb/object_id.h"
+
+namespace pventities {
+
+// The steel entities among the ids whose own bodies keep no figures measured on them as
+// they now are (a body that is no solid body counts as keeping none): the bodies a run
+// builds ahead.
+PVENTITIES_EXPORT AcDbObjectIdArray WithoutKeptFigures(const AcDbObjectIdArray& ids);
+
+// Notes the bodies of steel entities (a node's parts' too) that hold no solid when
+// noted; Release drops the solids those bodies hold then, and keeps their figures.
+class PVENTITIES_EXPORT SolidsOnLoan {
+public:
+    void Note(const AcDbObjectIdArray& ids);
+    // The number of bodies whose solids were dropped.
+    int Release() const;
+
+private:
+    struct Entry {
+        AcDbObjectId id;
+        // The entity's own body first, then its parts' in their order.
+        std::vector<bool> unbuilt;
+    };
+    std::vector<Entry> entries_;
+};
+
+}  // namespace pventities
