@@ -34,6 +34,7 @@ void CPicCom2::AddGroupFrom(const CPicCom2& component) {
 // The instances stay in the order of their entities' handles, so a component merged in
 // any order of runs lists them as one full calculation does.
 void CPicCom2::InsertGroup(std::unique_ptr<CSameDataPic> group) {
+    IndexGroup(*group);
     NoteGroupKeys(*group);
     const auto at = std::upper_bound(groups_.begin(), groups_.end(), group->self.handle,
                                      [](const CString& handle, const std::unique_ptr<CSameDataPic>& next) {
@@ -69,6 +70,7 @@ void CPicCom2::Leaving(const CPvStlbarBase& child) {
     const auto at = std::find(accessories.begin(), accessories.end(), &child);
     if (at == accessories.end()) return;
     const auto index = static_cast<size_t>(at - accessories.begin());
+    GroupsChanged();
     for (const auto& group : groups_) {
         if (index < group->entries.size()) group->entries.erase(group->entries.begin() + static_cast<std::ptrdiff_t>(index));
     }
@@ -84,6 +86,7 @@ CPvStlbarBase* CPicCom2::FindPartByHandle(const CString& handle) {
 
 void CPicCom2::RebuildGroups() {
     groups_.clear();
+    GroupsChanged();
     merged_ = false;
     if (kind_ == 8) return;
     for (CPicCom2* accessory : Accessories()) accessory->RebuildGroups();
@@ -173,9 +176,17 @@ CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
         return FindPartByHandle(handle);
     auto copy = std::make_unique<CPicCom2>(*this, false, true);
     copy->groups_.clear();
+    std::vector<const CSameDataPic*> kept;
+    for (auto group = groups_.begin(); group != firstOther; ++group) kept.push_back(group->get());
+    HandGroupIndexTo(*copy, kept);
     std::move(firstOther, groups_.end(), std::back_inserter(copy->groups_));
     groups_.erase(firstOther, groups_.end());
-    copy->NoteKeys();
+    // This component was listed under every handle of the instances that move; the copy
+    // takes that listing over rather than being listed under each of them again (a kind
+    // merged from thousands of members splits one out for each node on them), and this
+    // one is listed under the few it keeps.
+    pic_handle_index::Exchange(this, copy.get());
+    NoteKeys();
     copy->ApplyGroup(*copy->groups_.front());
     if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
         copy->merged_ = true;

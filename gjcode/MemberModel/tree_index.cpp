@@ -1,6 +1,7 @@
 #include "tree_index.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 #include "node_base.h"
@@ -8,11 +9,18 @@
 namespace pic_handle_index {
 namespace {
 
-// A merged component answers to thousands of keys: its own are a set, so that noting
-// one more costs the same whatever it holds.
+// What one component is listed under. Buckets point at the listing, not at the
+// component, so two components trade listings without visiting their keys.
+struct Listing {
+    CPicCom2* pic;
+    // A merged component answers to thousands of keys: a set, so that noting one
+    // more costs the same whatever it holds.
+    std::unordered_set<std::string> keys;
+};
+
 struct HandleIndex {
-    std::unordered_map<std::string, std::vector<CPicCom2*>> byKey;
-    std::unordered_map<const CPicCom2*, std::unordered_set<std::string>> keysOf;
+    std::unordered_map<std::string, std::vector<Listing*>> byKey;
+    std::unordered_map<const CPicCom2*, std::unique_ptr<Listing>> listingOf;
 };
 
 HandleIndex& Index() {
@@ -25,27 +33,51 @@ HandleIndex& Index() {
 void Note(const CString& key, CPicCom2* pic) {
     if (key.IsEmpty() || !pic) return;
     HandleIndex& index = Index();
-    const auto [at, added] = index.keysOf[pic].emplace(key.GetString());
-    if (added) index.byKey[*at].push_back(pic);
+    std::unique_ptr<Listing>& listing = index.listingOf[pic];
+    if (!listing) listing = std::make_unique<Listing>(Listing{pic, {}});
+    const auto [at, added] = listing->keys.emplace(key.GetString());
+    if (added) index.byKey[*at].push_back(listing.get());
 }
 
 void Forget(const CPicCom2* pic) {
     HandleIndex& index = Index();
-    const auto found = index.keysOf.find(pic);
-    if (found == index.keysOf.end()) return;
-    for (const std::string& key : found->second) {
+    const auto found = index.listingOf.find(pic);
+    if (found == index.listingOf.end()) return;
+    for (const std::string& key : found->second->keys) {
         const auto bucket = index.byKey.find(key);
         if (bucket == index.byKey.end()) continue;
-        std::erase(bucket->second, pic);
+        std::erase(bucket->second, found->second.get());
         if (bucket->second.empty()) index.byKey.erase(bucket);
     }
-    index.keysOf.erase(found);
+    index.listingOf.erase(found);
+}
+
+void Exchange(CPicCom2* a, CPicCom2* b) {
+    HandleIndex& index = Index();
+    const auto take = [&index](const CPicCom2* pic) {
+        auto node = index.listingOf.extract(pic);
+        return node.empty() ? std::unique_ptr<Listing>() : std::move(node.mapped());
+    };
+    std::unique_ptr<Listing> first = take(a);
+    std::unique_ptr<Listing> second = take(b);
+    if (first) {
+        first->pic = b;
+        index.listingOf.emplace(b, std::move(first));
+    }
+    if (second) {
+        second->pic = a;
+        index.listingOf.emplace(a, std::move(second));
+    }
 }
 
 std::vector<CPicCom2*> Candidates(const CString& key) {
     const HandleIndex& index = Index();
     const auto found = index.byKey.find(std::string(key.GetString()));
-    return found == index.byKey.end() ? std::vector<CPicCom2*>{} : found->second;
+    std::vector<CPicCom2*> pics;
+    if (found == index.byKey.end()) return pics;
+    pics.reserve(found->second.size());
+    for (const Listing* listing : found->second) pics.push_back(listing->pic);
+    return pics;
 }
 
 }  // namespace pic_handle_index
