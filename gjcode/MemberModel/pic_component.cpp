@@ -95,6 +95,12 @@ CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CStri
 }
 
 CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
+    : CPicCom2(source, sameIdentity, withChildren, Regrouped{}) {
+    AddGroupFrom(*this);
+    NoteKeys();
+}
+
+CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren, Regrouped)
     : CComBase(source, sameIdentity, withChildren),
       componentKey_(source.componentKey_),
       floorGUID_(source.floorGUID_),
@@ -104,8 +110,6 @@ CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
       mainHandle_(source.mainHandle_) {
     count_ = source.count_;
     keyTexts_.Copy(source.keyTexts_);
-    AddGroupFrom(*this);
-    NoteKeys();
 }
 
 CPicCom2::~CPicCom2() { pic_handle_index::Forget(this); }

@@ -113,6 +113,11 @@ protected:
     void Leaving(const CPvStlbarBase& child) override;
 
 private:
+    struct Regrouped {};
+    // A copy whose groups and listing its maker sets: it holds no group and is listed
+    // under no handle yet (its children are full copies).
+    CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren, Regrouped);
+
     bool MoveAccessory(CPvStlbarBase* child, int step);
     // The first instance group that holds key, or null.
     const CSameDataPic* GroupHolding(const CString& key) const;

@@ -174,8 +174,7 @@ CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
     const auto firstOther = std::stable_partition(groups_.begin(), groups_.end(), holdsHandle);
     if (groups_.size() <= 1 || firstOther == groups_.end() || firstOther == groups_.begin())
         return FindPartByHandle(handle);
-    auto copy = std::make_unique<CPicCom2>(*this, false, true);
-    copy->groups_.clear();
+    std::unique_ptr<CPicCom2> copy(new CPicCom2(*this, false, true, Regrouped{}));
     std::vector<const CSameDataPic*> kept;
     for (auto group = groups_.begin(); group != firstOther; ++group) kept.push_back(group->get());
     HandGroupIndexTo(*copy, kept);
@@ -211,7 +210,7 @@ bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
     if (groups_.size() <= 1) return false;
     auto* parent = dynamic_cast<CComposite*>(GetParent());
     for (size_t g = groups_.size() - 1; g >= 1; --g) {
-        auto* copy = new CPicCom2(*this, false, true);
+        auto* copy = new CPicCom2(*this, false, true, Regrouped{});
         copy->ApplyGroup(*groups_[g]);
         copy->RebuildGroups();
         if (parent) parent->InsertChild(copy, parent->IndexOfChild(this) + 1, nullptr);
@@ -234,11 +233,15 @@ CPvStlbarBase* CComposite::AddOrMergePic(CPvStlbarBase* node) {
     auto* pic = dynamic_cast<CPicCom2*>(node);
     if (!pic) return nullptr;
     // Only siblings of the same name can be equal; they are tried last first, as
-    // a walk over every child would.
-    const std::vector<CPvStlbarBase*> sameName = childNames_.Named(pic->GetName(), children_);
+    // a walk over every child would. A kind holds thousands of them, most not merged
+    // yet while a run files its components: those are passed over before any cast, and
+    // the list is read where it stands (nothing below changes this node's children
+    // before the loop ends).
+    const std::vector<CPvStlbarBase*>& sameName = childNames_.Named(pic->GetName(), children_);
     for (auto it = sameName.rbegin(); it != sameName.rend(); ++it) {
+        if (*it == pic || !(*it)->IsMerged()) continue;
         auto* sibling = dynamic_cast<CPicCom2*>(*it);
-        if (!sibling || sibling == pic || !sibling->IsMerged() || !sibling->IsSameData(*pic)) continue;
+        if (!sibling || !sibling->IsSameData(*pic)) continue;
         sibling->AbsorbGroupsOf(*pic);
         CMyTop::DeleteObject(pic);
         return sibling;
