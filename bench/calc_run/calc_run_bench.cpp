@@ -27,7 +27,8 @@
 //                    calling thread's and the process's CPU time, their ratio (the
 //                    serial share: what more threads cannot spread) and the peak
 //                    memory while it ran.
-// PV_BENCH_KEEP_RESULT names a file that receives a copy of the first run's result file.
+// PV_BENCH_KEEP_RESULT names a file that receives a copy of the first run's result file,
+// PV_BENCH_KEEP_LATER_RESULT one that receives it as the measured runs of CalcRun/run leave it.
 // run / direct is the run's own cost (limit 1.3); run / walk is what calculating costs
 // beyond that walk (limit 10). The peak memory is printed at the end.
 
@@ -82,12 +83,25 @@ void CountPeakMemory(benchmark::State& state, double held) {
     state.counters["added_MiB"] = peak - held;
 }
 
+// With the variable naming a file, a copy of the project's result file as it stands, to
+// compare the quantities of two builds.
+void KeepResultFile(const char* variable) {
+    const char* keep = std::getenv(variable);
+    if (keep == nullptr) return;
+    std::error_code error;
+    fs::copy_file(fs::path(CComData::GetComParPrjDir().GetString()) / "result.gr", keep,
+                  fs::copy_options::overwrite_existing, error);
+    if (error) std::fprintf(stderr, "The result file is not copied to %s: %s\n", keep, error.message().c_str());
+}
+
 void Run(benchmark::State& state) {
     pv::bench::ResetPeakMemory();
     const double held = pv::bench::ResidentMemoryMiB();
     for (auto _ : state) pv::bench::CalculateModel();
     state.counters["objects"] = model.members.length() + model.nodes.length();
     CountPeakMemory(state, held);
+    // The tree a later run leaves must be the one the first run made.
+    KeepResultFile("PV_BENCH_KEEP_LATER_RESULT");
 }
 
 // Every member and node of the model opened for read and handed to `use`; false when one
@@ -300,13 +314,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "The tapered members of the generated model are not calculated\n");
         return 1;
     }
-    if (const char* keep = std::getenv("PV_BENCH_KEEP_RESULT")) {
-        // A copy of the first run's result file, to compare the quantities of two builds.
-        std::error_code error;
-        fs::copy_file(fs::path(CComData::GetComParPrjDir().GetString()) / "result.gr", keep,
-                      fs::copy_options::overwrite_existing, error);
-        if (error) std::fprintf(stderr, "The result file is not copied to %s: %s\n", keep, error.message().c_str());
-    }
+    KeepResultFile("PV_BENCH_KEEP_RESULT");
     benchmark::RegisterBenchmark("CalcRun/run", Run)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CalcRun/direct", Direct)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CalcRun/walk", Walk)->Unit(benchmark::kMillisecond);

@@ -1,20 +1,25 @@
 #include "QuantityRun/CalResultSet.h"
 
 #include <charconv>
+#include <string>
+#include <system_error>
 
 #include "PvAttribStore/InterItem.h"
 #include "QuantityRun/NumberText.h"
 
 namespace {
 
-template <typename... Args>
-CString Formatted(const char* format, const Args&... args) {
-    CString text;
-    text.Format(format, args...);
-    return text;
+// Every object hands over a dozen numbers: written without a formatted print, in the
+// texts "%d" and "%.3f" give.
+template <typename... Format>
+CString NumberText(Format... format) {
+    char buffer[400];  // a double's whole digits, three decimals and the sign fit
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, format...);
+    return error == std::errc() ? CString(std::string(buffer, end).c_str()) : CString();
 }
 
-CString Integer(int value) { return Formatted("%d", value); }
+CString Integer(int value) { return NumberText(value); }
+CString ThreeDecimals(double value) { return NumberText(value, std::chars_format::fixed, 3); }
 
 // A bolt or steel row ends with its comment and the pairs the tree keeps with the row.
 void AppendNamePairs(CStringArray& strings, const CString& comment, const CString& matName) {
@@ -38,7 +43,7 @@ void CCalRowItem::AppendStrings(CStringArray& strings) const {
     strings.Add(handle);
     strings.Add(itemName);
     strings.Add(unit);
-    strings.Add(Formatted("%.3f", value));
+    strings.Add(ThreeDecimals(value));
     strings.Add(valueText);
     strings.Add(Integer(floorNumber));
     strings.Add(attName);
@@ -53,7 +58,7 @@ void CCalRowBolt::AppendStrings(CStringArray& strings) {
     strings.Add(Integer(steelCode));
     strings.Add(Integer(boltKind));
     strings.Add(Integer(boltGrade));
-    strings.Add(Formatted("%.3f", diameter));
+    strings.Add(ThreeDecimals(diameter));
     strings.Add(FormatOneDecimal(length));
     strings.Add(Integer(count));
     AppendNamePairs(strings, comment, matName);
@@ -64,7 +69,7 @@ void CCalRowSteel::AppendStrings(CStringArray& strings) {
     strings.Add(Integer(sectionKind));
     strings.Add(sizeText);
     strings.Add(Integer(steelCode));
-    strings.Add(Formatted("%.3f", length));
+    strings.Add(ThreeDecimals(length));
     // The model files this string as the row's formula; peers read it there.
     strings.Add(lengthText);
     strings.Add(ExactNumberText(unitWeight));

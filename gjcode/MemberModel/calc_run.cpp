@@ -85,7 +85,7 @@ CPicCom2* FindEarlierResult(const CString& handle, const CString& classGUID, int
 // Detaches node from its parent and rebuilds the parent's instance groups.
 bool Detach(CPvStlbarBase* node) {
     auto* parent = dynamic_cast<CComposite*>(node->GetParent());
-    if (!parent || !parent->RemoveChildById(node->GetID(), true)) return false;
+    if (!parent || !parent->RemoveChild(node, true)) return false;
     if (auto* main = dynamic_cast<CPicCom2*>(parent)) main->RebuildGroups();
     return true;
 }
@@ -134,7 +134,7 @@ std::vector<CPvStlbarBase*> TakeUserRows(CPicCom2* old, int kind) {
             int tag = 0;
             if (child->GetKind() == kind && child->GetTag(tag) && tag != kCalculatedTag) taken.push_back(child);
         }
-        for (CPvStlbarBase* row : taken) holder->RemoveChildById(row->GetID(), true);
+        for (CPvStlbarBase* row : taken) holder->RemoveChild(row, true);
         rows.insert(rows.end(), taken.begin(), taken.end());
     }
     return rows;

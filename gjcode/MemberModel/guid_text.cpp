@@ -1,16 +1,18 @@
 #include "guid_text.h"
 
+#include <sys/mman.h>
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
+#include <mutex>
 #include <random>
 
 namespace {
 
-// Bytes from the kernel's random source, drawn anew for every GUID: nothing is
-// kept in the process, so neither two sessions nor a forked copy of one hand out
-// the same keys.
+// Bytes from the kernel's random source.
 void RandomBytes(unsigned char* out, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
@@ -28,11 +30,62 @@ void RandomBytes(unsigned char* out, std::size_t count) {
     }
 }
 
+// A calculation files a node for every component and row it makes: the bytes are
+// drawn a page at a time, not with a system call per GUID. The page is wiped in a
+// forked child (its count of bytes left with it), so a child draws afresh and never
+// hands out its parent's keys; where the kernel cannot wipe a page on fork, every
+// GUID draws its own bytes.
+class RandomPool {
+public:
+    void Take(unsigned char* out, std::size_t count) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!Ready()) return RandomBytes(out, count);
+        if (page_->left < count) {
+            RandomBytes(page_->bytes, sizeof page_->bytes);
+            page_->left = sizeof page_->bytes;
+        }
+        unsigned char* from = page_->bytes + sizeof page_->bytes - page_->left;
+        std::memcpy(out, from, count);
+        // Handed-out bytes are not kept.
+        std::memset(from, 0, count);
+        page_->left -= count;
+    }
+
+private:
+    struct Page {
+        std::size_t left;  // bytes not handed out yet, at the end of bytes
+        unsigned char bytes[4096 - sizeof(std::size_t)];
+    };
+
+    bool Ready() {
+        if (tried_) return page_ != nullptr;
+        tried_ = true;
+        void* memory = mmap(nullptr, sizeof(Page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) return false;
+        if (madvise(memory, sizeof(Page), MADV_WIPEONFORK) != 0) {
+            munmap(memory, sizeof(Page));
+            return false;
+        }
+        page_ = static_cast<Page*>(memory);
+        page_->left = 0;
+        return true;
+    }
+
+    std::mutex mutex_;
+    bool tried_ = false;
+    Page* page_ = nullptr;
+};
+
+RandomPool& Pool() {
+    static RandomPool pool;
+    return pool;
+}
+
 }  // namespace
 
 CString NewGuidText() {
     unsigned char bytes[16];
-    RandomBytes(bytes, sizeof bytes);
+    Pool().Take(bytes, sizeof bytes);
     // Version 4, variant 10 as system GUIDs carry them.
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);

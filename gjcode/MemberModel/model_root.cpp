@@ -122,7 +122,7 @@ bool CMyTop::IsInTree(const CPvStlbarBase* node, bool intoComponents) {
 bool CMyTop::DeleteObject(CPvStlbarBase* node) {
     if (!node) return false;
     auto* parent = dynamic_cast<CComposite*>(node->GetParent());
-    return parent && parent->RemoveChildById(node->GetID(), false);
+    return parent && parent->RemoveChild(node, false);
 }
 
 void CMyTop::SetCurrent(CPvStlbarBase* node) { State().current = node; }

@@ -282,8 +282,13 @@ bool CComposite::RemoveChildById(long id, bool detachOnly) {
     // Ids are unique, and the child removed is most often the one just added.
     const auto found = std::find_if(children_.rbegin(), children_.rend(),
                                     [id](const CPvStlbarBase* child) { return child->GetID() == id; });
+    return found != children_.rend() && RemoveChild(*found, detachOnly);
+}
+
+bool CComposite::RemoveChild(CPvStlbarBase* child, bool detachOnly) {
+    // A kind holds thousands of components: pointers compare without a call per child.
+    const auto found = std::find(children_.rbegin(), children_.rend(), child);
     if (found == children_.rend()) return false;
-    CPvStlbarBase* child = *found;
     Released(child);
     children_.erase(std::next(found).base());
     if (!detachOnly) delete child;

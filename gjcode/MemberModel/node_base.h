@@ -129,6 +129,8 @@ public:
     int IndexOfChild(const CPvStlbarBase* child) const;
     // Detaches the first direct child with the id; destroys it unless detachOnly.
     bool RemoveChildById(long id, bool detachOnly);
+    // Detaches child when it is a direct child; destroys it unless detachOnly.
+    bool RemoveChild(CPvStlbarBase* child, bool detachOnly);
     CPvStlbarBase* FindById(long id, bool intoComponents) override;
     CPvStlbarBase* FindByKey(const CString& key, bool intoComponents) override;
     CPvStlbarBase* GetChildById(long id) const;

@@ -95,6 +95,12 @@ CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CStri
 }
 
 CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
+    : CPicCom2(source, sameIdentity, withChildren, Regrouped{}) {
+    AddGroupFrom(*this);
+    NoteKeys();
+}
+
+CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren, Regrouped)
     : CComBase(source, sameIdentity, withChildren),
       componentKey_(source.componentKey_),
       floorGUID_(source.floorGUID_),
@@ -104,8 +110,6 @@ CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
       mainHandle_(source.mainHandle_) {
     count_ = source.count_;
     keyTexts_.Copy(source.keyTexts_);
-    AddGroupFrom(*this);
-    NoteKeys();
 }
 
 CPicCom2::~CPicCom2() { pic_handle_index::Forget(this); }
@@ -140,6 +144,7 @@ void CPicCom2::Serialize(CArchive& ar) {
         if (group) groups_.push_back(std::move(group));
     }
     merged_ = false;
+    GroupsChanged();
     NoteKeys();
 }
 
@@ -165,18 +170,69 @@ bool CPicCom2::AnswersTo(const CString& key) const {
         }
         return false;
     }
-    return std::any_of(groups_.begin(), groups_.end(), [&key](const auto& group) { return group->Contains(key); });
+    return GroupHolding(key) != nullptr;
 }
 
 bool CPicCom2::MatchesKey(const CString& key) {
     if (groups_.empty()) RebuildGroups();
-    for (const auto& group : groups_) {
-        if (group->Contains(key)) {
-            ApplyGroup(*group);
-            return true;
+    const CSameDataPic* group = GroupHolding(key);
+    if (!group) return false;
+    ApplyGroup(*group);
+    return true;
+}
+
+const CSameDataPic* CPicCom2::GroupHolding(const CString& key) const {
+    // A few groups are cheaper to scan than to index.
+    constexpr size_t kScanned = 8;
+    if (groups_.size() <= kScanned) {
+        for (const auto& group : groups_) {
+            if (group->Contains(key)) return group.get();
+        }
+        return nullptr;
+    }
+    if (!groupIndexBuilt_) {
+        groupOfKey_.clear();
+        groupKeysRepeat_ = false;
+        for (const auto& group : groups_) {
+            const auto note = [this, &group](const CString& handle) {
+                if (!groupOfKey_.emplace(handle.GetString(), group.get()).second) groupKeysRepeat_ = true;
+            };
+            note(group->self.handle);
+            for (const stuDataPic& entry : group->entries) note(entry.handle);
+        }
+        groupIndexBuilt_ = true;
+    }
+    const auto found = groupOfKey_.find(std::string(key.GetString()));
+    return found == groupOfKey_.end() ? nullptr : found->second;
+}
+
+void CPicCom2::IndexGroup(const CSameDataPic& group) const {
+    if (!groupIndexBuilt_) return;
+    const auto note = [this, &group](const CString& handle) {
+        return groupOfKey_.emplace(handle.GetString(), &group).second;
+    };
+    bool fresh = note(group.self.handle);
+    for (size_t i = 0; fresh && i < group.entries.size(); ++i) fresh = note(group.entries[i].handle);
+    if (!fresh) GroupsChanged();
+}
+
+void CPicCom2::GroupsChanged() const {
+    groupIndexBuilt_ = false;
+    groupKeysRepeat_ = false;
+    groupOfKey_.clear();
+}
+
+void CPicCom2::HandGroupIndexTo(CPicCom2& copy, const std::vector<const CSameDataPic*>& kept) {
+    copy.GroupsChanged();
+    if (groupIndexBuilt_ && !groupKeysRepeat_) {
+        copy.groupOfKey_.swap(groupOfKey_);
+        copy.groupIndexBuilt_ = true;
+        for (const CSameDataPic* group : kept) {
+            copy.groupOfKey_.erase(std::string(group->self.handle.GetString()));
+            for (const stuDataPic& entry : group->entries) copy.groupOfKey_.erase(std::string(entry.handle.GetString()));
         }
     }
-    return false;
+    GroupsChanged();
 }
 
 double CPicCom2::SumChildren(bool withAccessories, bool weight) const {

@@ -4,6 +4,8 @@
 // entity's handle and position stay known.
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "component_nodes.h"
@@ -111,7 +113,22 @@ protected:
     void Leaving(const CPvStlbarBase& child) override;
 
 private:
+    struct Regrouped {};
+    // A copy whose groups and listing its maker sets: it holds no group and is listed
+    // under no handle yet (its children are full copies).
+    CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren, Regrouped);
+
     bool MoveAccessory(CPvStlbarBase* child, int step);
+    // The first instance group that holds key, or null.
+    const CSameDataPic* GroupHolding(const CString& key) const;
+    // The handles of group join the group index (which is dropped when one of them is
+    // there already, so that the next look-up finds the first group in order).
+    void IndexGroup(const CSameDataPic& group) const;
+    // Groups left or changed their handles: the group index is built anew when needed.
+    void GroupsChanged() const;
+    // The group index of this component goes to copy, which holds every group but
+    // those of kept (still here).
+    void HandGroupIndexTo(CPicCom2& copy, const std::vector<const CSameDataPic*>& kept);
     // Lists this component in the handle index under every handle it answers to.
     void NoteKeys();
     void NoteGroupKeys(const CSameDataPic& group);
@@ -134,5 +151,13 @@ private:
     CString mainHandle_;
     CStringArray keyTexts_;
     std::vector<std::unique_ptr<CSameDataPic>> groups_;
+    // Of a component merged from many instances: the first group holding each handle,
+    // built on the first look-up and kept in step as instances join or split off. Each
+    // recalculated member of a merged kind is looked up by its handle, so a scan (or a
+    // new index) of every group would cost the run the square of the kind's size.
+    mutable std::unordered_map<std::string, const CSameDataPic*> groupOfKey_;
+    mutable bool groupIndexBuilt_ = false;
+    // Some handle is held by two groups: the index is not handed on.
+    mutable bool groupKeysRepeat_ = false;
     bool merged_ = false;
 };

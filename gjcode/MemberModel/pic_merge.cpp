@@ -34,6 +34,7 @@ void CPicCom2::AddGroupFrom(const CPicCom2& component) {
 // The instances stay in the order of their entities' handles, so a component merged in
 // any order of runs lists them as one full calculation does.
 void CPicCom2::InsertGroup(std::unique_ptr<CSameDataPic> group) {
+    IndexGroup(*group);
     NoteGroupKeys(*group);
     const auto at = std::upper_bound(groups_.begin(), groups_.end(), group->self.handle,
                                      [](const CString& handle, const std::unique_ptr<CSameDataPic>& next) {
@@ -69,6 +70,7 @@ void CPicCom2::Leaving(const CPvStlbarBase& child) {
     const auto at = std::find(accessories.begin(), accessories.end(), &child);
     if (at == accessories.end()) return;
     const auto index = static_cast<size_t>(at - accessories.begin());
+    GroupsChanged();
     for (const auto& group : groups_) {
         if (index < group->entries.size()) group->entries.erase(group->entries.begin() + static_cast<std::ptrdiff_t>(index));
     }
@@ -84,6 +86,7 @@ CPvStlbarBase* CPicCom2::FindPartByHandle(const CString& handle) {
 
 void CPicCom2::RebuildGroups() {
     groups_.clear();
+    GroupsChanged();
     merged_ = false;
     if (kind_ == 8) return;
     for (CPicCom2* accessory : Accessories()) accessory->RebuildGroups();
@@ -171,13 +174,17 @@ CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
     const auto firstOther = std::stable_partition(groups_.begin(), groups_.end(), holdsHandle);
     if (groups_.size() <= 1 || firstOther == groups_.end() || firstOther == groups_.begin())
         return FindPartByHandle(handle);
-    auto copy = std::make_unique<CPicCom2>(*this, false, true);
-    copy->groups_.clear();
+    std::unique_ptr<CPicCom2> copy(new CPicCom2(*this, false, true, Regrouped{}));
+    std::vector<const CSameDataPic*> kept;
+    for (auto group = groups_.begin(); group != firstOther; ++group) kept.push_back(group->get());
+    HandGroupIndexTo(*copy, kept);
     std::move(firstOther, groups_.end(), std::back_inserter(copy->groups_));
     groups_.erase(firstOther, groups_.end());
-    // The copy takes over every key this one was noted under, and this one is noted
-    // again under those of the instances it keeps.
-    pic_handle_index::Transfer(this, copy.get());
+    // This component was listed under every handle of the instances that move; the copy
+    // takes that listing over rather than being listed under each of them again (a kind
+    // merged from thousands of members splits one out for each node on them), and this
+    // one is listed under the few it keeps.
+    pic_handle_index::Exchange(this, copy.get());
     NoteKeys();
     copy->ApplyGroup(*copy->groups_.front());
     if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
@@ -203,7 +210,7 @@ bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
     if (groups_.size() <= 1) return false;
     auto* parent = dynamic_cast<CComposite*>(GetParent());
     for (size_t g = groups_.size() - 1; g >= 1; --g) {
-        auto* copy = new CPicCom2(*this, false, true);
+        auto* copy = new CPicCom2(*this, false, true, Regrouped{});
         copy->ApplyGroup(*groups_[g]);
         copy->RebuildGroups();
         if (parent) parent->InsertChild(copy, parent->IndexOfChild(this) + 1, nullptr);
@@ -226,11 +233,15 @@ CPvStlbarBase* CComposite::AddOrMergePic(CPvStlbarBase* node) {
     auto* pic = dynamic_cast<CPicCom2*>(node);
     if (!pic) return nullptr;
     // Only siblings of the same name can be equal; they are tried last first, as
-    // a walk over every child would.
-    const std::vector<CPvStlbarBase*> sameName = childNames_.Named(pic->GetName(), children_);
+    // a walk over every child would. A kind holds thousands of them, most not merged
+    // yet while a run files its components: those are passed over before any cast, and
+    // the list is read where it stands (nothing below changes this node's children
+    // before the loop ends).
+    const std::vector<CPvStlbarBase*>& sameName = childNames_.Named(pic->GetName(), children_);
     for (auto it = sameName.rbegin(); it != sameName.rend(); ++it) {
+        if (*it == pic || !(*it)->IsMerged()) continue;
         auto* sibling = dynamic_cast<CPicCom2*>(*it);
-        if (!sibling || sibling == pic || !sibling->IsMerged() || !sibling->IsSameData(*pic)) continue;
+        if (!sibling || !sibling->IsSameData(*pic)) continue;
         sibling->AbsorbGroupsOf(*pic);
         CMyTop::DeleteObject(pic);
         return sibling;

@@ -9,17 +9,18 @@
 namespace pic_handle_index {
 namespace {
 
-// A merged component answers to thousands of keys: its own are a set, so that noting
-// one more costs the same whatever it holds. The keys are noted for a slot that names
-// the component, so that handing them all to another component moves the slot.
-struct Slot {
+// What one component is listed under. Buckets point at the listing, not at the
+// component, so two components trade listings without visiting their keys.
+struct Listing {
     CPicCom2* pic;
+    // A merged component answers to thousands of keys: a set, so that noting one
+    // more costs the same whatever it holds.
     std::unordered_set<std::string> keys;
 };
 
 struct HandleIndex {
-    std::unordered_map<std::string, std::vector<Slot*>> byKey;
-    std::unordered_map<const CPicCom2*, std::unique_ptr<Slot>> slotOf;
+    std::unordered_map<std::string, std::vector<Listing*>> byKey;
+    std::unordered_map<const CPicCom2*, std::unique_ptr<Listing>> listingOf;
 };
 
 HandleIndex& Index() {
@@ -32,43 +33,41 @@ HandleIndex& Index() {
 void Note(const CString& key, CPicCom2* pic) {
     if (key.IsEmpty() || !pic) return;
     HandleIndex& index = Index();
-    std::unique_ptr<Slot>& slot = index.slotOf[pic];
-    if (!slot) slot = std::make_unique<Slot>(Slot{pic, {}});
-    const auto [at, added] = slot->keys.emplace(key.GetString());
-    if (added) index.byKey[*at].push_back(slot.get());
+    std::unique_ptr<Listing>& listing = index.listingOf[pic];
+    if (!listing) listing = std::make_unique<Listing>(Listing{pic, {}});
+    const auto [at, added] = listing->keys.emplace(key.GetString());
+    if (added) index.byKey[*at].push_back(listing.get());
 }
 
 void Forget(const CPicCom2* pic) {
     HandleIndex& index = Index();
-    const auto found = index.slotOf.find(pic);
-    if (found == index.slotOf.end()) return;
-    const Slot* slot = found->second.get();
-    for (const std::string& key : slot->keys) {
+    const auto found = index.listingOf.find(pic);
+    if (found == index.listingOf.end()) return;
+    for (const std::string& key : found->second->keys) {
         const auto bucket = index.byKey.find(key);
         if (bucket == index.byKey.end()) continue;
-        std::erase(bucket->second, slot);
+        std::erase(bucket->second, found->second.get());
         if (bucket->second.empty()) index.byKey.erase(bucket);
     }
-    index.slotOf.erase(found);
+    index.listingOf.erase(found);
 }
 
-void Transfer(const CPicCom2* from, CPicCom2* to) {
+void Exchange(CPicCom2* a, CPicCom2* b) {
     HandleIndex& index = Index();
-    const auto found = index.slotOf.find(from);
-    if (found == index.slotOf.end() || from == to) return;
-    std::unique_ptr<Slot> moved = std::move(found->second);
-    index.slotOf.erase(found);
-    moved->pic = to;
-    std::unique_ptr<Slot>& own = index.slotOf[to];
-    if (own) {
-        // The keys noted for to so far join the moved ones.
-        for (const std::string& key : own->keys) {
-            std::vector<Slot*>& bucket = index.byKey[key];
-            std::erase(bucket, own.get());
-            if (moved->keys.insert(key).second) bucket.push_back(moved.get());
-        }
+    const auto take = [&index](const CPicCom2* pic) {
+        auto node = index.listingOf.extract(pic);
+        return node.empty() ? std::unique_ptr<Listing>() : std::move(node.mapped());
+    };
+    std::unique_ptr<Listing> first = take(a);
+    std::unique_ptr<Listing> second = take(b);
+    if (first) {
+        first->pic = b;
+        index.listingOf.emplace(b, std::move(first));
     }
-    own = std::move(moved);
+    if (second) {
+        second->pic = a;
+        index.listingOf.emplace(a, std::move(second));
+    }
 }
 
 std::vector<CPicCom2*> Candidates(const CString& key) {
@@ -77,7 +76,7 @@ std::vector<CPicCom2*> Candidates(const CString& key) {
     std::vector<CPicCom2*> pics;
     if (found == index.byKey.end()) return pics;
     pics.reserve(found->second.size());
-    for (const Slot* slot : found->second) pics.push_back(slot->pic);
+    for (const Listing* listing : found->second) pics.push_back(listing->pic);
     return pics;
 }
 

@@ -19,9 +19,8 @@ namespace pic_handle_index {
 void Note(const CString& key, CPicCom2* pic);
 // pic is being destroyed.
 void Forget(const CPicCom2* pic);
-// Every key noted for from names to instead, and from has none left: a component
-// handing all but a few of its instances to another costs the same whatever it holds.
-void Transfer(const CPicCom2* from, CPicCom2* to);
+// a and b trade listings: each is listed from now on under the keys the other was.
+void Exchange(CPicCom2* a, CPicCom2* b);
 // The components noted under key, in the order they were noted.
 std::vector<CPicCom2*> Candidates(const CString& key);
 

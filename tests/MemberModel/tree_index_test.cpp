@@ -109,6 +109,40 @@ TEST_F(TreeIndexTest, ReloadedModelWritesTheSameResultFile) {
     ExpectFixtureBytes(TreeBytes(), "reloaded_model.gr");
 }
 
+// A kind merged from more members than its groups are scanned for: each node on one of
+// them splits its member out, members are recalculated, deleted, looked up and join
+// again, the parts explode and merge back; the tree is the one the plain walks built.
+TEST_F(TreeIndexTest, LargeMergedKindWritesTheSameResultFile) {
+    std::vector<std::string> members, parts;
+    for (int i = 0; i < 24; ++i) members.push_back("C" + std::to_string(i));
+    for (int i = 0; i < 24; ++i) parts.push_back("Q" + std::to_string(i));
+    std::vector<Step> steps;
+    for (int i = 0; i < 24; ++i) steps.push_back({members[i].c_str(), "", "GL-5", 150});
+    for (int i : {3, 17, 9, 23, 0, 11}) steps.push_back({parts[i].c_str(), members[i].c_str(), "LB-5", 8});
+    // Each recalculation clears the earlier result first, as a run does.
+    for (double weight : {151.0, 150.0}) {
+        steps.push_back({members[5].c_str(), nullptr, nullptr, 0});
+        steps.push_back({members[5].c_str(), "", "GL-5", weight});
+    }
+    steps.push_back({parts[9].c_str(), nullptr, nullptr, 0});
+    steps.push_back({parts[9].c_str(), members[9].c_str(), "LB-5", 9});
+    steps.push_back({members[14].c_str(), nullptr, nullptr, 0});
+    steps.push_back({parts[17].c_str(), nullptr, nullptr, 0});
+    steps.push_back({parts[20].c_str(), members[20].c_str(), "LB-5", 8});
+    RunSteps(steps);
+    for (int i : {22, 3, 7, 20, 1}) {
+        CStringArray steel, bolts, calc;
+        EXPECT_TRUE(CFaceUser::GetPicComponent(members[i].c_str(), &steel, &bolts, &calc)) << members[i];
+        CFaceUser::GetPicComponent(parts[i].c_str(), &steel, &bolts, &calc);
+    }
+    EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(CStringArray(), CStringArray()));
+    RunSteps({{parts[3].c_str(), nullptr, nullptr, 0}, {members[3].c_str(), nullptr, nullptr, 0},
+              {members[3].c_str(), "", "GL-5", 150}, {parts[3].c_str(), members[3].c_str(), "LB-5", 8},
+              {"C24", "", "GL-5", 150}, {members[14].c_str(), "", "GL-5", 150}});
+    CFaceUser::UnitSamePicCom();
+    ExpectFixtureBytes(TreeBytes(), "large_merged_kind.gr");
+}
+
 // While an id look-up scope lives, a node is found by its id as without it, a
 // component removed meanwhile answers no more (its map entry would dangle) and one
 // added meanwhile is found.

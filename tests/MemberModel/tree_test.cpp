@@ -178,8 +178,9 @@ TEST_F(TreeTest, LookupsAndCurrentObject) {
     EXPECT_FALSE(CFaceUser::TreeDel(row));
 }
 
-// Node keys are version-4 GUIDs drawn from the system's random source for each
-// node: a copy of the process (as two sessions started alike) hands out keys of its own.
+// Node keys are version-4 GUIDs from the system's random source, drawn ahead: a copy
+// of the process (as two sessions started alike) hands out keys of its own, though the
+// parent drew bytes before the fork.
 TEST_F(TreeTest, GuidsAreRandomVersionFourKeysNotRepeatedByAForkedProcess) {
     const auto newKey = [] {
         CFaceUser::Clear();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <random>
 
 #include "QuantityRun/CalResultSet.h"
 
@@ -66,6 +70,37 @@ TEST(ResultSet, WeightTextsReadBackAsTheSameNumber) {
         EXPECT_EQ(std::atof(text), value);
     }
     EXPECT_EQ(ExactNumberText(-0.0), "0");
+}
+
+// The tree reads the lengths, diameters and item values back from these texts: they are
+// the texts printf's "%.3f" writes, to the last digit, whatever the value (halves that
+// binary cannot hold, negative zero and tiny negatives, the largest doubles, infinities).
+TEST(ResultSet, ThreeDecimalTextsAreThoseOfAFormattedPrint) {
+    std::vector<double> values = {0.0, -0.0, 0.0005, 0.0015, 2.0005, 1.2345, -1e-9, 0.1 + 0.2, 999.9995,
+                                  1e20, -1e300, std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(56);
+    for (int i = 0; i < 2000; ++i) {
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 16) - 4);
+        values.push_back((static_cast<double>(random() % 2000001) - 1000000) / 1000000 * magnitude);
+    }
+    CCalResultSet set;
+    for (double value : values) {
+        set.AddItemRow("1", "x", "kg", value, "", 1, "", "", "");
+        set.AddBoltRow("b", 1, 1, 1, value, 1, 1, "");
+        set.AddSteelRow("s", 29, "1*1", 1, value, "", 1, "", 1, "", 1, 1, 1, "");
+    }
+    CStringArray pairs, items, bolts, steels;
+    ASSERT_TRUE(set.ToStringArrays(pairs, items, bolts, steels));
+    for (size_t i = 0; i < values.size(); ++i) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.3f", values[i]);
+        const auto at = static_cast<INT_PTR>(i);
+        EXPECT_STREQ(items[at * 11 + 3].GetString(), expected) << i;
+        EXPECT_STREQ(bolts[at * 11 + 3].GetString(), expected) << i;
+        EXPECT_STREQ(steels[at * 15 + 3].GetString(), expected) << i;
+    }
 }
 
 }  // namespace
