@@ -25,6 +25,9 @@
 namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
+// The key the body's own kept answer about its outline is filed under (the quantity
+// run's keys lie below it).
+constexpr int kHasOutlineKey = 0x30000;
 
 void AppendCuts(const CCutHolder* holder, CutList& cuts) {
     if (holder == nullptr) return;
@@ -86,6 +89,11 @@ const AcDbPolyline* PvBarBody::FirstOutline() const {
         return nullptr;
     }
     return outlines->front();
+}
+
+bool PvBarBody::HasOutline() const {
+    std::vector<double> none;
+    return KeptNumbers(kHasOutlineKey, none, [this](std::vector<double>&) { return FirstOutline() != nullptr; });
 }
 
 double PvBarBody::PathLength() const {
@@ -242,7 +250,7 @@ bool PvBarBody::UncutStraightLength(double& length) const {
     const auto* line = pos != nullptr ? AcDbLine::cast(pos->GetCurve()) : nullptr;
     CutList cuts;
     // A section without an outline makes no solid, which has no length.
-    if (line == nullptr || FirstOutline() == nullptr || !GetCuts(cuts) || !cuts.empty()) return false;
+    if (line == nullptr || !GetCuts(cuts) || !cuts.empty() || !HasOutline()) return false;
     AcGeMatrix3d out;
     pos->GetOutMatrix(out);
     length = (line->startPoint() - line->endPoint()).transformBy(out).length();

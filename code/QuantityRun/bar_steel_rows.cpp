@@ -40,6 +40,7 @@ bool HasNoLength(const PvProfiledBar& bar) {
 
 // Keys of the numbers the calculation keeps with a bar's body (PvSolidBody::KeptNumbers):
 // the face of a side (the key plus the side) and the tapered web's trapezoid.
+// The body keeps answers of its own from 0x30000 up.
 constexpr int kSideFaceKey = 0x10000;
 constexpr int kWebTrapezoidKey = 0x20000;
 

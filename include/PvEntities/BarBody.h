@@ -94,6 +94,9 @@ protected:
     const ObjProfilePos* Placement() const;
     // The section's first closed outline (the catalogue's), null without.
     const AcDbPolyline* FirstOutline() const;
+    // Whether the section has an outline, kept with the body's figures: the catalogue
+    // draws an outline anew for each question, which cost more than the rest of a length.
+    bool HasOutline() const;
     // Moves the clone of the path line to the farthest end cuts. 0 nothing moved, 1
     // the start, 2 the end, 3 both.
     int ExtendPathToCuts(AcDbCurve* path, const std::vector<AcGePlane>& startCuts,
