@@ -2,24 +2,29 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 
 #include "node_base.h"
 
 namespace pic_handle_index {
 namespace {
 
+struct Listing;
+using Buckets = std::unordered_map<std::string, std::vector<Listing*>>;
+// A key and the listings noted under it. The map moves neither its keys nor their
+// buckets while it grows, so a listing holds on to its own keys' entries.
+using KeyEntry = Buckets::value_type;
+
 // What one component is listed under. Buckets point at the listing, not at the
 // component, so two components trade listings without visiting their keys.
 struct Listing {
     CPicCom2* pic;
-    // A merged component answers to thousands of keys: a set, so that noting one
-    // more costs the same whatever it holds.
-    std::unordered_set<std::string> keys;
+    // Each key once. A merged component answers to thousands of keys, while a key
+    // names one or two listings: noting one more looks in the key's bucket, not here.
+    std::vector<KeyEntry*> keys;
 };
 
 struct HandleIndex {
-    std::unordered_map<std::string, std::vector<Listing*>> byKey;
+    Buckets byKey;
     std::unordered_map<const CPicCom2*, std::unique_ptr<Listing>> listingOf;
 };
 
@@ -35,19 +40,21 @@ void Note(const CString& key, CPicCom2* pic) {
     HandleIndex& index = Index();
     std::unique_ptr<Listing>& listing = index.listingOf[pic];
     if (!listing) listing = std::make_unique<Listing>(Listing{pic, {}});
-    const auto [at, added] = listing->keys.emplace(key.GetString());
-    if (added) index.byKey[*at].push_back(listing.get());
+    KeyEntry& entry = *index.byKey.try_emplace(key.str()).first;
+    std::vector<Listing*>& listed = entry.second;
+    if (std::find(listed.rbegin(), listed.rend(), listing.get()) != listed.rend()) return;
+    listed.push_back(listing.get());
+    listing->keys.push_back(&entry);
 }
 
 void Forget(const CPicCom2* pic) {
     HandleIndex& index = Index();
     const auto found = index.listingOf.find(pic);
     if (found == index.listingOf.end()) return;
-    for (const std::string& key : found->second->keys) {
-        const auto bucket = index.byKey.find(key);
-        if (bucket == index.byKey.end()) continue;
-        std::erase(bucket->second, found->second.get());
-        if (bucket->second.empty()) index.byKey.erase(bucket);
+    const Listing* listing = found->second.get();
+    for (KeyEntry* entry : listing->keys) {
+        std::erase(entry->second, listing);
+        if (entry->second.empty()) index.byKey.erase(index.byKey.find(entry->first));
     }
     index.listingOf.erase(found);
 }

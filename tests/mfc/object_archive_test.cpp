@@ -87,6 +87,23 @@ TEST(CArchiveObjects, NumberClassesAndObjectsInOneSequence) {
     }
 }
 
+// An owned object is read once: null and new objects are taken, a reference back to an
+// object read before is not, whether that one is finished or still being read.
+TEST(CArchiveObjects, OwnedObjectsRefuseReferencesBack) {
+    LoadingArchive ar(std::string(kBeamClass) + " B1  00 00  01 80 B2  02 00");
+    std::unique_ptr<CObject> first(ar->ReadOwnedObject(RUNTIME_CLASS(CTestBeam)));
+    EXPECT_EQ(ar->ReadOwnedObject(RUNTIME_CLASS(CTestBeam)), nullptr);
+    std::unique_ptr<CObject> second(ar->ReadOwnedObject(RUNTIME_CLASS(CTestBeam)));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(static_cast<CTestBeam*>(second.get())->mark, 0xB2);
+    try {
+        std::unique_ptr<CObject> again(ar->ReadOwnedObject(RUNTIME_CLASS(CTestBeam)));
+        ADD_FAILURE() << "a reference back was taken";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+    }
+}
+
 TEST(CArchiveObjects, WritesIndexesFrom0x7FFFAsEscapedDwords) {
     // Fill the index sequence up to 0x7FFE, so the next class gets 0x7FFF.
     std::vector<CTestBeam> filler(0x7FFE);

@@ -328,7 +328,20 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
         if (object && expected && !object->IsKindOf(expected)) Fail(CArchiveException::badClass);
         return object;
     }
+    return ReadNewObject(runtimeClass, schema);
+}
 
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* expected) {
+    UINT schema = 0;
+    DWORD objectTag = 0;
+    const CRuntimeClass* runtimeClass = ReadClass(expected, &schema, &objectTag);
+    if (runtimeClass) return ReadNewObject(runtimeClass, schema);
+    // Index 0 is null; any other is an object read before.
+    if (objectTag != 0) Fail(CArchiveException::badIndex);
+    return nullptr;
+}
+
+CObject* CArchive::ReadNewObject(const CRuntimeClass* runtimeClass, UINT schema) {
     std::unique_ptr<CObject> object(runtimeClass->CreateObject());
     if (!object) Fail(CArchiveException::badClass);
     // Entered before its record is read, so references back to it inside resolve.

@@ -97,6 +97,9 @@ public:
     // when expected is given the object must be of that class or derived from it.
     void WriteObject(const CObject* object);
     CObject* ReadObject(const CRuntimeClass* expected);
+    // ReadObject for an object that has one owner, the one reading it: a reference back
+    // to an object read before (owned already, or still being read) fails with badIndex.
+    CObject* ReadOwnedObject(const CRuntimeClass* expected);
     // Class references alone (a class tag without an object).
     void WriteClass(const CRuntimeClass* runtimeClass);
     const CRuntimeClass* ReadClass(const CRuntimeClass* expected = nullptr, UINT* schema = nullptr,
@@ -134,6 +137,8 @@ private:
     // The index tag of an object or class: WORD, or 0x7FFF + DWORD from 0x7FFF on.
     void WriteIndexTag(DWORD index, DWORD bigFlag, WORD smallFlag);
     const CRuntimeClass* LoadClassRecord(UINT& schema);
+    // The record of an object of that class, read after its class.
+    CObject* ReadNewObject(const CRuntimeClass* runtimeClass, UINT schema);
 
     // A loaded index refers to a class or to an object (or to nothing: index 0).
     struct LoadedEntry {
