@@ -27,27 +27,19 @@ std::vector<const PvSolidBody*> BodiesOf(const PvSteelData& entity) {
 
 }  // namespace
 
-AcDbObjectIdArray WithoutKeptFigures(const AcDbObjectIdArray& ids) {
-    AcDbObjectIdArray wanting;
+AcDbObjectIdArray SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
+    AcDbObjectIdArray unmeasured;
     for (const AcDbObjectId& id : ids) {
         PvSteelData* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-        const PvSolidBody* body = SolidBodyOf(entity);
-        if (body == nullptr || !body->HasCurrentFigures()) wanting.append(id);
-        entity->close();
-    }
-    return wanting;
-}
-
-void SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
-    for (const AcDbObjectId& id : ids) {
-        PvSteelData* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        const std::vector<const PvSolidBody*> bodies = BodiesOf(*entity);
+        if (bodies.front() == nullptr || !bodies.front()->HasCurrentFigures()) unmeasured.append(id);
         Entry entry{id, {}};
-        for (const PvSolidBody* body : BodiesOf(*entity)) entry.unbuilt.push_back(body != nullptr && !body->HoldsSolids());
+        for (const PvSolidBody* body : bodies) entry.unbuilt.push_back(body != nullptr && !body->HoldsSolids());
         entity->close();
         entries_.push_back(std::move(entry));
     }
+    return unmeasured;
 }
 
 int SolidsOnLoan::Release() const {

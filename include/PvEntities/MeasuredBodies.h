@@ -12,16 +12,14 @@
 
 namespace pventities {
 
-// The steel entities among the ids whose own bodies keep no figures measured on them as
-// they now are (a body that is no solid body counts as keeping none): the bodies a run
-// builds ahead.
-PVENTITIES_EXPORT AcDbObjectIdArray WithoutKeptFigures(const AcDbObjectIdArray& ids);
-
 // Notes the bodies of steel entities (a node's parts' too) that hold no solid when
 // noted; Release drops the solids those bodies hold then, and keeps their figures.
 class PVENTITIES_EXPORT SolidsOnLoan {
 public:
-    void Note(const AcDbObjectIdArray& ids);
+    // Notes the ids' bodies, and gives the entities among them whose own bodies keep no
+    // figures measured on them as they now are (a body that is no solid body counts as
+    // keeping none): the bodies a run builds ahead.
+    AcDbObjectIdArray Note(const AcDbObjectIdArray& ids);
     // The number of bodies whose solids were dropped.
     int Release() const;
 

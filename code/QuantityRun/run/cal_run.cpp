@@ -208,10 +208,7 @@ void CCalRun::RunAllFloors() {
         const CString kindPath = kindPaths[k];
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];
         pventities::SolidsOnLoan built;
-        if (!coating) {
-            built.Note(ids);
-            build(pventities::WithoutKeptFigures(ids));
-        }
+        if (!coating) build(built.Note(ids));
         GuardKind(kindPath, [this, &kindPath, &ids] { CalculateKind(kindPath, ids); });
         built.Release();
     }
