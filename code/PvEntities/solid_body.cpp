@@ -379,13 +379,26 @@ bool ReadFigure(AcDbDwgFiler* filer, bool& found, double& value) {
 
 void PvSolidBody::WriteKeptFigures(AcDbDwgFiler* filer) const {
     const bool current = extents_.changeCount == GetChangeCount() && extents_.mode == GetSolidMode();
+    // Only what the reader takes back is written (a figure not written is measured again
+    // at first need): finite numbers, and number sets within the reader's bounds.
+    const auto fileable = [](const KeptFigure& figure) { return figure.known && std::isfinite(figure.value); };
     Adesk::UInt8 known = 0;
+    std::vector<const std::pair<const int, std::pair<bool, std::vector<double>>>*> sets;
     if (current) {
-        if (extents_.heightKnown) known |= kHeightBit;
-        if (extents_.boxKnown) known |= kBoxBit;
+        if (extents_.heightKnown && std::isfinite(extents_.low) && std::isfinite(extents_.high)) known |= kHeightBit;
+        if (extents_.boxKnown && (extents_.boxStatus != Acad::eOk ||
+                                  (acdbIsFinite(extents_.box.minPoint()) && acdbIsFinite(extents_.box.maxPoint()))))
+            known |= kBoxBit;
         for (int mode = 0; mode < kModes; ++mode) {
-            if (extents_.length[static_cast<std::size_t>(mode)].known) known |= kFirstLengthBit << mode;
-            if (extents_.area[static_cast<std::size_t>(mode)].known) known |= kFirstAreaBit << mode;
+            if (fileable(extents_.length[static_cast<std::size_t>(mode)])) known |= kFirstLengthBit << mode;
+            if (fileable(extents_.area[static_cast<std::size_t>(mode)])) known |= kFirstAreaBit << mode;
+        }
+        for (const auto& entry : extents_.numbers) {
+            const std::vector<double>& values = entry.second.second;
+            const bool finite = std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+            if (finite && values.size() <= static_cast<std::size_t>(kMostNumbersInSet) &&
+                sets.size() < static_cast<std::size_t>(kMostNumberSets))
+                sets.push_back(&entry);
         }
     }
     filer->writeUInt8(known);
@@ -405,13 +418,12 @@ void PvSolidBody::WriteKeptFigures(AcDbDwgFiler* filer) const {
             if (known & (firstBit << mode)) WriteFigure(filer, figure.found, figure.value);
         }
     }
-    filer->writeInt32(current ? static_cast<Adesk::Int32>(extents_.numbers.size()) : 0);
-    if (!current) return;
-    for (const auto& [key, set] : extents_.numbers) {
-        filer->writeInt32(key);
-        filer->writeInt8(set.first ? 1 : 0);
-        filer->writeInt32(static_cast<Adesk::Int32>(set.second.size()));
-        for (const double value : set.second) filer->writeDouble(value);
+    filer->writeInt32(static_cast<Adesk::Int32>(sets.size()));
+    for (const auto* entry : sets) {
+        filer->writeInt32(entry->first);
+        filer->writeInt8(entry->second.first ? 1 : 0);
+        filer->writeInt32(static_cast<Adesk::Int32>(entry->second.second.size()));
+        for (const double value : entry->second.second) filer->writeDouble(value);
     }
 }
 

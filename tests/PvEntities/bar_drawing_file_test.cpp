@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <vector>
 
 #include "PvEntities/SolidBody.h"
 #include "acdb/open_object.h"
@@ -105,6 +107,50 @@ TEST_F(BarDrawingFileTest, FiguresMeasuredOnTheSolidAreFiledWithIt) {
     EXPECT_NEAR(moved.low, expected.low, 1e-9);
     EXPECT_NEAR(moved.high, expected.high, 1e-9);
     EXPECT_TRUE(moved.box.maxPoint().isEqualTo(expected.box.maxPoint()));
+}
+
+// Only figures the reader takes back are filed: a body that kept a number that is not
+// finite, or more numbers than a record may hold, still files and reads back, and measures
+// those again at first need.
+TEST_F(BarDrawingFileTest, KeptNumbersTheReaderRefusesAreNotFiled) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0));
+    const BarFigures measured = FiguresOf(*bar);
+    const auto* body = dynamic_cast<const PvSolidBody*>(bar->GetBody());
+    ASSERT_NE(body, nullptr);
+    const struct {
+        int key;
+        std::vector<double> numbers;
+    } kept[] = {{1, {1.5, 2.5}},
+                {2, {std::numeric_limits<double>::quiet_NaN()}},
+                {3, {std::numeric_limits<double>::infinity(), 1}},
+                {4, std::vector<double>(1000, 1.0)}};
+    for (const auto& k : kept) {
+        std::vector<double> numbers;
+        body->KeptNumbers(k.key, numbers, [&k](std::vector<double>& out) {
+            out = k.numbers;
+            return true;
+        });
+    }
+    AcDbMemoryFiler filer;
+    ASSERT_EQ(bar->dwgOutFields(&filer), Acad::eOk);
+    filer.rewind();
+    PvProfiledBar read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    EXPECT_EQ(FiguresOf(read).length, measured.length);
+    const auto* readBody = dynamic_cast<const PvSolidBody*>(read.GetBody());
+    ASSERT_NE(readBody, nullptr);
+    for (const auto& k : kept) {
+        bool measuredAgain = false;
+        std::vector<double> numbers;
+        readBody->KeptNumbers(k.key, numbers, [&measuredAgain](std::vector<double>&) {
+            measuredAgain = true;
+            return false;
+        });
+        EXPECT_EQ(measuredAgain, k.key != 1) << k.key;
+        if (!measuredAgain) {
+            EXPECT_EQ(numbers, k.numbers);
+        }
+    }
 }
 
 }  // namespace
