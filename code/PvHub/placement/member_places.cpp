@@ -12,6 +12,7 @@
 #include "acdb/database_reactor.h"
 #include "acdb/open_object.h"
 #include "equal_members.h"
+#include "place_table.h"
 
 namespace pvhub {
 
@@ -30,20 +31,18 @@ constexpr double kGridLimit = 1e12;
 
 struct Cell {
     std::int64_t x = 0, y = 0, z = 0;
-    bool operator==(const Cell&) const = default;
 };
 
-struct CellHash {
-    static std::uint64_t Mix(std::uint64_t h) {
-        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-        return h ^ (h >> 31);
-    }
-    std::size_t operator()(const Cell& c) const {
-        const auto u = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
-        return static_cast<std::size_t>(Mix(u(c.x) + Mix(u(c.y) + Mix(u(c.z)))));
-    }
-};
+// A cube's key: the low kAxisBits of each of its indices, and the top bit set so that
+// no key is 0. Cubes 2^kAxisBits apart along an axis (67 km) share a key: the members of
+// both are offered to a look, and the caller's comparison tells them apart.
+constexpr int kAxisBits = 21;
+
+PlaceTable::Key CellKey(const Cell& cell) {
+    constexpr std::uint64_t kAxisMask = (std::uint64_t{1} << kAxisBits) - 1;
+    const auto axis = [](std::int64_t v, int shift) { return (static_cast<std::uint64_t>(v) & kAxisMask) << shift; };
+    return std::uint64_t{1} << 63 | axis(cell.x, 0) | axis(cell.y, kAxisBits) | axis(cell.z, 2 * kAxisBits);
+}
 
 bool InGrid(const AcGePoint3d& p, double margin) {
     for (double v : {p.x, p.y, p.z})
@@ -82,8 +81,8 @@ private:
     AcDbDatabase& db_;
     // The model space filed: another one means the drawing was read anew.
     AcDbObjectId space_;
-    std::unordered_multimap<Cell, Handle, CellHash> byCell_;
-    std::unordered_map<Handle, Cell> cellOf_;
+    PlaceTable byCell_;  // a cube's key, a member's handle
+    PlaceTable cellOf_;  // a member's handle, its cube's key
     std::unordered_set<Handle> outside_;
 };
 
@@ -105,34 +104,30 @@ void MemberPlaces::Refile(const AcDbObject* object) {
     const PvProfiledBar* member = PvProfiledBar::cast(object);
     if (member == nullptr || space_.isNull()) return;
     const Handle handle = object->objectId().handle().value();
+    if (handle == 0) return;  // not in a drawing: never filed
     Unfile(handle);
     if (!member->isErased()) FileMember(*member, handle);
 }
 
 void MemberPlaces::Unfile(Handle handle) {
-    if (outside_.erase(handle) != 0) return;
-    auto filed = cellOf_.find(handle);
-    if (filed == cellOf_.end()) return;
-    auto [first, last] = byCell_.equal_range(filed->second);
-    for (auto at = first; at != last; ++at) {
-        if (at->second != handle) continue;
-        byCell_.erase(at);
-        break;
-    }
-    cellOf_.erase(filed);
+    if (!outside_.empty() && outside_.erase(handle) != 0) return;
+    PlaceTable::Key cell = 0;
+    if (!cellOf_.FindFirst(handle, cell)) return;
+    cellOf_.Remove(handle, cell);
+    byCell_.Remove(cell, handle);
 }
 
 void MemberPlaces::FileModelSpace() {
-    byCell_.clear();
-    cellOf_.clear();
+    byCell_.Clear();
+    cellOf_.Clear();
     outside_.clear();
     space_ = db_.modelSpaceId();
     AcDbBlockTableRecord* space = nullptr;
     if (acdbOpenObject(space, space_, AcDb::kForRead) != Acad::eOk) return;
     const std::vector<AcDbObjectId> ids = space->entityIds();
     space->close();
-    byCell_.reserve(ids.size());
-    cellOf_.reserve(ids.size());
+    byCell_.Reserve(ids.size());
+    cellOf_.Reserve(ids.size());
     for (const AcDbObjectId& id : ids) {
         PvProfiledBar* member = nullptr;
         if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk) continue;  // erased, or not a member
@@ -148,9 +143,9 @@ void MemberPlaces::FileMember(const PvProfiledBar& member, Handle handle) {
         outside_.insert(handle);
         return;
     }
-    const Cell cell = CellOf(middle);
-    byCell_.emplace(cell, handle);
-    cellOf_.emplace(handle, cell);
+    const PlaceTable::Key cell = CellKey(CellOf(middle));
+    byCell_.Add(cell, handle);
+    cellOf_.Add(handle, cell);
 }
 
 void MemberPlaces::AddCandidates(Handle handle, std::vector<AcDbObjectId>& into) const {
@@ -167,10 +162,8 @@ std::vector<AcDbObjectId> MemberPlaces::Near(const AcGePoint3d& middle) {
     const Cell high = CellOf(middle + AcGeVector3d(kReach, kReach, kReach));
     for (std::int64_t x = low.x; x <= high.x; ++x)
         for (std::int64_t y = low.y; y <= high.y; ++y)
-            for (std::int64_t z = low.z; z <= high.z; ++z) {
-                auto [first, last] = byCell_.equal_range(Cell{x, y, z});
-                for (auto at = first; at != last; ++at) AddCandidates(at->second, found);
-            }
+            for (std::int64_t z = low.z; z <= high.z; ++z)
+                byCell_.ForEach(CellKey(Cell{x, y, z}), [&](Handle handle) { AddCandidates(handle, found); });
     return found;
 }
 
