@@ -33,14 +33,18 @@ double LengthOf(const AcDbCurve& curve) {
 
 }  // namespace
 
-std::unique_ptr<AcDbCurve> WorldPathOf(const PvProfiledBar& member) {
+WorldPath::WorldPath(const PvProfiledBar& member) {
     const auto* placement = dynamic_cast<const ObjProfilePos*>(member.GetObjectPos());
-    if (placement == nullptr || placement->GetCurve() == nullptr) return nullptr;
-    std::unique_ptr<AcDbCurve> path(AcDbCurve::cast(placement->GetCurve()->clone()));
+    if (placement == nullptr || placement->GetCurve() == nullptr) return;
     AcGeMatrix3d out;
     placement->GetOutMatrix(out);
-    if (path) path->transformBy(out);
-    return path;
+    if (out == AcGeMatrix3d::kIdentity) {
+        curve_ = placement->GetCurve();
+        return;
+    }
+    moved_.reset(AcDbCurve::cast(placement->GetCurve()->clone()));
+    if (moved_) moved_->transformBy(out);
+    curve_ = moved_.get();
 }
 
 bool MiddleOf(const AcDbCurve& path, AcGePoint3d& middle) {
@@ -55,8 +59,8 @@ bool WorldMiddleOf(const PvProfiledBar& member, AcGePoint3d& middle) {
     AcGeMatrix3d out;
     placement->GetOutMatrix(out);
     if (!out.isUniScaledOrtho()) {
-        const std::unique_ptr<AcDbCurve> path = WorldPathOf(member);
-        return path && MiddleOf(*path, middle);
+        const WorldPath path(member);
+        return path.get() != nullptr && MiddleOf(*path.get(), middle);
     }
     if (!MiddleOf(*placement->GetCurve(), middle)) return false;
     middle.transformBy(out);
@@ -81,8 +85,8 @@ bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path) {
         bool same = member->ownerId() == db->modelSpaceId() && static_cast<int>(member->GetKind()) == kind &&
                     member->GetAttName() == attName;
         if (same) {
-            const std::unique_ptr<AcDbCurve> existing = WorldPathOf(*member);
-            same = existing && IsSamePath(*existing, path);
+            const WorldPath existing(*member);
+            same = existing.get() != nullptr && IsSamePath(*existing.get(), path);
         }
         member->close();
         if (same) return true;

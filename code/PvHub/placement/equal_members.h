@@ -16,8 +16,18 @@ namespace pvhub {
 // Points nearer than this are one place: the module's shared point tolerance (1 mm).
 constexpr double kSamePlaceTol = 1.0;
 
-// The member's path in world coordinates, a new curve; null when it has none.
-std::unique_ptr<AcDbCurve> WorldPathOf(const PvProfiledBar& member);
+// The member's path in world coordinates, while the member is open: the placement's own
+// curve where the placement leaves it where it is (as it does every member until one is
+// moved, turned or mirrored), else a copy taken there. Null when the member has none.
+class WorldPath {
+public:
+    explicit WorldPath(const PvProfiledBar& member);
+    const AcDbCurve* get() const { return curve_; }
+
+private:
+    std::unique_ptr<AcDbCurve> moved_;
+    const AcDbCurve* curve_ = nullptr;
+};
 
 // The point halfway along the path's parameter, as IsSamePath compares it.
 bool MiddleOf(const AcDbCurve& path, AcGePoint3d& middle);

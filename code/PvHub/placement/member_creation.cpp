@@ -20,10 +20,10 @@ namespace {
 // Why the member, made but not yet in the drawing, is not to go there: a path of no
 // length, or a member of its kind and component on its path that the drawing has.
 std::optional<MemberRefusal> RefusalOf(const PvProfiledBar& member) {
-    const std::unique_ptr<AcDbCurve> path = WorldPathOf(member);
-    if (!path) return std::nullopt;
-    if (HasNoLength(*path)) return MemberRefusal::kNoLength;
-    if (DrawingHasMember(static_cast<int>(member.GetKind()), member.GetAttName(), *path))
+    const WorldPath path(member);
+    if (path.get() == nullptr) return std::nullopt;
+    if (HasNoLength(*path.get())) return MemberRefusal::kNoLength;
+    if (DrawingHasMember(static_cast<int>(member.GetKind()), member.GetAttName(), *path.get()))
         return MemberRefusal::kAlreadyInDrawing;
     return std::nullopt;
 }
@@ -48,10 +48,16 @@ AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjP
     bar->SetObjectPos(pos);
     bar->SetInsPtInfo(insertion.point, insertion.xOffset, insertion.yOffset, insertion.angle);
     bar->setLayer(CPVLayerFun::GetLayerByObjName(attName, "", true, 0));
-    if (path.curve) {
-        std::unique_ptr<AcDbCurve> copy(static_cast<AcDbCurve*>(path.curve->clone()));
-        if (path.levelBar) ApplyBeamLevel(*copy, path.levelBar->GetTopText());
-        if (auto* along = dynamic_cast<ObjXBLIPos*>(pos)) along->SetCurve(copy.get());
+    auto* along = dynamic_cast<ObjXBLIPos*>(pos);
+    if (path.curve && along) {
+        // The placement files a copy of the curve it is given.
+        if (path.levelBar) {
+            std::unique_ptr<AcDbCurve> levelled(static_cast<AcDbCurve*>(path.curve->clone()));
+            ApplyBeamLevel(*levelled, path.levelBar->GetTopText());
+            along->SetCurve(levelled.get());
+        } else {
+            along->SetCurve(path.curve);
+        }
     }
     bar->SetAlongAtt(false);
     // SetAttName above resolved the section and the placement marked the body changed,
