@@ -6,6 +6,7 @@
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/curve.h"
+#include "acdbgeom/line.h"
 #include "member_places.h"
 
 namespace pvhub {
@@ -53,16 +54,24 @@ bool MiddleOf(const AcDbCurve& path, AcGePoint3d& middle) {
            path.getPointAtParam((from + to) / 2, middle) == Acad::eOk;
 }
 
-bool WorldMiddleOf(const PvProfiledBar& member, AcGePoint3d& middle) {
+bool PlaceOf(const AcDbCurve& path, AcGePoint3d& place) {
+    if (path.isA() != AcDbLine::desc()) return MiddleOf(path, place);
+    const auto& line = static_cast<const AcDbLine&>(path);
+    const AcGePoint3d start = line.startPoint();
+    place = start + (line.endPoint() - start) * 0.5;
+    return true;
+}
+
+bool WorldPlaceOf(const PvProfiledBar& member, AcGePoint3d& middle) {
     const auto* placement = dynamic_cast<const ObjProfilePos*>(member.GetObjectPos());
     if (placement == nullptr || placement->GetCurve() == nullptr) return false;
     AcGeMatrix3d out;
     placement->GetOutMatrix(out);
     if (!out.isUniScaledOrtho()) {
         const WorldPath path(member);
-        return path.get() != nullptr && MiddleOf(*path.get(), middle);
+        return path.get() != nullptr && PlaceOf(*path.get(), middle);
     }
-    if (!MiddleOf(*placement->GetCurve(), middle)) return false;
+    if (!PlaceOf(*placement->GetCurve(), middle)) return false;
     middle.transformBy(out);
     return true;
 }
@@ -78,7 +87,7 @@ bool IsSamePath(const AcDbCurve& a, const AcDbCurve& b) {
 bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcGePoint3d middle;
-    if (db == nullptr || !MiddleOf(path, middle)) return false;
+    if (db == nullptr || !PlaceOf(path, middle)) return false;
     for (const AcDbObjectId& id : MembersNear(*db, middle)) {
         PvProfiledBar* member = nullptr;
         if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk) continue;

@@ -32,10 +32,15 @@ private:
 // The point halfway along the path's parameter, as IsSamePath compares it.
 bool MiddleOf(const AcDbCurve& path, AcGePoint3d& middle);
 
-// The middle of the member's world path, within rounding: a placement that keeps shapes
-// (turns, mirrors, uniform scales and moves) takes the path's own middle along without
-// copying the path. False when the member has no path.
-bool WorldMiddleOf(const PvProfiledBar& member, AcGePoint3d& middle);
+// The point halfway along the path, within rounding of MiddleOf's: where the drawing's
+// member index files and looks for a path. A line's is had from its ends, without the
+// curve evaluated three times.
+bool PlaceOf(const AcDbCurve& path, AcGePoint3d& place);
+
+// The place of the member's world path: a placement that keeps shapes (turns, mirrors,
+// uniform scales and moves) takes the path's own place along without copying the path.
+// False when the member has no path.
+bool WorldPlaceOf(const PvProfiledBar& member, AcGePoint3d& middle);
 
 // A path shorter than kSamePlaceTol (or whose length cannot be had).
 bool HasNoLength(const AcDbCurve& path);

@@ -61,8 +61,9 @@ class MemberPlaces : public AcDbDatabaseReactor {
 public:
     explicit MemberPlaces(AcDbDatabase& db) : db_(db) {}
 
-    // Each arrives when the write open ended: the member is whole and may be read.
-    void objectAppended(const AcDbDatabase*, const AcDbObject* dbObj) override { Refile(dbObj); }
+    // Each arrives when the write open ended: the member is whole and may be read. A
+    // member appended is new to the drawing: it has no place to leave.
+    void objectAppended(const AcDbDatabase*, const AcDbObject* dbObj) override { File(dbObj); }
     void objectModified(const AcDbDatabase*, const AcDbObject* dbObj) override { Refile(dbObj); }
     void objectErased(const AcDbDatabase*, const AcDbObject* dbObj, Adesk::Boolean) override { Refile(dbObj); }
     void goodbye(const AcDbDatabase* db) override;
@@ -73,6 +74,7 @@ private:
     // A member changed: filed again under its place now (or no longer, once erased or
     // moved out of model space).
     void Refile(const AcDbObject* object);
+    void File(const AcDbObject* object);
     void FileModelSpace();
     void FileMember(const PvProfiledBar& member, Handle handle);
     void Unfile(Handle handle);
@@ -101,12 +103,16 @@ std::unordered_map<const AcDbDatabase*, std::unique_ptr<MemberPlaces>>& Indexes(
 void MemberPlaces::goodbye(const AcDbDatabase* db) { Indexes().erase(db); }
 
 void MemberPlaces::Refile(const AcDbObject* object) {
+    if (space_.isNull() || PvProfiledBar::cast(object) == nullptr) return;
+    Unfile(object->objectId().handle().value());
+    File(object);
+}
+
+void MemberPlaces::File(const AcDbObject* object) {
     const PvProfiledBar* member = PvProfiledBar::cast(object);
-    if (member == nullptr || space_.isNull()) return;
+    if (member == nullptr || space_.isNull() || member->isErased()) return;
     const Handle handle = object->objectId().handle().value();
-    if (handle == 0) return;  // not in a drawing: never filed
-    Unfile(handle);
-    if (!member->isErased()) FileMember(*member, handle);
+    if (handle != 0) FileMember(*member, handle);  // 0: not in a drawing
 }
 
 void MemberPlaces::Unfile(Handle handle) {
@@ -138,7 +144,7 @@ void MemberPlaces::FileModelSpace() {
 
 void MemberPlaces::FileMember(const PvProfiledBar& member, Handle handle) {
     AcGePoint3d middle;
-    if (member.ownerId() != space_ || !WorldMiddleOf(member, middle)) return;
+    if (member.ownerId() != space_ || !WorldPlaceOf(member, middle)) return;
     if (!InGrid(middle, 0.0)) {
         outside_.insert(handle);
         return;
