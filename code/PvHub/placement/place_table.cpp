@@ -8,8 +8,7 @@ namespace {
 
 constexpr std::size_t kFewestSlots = 16;
 
-// Spreads keys that differ in a few bits (neighbouring cubes, consecutive handles) over
-// the whole table, so that their runs of probes stay short.
+// Spreads keys over the whole table, so that runs of probes stay short.
 std::uint64_t Mix(std::uint64_t h) {
     h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
     h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
@@ -18,7 +17,10 @@ std::uint64_t Mix(std::uint64_t h) {
 
 }  // namespace
 
-std::size_t PlaceTable::Home(Key key) const { return static_cast<std::size_t>(Mix(key)) & mask_; }
+std::size_t PlaceTable::Home(Key key) const {
+    constexpr Key kRunMask = (Key{1} << kRunBits) - 1;
+    return static_cast<std::size_t>((Mix(key >> kRunBits) << kRunBits) | (key & kRunMask)) & mask_;
+}
 
 void PlaceTable::Reserve(std::size_t pairs) {
     std::size_t slotCount = kFewestSlots;

@@ -15,6 +15,11 @@ public:
     using Key = std::uint64_t;
     using Value = std::uint64_t;
 
+    // Keys that differ only in their lowest kRunBits bits (consecutive handles, cubes side
+    // by side) have neighbouring homes: filed one after the other, they mostly find their
+    // slots in a line of the caches the one before brought in.
+    static constexpr int kRunBits = 3;
+
     // Room for that many pairs without growing.
     void Reserve(std::size_t pairs);
     void Clear();
