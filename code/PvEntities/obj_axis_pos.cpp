@@ -33,7 +33,7 @@ public:
 
     CString Run() {
         axes_ = CollectAxes();
-        for (const Axis& axis : axes_) remaining_.push_back(&axis);
+        for (const Axis& axis : *axes_) remaining_.push_back(&axis);
         FindCrossing();
         if (mode_ == Mode::kColumn) {
             SearchA();
@@ -169,7 +169,7 @@ private:
     const AcDbEntity* entity_;
     AcGePoint3d reference_;
     Mode mode_;
-    std::vector<Axis> axes_;
+    AxisSet axes_;
     AxisList remaining_;
     AxisList crossing_;
     AxisList result_;

@@ -110,7 +110,7 @@ private:
     }
 
     void Classify() {
-        for (const Axis& axis : axes_) {
+        for (const Axis& axis : *axes_) {
             if (CalMethod::getLengthOfCurve(axis.curve.get()) < kMinLength) continue;
             const double toMember = DistanceToMember(axis);
             AcGePoint3d towards = start_;
@@ -166,7 +166,7 @@ private:
     double reach_;
     AcGePoint3d start_, end_, mid_;
     AcGeVector3d memberDirection_;
-    std::vector<Axis> axes_;
+    AxisSet axes_;
     const Axis* onAxis_ = nullptr;
     AxisList ends_, interiors_;
     bool allOutside_ = false;

@@ -21,9 +21,18 @@ int SteelGradeCodeOf(const CString& material) {
     return SteelSystem::CodeOf(SteelSystem::kMaterials, material.GetString());
 }
 
+const CCalculator::ObjectAttributes& CCalculator::Attributes() const {
+    if (!m_attributes) {
+        const CString keys[] = {"Material", "AM_SectType", "AM_SectSize"};
+        CString values[3];
+        CInterItem::GetAttVals(m_info.m_strAttName, keys, values);
+        m_attributes = ObjectAttributes{values[0], values[1], values[2]};
+    }
+    return *m_attributes;
+}
+
 int CCalculator::ObjectSteelGrade() const {
-    CString material;
-    CInterItem::GetAttVal(m_info.m_strAttName, "Material", material);
+    CString material = Attributes().material;
     const int dollar = material.Find('$');
     if (dollar > 0) material = material.Left(dollar);
     return SteelGradeCodeOf(material);
