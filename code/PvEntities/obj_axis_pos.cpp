@@ -12,6 +12,7 @@
 #include "acdbgeom/block_reference.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
+#include "mfc/number_text.h"
 #include "axis_grid.h"
 
 using namespace pventities::axes;
@@ -204,6 +205,10 @@ Acad::ErrorStatus CIObjAxisPos::getObjectPosition(const AcDbObjectId& id, CStrin
     const Acad::ErrorStatus result = getObjectPosition(entity, text);
     entity->close();
     return result;
+}
+
+CString CIObjAxisPos::HeightRangeText(double low, double high) {
+    return "_" + pv::mfc::FixedText(low, 0) + "~" + pv::mfc::FixedText(high, 0);
 }
 
 Acad::ErrorStatus CIObjAxisPos::GetColumnPosition(const AcDbEntity* entity, const AcGePoint3d& point, CString& text) {

@@ -218,9 +218,7 @@ bool PvProfiledBar::GetAxisPos(const AcDbCurve* mid, CString& text) const {
     if (GetBody() != nullptr) {
         double low = 0, high = 0;
         if (!GetHeightExtent(low, high)) low = high = 0;
-        CString heights;
-        heights.Format("_%.0f~%.0f", low, high);
-        text += heights;
+        text += CIObjAxisPos::HeightRangeText(low, high);
     }
     return true;
 }

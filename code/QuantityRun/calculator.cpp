@@ -11,6 +11,7 @@
 #include "QuantityRun/NodeRules.h"
 #include "QuantityRun/NumberText.h"
 #include "acdb/open_object.h"
+#include "mfc/number_text.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool CCalculator::SumToValue(bool weight) {
     m_dValue = weight ? w : a;
     // A formula explains the value only when it is the formula of the one row summed.
     if (m_bFormulaText && m_result.SteelRows().size() == 1) m_strValueText = weight ? wText : aText;
-    else m_strValueText.Format("%.3f", m_dValue);
+    else m_strValueText = pv::mfc::FixedText(m_dValue, 3);
     return true;
 }
 
@@ -139,7 +140,7 @@ bool CCalculator::ItemToRow(CCalRuleItem* item) {
         case 3: ok = CalCoatingArea(); break;
         default: return false;
     }
-    if (m_strValueText.IsEmpty()) m_strValueText.Format("%.3f", m_dValue);
+    if (m_strValueText.IsEmpty()) m_strValueText = pv::mfc::FixedText(m_dValue, 3);
     m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, m_strValueText,
                         std::atoi(m_info.m_strFloor), m_info.m_strAttName, m_info.m_strPosition, "");
     if (!ok) LogProblem(m_strErrorText);

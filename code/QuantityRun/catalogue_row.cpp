@@ -2,6 +2,7 @@
 #include "PvProjectStore/Options.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
+#include "mfc/number_text.h"
 #include "section_kinds.h"
 
 bool CCalculator::BooksCatalogueRow(const PvSteelSec& section) {
@@ -36,9 +37,9 @@ void CCalculator::AppendCatalogueRow(const PvSteelSec& section, double length, i
         LogProblem("型钢" + sizeName + "没有每米表面积，表面积按0计");
     }
     const double unitWeight = weightPerMetre * length * 0.001, unitArea = areaPerMetre * length * 0.001;
-    CString weightFormula, areaFormula;
-    weightFormula.Format("%.3f*%s/1e3", weightPerMetre, lengthText);
-    areaFormula.Format("%.3f*%s/1e3", areaPerMetre, lengthText);
+    const CString overLength = "*" + lengthText + "/1e3";
+    const CString weightFormula = pv::mfc::FixedText(weightPerMetre, 3) + overLength;
+    const CString areaFormula = pv::mfc::FixedText(areaPerMetre, 3) + overLength;
     m_result.AddSteelRow(matName, kind, sizeName, steelCode, length, lengthText, unitWeight, weightFormula, unitArea,
                          areaFormula, 1, unitWeight, unitArea, "");
 }

@@ -2,6 +2,7 @@
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
 #include "SteelSystem.h"
+#include "mfc/number_text.h"
 
 namespace {
 
@@ -9,11 +10,7 @@ constexpr int kPlateKind = 29;           // "钢板"
 constexpr int kTrapezoidPlateKind = 30;  // "梯形钢板"
 constexpr const char* kDensityText = "7.85/1e6";
 
-CString AreaText(double area) {
-    CString text;
-    text.Format("%.3f", area);
-    return text;
-}
+CString AreaText(double area) { return pv::mfc::FixedText(area, 3); }
 
 }  // namespace
 
@@ -41,9 +38,8 @@ int CCalculator::ObjectSteelGrade() const {
 bool CCalculator::AddPlateRow(double length, double width, double thickness, double surface, int steelCode,
                               const CString& name) {
     const CString l = FormatOneDecimal(length), w = FormatOneDecimal(width), t = FormatOneDecimal(thickness);
-    CString sizeText, weightFormula;
-    sizeText.Format("%s*%s", t, w);
-    weightFormula.Format("%s*%s*%s*%s", t, w, l, kDensityText);
+    const CString sizeText = t + "*" + w;
+    const CString weightFormula = sizeText + "*" + l + "*" + kDensityText;
     const double unitWeight = length * width * thickness * 7.85e-6, unitArea = surface * 1e-6;
     m_result.AddSteelRow(name, kPlateKind, sizeText, steelCode, length, l, unitWeight, weightFormula, unitArea,
                          AreaText(unitArea), 1, unitWeight, unitArea, "");
