@@ -104,11 +104,15 @@ bool CInterItem::SetAttList(const CString& path, const CStringArray& list) {
 
 bool CInterItem::GetAttVal(const CString& path, const CString& key, CString& value) {
     value.Empty();
-    CStringArray list;
-    if (!GetAttList(path, list)) return false;
-    const INT_PTR at = FindAttribute(list, key);
-    if (at < 0) return false;
-    value = list[at + kValueAt];
+    const CItemAttDesc* description = ItemRecord<CItemAttDesc>(path);
+    return description != nullptr && description->GetAttValues({&key, 1}, {&value, 1}) == 1;
+}
+
+bool CInterItem::GetAttVals(const CString& path, std::span<const CString> keys, std::span<CString> values) {
+    for (CString& value : values) value.Empty();
+    const CItemAttDesc* description = ItemRecord<CItemAttDesc>(path);
+    if (description == nullptr) return false;
+    description->GetAttValues(keys, values);
     return true;
 }
 

@@ -76,7 +76,7 @@ struct ReadAxesCache {
     const AcDbDatabase* drawing = nullptr;
     Adesk::UInt64 changeSerial = 0;
     CString layer;
-    std::vector<Axis> axes;
+    AxisSet axes;
 };
 
 ReadAxesCache& Cache() {
@@ -86,16 +86,17 @@ ReadAxesCache& Cache() {
 
 }  // namespace
 
-std::vector<Axis> CollectAxes() {
+AxisSet CollectAxes() {
+    static const AxisSet none = std::make_shared<const std::vector<Axis>>();
     CString layer;
-    if (!CObjectKind(Object::Kind{}).GetObjLayer(layer)) return {};
+    if (!CObjectKind(Object::Kind{}).GetObjLayer(layer)) return none;
     const AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
-    if (drawing == nullptr) return {};
+    if (drawing == nullptr) return none;
     ReadAxesCache& cache = Cache();
     const std::lock_guard<std::mutex> hold(cache.lock);
     const Adesk::UInt64 serial = drawing->changeSerial();
     if (cache.drawing != drawing || cache.changeSerial != serial || cache.layer != layer) {
-        cache.axes = ReadAxes(layer);
+        cache.axes = std::make_shared<const std::vector<Axis>>(ReadAxes(layer));
         cache.drawing = drawing;
         cache.changeSerial = serial;
         cache.layer = layer;

@@ -19,8 +19,11 @@ struct Axis {
 };
 using AxisList = std::vector<const Axis*>;
 
-// The named lines and arcs of the axis layer, in selection order.
-std::vector<Axis> CollectAxes();
+using AxisSet = std::shared_ptr<const std::vector<Axis>>;
+
+// The named lines and arcs of the axis layer, in selection order (never null). They
+// are read once for each state of the drawing; the set stays whole while held.
+AxisSet CollectAxes();
 
 // Whether the entity meets the curve: curves directly and, when they do not meet, both
 // extended at both ends by extension (unless one is shorter than 0.01); block

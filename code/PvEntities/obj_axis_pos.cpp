@@ -12,6 +12,7 @@
 #include "acdbgeom/block_reference.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
+#include "mfc/number_text.h"
 #include "axis_grid.h"
 
 using namespace pventities::axes;
@@ -33,7 +34,7 @@ public:
 
     CString Run() {
         axes_ = CollectAxes();
-        for (const Axis& axis : axes_) remaining_.push_back(&axis);
+        for (const Axis& axis : *axes_) remaining_.push_back(&axis);
         FindCrossing();
         if (mode_ == Mode::kColumn) {
             SearchA();
@@ -169,7 +170,7 @@ private:
     const AcDbEntity* entity_;
     AcGePoint3d reference_;
     Mode mode_;
-    std::vector<Axis> axes_;
+    AxisSet axes_;
     AxisList remaining_;
     AxisList crossing_;
     AxisList result_;
@@ -204,6 +205,10 @@ Acad::ErrorStatus CIObjAxisPos::getObjectPosition(const AcDbObjectId& id, CStrin
     const Acad::ErrorStatus result = getObjectPosition(entity, text);
     entity->close();
     return result;
+}
+
+CString CIObjAxisPos::HeightRangeText(double low, double high) {
+    return "_" + pv::mfc::FixedText(low, 0) + "~" + pv::mfc::FixedText(high, 0);
 }
 
 Acad::ErrorStatus CIObjAxisPos::GetColumnPosition(const AcDbEntity* entity, const AcGePoint3d& point, CString& text) {

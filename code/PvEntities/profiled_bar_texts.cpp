@@ -186,7 +186,11 @@ Adesk::Boolean PvProfiledBar::worldDraw(AcGiWorldDraw* draw) {
 }
 
 bool PvProfiledBar::GetAxisPos(CString& text) const {
-    std::unique_ptr<AcDbCurve> mid(GetSecMidCurve());
+    const std::unique_ptr<AcDbCurve> mid(GetSecMidCurve());
+    return GetAxisPos(mid.get(), text);
+}
+
+bool PvProfiledBar::GetAxisPos(const AcDbCurve* mid, CString& text) const {
     AcGePoint3d start, end;
     if (!mid || mid->getStartPoint(start) != Acad::eOk || mid->getEndPoint(end) != Acad::eOk) return false;
     if (std::abs(end.x - start.x) < 10 && std::abs(end.y - start.y) < 10) {
@@ -214,9 +218,7 @@ bool PvProfiledBar::GetAxisPos(CString& text) const {
     if (GetBody() != nullptr) {
         double low = 0, high = 0;
         if (!GetHeightExtent(low, high)) low = high = 0;
-        CString heights;
-        heights.Format("_%.0f~%.0f", low, high);
-        text += heights;
+        text += CIObjAxisPos::HeightRangeText(low, high);
     }
     return true;
 }

@@ -28,9 +28,7 @@ bool PvSteelNode::GetAxisPos(CString& text) const {
         bottom = low.z;
         top = high.z;
     }
-    CString heights;
-    heights.Format("_%.0f~%.0f", bottom, top);
-    text += heights;
+    text += CIObjAxisPos::HeightRangeText(bottom, top);
     return true;
 }
 

@@ -22,16 +22,13 @@ constexpr double kOnAxisAngle = 0.0873;
 constexpr double kCrossExtension = 100.0;
 constexpr double kRayDistance = 100.0;
 
-// The member's own curve: a line or an arc (a polyline's first piece).
-std::unique_ptr<AcDbCurve> memberCurve(const AcDbCurve* curve) {
-    if (const AcDbPolyline* outline = AcDbPolyline::cast(curve)) {
-        AcDbVoidPtrArray pieces;
-        if (outline->explode(pieces) != Acad::eOk || pieces.isEmpty()) return nullptr;
-        std::unique_ptr<AcDbCurve> first(AcDbCurve::cast(static_cast<AcDbEntity*>(pieces[0])));
-        for (int i = 1; i < pieces.length(); ++i) delete static_cast<AcDbEntity*>(pieces[i]);
-        return first;
-    }
-    return std::unique_ptr<AcDbCurve>(AcDbCurve::cast(curve->clone()));
+// A polyline's first piece, the line or arc a polyline member is placed by.
+std::unique_ptr<AcDbCurve> firstPiece(const AcDbPolyline& outline) {
+    AcDbVoidPtrArray pieces;
+    if (outline.explode(pieces) != Acad::eOk || pieces.isEmpty()) return nullptr;
+    std::unique_ptr<AcDbCurve> first(AcDbCurve::cast(static_cast<AcDbEntity*>(pieces[0])));
+    for (int i = 1; i < pieces.length(); ++i) delete static_cast<AcDbEntity*>(pieces[i]);
+    return first;
 }
 
 double pointToAxis(const Axis& axis, const AcGePoint3d& point) { return DistanceTo(axis, point); }
@@ -110,7 +107,7 @@ private:
     }
 
     void Classify() {
-        for (const Axis& axis : axes_) {
+        for (const Axis& axis : *axes_) {
             if (CalMethod::getLengthOfCurve(axis.curve.get()) < kMinLength) continue;
             const double toMember = DistanceToMember(axis);
             AcGePoint3d towards = start_;
@@ -166,7 +163,7 @@ private:
     double reach_;
     AcGePoint3d start_, end_, mid_;
     AcGeVector3d memberDirection_;
-    std::vector<Axis> axes_;
+    AxisSet axes_;
     const Axis* onAxis_ = nullptr;
     AxisList ends_, interiors_;
     bool allOutside_ = false;
@@ -176,8 +173,11 @@ private:
 
 Acad::ErrorStatus CIObjAxisPos::GetWallOrBeamPosition(double width, const AcDbCurve* curve, CString& text) {
     if (curve == nullptr || CalMethod::getLengthOfCurve(curve) < kMinLength) return Acad::eNotApplicable;
-    const std::unique_ptr<AcDbCurve> member = memberCurve(curve);
-    if (!member) return Acad::eNotApplicable;
-    text = WallSearch(width, member.get()).Run();
+    // The member's own curve: a line or an arc (a polyline's first piece).
+    const AcDbPolyline* outline = AcDbPolyline::cast(curve);
+    const std::unique_ptr<AcDbCurve> piece = outline != nullptr ? firstPiece(*outline) : nullptr;
+    const AcDbCurve* member = outline != nullptr ? piece.get() : curve;
+    if (member == nullptr) return Acad::eNotApplicable;
+    text = WallSearch(width, member).Run();
     return Acad::eOk;
 }

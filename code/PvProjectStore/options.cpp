@@ -78,9 +78,8 @@ bool CIOptions::GetSubNodeNames(const CString& path, CStringArray& names) {
 }
 
 CString CIOptions::GetVarVal(const CString& name, int list) {
-    CStringArray groups;
-    if (!(list == 0 ? GetQdCalInfoList(groups) : GetDeCalInfoList(groups))) return CString();
-    for (INT_PTR at = 0; at + 3 < groups.GetSize(); at += 4)
-        if (groups[at + 3] == name) return groups[at + 2];
-    return CString();
+    const COptionsCalInfo* item = OptionItem(list == 0 ? kQdList : kDeList);
+    CString value;
+    if (item) item->GetAttValue(name, value);
+    return value;
 }

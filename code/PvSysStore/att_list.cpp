@@ -1,5 +1,8 @@
 #include "att_list.h"
 
+#include <string_view>
+#include <vector>
+
 namespace pv::sysstore {
 namespace {
 
@@ -67,15 +70,25 @@ bool StoreAttList(CXMLBase& node, const CStringArray& groups) {
 }
 
 bool FindAttValue(const CXMLBase& node, const CString& key, CString& value) {
-    bool found = false;
+    return FindAttValues(node, {&key, 1}, {&value, 1}) == 1;
+}
+
+std::size_t FindAttValues(const CXMLBase& node, std::span<const CString> keys, std::span<CString> values) {
+    std::vector<bool> found(keys.size(), false);
+    std::size_t count = 0;
     ForEachEntry(node, [&](const CString&, const CString& stored) {
-        const AttFields fields = SplitAttValue(stored);
-        if (fields.key != key) return true;
-        value = fields.value;
-        found = true;
-        return false;
+        // Only an entry asked for is split: a stored value without "@" has no key.
+        const int first = stored.Find('@');
+        const std::string_view storedKey = first < 0 ? std::string_view() : stored.view().substr(0, first);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (found[i] || storedKey != keys[i].view()) continue;
+            values[i] = SplitAttValue(stored).value;
+            found[i] = true;
+            ++count;
+        }
+        return count < keys.size();
     });
-    return found;
+    return count;
 }
 
 bool ReplaceAttValue(CXMLBase& node, const CString& key, const CString& value) {

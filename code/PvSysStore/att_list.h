@@ -3,6 +3,9 @@
 // entries "Att%d"/"Oth%d" valued "f1@f2@f3", handled in memory as groups of four
 // texts: kind, f2, f3, f1.
 
+#include <cstddef>
+#include <span>
+
 #include "XmlNodeStore/XmlNodeStore.h"
 #include "mfc/arrays.h"
 
@@ -28,6 +31,9 @@ bool StoreAttList(CXMLBase& node, const CStringArray& groups);
 // The value of the first entry whose key is `key`; false, leaving `value` alone,
 // when there is none.
 bool FindAttValue(const CXMLBase& node, const CString& key, CString& value);
+// The same for several keys in one pass over the entries (values[i] for keys[i]; a key
+// without entry leaves its value alone); how many keys were found.
+std::size_t FindAttValues(const CXMLBase& node, std::span<const CString> keys, std::span<CString> values);
 
 // Replaces the value of the first entry whose key is `key`, keeping every entry's
 // name; false, changing nothing, when there is none.

@@ -12,6 +12,10 @@ CItemAttDesc::~CItemAttDesc() = default;
 
 void CItemAttDesc::GetAttList(CStringArray& groups) const { pv::sysstore::AppendAttList(*this, groups); }
 
+std::size_t CItemAttDesc::GetAttValues(std::span<const CString> keys, std::span<CString> values) const {
+    return pv::sysstore::FindAttValues(*this, keys, values);
+}
+
 void CItemAttDesc::SetAttList(const CStringArray& groups) { pv::sysstore::StoreAttList(*this, groups); }
 
 CItemAttSect::CItemAttSect() = default;

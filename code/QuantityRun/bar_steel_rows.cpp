@@ -33,9 +33,8 @@ AcDbRegion* SideRegion(const PvProfiledBar& bar, int side) {
 }
 
 // The bar's centre line is shorter than the tenth of a millimetre its rows are given in.
-bool HasNoLength(const PvProfiledBar& bar) {
-    const std::unique_ptr<AcDbCurve> line(bar.GetSecMidCurve());
-    return line != nullptr && CalMethod::getLengthOfCurve(line.get()) < kLengthStep / 2;
+bool HasNoLength(const AcDbCurve* line) {
+    return line != nullptr && CalMethod::getLengthOfCurve(line) < kLengthStep / 2;
 }
 
 // Keys of the numbers the calculation keeps with a bar's body (PvSolidBody::KeptNumbers):
@@ -94,7 +93,8 @@ void CCalculator::ReportPlateProblem(const CString& message) const {
     LogProblem(message);
 }
 
-bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode, const CString* matName) {
+bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode, const CString* matName,
+                                  const AcDbCurve* midCurve) {
     const PvSteelSec* section = bar ? bar->GetSteelSec() : nullptr;
     PvSectionID sectionId;
     if (section == nullptr || bar->GetSectionID(sectionId) == 0) {
@@ -102,7 +102,8 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
         return false;
     }
     // A bar of no length holds no steel: a row would book a piece of nothing.
-    if (HasNoLength(*bar)) {
+    std::unique_ptr<AcDbCurve> ownLine(midCurve ? nullptr : bar->GetSecMidCurve());
+    if (HasNoLength(midCurve ? midCurve : ownLine.get())) {
         LogProblem("构件长度为0，没有钢材");
         return false;
     }
@@ -113,7 +114,7 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
         double length = 0;
         const bool measured = BookedLength(*bar, length);
         if (!measured) length = 0;
-        AddCatalogueSteelRow(section, length, code, name);
+        AppendCatalogueRow(*section, length, code, name);
         if (!measured) LogProblem("构件实体生成失败，量不出长度，钢材按0计");
         m_bFormulaText = true;
         return true;

@@ -11,6 +11,7 @@
 #include "QuantityRun/NodeRules.h"
 #include "QuantityRun/NumberText.h"
 #include "acdb/open_object.h"
+#include "mfc/number_text.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool CCalculator::SumToValue(bool weight) {
     m_dValue = weight ? w : a;
     // A formula explains the value only when it is the formula of the one row summed.
     if (m_bFormulaText && m_result.SteelRows().size() == 1) m_strValueText = weight ? wText : aText;
-    else m_strValueText.Format("%.3f", m_dValue);
+    else m_strValueText = pv::mfc::FixedText(m_dValue, 3);
     return true;
 }
 
@@ -108,6 +109,7 @@ bool CCalculator::LoadRules() {
     if (!m_bHasEntity || acdbOpenObject(entity, m_id, AcDb::kForRead) != Acad::eOk) return false;
     if (m_info.m_strSourceAttName.IsEmpty()) m_info.m_strSourceAttName = entity->GetAttName();
     m_info.m_strAttName = m_info.m_strSourceAttName;
+    m_attributes.reset();
     m_info.m_strDispName = CIObjectAtt::getDispName(m_info.m_strAttName);
     m_info.m_strIndexPath = m_strAttIndex;
     m_info.m_strKindPath = KindPathOf(m_strAttIndex);
@@ -116,7 +118,7 @@ bool CCalculator::LoadRules() {
     m_info.m_strHandle = HandleToText(m_id);
     if (m_info.m_strHandle == "0") m_info.m_strHandle.Empty();
     m_info.m_strPosition.Empty();
-    entity->GetAxisPos(m_info.m_strPosition);
+    ReadPosition(*entity, m_info.m_strPosition);
     entity->close();
 
     m_items.clear();
@@ -124,6 +126,8 @@ bool CCalculator::LoadRules() {
         m_items.push_back(std::make_unique<CCalRuleItem>(std::move(item)));
     return true;
 }
+
+void CCalculator::ReadPosition(const PvSteelData& entity, CString& position) { entity.GetAxisPos(position); }
 
 bool CCalculator::ItemToRow(CCalRuleItem* item) {
     m_pCurItem = item;
@@ -136,7 +140,7 @@ bool CCalculator::ItemToRow(CCalRuleItem* item) {
         case 3: ok = CalCoatingArea(); break;
         default: return false;
     }
-    if (m_strValueText.IsEmpty()) m_strValueText.Format("%.3f", m_dValue);
+    if (m_strValueText.IsEmpty()) m_strValueText = pv::mfc::FixedText(m_dValue, 3);
     m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, m_strValueText,
                         std::atoi(m_info.m_strFloor), m_info.m_strAttName, m_info.m_strPosition, "");
     if (!ok) LogProblem(m_strErrorText);
@@ -153,7 +157,9 @@ bool CCalculator::RunAndStore(AcDbObjectIdArray& ids) {
     const CString father = GetNodeFatherHandle(m_id);
     m_result.m_strAttName = m_info.m_strAttName;
     CStringArray pairs;
-    m_result.ToStringArrays(pairs, m_itemStrings, m_boltStrings, m_steelStrings);
+    const ObjectAttributes& attributes = Attributes();
+    m_result.ToStringArrays(attributes.sectType, attributes.sectSize, pairs, m_itemStrings, m_boltStrings,
+                            m_steelStrings);
     const int made = CFaceUser::CreatePicComponent(m_info.m_strFloor, m_info.m_strAttName, m_info.m_strHandle,
                                                    m_info.m_strPosition, father, &pairs, nullptr, nullptr,
                                                    &m_steelStrings, &m_boltStrings, &m_itemStrings);

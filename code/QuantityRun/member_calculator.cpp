@@ -16,10 +16,22 @@ bool CMemberCalculator::CalCoatingArea() {
     return ok;
 }
 
+void CMemberCalculator::ReadPosition(const PvSteelData& entity, CString& position) {
+    const PvProfiledBar* bar = PvProfiledBar::cast(&entity);
+    if (bar == nullptr) {
+        m_midCurve.reset();
+        CCalculator::ReadPosition(entity, position);
+        return;
+    }
+    m_midCurve.reset(bar->GetSecMidCurve());
+    bar->GetAxisPos(m_midCurve.get(), position);
+}
+
 bool CMemberCalculator::PrepareParts() {
     PvProfiledBar* bar = nullptr;
     if (acdbOpenObject(bar, ObjectId(), AcDb::kForRead) != Acad::eOk) return false;
-    const bool made = AddBarSteelRows(bar, nullptr, nullptr);
+    // The centre line read with the position (measured again when the rules were not loaded).
+    const bool made = AddBarSteelRows(bar, nullptr, nullptr, m_midCurve.get());
     bar->close();
     return made;
 }

@@ -12,6 +12,7 @@
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
 #include "acsolid/region.h"
+#include "mfc/number_text.h"
 
 namespace {
 
@@ -59,12 +60,11 @@ bool CNodeCalculator::AddWasherRow(double length, double width, double thickness
 bool CNodeCalculator::AddBlockPlateRow(const CString& name, double length, double width, double thickness,
                                        int steelCode, int count) {
     const CString l = FormatOneDecimal(length), w = FormatOneDecimal(width), t = FormatOneDecimal(thickness);
-    CString sizeText, weightFormula, areaText;
-    sizeText.Format("%s*%s", t.GetString(), w.GetString());
-    weightFormula.Format("%s*%s*%s*7.85/1e6", t.GetString(), w.GetString(), l.GetString());
+    const CString sizeText = t + "*" + w;
+    const CString weightFormula = sizeText + "*" + l + "*7.85/1e6";
     const double unitWeight = length * width * thickness * 7.85e-6;
     const double unitArea = ((length + width) * thickness + length * width) * 2 * 1e-6;
-    areaText.Format("%.3f", unitArea);
+    const CString areaText = pv::mfc::FixedText(unitArea, 3);
     m_result.AddSteelRow(name, kPlateKind, sizeText, steelCode, length, l, unitWeight, weightFormula, unitArea,
                          areaText, count, count * unitWeight, count * unitArea, "");
     return true;

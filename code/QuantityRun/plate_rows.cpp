@@ -2,6 +2,7 @@
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
 #include "SteelSystem.h"
+#include "mfc/number_text.h"
 
 namespace {
 
@@ -9,11 +10,7 @@ constexpr int kPlateKind = 29;           // "钢板"
 constexpr int kTrapezoidPlateKind = 30;  // "梯形钢板"
 constexpr const char* kDensityText = "7.85/1e6";
 
-CString AreaText(double area) {
-    CString text;
-    text.Format("%.3f", area);
-    return text;
-}
+CString AreaText(double area) { return pv::mfc::FixedText(area, 3); }
 
 }  // namespace
 
@@ -21,9 +18,18 @@ int SteelGradeCodeOf(const CString& material) {
     return SteelSystem::CodeOf(SteelSystem::kMaterials, material.GetString());
 }
 
+const CCalculator::ObjectAttributes& CCalculator::Attributes() const {
+    if (!m_attributes) {
+        const CString keys[] = {"Material", "AM_SectType", "AM_SectSize"};
+        CString values[3];
+        CInterItem::GetAttVals(m_info.m_strAttName, keys, values);
+        m_attributes = ObjectAttributes{values[0], values[1], values[2]};
+    }
+    return *m_attributes;
+}
+
 int CCalculator::ObjectSteelGrade() const {
-    CString material;
-    CInterItem::GetAttVal(m_info.m_strAttName, "Material", material);
+    CString material = Attributes().material;
     const int dollar = material.Find('$');
     if (dollar > 0) material = material.Left(dollar);
     return SteelGradeCodeOf(material);
@@ -32,9 +38,8 @@ int CCalculator::ObjectSteelGrade() const {
 bool CCalculator::AddPlateRow(double length, double width, double thickness, double surface, int steelCode,
                               const CString& name) {
     const CString l = FormatOneDecimal(length), w = FormatOneDecimal(width), t = FormatOneDecimal(thickness);
-    CString sizeText, weightFormula;
-    sizeText.Format("%s*%s", t, w);
-    weightFormula.Format("%s*%s*%s*%s", t, w, l, kDensityText);
+    const CString sizeText = t + "*" + w;
+    const CString weightFormula = sizeText + "*" + l + "*" + kDensityText;
     const double unitWeight = length * width * thickness * 7.85e-6, unitArea = surface * 1e-6;
     m_result.AddSteelRow(name, kPlateKind, sizeText, steelCode, length, l, unitWeight, weightFormula, unitArea,
                          AreaText(unitArea), 1, unitWeight, unitArea, "");

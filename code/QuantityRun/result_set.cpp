@@ -1,7 +1,7 @@
 #include "QuantityRun/CalResultSet.h"
 
 #include <charconv>
-#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "PvAttribStore/InterItem.h"
@@ -15,7 +15,7 @@ template <typename... Format>
 CString NumberText(Format... format) {
     char buffer[400];  // a double's whole digits, three decimals and the sign fit
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, format...);
-    return error == std::errc() ? CString(std::string(buffer, end).c_str()) : CString();
+    return error == std::errc() ? CString(std::string_view(buffer, static_cast<std::size_t>(end - buffer))) : CString();
 }
 
 CString Integer(int value) { return NumberText(value); }
@@ -36,7 +36,7 @@ CString ExactNumberText(double value) {
     if (value == 0) value = 0;  // no "-0"
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return CString(std::string(buffer, end).c_str());
+    return CString(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 void CCalRowItem::AppendStrings(CStringArray& strings) const {
@@ -118,9 +118,14 @@ void CCalResultSet::SumSteelRows(double& weight, double& area, CString& weightTe
 
 bool CCalResultSet::ToStringArrays(CStringArray& pairs, CStringArray& items, CStringArray& bolts,
                                    CStringArray& steels) {
-    CString sectType, sectSize;
-    CInterItem::GetAttVal(m_strAttName, "AM_SectType", sectType);
-    CInterItem::GetAttVal(m_strAttName, "AM_SectSize", sectSize);
+    const CString keys[] = {"AM_SectType", "AM_SectSize"};
+    CString values[2];
+    CInterItem::GetAttVals(m_strAttName, keys, values);
+    return ToStringArrays(values[0], values[1], pairs, items, bolts, steels);
+}
+
+bool CCalResultSet::ToStringArrays(const CString& sectType, const CString& sectSize, CStringArray& pairs,
+                                   CStringArray& items, CStringArray& bolts, CStringArray& steels) {
     pairs.Add("SECTYPE");
     pairs.Add(sectType);
     pairs.Add("SECSIZE");

@@ -18,6 +18,8 @@
 // missing variable default while rebuilding node variables). Lists empty the
 // caller's array first unless said otherwise; their records belong to the array.
 
+#include <span>
+
 #include "ObjArrayPtr.h"
 #include "PvAttribStore/ObjectKind.h"
 #include "PvAttribStore/Records.h"
@@ -46,6 +48,9 @@ public:
     static bool SetAttList(const CString& path, const CStringArray& list);
     // Empties value, then the value of the first attribute with that key.
     static bool GetAttVal(const CString& path, const CString& key, CString& value);
+    // Empties the values, then reads values[i] as GetAttVal reads keys[i], all in one
+    // look-up of the item; false when the item has no attribute description.
+    static bool GetAttVals(const CString& path, std::span<const CString> keys, std::span<CString> values);
     // Replaces the value of the first attribute with that key; a key the item
     // lacks is not added (false).
     static bool SetAttVal(const CString& path, const CString& key, const CString& value);

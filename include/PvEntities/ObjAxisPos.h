@@ -28,4 +28,6 @@ public:
     static Acad::ErrorStatus GetWallOrBeamPosition(double width, const AcDbObjectId& id, CString& text);
     // eNotApplicable when the handle names no object of the working database.
     static Acad::ErrorStatus GetWallOrBeamPosition(double width, const AcDbHandle& handle, CString& text);
+    // The height range an object's position ends with: "_<low>~<high>" in whole millimetres.
+    static CString HeightRangeText(double low, double high);
 };

@@ -78,6 +78,8 @@ public:
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
     // The grid position of the bar, then "_<low>~<high>" of its solid.
     bool GetAxisPos(CString& text) const override;
+    // The same from the bar's centre line as GetSecMidCurve gives it (false for none).
+    bool GetAxisPos(const AcDbCurve* mid, CString& text) const;
 
     // The placement's state bits (0 without placement), and toggling them.
     Adesk::UInt16 GetPosState() const;

@@ -10,7 +10,9 @@
 // first and last "@": a value with a single "@" has an empty f2, one without "@"
 // is all f3.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "PvSysStore_export.h"
 #include "XmlNodeStore/XmlNodeStore.h"
@@ -25,6 +27,10 @@ public:
 
     // Appends one group per stored entry, in order.
     void GetAttList(CStringArray& groups) const;
+    // The values (f3) of the first entries whose keys (f1) are `keys`, read in one pass
+    // without making the list (values[i] for keys[i]; a key without entry leaves its
+    // value alone); how many keys were found.
+    std::size_t GetAttValues(std::span<const CString> keys, std::span<CString> values) const;
     // Replaces the stored entries by the groups, in order. An array whose size is
     // not a multiple of four changes nothing; an empty one removes every entry.
     void SetAttList(const CStringArray& groups);

@@ -84,6 +84,9 @@ public:
     // Appends (never empties) the section pairs of the attribute name and every row's
     // strings, each kind of row in the order added.
     bool ToStringArrays(CStringArray& pairs, CStringArray& items, CStringArray& bolts, CStringArray& steels);
+    // The same with the section's type and size as the caller read them from the attributes.
+    bool ToStringArrays(const CString& sectType, const CString& sectSize, CStringArray& pairs, CStringArray& items,
+                        CStringArray& bolts, CStringArray& steels);
 
     const std::vector<std::unique_ptr<CCalRowItem>>& ItemRows() const { return items_; }
     const std::vector<std::unique_ptr<CCalRowBolt>>& BoltRows() const { return bolts_; }

@@ -11,6 +11,7 @@
 // the switched-on items only: a check shows what a calculation would store.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "QuantityRun/CalObjectInfo.h"
@@ -19,7 +20,9 @@
 #include "acdb/object_id.h"
 #include "mfc/cstring.h"
 
+class AcDbCurve;
 class PvProfiledBar;
+class PvSteelData;
 class PvSteelSec;
 
 // The code of a steel grade name ("Q345" gives 3); 6, other material, for any other text.
@@ -95,7 +98,9 @@ public:
     // may be booked so, else one row per welded plate (a tapered web as one trapezoid
     // when the project books it so). Without a code or name the object's material and an
     // empty name are used. False, with the reason logged, when no row could be made.
-    bool AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode, const CString* matName);
+    // `midCurve`, when given, is the bar's centre line as the caller already has it.
+    bool AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode, const CString* matName,
+                         const AcDbCurve* midCurve = nullptr);
     // The same for a section over a length, measured from the section's sizes (link bars
     // that a node lists without an entity). A web row already made stays on a later failure.
     bool AddSectionSteelRows(const PvSteelSec* section, double length, const int* steelCode, const CString* matName);
@@ -111,7 +116,18 @@ public:
     // The steel grade code of the object's attribute "Material" (cut at a "$").
     int ObjectSteelGrade() const;
 
+    // The object's attributes its rows and component take, read in one look-up after the
+    // rules are loaded.
+    struct ObjectAttributes {
+        CString material;
+        CString sectType;
+        CString sectSize;
+    };
+    const ObjectAttributes& Attributes() const;
+
 protected:
+    // The object's grid position and heights, as its information record shows them.
+    virtual void ReadPosition(const PvSteelData& entity, CString& position);
     // A log line for this object (calculation mode only).
     void LogProblem(const CString& message) const;
     // A plate measured as 0: told on the command line, and logged as LogProblem.
@@ -139,7 +155,10 @@ protected:
 
 private:
     bool SumToValue(bool weight);
+    // The catalogue row of a section known to be booked so.
+    void AppendCatalogueRow(const PvSteelSec& section, double length, int steelCode, const CString& matName);
 
     AcDbObjectId m_id;
     bool m_bHasEntity = false;  // the object opened as a steel entity
+    mutable std::optional<ObjectAttributes> m_attributes;  // read when first asked for
 };

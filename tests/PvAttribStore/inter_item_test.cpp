@@ -31,6 +31,20 @@ TEST_F(InterItem, MemberSectionIsReadByNamePath) {
     EXPECT_FALSE(CInterItem::GetSectInfo(kNode, section));  // a node item has no section record
 }
 
+TEST_F(InterItem, SeveralAttributesAreReadInOneLookUp) {
+    const CString keys[] = {"AM_SectSize", "NoSuchKey", "AM_SectType", "AM_SectSize"};
+    CString values[] = {"stale", "stale", "stale", "stale"};
+    ASSERT_TRUE(CInterItem::GetAttVals(kBeam, keys, values));
+    EXPECT_EQ(values[0], "HN300X150");
+    EXPECT_EQ(values[1], "");
+    EXPECT_EQ(values[2], "H型钢");
+    EXPECT_EQ(values[3], "HN300X150");
+
+
+    EXPECT_FALSE(CInterItem::GetAttVals("钢结构\\梁\\主梁\\GL-9", keys, values));
+    EXPECT_EQ(values[2], "");
+}
+
 TEST_F(InterItem, KindComesFromTheItemsFolder) {
     const struct {
         const char* path;

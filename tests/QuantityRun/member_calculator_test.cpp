@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MemberModel/FaceUser.h"
+#include "PvAttribStore/InterItem.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/SolidBody.h"
@@ -100,6 +101,49 @@ TEST_F(MemberCalculatorTest, AMembersExposedAreaIsItsOutlineAlongItsLength) {
 }
 
 // A plate lying on the beam's top flange covers 400 x 150 of it.
+TEST_F(MemberCalculatorTest, ACalculationAfterAChangeReadsTheMembersLineGradeAndPositionAnew) {
+    struct Calculated {
+        double length;
+        int steelCode;
+        std::string position;
+        std::string ownPosition;  // the member's position read without the calculator
+    };
+    const auto calculate = [this] {
+        CMemberCalculator calculator(beam_, CCalculator::kModeCheck);
+        AcDbObjectIdArray ids;
+        EXPECT_TRUE(calculator.Calculate(ids));
+        PvProfiledBar* bar = nullptr;
+        EXPECT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
+        CString own;
+        bar->GetAxisPos(own);
+        bar->close();
+        const auto& rows = calculator.Result().SteelRows();
+        EXPECT_EQ(rows.size(), 1u);
+        return rows.empty() ? Calculated{}
+                            : Calculated{rows[0]->length, rows[0]->steelCode, calculator.GetPosition().GetString(),
+                                         own.GetString()};
+    };
+    ASSERT_TRUE(CInterItem::SetAttVal(kBeam, "Material", "Q235"));
+    const Calculated before = calculate();
+    EXPECT_EQ(before.length, 6000);
+    EXPECT_EQ(before.steelCode, 1);
+    EXPECT_EQ(before.position, before.ownPosition);
+
+    ASSERT_TRUE(CInterItem::SetAttVal(kBeam, "Material", "Q345"));
+    PvProfiledBar* bar = nullptr;
+    ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForWrite), Acad::eOk);
+    auto* pos = new ObjXBLIPos();
+    const AcDbLine path(AcGePoint3d(0, 0, 2000), AcGePoint3d(4500, 0, 2000));
+    pos->SetCurve(&path);
+    bar->SetObjectPos(pos);
+    bar->close();
+    const Calculated after = calculate();
+    EXPECT_EQ(after.length, 4500);
+    EXPECT_EQ(after.steelCode, 3);
+    EXPECT_EQ(after.position, after.ownPosition);
+    EXPECT_NE(after.position, before.position);
+}
+
 TEST_F(MemberCalculatorTest, AContactIsIntersectedOnceAndForgottenWhenEitherSideChanges) {
     const AcDbObjectId node = PlateNode({3000, 0, 1160});
     const auto coveredRecord = [&]() -> CMemberLocalize* {
