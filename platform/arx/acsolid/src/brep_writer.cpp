@@ -405,11 +405,14 @@ private:
 bool writeBrepBytes(const TopoDS_Shape& shape, std::string& bytes) {
     Writer writer;
     if (!writer.add(shape)) return false;
-    // Made aside: a kernel exception on the way leaves the caller's bytes as they were.
-    std::string written;
-    written.reserve(1 << 14);
+    // Made aside, in a buffer each thread keeps (its pages already touched): a kernel
+    // exception on the way leaves the caller's bytes as they were, and the bytes kept
+    // take no more room than they need.
+    thread_local std::string written;
+    written.clear();
     writer.write(written);
-    bytes.swap(written);
+    bytes.assign(written);
+    if (written.capacity() > (1u << 20)) std::string().swap(written);  // a large shape's room is not kept
     return true;
 }
 

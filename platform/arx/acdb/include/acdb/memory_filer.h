@@ -13,6 +13,8 @@
 
 #include "acdb/dwg_filer.h"
 
+class AcDbFilingAhead;
+
 class AcDbMemoryFiler : public AcDbDwgFiler {
 public:
     ACRX_DECLARE_MEMBERS(AcDbMemoryFiler);
@@ -38,6 +40,15 @@ public:
     void setDrawingFormatVersion(Adesk::UInt32 version) { formatVersion_ = version; }
     // Applied to every id read (handles read as handles are not translated).
     void setIdTranslation(IdTranslation translation) { translation_ = std::move(translation); }
+    // The stream is one this process has just written and kept in memory (a save's check
+    // that each object reads back): sums that guard stored bytes against damage on the
+    // disk need not be worked out again. Every other check of a read holds.
+    void setWrittenHere(bool writtenHere) { writtenHere_ = writtenHere; }
+    bool writtenHere() const { return writtenHere_; }
+    // The save's work ahead of writing, when a save files through this filer (see
+    // acdb/filing_ahead.h); null otherwise.
+    void setFilingAhead(AcDbFilingAhead* ahead) { ahead_ = ahead; }
+    AcDbFilingAhead* filingAhead() const { return ahead_; }
 
     // The stored values as text, one per value, in stream order.
     std::vector<std::string> recordedSequence() const;
@@ -106,4 +117,6 @@ private:
     std::string buffer_;
     std::size_t position_ = 0;
     Acad::ErrorStatus status_ = Acad::eOk;
+    bool writtenHere_ = false;
+    AcDbFilingAhead* ahead_ = nullptr;
 };
