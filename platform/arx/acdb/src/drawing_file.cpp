@@ -85,18 +85,19 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     // its filing needs (the B-reps of new bodies) to worker threads, which do it while the
     // calling thread waits; each object takes the results where it is written.
     AcDbFilingAhead ahead;
+    AcDbMemoryFiler body(AcDb::kFileFiler, this);
+    body.setFilingAhead(&ahead);
     for (const AcDbStub* stub : live) {
-        AcDbMemoryFiler gathering(AcDb::kFileFiler, this);
-        gathering.setFilingAhead(&ahead);
-        stub->object->dwgOut(&gathering);
+        body.clear();
+        stub->object->dwgOut(&body);
     }
     ahead.run(static_cast<int>(std::thread::hardware_concurrency()));
 
+    // One filer for every object, its room kept from one to the next.
     out.writeInt32(static_cast<Adesk::Int32>(live.size()));
     for (const AcDbStub* stub : live) {
         const AcDbObject* object = stub->object.get();
-        AcDbMemoryFiler body(AcDb::kFileFiler, this);
-        body.setFilingAhead(&ahead);
+        body.clear();
         Acad::ErrorStatus es = object->dwgOut(&body);
         if (es == Acad::eOk) es = readsBack(object, stub->handle, body);
         if (es != Acad::eOk) return es;

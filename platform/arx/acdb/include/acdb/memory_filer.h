@@ -32,6 +32,9 @@ public:
     // The stored bytes; setBuffer replaces them and rewinds.
     const std::string& buffer() const { return buffer_; }
     void setBuffer(std::string bytes);
+    // Empties the buffer, keeping the room it had, and rewinds: a filer used for one
+    // object after another.
+    void clear();
     // Moves the read position back to the start and clears the status.
     void rewind();
     bool atEnd() const { return position_ >= buffer_.size(); }
