@@ -3,7 +3,9 @@
 // calculated building's drawing is saved and opened. Measured on one core:
 //   BarDrawing/first_save: saveAs of the drawing just after every body was built anew
 //                          (marked changed and built again before each save, untimed):
-//                          the save that files bodies no file has held yet;
+//                          the save that files bodies no file has held yet, which writes
+//                          their B-reps on worker threads: its CPU time is the process's,
+//                          the calling thread's a counter;
 //   BarDrawing/save:       saveAs of the drawing saved before (the bodies' bytes kept);
 //   BarDrawing/open:       readDwgFile of the saved file, without a regeneration;
 //   BarDrawing/open_save:  the file reopened and saved again, as a user does who opens
