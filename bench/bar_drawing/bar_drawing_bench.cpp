@@ -3,7 +3,9 @@
 // calculated building's drawing is saved and opened. Measured on one core:
 //   BarDrawing/first_save: saveAs of the drawing just after every body was built anew
 //                          (marked changed and built again before each save, untimed):
-//                          the save that files bodies no file has held yet;
+//                          the save that files bodies no file has held yet, which writes
+//                          their B-reps on worker threads: its CPU time is the process's,
+//                          the calling thread's a counter;
 //   BarDrawing/save:       saveAs of the drawing saved before (the bodies' bytes kept);
 //   BarDrawing/open:       readDwgFile of the saved file, without a regeneration;
 //   BarDrawing/open_save:  the file reopened and saved again, as a user does who opens
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -106,14 +109,26 @@ bool RebuildBodies() {
     return pventities::BuildBodies(gBars) == gBars.length();
 }
 
+double CpuMs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The save makes the new bodies' bytes on worker threads: its CPU time is the process's
+// (every thread's), and the calling thread's share is a counter of its own.
 void FirstSave(benchmark::State& state) {
     const fs::path path = gFolder / "first-save.dwg";
+    double callingThreadMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const bool built = RebuildBodies();
         state.ResumeTiming();
+        const double before = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         if (!built || gDrawing->saveAs(path.c_str()) != Acad::eOk) state.SkipWithError("building or saving failed");
+        callingThreadMs += CpuMs(CLOCK_THREAD_CPUTIME_ID) - before;
     }
+    state.counters["calling_thread_ms"] = benchmark::Counter(callingThreadMs, benchmark::Counter::kAvgIterations);
 }
 
 void Open(benchmark::State& state) {
@@ -153,7 +168,10 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     // Each save of new bodies first builds them, untimed: a few iterations.
-    benchmark::RegisterBenchmark("BarDrawing/first_save", FirstSave)->Unit(benchmark::kMillisecond)->Iterations(2);
+    benchmark::RegisterBenchmark("BarDrawing/first_save", FirstSave)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2)
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark("BarDrawing/save", Save)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BarDrawing/open", Open)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BarDrawing/open_save", OpenSave)->Unit(benchmark::kMillisecond);

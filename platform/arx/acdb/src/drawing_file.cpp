@@ -5,12 +5,14 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/dictionary.h"
 #include "acdb/filed_checks.h"
+#include "acdb/filing_ahead.h"
 #include "acdb/layer_table.h"
 #include "acdb/linetype_table.h"
 #include "acdb/memory_filer.h"
@@ -31,9 +33,8 @@ bool isTablePart(const AcDbObject* object) {
 // The writer's guard behind the setters: an object's bytes must read back through
 // the very checks a drawing read makes, so a value that got past them (a constructor
 // takes any, a module's class may not check) stops the save instead of the next open.
-Acad::ErrorStatus readsBack(AcDbDatabase* db, const AcDbObject* object, const AcDbHandle& handle,
-                            const std::string& bytes) {
-    const Acad::ErrorStatus es = acdbReadBack(object, bytes, db);
+Acad::ErrorStatus readsBack(const AcDbObject* object, const AcDbHandle& handle, AcDbMemoryFiler& written) {
+    const Acad::ErrorStatus es = acdbReadBack(object, written);
     if (es != Acad::eOk) {
         acutPrintf("\nObject %s (%s) holds values a drawing file cannot keep (%s); the drawing is not saved.\n",
                    handle.asciiText().c_str(), object->isA()->name(), acadErrorStatusText(es));
@@ -80,12 +81,25 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
                                      impl_->ucsTable, impl_->celtype}) {
         out.writeAcDbHandle(root.handle());
     }
+    // Each object filed once into a filer whose bytes are dropped, handing the kernel work
+    // its filing needs (the B-reps of new bodies) to worker threads, which do it while the
+    // calling thread waits; each object takes the results where it is written.
+    AcDbFilingAhead ahead;
+    AcDbMemoryFiler body(AcDb::kFileFiler, this);
+    body.setFilingAhead(&ahead);
+    for (const AcDbStub* stub : live) {
+        body.clear();
+        stub->object->dwgOut(&body);
+    }
+    ahead.run(static_cast<int>(std::thread::hardware_concurrency()));
+
+    // One filer for every object, its room kept from one to the next.
     out.writeInt32(static_cast<Adesk::Int32>(live.size()));
     for (const AcDbStub* stub : live) {
         const AcDbObject* object = stub->object.get();
-        AcDbMemoryFiler body(AcDb::kFileFiler, this);
+        body.clear();
         Acad::ErrorStatus es = object->dwgOut(&body);
-        if (es == Acad::eOk) es = readsBack(this, object, stub->handle, body.buffer());
+        if (es == Acad::eOk) es = readsBack(object, stub->handle, body);
         if (es != Acad::eOk) return es;
         out.writeInt32(classIndex.at(object->isA()));
         out.writeAcDbHandle(stub->handle);

@@ -24,6 +24,11 @@ void AcDbMemoryFiler::setBuffer(std::string bytes) {
     rewind();
 }
 
+void AcDbMemoryFiler::clear() {
+    buffer_.clear();
+    rewind();
+}
+
 void AcDbMemoryFiler::rewind() {
     position_ = 0;
     status_ = Acad::eOk;

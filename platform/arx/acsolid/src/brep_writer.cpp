@@ -26,8 +26,14 @@
 #include <BinTools_FormatVersion.hxx>
 #include <BinTools_OStream.hxx>
 #include <BinTools_SurfaceSet.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <TopLoc_Datum3D.hxx>
 #include <TopLoc_IndexedMapOfLocation.hxx>
@@ -35,6 +41,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_TShape.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Circ2d.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Lin2d.hxx>
 
 namespace acsolid_detail {
 
@@ -69,6 +79,59 @@ private:
     std::string& out_;
     char buffer_[4096];
 };
+
+// The records of the lines, circles, planes and cylinders most bodies are made of, written
+// as the kernel's record writers write them (its tags, its fields in its order, through its
+// stream). The kernel's writers guard each record with a handler every thread registers
+// under one process-wide lock, which made threads writing bodies side by side wait on each
+// other; other kinds of curve and surface still go to them.
+void writeCurve2d(const opencascade::handle<Geom2d_Curve>& curve, BinTools_OStream& out) {
+    const opencascade::handle<Standard_Type>& type = curve->DynamicType();
+    if (type == STANDARD_TYPE(Geom2d_Line)) {
+        const gp_Lin2d line = static_cast<const Geom2d_Line&>(*curve).Lin2d();
+        out << static_cast<Standard_Byte>(1) << line.Location() << line.Direction();
+    } else if (type == STANDARD_TYPE(Geom2d_Circle)) {
+        const gp_Circ2d circle = static_cast<const Geom2d_Circle&>(*curve).Circ2d();
+        out << static_cast<Standard_Byte>(2) << circle.Location() << circle.XAxis().Direction()
+            << circle.YAxis().Direction() << circle.Radius();
+    } else {
+        BinTools_Curve2dSet::WriteCurve2d(curve, out);
+    }
+}
+
+void writeCurve(const opencascade::handle<Geom_Curve>& curve, BinTools_OStream& out) {
+    const opencascade::handle<Standard_Type>& type = curve->DynamicType();
+    if (type == STANDARD_TYPE(Geom_Line)) {
+        const gp_Lin line = static_cast<const Geom_Line&>(*curve).Lin();
+        out << static_cast<Standard_Byte>(1) << line.Location() << line.Direction();
+    } else if (type == STANDARD_TYPE(Geom_Circle)) {
+        const gp_Circ circle = static_cast<const Geom_Circle&>(*curve).Circ();
+        out << static_cast<Standard_Byte>(2) << circle.Location() << circle.Axis().Direction()
+            << circle.XAxis().Direction() << circle.YAxis().Direction() << circle.Radius();
+    } else {
+        BinTools_CurveSet::WriteCurve(curve, out);
+    }
+}
+
+// A plane's or a cylinder's placement: origin, axis, X and Y directions.
+void writePlacement(const gp_Ax3& placement, BinTools_OStream& out) {
+    out << placement.Location() << placement.Direction() << placement.XDirection() << placement.YDirection();
+}
+
+void writeSurface(const opencascade::handle<Geom_Surface>& surface, BinTools_OStream& out) {
+    const opencascade::handle<Standard_Type>& type = surface->DynamicType();
+    if (type == STANDARD_TYPE(Geom_Plane)) {
+        out << static_cast<Standard_Byte>(1);
+        writePlacement(static_cast<const Geom_Plane&>(*surface).Position(), out);
+    } else if (type == STANDARD_TYPE(Geom_CylindricalSurface)) {
+        const auto& cylinder = static_cast<const Geom_CylindricalSurface&>(*surface);
+        out << static_cast<Standard_Byte>(2);
+        writePlacement(cylinder.Position(), out);
+        out << cylinder.Radius();
+    } else {
+        BinTools_SurfaceSet::WriteSurface(surface, out);
+    }
+}
 
 // Numbers objects by address from 1 in the order they are first added (the kernel's
 // indexed maps of handles and of location-free shapes number them so).
@@ -245,12 +308,12 @@ public:
         text << "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
         locations_.write(text, out);
         text << "Curve2ds " << curves2d_.items().size() << "\n";
-        for (const auto* curve : curves2d_.items()) BinTools_Curve2dSet::WriteCurve2d(*curve, out);
+        for (const auto* curve : curves2d_.items()) writeCurve2d(*curve, out);
         text << "Curves " << curves_.items().size() << "\n";
-        for (const auto* curve : curves_.items()) BinTools_CurveSet::WriteCurve(*curve, out);
+        for (const auto* curve : curves_.items()) writeCurve(*curve, out);
         text << "Polygon3D 0\nPolygonOnTriangulations 0\n";
         text << "Surfaces " << surfaces_.items().size() << "\n";
-        for (const auto* surface : surfaces_.items()) BinTools_SurfaceSet::WriteSurface(*surface, out);
+        for (const auto* surface : surfaces_.items()) writeSurface(*surface, out);
         text << "Triangulations 0\n";
         text << "\nTShapes " << count << "\n";
         text.write(shapeRecords_.bytes().data(), static_cast<std::streamsize>(shapeRecords_.size()));
@@ -405,11 +468,14 @@ private:
 bool writeBrepBytes(const TopoDS_Shape& shape, std::string& bytes) {
     Writer writer;
     if (!writer.add(shape)) return false;
-    // Made aside: a kernel exception on the way leaves the caller's bytes as they were.
-    std::string written;
-    written.reserve(1 << 14);
+    // Made aside, in a buffer each thread keeps (its pages already touched): a kernel
+    // exception on the way leaves the caller's bytes as they were, and the bytes kept
+    // take no more room than they need.
+    thread_local std::string written;
+    written.clear();
     writer.write(written);
-    bytes.swap(written);
+    bytes.assign(written);
+    if (written.capacity() > (1u << 20)) std::string().swap(written);  // a large shape's room is not kept
     return true;
 }
 

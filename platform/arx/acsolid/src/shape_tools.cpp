@@ -31,6 +31,7 @@
 #include <gp_Trsf.hxx>
 
 #include "acdb/dwg_filer.h"
+#include "acdb/memory_filer.h"
 #include "acdb/gi_world_draw.h"
 #include "acsolid/boolean_fuzz.h"
 #include "brep_writer.h"
@@ -349,7 +350,10 @@ Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Ades
     if (size != 0) {
         if (filer->readUInt64(&filedSum) != Acad::eOk)
             return filer->filerStatus();
-        if (filedSum != checksum(read) || read.compare(0, kBrepHeader.size(), kBrepHeader) != 0)
+        // Bytes written in this process a moment ago were summed where they were made.
+        const auto* memory = AcDbMemoryFiler::cast(filer);
+        const bool summed = memory != nullptr && memory->writtenHere();
+        if ((!summed && filedSum != checksum(read)) || read.compare(0, kBrepHeader.size(), kBrepHeader) != 0)
             return Acad::eDwgObjectImproperlyRead;
     }
     bytes = std::move(read);

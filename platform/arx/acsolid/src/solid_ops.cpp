@@ -15,6 +15,7 @@
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "boundary_section.h"
+#include "bytes_ahead.h"
 #include "shape.h"
 
 using namespace acsolid_detail;
@@ -263,9 +264,15 @@ Adesk::Boolean AcDb3dSolid::worldDraw(AcGiWorldDraw* mode) {
 Acad::ErrorStatus AcDb3dSolid::dwgOutFields(AcDbDwgFiler* filer) const {
     if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk)
         return status;
-    // The bytes are made once per shape: later saves, copies and undo images file them
-    // as they are.
-    if (filed_.empty() && !unread_) {
+    // The bytes are made once per shape (by a save, on its worker threads): later saves,
+    // copies and undo images file them as they are.
+    const bool unmade = filed_.empty() && !unread_;
+    if (fillingAhead(filer)) {
+        if (unmade)
+            makeBytesAhead(filer, shape_->value);
+        return filer->filerStatus();
+    }
+    if (unmade && !takeBytesMadeAhead(filer, shape_->value, filed_, filedSum_)) {
         if (const Acad::ErrorStatus status = shapeBytes(shape_->value, filed_); status != Acad::eOk)
             return status;
         filedSum_ = shapeBytesSum(filed_);

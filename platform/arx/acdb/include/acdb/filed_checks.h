@@ -41,11 +41,16 @@ inline Acad::ErrorStatus acdbCheckedRead(AcDbDwgFiler* filer, bool sound) {
 }
 
 class AcDbDatabase;
+class AcDbMemoryFiler;
 class AcDbObject;
 
 // Whether what an object files reads back: the bytes its dwgOut wrote with a file
 // filer are read into a new object of its class, outside any database, through the
 // very checks a drawing read makes. eOk when they read, else the read's status.
 Acad::ErrorStatus acdbReadBack(const AcDbObject* object, const std::string& bytes, AcDbDatabase* database);
+// The same for the bytes a filer holds, read where they stand (the filer is rewound and
+// read to the end): bytes the object has just written in this process, whose sums
+// against damage on the disk are not worked out again.
+Acad::ErrorStatus acdbReadBack(const AcDbObject* object, AcDbMemoryFiler& written);
 // The same for what the object files as it is now.
 Acad::ErrorStatus acdbReadBack(const AcDbObject* object);

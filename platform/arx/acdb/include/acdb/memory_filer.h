@@ -13,6 +13,8 @@
 
 #include "acdb/dwg_filer.h"
 
+class AcDbFilingAhead;
+
 class AcDbMemoryFiler : public AcDbDwgFiler {
 public:
     ACRX_DECLARE_MEMBERS(AcDbMemoryFiler);
@@ -30,6 +32,9 @@ public:
     // The stored bytes; setBuffer replaces them and rewinds.
     const std::string& buffer() const { return buffer_; }
     void setBuffer(std::string bytes);
+    // Empties the buffer, keeping the room it had, and rewinds: a filer used for one
+    // object after another.
+    void clear();
     // Moves the read position back to the start and clears the status.
     void rewind();
     bool atEnd() const { return position_ >= buffer_.size(); }
@@ -38,6 +43,15 @@ public:
     void setDrawingFormatVersion(Adesk::UInt32 version) { formatVersion_ = version; }
     // Applied to every id read (handles read as handles are not translated).
     void setIdTranslation(IdTranslation translation) { translation_ = std::move(translation); }
+    // The stream is one this process has just written and kept in memory (a save's check
+    // that each object reads back): sums that guard stored bytes against damage on the
+    // disk need not be worked out again. Every other check of a read holds.
+    void setWrittenHere(bool writtenHere) { writtenHere_ = writtenHere; }
+    bool writtenHere() const { return writtenHere_; }
+    // The save's work ahead of writing, when a save files through this filer (see
+    // acdb/filing_ahead.h); null otherwise.
+    void setFilingAhead(AcDbFilingAhead* ahead) { ahead_ = ahead; }
+    AcDbFilingAhead* filingAhead() const { return ahead_; }
 
     // The stored values as text, one per value, in stream order.
     std::vector<std::string> recordedSequence() const;
@@ -106,4 +120,6 @@ private:
     std::string buffer_;
     std::size_t position_ = 0;
     Acad::ErrorStatus status_ = Acad::eOk;
+    bool writtenHere_ = false;
+    AcDbFilingAhead* ahead_ = nullptr;
 };
