@@ -3,6 +3,7 @@
 // results of a recalculation replacing the calculated rows while user rows stay.
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "MemberModel/FaceUser.h"
@@ -288,8 +289,9 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
     FloorInfoArray floors;
     CIFloorData::GetAllFloorInfo(floors);
     // Every object of a building is kept and every component asks: a set, not a walk.
-    std::unordered_set<CString> kept;
-    for (INT_PTR h = 0; h < keepHandles.GetSize(); ++h) kept.insert(keepHandles[h]);
+    std::unordered_set<std::string_view> kept;
+    kept.reserve(static_cast<size_t>(keepHandles.GetSize()));
+    for (INT_PTR h = 0; h < keepHandles.GetSize(); ++h) kept.insert(keepHandles[h].view());
     bool all = true;
     CBuilding* building = CMyTop::GetBuilding();
     for (INT_PTR f = 0; f < floors.GetSize(); ++f) {
@@ -310,7 +312,7 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
             for (size_t i = list.size(); i-- > 0;) {
                 auto* pic = dynamic_cast<CPicCom2*>(list[i]);
                 if (!pic || pic->GetKind() != 5) continue;
-                if (kept.count(pic->GetHandle()) > 0) continue;
+                if (kept.count(pic->GetHandle().view()) > 0) continue;
                 if (!withAccessories && pic->ContainsKind(8)) ReleaseAllAccessories(*pic);
                 all = DropCalculatedRows(*pic) && all;
             }

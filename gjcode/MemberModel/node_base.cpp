@@ -209,23 +209,23 @@ void CComposite::AppendOwned(CPvStlbarBase* child) {
 void CComposite::Adopted(CPvStlbarBase* child, bool atEnd) {
     child->attached_ = true;
     if (atEnd) {
-        childNames_.Appended(child);
+        mergeIndex_.Appended(child);
     } else {
-        childNames_.Drop();
+        mergeIndex_.Drop();
     }
 }
 
 void CComposite::Released(CPvStlbarBase* child) {
     Leaving(*child);
     child->attached_ = false;
-    childNames_.Removed(child);
+    mergeIndex_.Removed(child);
     id_lookup::Drop();
 }
 
 void CComposite::RemoveAllChildren() {
     for (CPvStlbarBase* child : children_) child->attached_ = false;
     children_.clear();
-    childNames_.Drop();
+    mergeIndex_.Drop();
     id_lookup::Drop();
 }
 
@@ -250,6 +250,16 @@ void CComposite::InsertChild(CPvStlbarBase* child, int index, CStringArray* rows
     }
 }
 
+void CComposite::InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int index) {
+    for (CPvStlbarBase* node : nodes) {
+        if (node->GetID() == 0) node->SetID(CMyTop::NewId());
+        node->SetParent(id_, this);
+    }
+    const bool atEnd = index < 0 || index > GetChildCount() - 1;
+    children_.insert(atEnd ? children_.end() : children_.begin() + index, nodes.begin(), nodes.end());
+    for (CPvStlbarBase* node : nodes) Adopted(node, atEnd);
+}
+
 CPvStlbarBase* CComposite::GetChildAt(int index) const {
     return (index >= 0 && index < GetChildCount()) ? children_[static_cast<size_t>(index)] : nullptr;
 }
@@ -263,7 +273,7 @@ void CComposite::RemoveChildAt(int index) {
 void CComposite::DeleteAllChildren() {
     std::vector<CPvStlbarBase*> doomed;
     doomed.swap(children_);
-    childNames_.Drop();
+    mergeIndex_.Drop();
     for (CPvStlbarBase* child : doomed) {
         child->attached_ = false;
         delete child;

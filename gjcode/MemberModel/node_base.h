@@ -2,6 +2,7 @@
 // The common base of every node of the component tree and the composite that owns
 // children. Children are owned: destroying a composite destroys its subtree.
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     virtual bool GridChange(int, const CString&) { return false; }
     virtual CString GetAttNameText() const { return CString(); }
     virtual bool IsMerged() const { return true; }
+    // Of a node that may merge with a sibling: a number that two such siblings share
+    // whenever they may be the same (false: the node never merges).
+    virtual bool MergeKey(std::size_t&) const { return false; }
 
     // ---- IObBase ----
     long GetID() const override { return id_; }
@@ -121,6 +125,9 @@ public:
     CPvStlbarBase* AddChild(CPvStlbarBase* child, CStringArray* rows) override;
     bool Accepts(const CPvStlbarBase&) const override { return true; }
     virtual void InsertChild(CPvStlbarBase* child, int index, CStringArray* rows);
+    // Inserts nodes in their order at index, as InsertChild would one by one from the
+    // last (not for type nodes, which some composites place apart).
+    void InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int index);
     CPvStlbarBase* GetChildAt(int index) const;
     // Detaches the child at index (not destroyed).
     void RemoveChildAt(int index);
@@ -153,8 +160,8 @@ public:
     const std::vector<CPvStlbarBase*>& Children() const { return children_; }
     // Every node from this one, in the order the searches below meet them.
     void VisitBreadthFirst(bool intoComponents, const std::function<void(CPvStlbarBase&)>& visit);
-    // A child was renamed or the children reordered: the name index is built anew.
-    void Reordered() { childNames_.Drop(); }
+    // A child was renamed or the children reordered: the merge index is built anew.
+    void Reordered() { mergeIndex_.Drop(); }
 
 protected:
     // Breadth-first search from this node, never below components unless asked.
@@ -169,5 +176,5 @@ protected:
     virtual void Leaving(const CPvStlbarBase&) {}
 
     std::vector<CPvStlbarBase*> children_;
-    CChildNameIndex childNames_;
+    CChildMergeIndex mergeIndex_;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "component_nodes.h"
+#include "tree_index.h"
 
 // One accessory of an instance.
 struct stuDataPic {
@@ -70,6 +71,8 @@ public:
     bool HasChildren() const override { return ContainsKind(8); }
     bool IsSameData(const CPvStlbarBase& other) const override;
     bool IsMerged() const override { return merged_; }
+    // Of the name and the key texts, which IsSameData compares first.
+    bool MergeKey(std::size_t& key) const override;
     void AddSteelRowsFromTexts(CStringArray* texts, int tag) override;
     void AddBoltRowsFromTexts(CStringArray* texts, int tag) override;
     bool AddCalcRowsFromTexts(CStringArray* texts, int tag) override;
@@ -160,4 +163,5 @@ private:
     // Some handle is held by two groups: the index is not handed on.
     mutable bool groupKeysRepeat_ = false;
     bool merged_ = false;
+    pic_handle_index::Listed listed_{this};
 };

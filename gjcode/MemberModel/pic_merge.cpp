@@ -49,7 +49,7 @@ void CPicCom2::ApplyGroup(const CSameDataPic& group) {
     handle_ = group.self.handle;
     position_ = group.self.position;
     count_ = group.self.count;
-    pic_handle_index::Note(handle_, this);
+    listed_.Note(handle_);
     const std::vector<CPicCom2*> accessories = Accessories();
     for (size_t j = 0; j < group.entries.size() && j < accessories.size(); ++j) {
         const stuDataPic& entry = group.entries[j];
@@ -59,7 +59,7 @@ void CPicCom2::ApplyGroup(const CSameDataPic& group) {
         accessory.handle_ = entry.handle;
         accessory.position_ = entry.position;
         accessory.count_ = entry.count;
-        pic_handle_index::Note(accessory.handle_, &accessory);
+        accessory.listed_.Note(accessory.handle_);
     }
 }
 
@@ -184,7 +184,7 @@ CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
     // takes that listing over rather than being listed under each of them again (a kind
     // merged from thousands of members splits one out for each node on them), and this
     // one is listed under the few it keeps.
-    pic_handle_index::Exchange(this, copy.get());
+    listed_.Exchange(copy->listed_);
     NoteKeys();
     copy->ApplyGroup(*copy->groups_.front());
     if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
@@ -208,14 +208,19 @@ bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
         return true;
     }
     if (groups_.size() <= 1) return false;
-    auto* parent = dynamic_cast<CComposite*>(GetParent());
+    // The copies are made from the last instance back, as the identifiers have always
+    // been drawn, and join the parent after this one in instance order, all at once (a
+    // kind merged from thousands of members would move its children for each).
+    std::vector<CPvStlbarBase*> copies(groups_.size() - 1);
     for (size_t g = groups_.size() - 1; g >= 1; --g) {
         auto* copy = new CPicCom2(*this, false, true, Regrouped{});
         copy->ApplyGroup(*groups_[g]);
         copy->RebuildGroups();
-        if (parent) parent->InsertChild(copy, parent->IndexOfChild(this) + 1, nullptr);
-        out.insert(out.begin(), copy);
+        copies[g - 1] = copy;
     }
+    if (auto* parent = dynamic_cast<CComposite*>(GetParent()))
+        parent->InsertChildren(copies, parent->IndexOfChild(this) + 1);
+    out.insert(out.begin(), copies.begin(), copies.end());
     ApplyGroup(*groups_.front());
     RebuildGroups();
     merged_ = true;
@@ -232,13 +237,13 @@ CPvStlbarBase* CPicCom2::MergeIntoParent() {
 CPvStlbarBase* CComposite::AddOrMergePic(CPvStlbarBase* node) {
     auto* pic = dynamic_cast<CPicCom2*>(node);
     if (!pic) return nullptr;
-    // Only siblings of the same name can be equal; they are tried last first, as
-    // a walk over every child would. A kind holds thousands of them, most not merged
-    // yet while a run files its components: those are passed over before any cast, and
-    // the list is read where it stands (nothing below changes this node's children
-    // before the loop ends).
-    const std::vector<CPvStlbarBase*>& sameName = childNames_.Named(pic->GetName(), children_);
-    for (auto it = sameName.rbegin(); it != sameName.rend(); ++it) {
+    // Only siblings of the same name and key texts can be equal; they are tried last
+    // first, as a walk over every child would. A kind holds thousands of them, most not
+    // merged yet while a run files its components: those are passed over before any
+    // cast, and the list is read where it stands (nothing below changes this node's
+    // children before the loop ends).
+    const std::vector<CPvStlbarBase*>& alike = mergeIndex_.Alike(*pic, children_);
+    for (auto it = alike.rbegin(); it != alike.rend(); ++it) {
         if (*it == pic || !(*it)->IsMerged()) continue;
         auto* sibling = dynamic_cast<CPicCom2*>(*it);
         if (!sibling || !sibling->IsSameData(*pic)) continue;
