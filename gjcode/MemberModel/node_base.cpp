@@ -23,6 +23,16 @@ IMPLEMENT_SERIAL(CComposite, CPvStlbarBase, 1)
 bool IsComponentKind(int kind) { return kind == 2 || kind == 5 || kind == 8; }
 bool IsRowKind(int kind) { return kind == 9 || kind == 10 || kind == 11; }
 
+std::ptrdiff_t PositionOf(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* node) {
+    std::ptrdiff_t front = 0;
+    std::ptrdiff_t back = static_cast<std::ptrdiff_t>(nodes.size()) - 1;
+    for (; front <= back; ++front, --back) {
+        if (nodes[static_cast<size_t>(back)] == node) return back;
+        if (nodes[static_cast<size_t>(front)] == node) return front;
+    }
+    return -1;
+}
+
 // ---- CPvStlbarBase ----
 
 CPvStlbarBase::CPvStlbarBase() : name_("新工程"), guid_(NewGuidText()) {}
@@ -281,11 +291,7 @@ void CComposite::DeleteAllChildren() {
 }
 
 int CComposite::IndexOfChild(const CPvStlbarBase* child) const {
-    if (!child) return -1;
-    for (int i = GetChildCount() - 1; i >= 0; --i) {
-        if (children_[static_cast<size_t>(i)] == child) return i;
-    }
-    return -1;
+    return child ? static_cast<int>(PositionOf(children_, child)) : -1;
 }
 
 bool CComposite::RemoveChildById(long id, bool detachOnly) {
@@ -297,10 +303,10 @@ bool CComposite::RemoveChildById(long id, bool detachOnly) {
 
 bool CComposite::RemoveChild(CPvStlbarBase* child, bool detachOnly) {
     // A kind holds thousands of components: pointers compare without a call per child.
-    const auto found = std::find(children_.rbegin(), children_.rend(), child);
-    if (found == children_.rend()) return false;
+    const std::ptrdiff_t at = PositionOf(children_, child);
+    if (at < 0) return false;
     Released(child);
-    children_.erase(std::next(found).base());
+    children_.erase(children_.begin() + at);
     if (!detachOnly) delete child;
     return true;
 }

@@ -13,10 +13,15 @@
 #include "mfc/object.h"
 
 class CComposite;
+class CPvStlbarBase;
 
 // Kinds that hold rows; look-ups only descend into them when asked to.
 bool IsComponentKind(int kind);
 bool IsRowKind(int kind);
+// Where node stands in nodes (which hold it once at most), or -1. Looked for from both
+// ends at once: a run removes the components it has just made, at the end of their
+// kind, and those of the run before, at its front.
+std::ptrdiff_t PositionOf(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* node);
 
 class CPvStlbarBase : public CObject, public MEMBERMODEL::IObBase {
     DECLARE_SERIAL(CPvStlbarBase)

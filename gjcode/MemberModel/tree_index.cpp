@@ -114,9 +114,9 @@ void CChildMergeIndex::Removed(const CPvStlbarBase* child) {
     const auto bucket = byKey_.find(key);
     // A child missing under its key was renamed behind the index's back.
     if (bucket == byKey_.end()) return Drop();
-    const auto at = std::find(bucket->second.rbegin(), bucket->second.rend(), child);
-    if (at == bucket->second.rend()) return Drop();
-    bucket->second.erase(std::next(at).base());
+    const std::ptrdiff_t at = PositionOf(bucket->second, child);
+    if (at < 0) return Drop();
+    bucket->second.erase(bucket->second.begin() + at);
 }
 
 const std::vector<CPvStlbarBase*>& CChildMergeIndex::Alike(const CPicCom2& like,
