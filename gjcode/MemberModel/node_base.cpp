@@ -22,6 +22,14 @@ IMPLEMENT_SERIAL(CComposite, CPvStlbarBase, 1)
 
 bool IsComponentKind(int kind) { return kind == 2 || kind == 5 || kind == 8; }
 bool IsRowKind(int kind) { return kind == 9 || kind == 10 || kind == 11; }
+bool IsTypeKind(int kind) { return kind == 4 || kind == 6; }
+
+namespace {
+unsigned long typeLayoutVersion = 1;
+}  // namespace
+
+unsigned long TypeLayoutVersion() { return typeLayoutVersion; }
+void TypeLayoutChanged() { ++typeLayoutVersion; }
 
 std::ptrdiff_t PositionOf(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* node) {
     std::ptrdiff_t front = 0;
@@ -139,6 +147,16 @@ void CPvStlbarBase::SetParent(long parentId, CPvStlbarBase* parent) {
     parent_ = parent;
 }
 
+void CPvStlbarBase::SetKind(int kind) {
+    if (IsTypeKind(kind) || IsTypeKind(kind_)) TypeLayoutChanged();
+    kind_ = kind;
+}
+
+void CPvStlbarBase::SetGUID(const CString& guid) {
+    if (IsTypeKind(kind_)) TypeLayoutChanged();
+    guid_ = guid;
+}
+
 void CPvStlbarBase::SetName(const CString& name) {
     name_ = name;
     if (auto* parent = dynamic_cast<CComposite*>(attached_ ? parent_ : nullptr)) parent->Reordered();
@@ -218,6 +236,7 @@ void CComposite::AppendOwned(CPvStlbarBase* child) {
 
 void CComposite::Adopted(CPvStlbarBase* child, bool atEnd) {
     child->attached_ = true;
+    if (IsTypeKind(child->kind_)) TypeLayoutChanged();
     if (atEnd) {
         mergeIndex_.Appended(child);
     } else {
@@ -228,11 +247,13 @@ void CComposite::Adopted(CPvStlbarBase* child, bool atEnd) {
 void CComposite::Released(CPvStlbarBase* child) {
     Leaving(*child);
     child->attached_ = false;
+    if (IsTypeKind(child->kind_)) TypeLayoutChanged();
     mergeIndex_.Removed(child);
     id_lookup::Drop();
 }
 
 void CComposite::RemoveAllChildren() {
+    TypeLayoutChanged();
     for (CPvStlbarBase* child : children_) child->attached_ = false;
     children_.clear();
     mergeIndex_.Drop();
@@ -286,6 +307,7 @@ void CComposite::DeleteAllChildren() {
     mergeIndex_.Drop();
     for (CPvStlbarBase* child : doomed) {
         child->attached_ = false;
+        if (IsTypeKind(child->kind_)) TypeLayoutChanged();
         delete child;
     }
 }
@@ -375,6 +397,7 @@ bool CComposite::MoveChildUp(CPvStlbarBase* child) {
     const int index = IndexOfChild(child);
     if (index <= 0) return false;
     std::swap(children_[static_cast<size_t>(index)], children_[static_cast<size_t>(index - 1)]);
+    if (IsTypeKind(child->kind_)) TypeLayoutChanged();
     Reordered();
     return true;
 }
@@ -383,6 +406,7 @@ bool CComposite::MoveChildDown(CPvStlbarBase* child) {
     const int index = IndexOfChild(child);
     if (index < 0 || index >= GetChildCount() - 1) return false;
     std::swap(children_[static_cast<size_t>(index)], children_[static_cast<size_t>(index + 1)]);
+    if (IsTypeKind(child->kind_)) TypeLayoutChanged();
     Reordered();
     return true;
 }

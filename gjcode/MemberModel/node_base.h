@@ -18,6 +18,13 @@ class CPvStlbarBase;
 // Kinds that hold rows; look-ups only descend into them when asked to.
 bool IsComponentKind(int kind);
 bool IsRowKind(int kind);
+// Type nodes: the classes of components under a floor.
+bool IsTypeKind(int kind);
+// Changes whenever a type node joins, leaves or moves among its siblings, or is
+// renamed, given another kind or destroyed: what the floors' look-ups of their types
+// may keep.
+unsigned long TypeLayoutVersion();
+void TypeLayoutChanged();
 // Where node stands in nodes (which hold it once at most), or -1. Looked for from both
 // ends at once: a run removes the components it has just made, at the end of their
 // kind, and those of the run before, at its front.
@@ -85,8 +92,8 @@ public:
 
     void SetID(long id) { id_ = static_cast<LONG>(id); }
     void SetCount(int count) { count_ = count; }
-    void SetKind(int kind) { kind_ = kind; }
-    void SetGUID(const CString& guid) { guid_ = guid; }
+    void SetKind(int kind);
+    void SetGUID(const CString& guid);
     void SetParent(long parentId, CPvStlbarBase* parent);
     CPvStlbarBase* GetParent() const;
     long GetParentId() const { return parentId_; }
