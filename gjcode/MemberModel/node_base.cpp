@@ -234,13 +234,13 @@ void CComposite::AppendOwned(CPvStlbarBase* child) {
     Adopted(child, true);
 }
 
-void CComposite::Adopted(CPvStlbarBase* child, bool atEnd) {
+void CComposite::Adopted(CPvStlbarBase* child, bool atEnd, const CPvStlbarBase* previous) {
     child->attached_ = true;
     if (IsTypeKind(child->kind_)) TypeLayoutChanged();
     if (atEnd) {
         mergeIndex_.Appended(child);
     } else {
-        mergeIndex_.Drop();
+        mergeIndex_.Inserted(child, previous);
     }
 }
 
@@ -270,15 +270,8 @@ CPvStlbarBase* CComposite::AddChild(CPvStlbarBase* child, CStringArray* rows) {
 void CComposite::InsertChild(CPvStlbarBase* child, int index, CStringArray* rows) {
     if (!child) return;
     if (child->GetID() == 0) child->SetID(CMyTop::NewId());
-    child->SetParent(id_, this);
     child->AppendTreeRow(rows, id_);
-    if (index < 0 || index > GetChildCount() - 1) {
-        children_.push_back(child);
-        Adopted(child, true);
-    } else {
-        children_.insert(children_.begin() + index, child);
-        Adopted(child, false);
-    }
+    InsertChildren({child}, index);
 }
 
 void CComposite::InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int index) {
@@ -287,8 +280,12 @@ void CComposite::InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int in
         node->SetParent(id_, this);
     }
     const bool atEnd = index < 0 || index > GetChildCount() - 1;
+    const CPvStlbarBase* previous = atEnd || index == 0 ? nullptr : children_[static_cast<size_t>(index - 1)];
     children_.insert(atEnd ? children_.end() : children_.begin() + index, nodes.begin(), nodes.end());
-    for (CPvStlbarBase* node : nodes) Adopted(node, atEnd);
+    for (CPvStlbarBase* node : nodes) {
+        Adopted(node, atEnd, previous);
+        previous = node;
+    }
 }
 
 CPvStlbarBase* CComposite::GetChildAt(int index) const {

@@ -122,6 +122,9 @@ private:
     CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren, Regrouped);
 
     bool MoveAccessory(CPvStlbarBase* child, int step);
+    // Moves the groups that do not hold handle to others, in their order, and keeps those
+    // that do; false, changing nothing, when none or every group holds it.
+    bool TakeGroupsWithout(const CString& handle, std::vector<std::unique_ptr<CSameDataPic>>& others);
     // The first instance group that holds key, or null.
     const CSameDataPic* GroupHolding(const CString& key) const;
     // The handles of group join the group index (which is dropped when one of them is

@@ -169,17 +169,35 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
 // The other instances move to a copy beside this one, not copied: a component merged
 // from every like member of a building holds thousands, and each node on one of them
 // splits its member out.
-CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
+bool CPicCom2::TakeGroupsWithout(const CString& handle, std::vector<std::unique_ptr<CSameDataPic>>& others) {
+    if (groups_.size() <= 1) return false;
+    const CSameDataPic* holder = GroupHolding(handle);
+    if (groupIndexBuilt_ && !groupKeysRepeat_) {
+        // Each handle in one group at most: that group stays, wherever it stands.
+        if (!holder) return false;
+        others.swap(groups_);
+        const auto at = std::find_if(others.begin(), others.end(),
+                                     [holder](const auto& group) { return group.get() == holder; });
+        groups_.push_back(std::move(*at));
+        others.erase(at);
+        return true;
+    }
     const auto holdsHandle = [&handle](const auto& group) { return group->Contains(handle); };
     const auto firstOther = std::stable_partition(groups_.begin(), groups_.end(), holdsHandle);
-    if (groups_.size() <= 1 || firstOther == groups_.end() || firstOther == groups_.begin())
-        return FindPartByHandle(handle);
+    if (firstOther == groups_.end() || firstOther == groups_.begin()) return false;
+    std::move(firstOther, groups_.end(), std::back_inserter(others));
+    groups_.erase(firstOther, groups_.end());
+    return true;
+}
+
+CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
+    std::vector<std::unique_ptr<CSameDataPic>> others;
+    if (!TakeGroupsWithout(handle, others)) return FindPartByHandle(handle);
     std::unique_ptr<CPicCom2> copy(new CPicCom2(*this, false, true, Regrouped{}));
     std::vector<const CSameDataPic*> kept;
-    for (auto group = groups_.begin(); group != firstOther; ++group) kept.push_back(group->get());
+    for (const auto& group : groups_) kept.push_back(group.get());
     HandGroupIndexTo(*copy, kept);
-    std::move(firstOther, groups_.end(), std::back_inserter(copy->groups_));
-    groups_.erase(firstOther, groups_.end());
+    copy->groups_ = std::move(others);
     // This component was listed under every handle of the instances that move; the copy
     // takes that listing over rather than being listed under each of them again (a kind
     // merged from thousands of members splits one out for each node on them), and this

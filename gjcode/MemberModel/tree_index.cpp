@@ -108,6 +108,17 @@ void CChildMergeIndex::Appended(CPvStlbarBase* child) {
     if (built_ && child->MergeKey(key)) byKey_[key].push_back(child);
 }
 
+void CChildMergeIndex::Inserted(CPvStlbarBase* child, const CPvStlbarBase* previous) {
+    std::size_t key = 0;
+    if (!built_ || !child->MergeKey(key)) return;
+    std::size_t previousKey = 0;
+    if (!previous || !previous->MergeKey(previousKey) || previousKey != key) return Drop();
+    std::vector<CPvStlbarBase*>& bucket = byKey_[key];
+    const std::ptrdiff_t at = PositionOf(bucket, previous);
+    if (at < 0) return Drop();
+    bucket.insert(bucket.begin() + at + 1, child);
+}
+
 void CChildMergeIndex::Removed(const CPvStlbarBase* child) {
     std::size_t key = 0;
     if (!built_ || !child->MergeKey(key)) return;

@@ -46,12 +46,15 @@ std::vector<CPicCom2*> Candidates(const CString& key);
 
 // The children of one composite that may merge with one another, in child order: the
 // graphic components, grouped by name and key texts (only those can be the same). Built
-// on first use, kept in step with appends and removals, and dropped on any other change
-// of order.
+// on first use, kept in step with appends, removals and insertions after a child of the
+// same group (the copies a split or an explosion makes), dropped on any other change of
+// order.
 class CChildMergeIndex {
 public:
     void Drop();
     void Appended(CPvStlbarBase* child);
+    // child now stands right after previous (null: first) among the children.
+    void Inserted(CPvStlbarBase* child, const CPvStlbarBase* previous);
     void Removed(const CPvStlbarBase* child);
     // The children that could be the same as like, in child order (it may hold others).
     const std::vector<CPvStlbarBase*>& Alike(const CPicCom2& like, const std::vector<CPvStlbarBase*>& children);
