@@ -234,14 +234,10 @@ void CComposite::AppendOwned(CPvStlbarBase* child) {
     Adopted(child, true);
 }
 
-void CComposite::Adopted(CPvStlbarBase* child, bool atEnd, const CPvStlbarBase* previous) {
+void CComposite::Adopted(CPvStlbarBase* child, bool atEnd) {
     child->attached_ = true;
     if (IsTypeKind(child->kind_)) TypeLayoutChanged();
-    if (atEnd) {
-        mergeIndex_.Appended(child);
-    } else {
-        mergeIndex_.Inserted(child, previous);
-    }
+    if (atEnd) mergeIndex_.Appended(child);
 }
 
 void CComposite::Released(CPvStlbarBase* child) {
@@ -280,12 +276,9 @@ void CComposite::InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int in
         node->SetParent(id_, this);
     }
     const bool atEnd = index < 0 || index > GetChildCount() - 1;
-    const CPvStlbarBase* previous = atEnd || index == 0 ? nullptr : children_[static_cast<size_t>(index - 1)];
+    if (!atEnd) mergeIndex_.Inserted(nodes, index == 0 ? nullptr : children_[static_cast<size_t>(index - 1)]);
     children_.insert(atEnd ? children_.end() : children_.begin() + index, nodes.begin(), nodes.end());
-    for (CPvStlbarBase* node : nodes) {
-        Adopted(node, atEnd, previous);
-        previous = node;
-    }
+    for (CPvStlbarBase* node : nodes) Adopted(node, atEnd);
 }
 
 CPvStlbarBase* CComposite::GetChildAt(int index) const {

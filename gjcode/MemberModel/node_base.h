@@ -182,8 +182,7 @@ protected:
     void AppendOwned(CPvStlbarBase* child);
     // Every change of children_ goes through these, so the name index and each
     // child's attached mark stay in step.
-    // child stands at the end of children_, or else right after previous (null: first).
-    void Adopted(CPvStlbarBase* child, bool atEnd, const CPvStlbarBase* previous = nullptr);
+    void Adopted(CPvStlbarBase* child, bool atEnd);
     void Released(CPvStlbarBase* child);
     // A child is about to leave children_ (still in it), detached or destroyed.
     virtual void Leaving(const CPvStlbarBase&) {}

@@ -108,15 +108,23 @@ void CChildMergeIndex::Appended(CPvStlbarBase* child) {
     if (built_ && child->MergeKey(key)) byKey_[key].push_back(child);
 }
 
-void CChildMergeIndex::Inserted(CPvStlbarBase* child, const CPvStlbarBase* previous) {
-    std::size_t key = 0;
-    if (!built_ || !child->MergeKey(key)) return;
+void CChildMergeIndex::Inserted(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* previous) {
+    if (!built_) return;
+    std::vector<CPvStlbarBase*> indexed;
     std::size_t previousKey = 0;
-    if (!previous || !previous->MergeKey(previousKey) || previousKey != key) return Drop();
-    std::vector<CPvStlbarBase*>& bucket = byKey_[key];
+    const bool previousIndexed = previous && previous->MergeKey(previousKey);
+    for (CPvStlbarBase* node : nodes) {
+        std::size_t key = 0;
+        if (!node->MergeKey(key)) continue;
+        // Only a node of previous's group has a known place in its group.
+        if (!previousIndexed || key != previousKey) return Drop();
+        indexed.push_back(node);
+    }
+    if (indexed.empty()) return;
+    std::vector<CPvStlbarBase*>& bucket = byKey_[previousKey];
     const std::ptrdiff_t at = PositionOf(bucket, previous);
     if (at < 0) return Drop();
-    bucket.insert(bucket.begin() + at + 1, child);
+    bucket.insert(bucket.begin() + at + 1, indexed.begin(), indexed.end());
 }
 
 void CChildMergeIndex::Removed(const CPvStlbarBase* child) {

@@ -53,8 +53,8 @@ class CChildMergeIndex {
 public:
     void Drop();
     void Appended(CPvStlbarBase* child);
-    // child now stands right after previous (null: first) among the children.
-    void Inserted(CPvStlbarBase* child, const CPvStlbarBase* previous);
+    // nodes are about to stand, in their order, right after previous (null: first).
+    void Inserted(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* previous);
     void Removed(const CPvStlbarBase* child);
     // The children that could be the same as like, in child order (it may hold others).
     const std::vector<CPvStlbarBase*>& Alike(const CPicCom2& like, const std::vector<CPvStlbarBase*>& children);
