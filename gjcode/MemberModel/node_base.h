@@ -172,6 +172,8 @@ public:
     const std::vector<CPvStlbarBase*>& Children() const { return children_; }
     // Every node from this one, in the order the searches below meet them.
     void VisitBreadthFirst(bool intoComponents, const std::function<void(CPvStlbarBase&)>& visit);
+    // child's merged mark changed.
+    void MergedChanged(const CPvStlbarBase& child) { mergeIndex_.MarkChanged(&child); }
     // A child was renamed or the children reordered: the merge index is built anew.
     void Reordered() { mergeIndex_.Drop(); }
 

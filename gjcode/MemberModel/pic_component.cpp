@@ -131,6 +131,13 @@ bool CPicCom2::MergeKey(std::size_t& key) const {
     return true;
 }
 
+void CPicCom2::SetMerged(bool merged) {
+    if (merged_ == merged) return;
+    merged_ = merged;
+    if (!IsAttached()) return;
+    if (auto* parent = dynamic_cast<CComposite*>(GetParent())) parent->MergedChanged(*this);
+}
+
 void CPicCom2::SetShowAllAccessories(bool showAll) { showAllAccessories = showAll; }
 bool CPicCom2::ShowAllAccessories() { return showAllAccessories; }
 
@@ -150,7 +157,7 @@ void CPicCom2::Serialize(CArchive& ar) {
     for (auto& group : LoadObjectArray<CSameDataPic>(ar, RUNTIME_CLASS(CSameDataPic))) {
         if (group) groups_.push_back(std::move(group));
     }
-    merged_ = false;
+    SetMerged(false);
     GroupsChanged();
     NoteKeys();
 }

@@ -99,7 +99,8 @@ public:
     bool CollectAllRowTexts(CStringArray* steel, CStringArray* bolt, CStringArray* calc) const;
 
     // ---- Instance groups ----
-    void SetMerged(bool merged) { merged_ = merged; }
+    // Tells the parent's merge index of a change.
+    void SetMerged(bool merged);
     void RebuildGroups();
     // Takes over the instances of an identical component (its accessories aligned).
     void AbsorbGroupsOf(const CPicCom2& other);

@@ -87,7 +87,7 @@ CPvStlbarBase* CPicCom2::FindPartByHandle(const CString& handle) {
 void CPicCom2::RebuildGroups() {
     groups_.clear();
     GroupsChanged();
-    merged_ = false;
+    SetMerged(false);
     if (kind_ == 8) return;
     for (CPicCom2* accessory : Accessories()) accessory->RebuildGroups();
     auto group = std::make_unique<CSameDataPic>(guid_, attPath_, handle_, position_, count_);
@@ -206,11 +206,11 @@ CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
     NoteKeys();
     copy->ApplyGroup(*copy->groups_.front());
     if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
-        copy->merged_ = true;
+        copy->SetMerged(true);
         parent->InsertChild(copy.release(), parent->IndexOfChild(this) + 1, nullptr);
     }
     ApplyGroup(*groups_.front());
-    merged_ = false;
+    SetMerged(false);
     return FindPartByHandle(handle);
 }
 
@@ -241,7 +241,7 @@ bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
     out.insert(out.begin(), copies.begin(), copies.end());
     ApplyGroup(*groups_.front());
     RebuildGroups();
-    merged_ = true;
+    SetMerged(true);
     return true;
 }
 
@@ -257,13 +257,13 @@ CPvStlbarBase* CComposite::AddOrMergePic(CPvStlbarBase* node) {
     if (!pic) return nullptr;
     // Only siblings of the same name and key texts can be equal; they are tried last
     // first, as a walk over every child would. A kind holds thousands of them, most not
-    // merged yet while a run files its components: those are passed over before any
-    // cast, and the list is read where it stands (nothing below changes this node's
-    // children before the loop ends).
-    const std::vector<CPvStlbarBase*>& alike = mergeIndex_.Alike(*pic, children_);
-    for (auto it = alike.rbegin(); it != alike.rend(); ++it) {
-        if (*it == pic || !(*it)->IsMerged()) continue;
-        auto* sibling = dynamic_cast<CPicCom2*>(*it);
+    // merged yet while a run files its components: those are passed over on the index's
+    // own marks, without visiting them, and the group is read where it stands (nothing
+    // below changes this node's children before the loop ends).
+    const CChildMergeIndex::Group& alike = mergeIndex_.Alike(*pic, children_);
+    for (size_t i = alike.nodes.size(); i-- > 0;) {
+        if (!alike.merged[i] || alike.nodes[i] == pic) continue;
+        auto* sibling = dynamic_cast<CPicCom2*>(alike.nodes[i]);
         if (!sibling || !sibling->IsSameData(*pic)) continue;
         sibling->AbsorbGroupsOf(*pic);
         CMyTop::DeleteObject(pic);

@@ -105,12 +105,16 @@ void CChildMergeIndex::Drop() {
 
 void CChildMergeIndex::Appended(CPvStlbarBase* child) {
     std::size_t key = 0;
-    if (built_ && child->MergeKey(key)) byKey_[key].push_back(child);
+    if (!built_ || !child->MergeKey(key)) return;
+    Group& group = byKey_[key];
+    group.nodes.push_back(child);
+    group.merged.push_back(child->IsMerged());
 }
 
 void CChildMergeIndex::Inserted(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* previous) {
     if (!built_) return;
     std::vector<CPvStlbarBase*> indexed;
+    std::vector<char> marks;
     std::size_t previousKey = 0;
     const bool previousIndexed = previous && previous->MergeKey(previousKey);
     for (CPvStlbarBase* node : nodes) {
@@ -119,36 +123,50 @@ void CChildMergeIndex::Inserted(const std::vector<CPvStlbarBase*>& nodes, const 
         // Only a node of previous's group has a known place in its group.
         if (!previousIndexed || key != previousKey) return Drop();
         indexed.push_back(node);
+        marks.push_back(node->IsMerged());
     }
     if (indexed.empty()) return;
-    std::vector<CPvStlbarBase*>& bucket = byKey_[previousKey];
-    const std::ptrdiff_t at = PositionOf(bucket, previous);
+    Group& group = byKey_[previousKey];
+    const std::ptrdiff_t at = PositionOf(group.nodes, previous);
     if (at < 0) return Drop();
-    bucket.insert(bucket.begin() + at + 1, indexed.begin(), indexed.end());
+    group.nodes.insert(group.nodes.begin() + at + 1, indexed.begin(), indexed.end());
+    group.merged.insert(group.merged.begin() + at + 1, marks.begin(), marks.end());
 }
 
 void CChildMergeIndex::Removed(const CPvStlbarBase* child) {
     std::size_t key = 0;
     if (!built_ || !child->MergeKey(key)) return;
-    const auto bucket = byKey_.find(key);
+    const auto found = byKey_.find(key);
     // A child missing under its key was renamed behind the index's back.
-    if (bucket == byKey_.end()) return Drop();
-    const std::ptrdiff_t at = PositionOf(bucket->second, child);
+    if (found == byKey_.end()) return Drop();
+    Group& group = found->second;
+    const std::ptrdiff_t at = PositionOf(group.nodes, child);
     if (at < 0) return Drop();
-    bucket->second.erase(bucket->second.begin() + at);
+    group.nodes.erase(group.nodes.begin() + at);
+    group.merged.erase(group.merged.begin() + at);
 }
 
-const std::vector<CPvStlbarBase*>& CChildMergeIndex::Alike(const CPicCom2& like,
-                                                          const std::vector<CPvStlbarBase*>& children) {
-    if (!built_) {
-        byKey_.clear();
-        for (CPvStlbarBase* child : children) {
-            std::size_t key = 0;
-            if (child->MergeKey(key)) byKey_[key].push_back(child);
-        }
-        built_ = true;
-    }
-    static const std::vector<CPvStlbarBase*> none;
+void CChildMergeIndex::MarkChanged(const CPvStlbarBase* child) {
+    std::size_t key = 0;
+    if (!built_ || !child->MergeKey(key)) return;
+    const auto found = byKey_.find(key);
+    if (found == byKey_.end()) return Drop();
+    Group& group = found->second;
+    const std::ptrdiff_t at = PositionOf(group.nodes, child);
+    if (at < 0) return Drop();
+    group.merged[static_cast<size_t>(at)] = child->IsMerged();
+}
+
+void CChildMergeIndex::Build(const std::vector<CPvStlbarBase*>& children) {
+    byKey_.clear();
+    built_ = true;
+    for (CPvStlbarBase* child : children) Appended(child);
+}
+
+const CChildMergeIndex::Group& CChildMergeIndex::Alike(const CPicCom2& like,
+                                                        const std::vector<CPvStlbarBase*>& children) {
+    if (!built_) Build(children);
+    static const Group none;
     std::size_t key = 0;
     like.MergeKey(key);
     const auto found = byKey_.find(key);

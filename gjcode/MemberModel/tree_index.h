@@ -45,21 +45,30 @@ std::vector<CPicCom2*> Candidates(const CString& key);
 }  // namespace pic_handle_index
 
 // The children of one composite that may merge with one another, in child order: the
-// graphic components, grouped by name and key texts (only those can be the same). Built
-// on first use, kept in step with appends, removals and insertions after a child of the
-// same group (the copies a split or an explosion makes), dropped on any other change of
-// order.
+// graphic components, grouped by name and key texts (only those can be the same), each
+// with its merged mark. Built on first use, kept in step with appends, removals, marks
+// and insertions after a child of the same group (the copies a split or an explosion
+// makes), dropped on any other change of order.
 class CChildMergeIndex {
 public:
+    struct Group {
+        std::vector<CPvStlbarBase*> nodes;
+        std::vector<char> merged;  // of each node, as IsMerged answers
+    };
+
     void Drop();
     void Appended(CPvStlbarBase* child);
     // nodes are about to stand, in their order, right after previous (null: first).
     void Inserted(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* previous);
     void Removed(const CPvStlbarBase* child);
+    // child's merged mark changed.
+    void MarkChanged(const CPvStlbarBase* child);
     // The children that could be the same as like, in child order (it may hold others).
-    const std::vector<CPvStlbarBase*>& Alike(const CPicCom2& like, const std::vector<CPvStlbarBase*>& children);
+    const Group& Alike(const CPicCom2& like, const std::vector<CPvStlbarBase*>& children);
 
 private:
+    void Build(const std::vector<CPvStlbarBase*>& children);
+
     bool built_ = false;
-    std::unordered_map<std::size_t, std::vector<CPvStlbarBase*>> byKey_;
+    std::unordered_map<std::size_t, Group> byKey_;
 };
