@@ -133,28 +133,30 @@ void CChildMergeIndex::Inserted(const std::vector<CPvStlbarBase*>& nodes, const 
     group.merged.insert(group.merged.begin() + at + 1, marks.begin(), marks.end());
 }
 
-void CChildMergeIndex::Removed(const CPvStlbarBase* child) {
+CChildMergeIndex::Group* CChildMergeIndex::GroupHolding(const CPvStlbarBase* child, std::ptrdiff_t& at) {
     std::size_t key = 0;
-    if (!built_ || !child->MergeKey(key)) return;
+    if (!built_ || !child->MergeKey(key)) return nullptr;
     const auto found = byKey_.find(key);
-    // A child missing under its key was renamed behind the index's back.
-    if (found == byKey_.end()) return Drop();
-    Group& group = found->second;
-    const std::ptrdiff_t at = PositionOf(group.nodes, child);
-    if (at < 0) return Drop();
-    group.nodes.erase(group.nodes.begin() + at);
-    group.merged.erase(group.merged.begin() + at);
+    at = found == byKey_.end() ? -1 : PositionOf(found->second.nodes, child);
+    // A child missing from its group was renamed behind the index's back.
+    if (at < 0) {
+        Drop();
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void CChildMergeIndex::Removed(const CPvStlbarBase* child) {
+    std::ptrdiff_t at = -1;
+    if (Group* group = GroupHolding(child, at)) {
+        group->nodes.erase(group->nodes.begin() + at);
+        group->merged.erase(group->merged.begin() + at);
+    }
 }
 
 void CChildMergeIndex::MarkChanged(const CPvStlbarBase* child) {
-    std::size_t key = 0;
-    if (!built_ || !child->MergeKey(key)) return;
-    const auto found = byKey_.find(key);
-    if (found == byKey_.end()) return Drop();
-    Group& group = found->second;
-    const std::ptrdiff_t at = PositionOf(group.nodes, child);
-    if (at < 0) return Drop();
-    group.merged[static_cast<size_t>(at)] = child->IsMerged();
+    std::ptrdiff_t at = -1;
+    if (Group* group = GroupHolding(child, at)) group->merged[static_cast<size_t>(at)] = child->IsMerged();
 }
 
 void CChildMergeIndex::Build(const std::vector<CPvStlbarBase*>& children) {

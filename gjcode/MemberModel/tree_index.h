@@ -68,6 +68,9 @@ public:
 
 private:
     void Build(const std::vector<CPvStlbarBase*>& children);
+    // The group of an indexed child and its place there; null when the child is not
+    // indexed, or (the index dropped) not where its key says.
+    Group* GroupHolding(const CPvStlbarBase* child, std::ptrdiff_t& at);
 
     bool built_ = false;
     std::unordered_map<std::size_t, Group> byKey_;
