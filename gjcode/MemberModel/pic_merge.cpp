@@ -175,12 +175,15 @@ bool CPicCom2::TakeGroupsWithout(const CString& handle, std::vector<std::unique_
     if (groupIndexBuilt_ && !groupKeysRepeat_) {
         // Each handle in one group at most: that group stays, wherever it stands.
         if (!holder) return false;
-        others.swap(groups_);
-        const auto at = std::find_if(others.begin(), others.end(),
+        const auto at = std::find_if(groups_.begin(), groups_.end(),
                                      [holder](const auto& group) { return group.get() == holder; });
-        groups_.push_back(std::move(*at));
-        others.erase(at);
-        return true;
+        if (at != groups_.end()) {
+            std::unique_ptr<CSameDataPic> kept = std::move(*at);
+            groups_.erase(at);
+            others.swap(groups_);
+            groups_.push_back(std::move(kept));
+            return true;
+        }
     }
     const auto holdsHandle = [&handle](const auto& group) { return group->Contains(handle); };
     const auto firstOther = std::stable_partition(groups_.begin(), groups_.end(), holdsHandle);
