@@ -97,12 +97,11 @@ CPvStlbarBase* CMyTop::FindObjectByKey(const CString& key, bool intoComponents) 
     // the tree's breadth-first order have to decide between them.
     CPicCom2* answer = nullptr;
     for (CPicCom2* pic : pic_handle_index::Candidates(key)) {
-        std::vector<CPicCom2*> tried{pic};
-        if (pic->GetKind() == 8) {
-            if (auto* main = dynamic_cast<CPicCom2*>(pic->GetParent())) tried.push_back(main);
-        }
-        for (CPicCom2* candidate : tried) {
-            if (candidate == answer || !IsInTree(candidate, intoComponents) || !candidate->AnswersTo(key)) continue;
+        // A part's main answers to the part's handle too.
+        CPicCom2* main = pic->GetKind() == 8 ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
+        for (CPicCom2* candidate : {pic, main}) {
+            if (!candidate || candidate == answer || !IsInTree(candidate, intoComponents) || !candidate->AnswersTo(key))
+                continue;
             if (answer) return GetBuilding()->FindByKey(key, intoComponents);
             answer = candidate;
         }

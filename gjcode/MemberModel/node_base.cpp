@@ -22,6 +22,24 @@ IMPLEMENT_SERIAL(CComposite, CPvStlbarBase, 1)
 
 bool IsComponentKind(int kind) { return kind == 2 || kind == 5 || kind == 8; }
 bool IsRowKind(int kind) { return kind == 9 || kind == 10 || kind == 11; }
+bool IsTypeKind(int kind) { return kind == 4 || kind == 6; }
+
+namespace {
+unsigned long typeLayoutVersion = 1;
+}  // namespace
+
+unsigned long TypeLayoutVersion() { return typeLayoutVersion; }
+void TypeLayoutChanged() { ++typeLayoutVersion; }
+
+std::ptrdiff_t PositionOf(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* node) {
+    std::ptrdiff_t front = 0;
+    std::ptrdiff_t back = static_cast<std::ptrdiff_t>(nodes.size()) - 1;
+    for (; front <= back; ++front, --back) {
+        if (nodes[static_cast<size_t>(back)] == node) return back;
+        if (nodes[static_cast<size_t>(front)] == node) return front;
+    }
+    return -1;
+}
 
 // ---- CPvStlbarBase ----
 
@@ -129,6 +147,16 @@ void CPvStlbarBase::SetParent(long parentId, CPvStlbarBase* parent) {
     parent_ = parent;
 }
 
+void CPvStlbarBase::SetKind(int kind) {
+    if (IsTypeKind(kind) || IsTypeKind(kind_)) TypeLayoutChanged();
+    kind_ = kind;
+}
+
+void CPvStlbarBase::SetGUID(const CString& guid) {
+    if (IsTypeKind(kind_)) TypeLayoutChanged();
+    guid_ = guid;
+}
+
 void CPvStlbarBase::SetName(const CString& name) {
     name_ = name;
     if (auto* parent = dynamic_cast<CComposite*>(attached_ ? parent_ : nullptr)) parent->Reordered();
@@ -208,24 +236,23 @@ void CComposite::AppendOwned(CPvStlbarBase* child) {
 
 void CComposite::Adopted(CPvStlbarBase* child, bool atEnd) {
     child->attached_ = true;
-    if (atEnd) {
-        childNames_.Appended(child);
-    } else {
-        childNames_.Drop();
-    }
+    if (IsTypeKind(child->kind_)) TypeLayoutChanged();
+    if (atEnd) mergeIndex_.Appended(child);
 }
 
 void CComposite::Released(CPvStlbarBase* child) {
     Leaving(*child);
     child->attached_ = false;
-    childNames_.Removed(child);
+    if (IsTypeKind(child->kind_)) TypeLayoutChanged();
+    mergeIndex_.Removed(child);
     id_lookup::Drop();
 }
 
 void CComposite::RemoveAllChildren() {
+    TypeLayoutChanged();
     for (CPvStlbarBase* child : children_) child->attached_ = false;
     children_.clear();
-    childNames_.Drop();
+    mergeIndex_.Drop();
     id_lookup::Drop();
 }
 
@@ -239,15 +266,19 @@ CPvStlbarBase* CComposite::AddChild(CPvStlbarBase* child, CStringArray* rows) {
 void CComposite::InsertChild(CPvStlbarBase* child, int index, CStringArray* rows) {
     if (!child) return;
     if (child->GetID() == 0) child->SetID(CMyTop::NewId());
-    child->SetParent(id_, this);
     child->AppendTreeRow(rows, id_);
-    if (index < 0 || index > GetChildCount() - 1) {
-        children_.push_back(child);
-        Adopted(child, true);
-    } else {
-        children_.insert(children_.begin() + index, child);
-        Adopted(child, false);
+    InsertChildren({child}, index);
+}
+
+void CComposite::InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int index) {
+    for (CPvStlbarBase* node : nodes) {
+        if (node->GetID() == 0) node->SetID(CMyTop::NewId());
+        node->SetParent(id_, this);
     }
+    const bool atEnd = index < 0 || index > GetChildCount() - 1;
+    if (!atEnd) mergeIndex_.Inserted(nodes, index == 0 ? nullptr : children_[static_cast<size_t>(index - 1)]);
+    children_.insert(atEnd ? children_.end() : children_.begin() + index, nodes.begin(), nodes.end());
+    for (CPvStlbarBase* node : nodes) Adopted(node, atEnd);
 }
 
 CPvStlbarBase* CComposite::GetChildAt(int index) const {
@@ -263,19 +294,16 @@ void CComposite::RemoveChildAt(int index) {
 void CComposite::DeleteAllChildren() {
     std::vector<CPvStlbarBase*> doomed;
     doomed.swap(children_);
-    childNames_.Drop();
+    mergeIndex_.Drop();
     for (CPvStlbarBase* child : doomed) {
         child->attached_ = false;
+        if (IsTypeKind(child->kind_)) TypeLayoutChanged();
         delete child;
     }
 }
 
 int CComposite::IndexOfChild(const CPvStlbarBase* child) const {
-    if (!child) return -1;
-    for (int i = GetChildCount() - 1; i >= 0; --i) {
-        if (children_[static_cast<size_t>(i)] == child) return i;
-    }
-    return -1;
+    return child ? static_cast<int>(PositionOf(children_, child)) : -1;
 }
 
 bool CComposite::RemoveChildById(long id, bool detachOnly) {
@@ -287,10 +315,10 @@ bool CComposite::RemoveChildById(long id, bool detachOnly) {
 
 bool CComposite::RemoveChild(CPvStlbarBase* child, bool detachOnly) {
     // A kind holds thousands of components: pointers compare without a call per child.
-    const auto found = std::find(children_.rbegin(), children_.rend(), child);
-    if (found == children_.rend()) return false;
+    const std::ptrdiff_t at = PositionOf(children_, child);
+    if (at < 0) return false;
     Released(child);
-    children_.erase(std::next(found).base());
+    children_.erase(children_.begin() + at);
     if (!detachOnly) delete child;
     return true;
 }
@@ -359,6 +387,7 @@ bool CComposite::MoveChildUp(CPvStlbarBase* child) {
     const int index = IndexOfChild(child);
     if (index <= 0) return false;
     std::swap(children_[static_cast<size_t>(index)], children_[static_cast<size_t>(index - 1)]);
+    if (IsTypeKind(child->kind_)) TypeLayoutChanged();
     Reordered();
     return true;
 }
@@ -367,6 +396,7 @@ bool CComposite::MoveChildDown(CPvStlbarBase* child) {
     const int index = IndexOfChild(child);
     if (index < 0 || index >= GetChildCount() - 1) return false;
     std::swap(children_[static_cast<size_t>(index)], children_[static_cast<size_t>(index + 1)]);
+    if (IsTypeKind(child->kind_)) TypeLayoutChanged();
     Reordered();
     return true;
 }

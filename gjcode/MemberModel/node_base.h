@@ -2,6 +2,7 @@
 // The common base of every node of the component tree and the composite that owns
 // children. Children are owned: destroying a composite destroys its subtree.
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -12,10 +13,22 @@
 #include "mfc/object.h"
 
 class CComposite;
+class CPvStlbarBase;
 
 // Kinds that hold rows; look-ups only descend into them when asked to.
 bool IsComponentKind(int kind);
 bool IsRowKind(int kind);
+// Type nodes: the classes of components under a floor.
+bool IsTypeKind(int kind);
+// Changes whenever a type node joins, leaves or moves among its siblings, or is
+// renamed, given another kind or destroyed: what the floors' look-ups of their types
+// may keep.
+unsigned long TypeLayoutVersion();
+void TypeLayoutChanged();
+// Where node stands in nodes (which hold it once at most), or -1. Looked for from both
+// ends at once: a run removes the components it has just made, at the end of their
+// kind, and those of the run before, at its front.
+std::ptrdiff_t PositionOf(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* node);
 
 class CPvStlbarBase : public CObject, public MEMBERMODEL::IObBase {
     DECLARE_SERIAL(CPvStlbarBase)
@@ -63,6 +76,9 @@ public:
     virtual bool GridChange(int, const CString&) { return false; }
     virtual CString GetAttNameText() const { return CString(); }
     virtual bool IsMerged() const { return true; }
+    // Of a node that may merge with a sibling: a number that two such siblings share
+    // whenever they may be the same (false: the node never merges).
+    virtual bool MergeKey(std::size_t&) const { return false; }
 
     // ---- IObBase ----
     long GetID() const override { return id_; }
@@ -76,8 +92,8 @@ public:
 
     void SetID(long id) { id_ = static_cast<LONG>(id); }
     void SetCount(int count) { count_ = count; }
-    void SetKind(int kind) { kind_ = kind; }
-    void SetGUID(const CString& guid) { guid_ = guid; }
+    void SetKind(int kind);
+    void SetGUID(const CString& guid);
     void SetParent(long parentId, CPvStlbarBase* parent);
     CPvStlbarBase* GetParent() const;
     long GetParentId() const { return parentId_; }
@@ -121,6 +137,9 @@ public:
     CPvStlbarBase* AddChild(CPvStlbarBase* child, CStringArray* rows) override;
     bool Accepts(const CPvStlbarBase&) const override { return true; }
     virtual void InsertChild(CPvStlbarBase* child, int index, CStringArray* rows);
+    // Inserts nodes in their order at index, as InsertChild would one by one from the
+    // last (not for type nodes, which some composites place apart).
+    void InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int index);
     CPvStlbarBase* GetChildAt(int index) const;
     // Detaches the child at index (not destroyed).
     void RemoveChildAt(int index);
@@ -153,8 +172,10 @@ public:
     const std::vector<CPvStlbarBase*>& Children() const { return children_; }
     // Every node from this one, in the order the searches below meet them.
     void VisitBreadthFirst(bool intoComponents, const std::function<void(CPvStlbarBase&)>& visit);
-    // A child was renamed or the children reordered: the name index is built anew.
-    void Reordered() { childNames_.Drop(); }
+    // child's merged mark changed.
+    void MergedChanged(const CPvStlbarBase& child) { mergeIndex_.MarkChanged(&child); }
+    // A child was renamed or the children reordered: the merge index is built anew.
+    void Reordered() { mergeIndex_.Drop(); }
 
 protected:
     // Breadth-first search from this node, never below components unless asked.
@@ -169,5 +190,5 @@ protected:
     virtual void Leaving(const CPvStlbarBase&) {}
 
     std::vector<CPvStlbarBase*> children_;
-    CChildNameIndex childNames_;
+    CChildMergeIndex mergeIndex_;
 };

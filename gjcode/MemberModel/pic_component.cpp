@@ -112,16 +112,30 @@ CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren,
     keyTexts_.Copy(source.keyTexts_);
 }
 
-CPicCom2::~CPicCom2() { pic_handle_index::Forget(this); }
+CPicCom2::~CPicCom2() = default;
 
 void CPicCom2::NoteKeys() {
-    pic_handle_index::Note(handle_, this);
+    listed_.Note(handle_);
     for (const auto& group : groups_) NoteGroupKeys(*group);
 }
 
 void CPicCom2::NoteGroupKeys(const CSameDataPic& group) {
-    pic_handle_index::Note(group.self.handle, this);
-    for (const stuDataPic& entry : group.entries) pic_handle_index::Note(entry.handle, this);
+    listed_.Note(group.self.handle);
+    for (const stuDataPic& entry : group.entries) listed_.Note(entry.handle);
+}
+
+bool CPicCom2::MergeKey(std::size_t& key) const {
+    const std::hash<std::string_view> hash;
+    key = hash(name_.view());
+    for (INT_PTR i = 0; i < keyTexts_.GetSize(); ++i) key = key * 1000003u ^ hash(keyTexts_[i].view());
+    return true;
+}
+
+void CPicCom2::SetMerged(bool merged) {
+    if (merged_ == merged) return;
+    merged_ = merged;
+    if (!IsAttached()) return;
+    if (auto* parent = dynamic_cast<CComposite*>(GetParent())) parent->MergedChanged(*this);
 }
 
 void CPicCom2::SetShowAllAccessories(bool showAll) { showAllAccessories = showAll; }
@@ -143,7 +157,7 @@ void CPicCom2::Serialize(CArchive& ar) {
     for (auto& group : LoadObjectArray<CSameDataPic>(ar, RUNTIME_CLASS(CSameDataPic))) {
         if (group) groups_.push_back(std::move(group));
     }
-    merged_ = false;
+    SetMerged(false);
     GroupsChanged();
     NoteKeys();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "component_nodes.h"
+#include "tree_index.h"
 
 // One accessory of an instance.
 struct stuDataPic {
@@ -70,6 +71,8 @@ public:
     bool HasChildren() const override { return ContainsKind(8); }
     bool IsSameData(const CPvStlbarBase& other) const override;
     bool IsMerged() const override { return merged_; }
+    // Of the name and the key texts, which IsSameData compares first.
+    bool MergeKey(std::size_t& key) const override;
     void AddSteelRowsFromTexts(CStringArray* texts, int tag) override;
     void AddBoltRowsFromTexts(CStringArray* texts, int tag) override;
     bool AddCalcRowsFromTexts(CStringArray* texts, int tag) override;
@@ -96,7 +99,8 @@ public:
     bool CollectAllRowTexts(CStringArray* steel, CStringArray* bolt, CStringArray* calc) const;
 
     // ---- Instance groups ----
-    void SetMerged(bool merged) { merged_ = merged; }
+    // Tells the parent's merge index of a change.
+    void SetMerged(bool merged);
     void RebuildGroups();
     // Takes over the instances of an identical component (its accessories aligned).
     void AbsorbGroupsOf(const CPicCom2& other);
@@ -119,6 +123,9 @@ private:
     CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren, Regrouped);
 
     bool MoveAccessory(CPvStlbarBase* child, int step);
+    // Moves the groups that do not hold handle to others, in their order, and keeps those
+    // that do; false, changing nothing, when none or every group holds it.
+    bool TakeGroupsWithout(const CString& handle, std::vector<std::unique_ptr<CSameDataPic>>& others);
     // The first instance group that holds key, or null.
     const CSameDataPic* GroupHolding(const CString& key) const;
     // The handles of group join the group index (which is dropped when one of them is
@@ -160,4 +167,5 @@ private:
     // Some handle is held by two groups: the index is not handed on.
     mutable bool groupKeysRepeat_ = false;
     bool merged_ = false;
+    pic_handle_index::Listed listed_{this};
 };

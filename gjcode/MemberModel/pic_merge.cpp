@@ -49,7 +49,7 @@ void CPicCom2::ApplyGroup(const CSameDataPic& group) {
     handle_ = group.self.handle;
     position_ = group.self.position;
     count_ = group.self.count;
-    pic_handle_index::Note(handle_, this);
+    listed_.Note(handle_);
     const std::vector<CPicCom2*> accessories = Accessories();
     for (size_t j = 0; j < group.entries.size() && j < accessories.size(); ++j) {
         const stuDataPic& entry = group.entries[j];
@@ -59,7 +59,7 @@ void CPicCom2::ApplyGroup(const CSameDataPic& group) {
         accessory.handle_ = entry.handle;
         accessory.position_ = entry.position;
         accessory.count_ = entry.count;
-        pic_handle_index::Note(accessory.handle_, &accessory);
+        accessory.listed_.Note(accessory.handle_);
     }
 }
 
@@ -87,7 +87,7 @@ CPvStlbarBase* CPicCom2::FindPartByHandle(const CString& handle) {
 void CPicCom2::RebuildGroups() {
     groups_.clear();
     GroupsChanged();
-    merged_ = false;
+    SetMerged(false);
     if (kind_ == 8) return;
     for (CPicCom2* accessory : Accessories()) accessory->RebuildGroups();
     auto group = std::make_unique<CSameDataPic>(guid_, attPath_, handle_, position_, count_);
@@ -169,30 +169,51 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
 // The other instances move to a copy beside this one, not copied: a component merged
 // from every like member of a building holds thousands, and each node on one of them
 // splits its member out.
-CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
+bool CPicCom2::TakeGroupsWithout(const CString& handle, std::vector<std::unique_ptr<CSameDataPic>>& others) {
+    if (groups_.size() <= 1) return false;
+    const CSameDataPic* holder = GroupHolding(handle);
+    if (groupIndexBuilt_ && !groupKeysRepeat_) {
+        // Each handle in one group at most: that group stays, wherever it stands.
+        if (!holder) return false;
+        const auto at = std::find_if(groups_.begin(), groups_.end(),
+                                     [holder](const auto& group) { return group.get() == holder; });
+        if (at != groups_.end()) {
+            std::unique_ptr<CSameDataPic> kept = std::move(*at);
+            groups_.erase(at);
+            others.swap(groups_);
+            groups_.push_back(std::move(kept));
+            return true;
+        }
+    }
     const auto holdsHandle = [&handle](const auto& group) { return group->Contains(handle); };
     const auto firstOther = std::stable_partition(groups_.begin(), groups_.end(), holdsHandle);
-    if (groups_.size() <= 1 || firstOther == groups_.end() || firstOther == groups_.begin())
-        return FindPartByHandle(handle);
+    if (firstOther == groups_.end() || firstOther == groups_.begin()) return false;
+    std::move(firstOther, groups_.end(), std::back_inserter(others));
+    groups_.erase(firstOther, groups_.end());
+    return true;
+}
+
+CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
+    std::vector<std::unique_ptr<CSameDataPic>> others;
+    if (!TakeGroupsWithout(handle, others)) return FindPartByHandle(handle);
     std::unique_ptr<CPicCom2> copy(new CPicCom2(*this, false, true, Regrouped{}));
     std::vector<const CSameDataPic*> kept;
-    for (auto group = groups_.begin(); group != firstOther; ++group) kept.push_back(group->get());
+    for (const auto& group : groups_) kept.push_back(group.get());
     HandGroupIndexTo(*copy, kept);
-    std::move(firstOther, groups_.end(), std::back_inserter(copy->groups_));
-    groups_.erase(firstOther, groups_.end());
+    copy->groups_ = std::move(others);
     // This component was listed under every handle of the instances that move; the copy
     // takes that listing over rather than being listed under each of them again (a kind
     // merged from thousands of members splits one out for each node on them), and this
     // one is listed under the few it keeps.
-    pic_handle_index::Exchange(this, copy.get());
+    listed_.Exchange(copy->listed_);
     NoteKeys();
     copy->ApplyGroup(*copy->groups_.front());
     if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
-        copy->merged_ = true;
+        copy->SetMerged(true);
         parent->InsertChild(copy.release(), parent->IndexOfChild(this) + 1, nullptr);
     }
     ApplyGroup(*groups_.front());
-    merged_ = false;
+    SetMerged(false);
     return FindPartByHandle(handle);
 }
 
@@ -208,17 +229,22 @@ bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
         return true;
     }
     if (groups_.size() <= 1) return false;
-    auto* parent = dynamic_cast<CComposite*>(GetParent());
+    // The copies are made from the last instance back, as the identifiers have always
+    // been drawn, and join the parent after this one in instance order, all at once (a
+    // kind merged from thousands of members would move its children for each).
+    std::vector<CPvStlbarBase*> copies(groups_.size() - 1);
     for (size_t g = groups_.size() - 1; g >= 1; --g) {
         auto* copy = new CPicCom2(*this, false, true, Regrouped{});
         copy->ApplyGroup(*groups_[g]);
         copy->RebuildGroups();
-        if (parent) parent->InsertChild(copy, parent->IndexOfChild(this) + 1, nullptr);
-        out.insert(out.begin(), copy);
+        copies[g - 1] = copy;
     }
+    if (auto* parent = dynamic_cast<CComposite*>(GetParent()))
+        parent->InsertChildren(copies, parent->IndexOfChild(this) + 1);
+    out.insert(out.begin(), copies.begin(), copies.end());
     ApplyGroup(*groups_.front());
     RebuildGroups();
-    merged_ = true;
+    SetMerged(true);
     return true;
 }
 
@@ -232,15 +258,15 @@ CPvStlbarBase* CPicCom2::MergeIntoParent() {
 CPvStlbarBase* CComposite::AddOrMergePic(CPvStlbarBase* node) {
     auto* pic = dynamic_cast<CPicCom2*>(node);
     if (!pic) return nullptr;
-    // Only siblings of the same name can be equal; they are tried last first, as
-    // a walk over every child would. A kind holds thousands of them, most not merged
-    // yet while a run files its components: those are passed over before any cast, and
-    // the list is read where it stands (nothing below changes this node's children
-    // before the loop ends).
-    const std::vector<CPvStlbarBase*>& sameName = childNames_.Named(pic->GetName(), children_);
-    for (auto it = sameName.rbegin(); it != sameName.rend(); ++it) {
-        if (*it == pic || !(*it)->IsMerged()) continue;
-        auto* sibling = dynamic_cast<CPicCom2*>(*it);
+    // Only siblings of the same name and key texts can be equal; they are tried last
+    // first, as a walk over every child would. A kind holds thousands of them, most not
+    // merged yet while a run files its components: those are passed over on the index's
+    // own marks, without visiting them, and the group is read where it stands (nothing
+    // below changes this node's children before the loop ends).
+    const CChildMergeIndex::Group& alike = mergeIndex_.Alike(*pic, children_);
+    for (size_t i = alike.nodes.size(); i-- > 0;) {
+        if (!alike.merged[i] || alike.nodes[i] == pic) continue;
+        auto* sibling = dynamic_cast<CPicCom2*>(alike.nodes[i]);
         if (!sibling || !sibling->IsSameData(*pic)) continue;
         sibling->AbsorbGroupsOf(*pic);
         CMyTop::DeleteObject(pic);

@@ -17,8 +17,6 @@ IMPLEMENT_SERIAL(CUserFlod, CComposite, 1)
 
 namespace {
 
-bool IsTypeKind(int kind) { return kind == 4 || kind == 6; }
-
 // Inserts node right after the child whose GUID is prev (at the front when prev is
 // empty, appended when that child is last or missing).
 void InsertAfterGUID(CComposite& parent, CPvStlbarBase* node, const CString& prev, bool frontWhenEmpty,
@@ -274,15 +272,24 @@ CComType* CFloor::AddType(const CString& typeGUID, CStringArray* rows) {
     return type;
 }
 
+// The first type in the order of the search every caller relies on: the floor's types
+// from the last, each before the types it holds, in their order. Each component a run
+// files asks for its type: the answers are kept until a type moves in the tree.
 CComType* CFloor::FindTypeByGUID(const CString& guid) const {
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        if (!IsTypeKind((*it)->GetKind())) continue;
-        if ((*it)->GetGUID() == guid) return static_cast<CComType*>(*it);
-        for (CPvStlbarBase* child : static_cast<CComType*>(*it)->Children()) {
-            if (IsTypeKind(child->GetKind()) && child->GetGUID() == guid) return static_cast<CComType*>(child);
+    if (typesSeen_ != TypeLayoutVersion()) {
+        typeOfGUID_.clear();
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            if (!IsTypeKind((*it)->GetKind())) continue;
+            typeOfGUID_.try_emplace((*it)->GetGUID().str(), static_cast<CComType*>(*it));
+            for (CPvStlbarBase* child : static_cast<CComType*>(*it)->Children()) {
+                if (IsTypeKind(child->GetKind()))
+                    typeOfGUID_.try_emplace(child->GetGUID().str(), static_cast<CComType*>(child));
+            }
         }
+        typesSeen_ = TypeLayoutVersion();
     }
-    return nullptr;
+    const auto found = typeOfGUID_.find(guid.str());
+    return found == typeOfGUID_.end() ? nullptr : found->second;
 }
 
 bool CFloor::PlaceType(CComType* type, CStringArray* rows) {

@@ -3,6 +3,8 @@
 // in the project), the component-type classes of the registry under each floor in
 // registry order, and user folders.
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "node_base.h"
@@ -52,6 +54,11 @@ public:
     CComType* AddType(const CString& typeGUID, CStringArray* rows);
     CComType* FindTypeByGUID(const CString& guid) const;
     bool PlaceType(CComType* type, CStringArray* rows);
+
+private:
+    // The answers of FindTypeByGUID, good while the type layout's version is typesSeen_.
+    mutable std::unordered_map<std::string, CComType*> typeOfGUID_;
+    mutable unsigned long typesSeen_ = 0;
 };
 
 class CComType : public CComposite {
