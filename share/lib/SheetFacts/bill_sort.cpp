@@ -133,15 +133,26 @@ void SortKeyed(std::vector<Record*>& bill) {
         }
         for (std::size_t slot = ranked; slot < noted.size(); slot += width) keys[slot] = noted[slot].number;
     }
+    // By the ranked keys first, numbers only; then each run of records they leave tied
+    // by the keys after them, compared as texts. The same order as one sort by all keys
+    // (both sorts are stable), but the texts of a run are compared among themselves,
+    // not fetched from all over a bill of a hundred thousand records at every merge.
     std::vector<std::size_t> order(bill.size());
     std::iota(order.begin(), order.end(), 0);
+    const auto rankedOf = [&](std::size_t at) { return &keys[at * width]; };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        const int* a = &keys[x * width];
-        const int* b = &keys[y * width];
-        const auto [aAt, bAt] = std::mismatch(a, a + ranked, b);
-        if (aAt != a + ranked) return *aAt < *bAt;
-        return CompareNoted(&noted[x * width], &noted[y * width], ranked, width) < 0;
+        return std::lexicographical_compare(rankedOf(x), rankedOf(x) + ranked, rankedOf(y), rankedOf(y) + ranked);
     });
+    if (ranked < width) {
+        for (auto run = order.begin(); run != order.end();) {
+            const auto tied = [&](std::size_t at) { return std::equal(rankedOf(*run), rankedOf(*run) + ranked, rankedOf(at)); };
+            const auto end = std::find_if_not(run + 1, order.end(), tied);
+            std::stable_sort(run, end, [&](std::size_t x, std::size_t y) {
+                return CompareNoted(&noted[x * width], &noted[y * width], ranked, width) < 0;
+            });
+            run = end;
+        }
+    }
     std::vector<Record*> sorted;
     sorted.reserve(bill.size());
     for (const std::size_t at : order) sorted.push_back(bill[at]);
