@@ -62,14 +62,20 @@ private:
 // The natural-order rank of the texts of one key, written into its column of ranks:
 // texts the order holds equal share a rank. A key's distinct texts are usually few
 // against the comparisons of a sort, and those of different keys are never compared.
-// False, with the column left unranked, when more than maxDistinct texts differ.
+// False, with the column left unranked, when more than maxDistinct texts differ, or
+// when the first records already hold nearly as many texts as there are records (a text
+// of each record's own): a table of all of them would be filled only to be dropped.
+constexpr std::size_t kRecordsTried = 2048;
+
 bool RankColumn(const std::vector<NotedKey>& noted, std::size_t column, std::size_t width, std::size_t maxDistinct,
                 std::vector<int>& ranks) {
     std::unordered_map<std::string_view, int> indexOf;
     std::vector<const CString*> distinct;
     const CString* previous = nullptr;
     int previousIndex = 0;
+    std::size_t records = 0;
     for (std::size_t slot = column; slot < noted.size(); slot += width) {
+        if (++records == kRecordsTried && distinct.size() > kRecordsTried * 3 / 4) return false;
         const CString* text = noted[slot].text;
         // Records arrive in tree order: a text often repeats the one before.
         if (!previous || *text != *previous) {
