@@ -128,6 +128,14 @@ FileDigestCheck CheckFileDigest(const CString& path) {
     return Check(list, name, Sha256Hex(contents.bytes));
 }
 
+FileDigestCheck CheckFileDigest(const CString& path, std::string_view bytesRead) {
+    using namespace pv::project;
+    const DigestList list = ReadDigestList(NativeFolder(path.view()));
+    const std::string name = NameOf(path.view());
+    if (!list.Names(name)) return FileDigestCheck::kUnlisted;
+    return Check(list, name, Sha256Hex(bytesRead));
+}
+
 void ForgetFileDigest(const CString& path) {
     using namespace pv::project;
     const std::string folder = NativeFolder(path.view());

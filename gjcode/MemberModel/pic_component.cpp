@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "mfc/archive.h"
 #include "model_archive.h"
@@ -14,6 +15,7 @@ IMPLEMENT_SERIAL(CPicCom2, CComBase, 1)
 namespace {
 
 bool showAllAccessories = true;
+constexpr LONG kEntriesReservedAtMost = 1 << 16;
 
 void SerializeEntry(CArchive& ar, stuDataPic& entry) {
     if (ar.IsStoring()) {
@@ -43,10 +45,12 @@ void CSameDataPic::Serialize(CArchive& ar) {
     LONG count = 0;
     ar >> count;
     entries.clear();
+    // Room for the count a sound file gives, not for any a damaged one claims.
+    entries.reserve(static_cast<size_t>(std::clamp<LONG>(count, 0, kEntriesReservedAtMost)));
     for (LONG i = 0; i < count; ++i) {
         stuDataPic entry;
         SerializeEntry(ar, entry);
-        entries.push_back(entry);
+        entries.push_back(std::move(entry));
     }
 }
 

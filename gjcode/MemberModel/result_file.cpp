@@ -88,36 +88,41 @@ bool WriteTree(const CString& path) {
     return true;
 }
 
-// Reads the tree from an existing file; false when it cannot be opened, is
-// damaged or holds bytes after the tree.
-bool ReadTree(const CString& path) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+// The largest result file read, as for the project's other files.
+constexpr std::size_t kMaxResultFileBytes = 1024 * pv::win32::kMiB;
+
+// Reads the tree from the bytes of its file; false when they are damaged or hold
+// bytes after the tree.
+bool ReadTree(std::string& bytes) {
+    CMemFile file;
+    file.Attach(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     bool whole = false;
     try {
-        CArchive ar(&file, CArchive::load, 4096);
+        CArchive ar(&file, CArchive::load, 1 << 16);
         CFaceUser2::Serialize(ar, 0, CString(), CString());
         ar.Close();  // hands back what the archive read ahead
         whole = file.GetPosition() == file.GetLength();
     } catch (const CException&) {
     }
-    file.Close();
+    file.Detach();
     return whole;
 }
 
-// Replaces the tree by the file's; when the file cannot be read, or no longer holds
-// what its last write left there (its digest differs from the one the project keeps),
-// the tree is left empty and cleared, and the file is marked so that nothing is
-// written over it.
+// Replaces the tree by the file's, read once for its digest and its tree; when the
+// file cannot be read, or no longer holds what its last write left there (its digest
+// differs from the one the project keeps), the tree is left empty and cleared, and
+// the file is marked so that nothing is written over it.
 bool LoadTree(const CString& path) {
     CFaceUser::Clear();
-    const bool damaged = CheckFileDigest(path) == FileDigestCheck::kDiffers;
-    if (!damaged && ReadTree(path)) {
+    pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxResultFileBytes);
+    const bool read = contents.exists && contents.error == 0;
+    const bool damaged = read && CheckFileDigest(path, contents.bytes) == FileDigestCheck::kDiffers;
+    if (read && !damaged && ReadTree(contents.bytes)) {
         HoldFile(path);
         return true;
     }
-    // What was read of the file goes (nothing of a damaged one was).
-    if (!damaged) CFaceUser::Clear();
+    // What was read of the tree goes (nothing of a damaged or unread file was).
+    if (read && !damaged) CFaceUser::Clear();
     Files().unreadableFile = FileKey(path);
     return false;
 }

@@ -10,6 +10,8 @@
 // The list is "PvProjectFiles.sha256", in the form sha256sum reads ("<digest>  <file>"
 // per line, "#" lines aside), so `sha256sum -c` checks a project folder too.
 
+#include <string_view>
+
 #include "PvProjectStore_export.h"
 #include "mfc/cstring.h"
 
@@ -23,6 +25,9 @@ enum class FileDigestCheck {
 
 // Checks a file against the digest list of its folder.
 PVPROJECTSTORE_EXPORT FileDigestCheck CheckFileDigest(const CString& path);
+// The same for the bytes a caller read whole from the file, which is not read again
+// (they are hashed only when the list names the file).
+PVPROJECTSTORE_EXPORT FileDigestCheck CheckFileDigest(const CString& path, std::string_view bytesRead);
 
 // A file of the project was replaced by a plain copy, which no digest was taken of:
 // its digest is dropped, so it is read unchecked until its next write names it again.

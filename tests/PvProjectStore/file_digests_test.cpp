@@ -74,6 +74,8 @@ TEST_F(FileDigestsTest, TheListHoldsSha256InTheFormOfSha256sum) {
         for (const auto& [list, expected] : lists) {
             Write(kFileDigestListName, list);
             EXPECT_EQ(Check("result.gr"), expected) << list;
+            // The same verdict on the bytes a reader has in hand.
+            EXPECT_EQ(CheckFileDigest(File("result.gr").c_str(), test.bytes), expected) << list;
         }
     }
 }

@@ -86,6 +86,21 @@ TEST(CArchive, WritesTextsInCodePage936BehindTheThreeLengthPrefixes) {
     EXPECT_EQ(StoredHex([](CArchive& ar) { ar << "ab"; }), "02 61 62");
 }
 
+// Texts whole in the read-ahead block and texts that run past its end read alike.
+TEST(CArchive, ReadsTextsAcrossItsReadAheadBlocks) {
+    std::vector<CString> texts;
+    for (int i = 0; i < 600; ++i) texts.push_back(CString('a', i % 23) + (i % 3 == 0 ? "钢梁" : "") + CString('z', i % 5));
+    const std::string hex = StoredHex([&](CArchive& ar) {
+        for (const CString& text : texts) ar << text;
+    });
+    LoadingArchive ar(hex);
+    for (const CString& text : texts) {
+        CString back;
+        *ar >> back;
+        ASSERT_EQ(back, text);
+    }
+}
+
 TEST(CArchive, ReadsTheWideTextForm) {
     // 0xFF, 0xFFFE, then a prefix counting UTF-16 units: "钢A", then 256 'b's
     // behind the word-sized prefix.

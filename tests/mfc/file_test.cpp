@@ -105,4 +105,25 @@ TEST(CMemFile, GrowsReadsAndSeeksLikeAFile) {
     EXPECT_THROW(file.Seek(-4, CFile::current), CFileException);
 }
 
+// An attached buffer is read and written in place, never grown, and is the caller's
+// again after Detach.
+TEST(CMemFile, WorksOnAnAttachedBufferInPlace) {
+    BYTE buffer[] = {'a', 'b', 'c', 'd'};
+    CMemFile file;
+    file.Write("old", 3);
+    file.Attach(buffer, sizeof buffer);
+    EXPECT_EQ(file.GetLength(), 4u);
+    EXPECT_TRUE(file.Bytes().empty());
+    char three[4] = {};
+    EXPECT_EQ(file.Read(three, 3), 3u);
+    EXPECT_STREQ(three, "abc");
+    file.Write("D", 1);
+    EXPECT_EQ(buffer[3], 'D');
+    EXPECT_THROW(file.Write("e", 1), CMemoryException);
+    EXPECT_EQ(file.GetLength(), 4u);
+    EXPECT_EQ(file.Detach(), buffer);
+    EXPECT_EQ(file.GetLength(), 0u);
+    EXPECT_EQ(file.Detach(), nullptr);
+}
+
 }  // namespace

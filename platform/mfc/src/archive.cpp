@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "mfc/file.h"
 #include "win32/codepage.h"
@@ -169,6 +170,12 @@ CString CArchive::ReadCString() {
     bool wide = false;
     const size_t length = ReadStringLength(wide);
     const size_t byteCount = wide ? length * 2 : length;
+    if (!wide && byteCount <= buffer_.size() - readPos_) {
+        // The whole text is in the read-ahead block: decoded from there, not copied first.
+        const std::string_view text(reinterpret_cast<const char*>(buffer_.data() + readPos_), byteCount);
+        readPos_ += byteCount;
+        return CString(pv::codepage::GbkToUtf8(text));
+    }
     std::string bytes;
     while (bytes.size() < byteCount) {
         const size_t piece = std::min(kReadPiece, byteCount - bytes.size());

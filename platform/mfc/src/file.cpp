@@ -212,22 +212,22 @@ BOOL CMemFile::Open(LPCTSTR, UINT, CFileException* error) {
 }
 
 UINT CMemFile::Read(void* buffer, UINT count) {
-    const size_t available = position_ < bytes_.size() ? bytes_.size() - position_ : 0;
+    const size_t available = position_ < Size() ? Size() - position_ : 0;
     const size_t n = std::min<size_t>(count, available);
-    if (n > 0) std::memcpy(buffer, bytes_.data() + position_, n);
+    if (n > 0) std::memcpy(buffer, Data() + position_, n);
     position_ += n;
     return static_cast<UINT>(n);
 }
 
 void CMemFile::Write(const void* buffer, UINT count) {
-    if (position_ + count > bytes_.size()) bytes_.resize(position_ + count);
-    if (count > 0) std::memcpy(bytes_.data() + position_, buffer, count);
+    if (position_ + count > Size()) SetLength(position_ + count);
+    if (count > 0) std::memcpy(Data() + position_, buffer, count);
     position_ += count;
 }
 
 ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
     const LONGLONG origin = from == current ? static_cast<LONGLONG>(position_)
-                            : from == end   ? static_cast<LONGLONG>(bytes_.size())
+                            : from == end   ? static_cast<LONGLONG>(Size())
                                             : 0;
     if (origin + offset < 0) throw CFileException(CFileException::badSeek, EINVAL);
     position_ = static_cast<size_t>(origin + offset);
@@ -235,11 +235,33 @@ ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
 }
 
 void CMemFile::SetLength(ULONGLONG newLength) {
-    bytes_.resize(static_cast<size_t>(newLength));
-    if (position_ > bytes_.size()) position_ = bytes_.size();
+    if (attached_) {
+        if (newLength > attachedSize_) AfxThrowMemoryException();
+        attachedSize_ = static_cast<size_t>(newLength);
+    } else {
+        bytes_.resize(static_cast<size_t>(newLength));
+    }
+    if (position_ > Size()) position_ = Size();
+}
+
+void CMemFile::Attach(BYTE* buffer, UINT size, UINT) {
+    bytes_ = {};
+    attached_ = buffer;
+    attachedSize_ = buffer ? size : 0;
+    position_ = 0;
+}
+
+BYTE* CMemFile::Detach() {
+    BYTE* buffer = attached_;
+    attached_ = nullptr;
+    attachedSize_ = 0;
+    position_ = 0;
+    return buffer;
 }
 
 void CMemFile::Close() {
     bytes_.clear();
+    attached_ = nullptr;
+    attachedSize_ = 0;
     position_ = 0;
 }

@@ -62,14 +62,20 @@ private:
 // The natural-order rank of the texts of one key, written into its column of ranks:
 // texts the order holds equal share a rank. A key's distinct texts are usually few
 // against the comparisons of a sort, and those of different keys are never compared.
-// False, with the column left unranked, when more than maxDistinct texts differ.
+// False, with the column left unranked, when more than maxDistinct texts differ, or
+// when the first records already hold nearly as many texts as there are records (a text
+// of each record's own): a table of all of them would be filled only to be dropped.
+constexpr std::size_t kRecordsTried = 2048;
+
 bool RankColumn(const std::vector<NotedKey>& noted, std::size_t column, std::size_t width, std::size_t maxDistinct,
                 std::vector<int>& ranks) {
     std::unordered_map<std::string_view, int> indexOf;
     std::vector<const CString*> distinct;
     const CString* previous = nullptr;
     int previousIndex = 0;
+    std::size_t records = 0;
     for (std::size_t slot = column; slot < noted.size(); slot += width) {
+        if (++records == kRecordsTried && distinct.size() > kRecordsTried * 3 / 4) return false;
         const CString* text = noted[slot].text;
         // Records arrive in tree order: a text often repeats the one before.
         if (!previous || *text != *previous) {
@@ -133,15 +139,26 @@ void SortKeyed(std::vector<Record*>& bill) {
         }
         for (std::size_t slot = ranked; slot < noted.size(); slot += width) keys[slot] = noted[slot].number;
     }
+    // By the ranked keys first, numbers only; then each run of records they leave tied
+    // by the keys after them, compared as texts. The same order as one sort by all keys
+    // (both sorts are stable), but the texts of a run are compared among themselves,
+    // not fetched from all over a bill of a hundred thousand records at every merge.
     std::vector<std::size_t> order(bill.size());
     std::iota(order.begin(), order.end(), 0);
+    const auto rankedOf = [&](std::size_t at) { return &keys[at * width]; };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        const int* a = &keys[x * width];
-        const int* b = &keys[y * width];
-        const auto [aAt, bAt] = std::mismatch(a, a + ranked, b);
-        if (aAt != a + ranked) return *aAt < *bAt;
-        return CompareNoted(&noted[x * width], &noted[y * width], ranked, width) < 0;
+        return std::lexicographical_compare(rankedOf(x), rankedOf(x) + ranked, rankedOf(y), rankedOf(y) + ranked);
     });
+    if (ranked < width) {
+        for (auto run = order.begin(); run != order.end();) {
+            const auto tied = [&](std::size_t at) { return std::equal(rankedOf(*run), rankedOf(*run) + ranked, rankedOf(at)); };
+            const auto end = std::find_if_not(run + 1, order.end(), tied);
+            std::stable_sort(run, end, [&](std::size_t x, std::size_t y) {
+                return CompareNoted(&noted[x * width], &noted[y * width], ranked, width) < 0;
+            });
+            run = end;
+        }
+    }
     std::vector<Record*> sorted;
     sorted.reserve(bill.size());
     for (const std::size_t at : order) sorted.push_back(bill[at]);

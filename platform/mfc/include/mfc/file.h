@@ -95,7 +95,7 @@ private:
 };
 
 // A file in memory; archives over it give byte sequences without touching the
-// disk. Construction from a buffer copies it.
+// disk. Construction from a buffer copies it; Attach reads one in place.
 class CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)
 public:
@@ -107,16 +107,30 @@ public:
     void Write(const void* buffer, UINT count) override;
     ULONGLONG Seek(LONGLONG offset, UINT from) override;
     ULONGLONG GetPosition() const override { return position_; }
-    ULONGLONG GetLength() const override { return bytes_.size(); }
+    ULONGLONG GetLength() const override { return Size(); }
     void SetLength(ULONGLONG newLength) override;
     void Flush() override {}
     void Close() override;
     void Abort() override { Close(); }
 
-    // The whole content (an addition of ours, for callers that want the bytes).
+    // Works on the caller's buffer in place, without copying it, until Detach or Close
+    // (the caller keeps it alive that long): what the file held before is dropped. An
+    // attached buffer never grows (growBytes is accepted for the class library's
+    // signature): writing past its end throws CMemoryException.
+    void Attach(BYTE* buffer, UINT size, UINT growBytes = 0);
+    // Lets go of an attached buffer (null when none is); the file is empty after.
+    BYTE* Detach();
+
+    // The whole content of a file that owns its bytes (an addition of ours, for callers
+    // that want them); empty while a buffer is attached.
     const std::vector<BYTE>& Bytes() const { return bytes_; }
 
 private:
+    BYTE* Data() { return attached_ ? attached_ : bytes_.data(); }
+    size_t Size() const { return attached_ ? attachedSize_ : bytes_.size(); }
+
     std::vector<BYTE> bytes_;
+    BYTE* attached_ = nullptr;
+    size_t attachedSize_ = 0;
     size_t position_ = 0;
 };
