@@ -224,12 +224,11 @@ void CCalRun::RunAllFloors() {
     // Made twice on purpose: a second pass catches components the first one re-filed.
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
-    // Each kind builds only the bodies that keep no figures, on every core. A kind
-    // without coating areas asks its bodies only for figures they keep, and the solids it
-    // built for itself (of bodies that held none) go once the kind is calculated, so that
-    // the next kind's bodies take their room and a drawing only calculated does not hold a
-    // solid for every object. A kind with coating areas lends its solids batch by batch
-    // instead (CalculateKind).
+    // A kind without coating areas asks its bodies only for figures they keep: it builds,
+    // on every core, only the bodies that keep none, and the solids it built for itself (of
+    // bodies that held none) go once the kind is calculated, so that the next kind's bodies
+    // take their room and a drawing only calculated does not hold a solid for every object.
+    // A kind with coating areas lends its solids batch by batch instead (CalculateKind).
     for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
         const CString kindPath = kindPaths[k];
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];
