@@ -1,5 +1,7 @@
 #include "PvEntities/MeasuredBodies.h"
 
+#include <algorithm>
+
 #include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
 #include "PvEntities/SteelNode.h"
@@ -14,28 +16,30 @@ const PvSolidBody* SolidBodyOf(const PvSteelData* entity) {
 }
 
 // The entity's own body, then its parts' when it is a node (null where one has no
-// solid body).
-std::vector<const PvSolidBody*> BodiesOf(const PvSteelData& entity) {
-    std::vector<const PvSolidBody*> bodies{SolidBodyOf(&entity)};
+// solid body), into `bodies`.
+void BodiesOf(const PvSteelData& entity, std::vector<const PvSolidBody*>& bodies) {
+    bodies.assign(1, SolidBodyOf(&entity));
     if (const auto* node = dynamic_cast<const PvSteelNode*>(&entity)) {
         AcArray<PvSteelData*> parts;
         node->GetAllSubs(parts);
         for (int i = 0; i < parts.length(); ++i) bodies.push_back(SolidBodyOf(parts[i]));
     }
-    return bodies;
 }
 
 }  // namespace
 
 AcDbObjectIdArray SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
+    if (entries_.empty()) builtAtNote_ = PvSolidBody::SolidsBuilt();
     AcDbObjectIdArray unmeasured;
+    std::vector<const PvSolidBody*> bodies;
     for (const AcDbObjectId& id : ids) {
         PvSteelData* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-        const std::vector<const PvSolidBody*> bodies = BodiesOf(*entity);
+        BodiesOf(*entity, bodies);
         if (bodies.front() == nullptr || !bodies.front()->HasCurrentFigures()) unmeasured.append(id);
-        Entry entry{id, {}};
-        for (const PvSolidBody* body : bodies) entry.unbuilt.push_back(body != nullptr && !body->HoldsSolids());
+        Entry entry{id, bodies.size(), {}};
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            if (bodies[i] != nullptr && bodies[i]->HoldsSolids()) entry.held.push_back(i);
         entity->close();
         entries_.push_back(std::move(entry));
     }
@@ -43,15 +47,18 @@ AcDbObjectIdArray SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
 }
 
 int SolidsOnLoan::Release() const {
+    if (PvSolidBody::SolidsBuilt() == builtAtNote_) return 0;
     int released = 0;
+    std::vector<const PvSolidBody*> bodies;
     for (const Entry& entry : entries_) {
         PvSteelData* entity = nullptr;
         if (acdbOpenObject(entity, entry.id, AcDb::kForRead) != Acad::eOk) continue;
-        const std::vector<const PvSolidBody*> bodies = BodiesOf(*entity);
+        BodiesOf(*entity, bodies);
         // A node whose parts changed meanwhile is left as it is.
-        if (bodies.size() == entry.unbuilt.size()) {
+        if (bodies.size() == entry.bodies) {
             for (std::size_t i = 0; i < bodies.size(); ++i) {
-                if (!entry.unbuilt[i]) continue;
+                if (bodies[i] == nullptr || std::find(entry.held.begin(), entry.held.end(), i) != entry.held.end())
+                    continue;
                 bodies[i]->ReleaseSolids();
                 ++released;
             }

@@ -19,6 +19,7 @@
 #include "acdb/open_object.h"
 #include "acdbgeom/line.h"
 #include "acsolid/solid3d.h"
+#include "built_count.h"
 #include "filing.h"
 
 namespace {
@@ -182,6 +183,7 @@ void PvBoltBody::EnsureParts() const {
     if (parts_[kHeadA] != nullptr && !IsPending(kSolidChanged)) return;
     const_cast<PvBoltBody*>(this)->ClearPending(kSolidChanged | kInsertChanged);
     ClearParts();
+    pventities::CountBuiltSolid();
     BuildParts(GetSolidMode(), parts_);
 }
 

@@ -17,6 +17,7 @@
 #include "aced/system_variables.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "built_count.h"
 #include "filing.h"
 #include "value_checks.h"
 
@@ -35,6 +36,8 @@ bool IsPlanView() {
     return direction.isParallelTo(AcGeVector3d::kZAxis, AcGeTol(1e-10, 0.0001));
 }
 }  // namespace
+
+void pventities::CountBuiltSolid() { gSolidsBuilt.fetch_add(1, std::memory_order_relaxed); }
 
 AcDb3dSolid* pventities::RunSolidJob(const SolidJob& job, int* status) {
     if (!job) return nullptr;
@@ -61,7 +64,7 @@ int PvSolidBody::ClassifyMode(const AcDb3dSolid* solid) {
 unsigned long long PvSolidBody::SolidsBuilt() { return gSolidsBuilt.load(std::memory_order_relaxed); }
 
 AcDb3dSolid* PvSolidBody::Build(int mode) const {
-    gSolidsBuilt.fetch_add(1, std::memory_order_relaxed);
+    pventities::CountBuiltSolid();
     AcDb3dSolid* built = nullptr;
     BuildSolid(mode, built);
     return built;
@@ -87,7 +90,7 @@ bool PvSolidBody::ShareAsideSolid(int mode) const {
 void PvSolidBody::AdoptBuilt(int mode, AcDb3dSolid* solid) {
     std::unique_ptr<AcDb3dSolid> built(solid);
     if (mode != GetSolidMode() && (mode < 0 || mode >= kModes)) return;
-    gSolidsBuilt.fetch_add(1, std::memory_order_relaxed);
+    pventities::CountBuiltSolid();
     if (mode != GetSolidMode()) {
         aside_[static_cast<std::size_t>(mode)] = AsideSolid{std::move(built), GetChangeCount(), true};
         return;

@@ -135,7 +135,8 @@ bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, C
             node->close();  // read after closing, as the other solids of the drawing are
         }
         covered += CoveredArea(*member, own, [node](int mode) { return NodeSolid(*node, mode); }, false);
-        if (!member->HasCaledCommonArea()) ++waitingNodes;
+        // A contact worked out ahead is taken from there by the node too.
+        if (!member->HasCaledCommonArea() && !ContactAhead(*member, 0)) ++waitingNodes;
     }
     KeepFaceSolids(bar.objectId(), own, waitingNodes);
     value = whole - covered;

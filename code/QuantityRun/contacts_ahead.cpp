@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PvEntities/BodyBatch.h"
+#include "PvEntities/MeasuredBodies.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
@@ -200,10 +201,15 @@ void OpenContactsAhead() { Store().emplace(); }
 
 void CloseContactsAhead() { Store().reset(); }
 
-void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads) {
+void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads, pventities::SolidsOnLoan* lent) {
     if (!Store() || ids == nullptr || count <= 0) return;
     ForgetSolidsAhead();
     std::vector<NodeContacts> byNode = ContactsOf(ids, count);
+    if (lent != nullptr) {
+        AcDbObjectIdArray nodes;
+        for (const NodeContacts& group : byNode) nodes.append(group.node);
+        lent->Note(nodes);
+    }
     MakeSolidsAhead(SolidsOf(ids, count, byNode), 0, threads);
     IntersectInMode(byNode, 0, threads);
     std::vector<NodeContacts> empty = EmptyInSimpleMode(byNode);

@@ -17,6 +17,9 @@
 #include "acdb/object_id.h"
 
 class CMemberLocalize;
+namespace pventities {
+class SolidsOnLoan;
+}
 
 namespace quantityrun {
 
@@ -26,9 +29,11 @@ void CloseContactsAhead();
 
 // Intersects ahead the unsettled contacts of the members and nodes among the ids (other
 // objects are passed over) on `threads` threads, after making ahead the solids they and
-// the objects' coating areas measure (those of the previous objects are dropped).
-// Nothing while no run keeps contacts.
-QUANTITYRUN_EXPORT void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads);
+// the objects' coating areas measure (those of the previous objects are dropped). The
+// nodes those contacts meet are noted in `lent`, when given, before any of their solids
+// is built. Nothing while no run keeps contacts.
+QUANTITYRUN_EXPORT void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads,
+                                               pventities::SolidsOnLoan* lent = nullptr);
 
 // The covered area of the contact's intersection in the mode (0 or the precise one),
 // when it was worked out ahead.

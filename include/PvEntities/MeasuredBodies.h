@@ -5,6 +5,7 @@
 // figures stay with the bodies, and are filed with them; the solids are built again at
 // first need.
 
+#include <cstddef>
 #include <vector>
 
 #include "PvEntities_export.h"
@@ -20,16 +21,21 @@ public:
     // figures measured on them as they now are (a body that is no solid body counts as
     // keeping none): the bodies a run builds ahead.
     AcDbObjectIdArray Note(const AcDbObjectIdArray& ids);
-    // The number of bodies whose solids were dropped.
+    // The number of bodies whose solids were dropped. When no body has built a solid
+    // since the first note, none of the noted bodies holds one it did not hold then, and
+    // nothing is looked at.
     int Release() const;
 
 private:
     struct Entry {
         AcDbObjectId id;
-        // The entity's own body first, then its parts' in their order.
-        std::vector<bool> unbuilt;
+        // The entity's bodies (its own first, then its parts' in their order), and those
+        // among them that held their solids when noted.
+        std::size_t bodies = 0;
+        std::vector<std::size_t> held;
     };
     std::vector<Entry> entries_;
+    unsigned long long builtAtNote_ = 0;
 };
 
 }  // namespace pventities

@@ -74,8 +74,8 @@ public:
     // calling thread. The body still waits for its build.
     std::unique_ptr<AcDb3dSolid> TakeStaleSolid(int mode);
 
-    // How many solids the bodies of this module have built for their caches and for
-    // the solids they hand out, since it loaded.
+    // How many solids the bodies of this module have built for their caches, for the
+    // solids they hand out and for the parts they hold (a bolt's), since it loaded.
     static unsigned long long SolidsBuilt();
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;

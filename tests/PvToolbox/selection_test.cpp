@@ -42,6 +42,21 @@ TEST_F(SelectionTest, SelectsByLayersAndTypesInCreationOrder) {
     }
 }
 
+TEST_F(SelectionTest, SelectsForManyLayerListsInOnePassAsOneByOne) {
+    CStringArray lists;
+    for (const char* layers : {"PV_轴线", "PV_柱", "PV_轴线,PV_柱", "", "PV_无"}) lists.Add(layers);
+    std::vector<AcDbObjectIdArray> found;
+    PVToolKit::SelectEntityByLayers(found, lists);
+    ASSERT_EQ(found.size(), 5u);
+    for (int i = 0; i < lists.GetSize(); ++i) {
+        SCOPED_TRACE(lists[i].GetString());
+        AcDbObjectIdArray one;
+        PVToolKit::SelectEntity(one, lists[i], "");
+        EXPECT_EQ(found[static_cast<std::size_t>(i)], one);
+    }
+    EXPECT_EQ(found[3].length(), 4);
+}
+
 TEST_F(SelectionTest, ExtentsAndOutlinesRestrictTheSelection) {
     AcDbObjectIdArray inBox;
     PVToolKit::SelectEntity(inBox, AcDbExtents(AcGePoint3d(400, 400, -1), AcGePoint3d(600, 600, 1)), "", "", 0.0);

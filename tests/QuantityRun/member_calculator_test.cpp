@@ -50,6 +50,20 @@ protected:
         pairs.Add(coating ? "1" : "0");
         ASSERT_TRUE(CFaceSysRule::SetCalItemsSet("钢结构\\梁\\主梁", pairs));
     }
+    // A run over the beams' kind, and the beam's rows it filed.
+    std::string RunOverBeams() {
+        CCalQuantityDlg dialog;
+        dialog.m_leafDirs.Add("钢结构\\梁\\主梁");
+        CCalRun calculation;
+        calculation.SetDialog(&dialog);
+        calculation.Run();
+        CStringArray steel, bolts, items;
+        EXPECT_TRUE(CFaceUser::GetPicComponent(HandleToText(beam_), &steel, &bolts, &items));
+        std::string rows;
+        for (const CStringArray* texts : {&steel, &items})
+            for (INT_PTR i = 0; i < texts->GetSize(); ++i) rows += (*texts)[i].GetString() + std::string("\n");
+        return rows;
+    }
     static std::string ItemText(const CCalculator& calculator, const char* item) {
         for (const auto& row : calculator.Result().ItemRows())
             if (row->itemName == item) return row->valueText.GetString();
@@ -239,19 +253,7 @@ void WithBodyOf(const AcDbObjectId& id, Look look) {
 TEST_F(MemberCalculatorTest, ARunWithoutCoatingGivesBackTheSolidsItBuiltOnly) {
     ReadyBeamForARun(false);
     WithBodyOf(beam_, [](const PvSolidBody& body) { body.ReleaseSolids(); });
-    const auto run = [this] {
-        CCalQuantityDlg dialog;
-        dialog.m_leafDirs.Add("钢结构\\梁\\主梁");
-        CCalRun calculation;
-        calculation.SetDialog(&dialog);
-        calculation.Run();
-        CStringArray steel, bolts, items;
-        EXPECT_TRUE(CFaceUser::GetPicComponent(HandleToText(beam_), &steel, &bolts, &items));
-        std::string rows;
-        for (const CStringArray* texts : {&steel, &items})
-            for (INT_PTR i = 0; i < texts->GetSize(); ++i) rows += (*texts)[i].GetString() + std::string("\n");
-        return rows;
-    };
+    const auto run = [this] { return RunOverBeams(); };
     const std::string first = run();
     EXPECT_FALSE(first.empty());
     WithBodyOf(beam_, [](const PvSolidBody& body) {
@@ -265,6 +267,40 @@ TEST_F(MemberCalculatorTest, ARunWithoutCoatingGivesBackTheSolidsItBuiltOnly) {
     WithBodyOf(beam_, [](const PvSolidBody& body) { delete body.GetSolid(nullptr); });
     EXPECT_EQ(run(), first);
     WithBodyOf(beam_, [](const PvSolidBody& body) { EXPECT_TRUE(body.HoldsSolids()); });
+}
+
+// The bodies of the node's parts, open for read meanwhile.
+template <typename Look>
+void WithPartBodiesOf(const AcDbObjectId& node, Look look) {
+    PvSteelNode* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
+    AcArray<PvSteelData*> parts;
+    open->GetAllSubs(parts);
+    EXPECT_FALSE(parts.isEmpty());
+    for (int i = 0; i < parts.length(); ++i)
+        if (const auto* body = dynamic_cast<const PvSolidBody*>(parts[i]->GetBody())) look(*body);
+    open->close();
+}
+
+// A run with coating areas lends the solids of each batch of objects, those of the nodes
+// they meet included, and gives back those that held none before it: the beam's rows
+// (its coating less what its node covers) are the same as when every solid is held
+// before the run and kept by it.
+TEST_F(MemberCalculatorTest, ACoatingRunGivesBackTheSolidsItLentAndBooksTheSameRows) {
+    const AcDbObjectId node = PlateNode({3000, 0, 1160});
+    ReadyBeamForARun(true);
+    WithBodyOf(beam_, [](const PvSolidBody& body) { body.ReleaseSolids(); });
+    WithPartBodiesOf(node, [](const PvSolidBody& body) { body.ReleaseSolids(); });
+    const std::string lent = RunOverBeams();
+    EXPECT_NE(lent.find("0.060(遮盖面积)"), std::string::npos) << lent;
+    WithBodyOf(beam_, [](const PvSolidBody& body) { EXPECT_FALSE(body.HoldsSolids()); });
+    WithPartBodiesOf(node, [](const PvSolidBody& body) { EXPECT_FALSE(body.HoldsSolids()); });
+
+    WithBodyOf(beam_, [](const PvSolidBody& body) { delete body.GetSolid(nullptr); });
+    WithPartBodiesOf(node, [](const PvSolidBody& body) { delete body.GetSolid(nullptr); });
+    EXPECT_EQ(RunOverBeams(), lent);
+    WithBodyOf(beam_, [](const PvSolidBody& body) { EXPECT_TRUE(body.HoldsSolids()); });
+    WithPartBodiesOf(node, [](const PvSolidBody& body) { EXPECT_TRUE(body.HoldsSolids()); });
 }
 
 // The contact solids: a plate on three beams meets each of them once; a beam meets

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,12 +82,40 @@ void LogRunStart() {
     globalExceptionInfo.LogExceptionInfo(line);
 }
 
-// The entities on the layer that holds the objects of the component kind.
+// The layer that holds the objects of the component kind.
+CString LayerOfKind(const CString& kindPath) { return CPVLayerFun::GetLayerByDetail(kindPath, "", false, 0); }
+
+// The entities on that layer.
 AcDbObjectIdArray ObjectsOfKind(const CString& kindPath) {
-    const CString layer = CPVLayerFun::GetLayerByDetail(kindPath, "", false, 0);
     AcDbObjectIdArray ids;
-    PVToolKit::SelectEntity(ids, layer, "");
+    PVToolKit::SelectEntity(ids, LayerOfKind(kindPath), "");
     return ids;
+}
+
+// The same for every kind, in one pass over the drawing.
+std::vector<AcDbObjectIdArray> ObjectsOfKinds(const CStringArray& kindPaths) {
+    CStringArray layers;
+    for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) layers.Add(LayerOfKind(kindPaths[k]));
+    std::vector<AcDbObjectIdArray> objects;
+    PVToolKit::SelectEntityByLayers(objects, layers);
+    return objects;
+}
+
+// The bodies the calculators measure, built on every core: each in its own mode (which
+// gives the object's floor and position) and in the precise one.
+void BuildMeasuredBodies(const AcDbObjectIdArray& ids) {
+    pventities::BuildBodies(ids, pventities::kOwnMode);
+    pventities::BuildBodies(ids, quantityrun::kPreciseSolidMode);
+}
+
+// A batch of objects with coating areas: their bodies and those of the nodes their
+// contacts meet, noted in `lent`; theirs built, and the contacts intersected ahead.
+void LendBatch(pventities::SolidsOnLoan& lent, const AcDbObjectId* ids, int count, int threads) {
+    AcDbObjectIdArray batch;
+    for (int i = 0; i < count; ++i) batch.append(ids[i]);
+    lent.Note(batch);
+    BuildMeasuredBodies(batch);
+    quantityrun::IntersectContactsAhead(ids, count, threads, &lent);
 }
 
 // "钢结构\梁\主梁" shows as "梁\主梁"; a path without a first folder shows nothing.
@@ -95,12 +124,20 @@ CString KindName(const CString& kindPath) {
     return slash > 0 ? kindPath.Mid(slash + 1) : CString();
 }
 
-bool IsLockedSteel(const AcDbObjectId& id) {
+// What a run reads of an object before calculating it.
+struct SteelState {
+    bool opened = false;
+    bool locked = false;
+    int kind = 0;
+};
+
+SteelState ReadSteelState(const AcDbObjectId& id) {
+    SteelState state;
     PvSteelData* steel = nullptr;
-    if (acdbOpenObject(steel, id, AcDb::kForRead) != Acad::eOk) return false;
-    const bool locked = steel->IsLocked();
+    if (acdbOpenObject(steel, id, AcDb::kForRead) != Acad::eOk) return state;
+    state = {true, steel->IsLocked(), static_cast<int>(steel->GetKind())};
     steel->close();
-    return locked;
+    return state;
 }
 
 }  // namespace
@@ -159,7 +196,7 @@ void CCalRun::RunSelected() {
     AcDbObjectId id;
     // A locked object keeps its components: it is neither deleted nor calculated.
     while (m_pDlg->PopSelectedId(id)) {
-        if (IsLockedSteel(id)) continue;
+        if (ReadSteelState(id).locked) continue;
         ids.append(id);
     }
     const int count = ids.length();
@@ -179,36 +216,24 @@ void CCalRun::RunAllFloors() {
     // Components of objects the drawing no longer holds go now; each object that is
     // calculated loses its own just before, so a break leaves every object not reached
     // with what it had.
-    std::vector<AcDbObjectIdArray> objects;
+    const std::vector<AcDbObjectIdArray> objects = ObjectsOfKinds(kindPaths);
     CStringArray keptHandles;
-    for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
-        objects.push_back(ObjectsOfKind(kindPaths[k]));
-        for (const AcDbObjectId& id : objects.back()) keptHandles.Add(HandleToText(id));
-    }
+    for (const AcDbObjectIdArray& ids : objects)
+        for (const AcDbObjectId& id : ids) keptHandles.Add(HandleToText(id));
     CFaceUser::DelAccPicComponentByAttPath(kindPaths, keptHandles);
     // Made twice on purpose: a second pass catches components the first one re-filed.
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
-    // The bodies the calculators measure are built first, on every core: each in its own
-    // mode (which gives the object's floor and position) and in the precise one. A run
-    // without coating areas asks its bodies only for figures they keep: each kind builds
-    // only the bodies that keep none, and the solids it built for itself (of bodies that
-    // held none) go once the kind is calculated, so that the next kind's bodies take their
-    // room and a drawing only calculated does not hold a solid for every object. The
-    // coating areas read the solids themselves: their bodies are all built first and kept.
-    bool coating = false;
-    for (INT_PTR k = 0; k < kindPaths.GetSize() && !coating; ++k) coating = CoatingItemTicked(kindPaths[k]);
-    const auto build = [](const AcDbObjectIdArray& ids) {
-        pventities::BuildBodies(ids, pventities::kOwnMode);
-        pventities::BuildBodies(ids, quantityrun::kPreciseSolidMode);
-    };
-    if (coating)
-        for (const AcDbObjectIdArray& ids : objects) build(ids);
+    // A kind without coating areas asks its bodies only for figures they keep: it builds,
+    // on every core, only the bodies that keep none, and the solids it built for itself (of
+    // bodies that held none) go once the kind is calculated, so that the next kind's bodies
+    // take their room and a drawing only calculated does not hold a solid for every object.
+    // A kind with coating areas lends its solids batch by batch instead (CalculateKind).
     for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
         const CString kindPath = kindPaths[k];
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];
         pventities::SolidsOnLoan built;
-        if (!coating) build(built.Note(ids));
+        if (!CoatingItemTicked(kindPath)) BuildMeasuredBodies(built.Note(ids));
         GuardKind(kindPath, [this, &kindPath, &ids] { CalculateKind(kindPath, ids); });
         built.Release();
     }
@@ -220,22 +245,20 @@ void CCalRun::RunAllFloors() {
 // break would keep them so.
 void CCalRun::RecalculateObject(const AcDbObjectId& id) {
     const CString handle = HandleToText(id);
+    const SteelState state = ReadSteelState(id);
     CStringArray accessories;
-    if (!IsLockedSteel(id)) CFaceUser::DelPicComponentReleasingAccessories(handle, accessories);
-    CalculateObject(id);
+    if (!state.locked) CFaceUser::DelPicComponentReleasingAccessories(handle, accessories);
+    CalculateObject(handle, state.opened, state.kind, id);
     for (INT_PTR i = 0; i < accessories.GetSize(); ++i) CFaceUser::MovePicComponent(accessories[i], handle);
 }
 
 void CCalRun::CalculateObject(const AcDbObjectId& id) {
-    const CString handle = HandleToText(id);
-    PvSteelData* steel = nullptr;
-    if (acdbOpenObject(steel, id, AcDb::kForRead) != Acad::eOk) {
-        CCalLog().LogFailedHandle(handle);
-        return;
-    }
-    const int kind = static_cast<int>(steel->GetKind());
-    steel->close();
-    std::unique_ptr<CCalculator> calculator = CreateCalculator(kind, id, CCalculator::kModeCalculate);
+    const SteelState state = ReadSteelState(id);
+    CalculateObject(HandleToText(id), state.opened, state.kind, id);
+}
+
+void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, const AcDbObjectId& id) {
+    std::unique_ptr<CCalculator> calculator = opened ? CreateCalculator(kind, id, CCalculator::kModeCalculate) : nullptr;
     if (!calculator) {
         CCalLog().LogFailedHandle(handle);
         return;
@@ -252,16 +275,24 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
     const CString kindName = KindName(kindPath);
     const int count = ids.length();
     // The solids the coating areas measure are made, and their contacts intersected,
-    // ahead on every core.
+    // ahead on every core, a batch of objects at a time. Those read across kinds (the
+    // nodes a member meets) are built for the batch too, and every solid a batch built
+    // goes when its objects are calculated: what a run holds does not grow with the
+    // drawing, and the figures measured stay with the bodies.
     const bool coating = CoatingItemTicked(kindPath);
     const int threads = pventities::BodyBuildThreads();
+    std::optional<pventities::SolidsOnLoan> lent;
     for (int i = 0; i < count; ++i) {
         if (acedUsrBrk()) break;
-        if (coating && i % kContactsAhead == 0)
-            quantityrun::IntersectContactsAhead(ids.asArrayPtr() + i, std::min(kContactsAhead, count - i), threads);
+        if (coating && i % kContactsAhead == 0) {
+            if (lent) lent->Release();
+            lent.emplace();
+            LendBatch(*lent, ids.asArrayPtr() + i, std::min(kContactsAhead, count - i), threads);
+        }
         CString text;
         text.Format("正在计算: 第%d个%s 共%d个", i + 1, kindName.str().c_str(), count);
         m_pProgress->SetShowInformation(text);
         RecalculateObject(ids[i]);
     }
+    if (lent) lent->Release();
 }

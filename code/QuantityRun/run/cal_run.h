@@ -32,6 +32,8 @@ private:
     void RunAllFloors();
     void CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids);
     void RecalculateObject(const AcDbObjectId& id);
+    // The object (its handle; whether it opened, and its kind when it did) calculated.
+    void CalculateObject(const CString& handle, bool opened, int kind, const AcDbObjectId& id);
 
     std::unique_ptr<PvProInterface> m_pProgress;
     CCalQuantityDlg* m_pDlg = nullptr;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
@@ -39,29 +40,35 @@ NameList listOf(const CString& text, bool caseless) {
 
 using EntityTest = std::function<bool(const AcDbEntity*)>;
 
-int selectWhere(AcDbObjectIdArray& ids, const CString& layers, const CString& types, const EntityTest& test) {
+// Calls visit(id, entity, layer) for every entity of the working database's model space,
+// in creation order, each open for read meanwhile; false without a working database.
+bool forEachEntity(const std::function<void(const AcDbObjectId&, const AcDbEntity*, const char*)>& visit) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    if (db == nullptr) return 0;
-    const NameList layerList = listOf(layers, false);
-    const NameList typeList = listOf(types, true);
+    if (db == nullptr) return false;
     AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return false;
     const std::vector<AcDbObjectId> entityIds = space->entityIds();
     space->close();
-    int found = 0;
     for (const AcDbObjectId& id : entityIds) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         ACHAR* layer = entity->layer();
-        const bool wanted = layerList.matches(layer) && typeList.matches(entity->isA()->dxfName()) &&
-                            (!test || test(entity));
+        visit(id, entity, layer);
         acutDelString(layer);
         entity->close();
-        if (wanted) {
-            ids.append(id);
-            ++found;
-        }
     }
+    return true;
+}
+
+int selectWhere(AcDbObjectIdArray& ids, const CString& layers, const CString& types, const EntityTest& test) {
+    const NameList layerList = listOf(layers, false);
+    const NameList typeList = listOf(types, true);
+    int found = 0;
+    forEachEntity([&](const AcDbObjectId& id, const AcDbEntity* entity, const char* layer) {
+        if (!layerList.matches(layer) || !typeList.matches(entity->isA()->dxfName()) || (test && !test(entity))) return;
+        ids.append(id);
+        ++found;
+    });
     return found;
 }
 
@@ -114,6 +121,16 @@ int selectInOutline(AcDbObjectIdArray& ids, const std::vector<AcGePoint2d>& outl
 
 int PVToolKit::SelectEntity(AcDbObjectIdArray& ids, const CString& layers, const CString& types) {
     return selectWhere(ids, layers, types, nullptr);
+}
+
+void PVToolKit::SelectEntityByLayers(std::vector<AcDbObjectIdArray>& found, const CStringArray& layerLists) {
+    std::vector<NameList> lists;
+    for (INT_PTR i = 0; i < layerLists.GetSize(); ++i) lists.push_back(listOf(layerLists[i], false));
+    found.assign(lists.size(), AcDbObjectIdArray());
+    forEachEntity([&](const AcDbObjectId& id, const AcDbEntity*, const char* layer) {
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            if (lists[i].matches(layer)) found[i].append(id);
+    });
 }
 
 int PVToolKit::SelectEntity(AcDbObjectIdArray& ids, const AcDbExtents& extents, const CString& layers,

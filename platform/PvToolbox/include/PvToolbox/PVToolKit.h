@@ -3,6 +3,8 @@
 // offsets and extension, regions made from outlines, erasing, materials. Every object
 // handed out as new belongs to the caller.
 
+#include <vector>
+
 #include "acdb/cm_color.h"
 #include "acdb/extents.h"
 #include "acdb/object_id.h"
@@ -10,6 +12,7 @@
 #include "acge/point3d.h"
 #include "acge/matrix3d.h"
 #include "acrx/ac_array.h"
+#include "mfc/arrays.h"
 #include "mfc/cstring.h"
 
 class AcDbCurve;
@@ -23,6 +26,9 @@ public:
     // Model-space entities of the working database on one of the layers and of one of
     // the DXF types (comma lists; an empty list takes any), in creation order.
     static int SelectEntity(AcDbObjectIdArray& ids, const CString& layers, const CString& types);
+    // For each comma list of layers, what SelectEntity(ids, layers, "") gives, found in one
+    // pass over the model space: found[i] for layerLists[i].
+    static void SelectEntityByLayers(std::vector<AcDbObjectIdArray>& found, const CStringArray& layerLists);
     // The same, restricted to entities whose extents meet the box grown by tolerance.
     static int SelectEntity(AcDbObjectIdArray& ids, const AcDbExtents& extents, const CString& layers,
                             const CString& types, double tolerance);
