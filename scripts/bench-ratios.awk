@@ -17,7 +17,7 @@ FNR == NR {
 $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
 # A measure done once has no aggregates: its one row is its figure.
 /_median"/ || /\/repeats:1[\/"]/ {
-  name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/iterations:[0-9]+\/repeats:[0-9]+/, "", name)
+  name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/iterations:[0-9]+/, "", name); sub(/\/repeats:[0-9]+/, "", name)
   counter = ""
   for (i = 11; i <= NF; ++i) if ($i != "") counter = counter " " header[i] "=" $i
   label = $8; gsub(/"/, "", label)

@@ -37,7 +37,11 @@ run() {
 
 member=$(run bench_solid_member)
 drawing=$(run bench_drawing_file)
-bar_drawing=$(run bench_bar_drawing --benchmark_repetitions=3)
+# The first save writes its B-reps on worker threads and is limited on the time the user
+# waits: not pinned to one core, and in a program of its own (its counters differ).
+bar_drawing=$(run bench_bar_drawing --benchmark_repetitions=3 --benchmark_filter='BarDrawing/(save|open)')
+first_save=$("$bin/bench_bar_drawing" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv --benchmark_filter='BarDrawing/first_save')
 result=$(run bench_result_file)
 nodes=$(run bench_node_placement)
 members=$(run bench_member_creation)
@@ -74,7 +78,7 @@ bar_skins=$(run bench_bar_skins)
 # Its threads need every core: not pinned to one. Each run builds 10 000 bodies.
 body_pool=$("$bin/bench_body_pool" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv)
-printf '%s\n' "$member" "$drawing" "$bar_drawing" "$result" "$nodes" "$members" "$result_db" "$rate_book" \
+printf '%s\n' "$member" "$drawing" "$bar_drawing" "$first_save" "$result" "$nodes" "$members" "$result_db" "$rate_book" \
   "$calc_run" "$calc_solid" "$floor_display" "$bills" "$calc_scale" "$browser_tree" "$bar_skins" "$body_pool" |
   awk -F, -f scripts/bench-ratios.awk bench/limits.txt - || status=$?
 exit $(( ${status:-0} | bills_differ ))

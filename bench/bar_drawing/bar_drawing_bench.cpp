@@ -1,11 +1,12 @@
 // Saving and reopening a drawing of 10 000 member bars with their bodies built
 // (HN300*150 beams 6 m long in a grid, sections of the system catalogue), as a
-// calculated building's drawing is saved and opened. Measured on one core:
+// calculated building's drawing is saved and opened:
 //   BarDrawing/first_save: saveAs of the drawing just after every body was built anew
 //                          (marked changed and built again before each save, untimed):
 //                          the save that files bodies no file has held yet, which writes
-//                          their B-reps on worker threads: its CPU time is the process's,
-//                          the calling thread's a counter;
+//                          their B-reps on worker threads: its figure is the time the user
+//                          waits (wall), the CPU of every thread and that of the calling
+//                          thread are counters (the program runs on every core for it);
 //   BarDrawing/save:       saveAs of the drawing saved before (the bodies' bytes kept);
 //   BarDrawing/open:       readDwgFile of the saved file, without a regeneration;
 //   BarDrawing/open_save:  the file reopened and saved again, as a user does who opens
@@ -115,20 +116,24 @@ double CpuMs(clockid_t clock) {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The save makes the new bodies' bytes on worker threads: its CPU time is the process's
-// (every thread's), and the calling thread's share is a counter of its own.
+// The save makes the new bodies' bytes on worker threads: its figure is the wall time, and
+// the CPU of every thread (process) and of the calling thread are counters of their own.
 void FirstSave(benchmark::State& state) {
     const fs::path path = gFolder / "first-save.dwg";
     double callingThreadMs = 0;
+    double processMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const bool built = RebuildBodies();
         state.ResumeTiming();
-        const double before = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double threadBefore = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double processBefore = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         if (!built || gDrawing->saveAs(path.c_str()) != Acad::eOk) state.SkipWithError("building or saving failed");
-        callingThreadMs += CpuMs(CLOCK_THREAD_CPUTIME_ID) - before;
+        callingThreadMs += CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
+        processMs += CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
     }
     state.counters["calling_thread_ms"] = benchmark::Counter(callingThreadMs, benchmark::Counter::kAvgIterations);
+    state.counters["process_cpu_ms"] = benchmark::Counter(processMs, benchmark::Counter::kAvgIterations);
 }
 
 void Open(benchmark::State& state) {
@@ -171,7 +176,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BarDrawing/first_save", FirstSave)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2)
-        ->MeasureProcessCPUTime();
+        ->UseRealTime();
     benchmark::RegisterBenchmark("BarDrawing/save", Save)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BarDrawing/open", Open)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BarDrawing/open_save", OpenSave)->Unit(benchmark::kMillisecond);
