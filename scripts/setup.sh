@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev libsqlite3-dev libzip-dev libxlsxwriter-dev libpng-dev
+  libpugixml-dev libsqlite3-dev libzip-dev libxlsxwriter-dev libpng-dev libssl-dev
   libcairo2-dev fonts-wqy-microhei poppler-utils
   libboost-dev libboost-stacktrace-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev

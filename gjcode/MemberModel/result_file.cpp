@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "MemberModel/FaceUser.h"
 #include "PartTypeReg/CompTypeMng.h"
@@ -72,14 +73,24 @@ bool MayWriteOver(const CString& path) {
     return files.origin != TreeOrigin::kCleared || !FileExists(path);
 }
 
+// What an archive stores, collected in the text that is written to disk, so the
+// bytes are not copied from a file in memory first. Only appending is asked of it.
+class BytesSink : public CFile {
+public:
+    void Write(const void* data, UINT count) override { bytes.append(static_cast<const char*>(data), count); }
+    ULONGLONG GetPosition() const override { return bytes.size(); }
+    ULONGLONG GetLength() const override { return bytes.size(); }
+
+    std::string bytes;
+};
+
 // The tree as the bytes of its file.
 std::string TreeBytes() {
-    CMemFile memory(1 << 16);
-    CArchive ar(&memory, CArchive::store, 4096);
+    BytesSink sink;
+    CArchive ar(&sink, CArchive::store, 1 << 16);
     CFaceUser2::Serialize(ar, 0, CString(), CString());
     ar.Close();
-    const std::vector<BYTE>& bytes = memory.Bytes();
-    return std::string(bytes.begin(), bytes.end());
+    return std::move(sink.bytes);
 }
 
 bool WriteTree(const CString& path) {

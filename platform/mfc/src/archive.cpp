@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "mfc/file.h"
+#include "win32/ascii_text.h"
 #include "win32/codepage.h"
 
 namespace {
@@ -119,6 +120,12 @@ UINT CArchive::Read(void* data, UINT count) {
 }
 
 void CArchive::ReadExactly(void* data, UINT count) {
+    if (loading_ && file_ && count <= buffer_.size() - readPos_) {
+        // Most values lie whole in the read-ahead block.
+        std::memcpy(data, buffer_.data() + readPos_, count);
+        readPos_ += count;
+        return;
+    }
     if (Read(data, count) != count) Fail(CArchiveException::endOfFile);
 }
 
@@ -132,7 +139,13 @@ CArchive& CArchive::operator>>(bool& value) {
 // ---- texts and counts
 
 void CArchive::WriteString(const CString& text) {
-    const std::string bytes = pv::codepage::Utf8ToGbk(text.view());
+    // An ASCII text is its own code page 936 form: written as it is, without a copy.
+    std::string converted;
+    std::string_view bytes = text.view();
+    if (!pv::codepage::IsAscii(bytes)) {
+        converted = pv::codepage::Utf8ToGbk(bytes);
+        bytes = converted;
+    }
     const size_t length = bytes.size();
     if (length < 0xFF) {
         *this << static_cast<BYTE>(length);
@@ -242,13 +255,21 @@ void CArchive::WriteObject(const CObject* object) {
         *this << kNullTag;
         return;
     }
-    const auto known = storedIndexes_.find(object);
-    if (known != storedIndexes_.end()) {
-        WriteIndexTag(known->second, 0, 0);
+    // One look-up: the object's slot is made here and numbered after its class, which
+    // takes the index before it when the class is new (a rehash keeps the slot in place).
+    const auto [slot, added] = storedIndexes_.try_emplace(object, 0);
+    if (!added) {
+        WriteIndexTag(slot->second, 0, 0);
         return;
     }
-    WriteClass(object->GetRuntimeClass());
-    storedIndexes_[object] = NextIndex();
+    DWORD& index = slot->second;
+    try {
+        WriteClass(object->GetRuntimeClass());
+        index = NextIndex();
+    } catch (...) {
+        storedIndexes_.erase(object);
+        throw;
+    }
     // Serialize is not const in the class library; storing does not change the object.
     const_cast<CObject*>(object)->Serialize(*this);
 }

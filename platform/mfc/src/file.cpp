@@ -220,6 +220,14 @@ UINT CMemFile::Read(void* buffer, UINT count) {
 }
 
 void CMemFile::Write(const void* buffer, UINT count) {
+    if (!attached_ && position_ == bytes_.size()) {
+        // Appending (what an archive does): the buffer grows by doubling, nothing is
+        // zeroed first.
+        const BYTE* bytes = static_cast<const BYTE*>(buffer);
+        bytes_.insert(bytes_.end(), bytes, bytes + count);
+        position_ += count;
+        return;
+    }
     if (position_ + count > Size()) SetLength(position_ + count);
     if (count > 0) std::memcpy(Data() + position_, buffer, count);
     position_ += count;

@@ -4,17 +4,12 @@
 #include <cstdint>
 
 #include "gbk_table.h"
+#include "win32/ascii_text.h"
 
 namespace pv::codepage {
 namespace {
 
 constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-bool IsAscii(std::string_view s) {
-    for (unsigned char c : s)
-        if (c >= 0x80) return false;
-    return true;
-}
 
 // Decodes one UTF-8 character at s[pos]; advances pos. Returns kInvalid (and
 // advances by one byte) for a malformed sequence.
@@ -58,22 +53,30 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& pos) {
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes the UTF-8 form of a character (at most kMaxUtf8Bytes) at out; returns the end.
+constexpr std::size_t kMaxUtf8Bytes = 4;
+char* PutUtf8(char* out, char32_t cp) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    char bytes[kMaxUtf8Bytes];
+    out.append(bytes, PutUtf8(bytes, cp));
 }
 
 // The code page bytes of a character; 0 when it has none.
@@ -163,22 +166,36 @@ std::string Utf8ToGbk(std::string_view utf8) {
 
 std::string GbkToUtf8(std::string_view gbk) {
     if (IsAscii(gbk)) return std::string(gbk);
-    std::string out;
-    out.reserve(gbk.size() * 3 / 2);
+    // Written into room for the longest form (a character for every byte), on the stack
+    // for the short texts files mostly hold, then copied once into a text of its size.
+    constexpr std::size_t kStackBytes = 1024;
+    char onStack[kStackBytes];
+    std::string onHeap;
+    char* begin = onStack;
+    if (gbk.size() > kStackBytes / kMaxUtf8Bytes) {
+        onHeap.resize(gbk.size() * kMaxUtf8Bytes);
+        begin = onHeap.data();
+    }
+    char* end = begin;
     for (std::size_t pos = 0; pos < gbk.size();) {
         const auto lead = static_cast<unsigned char>(gbk[pos]);
+        if (lead < 0x80) {
+            *end++ = static_cast<char>(lead);
+            ++pos;
+            continue;
+        }
         // A lead byte takes only a trail byte: a stray lead byte must not swallow the
         // ASCII character after it.
         const auto trail = pos + 1 < gbk.size() ? static_cast<unsigned char>(gbk[pos + 1]) : 0;
         if (gbk::IsLeadByte(lead) && gbk::IsTrailByte(trail)) {
-            AppendUtf8(out, gbk::DecodePair(lead, trail));
+            end = PutUtf8(end, gbk::DecodePair(lead, trail));
             pos += 2;
         } else {
-            AppendUtf8(out, gbk::DecodeSingle(lead));
+            end = PutUtf8(end, gbk::DecodeSingle(lead));
             ++pos;
         }
     }
-    return out;
+    return std::string(begin, end);
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
