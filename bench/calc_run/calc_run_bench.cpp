@@ -28,7 +28,9 @@
 //                    serial share: what more threads cannot spread) and the peak
 //                    memory while it ran.
 // PV_BENCH_KEEP_RESULT names a file that receives a copy of the first run's result file,
-// PV_BENCH_KEEP_LATER_RESULT one that receives it as the measured runs of CalcRun/run leave it.
+// PV_BENCH_KEEP_LATER_RESULT one that receives it as the first measured run of CalcRun/run
+// leaves it (each run draws new component ids: the file after a count of runs that the
+// timing decides would not compare).
 // run / direct is the run's own cost (limit 1.3); run / walk is what calculating costs
 // beyond that walk (limit 10). The peak memory is printed at the end.
 
@@ -97,11 +99,18 @@ void KeepResultFile(const char* variable) {
 void Run(benchmark::State& state) {
     pv::bench::ResetPeakMemory();
     const double held = pv::bench::ResidentMemoryMiB();
-    for (auto _ : state) pv::bench::CalculateModel();
+    bool kept = std::getenv("PV_BENCH_KEEP_LATER_RESULT") == nullptr;
+    for (auto _ : state) {
+        pv::bench::CalculateModel();
+        if (kept) continue;
+        // The tree a later run leaves must be the one the first run made.
+        state.PauseTiming();
+        KeepResultFile("PV_BENCH_KEEP_LATER_RESULT");
+        kept = true;
+        state.ResumeTiming();
+    }
     state.counters["objects"] = model.members.length() + model.nodes.length();
     CountPeakMemory(state, held);
-    // The tree a later run leaves must be the one the first run made.
-    KeepResultFile("PV_BENCH_KEEP_LATER_RESULT");
 }
 
 // Every member and node of the model opened for read and handed to `use`; false when one
