@@ -103,6 +103,14 @@ TEST(CMemFile, GrowsReadsAndSeeksLikeAFile) {
     file.SetLength(3);
     EXPECT_EQ(file.GetPosition(), 3u);
     EXPECT_THROW(file.Seek(-4, CFile::current), CFileException);
+    // Appended at the end, written over in the middle, and a write running past the end.
+    file.Write("DEF", 3);
+    file.Seek(1, CFile::begin);
+    file.Write("x", 1);
+    file.Seek(4, CFile::begin);
+    file.Write("yz!", 3);
+    file.Write("?", 1);
+    EXPECT_EQ(std::string(file.Bytes().begin(), file.Bytes().end()), "axcDyz!?");
 }
 
 // An attached buffer is read and written in place, never grown, and is the caller's

@@ -34,6 +34,32 @@ TEST(Codepage, ConvertsBothWays) {
     }
 }
 
+// Texts of every length the conversions work through in pieces (eight bytes at a time,
+// on the stack or, when long, on the heap), with a wide character at their start, in
+// their middle and at their end.
+TEST(Codepage, ConvertsLongAndMixedTextsWhereverTheirWideCharactersStand) {
+    for (const std::size_t length : {1u, 7u, 8u, 9u, 16u, 17u, 255u, 256u, 257u, 5000u}) {
+        for (const std::size_t at : {std::size_t{0}, length / 2, length}) {
+            SCOPED_TRACE(std::to_string(length) + " at " + std::to_string(at));
+            std::string gbk(length, 'a');
+            std::string utf8(length, 'a');
+            gbk.insert(at, Bytes("D6 F7"));
+            utf8.insert(at, "主");
+            EXPECT_EQ(pv::codepage::GbkToUtf8(gbk), utf8);
+            EXPECT_EQ(pv::codepage::Utf8ToGbk(utf8), gbk);
+            EXPECT_EQ(pv::codepage::GbkToUtf8(std::string(length, 'b')), std::string(length, 'b'));
+        }
+        std::string wide;
+        std::string wideUtf8;
+        for (std::size_t i = 0; i < length; ++i) {
+            wide += Bytes("C1 BA") + Bytes(i % 2 ? "FF" : "80");  // a code, then a lone byte
+            wideUtf8 += "梁" + pv::codepage::GbkToUtf8(Bytes(i % 2 ? "FF" : "80"));
+        }
+        EXPECT_EQ(pv::codepage::GbkToUtf8(wide), wideUtf8) << length;
+        EXPECT_EQ(Hex(pv::codepage::Utf8ToGbk(wideUtf8)), Hex(wide)) << length;
+    }
+}
+
 TEST(Codepage, WritesWhatGbkCannotHoldAsQuestionMark) {
     struct Case {
         std::string input;
