@@ -86,10 +86,15 @@ public:
 
 // The tree as the bytes of its file.
 std::string TreeBytes() {
+    // Room for a little more than the last tree written took: a file of tens of
+    // megabytes is not grown by copying it again and again.
+    static std::size_t lastSize = 0;
     BytesSink sink;
+    sink.bytes.reserve(lastSize + lastSize / 8);
     CArchive ar(&sink, CArchive::store, 1 << 16);
     CFaceUser2::Serialize(ar, 0, CString(), CString());
     ar.Close();
+    lastSize = sink.bytes.size();
     return std::move(sink.bytes);
 }
 
