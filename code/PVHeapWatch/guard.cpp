@@ -109,6 +109,17 @@ void InstallHandlers() {
     });
 }
 
+// After a fault the guarded code may have left one of the caught signals blocked (a body
+// that blocked them and faulted before unblocking): the next fault must reach a guard
+// again, so they are unblocked. What else the body set, like what a C++ exception leaves,
+// stays as the body left it.
+void UnblockCaughtSignals() {
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (const int signal : kCaughtSignals) sigaddset(&caught, signal);
+    pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
+}
+
 const char* SignalName(int signal) {
     switch (signal) {
         case SIGSEGV: return "SIGSEGV";
@@ -192,8 +203,12 @@ bool GuardedCall(const std::function<void()>& body, ExceptionRecord& record, Exc
     InstallHandlers();
     GuardFrame frame;
     GuardScope scope(frame);
-    if (sigsetjmp(frame.resume, 1) != 0) {
+    // The signal mask is not kept with the resume point (keeping it costs a system call
+    // per guarded call, and a run guards every object): the handlers run under the mask
+    // of the code that faulted, nothing added, so the jump back leaves that mask as it was.
+    if (sigsetjmp(frame.resume, 0) != 0) {
         // Back from the signal handler: the guarded frames are gone.
+        UnblockCaughtSignals();
         FillSignalCaught(frame, record, context);
         return false;
     }

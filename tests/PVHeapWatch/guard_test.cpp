@@ -70,6 +70,26 @@ TEST(Guard, GuardsNestAndTheOuterOneStaysArmed) {
     EXPECT_EQ(outer.code, kExceptionIntDivideByZero);
 }
 
+// The guard does not keep the signal mask: a body that blocked one of the caught signals
+// and then faulted must not leave it blocked, or the next object's fault ends the program.
+TEST(Guard, AFaultAfterABodyBlockedTheCaughtSignalsIsStillCaught) {
+    ExceptionRecord record;
+    ExceptionContext context;
+    EXPECT_FALSE(GuardedCall(
+        [] {
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            sigaddset(&blocked, SIGFPE);
+            pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+            LoadCalcModule().calculate(1);
+        },
+        record, context));
+    EXPECT_EQ(record.code, kExceptionAccessViolation);
+
+    EXPECT_FALSE(GuardedCall([] { LoadCalcModule().calculate(2); }, record, context));
+    EXPECT_EQ(record.code, kExceptionIntDivideByZero);
+}
+
 TEST(GuardDeathTest, AFaultOutsideEveryGuardStillEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ExceptionRecord record;

@@ -205,7 +205,7 @@ void CCalRun::RunSelected() {
         CString text;
         text.Format("正在计算第%d个构件 共%d个构件", i + 1, count);
         m_pProgress->SetShowInformation(text);
-        RecalculateObject(ids[i]);
+        RecalculateObject(ids[i], HandleToText(ids[i]));
     }
 }
 
@@ -217,6 +217,7 @@ void CCalRun::RunAllFloors() {
     // calculated loses its own just before, so a break leaves every object not reached
     // with what it had.
     const std::vector<AcDbObjectIdArray> objects = ObjectsOfKinds(kindPaths);
+    // Kind by kind, in the order of `objects`: each kind's run reads its objects' texts here.
     CStringArray keptHandles;
     for (const AcDbObjectIdArray& ids : objects)
         for (const AcDbObjectId& id : ids) keptHandles.Add(HandleToText(id));
@@ -229,13 +230,15 @@ void CCalRun::RunAllFloors() {
     // bodies that held none) go once the kind is calculated, so that the next kind's bodies
     // take their room and a drawing only calculated does not hold a solid for every object.
     // A kind with coating areas lends its solids batch by batch instead (CalculateKind).
+    const CString* handles = keptHandles.GetData();
     for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
         const CString kindPath = kindPaths[k];
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];
         pventities::SolidsOnLoan built;
         if (!CoatingItemTicked(kindPath)) BuildMeasuredBodies(built.Note(ids));
-        GuardKind(kindPath, [this, &kindPath, &ids] { CalculateKind(kindPath, ids); });
+        GuardKind(kindPath, [this, &kindPath, &ids, handles] { CalculateKind(kindPath, ids, handles); });
         built.Release();
+        handles += ids.length();
     }
 }
 
@@ -243,8 +246,7 @@ void CCalRun::RunAllFloors() {
 // filed under the object's old result (nodes its rules hang on it) go back under the
 // new one: an object calculated without them would leave them standing alone, and a
 // break would keep them so.
-void CCalRun::RecalculateObject(const AcDbObjectId& id) {
-    const CString handle = HandleToText(id);
+void CCalRun::RecalculateObject(const AcDbObjectId& id, const CString& handle) {
     const SteelState state = ReadSteelState(id);
     CStringArray accessories;
     if (!state.locked) CFaceUser::DelPicComponentReleasingAccessories(handle, accessories);
@@ -269,9 +271,9 @@ void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, cons
     });
 }
 
-void CCalRun::CalculateKind(const CString& kindPath) { CalculateKind(kindPath, ObjectsOfKind(kindPath)); }
+void CCalRun::CalculateKind(const CString& kindPath) { CalculateKind(kindPath, ObjectsOfKind(kindPath), nullptr); }
 
-void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids) {
+void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids, const CString* handles) {
     const CString kindName = KindName(kindPath);
     const int count = ids.length();
     // The solids the coating areas measure are made, and their contacts intersected,
@@ -292,7 +294,7 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
         CString text;
         text.Format("正在计算: 第%d个%s 共%d个", i + 1, kindName.str().c_str(), count);
         m_pProgress->SetShowInformation(text);
-        RecalculateObject(ids[i]);
+        RecalculateObject(ids[i], handles != nullptr ? handles[i] : HandleToText(ids[i]));
     }
     if (lent) lent->Release();
 }

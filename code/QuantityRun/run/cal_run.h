@@ -30,8 +30,9 @@ private:
     void RunInGuard();
     void RunSelected();
     void RunAllFloors();
-    void CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids);
-    void RecalculateObject(const AcDbObjectId& id);
+    // The kind's objects, with their handle texts when the caller has them (null: worked out).
+    void CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids, const CString* handles);
+    void RecalculateObject(const AcDbObjectId& id, const CString& handle);
     // The object (its handle; whether it opened, and its kind when it did) calculated.
     void CalculateObject(const CString& handle, bool opened, int kind, const AcDbObjectId& id);
 

@@ -20,10 +20,15 @@ struct NameList {
     bool caseless = false;
     bool matches(const char* name) const {
         if (names.GetSize() == 0) return true;
-        CString candidate(name != nullptr ? name : "");
-        for (int i = 0; i < names.GetSize(); ++i) {
-            if (caseless ? candidate.CompareNoCase(names[i]) == 0 : candidate == names[i]) return true;
+        if (name == nullptr) name = "";
+        if (!caseless) {
+            for (int i = 0; i < names.GetSize(); ++i)
+                if (names[i] == name) return true;
+            return false;
         }
+        const CString candidate(name);
+        for (int i = 0; i < names.GetSize(); ++i)
+            if (candidate.CompareNoCase(names[i]) == 0) return true;
         return false;
     }
 };
@@ -40,6 +45,11 @@ NameList listOf(const CString& text, bool caseless) {
 
 using EntityTest = std::function<bool(const AcDbEntity*)>;
 
+// How far ahead of the entity being visited its successors are fetched, their slots
+// first and then their objects: the walk is led by the memory each first touch waits for.
+constexpr std::size_t kSlotsAhead = 16;
+constexpr std::size_t kObjectsAhead = 8;
+
 // Calls visit(id, entity, layer) for every entity of the working database's model space,
 // in creation order, each open for read meanwhile; false without a working database.
 bool forEachEntity(const std::function<void(const AcDbObjectId&, const AcDbEntity*, const char*)>& visit) {
@@ -49,12 +59,12 @@ bool forEachEntity(const std::function<void(const AcDbObjectId&, const AcDbEntit
     if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return false;
     const std::vector<AcDbObjectId> entityIds = space->entityIds();
     space->close();
-    for (const AcDbObjectId& id : entityIds) {
+    for (std::size_t i = 0; i < entityIds.size(); ++i) {
+        if (i + kSlotsAhead < entityIds.size()) __builtin_prefetch(entityIds[i + kSlotsAhead].stub());
+        if (i + kObjectsAhead < entityIds.size()) acdbPrefetchObject(entityIds[i + kObjectsAhead]);
         AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-        ACHAR* layer = entity->layer();
-        visit(id, entity, layer);
-        acutDelString(layer);
+        if (acdbOpenObject(entity, entityIds[i], AcDb::kForRead) != Acad::eOk) continue;
+        visit(entityIds[i], entity, entity->layerName());
         entity->close();
     }
     return true;

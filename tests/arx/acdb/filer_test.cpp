@@ -123,6 +123,7 @@ TEST(HandleTest, HexadecimalTextAndParts) {
         {"1F", 0, 0x1F, "1F"},
         {"00ab", 0, 0xAB, "AB"},
         {"123456789", 0x1, 0x23456789, "123456789"},
+        {"fedcba9876543210", 0xFEDCBA98, 0x76543210, "FEDCBA9876543210"},  // every digit
         {"", 0, 0, "0"},
         {"12G", 0, 0, "0"},  // not hexadecimal: null
     };

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "acdb/database_reactor.h"
 #include "acdb/open_object.h"
 #include "acdb_fixture.h"
@@ -135,6 +137,36 @@ TEST_F(NotificationTest, EraseAndUneraseReachBothKindsOfReactor) {
     const std::string b = beam.handle().asciiText();
     EXPECT_EQ(reactor.events, (std::vector<std::string>{"erased " + b + " yes", "erased " + b + " no"}));
     EXPECT_NE(takeModuleLog().find("erased " + b + " erasing\nerased " + b + " unerasing\n"), std::string::npos);
+}
+
+// Counts its modified notices; the first one also takes a later reactor off the database.
+class RemovingReactor : public AcDbDatabaseReactor {
+public:
+    void objectModified(const AcDbDatabase* db, const AcDbObject*) override {
+        ++heard;
+        if (removes != nullptr) db->removeReactor(std::exchange(removes, nullptr));
+    }
+    int heard = 0;
+    AcDbDatabaseReactor* removes = nullptr;
+};
+
+// A reactor taken off while the others are told hears nothing more, with few reactors
+// and with more than a notice keeps at hand.
+TEST_F(NotificationTest, AReactorRemovedWhileOthersAreToldIsNotTold) {
+    for (const std::size_t count : {2u, 12u}) {
+        SCOPED_TRACE(count);
+        const AcDbObjectId beam = addBeam(10);
+        std::vector<RemovingReactor> reactors(count);
+        reactors.front().removes = &reactors.back();
+        for (RemovingReactor& reactor : reactors) db_->addReactor(&reactor);
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(entity, beam, AcDb::kForWrite), Acad::eOk);
+        entity->setColorIndex(3);
+        entity->close();
+        for (std::size_t i = 0; i + 1 < count; ++i) EXPECT_EQ(reactors[i].heard, 1) << i;
+        EXPECT_EQ(reactors.back().heard, 0);
+        for (std::size_t i = 0; i + 1 < count; ++i) db_->removeReactor(&reactors[i]);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "acdb/database.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <vector>
 
 #include "acdb/block_table.h"
 #include "acdb/database_reactor.h"
@@ -38,12 +40,24 @@ AcDbStub* AcDbDatabase::Impl::stubOf(const AcDbHandle& handle) const {
 
 namespace {
 
-// Reactors may remove themselves while notified: walk a copy.
+// Reactors may remove themselves while notified: walk a copy. Every change is notified
+// and a drawing has few reactors, if any: the copy is taken on the stack when it fits.
 template <typename Fn>
 void forEachReactor(const std::vector<AcDbDatabaseReactor*>& reactors, Fn fn) {
-    const std::vector<AcDbDatabaseReactor*> copy = reactors;
-    for (AcDbDatabaseReactor* r : copy) {
-        if (std::find(reactors.begin(), reactors.end(), r) != reactors.end()) fn(r);
+    if (reactors.empty()) return;
+    constexpr std::size_t kOnStack = 8;
+    std::array<AcDbDatabaseReactor*, kOnStack> small;
+    std::vector<AcDbDatabaseReactor*> large;
+    AcDbDatabaseReactor* const* copy = small.data();
+    const std::size_t count = reactors.size();
+    if (count <= kOnStack) {
+        std::copy(reactors.begin(), reactors.end(), small.begin());
+    } else {
+        large = reactors;
+        copy = large.data();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::find(reactors.begin(), reactors.end(), copy[i]) != reactors.end()) fn(copy[i]);
     }
 }
 

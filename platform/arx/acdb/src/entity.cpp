@@ -63,11 +63,13 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color, Adesk::Boolean)
     return Acad::eOk;
 }
 
-ACHAR* AcDbEntity::layer() const {
+ACHAR* AcDbEntity::layer() const { return acutNewString(layerName()); }
+
+const ACHAR* AcDbEntity::layerName() const {
     assertReadEnabled();
-    if (!pendingLayer_.empty()) return acutNewString(pendingLayer_.c_str());
+    if (!pendingLayer_.empty()) return pendingLayer_.c_str();
     const AcDbLayerTableRecord* record = layerRecord(layerId_);
-    return acutNewString(record != nullptr ? record->name().c_str() : "0");
+    return record != nullptr ? record->name().c_str() : "0";
 }
 
 AcDbObjectId AcDbEntity::layerId() const {

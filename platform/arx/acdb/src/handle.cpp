@@ -1,6 +1,5 @@
 #include "acdb/handle.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "acdb/object_id.h"
@@ -21,15 +20,19 @@ AcDbHandle::AcDbHandle(const ACHAR* hexText) {
 
 AcDbHandle::AcDbHandle(const AcDbObjectId& id) : AcDbHandle(id.handle()) {}
 
+// Written digit by digit: a run writes the handle of every object it calculates.
 bool AcDbHandle::getIntoAsciiBuffer(ACHAR* buffer, std::size_t bufferLength) const {
-    const std::string text = asciiText();
-    if (buffer == nullptr || bufferLength < text.size() + 1) return false;
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::size_t digits = 1;
+    while (digits < 16 && (value_ >> (4 * digits)) != 0) ++digits;
+    if (buffer == nullptr || bufferLength < digits + 1) return false;
+    for (std::size_t i = 0; i < digits; ++i) buffer[digits - 1 - i] = kDigits[(value_ >> (4 * i)) & 0xF];
+    buffer[digits] = '\0';
     return true;
 }
 
 std::string AcDbHandle::asciiText() const {
     char text[17];
-    std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(value_));
+    getIntoAsciiBuffer(text, sizeof text);
     return text;
 }

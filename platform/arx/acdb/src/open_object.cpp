@@ -7,14 +7,21 @@
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, const AcRxClass* requiredClass,
                                  AcDb::OpenMode mode, bool openErased) {
     object = nullptr;
-    if (id.isNull()) return Acad::eNullObjectId;
-    if (!id.isValid()) return Acad::eInvalidInput;
-    AcDbObject* candidate = id.stub()->object.get();
+    // What AcDbObjectId::isValid asks, read from the slot at hand: an open is the most
+    // frequent call of a run.
+    const AcDbStub* stub = id.stub();
+    if (stub == nullptr) return Acad::eNullObjectId;
+    if (stub->database == nullptr || !stub->object) return Acad::eInvalidInput;
+    AcDbObject* candidate = stub->object.get();
     if (candidate->isErased() && !openErased) return Acad::eWasErased;
     if (requiredClass != nullptr && !candidate->isKindOf(requiredClass)) return Acad::eNotThatKindOfClass;
     const Acad::ErrorStatus es = AcDbObjectAccess::open(candidate, mode);
     if (es == Acad::eOk) object = candidate;
     return es;
+}
+
+void acdbPrefetchObject(AcDbObjectId id) {
+    if (const AcDbStub* stub = id.stub()) __builtin_prefetch(stub->object.get());
 }
 
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {

@@ -35,6 +35,9 @@ public:
     virtual Acad::ErrorStatus setColorIndex(Adesk::UInt16 color, Adesk::Boolean doSubents = true);
     // The layer's name as a new string the caller frees with acutDelString.
     ACHAR* layer() const;
+    // The same name without a copy, for walks over many entities: it stays valid while
+    // the entity and its layer are open and unchanged.
+    const ACHAR* layerName() const;
     AcDbObjectId layerId() const;
     // By name, looked up in the entity's database (the working database for an
     // entity not yet appended); eKeyNotFound when there is no such layer.

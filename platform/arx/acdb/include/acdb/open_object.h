@@ -16,6 +16,11 @@ Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb:
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, const AcRxClass* requiredClass,
                                  AcDb::OpenMode mode, bool openErased = false);
 
+// Asks for the memory of the object the id names ahead of its open: a walk over many
+// objects otherwise waits on each one's first touch. A hint only, for ids of a database
+// (their slots fetched too); nothing for a null id.
+void acdbPrefetchObject(AcDbObjectId id);
+
 template <typename T>
 Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead,
                                  bool openErased = false) {
