@@ -63,7 +63,8 @@ std::vector<Axis> ReadAxes(const CString& layer) {
         curve->close();
         if (!copy) continue;
         name.Replace("\\", "/");
-        axes.push_back(Axis{ids[i], name, copy});
+        const double length = CalMethod::getLengthOfCurve(copy.get());
+        axes.push_back(Axis{ids[i], name, copy, length});
     }
     return axes;
 }
@@ -119,6 +120,11 @@ bool Meets(const AcDbEntity* entity, const AcDbCurve* curve, double extension) {
     }
     AcGePoint3dArray points;
     return entity->intersectWith(curve, AcDb::kOnBothOperands, points) == Acad::eOk && !points.isEmpty();
+}
+
+bool IsShort(const Axis& axis) {
+    constexpr double kShortCurve = 0.01;  // as PVToolKit::IsShortCurve
+    return axis.length < kShortCurve;
 }
 
 bool NearestPoint(const Axis& axis, const AcGePoint3d& point, AcGePoint3d& nearest) {
@@ -178,7 +184,7 @@ const Axis* RayPartner(const Axis* from, const AcGePoint3d& start, const AcGeVec
     if (direction.isZeroLength()) return nullptr;
     const AcDbLine ray(start, start + direction.normal() * kRayLength);
     for (const Axis* candidate : candidates) {
-        if (candidate == from || PVToolKit::IsShortCurve(candidate->curve.get())) continue;
+        if (candidate == from || IsShort(*candidate)) continue;
         if (DistanceTo(*candidate, start) < rayDistance) continue;
         if (Meets(&ray, candidate->curve.get(), rayDistance)) return candidate;
     }

@@ -16,6 +16,7 @@ struct Axis {
     AcDbObjectId id;
     CString name;                      // backslashes turned into "/"
     std::shared_ptr<AcDbCurve> curve;  // a copy of the axis line or arc
+    double length = 0;                 // the curve's length, measured when the set is read
 };
 using AxisList = std::vector<const Axis*>;
 
@@ -29,6 +30,8 @@ AxisSet CollectAxes();
 // extended at both ends by extension (unless one is shorter than 0.01); block
 // references curve by curve; other entities by the host's plain intersection.
 bool Meets(const AcDbEntity* entity, const AcDbCurve* curve, double extension);
+// Shorter than the host's shortest curve (0.01): such an axis is not extended nor met by a ray.
+bool IsShort(const Axis& axis);
 // The point of the axis nearest to the point (on the axis itself); false when none.
 bool NearestPoint(const Axis& axis, const AcGePoint3d& point, AcGePoint3d& nearest);
 // Distance of the point to the axis; arcs without radius are infinitely far.

@@ -96,9 +96,22 @@ bool PvBarBody::HasOutline() const {
     return KeptNumbers(kHasOutlineKey, none, [this](std::vector<double>&) { return FirstOutline() != nullptr; });
 }
 
+double PvBarBody::CurveLength(const AcDbCurve* curve) {
+    if (curve == nullptr) return 0.0;
+    // The path of a line is one piece from its start (parameter 0) to its end (parameter
+    // the distance): the distance at its end parameter is its segment's length. Ends
+    // that are no numbers are left to the path, which gives 0.
+    if (curve->isA() == AcDbLine::desc()) {
+        const auto* line = static_cast<const AcDbLine*>(curve);
+        const double length = (line->endPoint() - line->startPoint()).length();
+        if (std::isfinite(length)) return length;
+    }
+    return CalMethod::getLengthOfCurve(curve);
+}
+
 double PvBarBody::PathLength() const {
     const ObjProfilePos* pos = Placement();
-    return pos != nullptr && pos->GetCurve() != nullptr ? CalMethod::getLengthOfCurve(pos->GetCurve()) : 0.0;
+    return pos != nullptr ? CurveLength(pos->GetCurve()) : 0.0;
 }
 
 AcDbPolyline* PvBarBody::GrownOutline(const AcDbPolyline* outline, double offset, const char* failure) {

@@ -108,7 +108,7 @@ private:
 
     void Classify() {
         for (const Axis& axis : *axes_) {
-            if (CalMethod::getLengthOfCurve(axis.curve.get()) < kMinLength) continue;
+            if (axis.length < kMinLength) continue;
             const double toMember = DistanceToMember(axis);
             AcGePoint3d towards = start_;
             if (const AcDbArc* arc = AcDbArc::cast(axis.curve.get())) {

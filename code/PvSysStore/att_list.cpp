@@ -1,5 +1,6 @@
 #include "att_list.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -16,13 +17,36 @@ CString JoinAttValue(const CString& key, const CString& second, const CString& v
 }
 
 // Calls visit(name, value) for every entry of the node's data list, in order,
-// until it returns false.
+// until it returns false. The list is copied into an array the thread keeps for the
+// purpose, emptied after each visit: a calculation reads an item's long list for every
+// object, and a fresh array would grow step by step each time.
 template <class Visit>
 void ForEachEntry(const CXMLBase& node, Visit visit) {
-    CStringArray nameValues;
+    thread_local CStringArray scratch;
+    thread_local bool inUse = false;
+    CStringArray own;
+    // A visit that reads another list meanwhile gets an array of its own.
+    CStringArray& nameValues = inUse ? own : scratch;
+    const bool mine = !inUse;
+    inUse = true;
+    struct Release {
+        CStringArray& list;
+        bool mine;
+        ~Release() {
+            list.RemoveAll();
+            if (mine) inUse = false;
+        }
+    } release{nameValues, mine};
     node.GetDataList(nameValues);
     for (INT_PTR i = 0; i + 1 < nameValues.GetSize(); i += 2)
         if (!visit(nameValues[i], nameValues[i + 1])) return;
+}
+
+// The value (the text after the last "@") of a stored entry; a text without "@" is
+// all value (as SplitAttValue reads it).
+CString StoredValue(const CString& stored) {
+    const int last = stored.ReverseFind('@');
+    return last < 0 ? stored : CString(stored.view().substr(static_cast<std::size_t>(last) + 1));
 }
 
 }  // namespace
@@ -74,21 +98,36 @@ bool FindAttValue(const CXMLBase& node, const CString& key, CString& value) {
 }
 
 std::size_t FindAttValues(const CXMLBase& node, std::span<const CString> keys, std::span<CString> values) {
-    std::vector<bool> found(keys.size(), false);
-    std::size_t count = 0;
+    // The keys still sought, by their place in `keys`: each found one leaves the list
+    // (a caller asks for a few at a time; a lookup asks for one).
+    constexpr std::size_t kFewKeys = 8;
+    std::array<std::size_t, kFewKeys> few{};
+    std::vector<std::size_t> many;
+    std::span<std::size_t> sought;
+    if (keys.size() <= kFewKeys) {
+        sought = std::span<std::size_t>(few.data(), keys.size());
+    } else {
+        many.resize(keys.size());
+        sought = many;
+    }
+    for (std::size_t i = 0; i < sought.size(); ++i) sought[i] = i;
+    std::size_t left = sought.size();
     ForEachEntry(node, [&](const CString&, const CString& stored) {
         // Only an entry asked for is split: a stored value without "@" has no key.
         const int first = stored.Find('@');
         const std::string_view storedKey = first < 0 ? std::string_view() : stored.view().substr(0, first);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (found[i] || storedKey != keys[i].view()) continue;
-            values[i] = SplitAttValue(stored).value;
-            found[i] = true;
-            ++count;
+        for (std::size_t at = 0; at < left;) {
+            const std::size_t i = sought[at];
+            if (storedKey != keys[i].view()) {
+                ++at;
+                continue;
+            }
+            values[i] = StoredValue(stored);
+            sought[at] = sought[--left];  // the order of the rest does not matter
         }
-        return count < keys.size();
+        return left > 0;
     });
-    return count;
+    return keys.size() - left;
 }
 
 bool ReplaceAttValue(CXMLBase& node, const CString& key, const CString& value) {

@@ -2,12 +2,12 @@
 #include <memory>
 #include <vector>
 
+#include "PvEntities/BarBody.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SolidBody.h"
 #include "PvProfiles/SteelSec.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/Options.h"
-#include "PvToolbox/CalMethod.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
 #include "QuantityRun/OuterRect.h"
@@ -34,7 +34,7 @@ AcDbRegion* SideRegion(const PvProfiledBar& bar, int side) {
 
 // The bar's centre line is shorter than the tenth of a millimetre its rows are given in.
 bool HasNoLength(const AcDbCurve* line) {
-    return line != nullptr && CalMethod::getLengthOfCurve(line) < kLengthStep / 2;
+    return line != nullptr && PvBarBody::CurveLength(line) < kLengthStep / 2;
 }
 
 // Keys of the numbers the calculation keeps with a bar's body (PvSolidBody::KeptNumbers):

@@ -22,12 +22,27 @@ CString Integer(int value) { return NumberText(value); }
 CString ThreeDecimals(double value) { return NumberText(value, std::chars_format::fixed, 3); }
 
 // A bolt or steel row ends with its comment and the pairs the tree keeps with the row.
-void AppendNamePairs(CStringArray& strings, const CString& comment, const CString& matName) {
-    strings.Add(comment);
-    strings.Add("MATNAME");
-    strings.Add(matName);
-    strings.Add("BAK");
-    strings.Add("");
+CString* WriteNamePairs(CString* out, const CString& comment, const CString& matName) {
+    *out++ = comment;
+    *out++ = "MATNAME";
+    *out++ = matName;
+    *out++ = "BAK";
+    *out++ = "";
+    return out;
+}
+
+// Room for `count` strings at the end of the array: where they are to be written.
+CString* GrowBy(CStringArray& strings, INT_PTR count) {
+    const INT_PTR at = strings.GetSize();
+    strings.SetSize(at + count);
+    return strings.GetData() + at;
+}
+
+// Every row's strings appended, the array grown once for all of them.
+template <class Row>
+void AppendRows(const std::vector<std::unique_ptr<Row>>& rows, CStringArray& strings) {
+    CString* out = GrowBy(strings, static_cast<INT_PTR>(rows.size()) * Row::kStringCount);
+    for (const auto& row : rows) out = row->WriteStrings(out);
 }
 
 }  // namespace
@@ -39,45 +54,52 @@ CString ExactNumberText(double value) {
     return CString(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
-void CCalRowItem::AppendStrings(CStringArray& strings) const {
-    strings.Add(handle);
-    strings.Add(itemName);
-    strings.Add(unit);
-    strings.Add(ThreeDecimals(value));
-    strings.Add(valueText);
-    strings.Add(Integer(floorNumber));
-    strings.Add(attName);
-    strings.Add(position);
-    strings.Add(comment);
-    strings.Add("BAK");
-    strings.Add("");
+void CCalRowItem::AppendStrings(CStringArray& strings) const { WriteStrings(GrowBy(strings, kStringCount)); }
+
+CString* CCalRowItem::WriteStrings(CString* out) const {
+    *out++ = handle;
+    *out++ = itemName;
+    *out++ = unit;
+    *out++ = ThreeDecimals(value);
+    *out++ = valueText;
+    *out++ = Integer(floorNumber);
+    *out++ = attName;
+    *out++ = position;
+    *out++ = comment;
+    *out++ = "BAK";
+    *out++ = "";
+    return out;
 }
 
-void CCalRowBolt::AppendStrings(CStringArray& strings) {
+void CCalRowBolt::AppendStrings(CStringArray& strings) { WriteStrings(GrowBy(strings, kStringCount)); }
+
+CString* CCalRowBolt::WriteStrings(CString* out) {
     comment = matName;
-    strings.Add(Integer(steelCode));
-    strings.Add(Integer(boltKind));
-    strings.Add(Integer(boltGrade));
-    strings.Add(ThreeDecimals(diameter));
-    strings.Add(FormatOneDecimal(length));
-    strings.Add(Integer(count));
-    AppendNamePairs(strings, comment, matName);
+    *out++ = Integer(steelCode);
+    *out++ = Integer(boltKind);
+    *out++ = Integer(boltGrade);
+    *out++ = ThreeDecimals(diameter);
+    *out++ = FormatOneDecimal(length);
+    *out++ = Integer(count);
+    return WriteNamePairs(out, comment, matName);
 }
 
-void CCalRowSteel::AppendStrings(CStringArray& strings) {
+void CCalRowSteel::AppendStrings(CStringArray& strings) { WriteStrings(GrowBy(strings, kStringCount)); }
+
+CString* CCalRowSteel::WriteStrings(CString* out) {
     comment = matName;
-    strings.Add(Integer(sectionKind));
-    strings.Add(sizeText);
-    strings.Add(Integer(steelCode));
-    strings.Add(ThreeDecimals(length));
+    *out++ = Integer(sectionKind);
+    *out++ = sizeText;
+    *out++ = Integer(steelCode);
+    *out++ = ThreeDecimals(length);
     // The model files this string as the row's formula; peers read it there.
-    strings.Add(lengthText);
-    strings.Add(ExactNumberText(unitWeight));
-    strings.Add(ExactNumberText(unitArea));
-    strings.Add(Integer(count));
-    strings.Add(ExactNumberText(totalWeight));
-    strings.Add(ExactNumberText(totalArea));
-    AppendNamePairs(strings, comment, matName);
+    *out++ = lengthText;
+    *out++ = ExactNumberText(unitWeight);
+    *out++ = ExactNumberText(unitArea);
+    *out++ = Integer(count);
+    *out++ = ExactNumberText(totalWeight);
+    *out++ = ExactNumberText(totalArea);
+    return WriteNamePairs(out, comment, matName);
 }
 
 void CCalResultSet::AddItemRow(const CString& handle, const CString& itemName, const CString& unit, double value,
@@ -130,8 +152,8 @@ bool CCalResultSet::ToStringArrays(const CString& sectType, const CString& sectS
     pairs.Add(sectType);
     pairs.Add("SECSIZE");
     pairs.Add(sectSize);
-    for (const auto& row : items_) row->AppendStrings(items);
-    for (const auto& row : bolts_) row->AppendStrings(bolts);
-    for (const auto& row : steels_) row->AppendStrings(steels);
+    AppendRows(items_, items);
+    AppendRows(bolts_, bolts);
+    AppendRows(steels_, steels);
     return true;
 }

@@ -62,6 +62,9 @@ public:
     virtual bool GetProfileArea(double& area, bool withCuts) const = 0;
     // A new centre line of the section along the bar; null when there is none.
     virtual AcDbCurve* GetSecMidCurve() const;
+    // The curve's length to the bit as CalMethod::getLengthOfCurve gives it (0 for none);
+    // a line's from its ends, without building the line's path four times over.
+    static double CurveLength(const AcDbCurve* curve);
     // A skin 0.02 thick at the outer faces of the section grown by offset; null for a
     // body that has none. Prepared (inputs read here) and run where it is called.
     AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const;

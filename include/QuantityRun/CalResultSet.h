@@ -14,7 +14,10 @@
 #include "mfc/cstring.h"
 
 struct QUANTITYRUN_EXPORT CCalRowItem {
+    static constexpr int kStringCount = 11;
     void AppendStrings(CStringArray& strings) const;
+    // The same strings written from `out` on; returns the place after the last.
+    CString* WriteStrings(CString* out) const;
 
     CString handle;
     CString itemName;
@@ -28,8 +31,10 @@ struct QUANTITYRUN_EXPORT CCalRowItem {
 };
 
 struct QUANTITYRUN_EXPORT CCalRowBolt {
+    static constexpr int kStringCount = 11;
     // Sets the comment to the material name and rounds the length to one decimal.
     void AppendStrings(CStringArray& strings);
+    CString* WriteStrings(CString* out);
 
     CString matName;
     int steelCode = 0;
@@ -42,8 +47,10 @@ struct QUANTITYRUN_EXPORT CCalRowBolt {
 };
 
 struct QUANTITYRUN_EXPORT CCalRowSteel {
+    static constexpr int kStringCount = 15;
     // Sets the comment to the material name.
     void AppendStrings(CStringArray& strings);
+    CString* WriteStrings(CString* out);
 
     CString matName;
     int sectionKind = 0;  // 29 a plate, 30 a trapezoid plate

@@ -79,6 +79,32 @@ TEST(AttList, OptionValuesAreFoundByTheirExactKey) {
     }
 }
 
+// Keys asked for together are each given the first entry of theirs, whatever order they
+// are asked in, however many, and a key asked twice gets the same value twice.
+TEST(AttList, KeysAskedTogetherGetTheirFirstEntries) {
+    CItemAttDesc description;
+    description.SetDataList(MakeArray({"Att0", "Material@材质@Q345$x", "Att1", "bare", "Att2", "AM_SectType@@H",
+                                       "Oth0", "Material@again@Q235", "Att3", "AM_SectSize@截面@HN300*150",
+                                       "Att4", "a@1", "Att5", "b@2", "Att6", "c@3", "Att7", "d@4", "Att8", "e@5"}));
+    const struct {
+        TextList keys;
+        TextList values;  // "?" for a value left alone
+        std::size_t found;
+    } cases[] = {
+        {{"AM_SectSize", "Material", "AM_SectType"}, {"HN300*150", "Q345$x", "H"}, 3},
+        {{"Material", "missing", "Material", ""}, {"Q345$x", "?", "Q345$x", "bare"}, 3},
+        {{"e", "d", "c", "b", "a", "AM_SectSize", "AM_SectType", "Material", "missing", "e"},
+         {"5", "4", "3", "2", "1", "HN300*150", "H", "Q345$x", "?", "5"},
+         9},
+        {{}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        TextList values(c.keys.size(), CString("?"));
+        EXPECT_EQ(description.GetAttValues(c.keys, values), c.found) << c.keys.size() << " keys";
+        EXPECT_EQ(values, c.values);
+    }
+}
+
 TEST(AttList, SettingAnOptionValueKeepsEveryEntryAndItsKind) {
     COptionsCalInfo options;
     options.SetDataList(MakeArray({"Att0", "AM_SectType@截面类型@1", "Oth0", "Material@材质@0", "Att1", "Len@长度@1"}));

@@ -46,10 +46,11 @@ TEST(ResultSet, WritesTheStringGroupsTheComponentTreeReads) {
 
     CStringArray pairs, items, bolts, steels;
     pairs.Add("kept");
+    items.Add("kept");  // appended after what the arrays hold
     ASSERT_TRUE(set.ToStringArrays(pairs, items, bolts, steels));
 
     EXPECT_EQ(Texts(pairs), (std::vector<std::string>{"kept", "SECTYPE", "", "SECSIZE", ""}));
-    EXPECT_EQ(Texts(items), (std::vector<std::string>{"1A", "重量", "kg", "26.043", "26.043", "3",
+    EXPECT_EQ(Texts(items), (std::vector<std::string>{"kept", "1A", "重量", "kg", "26.043", "26.043", "3",
                                                       "钢结构\\梁\\主梁\\GL1", "A/1", "", "BAK", ""}));
     EXPECT_EQ(Texts(bolts), (std::vector<std::string>{"5", "5", "9", "24.000", "40", "1", "锚栓", "MATNAME", "锚栓",
                                                       "BAK", ""}));
