@@ -34,6 +34,13 @@ ModelState& State() {
     return state;
 }
 
+// The whole tree goes at once: the handle index drops its keys together.
+void DeleteBuilding(ModelState& state) {
+    const pic_handle_index::TreeRelease release;
+    delete state.building;
+    state.building = nullptr;
+}
+
 void FillColumns(std::vector<int>& columns, int last) {
     columns.clear();
     for (int code = 1; code <= last; ++code) columns.push_back(code);
@@ -96,16 +103,22 @@ CPvStlbarBase* CMyTop::FindObjectByKey(const CString& key, bool intoComponents) 
     // The handle index names the candidates; only when several live ones answer does
     // the tree's breadth-first order have to decide between them.
     CPicCom2* answer = nullptr;
-    for (CPicCom2* pic : pic_handle_index::Candidates(key)) {
+    bool several = false;
+    pic_handle_index::ForEachCandidate(key, [&](CPicCom2* pic) {
         // A part's main answers to the part's handle too.
         CPicCom2* main = pic->GetKind() == 8 ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
         for (CPicCom2* candidate : {pic, main}) {
             if (!candidate || candidate == answer || !IsInTree(candidate, intoComponents) || !candidate->AnswersTo(key))
                 continue;
-            if (answer) return GetBuilding()->FindByKey(key, intoComponents);
+            if (answer) {
+                several = true;
+                return false;
+            }
             answer = candidate;
         }
-    }
+        return true;
+    });
+    if (several) return GetBuilding()->FindByKey(key, intoComponents);
     return answer && answer->MatchesKey(key) ? answer : nullptr;
 }
 
@@ -143,8 +156,7 @@ void CMyTop::Clear() {
         return;
     }
     GetInstance();
-    delete state.building;
-    state.building = nullptr;
+    DeleteBuilding(state);
     delete state.holder;
     state.holder = nullptr;
     state.current = nullptr;
@@ -164,8 +176,7 @@ void CMyTop::SerializeTree(CArchive& ar) {
     ModelState& state = State();
     if (ar.IsLoading()) {
         state.current = nullptr;
-        delete state.building;
-        state.building = nullptr;
+        DeleteBuilding(state);
         state.building = new CBuilding;
     }
     state.building->Serialize(ar);

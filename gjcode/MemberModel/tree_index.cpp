@@ -3,37 +3,42 @@
 #include <algorithm>
 #include <memory>
 
+#include "handle_table.h"
 #include "pic_component.h"
 #include "win32/lasting_global.h"
 
 namespace pic_handle_index {
 
-struct Listing;
-using Buckets = std::unordered_map<std::string, std::vector<Listing*>>;
-// A key and the listings noted under it. The map moves neither its keys nor their
-// buckets while it grows, so a listing holds on to its own keys' entries.
-using KeyEntry = Buckets::value_type;
-
 // What one component is listed under. Buckets point at the listing, not at the
 // component, so two components trade listings without visiting their keys.
 struct Listing {
-    CPicCom2* pic;
+    CPicCom2* pic;  // null: the component went with its tree and the listing awaits the sweep
     // Each key once. A merged component answers to thousands of keys, while a key
     // names one or two listings: noting one more looks in the key's bucket, not here.
-    std::vector<KeyEntry*> keys;
+    std::vector<Key> keys;
 };
 
 namespace {
 
 struct HandleIndex {
-    Buckets byKey;
-    // Set once the program ends: components freed after that leave the map alone.
+    NumberTable numbers;
+    TextTable texts;
+    std::size_t listings = 0;  // live ones
+    // While a tree is released, the listings of the components it frees; swept at its end.
+    unsigned releases = 0;
+    std::vector<Listing*> released;
+    // Set once the program ends: components freed after that leave the tables alone.
     bool closed = false;
+
+    void Remove(const Key& key, const Listing* listing) {
+        if (!key.text) return numbers.Remove(key.number, listing);
+        if (key.text->second.Remove(listing)) texts.erase(key.text->first);
+    }
 };
 
 // Never destroyed: the tree may be freed after this file's statics at the program's
 // end. It sits in the library's own storage, and the library's unload gives back what
-// the map holds.
+// the tables hold.
 HandleIndex& Index() {
     static pv::LastingGlobal<HandleIndex> index;
     return *index;
@@ -42,42 +47,71 @@ HandleIndex& Index() {
 struct IndexRelease {
     ~IndexRelease() {
         HandleIndex& index = Index();
-        Buckets().swap(index.byKey);
+        index.numbers = NumberTable();
+        TextTable().swap(index.texts);
+        for (Listing* listing : index.released) delete listing;
+        std::vector<Listing*>().swap(index.released);
         index.closed = true;
     }
 };
 const IndexRelease indexRelease;
 
 // A component is noted under its own handle again and again as its instances change:
-// the few keys of a single one are compared before the key is hashed.
+// the few keys of a single one are compared before the key is looked up.
 constexpr std::size_t kKeysCompared = 4;
+
+// Which key a text is: a handle's number, or the text itself.
+struct KeyLookup {
+    std::uint64_t number = 0;
+    bool isNumber = false;
+
+    explicit KeyLookup(const CString& text) { isNumber = CanonicalHandle(text.view(), number); }
+
+    bool Is(const Key& key, const CString& text) const {
+        return isNumber ? !key.text && key.number == number : key.text && key.text->first == text.str();
+    }
+};
 
 }  // namespace
 
 Listed::~Listed() {
-    const std::unique_ptr<Listing> listing(listing_);
+    std::unique_ptr<Listing> listing(listing_);
     HandleIndex& index = Index();
     if (!listing || index.closed) return;
-    for (KeyEntry* entry : listing->keys) {
-        std::erase(entry->second, listing.get());
-        if (entry->second.empty()) index.byKey.erase(index.byKey.find(entry->first));
+    --index.listings;
+    if (index.releases > 0) {
+        listing->pic = nullptr;
+        index.released.push_back(listing.release());
+        return;
     }
+    for (const Key& key : listing->keys) index.Remove(key, listing.get());
 }
 
 void Listed::Note(const CString& key) {
     if (key.IsEmpty()) return;
     HandleIndex& index = Index();
     if (index.closed) return;
-    if (!listing_) listing_ = new Listing{pic_, {}};
-    std::vector<KeyEntry*>& keys = listing_->keys;
+    if (!listing_) {
+        listing_ = new Listing{pic_, {}};
+        ++index.listings;
+    }
+    std::vector<Key>& keys = listing_->keys;
+    const KeyLookup lookup(key);
     if (keys.size() <= kKeysCompared &&
-        std::any_of(keys.begin(), keys.end(), [&key](const KeyEntry* entry) { return entry->first == key.str(); }))
+        std::any_of(keys.begin(), keys.end(), [&](const Key& held) { return lookup.Is(held, key); }))
         return;
-    KeyEntry& entry = *index.byKey.try_emplace(key.str()).first;
-    std::vector<Listing*>& listed = entry.second;
-    if (std::find(listed.rbegin(), listed.rend(), listing_) != listed.rend()) return;
-    listed.push_back(listing_);
-    keys.push_back(&entry);
+    Key noted;
+    Bucket* bucket = nullptr;
+    if (lookup.isNumber) {
+        noted.number = lookup.number;
+        bucket = &index.numbers.FindOrAdd(lookup.number);
+    } else {
+        noted.text = &*index.texts.try_emplace(key.str()).first;
+        bucket = &noted.text->second;
+    }
+    if (bucket->Holds(listing_)) return;
+    bucket->Append(listing_);
+    keys.push_back(noted);
 }
 
 void Listed::Exchange(Listed& other) {
@@ -86,13 +120,47 @@ void Listed::Exchange(Listed& other) {
     if (other.listing_) other.listing_->pic = other.pic_;
 }
 
+TreeRelease::TreeRelease() { ++Index().releases; }
+
+TreeRelease::~TreeRelease() {
+    HandleIndex& index = Index();
+    if (--index.releases > 0 || index.closed) return;
+    if (index.listings == 0) {
+        // The usual end of a tree: nothing outlived it, nothing needs picking out.
+        index.numbers.Clear();
+        index.texts.clear();
+    } else {
+        const auto gone = [](const Listing* listing) { return !listing->pic; };
+        index.numbers.RemoveIf(gone);
+        for (auto entry = index.texts.begin(); entry != index.texts.end();) {
+            entry->second.RemoveIf(gone);
+            entry = entry->second.Empty() ? index.texts.erase(entry) : std::next(entry);
+        }
+    }
+    for (Listing* listing : index.released) delete listing;
+    index.released.clear();
+}
+
+void VisitCandidates(const CString& key, bool (*visit)(void* context, CPicCom2* pic), void* context) {
+    HandleIndex& index = Index();
+    const KeyLookup lookup(key);
+    const Bucket* bucket = nullptr;
+    if (lookup.isNumber) {
+        bucket = index.numbers.Find(lookup.number);
+    } else if (const auto found = index.texts.find(key.str()); found != index.texts.end()) {
+        bucket = &found->second;
+    }
+    if (!bucket) return;
+    // A listing released with its tree answers for nobody until the sweep takes it out.
+    bucket->ForEach([&](const Listing* listing) { return !listing->pic || visit(context, listing->pic); });
+}
+
 std::vector<CPicCom2*> Candidates(const CString& key) {
-    const HandleIndex& index = Index();
-    const auto found = index.byKey.find(key.str());
     std::vector<CPicCom2*> pics;
-    if (found == index.byKey.end()) return pics;
-    pics.reserve(found->second.size());
-    for (const Listing* listing : found->second) pics.push_back(listing->pic);
+    ForEachCandidate(key, [&pics](CPicCom2* pic) {
+        pics.push_back(pic);
+        return true;
+    });
     return pics;
 }
 

@@ -39,6 +39,26 @@ private:
     Listing* listing_ = nullptr;  // owned; made by the first note
 };
 
+// While one lives, the components freed leave their keys in place and the index drops
+// them all at its end: a tree unloaded whole costs no look-up of each of its keys.
+// Components that outlive it stay listed as they were.
+class TreeRelease {
+public:
+    TreeRelease();
+    TreeRelease(const TreeRelease&) = delete;
+    TreeRelease& operator=(const TreeRelease&) = delete;
+    ~TreeRelease();
+};
+
+// visit(context, pic) for each component noted under key, in the order they were
+// noted, until it returns false. It must not note or free any component meanwhile.
+void VisitCandidates(const CString& key, bool (*visit)(void* context, CPicCom2* pic), void* context);
+
+template <class Visit>
+void ForEachCandidate(const CString& key, Visit visit) {
+    VisitCandidates(key, [](void* context, CPicCom2* pic) -> bool { return (*static_cast<Visit*>(context))(pic); }, &visit);
+}
+
 // The components noted under key, in the order they were noted.
 std::vector<CPicCom2*> Candidates(const CString& key);
 

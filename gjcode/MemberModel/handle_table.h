@@ -1,0 +1,127 @@
+#pragma once
+// The handle index's table: the listings noted under each key. A key that is a handle
+// as the drawing writes it (upper-case hexadecimal, no leading zero) is kept as the
+// handle's number in one flat array; any other text in a map of texts.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace pic_handle_index {
+
+struct Listing;
+
+// The listings noted under one key, in the order they were noted. Nearly every key
+// names one, which is held in place; the others are kept beside it.
+class Bucket {
+public:
+    Bucket() = default;
+    Bucket(Bucket&& other) noexcept;
+    Bucket& operator=(Bucket&& other) noexcept;
+
+    bool Empty() const { return !first_; }
+    bool Holds(const Listing* listing) const;
+    void Append(Listing* listing);
+    // Whether the bucket is empty after.
+    bool Remove(const Listing* listing);
+    // Drops every listing dead answers true for, keeping the order of the others.
+    template <class Dead>
+    void RemoveIf(Dead dead);
+    // visit(listing) for each, in order, until it returns false.
+    template <class Visit>
+    void ForEach(Visit visit) const;
+
+private:
+    Listing* first_ = nullptr;
+    std::unique_ptr<std::vector<Listing*>> rest_;
+};
+
+// The number of text when it is a handle's text as the drawing writes it, that is when
+// printing the number gives text back: two texts then name the same handle exactly
+// when they are the same.
+bool CanonicalHandle(std::string_view text, std::uint64_t& number);
+
+// Buckets by handle number, open-addressed: a look-up reads one or two neighbouring
+// slots of one array.
+class NumberTable {
+public:
+    Bucket* Find(std::uint64_t number);
+    // The bucket of number, added empty when missing: the caller fills it at once.
+    Bucket& FindOrAdd(std::uint64_t number);
+    // Takes listing out of number's bucket, and the bucket out when that empties it.
+    void Remove(std::uint64_t number, const Listing* listing);
+    // Empties the table, keeping its room for the next tree.
+    void Clear();
+    // Drops every listing dead answers true for, and the buckets left empty.
+    template <class Dead>
+    void RemoveIf(Dead dead);
+
+private:
+    struct Slot {
+        std::uint64_t number = 0;
+        Bucket bucket;  // empty: the slot is free
+    };
+
+    std::size_t Home(std::uint64_t number) const;
+    std::size_t Mask() const { return slots_.size() - 1; }
+    // The slot of number, or the free one where it would go.
+    std::size_t SlotOf(std::uint64_t number) const;
+    void Grow();
+    void FreeSlot(std::size_t at);
+
+    std::vector<Slot> slots_;  // a power of two of them, at most half used
+    std::size_t used_ = 0;
+    unsigned shift_ = 64;
+};
+
+// Any key that is not a handle's number. The map moves none of its entries while it
+// grows, so a listing holds on to its own entries.
+using TextTable = std::unordered_map<std::string, Bucket>;
+using TextEntry = TextTable::value_type;
+
+// One key of a listing: a handle's number, or an entry of the text table.
+struct Key {
+    std::uint64_t number = 0;
+    TextEntry* text = nullptr;  // null: the key is number
+};
+
+template <class Dead>
+void Bucket::RemoveIf(Dead dead) {
+    if (rest_) std::erase_if(*rest_, dead);
+    if (first_ && dead(first_)) {
+        first_ = nullptr;
+        if (rest_ && !rest_->empty()) {
+            first_ = rest_->front();
+            rest_->erase(rest_->begin());
+        }
+    }
+}
+
+template <class Visit>
+void Bucket::ForEach(Visit visit) const {
+    if (!first_ || !visit(first_) || !rest_) return;
+    for (Listing* listing : *rest_) {
+        if (!visit(listing)) return;
+    }
+}
+
+template <class Dead>
+void NumberTable::RemoveIf(Dead dead) {
+    // Each bucket keeps its place in the array only while none before it is freed:
+    // the survivors are placed again.
+    std::vector<Slot> slots(slots_.size());
+    slots.swap(slots_);
+    used_ = 0;
+    for (Slot& slot : slots) {
+        slot.bucket.RemoveIf(dead);
+        if (slot.bucket.Empty()) continue;
+        slots_[SlotOf(slot.number)] = std::move(slot);
+        ++used_;
+    }
+}
+
+}  // namespace pic_handle_index
