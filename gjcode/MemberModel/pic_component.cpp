@@ -326,7 +326,8 @@ void CPicCom2::AddSteelRowsFromTexts(CStringArray* texts, int tag) {
     const CStringArray& t = *texts;
     for (INT_PTR i = 0; i + 15 <= t.GetSize(); i += 15) {
         CStringArray extras;
-        for (int k = 11; k < 15; ++k) extras.Add(t[i + k]);
+        extras.SetSize(4);
+        for (int k = 0; k < 4; ++k) extras[k] = t[i + 11 + k];
         AddRow(new CSteelMaterial(atoi(t[i]), t[i + 1], atoi(t[i + 2]), atof(t[i + 3]), t[i + 4], atof(t[i + 5]),
                                   atof(t[i + 6]), atoi(t[i + 7]), atof(t[i + 8]), atof(t[i + 9]), t[i + 10],
                                   &extras),
@@ -340,7 +341,8 @@ void CPicCom2::AddBoltRowsFromTexts(CStringArray* texts, int tag) {
     for (INT_PTR i = 0; i + 11 <= t.GetSize(); i += 11) {
         // The trailing key/value pairs ("MATNAME", "BAK") are kept as the row's extras.
         CStringArray extras;
-        for (int k = 7; k < 11; ++k) extras.Add(t[i + k]);
+        extras.SetSize(4);
+        for (int k = 0; k < 4; ++k) extras[k] = t[i + 7 + k];
         AddRow(new CBoltMaterial(atoi(t[i]), atoi(t[i + 1]), atoi(t[i + 2]), atof(t[i + 3]), atof(t[i + 4]),
                                  atoi(t[i + 5]), t[i + 6], &extras),
                tag);

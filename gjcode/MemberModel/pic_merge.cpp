@@ -132,9 +132,8 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
     const CPvStlbarBase* parent = GetParent();
     if (&otherNode == this || !parent || !otherNode.GetParent()) return false;
     if (otherNode.GetKind() != 8 && otherNode.GetParent() != parent) return false;
-    if (otherNode.GetName() != name_) return false;
     auto* other = const_cast<CPicCom2*>(dynamic_cast<const CPicCom2*>(&otherNode));
-    if (!other) return false;
+    if (!other || other->name_ != name_) return false;
     if (other->keyTexts_.GetSize() != keyTexts_.GetSize()) return false;
     for (INT_PTR i = 0; i < keyTexts_.GetSize(); ++i) {
         if (other->keyTexts_[i] != keyTexts_[i]) return false;
