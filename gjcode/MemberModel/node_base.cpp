@@ -188,6 +188,7 @@ CComposite::CComposite(int kind, const CString& name) : CPvStlbarBase(kind, name
 CComposite::CComposite(const CComposite& source, bool sameIdentity, bool withChildren)
     : CPvStlbarBase(source, sameIdentity) {
     if (!withChildren) return;
+    children_.reserve(source.children_.size());
     for (const CPvStlbarBase* child : source.children_) {
         if (CPvStlbarBase* copy = child->Clone(sameIdentity, true)) AddChild(copy, nullptr);
     }

@@ -25,8 +25,6 @@ void SerializeEntry(CArchive& ar, stuDataPic& entry) {
     }
 }
 
-bool IsAccessory(const CPvStlbarBase* node) { return node->GetKind() == 8; }
-
 }  // namespace
 
 // ---- CSameDataPic ----
@@ -111,7 +109,9 @@ CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren,
       attPath_(source.attPath_),
       handle_(source.handle_),
       position_(source.position_),
-      mainHandle_(source.mainHandle_) {
+      mainHandle_(source.mainHandle_),
+      mergeKey_(source.mergeKey_),
+      mergeKeyKnown_(source.mergeKeyKnown_) {
     count_ = source.count_;
     keyTexts_.Copy(source.keyTexts_);
 }
@@ -129,10 +129,20 @@ void CPicCom2::NoteGroupKeys(const CSameDataPic& group) {
 }
 
 bool CPicCom2::MergeKey(std::size_t& key) const {
-    const std::hash<std::string_view> hash;
-    key = hash(name_.view());
-    for (INT_PTR i = 0; i < keyTexts_.GetSize(); ++i) key = key * 1000003u ^ hash(keyTexts_[i].view());
+    if (!mergeKeyKnown_) {
+        const std::hash<std::string_view> hash;
+        mergeKey_ = hash(name_.view());
+        for (INT_PTR i = 0; i < keyTexts_.GetSize(); ++i) mergeKey_ = mergeKey_ * 1000003u ^ hash(keyTexts_[i].view());
+        mergeKeyKnown_ = true;
+    }
+    key = mergeKey_;
     return true;
+}
+
+void CPicCom2::SetName(const CString& name) {
+    // The parent's merge index is built anew on the way, with the new key.
+    mergeKeyKnown_ = false;
+    CComBase::SetName(name);
 }
 
 void CPicCom2::SetMerged(bool merged) {
@@ -183,10 +193,9 @@ bool CPicCom2::AnswersTo(const CString& key) const {
         // handle and its accessories' handles, an accessory to none.
         if (kind_ == 8) return false;
         if (handle_ == key) return true;
-        for (const CPicCom2* accessory : Accessories()) {
-            if (accessory->handle_ == key) return true;
-        }
-        return false;
+        return std::any_of(children_.begin(), children_.end(), [&key](const CPvStlbarBase* child) {
+            return IsAccessory(child) && static_cast<const CPicCom2*>(child)->handle_ == key;
+        });
     }
     return GroupHolding(key) != nullptr;
 }
@@ -213,21 +222,21 @@ const CSameDataPic* CPicCom2::GroupHolding(const CString& key) const {
         groupKeysRepeat_ = false;
         for (const auto& group : groups_) {
             const auto note = [this, &group](const CString& handle) {
-                if (!groupOfKey_.emplace(handle.GetString(), group.get()).second) groupKeysRepeat_ = true;
+                if (!groupOfKey_.emplace(handle.str(), group.get()).second) groupKeysRepeat_ = true;
             };
             note(group->self.handle);
             for (const stuDataPic& entry : group->entries) note(entry.handle);
         }
         groupIndexBuilt_ = true;
     }
-    const auto found = groupOfKey_.find(std::string(key.GetString()));
+    const auto found = groupOfKey_.find(key.str());
     return found == groupOfKey_.end() ? nullptr : found->second;
 }
 
 void CPicCom2::IndexGroup(const CSameDataPic& group) const {
     if (!groupIndexBuilt_) return;
     const auto note = [this, &group](const CString& handle) {
-        return groupOfKey_.emplace(handle.GetString(), &group).second;
+        return groupOfKey_.emplace(handle.str(), &group).second;
     };
     bool fresh = note(group.self.handle);
     for (size_t i = 0; fresh && i < group.entries.size(); ++i) fresh = note(group.entries[i].handle);
@@ -246,8 +255,8 @@ void CPicCom2::HandGroupIndexTo(CPicCom2& copy, const std::vector<const CSameDat
         copy.groupOfKey_.swap(groupOfKey_);
         copy.groupIndexBuilt_ = true;
         for (const CSameDataPic* group : kept) {
-            copy.groupOfKey_.erase(std::string(group->self.handle.GetString()));
-            for (const stuDataPic& entry : group->entries) copy.groupOfKey_.erase(std::string(entry.handle.GetString()));
+            copy.groupOfKey_.erase(group->self.handle.str());
+            for (const stuDataPic& entry : group->entries) copy.groupOfKey_.erase(entry.handle.str());
         }
     }
     GroupsChanged();
@@ -317,7 +326,8 @@ void CPicCom2::AddSteelRowsFromTexts(CStringArray* texts, int tag) {
     const CStringArray& t = *texts;
     for (INT_PTR i = 0; i + 15 <= t.GetSize(); i += 15) {
         CStringArray extras;
-        for (int k = 11; k < 15; ++k) extras.Add(t[i + k]);
+        extras.SetSize(4);
+        for (int k = 0; k < 4; ++k) extras[k] = t[i + 11 + k];
         AddRow(new CSteelMaterial(atoi(t[i]), t[i + 1], atoi(t[i + 2]), atof(t[i + 3]), t[i + 4], atof(t[i + 5]),
                                   atof(t[i + 6]), atoi(t[i + 7]), atof(t[i + 8]), atof(t[i + 9]), t[i + 10],
                                   &extras),
@@ -331,7 +341,8 @@ void CPicCom2::AddBoltRowsFromTexts(CStringArray* texts, int tag) {
     for (INT_PTR i = 0; i + 11 <= t.GetSize(); i += 11) {
         // The trailing key/value pairs ("MATNAME", "BAK") are kept as the row's extras.
         CStringArray extras;
-        for (int k = 7; k < 11; ++k) extras.Add(t[i + k]);
+        extras.SetSize(4);
+        for (int k = 0; k < 4; ++k) extras[k] = t[i + 7 + k];
         AddRow(new CBoltMaterial(atoi(t[i]), atoi(t[i + 1]), atoi(t[i + 2]), atof(t[i + 3]), atof(t[i + 4]),
                                  atoi(t[i + 5]), t[i + 6], &extras),
                tag);
@@ -473,7 +484,8 @@ void CPicCom2::GetInstanceCounts(CUIntArray* out) const {
 int CPicCom2::GetPieceCount() const { return groups_.empty() ? 1 : static_cast<int>(groups_.size()); }
 
 int CPicCom2::GetAccCount() const {
-    return groups_.empty() ? static_cast<int>(Accessories().size()) : static_cast<int>(groups_.front()->entries.size());
+    if (!groups_.empty()) return static_cast<int>(groups_.front()->entries.size());
+    return static_cast<int>(std::count_if(children_.begin(), children_.end(), IsAccessory));
 }
 
 std::vector<CPicCom2*> CPicCom2::Accessories() const {

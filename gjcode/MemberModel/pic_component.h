@@ -73,6 +73,7 @@ public:
     bool IsMerged() const override { return merged_; }
     // Of the name and the key texts, which IsSameData compares first.
     bool MergeKey(std::size_t& key) const override;
+    void SetName(const CString& name) override;
     void AddSteelRowsFromTexts(CStringArray* texts, int tag) override;
     void AddBoltRowsFromTexts(CStringArray* texts, int tag) override;
     bool AddCalcRowsFromTexts(CStringArray* texts, int tag) override;
@@ -102,8 +103,9 @@ public:
     // Tells the parent's merge index of a change.
     void SetMerged(bool merged);
     void RebuildGroups();
-    // Takes over the instances of an identical component (its accessories aligned).
-    void AbsorbGroupsOf(const CPicCom2& other);
+    // Takes over the instances of an identical component (its accessories aligned); its
+    // groups move here, as other is destroyed next.
+    void AbsorbGroupsOf(CPicCom2& other);
     // Isolates the instance holding handle; the node with that handle.
     CPvStlbarBase* SplitOut(const CString& handle);
     // Splits every further instance off as a component of its own (inserted at the
@@ -139,8 +141,18 @@ private:
     // Lists this component in the handle index under every handle it answers to.
     void NoteKeys();
     void NoteGroupKeys(const CSameDataPic& group);
+    static bool IsAccessory(const CPvStlbarBase* node) { return node->GetKind() == 8; }
+    // One group of the instance component shows and of its accessories, in their order.
+    static std::unique_ptr<CSameDataPic> GroupOf(const CPicCom2& component);
     void AddGroupFrom(const CPicCom2& component);
     void InsertGroup(std::unique_ptr<CSameDataPic> group);
+    // Calls visit with each accessory, in child order, without gathering them first.
+    template <class Visit>
+    void ForEachAccessory(Visit visit) const {
+        for (CPvStlbarBase* child : children_) {
+            if (IsAccessory(child)) visit(static_cast<CPicCom2*>(child));
+        }
+    }
     void ApplyGroup(const CSameDataPic& group);
     CPvStlbarBase* FindPartByHandle(const CString& handle);
     // Moves the accessories to the end of the child list, keeping their order.
@@ -167,5 +179,10 @@ private:
     // Some handle is held by two groups: the index is not handed on.
     mutable bool groupKeysRepeat_ = false;
     bool merged_ = false;
+    // MergeKey of the name and key texts, worked out on first use: the merge index asks
+    // for it each time the component joins, leaves or changes its merged mark. Both are
+    // set when the component is made or read, and the name only changes through SetName.
+    mutable std::size_t mergeKey_ = 0;
+    mutable bool mergeKeyKnown_ = false;
     pic_handle_index::Listed listed_{this};
 };

@@ -17,19 +17,20 @@ bool HandleBefore(const CString& a, const CString& b) {
     return std::strcmp(a.GetString(), b.GetString()) < 0;
 }
 
-stuDataPic DataOf(const CPicCom2& component) {
-    return {component.GetGUID(), component.GetAttName(), component.GetHandle(), component.GetPosition(),
-            component.GetCount()};
-}
-
 }  // namespace
 
-void CPicCom2::AddGroupFrom(const CPicCom2& component) {
-    const stuDataPic self = DataOf(component);
-    auto group = std::make_unique<CSameDataPic>(self.guid, self.attPath, self.handle, self.position, self.count);
-    for (const CPicCom2* accessory : component.Accessories()) group->AddEntry(DataOf(*accessory));
-    InsertGroup(std::move(group));
+// The instance data of component and its accessories, copied once each.
+std::unique_ptr<CSameDataPic> CPicCom2::GroupOf(const CPicCom2& component) {
+    auto group = std::make_unique<CSameDataPic>(component.guid_, component.attPath_, component.handle_,
+                                                component.position_, component.GetCount());
+    component.ForEachAccessory([&group](const CPicCom2* accessory) {
+        group->entries.push_back({accessory->guid_, accessory->attPath_, accessory->handle_, accessory->position_,
+                                  accessory->GetCount()});
+    });
+    return group;
 }
+
+void CPicCom2::AddGroupFrom(const CPicCom2& component) { InsertGroup(GroupOf(component)); }
 
 // The instances stay in the order of their entities' handles, so a component merged in
 // any order of runs lists them as one full calculation does.
@@ -50,26 +51,27 @@ void CPicCom2::ApplyGroup(const CSameDataPic& group) {
     position_ = group.self.position;
     count_ = group.self.count;
     listed_.Note(handle_);
-    const std::vector<CPicCom2*> accessories = Accessories();
-    for (size_t j = 0; j < group.entries.size() && j < accessories.size(); ++j) {
-        const stuDataPic& entry = group.entries[j];
-        CPicCom2& accessory = *accessories[j];
-        accessory.guid_ = entry.guid;
-        accessory.attPath_ = entry.attPath;
-        accessory.handle_ = entry.handle;
-        accessory.position_ = entry.position;
-        accessory.count_ = entry.count;
-        accessory.listed_.Note(accessory.handle_);
-    }
+    size_t j = 0;
+    ForEachAccessory([&group, &j](CPicCom2* accessory) {
+        if (j >= group.entries.size()) return;
+        const stuDataPic& entry = group.entries[j++];
+        accessory->guid_ = entry.guid;
+        accessory->attPath_ = entry.attPath;
+        accessory->handle_ = entry.handle;
+        accessory->position_ = entry.position;
+        accessory->count_ = entry.count;
+        accessory->listed_.Note(accessory->handle_);
+    });
 }
 
 // Every group keeps one entry per accessory, in their order: an accessory that leaves
 // takes its entries along, or a later ApplyGroup would hand its data to the next one.
 void CPicCom2::Leaving(const CPvStlbarBase& child) {
-    const std::vector<CPicCom2*> accessories = Accessories();
-    const auto at = std::find(accessories.begin(), accessories.end(), &child);
-    if (at == accessories.end()) return;
-    const auto index = static_cast<size_t>(at - accessories.begin());
+    // Rows leave far more often than accessories: they hold no entries.
+    if (!IsAccessory(&child)) return;
+    const auto at = std::find(children_.begin(), children_.end(), &child);
+    if (at == children_.end()) return;
+    const auto index = static_cast<size_t>(std::count_if(children_.begin(), at, IsAccessory));
     GroupsChanged();
     for (const auto& group : groups_) {
         if (index < group->entries.size()) group->entries.erase(group->entries.begin() + static_cast<std::ptrdiff_t>(index));
@@ -78,10 +80,10 @@ void CPicCom2::Leaving(const CPvStlbarBase& child) {
 
 CPvStlbarBase* CPicCom2::FindPartByHandle(const CString& handle) {
     if (handle_ == handle) return this;
-    for (CPicCom2* accessory : Accessories()) {
-        if (accessory->handle_ == handle) return accessory;
-    }
-    return this;
+    const auto found = std::find_if(children_.begin(), children_.end(), [&handle](const CPvStlbarBase* child) {
+        return IsAccessory(child) && static_cast<const CPicCom2*>(child)->handle_ == handle;
+    });
+    return found == children_.end() ? this : *found;
 }
 
 void CPicCom2::RebuildGroups() {
@@ -89,14 +91,13 @@ void CPicCom2::RebuildGroups() {
     GroupsChanged();
     SetMerged(false);
     if (kind_ == 8) return;
-    for (CPicCom2* accessory : Accessories()) accessory->RebuildGroups();
-    auto group = std::make_unique<CSameDataPic>(guid_, attPath_, handle_, position_, count_);
-    for (const CPicCom2* accessory : Accessories()) group->AddEntry(DataOf(*accessory));
+    ForEachAccessory([](CPicCom2* accessory) { accessory->RebuildGroups(); });
+    std::unique_ptr<CSameDataPic> group = GroupOf(*this);
     NoteGroupKeys(*group);
     groups_.push_back(std::move(group));
 }
 
-void CPicCom2::AbsorbGroupsOf(const CPicCom2& other) {
+void CPicCom2::AbsorbGroupsOf(CPicCom2& other) {
     if (kind_ == 8) {
         // Accessories hold no groups: the survivor stands for both parts.
         count_ += other.GetCount();
@@ -107,7 +108,10 @@ void CPicCom2::AbsorbGroupsOf(const CPicCom2& other) {
         AddGroupFrom(other);
     } else {
         // Every instance of the absorbed component keeps its own handle and position.
-        for (const auto& group : other.groups_) InsertGroup(std::make_unique<CSameDataPic>(*group));
+        std::vector<std::unique_ptr<CSameDataPic>> taken;
+        taken.swap(other.groups_);
+        other.GroupsChanged();
+        for (auto& group : taken) InsertGroup(std::move(group));
     }
     // An instance of a smaller handle now comes first: the component shows it.
     if (shown && groups_.front().get() != shown) ApplyGroup(*groups_.front());
@@ -128,9 +132,8 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
     const CPvStlbarBase* parent = GetParent();
     if (&otherNode == this || !parent || !otherNode.GetParent()) return false;
     if (otherNode.GetKind() != 8 && otherNode.GetParent() != parent) return false;
-    if (otherNode.GetName() != name_) return false;
     auto* other = const_cast<CPicCom2*>(dynamic_cast<const CPicCom2*>(&otherNode));
-    if (!other) return false;
+    if (!other || other->name_ != name_) return false;
     if (other->keyTexts_.GetSize() != keyTexts_.GetSize()) return false;
     for (INT_PTR i = 0; i < keyTexts_.GetSize(); ++i) {
         if (other->keyTexts_[i] != keyTexts_[i]) return false;

@@ -134,6 +134,21 @@ TEST_F(CalcRunTest, IdenticalMembersMergeKeepEveryInstanceAndSplitBackOut) {
     EXPECT_FALSE(CFaceUser::GetPicComponent("B1", &s, &b, &c));
 }
 
+// A component renamed in the tree merges under its new name only: what decides which
+// siblings may merge follows the rename.
+TEST_F(CalcRunTest, RenamedComponentMergesUnderItsNewName) {
+    const auto beam = [](const char* handle, const char* name) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 1);
+        return CreateBeam(handle, &steel, nullptr, nullptr, "", name);
+    };
+    const int renamed = beam("A", "GL-1");
+    ASSERT_TRUE(CFaceUser::TreeReName(renamed, "GL-2"));
+    EXPECT_EQ(beam("B", "GL-2"), renamed);
+    EXPECT_NE(beam("C", "GL-1"), renamed);
+    EXPECT_EQ(Handles(renamed), (std::vector<std::string>{"A", "B"}));
+}
+
 // Two merged components that become identical merge with every instance kept.
 TEST_F(CalcRunTest, MergingSeveralInstancesIntoOthersKeepsEveryHandle) {
     int first = -1;
