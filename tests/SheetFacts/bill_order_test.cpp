@@ -162,6 +162,14 @@ TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
     }
 }
 
+// The records' arrival numbers, kept in a field the order does not look at, in bill order.
+template <class Record>
+std::vector<std::string> Arrivals(const std::vector<Record*>& bill, CString Record::*arrival) {
+    std::vector<std::string> order;
+    for (const Record* record : bill) order.push_back((record->*arrival).str());
+    return order;
+}
+
 // The material detail's keys after the position (handle lists, a member's own parts
 // before its accessories', the single-piece mark, part names and sizes) decide between
 // records of one position, whether the positions are shared or nearly all distinct.
@@ -190,12 +198,7 @@ TEST(SheetFactsOrder, SortingAMaterialDetailGivesTheOrderOfInsertion) {
             }
         }
         sheetfacts::SortBill(sorted);
-        const auto arrivals = [](const std::vector<CRecord_GJCL*>& bill) {
-            std::vector<std::string> order;
-            for (const auto* record : bill) order.push_back(record->m_strComSize.str());
-            return order;
-        };
-        EXPECT_EQ(arrivals(sorted), arrivals(inserted));
+        EXPECT_EQ(Arrivals(sorted, &CRecord_GJCL::m_strComSize), Arrivals(inserted, &CRecord_GJCL::m_strComSize));
     }
 }
 
@@ -257,12 +260,7 @@ TEST(SheetFactsOrder, SortingABoltBillOfManyDistinctKeysGivesTheOrderOfInsertion
         }
     }
     sheetfacts::SortBill(sorted);
-    const auto arrivals = [](const std::vector<CRecord_LSLM*>& bill) {
-        std::vector<std::string> order;
-        for (const auto* record : bill) order.push_back(record->m_strUnit.str());
-        return order;
-    };
-    EXPECT_EQ(arrivals(sorted), arrivals(inserted));
+    EXPECT_EQ(Arrivals(sorted, &CRecord_LSLM::m_strUnit), Arrivals(inserted, &CRecord_LSLM::m_strUnit));
 }
 
 TEST(SheetFactsOrder, AnchorBoltsComeAfterEveryOtherBolt) {
