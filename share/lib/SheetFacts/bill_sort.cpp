@@ -119,21 +119,26 @@ std::size_t RankColumns(const std::vector<NotedKey>& noted, std::size_t width, s
             out[column] = texts.previousIndex;
         }
     }
+    // Each text's rank among the distinct texts of its key (none for number keys), then
+    // the records' texts replaced by their ranks, again one record after the other.
+    std::vector<std::vector<int>> rankOf(ranked);
     for (std::size_t column = 0; column < ranked; ++column) {
         const std::vector<const CString*>& distinct = columns[column].distinct;
-        if (distinct.empty()) continue;
         const auto compare = [&](int x, int y) { return pv::mfc::CompareNatural(*distinct[x], *distinct[y]); };
         std::vector<int> order(distinct.size());
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&](int x, int y) { return compare(x, y) < 0; });
-        std::vector<int> rankOf(distinct.size());
+        rankOf[column].resize(distinct.size());
         int rank = 0;
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (i > 0 && compare(order[i - 1], order[i]) != 0) ++rank;
-            rankOf[static_cast<std::size_t>(order[i])] = rank;
+            rankOf[column][static_cast<std::size_t>(order[i])] = rank;
         }
-        for (std::size_t slot = column; slot < ranks.size(); slot += width)
-            ranks[slot] = rankOf[static_cast<std::size_t>(ranks[slot])];
+    }
+    for (std::size_t record = 0; record < records; ++record) {
+        int* row = &ranks[record * width];
+        for (std::size_t column = 0; column < ranked; ++column)
+            if (!rankOf[column].empty()) row[column] = rankOf[column][static_cast<std::size_t>(row[column])];
     }
     return ranked;
 }
