@@ -123,9 +123,14 @@ void CComItem::Summarise() {
         row.SetQuantity(row.Quantity() * row.Multiplier() + exposed);
         row.SetMultiplier(1);
     }
-    if (rules.Calculates(kSurfaceArea))
+    // Room for the sums at once: a building has tens of thousands of items, and a list
+    // grown twice is two blocks made and one freed.
+    const bool sumsArea = rules.Calculates(kSurfaceArea);
+    const bool sumsWeight = rules.Calculates(kWeight);
+    if (sumsArea || sumsWeight) rows_.calc.reserve(rows_.calc.size() + (sumsArea ? 1 : 0) + (sumsWeight ? 1 : 0));
+    if (sumsArea)
         rows_.calc.emplace(rows_.calc.begin(), texts_, texts_.handle, kSurfaceArea, areaFormula, "m2", area, 1);
-    if (rules.Calculates(kWeight))
+    if (sumsWeight)
         rows_.calc.emplace(rows_.calc.begin(), texts_, texts_.handle, kWeight, weightFormula, "kg", weight, 1);
     summarised_ = true;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "SheetFacts/BillOrder.h"
 #include "mfc/natural_order.h"
@@ -161,6 +162,14 @@ TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
     }
 }
 
+// The records' arrival numbers, kept in a field the order does not look at, in bill order.
+template <class Record>
+std::vector<std::string> Arrivals(const std::vector<Record*>& bill, CString Record::*arrival) {
+    std::vector<std::string> order;
+    for (const Record* record : bill) order.push_back((record->*arrival).str());
+    return order;
+}
+
 // The material detail's keys after the position (handle lists, a member's own parts
 // before its accessories', the single-piece mark, part names and sizes) decide between
 // records of one position, whether the positions are shared or nearly all distinct.
@@ -189,12 +198,7 @@ TEST(SheetFactsOrder, SortingAMaterialDetailGivesTheOrderOfInsertion) {
             }
         }
         sheetfacts::SortBill(sorted);
-        const auto arrivals = [](const std::vector<CRecord_GJCL*>& bill) {
-            std::vector<std::string> order;
-            for (const auto* record : bill) order.push_back(record->m_strComSize.str());
-            return order;
-        };
-        EXPECT_EQ(arrivals(sorted), arrivals(inserted));
+        EXPECT_EQ(Arrivals(sorted, &CRecord_GJCL::m_strComSize), Arrivals(inserted, &CRecord_GJCL::m_strComSize));
     }
 }
 
@@ -220,6 +224,43 @@ TEST(SheetFactsOrder, SteelClassificationAddsNumbersAndFormatsTheSumOnce) {
     EXPECT_EQ(bill[0]->m_strQuantity, "0.923");
     EXPECT_EQ(bill[1]->m_strQuantity, "15.000");
     for (auto* record : bill) delete record;
+}
+
+// A bolt bill whose keys take so many values that their numbers no longer fit in one
+// word together: the keys from the attribute name on are compared as texts between the
+// records the others leave tied (groups of four here). The positions mix short plain
+// texts, long ones and Chinese ones, which the tied records compare in different ways,
+// and numbers with and without leading zeros, which the natural order holds equal
+// (arrival order decides).
+TEST(SheetFactsOrder, SortingABoltBillOfManyDistinctKeysGivesTheOrderOfInsertion) {
+    const char* const kinds[] = {"锚栓", "普通C级六角头", "扭剪型高强度螺栓"};
+    const char* const positions[] = {"A-7", "A-07", "A_7", "轴线A-7", "A-7/B-12 between the two bays", "A7"};
+    constexpr int kGroups = 2100;  // each of five keys takes this many values: 12 bits each
+    std::vector<std::unique_ptr<CRecord_LSLM>> owned;
+    std::vector<CRecord_LSLM*> inserted;
+    std::vector<CRecord_LSLM*> sorted;
+    for (int arrival = 0; arrival < 4 * kGroups; ++arrival) {
+        const int group = arrival / 4;
+        const auto spread = [group](int step) { return group * step % kGroups; };  // steps prime to kGroups
+        for (auto* bill : {&inserted, &sorted}) {
+            auto& record = *owned.emplace_back(std::make_unique<CRecord_LSLM>());
+            record.m_strBoltKind = kinds[group % 3];
+            record.m_strDiameter.Format("M%d", 12 + group / 700);
+            record.m_strLength.Format("%d", 40 + spread(11));
+            record.m_strBoltGrade.Format("%d.8", spread(13));
+            record.m_strMaterial.Format("Q%04d", spread(17));
+            record.m_strFloor.Format("%d层", spread(19));
+            record.m_strLargeClass = group % 5 ? "框架节点" : "门刚节点";
+            record.m_strSmallClass = group % 2 ? "梁柱节点" : "柱脚节点";
+            record.m_strAttName.Format("JD-%d", spread(23));
+            record.m_strPosition = positions[(arrival + group) % 6];
+            record.m_strUnit = std::to_string(arrival).c_str();
+            if (bill == &inserted) sheetfacts::InsertSorted(*bill, &record);
+            else bill->push_back(&record);
+        }
+    }
+    sheetfacts::SortBill(sorted);
+    EXPECT_EQ(Arrivals(sorted, &CRecord_LSLM::m_strUnit), Arrivals(inserted, &CRecord_LSLM::m_strUnit));
 }
 
 TEST(SheetFactsOrder, AnchorBoltsComeAfterEveryOtherBolt) {

@@ -1,18 +1,24 @@
 // Sorting a whole bill at once. A bill of tens of thousands of records compares each of
 // them a few dozen times; each record's keys are therefore turned into numbers once (a
 // text ranked in natural order among the texts of its key, a class by the type table,
-// an item or bolt kind by its table), and the sort compares rows of numbers. Ranking
-// stops at the first text key that nearly every record holds a text of its own for
-// (positions, handle lists): ranking it would sort all of them, while the bill only
-// needs them between records whose earlier keys tie, which compare that key and the
-// ones after it as they are.
+// an item or bolt kind by its table) and packed into one whole number, and the records
+// are sorted by those numbers' bytes, at a cost linear in the records. Ranking stops at
+// the first text key that nearly every record holds a text of its own for (positions,
+// handle lists): ranking it would sort all of them, while the bill only needs them
+// between records whose earlier keys tie, which compare that key and the ones after it
+// as they are.
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
+#include <cstdint>
+#include <iterator>
 #include <numeric>
-#include <utility>
+#include <ranges>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "record_order.h"
 
@@ -59,49 +65,148 @@ private:
     std::size_t column_ = 0;
 };
 
-// The natural-order rank of the texts of one key, written into its column of ranks:
+// The natural-order ranks of the texts of the keys, written into their slots of ranks:
 // texts the order holds equal share a rank. A key's distinct texts are usually few
 // against the comparisons of a sort, and those of different keys are never compared.
-// False, with the column left unranked, when more than maxDistinct texts differ, or
-// when the first records already hold nearly as many texts as there are records (a text
-// of each record's own): a table of all of them would be filled only to be dropped.
+// The records are read once, each with all its keys, in the order they lie in memory:
+// a pass per key would fetch every record again, and a bill of a hundred thousand
+// records does not stay in the caches. Ranking stops at the first text key with more
+// than maxDistinct texts, or whose first records already hold nearly as many texts as
+// there are records (a text of each record's own: a table of all of them would be
+// filled only to be dropped). Answers the number of keys ranked from the first; number
+// keys are copied as they are.
 constexpr std::size_t kRecordsTried = 2048;
 
-bool RankColumn(const std::vector<NotedKey>& noted, std::size_t column, std::size_t width, std::size_t maxDistinct,
-                std::vector<int>& ranks) {
+struct TextColumn {
     std::unordered_map<std::string_view, int> indexOf;
     std::vector<const CString*> distinct;
     const CString* previous = nullptr;
     int previousIndex = 0;
-    std::size_t records = 0;
-    for (std::size_t slot = column; slot < noted.size(); slot += width) {
-        if (++records == kRecordsTried && distinct.size() > kRecordsTried * 3 / 4) return false;
-        const CString* text = noted[slot].text;
-        // Records arrive in tree order: a text often repeats the one before.
-        if (!previous || *text != *previous) {
-            const auto [at, added] = indexOf.emplace(text->view(), static_cast<int>(distinct.size()));
-            if (added) {
-                if (distinct.size() == maxDistinct) return false;
-                distinct.push_back(text);
+};
+
+std::size_t RankColumns(const std::vector<NotedKey>& noted, std::size_t width, std::size_t maxDistinct,
+                        std::vector<int>& ranks) {
+    std::vector<TextColumn> columns(width);
+    std::size_t ranked = width;
+    const std::size_t records = noted.size() / width;
+    for (std::size_t record = 0; record < records; ++record) {
+        const NotedKey* keys = &noted[record * width];
+        int* out = &ranks[record * width];
+        for (std::size_t column = 0; column < ranked; ++column) {
+            const CString* text = keys[column].text;
+            if (!text) {
+                out[column] = keys[column].number;
+                continue;
             }
-            previous = text;
-            previousIndex = at->second;
+            TextColumn& texts = columns[column];
+            if (record + 1 == kRecordsTried && texts.distinct.size() > kRecordsTried * 3 / 4) {
+                ranked = column;
+                break;
+            }
+            // Records arrive in tree order: a text often repeats the one before.
+            if (!texts.previous || *text != *texts.previous) {
+                const auto [at, added] = texts.indexOf.emplace(text->view(), static_cast<int>(texts.distinct.size()));
+                if (added) {
+                    if (texts.distinct.size() == maxDistinct) {
+                        ranked = column;
+                        break;
+                    }
+                    texts.distinct.push_back(text);
+                }
+                texts.previous = text;
+                texts.previousIndex = at->second;
+            }
+            out[column] = texts.previousIndex;
         }
-        ranks[slot] = previousIndex;
     }
-    const auto compare = [&](int x, int y) { return pv::mfc::CompareNatural(*distinct[x], *distinct[y]); };
-    std::vector<int> order(distinct.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int x, int y) { return compare(x, y) < 0; });
-    std::vector<int> rankOf(distinct.size());
-    int rank = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && compare(order[i - 1], order[i]) != 0) ++rank;
-        rankOf[static_cast<std::size_t>(order[i])] = rank;
+    // Each text's rank among the distinct texts of its key (none for number keys), then
+    // the records' texts replaced by their ranks, again one record after the other.
+    std::vector<std::vector<int>> rankOf(ranked);
+    for (std::size_t column = 0; column < ranked; ++column) {
+        const std::vector<const CString*>& distinct = columns[column].distinct;
+        const auto compare = [&](int x, int y) { return pv::mfc::CompareNatural(*distinct[x], *distinct[y]); };
+        std::vector<int> order(distinct.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int x, int y) { return compare(x, y) < 0; });
+        rankOf[column].resize(distinct.size());
+        int rank = 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i > 0 && compare(order[i - 1], order[i]) != 0) ++rank;
+            rankOf[column][static_cast<std::size_t>(order[i])] = rank;
+        }
     }
-    for (std::size_t slot = column; slot < noted.size(); slot += width)
-        ranks[slot] = rankOf[static_cast<std::size_t>(ranks[slot])];
-    return true;
+    for (std::size_t record = 0; record < records; ++record) {
+        int* row = &ranks[record * width];
+        for (std::size_t column = 0; column < ranked; ++column)
+            if (!rankOf[column].empty()) row[column] = rankOf[column][static_cast<std::size_t>(row[column])];
+    }
+    return ranked;
+}
+
+// The ranked keys of every record packed into one whole number, the first key in the
+// highest bits, each key in as many bits as its values span: numbers compare as the
+// rows of keys do. Keys that no longer fit in 64 bits are left to the comparison of
+// texts, as unranked keys are; answers the number of keys packed.
+std::size_t PackKeys(const std::vector<int>& ranks, std::size_t width, std::size_t ranked,
+                     std::vector<std::uint64_t>& packed) {
+    const std::size_t records = ranks.size() / width;
+    std::vector<int> lowest(ranked, 0);
+    std::vector<int> highest(ranked, 0);
+    for (std::size_t column = 0; column < ranked; ++column) lowest[column] = highest[column] = ranks[column];
+    for (std::size_t record = 1; record < records; ++record) {
+        const int* row = &ranks[record * width];
+        for (std::size_t column = 0; column < ranked; ++column) {
+            lowest[column] = std::min(lowest[column], row[column]);
+            highest[column] = std::max(highest[column], row[column]);
+        }
+    }
+    std::vector<int> bits(ranked);
+    int used = 0;
+    std::size_t packedKeys = 0;
+    for (; packedKeys < ranked; ++packedKeys) {
+        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(highest[packedKeys]) - lowest[packedKeys]);
+        bits[packedKeys] = std::bit_width(span);
+        if (used + bits[packedKeys] > 64) break;
+        used += bits[packedKeys];
+    }
+    packed.assign(records, 0);
+    for (std::size_t record = 0; record < records; ++record) {
+        const int* row = &ranks[record * width];
+        std::uint64_t key = 0;
+        for (std::size_t column = 0; column < packedKeys; ++column) {
+            if (bits[column] == 0) continue;  // one value: shifting by 64 would be undefined
+            key = (key << bits[column]) |
+                  static_cast<std::uint64_t>(static_cast<std::int64_t>(row[column]) - lowest[column]);
+        }
+        packed[record] = key;
+    }
+    return packedKeys;
+}
+
+// The records' places in ascending order of their packed keys, records of equal keys in
+// their order in the bill: a sort by the keys' bytes from the lowest (each pass keeps
+// the order of the one before among equal bytes), its cost linear in the records. A
+// byte that every key holds alike is skipped.
+std::vector<std::size_t> SortPacked(const std::vector<std::uint64_t>& packed) {
+    struct Entry {
+        std::uint64_t key;
+        std::size_t at;
+    };
+    std::vector<Entry> entries(packed.size());
+    for (std::size_t at = 0; at < packed.size(); ++at) entries[at] = {packed[at], at};
+    std::vector<Entry> moved(entries.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t counts[256] = {};
+        for (const Entry& entry : entries) ++counts[(entry.key >> shift) & 0xFF];
+        if (std::find(std::begin(counts), std::end(counts), entries.size()) != std::end(counts)) continue;
+        std::size_t next = 0;
+        for (std::size_t& count : counts) next += std::exchange(count, next);
+        for (const Entry& entry : entries) moved[counts[(entry.key >> shift) & 0xFF]++] = entry;
+        entries.swap(moved);
+    }
+    std::vector<std::size_t> order(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].at;
+    return order;
 }
 
 // The keys of two records from column first on, compared as they were noted.
@@ -112,6 +217,50 @@ int CompareNoted(const NotedKey* a, const NotedKey* b, std::size_t first, std::s
         if (r != 0) return r;
     }
     return 0;
+}
+
+// Sorts a run of records that tie on their packed keys by the keys from column first
+// on. A sort of a run of tens of thousands compares each record many times; when the
+// first of those keys is a text, each record's text is copied beside its place when it
+// is short plain ASCII (handle lists of one member, positions), so that most
+// comparisons read one small array rather than fetch the records from all over the
+// bill. Such texts are their own code page 936 bytes, which the natural order compares.
+template <class Places>
+void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, std::size_t width) {
+    const auto keysOf = [&](std::size_t at) { return &noted[at * width]; };
+    if (!keysOf(*run.begin())[first].text) {
+        std::stable_sort(run.begin(), run.end(), [&](std::size_t x, std::size_t y) {
+            return CompareNoted(keysOf(x), keysOf(y), first, width) < 0;
+        });
+        return;
+    }
+    struct Entry {
+        char text[22];
+        std::uint8_t size;  // kHeldAway when the text is compared where it is
+        std::size_t at;
+    };
+    constexpr std::uint8_t kHeldAway = 0xFF;
+    std::vector<Entry> entries(run.size());
+    auto place = run.begin();
+    for (Entry& entry : entries) {
+        entry.at = *place++;
+        const std::string_view text = keysOf(entry.at)[first].text->view();
+        const bool plain = text.size() <= sizeof entry.text &&
+                           std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        entry.size = plain ? static_cast<std::uint8_t>(text.size()) : kHeldAway;
+        if (plain) std::copy(text.begin(), text.end(), entry.text);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& x, const Entry& y) {
+        const NotedKey* a = keysOf(x.at);
+        const NotedKey* b = keysOf(y.at);
+        int r = x.size != kHeldAway && y.size != kHeldAway
+                    ? pv::mfc::CompareNaturalBytes({x.text, x.size}, {y.text, y.size})
+                    : pv::mfc::CompareNatural(*a[first].text, *b[first].text);
+        if (r == 0) r = CompareNoted(a, b, first + 1, width);
+        return r < 0;
+    });
+    place = run.begin();
+    for (const Entry& entry : entries) *place++ = entry.at;
 }
 
 template <class Record>
@@ -127,35 +276,24 @@ void SortKeyed(std::vector<Record*>& bill) {
         CompareRecords(**record, **record, collector);
     }
     assert(width * bill.size() == noted.size());
-    // A record's keys in a row of numbers, up to the first key left unranked; every
-    // record visits the same keys.
-    const std::size_t maxDistinct = bill.size() / 2;
-    std::vector<int> keys(noted.size());
-    std::size_t ranked = 0;
-    for (; ranked < width; ++ranked) {
-        if (noted[ranked].text) {
-            if (!RankColumn(noted, ranked, width, maxDistinct, keys)) break;
-            continue;
-        }
-        for (std::size_t slot = ranked; slot < noted.size(); slot += width) keys[slot] = noted[slot].number;
-    }
-    // By the ranked keys first, numbers only; then each run of records they leave tied
-    // by the keys after them, compared as texts. The same order as one sort by all keys
-    // (both sorts are stable), but the texts of a run are compared among themselves,
-    // not fetched from all over a bill of a hundred thousand records at every merge.
-    std::vector<std::size_t> order(bill.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto rankedOf = [&](std::size_t at) { return &keys[at * width]; };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        return std::lexicographical_compare(rankedOf(x), rankedOf(x) + ranked, rankedOf(y), rankedOf(y) + ranked);
-    });
-    if (ranked < width) {
+    // A record's keys turned into numbers up to the first key left unranked (every
+    // record visits the same keys), and those that fit packed into one number each.
+    std::vector<int> ranks(noted.size());
+    const std::size_t ranked = RankColumns(noted, width, bill.size() / 2, ranks);
+    std::vector<std::uint64_t> packed;
+    const std::size_t first = PackKeys(ranks, width, ranked, packed);
+    ranks = {};
+    // By the packed keys first; then each run of records they leave tied by the keys
+    // after them, compared as noted. The same order as one sort by all keys (both sorts
+    // keep the bill's order of equals), but the texts of a run are compared among
+    // themselves, not fetched from all over a bill of a hundred thousand records at
+    // every merge.
+    std::vector<std::size_t> order = SortPacked(packed);
+    if (first < width) {
         for (auto run = order.begin(); run != order.end();) {
-            const auto tied = [&](std::size_t at) { return std::equal(rankedOf(*run), rankedOf(*run) + ranked, rankedOf(at)); };
-            const auto end = std::find_if_not(run + 1, order.end(), tied);
-            std::stable_sort(run, end, [&](std::size_t x, std::size_t y) {
-                return CompareNoted(&noted[x * width], &noted[y * width], ranked, width) < 0;
-            });
+            const std::uint64_t key = packed[*run];
+            const auto end = std::find_if(run + 1, order.end(), [&](std::size_t at) { return packed[at] != key; });
+            if (end - run > 1) SortRun(std::ranges::subrange(run, end), noted, first, width);
             run = end;
         }
     }
