@@ -99,7 +99,8 @@ void KeepResultFile(const char* variable) {
 void Run(benchmark::State& state) {
     pv::bench::ResetPeakMemory();
     const double held = pv::bench::ResidentMemoryMiB();
-    bool kept = std::getenv("PV_BENCH_KEEP_LATER_RESULT") == nullptr;
+    // Once in the program: the benchmark library calls this again with more iterations.
+    static bool kept = std::getenv("PV_BENCH_KEEP_LATER_RESULT") == nullptr;
     for (auto _ : state) {
         pv::bench::CalculateModel();
         if (kept) continue;
