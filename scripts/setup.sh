@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libsqlite3-dev libzip-dev libxlsxwriter-dev libpng-dev libssl-dev
   libcairo2-dev fonts-wqy-microhei poppler-utils
-  libboost-dev libboost-stacktrace-dev libjemalloc-dev
+  libboost-dev libboost-stacktrace-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-visualization-dev libocct-data-exchange-dev
 )
