@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <iterator>
 #include <numeric>
-#include <ranges>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -219,13 +218,21 @@ int CompareNoted(const NotedKey* a, const NotedKey* b, std::size_t first, std::s
     return 0;
 }
 
+// A run of places in the sorted order of a bill's records.
+struct Places {
+    std::size_t* from;
+    std::size_t* to;
+    std::size_t* begin() const { return from; }
+    std::size_t* end() const { return to; }
+    std::size_t size() const { return static_cast<std::size_t>(to - from); }
+};
+
 // Sorts a run of records that tie on their packed keys by the keys from column first
 // on. A sort of a run of tens of thousands compares each record many times; when the
 // first of those keys is a text, each record's text is copied beside its place when it
 // is short plain ASCII (handle lists of one member, positions), so that most
 // comparisons read one small array rather than fetch the records from all over the
 // bill. Such texts are their own code page 936 bytes, which the natural order compares.
-template <class Places>
 void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, std::size_t width) {
     const auto keysOf = [&](std::size_t at) { return &noted[at * width]; };
     if (!keysOf(*run.begin())[first].text) {
@@ -293,7 +300,7 @@ void SortKeyed(std::vector<Record*>& bill) {
         for (auto run = order.begin(); run != order.end();) {
             const std::uint64_t key = packed[*run];
             const auto end = std::find_if(run + 1, order.end(), [&](std::size_t at) { return packed[at] != key; });
-            if (end - run > 1) SortRun(std::ranges::subrange(run, end), noted, first, width);
+            if (end - run > 1) SortRun(Places{&*run, &*run + (end - run)}, noted, first, width);
             run = end;
         }
     }
