@@ -1,6 +1,7 @@
 #include "QuantityRun/Calculator.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "MemberModel/FaceUser.h"
 #include "PvAttribPlus/ObjectAtt.h"
@@ -141,8 +142,10 @@ bool CCalculator::ItemToRow(CCalRuleItem* item) {
         default: return false;
     }
     if (m_strValueText.IsEmpty()) m_strValueText = pv::mfc::FixedText(m_dValue, 3);
-    m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, m_strValueText,
+    // The value's text is the row's: the next item starts from an empty one.
+    m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, std::move(m_strValueText),
                         std::atoi(m_info.m_strFloor), m_info.m_strAttName, m_info.m_strPosition, "");
+    m_strValueText.Empty();
     if (!ok) LogProblem(m_strErrorText);
     return ok;
 }
@@ -154,7 +157,7 @@ bool CCalculator::RunAndStore(AcDbObjectIdArray& ids) {
     FinishItems();
     if (m_nMode == kModeCheck) return true;
 
-    const CString father = GetNodeFatherHandle(m_id);
+    const CString father = FatherHandle();
     m_result.m_strAttName = m_info.m_strAttName;
     CStringArray pairs;
     const ObjectAttributes& attributes = Attributes();
@@ -167,6 +170,8 @@ bool CCalculator::RunAndStore(AcDbObjectIdArray& ids) {
         CCalLog().LogFailed(m_info.m_strDispName, m_info.m_strPosition, m_info.m_strAttName, m_info.m_strHandle);
     return true;
 }
+
+CString CCalculator::FatherHandle() const { return GetNodeFatherHandle(m_id); }
 
 void CCalculator::LogProblem(const CString& message) const {
     if (m_nMode == kModeCheck) return;

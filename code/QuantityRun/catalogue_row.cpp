@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "PvProfiles/SteelSec.h"
 #include "PvProjectStore/Options.h"
 #include "QuantityRun/Calculator.h"
@@ -26,7 +28,7 @@ void CCalculator::AppendCatalogueRow(const PvSteelSec& section, double length, i
 
     CString sizeName;
     section.GetSizeName(sizeName);
-    const CString lengthText = FormatOneDecimal(length);
+    CString lengthText = FormatOneDecimal(length);
     double weightPerMetre = 0, areaPerMetre = 0;
     if (!section.GetWeightPerMeter(weightPerMetre)) {
         weightPerMetre = 0;
@@ -38,8 +40,8 @@ void CCalculator::AppendCatalogueRow(const PvSteelSec& section, double length, i
     }
     const double unitWeight = weightPerMetre * length * 0.001, unitArea = areaPerMetre * length * 0.001;
     const CString overLength = "*" + lengthText + "/1e3";
-    const CString weightFormula = pv::mfc::FixedText(weightPerMetre, 3) + overLength;
-    const CString areaFormula = pv::mfc::FixedText(areaPerMetre, 3) + overLength;
-    m_result.AddSteelRow(matName, kind, sizeName, steelCode, length, lengthText, unitWeight, weightFormula, unitArea,
-                         areaFormula, 1, unitWeight, unitArea, "");
+    CString weightFormula = pv::mfc::FixedText(weightPerMetre, 3) + overLength;
+    CString areaFormula = pv::mfc::FixedText(areaPerMetre, 3) + overLength;
+    m_result.AddSteelRow(matName, kind, std::move(sizeName), steelCode, length, std::move(lengthText), unitWeight,
+                         std::move(weightFormula), unitArea, std::move(areaFormula), 1, unitWeight, unitArea, "");
 }

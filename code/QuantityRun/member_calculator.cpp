@@ -27,24 +27,46 @@ void CMemberCalculator::ReadPosition(const PvSteelData& entity, CString& positio
     bar->GetAxisPos(m_midCurve.get(), position);
 }
 
+namespace {
+
+// The real nodes of the bar's node records, in their order.
+AcDbObjectIdArray NodesOf(const PvProfiledBar& bar) {
+    AcDbObjectIdArray nodes;
+    for (int i = 0; i < bar.GetLocalizeNum(); ++i)
+        if (CNodeLocalize* record = bar.GetNodeLocalize(i)) nodes.append(record->GetRealNodeId());
+    return nodes;
+}
+
+}  // namespace
+
 bool CMemberCalculator::PrepareParts() {
     PvProfiledBar* bar = nullptr;
     if (acdbOpenObject(bar, ObjectId(), AcDb::kForRead) != Acad::eOk) return false;
+    // Read now for the filing of the nodes once the member is stored: the calculation
+    // changes no entity, and the bar is not opened again for them.
+    m_nodes = NodesOf(*bar);
     // The centre line read with the position (measured again when the rules were not loaded).
     const bool made = AddBarSteelRows(bar, nullptr, nullptr, m_midCurve.get());
     bar->close();
     return made;
 }
 
+CString CMemberCalculator::FatherHandle() const {
+    // The bar opened as a profiled bar when its nodes were read; a node never does.
+    return m_nodes ? CString() : CCalculator::FatherHandle();
+}
+
 bool CMemberCalculator::RunAndStore(AcDbObjectIdArray& ids) {
     const bool stored = CCalculator::RunAndStore(ids);
     if (m_nMode == kModeCheck) return true;
-    PvProfiledBar* bar = nullptr;
-    if (acdbOpenObject(bar, ObjectId(), AcDb::kForRead) != Acad::eOk) return false;
-    AcDbObjectIdArray nodes;
-    for (int i = 0; i < bar->GetLocalizeNum(); ++i)
-        if (CNodeLocalize* record = bar->GetNodeLocalize(i)) nodes.append(record->GetRealNodeId());
-    bar->close();
+    if (!m_nodes) {
+        // Not read yet: the object had no rules, so no rows were made.
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, ObjectId(), AcDb::kForRead) != Acad::eOk) return false;
+        m_nodes = NodesOf(*bar);
+        bar->close();
+    }
+    const AcDbObjectIdArray& nodes = *m_nodes;
     // Nodes calculated before this member could not be filed under it yet.
     for (int i = 0; i < nodes.length(); ++i)
         CFaceUser::MovePicComponent(HandleToText(nodes[i]), GetNodeFatherHandle(nodes[i]));

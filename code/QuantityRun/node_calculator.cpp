@@ -1,6 +1,7 @@
 #include "QuantityRun/NodeCalculator.h"
 
 #include <memory>
+#include <utility>
 
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/NodeParts.h"
@@ -59,14 +60,15 @@ bool CNodeCalculator::AddWasherRow(double length, double width, double thickness
 
 bool CNodeCalculator::AddBlockPlateRow(const CString& name, double length, double width, double thickness,
                                        int steelCode, int count) {
-    const CString l = FormatOneDecimal(length), w = FormatOneDecimal(width), t = FormatOneDecimal(thickness);
-    const CString sizeText = t + "*" + w;
-    const CString weightFormula = sizeText + "*" + l + "*7.85/1e6";
+    CString l = FormatOneDecimal(length);
+    const CString w = FormatOneDecimal(width), t = FormatOneDecimal(thickness);
+    CString sizeText = t + "*" + w;
+    CString weightFormula = sizeText + "*" + l + "*7.85/1e6";
     const double unitWeight = length * width * thickness * 7.85e-6;
     const double unitArea = ((length + width) * thickness + length * width) * 2 * 1e-6;
-    const CString areaText = pv::mfc::FixedText(unitArea, 3);
-    m_result.AddSteelRow(name, kPlateKind, sizeText, steelCode, length, l, unitWeight, weightFormula, unitArea,
-                         areaText, count, count * unitWeight, count * unitArea, "");
+    m_result.AddSteelRow(name, kPlateKind, std::move(sizeText), steelCode, length, std::move(l), unitWeight,
+                         std::move(weightFormula), unitArea, pv::mfc::FixedText(unitArea, 3), count,
+                         count * unitWeight, count * unitArea, "");
     return true;
 }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "PvAttribStore/InterItem.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
@@ -37,25 +39,27 @@ int CCalculator::ObjectSteelGrade() const {
 
 bool CCalculator::AddPlateRow(double length, double width, double thickness, double surface, int steelCode,
                               const CString& name) {
-    const CString l = FormatOneDecimal(length), w = FormatOneDecimal(width), t = FormatOneDecimal(thickness);
-    const CString sizeText = t + "*" + w;
-    const CString weightFormula = sizeText + "*" + l + "*" + kDensityText;
+    CString l = FormatOneDecimal(length);
+    const CString w = FormatOneDecimal(width), t = FormatOneDecimal(thickness);
+    CString sizeText = t + "*" + w;
+    CString weightFormula = sizeText + "*" + l + "*" + kDensityText;
     const double unitWeight = length * width * thickness * 7.85e-6, unitArea = surface * 1e-6;
-    m_result.AddSteelRow(name, kPlateKind, sizeText, steelCode, length, l, unitWeight, weightFormula, unitArea,
-                         AreaText(unitArea), 1, unitWeight, unitArea, "");
+    m_result.AddSteelRow(name, kPlateKind, std::move(sizeText), steelCode, length, std::move(l), unitWeight,
+                         std::move(weightFormula), unitArea, AreaText(unitArea), 1, unitWeight, unitArea, "");
     return true;
 }
 
 bool CCalculator::AddWebTrapezoidRow(double h1, double h2, double length, double thickness, double surface,
                                      int steelCode, const CString& name) {
     const double face = (h1 + h2) * length * 5e-7;
-    const CString a = FormatOneDecimal(h1), b = FormatOneDecimal(h2), l = FormatOneDecimal(length),
-                  t = FormatOneDecimal(thickness);
+    const CString a = FormatOneDecimal(h1), b = FormatOneDecimal(h2), t = FormatOneDecimal(thickness);
+    CString l = FormatOneDecimal(length);
     CString sizeText, weightFormula;
     sizeText.Format("%s*(%s~%s)", t, a, b);
     weightFormula.Format("%s*(%s+%s)/2*%s*%s", t, a, b, l, kDensityText);
     const double unitWeight = face * thickness * 7.85, unitArea = surface * 1e-6;
-    m_result.AddSteelRow(name + "腹板", kTrapezoidPlateKind, sizeText, steelCode, length, l, unitWeight,
-                         weightFormula, unitArea, AreaText(unitArea), 1, unitWeight, unitArea, "");
+    m_result.AddSteelRow(name + "腹板", kTrapezoidPlateKind, std::move(sizeText), steelCode, length, std::move(l),
+                         unitWeight, std::move(weightFormula), unitArea, AreaText(unitArea), 1, unitWeight, unitArea,
+                         "");
     return true;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "PvAttribStore/InterItem.h"
 #include "QuantityRun/NumberText.h"
@@ -102,27 +103,28 @@ CString* CCalRowSteel::WriteStrings(CString* out) {
     return WriteNamePairs(out, comment, matName);
 }
 
-void CCalResultSet::AddItemRow(const CString& handle, const CString& itemName, const CString& unit, double value,
-                               const CString& valueText, int floorNumber, const CString& attName,
-                               const CString& position, const CString& comment) {
-    items_.push_back(std::make_unique<CCalRowItem>(
-        CCalRowItem{handle, itemName, unit, value, valueText, floorNumber, attName, position, comment}));
+void CCalResultSet::AddItemRow(CString handle, CString itemName, CString unit, double value, CString valueText,
+                               int floorNumber, CString attName, CString position, CString comment) {
+    items_.push_back(std::make_unique<CCalRowItem>(CCalRowItem{std::move(handle), std::move(itemName), std::move(unit),
+                                                               value, std::move(valueText), floorNumber,
+                                                               std::move(attName), std::move(position),
+                                                               std::move(comment)}));
 }
 
-void CCalResultSet::AddBoltRow(const CString& matName, int steelCode, int boltKind, int boltGrade, double diameter,
-                               double length, int count, const CString& comment) {
-    bolts_.push_back(std::make_unique<CCalRowBolt>(
-        CCalRowBolt{matName, steelCode, boltKind, boltGrade, diameter, length, count, comment}));
+void CCalResultSet::AddBoltRow(CString matName, int steelCode, int boltKind, int boltGrade, double diameter,
+                               double length, int count, CString comment) {
+    bolts_.push_back(std::make_unique<CCalRowBolt>(CCalRowBolt{std::move(matName), steelCode, boltKind, boltGrade,
+                                                               diameter, length, count, std::move(comment)}));
 }
 
-void CCalResultSet::AddSteelRow(const CString& matName, int sectionKind, const CString& sizeText, int steelCode,
-                                double length, const CString& lengthText, double unitWeight,
-                                const CString& weightFormula, double unitArea, const CString& areaFormula, int count,
-                                double totalWeight, double totalArea, const CString& comment) {
-    steels_.push_back(std::make_unique<CCalRowSteel>(CCalRowSteel{matName, sectionKind, sizeText, steelCode, length,
-                                                                  lengthText, unitWeight, weightFormula, unitArea,
-                                                                  areaFormula, count, totalWeight, totalArea,
-                                                                  comment}));
+void CCalResultSet::AddSteelRow(CString matName, int sectionKind, CString sizeText, int steelCode, double length,
+                                CString lengthText, double unitWeight, CString weightFormula, double unitArea,
+                                CString areaFormula, int count, double totalWeight, double totalArea,
+                                CString comment) {
+    steels_.push_back(std::make_unique<CCalRowSteel>(
+        CCalRowSteel{std::move(matName), sectionKind, std::move(sizeText), steelCode, length, std::move(lengthText),
+                     unitWeight, std::move(weightFormula), unitArea, std::move(areaFormula), count, totalWeight,
+                     totalArea, std::move(comment)}));
 }
 
 void CCalResultSet::SumSteelRows(double& weight, double& area, CString& weightText, CString& areaText) const {
@@ -148,10 +150,11 @@ bool CCalResultSet::ToStringArrays(CStringArray& pairs, CStringArray& items, CSt
 
 bool CCalResultSet::ToStringArrays(const CString& sectType, const CString& sectSize, CStringArray& pairs,
                                    CStringArray& items, CStringArray& bolts, CStringArray& steels) {
-    pairs.Add("SECTYPE");
-    pairs.Add(sectType);
-    pairs.Add("SECSIZE");
-    pairs.Add(sectSize);
+    CString* pair = GrowBy(pairs, 4);
+    *pair++ = "SECTYPE";
+    *pair++ = sectType;
+    *pair++ = "SECSIZE";
+    *pair = sectSize;
     AppendRows(items_, items);
     AppendRows(bolts_, bolts);
     AppendRows(steels_, steels);

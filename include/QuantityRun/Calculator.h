@@ -128,6 +128,9 @@ public:
 protected:
     // The object's grid position and heights, as its information record shows them.
     virtual void ReadPosition(const PvSteelData& entity, CString& position);
+    // The handle of the member whose component files this object's (a node's father by
+    // the node rules); empty for none.
+    virtual CString FatherHandle() const;
     // A log line for this object (calculation mode only).
     void LogProblem(const CString& message) const;
     // A plate measured as 0: told on the command line, and logged as LogProblem.

@@ -4,6 +4,7 @@
 // filed under the members the node rules name.
 
 #include <memory>
+#include <optional>
 
 #include "QuantityRun/Calculator.h"
 #include "acdbgeom/curve.h"
@@ -18,9 +19,14 @@ public:
     bool RunAndStore(AcDbObjectIdArray& ids) override;
 
 protected:
+    // None for a profiled bar: only nodes are filed under members.
+    CString FatherHandle() const override;
     // Keeps the bar's centre line for its steel rows.
     void ReadPosition(const PvSteelData& entity, CString& position) override;
 
 private:
+    // The nodes the bar lists, read while its steel rows were made (no value before, or
+    // when it did not open as a profiled bar).
+    std::optional<AcDbObjectIdArray> m_nodes;
     std::unique_ptr<AcDbCurve> m_midCurve;  // the bar's centre line, read with its position
 };
