@@ -16,30 +16,13 @@ CString JoinAttValue(const CString& key, const CString& second, const CString& v
     return key + "@" + second + "@" + value;
 }
 
-// Calls visit(name, value) for every entry of the node's data list, in order,
-// until it returns false. The list is copied into an array the thread keeps for the
-// purpose, emptied after each visit: a calculation reads an item's long list for every
-// object, and a fresh array would grow step by step each time.
+// Calls visit(name, value) for every entry of the node's data list, in order, until it
+// returns false. The entries are read where the node keeps them: a calculation reads an
+// item's long list for every object, and a visit only reads.
 template <class Visit>
 void ForEachEntry(const CXMLBase& node, Visit visit) {
-    thread_local CStringArray scratch;
-    thread_local bool inUse = false;
-    CStringArray own;
-    // A visit that reads another list meanwhile gets an array of its own.
-    CStringArray& nameValues = inUse ? own : scratch;
-    const bool mine = !inUse;
-    inUse = true;
-    struct Release {
-        CStringArray& list;
-        bool mine;
-        ~Release() {
-            list.RemoveAll();
-            if (mine) inUse = false;
-        }
-    } release{nameValues, mine};
-    node.GetDataList(nameValues);
-    for (INT_PTR i = 0; i + 1 < nameValues.GetSize(); i += 2)
-        if (!visit(nameValues[i], nameValues[i + 1])) return;
+    for (const auto& [name, value] : node.DataEntries())
+        if (!visit(name, value)) return;
 }
 
 // The value (the text after the last "@") of a stored entry; a text without "@" is

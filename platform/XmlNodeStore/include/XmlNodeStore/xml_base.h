@@ -84,6 +84,10 @@ public:
     virtual CString GetNodeIndex() const;
     // Empties the array, then fills it with alternating attribute names and values.
     virtual void GetDataList(CStringArray& nameValues) const;
+    // The same list as the node holds it, (name, value) pairs in order, for a reader that
+    // needs no copy; it lasts until the node's list is next changed.
+    using Attribute = std::pair<CString, CString>;
+    const std::vector<Attribute>& DataEntries() const { return attributes_; }
 
     // The name path (index path) of the node, see above; a non-empty `below` is
     // appended after a "\".
@@ -119,8 +123,6 @@ public:
 
 private:
     friend class CTopXML;  // clears the root of a document it cannot read
-
-    using Attribute = std::pair<CString, CString>;
 
     CXMLBase* parent_ = nullptr;
     CString nodeName_;
