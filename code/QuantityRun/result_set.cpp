@@ -95,11 +95,14 @@ CString* CCalRowSteel::WriteStrings(CString* out) {
     *out++ = ThreeDecimals(length);
     // The model files this string as the row's formula; peers read it there.
     *out++ = lengthText;
+    CString* const weightText = out;
     *out++ = ExactNumberText(unitWeight);
+    CString* const areaText = out;
     *out++ = ExactNumberText(unitArea);
     *out++ = Integer(count);
-    *out++ = ExactNumberText(totalWeight);
-    *out++ = ExactNumberText(totalArea);
+    // A row of one piece has its totals equal to its unit figures: their texts are the same.
+    *out++ = totalWeight == unitWeight ? *weightText : ExactNumberText(totalWeight);
+    *out++ = totalArea == unitArea ? *areaText : ExactNumberText(totalArea);
     return WriteNamePairs(out, comment, matName);
 }
 

@@ -64,6 +64,22 @@ TEST(ResultSet, WritesTheStringGroupsTheComponentTreeReads) {
     EXPECT_EQ(set.SteelRows()[0]->comment, "垫板");
 }
 
+// A row of one piece shares its unit figures' texts with its totals; a total that differs,
+// even by a hair, gets its own.
+TEST(ResultSet, TotalsOfOnePieceWriteTheUnitTexts) {
+    CCalResultSet set;
+    set.AddSteelRow("a", 29, "1*1", 1, 1, "1", 0.1 + 0.2, "", -0.0, "", 1, 0.1 + 0.2, 0.0, "");
+    set.AddSteelRow("b", 29, "1*1", 1, 1, "1", 0.3, "", 1.5, "", 1, 0.1 + 0.2, 1.5, "");
+    CStringArray pairs, items, bolts, steels;
+    ASSERT_TRUE(set.ToStringArrays(pairs, items, bolts, steels));
+    const std::vector<std::string> texts = Texts(steels);
+    ASSERT_EQ(texts.size(), 30u);
+    EXPECT_EQ((std::vector<std::string>{texts[5], texts[6], texts[8], texts[9]}),
+              (std::vector<std::string>{"0.30000000000000004", "0", "0.30000000000000004", "0"}));
+    EXPECT_EQ((std::vector<std::string>{texts[20], texts[21], texts[23], texts[24]}),
+              (std::vector<std::string>{"0.3", "1.5", "0.30000000000000004", "1.5"}));
+}
+
 TEST(ResultSet, WeightTextsReadBackAsTheSameNumber) {
     for (double value : {0.0, -0.0, 471.0, 0.1 + 0.2, 367.7568, 1.0 / 3, 94.21256, 1e-9, 123456789.123}) {
         SCOPED_TRACE(value);
