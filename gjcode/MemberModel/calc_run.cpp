@@ -3,12 +3,15 @@
 // results of a recalculation replacing the calculated rows while user rows stay.
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "MemberModel/FaceUser.h"
 #include "PartTypeReg/CompTypeMng.h"
 #include "PvProjectStore/FloorData.h"
 #include "factory.h"
+#include "handle_table.h"
 #include "model_root.h"
 #include "pic_component.h"
 #include "rows.h"
@@ -82,30 +85,33 @@ CPicCom2* FindEarlierResult(const CString& handle, const CString& classGUID, int
     return found;
 }
 
-// Detaches node from its parent and rebuilds the parent's instance groups.
-bool Detach(CPvStlbarBase* node) {
+// Detaches node from its parent; the parent's instance groups are rebuilt unless the
+// caller rebuilds them once it has detached every part it takes.
+bool Detach(CPvStlbarBase* node, bool rebuildParent = true) {
     auto* parent = dynamic_cast<CComposite*>(node->GetParent());
     if (!parent || !parent->RemoveChild(node, true)) return false;
+    if (!rebuildParent) return true;
     if (auto* main = dynamic_cast<CPicCom2*>(parent)) main->RebuildGroups();
     return true;
 }
 
 // A part becomes a main component of its own type class.
-bool ReleaseAccessory(CPvStlbarBase* node) {
+bool ReleaseAccessory(CPvStlbarBase* node, bool rebuildMain = true) {
     auto* part = dynamic_cast<CPicCom2*>(node);
     if (!part || part->GetKind() != 8 || !ICompTypeMngFactory::getPtrComTypeManger()) return false;
     CBuilding* building = CMyTop::GetBuilding();
     if (!building->FindFloorByGUID(part->GetFloorKey())) return false;
     CComType* type =
         building->GetOrCreateType(part->GetFloorKey(), KeyOfPath(SplitAttPath(part->GetAttName()).parentPath));
-    if (!type || !Detach(part)) return false;
+    if (!type || !Detach(part, rebuildMain)) return false;
     part->SetKind(5);
     part->RebuildGroups();
     return type->AddChild(part, nullptr) != nullptr;
 }
 
+// The groups are rebuilt once, after the last part has left.
 void ReleaseAllAccessories(CPicCom2& component) {
-    for (CPicCom2* accessory : component.Accessories()) ReleaseAccessory(accessory);
+    for (CPicCom2* accessory : component.Accessories()) ReleaseAccessory(accessory, false);
     component.RebuildGroups();
     component.SetMerged(false);
 }
@@ -144,11 +150,43 @@ std::vector<CPvStlbarBase*> TakeUserRows(CPicCom2* old, int kind) {
 // too unless rows of the user's remain and its entity still lives, so that the next
 // result of the entity can take those rows over.
 bool DropCalculatedRows(CPicCom2& pic) {
+    // Nothing of the user's: the component goes with its rows, not row by row first.
+    if (pic.OnlyCalculatedRows()) return CMyTop::DeleteObject(&pic);
     pic.DeleteChildrenOfKind(9, kCalculatedTag);
     pic.DeleteChildrenOfKind(10, kCalculatedTag);
     if (!pic.OnlyCalculatedRows() && !CMyTop::IsHandleDead(pic.GetHandle())) return true;
     return CMyTop::DeleteObject(&pic);
 }
+
+// The handles of a run's objects, asked about every component of the kinds run: those in
+// the drawing's own form by number (two such texts are the same exactly when their numbers
+// are), any other text by text, each list sorted.
+class KeptHandles {
+public:
+    explicit KeptHandles(const CStringArray& handles) {
+        for (INT_PTR h = 0; h < handles.GetSize(); ++h) {
+            std::uint64_t number = 0;
+            if (pic_handle_index::CanonicalHandle(handles[h].view(), number)) {
+                numbers_.push_back(number);
+            } else {
+                texts_.push_back(handles[h].view());
+            }
+        }
+        std::sort(numbers_.begin(), numbers_.end());
+        std::sort(texts_.begin(), texts_.end());
+    }
+
+    bool Holds(const CString& handle) const {
+        std::uint64_t number = 0;
+        if (pic_handle_index::CanonicalHandle(handle.view(), number))
+            return std::binary_search(numbers_.begin(), numbers_.end(), number);
+        return std::binary_search(texts_.begin(), texts_.end(), handle.view());
+    }
+
+private:
+    std::vector<std::uint64_t> numbers_;
+    std::vector<std::string_view> texts_;
+};
 
 void AppendUserRows(CPicCom2& component, const std::vector<CPvStlbarBase*>& rows) {
     for (CPvStlbarBase* row : rows) {
@@ -287,11 +325,8 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
     if (!kindPaths) return true;
     FloorInfoArray floors;
     CIFloorData::GetAllFloorInfo(floors);
-    // Every object of a building is kept and every component asks: a sorted list, not a walk.
-    std::vector<std::string_view> kept;
-    kept.reserve(static_cast<size_t>(keepHandles.GetSize()));
-    for (INT_PTR h = 0; h < keepHandles.GetSize(); ++h) kept.push_back(keepHandles[h].view());
-    std::sort(kept.begin(), kept.end());
+    // Every object of a building is kept and every component asks: sorted lists, not a walk.
+    const KeptHandles kept(keepHandles);
     bool all = true;
     CBuilding* building = CMyTop::GetBuilding();
     for (INT_PTR f = 0; f < floors.GetSize(); ++f) {
@@ -312,7 +347,7 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
             for (size_t i = list.size(); i-- > 0;) {
                 auto* pic = dynamic_cast<CPicCom2*>(list[i]);
                 if (!pic || pic->GetKind() != 5) continue;
-                if (std::binary_search(kept.begin(), kept.end(), pic->GetHandle().view())) continue;
+                if (kept.Holds(pic->GetHandle())) continue;
                 if (!withAccessories && pic->ContainsKind(8)) ReleaseAllAccessories(*pic);
                 all = DropCalculatedRows(*pic) && all;
             }

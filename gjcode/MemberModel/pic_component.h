@@ -154,6 +154,20 @@ private:
         }
     }
     void ApplyGroup(const CSameDataPic& group);
+    // Shows the instance of entry: its GUID, attribute path, handle, position and count.
+    void Show(const stuDataPic& entry);
+    // An explosion's copies. Each draws its identifiers as Clone(false, true) would (its
+    // own, then its children's in their order) but takes the instance's data at once: no
+    // GUID drawn only to be replaced, no group or listing of the instance it copies.
+    // InstanceCopy stands for group alone and takes it over; AccessoryCopy shows entry
+    // (null: the data of this accessory).
+    CPicCom2* InstanceCopy(std::unique_ptr<CSameDataPic> group) const;
+    CPicCom2* AccessoryCopy(const stuDataPic* entry) const;
+    // A copy without children and groups, with a new identifier and no parent.
+    CPicCom2* NewIdentityCopy() const;
+    // Copies the children into copy as Clone does; with group, the accessories show its
+    // entries in their order. The number of accessories copied.
+    size_t CopyChildrenInto(CPicCom2& copy, const CSameDataPic* group) const;
     CPvStlbarBase* FindPartByHandle(const CString& handle);
     // Moves the accessories to the end of the child list, keeping their order.
     std::vector<CPicCom2*> ExtractAccessories();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "guid_text.h"
 #include "model_root.h"
 #include "pic_component.h"
 #include "tree_index.h"
@@ -44,22 +45,21 @@ void CPicCom2::InsertGroup(std::unique_ptr<CSameDataPic> group) {
     groups_.insert(at, std::move(group));
 }
 
+void CPicCom2::Show(const stuDataPic& entry) {
+    guid_ = entry.guid;
+    attPath_ = entry.attPath;
+    handle_ = entry.handle;
+    position_ = entry.position;
+    count_ = entry.count;
+}
+
 void CPicCom2::ApplyGroup(const CSameDataPic& group) {
-    guid_ = group.self.guid;
-    attPath_ = group.self.attPath;
-    handle_ = group.self.handle;
-    position_ = group.self.position;
-    count_ = group.self.count;
+    Show(group.self);
     listed_.Note(handle_);
     size_t j = 0;
     ForEachAccessory([&group, &j](CPicCom2* accessory) {
         if (j >= group.entries.size()) return;
-        const stuDataPic& entry = group.entries[j++];
-        accessory->guid_ = entry.guid;
-        accessory->attPath_ = entry.attPath;
-        accessory->handle_ = entry.handle;
-        accessory->position_ = entry.position;
-        accessory->count_ = entry.count;
+        accessory->Show(group.entries[j++]);
         accessory->listed_.Note(accessory->handle_);
     });
 }
@@ -220,6 +220,58 @@ CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
     return FindPartByHandle(handle);
 }
 
+CPicCom2* CPicCom2::NewIdentityCopy() const {
+    auto* copy = new CPicCom2(*this, true, false, Regrouped{});
+    copy->id_ = static_cast<LONG>(CMyTop::NewId());
+    copy->parentId_ = -1;
+    return copy;
+}
+
+size_t CPicCom2::CopyChildrenInto(CPicCom2& copy, const CSameDataPic* group) const {
+    copy.children_.reserve(children_.size());
+    size_t accessories = 0;
+    for (const CPvStlbarBase* child : children_) {
+        CPvStlbarBase* made = nullptr;
+        if (group && IsAccessory(child)) {
+            const stuDataPic* entry = accessories < group->entries.size() ? &group->entries[accessories] : nullptr;
+            made = static_cast<const CPicCom2*>(child)->AccessoryCopy(entry);
+            ++accessories;
+        } else {
+            made = child->Clone(false, true);
+        }
+        if (made) copy.CComposite::AddChild(made, nullptr);
+    }
+    return accessories;
+}
+
+CPicCom2* CPicCom2::AccessoryCopy(const stuDataPic* entry) const {
+    CPicCom2* copy = NewIdentityCopy();
+    if (entry) {
+        copy->Show(*entry);
+    } else {
+        copy->guid_ = NewGuidText();
+    }
+    CopyChildrenInto(*copy, nullptr);
+    copy->listed_.Note(copy->handle_);
+    return copy;
+}
+
+CPicCom2* CPicCom2::InstanceCopy(std::unique_ptr<CSameDataPic> group) const {
+    CPicCom2* copy = NewIdentityCopy();
+    copy->Show(group->self);
+    copy->listed_.Note(copy->handle_);
+    const size_t accessories = CopyChildrenInto(*copy, group.get());
+    // The group is the one the copy's own data and its accessories' make, unless the
+    // two counts of accessories differ.
+    if (group->entries.size() == accessories) {
+        copy->groups_.push_back(std::move(group));
+    } else {
+        copy->groups_.push_back(GroupOf(*copy));
+    }
+    copy->NoteGroupKeys(*copy->groups_.back());
+    return copy;
+}
+
 bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
     if (kind_ == 8) {
         auto* main = dynamic_cast<CPicCom2*>(GetParent());
@@ -233,15 +285,13 @@ bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
     }
     if (groups_.size() <= 1) return false;
     // The copies are made from the last instance back, as the identifiers have always
-    // been drawn, and join the parent after this one in instance order, all at once (a
-    // kind merged from thousands of members would move its children for each).
+    // been drawn, each taking its instance's group along, and join the parent after this
+    // one in instance order, all at once (a kind merged from thousands of members would
+    // move its children for each).
+    GroupsChanged();
     std::vector<CPvStlbarBase*> copies(groups_.size() - 1);
-    for (size_t g = groups_.size() - 1; g >= 1; --g) {
-        auto* copy = new CPicCom2(*this, false, true, Regrouped{});
-        copy->ApplyGroup(*groups_[g]);
-        copy->RebuildGroups();
-        copies[g - 1] = copy;
-    }
+    for (size_t g = groups_.size() - 1; g >= 1; --g) copies[g - 1] = InstanceCopy(std::move(groups_[g]));
+    groups_.resize(1);
     if (auto* parent = dynamic_cast<CComposite*>(GetParent()))
         parent->InsertChildren(copies, parent->IndexOfChild(this) + 1);
     out.insert(out.begin(), copies.begin(), copies.end());

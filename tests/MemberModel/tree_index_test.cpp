@@ -143,6 +143,59 @@ TEST_F(TreeIndexTest, LargeMergedKindWritesTheSameResultFile) {
     ExpectFixtureBytes(TreeBytes(), "large_merged_kind.gr");
 }
 
+// A later run over the tree read back from its file: the members carrying parts and then
+// every merged component explode into one component per instance, each object's old
+// result goes just before it is calculated again (one object is locked and keeps its copy;
+// two entities are gone), the parts move back under their new members and like components
+// merge at the end. The identifiers the copies draw, and what each copy shows, are in the
+// bytes.
+TEST_F(TreeIndexTest, LaterRunOverTheReadTreeWritesTheSameResultFile) {
+    const auto calculate = [](const std::string& handle, const std::string& mainHandle, const char* name,
+                              double weight) {
+        CStringArray steel, bolts, calc;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, weight, 1);
+        AddBoltTexts(bolts, 20, 4, "10.9S");
+        AddCalcTexts(calc, "刷漆", weight / 10, "coat");
+        return CreateBeam(handle.c_str(), &steel, &bolts, &calc, mainHandle.c_str(), name);
+    };
+    // Handles in the drawing's form and others; parts on some members of both names.
+    std::vector<std::string> members, parts;
+    for (int i = 0; i < 12; ++i) members.push_back("D" + std::to_string(i));
+    for (int i = 0; i < 4; ++i) parts.push_back("R" + std::to_string(i));
+    const std::vector<std::string> partOn = {"D0", "D1", "D5", "D8"};
+    const auto memberName = [](int i) { return i % 4 == 0 ? "GL-9" : "GL-8"; };
+    for (int i = 0; i < 12; ++i) ASSERT_GT(calculate(members[i], "", memberName(i), 150), 0);
+    for (int i = 0; i < 4; ++i) ASSERT_GT(calculate(parts[i], partOn[i], "LB-8", 8), 0);
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
+
+    CStringArray kinds;
+    kinds.Add("钢结构\\梁\\主梁");
+    CStringArray kept;
+    for (const std::vector<std::string>* handles : {&members, &parts}) {
+        for (const std::string& handle : *handles) {
+            if (handle != "D11" && handle != "R3") kept.Add(handle.c_str());
+        }
+    }
+    EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(kinds, kept));
+    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
+    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
+    const auto recalculate = [&](const std::string& handle, const std::string& mainHandle, const char* name,
+                                 double weight) {
+        CStringArray released;
+        CFaceUser::DelPicComponentReleasingAccessories(handle.c_str(), released);
+        EXPECT_GT(calculate(handle, mainHandle, name, weight), 0) << handle;
+        for (INT_PTR i = 0; i < released.GetSize(); ++i) CFaceUser::MovePicComponent(released[i], handle.c_str());
+    };
+    for (int i = 0; i < 11; ++i) {
+        if (i != 3) recalculate(members[i], "", memberName(i), 150);
+    }
+    for (int i = 0; i < 3; ++i) recalculate(parts[i], partOn[i], "LB-8", 8);
+    CFaceUser::UnitSamePicCom();
+    ExpectFixtureBytes(TreeBytes(), "later_run.gr");
+}
+
 // While an id look-up scope lives, a node is found by its id as without it, a
 // component removed meanwhile answers no more (its map entry would dangle) and one
 // added meanwhile is found.
