@@ -92,14 +92,13 @@ CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CStri
       position_(position),
       mainHandle_(mainHandle) {
     if (keyTexts) keyTexts_.Copy(*keyTexts);
+    // Its one group lists it under its handle and its parts'.
     AddGroupFrom(*this);
-    NoteKeys();
 }
 
 CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
     : CPicCom2(source, sameIdentity, withChildren, Regrouped{}) {
     AddGroupFrom(*this);
-    NoteKeys();
 }
 
 CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren, Regrouped)

@@ -114,6 +114,13 @@ void Listed::Note(const CString& key) {
     keys.push_back(noted);
 }
 
+void Listed::Clear() {
+    HandleIndex& index = Index();
+    if (!listing_ || index.closed) return;
+    for (const Key& key : listing_->keys) index.Remove(key, listing_);
+    listing_->keys.clear();
+}
+
 void Listed::Exchange(Listed& other) {
     std::swap(listing_, other.listing_);
     if (listing_) listing_->pic = pic_;
