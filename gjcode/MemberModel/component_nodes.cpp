@@ -1,10 +1,10 @@
 #include "component_nodes.h"
 
-#include <cstdlib>
 
 #include "mfc/archive.h"
 #include "rows.h"
 #include "sec_size_calc.h"
+#include "text_numbers.h"
 
 IMPLEMENT_SERIAL(CComBase, CComposite, 1)
 IMPLEMENT_SERIAL(CComponentType, CComBase, 1)
@@ -46,8 +46,8 @@ void CComBase::AddCalcRowsOfGroups(const CStringArray& t, int tag) {
         CStringArray extras;
         extras.Add(t[i + 9]);
         extras.Add(t[i + 10]);
-        AddRow(new CCalItemRes(t[i], t[i + 1], t[i + 2], atof(t[i + 3]), t[i + 4], atoi(t[i + 5]), t[i + 6],
-                               t[i + 7], t[i + 8], &extras),
+        AddRow(new CCalItemRes(t[i], t[i + 1], t[i + 2], TextToDouble(t[i + 3]), t[i + 4], TextToInt(t[i + 5]),
+                               t[i + 6], t[i + 7], t[i + 8], &extras),
                tag);
     }
 }
@@ -149,8 +149,9 @@ void CComponentType::AddSteelRowsFromTexts(CStringArray* texts, int tag) {
         double area = 0;
         CalcSingleWeight(weight, kindName, size, t[i + 2]);
         CalcSingleArea(area, kindName, size, t[i + 2]);
-        AddRow(new CSteelMaterial(KindCodeFromName(kindName), size, SteelGradeCodeFromName(t[i + 3]), atof(t[i + 2]),
-                                  CString(), weight, area, atoi(t[i + 4]), 0, 0, t[i + 5], nullptr),
+        AddRow(new CSteelMaterial(KindCodeFromName(kindName), size, SteelGradeCodeFromName(t[i + 3]),
+                                  TextToDouble(t[i + 2]), CString(), weight, area, TextToInt(t[i + 4]), 0, 0, t[i + 5],
+                                  nullptr),
                tag);
     }
 }
@@ -160,7 +161,8 @@ void CComponentType::AddBoltRowsFromTexts(CStringArray* texts, int tag) {
     const CStringArray& t = *texts;
     for (INT_PTR i = 0; i + 6 <= t.GetSize(); i += 6) {
         AddRow(new CBoltMaterial(6, BoltKindCodeFromName(t[i]), BoltGradeCodeFromName(t[i + 1]),
-                                 BoltDiameterFromText(t[i + 2]), atof(t[i + 3]), atoi(t[i + 4]), t[i + 5], nullptr),
+                                 BoltDiameterFromText(t[i + 2]), TextToDouble(t[i + 3]), TextToInt(t[i + 4]), t[i + 5],
+                                 nullptr),
                tag);
     }
 }

@@ -34,6 +34,22 @@ bool Bucket::Remove(const Listing* listing) {
     return Empty();
 }
 
+void KeyList::Add(const Key& key) {
+    if (size_ < kHeld) {
+        held_[size_++] = key;
+        return;
+    }
+    const std::size_t at = (size_ - kHeld) % kPerBlock;
+    if (at == 0) blocks_ = new Block{blocks_, {}};
+    blocks_->keys[at] = key;
+    ++size_;
+}
+
+void KeyList::Clear() {
+    while (blocks_) delete std::exchange(blocks_, blocks_->next);
+    size_ = 0;
+}
+
 bool CanonicalHandle(std::string_view text, std::uint64_t& number) {
     constexpr std::size_t kMaxDigits = 16;
     if (text.empty() || text.size() > kMaxDigits || (text[0] == '0' && text.size() > 1)) return false;

@@ -89,6 +89,60 @@ struct Key {
     TextEntry* text = nullptr;  // null: the key is number
 };
 
+// The keys of one listing, in blocks: a merged component that answers to thousands of
+// keys grows by another block of the same small size, never by moving them all to a
+// larger array (the heap sorts its small free chunks back in before each large one).
+// The first few are held in place: most components answer to a key or two.
+class KeyList {
+public:
+    KeyList() = default;
+    KeyList(const KeyList&) = delete;
+    KeyList& operator=(const KeyList&) = delete;
+    ~KeyList() { Clear(); }
+
+    std::size_t Size() const { return size_; }
+    void Add(const Key& key);
+    void Clear();
+    // visit(key) for each, until it returns true; whether one did.
+    template <class Visit>
+    bool Any(Visit visit) const;
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        Any([&visit](const Key& key) {
+            visit(key);
+            return false;
+        });
+    }
+
+private:
+    static constexpr std::size_t kHeld = 2;
+    static constexpr std::size_t kPerBlock = 30;
+    struct Block {
+        Block* next;
+        Key keys[kPerBlock];
+    };
+
+    Key held_[kHeld];
+    Block* blocks_ = nullptr;  // the newest first; only it may be partly filled
+    std::size_t size_ = 0;
+};
+
+template <class Visit>
+bool KeyList::Any(Visit visit) const {
+    for (std::size_t i = 0; i < size_ && i < kHeld; ++i) {
+        if (visit(held_[i])) return true;
+    }
+    if (size_ <= kHeld) return false;
+    // The newest block holds what the full ones leave.
+    std::size_t inBlock = (size_ - kHeld - 1) % kPerBlock + 1;
+    for (const Block* block = blocks_; block; block = block->next, inBlock = kPerBlock) {
+        for (std::size_t i = 0; i < inBlock; ++i) {
+            if (visit(block->keys[i])) return true;
+        }
+    }
+    return false;
+}
+
 template <class Dead>
 void Bucket::RemoveIf(Dead dead) {
     if (rest_) std::erase_if(*rest_, dead);

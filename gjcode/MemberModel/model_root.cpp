@@ -108,7 +108,9 @@ CPvStlbarBase* CMyTop::FindObjectByKey(const CString& key, bool intoComponents) 
         // A part's main answers to the part's handle too.
         CPicCom2* main = pic->GetKind() == 8 ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
         for (CPicCom2* candidate : {pic, main}) {
-            if (!candidate || candidate == answer || !IsInTree(candidate, intoComponents) || !candidate->AnswersTo(key))
+            // The answer is read from the component itself before its place in the tree:
+            // most candidates that do not answer are parts, or stand for fewer instances now.
+            if (!candidate || candidate == answer || !candidate->AnswersTo(key) || !IsInTree(candidate, intoComponents))
                 continue;
             if (answer) {
                 several = true;

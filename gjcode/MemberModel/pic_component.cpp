@@ -1,12 +1,12 @@
 #include "pic_component.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "mfc/archive.h"
 #include "model_archive.h"
 #include "rows.h"
+#include "text_numbers.h"
 #include "tree_index.h"
 
 IMPLEMENT_SERIAL(CSameDataPic, CObject, 1)
@@ -92,14 +92,13 @@ CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CStri
       position_(position),
       mainHandle_(mainHandle) {
     if (keyTexts) keyTexts_.Copy(*keyTexts);
+    // Its one group lists it under its handle and its parts'.
     AddGroupFrom(*this);
-    NoteKeys();
 }
 
 CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
     : CPicCom2(source, sameIdentity, withChildren, Regrouped{}) {
     AddGroupFrom(*this);
-    NoteKeys();
 }
 
 CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren, Regrouped)
@@ -328,9 +327,9 @@ void CPicCom2::AddSteelRowsFromTexts(CStringArray* texts, int tag) {
         CStringArray extras;
         extras.SetSize(4);
         for (int k = 0; k < 4; ++k) extras[k] = t[i + 11 + k];
-        AddRow(new CSteelMaterial(atoi(t[i]), t[i + 1], atoi(t[i + 2]), atof(t[i + 3]), t[i + 4], atof(t[i + 5]),
-                                  atof(t[i + 6]), atoi(t[i + 7]), atof(t[i + 8]), atof(t[i + 9]), t[i + 10],
-                                  &extras),
+        AddRow(new CSteelMaterial(TextToInt(t[i]), t[i + 1], TextToInt(t[i + 2]), TextToDouble(t[i + 3]), t[i + 4],
+                                  TextToDouble(t[i + 5]), TextToDouble(t[i + 6]), TextToInt(t[i + 7]),
+                                  TextToDouble(t[i + 8]), TextToDouble(t[i + 9]), t[i + 10], &extras),
                tag);
     }
 }
@@ -343,8 +342,8 @@ void CPicCom2::AddBoltRowsFromTexts(CStringArray* texts, int tag) {
         CStringArray extras;
         extras.SetSize(4);
         for (int k = 0; k < 4; ++k) extras[k] = t[i + 7 + k];
-        AddRow(new CBoltMaterial(atoi(t[i]), atoi(t[i + 1]), atoi(t[i + 2]), atof(t[i + 3]), atof(t[i + 4]),
-                                 atoi(t[i + 5]), t[i + 6], &extras),
+        AddRow(new CBoltMaterial(TextToInt(t[i]), TextToInt(t[i + 1]), TextToInt(t[i + 2]), TextToDouble(t[i + 3]),
+                                 TextToDouble(t[i + 4]), TextToInt(t[i + 5]), t[i + 6], &extras),
                tag);
     }
 }

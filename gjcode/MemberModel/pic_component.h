@@ -144,6 +144,7 @@ private:
     static bool IsAccessory(const CPvStlbarBase* node) { return node->GetKind() == 8; }
     // One group of the instance component shows and of its accessories, in their order.
     static std::unique_ptr<CSameDataPic> GroupOf(const CPicCom2& component);
+    static void FillGroup(CSameDataPic& group, const CPicCom2& component);
     void AddGroupFrom(const CPicCom2& component);
     void InsertGroup(std::unique_ptr<CSameDataPic> group);
     // Calls visit with each accessory, in child order, without gathering them first.

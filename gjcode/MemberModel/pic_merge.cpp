@@ -20,14 +20,27 @@ bool HandleBefore(const CString& a, const CString& b) {
 
 }  // namespace
 
-// The instance data of component and its accessories, copied once each.
-std::unique_ptr<CSameDataPic> CPicCom2::GroupOf(const CPicCom2& component) {
-    auto group = std::make_unique<CSameDataPic>(component.guid_, component.attPath_, component.handle_,
-                                                component.position_, component.GetCount());
-    component.ForEachAccessory([&group](const CPicCom2* accessory) {
-        group->entries.push_back({accessory->guid_, accessory->attPath_, accessory->handle_, accessory->position_,
-                                  accessory->GetCount()});
+void CPicCom2::FillGroup(CSameDataPic& group, const CPicCom2& component) {
+    // The texts are assigned over those the group held, whose room they reuse.
+    const auto fill = [](stuDataPic& entry, const CPicCom2& from) {
+        entry.guid = from.guid_;
+        entry.attPath = from.attPath_;
+        entry.handle = from.handle_;
+        entry.position = from.position_;
+        entry.count = from.GetCount();
+    };
+    fill(group.self, component);
+    size_t filled = 0;
+    component.ForEachAccessory([&group, &filled, &fill](const CPicCom2* accessory) {
+        if (filled == group.entries.size()) group.entries.emplace_back();
+        fill(group.entries[filled++], *accessory);
     });
+    group.entries.resize(filled);
+}
+
+std::unique_ptr<CSameDataPic> CPicCom2::GroupOf(const CPicCom2& component) {
+    auto group = std::make_unique<CSameDataPic>();
+    FillGroup(*group, component);
     return group;
 }
 
@@ -56,6 +69,8 @@ void CPicCom2::Show(const stuDataPic& entry) {
 void CPicCom2::ApplyGroup(const CSameDataPic& group) {
     Show(group.self);
     listed_.Note(handle_);
+    // Most components hold no parts: their rows are not visited.
+    if (group.entries.empty()) return;
     size_t j = 0;
     ForEachAccessory([&group, &j](CPicCom2* accessory) {
         if (j >= group.entries.size()) return;
@@ -87,12 +102,23 @@ CPvStlbarBase* CPicCom2::FindPartByHandle(const CString& handle) {
 }
 
 void CPicCom2::RebuildGroups() {
+    const bool stoodForOthers = groups_.size() > 1;
+    // The first group is filled again rather than made anew: each component a run
+    // files is rebuilt right after it is made.
+    std::unique_ptr<CSameDataPic> group = groups_.empty() ? nullptr : std::move(groups_.front());
     groups_.clear();
     GroupsChanged();
     SetMerged(false);
     if (kind_ == 8) return;
+    // A component that stood for other instances (one exploded, say) was listed under
+    // their handles too: it is listed anew under those of its one instance.
+    if (stoodForOthers) listed_.Clear();
     ForEachAccessory([](CPicCom2* accessory) { accessory->RebuildGroups(); });
-    std::unique_ptr<CSameDataPic> group = GroupOf(*this);
+    if (group) {
+        FillGroup(*group, *this);
+    } else {
+        group = GroupOf(*this);
+    }
     NoteGroupKeys(*group);
     groups_.push_back(std::move(group));
 }

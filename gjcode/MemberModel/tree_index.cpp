@@ -15,7 +15,7 @@ struct Listing {
     CPicCom2* pic;  // null: the component went with its tree and the listing awaits the sweep
     // Each key once. A merged component answers to thousands of keys, while a key
     // names one or two listings: noting one more looks in the key's bucket, not here.
-    std::vector<Key> keys;
+    KeyList keys;
 };
 
 namespace {
@@ -84,7 +84,7 @@ Listed::~Listed() {
         index.released.push_back(listing.release());
         return;
     }
-    for (const Key& key : listing->keys) index.Remove(key, listing.get());
+    listing->keys.ForEach([&](const Key& key) { index.Remove(key, listing.get()); });
 }
 
 void Listed::Note(const CString& key) {
@@ -95,11 +95,9 @@ void Listed::Note(const CString& key) {
         listing_ = new Listing{pic_, {}};
         ++index.listings;
     }
-    std::vector<Key>& keys = listing_->keys;
+    KeyList& keys = listing_->keys;
     const KeyLookup lookup(key);
-    if (keys.size() <= kKeysCompared &&
-        std::any_of(keys.begin(), keys.end(), [&](const Key& held) { return lookup.Is(held, key); }))
-        return;
+    if (keys.Size() <= kKeysCompared && keys.Any([&](const Key& held) { return lookup.Is(held, key); })) return;
     Key noted;
     Bucket* bucket = nullptr;
     if (lookup.isNumber) {
@@ -111,7 +109,14 @@ void Listed::Note(const CString& key) {
     }
     if (bucket->Holds(listing_)) return;
     bucket->Append(listing_);
-    keys.push_back(noted);
+    keys.Add(noted);
+}
+
+void Listed::Clear() {
+    HandleIndex& index = Index();
+    if (!listing_ || index.closed) return;
+    listing_->keys.ForEach([&](const Key& key) { index.Remove(key, listing_); });
+    listing_->keys.Clear();
 }
 
 void Listed::Exchange(Listed& other) {

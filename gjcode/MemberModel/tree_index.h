@@ -30,6 +30,9 @@ public:
 
     // The component may answer to key from now on.
     void Note(const CString& key);
+    // The component answers to none of the keys noted so far: it leaves their buckets,
+    // so that a look-up of one of them no longer visits it.
+    void Clear();
     // The two components trade listings: each is listed from now on under the keys the
     // other was.
     void Exchange(Listed& other);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <random>
 #include <vector>
 
@@ -82,6 +83,36 @@ TEST(HandleTableTest, NotesAndRemovalsMatchAPlainMap) {
     ExpectSame(table, reference, numbers);
     table.Clear();
     ExpectSame(table, {}, numbers);
+}
+
+// A listing's keys sit in place and then in blocks: each key added is visited once
+// whatever the count, across the block boundaries, and none after a clear.
+TEST(HandleTableTest, KeyListVisitsEachKeyAddedOnce) {
+    pic_handle_index::KeyList keys;
+    std::multiset<std::uint64_t> added;
+    for (const std::size_t count : {0, 1, 2, 3, 31, 32, 33, 62, 63, 200}) {
+        while (added.size() < count) {
+            pic_handle_index::Key key;
+            key.number = 0x100 + added.size();
+            keys.Add(key);
+            added.insert(key.number);
+        }
+        std::multiset<std::uint64_t> visited;
+        keys.ForEach([&visited](const pic_handle_index::Key& key) { visited.insert(key.number); });
+        EXPECT_EQ(keys.Size(), count);
+        EXPECT_EQ(visited, added) << count << " keys";
+        // The search stops at the first key that answers.
+        std::size_t asked = 0;
+        const bool found = keys.Any([&asked](const pic_handle_index::Key& key) {
+            ++asked;
+            return key.number == 0x100;
+        });
+        EXPECT_EQ(found, count > 0);
+        EXPECT_EQ(asked, count > 0 ? 1u : 0u);
+    }
+    keys.Clear();
+    EXPECT_EQ(keys.Size(), 0u);
+    EXPECT_FALSE(keys.Any([](const pic_handle_index::Key&) { return true; }));
 }
 
 TEST(HandleTableTest, OnlyAHandleAsTheDrawingWritesItIsANumber) {
