@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "PvRuleStore/PvRuleStore.h"
 #include "com_items.h"
@@ -93,20 +95,20 @@ void CComItem::Summarise() {
     const KindRules& rules = kindRules_ ? kindRules_->Of(kindPath) : ownRules.emplace(kindPath);
     if (!rules.Calculates(kExposedArea)) rows_.calc.clear();
 
-    const SteelSum own = SumSteelRows(rows_.steel);
+    SteelSum own = SumSteelRows(rows_.steel);
     double weight = own.weight;
     double area = own.area;
-    CString weightFormula = own.weightText;
-    CString areaFormula = own.areaText;
+    CString weightFormula = std::move(own.weightText);
+    CString areaFormula = std::move(own.areaText);
     double exposed = 0;
     CString exposedFormula;
-    for (const auto& accessory : accessories_) {
-        const SteelSum part = SumSteelRows(accessory->Rows().steel);
+    for (const CAccCom& accessory : accessories_) {
+        const SteelSum part = SumSteelRows(accessory.Rows().steel);
         weight += part.weight;
         area += part.area;
-        weightFormula += "+" + part.weightText;
-        areaFormula += "+" + part.areaText;
-        for (const auto& row : accessory->Rows().calc) {
+        (weightFormula += '+') += part.weightText;
+        (areaFormula += '+') += part.areaText;
+        for (const auto& row : accessory.Rows().calc) {
             if (row.ItemName() != kExposedArea) continue;
             exposed += row.Quantity() * row.Multiplier();
             if (!row.Formula().IsEmpty()) exposedFormula += " + " + TimesPieces(row.Formula(), row.Multiplier());
@@ -123,15 +125,18 @@ void CComItem::Summarise() {
         row.SetQuantity(row.Quantity() * row.Multiplier() + exposed);
         row.SetMultiplier(1);
     }
-    // Room for the sums at once: a building has tens of thousands of items, and a list
-    // grown twice is two blocks made and one freed.
+    // The sums go before the exposed area: the list is made anew at its final size, as
+    // a building has tens of thousands of items.
     const bool sumsArea = rules.Calculates(kSurfaceArea);
     const bool sumsWeight = rules.Calculates(kWeight);
-    if (sumsArea || sumsWeight) rows_.calc.reserve(rows_.calc.size() + (sumsArea ? 1 : 0) + (sumsWeight ? 1 : 0));
-    if (sumsArea)
-        rows_.calc.emplace(rows_.calc.begin(), texts_, texts_.handle, kSurfaceArea, areaFormula, "m2", area, 1);
-    if (sumsWeight)
-        rows_.calc.emplace(rows_.calc.begin(), texts_, texts_.handle, kWeight, weightFormula, "kg", weight, 1);
+    if (sumsArea || sumsWeight) {
+        std::vector<CCalItem> calc;
+        calc.reserve(rows_.calc.size() + (sumsArea ? 1 : 0) + (sumsWeight ? 1 : 0));
+        if (sumsWeight) calc.emplace_back(texts_, texts_.handle, kWeight, std::move(weightFormula), "kg", weight, 1);
+        if (sumsArea) calc.emplace_back(texts_, texts_.handle, kSurfaceArea, std::move(areaFormula), "m2", area, 1);
+        for (CCalItem& row : rows_.calc) calc.push_back(std::move(row));
+        rows_.calc = std::move(calc);
+    }
     summarised_ = true;
 }
 

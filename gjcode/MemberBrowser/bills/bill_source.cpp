@@ -32,11 +32,11 @@ public:
     double SingleArea(long id) const override { return CFaceUser::GetSingleArea1(id); }
     // The model writes a hand-entered component's formula over all its pieces; the bill
     // multiplies by the pieces itself, so it takes the one piece's figure.
-    CString WeightFormula(long id) const override {
-        return IsGraphic(id) ? CFaceUser::GetWeightFormulal(id) : pv::mfc::FixedText(SingleWeight(id), 3);
+    CString WeightFormula(long id, bool graphic) const override {
+        return graphic ? CFaceUser::GetWeightFormulal(id) : pv::mfc::FixedText(SingleWeight(id), 3);
     }
-    CString AreaFormula(long id) const override {
-        return IsGraphic(id) ? CFaceUser::GetAreaFormulal(id) : pv::mfc::FixedText(SingleArea(id), 3);
+    CString AreaFormula(long id, bool graphic) const override {
+        return graphic ? CFaceUser::GetAreaFormulal(id) : pv::mfc::FixedText(SingleArea(id), 3);
     }
     int PieceCount(long id) const override { return CFaceUser::GetUserObjCount(id); }
 

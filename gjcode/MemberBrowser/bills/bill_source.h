@@ -33,11 +33,13 @@ public:
     virtual void GraphicBoltRows(long id, CStringArray& out) const = 0;
     // The grid rows of a hand-entered component: steel 13 texts a row, bolts 9.
     virtual void GridRows(long id, PVComType kind, CStringArray& out) const = 0;
-    // Weight, area and their formulas, of one piece.
+    // Weight, area and their formulas, of one piece. The formulas are told whether the
+    // component is graphic: the caller knows it, and the model's answer is a search of
+    // the whole tree.
     virtual double SingleWeight(long id) const = 0;
     virtual double SingleArea(long id) const = 0;
-    virtual CString WeightFormula(long id) const = 0;
-    virtual CString AreaFormula(long id) const = 0;
+    virtual CString WeightFormula(long id, bool graphic) const = 0;
+    virtual CString AreaFormula(long id, bool graphic) const = 0;
     // The pieces of a hand-entered component or a component folder.
     virtual int PieceCount(long id) const = 0;
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "SheetFacts/BillOrder.h"
 #include "mfc/number_text.h"
@@ -25,6 +25,45 @@ std::size_t CountingHash(const CRecord_GJCL& record) {
     return Combined(Combined(HashOf(record.m_strWeight), HashOf(record.m_strPartName)), HashOf(record.m_strSize));
 }
 
+// The counting records of a bill by their hash, in one block: open addressing, each
+// look-up probing the slots after the hash's own until an empty one. A bill of tens of
+// thousands of records would otherwise make a heap block per record counting.
+template <class Record>
+class CountingTable {
+public:
+    explicit CountingTable(std::size_t records) {
+        std::size_t capacity = 16;
+        while (capacity < 2 * records) capacity *= 2;
+        slots_.resize(capacity);
+        mask_ = capacity - 1;
+    }
+
+    // The record of the run equal to record, or null.
+    Record* Find(std::size_t hash, int run, const Record& record) const {
+        for (std::size_t at = hash & mask_; slots_[at].record; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.hash == hash && slot.run == run && SameForCounting(record, *slot.record)) return slot.record;
+        }
+        return nullptr;
+    }
+
+    // At most one record a bill's record: the table never fills.
+    void Add(std::size_t hash, int run, Record* record) {
+        std::size_t at = hash & mask_;
+        while (slots_[at].record) at = (at + 1) & mask_;
+        slots_[at] = {hash, run, record};
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        int run = 0;
+        Record* record = nullptr;
+    };
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+};
+
 // A record counts on the nearest earlier record still counting (count above 0) that
 // is equal to it, looking back no further than the last counting record of another
 // attribute name. The records it may count on are therefore the counting records since
@@ -33,26 +72,17 @@ std::size_t CountingHash(const CRecord_GJCL& record) {
 // many instances of one component is counted in one pass.
 template <class Record>
 void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
-    struct Counting {
-        int run;
-        Record* record;
-    };
-    std::unordered_multimap<std::size_t, Counting> counting;
-    counting.reserve(bill.size());
+    CountingTable<Record> counting(bill.size());
     int run = -1;
     const CString* runName = nullptr;
     for (Record* record : bill) {
         const std::size_t key = CountingHash(*record);
         Record* first = nullptr;
-        if (runName && *runName == record->m_strAttName) {
-            const auto [from, to] = counting.equal_range(key);
-            for (auto at = from; at != to && !first; ++at)
-                if (at->second.run == run && SameForCounting(*record, *at->second.record)) first = at->second.record;
-        }
+        if (runName && *runName == record->m_strAttName) first = counting.Find(key, run, *record);
         if (first) {
             record->m_nCount = 0;
             ++first->m_nCount;
-            if (handles == MergedHandles::Join) first->m_strHandles += "$" + record->m_strHandles;
+            if (handles == MergedHandles::Join) (first->m_strHandles += '$') += record->m_strHandles;
             continue;
         }
         if (record->m_nCount <= 0) continue;
@@ -60,7 +90,7 @@ void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
             ++run;
             runName = &record->m_strAttName;
         }
-        counting.emplace(key, Counting{run, record});
+        counting.Add(key, run, record);
     }
 }
 

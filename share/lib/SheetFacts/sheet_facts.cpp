@@ -9,9 +9,9 @@
 #include "SheetAssist/FaceForRep.h"
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SheetFacts.h"
+#include "SheetFacts/SteelSummary.h"
 #include "mfc/number_text.h"
 #include "number_read.h"
-#include "steel_summary.h"
 
 namespace {
 
@@ -72,23 +72,23 @@ void HandOut(const std::vector<Record*>& bill, CTypedPtrArray<CObArray, Record*>
 // it keeps, so a text is copied once, from the tree into its record.
 class BuildingRows {
 public:
-    BuildingRows(IFaceForRep& query, int rowKind) { query.Query("", rowKind, &rows_); }
+    BuildingRows(IFaceForRep& query, int rowKind) { query.Query("", rowKind, rows_); }
 
-    std::size_t Count() const { return static_cast<std::size_t>(rows_.GetCount()); }
+    std::size_t Count() const { return rows_.size(); }
 
     // Rows with fewer than minFields texts are left out.
     template <class Build>
     void ForEach(INT_PTR minFields, Build&& build) {
         CStringArray texts;
-        for (POSITION at = rows_.GetHeadPosition(); at;) {
+        for (const IRecordItem* row : rows_) {
             texts.RemoveAll();
-            static_cast<IRecordItem*>(rows_.GetNext(at))->GetFields(texts);
+            row->GetFields(texts);
             if (texts.GetSize() >= minFields) build(texts);
         }
     }
 
 private:
-    CPtrList rows_;
+    std::vector<const IRecordItem*> rows_;
 };
 
 // The last part of an attribute name ("钢结构\柱\钢柱\GZ1" gives "GZ1").
