@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -106,16 +107,24 @@ public:
     explicit KindRules(const CString& kindPath);
     bool Calculates(const CString& itemName) const;
 
+    // The answers for the items every component item sums, read once for the kind.
+    bool CalculatesWeight() const { return weight_; }
+    bool CalculatesSurfaceArea() const { return surfaceArea_; }
+    bool CalculatesExposedArea() const { return exposedArea_; }
+
 private:
     bool everyItem_;
     CStringArray pairs_;  // item name, then its tick
+    bool weight_ = false;
+    bool surfaceArea_ = false;
+    bool exposedArea_ = false;
 };
 
 // The rules of the kinds a query node's items belong to, each read once: a kind has
 // hundreds of items.
 class KindRulesBook {
 public:
-    const KindRules& Of(const CString& kindPath);
+    const KindRules& Of(std::string_view kindPath);
 
 private:
     // By the bytes of the path: looked up, never listed in order.

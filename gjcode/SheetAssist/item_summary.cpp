@@ -70,9 +70,13 @@ CString TimesPieces(const CString& formula, int multiplier) {
 }  // namespace
 
 KindRules::KindRules(const CString& kindPath) : everyItem_(kindPath.IsEmpty()) {
-    if (everyItem_) return;
-    CStringArray other;
-    CFaceSysRule::GetCalItemsSet(kindPath, pairs_, other);
+    if (!everyItem_) {
+        CStringArray other;
+        CFaceSysRule::GetCalItemsSet(kindPath, pairs_, other);
+    }
+    weight_ = Calculates(kWeight);
+    surfaceArea_ = Calculates(kSurfaceArea);
+    exposedArea_ = Calculates(kExposedArea);
 }
 
 bool KindRules::Calculates(const CString& itemName) const {
@@ -83,17 +87,20 @@ bool KindRules::Calculates(const CString& itemName) const {
     return false;
 }
 
-const KindRules& KindRulesBook::Of(const CString& kindPath) {
-    const auto found = rules_.find(kindPath.view());
-    return found != rules_.end() ? found->second : rules_.try_emplace(kindPath.str(), kindPath).first->second;
+const KindRules& KindRulesBook::Of(std::string_view kindPath) {
+    const auto found = rules_.find(kindPath);
+    return found != rules_.end() ? found->second
+                                 : rules_.try_emplace(std::string(kindPath), CString(kindPath)).first->second;
 }
 
 void CComItem::Summarise() {
-    const int lastBackslash = texts_.attName.ReverseFind('\\');
-    const CString kindPath = lastBackslash < 0 ? CString() : texts_.attName.Left(lastBackslash);
+    // The kind path: the attribute name up to its last backslash.
+    const std::string_view attName = texts_.attName.view();
+    const std::size_t lastBackslash = attName.rfind('\\');
+    const std::string_view kindPath = lastBackslash == std::string_view::npos ? std::string_view() : attName.substr(0, lastBackslash);
     std::optional<KindRules> ownRules;
-    const KindRules& rules = kindRules_ ? kindRules_->Of(kindPath) : ownRules.emplace(kindPath);
-    if (!rules.Calculates(kExposedArea)) rows_.calc.clear();
+    const KindRules& rules = kindRules_ ? kindRules_->Of(kindPath) : ownRules.emplace(CString(kindPath));
+    if (!rules.CalculatesExposedArea()) rows_.calc.clear();
 
     SteelSum own = SumSteelRows(rows_.steel);
     double weight = own.weight;
@@ -127,8 +134,8 @@ void CComItem::Summarise() {
     }
     // The sums go before the exposed area: the list is made anew at its final size, as
     // a building has tens of thousands of items.
-    const bool sumsArea = rules.Calculates(kSurfaceArea);
-    const bool sumsWeight = rules.Calculates(kWeight);
+    const bool sumsArea = rules.CalculatesSurfaceArea();
+    const bool sumsWeight = rules.CalculatesWeight();
     if (sumsArea || sumsWeight) {
         std::vector<CCalItem> calc;
         calc.reserve(rows_.calc.size() + (sumsArea ? 1 : 0) + (sumsWeight ? 1 : 0));

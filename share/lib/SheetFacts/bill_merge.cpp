@@ -25,43 +25,64 @@ std::size_t CountingHash(const CRecord_GJCL& record) {
     return Combined(Combined(HashOf(record.m_strWeight), HashOf(record.m_strPartName)), HashOf(record.m_strSize));
 }
 
-// The counting records of a bill by their hash, in one block: open addressing, each
-// look-up probing the slots after the hash's own until an empty one. A bill of tens of
-// thousands of records would otherwise make a heap block per record counting.
+// The counting records of one run by their hash, in one block: open addressing, each
+// look-up probing the slots after the hash's own until an empty one. The table holds
+// one run at a time, so it stays small and in the caches; a bill of tens of thousands
+// of records would otherwise make a heap block per record counting.
 template <class Record>
 class CountingTable {
 public:
-    explicit CountingTable(std::size_t records) {
-        std::size_t capacity = 16;
-        while (capacity < 2 * records) capacity *= 2;
-        slots_.resize(capacity);
-        mask_ = capacity - 1;
-    }
+    CountingTable() : slots_(16) {}
 
     // The record of the run equal to record, or null.
-    Record* Find(std::size_t hash, int run, const Record& record) const {
-        for (std::size_t at = hash & mask_; slots_[at].record; at = (at + 1) & mask_) {
+    Record* Find(std::size_t hash, const Record& record) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash & mask; slots_[at].record; at = (at + 1) & mask) {
             const Slot& slot = slots_[at];
-            if (slot.hash == hash && slot.run == run && SameForCounting(record, *slot.record)) return slot.record;
+            if (slot.hash == hash && SameForCounting(record, *slot.record)) return slot.record;
         }
         return nullptr;
     }
 
-    // At most one record a bill's record: the table never fills.
-    void Add(std::size_t hash, int run, Record* record) {
-        std::size_t at = hash & mask_;
-        while (slots_[at].record) at = (at + 1) & mask_;
-        slots_[at] = {hash, run, record};
+    void Add(std::size_t hash, Record* record) {
+        // At most half full: the probes stay short.
+        if (2 * (used_.size() + 1) > slots_.size()) Grow();
+        used_.push_back(Place(hash));
+        slots_[used_.back()] = {hash, record};
+    }
+
+    // A new run starts: the records of the last one are never asked for again.
+    void StartRun() {
+        for (const std::size_t at : used_) slots_[at] = {};
+        used_.clear();
     }
 
 private:
     struct Slot {
         std::size_t hash = 0;
-        int run = 0;
         Record* record = nullptr;
     };
+
+    std::size_t Place(std::size_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = hash & mask;
+        while (slots_[at].record) at = (at + 1) & mask;
+        return at;
+    }
+
+    void Grow() {
+        std::vector<Slot> held;
+        for (const std::size_t at : used_) held.push_back(slots_[at]);
+        slots_.assign(2 * slots_.size(), Slot{});
+        used_.clear();
+        for (const Slot& slot : held) {
+            used_.push_back(Place(slot.hash));
+            slots_[used_.back()] = slot;
+        }
+    }
+
     std::vector<Slot> slots_;
-    std::size_t mask_ = 0;
+    std::vector<std::size_t> used_;
 };
 
 // A record counts on the nearest earlier record still counting (count above 0) that
@@ -72,13 +93,12 @@ private:
 // many instances of one component is counted in one pass.
 template <class Record>
 void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
-    CountingTable<Record> counting(bill.size());
-    int run = -1;
+    CountingTable<Record> counting;
     const CString* runName = nullptr;
     for (Record* record : bill) {
         const std::size_t key = CountingHash(*record);
         Record* first = nullptr;
-        if (runName && *runName == record->m_strAttName) first = counting.Find(key, run, *record);
+        if (runName && *runName == record->m_strAttName) first = counting.Find(key, *record);
         if (first) {
             record->m_nCount = 0;
             ++first->m_nCount;
@@ -87,10 +107,10 @@ void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
         }
         if (record->m_nCount <= 0) continue;
         if (!runName || *runName != record->m_strAttName) {
-            ++run;
             runName = &record->m_strAttName;
+            counting.StartRun();
         }
-        counting.Add(key, run, record);
+        counting.Add(key, record);
     }
 }
 
