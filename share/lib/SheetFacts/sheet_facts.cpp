@@ -10,6 +10,7 @@
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SheetFacts.h"
 #include "SheetFacts/SteelSummary.h"
+#include "bill_keys.h"
 #include "mfc/number_text.h"
 #include "number_read.h"
 
@@ -30,16 +31,29 @@ public:
         order_.push_back(&made_.back());
         return &made_.back();
     }
+    // Notes the sort keys of the record made last, once it is filled: it is still in
+    // the caches.
+    void NoteMade() {
+        keys_.Note(made_.back());
+        if (keys_.Records() == 1) keys_.Reserve(keys_.Noted().size() * made_.capacity());
+    }
+    // Sorts the records into report order; the keys are spent.
+    void Sort() {
+        sheetfacts::SortBill(order_, keys_);
+        keys_.Clear();
+    }
     std::vector<Record*>& Order() { return order_; }
     bool IsEmpty() const { return made_.empty(); }
     void Clear() {
         order_ = {};
         made_ = {};
+        keys_.Clear();
     }
 
 private:
     std::vector<Record> made_;
     std::vector<Record*> order_;
+    sheetfacts::BillKeys keys_;
 };
 
 struct CBillStore {
@@ -138,8 +152,9 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
         // The rows give their quantity with three decimals already.
         record->m_strQuantity = std::move(f[10]);
         record->m_strHandles = std::move(f[7]);
+        store.swl.NoteMade();
     });
-    sheetfacts::SortBill(store.swl.Order());
+    store.swl.Sort();
     sheetfacts::MergeGathered(store.swl.Order());
 }
 
@@ -170,8 +185,9 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
         detail->m_strArea = std::move(f[15]);
         detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && f[16] != "图形法";
         detail->m_strRemark = std::move(f[17]);
+        store.gjcl.NoteMade();
     });
-    sheetfacts::SortBill(store.gjcl.Order());
+    store.gjcl.Sort();
     sheetfacts::MergeGathered(store.gjcl.Order());
 }
 
@@ -204,8 +220,9 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strMaterial = std::move(material);
         record->m_strUnit = "套";
         record->m_strQuantity = std::move(f[12]);
+        store.lslm.NoteMade();
     });
-    sheetfacts::SortBill(store.lslm.Order());
+    store.lslm.Sort();
 }
 
 // The floors and classes of a bill as a marked list.
