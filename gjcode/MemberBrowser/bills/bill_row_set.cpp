@@ -149,11 +149,17 @@ void CBillRowSet::GatherQuantityRows(const Component& c) {
         row->m_strQuantity = pv::mfc::FixedText(single * c.multiplier, 3);
         quantityRows_.push_back(row);
     };
+    if (positions.IsEmpty()) return;
+    // Every instance bills the component's one piece: its figures are read once.
+    // Sheets are billed by their area only.
+    const bool weighed = !IsSheetKind(c.largeKind);
+    const CString weightFormula = weighed ? source_.WeightFormula(c.id, c.graphic) : CString();
+    const double weight = weighed ? source_.SingleWeight(c.id) : 0;
+    const CString areaFormula = source_.AreaFormula(c.id, c.graphic);
+    const double area = source_.SingleArea(c.id);
     for (const CString& position : positions) {
-        // Sheets are billed by their area only.
-        if (!IsSheetKind(c.largeKind))
-            makeRow(position, "重量", "kg", source_.WeightFormula(c.id, c.graphic), source_.SingleWeight(c.id));
-        makeRow(position, "外表面积", "m2", source_.AreaFormula(c.id, c.graphic), source_.SingleArea(c.id));
+        if (weighed) makeRow(position, "重量", "kg", weightFormula, weight);
+        makeRow(position, "外表面积", "m2", areaFormula, area);
     }
 }
 
