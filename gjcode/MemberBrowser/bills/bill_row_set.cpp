@@ -22,7 +22,7 @@ struct CBillRowSet::Component {
     long id = 0;
     CString multiplierText;
     int multiplier = 1;
-    // Asked of the source once: each question is a search of the whole tree.
+    // Asked of the source once for the whole selection.
     bool graphic = false;
     bool hasAccessories = false;
 };
@@ -112,9 +112,14 @@ std::vector<CBillRowSet::Component> CBillRowSet::Components() const {
         c.id = std::atol(c.idText.GetString());
         c.multiplierText = selection_[at + 5];
         c.multiplier = std::atoi(c.multiplierText.GetString());
-        c.graphic = source_.IsGraphic(c.id);
-        c.hasAccessories = c.graphic && source_.HasAccessories(c.id);
         components.push_back(std::move(c));
+    }
+    std::vector<long> ids;
+    for (const Component& c : components) ids.push_back(c.id);
+    const std::vector<IBillSource::Kind> kinds = source_.KindsOf(ids);
+    for (std::size_t k = 0; k < components.size(); ++k) {
+        components[k].graphic = kinds[k].graphic;
+        components[k].hasAccessories = kinds[k].hasAccessories;
     }
     return components;
 }
