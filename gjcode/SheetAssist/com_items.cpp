@@ -68,16 +68,16 @@ CStringArray ListOf(const MEMBERMODEL::IComponent& component, void (MEMBERMODEL:
 }
 
 template <class Row>
-void AddRows(std::vector<Row>& rows, CPtrList* out) {
-    for (Row& row : rows) out->AddTail(static_cast<IRecordItem*>(&row));
+void AddRows(const std::vector<Row>& rows, std::vector<const IRecordItem*>& out) {
+    for (const Row& row : rows) out.push_back(&row);
 }
 
 }  // namespace
 
 void ReportTreeProblem(const CString& text) { AfxMessageBox(text, MB_OK); }
 
-CAccCom::CAccCom(CComItem& owner, const CString& name, const CString& position, const CString& handle)
-    : owner_(owner), name_(name), position_(position), handle_(handle) {}
+CAccCom::CAccCom(CComItem& owner, CString name, CString position, CString handle)
+    : owner_(owner), name_(std::move(name)), position_(std::move(position)), handle_(std::move(handle)) {}
 
 void CAccCom::Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts) {
     if (gathered_) return;
@@ -85,8 +85,8 @@ void CAccCom::Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCas
     gathered_ = true;
 }
 
-void CComItem::AddAccessory(const CString& name, const CString& position, const CString& handle) {
-    accessories_.push_back(std::make_unique<CAccCom>(*this, name, position, handle));
+void CComItem::AddAccessory(CString name, CString position, CString handle) {
+    accessories_.emplace_back(*this, std::move(name), std::move(position), std::move(handle));
 }
 
 void CComItem::Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts) {
@@ -96,16 +96,16 @@ void CComItem::Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCa
         const CString name = component->GetAttName();
         CString sizeText;
         component->GetPicText(&sizeText, 1);
-        for (const auto& accessory : accessories_) {
-            if (accessory->Name() != name) continue;
-            accessory->SetSizeText(sizeText);
-            accessory->Gather(node, m * node.GetCount(), casts);
+        for (CAccCom& accessory : accessories_) {
+            if (accessory.Name() != name) continue;
+            accessory.SetSizeText(sizeText);
+            accessory.Gather(node, m * node.GetCount(), casts);
         }
     };
     GatherRows(object, multiplier, RowOwner{texts_, texts_.handle, nullptr}, rows_, casts, onAccessory);
 }
 
-void CComItem::Collect(int rowKind, CPtrList* out) {
+void CComItem::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
     switch (rowKind) {
     case 0:
         if (!summarised_) Summarise();
@@ -113,11 +113,11 @@ void CComItem::Collect(int rowKind, CPtrList* out) {
         break;
     case 1:
         AddRows(rows_.steel, out);
-        for (const auto& accessory : accessories_) AddRows(accessory->Rows().steel, out);
+        for (const CAccCom& accessory : accessories_) AddRows(accessory.Rows().steel, out);
         break;
     case 2:
         AddRows(rows_.bolt, out);
-        for (const auto& accessory : accessories_) AddRows(accessory->Rows().bolt, out);
+        for (const CAccCom& accessory : accessories_) AddRows(accessory.Rows().bolt, out);
         break;
     default: break;
     }
@@ -141,9 +141,10 @@ std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::
 void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
                   const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out,
                   KindRulesBook* kindRules) {
-    const CStringArray positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
-    const CStringArray names = ListOf(component, &MEMBERMODEL::IComponent::AppendAttName);
-    const CStringArray handles = ListOf(component, &MEMBERMODEL::IComponent::GetPicHandle);
+    // The lists are the walk's own copies: the items take their texts over.
+    CStringArray positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
+    CStringArray names = ListOf(component, &MEMBERMODEL::IComponent::AppendAttName);
+    CStringArray handles = ListOf(component, &MEMBERMODEL::IComponent::GetPicHandle);
     const int instances = component.GetPieceCount();
     const int accessories = component.GetAccCount();
     if (instances <= 0 || accessories < 0) return;
@@ -161,17 +162,20 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
 
     CString sizeText;
     component.GetPicText(&sizeText, 1);
+    const bool graphic = component.IsGraphic();
     // The instances walk the same rows: the casts of the first walk serve the others.
     TreeCasts casts;
     for (int k = 0; k < instances; ++k) {
         const INT_PTR i = static_cast<INT_PTR>(k) * (accessories + 1);
         ComponentTexts texts = place;
-        texts.attName = names[i];
-        texts.position = positions[i];
+        texts.attName = std::move(names[i]);
+        texts.position = std::move(positions[i]);
         texts.sizeText = sizeText;
-        texts.handle = component.IsGraphic() ? handles[i] : object.GetGUID();
+        texts.handle = graphic ? std::move(handles[i]) : object.GetGUID();
         auto item = std::make_unique<CComItem>(std::move(texts), kindRules);
-        for (int j = 1; j <= accessories; ++j) item->AddAccessory(names[i + j], positions[i + j], handles[i + j]);
+        item->ReserveAccessories(static_cast<std::size_t>(accessories));
+        for (int j = 1; j <= accessories; ++j)
+            item->AddAccessory(std::move(names[i + j]), std::move(positions[i + j]), std::move(handles[i + j]));
         item->Gather(object, multipliers[static_cast<size_t>(k)], casts);
         out.push_back(std::move(item));
     }

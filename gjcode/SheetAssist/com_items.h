@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,7 @@ struct TreeCasts;
 // One accessory (a connection part filed under its member) of an item.
 class CAccCom {
 public:
-    CAccCom(CComItem& owner, const CString& name, const CString& position, const CString& handle);
+    CAccCom(CComItem& owner, CString name, CString position, CString handle);
 
     // Copies the rows below object once, from the first accessory component of the name.
     void Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts);
@@ -63,12 +64,15 @@ public:
     CComItem(CComItem&&) = delete;
     CComItem& operator=(CComItem&&) = delete;
 
-    void AddAccessory(const CString& name, const CString& position, const CString& handle);
+    // Room for the accessories about to be added: they are held by value.
+    void ReserveAccessories(std::size_t count) { accessories_.reserve(count); }
+    // Accessories are all added before the item gathers its rows, which point at them.
+    void AddAccessory(CString name, CString position, CString handle);
     // Copies the rows below object, each standing for multiplier pieces.
     void Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts);
     // Appends the item's rows of the kind (its accessories' after its own); the
     // calculation items are summed up on their first collection.
-    void Collect(int rowKind, CPtrList* out);
+    void Collect(int rowKind, std::vector<const IRecordItem*>& out);
 
     const ComponentTexts& Texts() const { return texts_; }
 
@@ -78,7 +82,7 @@ private:
     ComponentTexts texts_;
     KindRulesBook* kindRules_;
     RowLists rows_;
-    std::vector<std::unique_ptr<CAccCom>> accessories_;
+    std::vector<CAccCom> accessories_;
     bool summarised_ = false;
 };
 
@@ -103,16 +107,24 @@ public:
     explicit KindRules(const CString& kindPath);
     bool Calculates(const CString& itemName) const;
 
+    // The answers for the items every component item sums, read once for the kind.
+    bool CalculatesWeight() const { return weight_; }
+    bool CalculatesSurfaceArea() const { return surfaceArea_; }
+    bool CalculatesExposedArea() const { return exposedArea_; }
+
 private:
     bool everyItem_;
     CStringArray pairs_;  // item name, then its tick
+    bool weight_ = false;
+    bool surfaceArea_ = false;
+    bool exposedArea_ = false;
 };
 
 // The rules of the kinds a query node's items belong to, each read once: a kind has
 // hundreds of items.
 class KindRulesBook {
 public:
-    const KindRules& Of(const CString& kindPath);
+    const KindRules& Of(std::string_view kindPath);
 
 private:
     // By the bytes of the path: looked up, never listed in order.

@@ -33,10 +33,19 @@ public:
     }
 
     int Query(const CString& key, int rowKind, CPtrList* out) override {
+        std::vector<const IRecordItem*> rows;
+        if (!Query(key, rowKind, rows)) return 0;
+        // The list hands out the rows as the interface declares them, writable.
+        if (out)
+            for (const IRecordItem* row : rows) out->AddTail(const_cast<IRecordItem*>(row));
+        return 1;
+    }
+
+    int Query(const CString& key, int rowKind, std::vector<const IRecordItem*>& out) override {
         CQueryNode* node = GetQueryNode(key);
         if (!node) return 0;
         if (!node->IsEvaluated()) node->Evaluate();
-        if (out) node->Collect(rowKind, out);
+        node->Collect(rowKind, out);
         return 1;
     }
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "PvRuleStore/PvRuleStore.h"
 #include "com_items.h"
@@ -68,9 +70,13 @@ CString TimesPieces(const CString& formula, int multiplier) {
 }  // namespace
 
 KindRules::KindRules(const CString& kindPath) : everyItem_(kindPath.IsEmpty()) {
-    if (everyItem_) return;
-    CStringArray other;
-    CFaceSysRule::GetCalItemsSet(kindPath, pairs_, other);
+    if (!everyItem_) {
+        CStringArray other;
+        CFaceSysRule::GetCalItemsSet(kindPath, pairs_, other);
+    }
+    weight_ = Calculates(kWeight);
+    surfaceArea_ = Calculates(kSurfaceArea);
+    exposedArea_ = Calculates(kExposedArea);
 }
 
 bool KindRules::Calculates(const CString& itemName) const {
@@ -81,32 +87,35 @@ bool KindRules::Calculates(const CString& itemName) const {
     return false;
 }
 
-const KindRules& KindRulesBook::Of(const CString& kindPath) {
-    const auto found = rules_.find(kindPath.view());
-    return found != rules_.end() ? found->second : rules_.try_emplace(kindPath.str(), kindPath).first->second;
+const KindRules& KindRulesBook::Of(std::string_view kindPath) {
+    const auto found = rules_.find(kindPath);
+    return found != rules_.end() ? found->second
+                                 : rules_.try_emplace(std::string(kindPath), CString(kindPath)).first->second;
 }
 
 void CComItem::Summarise() {
-    const int lastBackslash = texts_.attName.ReverseFind('\\');
-    const CString kindPath = lastBackslash < 0 ? CString() : texts_.attName.Left(lastBackslash);
+    // The kind path: the attribute name up to its last backslash.
+    const std::string_view attName = texts_.attName.view();
+    const std::size_t lastBackslash = attName.rfind('\\');
+    const std::string_view kindPath = lastBackslash == std::string_view::npos ? std::string_view() : attName.substr(0, lastBackslash);
     std::optional<KindRules> ownRules;
-    const KindRules& rules = kindRules_ ? kindRules_->Of(kindPath) : ownRules.emplace(kindPath);
-    if (!rules.Calculates(kExposedArea)) rows_.calc.clear();
+    const KindRules& rules = kindRules_ ? kindRules_->Of(kindPath) : ownRules.emplace(CString(kindPath));
+    if (!rules.CalculatesExposedArea()) rows_.calc.clear();
 
-    const SteelSum own = SumSteelRows(rows_.steel);
+    SteelSum own = SumSteelRows(rows_.steel);
     double weight = own.weight;
     double area = own.area;
-    CString weightFormula = own.weightText;
-    CString areaFormula = own.areaText;
+    CString weightFormula = std::move(own.weightText);
+    CString areaFormula = std::move(own.areaText);
     double exposed = 0;
     CString exposedFormula;
-    for (const auto& accessory : accessories_) {
-        const SteelSum part = SumSteelRows(accessory->Rows().steel);
+    for (const CAccCom& accessory : accessories_) {
+        const SteelSum part = SumSteelRows(accessory.Rows().steel);
         weight += part.weight;
         area += part.area;
-        weightFormula += "+" + part.weightText;
-        areaFormula += "+" + part.areaText;
-        for (const auto& row : accessory->Rows().calc) {
+        (weightFormula += '+') += part.weightText;
+        (areaFormula += '+') += part.areaText;
+        for (const auto& row : accessory.Rows().calc) {
             if (row.ItemName() != kExposedArea) continue;
             exposed += row.Quantity() * row.Multiplier();
             if (!row.Formula().IsEmpty()) exposedFormula += " + " + TimesPieces(row.Formula(), row.Multiplier());
@@ -123,15 +132,18 @@ void CComItem::Summarise() {
         row.SetQuantity(row.Quantity() * row.Multiplier() + exposed);
         row.SetMultiplier(1);
     }
-    // Room for the sums at once: a building has tens of thousands of items, and a list
-    // grown twice is two blocks made and one freed.
-    const bool sumsArea = rules.Calculates(kSurfaceArea);
-    const bool sumsWeight = rules.Calculates(kWeight);
-    if (sumsArea || sumsWeight) rows_.calc.reserve(rows_.calc.size() + (sumsArea ? 1 : 0) + (sumsWeight ? 1 : 0));
-    if (sumsArea)
-        rows_.calc.emplace(rows_.calc.begin(), texts_, texts_.handle, kSurfaceArea, areaFormula, "m2", area, 1);
-    if (sumsWeight)
-        rows_.calc.emplace(rows_.calc.begin(), texts_, texts_.handle, kWeight, weightFormula, "kg", weight, 1);
+    // The sums go before the exposed area: the list is made anew at its final size, as
+    // a building has tens of thousands of items.
+    const bool sumsArea = rules.CalculatesSurfaceArea();
+    const bool sumsWeight = rules.CalculatesWeight();
+    if (sumsArea || sumsWeight) {
+        std::vector<CCalItem> calc;
+        calc.reserve(rows_.calc.size() + (sumsArea ? 1 : 0) + (sumsWeight ? 1 : 0));
+        if (sumsWeight) calc.emplace_back(texts_, texts_.handle, kWeight, std::move(weightFormula), "kg", weight, 1);
+        if (sumsArea) calc.emplace_back(texts_, texts_.handle, kSurfaceArea, std::move(areaFormula), "m2", area, 1);
+        for (CCalItem& row : rows_.calc) calc.push_back(std::move(row));
+        rows_.calc = std::move(calc);
+    }
     summarised_ = true;
 }
 

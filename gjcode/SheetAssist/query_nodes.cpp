@@ -38,7 +38,7 @@ void CCompositeQueryNode::Evaluate() {
     evaluated_ = true;
 }
 
-void CCompositeQueryNode::Collect(int rowKind, CPtrList* out) {
+void CCompositeQueryNode::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
     for (const CString& name : childNames_) {
         CQueryNode* child = manager_.GetQueryNode(ChildKey(name));
         if (child && child->IsEvaluated()) child->Collect(rowKind, out);
@@ -77,7 +77,7 @@ void CMetaQueryNode::Walk(const MEMBERMODEL::IObBase& object, int multiplier) {
     }
 }
 
-void CMetaQueryNode::Collect(int rowKind, CPtrList* out) {
+void CMetaQueryNode::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
     for (const auto& item : items_) item->Collect(rowKind, out);
 }
 

@@ -28,7 +28,7 @@ class CQueryNode {
 public:
     CQueryNode(MEMBERMODEL::IObBase* object, const CString& key) : object_(object), key_(key) {}
     virtual ~CQueryNode() = default;
-    virtual void Collect(int rowKind, CPtrList* out) = 0;
+    virtual void Collect(int rowKind, std::vector<const IRecordItem*>& out) = 0;
     virtual void Evaluate() = 0;
 
     bool IsEvaluated() const { return evaluated_; }
@@ -42,7 +42,7 @@ protected:
 class CCompositeQueryNode : public CQueryNode {
 public:
     CCompositeQueryNode(MEMBERMODEL::IObBase* object, const CString& key, IQueryNodeMng& manager);
-    void Collect(int rowKind, CPtrList* out) override;
+    void Collect(int rowKind, std::vector<const IRecordItem*>& out) override;
     void Evaluate() override;
 
 private:
@@ -55,7 +55,7 @@ private:
 class CMetaQueryNode : public CQueryNode {
 public:
     CMetaQueryNode(MEMBERMODEL::IObBase* object, const CString& key);
-    void Collect(int rowKind, CPtrList* out) override;
+    void Collect(int rowKind, std::vector<const IRecordItem*>& out) override;
     void Evaluate() override;
 
 private:

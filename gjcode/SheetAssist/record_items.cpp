@@ -1,5 +1,7 @@
 #include "record_items.h"
 
+#include <utility>
+
 #include "MemberModel/ResultQuery.h"
 #include "PvProfiles/SectionKinds.h"
 #include "SteelSystem.h"
@@ -94,13 +96,13 @@ int CBoltItem::GetFields(CStringArray& out) const {
     return 1;
 }
 
-CCalItem::CCalItem(const ComponentTexts& owner, const CString& handle, const CString& itemName,
-                   const CString& formula, const CString& unit, double quantity, int multiplier)
+CCalItem::CCalItem(const ComponentTexts& owner, const CString& handle, CString itemName, CString formula,
+                   CString unit, double quantity, int multiplier)
     : CRecordBase(owner),
       handle_(&handle),
-      itemName_(itemName),
-      formula_(formula),
-      unit_(unit),
+      itemName_(std::move(itemName)),
+      formula_(std::move(formula)),
+      unit_(std::move(unit)),
       quantity_(quantity),
       multiplier_(multiplier) {}
 

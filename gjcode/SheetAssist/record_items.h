@@ -93,8 +93,8 @@ private:
 class SHEETASSIST_EXPORT CCalItem : public CRecordBase {
 public:
     // handle outlives the row.
-    CCalItem(const ComponentTexts& owner, const CString& handle, const CString& itemName, const CString& formula,
-             const CString& unit, double quantity, int multiplier);
+    CCalItem(const ComponentTexts& owner, const CString& handle, CString itemName, CString formula, CString unit,
+             double quantity, int multiplier);
     int GetFields(CStringArray& out) const override;
 
     const CString& ItemName() const { return itemName_; }

@@ -7,6 +7,8 @@
 //
 // Rows stay owned by the query object: they are valid until ReleasePtr.
 
+#include <vector>
+
 #include "SheetAssist_export.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -37,6 +39,9 @@ public:
     // Appends the rows of that kind below the place the key names (IRecordItem*
     // entries) at the tail of out; 0 when the key names no place of a loaded tree.
     virtual int Query(const CString& key, int rowKind, CPtrList* out) = 0;
+    // The same rows appended to a vector: a list holds each row in a heap block of its
+    // own, and a building has tens of thousands of rows.
+    virtual int Query(const CString& key, int rowKind, std::vector<const IRecordItem*>& out) = 0;
 };
 
 class SHEETASSIST_EXPORT IFaceForRepCreator {

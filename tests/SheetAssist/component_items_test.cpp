@@ -15,12 +15,12 @@ using Fields = std::vector<std::string>;
 
 // The field texts of the items' rows of a kind.
 std::vector<Fields> RowsOf(const std::vector<std::unique_ptr<CComItem>>& items, int rowKind) {
-    CPtrList rows;
-    for (const auto& item : items) item->Collect(rowKind, &rows);
+    std::vector<const IRecordItem*> rows;
+    for (const auto& item : items) item->Collect(rowKind, rows);
     std::vector<Fields> result;
-    for (POSITION at = rows.GetHeadPosition(); at;) {
+    for (const IRecordItem* row : rows) {
         CStringArray texts;
-        static_cast<IRecordItem*>(rows.GetNext(at))->GetFields(texts);
+        row->GetFields(texts);
         Fields fields;
         for (const CString& text : texts) fields.push_back(text.str());
         result.push_back(fields);

@@ -110,6 +110,24 @@ TEST(SheetFactsOrder, EqualRecordsAreCountedOnTheFirst) {
                   {2, "p$q"}, {0, "q"}, {3, "a$c$e"}, {2, "b$d"}, {0, "c"}, {0, "d"}, {0, "e"}}));
 }
 
+// Many groups of equal records under one name (more than the counting table first holds),
+// then the same quantities under another name and back: each group counts on its own first
+// record of its run, never on a record of a run before.
+TEST(SheetFactsOrder, ManyGroupsOfOneNameAreEachCountedOnTheirFirst) {
+    constexpr int kGroups = 40;
+    Bill bill;
+    std::vector<std::string> quantities;
+    for (int k = 0; k < kGroups; ++k) quantities.push_back(std::to_string(k) + ".000");
+    for (const char* name : {"GZ1", "GZ2", "GZ1"})
+        for (int pass = 0; pass < 2; ++pass)
+            for (const std::string& quantity : quantities) bill.records.push_back(Swl(name, "h", quantity.c_str()));
+    sheetfacts::MergeGathered(bill.records, sheetfacts::MergedHandles::Keep);
+    for (std::size_t at = 0; at < bill.records.size(); ++at) {
+        const bool firstOfItsRun = at % (2 * kGroups) < kGroups;
+        EXPECT_EQ(bill.records[at]->m_nCount, firstOfItsRun ? 2 : 0) << at;
+    }
+}
+
 TEST(SheetFactsOrder, InsertionKeepsReportOrderAndArrivalOrderOfEquals) {
     Bill bill;
     auto* column = Swl("GZ1", "a");

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "MemberModel/IdLookupScope.h"
 #include "SheetFacts/BillOrder.h"
+#include "SheetFacts/SteelSummary.h"
 #include "bill_kinds.h"
 #include "mfc/number_text.h"
 #include "section_helpers.h"
@@ -20,6 +22,9 @@ struct CBillRowSet::Component {
     long id = 0;
     CString multiplierText;
     int multiplier = 1;
+    // Asked of the source once for the whole selection.
+    bool graphic = false;
+    bool hasAccessories = false;
 };
 
 namespace {
@@ -107,7 +112,14 @@ std::vector<CBillRowSet::Component> CBillRowSet::Components() const {
         c.id = std::atol(c.idText.GetString());
         c.multiplierText = selection_[at + 5];
         c.multiplier = std::atoi(c.multiplierText.GetString());
-        components.push_back(c);
+        components.push_back(std::move(c));
+    }
+    std::vector<long> ids;
+    for (const Component& c : components) ids.push_back(c.id);
+    const std::vector<IBillSource::Kind> kinds = source_.KindsOf(ids);
+    for (std::size_t k = 0; k < components.size(); ++k) {
+        components[k].graphic = kinds[k].graphic;
+        components[k].hasAccessories = kinds[k].hasAccessories;
     }
     return components;
 }
@@ -121,7 +133,8 @@ void CBillRowSet::Gather() {
     for (const Component& component : components) GatherQuantityRows(component);
     sheetfacts::SortBill(quantityRows_);
     sheetfacts::MergeGathered(quantityRows_, sheetfacts::MergedHandles::Keep);
-    for (const Component& component : components) GatherMaterialRows(component);
+    sheetfacts::SteelSummary summary(steelSummaryRows_);
+    for (const Component& component : components) GatherMaterialRows(component, summary);
     sheetfacts::SortBill(materialRows_);
     sheetfacts::MergeGathered(materialRows_, sheetfacts::MergedHandles::Keep);
     for (const Component& component : components) GatherBoltRows(component);
@@ -141,22 +154,28 @@ void CBillRowSet::GatherQuantityRows(const Component& c) {
         row->m_strQuantity = pv::mfc::FixedText(single * c.multiplier, 3);
         quantityRows_.push_back(row);
     };
+    if (positions.IsEmpty()) return;
+    // Every instance bills the component's one piece: its figures are read once.
+    // Sheets are billed by their area only.
+    const bool weighed = !IsSheetKind(c.largeKind);
+    const CString weightFormula = weighed ? source_.WeightFormula(c.id, c.graphic) : CString();
+    const double weight = weighed ? source_.SingleWeight(c.id) : 0;
+    const CString areaFormula = source_.AreaFormula(c.id, c.graphic);
+    const double area = source_.SingleArea(c.id);
     for (const CString& position : positions) {
-        // Sheets are billed by their area only.
-        if (!IsSheetKind(c.largeKind))
-            makeRow(position, "重量", "kg", source_.WeightFormula(c.id), source_.SingleWeight(c.id));
-        makeRow(position, "外表面积", "m2", source_.AreaFormula(c.id), source_.SingleArea(c.id));
+        if (weighed) makeRow(position, "重量", "kg", weightFormula, weight);
+        makeRow(position, "外表面积", "m2", areaFormula, area);
     }
 }
 
-void CBillRowSet::GatherMaterialRows(const Component& c) {
-    if (source_.IsGraphic(c.id))
-        GatherGraphicMaterialRows(c);
+void CBillRowSet::GatherMaterialRows(const Component& c, sheetfacts::SteelSummary& summary) {
+    if (c.graphic)
+        GatherGraphicMaterialRows(c, summary);
     else
-        GatherGridMaterialRows(c);
+        GatherGridMaterialRows(c, summary);
 }
 
-void CBillRowSet::GatherGraphicMaterialRows(const Component& c) {
+void CBillRowSet::GatherGraphicMaterialRows(const Component& c, sheetfacts::SteelSummary& summary) {
     CStringArray positions;
     CStringArray handles;
     CStringArray ownerHandles;
@@ -164,7 +183,7 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c) {
     CStringArray steel;
     source_.InstancePositions(c.id, positions);
     source_.InstanceHandles(c.id, handles);
-    if (source_.HasAccessories(c.id)) {
+    if (c.hasAccessories) {
         // The accessories' handles: every handle of the component but its own ones.
         CStringArray all;
         source_.AllHandles(c.id, all);
@@ -189,7 +208,7 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c) {
             const CString sectionName = SectionKindNameOfText(e[0]);
             CString material = SteelGradeNameOfText(e[2]);
             if (material == "OtherMat") material = source_.ProjectMaterial(kindName);
-            sheetfacts::InsertMerging(steelSummaryRows_, sectionName, e[1], material, Number(e[8]));
+            summary.Add(sectionName, e[1], material, Number(e[8]));
 
             auto* row = NewRow<CRecord_GJCL>(c, positions[k]);
             row->m_strHandles = ElementOr(handles, k);
@@ -208,7 +227,7 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c) {
     }
 }
 
-void CBillRowSet::GatherGridMaterialRows(const Component& c) {
+void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSummary& summary) {
     CStringArray positions;
     CStringArray steel;
     source_.OwnPositions(c.id, positions);
@@ -220,7 +239,7 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c) {
             const CString sectionName = SectionKindNameOfText(e[1]);
             CString material = SteelGradeNameOfText(e[3]);
             if (material == "OtherMat") material = source_.ProjectMaterial(c.smallKind);
-            sheetfacts::InsertMerging(steelSummaryRows_, sectionName, e[2], material, Number(e[8]) * c.multiplier);
+            summary.Add(sectionName, e[2], material, Number(e[8]) * c.multiplier);
 
             auto* row = NewRow<CRecord_GJCL>(c, position);
             row->m_strHandles = c.idText;
@@ -242,7 +261,7 @@ void CBillRowSet::GatherBoltRows(const Component& c) {
     source_.InstancePositions(c.id, positions);
     // A graphic component's bolts with its nodes', whatever the grids show; a row of
     // either list from its material code on: material, kind, grade, diameter, length, count.
-    const bool graphic = source_.IsGraphic(c.id);
+    const bool graphic = c.graphic;
     if (graphic)
         source_.GraphicBoltRows(c.id, bolts);
     else
@@ -258,8 +277,8 @@ void CBillRowSet::GatherBoltRows(const Component& c) {
         for (INT_PTR r = 0; r < rowCount; ++r) {
             const CString* e = &bolts[r * textsPerRow + firstText];
             auto* row = NewRow<CRecord_LSLM>(c, position);
-            row->m_strDiameter.Format("M%.0f", Number(e[3]));
-            row->m_strLength.Format("%.0f", Number(e[4]));
+            row->m_strDiameter = "M" + pv::mfc::FixedText(Number(e[3]), 0);
+            row->m_strLength = pv::mfc::FixedText(Number(e[4]), 0);
             CString material = SteelGradeNameOfText(e[0]);
             CString kind = BoltKindNameOfText(e[1]);
             CString grade = BoltGradeNameOfText(e[2]);
@@ -275,7 +294,7 @@ void CBillRowSet::GatherBoltRows(const Component& c) {
             row->m_strBoltKind = kind;
             row->m_strBoltGrade = grade;
             row->m_strUnit = "套";
-            row->m_strQuantity.Format("%d", std::atoi(e[5].GetString()) * c.multiplier);
+            row->m_strQuantity = pv::mfc::IntegerText(std::atoi(e[5].GetString()) * c.multiplier);
             boltRows_.push_back(row);
         }
     }

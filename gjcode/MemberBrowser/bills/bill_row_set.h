@@ -10,6 +10,10 @@
 #include "bill_source.h"
 #include "mfc/arrays.h"
 
+namespace sheetfacts {
+class SteelSummary;
+}
+
 namespace memberbrowser::bills {
 
 class CBillRowSet {
@@ -40,9 +44,9 @@ public:
 private:
 
     void GatherQuantityRows(const Component& component);
-    void GatherMaterialRows(const Component& component);
-    void GatherGraphicMaterialRows(const Component& component);
-    void GatherGridMaterialRows(const Component& component);
+    void GatherMaterialRows(const Component& component, sheetfacts::SteelSummary& summary);
+    void GatherGraphicMaterialRows(const Component& component, sheetfacts::SteelSummary& summary);
+    void GatherGridMaterialRows(const Component& component, sheetfacts::SteelSummary& summary);
     void GatherBoltRows(const Component& component);
     std::vector<Component> Components() const;
 

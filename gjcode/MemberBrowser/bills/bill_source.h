@@ -2,6 +2,8 @@
 // What the bills read of the loaded component model and the project's defaults. The
 // window reads the model through the component facade; tests hand in small fixtures.
 
+#include <vector>
+
 #include "MemberModel/FaceUser.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -18,6 +20,14 @@ public:
 
     virtual bool IsGraphic(long id) const = 0;
     virtual bool HasAccessories(long id) const = 0;
+    // Both answers for many components at once (the loaded model walks its tree once,
+    // where each single question is a search of the whole tree); by default asked one
+    // by one. hasAccessories is asked of graphic components only.
+    struct Kind {
+        bool graphic = false;
+        bool hasAccessories = false;
+    };
+    virtual std::vector<Kind> KindsOf(const std::vector<long>& ids) const;
     // Positions as the bills count instances (one per drawing object of a graphic component).
     virtual void InstancePositions(long id, CStringArray& out) const = 0;
     // The component's own positions.
@@ -33,11 +43,13 @@ public:
     virtual void GraphicBoltRows(long id, CStringArray& out) const = 0;
     // The grid rows of a hand-entered component: steel 13 texts a row, bolts 9.
     virtual void GridRows(long id, PVComType kind, CStringArray& out) const = 0;
-    // Weight, area and their formulas, of one piece.
+    // Weight, area and their formulas, of one piece. The formulas are told whether the
+    // component is graphic: the caller knows it, and the model's answer is a search of
+    // the whole tree.
     virtual double SingleWeight(long id) const = 0;
     virtual double SingleArea(long id) const = 0;
-    virtual CString WeightFormula(long id) const = 0;
-    virtual CString AreaFormula(long id) const = 0;
+    virtual CString WeightFormula(long id, bool graphic) const = 0;
+    virtual CString AreaFormula(long id, bool graphic) const = 0;
     // The pieces of a hand-entered component or a component folder.
     virtual int PieceCount(long id) const = 0;
 

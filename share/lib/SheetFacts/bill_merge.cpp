@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "SheetFacts/BillOrder.h"
 #include "mfc/number_text.h"
@@ -25,6 +25,66 @@ std::size_t CountingHash(const CRecord_GJCL& record) {
     return Combined(Combined(HashOf(record.m_strWeight), HashOf(record.m_strPartName)), HashOf(record.m_strSize));
 }
 
+// The counting records of one run by their hash, in one block: open addressing, each
+// look-up probing the slots after the hash's own until an empty one. The table holds
+// one run at a time, so it stays small and in the caches; a bill of tens of thousands
+// of records would otherwise make a heap block per record counting.
+template <class Record>
+class CountingTable {
+public:
+    CountingTable() : slots_(16) {}
+
+    // The record of the run equal to record, or null.
+    Record* Find(std::size_t hash, const Record& record) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash & mask; slots_[at].record; at = (at + 1) & mask) {
+            const Slot& slot = slots_[at];
+            if (slot.hash == hash && SameForCounting(record, *slot.record)) return slot.record;
+        }
+        return nullptr;
+    }
+
+    void Add(std::size_t hash, Record* record) {
+        // At most half full: the probes stay short.
+        if (2 * (used_.size() + 1) > slots_.size()) Grow();
+        used_.push_back(Place(hash));
+        slots_[used_.back()] = {hash, record};
+    }
+
+    // A new run starts: the records of the last one are never asked for again.
+    void StartRun() {
+        for (const std::size_t at : used_) slots_[at] = {};
+        used_.clear();
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        Record* record = nullptr;
+    };
+
+    std::size_t Place(std::size_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = hash & mask;
+        while (slots_[at].record) at = (at + 1) & mask;
+        return at;
+    }
+
+    void Grow() {
+        std::vector<Slot> held;
+        for (const std::size_t at : used_) held.push_back(slots_[at]);
+        slots_.assign(2 * slots_.size(), Slot{});
+        used_.clear();
+        for (const Slot& slot : held) {
+            used_.push_back(Place(slot.hash));
+            slots_[used_.back()] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<std::size_t> used_;
+};
+
 // A record counts on the nearest earlier record still counting (count above 0) that
 // is equal to it, looking back no further than the last counting record of another
 // attribute name. The records it may count on are therefore the counting records since
@@ -33,34 +93,24 @@ std::size_t CountingHash(const CRecord_GJCL& record) {
 // many instances of one component is counted in one pass.
 template <class Record>
 void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
-    struct Counting {
-        int run;
-        Record* record;
-    };
-    std::unordered_multimap<std::size_t, Counting> counting;
-    counting.reserve(bill.size());
-    int run = -1;
+    CountingTable<Record> counting;
     const CString* runName = nullptr;
     for (Record* record : bill) {
         const std::size_t key = CountingHash(*record);
         Record* first = nullptr;
-        if (runName && *runName == record->m_strAttName) {
-            const auto [from, to] = counting.equal_range(key);
-            for (auto at = from; at != to && !first; ++at)
-                if (at->second.run == run && SameForCounting(*record, *at->second.record)) first = at->second.record;
-        }
+        if (runName && *runName == record->m_strAttName) first = counting.Find(key, *record);
         if (first) {
             record->m_nCount = 0;
             ++first->m_nCount;
-            if (handles == MergedHandles::Join) first->m_strHandles += "$" + record->m_strHandles;
+            if (handles == MergedHandles::Join) (first->m_strHandles += '$') += record->m_strHandles;
             continue;
         }
         if (record->m_nCount <= 0) continue;
         if (!runName || *runName != record->m_strAttName) {
-            ++run;
             runName = &record->m_strAttName;
+            counting.StartRun();
         }
-        counting.emplace(key, Counting{run, record});
+        counting.Add(key, record);
     }
 }
 

@@ -19,50 +19,11 @@
 #include <utility>
 #include <vector>
 
+#include "bill_keys.h"
 #include "record_order.h"
 
 namespace sheetfacts {
 namespace {
-
-// One key of one record as it is noted: a text still to be ranked, or its number.
-struct NotedKey {
-    const CString* text;
-    int number;
-};
-
-// Notes the keys of a record compared with itself (so that no key ends the comparison),
-// in the order a comparison visits them.
-class KeyCollector {
-public:
-    explicit KeyCollector(std::vector<NotedKey>& keys) : keys_(keys) {}
-
-    void StartRecord() { column_ = 0; }
-
-    int text(const CString& a, const CString&) { return Note({&a, 0}); }
-    // Records of one class follow each other: the type table is asked only where a
-    // record's class differs from the one before.
-    int type(const CString& a, const CString&) {
-        if (lastClass_.size() <= column_) lastClass_.resize(column_ + 1, {nullptr, 0});
-        auto& [last, order] = lastClass_[column_];
-        if (!last || *last != a) {
-            last = &a;
-            order = TypeOrder(a);
-        }
-        return Note({nullptr, order});
-    }
-    int number(int a, int) { return Note({nullptr, a}); }
-
-private:
-    int Note(NotedKey key) {
-        keys_.push_back(key);
-        ++column_;
-        return 0;
-    }
-
-    std::vector<NotedKey>& keys_;
-    std::vector<std::pair<const CString*, int>> lastClass_;  // per column of the record
-    std::size_t column_ = 0;
-};
 
 // The natural-order ranks of the texts of the keys, written into their slots of ranks:
 // texts the order holds equal share a rank. A key's distinct texts are usually few
@@ -270,18 +231,22 @@ void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, 
     for (const Entry& entry : entries) *place++ = entry.at;
 }
 
+// The records' keys noted in one pass over the bill.
 template <class Record>
-void SortKeyed(std::vector<Record*>& bill) {
-    if (bill.size() < 2) return;
-    std::vector<NotedKey> noted;
-    KeyCollector collector(noted);
-    CompareRecords(*bill.front(), *bill.front(), collector);
-    const std::size_t width = noted.size();
-    noted.reserve(width * bill.size());
-    for (auto record = bill.begin() + 1; record != bill.end(); ++record) {
-        collector.StartRecord();
-        CompareRecords(**record, **record, collector);
+void NoteAll(const std::vector<Record*>& bill, BillKeys& keys) {
+    for (const Record* record : bill) {
+        keys.Note(*record);
+        // Every record visits the same keys: room for the rest once the first is noted.
+        if (keys.Records() == 1) keys.Reserve(keys.Noted().size() * bill.size());
     }
+}
+
+template <class Record>
+void SortKeyed(std::vector<Record*>& bill, BillKeys& keys) {
+    assert(keys.Records() == bill.size());
+    if (bill.size() < 2) return;
+    const std::vector<NotedKey>& noted = keys.Noted();
+    const std::size_t width = noted.size() / bill.size();
     assert(width * bill.size() == noted.size());
     // A record's keys turned into numbers up to the first key left unranked (every
     // record visits the same keys), and those that fit packed into one number each.
@@ -310,10 +275,21 @@ void SortKeyed(std::vector<Record*>& bill) {
     bill.swap(sorted);
 }
 
+template <class Record>
+void SortNoting(std::vector<Record*>& bill) {
+    BillKeys keys;
+    NoteAll(bill, keys);
+    SortKeyed(bill, keys);
+}
+
 }  // namespace
 
-void SortBill(std::vector<CRecord_SWL*>& bill) { SortKeyed(bill); }
-void SortBill(std::vector<CRecord_GJCL*>& bill) { SortKeyed(bill); }
-void SortBill(std::vector<CRecord_LSLM*>& bill) { SortKeyed(bill); }
+void SortBill(std::vector<CRecord_SWL*>& bill, BillKeys& keys) { SortKeyed(bill, keys); }
+void SortBill(std::vector<CRecord_GJCL*>& bill, BillKeys& keys) { SortKeyed(bill, keys); }
+void SortBill(std::vector<CRecord_LSLM*>& bill, BillKeys& keys) { SortKeyed(bill, keys); }
+
+void SortBill(std::vector<CRecord_SWL*>& bill) { SortNoting(bill); }
+void SortBill(std::vector<CRecord_GJCL*>& bill) { SortNoting(bill); }
+void SortBill(std::vector<CRecord_LSLM*>& bill) { SortNoting(bill); }
 
 }  // namespace sheetfacts

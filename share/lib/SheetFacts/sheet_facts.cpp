@@ -9,9 +9,10 @@
 #include "SheetAssist/FaceForRep.h"
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SheetFacts.h"
+#include "SheetFacts/SteelSummary.h"
+#include "bill_keys.h"
 #include "mfc/number_text.h"
 #include "number_read.h"
-#include "steel_summary.h"
 
 namespace {
 
@@ -30,16 +31,29 @@ public:
         order_.push_back(&made_.back());
         return &made_.back();
     }
+    // Notes the sort keys of the record made last, once it is filled: it is still in
+    // the caches.
+    void NoteMade() {
+        keys_.Note(made_.back());
+        if (keys_.Records() == 1) keys_.Reserve(keys_.Noted().size() * made_.capacity());
+    }
+    // Sorts the records into report order; the keys are spent.
+    void Sort() {
+        sheetfacts::SortBill(order_, keys_);
+        keys_.Clear();
+    }
     std::vector<Record*>& Order() { return order_; }
     bool IsEmpty() const { return made_.empty(); }
     void Clear() {
         order_ = {};
         made_ = {};
+        keys_.Clear();
     }
 
 private:
     std::vector<Record> made_;
     std::vector<Record*> order_;
+    sheetfacts::BillKeys keys_;
 };
 
 struct CBillStore {
@@ -72,23 +86,23 @@ void HandOut(const std::vector<Record*>& bill, CTypedPtrArray<CObArray, Record*>
 // it keeps, so a text is copied once, from the tree into its record.
 class BuildingRows {
 public:
-    BuildingRows(IFaceForRep& query, int rowKind) { query.Query("", rowKind, &rows_); }
+    BuildingRows(IFaceForRep& query, int rowKind) { query.Query("", rowKind, rows_); }
 
-    std::size_t Count() const { return static_cast<std::size_t>(rows_.GetCount()); }
+    std::size_t Count() const { return rows_.size(); }
 
     // Rows with fewer than minFields texts are left out.
     template <class Build>
     void ForEach(INT_PTR minFields, Build&& build) {
         CStringArray texts;
-        for (POSITION at = rows_.GetHeadPosition(); at;) {
+        for (const IRecordItem* row : rows_) {
             texts.RemoveAll();
-            static_cast<IRecordItem*>(rows_.GetNext(at))->GetFields(texts);
+            row->GetFields(texts);
             if (texts.GetSize() >= minFields) build(texts);
         }
     }
 
 private:
-    CPtrList rows_;
+    std::vector<const IRecordItem*> rows_;
 };
 
 // The last part of an attribute name ("钢结构\柱\钢柱\GZ1" gives "GZ1").
@@ -138,8 +152,9 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
         // The rows give their quantity with three decimals already.
         record->m_strQuantity = std::move(f[10]);
         record->m_strHandles = std::move(f[7]);
+        store.swl.NoteMade();
     });
-    sheetfacts::SortBill(store.swl.Order());
+    store.swl.Sort();
     sheetfacts::MergeGathered(store.swl.Order());
 }
 
@@ -170,8 +185,9 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
         detail->m_strArea = std::move(f[15]);
         detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && f[16] != "图形法";
         detail->m_strRemark = std::move(f[17]);
+        store.gjcl.NoteMade();
     });
-    sheetfacts::SortBill(store.gjcl.Order());
+    store.gjcl.Sort();
     sheetfacts::MergeGathered(store.gjcl.Order());
 }
 
@@ -204,8 +220,9 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strMaterial = std::move(material);
         record->m_strUnit = "套";
         record->m_strQuantity = std::move(f[12]);
+        store.lslm.NoteMade();
     });
-    sheetfacts::SortBill(store.lslm.Order());
+    store.lslm.Sort();
 }
 
 // The floors and classes of a bill as a marked list.

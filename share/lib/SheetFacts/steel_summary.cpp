@@ -1,4 +1,4 @@
-#include "steel_summary.h"
+#include "SheetFacts/SteelSummary.h"
 
 #include "SheetFacts/BillOrder.h"
 #include "mfc/number_text.h"

@@ -53,8 +53,8 @@ public:
     }
     double SingleWeight(long id) const override { return Find(id).singleWeight; }
     double SingleArea(long id) const override { return Find(id).singleArea; }
-    CString WeightFormula(long id) const override { return Find(id).weightFormula; }
-    CString AreaFormula(long id) const override { return Find(id).areaFormula; }
+    CString WeightFormula(long id, bool) const override { return Find(id).weightFormula; }
+    CString AreaFormula(long id, bool) const override { return Find(id).areaFormula; }
     int PieceCount(long id) const override {
         const auto found = pieceCounts.find(id);
         return found == pieceCounts.end() ? 1 : found->second;

@@ -1,17 +1,19 @@
 #pragma once
 // The steel classification summary built row by row. Every steel row of a building adds
 // its weight to one of a few dozen records, so a row whose texts were seen before goes
-// straight to the record they went to; only new texts look for their place.
+// straight to the record they went to; only new texts look for their place (the
+// records as InsertMerging keeps them: the same bill as inserting every row).
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "SheetFacts/BillRecords.h"
+#include "SheetFacts_export.h"
 
 namespace sheetfacts {
 
-class SteelSummary {
+class SHEETFACTS_EXPORT SteelSummary {
 public:
     explicit SteelSummary(std::vector<CRecord_GCHZ*>& bill) : bill_(bill) {}
 
