@@ -44,14 +44,17 @@ CString BackupPath(const CString& filePath, const char* tag) {
     return JoinPath(CString(pv::path::Folder(path)), BackupName(pv::path::FileName(path), tag).c_str());
 }
 
-bool WriteBackup(const CString& filePath, const char* tag, std::string* digest) {
-    const pv::win32::FileContents contents =
-        pv::win32::ReadWholeFile(pv::path::ToNative(filePath.view()), kMaxProjectFileBytes);
-    if (!contents.exists || contents.error != 0) return false;
+bool WriteBackup(const CString& filePath, const char* tag, std::string* digest, const std::string* bytesRead) {
+    pv::win32::FileContents contents;
+    if (!bytesRead) {
+        contents = pv::win32::ReadWholeFile(pv::path::ToNative(filePath.view()), kMaxProjectFileBytes);
+        if (!contents.exists || contents.error != 0) return false;
+        bytesRead = &contents.bytes;
+    }
     std::string read;
-    if (CheckFileBytes(filePath, contents.bytes, &read) == FileDigestCheck::kDiffers) return false;
+    if (CheckFileBytes(filePath, *bytesRead, &read) == FileDigestCheck::kDiffers) return false;
     if (digest) *digest = read;
-    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(BackupPath(filePath, tag).view()), contents.bytes) == 0;
+    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(BackupPath(filePath, tag).view()), *bytesRead) == 0;
 }
 
 CString ExistingBackupNames(const CString& filePath, std::initializer_list<const char*> tags) {

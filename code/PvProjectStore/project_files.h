@@ -44,8 +44,10 @@ CString BackupPath(const CString& filePath, const char* tag);
 // differ from the digest kept of them (PvProjectStore/FileDigests.h): a damaged file
 // never replaces a back-up. False when the file cannot be read, is damaged or the
 // back-up cannot be written; `digest` receives the digest of the bytes read when they
-// passed.
-bool WriteBackup(const CString& filePath, const char* tag, std::string* digest = nullptr);
+// passed. `bytesRead`, when given, are the file's bytes as a reader just read them
+// whole: they are backed up instead of the file read again.
+bool WriteBackup(const CString& filePath, const char* tag, std::string* digest = nullptr,
+                 const std::string* bytesRead = nullptr);
 
 // The largest file a project holds is its drawing, which the drawing reader takes up
 // to 1 GiB.

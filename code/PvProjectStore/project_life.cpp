@@ -72,11 +72,12 @@ void RenumberSystemCodes() {
 }
 
 // The file was read whole: its opening back-up is written now (unless its bytes
-// are not those its last write left there), and the close writes its closing one.
-void BackUpReadFile(const CString& path) {
+// are not those its last write left there), of bytesRead when its reader kept them,
+// and the close writes its closing one.
+void BackUpReadFile(const CString& path, const std::string* bytesRead = nullptr) {
     if (Document().readOnly) return;
     std::string digest;
-    WriteBackup(path, kOpeningBackup, &digest);
+    WriteBackup(path, kOpeningBackup, &digest, bytesRead);
     if (!digest.empty()) Document().digestsRead[path] = digest;
     Document().wholeFiles.insert(path);
 }
@@ -175,7 +176,8 @@ void ReadResultFile(const CString& folder) {
     const ProjectModelHooks& hooks = GetProjectModelHooks();
     const CString path = JoinPath(folder, "result.gr");
     if (!hooks.loadResultFile || !FileExists(path)) return;
-    if (hooks.loadResultFile(folder)) BackUpReadFile(path);
+    std::string bytesRead;
+    if (hooks.loadResultFile(folder, &bytesRead)) BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
     else if (!DamagedSinceWritten(path, "结果文件", kResultFileKept))
         Warn("结果文件" + path + kResultFileKept + KeptBackups(path));
 }
@@ -477,7 +479,7 @@ bool CIProject::SaveCalResult() {
     const ProjectModelHooks& hooks = GetProjectModelHooks();
     // Without a component model there is no result to write.
     if (!hooks.loadResultFile || !hooks.writeResultFile) return true;
-    if (!hooks.loadResultFile(folder)) {
+    if (!hooks.loadResultFile(folder, nullptr)) {
         AfxMessageBox("加载结果文件出错，计算结果不能保存!");
         return false;
     }

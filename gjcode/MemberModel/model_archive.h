@@ -2,6 +2,7 @@
 // Object arrays of the result file: the count, then each element as a tagged
 // object reference, as the class library's object array writes them.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,11 @@ void StoreObjectArray(CArchive& ar, const std::vector<T*>& objects) {
 // archive error the ones read so far are destroyed with it.
 template <class T>
 std::vector<std::unique_ptr<T>> LoadObjectArray(CArchive& ar, const CRuntimeClass* expected) {
+    // Room for the count a sound file gives, not for any a damaged one claims.
+    constexpr DWORD_PTR kReservedAtMost = 1 << 16;
     std::vector<std::unique_ptr<T>> objects;
-    for (DWORD_PTR count = ar.ReadCount(); count > 0; --count)
-        objects.emplace_back(static_cast<T*>(ar.ReadOwnedObject(expected)));
+    DWORD_PTR count = ar.ReadCount();
+    objects.reserve(static_cast<std::size_t>(std::min(count, kReservedAtMost)));
+    for (; count > 0; --count) objects.emplace_back(static_cast<T*>(ar.ReadOwnedObject(expected)));
     return objects;
 }

@@ -205,7 +205,9 @@ void CComposite::Serialize(CArchive& ar) {
     DeleteAllChildren();
     // Children are attached only once the whole array has been read, so a damaged
     // file leaves no half-read subtree behind.
-    for (auto& child : LoadObjectArray<CPvStlbarBase>(ar, RUNTIME_CLASS(CPvStlbarBase))) {
+    auto loaded = LoadObjectArray<CPvStlbarBase>(ar, RUNTIME_CLASS(CPvStlbarBase));
+    children_.reserve(loaded.size());
+    for (auto& child : loaded) {
         if (!child) continue;
         child->SetParent(id_, this);
         children_.push_back(child.get());

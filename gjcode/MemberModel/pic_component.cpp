@@ -166,10 +166,8 @@ void CPicCom2::Serialize(CArchive& ar) {
     }
     ar >> componentKey_ >> floorGUID_ >> attPath_ >> handle_ >> position_ >> mainHandle_;
     keyTexts_.Serialize(ar);
-    groups_.clear();
-    for (auto& group : LoadObjectArray<CSameDataPic>(ar, RUNTIME_CLASS(CSameDataPic))) {
-        if (group) groups_.push_back(std::move(group));
-    }
+    groups_ = LoadObjectArray<CSameDataPic>(ar, RUNTIME_CLASS(CSameDataPic));
+    std::erase(groups_, nullptr);
     SetMerged(false);
     GroupsChanged();
     NoteKeys();

@@ -124,17 +124,19 @@ bool ReadTree(std::string& bytes) {
     return whole;
 }
 
-// Replaces the tree by the file's, read once for its digest and its tree; when the
-// file cannot be read, or no longer holds what its last write left there (its digest
-// differs from the one the project keeps), the tree is left empty and cleared, and
-// the file is marked so that nothing is written over it.
-bool LoadTree(const CString& path) {
+// Replaces the tree by the file's, read once for its digest and its tree (its bytes
+// then moved into *bytesRead, when given, for the back-up of a file read whole); when
+// the file cannot be read, or no longer holds what its last write left there (its
+// digest differs from the one the project keeps), the tree is left empty and cleared,
+// and the file is marked so that nothing is written over it.
+bool LoadTree(const CString& path, std::string* bytesRead = nullptr) {
     CFaceUser::Clear();
     pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxResultFileBytes);
     const bool read = contents.exists && contents.error == 0;
     const bool damaged = read && CheckFileDigest(path, contents.bytes) == FileDigestCheck::kDiffers;
     if (read && !damaged && ReadTree(contents.bytes)) {
         HoldFile(path);
+        if (bytesRead) *bytesRead = std::move(contents.bytes);
         return true;
     }
     // What was read of the tree goes (nothing of a damaged or unread file was).
@@ -150,11 +152,28 @@ bool CreateTreeFile(const CString& path) {
     return WriteTree(path);
 }
 
+// The project folder's tree, as CFaceUser2::LoadFile; *bytesRead as for LoadTree.
+bool LoadProjectTree(const CString& folder, bool refreshFloors, std::string* bytesRead) {
+    if (folder.IsEmpty()) return false;
+    CFaceUser2::InitComponentTypeXml();
+    const CString path = ResultPath(folder);
+    if (HoldsFile(path)) {
+        if (refreshFloors) CFaceUser::UpdateFloorAry();
+        return true;
+    }
+    if (!FileExists(path)) return CreateTreeFile(path);
+    if (!LoadTree(path, bytesRead)) return false;
+    if (refreshFloors) CFaceUser::UpdateFloorAry();
+    return true;
+}
+
 // Loading or writing a project's tree is what the project's life cycle asks of us.
 struct HookRegistration {
     HookRegistration() {
         ProjectModelHooks hooks = GetProjectModelHooks();
-        hooks.loadResultFile = [](const CString& folder) { return CFaceUser2::LoadFile(folder, true); };
+        hooks.loadResultFile = [](const CString& folder, std::string* bytesRead) {
+            return LoadProjectTree(folder, true, bytesRead);
+        };
         hooks.writeResultFile = [] { return CFaceUser::WriteResultFile(); };
         hooks.forgetResultFile = [] { CFaceUser::Clear(); };
         RegisterProjectModelHooks(hooks);
@@ -197,17 +216,7 @@ bool CFaceUser::WriteResultFile() {
 }
 
 bool CFaceUser2::LoadFile(const CString& folder, bool refreshFloors) {
-    if (folder.IsEmpty()) return false;
-    InitComponentTypeXml();
-    const CString path = ResultPath(folder);
-    if (HoldsFile(path)) {
-        if (refreshFloors) CFaceUser::UpdateFloorAry();
-        return true;
-    }
-    if (!FileExists(path)) return CreateTreeFile(path);
-    if (!LoadTree(path)) return false;
-    if (refreshFloors) CFaceUser::UpdateFloorAry();
-    return true;
+    return LoadProjectTree(folder, refreshFloors, nullptr);
 }
 
 bool CFaceUser::OpenResultFile(const CString& fullPath) {

@@ -5,13 +5,16 @@
 // Nothing registered: there is no result to save and no window to show.
 
 #include <functional>
+#include <string>
 
 #include "PvProjectStore_export.h"
 #include "mfc/cstring.h"
 
 struct ProjectModelHooks {
     // Loads the component tree of the project folder; false when it cannot be read.
-    std::function<bool(const CString& folder)> loadResultFile;
+    // When the file was read whole for it, its bytes are moved into *bytesRead (when
+    // given); it stays empty when the tree in memory was that file's already.
+    std::function<bool(const CString& folder, std::string* bytesRead)> loadResultFile;
     // Writes the loaded component tree back; false on failure.
     std::function<bool()> writeResultFile;
     // Drops the component tree of the project that was closed, so that the next load

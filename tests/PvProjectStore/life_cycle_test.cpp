@@ -308,7 +308,7 @@ TEST_F(LifeCycleTest, AResultFileIsBackedUpOnlyWhenTheModelReadIt) {
     std::ofstream(folder_ + "/result_back_op.grbak") << "good";
     bool readable = false;
     ProjectModelHooks hooks;
-    hooks.loadResultFile = [&readable](const CString&) { return readable; };
+    hooks.loadResultFile = [&readable](const CString&, std::string*) { return readable; };
     hooks.writeResultFile = [] { return true; };
     RegisterProjectModelHooks(hooks);
     pv::ui::RecordingMessageSink sink;
@@ -327,6 +327,31 @@ TEST_F(LifeCycleTest, AResultFileIsBackedUpOnlyWhenTheModelReadIt) {
     CIProject::Close();
     RegisterProjectModelHooks({});
     EXPECT_EQ(ReadFile(folder_ + "/result_back_cl.grbak"), "tree");
+}
+
+// The back-up is of the bytes the model read whole, not of what the file holds by the
+// time the back-up is made; a model that kept no bytes has the file read again.
+TEST_F(LifeCycleTest, AResultFileIsBackedUpAsTheModelReadIt) {
+    const std::string path = NewProject();
+    CIProject::Close();
+    const std::string result = folder_ + "/result.gr";
+    bool keepsBytes = true;
+    ProjectModelHooks hooks;
+    hooks.loadResultFile = [&](const CString&, std::string* bytesRead) {
+        if (keepsBytes && bytesRead) *bytesRead = ReadFile(result);
+        std::ofstream(result) << "changed after the read";
+        return true;
+    };
+    hooks.writeResultFile = [] { return true; };
+    RegisterProjectModelHooks(hooks);
+    for (const bool keeps : {true, false}) {
+        keepsBytes = keeps;
+        std::ofstream(result) << "tree";
+        ASSERT_TRUE(CIProject::Open(path.c_str()));
+        EXPECT_EQ(ReadFile(folder_ + "/result_back_op.grbak"), keeps ? "tree" : "changed after the read");
+        CIProject::Close();
+    }
+    RegisterProjectModelHooks({});
 }
 
 // A well-formed XML file whose root is not the project's is no project.

@@ -86,6 +86,15 @@ TEST(CArchive, WritesTextsInCodePage936BehindTheThreeLengthPrefixes) {
     EXPECT_EQ(StoredHex([](CArchive& ar) { ar << "ab"; }), "02 61 62");
 }
 
+// The bytes as each kind of file an archive reads: one on disk, read ahead in blocks,
+// and one in memory, read where it lies.
+std::vector<std::unique_ptr<CFile>> FilesHolding(const pv::test::TempDir& dir, const std::string& bytes) {
+    std::vector<std::unique_ptr<CFile>> files;
+    files.push_back(std::make_unique<CFile>(dir.Write("bytes.bin", bytes).c_str(), CFile::modeRead));
+    files.push_back(std::make_unique<CMemFile>(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
+    return files;
+}
+
 // Texts whole in the read-ahead block and texts that run past its end read alike.
 TEST(CArchive, ReadsTextsAcrossItsReadAheadBlocks) {
     std::vector<CString> texts;
@@ -93,11 +102,14 @@ TEST(CArchive, ReadsTextsAcrossItsReadAheadBlocks) {
     const std::string hex = StoredHex([&](CArchive& ar) {
         for (const CString& text : texts) ar << text;
     });
-    LoadingArchive ar(hex);
-    for (const CString& text : texts) {
-        CString back;
-        *ar >> back;
-        ASSERT_EQ(back, text);
+    pv::test::TempDir dir;
+    for (const auto& file : FilesHolding(dir, pv::test::Bytes(hex))) {
+        CArchive ar(file.get(), CArchive::load, 128);
+        for (const CString& text : texts) {
+            CString back;
+            ar >> back;
+            ASSERT_EQ(back, text);
+        }
     }
 }
 
@@ -160,18 +172,18 @@ TEST(CArchive, RefusesToWriteWhenLoadingAndToReadWhenStoring) {
 
 TEST(CArchive, LoadingGivesUnreadReadAheadBackToTheFile) {
     pv::test::TempDir dir;
-    const std::string path = dir.Write("data.bin", "ABCDEFGH");
-    CFile file(path.c_str(), CFile::modeRead);
-    {
-        CArchive ar(&file, CArchive::load);
-        BYTE a, b;
-        ar >> a >> b;
-        ar.Close();
+    for (const auto& file : FilesHolding(dir, "ABCDEFGH")) {
+        {
+            CArchive ar(file.get(), CArchive::load);
+            BYTE a, b;
+            ar >> a >> b;
+            ar.Close();
+        }
+        EXPECT_EQ(file->GetPosition(), 2u);
+        char rest[7] = {};
+        EXPECT_EQ(file->Read(rest, 6), 6u);
+        EXPECT_STREQ(rest, "CDEFGH");
     }
-    EXPECT_EQ(file.GetPosition(), 2u);
-    char rest[7] = {};
-    EXPECT_EQ(file.Read(rest, 6), 6u);
-    EXPECT_STREQ(rest, "CDEFGH");
 }
 
 TEST(CArchive, StoringWritesEverythingPastItsBufferOnClose) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +36,7 @@ CArchive::CArchive(CFile* file, UINT mode, int bufSize, void*)
       flushOnDelete_((mode & bNoFlushOnDelete) == 0),
       bufferSize_(static_cast<size_t>(std::max(bufSize, 128))),
       fileName_(file ? file->GetFilePath() : CString()) {
-    buffer_.reserve(bufferSize_);
+    if (!loading_) buffer_.reserve(bufferSize_);
 }
 
 CArchive::~CArchive() {
@@ -65,10 +66,10 @@ void CArchive::RequireLoading() const {
 void CArchive::Flush() {
     if (!file_) return;
     if (loading_) {
-        const size_t unread = buffer_.size() - readPos_;
+        const size_t unread = Unread();
         if (unread > 0) file_->Seek(-static_cast<LONGLONG>(unread), CFile::current);
         buffer_.clear();
-        readPos_ = 0;
+        readAt_ = readEnd_ = nullptr;
     } else {
         if (!buffer_.empty()) file_->Write(buffer_.data(), static_cast<UINT>(buffer_.size()));
         buffer_.clear();
@@ -83,7 +84,7 @@ void CArchive::Close() {
 void CArchive::Abort() {
     file_ = nullptr;
     buffer_.clear();
-    readPos_ = 0;
+    readAt_ = readEnd_ = nullptr;
 }
 
 void CArchive::Write(const void* data, UINT count) {
@@ -95,10 +96,18 @@ void CArchive::Write(const void* data, UINT count) {
 }
 
 void CArchive::FillBuffer() {
+    const BYTE* inPlace = nullptr;
+    UINT got = 0;
+    // A file in memory is read where it lies, the rest of it at once.
+    if (file_->ReadInPlace(std::numeric_limits<UINT>::max(), inPlace, got)) {
+        readAt_ = inPlace;
+        readEnd_ = inPlace + got;
+        return;
+    }
     buffer_.resize(bufferSize_);
-    const UINT got = file_->Read(buffer_.data(), static_cast<UINT>(bufferSize_));
-    buffer_.resize(got);
-    readPos_ = 0;
+    got = file_->Read(buffer_.data(), static_cast<UINT>(bufferSize_));
+    readAt_ = buffer_.data();
+    readEnd_ = readAt_ + got;
 }
 
 UINT CArchive::Read(void* data, UINT count) {
@@ -107,23 +116,23 @@ UINT CArchive::Read(void* data, UINT count) {
     BYTE* out = static_cast<BYTE*>(data);
     UINT done = 0;
     while (done < count) {
-        if (readPos_ == buffer_.size()) {
+        if (readAt_ == readEnd_) {
             FillBuffer();
-            if (buffer_.empty()) break;
+            if (readAt_ == readEnd_) break;
         }
-        const size_t n = std::min<size_t>(count - done, buffer_.size() - readPos_);
-        std::memcpy(out + done, buffer_.data() + readPos_, n);
-        readPos_ += n;
+        const size_t n = std::min<size_t>(count - done, Unread());
+        std::memcpy(out + done, readAt_, n);
+        readAt_ += n;
         done += static_cast<UINT>(n);
     }
     return done;
 }
 
 void CArchive::ReadExactly(void* data, UINT count) {
-    if (loading_ && file_ && count <= buffer_.size() - readPos_) {
+    if (loading_ && file_ && count <= Unread()) {
         // Most values lie whole in the read-ahead block.
-        std::memcpy(data, buffer_.data() + readPos_, count);
-        readPos_ += count;
+        std::memcpy(data, readAt_, count);
+        readAt_ += count;
         return;
     }
     if (Read(data, count) != count) Fail(CArchiveException::endOfFile);
@@ -183,10 +192,10 @@ CString CArchive::ReadCString() {
     bool wide = false;
     const size_t length = ReadStringLength(wide);
     const size_t byteCount = wide ? length * 2 : length;
-    if (!wide && byteCount <= buffer_.size() - readPos_) {
+    if (!wide && byteCount <= Unread()) {
         // The whole text is in the read-ahead block: decoded from there, not copied first.
-        const std::string_view text(reinterpret_cast<const char*>(buffer_.data() + readPos_), byteCount);
-        readPos_ += byteCount;
+        const std::string_view text(reinterpret_cast<const char*>(readAt_), byteCount);
+        readAt_ += byteCount;
         return CString(pv::codepage::GbkToUtf8(text));
     }
     std::string bytes;

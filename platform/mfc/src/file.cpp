@@ -140,6 +140,12 @@ void CFile::Abort() {
     descriptor_ = -1;
 }
 
+bool CFile::ReadInPlace(UINT, const BYTE*& data, UINT& got) {
+    data = nullptr;
+    got = 0;
+    return false;
+}
+
 CString CFile::GetFileName() const { return CString(pv::path::FileName(path_.view())); }
 
 CString CFile::GetFileTitle() const { return CString(pv::path::Stem(path_.view())); }
@@ -217,6 +223,14 @@ UINT CMemFile::Read(void* buffer, UINT count) {
     if (n > 0) std::memcpy(buffer, Data() + position_, n);
     position_ += n;
     return static_cast<UINT>(n);
+}
+
+bool CMemFile::ReadInPlace(UINT count, const BYTE*& data, UINT& got) {
+    const size_t available = position_ < Size() ? Size() - position_ : 0;
+    got = static_cast<UINT>(std::min<size_t>(count, available));
+    data = Data() + position_;
+    position_ += got;
+    return true;
 }
 
 void CMemFile::Write(const void* buffer, UINT count) {

@@ -45,7 +45,7 @@ public:
     BOOL IsByteSwapping() const { return FALSE; }
     CFile* GetFile() const { return file_; }
     // True when a loading archive has nothing left in its read-ahead block.
-    BOOL IsBufferEmpty() const { return readPos_ == buffer_.size(); }
+    BOOL IsBufferEmpty() const { return readAt_ == readEnd_; }
 
     // Writes collected bytes to the file (storing), or gives unread read-ahead
     // back to the file by seeking (loading).
@@ -132,6 +132,7 @@ private:
     void RequireStoring() const;
     void RequireLoading() const;
     void FillBuffer();
+    size_t Unread() const { return static_cast<size_t>(readEnd_ - readAt_); }
     size_t ReadStringLength(bool& wide);
     DWORD NextIndex();
     // The index tag of an object or class: WORD, or 0x7FFF + DWORD from 0x7FFF on.
@@ -150,8 +151,11 @@ private:
     bool loading_;
     bool flushOnDelete_;
     size_t bufferSize_;
-    std::vector<BYTE> buffer_;  // storing: bytes not yet written; loading: read-ahead
-    size_t readPos_ = 0;
+    std::vector<BYTE> buffer_;  // storing: bytes not yet written; loading: read-ahead copied
+    // Loading: the block read ahead and not yet taken, in buffer_ or where the file
+    // holds its bytes (a file that hands them out in place is not copied).
+    const BYTE* readAt_ = nullptr;
+    const BYTE* readEnd_ = nullptr;
     CString fileName_;
     UINT objectSchema_ = static_cast<UINT>(-1);
     DWORD mapCount_ = 1;  // index 0 is the null reference

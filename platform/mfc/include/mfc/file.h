@@ -70,6 +70,10 @@ public:
     virtual void Close();
     // Closes without reporting errors, for clean-up after a failure.
     virtual void Abort();
+    // The next bytes, up to count, where the file holds them, the position moved past
+    // them: data points at them and got counts them (0 at the end). False for a file
+    // that cannot hand out its bytes in place, which is read by copying them.
+    virtual bool ReadInPlace(UINT count, const BYTE*& data, UINT& got);
 
     // The path as given to Open, its file name, and the name without extension.
     CString GetFilePath() const { return path_; }
@@ -112,6 +116,8 @@ public:
     void Flush() override {}
     void Close() override;
     void Abort() override { Close(); }
+    // The bytes stay where they are until the file is written, closed or detached.
+    bool ReadInPlace(UINT count, const BYTE*& data, UINT& got) override;
 
     // Works on the caller's buffer in place, without copying it, until Detach or Close
     // (the caller keeps it alive that long): what the file held before is dropped. An
