@@ -69,9 +69,15 @@ bool CanonicalHandle(std::string_view text, std::uint64_t& number) {
 }
 
 std::size_t NumberTable::Home(std::uint64_t number) const {
-    // Handles are drawn in sequence: the multiply spreads neighbours over the array.
+    // Handles are drawn in sequence and a tree is read and filed in about that order: a run
+    // of kRun neighbours keeps neighbouring slots, so filing a large tree walks the array
+    // instead of missing the cache at every key, and the multiply spreads the runs over the
+    // array, so a dense range of handles wider than the array does not pile up in one place.
+    constexpr unsigned kRunBits = 4;
     constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ull;
-    return shift_ >= 64 ? 0 : static_cast<std::size_t>((number * kSpread) >> shift_);
+    if (shift_ >= 64) return 0;
+    const std::uint64_t run = ((number >> kRunBits) * kSpread) >> (shift_ + kRunBits);
+    return static_cast<std::size_t>(run << kRunBits | (number & ((1u << kRunBits) - 1)));
 }
 
 std::size_t NumberTable::SlotOf(std::uint64_t number) const {
