@@ -124,6 +124,25 @@ CString KindName(const CString& kindPath) {
     return slash > 0 ? kindPath.Mid(slash + 1) : CString();
 }
 
+// The progress line of each object of a kind, "正在计算: 第<n>个<kind> 共<count>个": what
+// follows the number is the same for the whole kind, so only the number is written per object.
+class KindProgressText {
+public:
+    KindProgressText(const CString& kindPath, int count)
+        : tail_("个" + KindName(kindPath).str() + " 共" + std::to_string(count) + "个") {}
+
+    CString Of(int number) const {
+        std::string text = kHead;
+        text += std::to_string(number);
+        text += tail_;
+        return CString(text.c_str());
+    }
+
+private:
+    static constexpr const char* kHead = "正在计算: 第";
+    std::string tail_;
+};
+
 // What a run reads of an object before calculating it.
 struct SteelState {
     bool opened = false;
@@ -274,8 +293,8 @@ void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, cons
 void CCalRun::CalculateKind(const CString& kindPath) { CalculateKind(kindPath, ObjectsOfKind(kindPath), nullptr); }
 
 void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids, const CString* handles) {
-    const CString kindName = KindName(kindPath);
     const int count = ids.length();
+    const KindProgressText progress(kindPath, count);
     // The solids the coating areas measure are made, and their contacts intersected,
     // ahead on every core, a batch of objects at a time. Those read across kinds (the
     // nodes a member meets) are built for the batch too, and every solid a batch built
@@ -291,9 +310,10 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
             lent.emplace();
             LendBatch(*lent, ids.asArrayPtr() + i, std::min(kContactsAhead, count - i), threads);
         }
-        CString text;
-        text.Format("正在计算: 第%d个%s 共%d个", i + 1, kindName.str().c_str(), count);
-        m_pProgress->SetShowInformation(text);
+        // The next objects' memory is asked for while this one is calculated: in a large
+        // drawing each object's first touch of a run would wait on it.
+        acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(i), 1);
+        m_pProgress->SetShowInformation(progress.Of(i + 1));
         RecalculateObject(ids[i], handles != nullptr ? handles[i] : HandleToText(ids[i]));
     }
     if (lent) lent->Release();

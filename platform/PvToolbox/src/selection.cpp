@@ -45,9 +45,8 @@ NameList listOf(const CString& text, bool caseless) {
 
 using EntityTest = std::function<bool(const AcDbEntity*)>;
 
-// How far ahead of the entity being visited its successors are fetched, their slots
-// first and then their objects: the walk is led by the memory each first touch waits for.
-constexpr std::size_t kSlotsAhead = 16;
+// How far ahead of the entity being visited its successors' objects are fetched (their
+// slots twice as far): the walk is led by the memory each first touch waits for.
 constexpr std::size_t kObjectsAhead = 8;
 
 // Calls visit(id, entity, layer) for every entity of the working database's model space,
@@ -60,8 +59,7 @@ bool forEachEntity(const std::function<void(const AcDbObjectId&, const AcDbEntit
     const std::vector<AcDbObjectId> entityIds = space->entityIds();
     space->close();
     for (std::size_t i = 0; i < entityIds.size(); ++i) {
-        if (i + kSlotsAhead < entityIds.size()) __builtin_prefetch(entityIds[i + kSlotsAhead].stub());
-        if (i + kObjectsAhead < entityIds.size()) acdbPrefetchObject(entityIds[i + kObjectsAhead]);
+        acdbPrefetchAhead(entityIds.data(), entityIds.size(), i, kObjectsAhead);
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, entityIds[i], AcDb::kForRead) != Acad::eOk) continue;
         visit(entityIds[i], entity, entity->layerName());

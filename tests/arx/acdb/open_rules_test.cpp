@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "acdb/layer_table.h"
 #include "acdb/open_object.h"
@@ -166,6 +167,19 @@ TEST_F(OpenRulesTest, CancelThrowsAwayTheChanges) {
     EXPECT_EQ(entity->cancel(), Acad::eOk);
     EXPECT_EQ(entity->colorIndex(), 256);
     EXPECT_FALSE(entity->isWriteEnabled());
+}
+
+// The hints ahead of a walk read no id past its end, pass a null id by and open nothing.
+TEST_F(OpenRulesTest, FetchingAheadOfAWalkStaysInsideItAndOpensNothing) {
+    const std::vector<AcDbObjectId> ids = {addBeam(10), AcDbObjectId(), addBeam(20)};
+    for (std::size_t ahead : {std::size_t{1}, std::size_t{8}})
+        for (std::size_t at = 0; at < ids.size(); ++at) acdbPrefetchAhead(ids.data(), ids.size(), at, ahead);
+    acdbPrefetchAhead(ids.data(), 0, 0, 1);
+    for (const AcDbObjectId& id : {ids[0], ids[2]}) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+        entity->close();
+    }
 }
 
 }  // namespace

@@ -20,17 +20,16 @@
 ACRX_HOST_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject, "")
 
 AcDbObjectId AcDbDatabase::Impl::enter(AcDbObject* object, AcDbObjectId ownerId, AcDbHandle handle) {
-    auto stub = std::make_unique<AcDbStub>();
-    stub->database = self;
+    AcDbStub& stub = stubs.emplace_back();
+    stub.database = self;
     if (handle.isNull()) handle = AcDbHandle(nextHandle++);
     nextHandle = std::max(nextHandle, handle.value() + 1);
-    stub->handle = handle;
-    stub->object.reset(object);
-    AcDbObjectAccess::setStub(object, stub.get());
+    stub.handle = handle;
+    stub.object.reset(object);
+    AcDbObjectAccess::setStub(object, &stub);
     AcDbObjectAccess::setOwner(object, ownerId);
-    byHandle[handle.value()] = stub.get();
-    stubs.push_back(std::move(stub));
-    return AcDbObjectId(stubs.back().get());
+    byHandle[handle.value()] = &stub;
+    return AcDbObjectId(&stub);
 }
 
 AcDbStub* AcDbDatabase::Impl::stubOf(const AcDbHandle& handle) const {
@@ -142,7 +141,7 @@ AcDbDatabase::Impl::~Impl() {
     drawings.clear();
     // Objects go latest first: owners outlive what they own.
     while (!stubs.empty()) {
-        stubs.back()->object.reset();
+        stubs.back().object.reset();
         stubs.pop_back();
     }
 }

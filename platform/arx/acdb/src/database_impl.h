@@ -1,6 +1,7 @@
 #pragma once
 // Internals shared by the database's source files.
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,7 +34,9 @@ struct AcDbDatabase::Impl {
     Impl& operator=(const Impl&) = delete;
 
     AcDbDatabase* self;
-    std::vector<std::unique_ptr<AcDbStub>> stubs;  // creation order
+    // Creation order, side by side: a slot never moves (ids point at it), and walks over
+    // the objects in that order read their slots from memory that lies together.
+    std::deque<AcDbStub> stubs;
     std::unordered_map<Adesk::UInt64, AcDbStub*> byHandle;
     Adesk::UInt64 nextHandle = 1;
 

@@ -49,10 +49,10 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     std::vector<const AcDbStub*> live;
     std::vector<AcRxClass*> classes;
     std::map<AcRxClass*, int> classIndex;
-    for (const auto& stub : impl_->stubs) {
-        if (!stub->object || stub->object->isErased()) continue;
-        live.push_back(stub.get());
-        AcRxClass* cls = stub->object->isA();
+    for (const AcDbStub& stub : impl_->stubs) {
+        if (!stub.object || stub.object->isErased()) continue;
+        live.push_back(&stub);
+        AcRxClass* cls = stub.object->isA();
         if (classIndex.emplace(cls, static_cast<int>(classes.size())).second) classes.push_back(cls);
     }
 

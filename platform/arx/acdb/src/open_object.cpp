@@ -24,6 +24,11 @@ void acdbPrefetchObject(AcDbObjectId id) {
     if (const AcDbStub* stub = id.stub()) __builtin_prefetch(stub->object.get());
 }
 
+void acdbPrefetchAhead(const AcDbObjectId* ids, std::size_t count, std::size_t at, std::size_t objectsAhead) {
+    if (at + 2 * objectsAhead < count) __builtin_prefetch(ids[at + 2 * objectsAhead].stub());
+    if (at + objectsAhead < count) acdbPrefetchObject(ids[at + objectsAhead]);
+}
+
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
     return acdbOpenObject(object, id, nullptr, mode, openErased);
 }

@@ -4,6 +4,8 @@
 // eWasOpenForWrite or eWasOpenForRead while anyone holds it. Erased objects open
 // only with openErased (eWasErased otherwise).
 
+#include <cstddef>
+
 #include "acdb/db_object.h"
 
 class AcDbEntity;
@@ -20,6 +22,10 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, const AcR
 // objects otherwise waits on each one's first touch. A hint only, for ids of a database
 // (their slots fetched too); nothing for a null id.
 void acdbPrefetchObject(AcDbObjectId id);
+// The same for a walk over ids, standing at ids[at] of count: the object objectsAhead
+// further on, and the slot of the one twice as far (so that its object is fetched from a
+// slot at hand when the walk gets there). Nothing past the end.
+void acdbPrefetchAhead(const AcDbObjectId* ids, std::size_t count, std::size_t at, std::size_t objectsAhead);
 
 template <typename T>
 Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead,
