@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include "PvAttribPlus/ObjectKind.h"
@@ -69,15 +70,55 @@ std::vector<Axis> ReadAxes(const CString& layer) {
     return axes;
 }
 
-// The axes last read and what they were read from. Finding them walks every entity of
-// the drawing, and each object of a calculation asks for its position: read per query,
-// a building's cost per object would grow with the building.
+// The geometry a search asks of an axis curve: a line's ends and normal, an arc's
+// centre, radius, angles and normal, compared bit for bit. Other curves never compare
+// equal.
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+bool SameBits(const AcGeVector3d& a, const AcGeVector3d& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+bool SameCurve(const AcDbCurve& a, const AcDbCurve& b) {
+    if (a.isA() != b.isA()) return false;
+    if (a.isA() == AcDbLine::desc()) {
+        const auto& la = static_cast<const AcDbLine&>(a);
+        const auto& lb = static_cast<const AcDbLine&>(b);
+        return SameBits(la.startPoint(), lb.startPoint()) && SameBits(la.endPoint(), lb.endPoint()) &&
+               SameBits(la.normal(), lb.normal());
+    }
+    if (a.isA() == AcDbArc::desc()) {
+        const auto& aa = static_cast<const AcDbArc&>(a);
+        const auto& ab = static_cast<const AcDbArc&>(b);
+        return SameBits(aa.center(), ab.center()) && SameBits(aa.radius(), ab.radius()) &&
+               SameBits(aa.startAngle(), ab.startAngle()) && SameBits(aa.endAngle(), ab.endAngle()) &&
+               SameBits(aa.normal(), ab.normal());
+    }
+    return false;
+}
+
+bool SameAxes(const std::vector<Axis>& a, const std::vector<Axis>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].id != b[i].id || a[i].name != b[i].name || !SameBits(a[i].length, b[i].length) ||
+            !SameCurve(*a[i].curve, *b[i].curve))
+            return false;
+    }
+    return true;
+}
+
+// The axes last read, what they were read from, and their revision. Finding them
+// walks every entity of the drawing, and each object of a calculation asks for its
+// position: read per query, a building's cost per object would grow with the building.
 struct ReadAxesCache {
     std::mutex lock;
     const AcDbDatabase* drawing = nullptr;
     Adesk::UInt64 changeSerial = 0;
     CString layer;
     AxisSet axes;
+    unsigned long long revision = 0;
 };
 
 ReadAxesCache& Cache() {
@@ -85,10 +126,21 @@ ReadAxesCache& Cache() {
     return cache;
 }
 
+unsigned long long NextRevision() {
+    static unsigned long long last = 0;  // under the cache's lock
+    return ++last;
+}
+
 }  // namespace
 
 AxisSet CollectAxes() {
+    unsigned long long revision = 0;
+    return CollectAxes(revision);
+}
+
+AxisSet CollectAxes(unsigned long long& revision) {
     static const AxisSet none = std::make_shared<const std::vector<Axis>>();
+    revision = 0;
     CString layer;
     if (!CObjectKind(Object::Kind{}).GetObjLayer(layer)) return none;
     const AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
@@ -97,11 +149,17 @@ AxisSet CollectAxes() {
     const std::lock_guard<std::mutex> hold(cache.lock);
     const Adesk::UInt64 serial = drawing->changeSerial();
     if (cache.drawing != drawing || cache.changeSerial != serial || cache.layer != layer) {
-        cache.axes = std::make_shared<const std::vector<Axis>>(ReadAxes(layer));
+        std::vector<Axis> read = ReadAxes(layer);
+        // A drawing changed elsewhere keeps the set (and its revision) it had.
+        if (!cache.axes || cache.drawing != drawing || cache.layer != layer || !SameAxes(*cache.axes, read)) {
+            cache.axes = std::make_shared<const std::vector<Axis>>(std::move(read));
+            cache.revision = NextRevision();
+        }
         cache.drawing = drawing;
         cache.changeSerial = serial;
         cache.layer = layer;
     }
+    revision = cache.revision;
     return cache.axes;
 }
 

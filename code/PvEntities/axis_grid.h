@@ -25,6 +25,11 @@ using AxisSet = std::shared_ptr<const std::vector<Axis>>;
 // The named lines and arcs of the axis layer, in selection order (never null). They
 // are read once for each state of the drawing; the set stays whole while held.
 AxisSet CollectAxes();
+// The same, and the set's revision: a number that changes only when the axes read
+// differ from the set before (in drawing, layer, ids, names or geometry), so that an
+// answer worked out from the axes of one revision holds for every later read of it.
+// 0 is the empty set of a drawing without an axis layer.
+AxisSet CollectAxes(unsigned long long& revision);
 
 // Whether the entity meets the curve: curves directly and, when they do not meet, both
 // extended at both ends by extension (unless one is shorter than 0.01); block

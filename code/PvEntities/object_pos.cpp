@@ -156,6 +156,11 @@ bool ObjProfilePos::GetSecMirrorMatrix(AcGeMatrix3d& matrix) const {
 }
 
 bool ObjProfilePos::GetSecTranslateMatrix(AcGeMatrix3d& matrix) const {
+    AcGeMatrix3d rotation;
+    return SecTranslation(GetRotationMatrix(rotation) ? &rotation : nullptr, matrix);
+}
+
+bool ObjProfilePos::SecTranslation(const AcGeMatrix3d* rotation, AcGeMatrix3d& matrix) const {
     AcGeVector3d v(0, 0, 0);
     const PvProfiledBar* bar = PvProfiledBar::cast(GetSteelData());
     if (bar == nullptr || !PvSteelSecMgr::GetInsertPtVec(bar->GetSectionID(), insIndex_, v)) v = AcGeVector3d(0, 0, 0);
@@ -164,8 +169,7 @@ bool ObjProfilePos::GetSecTranslateMatrix(AcGeMatrix3d& matrix) const {
     if (std::fabs(v.length()) <= kNoMove) return false;
     if (IsXMirror()) v.y = -v.y;
     if (IsYMirror()) v.x = -v.x;
-    AcGeMatrix3d rotation;
-    if (GetRotationMatrix(rotation)) v.transformBy(rotation);
+    if (rotation != nullptr) v.transformBy(*rotation);
     matrix = AcGeMatrix3d::translation(v);
     return true;
 }
@@ -173,10 +177,12 @@ bool ObjProfilePos::GetSecTranslateMatrix(AcGeMatrix3d& matrix) const {
 bool ObjProfilePos::GetProfileMatrix(AcGeMatrix3d& matrix) const {
     AcGeMatrix3d profile;
     GetMatrix(profile);
+    // The section's rotation turns its move too: worked out once for both.
+    AcGeMatrix3d rotation;
+    const bool rotated = GetRotationMatrix(rotation);
     AcGeMatrix3d step;
-    if (GetSecTranslateMatrix(step)) profile = profile * step;
-    step = AcGeMatrix3d::kIdentity;
-    if (GetRotationMatrix(step)) profile = profile * step;
+    if (SecTranslation(rotated ? &rotation : nullptr, step)) profile = profile * step;
+    if (rotated) profile = profile * rotation;
     step = AcGeMatrix3d::kIdentity;
     if (GetSecMirrorMatrix(step)) profile = profile * step;
     matrix = outMatrix_ * profile;

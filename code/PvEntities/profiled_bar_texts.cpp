@@ -16,6 +16,7 @@
 #include "aced/system_variables.h"
 #include "aced/view.h"
 #include "acrx/acut.h"
+#include "kept_position.h"
 #include "mfc/geometry_types.h"
 
 namespace {
@@ -193,32 +194,53 @@ bool PvProfiledBar::GetAxisPos(CString& text) const {
 bool PvProfiledBar::GetAxisPos(const AcDbCurve* mid, CString& text) const {
     AcGePoint3d start, end;
     if (!mid || mid->getStartPoint(start) != Acad::eOk || mid->getEndPoint(end) != Acad::eOk) return false;
-    if (std::abs(end.x - start.x) < 10 && std::abs(end.y - start.y) < 10) {
-        // A column: the grid cell its plan rectangle stands in.
-        AcDbExtents box;
-        if (getGeomExtents(box) == Acad::eOk) {
-            AcDbPolyline plan(4);
-            const AcGePoint3d& lo = box.minPoint();
-            const AcGePoint3d& hi = box.maxPoint();
-            plan.addVertexAt(0, AcGePoint2d(lo.x, lo.y));
-            plan.addVertexAt(1, AcGePoint2d(hi.x, lo.y));
-            plan.addVertexAt(2, AcGePoint2d(hi.x, hi.y));
-            plan.addVertexAt(3, AcGePoint2d(lo.x, hi.y));
-            plan.setClosed(true);
-            CIObjAxisPos::getObjectPosition(&plan, text);
+    // A column stands in the grid cell of its plan rectangle, other bars along their
+    // centre line projected on the plan.
+    const bool column = std::abs(end.x - start.x) < 10 && std::abs(end.y - start.y) < 10;
+    AcDbExtents box;
+    const Acad::ErrorStatus boxStatus = column ? getGeomExtents(box) : Acad::eOk;
+    const bool withHeights = GetBody() != nullptr;
+    double low = 0, high = 0;
+    if (withHeights && !GetHeightExtent(low, high)) low = high = 0;
+    const auto work = [&] {
+        pventities::PositionText found;
+        if (column) {
+            if (boxStatus == Acad::eOk) {
+                AcDbPolyline plan(4);
+                const AcGePoint3d& lo = box.minPoint();
+                const AcGePoint3d& hi = box.maxPoint();
+                plan.addVertexAt(0, AcGePoint2d(lo.x, lo.y));
+                plan.addVertexAt(1, AcGePoint2d(hi.x, lo.y));
+                plan.addVertexAt(2, AcGePoint2d(hi.x, hi.y));
+                plan.addVertexAt(3, AcGePoint2d(lo.x, hi.y));
+                plan.setClosed(true);
+                found.gridSet = CIObjAxisPos::getObjectPosition(&plan, found.grid) == Acad::eOk;
+            }
+        } else {
+            AcDbCurve* projected = nullptr;
+            if (mid->getOrthoProjectedCurve(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis), projected) ==
+                Acad::eOk) {
+                std::unique_ptr<AcDbCurve> owned(projected);
+                found.gridSet = CIObjAxisPos::GetWallOrBeamPosition(10.0, owned.get(), found.grid) == Acad::eOk;
+            }
         }
-    } else {
-        AcDbCurve* projected = nullptr;
-        if (mid->getOrthoProjectedCurve(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis), projected) ==
-            Acad::eOk) {
-            std::unique_ptr<AcDbCurve> owned(projected);
-            CIObjAxisPos::GetWallOrBeamPosition(10.0, owned.get(), text);
-        }
+        if (withHeights) found.heights = CIObjAxisPos::HeightRangeText(low, high);
+        return found;
+    };
+    // A centre line is a line, known by its ends and normal; another curve is searched
+    // each time.
+    const AcDbLine* line = mid->isA() == AcDbLine::desc() ? static_cast<const AcDbLine*>(mid) : nullptr;
+    if (line == nullptr) {
+        work().ApplyTo(text);
+        return true;
     }
-    if (GetBody() != nullptr) {
-        double low = 0, high = 0;
-        if (!GetHeightExtent(low, high)) low = high = 0;
-        text += CIObjAxisPos::HeightRangeText(low, high);
+    pventities::PositionInputs inputs;
+    inputs.Add(start).Add(end).Add(line->normal()).Add(column);
+    if (column) {
+        inputs.Add(boxStatus == Acad::eOk);
+        if (boxStatus == Acad::eOk) inputs.Add(box.minPoint()).Add(box.maxPoint());
     }
+    inputs.Add(withHeights).Add(low).Add(high);
+    KeptPositionOf().Find(inputs, work).ApplyTo(text);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "PvToolbox/SolidTools.h"
 #include "UsageTally/UsageTally.h"
 #include "acrx/acut.h"
+#include "kept_position.h"
 #include "value_checks.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvSteelData, PvSteelPline, 25, 76, 0, PVSTEELDATA, PvEntities)
@@ -257,6 +258,11 @@ void PvSteelData::Destroy() {
 }
 
 int PvSteelData::RemoveRelations() { return 1; }
+
+pventities::KeptPosition& PvSteelData::KeptPositionOf() const {
+    if (!keptPosition_) keptPosition_ = std::make_unique<pventities::KeptPosition>();
+    return *keptPosition_;
+}
 
 bool PvSteelData::GetFloorName(CString& name) const {
     if (body_ == nullptr) return false;

@@ -5,6 +5,7 @@
 #include "PvEntities/SteelNode.h"
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
+#include "kept_position.h"
 
 void PvSteelNode::GetBasePoints(AcGePoint3dArray& points) const {
     const AcGePoint3d at = GetNodePoint();
@@ -18,17 +19,28 @@ bool PvSteelNode::GetAxisPos(CString& text) const {
     AcDbExtents box;
     getGeomExtents(box);
     const AcGePoint3d low = box.minPoint(), high = box.maxPoint();
-    AcDbPolyline plan;
-    const AcGePoint2d corners[4] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
-    for (unsigned i = 0; i < 4; ++i) plan.addVertexAt(i, corners[i]);
-    plan.setClosed(true);
-    CIObjAxisPos::getObjectPosition(&plan, text);
     double bottom = 0, top = 0;
     if (!GetHeightExtent(bottom, top)) {
         bottom = low.z;
         top = high.z;
     }
-    text += CIObjAxisPos::HeightRangeText(bottom, top);
+    pventities::PositionInputs inputs;
+    inputs.Add(low).Add(high).Add(bottom).Add(top);
+    // The grid cell of the plan rectangle of the node and its parts.
+    KeptPositionOf()
+        .Find(inputs,
+              [&] {
+                  AcDbPolyline plan;
+                  const AcGePoint2d corners[4] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
+                  for (unsigned i = 0; i < 4; ++i) plan.addVertexAt(i, corners[i]);
+                  plan.setClosed(true);
+                  pventities::PositionText found;
+                  CIObjAxisPos::getObjectPosition(&plan, found.grid);
+                  found.gridSet = true;
+                  found.heights = CIObjAxisPos::HeightRangeText(bottom, top);
+                  return found;
+              })
+        .ApplyTo(text);
     return true;
 }
 

@@ -107,6 +107,10 @@ protected:
     Acad::ErrorStatus WriteProfileFields(AcDbDwgFiler* filer, const AcDbCurve* path) const;
 
 private:
+    // The section's move (insertion point and offsets, mirrored, turned by the rotation
+    // when one is given) as a matrix; false when it does not move.
+    bool SecTranslation(const AcGeMatrix3d* rotation, AcGeMatrix3d& matrix) const;
+
     AcDbCurve* path_ = nullptr;
     short insIndex_ = -1;
     double xOffset_ = 0.0;

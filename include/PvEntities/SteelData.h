@@ -15,6 +15,9 @@ class AcDb3dSolid;
 class AcGiWorldDraw;
 class ObjectPos;
 class PvBody;
+namespace pventities {
+class KeptPosition;
+}
 
 // Placement kinds as filed; 0 stands for no placement.
 enum ObjectPosKind : int { kNoPos = 0, kDJBZPos = 1, kXBLIPos = 2, kXBGJPos = 3, kZDZCPos = 4 };
@@ -143,6 +146,9 @@ protected:
     void MarkSolidChanged();
     // The class name printed when data with a body reaches an entity without one.
     virtual const char* BodyOwnerName() const { return "other"; }
+    // The position text kept with the entity for the position queries (made at first
+    // need; never filed nor copied).
+    pventities::KeptPosition& KeptPositionOf() const;
 
 private:
     // Frees the text in the slot and stores a copy of text (null stays null).
@@ -159,4 +165,5 @@ private:
     Adesk::UInt32 flags_ = 0;
     CGeCutList cuts_;
     Adesk::Int32 lockState_ = 0;
+    mutable std::unique_ptr<pventities::KeptPosition> keptPosition_;
 };

@@ -1,14 +1,10 @@
 #include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/Markers.h"
-#include "PvToolbox/DbTools.h"
-#include "acdb/dictionary.h"
-#include "acdb/layer_table.h"
 #include "acdb/open_object.h"
-#include "acdb/xrecord.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
-#include "acrx/resbuf.h"
 #include "entities_fixture.h"
+#include "grid_axes.h"
 
 namespace {
 
@@ -16,31 +12,12 @@ class AxisPosTest : public EntitiesFixture {
 protected:
     void SetUp() override {
         EntitiesFixture::SetUp();
-        addLayer("PV_轴线");
+        addLayer(pv::test::kAxisLayer);
     }
 
     // An axis line on the axis layer named by its record.
-    AcDbObjectId axis(const char* name, AcGePoint3d start, AcGePoint3d end) {
-        auto* line = new AcDbLine(start, end);
-        line->setLayer("PV_轴线");
-        AcDbObjectId id;
-        EXPECT_EQ(addToModelSpace(id, line), Acad::eOk);
-        AcDbObject* object = nullptr;
-        EXPECT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
-        object->createExtensionDictionary();
-        const AcDbObjectId dictionaryId = object->extensionDictionary();
-        object->close();
-        AcDbDictionary* dictionary = nullptr;
-        EXPECT_EQ(acdbOpenObject(dictionary, dictionaryId, AcDb::kForWrite), Acad::eOk);
-        auto* record = new AcDbXrecord();
-        AcDbObjectId recordId;
-        dictionary->setAt("OBJ_ATTRIBUTE", record, recordId);
-        resbuf* chain = acutBuildList(1, name, 0);
-        record->setFromRbChain(*chain);
-        acutRelRb(chain);
-        record->close();
-        dictionary->close();
-        return id;
+    static AcDbObjectId axis(const char* name, AcGePoint3d start, AcGePoint3d end) {
+        return pv::test::AddAxis(name, start, end);
     }
 
     // Axes 1 and 2 (x 0 and 6000) and A and B (y 0 and 6000), 1000 past the grid.
@@ -197,12 +174,7 @@ TEST_F(AxisPosTest, PositionsFollowEveryChangeToTheAxes) {
     const AcDbObjectId three = axis("3", {6000, -1000, 0}, {6000, 7000, 0});
     EXPECT_EQ(position(), "1-3/A-B") << "an axis erased and another added";
 
-    const AcDbObjectId record = Relation::GetObjectXrecordID(three, "OBJ_ATTRIBUTE");
-    write(record, [](AcDbObject& object) {
-        resbuf* chain = acutBuildList(1, "4", 0);
-        static_cast<AcDbXrecord&>(object).setFromRbChain(*chain);
-        acutRelRb(chain);
-    });
+    pv::test::NameAxis(three, "4");
     EXPECT_EQ(position(), "1-4/A-B") << "an axis renamed";
 
     write(b, [](AcDbObject& line) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -171,5 +173,59 @@ TEST(CurveQueries, LineSnapPointsAreItsEndsAndMiddle) {
                   Acad::eOk);
         ASSERT_EQ(points.length(), static_cast<int>(c.points.size()));
         for (int i = 0; i < points.length(); ++i) EXPECT_TRUE(points[i].isEqualTo(c.points[i]));
+    }
+}
+
+namespace {
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+}  // namespace
+
+// A line answers its parameters, points and distances without a path: bit for bit as the
+// general path of curves answers them, statuses included, at the ends, inside, within and
+// beyond the slack past the ends, for lines of negative and signed-zero coordinates, long
+// lines whose length does not divide evenly, and a line of no length.
+TEST(CurveQueries, ALineAnswersAsItsPathBitForBit) {
+    const AcDbLine lines[] = {
+        {AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0)},
+        {AcGePoint3d(-0.0, 12345.678, -3.3), AcGePoint3d(-9876.5, 0.1, 7.77)},
+        {AcGePoint3d(1e6 / 3, 2e6 / 7, 1), AcGePoint3d(-1e6 / 11, 5e5 / 13, 3001.7)},
+        {AcGePoint3d(5, 5, 5), AcGePoint3d(5, 5, 5)},
+    };
+    for (const AcDbLine& line : lines) {
+        SCOPED_TRACE(testing::Message() << line.startPoint().x << " " << line.endPoint().x);
+        double start = 0, end = 0, baseStart = 0, baseEnd = 0;
+        ASSERT_EQ(line.getStartParam(start), line.AcDbCurve::getStartParam(baseStart));
+        ASSERT_EQ(line.getEndParam(end), line.AcDbCurve::getEndParam(baseEnd));
+        EXPECT_TRUE(SameBits(start, baseStart));
+        EXPECT_TRUE(SameBits(end, baseEnd));
+        const double slack = 1e-9 * std::max(1.0, end);
+        for (const double param : {start, -0.0, end, end / 3, end * 0.5, end - 1e-12, end + slack / 2,
+                                   end + 2 * slack, -slack / 2, -2 * slack, -1.0, end + 1}) {
+            SCOPED_TRACE(param);
+            AcGePoint3d point, basePoint;
+            const Acad::ErrorStatus es = line.getPointAtParam(param, point);
+            ASSERT_EQ(es, line.AcDbCurve::getPointAtParam(param, basePoint));
+            if (es == Acad::eOk) {
+                EXPECT_TRUE(SameBits(point, basePoint));
+            }
+            double dist = 0, baseDist = 0;
+            const Acad::ErrorStatus distStatus = line.getDistAtParam(param, dist);
+            ASSERT_EQ(distStatus, line.AcDbCurve::getDistAtParam(param, baseDist));
+            if (distStatus == Acad::eOk) {
+                EXPECT_TRUE(SameBits(dist, baseDist));
+            }
+        }
+        AcGePoint3d first, last, baseFirst, baseLast;
+        ASSERT_EQ(line.getStartPoint(first), Acad::eOk);
+        ASSERT_EQ(line.getEndPoint(last), Acad::eOk);
+        ASSERT_EQ(line.AcDbCurve::getPointAtParam(baseStart, baseFirst), Acad::eOk);
+        ASSERT_EQ(line.AcDbCurve::getPointAtParam(baseEnd, baseLast), Acad::eOk);
+        EXPECT_TRUE(SameBits(first, baseFirst));
+        EXPECT_TRUE(SameBits(last, baseLast));
     }
 }

@@ -122,6 +122,12 @@ AcGeVector3d PathPiece::secondDerivAt(double param) const {
     return (arc.refVec() * std::cos(angle) + side * std::sin(angle)) * (-arc.radius() * rate * rate);
 }
 
+double PathPiece::distAlong(double param) const {
+    const double span = endParam - startParam;
+    const double fraction = span > 0.0 ? (std::clamp(param, startParam, endParam) - startParam) / span : 0.0;
+    return fraction * length();
+}
+
 double PathPiece::paramNearest(const AcGePoint3d& pnt) const {
     return kind == Kind::kLine ? paramOfLocal(line.paramOf(pnt)) : paramOfLocal(arc.paramOf(pnt));
 }
@@ -151,11 +157,13 @@ double CurvePath::length() const {
     return total;
 }
 
+bool ParamOnPath(double startParam, double endParam, double param) {
+    const double slack = kParamSlack * std::max(1.0, std::fabs(endParam - startParam));
+    return param >= startParam - slack && param <= endParam + slack;
+}
+
 bool CurvePath::containsParam(double param) const {
-    if (pieces_.empty())
-        return false;
-    const double slack = kParamSlack * std::max(1.0, std::fabs(endParam() - startParam()));
-    return param >= startParam() - slack && param <= endParam() + slack;
+    return !pieces_.empty() && ParamOnPath(startParam(), endParam(), param);
 }
 
 const PathPiece* CurvePath::pieceAt(double param) const {
@@ -181,11 +189,8 @@ std::optional<double> CurvePath::distAtParam(double param) const {
         return std::nullopt;
     double dist = 0.0;
     for (const PathPiece& piece : pieces_) {
-        if (&piece == owner) {
-            const double span = piece.endParam - piece.startParam;
-            const double fraction = span > 0.0 ? (std::clamp(param, piece.startParam, piece.endParam) - piece.startParam) / span : 0.0;
-            return dist + fraction * piece.length();
-        }
+        if (&piece == owner)
+            return dist + piece.distAlong(param);
         dist += piece.length();
     }
     return dist;

@@ -27,6 +27,8 @@ struct PathPiece {
     AcGeVector3d secondDerivAt(double param) const;
     // The piece's parameter of the point nearest pnt, within the piece.
     double paramNearest(const AcGePoint3d& pnt) const;
+    // The distance along the piece from its start to the parameter (clamped to the piece).
+    double distAlong(double param) const;
 
 private:
     // The line fraction or the arc angle of a curve parameter, and back.
@@ -35,6 +37,10 @@ private:
     // d(local) / d(param).
     double localRate() const;
 };
+
+// Whether the parameter lies on a path running from startParam to endParam: within it
+// or within the slack past either end.
+bool ParamOnPath(double startParam, double endParam, double param);
 
 class CurvePath {
 public:

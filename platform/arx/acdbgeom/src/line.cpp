@@ -1,5 +1,7 @@
 #include "acdbgeom/line.h"
 
+#include <algorithm>
+
 #include "acdb/dwg_filer.h"
 #include "acdb/filed_checks.h"
 #include "curve_path.h"
@@ -51,9 +53,52 @@ Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& normal) {
     return Acad::eOk;
 }
 
+namespace {
+
+// The line's one piece, as its path holds it.
+acdbgeom_detail::PathPiece linePiece(const AcGePoint3d& start, const AcGePoint3d& end) {
+    acdbgeom_detail::PathPiece piece;
+    piece.kind = acdbgeom_detail::PathPiece::Kind::kLine;
+    piece.line.set(start, end);
+    piece.startParam = 0.0;
+    piece.endParam = start.distanceTo(end);
+    return piece;
+}
+
+}  // namespace
+
 bool AcDbLine::buildPath(acdbgeom_detail::CurvePath& path) const {
-    path.addLine(start_, end_, 0.0, start_.distanceTo(end_));
+    const acdbgeom_detail::PathPiece piece = linePiece(start_, end_);
+    path.addLine(start_, end_, piece.startParam, piece.endParam);
     return true;
+}
+
+Acad::ErrorStatus AcDbLine::getStartParam(double& param) const {
+    param = linePiece(start_, end_).startParam;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::getEndParam(double& param) const {
+    param = linePiece(start_, end_).endParam;
+    return Acad::eOk;
+}
+
+// As CurvePath::pointAtParam on the one piece.
+Acad::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) const {
+    const acdbgeom_detail::PathPiece piece = linePiece(start_, end_);
+    if (!acdbgeom_detail::ParamOnPath(piece.startParam, piece.endParam, param))
+        return Acad::eInvalidInput;
+    point = piece.pointAt(std::clamp(param, piece.startParam, piece.endParam));
+    return Acad::eOk;
+}
+
+// As CurvePath::distAtParam on the one piece.
+Acad::ErrorStatus AcDbLine::getDistAtParam(double param, double& dist) const {
+    const acdbgeom_detail::PathPiece piece = linePiece(start_, end_);
+    if (!acdbgeom_detail::ParamOnPath(piece.startParam, piece.endParam, param))
+        return Acad::eInvalidInput;
+    dist = 0.0 + piece.distAlong(param);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbLine::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projectionDirection,

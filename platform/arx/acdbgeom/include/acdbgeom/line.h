@@ -18,6 +18,13 @@ public:
     AcGeVector3d normal() const;
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
 
+    // A line is one straight piece from parameter 0 to its length: these give what the
+    // curve's path gives, worked out on the piece without building a path.
+    Acad::ErrorStatus getStartParam(double& param) const override;
+    Acad::ErrorStatus getEndParam(double& param) const override;
+    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+    Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+
     Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projectedCurve) const override;
     Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projectionDirection,
                                         AcDbCurve*& projectedCurve) const override;
