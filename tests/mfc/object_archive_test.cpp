@@ -104,6 +104,26 @@ TEST(CArchiveObjects, OwnedObjectsRefuseReferencesBack) {
     }
 }
 
+// Thousands of objects, each written again later: every one comes back as the object read
+// first, whatever the order of the references back.
+TEST(CArchiveObjects, ReferencesBackFindTheirObjectAmongThousands) {
+    std::vector<CTestBeam> beams;
+    for (int i = 0; i < 3000; ++i) beams.emplace_back(static_cast<BYTE>(i));
+    const std::string hex = StoredHex([&](CArchive& ar) {
+        for (const CTestBeam& beam : beams) ar << &beam;
+        for (auto beam = beams.rbegin(); beam != beams.rend(); ++beam) ar << &*beam;
+    });
+
+    LoadingArchive ar(hex);
+    std::vector<CObject*> read(2 * beams.size());
+    for (CObject*& object : read) *ar >> object;
+    std::vector<std::unique_ptr<CObject>> owned(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(beams.size()));
+    for (size_t i = 0; i < beams.size(); ++i) {
+        ASSERT_EQ(read[beams.size() + i], read[beams.size() - 1 - i]) << i;
+        ASSERT_EQ(static_cast<CTestBeam*>(read[i])->mark, static_cast<BYTE>(i));
+    }
+}
+
 TEST(CArchiveObjects, WritesIndexesFrom0x7FFFAsEscapedDwords) {
     // Fill the index sequence up to 0x7FFE, so the next class gets 0x7FFF.
     std::vector<CTestBeam> filler(0x7FFE);

@@ -247,15 +247,14 @@ void CArchive::WriteIndexTag(DWORD index, DWORD bigFlag, WORD smallFlag) {
 void CArchive::WriteClass(const CRuntimeClass* runtimeClass) {
     RequireStoring();
     if (runtimeClass->m_wSchema == kNotSerializable) Fail(CArchiveException::badClass);
-    const auto known = storedIndexes_.find(runtimeClass);
-    if (known != storedIndexes_.end()) {
-        WriteIndexTag(known->second, kBigClassTag, kClassTag);
+    if (const DWORD* known = storedIndexes_.Find(runtimeClass)) {
+        WriteIndexTag(*known, kBigClassTag, kClassTag);
         return;
     }
     const WORD nameLength = static_cast<WORD>(std::strlen(runtimeClass->m_lpszClassName));
     *this << kNewClassTag << static_cast<WORD>(runtimeClass->m_wSchema) << nameLength;
     Write(runtimeClass->m_lpszClassName, nameLength);
-    storedIndexes_[runtimeClass] = NextIndex();
+    storedIndexes_.Add(runtimeClass, NextIndex());
 }
 
 void CArchive::WriteObject(const CObject* object) {
@@ -264,21 +263,13 @@ void CArchive::WriteObject(const CObject* object) {
         *this << kNullTag;
         return;
     }
-    // One look-up: the object's slot is made here and numbered after its class, which
-    // takes the index before it when the class is new (a rehash keeps the slot in place).
-    const auto [slot, added] = storedIndexes_.try_emplace(object, 0);
-    if (!added) {
-        WriteIndexTag(slot->second, 0, 0);
+    if (const DWORD* known = storedIndexes_.Find(object)) {
+        WriteIndexTag(*known, 0, 0);
         return;
     }
-    DWORD& index = slot->second;
-    try {
-        WriteClass(object->GetRuntimeClass());
-        index = NextIndex();
-    } catch (...) {
-        storedIndexes_.erase(object);
-        throw;
-    }
+    // The object is numbered after its class, which takes the number before it when new.
+    WriteClass(object->GetRuntimeClass());
+    storedIndexes_.Add(object, NextIndex());
     // Serialize is not const in the class library; storing does not change the object.
     const_cast<CObject*>(object)->Serialize(*this);
 }
@@ -287,8 +278,8 @@ void CArchive::MapObject(const CObject* object) {
     if (loading_) {
         loaded_.push_back(LoadedEntry{nullptr, const_cast<CObject*>(object)});
         NextIndex();
-    } else if (object && !storedIndexes_.contains(object)) {
-        storedIndexes_[object] = NextIndex();
+    } else if (object && !storedIndexes_.Contains(object)) {
+        storedIndexes_.Add(object, NextIndex());
     }
 }
 

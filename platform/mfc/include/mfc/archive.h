@@ -21,6 +21,7 @@
 #include "mfc/cstring.h"
 #include "mfc/exceptions.h"
 #include "mfc/object.h"
+#include "mfc/stored_index.h"
 
 class CFile;
 class CDocument;
@@ -159,7 +160,7 @@ private:
     CString fileName_;
     UINT objectSchema_ = static_cast<UINT>(-1);
     DWORD mapCount_ = 1;  // index 0 is the null reference
-    std::unordered_map<const void*, DWORD> storedIndexes_;
+    mfc_detail::StoredIndex storedIndexes_;
     std::vector<LoadedEntry> loaded_{LoadedEntry{}};
     std::unordered_map<const CRuntimeClass*, UINT> loadedSchemas_;
 };
