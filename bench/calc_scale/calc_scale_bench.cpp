@@ -13,7 +13,7 @@
 //   CalcFirst/run:          a later run of the drawing so opened, the baseline (limit 1.3):
 //                           like the first, it saves the drawing under its file name
 //                           before it calculates (a drawing never saved has none).
-// The large building's run is done once, its loading and bills three times (medians).
+// Every measure is the median of five repetitions, the large building's run of three.
 // The peak memory is printed at the end.
 
 #include <benchmark/benchmark.h>
@@ -88,6 +88,13 @@ void FirstRun(benchmark::State& state) {
     for (auto _ : state) pv::bench::CalculateModel();
 }
 
+// One pass a repetition, the median of the repetitions reported: a small building's
+// load of a few milliseconds moves by half from one pass to the next, so three passes
+// left its median, and the growth figure with it, to chance.
+void Repeated(benchmark::internal::Benchmark* bench, int repetitions) {
+    bench->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,19 +115,14 @@ int main(int argc, char** argv) {
         auto* bench = measure.find("/run/") != std::string::npos    ? benchmark::RegisterBenchmark(name, Run, 0)
                       : measure.find("/load/") != std::string::npos ? benchmark::RegisterBenchmark(name, Load, 0)
                                                                      : benchmark::RegisterBenchmark(name, Bills, 0);
-        bench->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+        Repeated(bench, 5);
     }
-    benchmark::RegisterBenchmark("CalcFirst/first", FirstRun)
-        ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("CalcFirst/run", Run, 0)
-        ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("CalcScale/run/large", Run, 1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
-    // Loading and the bills take seconds: medians of three, as on the small building, so
-    // that a first, colder repetition does not stand for the large one alone.
-    benchmark::RegisterBenchmark("CalcScale/load/large", Load, 1)
-        ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("CalcScale/bills/large", Bills, 1)
-        ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+    Repeated(benchmark::RegisterBenchmark("CalcFirst/first", FirstRun), 5);
+    Repeated(benchmark::RegisterBenchmark("CalcFirst/run", Run, 0), 5);
+    // A run of the large building takes seconds: a median of three.
+    Repeated(benchmark::RegisterBenchmark("CalcScale/run/large", Run, 1), 3);
+    Repeated(benchmark::RegisterBenchmark("CalcScale/load/large", Load, 1), 5);
+    Repeated(benchmark::RegisterBenchmark("CalcScale/bills/large", Bills, 1), 5);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     pv::bench::CloseModelDrawing();
