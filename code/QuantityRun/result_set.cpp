@@ -1,6 +1,8 @@
 #include "QuantityRun/CalResultSet.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -20,7 +22,33 @@ CString NumberText(Format... format) {
 }
 
 CString Integer(int value) { return NumberText(value); }
-CString ThreeDecimals(double value) { return NumberText(value, std::chars_format::fixed, 3); }
+
+// "%.3f": the value's thousandths rounded to the nearest, written with the point before the
+// last three digits. They are worked out in doubles where that is provably the exact
+// rounding: below 1e12 the thousandths are whole doubles, and the fused multiply-add leaves
+// the scaled value's distance to them with one rounding only, so a distance well under a
+// half means no other integer is nearer and no tie is to be broken. Anything else (near a
+// half, large, not finite) goes through the library's exact conversion.
+CString ThreeDecimals(double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e12) {
+        const double thousandths = std::nearbyint(magnitude * 1000);
+        if (std::fabs(std::fma(magnitude, 1000.0, -thousandths)) < 0.49) {
+            const auto whole = static_cast<std::uint64_t>(thousandths);
+            char buffer[32];
+            char* at = buffer;
+            if (std::signbit(value)) *at++ = '-';
+            at = std::to_chars(at, buffer + sizeof buffer, whole / 1000).ptr;
+            const auto fraction = static_cast<unsigned>(whole % 1000);
+            *at++ = '.';
+            *at++ = static_cast<char>('0' + fraction / 100);
+            *at++ = static_cast<char>('0' + fraction / 10 % 10);
+            *at++ = static_cast<char>('0' + fraction % 10);
+            return CString(std::string_view(buffer, static_cast<std::size_t>(at - buffer)));
+        }
+    }
+    return NumberText(value, std::chars_format::fixed, 3);
+}
 
 // A bolt or steel row ends with its comment and the pairs the tree keeps with the row.
 CString* WriteNamePairs(CString* out, const CString& comment, const CString& matName) {

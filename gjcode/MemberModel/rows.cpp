@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
+#include <utility>
 
 #include "PvProfiles/SectionKinds.h"
 #include "mfc/archive.h"
 #include "model_root.h"
+#include "pic_component.h"
 #include "sec_size_calc.h"
 
 IMPLEMENT_SERIAL(CSteelMaterial, CPvStlbarBase, 1)
@@ -110,10 +113,11 @@ CRowBase::CRowBase(int kind, const CString& name, int count, const CStringArray*
     if (extras) extras_.Append(*extras);
 }
 
+CRowBase::CRowBase(int kind, const CString& name, int count, CStringArray&& extras)
+    : CPvStlbarBase(kind, name, count, 0, -1), extras_(std::move(extras)) {}
+
 CRowBase::CRowBase(const CRowBase& source, bool sameIdentity)
-    : CPvStlbarBase(source, sameIdentity), assis_(source.assis_) {
-    extras_.Append(source.extras_);
-}
+    : CPvStlbarBase(source, sameIdentity), extras_(source.extras_), assis_(source.assis_) {}
 
 bool CRowBase::SetTag(int tag) {
     assis_.tag = tag;
@@ -368,8 +372,8 @@ CCalItemRes::CCalItemRes() : CRowBase(11, CString(), 1, nullptr) {}
 
 CCalItemRes::CCalItemRes(const CString& handle, const CString& calcItem, const CString& unit, double quantity,
                          const CString& formula, int floorNo, const CString& attPath, const CString& position,
-                         const CString& name, const CStringArray* extras)
-    : CRowBase(11, name, 1, extras),
+                         const CString& name, CStringArray&& extras)
+    : CRowBase(11, name, 1, std::move(extras)),
       handle_(handle),
       calcItem_(calcItem),
       unit_(unit),
@@ -417,7 +421,11 @@ CString CCalItemRes::GetAttNameText() const {
 
 CString CCalItemRes::GetPosition() const {
     const CPvStlbarBase* parent = GraphicParent(*this);
-    const auto* component = parent ? dynamic_cast<const MEMBERMODEL::IComponent*>(parent) : nullptr;
+    if (!parent) return position_;
+    // Graphic components are CPicCom2 (every copy of an item asks): the cast across to the
+    // interface only for another class.
+    if (typeid(*parent) == typeid(CPicCom2)) return static_cast<const CPicCom2*>(parent)->GetPosition();
+    const auto* component = dynamic_cast<const MEMBERMODEL::IComponent*>(parent);
     return component ? component->GetPosition() : position_;
 }
 

@@ -16,7 +16,7 @@ struct CAssis {
     CStringArray texts;
 
     CAssis() = default;
-    CAssis(const CAssis& other) { *this = other; }
+    CAssis(const CAssis& other) = default;
     CAssis& operator=(const CAssis& other);
     void Serialize(CArchive& ar);
 };
@@ -42,6 +42,8 @@ public:
 protected:
     CRowBase() = default;
     CRowBase(int kind, const CString& name, int count, const CStringArray* extras);
+    // The extras made for this row are taken over, not copied.
+    CRowBase(int kind, const CString& name, int count, CStringArray&& extras);
     CRowBase(const CRowBase& source, bool sameIdentity);
     void SerializeTail(CArchive& ar);
     bool SameExtras(const CRowBase& other) const;
@@ -149,7 +151,7 @@ public:
     CCalItemRes();
     CCalItemRes(const CString& handle, const CString& calcItem, const CString& unit, double quantity,
                 const CString& formula, int floorNo, const CString& attPath, const CString& position,
-                const CString& name, const CStringArray* extras);
+                const CString& name, CStringArray&& extras);
     CCalItemRes(const CCalItemRes& source, bool sameIdentity);
 
     void Serialize(CArchive& ar) override;

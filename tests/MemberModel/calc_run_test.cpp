@@ -134,6 +134,32 @@ TEST_F(CalcRunTest, IdenticalMembersMergeKeepEveryInstanceAndSplitBackOut) {
     EXPECT_FALSE(CFaceUser::GetPicComponent("B1", &s, &b, &c));
 }
 
+// A merged member's calculation items are copied for every instance it splits into: each
+// copy answers with its own instance's position and keeps the texts the item was filed with.
+TEST_F(CalcRunTest, ItemsCopiedOutOfAMergedMemberFollowTheirInstance) {
+    int merged = 0;
+    for (const char* handle : {"C1", "C2", "C3"}) {
+        CStringArray steel, calc;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 1);
+        AddCalcTexts(calc, "刷漆", 4.5, "paint remark");
+        merged = CreateBeam(handle, &steel, nullptr, &calc);
+    }
+    ASSERT_EQ(Handles(merged), (std::vector<std::string>{"C1", "C2", "C3"}));
+    CStringArray kinds, kept;
+    kinds.Add("钢结构\\梁\\主梁");
+    for (const char* handle : {"C1", "C2", "C3"}) kept.Add(handle);
+    ASSERT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
+    for (const char* handle : {"C1", "C2", "C3"}) {
+        SCOPED_TRACE(handle);
+        CStringArray s, b, c;
+        ASSERT_TRUE(CFaceUser::GetPicComponent(handle, &s, &b, &c));
+        ASSERT_EQ(c.GetSize(), 11);
+        const std::vector<std::string> item(c.begin(), c.end());
+        EXPECT_EQ(item, (std::vector<std::string>{"1A", "刷漆", "m2", "4.500000", "2*3", "1", "钢结构\\梁\\主梁\\GL-1",
+                                                  std::string("pos-") + handle, "paint remark", "BAK", "item bak"}));
+    }
+}
+
 // A component renamed in the tree merges under its new name only: what decides which
 // siblings may merge follows the rename.
 TEST_F(CalcRunTest, RenamedComponentMergesUnderItsNewName) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -101,6 +103,25 @@ TEST(ResultSet, ThreeDecimalTextsAreThoseOfAFormattedPrint) {
     for (int i = 0; i < 2000; ++i) {
         const double magnitude = std::pow(10.0, static_cast<double>(random() % 16) - 4);
         values.push_back((static_cast<double>(random() % 2000001) - 1000000) / 1000000 * magnitude);
+    }
+    // Halves of a thousandth and their neighbours, where the rounding is decided by the last
+    // bits (up to past 1e12, where the thousandths stop being worked out in doubles), and
+    // values of arbitrary bits.
+    for (int i = 0; i < 2000; ++i) {
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 17) - 3);
+        const double half = (std::floor(static_cast<double>(random() % 1000000) / 1000000 * magnitude * 1000) + 0.5) / 1000;
+        for (double near : {std::nextafter(half, 0.0), half, std::nextafter(half, 1e300)}) {
+            values.push_back(near);
+            values.push_back(-near);
+        }
+        std::uint64_t bits = random();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+    }
+    for (double edge : {1e12, std::nextafter(1e12, 0.0), 999999999999.9995, 4503599627.3705, 0.4995, 0.0004999}) {
+        values.push_back(edge);
+        values.push_back(-edge);
     }
     CCalResultSet set;
     for (double value : values) {
