@@ -39,6 +39,8 @@ public:
 
 protected:
     explicit CRecordBase(const ComponentTexts& owner) : owner_(&owner) {}
+    // The facts of the component instance the row belongs to.
+    void GetOwnerFacts(RowFacts& out) const;
     const ComponentTexts* owner_;
 };
 
@@ -48,6 +50,7 @@ public:
     CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMaterial& row, const CString& handle,
                int multiplier, const CString* accessoryName);
     int GetFields(CStringArray& out) const override;
+    void GetFacts(RowFacts& out) const override;
 
     double Weight() const { return weight_; }
     double Area() const { return area_; }
@@ -75,6 +78,7 @@ public:
     CBoltItem(const ComponentTexts& owner, const MEMBERMODEL::IBoltMaterial& row, const CString& handle,
               int multiplier);
     int GetFields(CStringArray& out) const override;
+    void GetFacts(RowFacts& out) const override;
 
 private:
     int material_ = 0;
@@ -96,6 +100,7 @@ public:
     CCalItem(const ComponentTexts& owner, const CString& handle, CString itemName, CString formula, CString unit,
              double quantity, int multiplier);
     int GetFields(CStringArray& out) const override;
+    void GetFacts(RowFacts& out) const override;
 
     const CString& ItemName() const { return itemName_; }
     const CString& Formula() const { return formula_; }

@@ -81,23 +81,21 @@ void HandOut(const std::vector<Record*>& bill, CTypedPtrArray<CObArray, Record*>
     for (Record* record : bill) out.Add(record);
 }
 
-// The rows of one kind in the whole building. Each row is handed to the builder as
-// its field texts in one list that serves every row: the builder moves out the texts
-// it keeps, so a text is copied once, from the tree into its record.
+// The rows of one kind in the whole building, each handed to the builder as the facts
+// it holds: a record copies the texts it keeps straight from the tree's rows and renders
+// only its numbers.
 class BuildingRows {
 public:
     BuildingRows(IFaceForRep& query, int rowKind) { query.Query("", rowKind, rows_); }
 
     std::size_t Count() const { return rows_.size(); }
 
-    // Rows with fewer than minFields texts are left out.
     template <class Build>
-    void ForEach(INT_PTR minFields, Build&& build) {
-        CStringArray texts;
+    void ForEach(Build&& build) {
         for (const IRecordItem* row : rows_) {
-            texts.RemoveAll();
-            row->GetFields(texts);
-            if (texts.GetSize() >= minFields) build(texts);
+            RowFacts facts;
+            row->GetFacts(facts);
+            build(facts);
         }
     }
 
@@ -112,6 +110,17 @@ CString ReducedAttName(const CString& attName) {
 }
 
 CString FloorText(const CString& floor) { return floor + "层"; }
+
+const CString kNoText;
+
+// The steel rows' method code of the graphic method ("图形法").
+constexpr int kGraphicMethod = 2;
+
+// A length in whole millimetres, as it reads from the three-decimal text of the
+// query's rows.
+CString WholeText(double value) {
+    return pv::mfc::FixedText(sheetfacts::ReadNumber(pv::mfc::FixedText(value, 3)), 0);
+}
 
 // The project's material of each member kind, for rows whose grade is "OtherMat":
 // read from the project's settings once per kind, however many rows ask.
@@ -139,19 +148,18 @@ CString AccessoryKind(const CString& accessoryName) {
 void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     BuildingRows rows(query, kRepCalcItemRows);
     store.swl.Reserve(rows.Count());
-    rows.ForEach(11, [&](CStringArray& f) {
+    rows.ForEach([&](const RowFacts& row) {
         CRecord_SWL* record = store.swl.Make();
-        record->m_strFloor = FloorText(f[0]);
-        record->m_strLargeClass = std::move(f[1]);
-        record->m_strSmallClass = std::move(f[2]);
-        record->m_strItemName = std::move(f[3]);
-        record->m_strAttName = ReducedAttName(f[4]);
-        record->m_strPosition = std::move(f[5]);
-        record->m_strFormula = std::move(f[8]);
-        record->m_strUnit = std::move(f[9]);
-        // The rows give their quantity with three decimals already.
-        record->m_strQuantity = std::move(f[10]);
-        record->m_strHandles = std::move(f[7]);
+        record->m_strFloor = FloorText(*row.floor);
+        record->m_strLargeClass = *row.largeClass;
+        record->m_strSmallClass = *row.smallClass;
+        record->m_strItemName = *row.itemName;
+        record->m_strAttName = ReducedAttName(*row.attName);
+        record->m_strPosition = *row.position;
+        record->m_strFormula = *row.formula;
+        record->m_strUnit = *row.unit;
+        record->m_strQuantity = pv::mfc::FixedText(row.quantity, 3);
+        record->m_strHandles = *row.handle;
         store.swl.NoteMade();
     });
     store.swl.Sort();
@@ -162,29 +170,31 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
     BuildingRows rows(query, kRepSteelRows);
     store.gjcl.Reserve(rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
-    rows.ForEach(18, [&](CStringArray& f) {
-        const CString accessoryName = f.GetSize() > 18 ? f[18] : CString();
-        CString material = std::move(f[10]);
-        if (material == "OtherMat") material = projectMaterials.Of(accessoryName.IsEmpty() ? f[2] : AccessoryKind(accessoryName));
-
-        summary.Add(f[8], f[9], material, sheetfacts::ReadNumber(f[14]));
+    rows.ForEach([&](const RowFacts& row) {
+        const CString& accessoryName = row.accessoryName ? *row.accessoryName : kNoText;
+        CString material = row.material;
+        if (material == "OtherMat")
+            material = projectMaterials.Of(accessoryName.IsEmpty() ? *row.smallClass : AccessoryKind(accessoryName));
 
         CRecord_GJCL* detail = store.gjcl.Make();
-        detail->m_strFloor = FloorText(f[0]);
-        detail->m_strLargeClass = std::move(f[1]);
-        detail->m_strSmallClass = std::move(f[2]);
-        detail->m_strAttName = ReducedAttName(f[3]);
-        detail->m_strPosition = std::move(f[4]);
-        detail->m_strHandles = std::move(f[6].IsEmpty() ? f[3] : f[6]);
-        detail->m_strPartName = std::move(f[7].IsEmpty() ? f[8] : f[7]);
+        detail->m_strWeight = pv::mfc::FixedText(row.weight, 3);
+        // The summary adds the weights as the detail prints them.
+        summary.Add(row.sectionKindName, *row.sectionSize, material, sheetfacts::ReadNumber(detail->m_strWeight));
+
+        detail->m_strFloor = FloorText(*row.floor);
+        detail->m_strLargeClass = *row.largeClass;
+        detail->m_strSmallClass = *row.smallClass;
+        detail->m_strAttName = ReducedAttName(*row.attName);
+        detail->m_strPosition = *row.position;
+        detail->m_strHandles = row.componentHandle->IsEmpty() ? *row.attName : *row.componentHandle;
+        detail->m_strPartName = row.partName->IsEmpty() ? CString(row.sectionKindName) : *row.partName;
         detail->m_strMaterial = std::move(material);
-        detail->m_strSize = std::move(f[9]);
-        detail->m_strComSize = std::move(f[5]);
-        detail->m_strLength = std::move(f[13]);
-        detail->m_strWeight = std::move(f[14]);
-        detail->m_strArea = std::move(f[15]);
-        detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && f[16] != "图形法";
-        detail->m_strRemark = std::move(f[17]);
+        detail->m_strSize = *row.sectionSize;
+        detail->m_strComSize = *row.sizeText;
+        detail->m_strLength = pv::mfc::FixedText(row.length, 3);
+        detail->m_strArea = pv::mfc::FixedText(row.area, 3);
+        detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && row.method != kGraphicMethod;
+        detail->m_strRemark = *row.handle;
         store.gjcl.NoteMade();
     });
     store.gjcl.Sort();
@@ -197,18 +207,18 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     CIFloorData::GetGJDJInfo(projectBoltKind, projectBoltGrade);
     BuildingRows rows(query, kRepBoltRows);
     store.lslm.Reserve(rows.Count());
-    rows.ForEach(13, [&](CStringArray& f) {
+    rows.ForEach([&](const RowFacts& row) {
         CRecord_LSLM* record = store.lslm.Make();
-        record->m_strFloor = FloorText(f[0]);
-        record->m_strLargeClass = std::move(f[1]);
-        record->m_strSmallClass = std::move(f[2]);
-        record->m_strAttName = ReducedAttName(f[3]);
-        record->m_strPosition = std::move(f[4]);
-        record->m_strDiameter = "M" + pv::mfc::FixedText(sheetfacts::ReadNumber(f[10]), 0);
-        record->m_strLength = pv::mfc::FixedText(sheetfacts::ReadNumber(f[11]), 0);
-        CString material = std::move(f[7]);
-        CString kind = std::move(f[8]);
-        CString grade = std::move(f[9]);
+        record->m_strFloor = FloorText(*row.floor);
+        record->m_strLargeClass = *row.largeClass;
+        record->m_strSmallClass = *row.smallClass;
+        record->m_strAttName = ReducedAttName(*row.attName);
+        record->m_strPosition = *row.position;
+        record->m_strDiameter = "M" + WholeText(row.diameter);
+        record->m_strLength = WholeText(row.length);
+        CString material = row.material;
+        CString kind = row.boltKind;
+        CString grade = row.boltGrade;
         // Anchor bolts are billed by their steel, other bolts by their grade.
         if (kind != "锚栓") material.Empty();
         else grade.Empty();
@@ -219,7 +229,8 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strBoltGrade = std::move(grade);
         record->m_strMaterial = std::move(material);
         record->m_strUnit = "套";
-        record->m_strQuantity = std::move(f[12]);
+        // No pieces print as an empty quantity.
+        if (row.pieces != 0) record->m_strQuantity = pv::mfc::IntegerText(row.pieces);
         store.lslm.NoteMade();
     });
     store.lslm.Sort();
