@@ -57,37 +57,33 @@ void CRecordBase::GetOwnerFacts(RowFacts& out) const {
     out.componentHandle = &owner_->handle;
 }
 
-CSteelItem::CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMaterial& row, const CString& handle,
-                       int multiplier, const CString* accessoryName)
-    : CRecordBase(owner),
-      sectionKind_(row.GetSecType()),
-      sectionSize_(row.GetSecSize()),
-      grade_(row.GetMaterial()),
-      rowName_(row.GetRemark()),
-      count_(row.GetNum()),
-      length_(row.GetLength()),
-      weight_(row.GetTotalWeight()),
-      area_(row.GetTotalArea()),
-      method_(row.GetSourceTag()),
-      handle_(&handle),
-      multiplier_(multiplier),
-      accessoryName_(accessoryName) {
-    row.GetExtraValue(&partName_, 0);
+SteelValues::SteelValues(const MEMBERMODEL::ISteelMaterial& row)
+    : sectionKind(row.GetSecType()),
+      sectionSize(row.GetSecSize()),
+      grade(row.GetMaterial()),
+      rowName(row.GetRemark()),
+      count(row.GetNum()),
+      length(row.GetLength()),
+      weight(row.GetTotalWeight()),
+      area(row.GetTotalArea()),
+      method(row.GetSourceTag()) {
+    row.GetExtraValue(&partName, 0);
 }
 
 void CSteelItem::GetFacts(RowFacts& out) const {
     GetOwnerFacts(out);
+    const SteelValues& values = *values_;
     out.handle = handle_;
-    out.partName = &partName_;
-    out.sectionKindName = SectionKindName(sectionKind_);
-    out.sectionSize = &sectionSize_;
-    out.material = SteelSystem::TextOf(SteelSystem::kMaterials, grade_);
-    out.rowName = &rowName_;
-    out.pieces = multiplier_ * count_;
-    out.length = length_;
-    out.weight = multiplier_ * weight_;
-    out.area = multiplier_ * area_;
-    out.method = method_;
+    out.partName = &values.partName;
+    out.sectionKindName = SectionKindName(values.sectionKind);
+    out.sectionSize = &values.sectionSize;
+    out.material = SteelSystem::TextOf(SteelSystem::kMaterials, values.grade);
+    out.rowName = &values.rowName;
+    out.pieces = multiplier_ * values.count;
+    out.length = values.length;
+    out.weight = multiplier_ * values.weight;
+    out.area = multiplier_ * values.area;
+    out.method = values.method;
     out.accessoryName = accessoryName_;
 }
 
@@ -110,29 +106,26 @@ int CSteelItem::GetFields(CStringArray& out) const {
     return 1;
 }
 
-CBoltItem::CBoltItem(const ComponentTexts& owner, const MEMBERMODEL::IBoltMaterial& row, const CString& handle,
-                     int multiplier)
-    : CRecordBase(owner),
-      material_(row.GetMaterial()),
-      boltKind_(row.GetBoltType()),
-      boltGrade_(row.GetBoltGrade()),
-      diameter_(row.GetDiameter()),
-      length_(row.GetLength()),
-      count_(row.GetNum()),
-      method_(row.GetSourceTag()),
-      handle_(&handle),
-      multiplier_(multiplier) {}
+BoltValues::BoltValues(const MEMBERMODEL::IBoltMaterial& row)
+    : material(row.GetMaterial()),
+      boltKind(row.GetBoltType()),
+      boltGrade(row.GetBoltGrade()),
+      diameter(row.GetDiameter()),
+      length(row.GetLength()),
+      count(row.GetNum()),
+      method(row.GetSourceTag()) {}
 
 void CBoltItem::GetFacts(RowFacts& out) const {
     GetOwnerFacts(out);
+    const BoltValues& values = *values_;
     out.handle = handle_;
-    out.material = SteelSystem::TextOf(SteelSystem::kMaterials, material_);
-    out.boltKind = SteelSystem::TextOf(SteelSystem::kBoltTypes, boltKind_);
-    out.boltGrade = SteelSystem::TextOf(SteelSystem::kBoltGrades, boltGrade_);
-    out.diameter = diameter_;
-    out.length = length_;
-    out.pieces = multiplier_ * count_;
-    out.method = method_;
+    out.material = SteelSystem::TextOf(SteelSystem::kMaterials, values.material);
+    out.boltKind = SteelSystem::TextOf(SteelSystem::kBoltTypes, values.boltKind);
+    out.boltGrade = SteelSystem::TextOf(SteelSystem::kBoltGrades, values.boltGrade);
+    out.diameter = values.diameter;
+    out.length = values.length;
+    out.pieces = multiplier_ * values.count;
+    out.method = values.method;
 }
 
 int CBoltItem::GetFields(CStringArray& out) const {
