@@ -37,10 +37,22 @@ public:
         keys_.Note(made_.back());
         if (keys_.Records() == 1) keys_.Reserve(keys_.Noted().size() * made_.capacity());
     }
+    // Notes the counting hash of the record made last as well.
+    void NoteMadeForCounting() {
+        NoteMade();
+        if (hashes_.empty()) hashes_.reserve(made_.capacity());
+        hashes_.push_back(sheetfacts::CountingHash(made_.back()));
+    }
     // Sorts the records into report order; the keys are spent.
     void Sort() {
         sheetfacts::SortBill(order_, keys_);
         keys_.Clear();
+    }
+    // Counts equal records of the sorted bill (every record noted for counting); the
+    // hashes are spent.
+    void CountEqual() {
+        sheetfacts::MergeGathered(order_, made_.data(), hashes_);
+        hashes_ = {};
     }
     std::vector<Record*>& Order() { return order_; }
     bool IsEmpty() const { return made_.empty(); }
@@ -48,12 +60,14 @@ public:
         order_ = {};
         made_ = {};
         keys_.Clear();
+        hashes_ = {};
     }
 
 private:
     std::vector<Record> made_;
     std::vector<Record*> order_;
     sheetfacts::BillKeys keys_;
+    std::vector<std::size_t> hashes_;
 };
 
 struct CBillStore {
@@ -160,10 +174,10 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
         record->m_strUnit = *row.unit;
         record->m_strQuantity = pv::mfc::FixedText(row.quantity, 3);
         record->m_strHandles = *row.handle;
-        store.swl.NoteMade();
+        store.swl.NoteMadeForCounting();
     });
     store.swl.Sort();
-    sheetfacts::MergeGathered(store.swl.Order());
+    store.swl.CountEqual();
 }
 
 void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
@@ -195,10 +209,10 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
         detail->m_strArea = pv::mfc::FixedText(row.area, 3);
         detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && row.method != kGraphicMethod;
         detail->m_strRemark = *row.handle;
-        store.gjcl.NoteMade();
+        store.gjcl.NoteMadeForCounting();
     });
     store.gjcl.Sort();
-    sheetfacts::MergeGathered(store.gjcl.Order());
+    store.gjcl.CountEqual();
 }
 
 void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
