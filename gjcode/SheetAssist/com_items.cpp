@@ -90,6 +90,8 @@ CAccCom::CAccCom(CComItem& owner, CString name, CString position, CString handle
 void CAccCom::Gather(const NodeRows& rows, int multiplier) {
     if (gathered_) return;
     BillRows(rows, multiplier, owner_.Texts(), handle_, &name_, rows_);
+    source_ = &rows;
+    multiplier_ = multiplier;
     gathered_ = true;
 }
 
@@ -99,6 +101,7 @@ void CComItem::AddAccessory(CString name, CString position, CString handle) {
 
 void CComItem::Gather(std::shared_ptr<NodeRows> rows, int multiplier, TreeCasts& casts) {
     source_ = std::move(rows);
+    multiplier_ = multiplier;
     BillRows(*source_, multiplier, texts_, texts_.handle, nullptr, rows_);
     for (NodeRows::Accessory& found : source_->accessories) {
         for (CAccCom& accessory : accessories_) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,16 @@ struct RowLists {
 class CComItem;
 class KindRulesBook;
 struct TreeCasts;
+
+// Steel rows summed, each for the pieces it stands for, with the text of the sum: the
+// sum of one piece and the pieces ("12.500*2") when the rows agree on the pieces,
+// else the rows' terms one by one.
+struct SteelSum {
+    double weight = 0;
+    double area = 0;
+    CString weightText;
+    CString areaText;
+};
 
 // The rows below one node of a component, read from the tree once for every instance
 // that bills them, each with the pieces the folders between the node and the row
@@ -63,6 +74,9 @@ struct NodeRows {
     std::vector<CalcRow> calc;
     std::vector<Accessory> accessories;
     int misplaced = 0;  // entries out of place: told for every instance that bills the rows
+    // The sum of the steel rows as billed with the multiplier asked for last: the
+    // instances of a component mostly stand for the same pieces.
+    mutable std::optional<std::pair<int, SteelSum>> lastSum;
 };
 
 // One accessory (a connection part filed under its member) of an item.
@@ -72,6 +86,8 @@ public:
 
     // Takes the rows once, from the first accessory component of the name.
     void Gather(const NodeRows& rows, int multiplier);
+    // The sum of its steel rows.
+    const SteelSum& SteelRowsSum(SteelSum& scratch) const;
 
     const CString& Name() const { return name_; }
     bool IsGathered() const { return gathered_; }
@@ -86,6 +102,8 @@ private:
     CString sizeText_;
     CString handle_;
     RowLists rows_;
+    const NodeRows* source_ = nullptr;  // what its rows were billed from, with multiplier_
+    int multiplier_ = 1;
     bool gathered_ = false;
 };
 
@@ -117,6 +135,7 @@ private:
     ComponentTexts texts_;
     KindRulesBook* kindRules_;
     std::shared_ptr<NodeRows> source_;  // the values the rows point at
+    int multiplier_ = 1;                 // the multiplier they were billed with
     RowLists rows_;
     std::vector<CAccCom> accessories_;
     bool summarised_ = false;
