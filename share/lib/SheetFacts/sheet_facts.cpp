@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "bill_keys.h"
 #include "mfc/number_text.h"
 #include "number_read.h"
+#include "number_texts.h"
 
 namespace {
 
@@ -130,11 +132,15 @@ const CString kNoText;
 // The steel rows' method code of the graphic method ("图形法").
 constexpr int kGraphicMethod = 2;
 
+// A quantity with three decimals, as the query's rows print it.
+CString ThreeDecimals(double value) { return pv::mfc::FixedText(value, 3); }
+
 // A length in whole millimetres, as it reads from the three-decimal text of the
 // query's rows.
-CString WholeText(double value) {
-    return pv::mfc::FixedText(sheetfacts::ReadNumber(pv::mfc::FixedText(value, 3)), 0);
-}
+CString WholeText(double value) { return pv::mfc::FixedText(sheetfacts::ReadNumber(ThreeDecimals(value)), 0); }
+
+using ThreeDecimalTexts = sheetfacts::NumberTexts<ThreeDecimals>;
+using WholeTexts = sheetfacts::NumberTexts<WholeText>;
 
 // The project's material of each member kind, for rows whose grade is "OtherMat":
 // read from the project's settings once per kind, however many rows ask.
@@ -161,6 +167,8 @@ CString AccessoryKind(const CString& accessoryName) {
 
 void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     BuildingRows rows(query, kRepCalcItemRows);
+    const auto held = std::make_unique<ThreeDecimalTexts>();
+    ThreeDecimalTexts& texts = *held;
     store.swl.Reserve(rows.Count());
     rows.ForEach([&](const RowFacts& row) {
         CRecord_SWL* record = store.swl.Make();
@@ -172,7 +180,7 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
         record->m_strPosition = *row.position;
         record->m_strFormula = *row.formula;
         record->m_strUnit = *row.unit;
-        record->m_strQuantity = pv::mfc::FixedText(row.quantity, 3);
+        record->m_strQuantity = texts.Of(row.quantity);
         record->m_strHandles = *row.handle;
         store.swl.NoteMadeForCounting();
     });
@@ -182,6 +190,8 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
 
 void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
     BuildingRows rows(query, kRepSteelRows);
+    const auto held = std::make_unique<ThreeDecimalTexts>();
+    ThreeDecimalTexts& texts = *held;
     store.gjcl.Reserve(rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
     rows.ForEach([&](const RowFacts& row) {
@@ -191,7 +201,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
             material = projectMaterials.Of(accessoryName.IsEmpty() ? *row.smallClass : AccessoryKind(accessoryName));
 
         CRecord_GJCL* detail = store.gjcl.Make();
-        detail->m_strWeight = pv::mfc::FixedText(row.weight, 3);
+        detail->m_strWeight = texts.Of(row.weight);
         // The summary adds the weights as the detail prints them.
         summary.Add(row.sectionKindName, *row.sectionSize, material, sheetfacts::ReadNumber(detail->m_strWeight));
 
@@ -205,8 +215,8 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
         detail->m_strMaterial = std::move(material);
         detail->m_strSize = *row.sectionSize;
         detail->m_strComSize = *row.sizeText;
-        detail->m_strLength = pv::mfc::FixedText(row.length, 3);
-        detail->m_strArea = pv::mfc::FixedText(row.area, 3);
+        detail->m_strLength = texts.Of(row.length);
+        detail->m_strArea = texts.Of(row.area);
         detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && row.method != kGraphicMethod;
         detail->m_strRemark = *row.handle;
         store.gjcl.NoteMadeForCounting();
@@ -220,6 +230,8 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     CString projectBoltGrade;
     CIFloorData::GetGJDJInfo(projectBoltKind, projectBoltGrade);
     BuildingRows rows(query, kRepBoltRows);
+    const auto held = std::make_unique<WholeTexts>();
+    WholeTexts& texts = *held;
     store.lslm.Reserve(rows.Count());
     rows.ForEach([&](const RowFacts& row) {
         CRecord_LSLM* record = store.lslm.Make();
@@ -228,8 +240,8 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strSmallClass = *row.smallClass;
         record->m_strAttName = ReducedAttName(*row.attName);
         record->m_strPosition = *row.position;
-        record->m_strDiameter = "M" + WholeText(row.diameter);
-        record->m_strLength = WholeText(row.length);
+        record->m_strDiameter = "M" + texts.Of(row.diameter);
+        record->m_strLength = texts.Of(row.length);
         CString material = row.material;
         CString kind = row.boltKind;
         CString grade = row.boltGrade;
