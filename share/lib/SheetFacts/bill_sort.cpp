@@ -68,7 +68,7 @@ std::size_t RankColumns(const std::vector<NotedKey>& noted, std::size_t width, s
             }
             // Records arrive in tree order: a text often repeats the one before.
             if (!texts.previous || *text != *texts.previous) {
-                const auto [at, added] = texts.indexOf.emplace(text->view(), static_cast<int>(texts.distinct.size()));
+                const auto [at, added] = texts.indexOf.try_emplace(text->view(), static_cast<int>(texts.distinct.size()));
                 if (added) {
                     if (texts.distinct.size() == maxDistinct) {
                         ranked = column;

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -203,7 +204,8 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
         CRecord_GJCL* detail = store.gjcl.Make();
         detail->m_strWeight = texts.Of(row.weight);
         // The summary adds the weights as the detail prints them.
-        summary.Add(row.sectionKindName, *row.sectionSize, material, sheetfacts::ReadNumber(detail->m_strWeight));
+        summary.Add(std::string_view(row.sectionKindName), *row.sectionSize, material,
+                    sheetfacts::ReadNumber(detail->m_strWeight));
 
         detail->m_strFloor = FloorText(*row.floor);
         detail->m_strLargeClass = *row.largeClass;
