@@ -1,6 +1,5 @@
 #include "com_items.h"
 
-#include <functional>
 #include <numeric>
 
 #include "MemberModel/FaceUser.h"
@@ -14,51 +13,60 @@ namespace {
 constexpr const char* kExposedArea = "外露面积";
 constexpr const char* kMalformedTree = "层次结构解析错误!";
 
-using AccessoryVisitor = std::function<void(const MEMBERMODEL::IObBase&, int)>;
-
-// Who the rows of a walk belong to.
-struct RowOwner {
-    const ComponentTexts& texts;
-    const CString& handle;
-    const CString* accessoryName;  // null for a member's own rows
-};
-
 CObArray ChildrenOf(const MEMBERMODEL::IObBase& object) {
     CObArray children;
     object.GetChildren(children);
     return children;
 }
 
-// Copies the rows below object into rows; accessory components go to onAccessory,
-// or are out of place when there is none.
-void GatherRows(const MEMBERMODEL::IObBase& object, int multiplier, const RowOwner& owner, RowLists& rows,
-                TreeCasts& casts, const AccessoryVisitor& onAccessory) {
+// Reads the rows below object into rows, each with the pieces of the folders on its
+// way there. Accessory components are noted where they are in place (below a member,
+// not below an accessory) and counted as out of place elsewhere.
+void ReadRows(const MEMBERMODEL::IObBase& object, int pieces, bool accessoriesInPlace, NodeRows& rows,
+              TreeCasts& casts) {
     for (CObject* child : ChildrenOf(object)) {
         const auto* node = casts.node(child);
         if (!node) continue;
         switch (node->GetKind()) {
         case PV_STEEL:
-            if (auto* row = casts.steel(child))
-                rows.steel.emplace_back(owner.texts, *row, owner.handle, multiplier, owner.accessoryName);
+            if (auto* row = casts.steel(child)) rows.steel.push_back({SteelValues(*row), pieces});
             break;
         case PV_BOLT:
-            if (auto* row = casts.bolt(child)) rows.bolt.emplace_back(owner.texts, *row, owner.handle, multiplier);
+            if (auto* row = casts.bolt(child)) rows.bolt.push_back({BoltValues(*row), pieces});
             break;
         case PV_CALITEM:
             // Weights and surface areas are summed anew from the steel rows.
             if (auto* row = casts.calcItem(child); row && row->GetCalItem() == kExposedArea)
-                rows.calc.emplace_back(owner.texts, owner.handle, row->GetCalItem(), row->GetFormula(), row->GetUnit(),
-                                       row->GetQuantity(), multiplier);
+                rows.calc.push_back({row->GetCalItem(), row->GetFormula(), row->GetUnit(), row->GetQuantity(), pieces});
             break;
         case PV_PICCOM:
-        case PV_USERCOM: ReportTreeProblem(kMalformedTree); break;
+        case PV_USERCOM: ++rows.misplaced; break;
         case PV_ACCPICCOM:
-            if (onAccessory) onAccessory(*node, multiplier);
-            else ReportTreeProblem(kMalformedTree);
+            if (!accessoriesInPlace) {
+                ++rows.misplaced;
+            } else if (const auto* component = casts.component(node)) {
+                CString sizeText;
+                component->GetPicText(&sizeText, 1);
+                rows.accessories.push_back({node, pieces * node->GetCount(), component->GetAttName(), sizeText, nullptr});
+            }
             break;
-        default: GatherRows(*node, multiplier * node->GetCount(), owner, rows, casts, onAccessory); break;
+        default: ReadRows(*node, pieces * node->GetCount(), accessoriesInPlace, rows, casts); break;
         }
     }
+}
+
+// Makes the rows of an item or accessory from the rows read for its node, each standing
+// for multiplier times its pieces.
+void BillRows(const NodeRows& from, int multiplier, const ComponentTexts& texts, const CString& handle,
+              const CString* accessoryName, RowLists& rows) {
+    for (int k = 0; k < from.misplaced; ++k) ReportTreeProblem(kMalformedTree);
+    rows.steel.reserve(rows.steel.size() + from.steel.size());
+    for (const auto& row : from.steel)
+        rows.steel.emplace_back(texts, row.values, handle, multiplier * row.pieces, accessoryName);
+    rows.bolt.reserve(rows.bolt.size() + from.bolt.size());
+    for (const auto& row : from.bolt) rows.bolt.emplace_back(texts, row.values, handle, multiplier * row.pieces);
+    for (const auto& row : from.calc)
+        rows.calc.emplace_back(texts, handle, row.itemName, row.formula, row.unit, row.quantity, multiplier * row.pieces);
 }
 
 CStringArray ListOf(const MEMBERMODEL::IComponent& component, void (MEMBERMODEL::IComponent::*list)(CStringArray*) const) {
@@ -79,9 +87,11 @@ void ReportTreeProblem(const CString& text) { AfxMessageBox(text, MB_OK); }
 CAccCom::CAccCom(CComItem& owner, CString name, CString position, CString handle)
     : owner_(owner), name_(std::move(name)), position_(std::move(position)), handle_(std::move(handle)) {}
 
-void CAccCom::Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts) {
+void CAccCom::Gather(const NodeRows& rows, int multiplier) {
     if (gathered_) return;
-    GatherRows(object, multiplier, RowOwner{owner_.Texts(), handle_, &name_}, rows_, casts, nullptr);
+    BillRows(rows, multiplier, owner_.Texts(), handle_, &name_, rows_);
+    source_ = &rows;
+    multiplier_ = multiplier;
     gathered_ = true;
 }
 
@@ -89,20 +99,22 @@ void CComItem::AddAccessory(CString name, CString position, CString handle) {
     accessories_.emplace_back(*this, std::move(name), std::move(position), std::move(handle));
 }
 
-void CComItem::Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts) {
-    const AccessoryVisitor onAccessory = [this, &casts](const MEMBERMODEL::IObBase& node, int m) {
-        const auto* component = casts.component(&node);
-        if (!component) return;
-        const CString name = component->GetAttName();
-        CString sizeText;
-        component->GetPicText(&sizeText, 1);
+void CComItem::Gather(std::shared_ptr<NodeRows> rows, int multiplier, TreeCasts& casts) {
+    source_ = std::move(rows);
+    multiplier_ = multiplier;
+    BillRows(*source_, multiplier, texts_, texts_.handle, nullptr, rows_);
+    for (NodeRows::Accessory& found : source_->accessories) {
         for (CAccCom& accessory : accessories_) {
-            if (accessory.Name() != name) continue;
-            accessory.SetSizeText(sizeText);
-            accessory.Gather(node, m * node.GetCount(), casts);
+            if (accessory.Name() != found.name) continue;
+            accessory.SetSizeText(found.sizeText);
+            if (accessory.IsGathered()) continue;
+            if (!found.rows) {
+                found.rows = std::make_unique<NodeRows>();
+                ReadRows(*found.node, 1, false, *found.rows, casts);
+            }
+            accessory.Gather(*found.rows, multiplier * found.pieces);
         }
-    };
-    GatherRows(object, multiplier, RowOwner{texts_, texts_.handle, nullptr}, rows_, casts, onAccessory);
+    }
 }
 
 void CComItem::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
@@ -163,8 +175,10 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
     CString sizeText;
     component.GetPicText(&sizeText, 1);
     const bool graphic = component.IsGraphic();
-    // The instances walk the same rows: the casts of the first walk serve the others.
+    // The instances bill the same rows: they are read from the tree once.
     TreeCasts casts;
+    auto rows = std::make_shared<NodeRows>();
+    ReadRows(object, 1, true, *rows, casts);
     for (int k = 0; k < instances; ++k) {
         const INT_PTR i = static_cast<INT_PTR>(k) * (accessories + 1);
         ComponentTexts texts = place;
@@ -176,7 +190,7 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
         item->ReserveAccessories(static_cast<std::size_t>(accessories));
         for (int j = 1; j <= accessories; ++j)
             item->AddAccessory(std::move(names[i + j]), std::move(positions[i + j]), std::move(handles[i + j]));
-        item->Gather(object, multipliers[static_cast<size_t>(k)], casts);
+        item->Gather(rows, multipliers[static_cast<size_t>(k)], casts);
         out.push_back(std::move(item));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,15 +33,64 @@ class CComItem;
 class KindRulesBook;
 struct TreeCasts;
 
+// Steel rows summed, each for the pieces it stands for, with the text of the sum: the
+// sum of one piece and the pieces ("12.500*2") when the rows agree on the pieces,
+// else the rows' terms one by one.
+struct SteelSum {
+    double weight = 0;
+    double area = 0;
+    CString weightText;
+    CString areaText;
+};
+
+// The rows below one node of a component, read from the tree once for every instance
+// that bills them, each with the pieces the folders between the node and the row
+// stand for. The rows of the instances point at these values.
+struct NodeRows {
+    template <class Values>
+    struct Row {
+        Values values;
+        int pieces;
+    };
+    struct CalcRow {
+        CString itemName;
+        CString formula;
+        CString unit;
+        double quantity;
+        int pieces;
+    };
+    // An accessory component met below the node; its rows are read when an instance
+    // first bills them.
+    struct Accessory {
+        const MEMBERMODEL::IObBase* node;
+        int pieces;  // the node's own count included
+        CString name;
+        CString sizeText;
+        std::unique_ptr<NodeRows> rows;
+    };
+
+    std::vector<Row<SteelValues>> steel;
+    std::vector<Row<BoltValues>> bolt;
+    std::vector<CalcRow> calc;
+    std::vector<Accessory> accessories;
+    int misplaced = 0;  // entries out of place: told for every instance that bills the rows
+    // The sum of the steel rows as billed with the multiplier asked for last: the
+    // instances of a component mostly stand for the same pieces.
+    mutable std::optional<std::pair<int, SteelSum>> lastSum;
+};
+
 // One accessory (a connection part filed under its member) of an item.
 class CAccCom {
 public:
     CAccCom(CComItem& owner, CString name, CString position, CString handle);
 
-    // Copies the rows below object once, from the first accessory component of the name.
-    void Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts);
+    // Takes the rows once, from the first accessory component of the name.
+    void Gather(const NodeRows& rows, int multiplier);
+    // The sum of its steel rows.
+    const SteelSum& SteelRowsSum(SteelSum& scratch) const;
 
     const CString& Name() const { return name_; }
+    bool IsGathered() const { return gathered_; }
     void SetSizeText(const CString& sizeText) { sizeText_ = sizeText; }
     const RowLists& Rows() const { return rows_; }
     RowLists& Rows() { return rows_; }
@@ -52,6 +102,8 @@ private:
     CString sizeText_;
     CString handle_;
     RowLists rows_;
+    const NodeRows* source_ = nullptr;  // what its rows were billed from, with multiplier_
+    int multiplier_ = 1;
     bool gathered_ = false;
 };
 
@@ -68,8 +120,9 @@ public:
     void ReserveAccessories(std::size_t count) { accessories_.reserve(count); }
     // Accessories are all added before the item gathers its rows, which point at them.
     void AddAccessory(CString name, CString position, CString handle);
-    // Copies the rows below object, each standing for multiplier pieces.
-    void Gather(const MEMBERMODEL::IObBase& object, int multiplier, TreeCasts& casts);
+    // Bills the rows of its component's node, each standing for multiplier times its
+    // pieces; the rows of accessories no instance billed yet are read with casts.
+    void Gather(std::shared_ptr<NodeRows> rows, int multiplier, TreeCasts& casts);
     // Appends the item's rows of the kind (its accessories' after its own); the
     // calculation items are summed up on their first collection.
     void Collect(int rowKind, std::vector<const IRecordItem*>& out);
@@ -81,6 +134,8 @@ private:
 
     ComponentTexts texts_;
     KindRulesBook* kindRules_;
+    std::shared_ptr<NodeRows> source_;  // the values the rows point at
+    int multiplier_ = 1;                 // the multiplier they were billed with
     RowLists rows_;
     std::vector<CAccCom> accessories_;
     bool summarised_ = false;

@@ -18,16 +18,6 @@ constexpr const char* kWeight = "重量";
 constexpr const char* kSurfaceArea = "外表面积";
 constexpr const char* kExposedArea = "外露面积";
 
-// Steel rows summed, each for the pieces it stands for, with the text of the sum: the
-// sum of one piece and the pieces ("12.500*2") when the rows agree on the pieces,
-// else the rows' terms one by one.
-struct SteelSum {
-    double weight = 0;
-    double area = 0;
-    CString weightText;
-    CString areaText;
-};
-
 CString Term(double value, int multiplier) {
     const CString text = pv::mfc::FixedText(value, 3);
     return multiplier == 1 ? text : text + "*" + pv::mfc::IntegerText(multiplier);
@@ -59,6 +49,16 @@ SteelSum SumSteelRows(const std::vector<CSteelItem>& rows) {
     return sum;
 }
 
+// The sum of rows billed from source with multiplier (rows of their own when there is
+// no source): equal for every instance billed from source with that multiplier.
+const SteelSum& SummedRows(const NodeRows* source, int multiplier, const std::vector<CSteelItem>& rows,
+                           SteelSum& scratch) {
+    if (!source) return scratch = SumSteelRows(rows);
+    std::optional<std::pair<int, SteelSum>>& last = source->lastSum;
+    if (!last || last->first != multiplier) last.emplace(multiplier, SumSteelRows(rows));
+    return last->second;
+}
+
 // A formula standing for several pieces.
 CString TimesPieces(const CString& formula, int multiplier) {
     if (multiplier == 1 || formula.IsEmpty()) return formula;
@@ -68,6 +68,10 @@ CString TimesPieces(const CString& formula, int multiplier) {
 }
 
 }  // namespace
+
+const SteelSum& CAccCom::SteelRowsSum(SteelSum& scratch) const {
+    return SummedRows(source_, multiplier_, rows_.steel, scratch);
+}
 
 KindRules::KindRules(const CString& kindPath) : everyItem_(kindPath.IsEmpty()) {
     if (!everyItem_) {
@@ -102,15 +106,16 @@ void CComItem::Summarise() {
     const KindRules& rules = kindRules_ ? kindRules_->Of(kindPath) : ownRules.emplace(CString(kindPath));
     if (!rules.CalculatesExposedArea()) rows_.calc.clear();
 
-    SteelSum own = SumSteelRows(rows_.steel);
+    SteelSum scratch;
+    const SteelSum& own = SummedRows(source_.get(), multiplier_, rows_.steel, scratch);
     double weight = own.weight;
     double area = own.area;
-    CString weightFormula = std::move(own.weightText);
-    CString areaFormula = std::move(own.areaText);
+    CString weightFormula = own.weightText;
+    CString areaFormula = own.areaText;
     double exposed = 0;
     CString exposedFormula;
     for (const CAccCom& accessory : accessories_) {
-        const SteelSum part = SumSteelRows(accessory.Rows().steel);
+        const SteelSum& part = accessory.SteelRowsSum(scratch);
         weight += part.weight;
         area += part.area;
         (weightFormula += '+') += part.weightText;

@@ -1,5 +1,6 @@
 #include "record_items.h"
 
+#include <span>
 #include <utility>
 
 #include "MemberModel/ResultQuery.h"
@@ -12,14 +13,27 @@ IRecordItem::~IRecordItem() = default;
 namespace sheetassist {
 namespace {
 
-void AppendOwnerTexts(CStringArray& out, const ComponentTexts& owner) {
-    out.Add(owner.floor);
-    out.Add(owner.largeClass);
-    out.Add(owner.smallClass);
-    out.Add(owner.attName);
-    out.Add(owner.position);
-    out.Add(owner.sizeText);
-    out.Add(owner.handle);
+// The name of a section kind, as GetSecTypeAttName gives it, without making a text.
+const char* SectionKindName(int code) {
+    const std::span<const SecKindEntry> kinds = GetSecKindTable();
+    for (const SecKindEntry& kind : kinds)
+        if (kind.code == static_cast<secTypeAttdId>(code)) return kind.name;
+    return kinds.front().name;
+}
+
+const CString& TextOr(const CString* text) {
+    static const CString kNone;
+    return text ? *text : kNone;
+}
+
+void AppendOwnerTexts(CStringArray& out, const RowFacts& facts) {
+    out.Add(*facts.floor);
+    out.Add(*facts.largeClass);
+    out.Add(*facts.smallClass);
+    out.Add(*facts.attName);
+    out.Add(*facts.position);
+    out.Add(*facts.sizeText);
+    out.Add(*facts.componentHandle);
 }
 
 }  // namespace
@@ -33,66 +47,100 @@ CString MethodText(int method) {
     }
 }
 
-CSteelItem::CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMaterial& row, const CString& handle,
-                       int multiplier, const CString* accessoryName)
-    : CRecordBase(owner),
-      sectionKind_(row.GetSecType()),
-      sectionSize_(row.GetSecSize()),
-      grade_(row.GetMaterial()),
-      rowName_(row.GetRemark()),
-      count_(row.GetNum()),
-      length_(row.GetLength()),
-      weight_(row.GetTotalWeight()),
-      area_(row.GetTotalArea()),
-      method_(row.GetSourceTag()),
-      handle_(&handle),
-      multiplier_(multiplier),
-      accessoryName_(accessoryName) {
-    row.GetExtraValue(&partName_, 0);
+void CRecordBase::GetOwnerFacts(RowFacts& out) const {
+    out.floor = &owner_->floor;
+    out.largeClass = &owner_->largeClass;
+    out.smallClass = &owner_->smallClass;
+    out.attName = &owner_->attName;
+    out.position = &owner_->position;
+    out.sizeText = &owner_->sizeText;
+    out.componentHandle = &owner_->handle;
+}
+
+SteelValues::SteelValues(const MEMBERMODEL::ISteelMaterial& row)
+    : sectionKind(row.GetSecType()),
+      sectionSize(row.GetSecSize()),
+      grade(row.GetMaterial()),
+      rowName(row.GetRemark()),
+      count(row.GetNum()),
+      length(row.GetLength()),
+      weight(row.GetTotalWeight()),
+      area(row.GetTotalArea()),
+      method(row.GetSourceTag()) {
+    row.GetExtraValue(&partName, 0);
+}
+
+void CSteelItem::GetFacts(RowFacts& out) const {
+    GetOwnerFacts(out);
+    const SteelValues& values = *values_;
+    out.handle = handle_;
+    out.partName = &values.partName;
+    out.sectionKindName = SectionKindName(values.sectionKind);
+    out.sectionSize = &values.sectionSize;
+    out.material = SteelSystem::TextOf(SteelSystem::kMaterials, values.grade);
+    out.rowName = &values.rowName;
+    out.pieces = multiplier_ * values.count;
+    out.length = values.length;
+    out.weight = multiplier_ * values.weight;
+    out.area = multiplier_ * values.area;
+    out.method = values.method;
+    out.accessoryName = accessoryName_;
 }
 
 int CSteelItem::GetFields(CStringArray& out) const {
-    AppendOwnerTexts(out, *owner_);
-    out.Add(partName_);
-    out.Add(GetSecTypeAttName(static_cast<secTypeAttdId>(sectionKind_)));
-    out.Add(sectionSize_);
-    out.Add(SteelSystem::TextOf(SteelSystem::kMaterials, grade_));
-    out.Add(rowName_);
-    out.Add(pv::mfc::IntegerText(multiplier_ * count_));
-    out.Add(pv::mfc::FixedText(length_, 3));
-    out.Add(pv::mfc::FixedText(multiplier_ * weight_, 3));
-    out.Add(pv::mfc::FixedText(multiplier_ * area_, 3));
-    out.Add(MethodText(method_));
-    out.Add(*handle_);
-    out.Add(accessoryName_ ? *accessoryName_ : CString());
+    RowFacts facts;
+    GetFacts(facts);
+    AppendOwnerTexts(out, facts);
+    out.Add(*facts.partName);
+    out.Add(facts.sectionKindName);
+    out.Add(*facts.sectionSize);
+    out.Add(facts.material);
+    out.Add(*facts.rowName);
+    out.Add(pv::mfc::IntegerText(facts.pieces));
+    out.Add(pv::mfc::FixedText(facts.length, 3));
+    out.Add(pv::mfc::FixedText(facts.weight, 3));
+    out.Add(pv::mfc::FixedText(facts.area, 3));
+    out.Add(MethodText(facts.method));
+    out.Add(*facts.handle);
+    out.Add(TextOr(facts.accessoryName));
     return 1;
 }
 
-CBoltItem::CBoltItem(const ComponentTexts& owner, const MEMBERMODEL::IBoltMaterial& row, const CString& handle,
-                     int multiplier)
-    : CRecordBase(owner),
-      material_(row.GetMaterial()),
-      boltKind_(row.GetBoltType()),
-      boltGrade_(row.GetBoltGrade()),
-      diameter_(row.GetDiameter()),
-      length_(row.GetLength()),
-      count_(row.GetNum()),
-      method_(row.GetSourceTag()),
-      handle_(&handle),
-      multiplier_(multiplier) {}
+BoltValues::BoltValues(const MEMBERMODEL::IBoltMaterial& row)
+    : material(row.GetMaterial()),
+      boltKind(row.GetBoltType()),
+      boltGrade(row.GetBoltGrade()),
+      diameter(row.GetDiameter()),
+      length(row.GetLength()),
+      count(row.GetNum()),
+      method(row.GetSourceTag()) {}
+
+void CBoltItem::GetFacts(RowFacts& out) const {
+    GetOwnerFacts(out);
+    const BoltValues& values = *values_;
+    out.handle = handle_;
+    out.material = SteelSystem::TextOf(SteelSystem::kMaterials, values.material);
+    out.boltKind = SteelSystem::TextOf(SteelSystem::kBoltTypes, values.boltKind);
+    out.boltGrade = SteelSystem::TextOf(SteelSystem::kBoltGrades, values.boltGrade);
+    out.diameter = values.diameter;
+    out.length = values.length;
+    out.pieces = multiplier_ * values.count;
+    out.method = values.method;
+}
 
 int CBoltItem::GetFields(CStringArray& out) const {
-    AppendOwnerTexts(out, *owner_);
-    out.Add(SteelSystem::TextOf(SteelSystem::kMaterials, material_));
-    out.Add(SteelSystem::TextOf(SteelSystem::kBoltTypes, boltKind_));
-    out.Add(SteelSystem::TextOf(SteelSystem::kBoltGrades, boltGrade_));
-    out.Add(pv::mfc::FixedText(diameter_, 3));
-    out.Add(pv::mfc::FixedText(length_, 3));
+    RowFacts facts;
+    GetFacts(facts);
+    AppendOwnerTexts(out, facts);
+    out.Add(facts.material);
+    out.Add(facts.boltKind);
+    out.Add(facts.boltGrade);
+    out.Add(pv::mfc::FixedText(facts.diameter, 3));
+    out.Add(pv::mfc::FixedText(facts.length, 3));
     // No pieces print as an empty quantity.
-    const int pieces = multiplier_ * count_;
-    out.Add(pieces == 0 ? CString() : pv::mfc::IntegerText(pieces));
-    out.Add(MethodText(method_));
-    out.Add(*handle_);
+    out.Add(facts.pieces == 0 ? CString() : pv::mfc::IntegerText(facts.pieces));
+    out.Add(MethodText(facts.method));
+    out.Add(*facts.handle);
     return 1;
 }
 
@@ -106,19 +154,30 @@ CCalItem::CCalItem(const ComponentTexts& owner, const CString& handle, CString i
       quantity_(quantity),
       multiplier_(multiplier) {}
 
-int CCalItem::GetFields(CStringArray& out) const {
-    out.Add(owner_->floor);
-    out.Add(owner_->largeClass);
-    out.Add(owner_->smallClass);
-    out.Add(itemName_);
-    out.Add(owner_->attName);
-    out.Add(owner_->position);
-    out.Add(owner_->sizeText);
-    out.Add(*handle_);
-    out.Add(formula_);
-    out.Add(unit_);
+void CCalItem::GetFacts(RowFacts& out) const {
+    GetOwnerFacts(out);
+    out.handle = handle_;
+    out.itemName = &itemName_;
+    out.formula = &formula_;
+    out.unit = &unit_;
     // A row copied from the tree stands for one piece of each of its item's pieces.
-    out.Add(pv::mfc::FixedText(multiplier_ * quantity_, 3));
+    out.quantity = multiplier_ * quantity_;
+}
+
+int CCalItem::GetFields(CStringArray& out) const {
+    RowFacts facts;
+    GetFacts(facts);
+    out.Add(*facts.floor);
+    out.Add(*facts.largeClass);
+    out.Add(*facts.smallClass);
+    out.Add(*facts.itemName);
+    out.Add(*facts.attName);
+    out.Add(*facts.position);
+    out.Add(*facts.sizeText);
+    out.Add(*facts.handle);
+    out.Add(*facts.formula);
+    out.Add(*facts.unit);
+    out.Add(pv::mfc::FixedText(facts.quantity, 3));
     return 1;
 }
 

@@ -39,31 +39,57 @@ public:
 
 protected:
     explicit CRecordBase(const ComponentTexts& owner) : owner_(&owner) {}
+    // The facts of the component instance the row belongs to.
+    void GetOwnerFacts(RowFacts& out) const;
     const ComponentTexts* owner_;
+};
+
+// What a steel row of the tree holds, read once: every instance of a component bills
+// the same rows.
+struct SteelValues {
+    explicit SteelValues(const MEMBERMODEL::ISteelMaterial& row);
+
+    CString partName;
+    int sectionKind = 0;
+    CString sectionSize;
+    int grade = 0;
+    CString rowName;
+    int count = 0;
+    double length = 0;
+    double weight = 0;
+    double area = 0;
+    int method = 0;
+};
+
+// What a bolt row of the tree holds, read once.
+struct BoltValues {
+    explicit BoltValues(const MEMBERMODEL::IBoltMaterial& row);
+
+    int material = 0;
+    int boltKind = 0;
+    int boltGrade = 0;
+    double diameter = 0;
+    double length = 0;
+    int count = 0;
+    int method = 0;
 };
 
 class SHEETASSIST_EXPORT CSteelItem : public CRecordBase {
 public:
-    // handle and accessoryName (null for a member's own rows) outlive the row.
-    CSteelItem(const ComponentTexts& owner, const MEMBERMODEL::ISteelMaterial& row, const CString& handle,
-               int multiplier, const CString* accessoryName);
+    // values, handle and accessoryName (null for a member's own rows) outlive the row.
+    CSteelItem(const ComponentTexts& owner, const SteelValues& values, const CString& handle, int multiplier,
+               const CString* accessoryName)
+        : CRecordBase(owner), values_(&values), handle_(&handle), multiplier_(multiplier), accessoryName_(accessoryName) {}
     int GetFields(CStringArray& out) const override;
+    void GetFacts(RowFacts& out) const override;
 
-    double Weight() const { return weight_; }
-    double Area() const { return area_; }
+    // The weight and area of one piece; the row stands for Multiplier() pieces.
+    double Weight() const { return values_->weight; }
+    double Area() const { return values_->area; }
     int Multiplier() const { return multiplier_; }
 
 private:
-    CString partName_;
-    int sectionKind_ = 0;
-    CString sectionSize_;
-    int grade_ = 0;
-    CString rowName_;
-    int count_ = 0;
-    double length_ = 0;
-    double weight_ = 0;
-    double area_ = 0;
-    int method_ = 0;
+    const SteelValues* values_;
     const CString* handle_;
     int multiplier_ = 1;
     const CString* accessoryName_;
@@ -71,19 +97,14 @@ private:
 
 class SHEETASSIST_EXPORT CBoltItem : public CRecordBase {
 public:
-    // handle outlives the row.
-    CBoltItem(const ComponentTexts& owner, const MEMBERMODEL::IBoltMaterial& row, const CString& handle,
-              int multiplier);
+    // values and handle outlive the row.
+    CBoltItem(const ComponentTexts& owner, const BoltValues& values, const CString& handle, int multiplier)
+        : CRecordBase(owner), values_(&values), handle_(&handle), multiplier_(multiplier) {}
     int GetFields(CStringArray& out) const override;
+    void GetFacts(RowFacts& out) const override;
 
 private:
-    int material_ = 0;
-    int boltKind_ = 0;
-    int boltGrade_ = 0;
-    double diameter_ = 0;
-    double length_ = 0;
-    int count_ = 0;
-    int method_ = 0;
+    const BoltValues* values_;
     const CString* handle_;
     int multiplier_ = 1;
 };
@@ -96,6 +117,7 @@ public:
     CCalItem(const ComponentTexts& owner, const CString& handle, CString itemName, CString formula, CString unit,
              double quantity, int multiplier);
     int GetFields(CStringArray& out) const override;
+    void GetFacts(RowFacts& out) const override;
 
     const CString& ItemName() const { return itemName_; }
     const CString& Formula() const { return formula_; }

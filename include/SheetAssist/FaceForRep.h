@@ -21,6 +21,44 @@ enum RepRowKind {
     kRepBoltRows = 2,      // CBoltItem
 };
 
+// What a row holds, for a reader that makes its own texts rather than reading them
+// back from GetFields: the texts by address (valid as long as the row), the codes
+// as their texts, the quantities with the row's pieces multiplied in. GetFields
+// renders the same facts. Fields of the other row kinds keep their defaults.
+struct RowFacts {
+    // The component instance the row belongs to.
+    const CString* floor = nullptr;
+    const CString* largeClass = nullptr;
+    const CString* smallClass = nullptr;
+    const CString* attName = nullptr;
+    const CString* position = nullptr;
+    const CString* sizeText = nullptr;         // the component's size text
+    const CString* componentHandle = nullptr;  // the instance's handle
+    const CString* handle = nullptr;           // the handle of the row's own member or accessory
+    // Calculation items.
+    const CString* itemName = nullptr;
+    const CString* formula = nullptr;
+    const CString* unit = nullptr;
+    double quantity = 0;
+    // Steel rows.
+    const CString* partName = nullptr;
+    const char* sectionKindName = "";
+    const CString* sectionSize = nullptr;
+    const CString* rowName = nullptr;
+    const CString* accessoryName = nullptr;    // null for a member's own rows
+    double weight = 0;
+    double area = 0;
+    // Steel and bolt rows.
+    const char* material = "";                 // the grade's text
+    int pieces = 0;
+    double length = 0;
+    int method = -1;                           // 0 single, 1 component, 2 graphic
+    // Bolt rows.
+    const char* boltKind = "";
+    const char* boltGrade = "";
+    double diameter = 0;
+};
+
 // One row of a bill query: it renders itself as a list of texts.
 class SHEETASSIST_EXPORT IRecordItem {
 public:
@@ -28,6 +66,8 @@ public:
     // Appends the row's texts (11 for calculation items, 19 for steel rows, 15 for
     // bolt rows) at the end of out; returns 1.
     virtual int GetFields(CStringArray& out) const = 0;
+    // The facts GetFields renders, without rendering them.
+    virtual void GetFacts(RowFacts& out) const = 0;
 };
 
 class SHEETASSIST_EXPORT IFaceForRep {

@@ -5,6 +5,7 @@
 // records as InsertMerging keeps them: the same bill as inserting every row).
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +19,12 @@ public:
     explicit SteelSummary(std::vector<CRecord_GCHZ*>& bill) : bill_(bill) {}
 
     // Adds the weight of a row of that steel (section kind name, size, grade).
-    void Add(const CString& name, const CString& size, const CString& material, double weight);
+    void Add(const CString& name, const CString& size, const CString& material, double weight) {
+        Add(name.view(), size, material, weight);
+    }
+    // The same for a name that is no CString (a table's text): no text is made for a
+    // row whose steel was seen before.
+    void Add(std::string_view name, const CString& size, const CString& material, double weight);
 
 private:
     std::vector<CRecord_GCHZ*>& bill_;

@@ -131,5 +131,31 @@ TEST(SheetAssistItems, AccessoriesAddTheirWeightAndExposedArea) {
     EXPECT_EQ((Fields{steel[2][12], steel[2][17], steel[2][18]}), (Fields{"4", "n1", "ZJ1"}));
 }
 
+TEST(SheetAssistItems, InstancesBillTheRowsReadOnceEachForItsOwnPiecesAndAccessory) {
+    // Three instances standing for 1, 2 and 1 pieces share the rows read from the tree:
+    // each counts its own pieces in its rows and sums, and bills its own accessory.
+    FakeComponent beam(PV_PICCOM, "GL1", {"b1", "n1", "b2", "n2", "b3", "n3"}, {1, 2, 1}, {"ZJ1"});
+    beam.Add<FakeSteel>(10.0);
+    auto& node = beam.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n1"}, std::vector<unsigned>{1});
+    node.Add<FakeSteel>(2.0);
+    const auto items = ItemsOf(beam);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(CalcItems(items), (std::vector<Fields>{{"重量", "10.000+2.000", "12.000"},
+                                                     {"外表面积", "1.000+0.200", "1.200"},
+                                                     {"重量", "10.000*2+2.000*2", "24.000"},
+                                                     {"外表面积", "1.000*2+0.200*2", "2.400"},
+                                                     {"重量", "10.000+2.000", "12.000"},
+                                                     {"外表面积", "1.000+0.200", "1.200"}}));
+    // Pieces, weight, handle and accessory of each steel row: an instance's own, then its accessory's.
+    std::vector<Fields> steel;
+    for (const Fields& f : RowsOf(items, 1)) steel.push_back({f[12], f[14], f[17], f[18]});
+    EXPECT_EQ(steel, (std::vector<Fields>{{"1", "10.000", "b1", ""},
+                                          {"1", "2.000", "n1", "ZJ1"},
+                                          {"2", "20.000", "b2", ""},
+                                          {"2", "4.000", "n2", "ZJ1"},
+                                          {"1", "10.000", "b3", ""},
+                                          {"1", "2.000", "n3", "ZJ1"}}));
+}
+
 }  // namespace
 }  // namespace pv::test

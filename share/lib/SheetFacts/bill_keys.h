@@ -88,6 +88,16 @@ private:
     std::size_t records_ = 0;
 };
 
+// A few of the texts SameForCounting compares: equal records hash alike.
+std::size_t CountingHash(const CRecord_SWL& record);
+std::size_t CountingHash(const CRecord_GJCL& record);
+
+// Counts equal records as MergeGathered(bill) does, each record's CountingHash read
+// from hashes at the place the record has in block, the records' block (a hash taken
+// as a record is made reads it while it is in the caches).
+void MergeGathered(std::vector<CRecord_SWL*>& bill, const CRecord_SWL* block, const std::vector<std::size_t>& hashes);
+void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CRecord_GJCL* block, const std::vector<std::size_t>& hashes);
+
 // Sorts a bill whose records were noted in its order, as SortBill(bill) does.
 void SortBill(std::vector<CRecord_SWL*>& bill, BillKeys& keys);
 void SortBill(std::vector<CRecord_GJCL*>& bill, BillKeys& keys);

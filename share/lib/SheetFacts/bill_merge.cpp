@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SheetFacts/BillOrder.h"
+#include "bill_keys.h"
 #include "mfc/number_text.h"
 
 namespace sheetfacts {
@@ -14,15 +15,6 @@ std::size_t HashOf(const CString& text) { return std::hash<std::string>{}(text.s
 
 std::size_t Combined(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-}
-
-// A few of the texts SameForCounting compares: equal records hash alike.
-std::size_t CountingHash(const CRecord_SWL& record) {
-    return Combined(Combined(HashOf(record.m_strQuantity), HashOf(record.m_strFormula)), HashOf(record.m_strItemName));
-}
-
-std::size_t CountingHash(const CRecord_GJCL& record) {
-    return Combined(Combined(HashOf(record.m_strWeight), HashOf(record.m_strPartName)), HashOf(record.m_strSize));
 }
 
 // The counting records of one run by their hash, in one block: open addressing, each
@@ -91,12 +83,12 @@ private:
 // the attribute name last changed (a run), and a run holds one counting record of each
 // group of equal records: a table of them finds the one in one look, so a bill of
 // many instances of one component is counted in one pass.
-template <class Record>
-void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
+template <class Record, class HashOf>
+void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles, HashOf&& hashOf) {
     CountingTable<Record> counting;
     const CString* runName = nullptr;
     for (Record* record : bill) {
-        const std::size_t key = CountingHash(*record);
+        const std::size_t key = hashOf(*record);
         Record* first = nullptr;
         if (runName && *runName == record->m_strAttName) first = counting.Find(key, *record);
         if (first) {
@@ -114,7 +106,36 @@ void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
     }
 }
 
+template <class Record>
+void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
+    CountEqualRecords(bill, handles, [](const Record& record) { return CountingHash(record); });
+}
+
+// Each record's hash read from where the record lies in the block it was made in.
+template <class Record>
+void CountEqualRecords(std::vector<Record*>& bill, const Record* block, const std::vector<std::size_t>& hashes) {
+    CountEqualRecords(bill, MergedHandles::Join, [&](const Record& record) {
+        return hashes[static_cast<std::size_t>(&record - block)];
+    });
+}
+
 }  // namespace
+
+std::size_t CountingHash(const CRecord_SWL& record) {
+    return Combined(Combined(HashOf(record.m_strQuantity), HashOf(record.m_strFormula)), HashOf(record.m_strItemName));
+}
+
+std::size_t CountingHash(const CRecord_GJCL& record) {
+    return Combined(Combined(HashOf(record.m_strWeight), HashOf(record.m_strPartName)), HashOf(record.m_strSize));
+}
+
+void MergeGathered(std::vector<CRecord_SWL*>& bill, const CRecord_SWL* block, const std::vector<std::size_t>& hashes) {
+    CountEqualRecords(bill, block, hashes);
+}
+
+void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CRecord_GJCL* block, const std::vector<std::size_t>& hashes) {
+    CountEqualRecords(bill, block, hashes);
+}
 
 CRecord_GCHZ* InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record) {
     // The bill holds no two equal records: the one before the place found by halving is

@@ -12,14 +12,17 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "bill_keys.h"
+#include "natural_key.h"
 #include "record_order.h"
 
 namespace sheetfacts {
@@ -65,7 +68,7 @@ std::size_t RankColumns(const std::vector<NotedKey>& noted, std::size_t width, s
             }
             // Records arrive in tree order: a text often repeats the one before.
             if (!texts.previous || *text != *texts.previous) {
-                const auto [at, added] = texts.indexOf.emplace(text->view(), static_cast<int>(texts.distinct.size()));
+                const auto [at, added] = texts.indexOf.try_emplace(text->view(), static_cast<int>(texts.distinct.size()));
                 if (added) {
                     if (texts.distinct.size() == maxDistinct) {
                         ranked = column;
@@ -190,10 +193,10 @@ struct Places {
 
 // Sorts a run of records that tie on their packed keys by the keys from column first
 // on. A sort of a run of tens of thousands compares each record many times; when the
-// first of those keys is a text, each record's text is copied beside its place when it
-// is short plain ASCII (handle lists of one member, positions), so that most
-// comparisons read one small array rather than fetch the records from all over the
-// bill. Such texts are their own code page 936 bytes, which the natural order compares.
+// first of those keys is a text, each record's text is turned into its natural-order key
+// beside its place when it is short plain ASCII (handle lists of one member, positions),
+// so that most comparisons compare two small blocks of one array rather than walk the
+// digit runs of texts fetched from all over the bill.
 void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, std::size_t width) {
     const auto keysOf = [&](std::size_t at) { return &noted[at * width]; };
     if (!keysOf(*run.begin())[first].text) {
@@ -203,27 +206,23 @@ void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, 
         return;
     }
     struct Entry {
-        char text[22];
-        std::uint8_t size;  // kHeldAway when the text is compared where it is
+        NaturalKey key;
+        bool keyed;  // false: the text has no key and is compared where it is
         std::size_t at;
     };
-    constexpr std::uint8_t kHeldAway = 0xFF;
     std::vector<Entry> entries(run.size());
     auto place = run.begin();
     for (Entry& entry : entries) {
         entry.at = *place++;
-        const std::string_view text = keysOf(entry.at)[first].text->view();
-        const bool plain = text.size() <= sizeof entry.text &&
-                           std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        entry.size = plain ? static_cast<std::uint8_t>(text.size()) : kHeldAway;
-        if (plain) std::copy(text.begin(), text.end(), entry.text);
+        const std::optional<NaturalKey> key = NaturalKeyOf(keysOf(entry.at)[first].text->view());
+        entry.keyed = key.has_value();
+        if (key) entry.key = *key;
     }
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry& x, const Entry& y) {
         const NotedKey* a = keysOf(x.at);
         const NotedKey* b = keysOf(y.at);
-        int r = x.size != kHeldAway && y.size != kHeldAway
-                    ? pv::mfc::CompareNaturalBytes({x.text, x.size}, {y.text, y.size})
-                    : pv::mfc::CompareNatural(*a[first].text, *b[first].text);
+        int r = x.keyed && y.keyed ? std::memcmp(x.key.data(), y.key.data(), kNaturalKeySize)
+                                   : pv::mfc::CompareNatural(*a[first].text, *b[first].text);
         if (r == 0) r = CompareNoted(a, b, first + 1, width);
         return r < 0;
     });

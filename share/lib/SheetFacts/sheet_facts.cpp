@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <map>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "bill_keys.h"
 #include "mfc/number_text.h"
 #include "number_read.h"
+#include "number_texts.h"
 
 namespace {
 
@@ -37,10 +40,22 @@ public:
         keys_.Note(made_.back());
         if (keys_.Records() == 1) keys_.Reserve(keys_.Noted().size() * made_.capacity());
     }
+    // Notes the counting hash of the record made last as well.
+    void NoteMadeForCounting() {
+        NoteMade();
+        if (hashes_.empty()) hashes_.reserve(made_.capacity());
+        hashes_.push_back(sheetfacts::CountingHash(made_.back()));
+    }
     // Sorts the records into report order; the keys are spent.
     void Sort() {
         sheetfacts::SortBill(order_, keys_);
         keys_.Clear();
+    }
+    // Counts equal records of the sorted bill (every record noted for counting); the
+    // hashes are spent.
+    void CountEqual() {
+        sheetfacts::MergeGathered(order_, made_.data(), hashes_);
+        hashes_ = {};
     }
     std::vector<Record*>& Order() { return order_; }
     bool IsEmpty() const { return made_.empty(); }
@@ -48,12 +63,14 @@ public:
         order_ = {};
         made_ = {};
         keys_.Clear();
+        hashes_ = {};
     }
 
 private:
     std::vector<Record> made_;
     std::vector<Record*> order_;
     sheetfacts::BillKeys keys_;
+    std::vector<std::size_t> hashes_;
 };
 
 struct CBillStore {
@@ -81,23 +98,21 @@ void HandOut(const std::vector<Record*>& bill, CTypedPtrArray<CObArray, Record*>
     for (Record* record : bill) out.Add(record);
 }
 
-// The rows of one kind in the whole building. Each row is handed to the builder as
-// its field texts in one list that serves every row: the builder moves out the texts
-// it keeps, so a text is copied once, from the tree into its record.
+// The rows of one kind in the whole building, each handed to the builder as the facts
+// it holds: a record copies the texts it keeps straight from the tree's rows and renders
+// only its numbers.
 class BuildingRows {
 public:
     BuildingRows(IFaceForRep& query, int rowKind) { query.Query("", rowKind, rows_); }
 
     std::size_t Count() const { return rows_.size(); }
 
-    // Rows with fewer than minFields texts are left out.
     template <class Build>
-    void ForEach(INT_PTR minFields, Build&& build) {
-        CStringArray texts;
+    void ForEach(Build&& build) {
         for (const IRecordItem* row : rows_) {
-            texts.RemoveAll();
-            row->GetFields(texts);
-            if (texts.GetSize() >= minFields) build(texts);
+            RowFacts facts;
+            row->GetFacts(facts);
+            build(facts);
         }
     }
 
@@ -112,6 +127,21 @@ CString ReducedAttName(const CString& attName) {
 }
 
 CString FloorText(const CString& floor) { return floor + "层"; }
+
+const CString kNoText;
+
+// The steel rows' method code of the graphic method ("图形法").
+constexpr int kGraphicMethod = 2;
+
+// A quantity with three decimals, as the query's rows print it.
+CString ThreeDecimals(double value) { return pv::mfc::FixedText(value, 3); }
+
+// A length in whole millimetres, as it reads from the three-decimal text of the
+// query's rows.
+CString WholeText(double value) { return pv::mfc::FixedText(sheetfacts::ReadNumber(ThreeDecimals(value)), 0); }
+
+using ThreeDecimalTexts = sheetfacts::NumberTexts<ThreeDecimals>;
+using WholeTexts = sheetfacts::NumberTexts<WholeText>;
 
 // The project's material of each member kind, for rows whose grade is "OtherMat":
 // read from the project's settings once per kind, however many rows ask.
@@ -138,57 +168,63 @@ CString AccessoryKind(const CString& accessoryName) {
 
 void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     BuildingRows rows(query, kRepCalcItemRows);
+    const auto held = std::make_unique<ThreeDecimalTexts>();
+    ThreeDecimalTexts& texts = *held;
     store.swl.Reserve(rows.Count());
-    rows.ForEach(11, [&](CStringArray& f) {
+    rows.ForEach([&](const RowFacts& row) {
         CRecord_SWL* record = store.swl.Make();
-        record->m_strFloor = FloorText(f[0]);
-        record->m_strLargeClass = std::move(f[1]);
-        record->m_strSmallClass = std::move(f[2]);
-        record->m_strItemName = std::move(f[3]);
-        record->m_strAttName = ReducedAttName(f[4]);
-        record->m_strPosition = std::move(f[5]);
-        record->m_strFormula = std::move(f[8]);
-        record->m_strUnit = std::move(f[9]);
-        // The rows give their quantity with three decimals already.
-        record->m_strQuantity = std::move(f[10]);
-        record->m_strHandles = std::move(f[7]);
-        store.swl.NoteMade();
+        record->m_strFloor = FloorText(*row.floor);
+        record->m_strLargeClass = *row.largeClass;
+        record->m_strSmallClass = *row.smallClass;
+        record->m_strItemName = *row.itemName;
+        record->m_strAttName = ReducedAttName(*row.attName);
+        record->m_strPosition = *row.position;
+        record->m_strFormula = *row.formula;
+        record->m_strUnit = *row.unit;
+        record->m_strQuantity = texts.Of(row.quantity);
+        record->m_strHandles = *row.handle;
+        store.swl.NoteMadeForCounting();
     });
     store.swl.Sort();
-    sheetfacts::MergeGathered(store.swl.Order());
+    store.swl.CountEqual();
 }
 
 void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
     BuildingRows rows(query, kRepSteelRows);
+    const auto held = std::make_unique<ThreeDecimalTexts>();
+    ThreeDecimalTexts& texts = *held;
     store.gjcl.Reserve(rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
-    rows.ForEach(18, [&](CStringArray& f) {
-        const CString accessoryName = f.GetSize() > 18 ? f[18] : CString();
-        CString material = std::move(f[10]);
-        if (material == "OtherMat") material = projectMaterials.Of(accessoryName.IsEmpty() ? f[2] : AccessoryKind(accessoryName));
-
-        summary.Add(f[8], f[9], material, sheetfacts::ReadNumber(f[14]));
+    rows.ForEach([&](const RowFacts& row) {
+        const CString& accessoryName = row.accessoryName ? *row.accessoryName : kNoText;
+        CString material = row.material;
+        if (material == "OtherMat")
+            material = projectMaterials.Of(accessoryName.IsEmpty() ? *row.smallClass : AccessoryKind(accessoryName));
 
         CRecord_GJCL* detail = store.gjcl.Make();
-        detail->m_strFloor = FloorText(f[0]);
-        detail->m_strLargeClass = std::move(f[1]);
-        detail->m_strSmallClass = std::move(f[2]);
-        detail->m_strAttName = ReducedAttName(f[3]);
-        detail->m_strPosition = std::move(f[4]);
-        detail->m_strHandles = std::move(f[6].IsEmpty() ? f[3] : f[6]);
-        detail->m_strPartName = std::move(f[7].IsEmpty() ? f[8] : f[7]);
+        detail->m_strWeight = texts.Of(row.weight);
+        // The summary adds the weights as the detail prints them.
+        summary.Add(std::string_view(row.sectionKindName), *row.sectionSize, material,
+                    sheetfacts::ReadNumber(detail->m_strWeight));
+
+        detail->m_strFloor = FloorText(*row.floor);
+        detail->m_strLargeClass = *row.largeClass;
+        detail->m_strSmallClass = *row.smallClass;
+        detail->m_strAttName = ReducedAttName(*row.attName);
+        detail->m_strPosition = *row.position;
+        detail->m_strHandles = row.componentHandle->IsEmpty() ? *row.attName : *row.componentHandle;
+        detail->m_strPartName = row.partName->IsEmpty() ? CString(row.sectionKindName) : *row.partName;
         detail->m_strMaterial = std::move(material);
-        detail->m_strSize = std::move(f[9]);
-        detail->m_strComSize = std::move(f[5]);
-        detail->m_strLength = std::move(f[13]);
-        detail->m_strWeight = std::move(f[14]);
-        detail->m_strArea = std::move(f[15]);
-        detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && f[16] != "图形法";
-        detail->m_strRemark = std::move(f[17]);
-        store.gjcl.NoteMade();
+        detail->m_strSize = *row.sectionSize;
+        detail->m_strComSize = *row.sizeText;
+        detail->m_strLength = texts.Of(row.length);
+        detail->m_strArea = texts.Of(row.area);
+        detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && row.method != kGraphicMethod;
+        detail->m_strRemark = *row.handle;
+        store.gjcl.NoteMadeForCounting();
     });
     store.gjcl.Sort();
-    sheetfacts::MergeGathered(store.gjcl.Order());
+    store.gjcl.CountEqual();
 }
 
 void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
@@ -196,19 +232,21 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     CString projectBoltGrade;
     CIFloorData::GetGJDJInfo(projectBoltKind, projectBoltGrade);
     BuildingRows rows(query, kRepBoltRows);
+    const auto held = std::make_unique<WholeTexts>();
+    WholeTexts& texts = *held;
     store.lslm.Reserve(rows.Count());
-    rows.ForEach(13, [&](CStringArray& f) {
+    rows.ForEach([&](const RowFacts& row) {
         CRecord_LSLM* record = store.lslm.Make();
-        record->m_strFloor = FloorText(f[0]);
-        record->m_strLargeClass = std::move(f[1]);
-        record->m_strSmallClass = std::move(f[2]);
-        record->m_strAttName = ReducedAttName(f[3]);
-        record->m_strPosition = std::move(f[4]);
-        record->m_strDiameter = "M" + pv::mfc::FixedText(sheetfacts::ReadNumber(f[10]), 0);
-        record->m_strLength = pv::mfc::FixedText(sheetfacts::ReadNumber(f[11]), 0);
-        CString material = std::move(f[7]);
-        CString kind = std::move(f[8]);
-        CString grade = std::move(f[9]);
+        record->m_strFloor = FloorText(*row.floor);
+        record->m_strLargeClass = *row.largeClass;
+        record->m_strSmallClass = *row.smallClass;
+        record->m_strAttName = ReducedAttName(*row.attName);
+        record->m_strPosition = *row.position;
+        record->m_strDiameter = "M" + texts.Of(row.diameter);
+        record->m_strLength = texts.Of(row.length);
+        CString material = row.material;
+        CString kind = row.boltKind;
+        CString grade = row.boltGrade;
         // Anchor bolts are billed by their steel, other bolts by their grade.
         if (kind != "锚栓") material.Empty();
         else grade.Empty();
@@ -219,7 +257,8 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strBoltGrade = std::move(grade);
         record->m_strMaterial = std::move(material);
         record->m_strUnit = "套";
-        record->m_strQuantity = std::move(f[12]);
+        // No pieces print as an empty quantity.
+        if (row.pieces != 0) record->m_strQuantity = pv::mfc::IntegerText(row.pieces);
         store.lslm.NoteMade();
     });
     store.lslm.Sort();

@@ -5,9 +5,9 @@
 
 namespace sheetfacts {
 
-void SteelSummary::Add(const CString& name, const CString& size, const CString& material, double weight) {
+void SteelSummary::Add(std::string_view name, const CString& size, const CString& material, double weight) {
     // No text holds a unit separator.
-    key_.assign(name.str()).append(1, '\x1f').append(size.str()).append(1, '\x1f').append(material.str());
+    key_.assign(name).append(1, '\x1f').append(size.str()).append(1, '\x1f').append(material.str());
     if (const auto found = recordOf_.find(key_); found != recordOf_.end()) {
         CRecord_GCHZ& record = *found->second;
         record.m_dQuantity += weight;
@@ -15,7 +15,7 @@ void SteelSummary::Add(const CString& name, const CString& size, const CString& 
         return;
     }
     // Texts that differ may still be equal in report order ("6*070" and "6*70").
-    recordOf_.emplace(key_, InsertMerging(bill_, name, size, material, weight));
+    recordOf_.emplace(key_, InsertMerging(bill_, CString(name), size, material, weight));
 }
 
 }  // namespace sheetfacts
