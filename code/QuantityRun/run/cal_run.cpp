@@ -183,8 +183,9 @@ void CCalRun::RunInGuard() {
     }
     SaveWorkingDrawing();
     // Contacts kept from before are intersected again: nothing of an earlier drawing
-    // state is subtracted from this run's coating areas.
-    ClearCoveredAreas();
+    // state is subtracted from this run's coating areas. A run that books none reads no
+    // contact, and the next run that does clears them itself: it need not walk the drawing.
+    if (MayBookCoating()) ClearCoveredAreas();
     acutPrintf("\n正在准备计算...\n\n");
     const CString modeMacro = ReadModeMacro();
     if (acedUsrBrk()) {
@@ -208,6 +209,14 @@ void CCalRun::RunInGuard() {
     WriteModeMacro(modeMacro);
     acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE);
     m_pProgress->CloseProgressDialog();
+}
+
+// The picked objects' kinds are known only object by object: such a run may book any.
+bool CCalRun::MayBookCoating() const {
+    if (m_pDlg->IsSelectMode() == 1) return true;
+    for (INT_PTR k = 0; k < m_pDlg->m_leafDirs.GetSize(); ++k)
+        if (CoatingItemTicked(m_pDlg->m_leafDirs[k])) return true;
+    return false;
 }
 
 void CCalRun::RunSelected() {

@@ -1,5 +1,6 @@
 #include "PartTypeReg/CompTypeMng.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,14 +47,17 @@ public:
     CString GetComKeyByAttPath(const CString& pathPrefix) const override { return Find(keyByPath_, pathPrefix); }
 
 private:
-    static CString Find(const std::map<std::string, std::string>& map, const CString& key) {
-        const auto found = map.find(std::string(key.view()));
-        return found == map.end() ? CString() : CString(found->second.c_str());
+    // Keyed by text, looked up by view: a look-up copies no key.
+    using TextMap = std::map<std::string, std::string, std::less<>>;
+
+    static CString Find(const TextMap& map, const CString& key) {
+        const auto found = map.find(key.view());
+        return found == map.end() ? CString() : CString(found->second);
     }
 
     std::vector<std::string> triples_;
-    std::map<std::string, std::string> keyByPath_;
-    std::map<std::string, std::string> classByKey_;
+    TextMap keyByPath_;
+    TextMap classByKey_;
 };
 
 struct RegistryState {
