@@ -1,9 +1,11 @@
 #include "PartTypeReg/CompTypeMng.h"
 
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -47,8 +49,13 @@ public:
     CString GetComKeyByAttPath(const CString& pathPrefix) const override { return Find(keyByPath_, pathPrefix); }
 
 private:
-    // Keyed by text, looked up by view: a look-up copies no key.
-    using TextMap = std::map<std::string, std::string, std::less<>>;
+    // Keyed by text, looked up by view: each component a run files asks for its type's
+    // key, and a look-up copies no key.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    using TextMap = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
 
     static CString Find(const TextMap& map, const CString& key) {
         const auto found = map.find(key.view());
