@@ -1,6 +1,7 @@
 #include "PvEntities/MeasuredBodies.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
@@ -20,9 +21,9 @@ const PvSolidBody* SolidBodyOf(const PvSteelData* entity) {
 // to the next.
 void BodiesOf(const PvSteelData& entity, std::vector<const PvSolidBody*>& bodies, AcArray<PvSteelData*>& parts) {
     bodies.assign(1, SolidBodyOf(&entity));
-    if (const auto* node = dynamic_cast<const PvSteelNode*>(&entity)) {
+    if (entity.isKindOf(PvSteelNode::desc())) {
         parts.setLogicalLength(0);
-        node->GetAllSubs(parts);
+        static_cast<const PvSteelNode&>(entity).GetAllSubs(parts);
         for (int i = 0; i < parts.length(); ++i) bodies.push_back(SolidBodyOf(parts[i]));
     }
 }
@@ -47,11 +48,12 @@ AcDbObjectIdArray SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         BodiesOf(*entity, bodies, parts);
         if (bodies.front() == nullptr || !bodies.front()->HasCurrentFigures()) unmeasured.append(id);
-        Entry entry{id, bodies.size(), {}};
+        Entry entry{id, bodies.size(), held_.size(), 0};
         for (std::size_t i = 0; i < bodies.size(); ++i)
-            if (bodies[i] != nullptr && bodies[i]->HoldsSolids()) entry.held.push_back(i);
+            if (bodies[i] != nullptr && bodies[i]->HoldsSolids()) held_.push_back(i);
+        entry.heldEnd = held_.size();
         entity->close();
-        entries_.push_back(std::move(entry));
+        entries_.push_back(entry);
     }
     return unmeasured;
 }
@@ -67,9 +69,10 @@ int SolidsOnLoan::Release() const {
         BodiesOf(*entity, bodies, parts);
         // A node whose parts changed meanwhile is left as it is.
         if (bodies.size() == entry.bodies) {
+            const auto heldBegin = held_.begin() + static_cast<std::ptrdiff_t>(entry.heldBegin);
+            const auto heldEnd = held_.begin() + static_cast<std::ptrdiff_t>(entry.heldEnd);
             for (std::size_t i = 0; i < bodies.size(); ++i) {
-                if (bodies[i] == nullptr || std::find(entry.held.begin(), entry.held.end(), i) != entry.held.end())
-                    continue;
+                if (bodies[i] == nullptr || std::find(heldBegin, heldEnd, i) != heldEnd) continue;
                 bodies[i]->ReleaseSolids();
                 ++released;
             }
