@@ -1,6 +1,7 @@
 #include "PvEntities/MeasuredBodies.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
@@ -16,15 +17,20 @@ const PvSolidBody* SolidBodyOf(const PvSteelData* entity) {
 }
 
 // The entity's own body, then its parts' when it is a node (null where one has no
-// solid body), into `bodies`.
-void BodiesOf(const PvSteelData& entity, std::vector<const PvSolidBody*>& bodies) {
+// solid body), into `bodies`; `parts` is room for a node's parts, kept from one entity
+// to the next.
+void BodiesOf(const PvSteelData& entity, std::vector<const PvSolidBody*>& bodies, AcArray<PvSteelData*>& parts) {
     bodies.assign(1, SolidBodyOf(&entity));
-    if (const auto* node = dynamic_cast<const PvSteelNode*>(&entity)) {
-        AcArray<PvSteelData*> parts;
-        node->GetAllSubs(parts);
+    if (entity.isKindOf(PvSteelNode::desc())) {
+        parts.setLogicalLength(0);
+        static_cast<const PvSteelNode&>(entity).GetAllSubs(parts);
         for (int i = 0; i < parts.length(); ++i) bodies.push_back(SolidBodyOf(parts[i]));
     }
 }
+
+// How many objects ahead of the one looked at a pass over ids asks for their memory: a
+// pass that reads little of each object otherwise waits on every one's first touch.
+constexpr std::size_t kObjectsAhead = 8;
 
 }  // namespace
 
@@ -32,16 +38,22 @@ AcDbObjectIdArray SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
     if (entries_.empty()) builtAtNote_ = PvSolidBody::SolidsBuilt();
     AcDbObjectIdArray unmeasured;
     std::vector<const PvSolidBody*> bodies;
-    for (const AcDbObjectId& id : ids) {
+    AcArray<PvSteelData*> parts;
+    const std::size_t count = static_cast<std::size_t>(ids.length());
+    if (entries_.empty()) entries_.reserve(count);
+    for (std::size_t at = 0; at < count; ++at) {
+        acdbPrefetchAhead(ids.asArrayPtr(), count, at, kObjectsAhead);
+        const AcDbObjectId& id = ids[static_cast<int>(at)];
         PvSteelData* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-        BodiesOf(*entity, bodies);
+        BodiesOf(*entity, bodies, parts);
         if (bodies.front() == nullptr || !bodies.front()->HasCurrentFigures()) unmeasured.append(id);
-        Entry entry{id, bodies.size(), {}};
+        Entry entry{id, bodies.size(), held_.size(), 0};
         for (std::size_t i = 0; i < bodies.size(); ++i)
-            if (bodies[i] != nullptr && bodies[i]->HoldsSolids()) entry.held.push_back(i);
+            if (bodies[i] != nullptr && bodies[i]->HoldsSolids()) held_.push_back(i);
+        entry.heldEnd = held_.size();
         entity->close();
-        entries_.push_back(std::move(entry));
+        entries_.push_back(entry);
     }
     return unmeasured;
 }
@@ -50,15 +62,17 @@ int SolidsOnLoan::Release() const {
     if (PvSolidBody::SolidsBuilt() == builtAtNote_) return 0;
     int released = 0;
     std::vector<const PvSolidBody*> bodies;
+    AcArray<PvSteelData*> parts;
     for (const Entry& entry : entries_) {
         PvSteelData* entity = nullptr;
         if (acdbOpenObject(entity, entry.id, AcDb::kForRead) != Acad::eOk) continue;
-        BodiesOf(*entity, bodies);
+        BodiesOf(*entity, bodies, parts);
         // A node whose parts changed meanwhile is left as it is.
         if (bodies.size() == entry.bodies) {
+            const auto heldBegin = held_.begin() + static_cast<std::ptrdiff_t>(entry.heldBegin);
+            const auto heldEnd = held_.begin() + static_cast<std::ptrdiff_t>(entry.heldEnd);
             for (std::size_t i = 0; i < bodies.size(); ++i) {
-                if (bodies[i] == nullptr || std::find(entry.held.begin(), entry.held.end(), i) != entry.held.end())
-                    continue;
+                if (bodies[i] == nullptr || std::find(heldBegin, heldEnd, i) != heldEnd) continue;
                 bodies[i]->ReleaseSolids();
                 ++released;
             }

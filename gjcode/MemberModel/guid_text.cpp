@@ -76,6 +76,26 @@ private:
     Page* page_ = nullptr;
 };
 
+// Where each byte's two digits stand in "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}".
+constexpr std::size_t kDigitsAt[16] = {1, 3, 5, 7, 10, 12, 15, 17, 20, 22, 25, 27, 29, 31, 33, 35};
+
+// The two lower-case hex digits of every byte.
+struct HexPairs {
+    char digits[256][2];
+};
+
+constexpr HexPairs MakeHexPairs() {
+    constexpr char kDigits[] = "0123456789abcdef";
+    HexPairs pairs{};
+    for (int i = 0; i < 256; ++i) {
+        pairs.digits[i][0] = kDigits[i >> 4];
+        pairs.digits[i][1] = kDigits[i & 0x0F];
+    }
+    return pairs;
+}
+
+constexpr HexPairs kHexPairs = MakeHexPairs();
+
 RandomPool& Pool() {
     static RandomPool pool;
     return pool;
@@ -89,17 +109,11 @@ CString NewGuidText() {
     // Version 4, variant 10 as system GUIDs carry them.
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
-    // Written digit by digit: a calculation makes one for every component it files.
-    static constexpr char kDigits[] = "0123456789abcdef";
-    char text[39];
-    std::size_t at = 0;
-    text[at++] = '{';
-    for (std::size_t i = 0; i < sizeof bytes; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
-        text[at++] = kDigits[bytes[i] >> 4];
-        text[at++] = kDigits[bytes[i] & 0x0F];
-    }
-    text[at++] = '}';
-    text[at] = '\0';
-    return CString(text);
+    // A calculation makes one for every component and row it files: each byte's two
+    // digits are copied from a table into their place of the braced form.
+    static constexpr char kForm[] = "{00000000-0000-0000-0000-000000000000}";
+    char text[sizeof kForm - 1];
+    std::memcpy(text, kForm, sizeof text);
+    for (std::size_t i = 0; i < sizeof bytes; ++i) std::memcpy(text + kDigitsAt[i], kHexPairs.digits[bytes[i]], 2);
+    return CString(text, static_cast<int>(sizeof text));
 }

@@ -30,11 +30,15 @@ private:
     struct Entry {
         AcDbObjectId id;
         // The entity's bodies (its own first, then its parts' in their order), and those
-        // among them that held their solids when noted.
+        // among them that held their solids when noted: held_[heldBegin, heldEnd).
         std::size_t bodies = 0;
-        std::vector<std::size_t> held;
+        std::size_t heldBegin = 0;
+        std::size_t heldEnd = 0;
     };
     std::vector<Entry> entries_;
+    // The indexes of the held bodies of every entry, entry after entry: a run notes
+    // every object of a kind, and most hold none.
+    std::vector<std::size_t> held_;
     unsigned long long builtAtNote_ = 0;
 };
 

@@ -131,11 +131,12 @@ public:
     KindProgressText(const CString& kindPath, int count)
         : tail_("个" + KindName(kindPath).str() + " 共" + std::to_string(count) + "个") {}
 
-    CString Of(int number) const {
-        std::string text = kHead;
+    // Built in `text`, whose room serves every object of the kind.
+    const char* Of(int number, std::string& text) const {
+        text.assign(kHead);
         text += std::to_string(number);
         text += tail_;
-        return CString(text.c_str());
+        return text.c_str();
     }
 
 private:
@@ -183,8 +184,9 @@ void CCalRun::RunInGuard() {
     }
     SaveWorkingDrawing();
     // Contacts kept from before are intersected again: nothing of an earlier drawing
-    // state is subtracted from this run's coating areas.
-    ClearCoveredAreas();
+    // state is subtracted from this run's coating areas. A run that books none reads no
+    // contact, and the next run that does clears them itself: it need not walk the drawing.
+    if (MayBookCoating()) ClearCoveredAreas();
     acutPrintf("\n正在准备计算...\n\n");
     const CString modeMacro = ReadModeMacro();
     if (acedUsrBrk()) {
@@ -208,6 +210,14 @@ void CCalRun::RunInGuard() {
     WriteModeMacro(modeMacro);
     acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE);
     m_pProgress->CloseProgressDialog();
+}
+
+// The picked objects' kinds are known only object by object: such a run may book any.
+bool CCalRun::MayBookCoating() const {
+    if (m_pDlg->IsSelectMode() == 1) return true;
+    for (INT_PTR k = 0; k < m_pDlg->m_leafDirs.GetSize(); ++k)
+        if (CoatingItemTicked(m_pDlg->m_leafDirs[k])) return true;
+    return false;
 }
 
 void CCalRun::RunSelected() {
@@ -303,6 +313,7 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
     const bool coating = CoatingItemTicked(kindPath);
     const int threads = pventities::BodyBuildThreads();
     std::optional<pventities::SolidsOnLoan> lent;
+    std::string progressText;
     for (int i = 0; i < count; ++i) {
         if (acedUsrBrk()) break;
         if (coating && i % kContactsAhead == 0) {
@@ -313,7 +324,7 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
         // The next objects' memory is asked for while this one is calculated: in a large
         // drawing each object's first touch of a run would wait on it.
         acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(i), 1);
-        m_pProgress->SetShowInformation(progress.Of(i + 1));
+        m_pProgress->SetShowInformation(progress.Of(i + 1, progressText));
         RecalculateObject(ids[i], handles != nullptr ? handles[i] : HandleToText(ids[i]));
     }
     if (lent) lent->Release();

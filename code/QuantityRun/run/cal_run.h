@@ -28,6 +28,8 @@ public:
 
 private:
     void RunInGuard();
+    // Whether an object of the run's range may book a coating area.
+    bool MayBookCoating() const;
     void RunSelected();
     void RunAllFloors();
     // The kind's objects, with their handle texts when the caller has them (null: worked out).

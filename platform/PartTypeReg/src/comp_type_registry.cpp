@@ -1,8 +1,11 @@
 #include "PartTypeReg/CompTypeMng.h"
 
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -46,14 +49,22 @@ public:
     CString GetComKeyByAttPath(const CString& pathPrefix) const override { return Find(keyByPath_, pathPrefix); }
 
 private:
-    static CString Find(const std::map<std::string, std::string>& map, const CString& key) {
-        const auto found = map.find(std::string(key.view()));
-        return found == map.end() ? CString() : CString(found->second.c_str());
+    // Keyed by text, looked up by view: each component a run files asks for its type's
+    // key, and a look-up copies no key.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    using TextMap = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+    static CString Find(const TextMap& map, const CString& key) {
+        const auto found = map.find(key.view());
+        return found == map.end() ? CString() : CString(found->second);
     }
 
     std::vector<std::string> triples_;
-    std::map<std::string, std::string> keyByPath_;
-    std::map<std::string, std::string> classByKey_;
+    TextMap keyByPath_;
+    TextMap classByKey_;
 };
 
 struct RegistryState {
