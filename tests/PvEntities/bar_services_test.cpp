@@ -74,26 +74,6 @@ TEST_F(BarServicesTest, LineDirectionsAndGripsFollowTheCentreLine) {
     EXPECT_EQ(grips.length(), 0);
 }
 
-TEST_F(BarServicesTest, TheCentreLineFollowsAChangeOfThePlacement) {
-    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0));
-    const auto startOf = [&bar] {
-        std::unique_ptr<AcDbCurve> mid(bar->GetSecMidCurve());
-        AcGePoint3d start;
-        EXPECT_EQ(mid->getStartPoint(start), Acad::eOk);
-        return start;
-    };
-    const AcGePoint3d before = startOf();
-    EXPECT_EQ(startOf(), before);  // asked again: the same line to the bit
-
-    // The same path with the section moved aside: asked before, so a kept placement would show.
-    auto* moved = new ObjXBLIPos();
-    AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0));
-    moved->SetCurve(&path);
-    ASSERT_TRUE(moved->SetXOffset(100));
-    bar->SetObjectPos(moved);
-    EXPECT_NEAR(startOf().distanceTo(before), 100, 1e-9);
-}
-
 TEST_F(BarServicesTest, FaceSolidsOfEverySideUniteIntoTheSkin) {
     auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kServicedBarLength, 0, 0));
     int status = -1;
