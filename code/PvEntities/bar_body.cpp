@@ -25,11 +25,9 @@
 namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
-// The keys the body's own kept answers are filed under (the quantity run's keys lie
-// below them): whether it has an outline, and the matrix that places its section.
+// The key the body's own kept answer about its outline is filed under (the quantity
+// run's keys lie below it).
 constexpr int kHasOutlineKey = 0x30000;
-constexpr int kProfileMatrixKey = 0x30001;
-constexpr std::size_t kMatrixNumbers = 16;
 
 void AppendCuts(const CCutHolder* holder, CutList& cuts) {
     if (holder == nullptr) return;
@@ -96,28 +94,6 @@ const AcDbPolyline* PvBarBody::FirstOutline() const {
 bool PvBarBody::HasOutline() const {
     std::vector<double> none;
     return KeptNumbers(kHasOutlineKey, none, [this](std::vector<double>&) { return FirstOutline() != nullptr; });
-}
-
-AcDbCurve* PvBarBody::GetSecMidCurve() const {
-    const ObjProfilePos* pos = Placement();
-    if (pos == nullptr || pos->GetCurve() == nullptr) return nullptr;
-    // The section's placement reads the catalogue's insertion point: worked out once for
-    // each change of the bar, like the solid swept with it.
-    std::vector<double> numbers;
-    KeptNumbers(kProfileMatrixKey, numbers, [pos](std::vector<double>& measured) {
-        AcGeMatrix3d profile;
-        pos->GetProfileMatrix(profile);
-        measured.assign(&profile.entry[0][0], &profile.entry[0][0] + kMatrixNumbers);
-        return true;
-    });
-    AcGeMatrix3d profile;
-    if (numbers.size() == kMatrixNumbers)
-        std::copy(numbers.begin(), numbers.end(), &profile.entry[0][0]);
-    else
-        pos->GetProfileMatrix(profile);
-    auto* line = new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(0, 0, PathLength()));
-    line->transformBy(profile);
-    return line;
 }
 
 double PvBarBody::CurveLength(const AcDbCurve* curve) {

@@ -56,6 +56,16 @@ PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(int mode) const {
     return [job] { return job->Run(); };
 }
 
+AcDbCurve* PvBarBody::GetSecMidCurve() const {
+    const ObjProfilePos* pos = Placement();
+    if (pos == nullptr || pos->GetCurve() == nullptr) return nullptr;
+    AcGeMatrix3d profile;
+    pos->GetProfileMatrix(profile);
+    auto* line = new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(0, 0, PathLength()));
+    line->transformBy(profile);
+    return line;
+}
+
 bool PvUniformBarBody::GetProfiledLine(int vertex, AcDbLine& line) const {
     const ObjProfilePos* pos = Placement();
     const AcDbPolyline* outline = FirstOutline();
