@@ -55,9 +55,11 @@ bool CXMLBase::Serialize(XMLElementHandle element, XMLDocumentHandle, bool bLoad
 }
 
 void CXMLBase::SetParentObj(CXMLBase* parent) {
-    // Both trees change: the one the node leaves and the one it joins.
+    // Both trees change: the one the node leaves and the one it joins. A node that joins
+    // a tree is no longer a top: the revision it kept as one goes.
     NoteTreeChange(*this);
     parent_ = parent;
+    if (parent_ != nullptr) pv::xmlstore::ForgetTree(*this);
     NoteTreeChange(*this);
 }
 CXMLBase* CXMLBase::GetParent() const { return parent_; }
