@@ -1,12 +1,16 @@
 // The manager of the attribute store: the tree, its file and lookups by path.
 #include "PvAttribStore/AttDataMng.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "PvAttribStore/BillNodes.h"
 #include "PvAttribStore/HisMarkNodes.h"
 #include "PvSysStore/ComPar.h"
 #include "mfc/app.h"
 #include "mfc/file.h"
 #include "store_text.h"
+#include "XmlNodeStore/tree_revision.h"
 #include "tree_walk.h"
 
 using pv::xmlstore::NodeAs;
@@ -89,15 +93,41 @@ CString CAttDataMng::GetFullPath(const CString& path) {
     return dataNode ? dataNode->GetNodeName() + "\\" + path : CString();
 }
 
-CAttDataItem* CAttDataMng::GetDataItem(const CString& path) {
-    if (!GetDataNode()) return nullptr;
-    const CString fullPath = GetFullPath(path);
+namespace {
+
+// The items found by path, kept while the tree they were found in is at the revision
+// they were found under (any change of a name, a child list or a store read draws a
+// new one): a calculation looks up the same items object by object.
+struct FoundItems {
+    static constexpr std::size_t kMostKept = 65536;
+    unsigned long long revision = 0;  // revisions start at 1
+    std::unordered_map<std::string, CAttDataItem*> byPath;
+};
+
+// The item at the path, looked up in the manager's tree.
+CAttDataItem* FindDataItem(CAttDataMng& manager, const CString& path) {
+    if (!manager.GetDataNode()) return nullptr;
+    const CString fullPath = manager.GetFullPath(path);
     const CString folderPath = pv::attribstore::FolderOf(fullPath);
     const CString name = pv::attribstore::LastComponentOf(fullPath);
     if (folderPath.IsEmpty() || name.IsEmpty()) return nullptr;
-    CXMLBase* folder = GetTopXML()->GetNodeItem(folderPath, true);
+    CXMLBase* folder = manager.GetTopXML()->GetNodeItem(folderPath, true);
     if (!folder) return nullptr;
     return FirstChildOf<CAttDataItem>(*folder, [&](const CAttDataItem& item) { return item.GetNodeName() == name; });
+}
+
+}  // namespace
+
+CAttDataItem* CAttDataMng::GetDataItem(const CString& path) {
+    thread_local FoundItems found;
+    const unsigned long long revision = pv::xmlstore::TreeRevision(m_Root);
+    if (revision != found.revision || found.byPath.size() >= FoundItems::kMostKept) {
+        found.byPath.clear();
+        found.revision = revision;
+    }
+    const auto [at, added] = found.byPath.try_emplace(path.str(), nullptr);
+    if (added) at->second = FindDataItem(*this, path);
+    return at->second;
 }
 
 CXMLBase* CAttDataMng::GetAttItem(const CString& path) {

@@ -2,10 +2,13 @@
 #include "PvSysStore/SysAtt.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "PvJointSchema/VarDesc.h"
 #include "PvJointSchema/VarItemDesc.h"
 #include "PvSysStore/ItemAtt.h"
+#include "XmlNodeStore/tree_revision.h"
 #include "kind_lookup.h"
 #include "system_documents.h"
 
@@ -55,6 +58,34 @@ CString ConvertPath(CString path, bool byName, CString (CXMLBase::*toPath)(const
     return node ? (node->*toPath)(CString()) : CString();
 }
 
+// Paths converted one way, kept while the tree stays at the revision they were
+// converted under (a calculation asks for the same few kinds' paths object by object).
+class ConvertedPaths {
+public:
+    using ToPath = CString (CXMLBase::*)(const CString&) const;
+    ConvertedPaths(bool byName, ToPath toPath) : byName_(byName), toPath_(toPath) {}
+
+    CString Of(const CString& path) {
+        const CXMLBase* root = SysAttDocument().GetRoot();  // read first: the first use reads the file
+        if (root == nullptr) return ConvertPath(path, byName_, toPath_);
+        const unsigned long long revision = pv::xmlstore::TreeRevision(*root);
+        if (revision != revision_ || converted_.size() >= kMostKept) {
+            converted_.clear();
+            revision_ = revision;
+        }
+        const auto [at, added] = converted_.try_emplace(path.str());
+        if (added) at->second = ConvertPath(path, byName_, toPath_);
+        return at->second;
+    }
+
+private:
+    static constexpr std::size_t kMostKept = 4096;
+    const bool byName_;
+    const ToPath toPath_;
+    unsigned long long revision_ = 0;  // revisions start at 1
+    std::unordered_map<std::string, CString> converted_;
+};
+
 }  // namespace
 
 bool CISysAtt::GetSubNodeNames(const CString& path, CStringArray& names) {
@@ -95,6 +126,12 @@ bool CISysAtt::GetComTreePaths(CStringArray& paths, const CString& path) {
     return true;
 }
 
-CString CISysAtt::getIndexPath(const CString& namePath) { return ConvertPath(namePath, true, &CXMLBase::GetDirIndex); }
+CString CISysAtt::getIndexPath(const CString& namePath) {
+    thread_local ConvertedPaths indexPaths(true, &CXMLBase::GetDirIndex);
+    return indexPaths.Of(namePath);
+}
 
-CString CISysAtt::getNamePath(const CString& indexPath) { return ConvertPath(indexPath, false, &CXMLBase::GetDir); }
+CString CISysAtt::getNamePath(const CString& indexPath) {
+    thread_local ConvertedPaths namePaths(false, &CXMLBase::GetDir);
+    return namePaths.Of(indexPath);
+}

@@ -1,6 +1,8 @@
 #include "QuantityRun/Calculator.h"
 
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "MemberModel/FaceUser.h"
@@ -24,6 +26,26 @@ CString KindPathOf(const CString& indexPath) {
     if (slash >= 0) path = path.Mid(slash + 1);
     return path;
 }
+
+// The items of every kind asked for, kept while the rule store is unchanged: each
+// object of a kind asks for the same list.
+class KeptRuleItems {
+public:
+    std::shared_ptr<const std::vector<CCalRuleItem>> Of(const CString& kindPath) {
+        const unsigned long long revision = CFaceSysRule::Revision();
+        if (revision != revision_) {
+            items_.clear();
+            revision_ = revision;
+        }
+        auto& kept = items_[kindPath.str()];
+        if (!kept) kept = std::make_shared<const std::vector<CCalRuleItem>>(CalRuleItemsOfKind(kindPath));
+        return kept;
+    }
+
+private:
+    unsigned long long revision_ = 0;  // the store counts from 1
+    std::unordered_map<std::string, std::shared_ptr<const std::vector<CCalRuleItem>>> items_;
+};
 
 }  // namespace
 
@@ -79,8 +101,9 @@ bool CCalculator::CalSurfaceArea() { return SumToValue(false); }
 bool CCalculator::RunItems() {
     PrepareParts();
     PrepareBolts();
-    for (const auto& item : m_items)
-        if (item->enabled) ItemToRow(item.get());
+    if (m_items)
+        for (const CCalRuleItem& item : *m_items)
+            if (item.enabled) ItemToRow(&item);
     return true;
 }
 
@@ -122,15 +145,14 @@ bool CCalculator::LoadRules() {
     ReadPosition(*entity, m_info.m_strPosition);
     entity->close();
 
-    m_items.clear();
-    for (CCalRuleItem& item : CalRuleItemsOfKind(m_info.m_strKindPath))
-        m_items.push_back(std::make_unique<CCalRuleItem>(std::move(item)));
+    thread_local KeptRuleItems kept;
+    m_items = kept.Of(m_info.m_strKindPath);
     return true;
 }
 
 void CCalculator::ReadPosition(const PvSteelData& entity, CString& position) { entity.GetAxisPos(position); }
 
-bool CCalculator::ItemToRow(CCalRuleItem* item) {
+bool CCalculator::ItemToRow(const CCalRuleItem* item) {
     m_pCurItem = item;
     m_dValue = 0;
     m_strValueText.Empty();

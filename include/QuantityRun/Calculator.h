@@ -74,7 +74,7 @@ public:
     // Fills the information record and the items; false when the object is no steel entity.
     virtual bool LoadRules();
     virtual bool HasRules() { return LoadRules(); }
-    virtual bool ItemToRow(CCalRuleItem* item);
+    virtual bool ItemToRow(const CCalRuleItem* item);
     virtual bool FinishItems() { return true; }
     virtual bool PrepareParts() { return true; }
     virtual bool PrepareBolts() { return true; }
@@ -146,10 +146,12 @@ protected:
     CCalObjectInfo m_info;
     CString m_strSplitText;
     double m_dSplitValue = 0;
-    std::vector<std::unique_ptr<CCalRuleItem>> m_items;
+    // The items of the object's kind, shared by the objects of the kind while the rules
+    // are unchanged; null before the rules are loaded.
+    std::shared_ptr<const std::vector<CCalRuleItem>> m_items;
     CString m_strAttIndex;
     CStringArray m_steelStrings, m_boltStrings, m_itemStrings;
-    CCalRuleItem* m_pCurItem = nullptr;
+    const CCalRuleItem* m_pCurItem = nullptr;
     CCalResultSet m_result;
     double m_dValue = 0;
     CString m_strValueText;

@@ -62,6 +62,33 @@ TEST_F(AttDataMng, ItemsAreFoundByNamePath) {
     EXPECT_EQ(store.GetDataItem("顶层"), first);
 }
 
+TEST_F(AttDataMng, ALookupFollowsEveryChangeOfTheTree) {
+    // Each lookup is asked once before the change, so that an answer kept from it
+    // would show.
+    CAttDataMng& store = *CAttDataMng::instance();
+    CAttDataItem* beam = store.GetDataItem("钢结构\\梁\\主梁\\GL-1");
+    ASSERT_NE(beam, nullptr);
+    ASSERT_EQ(store.GetDataItem("钢结构\\梁\\主梁\\GL-2"), nullptr);
+
+    beam->SetNodeName("GL-2");
+    EXPECT_EQ(store.GetDataItem("钢结构\\梁\\主梁\\GL-1"), nullptr);
+    EXPECT_EQ(store.GetDataItem("钢结构\\梁\\主梁\\GL-2"), beam);
+
+    // A new item of the old name, then the renamed one removed.
+    auto* added = new CAttDataItem;
+    added->SetNodeName("GL-1");
+    ASSERT_TRUE(beam->GetParent()->Add(added));
+    EXPECT_EQ(store.GetDataItem("钢结构\\梁\\主梁\\GL-1"), added);
+    ASSERT_TRUE(store.GetTopXML()->Delete(store.GetFullPath("钢结构\\梁\\主梁\\GL-2")));
+    EXPECT_EQ(store.GetDataItem("钢结构\\梁\\主梁\\GL-2"), nullptr);
+
+    // Reading the file again gives the item read.
+    Reopen();
+    CAttDataItem* read = store.GetDataItem("钢结构\\梁\\主梁\\GL-1");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetParent()->GetParent()->GetNodeName(), "梁");
+}
+
 TEST_F(AttDataMng, AllItemsOfAFolderDepthFirst) {
     CStringArray paths;
     paths.Add("kept");

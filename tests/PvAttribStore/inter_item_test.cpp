@@ -40,6 +40,13 @@ TEST_F(InterItem, SeveralAttributesAreReadInOneLookUp) {
     EXPECT_EQ(values[2], "H型钢");
     EXPECT_EQ(values[3], "HN300X150");
 
+    // Read again after a change: the new value, and every value written afresh.
+    ASSERT_TRUE(CInterItem::SetAttVal(kBeam, "AM_SectSize", "HN400X200"));
+    values[1] = "stale";
+    ASSERT_TRUE(CInterItem::GetAttVals(kBeam, keys, values));
+    EXPECT_EQ(values[0], "HN400X200");
+    EXPECT_EQ(values[1], "");
+    EXPECT_EQ(values[3], "HN400X200");
 
     EXPECT_FALSE(CInterItem::GetAttVals("钢结构\\梁\\主梁\\GL-9", keys, values));
     EXPECT_EQ(values[2], "");

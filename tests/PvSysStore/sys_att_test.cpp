@@ -55,6 +55,28 @@ TEST_F(SysAttTree, PathsThatLeadNowhereOrIntoVariablesAreCutBack) {
     }
 }
 
+TEST_F(SysAttTree, ConversionsFollowAChangeOfTheTree) {
+    // Both ways asked once before the change, so that an answer kept from then would show.
+    const CString kind = "系统属性\\钢结构\\框架节点\\梁柱节点";
+    ASSERT_EQ(CISysAtt::getNamePath("2\\6\\2"), kind);
+    ASSERT_EQ(CISysAtt::getIndexPath("钢结构\\框架节点\\梁柱节点"), "2\\6\\2");
+    CItemAttDesc* description = CISysDetail::GetSysDescItem(kind);
+    ASSERT_NE(description, nullptr);
+    CXMLBase* node = description->GetParent();
+    ASSERT_EQ(node->GetDir(), kind);
+
+    node->SetNodeName("梁柱连接");
+    EXPECT_EQ(CISysAtt::getNamePath("2\\6\\2"), "系统属性\\钢结构\\框架节点\\梁柱连接");
+    EXPECT_EQ(CISysAtt::getIndexPath("钢结构\\框架节点\\梁柱节点"), "2\\6");  // cut back to the folder
+    node->SetNodeIndex("9");
+    EXPECT_EQ(CISysAtt::getIndexPath("钢结构\\框架节点\\梁柱连接"), "2\\6\\9");
+
+    node->SetNodeName("梁柱节点");
+    node->SetNodeIndex("2");
+    EXPECT_EQ(CISysAtt::getNamePath("2\\6\\2"), kind);
+    EXPECT_EQ(CISysAtt::getIndexPath("钢结构\\框架节点\\梁柱节点"), "2\\6\\2");
+}
+
 TEST_F(SysAttTree, ListsChildNamesAndNumberedComposites) {
     CStringArray names;
     names.Add("stale");

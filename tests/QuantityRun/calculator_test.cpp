@@ -116,6 +116,25 @@ TEST_F(CalculatorTest, OnlySwitchedOnItemsTheStoreKnowsMakeRows) {
     }
 }
 
+TEST_F(CalculatorTest, TheItemsFollowAChangeOfTheRulesBetweenTwoObjects) {
+    const auto itemsOfACheck = [this] {
+        TestCalculator calculator(beam_, CCalculator::kModeCheck);
+        AcDbObjectIdArray ids;
+        EXPECT_TRUE(calculator.Calculate(ids));
+        return ItemTexts(calculator);
+    };
+    const std::vector<std::string> shipped = {"重量=0.000", "外表面积=0.000", "外露面积=2.500(实体面积)"};
+    ASSERT_EQ(itemsOfACheck(), shipped);
+
+    CStringArray pairs;
+    for (const char* text : {"重量", "1", "外表面积", "0"}) pairs.Add(text);
+    ASSERT_TRUE(CFaceSysRule::SetCalItemsSet("钢结构\\梁\\主梁", pairs));
+    EXPECT_EQ(itemsOfACheck(), std::vector<std::string>{"重量=0.000"});
+    // Closed unsaved: the file's rules again.
+    CFaceSysRule::Close();
+    EXPECT_EQ(itemsOfACheck(), shipped);
+}
+
 TEST_F(CalculatorTest, AFormulaIsTheItemsTextOnlyWhenItExplainsTheWholeValue) {
     struct Case {
         int rows;

@@ -16,6 +16,7 @@ struct RuleStore {
     bool loaded = false;     // false after Close: the next call reads the file again
     CString error;
     RuleFile rules;
+    unsigned long long revision = 1;  // counted on by every change of `rules`
 };
 
 RuleStore& Store() {
@@ -51,12 +52,15 @@ bool CFaceSysRule::InitXMLData(const CString& path) {
     RuleStore& store = Store();
     store.path = path;
     store.loaded = true;
+    ++store.revision;
     store.rules = RuleFile();
     store.error.Empty();
     store.readWhole = ReadRules(path, store.rules, store.error);
     if (!store.readWhole) store.rules = RuleFile();
     return store.readWhole;
 }
+
+unsigned long long CFaceSysRule::Revision() { return Store().revision; }
 
 CString CFaceSysRule::GetFileName() { return Store().path; }
 
@@ -86,6 +90,7 @@ bool CFaceSysRule::SetCalItemsSet(const CString& kindPath, const CStringArray& p
     }
     if (pv::rules::KindItemSet* kind = store.rules.FindKind(kindPath)) kind->pairs = std::move(texts);
     else store.rules.kinds.push_back({kindPath, std::move(texts)});
+    ++store.revision;
     return true;
 }
 
@@ -103,6 +108,7 @@ bool CFaceSysRule::SetCalItemsBySys() {
     // The system's sets name the system's items: items the project lacks come along.
     for (const RuleCodeStruct& item : system.items)
         if (!store.rules.FindItem(item.name)) store.rules.items.push_back(item);
+    ++store.revision;
     return true;
 }
 
@@ -125,4 +131,5 @@ void CFaceSysRule::Close() {
     RuleStore& store = Store();
     store.rules = RuleFile();
     store.loaded = false;
+    ++store.revision;
 }

@@ -6,6 +6,7 @@
 #include "element_layout.h"
 #include "node_path.h"
 #include "pugi_handles.h"
+#include "tree_revision.h"
 #include "win32/paths.h"
 #include "xml_file.h"
 
@@ -18,6 +19,7 @@ CTopXML::~CTopXML() = default;
 void CTopXML::ResetRoot() {
     root_->RemoveAllChildren();
     root_->attributes_.clear();
+    pv::xmlstore::NoteTreeChange(*root_);
 }
 
 bool CTopXML::InitXMLData(const CString& path, bool bCreateIfMissing) {

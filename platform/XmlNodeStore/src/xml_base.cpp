@@ -8,17 +8,19 @@
 #include "element_layout.h"
 #include "node_path.h"
 #include "pugi_handles.h"
+#include "tree_revision.h"
 
 IMPLEMENT_DYNCREATE(CXMLBase, CObject)
 ClassType CXMLBase::m_pClassType = {"XMLBase", RUNTIME_CLASS(CXMLBase), nullptr};
 int CXMLBase::m_FoldType = -1;
 static const ClassTypeInit pv_xmlclass_CXMLBase(&CXMLBase::m_pClassType);
 
+using pv::xmlstore::NoteTreeChange;
 using pv::xmlstore::ToHandle;
 using pv::xmlstore::ToPugi;
 
 CXMLBase::CXMLBase() = default;
-CXMLBase::~CXMLBase() = default;
+CXMLBase::~CXMLBase() { pv::xmlstore::ForgetTree(*this); }
 
 CString CXMLBase::GetClassIndex() const { return m_pClassType.m_lpszClassIndex; }
 int CXMLBase::GetFoldType() const { return m_FoldType; }
@@ -35,6 +37,7 @@ bool CXMLBase::Serialize(XMLElementHandle element, XMLDocumentHandle, bool bLoad
         itemName_ = std::move(fields.itemName);
         itemValue_ = std::move(fields.itemValue);
         attributes_ = std::move(fields.attributes);
+        NoteTreeChange(*this);
         // A leaf cannot hold what child elements describe: report it rather than drop it.
         return IsKindOf(RUNTIME_CLASS(CXMLComposite)) || !node.find_child([](pugi::xml_node child) {
             return child.type() == pugi::node_element;
@@ -51,7 +54,14 @@ bool CXMLBase::Serialize(XMLElementHandle element, XMLDocumentHandle, bool bLoad
     return true;
 }
 
-void CXMLBase::SetParentObj(CXMLBase* parent) { parent_ = parent; }
+void CXMLBase::SetParentObj(CXMLBase* parent) {
+    // Both trees change: the one the node leaves and the one it joins. A node that joins
+    // a tree is no longer a top: the revision it kept as one goes.
+    NoteTreeChange(*this);
+    parent_ = parent;
+    if (parent_ != nullptr) pv::xmlstore::ForgetTree(*this);
+    NoteTreeChange(*this);
+}
 CXMLBase* CXMLBase::GetParent() const { return parent_; }
 
 bool CXMLBase::RefreshMemberWithAttList() { return true; }
@@ -72,20 +82,37 @@ bool CXMLBase::SetAttText(const CString& name, const CString& value) {
         attributes_.emplace_back(name, value);
     else
         found->second = value;
+    NoteTreeChange(*this);
     return true;
 }
 
-void CXMLBase::SetItemName(const CString& itemName) { itemName_ = itemName; }
-void CXMLBase::SetItemVal(const CString& itemValue) { itemValue_ = itemValue; }
+void CXMLBase::SetItemName(const CString& itemName) {
+    itemName_ = itemName;
+    NoteTreeChange(*this);
+}
+
+void CXMLBase::SetItemVal(const CString& itemValue) {
+    itemValue_ = itemValue;
+    NoteTreeChange(*this);
+}
 
 void CXMLBase::SetDataList(const CStringArray& nameValues) {
     attributes_.clear();
     for (INT_PTR i = 0; i < nameValues.GetSize(); i += 2)
         attributes_.emplace_back(nameValues[i], i + 1 < nameValues.GetSize() ? nameValues[i + 1] : CString());
+    NoteTreeChange(*this);
 }
 
-void CXMLBase::SetNodeName(const CString& nodeName) { nodeName_ = nodeName; }
-void CXMLBase::SetNodeIndex(const CString& nodeIndex) { nodeIndex_ = nodeIndex; }
+void CXMLBase::SetNodeName(const CString& nodeName) {
+    nodeName_ = nodeName;
+    NoteTreeChange(*this);
+}
+
+void CXMLBase::SetNodeIndex(const CString& nodeIndex) {
+    nodeIndex_ = nodeIndex;
+    NoteTreeChange(*this);
+}
+
 CString CXMLBase::GetItemVal() const { return itemValue_; }
 CString CXMLBase::GetItemName() const { return itemName_; }
 CString CXMLBase::GetNodeName() const { return nodeName_; }
@@ -154,5 +181,6 @@ bool CXMLBase::CopyData(const CXMLBase* source) {
     itemName_ = source->itemName_;
     itemValue_ = source->itemValue_;
     attributes_ = source->attributes_;
+    NoteTreeChange(*this);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "element_layout.h"
 #include "node_path.h"
 #include "pugi_handles.h"
+#include "tree_revision.h"
 
 IMPLEMENT_XMLCLASS(CXMLComposite, CXMLBase, "XMLComposite", -1)
 
@@ -60,6 +61,7 @@ bool CXMLComposite::Add(CXMLBase* child) {
     if (child->GetNodeIndex().IsEmpty()) child->SetNodeIndex(GetUniqueIndex());
     children_.push_back(child);
     child->SetParentObj(this);
+    pv::xmlstore::NoteTreeChange(*this);
     return true;
 }
 
@@ -68,6 +70,7 @@ bool CXMLComposite::Remove(CXMLBase* child, bool bDelete) {
     if (found == children_.end()) return false;
     children_.erase(found);
     child->SetParentObj(nullptr);
+    pv::xmlstore::NoteTreeChange(*this);
     if (bDelete) delete child;
     return true;
 }
@@ -153,9 +156,11 @@ void CXMLComposite::RemoveAllChildren() {
     std::vector<CXMLBase*> children;
     children.swap(children_);
     for (CXMLBase* child : children) delete child;
+    pv::xmlstore::NoteTreeChange(*this);
 }
 
 void CXMLComposite::AppendLoaded(CXMLBase* child) {
     children_.push_back(child);
     child->SetParentObj(this);
+    pv::xmlstore::NoteTreeChange(*this);
 }

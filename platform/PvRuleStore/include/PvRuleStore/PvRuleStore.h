@@ -23,6 +23,9 @@ public:
     static CString GetFileName();
     // Why the last read failed; empty after a good one.
     static CString GetLastError();
+    // A number that changes with every change of the rules held (a read, a set
+    // replaced, a Close), for a reader that keeps what it found in them.
+    static unsigned long long Revision();
 
     // The item pairs of the kind; false, with an empty array, for a kind without a set.
     // The second array is emptied (nothing is kept there).
