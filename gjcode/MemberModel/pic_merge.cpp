@@ -18,12 +18,18 @@ bool HandleBefore(const CString& a, const CString& b) {
     return std::strcmp(a.GetString(), b.GetString()) < 0;
 }
 
+// text into to, in the room to has (a component shows its instances one after another).
+void AssignInPlace(CString& to, std::string_view text) {
+    char* chars = to.GetBufferSetLength(static_cast<int>(text.size()));
+    if (!text.empty()) std::memcpy(chars, text.data(), text.size());
+}
+
 }  // namespace
 
 void CPicCom2::FillGroup(CSameDataPic& group, const CPicCom2& component) {
     // The texts are assigned over those the group held, whose room they reuse.
     const auto fill = [](stuDataPic& entry, const CPicCom2& from) {
-        entry.guid = from.guid_;
+        entry.guid = from.guid_.view();
         entry.attPath = from.attPath_;
         entry.handle = from.handle_;
         entry.position = from.position_;
@@ -59,7 +65,7 @@ void CPicCom2::InsertGroup(std::unique_ptr<CSameDataPic> group) {
 }
 
 void CPicCom2::Show(const stuDataPic& entry) {
-    guid_ = entry.guid;
+    AssignInPlace(guid_, entry.guid.view());
     attPath_ = entry.attPath;
     handle_ = entry.handle;
     position_ = entry.position;
