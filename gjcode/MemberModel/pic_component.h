@@ -151,6 +151,10 @@ private:
     static void FillGroup(CSameDataPic& group, const CPicCom2& component);
     void AddGroupFrom(const CPicCom2& component);
     void InsertGroup(std::unique_ptr<CSameDataPic> group);
+    // The group's attribute paths that equal this component's and its accessories' share
+    // their texts: the instances of one component mostly have one path, and those of an
+    // absorbed component would keep a text each.
+    void ShareTextsWith(CSameDataPic& group) const;
     // Calls visit with each accessory, in child order, without gathering them first.
     template <class Visit>
     void ForEachAccessory(Visit visit) const {
