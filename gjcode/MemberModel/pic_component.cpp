@@ -20,7 +20,9 @@ constexpr LONG kEntriesReservedAtMost = 1 << 16;
 // Equal attribute paths of a file being loaded share one text (see SerializeTree).
 SharedText ReadSharedText(CArchive& ar) {
     std::string scratch;
-    return SharedTextPool::Intern(ar.ReadStringView(scratch));
+    bool stored = false;
+    const std::string_view text = ar.ReadStoredString(scratch, stored);
+    return stored ? SharedTextPool::InternStored(text) : SharedTextPool::Intern(text);
 }
 
 void SerializeEntry(CArchive& ar, stuDataPic& entry) {

@@ -5,6 +5,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "win32/codepage.h"
+
 SharedText::SharedText(std::string_view text) {
     if (text.empty()) return;
     if (text.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("text too long to share");
@@ -37,6 +39,19 @@ SharedTextPool::~SharedTextPool() { openPool = outer_; }
 
 SharedText SharedTextPool::Intern(std::string_view text) {
     return openPool && !text.empty() ? openPool->Share(text) : SharedText(text);
+}
+
+SharedText SharedTextPool::InternStored(std::string_view stored) {
+    if (openPool && !stored.empty()) return openPool->ShareStored(stored);
+    return SharedText(pv::codepage::GbkToUtf8(stored));
+}
+
+SharedText SharedTextPool::ShareStored(std::string_view stored) {
+    const auto found = stored_.find(stored);
+    if (found != stored_.end()) return found->second;
+    SharedText shared = Share(pv::codepage::GbkToUtf8(stored));
+    stored_.emplace(std::string(stored), shared);
+    return shared;
 }
 
 SharedText SharedTextPool::Share(std::string_view text) {

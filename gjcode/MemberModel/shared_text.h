@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -74,11 +76,21 @@ public:
     // text, sharing the block of an equal text asked for before while a pool is open;
     // a block of its own otherwise.
     static SharedText Intern(std::string_view text);
+    // The same for a text given in code page 936, as a file stores it: decoded only the
+    // first time the open pool meets it.
+    static SharedText InternStored(std::string_view stored);
 
 private:
     SharedText Share(std::string_view text);
+    SharedText ShareStored(std::string_view stored);
 
     // Keyed by the characters of the block each holds, which never move.
     std::unordered_map<std::string_view, SharedText> texts_;
+    // Keyed by the stored bytes of a text met in code page 936, looked up by a view.
+    struct StoredHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+    };
+    std::unordered_map<std::string, SharedText, StoredHash, std::equal_to<>> stored_;
     SharedTextPool* outer_;
 };

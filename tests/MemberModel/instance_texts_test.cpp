@@ -11,6 +11,7 @@
 #include "mfc/archive.h"
 #include "mfc/file.h"
 #include "shared_text.h"
+#include "win32/codepage.h"
 
 namespace pv::test {
 namespace {
@@ -105,12 +106,37 @@ TEST(SharedTextTest, AnOpenPoolSharesEqualTextsAndTheyOutliveIt) {
     EXPECT_FALSE(SharedTextPool::Intern("钢结构\\梁\\GL-1").SharesWith(first));
 }
 
+// A text as a file stores it (code page 936) is decoded once and shares the block of the
+// same text met decoded.
+TEST(SharedTextTest, StoredTextsAreDecodedOnceAndShared) {
+    const std::string stored = pv::codepage::Utf8ToGbk("钢结构\\梁\\GL-1");
+    ASSERT_NE(stored, "钢结构\\梁\\GL-1");
+    EXPECT_EQ(SharedTextPool::InternStored(stored).view(), "钢结构\\梁\\GL-1");
+    const SharedTextPool pool;
+    const SharedText decoded = SharedTextPool::Intern("钢结构\\梁\\GL-1");
+    const SharedText first = SharedTextPool::InternStored(stored);
+    EXPECT_TRUE(first.SharesWith(decoded));
+    EXPECT_TRUE(SharedTextPool::InternStored(std::string(stored)).SharesWith(first));
+    const SharedText other = SharedTextPool::InternStored(pv::codepage::Utf8ToGbk("钢结构\\梁\\GL-2"));
+    EXPECT_EQ(other.view(), "钢结构\\梁\\GL-2");
+    EXPECT_TRUE(SharedTextPool::InternStored("").empty());
+}
+
+// A file in memory read through the read-ahead block, as a file on disk is.
+class CopiedMemFile : public CMemFile {
+public:
+    explicit CopiedMemFile(const std::vector<BYTE>& bytes) {
+        Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    }
+    bool ReadInPlace(UINT, const BYTE*&, UINT&) override { return false; }
+};
+
 // The texts go through the archive as a CString would: the same bytes written, read
 // back whole, for ASCII and code page 936 texts and every length prefix.
 TEST(InstanceTextsArchiveTest, TextsReadAndWrittenAsCStrings) {
     std::vector<std::string> texts = TextsAroundAGuid();
     texts.push_back("钢结构\\梁\\主梁\\GL-1");
-    texts.push_back(std::string(200, 'w') + "钢结构");  // past 255 bytes only in UTF-8
+    texts.push_back(std::string(248, 'w') + "钢结构");  // past 255 bytes only in UTF-8
     texts.push_back(std::string(70000, 'v'));           // past a WORD length prefix
     CMemFile asTexts;
     CMemFile asCStrings;
@@ -126,18 +152,29 @@ TEST(InstanceTextsArchiveTest, TextsReadAndWrittenAsCStrings) {
         plain.Close();
     }
     ASSERT_EQ(asTexts.Bytes(), asCStrings.Bytes());
-    asTexts.SeekToBegin();
-    // A small read-ahead block: long texts are read past it.
-    CArchive ar(&asTexts, CArchive::load, 512);
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text.size());
-        std::string scratch;
-        InlineGuid guid;
-        guid = ar.ReadStringView(scratch);
-        EXPECT_EQ(guid.view(), text);
-        EXPECT_EQ(SharedText(ar.ReadStringView(scratch)).view(), text);
-    }
-    EXPECT_THROW(ar.ReadCString(), CArchiveException);
+    const auto readBack = [&texts](CFile& file, bool inPlace) {
+        file.SeekToBegin();
+        // A small read-ahead block: long texts are read past it.
+        CArchive ar(&file, CArchive::load, 512);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text.size());
+            std::string scratch;
+            InlineGuid guid;
+            guid = ar.ReadStringView(scratch);
+            EXPECT_EQ(guid.view(), text);
+            // The stored bytes come as the file holds them when they are at hand.
+            bool stored = false;
+            const std::string_view read = ar.ReadStoredString(scratch, stored);
+            EXPECT_EQ(stored ? pv::codepage::GbkToUtf8(read) : std::string(read), text);
+            if (inPlace || text.size() > 512) {
+                EXPECT_EQ(stored, inPlace);
+            }
+        }
+        EXPECT_THROW(ar.ReadCString(), CArchiveException);
+    };
+    readBack(asTexts, true);
+    CopiedMemFile copied(asTexts.Bytes());
+    readBack(copied, false);
 }
 
 }  // namespace

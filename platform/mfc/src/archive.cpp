@@ -196,16 +196,23 @@ CString CArchive::ReadCString() {
 }
 
 std::string_view CArchive::ReadStringView(std::string& scratch) {
+    bool stored = false;
+    const std::string_view text = ReadStoredString(scratch, stored);
+    // A text in the read-ahead block is decoded from there, not copied first.
+    if (!stored || pv::codepage::IsAscii(text)) return text;
+    scratch = pv::codepage::GbkToUtf8(text);
+    return scratch;
+}
+
+std::string_view CArchive::ReadStoredString(std::string& scratch, bool& stored) {
     bool wide = false;
     const size_t length = ReadStringLength(wide);
     const size_t byteCount = wide ? length * 2 : length;
-    if (!wide && byteCount <= Unread()) {
-        // The whole text is in the read-ahead block: decoded from there, not copied first.
+    stored = !wide && byteCount <= Unread();
+    if (stored) {
         const std::string_view text(reinterpret_cast<const char*>(readAt_), byteCount);
         readAt_ += byteCount;
-        if (pv::codepage::IsAscii(text)) return text;
-        scratch = pv::codepage::GbkToUtf8(text);
-        return scratch;
+        return text;
     }
     std::string bytes;
     while (bytes.size() < byteCount) {

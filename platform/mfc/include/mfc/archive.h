@@ -94,6 +94,10 @@ public:
     // the archive's own bytes when they are the text (ASCII, at hand), else of scratch,
     // which then holds it. Valid until the next read, or until scratch changes.
     std::string_view ReadStringView(std::string& scratch);
+    // As ReadStringView, but a text that lies whole in the read-ahead block comes as the
+    // file holds it, code page 936 bytes not decoded (stored is then true): for a reader
+    // that keeps what it decoded of equal texts before.
+    std::string_view ReadStoredString(std::string& scratch, bool& stored);
 
     // Element counts of the collections.
     void WriteCount(DWORD_PTR count);
