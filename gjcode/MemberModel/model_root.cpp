@@ -7,6 +7,7 @@
 #include "mfc/archive.h"
 #include "id_lookup.h"
 #include "pic_component.h"
+#include "shared_text.h"
 #include "structure.h"
 #include "tree_index.h"
 
@@ -176,6 +177,8 @@ bool CMyTop::IsHandleDead(const CString& handle) {
 void CMyTop::SerializeTree(CArchive& ar) {
     CMyTop* holder = GetInstance();
     ModelState& state = State();
+    // The equal attribute paths of the instances loaded share one text each.
+    const SharedTextPool paths;
     if (ar.IsLoading()) {
         state.current = nullptr;
         DeleteBuilding(state);

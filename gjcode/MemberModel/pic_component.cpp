@@ -17,13 +17,29 @@ namespace {
 bool showAllAccessories = true;
 constexpr LONG kEntriesReservedAtMost = 1 << 16;
 
+// Equal attribute paths of a file being loaded share one text (see SerializeTree).
+SharedText ReadSharedText(CArchive& ar) {
+    std::string scratch;
+    bool stored = false;
+    const std::string_view text = ar.ReadStoredString(scratch, stored);
+    return stored ? SharedTextPool::InternStored(text) : SharedTextPool::Intern(text);
+}
+
 void SerializeEntry(CArchive& ar, stuDataPic& entry) {
     if (ar.IsStoring()) {
-        ar << entry.guid << entry.attPath << entry.handle << entry.position << entry.count;
+        ar.WriteString(entry.guid.view());
+        ar.WriteString(entry.attPath.view());
+        ar << entry.handle << entry.position << entry.count;
     } else {
-        ar >> entry.guid >> entry.attPath >> entry.handle >> entry.position >> entry.count;
+        std::string scratch;
+        entry.guid = ar.ReadStringView(scratch);
+        entry.attPath = ReadSharedText(ar);
+        ar >> entry.handle >> entry.position >> entry.count;
     }
 }
+
+const CString& TextOf(const CString& text) { return text; }
+CString TextOf(const SharedText& text) { return CString(text.view()); }
 
 }  // namespace
 
@@ -31,7 +47,7 @@ void SerializeEntry(CArchive& ar, stuDataPic& entry) {
 
 CSameDataPic::CSameDataPic(const CString& guid, const CString& attPath, const CString& handle,
                            const CString& position, int count)
-    : self{guid, attPath, handle, position, count} {}
+    : self{InlineGuid(guid.view()), SharedText(attPath.view()), handle, position, count} {}
 
 void CSameDataPic::Serialize(CArchive& ar) {
     SerializeEntry(ar, self);
@@ -87,7 +103,7 @@ CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CStri
     : CComBase(5, name),
       componentKey_(componentKey),
       floorGUID_(floorGUID),
-      attPath_(attPath),
+      attPath_(attPath.view()),
       handle_(handle),
       position_(position),
       mainHandle_(mainHandle) {
@@ -157,14 +173,18 @@ bool CPicCom2::ShowAllAccessories() { return showAllAccessories; }
 void CPicCom2::Serialize(CArchive& ar) {
     CComBase::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << componentKey_ << floorGUID_ << attPath_ << handle_ << position_ << mainHandle_;
+        ar << componentKey_ << floorGUID_;
+        ar.WriteString(attPath_.view());
+        ar << handle_ << position_ << mainHandle_;
         keyTexts_.Serialize(ar);
         std::vector<CSameDataPic*> groups;
         for (const auto& group : groups_) groups.push_back(group.get());
         StoreObjectArray(ar, groups);
         return;
     }
-    ar >> componentKey_ >> floorGUID_ >> attPath_ >> handle_ >> position_ >> mainHandle_;
+    ar >> componentKey_ >> floorGUID_;
+    attPath_ = ReadSharedText(ar);
+    ar >> handle_ >> position_ >> mainHandle_;
     keyTexts_.Serialize(ar);
     groups_ = LoadObjectArray<CSameDataPic>(ar, RUNTIME_CLASS(CSameDataPic));
     std::erase(groups_, nullptr);
@@ -411,16 +431,17 @@ bool CPicCom2::CollectAllRowTexts(CStringArray* steel, CStringArray* bolt, CStri
 
 // ---- Per-instance lists ----
 
-void CPicCom2::AppendInstanceValues(CStringArray* out, CString stuDataPic::*field, const CString& own) const {
+template <class Text>
+void CPicCom2::AppendInstanceValues(CStringArray* out, Text stuDataPic::*field, const Text& own) const {
     if (!out) return;
     if (groups_.empty()) {
-        out->Add(own);
+        out->Add(TextOf(own));
         return;
     }
     const size_t entries = groups_.front()->entries.size();
     for (const auto& group : groups_) {
-        out->Add(group->self.*field);
-        for (size_t j = 0; j < entries && j < group->entries.size(); ++j) out->Add(group->entries[j].*field);
+        out->Add(TextOf(group->self.*field));
+        for (size_t j = 0; j < entries && j < group->entries.size(); ++j) out->Add(TextOf(group->entries[j].*field));
     }
 }
 
@@ -454,12 +475,12 @@ void CPicCom2::GetPicAttName(int kind, CStringArray* out) const {
     CString size;
     size.Format("%d", static_cast<int>(texts.GetSize()));
     out->Add(size);
-    out->Add(attPath_);
+    out->Add(TextOf(attPath_));
     for (const CPicCom2* accessory : Accessories()) {
         accessory->AppendRowTexts(kind, &texts);
         size.Format("%d", static_cast<int>(texts.GetSize()));
         out->Add(size);
-        out->Add(accessory->attPath_);
+        out->Add(TextOf(accessory->attPath_));
     }
 }
 

@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "component_nodes.h"
+#include "inline_guid.h"
+#include "shared_text.h"
 #include "tree_index.h"
 
-// One accessory of an instance.
+// One accessory of an instance. Its GUID is held inline and its attribute path shared
+// with the component's and the other instances' (a loaded file's equal paths share one):
+// a building's repeated members are thousands of instances of a few components.
 struct stuDataPic {
-    CString guid;
-    CString attPath;
+    InlineGuid guid;
+    SharedText attPath;
     CString handle;
     CString position;
     LONG count = 1;
@@ -81,7 +85,7 @@ public:
     // ---- IComponent ----
     CString GetPosition() const override { return position_; }
     void AppendAttName(CStringArray* out) const override;
-    CString GetAttName() const override { return attPath_; }
+    CString GetAttName() const override { return CString(attPath_.view()); }
     void GetPicHandle(CStringArray* out) const override;
     CString GetHandle() const override { return handle_; }
     CString* GetPicText(CString* out, int index) const override;
@@ -147,6 +151,10 @@ private:
     static void FillGroup(CSameDataPic& group, const CPicCom2& component);
     void AddGroupFrom(const CPicCom2& component);
     void InsertGroup(std::unique_ptr<CSameDataPic> group);
+    // The group's attribute paths that equal this component's and its accessories' share
+    // their texts: the instances of one component mostly have one path, and those of an
+    // absorbed component would keep a text each.
+    void ShareTextsWith(CSameDataPic& group) const;
     // Calls visit with each accessory, in child order, without gathering them first.
     template <class Visit>
     void ForEachAccessory(Visit visit) const {
@@ -172,14 +180,15 @@ private:
     CPvStlbarBase* FindPartByHandle(const CString& handle);
     // Moves the accessories to the end of the child list, keeping their order.
     std::vector<CPicCom2*> ExtractAccessories();
-    void AppendInstanceValues(CStringArray* out, CString stuDataPic::*field, const CString& own) const;
+    template <class Text>
+    void AppendInstanceValues(CStringArray* out, Text stuDataPic::*field, const Text& own) const;
     void AppendPerGroupValues(CStringArray* out, CString stuDataPic::*field, CString CPicCom2::*own) const;
     double SumChildren(bool withAccessories, bool weight) const;
     CString FormulaText(bool weight) const;
 
     CString componentKey_;
     CString floorGUID_;
-    CString attPath_;
+    SharedText attPath_;
     CString handle_;
     CString position_;
     CString mainHandle_;

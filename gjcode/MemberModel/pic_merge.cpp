@@ -18,12 +18,18 @@ bool HandleBefore(const CString& a, const CString& b) {
     return std::strcmp(a.GetString(), b.GetString()) < 0;
 }
 
+// text into to, in the room to has (a component shows its instances one after another).
+void AssignInPlace(CString& to, std::string_view text) {
+    char* chars = to.GetBufferSetLength(static_cast<int>(text.size()));
+    if (!text.empty()) std::memcpy(chars, text.data(), text.size());
+}
+
 }  // namespace
 
 void CPicCom2::FillGroup(CSameDataPic& group, const CPicCom2& component) {
     // The texts are assigned over those the group held, whose room they reuse.
     const auto fill = [](stuDataPic& entry, const CPicCom2& from) {
-        entry.guid = from.guid_;
+        entry.guid = from.guid_.view();
         entry.attPath = from.attPath_;
         entry.handle = from.handle_;
         entry.position = from.position_;
@@ -49,6 +55,7 @@ void CPicCom2::AddGroupFrom(const CPicCom2& component) { InsertGroup(GroupOf(com
 // The instances stay in the order of their entities' handles, so a component merged in
 // any order of runs lists them as one full calculation does.
 void CPicCom2::InsertGroup(std::unique_ptr<CSameDataPic> group) {
+    ShareTextsWith(*group);
     IndexGroup(*group);
     NoteGroupKeys(*group);
     const auto at = std::upper_bound(groups_.begin(), groups_.end(), group->self.handle,
@@ -58,8 +65,19 @@ void CPicCom2::InsertGroup(std::unique_ptr<CSameDataPic> group) {
     groups_.insert(at, std::move(group));
 }
 
+void CPicCom2::ShareTextsWith(CSameDataPic& group) const {
+    if (group.self.attPath == attPath_) group.self.attPath = attPath_;
+    if (group.entries.empty()) return;
+    size_t j = 0;
+    ForEachAccessory([&group, &j](const CPicCom2* accessory) {
+        if (j < group.entries.size() && group.entries[j].attPath == accessory->attPath_)
+            group.entries[j].attPath = accessory->attPath_;
+        ++j;
+    });
+}
+
 void CPicCom2::Show(const stuDataPic& entry) {
-    guid_ = entry.guid;
+    AssignInPlace(guid_, entry.guid.view());
     attPath_ = entry.attPath;
     handle_ = entry.handle;
     position_ = entry.position;
@@ -186,9 +204,10 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
     for (auto& group : other->groups_) {
         if (group->entries.size() != theirs.size()) continue;
         std::vector<stuDataPic> reordered;
+        reordered.reserve(matched.size());
         for (const CPicCom2* accessory : matched) {
             const auto at = std::find(theirs.begin(), theirs.end(), accessory) - theirs.begin();
-            reordered.push_back(group->entries[static_cast<size_t>(at)]);
+            reordered.push_back(std::move(group->entries[static_cast<size_t>(at)]));
         }
         group->entries = std::move(reordered);
     }

@@ -3,13 +3,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <utility>
 
 #include "MemberModel/ResultQuery.h"
 #include "mfc/archive.h"
 #include "mfc/file.h"
 #include "model_fixture.h"
 #include "temp_dir.h"
+#include "win32/codepage.h"
 
 namespace pv::test {
 namespace {
@@ -231,6 +234,74 @@ TEST_F(ResultFileTest, ReservedComponentTextIsSkippedWhenRead) {
     CArchive ar(&memory, CArchive::load);
     ASSERT_TRUE(CFaceUser2::Serialize(ar, 0, CString(), CString()));
     EXPECT_EQ(Hex(TreeBytes()), Hex(original));
+}
+
+// A file's texts with the length prefix of an archive's text.
+std::string StoredText(const std::string& bytes) {
+    if (bytes.size() < 0xFF) return std::string(1, static_cast<char>(bytes.size())) + bytes;
+    std::string prefix = "\xFF";
+    prefix += static_cast<char>(bytes.size() & 0xFF);
+    prefix += static_cast<char>(bytes.size() >> 8);
+    return prefix + bytes;
+}
+
+// Instances hold their GUIDs inline and share their attribute paths: a file whose GUIDs
+// have other lengths (an older or damaged file's), and whose paths are long, is read and
+// written again byte for byte, and its instances show their own texts.
+TEST_F(ResultFileTest, InstanceTextsOfAnyLengthRoundTrip) {
+    for (const char* handle : {"A1", "A2", "A3"}) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 150, 1);
+        ASSERT_GT(CreateBeam(handle, &steel, nullptr, nullptr), 0);
+    }
+    for (const auto& [part, member] : {std::pair{"P1", "A1"}, std::pair{"P2", "A2"}, std::pair{"P3", "A3"}}) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "PL10*200", 300, 4.7, 1);
+        ASSERT_GT(CreateBeam(part, &steel, nullptr, nullptr, member, "LB-1"), 0);
+    }
+    const std::string written = TreeBytes();
+    ASSERT_NE(written.find("CSameDataPic"), std::string::npos);
+    // Each GUID becomes a text of another length (equal GUIDs stay equal), and the
+    // members' path one far longer than a short text.
+    static const std::regex guid("\x26\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}");
+    const std::vector<size_t> lengths = {0, 5, 37, 39, 300};
+    std::map<std::string, std::string> replaced;
+    std::string patched;
+    auto last = written.cbegin();
+    for (std::sregex_iterator it(written.cbegin(), written.cend(), guid), end; it != end; ++it) {
+        patched.append(last, (*it)[0].first);
+        auto [found, added] = replaced.emplace(it->str(), "");
+        if (added) {
+            const size_t length = lengths[(replaced.size() - 1) % lengths.size()];
+            found->second = StoredText(std::string(length, static_cast<char>('a' + replaced.size() % 26)));
+        }
+        patched += found->second;
+        last = (*it)[0].second;
+    }
+    patched.append(last, written.cend());
+    ASSERT_GT(replaced.size(), lengths.size());
+    const std::string path = pv::codepage::Utf8ToGbk("钢结构\\梁\\主梁\\GL-1");
+    const std::string longPath = pv::codepage::Utf8ToGbk(std::string(150, 'L') + "长") + path;
+    size_t paths = 0;
+    for (size_t at = patched.find(StoredText(path)); at != std::string::npos;
+         at = patched.find(StoredText(path), at + 1), ++paths) {
+        patched.replace(at, path.size() + 1, StoredText(longPath));
+    }
+    ASSERT_GE(paths, 4u);
+
+    const auto load = [](const std::string& bytes) {
+        CMemFile memory(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+        CArchive ar(&memory, CArchive::load);
+        ASSERT_TRUE(CFaceUser2::Serialize(ar, 0, CString(), CString()));
+    };
+    load(patched);
+    EXPECT_EQ(Hex(TreeBytes()), Hex(patched));
+    // Showing another instance and then the first again puts each text back in place.
+    CStringArray steel, bolts, calc;
+    ASSERT_TRUE(CFaceUser::GetPicComponent("A3", &steel, &bolts, &calc));
+    EXPECT_NE(TreeBytes(), patched);
+    ASSERT_TRUE(CFaceUser::GetPicComponent("A1", &steel, &bolts, &calc));
+    EXPECT_EQ(Hex(TreeBytes()), Hex(patched));
 }
 
 // A file whose tree refers back to a node read before: that node would have two

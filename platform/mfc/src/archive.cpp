@@ -147,10 +147,10 @@ CArchive& CArchive::operator>>(bool& value) {
 
 // ---- texts and counts
 
-void CArchive::WriteString(const CString& text) {
+void CArchive::WriteString(std::string_view text) {
     // An ASCII text is its own code page 936 form: written as it is, without a copy.
     std::string converted;
-    std::string_view bytes = text.view();
+    std::string_view bytes = text;
     if (!pv::codepage::IsAscii(bytes)) {
         converted = pv::codepage::Utf8ToGbk(bytes);
         bytes = converted;
@@ -189,14 +189,30 @@ size_t CArchive::ReadStringLength(bool& wide) {
 }
 
 CString CArchive::ReadCString() {
+    std::string scratch;
+    const std::string_view text = ReadStringView(scratch);
+    if (text.data() == scratch.data()) return CString(std::move(scratch));
+    return CString(text);
+}
+
+std::string_view CArchive::ReadStringView(std::string& scratch) {
+    bool stored = false;
+    const std::string_view text = ReadStoredString(scratch, stored);
+    // A text in the read-ahead block is decoded from there, not copied first.
+    if (!stored || pv::codepage::IsAscii(text)) return text;
+    scratch = pv::codepage::GbkToUtf8(text);
+    return scratch;
+}
+
+std::string_view CArchive::ReadStoredString(std::string& scratch, bool& stored) {
     bool wide = false;
     const size_t length = ReadStringLength(wide);
     const size_t byteCount = wide ? length * 2 : length;
-    if (!wide && byteCount <= Unread()) {
-        // The whole text is in the read-ahead block: decoded from there, not copied first.
+    stored = !wide && byteCount <= Unread();
+    if (stored) {
         const std::string_view text(reinterpret_cast<const char*>(readAt_), byteCount);
         readAt_ += byteCount;
-        return CString(pv::codepage::GbkToUtf8(text));
+        return text;
     }
     std::string bytes;
     while (bytes.size() < byteCount) {
@@ -205,10 +221,14 @@ CString CArchive::ReadCString() {
         bytes.resize(start + piece);
         ReadExactly(bytes.data() + start, static_cast<UINT>(piece));
     }
-    if (!wide) return CString(pv::codepage::GbkToUtf8(bytes));
+    if (!wide) {
+        scratch = pv::codepage::GbkToUtf8(bytes);
+        return scratch;
+    }
     std::u16string units(length, u'\0');
     std::memcpy(units.data(), bytes.data(), byteCount);
-    return CString(pv::codepage::Utf16ToUtf8(units));
+    scratch = pv::codepage::Utf16ToUtf8(units);
+    return scratch;
 }
 
 void CArchive::WriteCount(DWORD_PTR count) {

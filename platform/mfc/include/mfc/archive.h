@@ -87,8 +87,17 @@ public:
     CArchive& operator>>(unsigned long& value) = delete;
 
     // Texts (code page 936 on disk, UTF-8 in memory).
-    void WriteString(const CString& text);
+    void WriteString(const CString& text) { WriteString(text.view()); }
+    void WriteString(std::string_view text);
     CString ReadCString();
+    // The next text as ReadCString reads it, without making a CString of it: a view of
+    // the archive's own bytes when they are the text (ASCII, at hand), else of scratch,
+    // which then holds it. Valid until the next read, or until scratch changes.
+    std::string_view ReadStringView(std::string& scratch);
+    // As ReadStringView, but a text that lies whole in the read-ahead block comes as the
+    // file holds it, code page 936 bytes not decoded (stored is then true): for a reader
+    // that keeps what it decoded of equal texts before.
+    std::string_view ReadStoredString(std::string& scratch, bool& stored);
 
     // Element counts of the collections.
     void WriteCount(DWORD_PTR count);
