@@ -2,7 +2,9 @@
 // The steel classification summary built row by row. Every steel row of a building adds
 // its weight to one of a few dozen records, so a row whose texts were seen before goes
 // straight to the record they went to; only new texts look for their place (the
-// records as InsertMerging keeps them: the same bill as inserting every row).
+// records as InsertMerging keeps them: the same bill as inserting every row). A
+// record's quantity text is written once, for its whole sum, when the summary is done:
+// read the bill after the summary is gone.
 
 #include <string>
 #include <string_view>
@@ -17,6 +19,10 @@ namespace sheetfacts {
 class SHEETFACTS_EXPORT SteelSummary {
 public:
     explicit SteelSummary(std::vector<CRecord_GCHZ*>& bill) : bill_(bill) {}
+    // Writes the quantity texts of the records the rows went to.
+    ~SteelSummary();
+    SteelSummary(const SteelSummary&) = delete;
+    SteelSummary& operator=(const SteelSummary&) = delete;
 
     // Adds the weight of a row of that steel (section kind name, size, grade).
     void Add(const CString& name, const CString& size, const CString& material, double weight) {

@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SheetFacts/BillOrder.h"
+#include "SheetFacts/SteelSummary.h"
 #include "mfc/natural_order.h"
 
 namespace pv::test {
@@ -239,6 +241,26 @@ TEST(SheetFactsOrder, SteelClassificationAddsNumbersAndFormatsTheSumOnce) {
     for (int i = 0; i < 3; ++i) sheetfacts::InsertMerging(bill, Gchz("钢板", "6*70", 0.23079));
     ASSERT_EQ(bill.size(), 2u);
     // Four washers of 0.23079 kg: 0.923, not four rounded 0.231.
+    EXPECT_EQ(bill[0]->m_strQuantity, "0.923");
+    EXPECT_EQ(bill[1]->m_strQuantity, "15.000");
+    for (auto* record : bill) delete record;
+}
+
+// The summary built row by row gives the same records, their texts written for the
+// whole sums once it is done: texts that differ but are equal in report order ("6*070")
+// go to the same record.
+TEST(SheetFactsOrder, SteelSummaryWritesEachSumOnceDone) {
+    std::vector<CRecord_GCHZ*> bill;
+    {
+        sheetfacts::SteelSummary summary(bill);
+        summary.Add(std::string_view("热轧普通工字钢"), "I20a", "Q235", 10);
+        summary.Add(std::string_view("钢板"), "6*70", "Q235", 0.23079);
+        summary.Add(std::string_view("热轧普通工字钢"), "I20a", "Q235", 5);
+        summary.Add(std::string_view("钢板"), "6*070", "Q235", 0.23079);
+        for (int i = 0; i < 2; ++i) summary.Add(std::string_view("钢板"), "6*70", "Q235", 0.23079);
+    }
+    ASSERT_EQ(bill.size(), 2u);
+    EXPECT_EQ(bill[0]->m_strSize, "6*70");
     EXPECT_EQ(bill[0]->m_strQuantity, "0.923");
     EXPECT_EQ(bill[1]->m_strQuantity, "15.000");
     for (auto* record : bill) delete record;

@@ -17,7 +17,7 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,11 +40,52 @@ namespace {
 // keys are copied as they are.
 constexpr std::size_t kRecordsTried = 2048;
 
-struct TextColumn {
-    std::unordered_map<std::string_view, int> indexOf;
+// The distinct texts of one key, each found by its bytes through an open-addressing
+// table of their places in distinct (at most half full, so the probes stay short): a
+// table of nodes would make a heap block per distinct text of every key.
+class TextColumn {
+public:
+    TextColumn() : slots_(64, kEmpty) {}
+
+    // The index of text among the distinct texts, and whether it was added by this call
+    // (as the last of them).
+    std::pair<int, bool> IndexOf(const CString* text) {
+        const std::string_view bytes = text->view();
+        const std::size_t hash = std::hash<std::string_view>{}(bytes);
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = hash & mask;
+        for (; slots_[at] != kEmpty; at = (at + 1) & mask) {
+            const int index = slots_[at];
+            if (hashes_[static_cast<std::size_t>(index)] == hash && distinct[static_cast<std::size_t>(index)]->view() == bytes)
+                return {index, false};
+        }
+        const int index = static_cast<int>(distinct.size());
+        distinct.push_back(text);
+        hashes_.push_back(hash);
+        slots_[at] = index;
+        if (2 * distinct.size() > slots_.size()) Grow();
+        return {index, true};
+    }
+
     std::vector<const CString*> distinct;
     const CString* previous = nullptr;
     int previousIndex = 0;
+
+private:
+    static constexpr int kEmpty = -1;
+
+    void Grow() {
+        slots_.assign(2 * slots_.size(), kEmpty);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t index = 0; index < hashes_.size(); ++index) {
+            std::size_t at = hashes_[index] & mask;
+            while (slots_[at] != kEmpty) at = (at + 1) & mask;
+            slots_[at] = static_cast<int>(index);
+        }
+    }
+
+    std::vector<int> slots_;
+    std::vector<std::size_t> hashes_;  // of each distinct text
 };
 
 std::size_t RankColumns(const std::vector<NotedKey>& noted, std::size_t width, std::size_t maxDistinct,
@@ -68,16 +109,14 @@ std::size_t RankColumns(const std::vector<NotedKey>& noted, std::size_t width, s
             }
             // Records arrive in tree order: a text often repeats the one before.
             if (!texts.previous || *text != *texts.previous) {
-                const auto [at, added] = texts.indexOf.try_emplace(text->view(), static_cast<int>(texts.distinct.size()));
-                if (added) {
-                    if (texts.distinct.size() == maxDistinct) {
-                        ranked = column;
-                        break;
-                    }
-                    texts.distinct.push_back(text);
+                const auto [index, added] = texts.IndexOf(text);
+                // The key is left unranked from here: its table is not read again.
+                if (added && texts.distinct.size() > maxDistinct) {
+                    ranked = column;
+                    break;
                 }
                 texts.previous = text;
-                texts.previousIndex = at->second;
+                texts.previousIndex = index;
             }
             out[column] = texts.previousIndex;
         }
