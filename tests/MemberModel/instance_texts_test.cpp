@@ -45,7 +45,8 @@ TEST(InlineGuidTest, HoldsEveryLengthThroughCopiesMovesAndReassignment) {
             EXPECT_EQ(assigned == InlineGuid(before), text == before);
         }
         // From its own characters, whole or in part.
-        guid = guid;
+        const InlineGuid& itself = guid;
+        guid = itself;
         EXPECT_EQ(guid.view(), text);
         guid = guid.view().substr(guid.size() / 2);
         EXPECT_EQ(guid.view(), text.substr(text.size() / 2));
@@ -74,7 +75,8 @@ TEST(SharedTextTest, CopiesShareTheBlockAndEqualityIsByText) {
     SharedText taken(std::move(kept));
     EXPECT_TRUE(kept.empty());
     EXPECT_EQ(taken.view(), std::string(300, 'p'));
-    taken = taken;
+    const SharedText& itself = taken;
+    taken = itself;
     EXPECT_EQ(taken.view(), std::string(300, 'p'));
     EXPECT_TRUE(SharedText("").empty());
     EXPECT_STREQ(SharedText().c_str(), "");
