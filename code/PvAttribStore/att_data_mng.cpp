@@ -1,15 +1,13 @@
 // The manager of the attribute store: the tree, its file and lookups by path.
 #include "PvAttribStore/AttDataMng.h"
 
-#include <string>
-#include <unordered_map>
-
 #include "PvAttribStore/BillNodes.h"
 #include "PvAttribStore/HisMarkNodes.h"
 #include "PvSysStore/ComPar.h"
 #include "mfc/app.h"
 #include "mfc/file.h"
 #include "store_text.h"
+#include "XmlNodeStore/revision_memo.h"
 #include "XmlNodeStore/tree_revision.h"
 #include "tree_walk.h"
 
@@ -95,15 +93,6 @@ CString CAttDataMng::GetFullPath(const CString& path) {
 
 namespace {
 
-// The items found by path, kept while the tree they were found in is at the revision
-// they were found under (any change of a name, a child list or a store read draws a
-// new one): a calculation looks up the same items object by object.
-struct FoundItems {
-    static constexpr std::size_t kMostKept = 65536;
-    unsigned long long revision = 0;  // revisions start at 1
-    std::unordered_map<std::string, CAttDataItem*> byPath;
-};
-
 // The item at the path, looked up in the manager's tree.
 CAttDataItem* FindDataItem(CAttDataMng& manager, const CString& path) {
     if (!manager.GetDataNode()) return nullptr;
@@ -119,15 +108,11 @@ CAttDataItem* FindDataItem(CAttDataMng& manager, const CString& path) {
 }  // namespace
 
 CAttDataItem* CAttDataMng::GetDataItem(const CString& path) {
-    thread_local FoundItems found;
-    const unsigned long long revision = pv::xmlstore::TreeRevision(m_Root);
-    if (revision != found.revision || found.byPath.size() >= FoundItems::kMostKept) {
-        found.byPath.clear();
-        found.revision = revision;
-    }
-    const auto [at, added] = found.byPath.try_emplace(path.str(), nullptr);
-    if (added) at->second = FindDataItem(*this, path);
-    return at->second;
+    // A calculation looks up the same items object by object: kept while the tree they
+    // were found in is unchanged (any change of a name, a child list or a store read
+    // draws it a new revision).
+    thread_local pv::xmlstore::RevisionMemo<CAttDataItem*> found(65536);
+    return found.Of(pv::xmlstore::TreeRevision(m_Root), path.str(), [this, &path] { return FindDataItem(*this, path); });
 }
 
 CXMLBase* CAttDataMng::GetAttItem(const CString& path) {

@@ -2,12 +2,11 @@
 #include "PvSysStore/SysAtt.h"
 
 #include <memory>
-#include <string>
-#include <unordered_map>
 
 #include "PvJointSchema/VarDesc.h"
 #include "PvJointSchema/VarItemDesc.h"
 #include "PvSysStore/ItemAtt.h"
+#include "XmlNodeStore/revision_memo.h"
 #include "XmlNodeStore/tree_revision.h"
 #include "kind_lookup.h"
 #include "system_documents.h"
@@ -68,22 +67,14 @@ public:
     CString Of(const CString& path) {
         const CXMLBase* root = SysAttDocument().GetRoot();  // read first: the first use reads the file
         if (root == nullptr) return ConvertPath(path, byName_, toPath_);
-        const unsigned long long revision = pv::xmlstore::TreeRevision(*root);
-        if (revision != revision_ || converted_.size() >= kMostKept) {
-            converted_.clear();
-            revision_ = revision;
-        }
-        const auto [at, added] = converted_.try_emplace(path.str());
-        if (added) at->second = ConvertPath(path, byName_, toPath_);
-        return at->second;
+        return converted_.Of(pv::xmlstore::TreeRevision(*root), path.str(),
+                             [this, &path] { return ConvertPath(path, byName_, toPath_); });
     }
 
 private:
-    static constexpr std::size_t kMostKept = 4096;
     const bool byName_;
     const ToPath toPath_;
-    unsigned long long revision_ = 0;  // revisions start at 1
-    std::unordered_map<std::string, CString> converted_;
+    pv::xmlstore::RevisionMemo<CString> converted_{4096};
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/NodeRules.h"
 #include "QuantityRun/NumberText.h"
+#include "XmlNodeStore/revision_memo.h"
 #include "acdb/open_object.h"
 #include "mfc/number_text.h"
 
@@ -27,25 +28,6 @@ CString KindPathOf(const CString& indexPath) {
     return path;
 }
 
-// The items of every kind asked for, kept while the rule store is unchanged: each
-// object of a kind asks for the same list.
-class KeptRuleItems {
-public:
-    std::shared_ptr<const std::vector<CCalRuleItem>> Of(const CString& kindPath) {
-        const unsigned long long revision = CFaceSysRule::Revision();
-        if (revision != revision_) {
-            items_.clear();
-            revision_ = revision;
-        }
-        auto& kept = items_[kindPath.str()];
-        if (!kept) kept = std::make_shared<const std::vector<CCalRuleItem>>(CalRuleItemsOfKind(kindPath));
-        return kept;
-    }
-
-private:
-    unsigned long long revision_ = 0;  // the store counts from 1
-    std::unordered_map<std::string, std::shared_ptr<const std::vector<CCalRuleItem>>> items_;
-};
 
 }  // namespace
 
@@ -145,8 +127,12 @@ bool CCalculator::LoadRules() {
     ReadPosition(*entity, m_info.m_strPosition);
     entity->close();
 
-    thread_local KeptRuleItems kept;
-    m_items = kept.Of(m_info.m_strKindPath);
+    // Each object of a kind asks for the same list: kept while the rule store is unchanged.
+    using KindItems = std::shared_ptr<const std::vector<CCalRuleItem>>;
+    thread_local pv::xmlstore::RevisionMemo<KindItems> itemsOfKind(4096);
+    m_items = itemsOfKind.Of(CFaceSysRule::Revision(), m_info.m_strKindPath.str(), [this] {
+        return std::make_shared<const std::vector<CCalRuleItem>>(CalRuleItemsOfKind(m_info.m_strKindPath));
+    });
     return true;
 }
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "XmlNodeStore/XmlNodeStore.h"
+#include "XmlNodeStore/revision_memo.h"
 #include "XmlNodeStore/tree_revision.h"
 #include "temp_dir.h"
 #include "test_classes.h"
@@ -122,6 +124,21 @@ TEST(TreeRevision, AReadDocumentAndANewTreeHaveRevisionsOfTheirOwn) {
     }
     for (std::size_t i = 0; i < seen.size(); ++i)
         for (std::size_t j = i + 1; j < seen.size(); ++j) EXPECT_NE(seen[i], seen[j]);
+}
+
+// A kept value is made once per key and revision; a new revision, a throwing maker and
+// the most kept each leave no stale value behind.
+TEST(RevisionMemoTest, KeepsAValueOnlyWhileItsRevisionHolds) {
+    pv::xmlstore::RevisionMemo<int> memo(2);
+    int made = 0;
+    const auto make = [&made] { return ++made; };
+    EXPECT_EQ(memo.Of(1, "a", make), 1);
+    EXPECT_EQ(memo.Of(1, "a", make), 1);
+    EXPECT_EQ(memo.Of(2, "a", make), 2);
+    EXPECT_THROW(memo.Of(2, "b", [] () -> int { throw std::runtime_error("no value"); }), std::runtime_error);
+    EXPECT_EQ(memo.Of(2, "b", make), 3);
+    EXPECT_EQ(memo.Of(2, "a", make), 4);  // two were kept, the most: this look-up starts afresh
+    EXPECT_EQ(memo.Of(2, "a", make), 4);
 }
 
 }  // namespace
