@@ -124,6 +124,44 @@ TEST(CArchiveObjects, ReferencesBackFindTheirObjectAmongThousands) {
     }
 }
 
+// The loaded table is kept in blocks: references back reach the objects on either side
+// of each block's edge, and a number past the last one read is still refused.
+TEST(CArchiveObjects, ReferencesBackReachEveryBlockOfTheLoadedTable) {
+    constexpr size_t kPerBlock = mfc_detail::LoadedIndex::kPerBlock;
+    // Number 1 is the class, object i has number i + 2.
+    std::vector<CTestBeam> beams(2 * kPerBlock + 3);
+    for (size_t i = 0; i < beams.size(); ++i) beams[i].mark = static_cast<BYTE>(i * 7);
+    const std::vector<size_t> backTo = {0, kPerBlock - 3, kPerBlock - 2, kPerBlock - 1, 2 * kPerBlock - 2,
+                                        beams.size() - 1};
+    const std::string hex = StoredHex([&](CArchive& ar) {
+        for (const CTestBeam& beam : beams) ar << &beam;
+        for (const size_t i : backTo) ar << &beams[i];
+    });
+
+    LoadingArchive ar(hex);
+    std::vector<std::unique_ptr<CObject>> owned;
+    for (size_t i = 0; i < beams.size(); ++i) {
+        owned.emplace_back(ar->ReadObject(RUNTIME_CLASS(CTestBeam)));
+        ASSERT_EQ(static_cast<CTestBeam*>(owned.back().get())->mark, beams[i].mark) << i;
+    }
+    for (const size_t i : backTo) EXPECT_EQ(ar->ReadObject(RUNTIME_CLASS(CTestBeam)), owned[i].get()) << i;
+
+    // The next number, with nothing read under it.
+    const DWORD next = static_cast<DWORD>(beams.size() + 2);
+    pv::test::LoadingArchive past(hex + " " + pv::test::Hex(std::string{static_cast<char>(next & 0xFF),
+                                                                        static_cast<char>(next >> 8)}));
+    for (size_t i = 0; i < beams.size() + backTo.size(); ++i) {
+        CObject* object = past->ReadObject(nullptr);
+        if (i < beams.size()) owned.emplace_back(object);
+    }
+    try {
+        past->ReadObject(nullptr);
+        ADD_FAILURE() << "a number past the last one read was taken";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+    }
+}
+
 TEST(CArchiveObjects, WritesIndexesFrom0x7FFFAsEscapedDwords) {
     // Fill the index sequence up to 0x7FFE, so the next class gets 0x7FFF.
     std::vector<CTestBeam> filler(0x7FFE);
@@ -151,6 +189,13 @@ TEST(CArchiveObjects, AcceptsOtherSchemasOnlyForVersionableClasses) {
     *ar >> plate;
     std::unique_ptr<CTestPlate> owned(plate);
     EXPECT_EQ(plate->schemaSeen, 1u);
+
+    // A second object of the class refers to the class record, and reads its schema.
+    LoadingArchive two("FF FF 01 00 0A 00 43 54 65 73 74 50 6C 61 74 65  01 80");
+    CTestPlate *first = nullptr, *second = nullptr;
+    *two >> first >> second;
+    std::unique_ptr<CTestPlate> ownFirst(first), ownSecond(second);
+    EXPECT_EQ(second->schemaSeen, 1u);
 
     const std::string stored = StoredHex([](CArchive& ar) {
         CTestPlate p;

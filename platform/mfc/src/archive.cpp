@@ -296,7 +296,7 @@ void CArchive::WriteObject(const CObject* object) {
 
 void CArchive::MapObject(const CObject* object) {
     if (loading_) {
-        loaded_.push_back(LoadedEntry{nullptr, const_cast<CObject*>(object)});
+        loaded_.Add({nullptr, const_cast<CObject*>(object)});
         NextIndex();
     } else if (object && !storedIndexes_.Contains(object)) {
         storedIndexes_.Add(object, NextIndex());
@@ -340,15 +340,13 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* sc
     UINT storedSchema = 0;
     if (tag == kNewClassTag) {
         runtimeClass = LoadClassRecord(storedSchema);
-        loaded_.push_back(LoadedEntry{runtimeClass, nullptr});
+        loaded_.Add({runtimeClass, nullptr, storedSchema});
         NextIndex();
-        loadedSchemas_[runtimeClass] = storedSchema;
     } else {
-        const DWORD classIndex = index & ~kBigClassTag;
-        if (classIndex == 0 || classIndex >= loaded_.size() || !loaded_[classIndex].runtimeClass)
-            Fail(CArchiveException::badIndex);
-        runtimeClass = loaded_[classIndex].runtimeClass;
-        storedSchema = loadedSchemas_[runtimeClass];
+        const auto* known = loaded_.Find(index & ~kBigClassTag);
+        if (!known || !known->runtimeClass) Fail(CArchiveException::badIndex);
+        runtimeClass = known->runtimeClass;
+        storedSchema = known->schema;
     }
     if (expected && !runtimeClass->IsDerivedFrom(expected)) Fail(CArchiveException::badClass);
     if (schema)
@@ -371,8 +369,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
     const CRuntimeClass* runtimeClass = ReadClass(expected, &schema, &objectTag);
     if (!runtimeClass) {
         // A reference to an object read before, or null (index 0).
-        if (objectTag >= loaded_.size() || loaded_[objectTag].runtimeClass) Fail(CArchiveException::badIndex);
-        CObject* object = loaded_[objectTag].object;
+        const auto* known = loaded_.Find(objectTag);
+        if (!known || known->runtimeClass) Fail(CArchiveException::badIndex);
+        CObject* object = known->object;
         if (object && expected && !object->IsKindOf(expected)) Fail(CArchiveException::badClass);
         return object;
     }
@@ -393,8 +392,7 @@ CObject* CArchive::ReadNewObject(const CRuntimeClass* runtimeClass, UINT schema)
     std::unique_ptr<CObject> object(runtimeClass->CreateObject());
     if (!object) Fail(CArchiveException::badClass);
     // Entered before its record is read, so references back to it inside resolve.
-    const size_t slot = loaded_.size();
-    loaded_.push_back(LoadedEntry{nullptr, object.get()});
+    const size_t slot = loaded_.Add({nullptr, object.get()});
     NextIndex();
     const UINT savedSchema = objectSchema_;
     objectSchema_ = schema;
@@ -402,7 +400,7 @@ CObject* CArchive::ReadNewObject(const CRuntimeClass* runtimeClass, UINT schema)
         object->Serialize(*this);
     } catch (...) {
         // A record cut short is dropped whole; the archive is unusable after this.
-        loaded_[slot].object = nullptr;
+        loaded_.Find(slot)->object = nullptr;
         objectSchema_ = savedSchema;
         throw;
     }

@@ -15,11 +15,11 @@
 // Errors raise CArchiveException (end of file, bad schema, unknown class, bad index).
 
 #include <bit>
-#include <unordered_map>
 #include <vector>
 
 #include "mfc/cstring.h"
 #include "mfc/exceptions.h"
+#include "mfc/loaded_index.h"
 #include "mfc/object.h"
 #include "mfc/stored_index.h"
 
@@ -151,12 +151,6 @@ private:
     // The record of an object of that class, read after its class.
     CObject* ReadNewObject(const CRuntimeClass* runtimeClass, UINT schema);
 
-    // A loaded index refers to a class or to an object (or to nothing: index 0).
-    struct LoadedEntry {
-        const CRuntimeClass* runtimeClass = nullptr;
-        CObject* object = nullptr;
-    };
-
     CFile* file_;
     bool loading_;
     bool flushOnDelete_;
@@ -170,8 +164,7 @@ private:
     UINT objectSchema_ = static_cast<UINT>(-1);
     DWORD mapCount_ = 1;  // index 0 is the null reference
     mfc_detail::StoredIndex storedIndexes_;
-    std::vector<LoadedEntry> loaded_{LoadedEntry{}};
-    std::unordered_map<const CRuntimeClass*, UINT> loadedSchemas_;
+    mfc_detail::LoadedIndex loaded_;
 };
 
 CArchive& operator<<(CArchive& ar, const CString& text);
