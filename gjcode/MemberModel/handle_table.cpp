@@ -4,6 +4,9 @@
 #include <bit>
 #include <utility>
 
+#include "slot_pool.h"
+#include "win32/lasting_global.h"
+
 namespace pic_handle_index {
 
 Bucket::Bucket(Bucket&& other) noexcept
@@ -33,6 +36,16 @@ bool Bucket::Remove(const Listing* listing) {
     RemoveIf([listing](const Listing* held) { return held == listing; });
     return Empty();
 }
+
+// Never destroyed: key lists may be freed after this file's statics at the program's end.
+pv::SlotPool& KeyList::Block::Pool() {
+    constexpr std::size_t kBlocksPerSlab = 128;  // about 60 kB a slab
+    static pv::LastingGlobal<pv::SlotPool> pool(sizeof(Block), kBlocksPerSlab);
+    return *pool;
+}
+
+void* KeyList::Block::operator new(std::size_t size) { return Pool().New(size); }
+void KeyList::Block::operator delete(void* block, std::size_t size) { Pool().Delete(block, size); }
 
 void KeyList::Add(const Key& key) {
     if (size_ < kHeld) {

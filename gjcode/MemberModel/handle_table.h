@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace pv {
+class SlotPool;
+}
+
 namespace pic_handle_index {
 
 struct Listing;
@@ -120,6 +124,10 @@ private:
     struct Block {
         Block* next;
         Key keys[kPerBlock];
+        // A loaded tree's merged components fill thousands: they share the slabs of a pool.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* block, std::size_t size);
+        static pv::SlotPool& Pool();
     };
 
     Key held_[kHeld];

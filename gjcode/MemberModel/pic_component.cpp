@@ -6,8 +6,10 @@
 #include "mfc/archive.h"
 #include "model_archive.h"
 #include "rows.h"
+#include "slot_pool.h"
 #include "text_numbers.h"
 #include "tree_index.h"
+#include "win32/lasting_global.h"
 
 IMPLEMENT_SERIAL(CSameDataPic, CObject, 1)
 IMPLEMENT_SERIAL(CPicCom2, CComBase, 1)
@@ -38,6 +40,13 @@ void SerializeEntry(CArchive& ar, stuDataPic& entry) {
     }
 }
 
+// Never destroyed: a tree may be freed after this file's statics at the program's end.
+pv::SlotPool& GroupPool() {
+    constexpr std::size_t kGroupsPerSlab = 512;  // about 90 kB a slab
+    static pv::LastingGlobal<pv::SlotPool> pool(sizeof(CSameDataPic), kGroupsPerSlab);
+    return *pool;
+}
+
 const CString& TextOf(const CString& text) { return text; }
 CString TextOf(const SharedText& text) { return CString(text.view()); }
 
@@ -48,6 +57,9 @@ CString TextOf(const SharedText& text) { return CString(text.view()); }
 CSameDataPic::CSameDataPic(const CString& guid, const CString& attPath, const CString& handle,
                            const CString& position, int count)
     : self{InlineGuid(guid.view()), SharedText(attPath.view()), handle, position, count} {}
+
+void* CSameDataPic::operator new(std::size_t size) { return GroupPool().New(size); }
+void CSameDataPic::operator delete(void* group, std::size_t size) { GroupPool().Delete(group, size); }
 
 void CSameDataPic::Serialize(CArchive& ar) {
     SerializeEntry(ar, self);

@@ -31,6 +31,9 @@ public:
     CSameDataPic(const CString& guid, const CString& attPath, const CString& handle, const CString& position,
                  int count);
     CSameDataPic(const CSameDataPic& other) = default;
+    // A tree holds one per instance: they share the slabs of a pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* group, std::size_t size);
 
     void Serialize(CArchive& ar) override;
     void AddEntry(const stuDataPic& entry) { entries.push_back(entry); }

@@ -1,0 +1,53 @@
+#pragma once
+// Storage for many objects of one size, made and freed in any order: slots side by
+// side in slabs of a few dozen kilobytes. A tree read from its file makes hundreds of
+// thousands of such objects one after another; they take neighbouring slots instead
+// of each being sought in a heap left fragmented by the tree freed before, and freeing
+// a whole tree hands back a few slabs instead of every object.
+// Like the component tree it serves, a pool is used on one thread.
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace pv {
+
+class SlotPool {
+public:
+    // Slots for objects of objectSize bytes, slotsPerSlab to a slab.
+    SlotPool(std::size_t objectSize, std::size_t slotsPerSlab);
+    SlotPool(const SlotPool&) = delete;
+    SlotPool& operator=(const SlotPool&) = delete;
+
+    // A free slot, aligned for any object of its size.
+    void* Take();
+    // Gives back a slot taken here. When that leaves none taken, the slabs go too.
+    void Give(void* slot);
+    // The operators new and delete of the class the pool serves: objects of its size
+    // take slots, any other size (a derived class's) goes to the heap.
+    void* New(std::size_t size) { return size == objectSize_ ? Take() : ::operator new(size); }
+    void Delete(void* object, std::size_t size);
+
+    std::size_t Taken() const { return taken_; }
+    std::size_t Slabs() const { return slabs_.size(); }
+
+private:
+    struct FreeSlot {
+        FreeSlot* next;
+    };
+    struct SlabDeleter {
+        void operator()(std::byte* slab) const;
+    };
+
+    std::size_t objectSize_;
+    std::size_t slotSize_;
+    std::size_t slotsPerSlab_;
+    std::vector<std::unique_ptr<std::byte, SlabDeleter>> slabs_;
+    FreeSlot* free_ = nullptr;  // slots given back, the latest first
+    std::byte* unused_ = nullptr;  // the newest slab's slots never taken, from here to its end
+    std::byte* slabEnd_ = nullptr;
+    std::size_t taken_ = 0;
+};
+
+}  // namespace pv
