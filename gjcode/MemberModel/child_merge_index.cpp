@@ -61,8 +61,11 @@ void CChildMergeIndex::Inserted(const std::vector<CPvStlbarBase*>& nodes, const 
     }
 }
 
-void CChildMergeIndex::Removed(CPvStlbarBase* child) { List(child, false); }
+void CChildMergeIndex::Removed(CPvStlbarBase* child) {
+    if (child->IsMerged()) List(child, false);
+}
 
+// The merged mark goes from one state to the other: a merged child was listed.
 void CChildMergeIndex::MarkChanged(CPvStlbarBase* child) { List(child, child->IsMerged()); }
 
 void CChildMergeIndex::List(CPvStlbarBase* child, bool merged) {
@@ -71,8 +74,13 @@ void CChildMergeIndex::List(CPvStlbarBase* child, bool merged) {
     if (!group) return;
     const auto at = PlaceOf(*group, child);
     const bool listed = at != group->end() && *at == child;
-    if (merged && !listed) group->insert(at, child);
-    if (!merged && listed) group->erase(at);
+    // Listed as it is to become, the child's key or mark changed behind the index's back.
+    if (merged == listed) return Drop();
+    if (merged) {
+        group->insert(at, child);
+    } else {
+        group->erase(at);
+    }
 }
 
 void CChildMergeIndex::Build(const std::vector<CPvStlbarBase*>& children) {

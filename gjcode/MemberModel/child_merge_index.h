@@ -37,7 +37,8 @@ private:
     bool RankLast(CPvStlbarBase* child);
     // The merged children of child's group, or null when child never merges.
     Merged* MergedOf(const CPvStlbarBase* child);
-    // Lists child among its group's merged children, or takes it out.
+    // Lists child among its group's merged children, or takes it out (a child that was
+    // listed, or not, as it is to become drops the index, which is out of step).
     void List(CPvStlbarBase* child, bool merged);
     // Where child stands in merged, or would by its rank.
     static Merged::iterator PlaceOf(Merged& merged, const CPvStlbarBase* child);
