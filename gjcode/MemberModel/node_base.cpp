@@ -279,7 +279,10 @@ void CComposite::InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int in
         node->SetParent(id_, this);
     }
     const bool atEnd = index < 0 || index > GetChildCount() - 1;
-    if (!atEnd) mergeIndex_.Inserted(nodes, index == 0 ? nullptr : children_[static_cast<size_t>(index - 1)]);
+    if (!atEnd) {
+        mergeIndex_.Inserted(nodes, index == 0 ? nullptr : children_[static_cast<size_t>(index - 1)],
+                             *children_[static_cast<size_t>(index)]);
+    }
     children_.insert(atEnd ? children_.end() : children_.begin() + index, nodes.begin(), nodes.end());
     for (CPvStlbarBase* node : nodes) Adopted(node, atEnd);
 }

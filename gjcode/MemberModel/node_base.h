@@ -3,11 +3,12 @@
 // children. Children are owned: destroying a composite destroys its subtree.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "MemberModel/ResultQuery.h"
-#include "tree_index.h"
+#include "child_merge_index.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
 #include "mfc/object.h"
@@ -116,7 +117,11 @@ protected:
 
 private:
     friend class CComposite;
+    friend class CChildMergeIndex;
     bool attached_ = false;
+    // Where the node stands among its parent's children, while the parent's merge index
+    // is built.
+    std::uint64_t mergeRank_ = 0;
 };
 
 class CComposite : public CPvStlbarBase {
@@ -173,7 +178,7 @@ public:
     // Every node from this one, in the order the searches below meet them.
     void VisitBreadthFirst(bool intoComponents, const std::function<void(CPvStlbarBase&)>& visit);
     // child's merged mark changed.
-    void MergedChanged(const CPvStlbarBase& child) { mergeIndex_.MarkChanged(&child); }
+    void MergedChanged(CPvStlbarBase& child) { mergeIndex_.MarkChanged(&child); }
     // A child was renamed or the children reordered: the merge index is built anew.
     void Reordered() { mergeIndex_.Drop(); }
 

@@ -356,15 +356,15 @@ CPvStlbarBase* CPicCom2::MergeIntoParent() {
 CPvStlbarBase* CComposite::AddOrMergePic(CPvStlbarBase* node) {
     auto* pic = dynamic_cast<CPicCom2*>(node);
     if (!pic) return nullptr;
-    // Only siblings of the same name and key texts can be equal; they are tried last
-    // first, as a walk over every child would. A kind holds thousands of them, most not
-    // merged yet while a run files its components: those are passed over on the index's
-    // own marks, without visiting them, and the group is read where it stands (nothing
-    // below changes this node's children before the loop ends).
-    const CChildMergeIndex::Group& alike = mergeIndex_.Alike(*pic, children_);
-    for (size_t i = alike.nodes.size(); i-- > 0;) {
-        if (!alike.merged[i] || alike.nodes[i] == pic) continue;
-        auto* sibling = dynamic_cast<CPicCom2*>(alike.nodes[i]);
+    // Only merged siblings of the same name and key texts can be equal; they are tried
+    // last first, as a walk over every child would. A kind holds thousands of siblings,
+    // most not merged yet while a run files its components: the index lists the merged
+    // ones apart, and the list is read where it stands (nothing below changes this node's
+    // children or their marks before the loop ends).
+    const std::vector<CPvStlbarBase*>& alike = mergeIndex_.MergedAlike(*pic, children_);
+    for (size_t i = alike.size(); i-- > 0;) {
+        if (alike[i] == pic) continue;
+        auto* sibling = dynamic_cast<CPicCom2*>(alike[i]);
         if (!sibling || !sibling->IsSameData(*pic)) continue;
         sibling->AbsorbGroupsOf(*pic);
         CMyTop::DeleteObject(pic);

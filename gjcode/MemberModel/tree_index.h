@@ -1,7 +1,7 @@
 #pragma once
 // Where the component tree finds a node without walking it, so each new component
 // of a calculation costs the same whatever the tree holds: the graphic components
-// that may answer to a handle, and a composite's children that may merge.
+// that may answer to a handle.
 
 #include <cstddef>
 #include <string>
@@ -11,7 +11,6 @@
 #include "mfc/cstring.h"
 
 class CPicCom2;
-class CPvStlbarBase;
 
 namespace pic_handle_index {
 
@@ -66,35 +65,3 @@ void ForEachCandidate(const CString& key, Visit visit) {
 std::vector<CPicCom2*> Candidates(const CString& key);
 
 }  // namespace pic_handle_index
-
-// The children of one composite that may merge with one another, in child order: the
-// graphic components, grouped by name and key texts (only those can be the same), each
-// with its merged mark. Built on first use, kept in step with appends, removals, marks
-// and insertions after a child of the same group (the copies a split or an explosion
-// makes), dropped on any other change of order.
-class CChildMergeIndex {
-public:
-    struct Group {
-        std::vector<CPvStlbarBase*> nodes;
-        std::vector<char> merged;  // of each node, as IsMerged answers
-    };
-
-    void Drop();
-    void Appended(CPvStlbarBase* child);
-    // nodes are about to stand, in their order, right after previous (null: first).
-    void Inserted(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* previous);
-    void Removed(const CPvStlbarBase* child);
-    // child's merged mark changed.
-    void MarkChanged(const CPvStlbarBase* child);
-    // The children that could be the same as like, in child order (it may hold others).
-    const Group& Alike(const CPicCom2& like, const std::vector<CPvStlbarBase*>& children);
-
-private:
-    void Build(const std::vector<CPvStlbarBase*>& children);
-    // The group of an indexed child and its place there; null when the child is not
-    // indexed, or (the index dropped) not where its key says.
-    Group* GroupHolding(const CPvStlbarBase* child, std::ptrdiff_t& at);
-
-    bool built_ = false;
-    std::unordered_map<std::size_t, Group> byKey_;
-};

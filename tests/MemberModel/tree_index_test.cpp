@@ -196,6 +196,65 @@ TEST_F(TreeIndexTest, LaterRunOverTheReadTreeWritesTheSameResultFile) {
     ExpectFixtureBytes(TreeBytes(), "later_run.gr");
 }
 
+// Later runs over kinds of many alike members, most not merged while the run files its
+// components: each new one merges into the last merged sibling of equal data, as a walk
+// over every child from the last would choose. Each case: the weight of member i in the
+// first run and in the later one, the members that carry a part, and the order the later
+// run recalculates them in.
+struct LaterRunCase {
+    const char* name;
+    int members;
+    double (*firstWeight)(int);
+    double (*laterWeight)(int);
+    std::vector<int> partOn;
+    bool reversed;
+};
+
+const LaterRunCase kLaterRuns[] = {
+    {"GL-20", 40, [](int) { return 150.0; }, [](int i) { return 150.0 + i % 3; }, {}, false},
+    {"GL-21", 30, [](int i) { return 150.0 + i % 2; }, [](int i) { return 150.0 + (i / 7) % 2; }, {2, 3, 9, 28}, true},
+    {"GL-22", 25, [](int i) { return 150.0 + i % 4; }, [](int) { return 150.0; }, {0, 1, 2, 3, 4, 24}, false},
+};
+
+TEST_F(TreeIndexTest, LaterRunsMergeAsAWalkOverTheSiblingsWould) {
+    std::vector<std::string> members, parts;
+    std::vector<std::pair<const LaterRunCase*, int>> owner;
+    for (const LaterRunCase& test : kLaterRuns) {
+        for (int i = 0; i < test.members; ++i) {
+            members.push_back(std::string(test.name) + "-" + std::to_string(i));
+            owner.emplace_back(&test, i);
+        }
+    }
+    for (const std::string& member : members) parts.push_back("P" + member);
+    const auto calculate = [&](size_t m, bool later) {
+        const auto& [test, i] = owner[m];
+        RunSteps({{members[m].c_str(), "", test->name, (later ? test->laterWeight : test->firstWeight)(i)}});
+        for (int on : test->partOn) {
+            if (on == i) RunSteps({{parts[m].c_str(), members[m].c_str(), "LB-20", 8}});
+        }
+    };
+    for (size_t m = 0; m < members.size(); ++m) calculate(m, false);
+
+    CStringArray kinds, kept;
+    kinds.Add("钢结构\\梁\\主梁");
+    for (const std::vector<std::string>* handles : {&members, &parts}) {
+        for (const std::string& handle : *handles) kept.Add(handle.c_str());
+    }
+    EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(kinds, kept));
+    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
+    size_t first = 0;
+    for (const LaterRunCase& test : kLaterRuns) {
+        for (int n = 0; n < test.members; ++n) {
+            const size_t m = first + static_cast<size_t>(test.reversed ? test.members - 1 - n : n);
+            RunSteps({{members[m].c_str(), nullptr, nullptr, 0}});
+            calculate(m, true);
+        }
+        first += static_cast<size_t>(test.members);
+    }
+    CFaceUser::UnitSamePicCom();
+    ExpectFixtureBytes(TreeBytes(), "later_runs_merge.gr");
+}
+
 // While an id look-up scope lives, a node is found by its id as without it, a
 // component removed meanwhile answers no more (its map entry would dangle) and one
 // added meanwhile is found.
