@@ -76,7 +76,7 @@ CStringArray ListOf(const MEMBERMODEL::IComponent& component, void (MEMBERMODEL:
 }
 
 template <class Row>
-void AddRows(const std::vector<Row>& rows, std::vector<const IRecordItem*>& out) {
+void AddRows(const std::pmr::vector<Row>& rows, std::vector<const IRecordItem*>& out) {
     for (const Row& row : rows) out.push_back(&row);
 }
 
@@ -84,8 +84,8 @@ void AddRows(const std::vector<Row>& rows, std::vector<const IRecordItem*>& out)
 
 void ReportTreeProblem(const CString& text) { AfxMessageBox(text, MB_OK); }
 
-CAccCom::CAccCom(CComItem& owner, CString name, CString position, CString handle)
-    : owner_(owner), name_(std::move(name)), position_(std::move(position)), handle_(std::move(handle)) {}
+CAccCom::CAccCom(CComItem& owner, CString name, CString position, CString handle, std::pmr::memory_resource* pool)
+    : owner_(owner), name_(std::move(name)), position_(std::move(position)), handle_(std::move(handle)), rows_(pool) {}
 
 void CAccCom::Gather(const NodeRows& rows, int multiplier) {
     if (gathered_) return;
@@ -96,7 +96,8 @@ void CAccCom::Gather(const NodeRows& rows, int multiplier) {
 }
 
 void CComItem::AddAccessory(CString name, CString position, CString handle) {
-    accessories_.emplace_back(*this, std::move(name), std::move(position), std::move(handle));
+    accessories_.emplace_back(*this, std::move(name), std::move(position), std::move(handle),
+                              accessories_.get_allocator().resource());
 }
 
 void CComItem::Gather(std::shared_ptr<NodeRows> rows, int multiplier, TreeCasts& casts) {
@@ -135,6 +136,19 @@ void CComItem::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
     }
 }
 
+CComItemList::~CComItemList() {
+    // The pool gives back the memory of the items and their lists at once.
+    for (CComItem* item : items_) std::destroy_at(item);
+}
+
+CComItem& CComItemList::Add(ComponentTexts texts, KindRulesBook* kindRules) {
+    std::pmr::polymorphic_allocator<CComItem> allocator(&pool_);
+    CComItem* item = allocator.allocate(1);
+    std::construct_at(item, std::move(texts), kindRules, &pool_);
+    items_.push_back(item);
+    return *item;
+}
+
 std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::vector<int>& instancePieces,
                                      int nodeMultiplier) {
     std::vector<int> multipliers;
@@ -151,7 +165,7 @@ std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::
 }
 
 void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out,
+                  const ComponentTexts& place, int nodeMultiplier, CComItemList& out,
                   KindRulesBook* kindRules) {
     // The lists are the walk's own copies: the items take their texts over.
     CStringArray positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
@@ -186,12 +200,11 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
         texts.position = std::move(positions[i]);
         texts.sizeText = sizeText;
         texts.handle = graphic ? std::move(handles[i]) : object.GetGUID();
-        auto item = std::make_unique<CComItem>(std::move(texts), kindRules);
-        item->ReserveAccessories(static_cast<std::size_t>(accessories));
+        CComItem& item = out.Add(std::move(texts), kindRules);
+        item.ReserveAccessories(static_cast<std::size_t>(accessories));
         for (int j = 1; j <= accessories; ++j)
-            item->AddAccessory(std::move(names[i + j]), std::move(positions[i + j]), std::move(handles[i + j]));
-        item->Gather(rows, multipliers[static_cast<size_t>(k)], casts);
-        out.push_back(std::move(item));
+            item.AddAccessory(std::move(names[i + j]), std::move(positions[i + j]), std::move(handles[i + j]));
+        item.Gather(rows, multipliers[static_cast<size_t>(k)], casts);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,12 +22,15 @@ class IComponent;
 
 namespace sheetassist {
 
-// The rows of an item or of one accessory, in tree order, held by value: a building has
-// tens of thousands. Rows are handed out only once their lists are complete.
+// The rows of an item or of one accessory, in tree order, held by value in the pool of
+// the item list: a building has tens of thousands. Rows are handed out only once their
+// lists are complete.
 struct RowLists {
-    std::vector<CSteelItem> steel;
-    std::vector<CBoltItem> bolt;
-    std::vector<CCalItem> calc;
+    explicit RowLists(std::pmr::memory_resource* pool) : steel(pool), bolt(pool), calc(pool) {}
+
+    std::pmr::vector<CSteelItem> steel;
+    std::pmr::vector<CBoltItem> bolt;
+    std::pmr::vector<CCalItem> calc;
 };
 
 class CComItem;
@@ -82,7 +86,7 @@ struct NodeRows {
 // One accessory (a connection part filed under its member) of an item.
 class CAccCom {
 public:
-    CAccCom(CComItem& owner, CString name, CString position, CString handle);
+    CAccCom(CComItem& owner, CString name, CString position, CString handle, std::pmr::memory_resource* pool);
 
     // Takes the rows once, from the first accessory component of the name.
     void Gather(const NodeRows& rows, int multiplier);
@@ -109,9 +113,10 @@ private:
 
 class SHEETASSIST_EXPORT CComItem {
 public:
-    // kindRules, when given, outlives the item and serves the rules of its kind.
-    explicit CComItem(ComponentTexts texts, KindRulesBook* kindRules = nullptr)
-        : texts_(std::move(texts)), kindRules_(kindRules) {}
+    // kindRules, when given, outlives the item and serves the rules of its kind; the
+    // item's lists are kept in pool, which outlives it too.
+    CComItem(ComponentTexts texts, KindRulesBook* kindRules, std::pmr::memory_resource* pool)
+        : texts_(std::move(texts)), kindRules_(kindRules), rows_(pool), accessories_(pool) {}
     // Its rows read its texts where they are.
     CComItem(CComItem&&) = delete;
     CComItem& operator=(CComItem&&) = delete;
@@ -137,8 +142,30 @@ private:
     std::shared_ptr<NodeRows> source_;  // the values the rows point at
     int multiplier_ = 1;                 // the multiplier they were billed with
     RowLists rows_;
-    std::vector<CAccCom> accessories_;
+    std::pmr::vector<CAccCom> accessories_;
     bool summarised_ = false;
+};
+
+// The items of a query node, in the order they were made. The items and the lists they
+// hold are made in one pool that is given back whole with the list: a building has tens
+// of thousands of items, each with several lists, and making and freeing every list on
+// the heap cost more than filling it.
+class SHEETASSIST_EXPORT CComItemList {
+public:
+    CComItemList() = default;
+    CComItemList(const CComItemList&) = delete;
+    CComItemList& operator=(const CComItemList&) = delete;
+    ~CComItemList();
+
+    CComItem& Add(ComponentTexts texts, KindRulesBook* kindRules);
+
+    bool empty() const { return items_.empty(); }
+    std::size_t size() const { return items_.size(); }
+    const std::vector<CComItem*>& Items() const { return items_; }
+
+private:
+    std::pmr::monotonic_buffer_resource pool_;
+    std::vector<CComItem*> items_;
 };
 
 // Makes the items of one component: one per instance, together standing for
@@ -146,7 +173,7 @@ private:
 // shorter than its counts say is reported and makes none. The items take the rules
 // of their kind from kindRules when it is given (it must outlive them).
 SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out,
+                  const ComponentTexts& place, int nodeMultiplier, CComItemList& out,
                   KindRulesBook* kindRules = nullptr);
 
 // The pieces each of count instances stands for, given what the tree says of each

@@ -62,7 +62,7 @@ private:
     void Walk(const MEMBERMODEL::IObBase& object, int multiplier);
 
     KindRulesBook kindRules_;  // before the items, which use it to the end
-    std::vector<std::unique_ptr<CComItem>> items_;
+    CComItemList items_;
     ComponentTexts place_;
 };
 
