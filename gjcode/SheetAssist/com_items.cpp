@@ -45,9 +45,7 @@ void ReadRows(const MEMBERMODEL::IObBase& object, int pieces, bool accessoriesIn
             if (!accessoriesInPlace) {
                 ++rows.misplaced;
             } else if (const auto* component = casts.component(node)) {
-                CString sizeText;
-                component->GetPicText(&sizeText, 1);
-                rows.accessories.push_back({node, pieces * node->GetCount(), component->GetAttName(), sizeText, nullptr});
+                rows.accessories.push_back({node, pieces * node->GetCount(), component->GetAttName(), nullptr});
             }
             break;
         default: ReadRows(*node, pieces * node->GetCount(), accessoriesInPlace, rows, casts); break;
@@ -57,7 +55,7 @@ void ReadRows(const MEMBERMODEL::IObBase& object, int pieces, bool accessoriesIn
 
 // Makes the rows of an item or accessory from the rows read for its node, each standing
 // for multiplier times its pieces.
-void BillRows(const NodeRows& from, int multiplier, const ComponentTexts& texts, const CString& handle,
+void BillRows(const NodeRows& from, int multiplier, const InstanceTexts& texts, const CString& handle,
               const CString* accessoryName, RowLists& rows) {
     for (int k = 0; k < from.misplaced; ++k) ReportTreeProblem(kMalformedTree);
     rows.steel.reserve(rows.steel.size() + from.steel.size());
@@ -84,31 +82,28 @@ void AddRows(const std::pmr::vector<Row>& rows, std::vector<const IRecordItem*>&
 
 void ReportTreeProblem(const CString& text) { AfxMessageBox(text, MB_OK); }
 
-CAccCom::CAccCom(CComItem& owner, CString name, CString position, CString handle, std::pmr::memory_resource* pool)
-    : owner_(owner), name_(std::move(name)), position_(std::move(position)), handle_(std::move(handle)), rows_(pool) {}
+CAccCom::CAccCom(CComItem& owner, const CString& name, const CString& handle, std::pmr::memory_resource* pool)
+    : owner_(owner), name_(&name), handle_(&handle), rows_(pool) {}
 
 void CAccCom::Gather(const NodeRows& rows, int multiplier) {
     if (gathered_) return;
-    BillRows(rows, multiplier, owner_.Texts(), handle_, &name_, rows_);
+    BillRows(rows, multiplier, owner_.Texts(), *handle_, name_, rows_);
     source_ = &rows;
     multiplier_ = multiplier;
     gathered_ = true;
 }
 
-void CComItem::AddAccessory(CString name, CString position, CString handle) {
-    accessories_.emplace_back(*this, std::move(name), std::move(position), std::move(handle),
-                              accessories_.get_allocator().resource());
+void CComItem::AddAccessory(const CString& name, const CString& handle) {
+    accessories_.emplace_back(*this, name, handle, accessories_.get_allocator().resource());
 }
 
 void CComItem::Gather(std::shared_ptr<NodeRows> rows, int multiplier, TreeCasts& casts) {
     source_ = std::move(rows);
     multiplier_ = multiplier;
-    BillRows(*source_, multiplier, texts_, texts_.handle, nullptr, rows_);
+    BillRows(*source_, multiplier, texts_, *texts_.handle, nullptr, rows_);
     for (NodeRows::Accessory& found : source_->accessories) {
         for (CAccCom& accessory : accessories_) {
-            if (accessory.Name() != found.name) continue;
-            accessory.SetSizeText(found.sizeText);
-            if (accessory.IsGathered()) continue;
+            if (accessory.Name() != found.name || accessory.IsGathered()) continue;
             if (!found.rows) {
                 found.rows = std::make_unique<NodeRows>();
                 ReadRows(*found.node, 1, false, *found.rows, casts);
@@ -141,10 +136,12 @@ CComItemList::~CComItemList() {
     for (CComItem* item : items_) std::destroy_at(item);
 }
 
-CComItem& CComItemList::Add(ComponentTexts texts, KindRulesBook* kindRules) {
+ComponentLists& CComItemList::AddComponent() { return *components_.emplace_back(std::make_unique<ComponentLists>()); }
+
+CComItem& CComItemList::Add(const InstanceTexts& texts, KindRulesBook* kindRules) {
     std::pmr::polymorphic_allocator<CComItem> allocator(&pool_);
     CComItem* item = allocator.allocate(1);
-    std::construct_at(item, std::move(texts), kindRules, &pool_);
+    std::construct_at(item, texts, kindRules, &pool_);
     items_.push_back(item);
     return *item;
 }
@@ -165,9 +162,8 @@ std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::
 }
 
 void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const ComponentTexts& place, int nodeMultiplier, CComItemList& out,
+                  const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
                   KindRulesBook* kindRules) {
-    // The lists are the walk's own copies: the items take their texts over.
     CStringArray positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
     CStringArray names = ListOf(component, &MEMBERMODEL::IComponent::AppendAttName);
     CStringArray handles = ListOf(component, &MEMBERMODEL::IComponent::GetPicHandle);
@@ -186,24 +182,27 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
     const std::vector<int> multipliers =
         InstanceMultipliers(instances, object.GetCount(), instancePieces, nodeMultiplier);
 
-    CString sizeText;
-    component.GetPicText(&sizeText, 1);
+    // The items read their texts where the component's lists keep them.
+    ComponentLists& lists = out.AddComponent();
+    lists.place = place;
+    component.GetPicText(&lists.sizeText, 1);
     const bool graphic = component.IsGraphic();
+    if (!graphic) lists.guid = object.GetGUID();
+    lists.names = std::move(names);
+    lists.positions = std::move(positions);
+    lists.handles = std::move(handles);
     // The instances bill the same rows: they are read from the tree once.
     TreeCasts casts;
     auto rows = std::make_shared<NodeRows>();
     ReadRows(object, 1, true, *rows, casts);
     for (int k = 0; k < instances; ++k) {
         const INT_PTR i = static_cast<INT_PTR>(k) * (accessories + 1);
-        ComponentTexts texts = place;
-        texts.attName = std::move(names[i]);
-        texts.position = std::move(positions[i]);
-        texts.sizeText = sizeText;
-        texts.handle = graphic ? std::move(handles[i]) : object.GetGUID();
-        CComItem& item = out.Add(std::move(texts), kindRules);
+        const InstanceTexts texts{&lists.place.floor,   &lists.place.largeClass, &lists.place.smallClass,
+                                  &lists.names[i],      &lists.positions[i],     &lists.sizeText,
+                                  graphic ? &lists.handles[i] : &lists.guid};
+        CComItem& item = out.Add(texts, kindRules);
         item.ReserveAccessories(static_cast<std::size_t>(accessories));
-        for (int j = 1; j <= accessories; ++j)
-            item.AddAccessory(std::move(names[i + j]), std::move(positions[i + j]), std::move(handles[i + j]));
+        for (int j = 1; j <= accessories; ++j) item.AddAccessory(lists.names[i + j], lists.handles[i + j]);
         item.Gather(rows, multipliers[static_cast<size_t>(k)], casts);
     }
 }

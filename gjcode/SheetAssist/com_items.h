@@ -69,7 +69,6 @@ struct NodeRows {
         const MEMBERMODEL::IObBase* node;
         int pieces;  // the node's own count included
         CString name;
-        CString sizeText;
         std::unique_ptr<NodeRows> rows;
     };
 
@@ -86,25 +85,23 @@ struct NodeRows {
 // One accessory (a connection part filed under its member) of an item.
 class CAccCom {
 public:
-    CAccCom(CComItem& owner, CString name, CString position, CString handle, std::pmr::memory_resource* pool);
+    // name and handle outlive the accessory.
+    CAccCom(CComItem& owner, const CString& name, const CString& handle, std::pmr::memory_resource* pool);
 
     // Takes the rows once, from the first accessory component of the name.
     void Gather(const NodeRows& rows, int multiplier);
     // The sum of its steel rows.
     const SteelSum& SteelRowsSum(SteelSum& scratch) const;
 
-    const CString& Name() const { return name_; }
+    const CString& Name() const { return *name_; }
     bool IsGathered() const { return gathered_; }
-    void SetSizeText(const CString& sizeText) { sizeText_ = sizeText; }
     const RowLists& Rows() const { return rows_; }
     RowLists& Rows() { return rows_; }
 
 private:
     CComItem& owner_;
-    CString name_;
-    CString position_;
-    CString sizeText_;
-    CString handle_;
+    const CString* name_;
+    const CString* handle_;
     RowLists rows_;
     const NodeRows* source_ = nullptr;  // what its rows were billed from, with multiplier_
     int multiplier_ = 1;
@@ -113,18 +110,19 @@ private:
 
 class SHEETASSIST_EXPORT CComItem {
 public:
-    // kindRules, when given, outlives the item and serves the rules of its kind; the
-    // item's lists are kept in pool, which outlives it too.
-    CComItem(ComponentTexts texts, KindRulesBook* kindRules, std::pmr::memory_resource* pool)
-        : texts_(std::move(texts)), kindRules_(kindRules), rows_(pool), accessories_(pool) {}
+    // The texts, and kindRules when given (it serves the rules of the item's kind),
+    // outlive the item; its lists are kept in pool, which outlives it too.
+    CComItem(const InstanceTexts& texts, KindRulesBook* kindRules, std::pmr::memory_resource* pool)
+        : texts_(texts), kindRules_(kindRules), rows_(pool), accessories_(pool) {}
     // Its rows read its texts where they are.
     CComItem(CComItem&&) = delete;
     CComItem& operator=(CComItem&&) = delete;
 
     // Room for the accessories about to be added: they are held by value.
     void ReserveAccessories(std::size_t count) { accessories_.reserve(count); }
-    // Accessories are all added before the item gathers its rows, which point at them.
-    void AddAccessory(CString name, CString position, CString handle);
+    // Accessories are all added before the item gathers its rows, which point at them;
+    // name and handle outlive the item.
+    void AddAccessory(const CString& name, const CString& handle);
     // Bills the rows of its component's node, each standing for multiplier times its
     // pieces; the rows of accessories no instance billed yet are read with casts.
     void Gather(std::shared_ptr<NodeRows> rows, int multiplier, TreeCasts& casts);
@@ -132,12 +130,12 @@ public:
     // calculation items are summed up on their first collection.
     void Collect(int rowKind, std::vector<const IRecordItem*>& out);
 
-    const ComponentTexts& Texts() const { return texts_; }
+    const InstanceTexts& Texts() const { return texts_; }
 
 private:
     void Summarise();
 
-    ComponentTexts texts_;
+    InstanceTexts texts_;
     KindRulesBook* kindRules_;
     std::shared_ptr<NodeRows> source_;  // the values the rows point at
     int multiplier_ = 1;                 // the multiplier they were billed with
@@ -150,6 +148,18 @@ private:
 // hold are made in one pool that is given back whole with the list: a building has tens
 // of thousands of items, each with several lists, and making and freeing every list on
 // the heap cost more than filling it.
+// What the instances of one component read their texts from: the place, the size text
+// and identity of the component, and its lists of attribute names, positions and handles
+// (each instance's own followed by its accessories').
+struct ComponentLists {
+    PlaceTexts place;
+    CString sizeText;
+    CString guid;
+    CStringArray names;
+    CStringArray positions;
+    CStringArray handles;
+};
+
 class SHEETASSIST_EXPORT CComItemList {
 public:
     CComItemList() = default;
@@ -157,13 +167,16 @@ public:
     CComItemList& operator=(const CComItemList&) = delete;
     ~CComItemList();
 
-    CComItem& Add(ComponentTexts texts, KindRulesBook* kindRules);
+    // A component's lists, kept as long as the items that read them.
+    ComponentLists& AddComponent();
+    CComItem& Add(const InstanceTexts& texts, KindRulesBook* kindRules);
 
     bool empty() const { return items_.empty(); }
     std::size_t size() const { return items_.size(); }
     const std::vector<CComItem*>& Items() const { return items_; }
 
 private:
+    std::vector<std::unique_ptr<ComponentLists>> components_;
     std::pmr::monotonic_buffer_resource pool_;
     std::vector<CComItem*> items_;
 };
@@ -173,7 +186,7 @@ private:
 // shorter than its counts say is reported and makes none. The items take the rules
 // of their kind from kindRules when it is given (it must outlive them).
 SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const ComponentTexts& place, int nodeMultiplier, CComItemList& out,
+                  const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
                   KindRulesBook* kindRules = nullptr);
 
 // The pieces each of count instances stands for, given what the tree says of each

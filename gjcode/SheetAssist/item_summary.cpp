@@ -99,7 +99,7 @@ const KindRules& KindRulesBook::Of(std::string_view kindPath) {
 
 void CComItem::Summarise() {
     // The kind path: the attribute name up to its last backslash.
-    const std::string_view attName = texts_.attName.view();
+    const std::string_view attName = texts_.attName->view();
     const std::size_t lastBackslash = attName.rfind('\\');
     const std::string_view kindPath = lastBackslash == std::string_view::npos ? std::string_view() : attName.substr(0, lastBackslash);
     std::optional<KindRules> ownRules;
@@ -144,8 +144,8 @@ void CComItem::Summarise() {
     if (sumsArea || sumsWeight) {
         std::pmr::vector<CCalItem> calc(rows_.calc.get_allocator());
         calc.reserve(rows_.calc.size() + (sumsArea ? 1 : 0) + (sumsWeight ? 1 : 0));
-        if (sumsWeight) calc.emplace_back(texts_, texts_.handle, kWeight, std::move(weightFormula), "kg", weight, 1);
-        if (sumsArea) calc.emplace_back(texts_, texts_.handle, kSurfaceArea, std::move(areaFormula), "m2", area, 1);
+        if (sumsWeight) calc.emplace_back(texts_, *texts_.handle, kWeight, std::move(weightFormula), "kg", weight, 1);
+        if (sumsArea) calc.emplace_back(texts_, *texts_.handle, kSurfaceArea, std::move(areaFormula), "m2", area, 1);
         for (CCalItem& row : rows_.calc) calc.push_back(std::move(row));
         rows_.calc = std::move(calc);
     }

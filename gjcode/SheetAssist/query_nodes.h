@@ -63,7 +63,7 @@ private:
 
     KindRulesBook kindRules_;  // before the items, which use it to the end
     CComItemList items_;
-    ComponentTexts place_;
+    PlaceTexts place_;
 };
 
 // The parts of a key split at every backslash; none for the empty key.

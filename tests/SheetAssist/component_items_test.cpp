@@ -30,7 +30,7 @@ std::vector<Fields> RowsOf(const sheetassist::CComItemList& items, int rowKind) 
 
 std::unique_ptr<sheetassist::CComItemList> ItemsOf(const FakeComponent& component, int nodeMultiplier = 1) {
     auto items = std::make_unique<sheetassist::CComItemList>();
-    sheetassist::ComponentTexts place;
+    sheetassist::PlaceTexts place;
     place.floor = "1";
     place.largeClass = "柱";
     place.smallClass = "钢柱";
