@@ -195,14 +195,24 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
     TreeCasts casts;
     auto rows = std::make_shared<NodeRows>();
     ReadRows(object, 1, true, *rows, casts);
+    // The instances of a component mostly bear the same names: an instance whose name
+    // equals the one before's reads that one, so that readers who work on a name once
+    // per text (by its address) do so once for all of them.
+    std::vector<const CString*> lastNames(static_cast<std::size_t>(accessories) + 1, nullptr);
+    const auto shared = [&](INT_PTR i, int j) {
+        const CString*& last = lastNames[static_cast<std::size_t>(j)];
+        const CString& name = lists.names[i + j];
+        if (!last || *last != name) last = &name;
+        return last;
+    };
     for (int k = 0; k < instances; ++k) {
         const INT_PTR i = static_cast<INT_PTR>(k) * (accessories + 1);
         const InstanceTexts texts{&lists.place.floor,   &lists.place.largeClass, &lists.place.smallClass,
-                                  &lists.names[i],      &lists.positions[i],     &lists.sizeText,
+                                  shared(i, 0),         &lists.positions[i],     &lists.sizeText,
                                   graphic ? &lists.handles[i] : &lists.guid};
         CComItem& item = out.Add(texts, kindRules);
         item.ReserveAccessories(static_cast<std::size_t>(accessories));
-        for (int j = 1; j <= accessories; ++j) item.AddAccessory(lists.names[i + j], lists.handles[i + j]);
+        for (int j = 1; j <= accessories; ++j) item.AddAccessory(*shared(i, j), lists.handles[i + j]);
         item.Gather(rows, multipliers[static_cast<size_t>(k)], casts);
     }
 }
