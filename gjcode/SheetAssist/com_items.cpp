@@ -1,5 +1,6 @@
 #include "com_items.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "MemberModel/FaceUser.h"
@@ -136,7 +137,9 @@ CComItemList::~CComItemList() {
     for (CComItem* item : items_) std::destroy_at(item);
 }
 
-ComponentLists& CComItemList::AddComponent() { return *components_.emplace_back(std::make_unique<ComponentLists>()); }
+ComponentLists& CComItemList::AddComponent(std::unique_ptr<ComponentLists> lists) {
+    return *components_.emplace_back(std::move(lists));
+}
 
 CComItem& CComItemList::Add(const InstanceTexts& texts, KindRulesBook* kindRules) {
     std::pmr::polymorphic_allocator<CComItem> allocator(&pool_);
@@ -161,17 +164,28 @@ std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::
     return multipliers;
 }
 
+// The entries of the component's instance lists, read where it keeps them, else from
+// copies of its lists kept in lists.
+void ReadInstanceEntries(const MEMBERMODEL::IComponent& component, ComponentLists& lists) {
+    if (component.AppendInstanceEntries(lists.entries)) return;
+    const CStringArray names = ListOf(component, &MEMBERMODEL::IComponent::AppendAttName);
+    lists.positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
+    lists.handles = ListOf(component, &MEMBERMODEL::IComponent::GetPicHandle);
+    const INT_PTR count = std::min({names.GetSize(), lists.positions.GetSize(), lists.handles.GetSize()});
+    for (INT_PTR i = 0; i < count; ++i)
+        lists.entries.push_back({lists.attNames.emplace_back(names[i]).view(), &lists.positions[i], &lists.handles[i]});
+}
+
 void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
                   const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
                   KindRulesBook* kindRules) {
-    CStringArray positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
-    CStringArray names = ListOf(component, &MEMBERMODEL::IComponent::AppendAttName);
-    CStringArray handles = ListOf(component, &MEMBERMODEL::IComponent::GetPicHandle);
+    auto read = std::make_unique<ComponentLists>();
+    ReadInstanceEntries(component, *read);
     const int instances = component.GetPieceCount();
     const int accessories = component.GetAccCount();
     if (instances <= 0 || accessories < 0) return;
-    const INT_PTR needed = static_cast<INT_PTR>(instances) * (accessories + 1);
-    if (positions.GetSize() < needed || names.GetSize() < needed || handles.GetSize() < needed) {
+    const std::size_t needed = static_cast<std::size_t>(instances) * static_cast<std::size_t>(accessories + 1);
+    if (read->entries.size() < needed) {
         ReportTreeProblem("结果文件中构件“" + object.GetName() + "”的实例记录不全，该构件不计入报表!");
         return;
     }
@@ -183,36 +197,34 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
         InstanceMultipliers(instances, object.GetCount(), instancePieces, nodeMultiplier);
 
     // The items read their texts where the component's lists keep them.
-    ComponentLists& lists = out.AddComponent();
+    ComponentLists& lists = out.AddComponent(std::move(read));
     lists.place = place;
     component.GetPicText(&lists.sizeText, 1);
     const bool graphic = component.IsGraphic();
     if (!graphic) lists.guid = object.GetGUID();
-    lists.names = std::move(names);
-    lists.positions = std::move(positions);
-    lists.handles = std::move(handles);
     // The instances bill the same rows: they are read from the tree once.
     TreeCasts casts;
     auto rows = std::make_shared<NodeRows>();
     ReadRows(object, 1, true, *rows, casts);
     // The instances of a component mostly bear the same names: an instance whose name
-    // equals the one before's reads that one, so that readers who work on a name once
-    // per text (by its address) do so once for all of them.
+    // equals the one before's reads that one's text, so that the names are made once
+    // and readers who work on a name once per text (by its address) do so once for all.
     std::vector<const CString*> lastNames(static_cast<std::size_t>(accessories) + 1, nullptr);
-    const auto shared = [&](INT_PTR i, int j) {
+    const auto nameOf = [&](std::size_t i, int j) {
         const CString*& last = lastNames[static_cast<std::size_t>(j)];
-        const CString& name = lists.names[i + j];
-        if (!last || *last != name) last = &name;
+        const std::string_view name = lists.entries[i + static_cast<std::size_t>(j)].attName;
+        if (!last || last->view() != name) last = &lists.attNames.emplace_back(name);
         return last;
     };
     for (int k = 0; k < instances; ++k) {
-        const INT_PTR i = static_cast<INT_PTR>(k) * (accessories + 1);
-        const InstanceTexts texts{&lists.place.floor,   &lists.place.largeClass, &lists.place.smallClass,
-                                  shared(i, 0),         &lists.positions[i],     &lists.sizeText,
-                                  graphic ? &lists.handles[i] : &lists.guid};
+        const std::size_t i = static_cast<std::size_t>(k) * static_cast<std::size_t>(accessories + 1);
+        const MEMBERMODEL::IComponent::InstanceEntry& own = lists.entries[i];
+        const InstanceTexts texts{&lists.place.floor, &lists.place.largeClass, &lists.place.smallClass,
+                                  nameOf(i, 0),       own.position,            &lists.sizeText,
+                                  graphic ? own.handle : &lists.guid};
         CComItem& item = out.Add(texts, kindRules);
         item.ReserveAccessories(static_cast<std::size_t>(accessories));
-        for (int j = 1; j <= accessories; ++j) item.AddAccessory(*shared(i, j), lists.handles[i + j]);
+        for (int j = 1; j <= accessories; ++j) item.AddAccessory(*nameOf(i, j), *lists.entries[i + static_cast<std::size_t>(j)].handle);
         item.Gather(rows, multipliers[static_cast<size_t>(k)], casts);
     }
 }

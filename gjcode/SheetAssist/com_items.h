@@ -3,6 +3,7 @@
 // copied out of the tree for it and for each of its accessories, and the number of
 // pieces the instance stands for.
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -12,13 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "MemberModel/ResultQuery.h"
 #include "SheetAssist_export.h"
 #include "record_items.h"
 
-namespace MEMBERMODEL {
-class IObBase;
-class IComponent;
-}  // namespace MEMBERMODEL
 
 namespace sheetassist {
 
@@ -149,15 +147,18 @@ private:
 // of thousands of items, each with several lists, and making and freeing every list on
 // the heap cost more than filling it.
 // What the instances of one component read their texts from: the place, the size text
-// and identity of the component, and its lists of attribute names, positions and handles
-// (each instance's own followed by its accessories').
+// and identity of the component, and the entries of its instance lists (each instance's
+// own followed by its accessories'), read where the component keeps them or, for a
+// component that offers only copies, where the copies are kept.
 struct ComponentLists {
     PlaceTexts place;
     CString sizeText;
     CString guid;
-    CStringArray names;
+    std::vector<MEMBERMODEL::IComponent::InstanceEntry> entries;
     CStringArray positions;
     CStringArray handles;
+    // The attribute names as texts: one for each run of equal names in an entry's place.
+    std::deque<CString> attNames;
 };
 
 class SHEETASSIST_EXPORT CComItemList {
@@ -167,8 +168,8 @@ public:
     CComItemList& operator=(const CComItemList&) = delete;
     ~CComItemList();
 
-    // A component's lists, kept as long as the items that read them.
-    ComponentLists& AddComponent();
+    // Keeps a component's lists as long as the items that read them.
+    ComponentLists& AddComponent(std::unique_ptr<ComponentLists> lists);
     CComItem& Add(const InstanceTexts& texts, KindRulesBook* kindRules);
 
     bool empty() const { return items_.empty(); }
