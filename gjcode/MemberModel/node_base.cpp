@@ -13,6 +13,7 @@
 
 MEMBERMODEL::IObBase::~IObBase() = default;
 MEMBERMODEL::IComponent::~IComponent() = default;
+bool MEMBERMODEL::IComponent::AppendInstanceEntries(std::vector<InstanceEntry>&) const { return false; }
 MEMBERMODEL::ISteelMaterial::~ISteelMaterial() = default;
 MEMBERMODEL::IBoltMaterial::~IBoltMaterial() = default;
 MEMBERMODEL::ICalItemRes::~ICalItemRes() = default;

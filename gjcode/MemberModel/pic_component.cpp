@@ -457,6 +457,20 @@ void CPicCom2::AppendInstanceValues(CStringArray* out, Text stuDataPic::*field, 
     }
 }
 
+bool CPicCom2::AppendInstanceEntries(std::vector<InstanceEntry>& out) const {
+    const auto entryOf = [](const stuDataPic& data) { return InstanceEntry{data.attPath.view(), &data.position, &data.handle}; };
+    if (groups_.empty()) {
+        out.push_back({attPath_.view(), &position_, &handle_});
+        return true;
+    }
+    const size_t entries = groups_.front()->entries.size();
+    for (const auto& group : groups_) {
+        out.push_back(entryOf(group->self));
+        for (size_t j = 0; j < entries && j < group->entries.size(); ++j) out.push_back(entryOf(group->entries[j]));
+    }
+    return true;
+}
+
 void CPicCom2::GetPicHandle(CStringArray* out) const { AppendInstanceValues(out, &stuDataPic::handle, handle_); }
 void CPicCom2::GetPicPosition(CStringArray* out) const {
     AppendInstanceValues(out, &stuDataPic::position, position_);

@@ -97,6 +97,7 @@ public:
     void GetPicPosition(CStringArray* out) const override;
     void GetPicPosition1(CStringArray* out) const override;
     void GetInstanceCounts(CUIntArray* out) const override;
+    bool AppendInstanceEntries(std::vector<InstanceEntry>& out) const override;
     void GetPicHandle1(CStringArray* out) const;
     void GetPicAttName(int kind, CStringArray* out) const;
 

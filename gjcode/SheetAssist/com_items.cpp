@@ -1,5 +1,6 @@
 #include "com_items.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "MemberModel/FaceUser.h"
@@ -45,9 +46,7 @@ void ReadRows(const MEMBERMODEL::IObBase& object, int pieces, bool accessoriesIn
             if (!accessoriesInPlace) {
                 ++rows.misplaced;
             } else if (const auto* component = casts.component(node)) {
-                CString sizeText;
-                component->GetPicText(&sizeText, 1);
-                rows.accessories.push_back({node, pieces * node->GetCount(), component->GetAttName(), sizeText, nullptr});
+                rows.accessories.push_back({node, pieces * node->GetCount(), component->GetAttName(), nullptr});
             }
             break;
         default: ReadRows(*node, pieces * node->GetCount(), accessoriesInPlace, rows, casts); break;
@@ -57,7 +56,7 @@ void ReadRows(const MEMBERMODEL::IObBase& object, int pieces, bool accessoriesIn
 
 // Makes the rows of an item or accessory from the rows read for its node, each standing
 // for multiplier times its pieces.
-void BillRows(const NodeRows& from, int multiplier, const ComponentTexts& texts, const CString& handle,
+void BillRows(const NodeRows& from, int multiplier, const InstanceTexts& texts, const CString& handle,
               const CString* accessoryName, RowLists& rows) {
     for (int k = 0; k < from.misplaced; ++k) ReportTreeProblem(kMalformedTree);
     rows.steel.reserve(rows.steel.size() + from.steel.size());
@@ -76,7 +75,7 @@ CStringArray ListOf(const MEMBERMODEL::IComponent& component, void (MEMBERMODEL:
 }
 
 template <class Row>
-void AddRows(const std::vector<Row>& rows, std::vector<const IRecordItem*>& out) {
+void AddRows(const std::pmr::vector<Row>& rows, std::vector<const IRecordItem*>& out) {
     for (const Row& row : rows) out.push_back(&row);
 }
 
@@ -84,30 +83,28 @@ void AddRows(const std::vector<Row>& rows, std::vector<const IRecordItem*>& out)
 
 void ReportTreeProblem(const CString& text) { AfxMessageBox(text, MB_OK); }
 
-CAccCom::CAccCom(CComItem& owner, CString name, CString position, CString handle)
-    : owner_(owner), name_(std::move(name)), position_(std::move(position)), handle_(std::move(handle)) {}
+CAccCom::CAccCom(CComItem& owner, const CString& name, const CString& handle, std::pmr::memory_resource* pool)
+    : owner_(owner), name_(&name), handle_(&handle), rows_(pool) {}
 
 void CAccCom::Gather(const NodeRows& rows, int multiplier) {
     if (gathered_) return;
-    BillRows(rows, multiplier, owner_.Texts(), handle_, &name_, rows_);
+    BillRows(rows, multiplier, owner_.Texts(), *handle_, name_, rows_);
     source_ = &rows;
     multiplier_ = multiplier;
     gathered_ = true;
 }
 
-void CComItem::AddAccessory(CString name, CString position, CString handle) {
-    accessories_.emplace_back(*this, std::move(name), std::move(position), std::move(handle));
+void CComItem::AddAccessory(const CString& name, const CString& handle) {
+    accessories_.emplace_back(*this, name, handle, accessories_.get_allocator().resource());
 }
 
 void CComItem::Gather(std::shared_ptr<NodeRows> rows, int multiplier, TreeCasts& casts) {
     source_ = std::move(rows);
     multiplier_ = multiplier;
-    BillRows(*source_, multiplier, texts_, texts_.handle, nullptr, rows_);
+    BillRows(*source_, multiplier, texts_, *texts_.handle, nullptr, rows_);
     for (NodeRows::Accessory& found : source_->accessories) {
         for (CAccCom& accessory : accessories_) {
-            if (accessory.Name() != found.name) continue;
-            accessory.SetSizeText(found.sizeText);
-            if (accessory.IsGathered()) continue;
+            if (accessory.Name() != found.name || accessory.IsGathered()) continue;
             if (!found.rows) {
                 found.rows = std::make_unique<NodeRows>();
                 ReadRows(*found.node, 1, false, *found.rows, casts);
@@ -135,6 +132,23 @@ void CComItem::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
     }
 }
 
+CComItemList::~CComItemList() {
+    // The pool gives back the memory of the items and their lists at once.
+    for (CComItem* item : items_) std::destroy_at(item);
+}
+
+ComponentLists& CComItemList::AddComponent(std::unique_ptr<ComponentLists> lists) {
+    return *components_.emplace_back(std::move(lists));
+}
+
+CComItem& CComItemList::Add(const InstanceTexts& texts, KindRulesBook* kindRules) {
+    std::pmr::polymorphic_allocator<CComItem> allocator(&pool_);
+    CComItem* item = allocator.allocate(1);
+    std::construct_at(item, texts, kindRules, &pool_);
+    items_.push_back(item);
+    return *item;
+}
+
 std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::vector<int>& instancePieces,
                                      int nodeMultiplier) {
     std::vector<int> multipliers;
@@ -150,18 +164,28 @@ std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::
     return multipliers;
 }
 
+// The entries of the component's instance lists, read where it keeps them, else from
+// copies of its lists kept in lists.
+void ReadInstanceEntries(const MEMBERMODEL::IComponent& component, ComponentLists& lists) {
+    if (component.AppendInstanceEntries(lists.entries)) return;
+    const CStringArray names = ListOf(component, &MEMBERMODEL::IComponent::AppendAttName);
+    lists.positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
+    lists.handles = ListOf(component, &MEMBERMODEL::IComponent::GetPicHandle);
+    const INT_PTR count = std::min({names.GetSize(), lists.positions.GetSize(), lists.handles.GetSize()});
+    for (INT_PTR i = 0; i < count; ++i)
+        lists.entries.push_back({lists.attNames.emplace_back(names[i]).view(), &lists.positions[i], &lists.handles[i]});
+}
+
 void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out,
+                  const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
                   KindRulesBook* kindRules) {
-    // The lists are the walk's own copies: the items take their texts over.
-    CStringArray positions = ListOf(component, &MEMBERMODEL::IComponent::GetPicPosition);
-    CStringArray names = ListOf(component, &MEMBERMODEL::IComponent::AppendAttName);
-    CStringArray handles = ListOf(component, &MEMBERMODEL::IComponent::GetPicHandle);
+    auto read = std::make_unique<ComponentLists>();
+    ReadInstanceEntries(component, *read);
     const int instances = component.GetPieceCount();
     const int accessories = component.GetAccCount();
     if (instances <= 0 || accessories < 0) return;
-    const INT_PTR needed = static_cast<INT_PTR>(instances) * (accessories + 1);
-    if (positions.GetSize() < needed || names.GetSize() < needed || handles.GetSize() < needed) {
+    const std::size_t needed = static_cast<std::size_t>(instances) * static_cast<std::size_t>(accessories + 1);
+    if (read->entries.size() < needed) {
         ReportTreeProblem("结果文件中构件“" + object.GetName() + "”的实例记录不全，该构件不计入报表!");
         return;
     }
@@ -172,26 +196,36 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
     const std::vector<int> multipliers =
         InstanceMultipliers(instances, object.GetCount(), instancePieces, nodeMultiplier);
 
-    CString sizeText;
-    component.GetPicText(&sizeText, 1);
+    // The items read their texts where the component's lists keep them.
+    ComponentLists& lists = out.AddComponent(std::move(read));
+    lists.place = place;
+    component.GetPicText(&lists.sizeText, 1);
     const bool graphic = component.IsGraphic();
+    if (!graphic) lists.guid = object.GetGUID();
     // The instances bill the same rows: they are read from the tree once.
     TreeCasts casts;
     auto rows = std::make_shared<NodeRows>();
     ReadRows(object, 1, true, *rows, casts);
+    // The instances of a component mostly bear the same names: an instance whose name
+    // equals the one before's reads that one's text, so that the names are made once
+    // and readers who work on a name once per text (by its address) do so once for all.
+    std::vector<const CString*> lastNames(static_cast<std::size_t>(accessories) + 1, nullptr);
+    const auto nameOf = [&](std::size_t i, int j) {
+        const CString*& last = lastNames[static_cast<std::size_t>(j)];
+        const std::string_view name = lists.entries[i + static_cast<std::size_t>(j)].attName;
+        if (!last || last->view() != name) last = &lists.attNames.emplace_back(name);
+        return last;
+    };
     for (int k = 0; k < instances; ++k) {
-        const INT_PTR i = static_cast<INT_PTR>(k) * (accessories + 1);
-        ComponentTexts texts = place;
-        texts.attName = std::move(names[i]);
-        texts.position = std::move(positions[i]);
-        texts.sizeText = sizeText;
-        texts.handle = graphic ? std::move(handles[i]) : object.GetGUID();
-        auto item = std::make_unique<CComItem>(std::move(texts), kindRules);
-        item->ReserveAccessories(static_cast<std::size_t>(accessories));
-        for (int j = 1; j <= accessories; ++j)
-            item->AddAccessory(std::move(names[i + j]), std::move(positions[i + j]), std::move(handles[i + j]));
-        item->Gather(rows, multipliers[static_cast<size_t>(k)], casts);
-        out.push_back(std::move(item));
+        const std::size_t i = static_cast<std::size_t>(k) * static_cast<std::size_t>(accessories + 1);
+        const MEMBERMODEL::IComponent::InstanceEntry& own = lists.entries[i];
+        const InstanceTexts texts{&lists.place.floor, &lists.place.largeClass, &lists.place.smallClass,
+                                  nameOf(i, 0),       own.position,            &lists.sizeText,
+                                  graphic ? own.handle : &lists.guid};
+        CComItem& item = out.Add(texts, kindRules);
+        item.ReserveAccessories(static_cast<std::size_t>(accessories));
+        for (int j = 1; j <= accessories; ++j) item.AddAccessory(*nameOf(i, j), *lists.entries[i + static_cast<std::size_t>(j)].handle);
+        item.Gather(rows, multipliers[static_cast<size_t>(k)], casts);
     }
 }
 

@@ -3,30 +3,32 @@
 // copied out of the tree for it and for each of its accessories, and the number of
 // pieces the instance stands for.
 
+#include <deque>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "MemberModel/ResultQuery.h"
 #include "SheetAssist_export.h"
 #include "record_items.h"
 
-namespace MEMBERMODEL {
-class IObBase;
-class IComponent;
-}  // namespace MEMBERMODEL
 
 namespace sheetassist {
 
-// The rows of an item or of one accessory, in tree order, held by value: a building has
-// tens of thousands. Rows are handed out only once their lists are complete.
+// The rows of an item or of one accessory, in tree order, held by value in the pool of
+// the item list: a building has tens of thousands. Rows are handed out only once their
+// lists are complete.
 struct RowLists {
-    std::vector<CSteelItem> steel;
-    std::vector<CBoltItem> bolt;
-    std::vector<CCalItem> calc;
+    explicit RowLists(std::pmr::memory_resource* pool) : steel(pool), bolt(pool), calc(pool) {}
+
+    std::pmr::vector<CSteelItem> steel;
+    std::pmr::vector<CBoltItem> bolt;
+    std::pmr::vector<CCalItem> calc;
 };
 
 class CComItem;
@@ -65,7 +67,6 @@ struct NodeRows {
         const MEMBERMODEL::IObBase* node;
         int pieces;  // the node's own count included
         CString name;
-        CString sizeText;
         std::unique_ptr<NodeRows> rows;
     };
 
@@ -82,25 +83,23 @@ struct NodeRows {
 // One accessory (a connection part filed under its member) of an item.
 class CAccCom {
 public:
-    CAccCom(CComItem& owner, CString name, CString position, CString handle);
+    // name and handle outlive the accessory.
+    CAccCom(CComItem& owner, const CString& name, const CString& handle, std::pmr::memory_resource* pool);
 
     // Takes the rows once, from the first accessory component of the name.
     void Gather(const NodeRows& rows, int multiplier);
     // The sum of its steel rows.
     const SteelSum& SteelRowsSum(SteelSum& scratch) const;
 
-    const CString& Name() const { return name_; }
+    const CString& Name() const { return *name_; }
     bool IsGathered() const { return gathered_; }
-    void SetSizeText(const CString& sizeText) { sizeText_ = sizeText; }
     const RowLists& Rows() const { return rows_; }
     RowLists& Rows() { return rows_; }
 
 private:
     CComItem& owner_;
-    CString name_;
-    CString position_;
-    CString sizeText_;
-    CString handle_;
+    const CString* name_;
+    const CString* handle_;
     RowLists rows_;
     const NodeRows* source_ = nullptr;  // what its rows were billed from, with multiplier_
     int multiplier_ = 1;
@@ -109,17 +108,19 @@ private:
 
 class SHEETASSIST_EXPORT CComItem {
 public:
-    // kindRules, when given, outlives the item and serves the rules of its kind.
-    explicit CComItem(ComponentTexts texts, KindRulesBook* kindRules = nullptr)
-        : texts_(std::move(texts)), kindRules_(kindRules) {}
+    // The texts, and kindRules when given (it serves the rules of the item's kind),
+    // outlive the item; its lists are kept in pool, which outlives it too.
+    CComItem(const InstanceTexts& texts, KindRulesBook* kindRules, std::pmr::memory_resource* pool)
+        : texts_(texts), kindRules_(kindRules), rows_(pool), accessories_(pool) {}
     // Its rows read its texts where they are.
     CComItem(CComItem&&) = delete;
     CComItem& operator=(CComItem&&) = delete;
 
     // Room for the accessories about to be added: they are held by value.
     void ReserveAccessories(std::size_t count) { accessories_.reserve(count); }
-    // Accessories are all added before the item gathers its rows, which point at them.
-    void AddAccessory(CString name, CString position, CString handle);
+    // Accessories are all added before the item gathers its rows, which point at them;
+    // name and handle outlive the item.
+    void AddAccessory(const CString& name, const CString& handle);
     // Bills the rows of its component's node, each standing for multiplier times its
     // pieces; the rows of accessories no instance billed yet are read with casts.
     void Gather(std::shared_ptr<NodeRows> rows, int multiplier, TreeCasts& casts);
@@ -127,18 +128,58 @@ public:
     // calculation items are summed up on their first collection.
     void Collect(int rowKind, std::vector<const IRecordItem*>& out);
 
-    const ComponentTexts& Texts() const { return texts_; }
+    const InstanceTexts& Texts() const { return texts_; }
 
 private:
     void Summarise();
 
-    ComponentTexts texts_;
+    InstanceTexts texts_;
     KindRulesBook* kindRules_;
     std::shared_ptr<NodeRows> source_;  // the values the rows point at
     int multiplier_ = 1;                 // the multiplier they were billed with
     RowLists rows_;
-    std::vector<CAccCom> accessories_;
+    std::pmr::vector<CAccCom> accessories_;
     bool summarised_ = false;
+};
+
+// The items of a query node, in the order they were made. The items and the lists they
+// hold are made in one pool that is given back whole with the list: a building has tens
+// of thousands of items, each with several lists, and making and freeing every list on
+// the heap cost more than filling it.
+// What the instances of one component read their texts from: the place, the size text
+// and identity of the component, and the entries of its instance lists (each instance's
+// own followed by its accessories'), read where the component keeps them or, for a
+// component that offers only copies, where the copies are kept.
+struct ComponentLists {
+    PlaceTexts place;
+    CString sizeText;
+    CString guid;
+    std::vector<MEMBERMODEL::IComponent::InstanceEntry> entries;
+    CStringArray positions;
+    CStringArray handles;
+    // The attribute names as texts: one for each run of equal names in an entry's place.
+    std::deque<CString> attNames;
+};
+
+class SHEETASSIST_EXPORT CComItemList {
+public:
+    CComItemList() = default;
+    CComItemList(const CComItemList&) = delete;
+    CComItemList& operator=(const CComItemList&) = delete;
+    ~CComItemList();
+
+    // Keeps a component's lists as long as the items that read them.
+    ComponentLists& AddComponent(std::unique_ptr<ComponentLists> lists);
+    CComItem& Add(const InstanceTexts& texts, KindRulesBook* kindRules);
+
+    bool empty() const { return items_.empty(); }
+    std::size_t size() const { return items_.size(); }
+    const std::vector<CComItem*>& Items() const { return items_; }
+
+private:
+    std::vector<std::unique_ptr<ComponentLists>> components_;
+    std::pmr::monotonic_buffer_resource pool_;
+    std::vector<CComItem*> items_;
 };
 
 // Makes the items of one component: one per instance, together standing for
@@ -146,7 +187,7 @@ private:
 // shorter than its counts say is reported and makes none. The items take the rules
 // of their kind from kindRules when it is given (it must outlive them).
 SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const ComponentTexts& place, int nodeMultiplier, std::vector<std::unique_ptr<CComItem>>& out,
+                  const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
                   KindRulesBook* kindRules = nullptr);
 
 // The pieces each of count instances stands for, given what the tree says of each

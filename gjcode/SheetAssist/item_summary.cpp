@@ -23,7 +23,7 @@ CString Term(double value, int multiplier) {
     return multiplier == 1 ? text : text + "*" + pv::mfc::IntegerText(multiplier);
 }
 
-SteelSum SumSteelRows(const std::vector<CSteelItem>& rows) {
+SteelSum SumSteelRows(const std::pmr::vector<CSteelItem>& rows) {
     SteelSum sum;
     bool onePieceCount = true;
     double weightOfOne = 0;
@@ -51,7 +51,7 @@ SteelSum SumSteelRows(const std::vector<CSteelItem>& rows) {
 
 // The sum of rows billed from source with multiplier (rows of their own when there is
 // no source): equal for every instance billed from source with that multiplier.
-const SteelSum& SummedRows(const NodeRows* source, int multiplier, const std::vector<CSteelItem>& rows,
+const SteelSum& SummedRows(const NodeRows* source, int multiplier, const std::pmr::vector<CSteelItem>& rows,
                            SteelSum& scratch) {
     if (!source) return scratch = SumSteelRows(rows);
     std::optional<std::pair<int, SteelSum>>& last = source->lastSum;
@@ -99,7 +99,7 @@ const KindRules& KindRulesBook::Of(std::string_view kindPath) {
 
 void CComItem::Summarise() {
     // The kind path: the attribute name up to its last backslash.
-    const std::string_view attName = texts_.attName.view();
+    const std::string_view attName = texts_.attName->view();
     const std::size_t lastBackslash = attName.rfind('\\');
     const std::string_view kindPath = lastBackslash == std::string_view::npos ? std::string_view() : attName.substr(0, lastBackslash);
     std::optional<KindRules> ownRules;
@@ -142,10 +142,10 @@ void CComItem::Summarise() {
     const bool sumsArea = rules.CalculatesSurfaceArea();
     const bool sumsWeight = rules.CalculatesWeight();
     if (sumsArea || sumsWeight) {
-        std::vector<CCalItem> calc;
+        std::pmr::vector<CCalItem> calc(rows_.calc.get_allocator());
         calc.reserve(rows_.calc.size() + (sumsArea ? 1 : 0) + (sumsWeight ? 1 : 0));
-        if (sumsWeight) calc.emplace_back(texts_, texts_.handle, kWeight, std::move(weightFormula), "kg", weight, 1);
-        if (sumsArea) calc.emplace_back(texts_, texts_.handle, kSurfaceArea, std::move(areaFormula), "m2", area, 1);
+        if (sumsWeight) calc.emplace_back(texts_, *texts_.handle, kWeight, std::move(weightFormula), "kg", weight, 1);
+        if (sumsArea) calc.emplace_back(texts_, *texts_.handle, kSurfaceArea, std::move(areaFormula), "m2", area, 1);
         for (CCalItem& row : rows_.calc) calc.push_back(std::move(row));
         rows_.calc = std::move(calc);
     }

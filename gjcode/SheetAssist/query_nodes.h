@@ -62,8 +62,8 @@ private:
     void Walk(const MEMBERMODEL::IObBase& object, int multiplier);
 
     KindRulesBook kindRules_;  // before the items, which use it to the end
-    std::vector<std::unique_ptr<CComItem>> items_;
-    ComponentTexts place_;
+    CComItemList items_;
+    PlaceTexts place_;
 };
 
 // The parts of a key split at every backslash; none for the empty key.

@@ -48,13 +48,13 @@ CString MethodText(int method) {
 }
 
 void CRecordBase::GetOwnerFacts(RowFacts& out) const {
-    out.floor = &owner_->floor;
-    out.largeClass = &owner_->largeClass;
-    out.smallClass = &owner_->smallClass;
-    out.attName = &owner_->attName;
-    out.position = &owner_->position;
-    out.sizeText = &owner_->sizeText;
-    out.componentHandle = &owner_->handle;
+    out.floor = owner_->floor;
+    out.largeClass = owner_->largeClass;
+    out.smallClass = owner_->smallClass;
+    out.attName = owner_->attName;
+    out.position = owner_->position;
+    out.sizeText = owner_->sizeText;
+    out.componentHandle = owner_->handle;
 }
 
 SteelValues::SteelValues(const MEMBERMODEL::ISteelMaterial& row)
@@ -144,7 +144,7 @@ int CBoltItem::GetFields(CStringArray& out) const {
     return 1;
 }
 
-CCalItem::CCalItem(const ComponentTexts& owner, const CString& handle, CString itemName, CString formula,
+CCalItem::CCalItem(const InstanceTexts& owner, const CString& handle, CString itemName, CString formula,
                    CString unit, double quantity, int multiplier)
     : CRecordBase(owner),
       handle_(&handle),

@@ -12,15 +12,24 @@ class ICalItemRes;
 
 namespace sheetassist {
 
-// The seven texts of the component a row belongs to.
-struct ComponentTexts {
+// The place of the tree a query node stands for.
+struct PlaceTexts {
     CString floor;
     CString largeClass;
     CString smallClass;
-    CString attName;
-    CString position;
-    CString sizeText;
-    CString handle;
+};
+
+// The seven texts of the component instance a row belongs to, by address: the
+// instances of a component share its place and size text, and read their own names,
+// positions and handles where the component's lists keep them.
+struct InstanceTexts {
+    const CString* floor;
+    const CString* largeClass;
+    const CString* smallClass;
+    const CString* attName;
+    const CString* position;
+    const CString* sizeText;
+    const CString* handle;
 };
 
 // "单根法", "构件法", "图形法"; empty for any other code.
@@ -38,10 +47,10 @@ public:
     CRecordBase& operator=(CRecordBase&&) noexcept = default;
 
 protected:
-    explicit CRecordBase(const ComponentTexts& owner) : owner_(&owner) {}
+    explicit CRecordBase(const InstanceTexts& owner) : owner_(&owner) {}
     // The facts of the component instance the row belongs to.
     void GetOwnerFacts(RowFacts& out) const;
-    const ComponentTexts* owner_;
+    const InstanceTexts* owner_;
 };
 
 // What a steel row of the tree holds, read once: every instance of a component bills
@@ -77,7 +86,7 @@ struct BoltValues {
 class SHEETASSIST_EXPORT CSteelItem : public CRecordBase {
 public:
     // values, handle and accessoryName (null for a member's own rows) outlive the row.
-    CSteelItem(const ComponentTexts& owner, const SteelValues& values, const CString& handle, int multiplier,
+    CSteelItem(const InstanceTexts& owner, const SteelValues& values, const CString& handle, int multiplier,
                const CString* accessoryName)
         : CRecordBase(owner), values_(&values), handle_(&handle), multiplier_(multiplier), accessoryName_(accessoryName) {}
     int GetFields(CStringArray& out) const override;
@@ -98,7 +107,7 @@ private:
 class SHEETASSIST_EXPORT CBoltItem : public CRecordBase {
 public:
     // values and handle outlive the row.
-    CBoltItem(const ComponentTexts& owner, const BoltValues& values, const CString& handle, int multiplier)
+    CBoltItem(const InstanceTexts& owner, const BoltValues& values, const CString& handle, int multiplier)
         : CRecordBase(owner), values_(&values), handle_(&handle), multiplier_(multiplier) {}
     int GetFields(CStringArray& out) const override;
     void GetFacts(RowFacts& out) const override;
@@ -114,7 +123,7 @@ private:
 class SHEETASSIST_EXPORT CCalItem : public CRecordBase {
 public:
     // handle outlives the row.
-    CCalItem(const ComponentTexts& owner, const CString& handle, CString itemName, CString formula, CString unit,
+    CCalItem(const InstanceTexts& owner, const CString& handle, CString itemName, CString formula, CString unit,
              double quantity, int multiplier);
     int GetFields(CStringArray& out) const override;
     void GetFacts(RowFacts& out) const override;

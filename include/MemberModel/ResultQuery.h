@@ -4,6 +4,9 @@
 // (they are exported with their type information, so the cast works across
 // libraries).
 
+#include <string_view>
+#include <vector>
+
 #include "MemberModel_export.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -42,6 +45,18 @@ public:
     // Appends the pieces each instance stands for, in instance order (one entry for a
     // hand-entered component: its piece count).
     virtual void GetInstanceCounts(CUIntArray* out) const = 0;
+
+    // One entry of the instance lists above, read where the component keeps it: valid
+    // while the tree is loaded and unchanged.
+    struct InstanceEntry {
+        std::string_view attName;
+        const CString* position;
+        const CString* handle;
+    };
+    // Appends the entries of the lists of AppendAttName, GetPicPosition and GetPicHandle
+    // in their order without copying their texts; false (nothing appended) for a
+    // component that offers only the copies.
+    virtual bool AppendInstanceEntries(std::vector<InstanceEntry>& out) const;
 };
 
 class MEMBERMODEL_EXPORT ISteelMaterial {

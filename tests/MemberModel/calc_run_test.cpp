@@ -24,6 +24,38 @@ std::vector<std::string> Handles(long id) {
     return handles;
 }
 
+const MEMBERMODEL::IComponent* ComponentOf(const MEMBERMODEL::IObBase& node, long id) {
+    if (node.GetID() == id) return dynamic_cast<const MEMBERMODEL::IComponent*>(&node);
+    CObArray children;
+    node.GetChildren(children);
+    for (CObject* child : children) {
+        const auto* inner = dynamic_cast<const MEMBERMODEL::IObBase*>(child);
+        if (const auto* found = inner ? ComponentOf(*inner, id) : nullptr) return found;
+    }
+    return nullptr;
+}
+
+// The component's instance entries read where it keeps them equal its copied lists.
+void ExpectEntriesAsLists(long id) {
+    const auto* building = dynamic_cast<const MEMBERMODEL::IObBase*>(IResultQuery::GetBuildObj());
+    ASSERT_NE(building, nullptr);
+    const MEMBERMODEL::IComponent* component = ComponentOf(*building, id);
+    ASSERT_NE(component, nullptr);
+    std::vector<MEMBERMODEL::IComponent::InstanceEntry> entries;
+    ASSERT_TRUE(component->AppendInstanceEntries(entries));
+    CStringArray names, positions, handles;
+    component->AppendAttName(&names);
+    component->GetPicPosition(&positions);
+    component->GetPicHandle(&handles);
+    ASSERT_EQ(entries.size(), static_cast<size_t>(names.GetSize()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto at = static_cast<INT_PTR>(i);
+        EXPECT_EQ(entries[i].attName, names[at].view());
+        EXPECT_EQ(*entries[i].position, positions[at]);
+        EXPECT_EQ(*entries[i].handle, handles[at]);
+    }
+}
+
 // Steel rows of a component as (tag, single weight) pairs.
 std::vector<std::pair<std::string, std::string>> SteelRows(long id) {
     CStringArray out;
@@ -53,6 +85,7 @@ TEST_F(CalcRunTest, RecalculationReplacesCalculatedRowsAndKeepsUserRows) {
     EXPECT_EQ(SteelRows(second), (std::vector<std::pair<std::string, std::string>>{{"2", "200.000"}, {"0", "5.000"}}));
     EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight(second), 205.0);
     EXPECT_EQ(Handles(second), std::vector<std::string>{"A1"});
+    ExpectEntriesAsLists(second);
 
     // A run by component kinds drops the calculated rows; the user row keeps the
     // component while its entity lives (here: none lives, so it goes).
@@ -217,6 +250,7 @@ TEST_F(CalcRunTest, PartsHangUnderTheirMemberAndExplodeBackIntoSingleInstances) 
     }
     ASSERT_GT(main, 0);
     EXPECT_EQ(Handles(main), (std::vector<std::string>{"M1", "P1", "M2", "P2"}));
+    ExpectEntriesAsLists(main);
     EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight1(main), 104.71);
     EXPECT_EQ(CFaceUser::GetWeightFormulal(main), "100.000+4.710");
     CFaceUser::SetShowAllAccPic(false);

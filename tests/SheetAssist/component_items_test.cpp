@@ -14,9 +14,9 @@ using sheetassist::CComItem;
 using Fields = std::vector<std::string>;
 
 // The field texts of the items' rows of a kind.
-std::vector<Fields> RowsOf(const std::vector<std::unique_ptr<CComItem>>& items, int rowKind) {
+std::vector<Fields> RowsOf(const sheetassist::CComItemList& items, int rowKind) {
     std::vector<const IRecordItem*> rows;
-    for (const auto& item : items) item->Collect(rowKind, rows);
+    for (CComItem* item : items.Items()) item->Collect(rowKind, rows);
     std::vector<Fields> result;
     for (const IRecordItem* row : rows) {
         CStringArray texts;
@@ -28,13 +28,13 @@ std::vector<Fields> RowsOf(const std::vector<std::unique_ptr<CComItem>>& items, 
     return result;
 }
 
-std::vector<std::unique_ptr<CComItem>> ItemsOf(const FakeComponent& component, int nodeMultiplier = 1) {
-    std::vector<std::unique_ptr<CComItem>> items;
-    sheetassist::ComponentTexts place;
+std::unique_ptr<sheetassist::CComItemList> ItemsOf(const FakeComponent& component, int nodeMultiplier = 1) {
+    auto items = std::make_unique<sheetassist::CComItemList>();
+    sheetassist::PlaceTexts place;
     place.floor = "1";
     place.largeClass = "柱";
     place.smallClass = "钢柱";
-    sheetassist::MakeComItems(component, component, place, nodeMultiplier, items);
+    sheetassist::MakeComItems(component, component, place, nodeMultiplier, *items);
     return items;
 }
 
@@ -64,7 +64,7 @@ TEST(SheetAssistItems, InstancesTogetherStandForEveryPiece) {
 TEST(SheetAssistItems, SteelRowsOfUnequalGroupsBillEveryPiece) {
     FakeComponent beam(PV_PICCOM, "GL1", {"h1", "h2"}, {1, 2});
     beam.Add<FakeSteel>(10.0);
-    const auto rows = RowsOf(ItemsOf(beam), 1);
+    const auto rows = RowsOf(*ItemsOf(beam), 1);
     ASSERT_EQ(rows.size(), 2u);
     // Pieces, weight and handle of each instance's row.
     EXPECT_EQ((Fields{rows[0][12], rows[0][14], rows[0][17]}), (Fields{"1", "10.000", "h1"}));
@@ -77,13 +77,13 @@ TEST(SheetAssistItems, ShortInstanceListsAreReportedAndTheComponentSkipped) {
     // Two instances with one accessory each need four handles; the file gave two.
     FakeComponent column(PV_PICCOM, "GZ1", {"h1", "h2"}, {1, 1}, {"ZJ1"});
     column.Add<FakeSteel>(10.0);
-    EXPECT_TRUE(ItemsOf(column).empty());
+    EXPECT_TRUE(ItemsOf(column)->empty());
     ASSERT_EQ(sink.Texts().size(), 1u);
     EXPECT_NE(sink.Texts()[0].find("GZ1"), std::string::npos);
 }
 
 // Calculation items as (item, formula, quantity).
-std::vector<Fields> CalcItems(const std::vector<std::unique_ptr<CComItem>>& items) {
+std::vector<Fields> CalcItems(const sheetassist::CComItemList& items) {
     std::vector<Fields> result;
     for (const Fields& f : RowsOf(items, 0)) result.push_back({f[3], f[8], f[10]});
     return result;
@@ -96,19 +96,19 @@ TEST(SheetAssistItems, EveryCalculationItemCountsEveryPieceOfTheItem) {
     user.Add<FakeSteel>(10.0);
     user.Add<FakeCalcItem>("外露面积", 1.5, "1.5");
     const auto items = ItemsOf(user);
-    EXPECT_EQ(CalcItems(items), (std::vector<Fields>{{"重量", "10.000*4", "40.000"},
+    EXPECT_EQ(CalcItems(*items), (std::vector<Fields>{{"重量", "10.000*4", "40.000"},
                                                      {"外表面积", "1.000*4", "4.000"},
                                                      {"外露面积", "(1.5)*4", "6.000"}}));
     // The handle of a hand-entered component is its GUID; a second collection gives the same.
-    EXPECT_EQ(RowsOf(items, 0)[0][7], "guid-GZ");
-    EXPECT_EQ(CalcItems(items).size(), 3u);
+    EXPECT_EQ(RowsOf(*items, 0)[0][7], "guid-GZ");
+    EXPECT_EQ(CalcItems(*items).size(), 3u);
 }
 
 TEST(SheetAssistItems, OwnRowsOfDifferentPieceCountsEachCountTheirOwn) {
     FakeComponent user(PV_USERCOM, "GZ", {"x"}, {1});
     user.Add<FakeSteel>(10.0);
     user.Add<FakeNode>(PV_FOLDER, "three of them", 3).Add<FakeSteel>(5.0);
-    EXPECT_EQ(CalcItems(ItemsOf(user))[0], (Fields{"重量", "10.000+5.000*3", "25.000"}));
+    EXPECT_EQ(CalcItems(*ItemsOf(user))[0], (Fields{"重量", "10.000+5.000*3", "25.000"}));
 }
 
 TEST(SheetAssistItems, AccessoriesAddTheirWeightAndExposedArea) {
@@ -121,11 +121,11 @@ TEST(SheetAssistItems, AccessoriesAddTheirWeightAndExposedArea) {
     node.Add<FakeSteel>(0.23079, 4);
     node.Add<FakeCalcItem>("外露面积", 0.5, "a");
     const auto items = ItemsOf(column);
-    EXPECT_EQ(CalcItems(items), (std::vector<Fields>{{"重量", "292.397+26.043", "318.440"},
+    EXPECT_EQ(CalcItems(*items), (std::vector<Fields>{{"重量", "292.397+26.043", "318.440"},
                                                      {"外表面积", "29.240+2.604", "31.844"},
                                                      {"外露面积", "b + a", "2.000"}}));
     // Steel rows: the member's own, then the accessory's with its handle and name.
-    const auto steel = RowsOf(items, 1);
+    const auto steel = RowsOf(*items, 1);
     ASSERT_EQ(steel.size(), 3u);
     EXPECT_EQ((Fields{steel[0][17], steel[0][18]}), (Fields{"c1", ""}));
     EXPECT_EQ((Fields{steel[2][12], steel[2][17], steel[2][18]}), (Fields{"4", "n1", "ZJ1"}));
@@ -139,8 +139,8 @@ TEST(SheetAssistItems, InstancesBillTheRowsReadOnceEachForItsOwnPiecesAndAccesso
     auto& node = beam.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n1"}, std::vector<unsigned>{1});
     node.Add<FakeSteel>(2.0);
     const auto items = ItemsOf(beam);
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(CalcItems(items), (std::vector<Fields>{{"重量", "10.000+2.000", "12.000"},
+    ASSERT_EQ(items->size(), 3u);
+    EXPECT_EQ(CalcItems(*items), (std::vector<Fields>{{"重量", "10.000+2.000", "12.000"},
                                                      {"外表面积", "1.000+0.200", "1.200"},
                                                      {"重量", "10.000*2+2.000*2", "24.000"},
                                                      {"外表面积", "1.000*2+0.200*2", "2.400"},
@@ -148,7 +148,7 @@ TEST(SheetAssistItems, InstancesBillTheRowsReadOnceEachForItsOwnPiecesAndAccesso
                                                      {"外表面积", "1.000+0.200", "1.200"}}));
     // Pieces, weight, handle and accessory of each steel row: an instance's own, then its accessory's.
     std::vector<Fields> steel;
-    for (const Fields& f : RowsOf(items, 1)) steel.push_back({f[12], f[14], f[17], f[18]});
+    for (const Fields& f : RowsOf(*items, 1)) steel.push_back({f[12], f[14], f[17], f[18]});
     EXPECT_EQ(steel, (std::vector<Fields>{{"1", "10.000", "b1", ""},
                                           {"1", "2.000", "n1", "ZJ1"},
                                           {"2", "20.000", "b2", ""},

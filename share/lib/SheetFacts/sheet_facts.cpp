@@ -128,6 +128,32 @@ CString ReducedAttName(const CString& attName) {
 
 CString FloorText(const CString& floor) { return floor + "层"; }
 
+// A text made from a text of the query's rows, made again only when a row holds another
+// text than the row before (by address: the rows keep their texts until the query is
+// released). The rows of an instance, and mostly the instances of a component, follow
+// each other and share the texts.
+template <CString (*Make)(const CString&)>
+class MadeFromLast {
+public:
+    const CString& Of(const CString& from) {
+        if (&from != from_) {
+            from_ = &from;
+            made_ = Make(from);
+        }
+        return made_;
+    }
+
+private:
+    const CString* from_ = nullptr;
+    CString made_;
+};
+
+// The texts a record makes from its instance's floor and attribute name.
+struct InstanceTextMakers {
+    MadeFromLast<FloorText> floor;
+    MadeFromLast<ReducedAttName> attName;
+};
+
 const CString kNoText;
 
 // The steel rows' method code of the graphic method ("图形法").
@@ -171,13 +197,14 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     const auto held = std::make_unique<ThreeDecimalTexts>();
     ThreeDecimalTexts& texts = *held;
     store.swl.Reserve(rows.Count());
+    InstanceTextMakers made;
     rows.ForEach([&](const RowFacts& row) {
         CRecord_SWL* record = store.swl.Make();
-        record->m_strFloor = FloorText(*row.floor);
+        record->m_strFloor = made.floor.Of(*row.floor);
         record->m_strLargeClass = *row.largeClass;
         record->m_strSmallClass = *row.smallClass;
         record->m_strItemName = *row.itemName;
-        record->m_strAttName = ReducedAttName(*row.attName);
+        record->m_strAttName = made.attName.Of(*row.attName);
         record->m_strPosition = *row.position;
         record->m_strFormula = *row.formula;
         record->m_strUnit = *row.unit;
@@ -195,6 +222,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
     ThreeDecimalTexts& texts = *held;
     store.gjcl.Reserve(rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
+    InstanceTextMakers made;
     rows.ForEach([&](const RowFacts& row) {
         const CString& accessoryName = row.accessoryName ? *row.accessoryName : kNoText;
         CString material = row.material;
@@ -207,10 +235,10 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
         summary.Add(std::string_view(row.sectionKindName), *row.sectionSize, material,
                     sheetfacts::ReadNumber(detail->m_strWeight));
 
-        detail->m_strFloor = FloorText(*row.floor);
+        detail->m_strFloor = made.floor.Of(*row.floor);
         detail->m_strLargeClass = *row.largeClass;
         detail->m_strSmallClass = *row.smallClass;
-        detail->m_strAttName = ReducedAttName(*row.attName);
+        detail->m_strAttName = made.attName.Of(*row.attName);
         detail->m_strPosition = *row.position;
         detail->m_strHandles = row.componentHandle->IsEmpty() ? *row.attName : *row.componentHandle;
         detail->m_strPartName = row.partName->IsEmpty() ? CString(row.sectionKindName) : *row.partName;
@@ -235,12 +263,13 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     const auto held = std::make_unique<WholeTexts>();
     WholeTexts& texts = *held;
     store.lslm.Reserve(rows.Count());
+    InstanceTextMakers made;
     rows.ForEach([&](const RowFacts& row) {
         CRecord_LSLM* record = store.lslm.Make();
-        record->m_strFloor = FloorText(*row.floor);
+        record->m_strFloor = made.floor.Of(*row.floor);
         record->m_strLargeClass = *row.largeClass;
         record->m_strSmallClass = *row.smallClass;
-        record->m_strAttName = ReducedAttName(*row.attName);
+        record->m_strAttName = made.attName.Of(*row.attName);
         record->m_strPosition = *row.position;
         record->m_strDiameter = "M" + texts.Of(row.diameter);
         record->m_strLength = texts.Of(row.length);
