@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "MemberModel/IdLookupScope.h"
@@ -68,10 +70,21 @@ int GroupOfRow(const CStringArray& groups, int row) {
 
 CString ElementOr(const CStringArray& texts, INT_PTR at) { return at < texts.GetSize() ? texts[at] : CString(); }
 
-// Every row names its component's floor, kinds, name and the position it stands for.
+// A steel row of a component as each of its instances bills it: its row and the weight
+// it adds to the steel summary under its section kind name, worked out once per row.
+struct BilledSteel {
+    CRecord_GJCL billed;
+    CString sectionName;
+    double weight = 0;
+    int group = -1;          // a graphic row's attribute group
+    bool accessory = false;  // a graphic row of an accessory's part
+};
+
+// Every row names its component's floor, kinds, name and the position it stands for;
+// the rest it copies from billed.
 template <class Record>
-Record* NewRow(const CBillRowSet::Component& c, const CString& position) {
-    auto* row = new Record;
+Record* NewRow(const CBillRowSet::Component& c, const CString& position, const Record& billed) {
+    auto* row = new Record(billed);
     row->m_strFloor = c.floor;
     row->m_strLargeClass = c.largeKind;
     row->m_strSmallClass = c.smallKind;
@@ -144,28 +157,24 @@ void CBillRowSet::Gather() {
 void CBillRowSet::GatherQuantityRows(const Component& c) {
     CStringArray positions;
     source_.InstancePositions(c.id, positions);
-    const CString suffix = c.multiplier != 1 ? "*" + c.multiplierText : CString();
-    auto makeRow = [&](const CString& position, const char* item, const char* unit, const CString& formula,
-                       double single) {
-        auto* row = NewRow<CRecord_SWL>(c, position);
-        row->m_strItemName = item;
-        row->m_strUnit = unit;
-        row->m_strFormula = formula + suffix;
-        row->m_strQuantity = pv::mfc::FixedText(single * c.multiplier, 3);
-        quantityRows_.push_back(row);
-    };
     if (positions.IsEmpty()) return;
-    // Every instance bills the component's one piece: its figures are read once.
+    // Every instance bills the component's one piece: its figures and texts are made once.
     // Sheets are billed by their area only.
-    const bool weighed = !IsSheetKind(c.largeKind);
-    const CString weightFormula = weighed ? source_.WeightFormula(c.id, c.graphic) : CString();
-    const double weight = weighed ? source_.SingleWeight(c.id) : 0;
-    const CString areaFormula = source_.AreaFormula(c.id, c.graphic);
-    const double area = source_.SingleArea(c.id);
-    for (const CString& position : positions) {
-        if (weighed) makeRow(position, "重量", "kg", weightFormula, weight);
-        makeRow(position, "外表面积", "m2", areaFormula, area);
-    }
+    const CString suffix = c.multiplier != 1 ? "*" + c.multiplierText : CString();
+    const auto itemOf = [&](const char* name, const char* unit, const CString& formula, double single) {
+        CRecord_SWL item;
+        item.m_strItemName = name;
+        item.m_strUnit = unit;
+        item.m_strFormula = formula + suffix;
+        item.m_strQuantity = pv::mfc::FixedText(single * c.multiplier, 3);
+        return item;
+    };
+    std::vector<CRecord_SWL> items;
+    if (!IsSheetKind(c.largeKind))
+        items.push_back(itemOf("重量", "kg", source_.WeightFormula(c.id, c.graphic), source_.SingleWeight(c.id)));
+    items.push_back(itemOf("外表面积", "m2", source_.AreaFormula(c.id, c.graphic), source_.SingleArea(c.id)));
+    for (const CString& position : positions)
+        for (const CRecord_SWL& item : items) quantityRows_.push_back(NewRow(c, position, item));
 }
 
 void CBillRowSet::GatherMaterialRows(const Component& c, sheetfacts::SteelSummary& summary) {
@@ -187,11 +196,10 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c, sheetfacts::Stee
         // The accessories' handles: every handle of the component but its own ones.
         CStringArray all;
         source_.AllHandles(c.id, all);
-        for (const CString& handle : all) {
-            bool own = false;
-            for (const CString& mine : handles) own = own || mine == handle;
-            if (!own) ownerHandles.Add(handle);
-        }
+        std::unordered_set<std::string_view> own;
+        for (const CString& mine : handles) own.insert(mine.view());
+        for (const CString& handle : all)
+            if (!own.contains(handle.view())) ownerHandles.Add(handle);
     } else {
         ownerHandles.Copy(handles);
     }
@@ -199,29 +207,36 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c, sheetfacts::Stee
     source_.GraphicSteelRows(c.id, steel);
     const INT_PTR rowCount = steel.GetSize() / kGraphicSteelTexts;
 
-    for (INT_PTR k = 0; k < positions.GetSize(); ++k) {
-        for (INT_PTR r = 0; r < rowCount; ++r) {
-            const CString* e = &steel[r * kGraphicSteelTexts];
-            const int group = groups.GetSize() > 2 ? GroupOfRow(groups, static_cast<int>(r)) : -1;
-            const CString kindName = groups.GetSize() > 2 ? (group >= 0 ? KindOfPath(groups[group * 2 + 1]) : CString())
-                                                          : c.smallKind;
-            const CString sectionName = SectionKindNameOfText(e[0]);
-            CString material = SteelGradeNameOfText(e[2]);
-            if (material == "OtherMat") material = source_.ProjectMaterial(kindName);
-            summary.Add(sectionName, e[1], material, Number(e[8]));
+    std::vector<BilledSteel> rows(static_cast<std::size_t>(rowCount));
+    for (INT_PTR r = 0; r < rowCount; ++r) {
+        const CString* e = &steel[r * kGraphicSteelTexts];
+        BilledSteel& steelRow = rows[static_cast<std::size_t>(r)];
+        steelRow.group = groups.GetSize() > 2 ? GroupOfRow(groups, static_cast<int>(r)) : -1;
+        const CString kindName = groups.GetSize() > 2
+                                     ? (steelRow.group >= 0 ? KindOfPath(groups[steelRow.group * 2 + 1]) : CString())
+                                     : c.smallKind;
+        steelRow.accessory = kindName != c.smallKind;
+        steelRow.sectionName = SectionKindNameOfText(e[0]);
+        steelRow.weight = Number(e[8]);
+        CRecord_GJCL& billed = steelRow.billed;
+        billed.m_strMaterial = SteelGradeNameOfText(e[2]);
+        if (billed.m_strMaterial == "OtherMat") billed.m_strMaterial = source_.ProjectMaterial(kindName);
+        billed.m_strPartName = e[12].IsEmpty() ? steelRow.sectionName : e[12];
+        billed.m_bSinglePiece = e[14] == "0";
+        billed.m_strSize = e[1];
+        billed.m_strLength = e[4];
+        billed.m_strWeight = e[8];
+        billed.m_strArea = e[9];
+    }
 
-            auto* row = NewRow<CRecord_GJCL>(c, positions[k]);
+    for (INT_PTR k = 0; k < positions.GetSize(); ++k) {
+        for (const BilledSteel& steelRow : rows) {
+            summary.Add(steelRow.sectionName, steelRow.billed.m_strSize, steelRow.billed.m_strMaterial, steelRow.weight);
+            auto* row = NewRow(c, positions[k], steelRow.billed);
             row->m_strHandles = ElementOr(handles, k);
             // An accessory's rows carry their owner's handle, so that a component's own
             // parts come first; every row of one instance and group carries the same one.
-            if (kindName != c.smallKind) row->m_strRemark = ElementOr(ownerHandles, std::max(group, 0) * k);
-            row->m_strPartName = e[12].IsEmpty() ? sectionName : e[12];
-            row->m_bSinglePiece = e[14] == "0";
-            row->m_strMaterial = material;
-            row->m_strSize = e[1];
-            row->m_strLength = e[4];
-            row->m_strWeight = e[8];
-            row->m_strArea = e[9];
+            if (steelRow.accessory) row->m_strRemark = ElementOr(ownerHandles, std::max(steelRow.group, 0) * k);
             materialRows_.push_back(row);
         }
     }
@@ -233,24 +248,27 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSu
     source_.OwnPositions(c.id, positions);
     source_.GridRows(c.id, PV_STEEL, steel);
     const INT_PTR rowCount = steel.GetSize() / kGridSteelTexts;
+    std::vector<BilledSteel> rows(static_cast<std::size_t>(rowCount));
+    for (INT_PTR r = 0; r < rowCount; ++r) {
+        const CString* e = &steel[r * kGridSteelTexts];
+        BilledSteel& steelRow = rows[static_cast<std::size_t>(r)];
+        steelRow.sectionName = SectionKindNameOfText(e[1]);
+        steelRow.weight = Number(e[8]) * c.multiplier;
+        CRecord_GJCL& billed = steelRow.billed;
+        billed.m_strHandles = c.idText;
+        billed.m_strPartName = steelRow.sectionName;
+        billed.m_bSinglePiece = true;
+        billed.m_strMaterial = SteelGradeNameOfText(e[3]);
+        if (billed.m_strMaterial == "OtherMat") billed.m_strMaterial = source_.ProjectMaterial(c.smallKind);
+        billed.m_strSize = e[2];
+        billed.m_strLength = e[5];
+        billed.m_strWeight = pv::mfc::FixedText(Number(e[8]) * c.multiplier, 3);
+        billed.m_strArea = pv::mfc::FixedText(Number(e[10]) * c.multiplier, 3);
+    }
     for (const CString& position : positions) {
-        for (INT_PTR r = 0; r < rowCount; ++r) {
-            const CString* e = &steel[r * kGridSteelTexts];
-            const CString sectionName = SectionKindNameOfText(e[1]);
-            CString material = SteelGradeNameOfText(e[3]);
-            if (material == "OtherMat") material = source_.ProjectMaterial(c.smallKind);
-            summary.Add(sectionName, e[2], material, Number(e[8]) * c.multiplier);
-
-            auto* row = NewRow<CRecord_GJCL>(c, position);
-            row->m_strHandles = c.idText;
-            row->m_strPartName = sectionName;
-            row->m_bSinglePiece = true;
-            row->m_strMaterial = material;
-            row->m_strSize = e[2];
-            row->m_strLength = e[5];
-            row->m_strWeight = pv::mfc::FixedText(Number(e[8]) * c.multiplier, 3);
-            row->m_strArea = pv::mfc::FixedText(Number(e[10]) * c.multiplier, 3);
-            materialRows_.push_back(row);
+        for (const BilledSteel& steelRow : rows) {
+            summary.Add(steelRow.sectionName, steelRow.billed.m_strSize, steelRow.billed.m_strMaterial, steelRow.weight);
+            materialRows_.push_back(NewRow(c, position, steelRow.billed));
         }
     }
 }
@@ -273,31 +291,32 @@ void CBillRowSet::GatherBoltRows(const Component& c) {
     CString projectKind;
     CString projectGrade;
     source_.ProjectBoltDefaults(projectKind, projectGrade);
-    for (const CString& position : positions) {
-        for (INT_PTR r = 0; r < rowCount; ++r) {
-            const CString* e = &bolts[r * textsPerRow + firstText];
-            auto* row = NewRow<CRecord_LSLM>(c, position);
-            row->m_strDiameter = "M" + pv::mfc::FixedText(Number(e[3]), 0);
-            row->m_strLength = pv::mfc::FixedText(Number(e[4]), 0);
-            CString material = SteelGradeNameOfText(e[0]);
-            CString kind = BoltKindNameOfText(e[1]);
-            CString grade = BoltGradeNameOfText(e[2]);
-            // Anchor bolts are billed by their steel, other bolts by their grade.
-            if (IsAnchorKind(kind))
-                grade.Empty();
-            else
-                material.Empty();
-            if (material == "OtherMat") material = source_.ProjectMaterial("锚栓");
-            if (kind == "其它类型") kind = projectKind;
-            if (grade == "其它等级") grade = projectGrade;
-            row->m_strMaterial = material;
-            row->m_strBoltKind = kind;
-            row->m_strBoltGrade = grade;
-            row->m_strUnit = "套";
-            row->m_strQuantity = pv::mfc::IntegerText(std::atoi(e[5].GetString()) * c.multiplier);
-            boltRows_.push_back(row);
-        }
+    // A bolt row bills the same for every instance: its texts are made once.
+    std::vector<CRecord_LSLM> billed(static_cast<std::size_t>(rowCount));
+    for (INT_PTR r = 0; r < rowCount; ++r) {
+        const CString* e = &bolts[r * textsPerRow + firstText];
+        CRecord_LSLM& bolt = billed[static_cast<std::size_t>(r)];
+        bolt.m_strDiameter = "M" + pv::mfc::FixedText(Number(e[3]), 0);
+        bolt.m_strLength = pv::mfc::FixedText(Number(e[4]), 0);
+        CString material = SteelGradeNameOfText(e[0]);
+        CString kind = BoltKindNameOfText(e[1]);
+        CString grade = BoltGradeNameOfText(e[2]);
+        // Anchor bolts are billed by their steel, other bolts by their grade.
+        if (IsAnchorKind(kind))
+            grade.Empty();
+        else
+            material.Empty();
+        if (material == "OtherMat") material = source_.ProjectMaterial("锚栓");
+        if (kind == "其它类型") kind = projectKind;
+        if (grade == "其它等级") grade = projectGrade;
+        bolt.m_strMaterial = material;
+        bolt.m_strBoltKind = kind;
+        bolt.m_strBoltGrade = grade;
+        bolt.m_strUnit = "套";
+        bolt.m_strQuantity = pv::mfc::IntegerText(std::atoi(e[5].GetString()) * c.multiplier);
     }
+    for (const CString& position : positions)
+        for (const CRecord_LSLM& bolt : billed) boltRows_.push_back(NewRow(c, position, bolt));
 }
 
 }  // namespace memberbrowser::bills
