@@ -443,31 +443,32 @@ bool CPicCom2::CollectAllRowTexts(CStringArray* steel, CStringArray* bolt, CStri
 
 // ---- Per-instance lists ----
 
-template <class Text>
-void CPicCom2::AppendInstanceValues(CStringArray* out, Text stuDataPic::*field, const Text& own) const {
-    if (!out) return;
+// The instance lists' order: this component's own data (null) when it holds no group,
+// else each group's own entry followed by its accessories' (as many as the first has).
+template <class Visit>
+void CPicCom2::ForEachInstance(Visit visit) const {
     if (groups_.empty()) {
-        out->Add(TextOf(own));
+        visit(nullptr);
         return;
     }
     const size_t entries = groups_.front()->entries.size();
     for (const auto& group : groups_) {
-        out->Add(TextOf(group->self.*field));
-        for (size_t j = 0; j < entries && j < group->entries.size(); ++j) out->Add(TextOf(group->entries[j].*field));
+        visit(&group->self);
+        for (size_t j = 0; j < entries && j < group->entries.size(); ++j) visit(&group->entries[j]);
     }
 }
 
+template <class Text>
+void CPicCom2::AppendInstanceValues(CStringArray* out, Text stuDataPic::*field, const Text& own) const {
+    if (!out) return;
+    ForEachInstance([&](const stuDataPic* data) { out->Add(TextOf(data ? data->*field : own)); });
+}
+
 bool CPicCom2::AppendInstanceEntries(std::vector<InstanceEntry>& out) const {
-    const auto entryOf = [](const stuDataPic& data) { return InstanceEntry{data.attPath.view(), &data.position, &data.handle}; };
-    if (groups_.empty()) {
-        out.push_back({attPath_.view(), &position_, &handle_});
-        return true;
-    }
-    const size_t entries = groups_.front()->entries.size();
-    for (const auto& group : groups_) {
-        out.push_back(entryOf(group->self));
-        for (size_t j = 0; j < entries && j < group->entries.size(); ++j) out.push_back(entryOf(group->entries[j]));
-    }
+    ForEachInstance([&](const stuDataPic* data) {
+        out.push_back(data ? InstanceEntry{data->attPath.view(), &data->position, &data->handle}
+                           : InstanceEntry{attPath_.view(), &position_, &handle_});
+    });
     return true;
 }
 

@@ -184,6 +184,10 @@ private:
     CPvStlbarBase* FindPartByHandle(const CString& handle);
     // Moves the accessories to the end of the child list, keeping their order.
     std::vector<CPicCom2*> ExtractAccessories();
+    // visit(entry) for each entry of the instance lists, in their order; null for this
+    // component's own data.
+    template <class Visit>
+    void ForEachInstance(Visit visit) const;
     template <class Text>
     void AppendInstanceValues(CStringArray* out, Text stuDataPic::*field, const Text& own) const;
     void AppendPerGroupValues(CStringArray* out, CString stuDataPic::*field, CString CPicCom2::*own) const;

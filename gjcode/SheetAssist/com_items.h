@@ -17,7 +17,6 @@
 #include "SheetAssist_export.h"
 #include "record_items.h"
 
-
 namespace sheetassist {
 
 // The rows of an item or of one accessory, in tree order, held by value in the pool of

@@ -262,7 +262,7 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSu
         if (billed.m_strMaterial == "OtherMat") billed.m_strMaterial = source_.ProjectMaterial(c.smallKind);
         billed.m_strSize = e[2];
         billed.m_strLength = e[5];
-        billed.m_strWeight = pv::mfc::FixedText(Number(e[8]) * c.multiplier, 3);
+        billed.m_strWeight = pv::mfc::FixedText(steelRow.weight, 3);
         billed.m_strArea = pv::mfc::FixedText(Number(e[10]) * c.multiplier, 3);
     }
     for (const CString& position : positions) {
