@@ -9,6 +9,7 @@
 #include "SheetFacts/BillRecords.h"
 #include "bill_source.h"
 #include "mfc/arrays.h"
+#include "row_blocks.h"
 
 namespace sheetfacts {
 class SteelSummary;
@@ -53,9 +54,12 @@ private:
     const IBillSource& source_;
     CStringArray selection_;
     std::vector<CRecord_SWL*> quantityRows_;
-    std::vector<CRecord_GCHZ*> steelSummaryRows_;
+    std::vector<CRecord_GCHZ*> steelSummaryRows_;  // each the steel summary's own allocation
     std::vector<CRecord_GJCL*> materialRows_;
     std::vector<CRecord_LSLM*> boltRows_;
+    RowBlocks<CRecord_SWL> quantityBlocks_;
+    RowBlocks<CRecord_GJCL> materialBlocks_;
+    RowBlocks<CRecord_LSLM> boltBlocks_;
 };
 
 }  // namespace memberbrowser::bills
