@@ -145,22 +145,26 @@ void CBillRowSet::Gather() {
     RemoveAllRows();
     // Gathering only reads the tree, and asks for every component by id many times.
     const CIdLookupScope lookup;
-    const std::vector<Component> components = Components();
+    // One pass over the components gathers the rows of every bill, each bill's rows in
+    // the components' order, and asks once for the positions of a component's instances.
+    sheetfacts::SteelSummary summary(steelSummaryRows_);
+    CStringArray positions;
+    for (const Component& component : Components()) {
+        positions.RemoveAll();
+        source_.InstancePositions(component.id, positions);
+        GatherQuantityRows(component, positions);
+        GatherMaterialRows(component, positions, summary);
+        GatherBoltRows(component, positions);
+    }
     // Each bill is sorted once gathered: sorting a whole bill ranks its texts a single time.
-    for (const Component& component : components) GatherQuantityRows(component);
     sheetfacts::SortBill(quantityRows_);
     sheetfacts::MergeGathered(quantityRows_, sheetfacts::MergedHandles::Keep);
-    sheetfacts::SteelSummary summary(steelSummaryRows_);
-    for (const Component& component : components) GatherMaterialRows(component, summary);
     sheetfacts::SortBill(materialRows_);
     sheetfacts::MergeGathered(materialRows_, sheetfacts::MergedHandles::Keep);
-    for (const Component& component : components) GatherBoltRows(component);
     sheetfacts::SortBill(boltRows_);
 }
 
-void CBillRowSet::GatherQuantityRows(const Component& c) {
-    CStringArray positions;
-    source_.InstancePositions(c.id, positions);
+void CBillRowSet::GatherQuantityRows(const Component& c, const CStringArray& positions) {
     if (positions.IsEmpty()) return;
     // Every instance bills the component's one piece: its figures and texts are made once.
     // Sheets are billed by their area only.
@@ -181,20 +185,20 @@ void CBillRowSet::GatherQuantityRows(const Component& c) {
         for (const CRecord_SWL& item : items) quantityRows_.push_back(NewRow(quantityBlocks_, c, position, item));
 }
 
-void CBillRowSet::GatherMaterialRows(const Component& c, sheetfacts::SteelSummary& summary) {
+void CBillRowSet::GatherMaterialRows(const Component& c, const CStringArray& positions,
+                                     sheetfacts::SteelSummary& summary) {
     if (c.graphic)
-        GatherGraphicMaterialRows(c, summary);
+        GatherGraphicMaterialRows(c, positions, summary);
     else
         GatherGridMaterialRows(c, summary);
 }
 
-void CBillRowSet::GatherGraphicMaterialRows(const Component& c, sheetfacts::SteelSummary& summary) {
-    CStringArray positions;
+void CBillRowSet::GatherGraphicMaterialRows(const Component& c, const CStringArray& positions,
+                                            sheetfacts::SteelSummary& summary) {
     CStringArray handles;
     CStringArray ownerHandles;
     CStringArray groups;
     CStringArray steel;
-    source_.InstancePositions(c.id, positions);
     source_.InstanceHandles(c.id, handles);
     if (c.hasAccessories) {
         // The accessories' handles: every handle of the component but its own ones.
@@ -277,10 +281,8 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSu
     }
 }
 
-void CBillRowSet::GatherBoltRows(const Component& c) {
-    CStringArray positions;
+void CBillRowSet::GatherBoltRows(const Component& c, const CStringArray& positions) {
     CStringArray bolts;
-    source_.InstancePositions(c.id, positions);
     // A graphic component's bolts with its nodes', whatever the grids show; a row of
     // either list from its material code on: material, kind, grade, diameter, length, count.
     const bool graphic = c.graphic;

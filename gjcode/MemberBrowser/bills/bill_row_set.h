@@ -44,11 +44,14 @@ public:
 
 private:
 
-    void GatherQuantityRows(const Component& component);
-    void GatherMaterialRows(const Component& component, sheetfacts::SteelSummary& summary);
-    void GatherGraphicMaterialRows(const Component& component, sheetfacts::SteelSummary& summary);
+    // positions: the component's instances' positions.
+    void GatherQuantityRows(const Component& component, const CStringArray& positions);
+    void GatherMaterialRows(const Component& component, const CStringArray& positions,
+                            sheetfacts::SteelSummary& summary);
+    void GatherGraphicMaterialRows(const Component& component, const CStringArray& positions,
+                                   sheetfacts::SteelSummary& summary);
     void GatherGridMaterialRows(const Component& component, sheetfacts::SteelSummary& summary);
-    void GatherBoltRows(const Component& component);
+    void GatherBoltRows(const Component& component, const CStringArray& positions);
     std::vector<Component> Components() const;
 
     const IBillSource& source_;
