@@ -44,12 +44,11 @@ void CBillEvent::SetParameter(const CString& name, const CString& value) {
 void CBillEvent::AppendRecord() { report_.DetailRecordset().Append(); }
 
 void CBillEvent::SetText(const CString& field, const CString& value) {
-    if (gridreport::Field* cell = report_.DetailRecordset().FieldByName(field.GetString()))
-        cell->SetAsString(value.GetString());
+    if (gridreport::Field* cell = report_.DetailRecordset().FieldByName(field.view())) cell->SetAsString(value.view());
 }
 
 void CBillEvent::SetNumber(const CString& field, double value) {
-    if (gridreport::Field* cell = report_.DetailRecordset().FieldByName(field.GetString())) cell->SetAsFloat(value);
+    if (gridreport::Field* cell = report_.DetailRecordset().FieldByName(field.view())) cell->SetAsFloat(value);
 }
 
 void CBillEvent::PostRecord() { report_.DetailRecordset().Post(); }

@@ -27,8 +27,8 @@ struct BillRows {
 
 class CBillEvent final : public gridreport::IGridppReportEvents, private IBillReport {
 public:
-    // The rows stay the caller's; the sink connects itself to the report and leaves it
-    // when it goes.
+    // The rows stay the caller's and are read in place, so they must outlive the sink;
+    // the sink connects itself to the report and leaves it when it goes.
     CBillEvent(gridreport::Report& report, BillKind kind, const CString& title, const BillRows& rows,
                bool merging);
     ~CBillEvent() override;
@@ -50,7 +50,7 @@ private:
     gridreport::Report& report_;
     BillKind kind_;
     CString title_;
-    BillRows rows_;
+    const BillRows& rows_;
     bool merging_;
 };
 

@@ -83,8 +83,9 @@ struct BilledSteel {
 // Every row names its component's floor, kinds, name and the position it stands for;
 // the rest it copies from billed.
 template <class Record>
-Record* NewRow(const CBillRowSet::Component& c, const CString& position, const Record& billed) {
-    auto* row = new Record(billed);
+Record* NewRow(RowBlocks<Record>& blocks, const CBillRowSet::Component& c, const CString& position,
+               const Record& billed) {
+    Record* row = blocks.Add(billed);
     row->m_strFloor = c.floor;
     row->m_strLargeClass = c.largeKind;
     row->m_strSmallClass = c.smallKind;
@@ -102,10 +103,13 @@ CBillRowSet::~CBillRowSet() { RemoveAllRows(); }
 void CBillRowSet::SetSelection(const CStringArray& selection) { selection_.Copy(selection); }
 
 void CBillRowSet::RemoveAllRows() {
-    DeleteAll(quantityRows_);
     DeleteAll(steelSummaryRows_);
-    DeleteAll(materialRows_);
-    DeleteAll(boltRows_);
+    quantityRows_.clear();
+    materialRows_.clear();
+    boltRows_.clear();
+    quantityBlocks_.Clear();
+    materialBlocks_.Clear();
+    boltBlocks_.Clear();
 }
 
 void CBillRowSet::CopySWL(CTypedPtrArray<CObArray, CRecord_SWL*>& out) const { ShareInto(quantityRows_, out); }
@@ -141,22 +145,26 @@ void CBillRowSet::Gather() {
     RemoveAllRows();
     // Gathering only reads the tree, and asks for every component by id many times.
     const CIdLookupScope lookup;
-    const std::vector<Component> components = Components();
+    // One pass over the components gathers the rows of every bill, each bill's rows in
+    // the components' order, and asks once for the positions of a component's instances.
+    sheetfacts::SteelSummary summary(steelSummaryRows_);
+    CStringArray positions;
+    for (const Component& component : Components()) {
+        positions.RemoveAll();
+        source_.InstancePositions(component.id, positions);
+        GatherQuantityRows(component, positions);
+        GatherMaterialRows(component, positions, summary);
+        GatherBoltRows(component, positions);
+    }
     // Each bill is sorted once gathered: sorting a whole bill ranks its texts a single time.
-    for (const Component& component : components) GatherQuantityRows(component);
     sheetfacts::SortBill(quantityRows_);
     sheetfacts::MergeGathered(quantityRows_, sheetfacts::MergedHandles::Keep);
-    sheetfacts::SteelSummary summary(steelSummaryRows_);
-    for (const Component& component : components) GatherMaterialRows(component, summary);
     sheetfacts::SortBill(materialRows_);
     sheetfacts::MergeGathered(materialRows_, sheetfacts::MergedHandles::Keep);
-    for (const Component& component : components) GatherBoltRows(component);
     sheetfacts::SortBill(boltRows_);
 }
 
-void CBillRowSet::GatherQuantityRows(const Component& c) {
-    CStringArray positions;
-    source_.InstancePositions(c.id, positions);
+void CBillRowSet::GatherQuantityRows(const Component& c, const CStringArray& positions) {
     if (positions.IsEmpty()) return;
     // Every instance bills the component's one piece: its figures and texts are made once.
     // Sheets are billed by their area only.
@@ -174,23 +182,23 @@ void CBillRowSet::GatherQuantityRows(const Component& c) {
         items.push_back(itemOf("重量", "kg", source_.WeightFormula(c.id, c.graphic), source_.SingleWeight(c.id)));
     items.push_back(itemOf("外表面积", "m2", source_.AreaFormula(c.id, c.graphic), source_.SingleArea(c.id)));
     for (const CString& position : positions)
-        for (const CRecord_SWL& item : items) quantityRows_.push_back(NewRow(c, position, item));
+        for (const CRecord_SWL& item : items) quantityRows_.push_back(NewRow(quantityBlocks_, c, position, item));
 }
 
-void CBillRowSet::GatherMaterialRows(const Component& c, sheetfacts::SteelSummary& summary) {
+void CBillRowSet::GatherMaterialRows(const Component& c, const CStringArray& positions,
+                                     sheetfacts::SteelSummary& summary) {
     if (c.graphic)
-        GatherGraphicMaterialRows(c, summary);
+        GatherGraphicMaterialRows(c, positions, summary);
     else
         GatherGridMaterialRows(c, summary);
 }
 
-void CBillRowSet::GatherGraphicMaterialRows(const Component& c, sheetfacts::SteelSummary& summary) {
-    CStringArray positions;
+void CBillRowSet::GatherGraphicMaterialRows(const Component& c, const CStringArray& positions,
+                                            sheetfacts::SteelSummary& summary) {
     CStringArray handles;
     CStringArray ownerHandles;
     CStringArray groups;
     CStringArray steel;
-    source_.InstancePositions(c.id, positions);
     source_.InstanceHandles(c.id, handles);
     if (c.hasAccessories) {
         // The accessories' handles: every handle of the component but its own ones.
@@ -232,7 +240,7 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c, sheetfacts::Stee
     for (INT_PTR k = 0; k < positions.GetSize(); ++k) {
         for (const BilledSteel& steelRow : rows) {
             summary.Add(steelRow.sectionName, steelRow.billed.m_strSize, steelRow.billed.m_strMaterial, steelRow.weight);
-            auto* row = NewRow(c, positions[k], steelRow.billed);
+            auto* row = NewRow(materialBlocks_, c, positions[k], steelRow.billed);
             row->m_strHandles = ElementOr(handles, k);
             // An accessory's rows carry their owner's handle, so that a component's own
             // parts come first; every row of one instance and group carries the same one.
@@ -268,15 +276,13 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSu
     for (const CString& position : positions) {
         for (const BilledSteel& steelRow : rows) {
             summary.Add(steelRow.sectionName, steelRow.billed.m_strSize, steelRow.billed.m_strMaterial, steelRow.weight);
-            materialRows_.push_back(NewRow(c, position, steelRow.billed));
+            materialRows_.push_back(NewRow(materialBlocks_, c, position, steelRow.billed));
         }
     }
 }
 
-void CBillRowSet::GatherBoltRows(const Component& c) {
-    CStringArray positions;
+void CBillRowSet::GatherBoltRows(const Component& c, const CStringArray& positions) {
     CStringArray bolts;
-    source_.InstancePositions(c.id, positions);
     // A graphic component's bolts with its nodes', whatever the grids show; a row of
     // either list from its material code on: material, kind, grade, diameter, length, count.
     const bool graphic = c.graphic;
@@ -316,7 +322,7 @@ void CBillRowSet::GatherBoltRows(const Component& c) {
         bolt.m_strQuantity = pv::mfc::IntegerText(std::atoi(e[5].GetString()) * c.multiplier);
     }
     for (const CString& position : positions)
-        for (const CRecord_LSLM& bolt : billed) boltRows_.push_back(NewRow(c, position, bolt));
+        for (const CRecord_LSLM& bolt : billed) boltRows_.push_back(NewRow(boltBlocks_, c, position, bolt));
 }
 
 }  // namespace memberbrowser::bills

@@ -9,6 +9,7 @@
 #include "SheetFacts/BillRecords.h"
 #include "bill_source.h"
 #include "mfc/arrays.h"
+#include "row_blocks.h"
 
 namespace sheetfacts {
 class SteelSummary;
@@ -43,19 +44,25 @@ public:
 
 private:
 
-    void GatherQuantityRows(const Component& component);
-    void GatherMaterialRows(const Component& component, sheetfacts::SteelSummary& summary);
-    void GatherGraphicMaterialRows(const Component& component, sheetfacts::SteelSummary& summary);
+    // positions: the component's instances' positions.
+    void GatherQuantityRows(const Component& component, const CStringArray& positions);
+    void GatherMaterialRows(const Component& component, const CStringArray& positions,
+                            sheetfacts::SteelSummary& summary);
+    void GatherGraphicMaterialRows(const Component& component, const CStringArray& positions,
+                                   sheetfacts::SteelSummary& summary);
     void GatherGridMaterialRows(const Component& component, sheetfacts::SteelSummary& summary);
-    void GatherBoltRows(const Component& component);
+    void GatherBoltRows(const Component& component, const CStringArray& positions);
     std::vector<Component> Components() const;
 
     const IBillSource& source_;
     CStringArray selection_;
     std::vector<CRecord_SWL*> quantityRows_;
-    std::vector<CRecord_GCHZ*> steelSummaryRows_;
+    std::vector<CRecord_GCHZ*> steelSummaryRows_;  // each the steel summary's own allocation
     std::vector<CRecord_GJCL*> materialRows_;
     std::vector<CRecord_LSLM*> boltRows_;
+    RowBlocks<CRecord_SWL> quantityBlocks_;
+    RowBlocks<CRecord_GJCL> materialBlocks_;
+    RowBlocks<CRecord_LSLM> boltBlocks_;
 };
 
 }  // namespace memberbrowser::bills

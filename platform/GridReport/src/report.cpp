@@ -1,6 +1,7 @@
 #include "GridReport/report.h"
 
 #include <charconv>
+#include <utility>
 
 #include "GridReport/sheet_writers.h"
 
@@ -10,10 +11,13 @@ void Field::SetAsString(std::string_view text) {
     if (owner_.pending_.size() <= index_) return;
     ReportCell& cell = owner_.pending_[index_];
     cell.text.assign(text);
+    cell.hasNumber = false;
+    cell.number = 0;
     // A number field keeps a text that reads whole as a number as that number.
+    if (text.empty() || !owner_.layout_->fields[index_].number) return;
     double number = 0;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
-    cell.hasNumber = !text.empty() && parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+    cell.hasNumber = parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
     cell.number = cell.hasNumber ? number : 0;
 }
 
@@ -44,7 +48,7 @@ Field* Recordset::FieldByName(std::string_view name) {
 }
 
 void Recordset::Post() {
-    rows_.push_back(pending_);
+    rows_.push_back(std::move(pending_));
     pending_.assign(fields_.size(), ReportCell{});
 }
 
@@ -77,7 +81,8 @@ void Report::Generate() {
     if (sink_) sink_->OnFetchRecord();
     sheet_.parameterValues.clear();
     for (const Parameter& parameter : parameters_) sheet_.parameterValues.push_back(parameter.AsString());
-    sheet_.rows = records_.rows_;
+    sheet_.rows = std::move(records_.rows_);
+    records_.rows_.clear();
     generated_ = true;
 }
 

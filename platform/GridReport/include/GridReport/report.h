@@ -54,6 +54,7 @@ public:
     // Null for a name the template does not define.
     Field* FieldByName(std::string_view name);
     void Post();
+    // The records posted while the report is generated; the sheet takes them after.
     std::size_t RecordCount() const { return rows_.size(); }
 
 private:
@@ -92,7 +93,7 @@ public:
     }
 
     // Empties the records and raises the record fetch; the sheet then holds what the
-    // sink posted.
+    // sink posted (the records move to it).
     void Generate();
     bool IsGenerated() const { return generated_; }
     const ReportSheet& Sheet() const { return sheet_; }
