@@ -108,7 +108,7 @@ std::size_t RankColumns(const std::vector<NotedKey>& noted, std::size_t width, s
                 break;
             }
             // Records arrive in tree order: a text often repeats the one before.
-            if (!texts.previous || *text != *texts.previous) {
+            if (!texts.previous || !SameText(*text, *texts.previous)) {
                 const auto [index, added] = texts.IndexOf(text);
                 // The key is left unranked from here: its table is not read again.
                 if (added && texts.distinct.size() > maxDistinct) {
@@ -211,10 +211,13 @@ std::vector<std::size_t> SortPacked(const std::vector<std::uint64_t>& packed) {
     return order;
 }
 
+// Two texts in natural order; one text is equal to itself.
+int CompareTexts(const CString& a, const CString& b) { return &a == &b ? 0 : pv::mfc::CompareNatural(a, b); }
+
 // The keys of two records from column first on, compared as they were noted.
 int CompareNoted(const NotedKey* a, const NotedKey* b, std::size_t first, std::size_t width) {
     for (std::size_t column = first; column < width; ++column) {
-        const int r = a[column].text ? pv::mfc::CompareNatural(*a[column].text, *b[column].text)
+        const int r = a[column].text ? CompareTexts(*a[column].text, *b[column].text)
                                      : ByNumber(a[column].number, b[column].number);
         if (r != 0) return r;
     }
@@ -251,9 +254,17 @@ void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, 
     };
     std::vector<Entry> entries(run.size());
     auto place = run.begin();
+    const CString* previous = nullptr;  // records made from one text follow each other
     for (Entry& entry : entries) {
         entry.at = *place++;
-        const std::optional<NaturalKey> key = NaturalKeyOf(keysOf(entry.at)[first].text->view());
+        const CString* text = keysOf(entry.at)[first].text;
+        if (text == previous) {
+            entry.key = (&entry - 1)->key;
+            entry.keyed = (&entry - 1)->keyed;
+            continue;
+        }
+        previous = text;
+        const std::optional<NaturalKey> key = NaturalKeyOf(text->view());
         entry.keyed = key.has_value();
         if (key) entry.key = *key;
     }
@@ -261,7 +272,7 @@ void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, 
         const NotedKey* a = keysOf(x.at);
         const NotedKey* b = keysOf(y.at);
         int r = x.keyed && y.keyed ? std::memcmp(x.key.data(), y.key.data(), kNaturalKeySize)
-                                   : pv::mfc::CompareNatural(*a[first].text, *b[first].text);
+                                   : CompareTexts(*a[first].text, *b[first].text);
         if (r == 0) r = CompareNoted(a, b, first + 1, width);
         return r < 0;
     });
