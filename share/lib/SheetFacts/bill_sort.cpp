@@ -9,6 +9,7 @@
 // as they are.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
@@ -49,6 +50,28 @@ public:
     // The index of text among the distinct texts, and whether it was added by this call
     // (as the last of them).
     std::pair<int, bool> IndexOf(const CString* text) {
+        // Records of one instance take turns among a few texts (its items' units, its
+        // parts' names): a text asked for lately is known by its address.
+        for (const Recent& recent : recent_)
+            if (recent.text == text) return {recent.index, false};
+        const auto [index, added] = IndexOfBytes(text);
+        recent_[nextRecent_++ % recent_.size()] = {text, index};
+        return {index, added};
+    }
+
+    std::vector<const CString*> distinct;
+    const CString* previous = nullptr;
+    int previousIndex = 0;
+
+private:
+    static constexpr int kEmpty = -1;
+
+    struct Recent {
+        const CString* text = nullptr;
+        int index = 0;
+    };
+
+    std::pair<int, bool> IndexOfBytes(const CString* text) {
         const std::string_view bytes = text->view();
         const std::size_t hash = std::hash<std::string_view>{}(bytes);
         const std::size_t mask = slots_.size() - 1;
@@ -66,13 +89,6 @@ public:
         return {index, true};
     }
 
-    std::vector<const CString*> distinct;
-    const CString* previous = nullptr;
-    int previousIndex = 0;
-
-private:
-    static constexpr int kEmpty = -1;
-
     void Grow() {
         slots_.assign(2 * slots_.size(), kEmpty);
         const std::size_t mask = slots_.size() - 1;
@@ -85,6 +101,8 @@ private:
 
     std::vector<int> slots_;
     std::vector<std::size_t> hashes_;  // of each distinct text
+    std::array<Recent, 4> recent_{};
+    std::size_t nextRecent_ = 0;
 };
 
 // The keys of a bill's records as numbers, up to the first key left unranked.
