@@ -18,6 +18,22 @@ constexpr const char* kWeight = "重量";
 constexpr const char* kSurfaceArea = "外表面积";
 constexpr const char* kExposedArea = "外露面积";
 
+// The name and unit of an item every component item sums, one text each for all rows.
+struct SummedItem {
+    CString name;
+    CString unit;
+};
+
+const SummedItem& WeightItem() {
+    static const SummedItem item{kWeight, "kg"};
+    return item;
+}
+
+const SummedItem& SurfaceAreaItem() {
+    static const SummedItem item{kSurfaceArea, "m2"};
+    return item;
+}
+
 CString Term(double value, int multiplier) {
     const CString text = pv::mfc::FixedText(value, 3);
     return multiplier == 1 ? text : text + "*" + pv::mfc::IntegerText(multiplier);
@@ -144,8 +160,12 @@ void CComItem::Summarise() {
     if (sumsArea || sumsWeight) {
         std::pmr::vector<CCalItem> calc(rows_.calc.get_allocator());
         calc.reserve(rows_.calc.size() + (sumsArea ? 1 : 0) + (sumsWeight ? 1 : 0));
-        if (sumsWeight) calc.emplace_back(texts_, *texts_.handle, kWeight, std::move(weightFormula), "kg", weight, 1);
-        if (sumsArea) calc.emplace_back(texts_, *texts_.handle, kSurfaceArea, std::move(areaFormula), "m2", area, 1);
+        const SummedItem& weightItem = WeightItem();
+        const SummedItem& areaItem = SurfaceAreaItem();
+        if (sumsWeight)
+            calc.emplace_back(texts_, *texts_.handle, weightItem.name, std::move(weightFormula), weightItem.unit, weight, 1);
+        if (sumsArea)
+            calc.emplace_back(texts_, *texts_.handle, areaItem.name, std::move(areaFormula), areaItem.unit, area, 1);
         for (CCalItem& row : rows_.calc) calc.push_back(std::move(row));
         rows_.calc = std::move(calc);
     }

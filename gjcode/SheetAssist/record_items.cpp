@@ -144,22 +144,22 @@ int CBoltItem::GetFields(CStringArray& out) const {
     return 1;
 }
 
-CCalItem::CCalItem(const InstanceTexts& owner, const CString& handle, CString itemName, CString formula,
-                   CString unit, double quantity, int multiplier)
+CCalItem::CCalItem(const InstanceTexts& owner, const CString& handle, const CString& itemName, CString formula,
+                   const CString& unit, double quantity, int multiplier)
     : CRecordBase(owner),
       handle_(&handle),
-      itemName_(std::move(itemName)),
+      itemName_(&itemName),
       formula_(std::move(formula)),
-      unit_(std::move(unit)),
+      unit_(&unit),
       quantity_(quantity),
       multiplier_(multiplier) {}
 
 void CCalItem::GetFacts(RowFacts& out) const {
     GetOwnerFacts(out);
     out.handle = handle_;
-    out.itemName = &itemName_;
+    out.itemName = itemName_;
     out.formula = &formula_;
-    out.unit = &unit_;
+    out.unit = unit_;
     // A row copied from the tree stands for one piece of each of its item's pieces.
     out.quantity = multiplier_ * quantity_;
 }

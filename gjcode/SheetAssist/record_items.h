@@ -119,16 +119,17 @@ private:
 };
 
 // A calculation-item row: text 4 the item name, text 8 the handle, text 9 the formula,
-// text 10 the unit.
+// text 10 the unit. The item name and unit are read where they are kept for every row
+// of that item (a building has tens of thousands of rows of a few items).
 class SHEETASSIST_EXPORT CCalItem : public CRecordBase {
 public:
-    // handle outlives the row.
-    CCalItem(const InstanceTexts& owner, const CString& handle, CString itemName, CString formula, CString unit,
-             double quantity, int multiplier);
+    // handle, itemName and unit outlive the row.
+    CCalItem(const InstanceTexts& owner, const CString& handle, const CString& itemName, CString formula,
+             const CString& unit, double quantity, int multiplier);
     int GetFields(CStringArray& out) const override;
     void GetFacts(RowFacts& out) const override;
 
-    const CString& ItemName() const { return itemName_; }
+    const CString& ItemName() const { return *itemName_; }
     const CString& Formula() const { return formula_; }
     void SetFormula(const CString& formula) { formula_ = formula; }
     // The quantity of one piece; the row stands for Multiplier() pieces.
@@ -139,9 +140,9 @@ public:
 
 private:
     const CString* handle_;
-    CString itemName_;
+    const CString* itemName_;
     CString formula_;
-    CString unit_;
+    const CString* unit_;
     double quantity_ = 0;
     int multiplier_ = 1;
 };

@@ -38,7 +38,7 @@ public:
     int type(const CString& a, const CString&) {
         if (lastClass_.size() <= column_) lastClass_.resize(column_ + 1, {nullptr, 0});
         auto& [last, order] = lastClass_[column_];
-        if (!last || *last != a) {
+        if (!last || !SameText(*last, a)) {
             last = &a;
             order = TypeOrder(a);
         }
@@ -89,14 +89,25 @@ private:
 };
 
 // A few of the texts SameForCounting compares: equal records hash alike.
-std::size_t CountingHash(const CRecord_SWL& record);
-std::size_t CountingHash(const CRecord_GJCL& record);
+std::size_t CountingHash(const QuantityTexts& texts);
+std::size_t CountingHash(const MaterialTexts& texts);
 
-// Counts equal records as MergeGathered(bill) does, each record's CountingHash read
-// from hashes at the place the record has in block, the records' block (a hash taken
-// as a record is made reads it while it is in the caches).
-void MergeGathered(std::vector<CRecord_SWL*>& bill, const CRecord_SWL* block, const std::vector<std::size_t>& hashes);
-void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CRecord_GJCL* block, const std::vector<std::size_t>& hashes);
+// The texts and counting hash of each record of a bill, at the place the record has in
+// block, the records' block (taken as a record is made, while its texts are in the
+// caches).
+template <class Record, class Texts>
+struct CountedTexts {
+    const Record* block;
+    const std::vector<Texts>& texts;
+    const std::vector<std::size_t>& hashes;
+
+    std::size_t At(const Record& record) const { return static_cast<std::size_t>(&record - block); }
+};
+
+// Counts equal records as MergeGathered(bill) does, comparing their texts rather than
+// their own copies.
+void MergeGathered(std::vector<CRecord_SWL*>& bill, const CountedTexts<CRecord_SWL, QuantityTexts>& counted);
+void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CountedTexts<CRecord_GJCL, MaterialTexts>& counted);
 
 // Sorts a bill whose records were noted in its order, as SortBill(bill) does.
 void SortBill(std::vector<CRecord_SWL*>& bill, BillKeys& keys);

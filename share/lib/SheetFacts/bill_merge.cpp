@@ -26,12 +26,13 @@ class CountingTable {
 public:
     CountingTable() : slots_(16) {}
 
-    // The record of the run equal to record, or null.
-    Record* Find(std::size_t hash, const Record& record) const {
+    // The record of the run of that hash that same(record) holds equal, or null.
+    template <class Same>
+    Record* Find(std::size_t hash, Same&& same) const {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = hash & mask; slots_[at].record; at = (at + 1) & mask) {
             const Slot& slot = slots_[at];
-            if (slot.hash == hash && SameForCounting(record, *slot.record)) return slot.record;
+            if (slot.hash == hash && same(*slot.record)) return slot.record;
         }
         return nullptr;
     }
@@ -77,20 +78,41 @@ private:
     std::vector<std::size_t> used_;
 };
 
+bool SameCounted(const CRecord_SWL& a, const CRecord_SWL& b) { return SameQuantity(a, b); }
+bool SameCounted(const QuantityTexts& a, const QuantityTexts& b) { return SameQuantity(a, b); }
+bool SameCounted(const CRecord_GJCL& a, const CRecord_GJCL& b) { return SameMaterial(a, b); }
+bool SameCounted(const MaterialTexts& a, const MaterialTexts& b) { return SameMaterial(a, b); }
+
+template <class Quantity>
+std::size_t QuantityHash(const Quantity& texts) {
+    return Combined(Combined(HashOf(texts.m_strQuantity), HashOf(texts.m_strFormula)), HashOf(texts.m_strItemName));
+}
+
+template <class Material>
+std::size_t MaterialHash(const Material& texts) {
+    return Combined(Combined(HashOf(texts.m_strWeight), HashOf(texts.m_strPartName)), HashOf(texts.m_strSize));
+}
+
+std::size_t RecordHash(const CRecord_SWL& record) { return QuantityHash(record); }
+std::size_t RecordHash(const CRecord_GJCL& record) { return MaterialHash(record); }
+
 // A record counts on the nearest earlier record still counting (count above 0) that
 // is equal to it, looking back no further than the last counting record of another
 // attribute name. The records it may count on are therefore the counting records since
 // the attribute name last changed (a run), and a run holds one counting record of each
 // group of equal records: a table of them finds the one in one look, so a bill of
-// many instances of one component is counted in one pass.
-template <class Record, class HashOf>
-void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles, HashOf&& hashOf) {
+// many instances of one component is counted in one pass. A record's texts (the record
+// itself or the texts it was made from) and counting hash come from textsOf and hashOf.
+template <class Record, class TextsOf, class HashOf>
+void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles, TextsOf&& textsOf, HashOf&& hashOf) {
     CountingTable<Record> counting;
     const CString* runName = nullptr;
     for (Record* record : bill) {
         const std::size_t key = hashOf(*record);
+        const auto& texts = textsOf(*record);
         Record* first = nullptr;
-        if (runName && *runName == record->m_strAttName) first = counting.Find(key, *record);
+        if (runName && SameText(*runName, texts.m_strAttName))
+            first = counting.Find(key, [&](const Record& other) { return SameCounted(texts, textsOf(other)); });
         if (first) {
             record->m_nCount = 0;
             ++first->m_nCount;
@@ -98,43 +120,41 @@ void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles, HashOf
             continue;
         }
         if (record->m_nCount <= 0) continue;
-        if (!runName || *runName != record->m_strAttName) {
-            runName = &record->m_strAttName;
+        if (!runName || !SameText(*runName, texts.m_strAttName)) {
+            runName = &texts.m_strAttName;
             counting.StartRun();
         }
         counting.Add(key, record);
     }
 }
 
+// The records compared as they are.
 template <class Record>
 void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
-    CountEqualRecords(bill, handles, [](const Record& record) { return CountingHash(record); });
+    CountEqualRecords(
+        bill, handles, [](const Record& record) -> const Record& { return record; },
+        [](const Record& record) { return RecordHash(record); });
 }
 
-// Each record's hash read from where the record lies in the block it was made in.
-template <class Record>
-void CountEqualRecords(std::vector<Record*>& bill, const Record* block, const std::vector<std::size_t>& hashes) {
-    CountEqualRecords(bill, MergedHandles::Join, [&](const Record& record) {
-        return hashes[static_cast<std::size_t>(&record - block)];
-    });
+// The records compared by the texts they were made from.
+template <class Record, class Texts>
+void CountEqualRecords(std::vector<Record*>& bill, const CountedTexts<Record, Texts>& counted) {
+    CountEqualRecords(
+        bill, MergedHandles::Join, [&](const Record& record) -> const Texts& { return counted.texts[counted.At(record)]; },
+        [&](const Record& record) { return counted.hashes[counted.At(record)]; });
 }
 
 }  // namespace
 
-std::size_t CountingHash(const CRecord_SWL& record) {
-    return Combined(Combined(HashOf(record.m_strQuantity), HashOf(record.m_strFormula)), HashOf(record.m_strItemName));
+std::size_t CountingHash(const QuantityTexts& texts) { return QuantityHash(texts); }
+std::size_t CountingHash(const MaterialTexts& texts) { return MaterialHash(texts); }
+
+void MergeGathered(std::vector<CRecord_SWL*>& bill, const CountedTexts<CRecord_SWL, QuantityTexts>& counted) {
+    CountEqualRecords(bill, counted);
 }
 
-std::size_t CountingHash(const CRecord_GJCL& record) {
-    return Combined(Combined(HashOf(record.m_strWeight), HashOf(record.m_strPartName)), HashOf(record.m_strSize));
-}
-
-void MergeGathered(std::vector<CRecord_SWL*>& bill, const CRecord_SWL* block, const std::vector<std::size_t>& hashes) {
-    CountEqualRecords(bill, block, hashes);
-}
-
-void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CRecord_GJCL* block, const std::vector<std::size_t>& hashes) {
-    CountEqualRecords(bill, block, hashes);
+void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CountedTexts<CRecord_GJCL, MaterialTexts>& counted) {
+    CountEqualRecords(bill, counted);
 }
 
 CRecord_GCHZ* InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record) {

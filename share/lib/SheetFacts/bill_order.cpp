@@ -73,20 +73,7 @@ int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b) { return CompareRecord
 int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b) { return CompareRecords(a, b, NaturalOrder{}); }
 int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b) { return CompareRecords(a, b, NaturalOrder{}); }
 
-bool SameForCounting(const CRecord_SWL& a, const CRecord_SWL& b) {
-    return a.m_strQuantity == b.m_strQuantity && a.m_strFormula == b.m_strFormula &&
-           a.m_strAttName == b.m_strAttName && a.m_strUnit == b.m_strUnit && a.m_strItemName == b.m_strItemName &&
-           a.m_strSmallClass == b.m_strSmallClass && a.m_strLargeClass == b.m_strLargeClass &&
-           a.m_strFloor == b.m_strFloor;
-}
-
-bool SameForCounting(const CRecord_GJCL& a, const CRecord_GJCL& b) {
-    return a.m_strLength == b.m_strLength && a.m_strWeight == b.m_strWeight && a.m_strArea == b.m_strArea &&
-           a.m_strPartName == b.m_strPartName && a.m_strMaterial == b.m_strMaterial &&
-           a.m_strSize == b.m_strSize && a.m_strAttName == b.m_strAttName &&
-           a.m_strComSize == b.m_strComSize && a.m_strSmallClass == b.m_strSmallClass &&
-           a.m_strLargeClass == b.m_strLargeClass && a.m_strFloor == b.m_strFloor &&
-           a.m_bSinglePiece == b.m_bSinglePiece;
-}
+bool SameForCounting(const CRecord_SWL& a, const CRecord_SWL& b) { return SameQuantity(a, b); }
+bool SameForCounting(const CRecord_GJCL& a, const CRecord_GJCL& b) { return SameMaterial(a, b); }
 
 }  // namespace sheetfacts

@@ -9,11 +9,13 @@
 // as they are.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <string_view>
@@ -28,16 +30,14 @@
 namespace sheetfacts {
 namespace {
 
-// The natural-order ranks of the texts of the keys, written into their slots of ranks:
-// texts the order holds equal share a rank. A key's distinct texts are usually few
-// against the comparisons of a sort, and those of different keys are never compared.
-// The records are read once, each with all its keys, in the order they lie in memory:
-// a pass per key would fetch every record again, and a bill of a hundred thousand
-// records does not stay in the caches. Ranking stops at the first text key with more
-// than maxDistinct texts, or whose first records already hold nearly as many texts as
-// there are records (a text of each record's own: a table of all of them would be
-// filled only to be dropped). Answers the number of keys ranked from the first; number
-// keys are copied as they are.
+// The natural-order ranks of the texts of the keys (RankColumns): texts the order holds
+// equal share a rank. A key's distinct texts are usually few against the comparisons of
+// a sort, and those of different keys are never compared. The records are read once,
+// each with all its keys, in the order they lie in memory: a pass per key would fetch
+// every record again, and a bill of a hundred thousand records does not stay in the
+// caches. Ranking stops at the first text key with more than maxDistinct texts, or whose
+// first records already hold nearly as many texts as there are records (a text of each
+// record's own: a table of all of them would be filled only to be dropped).
 constexpr std::size_t kRecordsTried = 2048;
 
 // The distinct texts of one key, each found by its bytes through an open-addressing
@@ -50,6 +50,28 @@ public:
     // The index of text among the distinct texts, and whether it was added by this call
     // (as the last of them).
     std::pair<int, bool> IndexOf(const CString* text) {
+        // Records of one instance take turns among a few texts (its items' units, its
+        // parts' names): a text asked for lately is known by its address.
+        for (const Recent& recent : recent_)
+            if (recent.text == text) return {recent.index, false};
+        const auto [index, added] = IndexOfBytes(text);
+        recent_[nextRecent_++ % recent_.size()] = {text, index};
+        return {index, added};
+    }
+
+    std::vector<const CString*> distinct;
+    const CString* previous = nullptr;
+    int previousIndex = 0;
+
+private:
+    static constexpr int kEmpty = -1;
+
+    struct Recent {
+        const CString* text = nullptr;
+        int index = 0;
+    };
+
+    std::pair<int, bool> IndexOfBytes(const CString* text) {
         const std::string_view bytes = text->view();
         const std::size_t hash = std::hash<std::string_view>{}(bytes);
         const std::size_t mask = slots_.size() - 1;
@@ -67,13 +89,6 @@ public:
         return {index, true};
     }
 
-    std::vector<const CString*> distinct;
-    const CString* previous = nullptr;
-    int previousIndex = 0;
-
-private:
-    static constexpr int kEmpty = -1;
-
     void Grow() {
         slots_.assign(2 * slots_.size(), kEmpty);
         const std::size_t mask = slots_.size() - 1;
@@ -86,20 +101,43 @@ private:
 
     std::vector<int> slots_;
     std::vector<std::size_t> hashes_;  // of each distinct text
+    std::array<Recent, 4> recent_{};
+    std::size_t nextRecent_ = 0;
 };
 
-std::size_t RankColumns(const std::vector<NotedKey>& noted, std::size_t width, std::size_t maxDistinct,
-                        std::vector<int>& ranks) {
+// The keys of a bill's records as numbers, up to the first key left unranked.
+struct RankedKeys {
+    std::size_t ranked = 0;           // the keys ranked from the first
+    std::vector<int> values;          // per record and key: a text's place among the
+                                      // distinct texts of its key, or the key's number
+    std::vector<std::vector<int>> rankOf;  // per text key, the rank of each distinct text
+    std::vector<int> lowest;          // per key, the least and greatest number or rank
+    std::vector<int> highest;
+
+    int Of(const int* row, std::size_t column) const {
+        const int value = row[column];
+        return rankOf[column].empty() ? value : rankOf[column][static_cast<std::size_t>(value)];
+    }
+};
+
+RankedKeys RankColumns(const std::vector<NotedKey>& noted, std::size_t width, std::size_t maxDistinct) {
+    RankedKeys keys;
+    keys.values.resize(noted.size());
+    keys.lowest.assign(width, std::numeric_limits<int>::max());
+    keys.highest.assign(width, std::numeric_limits<int>::min());
     std::vector<TextColumn> columns(width);
     std::size_t ranked = width;
     const std::size_t records = noted.size() / width;
     for (std::size_t record = 0; record < records; ++record) {
-        const NotedKey* keys = &noted[record * width];
-        int* out = &ranks[record * width];
+        const NotedKey* row = &noted[record * width];
+        int* out = &keys.values[record * width];
         for (std::size_t column = 0; column < ranked; ++column) {
-            const CString* text = keys[column].text;
+            const CString* text = row[column].text;
             if (!text) {
-                out[column] = keys[column].number;
+                const int number = row[column].number;
+                out[column] = number;
+                keys.lowest[column] = std::min(keys.lowest[column], number);
+                keys.highest[column] = std::max(keys.highest[column], number);
                 continue;
             }
             TextColumn& texts = columns[column];
@@ -108,7 +146,7 @@ std::size_t RankColumns(const std::vector<NotedKey>& noted, std::size_t width, s
                 break;
             }
             // Records arrive in tree order: a text often repeats the one before.
-            if (!texts.previous || *text != *texts.previous) {
+            if (!texts.previous || !SameText(*text, *texts.previous)) {
                 const auto [index, added] = texts.IndexOf(text);
                 // The key is left unranked from here: its table is not read again.
                 if (added && texts.distinct.size() > maxDistinct) {
@@ -121,64 +159,55 @@ std::size_t RankColumns(const std::vector<NotedKey>& noted, std::size_t width, s
             out[column] = texts.previousIndex;
         }
     }
-    // Each text's rank among the distinct texts of its key (none for number keys), then
-    // the records' texts replaced by their ranks, again one record after the other.
-    std::vector<std::vector<int>> rankOf(ranked);
+    // Each text's rank among the distinct texts of its key (none for number keys): every
+    // distinct text is some record's, so the ranks run from 0 to the last one given.
+    keys.ranked = ranked;
+    keys.rankOf.resize(ranked);
     for (std::size_t column = 0; column < ranked; ++column) {
         const std::vector<const CString*>& distinct = columns[column].distinct;
+        if (distinct.empty()) continue;
         const auto compare = [&](int x, int y) { return pv::mfc::CompareNatural(*distinct[x], *distinct[y]); };
         std::vector<int> order(distinct.size());
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&](int x, int y) { return compare(x, y) < 0; });
-        rankOf[column].resize(distinct.size());
+        std::vector<int>& rankOf = keys.rankOf[column];
+        rankOf.resize(distinct.size());
         int rank = 0;
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (i > 0 && compare(order[i - 1], order[i]) != 0) ++rank;
-            rankOf[column][static_cast<std::size_t>(order[i])] = rank;
+            rankOf[static_cast<std::size_t>(order[i])] = rank;
         }
+        keys.lowest[column] = 0;
+        keys.highest[column] = rank;
     }
-    for (std::size_t record = 0; record < records; ++record) {
-        int* row = &ranks[record * width];
-        for (std::size_t column = 0; column < ranked; ++column)
-            if (!rankOf[column].empty()) row[column] = rankOf[column][static_cast<std::size_t>(row[column])];
-    }
-    return ranked;
+    return keys;
 }
 
 // The ranked keys of every record packed into one whole number, the first key in the
 // highest bits, each key in as many bits as its values span: numbers compare as the
 // rows of keys do. Keys that no longer fit in 64 bits are left to the comparison of
-// texts, as unranked keys are; answers the number of keys packed.
-std::size_t PackKeys(const std::vector<int>& ranks, std::size_t width, std::size_t ranked,
-                     std::vector<std::uint64_t>& packed) {
-    const std::size_t records = ranks.size() / width;
-    std::vector<int> lowest(ranked, 0);
-    std::vector<int> highest(ranked, 0);
-    for (std::size_t column = 0; column < ranked; ++column) lowest[column] = highest[column] = ranks[column];
-    for (std::size_t record = 1; record < records; ++record) {
-        const int* row = &ranks[record * width];
-        for (std::size_t column = 0; column < ranked; ++column) {
-            lowest[column] = std::min(lowest[column], row[column]);
-            highest[column] = std::max(highest[column], row[column]);
-        }
-    }
-    std::vector<int> bits(ranked);
+// texts, as unranked keys are; answers the number of keys packed. The texts' places
+// are turned into their ranks as they are packed.
+std::size_t PackKeys(const RankedKeys& keys, std::size_t width, std::vector<std::uint64_t>& packed) {
+    const std::size_t records = keys.values.size() / width;
+    std::vector<int> bits(keys.ranked);
     int used = 0;
     std::size_t packedKeys = 0;
-    for (; packedKeys < ranked; ++packedKeys) {
-        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(highest[packedKeys]) - lowest[packedKeys]);
+    for (; packedKeys < keys.ranked; ++packedKeys) {
+        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(keys.highest[packedKeys]) -
+                                                     keys.lowest[packedKeys]);
         bits[packedKeys] = std::bit_width(span);
         if (used + bits[packedKeys] > 64) break;
         used += bits[packedKeys];
     }
     packed.assign(records, 0);
     for (std::size_t record = 0; record < records; ++record) {
-        const int* row = &ranks[record * width];
+        const int* row = &keys.values[record * width];
         std::uint64_t key = 0;
         for (std::size_t column = 0; column < packedKeys; ++column) {
             if (bits[column] == 0) continue;  // one value: shifting by 64 would be undefined
             key = (key << bits[column]) |
-                  static_cast<std::uint64_t>(static_cast<std::int64_t>(row[column]) - lowest[column]);
+                  static_cast<std::uint64_t>(static_cast<std::int64_t>(keys.Of(row, column)) - keys.lowest[column]);
         }
         packed[record] = key;
     }
@@ -211,10 +240,13 @@ std::vector<std::size_t> SortPacked(const std::vector<std::uint64_t>& packed) {
     return order;
 }
 
+// Two texts in natural order; one text is equal to itself.
+int CompareTexts(const CString& a, const CString& b) { return &a == &b ? 0 : pv::mfc::CompareNatural(a, b); }
+
 // The keys of two records from column first on, compared as they were noted.
 int CompareNoted(const NotedKey* a, const NotedKey* b, std::size_t first, std::size_t width) {
     for (std::size_t column = first; column < width; ++column) {
-        const int r = a[column].text ? pv::mfc::CompareNatural(*a[column].text, *b[column].text)
+        const int r = a[column].text ? CompareTexts(*a[column].text, *b[column].text)
                                      : ByNumber(a[column].number, b[column].number);
         if (r != 0) return r;
     }
@@ -251,9 +283,17 @@ void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, 
     };
     std::vector<Entry> entries(run.size());
     auto place = run.begin();
+    const CString* previous = nullptr;  // records made from one text follow each other
     for (Entry& entry : entries) {
         entry.at = *place++;
-        const std::optional<NaturalKey> key = NaturalKeyOf(keysOf(entry.at)[first].text->view());
+        const CString* text = keysOf(entry.at)[first].text;
+        if (text == previous) {
+            entry.key = (&entry - 1)->key;
+            entry.keyed = (&entry - 1)->keyed;
+            continue;
+        }
+        previous = text;
+        const std::optional<NaturalKey> key = NaturalKeyOf(text->view());
         entry.keyed = key.has_value();
         if (key) entry.key = *key;
     }
@@ -261,7 +301,7 @@ void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, 
         const NotedKey* a = keysOf(x.at);
         const NotedKey* b = keysOf(y.at);
         int r = x.keyed && y.keyed ? std::memcmp(x.key.data(), y.key.data(), kNaturalKeySize)
-                                   : pv::mfc::CompareNatural(*a[first].text, *b[first].text);
+                                   : CompareTexts(*a[first].text, *b[first].text);
         if (r == 0) r = CompareNoted(a, b, first + 1, width);
         return r < 0;
     });
@@ -288,11 +328,8 @@ void SortKeyed(std::vector<Record*>& bill, BillKeys& keys) {
     assert(width * bill.size() == noted.size());
     // A record's keys turned into numbers up to the first key left unranked (every
     // record visits the same keys), and those that fit packed into one number each.
-    std::vector<int> ranks(noted.size());
-    const std::size_t ranked = RankColumns(noted, width, bill.size() / 2, ranks);
     std::vector<std::uint64_t> packed;
-    const std::size_t first = PackKeys(ranks, width, ranked, packed);
-    ranks = {};
+    const std::size_t first = PackKeys(RankColumns(noted, width, bill.size() / 2), width, packed);
     // By the packed keys first; then each run of records they leave tied by the keys
     // after them, compared as noted. The same order as one sort by all keys (both sorts
     // keep the bill's order of equals), but the texts of a run are compared among

@@ -2,11 +2,14 @@
 // The texts of a bill's quantities, each worked out once: the instances of a component
 // bill the same few values again and again. A value's text is kept in a slot chosen by
 // the value's bits, and a value of other bits that falls in the slot takes it over, so
-// a text is always the one its value renders to.
+// a text is always the one its value renders to. A text stays where it was made while the
+// texts are kept (a record's texts point at it until its bill is built): a value that
+// takes over a slot makes a text of its own.
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <deque>
 
 #include "mfc/cstring.h"
 
@@ -18,12 +21,11 @@ public:
     const CString& Of(double value) {
         const auto bits = std::bit_cast<std::uint64_t>(value);
         Slot& slot = slots_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits))];
-        if (!slot.held || slot.bits != bits) {
-            slot.text = Render(value);
+        if (!slot.text || slot.bits != bits) {
+            slot.text = &made_.emplace_back(Render(value));
             slot.bits = bits;
-            slot.held = true;
         }
-        return slot.text;
+        return *slot.text;
     }
 
 private:
@@ -31,11 +33,11 @@ private:
 
     struct Slot {
         std::uint64_t bits = 0;
-        bool held = false;
-        CString text;
+        const CString* text = nullptr;
     };
 
-    std::array<Slot, std::size_t{1} << kSlotBits> slots_;
+    std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
+    std::deque<CString> made_;
 };
 
 }  // namespace sheetfacts

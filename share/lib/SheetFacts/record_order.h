@@ -8,6 +8,7 @@
 
 #include "SheetFacts/BillOrder.h"
 #include "mfc/natural_order.h"
+#include "record_texts.h"
 
 namespace sheetfacts {
 
@@ -18,7 +19,7 @@ inline bool IsAnchor(const CRecord_LSLM& record) { return record.m_strBoltKind =
 struct NaturalOrder {
     int text(const CString& a, const CString& b) const { return pv::mfc::CompareNatural(a, b); }
     // Records of one class follow each other in a bill: equal names need no look-up.
-    int type(const CString& a, const CString& b) const { return a == b ? 0 : ByNumber(TypeOrder(a), TypeOrder(b)); }
+    int type(const CString& a, const CString& b) const { return SameText(a, b) ? 0 : ByNumber(TypeOrder(a), TypeOrder(b)); }
     int number(int a, int b) const { return ByNumber(a, b); }
 };
 
@@ -37,8 +38,9 @@ int ComparePlace(const Record& a, const Record& b, Order& order) {
     return 0;
 }
 
-template <class Order>
-int CompareRecords(const CRecord_SWL& a, const CRecord_SWL& b, Order&& order) {
+// The physical quantity summary's keys, of its records or of their texts.
+template <class Quantity, class Order>
+int CompareQuantities(const Quantity& a, const Quantity& b, Order& order) {
     PV_KEY(ComparePlace(a, b, order));
     PV_KEY(order.number(ItemOrder(a.m_strItemName), ItemOrder(b.m_strItemName)));
     PV_KEY(order.text(a.m_strUnit, b.m_strUnit));
@@ -54,15 +56,16 @@ int CompareRecords(const CRecord_GCHZ& a, const CRecord_GCHZ& b, Order&& order) 
     return order.text(a.m_strSize, b.m_strSize);
 }
 
-template <class Order>
-int CompareRecords(const CRecord_GJCL& a, const CRecord_GJCL& b, Order&& order) {
+// The component material detail's keys, of its records or of their texts.
+template <class Material, class Order>
+int CompareMaterials(const Material& a, const Material& b, Order& order) {
     PV_KEY(ComparePlace(a, b, order));
     PV_KEY(order.text(a.m_strAttName, b.m_strAttName));
     PV_KEY(order.text(a.m_strPosition, b.m_strPosition));
     PV_KEY(order.text(a.m_strHandles, b.m_strHandles));
     // A member's own parts before the parts of its accessories.
-    const bool aOwn = a.m_strHandles == a.m_strRemark;
-    const bool bOwn = b.m_strHandles == b.m_strRemark;
+    const bool aOwn = SameText(a.m_strHandles, a.m_strRemark);
+    const bool bOwn = SameText(b.m_strHandles, b.m_strRemark);
     PV_KEY(order.number(!aOwn, !bOwn));
     PV_KEY(order.text(a.m_strRemark, b.m_strRemark));
     PV_KEY(order.number(a.m_bSinglePiece, b.m_bSinglePiece));
@@ -81,6 +84,34 @@ int CompareRecords(const CRecord_LSLM& a, const CRecord_LSLM& b, Order&& order) 
     PV_KEY(ComparePlace(a, b, order));
     PV_KEY(order.text(a.m_strAttName, b.m_strAttName));
     return order.text(a.m_strPosition, b.m_strPosition);
+}
+
+template <class Order>
+int CompareRecords(const CRecord_SWL& a, const CRecord_SWL& b, Order&& order) { return CompareQuantities(a, b, order); }
+template <class Order>
+int CompareRecords(const QuantityTexts& a, const QuantityTexts& b, Order&& order) { return CompareQuantities(a, b, order); }
+template <class Order>
+int CompareRecords(const CRecord_GJCL& a, const CRecord_GJCL& b, Order&& order) { return CompareMaterials(a, b, order); }
+template <class Order>
+int CompareRecords(const MaterialTexts& a, const MaterialTexts& b, Order&& order) { return CompareMaterials(a, b, order); }
+
+// Equal for counting (SameForCounting), of records or of their texts.
+template <class Quantity>
+bool SameQuantity(const Quantity& a, const Quantity& b) {
+    return SameText(a.m_strQuantity, b.m_strQuantity) && SameText(a.m_strFormula, b.m_strFormula) &&
+           SameText(a.m_strAttName, b.m_strAttName) && SameText(a.m_strUnit, b.m_strUnit) &&
+           SameText(a.m_strItemName, b.m_strItemName) && SameText(a.m_strSmallClass, b.m_strSmallClass) &&
+           SameText(a.m_strLargeClass, b.m_strLargeClass) && SameText(a.m_strFloor, b.m_strFloor);
+}
+
+template <class Material>
+bool SameMaterial(const Material& a, const Material& b) {
+    return SameText(a.m_strLength, b.m_strLength) && SameText(a.m_strWeight, b.m_strWeight) &&
+           SameText(a.m_strArea, b.m_strArea) && SameText(a.m_strPartName, b.m_strPartName) &&
+           SameText(a.m_strMaterial, b.m_strMaterial) && SameText(a.m_strSize, b.m_strSize) &&
+           SameText(a.m_strAttName, b.m_strAttName) && SameText(a.m_strComSize, b.m_strComSize) &&
+           SameText(a.m_strSmallClass, b.m_strSmallClass) && SameText(a.m_strLargeClass, b.m_strLargeClass) &&
+           SameText(a.m_strFloor, b.m_strFloor) && a.m_bSinglePiece == b.m_bSinglePiece;
 }
 
 #undef PV_KEY

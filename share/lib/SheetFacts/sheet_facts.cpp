@@ -16,14 +16,19 @@
 #include "mfc/number_text.h"
 #include "number_read.h"
 #include "number_texts.h"
+#include "record_texts.h"
+#include "text_pool.h"
 
 namespace {
 
 
 // The records of a bill in report order, made in one block sized for the rows they
 // come from: freeing tens of thousands of records one by one, each among the freed
-// texts of the one before, cost more than making them.
-template <class Record>
+// texts of the one before, cost more than making them. A record's sort keys (and, for
+// a bill that counts equal records, its counting hash) are noted from the texts it was
+// made from (Texts: see record_texts.h; the record itself for a bill made of its own
+// copies), which must stay where they are until the bill is sorted and counted.
+template <class Record, class Texts = Record>
 class OwnedBill {
 public:
     // Room for count records: the bill points into the block, which must never move.
@@ -34,17 +39,20 @@ public:
         order_.push_back(&made_.back());
         return &made_.back();
     }
-    // Notes the sort keys of the record made last, once it is filled: it is still in
-    // the caches.
-    void NoteMade() {
-        keys_.Note(made_.back());
+    // Notes the sort keys of the record made last, made from texts.
+    void NoteMade(const Texts& texts) {
+        keys_.Note(texts);
         if (keys_.Records() == 1) keys_.Reserve(keys_.Noted().size() * made_.capacity());
     }
-    // Notes the counting hash of the record made last as well.
-    void NoteMadeForCounting() {
-        NoteMade();
-        if (hashes_.empty()) hashes_.reserve(made_.capacity());
-        hashes_.push_back(sheetfacts::CountingHash(made_.back()));
+    // Notes its texts and counting hash as well.
+    void NoteMadeForCounting(const Texts& texts) {
+        NoteMade(texts);
+        if (texts_.empty()) {
+            texts_.reserve(made_.capacity());
+            hashes_.reserve(made_.capacity());
+        }
+        texts_.push_back(texts);
+        hashes_.push_back(sheetfacts::CountingHash(texts));
     }
     // Sorts the records into report order; the keys are spent.
     void Sort() {
@@ -52,10 +60,10 @@ public:
         keys_.Clear();
     }
     // Counts equal records of the sorted bill (every record noted for counting); the
-    // hashes are spent.
+    // texts and hashes are spent.
     void CountEqual() {
-        sheetfacts::MergeGathered(order_, made_.data(), hashes_);
-        hashes_ = {};
+        sheetfacts::MergeGathered(order_, sheetfacts::CountedTexts<Record, Texts>{made_.data(), texts_, hashes_});
+        ForgetTexts();
     }
     std::vector<Record*>& Order() { return order_; }
     bool IsEmpty() const { return made_.empty(); }
@@ -63,20 +71,27 @@ public:
         order_ = {};
         made_ = {};
         keys_.Clear();
-        hashes_ = {};
+        ForgetTexts();
     }
 
 private:
+    void ForgetTexts() {
+        texts_.clear();
+        texts_.shrink_to_fit();
+        hashes_ = {};
+    }
+
     std::vector<Record> made_;
     std::vector<Record*> order_;
     sheetfacts::BillKeys keys_;
+    std::vector<Texts> texts_;
     std::vector<std::size_t> hashes_;
 };
 
 struct CBillStore {
-    OwnedBill<CRecord_SWL> swl;
+    OwnedBill<CRecord_SWL, sheetfacts::QuantityTexts> swl;
     std::vector<CRecord_GCHZ*> gchz;
-    OwnedBill<CRecord_GJCL> gjcl;
+    OwnedBill<CRecord_GJCL, sheetfacts::MaterialTexts> gjcl;
     OwnedBill<CRecord_LSLM> lslm;
 
     bool IsEmpty() const { return swl.IsEmpty() && gchz.empty() && gjcl.IsEmpty() && lslm.IsEmpty(); }
@@ -128,30 +143,12 @@ CString ReducedAttName(const CString& attName) {
 
 CString FloorText(const CString& floor) { return floor + "层"; }
 
-// A text made from a text of the query's rows, made again only when a row holds another
-// text than the row before (by address: the rows keep their texts until the query is
-// released). The rows of an instance, and mostly the instances of a component, follow
-// each other and share the texts.
-template <CString (*Make)(const CString&)>
-class MadeFromLast {
-public:
-    const CString& Of(const CString& from) {
-        if (&from != from_) {
-            from_ = &from;
-            made_ = Make(from);
-        }
-        return made_;
-    }
-
-private:
-    const CString* from_ = nullptr;
-    CString made_;
-};
-
-// The texts a record makes from its instance's floor and attribute name.
-struct InstanceTextMakers {
-    MadeFromLast<FloorText> floor;
-    MadeFromLast<ReducedAttName> attName;
+// The texts the records of a bill make from its rows, kept until the bill is built.
+struct MadeRowTexts {
+    sheetfacts::TextPool pool;
+    sheetfacts::MadeTexts<const CString&, FloorText> floor{pool};
+    sheetfacts::MadeTexts<const CString&, ReducedAttName> attName{pool};
+    sheetfacts::TableTexts table{pool};
 };
 
 const CString kNoText;
@@ -192,25 +189,57 @@ CString AccessoryKind(const CString& accessoryName) {
     return folder.Mid(folder.ReverseFind('\\') + 1);
 }
 
+// The texts of the component instance a record belongs to, copied into the record.
+template <class Record, class Texts>
+void FillInstance(Record& record, const Texts& texts) {
+    record.m_strFloor = texts.m_strFloor;
+    record.m_strLargeClass = texts.m_strLargeClass;
+    record.m_strSmallClass = texts.m_strSmallClass;
+    record.m_strAttName = texts.m_strAttName;
+    record.m_strPosition = texts.m_strPosition;
+}
+
+void Fill(CRecord_SWL& record, const sheetfacts::QuantityTexts& texts) {
+    FillInstance(record, texts);
+    record.m_strItemName = texts.m_strItemName;
+    record.m_strFormula = texts.m_strFormula;
+    record.m_strUnit = texts.m_strUnit;
+    record.m_strQuantity = texts.m_strQuantity;
+}
+
+void Fill(CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts) {
+    FillInstance(record, texts);
+    record.m_strWeight = texts.m_strWeight;
+    record.m_strHandles = texts.m_strHandles;
+    record.m_strPartName = texts.m_strPartName;
+    record.m_strMaterial = texts.m_strMaterial;
+    record.m_strSize = texts.m_strSize;
+    record.m_strComSize = texts.m_strComSize;
+    record.m_strLength = texts.m_strLength;
+    record.m_strArea = texts.m_strArea;
+    record.m_bSinglePiece = texts.m_bSinglePiece;
+    record.m_strRemark = texts.m_strRemark;
+}
+
 void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     BuildingRows rows(query, kRepCalcItemRows);
-    const auto held = std::make_unique<ThreeDecimalTexts>();
-    ThreeDecimalTexts& texts = *held;
+    const auto numbers = std::make_unique<ThreeDecimalTexts>();
+    MadeRowTexts made;
     store.swl.Reserve(rows.Count());
-    InstanceTextMakers made;
     rows.ForEach([&](const RowFacts& row) {
+        const sheetfacts::QuantityTexts texts{made.floor.Of(*row.floor),
+                                              *row.largeClass,
+                                              *row.smallClass,
+                                              *row.unit,
+                                              numbers->Of(row.quantity),
+                                              *row.formula,
+                                              made.attName.Of(*row.attName),
+                                              *row.position,
+                                              *row.itemName};
         CRecord_SWL* record = store.swl.Make();
-        record->m_strFloor = made.floor.Of(*row.floor);
-        record->m_strLargeClass = *row.largeClass;
-        record->m_strSmallClass = *row.smallClass;
-        record->m_strItemName = *row.itemName;
-        record->m_strAttName = made.attName.Of(*row.attName);
-        record->m_strPosition = *row.position;
-        record->m_strFormula = *row.formula;
-        record->m_strUnit = *row.unit;
-        record->m_strQuantity = texts.Of(row.quantity);
+        Fill(*record, texts);
         record->m_strHandles = *row.handle;
-        store.swl.NoteMadeForCounting();
+        store.swl.NoteMadeForCounting(texts);
     });
     store.swl.Sort();
     store.swl.CountEqual();
@@ -218,38 +247,37 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
 
 void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
     BuildingRows rows(query, kRepSteelRows);
-    const auto held = std::make_unique<ThreeDecimalTexts>();
-    ThreeDecimalTexts& texts = *held;
+    const auto numbers = std::make_unique<ThreeDecimalTexts>();
+    MadeRowTexts made;
     store.gjcl.Reserve(rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
-    InstanceTextMakers made;
     rows.ForEach([&](const RowFacts& row) {
         const CString& accessoryName = row.accessoryName ? *row.accessoryName : kNoText;
-        CString material = row.material;
-        if (material == "OtherMat")
-            material = projectMaterials.Of(accessoryName.IsEmpty() ? *row.smallClass : AccessoryKind(accessoryName));
-
-        CRecord_GJCL* detail = store.gjcl.Make();
-        detail->m_strWeight = texts.Of(row.weight);
+        const CString& material =
+            std::string_view(row.material) == "OtherMat"
+                ? projectMaterials.Of(accessoryName.IsEmpty() ? *row.smallClass : AccessoryKind(accessoryName))
+                : made.table.Of(row.material);
+        const CString& weight = numbers->Of(row.weight);
         // The summary adds the weights as the detail prints them.
-        summary.Add(std::string_view(row.sectionKindName), *row.sectionSize, material,
-                    sheetfacts::ReadNumber(detail->m_strWeight));
-
-        detail->m_strFloor = made.floor.Of(*row.floor);
-        detail->m_strLargeClass = *row.largeClass;
-        detail->m_strSmallClass = *row.smallClass;
-        detail->m_strAttName = made.attName.Of(*row.attName);
-        detail->m_strPosition = *row.position;
-        detail->m_strHandles = row.componentHandle->IsEmpty() ? *row.attName : *row.componentHandle;
-        detail->m_strPartName = row.partName->IsEmpty() ? CString(row.sectionKindName) : *row.partName;
-        detail->m_strMaterial = std::move(material);
-        detail->m_strSize = *row.sectionSize;
-        detail->m_strComSize = *row.sizeText;
-        detail->m_strLength = texts.Of(row.length);
-        detail->m_strArea = texts.Of(row.area);
-        detail->m_bSinglePiece = detail->m_strPosition.Find("构件法") < 0 && row.method != kGraphicMethod;
-        detail->m_strRemark = *row.handle;
-        store.gjcl.NoteMadeForCounting();
+        summary.Add(std::string_view(row.sectionKindName), *row.sectionSize, material, sheetfacts::ReadNumber(weight));
+        const sheetfacts::MaterialTexts texts{
+            made.floor.Of(*row.floor),
+            *row.largeClass,
+            *row.smallClass,
+            made.attName.Of(*row.attName),
+            *row.position,
+            row.componentHandle->IsEmpty() ? *row.attName : *row.componentHandle,
+            row.partName->IsEmpty() ? made.table.Of(row.sectionKindName) : *row.partName,
+            material,
+            *row.sectionSize,
+            *row.sizeText,
+            numbers->Of(row.length),
+            weight,
+            numbers->Of(row.area),
+            row.position->Find("构件法") < 0 && row.method != kGraphicMethod,
+            *row.handle};
+        Fill(*store.gjcl.Make(), texts);
+        store.gjcl.NoteMadeForCounting(texts);
     });
     store.gjcl.Sort();
     store.gjcl.CountEqual();
@@ -263,7 +291,7 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     const auto held = std::make_unique<WholeTexts>();
     WholeTexts& texts = *held;
     store.lslm.Reserve(rows.Count());
-    InstanceTextMakers made;
+    MadeRowTexts made;
     rows.ForEach([&](const RowFacts& row) {
         CRecord_LSLM* record = store.lslm.Make();
         record->m_strFloor = made.floor.Of(*row.floor);
@@ -288,7 +316,7 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strUnit = "套";
         // No pieces print as an empty quantity.
         if (row.pieces != 0) record->m_strQuantity = pv::mfc::IntegerText(row.pieces);
-        store.lslm.NoteMade();
+        store.lslm.NoteMade(*record);
     });
     store.lslm.Sort();
 }

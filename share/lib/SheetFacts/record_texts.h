@@ -1,0 +1,50 @@
+#pragma once
+// The texts of a record where they lie while its bill is built: in the query's rows, or
+// made once for the whole bill, rather than the record's own copies. The records of one
+// component's instances are made from the same few texts, so comparing two records'
+// texts (to sort or to count them) mostly finds one text at one address and reads no
+// bytes, and the texts it does read are few and stay in the caches, where the records'
+// own copies lie far apart in a block of tens of thousands of records. Each holds the
+// fields of its record that the report order and the counting of equal records read,
+// under the record's names, so that one comparison serves both.
+
+#include "SheetFacts/BillRecords.h"
+
+namespace sheetfacts {
+
+// Texts are equal when they are one text, or hold the same bytes.
+inline bool SameText(const CString& a, const CString& b) { return &a == &b || a == b; }
+
+// Of a physical quantity summary record (CRecord_SWL).
+struct QuantityTexts {
+    const CString& m_strFloor;
+    const CString& m_strLargeClass;
+    const CString& m_strSmallClass;
+    const CString& m_strUnit;
+    const CString& m_strQuantity;
+    const CString& m_strFormula;
+    const CString& m_strAttName;
+    const CString& m_strPosition;
+    const CString& m_strItemName;
+};
+
+// Of a component material detail record (CRecord_GJCL).
+struct MaterialTexts {
+    const CString& m_strFloor;
+    const CString& m_strLargeClass;
+    const CString& m_strSmallClass;
+    const CString& m_strAttName;
+    const CString& m_strPosition;
+    const CString& m_strHandles;
+    const CString& m_strPartName;
+    const CString& m_strMaterial;
+    const CString& m_strSize;
+    const CString& m_strComSize;
+    const CString& m_strLength;
+    const CString& m_strWeight;
+    const CString& m_strArea;
+    bool m_bSinglePiece;
+    const CString& m_strRemark;
+};
+
+}  // namespace sheetfacts
