@@ -247,45 +247,42 @@ const CSameDataPic* CPicCom2::GroupHolding(const CString& key) const {
         return nullptr;
     }
     if (!groupIndexBuilt_) {
-        groupOfKey_.clear();
+        groupOfKey_.Clear();
         groupKeysRepeat_ = false;
+        groupOfKey_.Reserve(groups_.size() * (1 + groups_.front()->entries.size()));
         for (const auto& group : groups_) {
             const auto note = [this, &group](const CString& handle) {
-                if (!groupOfKey_.emplace(handle.str(), group.get()).second) groupKeysRepeat_ = true;
+                if (!groupOfKey_.Add(handle, group.get())) groupKeysRepeat_ = true;
             };
             note(group->self.handle);
             for (const stuDataPic& entry : group->entries) note(entry.handle);
         }
         groupIndexBuilt_ = true;
     }
-    const auto found = groupOfKey_.find(key.str());
-    return found == groupOfKey_.end() ? nullptr : found->second;
+    return groupOfKey_.Find(key);
 }
 
 void CPicCom2::IndexGroup(const CSameDataPic& group) const {
     if (!groupIndexBuilt_) return;
-    const auto note = [this, &group](const CString& handle) {
-        return groupOfKey_.emplace(handle.str(), &group).second;
-    };
-    bool fresh = note(group.self.handle);
-    for (size_t i = 0; fresh && i < group.entries.size(); ++i) fresh = note(group.entries[i].handle);
+    bool fresh = groupOfKey_.Add(group.self.handle, &group);
+    for (size_t i = 0; fresh && i < group.entries.size(); ++i) fresh = groupOfKey_.Add(group.entries[i].handle, &group);
     if (!fresh) GroupsChanged();
 }
 
 void CPicCom2::GroupsChanged() const {
     groupIndexBuilt_ = false;
     groupKeysRepeat_ = false;
-    groupOfKey_.clear();
+    groupOfKey_.Clear();
 }
 
 void CPicCom2::HandGroupIndexTo(CPicCom2& copy, const std::vector<const CSameDataPic*>& kept) {
     copy.GroupsChanged();
     if (groupIndexBuilt_ && !groupKeysRepeat_) {
-        copy.groupOfKey_.swap(groupOfKey_);
+        copy.groupOfKey_.Swap(groupOfKey_);
         copy.groupIndexBuilt_ = true;
         for (const CSameDataPic* group : kept) {
-            copy.groupOfKey_.erase(group->self.handle.str());
-            for (const stuDataPic& entry : group->entries) copy.groupOfKey_.erase(entry.handle.str());
+            copy.groupOfKey_.Remove(group->self.handle);
+            for (const stuDataPic& entry : group->entries) copy.groupOfKey_.Remove(entry.handle);
         }
     }
     GroupsChanged();

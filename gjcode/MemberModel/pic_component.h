@@ -5,10 +5,10 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "component_nodes.h"
+#include "group_index.h"
 #include "inline_guid.h"
 #include "shared_text.h"
 #include "tree_index.h"
@@ -206,7 +206,7 @@ private:
     // built on the first look-up and kept in step as instances join or split off. Each
     // recalculated member of a merged kind is looked up by its handle, so a scan (or a
     // new index) of every group would cost the run the square of the kind's size.
-    mutable std::unordered_map<std::string, const CSameDataPic*> groupOfKey_;
+    mutable GroupIndex groupOfKey_;
     mutable bool groupIndexBuilt_ = false;
     // Some handle is held by two groups: the index is not handed on.
     mutable bool groupKeysRepeat_ = false;
