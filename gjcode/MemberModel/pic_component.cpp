@@ -1,6 +1,7 @@
 #include "pic_component.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "mfc/archive.h"
@@ -143,7 +144,39 @@ CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren,
     keyTexts_.Copy(source.keyTexts_);
 }
 
-CPicCom2::~CPicCom2() = default;
+CPicCom2::~CPicCom2() { HandOnGroupRoom(); }
+
+namespace {
+
+// The room of the instance list of a merged component that went, for the next one that
+// grows: a run takes the building's merged components apart and merges each again from
+// its instances one at a time, and each list would grow through every size again, each
+// time a larger block of the heap. Lists this long take it over, and only longer ones
+// leave theirs.
+constexpr std::size_t kSpareRoomFrom = 64;
+
+// Never destroyed, like the groups' pool: a tree may be freed after this file's statics.
+std::vector<std::unique_ptr<CSameDataPic>>& SpareGroupRoom() {
+    static pv::LastingGlobal<std::vector<std::unique_ptr<CSameDataPic>>> room;
+    return *room;
+}
+
+}  // namespace
+
+void CPicCom2::HandOnGroupRoom() {
+    std::vector<std::unique_ptr<CSameDataPic>>& spare = SpareGroupRoom();
+    if (groups_.capacity() <= std::max(kSpareRoomFrom, spare.capacity())) return;
+    groups_.clear();
+    spare.swap(groups_);
+}
+
+void CPicCom2::TakeSpareGroupRoom() {
+    std::vector<std::unique_ptr<CSameDataPic>>& spare = SpareGroupRoom();
+    if (groups_.size() < kSpareRoomFrom || spare.capacity() <= groups_.size()) return;
+    std::move(groups_.begin(), groups_.end(), std::back_inserter(spare));
+    groups_.swap(spare);
+    spare.clear();
+}
 
 void CPicCom2::NoteKeys() {
     listed_.Note(handle_);
