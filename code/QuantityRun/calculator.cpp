@@ -19,6 +19,22 @@
 
 namespace {
 
+// The texts of an object's rows on their way to the component tree. A run hands over
+// the texts of thousands of objects one after another: the arrays keep their room from
+// one object to the next instead of asking the heap for it each time.
+struct RowTexts {
+    CStringArray pairs, items, bolts, steels;
+
+    void Empty() {
+        for (CStringArray* texts : {&pairs, &items, &bolts, &steels}) texts->RemoveAll();
+    }
+};
+
+RowTexts& ReusedRowTexts() {
+    thread_local RowTexts texts;
+    return texts;
+}
+
 // The kind path: the name path of the index path without its first component, the
 // speciality's root.
 CString KindPathOf(const CString& indexPath) {
@@ -167,13 +183,15 @@ bool CCalculator::RunAndStore(AcDbObjectIdArray& ids) {
 
     const CString father = FatherHandle();
     m_result.m_strAttName = m_info.m_strAttName;
-    CStringArray pairs;
+    // Emptied before use: an object whose filing failed half way leaves nothing behind.
+    RowTexts& texts = ReusedRowTexts();
+    texts.Empty();
     const ObjectAttributes& attributes = Attributes();
-    m_result.ToStringArrays(attributes.sectType, attributes.sectSize, pairs, m_itemStrings, m_boltStrings,
-                            m_steelStrings);
+    m_result.ToStringArrays(attributes.sectType, attributes.sectSize, texts.pairs, texts.items, texts.bolts,
+                            texts.steels);
     const int made = CFaceUser::CreatePicComponent(m_info.m_strFloor, m_info.m_strAttName, m_info.m_strHandle,
-                                                   m_info.m_strPosition, father, &pairs, nullptr, nullptr,
-                                                   &m_steelStrings, &m_boltStrings, &m_itemStrings);
+                                                   m_info.m_strPosition, father, &texts.pairs, nullptr, nullptr,
+                                                   &texts.steels, &texts.bolts, &texts.items);
     if (made < 1)
         CCalLog().LogFailed(m_info.m_strDispName, m_info.m_strPosition, m_info.m_strAttName, m_info.m_strHandle);
     return true;

@@ -1,6 +1,7 @@
 #include "pic_component.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "mfc/archive.h"
@@ -143,7 +144,39 @@ CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren,
     keyTexts_.Copy(source.keyTexts_);
 }
 
-CPicCom2::~CPicCom2() = default;
+CPicCom2::~CPicCom2() { HandOnGroupRoom(); }
+
+namespace {
+
+// The room of the instance list of a merged component that went, for the next one that
+// grows: a run takes the building's merged components apart and merges each again from
+// its instances one at a time, and each list would grow through every size again, each
+// time a larger block of the heap. Lists this long take it over, and only longer ones
+// leave theirs.
+constexpr std::size_t kSpareRoomFrom = 64;
+
+// Never destroyed, like the groups' pool: a tree may be freed after this file's statics.
+std::vector<std::unique_ptr<CSameDataPic>>& SpareGroupRoom() {
+    static pv::LastingGlobal<std::vector<std::unique_ptr<CSameDataPic>>> room;
+    return *room;
+}
+
+}  // namespace
+
+void CPicCom2::HandOnGroupRoom() {
+    std::vector<std::unique_ptr<CSameDataPic>>& spare = SpareGroupRoom();
+    if (groups_.capacity() <= std::max(kSpareRoomFrom, spare.capacity())) return;
+    groups_.clear();
+    spare.swap(groups_);
+}
+
+void CPicCom2::TakeSpareGroupRoom() {
+    std::vector<std::unique_ptr<CSameDataPic>>& spare = SpareGroupRoom();
+    if (groups_.size() < kSpareRoomFrom || spare.capacity() <= groups_.size()) return;
+    std::move(groups_.begin(), groups_.end(), std::back_inserter(spare));
+    groups_.swap(spare);
+    spare.clear();
+}
 
 void CPicCom2::NoteKeys() {
     listed_.Note(handle_);
@@ -247,45 +280,42 @@ const CSameDataPic* CPicCom2::GroupHolding(const CString& key) const {
         return nullptr;
     }
     if (!groupIndexBuilt_) {
-        groupOfKey_.clear();
+        groupOfKey_.Clear();
         groupKeysRepeat_ = false;
+        groupOfKey_.Reserve(groups_.size() * (1 + groups_.front()->entries.size()));
         for (const auto& group : groups_) {
             const auto note = [this, &group](const CString& handle) {
-                if (!groupOfKey_.emplace(handle.str(), group.get()).second) groupKeysRepeat_ = true;
+                if (!groupOfKey_.Add(handle, group.get())) groupKeysRepeat_ = true;
             };
             note(group->self.handle);
             for (const stuDataPic& entry : group->entries) note(entry.handle);
         }
         groupIndexBuilt_ = true;
     }
-    const auto found = groupOfKey_.find(key.str());
-    return found == groupOfKey_.end() ? nullptr : found->second;
+    return groupOfKey_.Find(key);
 }
 
 void CPicCom2::IndexGroup(const CSameDataPic& group) const {
     if (!groupIndexBuilt_) return;
-    const auto note = [this, &group](const CString& handle) {
-        return groupOfKey_.emplace(handle.str(), &group).second;
-    };
-    bool fresh = note(group.self.handle);
-    for (size_t i = 0; fresh && i < group.entries.size(); ++i) fresh = note(group.entries[i].handle);
+    bool fresh = groupOfKey_.Add(group.self.handle, &group);
+    for (size_t i = 0; fresh && i < group.entries.size(); ++i) fresh = groupOfKey_.Add(group.entries[i].handle, &group);
     if (!fresh) GroupsChanged();
 }
 
 void CPicCom2::GroupsChanged() const {
     groupIndexBuilt_ = false;
     groupKeysRepeat_ = false;
-    groupOfKey_.clear();
+    groupOfKey_.Clear();
 }
 
 void CPicCom2::HandGroupIndexTo(CPicCom2& copy, const std::vector<const CSameDataPic*>& kept) {
     copy.GroupsChanged();
     if (groupIndexBuilt_ && !groupKeysRepeat_) {
-        copy.groupOfKey_.swap(groupOfKey_);
+        copy.groupOfKey_.Swap(groupOfKey_);
         copy.groupIndexBuilt_ = true;
         for (const CSameDataPic* group : kept) {
-            copy.groupOfKey_.erase(group->self.handle.str());
-            for (const stuDataPic& entry : group->entries) copy.groupOfKey_.erase(entry.handle.str());
+            copy.groupOfKey_.Remove(group->self.handle);
+            for (const stuDataPic& entry : group->entries) copy.groupOfKey_.Remove(entry.handle);
         }
     }
     GroupsChanged();

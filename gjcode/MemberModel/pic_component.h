@@ -5,10 +5,10 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "component_nodes.h"
+#include "group_index.h"
 #include "inline_guid.h"
 #include "shared_text.h"
 #include "tree_index.h"
@@ -155,6 +155,10 @@ private:
     static void FillGroup(CSameDataPic& group, const CPicCom2& component);
     void AddGroupFrom(const CPicCom2& component);
     void InsertGroup(std::unique_ptr<CSameDataPic> group);
+    // A full instance list moves into the room a merged component that went left, when
+    // that is larger; a component that goes leaves the room of a long list for the next.
+    void TakeSpareGroupRoom();
+    void HandOnGroupRoom();
     // The group's attribute paths that equal this component's and its accessories' share
     // their texts: the instances of one component mostly have one path, and those of an
     // absorbed component would keep a text each.
@@ -206,7 +210,7 @@ private:
     // built on the first look-up and kept in step as instances join or split off. Each
     // recalculated member of a merged kind is looked up by its handle, so a scan (or a
     // new index) of every group would cost the run the square of the kind's size.
-    mutable std::unordered_map<std::string, const CSameDataPic*> groupOfKey_;
+    mutable GroupIndex groupOfKey_;
     mutable bool groupIndexBuilt_ = false;
     // Some handle is held by two groups: the index is not handed on.
     mutable bool groupKeysRepeat_ = false;

@@ -58,6 +58,7 @@ void CPicCom2::InsertGroup(std::unique_ptr<CSameDataPic> group) {
     ShareTextsWith(*group);
     IndexGroup(*group);
     NoteGroupKeys(*group);
+    if (groups_.size() == groups_.capacity()) TakeSpareGroupRoom();
     const auto at = std::upper_bound(groups_.begin(), groups_.end(), group->self.handle,
                                      [](const CString& handle, const std::unique_ptr<CSameDataPic>& next) {
                                          return HandleBefore(handle, next->self.handle);

@@ -150,7 +150,6 @@ protected:
     // are unchanged; null before the rules are loaded.
     std::shared_ptr<const std::vector<CCalRuleItem>> m_items;
     CString m_strAttIndex;
-    CStringArray m_steelStrings, m_boltStrings, m_itemStrings;
     const CCalRuleItem* m_pCurItem = nullptr;
     CCalResultSet m_result;
     double m_dValue = 0;
