@@ -47,12 +47,24 @@ pv::SlotPool& GroupPool() {
     return *pool;
 }
 
+// Never destroyed, as the group pool.
+pv::SlotArrays& EntryArrays() {
+    // Lists of up to kPooledEntries entries, about 64 kB a slab of each length.
+    constexpr std::size_t kPooledEntries = 16;
+    constexpr std::size_t kSlabBytes = 64 * 1024;
+    static pv::LastingGlobal<pv::SlotArrays> arrays(sizeof(stuDataPic), kPooledEntries, kSlabBytes);
+    return *arrays;
+}
+
 const CString& TextOf(const CString& text) { return text; }
 CString TextOf(const SharedText& text) { return CString(text.view()); }
 
 }  // namespace
 
 // ---- CSameDataPic ----
+
+void* NewEntryArray(std::size_t count) { return EntryArrays().New(count); }
+void DeleteEntryArray(void* entries, std::size_t count) { EntryArrays().Delete(entries, count); }
 
 CSameDataPic::CSameDataPic(const CString& guid, const CString& attPath, const CString& handle,
                            const CString& position, int count)
