@@ -159,7 +159,13 @@ CPicCom2::~CPicCom2() = default;
 
 void CPicCom2::NoteKeys() {
     listed_.Note(handle_);
-    for (const auto& group : groups_) NoteGroupKeys(*group);
+    // The groups of a merged component hold handles all over the index: the look-up of
+    // one a few groups ahead starts while this one is noted.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        if (i + kAhead < groups_.size()) pic_handle_index::Listed::Prefetch(groups_[i + kAhead]->self.handle);
+        NoteGroupKeys(*groups_[i]);
+    }
 }
 
 void CPicCom2::NoteGroupKeys(const CSameDataPic& group) {
