@@ -105,6 +105,10 @@ Bucket* NumberTable::Find(std::uint64_t number) {
     return slot.bucket.Empty() ? nullptr : &slot.bucket;
 }
 
+void NumberTable::Prefetch(std::uint64_t number) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Home(number)]);
+}
+
 Bucket& NumberTable::FindOrAdd(std::uint64_t number) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
     Slot& slot = slots_[SlotOf(number)];

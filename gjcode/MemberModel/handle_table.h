@@ -54,6 +54,8 @@ bool CanonicalHandle(std::string_view text, std::uint64_t& number);
 class NumberTable {
 public:
     Bucket* Find(std::uint64_t number);
+    // Starts reading the slot where number's look-up begins, for a look-up soon after.
+    void Prefetch(std::uint64_t number) const;
     // The bucket of number, added empty when missing: the caller fills it at once.
     Bucket& FindOrAdd(std::uint64_t number);
     // Takes listing out of number's bucket, and the bucket out when that empties it.

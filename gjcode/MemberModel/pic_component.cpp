@@ -48,12 +48,24 @@ pv::SlotPool& GroupPool() {
     return *pool;
 }
 
+// Never destroyed, as the group pool.
+pv::SlotArrays& EntryArrays() {
+    // Lists of up to kPooledEntries entries, about 64 kB a slab of each length.
+    constexpr std::size_t kPooledEntries = 16;
+    constexpr std::size_t kSlabBytes = 64 * 1024;
+    static pv::LastingGlobal<pv::SlotArrays> arrays(sizeof(stuDataPic), kPooledEntries, kSlabBytes);
+    return *arrays;
+}
+
 const CString& TextOf(const CString& text) { return text; }
 CString TextOf(const SharedText& text) { return CString(text.view()); }
 
 }  // namespace
 
 // ---- CSameDataPic ----
+
+void* NewEntryArray(std::size_t count) { return EntryArrays().New(count); }
+void DeleteEntryArray(void* entries, std::size_t count) { EntryArrays().Delete(entries, count); }
 
 CSameDataPic::CSameDataPic(const CString& guid, const CString& attPath, const CString& handle,
                            const CString& position, int count)
@@ -180,7 +192,13 @@ void CPicCom2::TakeSpareGroupRoom() {
 
 void CPicCom2::NoteKeys() {
     listed_.Note(handle_);
-    for (const auto& group : groups_) NoteGroupKeys(*group);
+    // The groups of a merged component hold handles all over the index: the look-up of
+    // one a few groups ahead starts while this one is noted.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        if (i + kAhead < groups_.size()) pic_handle_index::Listed::Prefetch(groups_[i + kAhead]->self.handle);
+        NoteGroupKeys(*groups_[i]);
+    }
 }
 
 void CPicCom2::NoteGroupKeys(const CSameDataPic& group) {

@@ -24,6 +24,30 @@ struct stuDataPic {
     LONG count = 1;
 };
 
+// Where the entry lists of instance groups are kept: a loaded tree holds one short list
+// per instance, each of which would be a heap block of its own.
+void* NewEntryArray(std::size_t count);
+void DeleteEntryArray(void* entries, std::size_t count);
+
+template <class T>
+struct EntryAllocator {
+    static_assert(sizeof(T) == sizeof(stuDataPic), "for the entry lists of instance groups");
+    using value_type = T;
+
+    EntryAllocator() = default;
+    template <class U>
+    EntryAllocator(const EntryAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(NewEntryArray(count)); }
+    void deallocate(T* entries, std::size_t count) noexcept { DeleteEntryArray(entries, count); }
+    template <class U>
+    bool operator==(const EntryAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+using EntryList = std::vector<stuDataPic, EntryAllocator<stuDataPic>>;
+
 class CSameDataPic : public CObject {
     DECLARE_SERIAL(CSameDataPic)
 public:
@@ -43,7 +67,7 @@ public:
     bool MoveEntryDown(int index);
 
     stuDataPic self;
-    std::vector<stuDataPic> entries;
+    EntryList entries;
 };
 
 class CPicCom2 : public CComBase {

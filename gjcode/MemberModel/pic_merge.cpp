@@ -204,7 +204,7 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
     other->Reordered();
     for (auto& group : other->groups_) {
         if (group->entries.size() != theirs.size()) continue;
-        std::vector<stuDataPic> reordered;
+        EntryList reordered;
         reordered.reserve(matched.size());
         for (const CPicCom2* accessory : matched) {
             const auto at = std::find(theirs.begin(), theirs.end(), accessory) - theirs.begin();

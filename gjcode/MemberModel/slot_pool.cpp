@@ -58,4 +58,26 @@ void SlotPool::Delete(void* object, std::size_t size) {
         ::operator delete(object);
 }
 
+SlotArrays::SlotArrays(std::size_t elementSize, std::size_t longestPooled, std::size_t slabBytes)
+    : elementSize_(elementSize) {
+    for (std::size_t count = 1; count <= longestPooled; ++count) {
+        const std::size_t bytes = count * elementSize;
+        pools_.push_back(std::make_unique<SlotPool>(bytes, slabBytes / bytes));
+    }
+}
+
+SlotPool* SlotArrays::Pool(std::size_t count) const {
+    return count >= 1 && count <= pools_.size() ? pools_[count - 1].get() : nullptr;
+}
+
+void* SlotArrays::New(std::size_t count) {
+    if (SlotPool* pool = Pool(count)) return pool->Take();
+    return ::operator new(count * elementSize_);
+}
+
+void SlotArrays::Delete(void* array, std::size_t count) {
+    if (SlotPool* pool = Pool(count)) return pool->Give(array);
+    ::operator delete(array);
+}
+
 }  // namespace pv

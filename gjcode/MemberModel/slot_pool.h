@@ -50,4 +50,30 @@ private:
     std::size_t taken_ = 0;
 };
 
+// Storage for the short arrays of one element type (a vector's): an array of up to
+// longestPooled elements takes a slot of the pool kept for its length, a longer one
+// goes to the heap. A tree holds hundreds of thousands of short lists; pooled, they
+// neither leave the heap fragmented when the tree goes nor are sought in it again
+// when the next one is read.
+class SlotArrays {
+public:
+    // Each pool's slabs hold about slabBytes.
+    SlotArrays(std::size_t elementSize, std::size_t longestPooled, std::size_t slabBytes);
+    SlotArrays(const SlotArrays&) = delete;
+    SlotArrays& operator=(const SlotArrays&) = delete;
+
+    void* New(std::size_t count);
+    // Gives back an array New made for count elements.
+    void Delete(void* array, std::size_t count);
+
+    // The pool of arrays of count elements; null beyond the longest pooled.
+    const SlotPool* PoolOf(std::size_t count) const { return Pool(count); }
+
+private:
+    SlotPool* Pool(std::size_t count) const;
+
+    std::size_t elementSize_;
+    std::vector<std::unique_ptr<SlotPool>> pools_;  // pools_[count - 1]
+};
+
 }  // namespace pv

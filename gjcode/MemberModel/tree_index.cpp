@@ -112,6 +112,11 @@ void Listed::Note(const CString& key) {
     keys.Add(noted);
 }
 
+void Listed::Prefetch(const CString& key) {
+    std::uint64_t number = 0;
+    if (CanonicalHandle(key.view(), number)) Index().numbers.Prefetch(number);
+}
+
 void Listed::Clear() {
     HandleIndex& index = Index();
     if (!listing_ || index.closed) return;

@@ -29,6 +29,9 @@ public:
 
     // The component may answer to key from now on.
     void Note(const CString& key);
+    // Key is noted soon: where its look-up begins is read meanwhile. Noting thousands of
+    // keys spread over the index, each one's look-up then waits for memory far less.
+    static void Prefetch(const CString& key);
     // The component answers to none of the keys noted so far: it leaves their buckets,
     // so that a look-up of one of them no longer visits it.
     void Clear();

@@ -1,12 +1,13 @@
 // The slot pool: distinct, aligned slots that keep what is written into them, slots
 // given back taken again before a new slab is made, the slabs gone once no slot is
-// taken, and objects of another size left to the heap.
+// taken, and objects of another size left to the heap; short arrays pooled by length.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "slot_pool.h"
@@ -59,6 +60,31 @@ TEST(SlotPool, LetsItsSlabsGoWhenTheLastSlotComesBack) {
     pool.Delete(other, 130);
     pool.Delete(slot, 100);
     EXPECT_EQ(pool.Slabs(), 0u);
+}
+
+TEST(SlotArrays, KeepsEachPooledLengthInItsOwnPoolAndLongerArraysOnTheHeap) {
+    constexpr std::size_t kElement = 40;
+    SlotArrays arrays(kElement, 3, 1000);
+    ASSERT_NE(arrays.PoolOf(1), nullptr);
+    ASSERT_NE(arrays.PoolOf(3), nullptr);
+    EXPECT_EQ(arrays.PoolOf(0), nullptr);
+    EXPECT_EQ(arrays.PoolOf(4), nullptr);
+
+    std::vector<std::pair<unsigned char*, std::size_t>> made;
+    for (std::size_t count = 1; count <= 5; ++count) {
+        for (int i = 0; i < 30; ++i) {
+            made.emplace_back(static_cast<unsigned char*>(arrays.New(count)), count);
+            std::memset(made.back().first, static_cast<int>(made.size()), count * kElement);
+        }
+    }
+    for (std::size_t count = 1; count <= 3; ++count) EXPECT_EQ(arrays.PoolOf(count)->Taken(), 30u) << count;
+    // No array overlaps another: each still holds what was written into it.
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const auto [array, count] = made[i];
+        for (std::size_t byte = 0; byte < count * kElement; ++byte) ASSERT_EQ(array[byte], (i + 1) % 256) << i;
+    }
+    for (const auto& [array, count] : made) arrays.Delete(array, count);
+    for (std::size_t count = 1; count <= 3; ++count) EXPECT_EQ(arrays.PoolOf(count)->Slabs(), 0u) << count;
 }
 
 }  // namespace
