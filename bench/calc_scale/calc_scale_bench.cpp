@@ -13,7 +13,8 @@
 //   CalcFirst/run:          a later run of the drawing so opened, the baseline (limit 1.3):
 //                           like the first, it saves the drawing under its file name
 //                           before it calculates (a drawing never saved has none).
-// Every measure is the median of five repetitions, the large building's run of three.
+// Every measure is the median of five repetitions, the large building's run of three, and
+// the bills' of nine.
 // The peak memory is printed at the end.
 
 #include <benchmark/benchmark.h>
@@ -95,6 +96,11 @@ void Repeated(benchmark::internal::Benchmark* bench, int repetitions) {
     bench->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 }
 
+// The bills' passes of one program differ by up to twice, with the state the heap is left
+// in by the pass before: five left the median of either building, and the growth with it,
+// to chance.
+constexpr int kBillsRepetitions = 9;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,19 +116,15 @@ int main(int argc, char** argv) {
 
     // The small building's measures first, the first run after opening and the later
     // runs of the opened drawing last of them, then the large building's.
-    for (const char* name : {"CalcScale/run/small", "CalcScale/load/small", "CalcScale/bills/small"}) {
-        const std::string measure = name;
-        auto* bench = measure.find("/run/") != std::string::npos    ? benchmark::RegisterBenchmark(name, Run, 0)
-                      : measure.find("/load/") != std::string::npos ? benchmark::RegisterBenchmark(name, Load, 0)
-                                                                     : benchmark::RegisterBenchmark(name, Bills, 0);
-        Repeated(bench, 5);
-    }
+    Repeated(benchmark::RegisterBenchmark("CalcScale/run/small", Run, 0), 5);
+    Repeated(benchmark::RegisterBenchmark("CalcScale/load/small", Load, 0), 5);
+    Repeated(benchmark::RegisterBenchmark("CalcScale/bills/small", Bills, 0), kBillsRepetitions);
     Repeated(benchmark::RegisterBenchmark("CalcFirst/first", FirstRun), 5);
     Repeated(benchmark::RegisterBenchmark("CalcFirst/run", Run, 0), 5);
     // A run of the large building takes seconds: a median of three.
     Repeated(benchmark::RegisterBenchmark("CalcScale/run/large", Run, 1), 3);
     Repeated(benchmark::RegisterBenchmark("CalcScale/load/large", Load, 1), 5);
-    Repeated(benchmark::RegisterBenchmark("CalcScale/bills/large", Bills, 1), 5);
+    Repeated(benchmark::RegisterBenchmark("CalcScale/bills/large", Bills, 1), kBillsRepetitions);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     pv::bench::CloseModelDrawing();
