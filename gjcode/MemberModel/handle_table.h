@@ -1,7 +1,7 @@
 #pragma once
 // The handle index's table: the listings noted under each key. A key that is a handle
 // as the drawing writes it (upper-case hexadecimal, no leading zero) is kept as the
-// handle's number in one flat array; any other text in a map of texts.
+// handle's number in one flat array (number_slots.h); any other text in a map of texts.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "number_slots.h"
 
 namespace pv {
 class SlotPool;
@@ -49,39 +51,33 @@ private:
 // when they are the same.
 bool CanonicalHandle(std::string_view text, std::uint64_t& number);
 
-// Buckets by handle number, open-addressed: a look-up reads one or two neighbouring
-// slots of one array.
+inline bool EmptyBucket(const Bucket& bucket) { return bucket.Empty(); }
+
+// Buckets by handle number (number_slots.h).
 class NumberTable {
 public:
-    Bucket* Find(std::uint64_t number);
+    Bucket* Find(std::uint64_t number) { return slots_.Find(number); }
     // Starts reading the slot where number's look-up begins, for a look-up soon after.
-    void Prefetch(std::uint64_t number) const;
+    void Prefetch(std::uint64_t number) const { slots_.Prefetch(number); }
     // The bucket of number, added empty when missing: the caller fills it at once.
-    Bucket& FindOrAdd(std::uint64_t number);
+    Bucket& FindOrAdd(std::uint64_t number) { return slots_.FindOrAdd(number); }
     // Takes listing out of number's bucket, and the bucket out when that empties it.
-    void Remove(std::uint64_t number, const Listing* listing);
+    void Remove(std::uint64_t number, const Listing* listing) {
+        slots_.EraseIf(number, [listing](Bucket& bucket) { return bucket.Remove(listing); });
+    }
     // Empties the table, keeping its room for the next tree.
-    void Clear();
+    void Clear() { slots_.Clear(); }
     // Drops every listing dead answers true for, and the buckets left empty.
     template <class Dead>
-    void RemoveIf(Dead dead);
+    void RemoveIf(Dead dead) {
+        slots_.Retain([&dead](Bucket& bucket) {
+            bucket.RemoveIf(dead);
+            return !bucket.Empty();
+        });
+    }
 
 private:
-    struct Slot {
-        std::uint64_t number = 0;
-        Bucket bucket;  // empty: the slot is free
-    };
-
-    std::size_t Home(std::uint64_t number) const;
-    std::size_t Mask() const { return slots_.size() - 1; }
-    // The slot of number, or the free one where it would go.
-    std::size_t SlotOf(std::uint64_t number) const;
-    void Grow();
-    void FreeSlot(std::size_t at);
-
-    std::vector<Slot> slots_;  // a power of two of them, at most half used
-    std::size_t used_ = 0;
-    unsigned shift_ = 64;
+    NumberSlots<Bucket, EmptyBucket> slots_;
 };
 
 // Any key that is not a handle's number. The map moves none of its entries while it
@@ -170,21 +166,6 @@ void Bucket::ForEach(Visit visit) const {
     if (!first_ || !visit(first_) || !rest_) return;
     for (Listing* listing : *rest_) {
         if (!visit(listing)) return;
-    }
-}
-
-template <class Dead>
-void NumberTable::RemoveIf(Dead dead) {
-    // Each bucket keeps its place in the array only while none before it is freed:
-    // the survivors are placed again.
-    std::vector<Slot> slots(slots_.size());
-    slots.swap(slots_);
-    used_ = 0;
-    for (Slot& slot : slots) {
-        slot.bucket.RemoveIf(dead);
-        if (slot.bucket.Empty()) continue;
-        slots_[SlotOf(slot.number)] = std::move(slot);
-        ++used_;
     }
 }
 
