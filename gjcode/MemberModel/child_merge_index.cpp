@@ -83,7 +83,7 @@ void CChildMergeIndex::List(CPvStlbarBase* child, bool merged) {
     }
 }
 
-void CChildMergeIndex::Build(const std::vector<CPvStlbarBase*>& children) {
+void CChildMergeIndex::Build(std::span<CPvStlbarBase* const> children) {
     mergedByKey_.clear();
     built_ = true;
     lastRank_ = 0;
@@ -91,7 +91,7 @@ void CChildMergeIndex::Build(const std::vector<CPvStlbarBase*>& children) {
 }
 
 const std::vector<CPvStlbarBase*>& CChildMergeIndex::MergedAlike(const CPicCom2& like,
-                                                                 const std::vector<CPvStlbarBase*>& children) {
+                                                                 std::span<CPvStlbarBase* const> children) {
     if (!built_) Build(children);
     static const Merged none;
     std::size_t key = 0;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -27,12 +28,12 @@ public:
     void MarkChanged(CPvStlbarBase* child);
     // The merged children that could be the same as like, in child order (it may hold
     // others, and like itself).
-    const std::vector<CPvStlbarBase*>& MergedAlike(const CPicCom2& like, const std::vector<CPvStlbarBase*>& children);
+    const std::vector<CPvStlbarBase*>& MergedAlike(const CPicCom2& like, std::span<CPvStlbarBase* const> children);
 
 private:
     using Merged = std::vector<CPvStlbarBase*>;
 
-    void Build(const std::vector<CPvStlbarBase*>& children);
+    void Build(std::span<CPvStlbarBase* const> children);
     // Gives child the next rank after every child's; false when the ranks ran out.
     bool RankLast(CPvStlbarBase* child);
     // The merged children of child's group, or null when child never merges.

@@ -8,10 +8,11 @@
 
 #include "mfc/archive.h"
 
-template <class T>
-void StoreObjectArray(CArchive& ar, const std::vector<T*>& objects) {
+// objects: any sized range of object pointers.
+template <class Objects>
+void StoreObjectArray(CArchive& ar, const Objects& objects) {
     ar.WriteCount(objects.size());
-    for (const T* object : objects) ar.WriteObject(object);
+    for (const auto* object : objects) ar.WriteObject(object);
 }
 
 // Each object of a tree has one owner: an element that refers back to an object read

@@ -32,7 +32,7 @@ unsigned long typeLayoutVersion = 1;
 unsigned long TypeLayoutVersion() { return typeLayoutVersion; }
 void TypeLayoutChanged() { ++typeLayoutVersion; }
 
-std::ptrdiff_t PositionOf(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* node) {
+std::ptrdiff_t PositionOf(std::span<CPvStlbarBase* const> nodes, const CPvStlbarBase* node) {
     std::ptrdiff_t front = 0;
     std::ptrdiff_t back = static_cast<std::ptrdiff_t>(nodes.size()) - 1;
     for (; front <= back; ++front, --back) {
@@ -299,7 +299,7 @@ void CComposite::RemoveChildAt(int index) {
 }
 
 void CComposite::DeleteAllChildren() {
-    std::vector<CPvStlbarBase*> doomed;
+    ChildList doomed;
     doomed.swap(children_);
     mergeIndex_.Drop();
     for (CPvStlbarBase* child : doomed) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "MemberModel/ResultQuery.h"
@@ -12,9 +13,13 @@
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
 #include "mfc/object.h"
+#include "two_ended_vector.h"
 
 class CComposite;
 class CPvStlbarBase;
+
+// A composite's children: removing one moves those between it and the nearer end only.
+using ChildList = pv::TwoEndedVector<CPvStlbarBase*>;
 
 // Kinds that hold rows; look-ups only descend into them when asked to.
 bool IsComponentKind(int kind);
@@ -29,7 +34,7 @@ void TypeLayoutChanged();
 // Where node stands in nodes (which hold it once at most), or -1. Looked for from both
 // ends at once: a run removes the components it has just made, at the end of their
 // kind, and those of the run before, at its front.
-std::ptrdiff_t PositionOf(const std::vector<CPvStlbarBase*>& nodes, const CPvStlbarBase* node);
+std::ptrdiff_t PositionOf(std::span<CPvStlbarBase* const> nodes, const CPvStlbarBase* node);
 
 class CPvStlbarBase : public CObject, public MEMBERMODEL::IObBase {
     DECLARE_SERIAL(CPvStlbarBase)
@@ -174,7 +179,7 @@ public:
     CPvStlbarBase* AddOrMergePic(CPvStlbarBase* pic);
     void MergeAllSamePics();
 
-    const std::vector<CPvStlbarBase*>& Children() const { return children_; }
+    const ChildList& Children() const { return children_; }
     // Every node from this one, in the order the searches below meet them.
     void VisitBreadthFirst(bool intoComponents, const std::function<void(CPvStlbarBase&)>& visit);
     // child's merged mark changed.
@@ -194,6 +199,6 @@ protected:
     // A child is about to leave children_ (still in it), detached or destroyed.
     virtual void Leaving(const CPvStlbarBase&) {}
 
-    std::vector<CPvStlbarBase*> children_;
+    ChildList children_;
     CChildMergeIndex mergeIndex_;
 };

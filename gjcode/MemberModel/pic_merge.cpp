@@ -164,7 +164,7 @@ void CPicCom2::AbsorbGroupsOf(CPicCom2& other) {
 
 std::vector<CPicCom2*> CPicCom2::ExtractAccessories() {
     std::vector<CPicCom2*> accessories = Accessories();
-    std::erase_if(children_, [](const CPvStlbarBase* child) { return child->GetKind() == 8; });
+    children_.remove_if([](const CPvStlbarBase* child) { return child->GetKind() == 8; });
     children_.insert(children_.end(), accessories.begin(), accessories.end());
     Reordered();
     return accessories;

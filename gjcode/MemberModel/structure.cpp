@@ -54,7 +54,7 @@ void RenameFloorKey(CFloor& floor, const CString& name) {
 }  // namespace
 
 void MoveChildrenInto(CComposite& from, CPvStlbarBase& to, CStringArray* rows) {
-    const std::vector<CPvStlbarBase*> children = from.Children();
+    const std::vector<CPvStlbarBase*> children(from.Children().begin(), from.Children().end());
     from.RemoveAllChildren();
     for (CPvStlbarBase* child : children) to.AddChild(child, rows);
 }
