@@ -398,16 +398,26 @@ bool CPicCom2::MoveChildDown(CPvStlbarBase* child) {
     return child && IsAccessory(child) ? MoveAccessory(child, 1) : CComBase::MoveChildDown(child);
 }
 
+namespace {
+
+// The trailing key/value pairs of a row's texts from at ("MATNAME", "BAK"): the row's extras.
+CStringArray ExtrasAt(const CStringArray& texts, INT_PTR at) {
+    constexpr int kExtras = 4;
+    CStringArray extras;
+    extras.SetSize(kExtras);
+    for (int k = 0; k < kExtras; ++k) extras[k] = texts[at + k];
+    return extras;
+}
+
+}  // namespace
+
 void CPicCom2::AddSteelRowsFromTexts(CStringArray* texts, int tag) {
     if (!texts) return;
     const CStringArray& t = *texts;
     for (INT_PTR i = 0; i + 15 <= t.GetSize(); i += 15) {
-        CStringArray extras;
-        extras.SetSize(4);
-        for (int k = 0; k < 4; ++k) extras[k] = t[i + 11 + k];
         AddRow(new CSteelMaterial(TextToInt(t[i]), t[i + 1], TextToInt(t[i + 2]), TextToDouble(t[i + 3]), t[i + 4],
                                   TextToDouble(t[i + 5]), TextToDouble(t[i + 6]), TextToInt(t[i + 7]),
-                                  TextToDouble(t[i + 8]), TextToDouble(t[i + 9]), t[i + 10], &extras),
+                                  TextToDouble(t[i + 8]), TextToDouble(t[i + 9]), t[i + 10], ExtrasAt(t, i + 11)),
                tag);
     }
 }
@@ -416,12 +426,8 @@ void CPicCom2::AddBoltRowsFromTexts(CStringArray* texts, int tag) {
     if (!texts) return;
     const CStringArray& t = *texts;
     for (INT_PTR i = 0; i + 11 <= t.GetSize(); i += 11) {
-        // The trailing key/value pairs ("MATNAME", "BAK") are kept as the row's extras.
-        CStringArray extras;
-        extras.SetSize(4);
-        for (int k = 0; k < 4; ++k) extras[k] = t[i + 7 + k];
         AddRow(new CBoltMaterial(TextToInt(t[i]), TextToInt(t[i + 1]), TextToInt(t[i + 2]), TextToDouble(t[i + 3]),
-                                 TextToDouble(t[i + 4]), TextToInt(t[i + 5]), t[i + 6], &extras),
+                                 TextToDouble(t[i + 4]), TextToInt(t[i + 5]), t[i + 6], ExtrasAt(t, i + 7)),
                tag);
     }
 }

@@ -158,7 +158,13 @@ CSteelMaterial::CSteelMaterial(int secType, const CString& secSize, int material
                                const CString& formula, double singleWeight, double singleArea, int count,
                                double totalWeight, double totalArea, const CString& name,
                                const CStringArray* extras)
-    : CRowBase(9, name, count, extras),
+    : CSteelMaterial(secType, secSize, material, length, formula, singleWeight, singleArea, count, totalWeight,
+                     totalArea, name, extras ? CStringArray(*extras) : CStringArray()) {}
+
+CSteelMaterial::CSteelMaterial(int secType, const CString& secSize, int material, double length,
+                               const CString& formula, double singleWeight, double singleArea, int count,
+                               double totalWeight, double totalArea, const CString& name, CStringArray&& extras)
+    : CRowBase(9, name, count, std::move(extras)),
       secType_(secType),
       secSize_(secSize),
       material_(material),
@@ -290,7 +296,12 @@ CBoltMaterial::CBoltMaterial() : CRowBase(10, CString(), 1, nullptr) {}
 
 CBoltMaterial::CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
                              const CString& name, const CStringArray* extras)
-    : CRowBase(10, name, number, extras),
+    : CBoltMaterial(material, boltType, boltGrade, diameter, length, number, name,
+                    extras ? CStringArray(*extras) : CStringArray()) {}
+
+CBoltMaterial::CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
+                             const CString& name, CStringArray&& extras)
+    : CRowBase(10, name, number, std::move(extras)),
       material_(material),
       boltType_(boltType),
       boltGrade_(boltGrade),

@@ -74,6 +74,10 @@ public:
     CSteelMaterial(int secType, const CString& secSize, int material, double length, const CString& formula,
                    double singleWeight, double singleArea, int count, double totalWeight, double totalArea,
                    const CString& name, const CStringArray* extras);
+    // The extras made for this row are taken over, not copied.
+    CSteelMaterial(int secType, const CString& secSize, int material, double length, const CString& formula,
+                   double singleWeight, double singleArea, int count, double totalWeight, double totalArea,
+                   const CString& name, CStringArray&& extras);
     CSteelMaterial(const CSteelMaterial& source, bool sameIdentity);
     // The profiled-sheet preset of the grid.
     static CSteelMaterial* NewSheetPreset();
@@ -118,6 +122,9 @@ public:
     CBoltMaterial();
     CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
                   const CString& name, const CStringArray* extras);
+    // The extras made for this row are taken over, not copied.
+    CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
+                  const CString& name, CStringArray&& extras);
     CBoltMaterial(const CBoltMaterial& source, bool sameIdentity);
 
     void Serialize(CArchive& ar) override;
