@@ -52,7 +52,7 @@ public:
             hashes_.reserve(made_.capacity());
         }
         texts_.push_back(texts);
-        hashes_.push_back(sheetfacts::CountingHash(texts));
+        hashes_.push_back(hasher_.Of(texts));
     }
     // Sorts the records into report order; the keys are spent.
     void Sort() {
@@ -79,6 +79,8 @@ private:
         texts_.clear();
         texts_.shrink_to_fit();
         hashes_ = {};
+        // The next bill's texts may lie where these lay.
+        hasher_ = {};
     }
 
     std::vector<Record> made_;
@@ -86,6 +88,7 @@ private:
     sheetfacts::BillKeys keys_;
     std::vector<Texts> texts_;
     std::vector<std::size_t> hashes_;
+    sheetfacts::CountingHashes hasher_;
 };
 
 struct CBillStore {
