@@ -45,7 +45,9 @@ private:
 // it is full.
 class NotedKeys {
 public:
-    void Push(NotedKey key) {
+    // Inlined where the keys are noted: a call for each key of every record costs more
+    // than the push.
+    [[gnu::always_inline]] void Push(NotedKey key) {
         if (used_ == room_) Grow(std::max<std::size_t>(64, 2 * room_));
         block_[used_++] = key;
     }
@@ -62,7 +64,8 @@ public:
     const NotedKey& operator[](std::size_t at) const { return block_[at]; }
 
 private:
-    void Grow(std::size_t room) {
+    // Out of line: the push stays small.
+    [[gnu::noinline]] void Grow(std::size_t room) {
         auto grown = std::make_unique_for_overwrite<NotedKey[]>(room);
         std::copy_n(block_.get(), used_, grown.get());
         block_ = std::move(grown);
