@@ -309,7 +309,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
                 : made.table.Of(row.material);
         const CString& weight = numbers->Of(row.weight);
         // The summary adds the weights as the detail prints them.
-        summary.Add(std::string_view(row.sectionKindName), *row.sectionSize, material, sheetfacts::ReadNumber(weight));
+        summary.AddKept(row.sectionKindName, *row.sectionSize, material, sheetfacts::ReadNumber(weight));
         const sheetfacts::MaterialTexts texts{
             made.floor.Of(*row.floor),
             *row.largeClass,
