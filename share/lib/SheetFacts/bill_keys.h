@@ -5,11 +5,8 @@
 // the caches; sorting a bill of tens of thousands of records reads each of them again
 // otherwise.
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,71 +14,17 @@
 
 namespace sheetfacts {
 
-// One key of one record as it is noted, in one word: a text still to be ranked, by
-// where it lies (a CString's place is aligned, so its lowest bit is clear), or its
-// number, shifted up with the lowest bit set. A bill notes a dozen keys for each of
-// tens of thousands of records: half the bytes to write and read again.
-class NotedKey {
-public:
-    // Left unset: a block of keys is made to be written over.
-    NotedKey() = default;
-    static NotedKey Text(const CString& text) { return NotedKey(reinterpret_cast<std::uintptr_t>(&text)); }
-    static NotedKey Number(int number) {
-        return NotedKey((static_cast<std::uintptr_t>(static_cast<std::uint32_t>(number)) << 1) | 1);
-    }
-
-    // The text, or null for a number.
-    const CString* text() const { return (bits_ & 1) != 0 ? nullptr : reinterpret_cast<const CString*>(bits_); }
-    int number() const { return static_cast<int>(static_cast<std::uint32_t>(bits_ >> 1)); }
-
-private:
-    static_assert(alignof(CString) > 1, "a text's place must leave its lowest bit clear");
-    explicit NotedKey(std::uintptr_t bits) : bits_(bits) {}
-
-    std::uintptr_t bits_;
-};
-
-// The noted keys of a bill's records one after another, in one block that doubles when
-// it is full.
-class NotedKeys {
-public:
-    // Inlined where the keys are noted: a call for each key of every record costs more
-    // than the push.
-    [[gnu::always_inline]] void Push(NotedKey key) {
-        if (used_ == room_) Grow(std::max<std::size_t>(64, 2 * room_));
-        block_[used_++] = key;
-    }
-    void Reserve(std::size_t keys) {
-        if (keys > room_) Grow(keys);
-    }
-    void Clear() {
-        block_.reset();
-        used_ = 0;
-        room_ = 0;
-    }
-
-    std::size_t size() const { return used_; }
-    const NotedKey& operator[](std::size_t at) const { return block_[at]; }
-
-private:
-    // Out of line: the push stays small.
-    [[gnu::noinline]] void Grow(std::size_t room) {
-        auto grown = std::make_unique_for_overwrite<NotedKey[]>(room);
-        std::copy_n(block_.get(), used_, grown.get());
-        block_ = std::move(grown);
-        room_ = room;
-    }
-
-    std::unique_ptr<NotedKey[]> block_;
-    std::size_t used_ = 0;
-    std::size_t room_ = 0;
+// One key of one record as it is noted: a text still to be ranked, or its number.
+struct NotedKey {
+    const CString* text;
+    int number;
 };
 
 // Notes the keys of a record compared with itself (so that no key ends the comparison),
 // in the order a comparison visits them.
 class KeyCollector {
 public:
-    explicit KeyCollector(NotedKeys& keys) : keys_(keys) {}
+    explicit KeyCollector(std::vector<NotedKey>& keys) : keys_(keys) {}
 
     void StartRecord() { column_ = 0; }
     // Forgets the records noted: they may be gone.
@@ -90,7 +33,7 @@ public:
         column_ = 0;
     }
 
-    int text(const CString& a, const CString&) { return Note(NotedKey::Text(a)); }
+    int text(const CString& a, const CString&) { return Note({&a, 0}); }
     // Records of one class follow each other: the type table is asked only where a
     // record's class differs from the one before.
     int type(const CString& a, const CString&) {
@@ -100,18 +43,18 @@ public:
             last = &a;
             order = TypeOrder(a);
         }
-        return Note(NotedKey::Number(order));
+        return Note({nullptr, order});
     }
-    int number(int a, int) { return Note(NotedKey::Number(a)); }
+    int number(int a, int) { return Note({nullptr, a}); }
 
 private:
     int Note(NotedKey key) {
-        keys_.Push(key);
+        keys_.push_back(key);
         ++column_;
         return 0;
     }
 
-    NotedKeys& keys_;
+    std::vector<NotedKey>& keys_;
     std::vector<std::pair<const CString*, int>> lastClass_;  // per column of the record
     std::size_t column_ = 0;
 };
@@ -130,18 +73,18 @@ public:
         CompareRecords(record, record, collector_);
         ++records_;
     }
-    void Reserve(std::size_t keys) { noted_.Reserve(keys); }
+    void Reserve(std::size_t keys) { noted_.reserve(keys); }
     void Clear() {
-        noted_.Clear();
+        noted_ = {};
         collector_.Reset();
         records_ = 0;
     }
 
     std::size_t Records() const { return records_; }
-    const NotedKeys& Noted() const { return noted_; }
+    std::vector<NotedKey>& Noted() { return noted_; }
 
 private:
-    NotedKeys noted_;
+    std::vector<NotedKey> noted_;
     KeyCollector collector_{noted_};
     std::size_t records_ = 0;
 };

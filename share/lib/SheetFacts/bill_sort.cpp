@@ -119,7 +119,7 @@ struct RankedKeys {
     }
 };
 
-RankedKeys RankColumns(const NotedKeys& noted, std::size_t width, std::size_t maxDistinct) {
+RankedKeys RankColumns(const std::vector<NotedKey>& noted, std::size_t width, std::size_t maxDistinct) {
     RankedKeys keys;
     keys.values.resize(noted.size());
     keys.lowest.assign(width, std::numeric_limits<int>::max());
@@ -131,9 +131,9 @@ RankedKeys RankColumns(const NotedKeys& noted, std::size_t width, std::size_t ma
         const NotedKey* row = &noted[record * width];
         int* out = &keys.values[record * width];
         for (std::size_t column = 0; column < ranked; ++column) {
-            const CString* text = row[column].text();
+            const CString* text = row[column].text;
             if (!text) {
-                const int number = row[column].number();
+                const int number = row[column].number;
                 out[column] = number;
                 keys.lowest[column] = std::min(keys.lowest[column], number);
                 keys.highest[column] = std::max(keys.highest[column], number);
@@ -245,8 +245,8 @@ int CompareTexts(const CString& a, const CString& b) { return &a == &b ? 0 : pv:
 // The keys of two records from column first on, compared as they were noted.
 int CompareNoted(const NotedKey* a, const NotedKey* b, std::size_t first, std::size_t width) {
     for (std::size_t column = first; column < width; ++column) {
-        const CString* text = a[column].text();
-        const int r = text ? CompareTexts(*text, *b[column].text()) : ByNumber(a[column].number(), b[column].number());
+        const int r = a[column].text ? CompareTexts(*a[column].text, *b[column].text)
+                                     : ByNumber(a[column].number, b[column].number);
         if (r != 0) return r;
     }
     return 0;
@@ -267,9 +267,9 @@ struct Places {
 // beside its place when it is short plain ASCII (handle lists of one member, positions),
 // so that most comparisons compare two small blocks of one array rather than walk the
 // digit runs of texts fetched from all over the bill.
-void SortRun(Places run, const NotedKeys& noted, std::size_t first, std::size_t width) {
+void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, std::size_t width) {
     const auto keysOf = [&](std::size_t at) { return &noted[at * width]; };
-    if (!keysOf(*run.begin())[first].text()) {
+    if (!keysOf(*run.begin())[first].text) {
         std::stable_sort(run.begin(), run.end(), [&](std::size_t x, std::size_t y) {
             return CompareNoted(keysOf(x), keysOf(y), first, width) < 0;
         });
@@ -285,7 +285,7 @@ void SortRun(Places run, const NotedKeys& noted, std::size_t first, std::size_t 
     const CString* previous = nullptr;  // records made from one text follow each other
     for (Entry& entry : entries) {
         entry.at = *place++;
-        const CString* text = keysOf(entry.at)[first].text();
+        const CString* text = keysOf(entry.at)[first].text;
         if (text == previous) {
             entry.key = (&entry - 1)->key;
             entry.keyed = (&entry - 1)->keyed;
@@ -300,7 +300,7 @@ void SortRun(Places run, const NotedKeys& noted, std::size_t first, std::size_t 
         const NotedKey* a = keysOf(x.at);
         const NotedKey* b = keysOf(y.at);
         int r = x.keyed && y.keyed ? CompareKeys(x.key, y.key)
-                                   : CompareTexts(*a[first].text(), *b[first].text());
+                                   : CompareTexts(*a[first].text, *b[first].text);
         if (r == 0) r = CompareNoted(a, b, first + 1, width);
         return r < 0;
     });
@@ -322,7 +322,7 @@ template <class Record>
 void SortKeyed(std::vector<Record*>& bill, BillKeys& keys) {
     assert(keys.Records() == bill.size());
     if (bill.size() < 2) return;
-    const NotedKeys& noted = keys.Noted();
+    const std::vector<NotedKey>& noted = keys.Noted();
     const std::size_t width = noted.size() / bill.size();
     assert(width * bill.size() == noted.size());
     // A record's keys turned into numbers up to the first key left unranked (every
