@@ -266,6 +266,49 @@ TEST(SheetFactsOrder, SteelSummaryWritesEachSumOnceDone) {
     for (auto* record : bill) delete record;
 }
 
+// Rows whose texts stay where they are go to their records by the texts' places: the
+// same places again, equal texts at other places and texts equal only in report order
+// all give the bill (and the exact sums) that reading every row's bytes gives.
+TEST(SheetFactsOrder, SteelSummaryOfKeptTextsGivesTheSummaryOfTheirBytes) {
+    const char* const beam = "热轧普通工字钢";
+    const char* const plate = "钢板";
+    const CString sizes[] = {"I20a", "6*70", "6*070", "I20a"};  // the last equal to the first, elsewhere
+    const CString grades[] = {"Q235", "Q345", "Q235"};
+    struct Row {
+        const char* name;
+        int size;
+        int grade;
+        double weight;
+    };
+    const Row rows[] = {{beam, 0, 0, 10},     {plate, 1, 0, 0.23079}, {beam, 0, 0, 5},      {plate, 2, 0, 0.23079},
+                        {beam, 3, 2, 0.1},    {plate, 1, 1, 2.5},     {plate, 1, 0, 0.23079}, {beam, 0, 2, 7}};
+    const auto summarise = [&](bool kept) {
+        std::vector<CRecord_GCHZ*> bill;
+        {
+            sheetfacts::SteelSummary summary(bill);
+            for (const Row& row : rows) {
+                if (kept) summary.AddKept(row.name, sizes[row.size], grades[row.grade], row.weight);
+                else summary.Add(CString(row.name), CString(sizes[row.size]), CString(grades[row.grade]), row.weight);
+            }
+        }
+        return bill;
+    };
+    const std::vector<CRecord_GCHZ*> read = summarise(false);
+    const std::vector<CRecord_GCHZ*> kept = summarise(true);
+    ASSERT_EQ(read.size(), 3u);
+    ASSERT_EQ(kept.size(), read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kept[i]->m_strName, read[i]->m_strName);
+        EXPECT_EQ(kept[i]->m_strSize, read[i]->m_strSize);
+        EXPECT_EQ(kept[i]->m_strMaterial, read[i]->m_strMaterial);
+        EXPECT_EQ(kept[i]->m_strQuantity, read[i]->m_strQuantity);
+        EXPECT_EQ(kept[i]->m_dQuantity, read[i]->m_dQuantity);
+    }
+    for (auto* bill : {&read, &kept})
+        for (auto* record : *bill) delete record;
+}
+
 // A bolt bill whose keys take so many values that their numbers no longer fit in one
 // word together: the keys from the attribute name on are compared as texts between the
 // records the others leave tied (groups of four here). The positions mix short plain

@@ -15,7 +15,10 @@ namespace pv::test {
 namespace {
 
 int KeyOrder(const sheetfacts::NaturalKey& a, const sheetfacts::NaturalKey& b) {
-    return std::clamp(std::memcmp(a.data(), b.data(), a.size()), -1, 1);
+    const int bytes = std::clamp(std::memcmp(a.data(), b.data(), a.size()), -1, 1);
+    // The comparison a sort uses, word by word, gives the order of the bytes.
+    EXPECT_EQ(sheetfacts::CompareKeys(a, b), bytes);
+    return bytes;
 }
 
 TEST(SheetFactsNaturalKeys, KeysCompareAsTheNaturalOrder) {

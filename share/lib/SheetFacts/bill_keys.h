@@ -5,6 +5,7 @@
 // the caches; sorting a bill of tens of thousands of records reads each of them again
 // otherwise.
 
+#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -88,9 +89,26 @@ private:
     std::size_t records_ = 0;
 };
 
-// A few of the texts SameForCounting compares: equal records hash alike.
-std::size_t CountingHash(const QuantityTexts& texts);
-std::size_t CountingHash(const MaterialTexts& texts);
+// The counting hash of a record's texts: a few of the texts SameForCounting compares,
+// so that equal records hash alike. The records of a bill are made from few texts, each
+// met again and again (an instance's quantities, a component's part names): a text's
+// hash is kept by where it lies and worked out again only when another text takes its
+// slot. The texts must stay where they are while the hashes are asked for.
+class CountingHashes {
+public:
+    std::size_t Of(const QuantityTexts& texts);
+    std::size_t Of(const MaterialTexts& texts);
+
+private:
+    std::size_t OfText(const CString& text);
+
+    struct Slot {
+        const CString* text = nullptr;
+        std::size_t hash = 0;
+    };
+    static constexpr std::size_t kSlots = 256;
+    std::array<Slot, kSlots> slots_{};
+};
 
 // The texts and counting hash of each record of a bill, at the place the record has in
 // block, the records' block (taken as a record is made, while its texts are in the

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -83,18 +84,19 @@ bool SameCounted(const QuantityTexts& a, const QuantityTexts& b) { return SameQu
 bool SameCounted(const CRecord_GJCL& a, const CRecord_GJCL& b) { return SameMaterial(a, b); }
 bool SameCounted(const MaterialTexts& a, const MaterialTexts& b) { return SameMaterial(a, b); }
 
-template <class Quantity>
-std::size_t QuantityHash(const Quantity& texts) {
-    return Combined(Combined(HashOf(texts.m_strQuantity), HashOf(texts.m_strFormula)), HashOf(texts.m_strItemName));
+// The counting hashes, each text's hash from hashOf.
+template <class Quantity, class TextHash>
+std::size_t QuantityHash(const Quantity& texts, TextHash&& hashOf) {
+    return Combined(Combined(hashOf(texts.m_strQuantity), hashOf(texts.m_strFormula)), hashOf(texts.m_strItemName));
 }
 
-template <class Material>
-std::size_t MaterialHash(const Material& texts) {
-    return Combined(Combined(HashOf(texts.m_strWeight), HashOf(texts.m_strPartName)), HashOf(texts.m_strSize));
+template <class Material, class TextHash>
+std::size_t MaterialHash(const Material& texts, TextHash&& hashOf) {
+    return Combined(Combined(hashOf(texts.m_strWeight), hashOf(texts.m_strPartName)), hashOf(texts.m_strSize));
 }
 
-std::size_t RecordHash(const CRecord_SWL& record) { return QuantityHash(record); }
-std::size_t RecordHash(const CRecord_GJCL& record) { return MaterialHash(record); }
+std::size_t RecordHash(const CRecord_SWL& record) { return QuantityHash(record, HashOf); }
+std::size_t RecordHash(const CRecord_GJCL& record) { return MaterialHash(record, HashOf); }
 
 // A record counts on the nearest earlier record still counting (count above 0) that
 // is equal to it, looking back no further than the last counting record of another
@@ -146,8 +148,19 @@ void CountEqualRecords(std::vector<Record*>& bill, const CountedTexts<Record, Te
 
 }  // namespace
 
-std::size_t CountingHash(const QuantityTexts& texts) { return QuantityHash(texts); }
-std::size_t CountingHash(const MaterialTexts& texts) { return MaterialHash(texts); }
+std::size_t CountingHashes::OfText(const CString& text) {
+    Slot& slot = slots_[(reinterpret_cast<std::uintptr_t>(&text) / alignof(CString)) % kSlots];
+    if (slot.text != &text) slot = {&text, HashOf(text)};
+    return slot.hash;
+}
+
+std::size_t CountingHashes::Of(const QuantityTexts& texts) {
+    return QuantityHash(texts, [this](const CString& text) { return OfText(text); });
+}
+
+std::size_t CountingHashes::Of(const MaterialTexts& texts) {
+    return MaterialHash(texts, [this](const CString& text) { return OfText(text); });
+}
 
 void MergeGathered(std::vector<CRecord_SWL*>& bill, const CountedTexts<CRecord_SWL, QuantityTexts>& counted) {
     CountEqualRecords(bill, counted);

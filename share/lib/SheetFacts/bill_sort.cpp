@@ -13,7 +13,6 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -300,7 +299,7 @@ void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, 
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry& x, const Entry& y) {
         const NotedKey* a = keysOf(x.at);
         const NotedKey* b = keysOf(y.at);
-        int r = x.keyed && y.keyed ? std::memcmp(x.key.data(), y.key.data(), kNaturalKeySize)
+        int r = x.keyed && y.keyed ? CompareKeys(x.key, y.key)
                                    : CompareTexts(*a[first].text, *b[first].text);
         if (r == 0) r = CompareNoted(a, b, first + 1, width);
         return r < 0;

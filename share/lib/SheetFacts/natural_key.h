@@ -14,7 +14,10 @@
 // mark cannot tell longer runs apart.
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -51,6 +54,27 @@ inline std::optional<NaturalKey> NaturalKeyOf(std::string_view text) {
         ++at;
     }
     return key;
+}
+
+// Two keys in the order memcmp gives their bytes (-1, 0 or 1), compared eight bytes at a
+// time without a call: a sort compares each key many times, and most keys differ in
+// their first eight bytes.
+inline int CompareKeys(const NaturalKey& a, const NaturalKey& b) {
+    static_assert(kNaturalKeySize % 8 == 0);
+    for (std::size_t at = 0; at < kNaturalKeySize; at += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a.data() + at, 8);
+        std::memcpy(&y, b.data() + at, 8);
+        if (x == y) continue;
+        // The first byte the most significant, as memcmp reads them.
+        if constexpr (std::endian::native == std::endian::little) {
+            x = __builtin_bswap64(x);
+            y = __builtin_bswap64(y);
+        }
+        return x < y ? -1 : 1;
+    }
+    return 0;
 }
 
 }  // namespace sheetfacts

@@ -1,5 +1,6 @@
 // The four bills of a project, built from the rows of its whole building.
 
+#include <array>
 #include <cassert>
 #include <map>
 #include <memory>
@@ -52,7 +53,7 @@ public:
             hashes_.reserve(made_.capacity());
         }
         texts_.push_back(texts);
-        hashes_.push_back(sheetfacts::CountingHash(texts));
+        hashes_.push_back(hasher_.Of(texts));
     }
     // Sorts the records into report order; the keys are spent.
     void Sort() {
@@ -79,6 +80,8 @@ private:
         texts_.clear();
         texts_.shrink_to_fit();
         hashes_ = {};
+        // The next bill's texts may lie where these lay.
+        hasher_ = {};
     }
 
     std::vector<Record> made_;
@@ -86,6 +89,7 @@ private:
     sheetfacts::BillKeys keys_;
     std::vector<Texts> texts_;
     std::vector<std::size_t> hashes_;
+    sheetfacts::CountingHashes hasher_;
 };
 
 struct CBillStore {
@@ -163,8 +167,12 @@ CString ThreeDecimals(double value) { return pv::mfc::FixedText(value, 3); }
 // query's rows.
 CString WholeText(double value) { return pv::mfc::FixedText(sheetfacts::ReadNumber(ThreeDecimals(value)), 0); }
 
+// A bolt's diameter ("M20").
+CString DiameterText(double value) { return "M" + WholeText(value); }
+
 using ThreeDecimalTexts = sheetfacts::NumberTexts<ThreeDecimals>;
 using WholeTexts = sheetfacts::NumberTexts<WholeText>;
+using DiameterTexts = sheetfacts::NumberTexts<DiameterText>;
 
 // The project's material of each member kind, for rows whose grade is "OtherMat":
 // read from the project's settings once per kind, however many rows ask.
@@ -178,6 +186,48 @@ public:
 
 private:
     std::map<CString, CString> materialOf_;
+};
+
+// The kind, grade and material a bolt row is billed under.
+struct BilledBolt {
+    CString kind;
+    CString grade;
+    CString material;
+};
+
+// The kind, grade and material of the bolt rows, worked out once for each grade, kind
+// and class the rows name: the rows name them by the texts of the project's tables,
+// which never move, and a building's bolts are of a few of them.
+class BoltBilling {
+public:
+    explicit BoltBilling(ProjectMaterials& projectMaterials) : projectMaterials_(projectMaterials) {
+        CIFloorData::GetGJDJInfo(projectKind_, projectGrade_);
+    }
+
+    const BilledBolt& Of(const RowFacts& row) {
+        auto [at, added] = billed_.try_emplace({row.material, row.boltKind, row.boltGrade});
+        if (added) at->second = Billed(row);
+        return at->second;
+    }
+
+private:
+    BilledBolt Billed(const RowFacts& row) {
+        CString material = row.material;
+        CString kind = row.boltKind;
+        CString grade = row.boltGrade;
+        // Anchor bolts are billed by their steel, other bolts by their grade.
+        if (kind != "锚栓") material.Empty();
+        else grade.Empty();
+        if (material == "OtherMat") material = projectMaterials_.Of("锚栓");
+        if (kind == "其它类型") kind = projectKind_;
+        if (grade == "其它等级") grade = projectGrade_;
+        return {std::move(kind), std::move(grade), std::move(material)};
+    }
+
+    ProjectMaterials& projectMaterials_;
+    CString projectKind_;
+    CString projectGrade_;
+    std::map<std::array<const char*, 3>, BilledBolt> billed_;
 };
 
 // The member kind an accessory's part is filed under: the next-to-last part of the
@@ -259,7 +309,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
                 : made.table.Of(row.material);
         const CString& weight = numbers->Of(row.weight);
         // The summary adds the weights as the detail prints them.
-        summary.Add(std::string_view(row.sectionKindName), *row.sectionSize, material, sheetfacts::ReadNumber(weight));
+        summary.AddKept(row.sectionKindName, *row.sectionSize, material, sheetfacts::ReadNumber(weight));
         const sheetfacts::MaterialTexts texts{
             made.floor.Of(*row.floor),
             *row.largeClass,
@@ -284,14 +334,13 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
 }
 
 void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
-    CString projectBoltKind;
-    CString projectBoltGrade;
-    CIFloorData::GetGJDJInfo(projectBoltKind, projectBoltGrade);
     BuildingRows rows(query, kRepBoltRows);
-    const auto held = std::make_unique<WholeTexts>();
-    WholeTexts& texts = *held;
+    const auto lengths = std::make_unique<WholeTexts>();
+    const auto diameters = std::make_unique<DiameterTexts>();
+    BoltBilling billing(projectMaterials);
     store.lslm.Reserve(rows.Count());
     MadeRowTexts made;
+    static const CString kBoltUnit = "套";
     rows.ForEach([&](const RowFacts& row) {
         CRecord_LSLM* record = store.lslm.Make();
         record->m_strFloor = made.floor.Of(*row.floor);
@@ -299,21 +348,13 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strSmallClass = *row.smallClass;
         record->m_strAttName = made.attName.Of(*row.attName);
         record->m_strPosition = *row.position;
-        record->m_strDiameter = "M" + texts.Of(row.diameter);
-        record->m_strLength = texts.Of(row.length);
-        CString material = row.material;
-        CString kind = row.boltKind;
-        CString grade = row.boltGrade;
-        // Anchor bolts are billed by their steel, other bolts by their grade.
-        if (kind != "锚栓") material.Empty();
-        else grade.Empty();
-        if (material == "OtherMat") material = projectMaterials.Of("锚栓");
-        if (kind == "其它类型") kind = projectBoltKind;
-        if (grade == "其它等级") grade = projectBoltGrade;
-        record->m_strBoltKind = std::move(kind);
-        record->m_strBoltGrade = std::move(grade);
-        record->m_strMaterial = std::move(material);
-        record->m_strUnit = "套";
+        record->m_strDiameter = diameters->Of(row.diameter);
+        record->m_strLength = lengths->Of(row.length);
+        const BilledBolt& billed = billing.Of(row);
+        record->m_strBoltKind = billed.kind;
+        record->m_strBoltGrade = billed.grade;
+        record->m_strMaterial = billed.material;
+        record->m_strUnit = kBoltUnit;
         // No pieces print as an empty quantity.
         if (row.pieces != 0) record->m_strQuantity = pv::mfc::IntegerText(row.pieces);
         store.lslm.NoteMade(*record);
