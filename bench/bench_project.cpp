@@ -1,5 +1,6 @@
 #include "bench_project.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -25,6 +26,13 @@ bool NewBenchProject(const std::filesystem::path& folder) {
     CComData::SetComParSysDir(system.c_str());
     CString text;
     return CIProject::New((folder / "project" / "bench.pvs").c_str(), text);
+}
+
+bool OpenBenchProject(const std::filesystem::path& folder) {
+    setenv("PV_REGISTRY_DIR", (folder / "registry").c_str(), 1);
+    if (CIProject::Open((folder / "project" / "bench.pvs").c_str())) return true;
+    std::fprintf(stderr, "The project in %s does not open again\n", folder.c_str());
+    return false;
 }
 
 }  // namespace pv::bench

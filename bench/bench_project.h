@@ -10,4 +10,9 @@ namespace pv::bench {
 // with a message when the system folder is missing, when the project cannot be made.
 bool NewBenchProject(const std::filesystem::path& folder);
 
+// Opens the project NewBenchProject made in `folder` again, as a user who switches
+// projects: the one open is saved and closed first. False, with a message, when it does
+// not open.
+bool OpenBenchProject(const std::filesystem::path& folder);
+
 }  // namespace pv::bench

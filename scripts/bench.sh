@@ -69,8 +69,8 @@ if [ -z "${PV_BENCH_MEMBERS:-}${PV_BENCH_NODES:-}" ]; then
     bills_differ=1
   fi
 fi
-# Two buildings, the second ten times the first, and a first run after opening: tens of
-# minutes, each measure of the large building done once.
+# Two buildings, the second ten times the first, measured in turn in five rounds, and a
+# first run after opening: tens of minutes.
 calc_scale=$(run bench_calc_scale)
 # Its measures are short, but the model and its calculation run come first: minutes.
 browser_tree=$(run bench_browser_tree)

@@ -1,33 +1,46 @@
 // The calculation, the result file and the bills as the building grows, and the first
 // run after the project is opened again. Two buildings, each made in a project folder of
-// its own: the benchmark building (PV_BENCH_MEMBERS, 10 000 members and 2 000 nodes
-// unless given) and one ten times its size (PV_BENCH_LARGE_MEMBERS, nodes in the same
-// share), both with the repeated members and nodes whose components merge. Measured on
-// each, after one untimed run over all floors with the coating item off:
-//   CalcScale/run/<size>:   a later run over all floors;
-//   CalcScale/load/<size>:  the result file loaded into the component tree;
-//   CalcScale/bills/<size>: the report program's four bills of the project;
-// large / small is the growth (limit 12, for ten times the objects). On the small one:
-//   CalcFirst/first:        the first run after the drawing was saved, closed and opened
-//                           again (the component tree unloaded, as in a new session);
-//   CalcFirst/run:          a later run of the drawing so opened, the baseline (limit 1.3):
-//                           like the first, it saves the drawing under its file name
-//                           before it calculates (a drawing never saved has none).
-// Every measure is the median of five repetitions, the large building's run of three, and
-// the bills' of nine.
+// its own and its drawing saved there: the benchmark building (PV_BENCH_MEMBERS, 10 000
+// members and 2 000 nodes unless given) and one ten times its size
+// (PV_BENCH_LARGE_MEMBERS, nodes in the same share), both with the repeated members and
+// nodes whose components merge, the coating item off.
+//
+//   CalcScale/growth: seven rounds, each measuring both buildings in turn, the building
+//       open from the round before first (the other's project and drawing then opened,
+//       as a user switches projects, and run once untimed), CPU time of the calling thread:
+//         a later run over all floors (three passes a round on the small building, one on
+//         the large),
+//         the result file loaded into the component tree (five passes; three),
+//         the report program's four bills of the project (five passes; three).
+//       Its counters "run", "load" and "bills" are the growth large / small of the medians
+//       of all passes (limit 12, for ten times the objects), "run_small" ... the medians in
+//       ms; each round's medians go to standard error. Its own time is all the rounds'.
+//   CalcFirst/first: the first run after the small building's drawing was saved, closed
+//       and opened again (the component tree unloaded, as in a new session);
+//   CalcFirst/run: a later run of the drawing so opened, the baseline (limit 1.3): like
+//       the first, it saves the drawing under its file name before it calculates.
+//
+// The buildings are measured in turn, seconds apart, over the same minutes: a pass on this
+// machine may take half as long again as the pass before, and when all passes of one
+// building followed all of the other's, the growth of one build ranged from 8.5 to 16.7.
 // The peak memory is printed at the end.
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "MemberModel/FaceUser.h"
 #include "SheetFacts/SheetFacts.h"
 #include "ShareFacts/ComData.h"
+#include "bench_project.h"
 #include "generated_model.h"
 #include "model_calculation.h"
 #include "scratch_folder.h"
@@ -36,70 +49,158 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kSmall = 0, kLarge = 1;
+const char* const kSizeNames[] = {"small", "large"};
+
 const fs::path* gFolder = nullptr;
 pv::bench::ModelSpec gSpecs[2];
-int gBuilt = -1;  // the size whose building is the working drawing, -1 for none
+bool gMade[2] = {false, false};
+int gOpen = -1;  // the size whose project and drawing are open and calculated, -1 for none
 
-// The building of the size (0 small, 1 large) made and calculated once, unless it is the
-// one in hand; false when it cannot be made.
-bool Building(int size) {
-    if (gBuilt == size) return true;
-    gBuilt = -1;
+fs::path BuildingFolder(int size) { return *gFolder / kSizeNames[size]; }
+fs::path DrawingFile(int size) { return BuildingFolder(size) / "building.dwg"; }
+
+// Makes the building of the size in a project of its own and saves its drawing there;
+// it stays open, calculated once. False when it cannot be made.
+bool Make(int size) {
     pv::bench::GeneratedModel model;
-    const fs::path folder = *gFolder / (size == 0 ? "small" : "large");
-    if (!pv::bench::OpenModelProject(folder) || !pv::bench::GenerateModel(gSpecs[size], model) ||
-        !pv::bench::SetModelCoating(false))
+    if (!pv::bench::OpenModelProject(BuildingFolder(size)) || !pv::bench::GenerateModel(gSpecs[size], model) ||
+        !pv::bench::SetModelCoating(false) || !pv::bench::ReopenModelDrawing(DrawingFile(size)))
         return false;
     std::fprintf(stderr, "generated %d members and %d nodes\n", model.members.length(), model.nodes.length());
     pv::bench::CalculateModel();
-    gBuilt = size;
+    gMade[size] = true;
     return true;
 }
 
-void Run(benchmark::State& state, int size) {
-    if (!Building(size)) return state.SkipWithError("the building cannot be made");
-    for (auto _ : state) pv::bench::CalculateModel();
+// The building of the size open, made first when it is not yet: the project open
+// before is closed as a user's switch closes it. False when it cannot be made or opened.
+bool Open(int size) {
+    if (gOpen == size) return true;
+    gOpen = -1;
+    if (!gMade[size]) {
+        if (!Make(size)) return false;
+    } else {
+        if (!pv::bench::OpenBenchProject(BuildingFolder(size)) || !pv::bench::OpenModelDrawing(DrawingFile(size)))
+            return false;
+    }
+    gOpen = size;
+    return true;
 }
 
-void Load(benchmark::State& state, int size) {
-    if (!Building(size)) return state.SkipWithError("the building cannot be made");
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    const size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
+// The CPU time of the calling thread of `passes` calls of `measured`, each after an
+// untimed call of `prepare`, appended to `times`; their median returned.
+double TimePasses(int passes, const std::function<void()>& prepare, const std::function<void()>& measured,
+                  std::vector<double>& times) {
+    std::vector<double> mine;
+    for (int pass = 0; pass < passes; ++pass) {
+        prepare();
+        const double start = ThreadCpuMs();
+        measured();
+        mine.push_back(ThreadCpuMs() - start);
+    }
+    times.insert(times.end(), mine.begin(), mine.end());
+    return Median(std::move(mine));
+}
+
+struct Passes {
+    std::vector<double> run, load, bills;  // ms, every pass of every round
+};
+
+struct Figures {
+    double run = 0, load = 0, bills = 0;  // ms
+};
+
+// The open building's passes of one round, their medians returned. A building just opened
+// is run once untimed first, so that every timed run is a later run. The small building's
+// measures, short, are passed more often: its load of a few milliseconds moves by half
+// from one pass to the next.
+Figures Measure(int size, bool justOpened, Passes& passes) {
+    const bool small = size == kSmall;
     const CString folder = CComData::GetComParPrjDir();
+    const auto nothing = [] {};
+    if (justOpened) pv::bench::CalculateModel();
+    Figures figures;
+    figures.run = TimePasses(small ? 3 : 1, nothing, [] { pv::bench::CalculateModel(); }, passes.run);
+    figures.load = TimePasses(
+        small ? 5 : 3, [] { CFaceUser::Clear(); },
+        [&folder] {
+            if (!CFaceUser2::LoadFile(folder, true)) std::fprintf(stderr, "the result file does not load\n");
+        },
+        passes.load);
+    figures.bills = TimePasses(small ? 5 : 3, nothing, [&folder] { ISheetFacts::Open(folder); }, passes.bills);
+    ISheetFacts::Close();
+    // The tree as a later run finds it.
+    CFaceUser2::LoadFile(folder, true);
+    return figures;
+}
+
+constexpr int kRounds = 7;
+
+void Growth(benchmark::State& state) {
+    // Both buildings made before the rounds, untimed.
+    for (const int size : {kSmall, kLarge})
+        if (!gMade[size] && !Open(size)) return state.SkipWithError("the building cannot be made");
     for (auto _ : state) {
-        state.PauseTiming();
-        CFaceUser::Clear();
-        state.ResumeTiming();
-        if (!CFaceUser2::LoadFile(folder, true)) state.SkipWithError("the result file does not load");
+        Passes passes[2];
+        for (int round = 0; round < kRounds; ++round) {
+            // The building open from the round before first: one switch a round.
+            const int first = gOpen == kLarge ? kLarge : kSmall;
+            Figures figures[2];
+            for (const int size : {first, 1 - first}) {
+                const bool switching = gOpen != size;
+                if (!Open(size)) return state.SkipWithError("the building cannot be opened again");
+                figures[size] = Measure(size, switching, passes[size]);
+            }
+            const Figures& s = figures[kSmall];
+            const Figures& l = figures[kLarge];
+            std::fprintf(stderr, "round %d: run %.1f / %.1f ms, load %.2f / %.2f ms, bills %.1f / %.1f ms\n", round + 1,
+                         l.run, s.run, l.load, s.load, l.bills, s.bills);
+        }
+        const auto figure = [&state](const char* name, const std::vector<double>& small,
+                                     const std::vector<double>& large) {
+            const double smallMs = Median(small), largeMs = Median(large);
+            state.counters[name] = largeMs / smallMs;
+            state.counters[std::string(name) + "_small"] = smallMs;
+            state.counters[std::string(name) + "_large"] = largeMs;
+        };
+        figure("run", passes[kSmall].run, passes[kLarge].run);
+        figure("load", passes[kSmall].load, passes[kLarge].load);
+        figure("bills", passes[kSmall].bills, passes[kLarge].bills);
     }
 }
 
-void Bills(benchmark::State& state, int size) {
-    if (!Building(size)) return state.SkipWithError("the building cannot be made");
-    const CString folder = CComData::GetComParPrjDir();
-    for (auto _ : state) ISheetFacts::Open(folder);
-    ISheetFacts::Close();
+void Run(benchmark::State& state) {
+    if (!Open(kSmall)) return state.SkipWithError("the building cannot be made or opened");
+    for (auto _ : state) pv::bench::CalculateModel();
 }
 
 // The drawing saved and opened again, the tree unloaded: what a user has after opening
 // the project in a new session.
 void FirstRun(benchmark::State& state) {
-    if (!Building(0)) return state.SkipWithError("the building cannot be made");
-    if (!pv::bench::ReopenModelDrawing(*gFolder / "small" / "building.dwg"))
+    if (!Open(kSmall)) return state.SkipWithError("the building cannot be made or opened");
+    if (!pv::bench::ReopenModelDrawing(DrawingFile(kSmall)))
         return state.SkipWithError("the drawing cannot be opened again");
     CFaceUser::Clear();
     for (auto _ : state) pv::bench::CalculateModel();
 }
 
-// One pass a repetition, the median of the repetitions reported: a small building's
-// load of a few milliseconds moves by half from one pass to the next, so three passes
-// left its median, and the growth figure with it, to chance.
+// One pass a repetition, the median of the repetitions reported.
 void Repeated(benchmark::internal::Benchmark* bench, int repetitions) {
     bench->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 }
-
-// The bills' passes of one program differ by up to twice, with the state the heap is left
-// in by the pass before: five left the median of either building, and the growth with it,
-// to chance.
-constexpr int kBillsRepetitions = 9;
 
 }  // namespace
 
@@ -109,22 +210,16 @@ int main(int argc, char** argv) {
     const fs::path root = folder.path();
     gFolder = &root;
     benchmark::Initialize(&argc, argv);
-    gSpecs[0] = pv::bench::ModelSpecFromEnvironment();
-    gSpecs[1] = gSpecs[0];
-    gSpecs[1].members = pv::bench::EnvCount("PV_BENCH_LARGE_MEMBERS", gSpecs[0].members * 10);
-    gSpecs[1].nodes = static_cast<int>(static_cast<double>(gSpecs[0].nodes) * gSpecs[1].members / gSpecs[0].members);
+    gSpecs[kSmall] = pv::bench::ModelSpecFromEnvironment();
+    gSpecs[kLarge] = gSpecs[kSmall];
+    gSpecs[kLarge].members = pv::bench::EnvCount("PV_BENCH_LARGE_MEMBERS", gSpecs[kSmall].members * 10);
+    gSpecs[kLarge].nodes =
+        static_cast<int>(static_cast<double>(gSpecs[kSmall].nodes) * gSpecs[kLarge].members / gSpecs[kSmall].members);
 
-    // The small building's measures first, the first run after opening and the later
-    // runs of the opened drawing last of them, then the large building's.
-    Repeated(benchmark::RegisterBenchmark("CalcScale/run/small", Run, 0), 5);
-    Repeated(benchmark::RegisterBenchmark("CalcScale/load/small", Load, 0), 5);
-    Repeated(benchmark::RegisterBenchmark("CalcScale/bills/small", Bills, 0), kBillsRepetitions);
+    // The growth first: its counters head the figures, which the measures after it lack.
+    Repeated(benchmark::RegisterBenchmark("CalcScale/growth", Growth), 1);
     Repeated(benchmark::RegisterBenchmark("CalcFirst/first", FirstRun), 5);
-    Repeated(benchmark::RegisterBenchmark("CalcFirst/run", Run, 0), 5);
-    // A run of the large building takes seconds: a median of three.
-    Repeated(benchmark::RegisterBenchmark("CalcScale/run/large", Run, 1), 3);
-    Repeated(benchmark::RegisterBenchmark("CalcScale/load/large", Load, 1), 5);
-    Repeated(benchmark::RegisterBenchmark("CalcScale/bills/large", Bills, 1), kBillsRepetitions);
+    Repeated(benchmark::RegisterBenchmark("CalcFirst/run", Run), 5);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     pv::bench::CloseModelDrawing();

@@ -212,11 +212,15 @@ bool OpenModelProject(const std::filesystem::path& folder) {
 bool ReopenModelDrawing(const std::filesystem::path& file) {
     std::unique_ptr<AcDbDatabase>& drawing = ModelDrawing();
     if (!drawing || drawing->saveAs(file.c_str()) != Acad::eOk) return Fail("the drawing cannot be saved");
+    return OpenModelDrawing(file);
+}
+
+bool OpenModelDrawing(const std::filesystem::path& file) {
     CloseModelDrawing();
-    auto reopened = std::make_unique<AcDbDatabase>(false);
-    if (reopened->readDwgFile(file.c_str()) != Acad::eOk) return Fail("the saved drawing does not open");
-    drawing = std::move(reopened);
-    acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
+    auto opened = std::make_unique<AcDbDatabase>(false);
+    if (opened->readDwgFile(file.c_str()) != Acad::eOk) return Fail("the saved drawing does not open");
+    ModelDrawing() = std::move(opened);
+    acdbHostApplicationServices()->setWorkingDatabase(ModelDrawing().get());
     acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
     return true;
 }

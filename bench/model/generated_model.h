@@ -47,6 +47,10 @@ bool OpenModelProject(const std::filesystem::path& folder);
 // ids then name objects of the closed drawing); false with a message when a step fails.
 bool ReopenModelDrawing(const std::filesystem::path& file);
 
+// Opens the drawing `file` as the working drawing, the one before announced gone and
+// freed; false with a message when it does not open.
+bool OpenModelDrawing(const std::filesystem::path& file);
+
 // Announces the working drawing gone and frees it, while the modules are still loaded
 // (before the program's exit, whose order of teardown is not theirs).
 void CloseModelDrawing();

@@ -76,7 +76,8 @@ bool SetModelCoating(bool on) {
         }
         if (!CFaceSysRule::SetCalItemsSet(kind, pairs)) return false;
     }
-    return true;
+    // Kept with the project, as the item settings keep them when closed.
+    return CFaceSysRule::Save();
 }
 
 void CalculateModel() {

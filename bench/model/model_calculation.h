@@ -6,8 +6,8 @@
 
 namespace pv::bench {
 
-// The coating item on or off for every kind of the model; false when the rule store
-// refuses.
+// The coating item on or off for every kind of the model, saved with the project's
+// rules; false when the rule store refuses or cannot save.
 bool SetModelCoating(bool on);
 
 // True when every one of `ids` has a stored component whose steel rows weigh more
