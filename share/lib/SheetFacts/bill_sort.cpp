@@ -217,19 +217,27 @@ std::size_t PackKeys(const RankedKeys& keys, std::size_t width, std::vector<std:
 // The records' places in ascending order of their packed keys, records of equal keys in
 // their order in the bill: a sort by the keys' bytes from the lowest (each pass keeps
 // the order of the one before among equal bytes), its cost linear in the records. A
-// byte that every key holds alike is skipped.
+// byte that every key holds alike is skipped without counting its values.
 std::vector<std::size_t> SortPacked(const std::vector<std::uint64_t>& packed) {
     struct Entry {
         std::uint64_t key;
         std::size_t at;
     };
     std::vector<Entry> entries(packed.size());
-    for (std::size_t at = 0; at < packed.size(); ++at) entries[at] = {packed[at], at};
+    std::uint64_t anyOne = 0;
+    std::uint64_t allOnes = ~std::uint64_t{0};
+    for (std::size_t at = 0; at < packed.size(); ++at) {
+        entries[at] = {packed[at], at};
+        anyOne |= packed[at];
+        allOnes &= packed[at];
+    }
+    // The bits some keys hold and others do not.
+    const std::uint64_t varying = anyOne ^ allOnes;
     std::vector<Entry> moved(entries.size());
     for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFF) == 0) continue;
         std::size_t counts[256] = {};
         for (const Entry& entry : entries) ++counts[(entry.key >> shift) & 0xFF];
-        if (std::find(std::begin(counts), std::end(counts), entries.size()) != std::end(counts)) continue;
         std::size_t next = 0;
         for (std::size_t& count : counts) next += std::exchange(count, next);
         for (const Entry& entry : entries) moved[counts[(entry.key >> shift) & 0xFF]++] = entry;
@@ -262,11 +270,20 @@ struct Places {
     std::size_t size() const { return static_cast<std::size_t>(to - from); }
 };
 
+// A record of a tied run as its sort compares it: the natural-order key of its first
+// compared text when it has one, and its index in the run.
+struct RunEntry {
+    NaturalKey key;
+    bool keyed;  // false: the text has no key and is compared where it is
+    std::uint32_t index;
+};
+
 // What the sorts of a bill's tied runs reuse from run to run: the keys of the run's
-// records, read one record after the other, and its places as they were.
+// records, read one record after the other, its places as they were and its entries.
 struct RunScratch {
     std::vector<NotedKey> keys;
     std::vector<std::size_t> places;
+    std::vector<RunEntry> entries;
 };
 
 // Sorts a run of records that tie on their packed keys by the keys from column first
@@ -274,26 +291,21 @@ struct RunScratch {
 // first of those keys is a text, each record's text is turned into its natural-order key
 // beside its place when it is short plain ASCII (handle lists of one member, positions),
 // so that most comparisons compare two small blocks of one array rather than walk the
-// digit runs of texts fetched from all over the bill.
+// digit runs of texts fetched from all over the bill. Records that tie on every key keep
+// their order in the run, which is their order in the bill.
 template <class Keys>
 void SortRun(Places run, Keys& keysOf, std::size_t first, std::size_t width, RunScratch& scratch) {
-    // The run's keys, by the record's index in the run.
     scratch.places.assign(run.begin(), run.end());
     scratch.keys.resize(run.size() * width);
     for (std::size_t i = 0; i < run.size(); ++i) keysOf.Read(scratch.places[i], &scratch.keys[i * width]);
     const auto keysAt = [&](std::size_t i) { return &scratch.keys[i * width]; };
-    struct Entry {
-        NaturalKey key;
-        bool keyed;  // false: the text has no key and is compared where it is
-        std::size_t index;
-    };
-    std::vector<Entry> entries(run.size());
+    std::vector<RunEntry>& entries = scratch.entries;
+    entries.assign(run.size(), RunEntry{});
     const bool textFirst = keysAt(0)[first].text != nullptr;
     const CString* previous = nullptr;  // records made from one text follow each other
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        Entry& entry = entries[i];
-        entry.index = i;
-        entry.keyed = false;
+        RunEntry& entry = entries[i];
+        entry.index = static_cast<std::uint32_t>(i);
         if (!textFirst) continue;
         const CString* text = keysAt(i)[first].text;
         if (text == previous) {
@@ -306,16 +318,20 @@ void SortRun(Places run, Keys& keysOf, std::size_t first, std::size_t width, Run
         entry.keyed = key.has_value();
         if (key) entry.key = *key;
     }
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& x, const Entry& y) {
+    std::stable_sort(entries.begin(), entries.end(), [&](const RunEntry& x, const RunEntry& y) {
         const NotedKey* a = keysAt(x.index);
         const NotedKey* b = keysAt(y.index);
-        if (!textFirst) return CompareNoted(a, b, first, width) < 0;
-        int r = x.keyed && y.keyed ? CompareKeys(x.key, y.key) : CompareTexts(*a[first].text, *b[first].text);
-        if (r == 0) r = CompareNoted(a, b, first + 1, width);
+        int r = 0;
+        if (!textFirst) {
+            r = CompareNoted(a, b, first, width);
+        } else {
+            r = x.keyed && y.keyed ? CompareKeys(x.key, y.key) : CompareTexts(*a[first].text, *b[first].text);
+            if (r == 0) r = CompareNoted(a, b, first + 1, width);
+        }
         return r < 0;
     });
     auto place = run.begin();
-    for (const Entry& entry : entries) *place++ = scratch.places[entry.index];
+    for (const RunEntry& entry : entries) *place++ = scratch.places[entry.index];
 }
 
 // The keys of the records at their places in a bill, read through a collector from
