@@ -251,7 +251,7 @@ std::vector<std::size_t> SortPacked(const std::vector<std::uint64_t>& packed) {
 // Two texts in natural order; one text is equal to itself.
 int CompareTexts(const CString& a, const CString& b) { return &a == &b ? 0 : pv::mfc::CompareNatural(a, b); }
 
-// The keys of two records from column first on, compared as they were noted.
+// The keys of two records from column first on, compared as they were read.
 int CompareNoted(const NotedKey* a, const NotedKey* b, std::size_t first, std::size_t width) {
     for (std::size_t column = first; column < width; ++column) {
         const int r = a[column].text ? CompareTexts(*a[column].text, *b[column].text)
