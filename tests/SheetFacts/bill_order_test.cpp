@@ -310,40 +310,46 @@ TEST(SheetFactsOrder, SteelSummaryOfKeptTextsGivesTheSummaryOfTheirBytes) {
 }
 
 // A bolt bill whose keys take so many values that their numbers no longer fit in one
-// word together: the keys from the attribute name on are compared as texts between the
-// records the others leave tied (groups of four here). The positions mix short plain
-// texts, long ones and Chinese ones, which the tied records compare in different ways,
-// and numbers with and without leading zeros, which the natural order holds equal
-// (arrival order decides).
+// word together: the keys after the last that fits are compared as they are between
+// the records the others leave tied (groups of four here). With few diameters those
+// keys start at the attribute name, a text; with as many diameters as lengths they start
+// at the large class, a number from the type table, which the records of a group do not
+// share. The positions mix short plain texts, long ones and Chinese ones, which the tied
+// records compare in different ways, and numbers with and without leading zeros, which
+// the natural order holds equal (arrival order decides).
 TEST(SheetFactsOrder, SortingABoltBillOfManyDistinctKeysGivesTheOrderOfInsertion) {
     const char* const kinds[] = {"锚栓", "普通C级六角头", "扭剪型高强度螺栓"};
     const char* const positions[] = {"A-7", "A-07", "A_7", "轴线A-7", "A-7/B-12 between the two bays", "A7"};
     constexpr int kGroups = 2100;  // each of five keys takes this many values: 12 bits each
-    std::vector<std::unique_ptr<CRecord_LSLM>> owned;
-    std::vector<CRecord_LSLM*> inserted;
-    std::vector<CRecord_LSLM*> sorted;
-    for (int arrival = 0; arrival < 4 * kGroups; ++arrival) {
-        const int group = arrival / 4;
-        const auto spread = [group](int step) { return group * step % kGroups; };  // steps prime to kGroups
-        for (auto* bill : {&inserted, &sorted}) {
-            auto& record = *owned.emplace_back(std::make_unique<CRecord_LSLM>());
-            record.m_strBoltKind = kinds[group % 3];
-            record.m_strDiameter.Format("M%d", 12 + group / 700);
-            record.m_strLength.Format("%d", 40 + spread(11));
-            record.m_strBoltGrade.Format("%d.8", spread(13));
-            record.m_strMaterial.Format("Q%04d", spread(17));
-            record.m_strFloor.Format("%d层", spread(19));
-            record.m_strLargeClass = group % 5 ? "框架节点" : "门刚节点";
-            record.m_strSmallClass = group % 2 ? "梁柱节点" : "柱脚节点";
-            record.m_strAttName.Format("JD-%d", spread(23));
-            record.m_strPosition = positions[(arrival + group) % 6];
-            record.m_strUnit = std::to_string(arrival).c_str();
-            if (bill == &inserted) sheetfacts::InsertSorted(*bill, &record);
-            else bill->push_back(&record);
+    for (const bool manyDiameters : {false, true}) {
+        SCOPED_TRACE(manyDiameters ? "tied from the large class on" : "tied from the attribute name on");
+        std::vector<std::unique_ptr<CRecord_LSLM>> owned;
+        std::vector<CRecord_LSLM*> inserted;
+        std::vector<CRecord_LSLM*> sorted;
+        for (int arrival = 0; arrival < 4 * kGroups; ++arrival) {
+            const int group = arrival / 4;
+            const auto spread = [group](int step) { return group * step % kGroups; };  // steps prime to kGroups
+            for (auto* bill : {&inserted, &sorted}) {
+                auto& record = *owned.emplace_back(std::make_unique<CRecord_LSLM>());
+                record.m_strBoltKind = kinds[group % 3];
+                record.m_strDiameter.Format("M%d", 12 + (manyDiameters ? spread(29) : group / 700));
+                record.m_strLength.Format("%d", 40 + spread(11));
+                record.m_strBoltGrade.Format("%d.8", spread(13));
+                record.m_strMaterial.Format("Q%04d", spread(17));
+                record.m_strFloor.Format("%d层", spread(19));
+                if (manyDiameters) record.m_strLargeClass = arrival % 3 ? "支撑" : "柱";
+                else record.m_strLargeClass = group % 5 ? "框架节点" : "门刚节点";
+                record.m_strSmallClass = group % 2 ? "梁柱节点" : "柱脚节点";
+                record.m_strAttName.Format("JD-%d", spread(23));
+                record.m_strPosition = positions[(arrival + group) % 6];
+                record.m_strUnit = std::to_string(arrival).c_str();
+                if (bill == &inserted) sheetfacts::InsertSorted(*bill, &record);
+                else bill->push_back(&record);
+            }
         }
+        sheetfacts::SortBill(sorted);
+        EXPECT_EQ(Arrivals(sorted, &CRecord_LSLM::m_strUnit), Arrivals(inserted, &CRecord_LSLM::m_strUnit));
     }
-    sheetfacts::SortBill(sorted);
-    EXPECT_EQ(Arrivals(sorted, &CRecord_LSLM::m_strUnit), Arrivals(inserted, &CRecord_LSLM::m_strUnit));
 }
 
 TEST(SheetFactsOrder, AnchorBoltsComeAfterEveryOtherBolt) {

@@ -1,11 +1,12 @@
 #pragma once
-// The sort keys of a bill's records, noted one record at a time: a record's keys as a
+// The sort keys of a bill's records, read one record at a time: a record's keys as a
 // comparison visits them, texts by where they lie and classes and kinds as numbers.
-// A bill that notes each record as it makes it reads the record while it is still in
-// the caches; sorting a bill of tens of thousands of records reads each of them again
-// otherwise.
+// The sort reads each record's keys where its texts are, into a row of a few keys,
+// rather than noting every record's keys in a list of megabytes first: writing that
+// list and reading it again cost more than reading the texts twice.
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -14,30 +15,32 @@
 
 namespace sheetfacts {
 
-// One key of one record as it is noted: a text still to be ranked, or its number.
+// One key of one record as it is read: a text still to be ranked, or its number.
 struct NotedKey {
     const CString* text;
     int number;
 };
 
-// Notes the keys of a record compared with itself (so that no key ends the comparison),
+// The most keys a record of any bill has.
+inline constexpr std::size_t kMaxKeys = 16;
+
+// Reads the keys of a record compared with itself (so that no key ends the comparison),
 // in the order a comparison visits them.
 class KeyCollector {
 public:
-    explicit KeyCollector(std::vector<NotedKey>& keys) : keys_(keys) {}
-
-    void StartRecord() { column_ = 0; }
-    // Forgets the records noted: they may be gone.
-    void Reset() {
-        lastClass_.clear();
+    // Writes the keys of record to row (room for kMaxKeys); answers how many.
+    template <class Record>
+    std::size_t Read(const Record& record, NotedKey* row) {
+        row_ = row;
         column_ = 0;
+        CompareRecords(record, record, *this);
+        return column_;
     }
 
     int text(const CString& a, const CString&) { return Note({&a, 0}); }
     // Records of one class follow each other: the type table is asked only where a
-    // record's class differs from the one before.
+    // record's class differs from the one read before.
     int type(const CString& a, const CString&) {
-        if (lastClass_.size() <= column_) lastClass_.resize(column_ + 1, {nullptr, 0});
         auto& [last, order] = lastClass_[column_];
         if (!last || !SameText(*last, a)) {
             last = &a;
@@ -49,44 +52,14 @@ public:
 
 private:
     int Note(NotedKey key) {
-        keys_.push_back(key);
-        ++column_;
+        assert(column_ < kMaxKeys);
+        row_[column_++] = key;
         return 0;
     }
 
-    std::vector<NotedKey>& keys_;
-    std::vector<std::pair<const CString*, int>> lastClass_;  // per column of the record
+    NotedKey* row_ = nullptr;
     std::size_t column_ = 0;
-};
-
-// The noted keys of a bill's records, in the bill's order.
-class BillKeys {
-public:
-    BillKeys() = default;
-    // The collector notes into the list it holds.
-    BillKeys(const BillKeys&) = delete;
-    BillKeys& operator=(const BillKeys&) = delete;
-
-    template <class Record>
-    void Note(const Record& record) {
-        collector_.StartRecord();
-        CompareRecords(record, record, collector_);
-        ++records_;
-    }
-    void Reserve(std::size_t keys) { noted_.reserve(keys); }
-    void Clear() {
-        noted_ = {};
-        collector_.Reset();
-        records_ = 0;
-    }
-
-    std::size_t Records() const { return records_; }
-    std::vector<NotedKey>& Noted() { return noted_; }
-
-private:
-    std::vector<NotedKey> noted_;
-    KeyCollector collector_{noted_};
-    std::size_t records_ = 0;
+    std::array<std::pair<const CString*, int>, kMaxKeys> lastClass_{};  // per column
 };
 
 // The counting hash of a record's texts: a few of the texts SameForCounting compares,
@@ -127,9 +100,9 @@ struct CountedTexts {
 void MergeGathered(std::vector<CRecord_SWL*>& bill, const CountedTexts<CRecord_SWL, QuantityTexts>& counted);
 void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CountedTexts<CRecord_GJCL, MaterialTexts>& counted);
 
-// Sorts a bill whose records were noted in its order, as SortBill(bill) does.
-void SortBill(std::vector<CRecord_SWL*>& bill, BillKeys& keys);
-void SortBill(std::vector<CRecord_GJCL*>& bill, BillKeys& keys);
-void SortBill(std::vector<CRecord_LSLM*>& bill, BillKeys& keys);
+// Sorts a bill as SortBill(bill) does, reading each record's keys from the texts it was
+// made from: texts[i] those of bill[i] as the bill stands before the sort.
+void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts);
+void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts);
 
 }  // namespace sheetfacts

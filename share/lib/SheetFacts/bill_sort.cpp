@@ -119,16 +119,17 @@ struct RankedKeys {
     }
 };
 
-RankedKeys RankColumns(const std::vector<NotedKey>& noted, std::size_t width, std::size_t maxDistinct) {
+template <class Keys>
+RankedKeys RankColumns(Keys& keysOf, std::size_t records, std::size_t width, std::size_t maxDistinct) {
     RankedKeys keys;
-    keys.values.resize(noted.size());
+    keys.values.resize(records * width);
     keys.lowest.assign(width, std::numeric_limits<int>::max());
     keys.highest.assign(width, std::numeric_limits<int>::min());
     std::vector<TextColumn> columns(width);
     std::size_t ranked = width;
-    const std::size_t records = noted.size() / width;
+    std::array<NotedKey, kMaxKeys> row;
     for (std::size_t record = 0; record < records; ++record) {
-        const NotedKey* row = &noted[record * width];
+        keysOf.Read(record, row.data());
         int* out = &keys.values[record * width];
         for (std::size_t column = 0; column < ranked; ++column) {
             const CString* text = row[column].text;
@@ -216,19 +217,27 @@ std::size_t PackKeys(const RankedKeys& keys, std::size_t width, std::vector<std:
 // The records' places in ascending order of their packed keys, records of equal keys in
 // their order in the bill: a sort by the keys' bytes from the lowest (each pass keeps
 // the order of the one before among equal bytes), its cost linear in the records. A
-// byte that every key holds alike is skipped.
+// byte that every key holds alike is skipped without counting its values.
 std::vector<std::size_t> SortPacked(const std::vector<std::uint64_t>& packed) {
     struct Entry {
         std::uint64_t key;
         std::size_t at;
     };
     std::vector<Entry> entries(packed.size());
-    for (std::size_t at = 0; at < packed.size(); ++at) entries[at] = {packed[at], at};
+    std::uint64_t anyOne = 0;
+    std::uint64_t allOnes = ~std::uint64_t{0};
+    for (std::size_t at = 0; at < packed.size(); ++at) {
+        entries[at] = {packed[at], at};
+        anyOne |= packed[at];
+        allOnes &= packed[at];
+    }
+    // The bits some keys hold and others do not.
+    const std::uint64_t varying = anyOne ^ allOnes;
     std::vector<Entry> moved(entries.size());
     for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFF) == 0) continue;
         std::size_t counts[256] = {};
         for (const Entry& entry : entries) ++counts[(entry.key >> shift) & 0xFF];
-        if (std::find(std::begin(counts), std::end(counts), entries.size()) != std::end(counts)) continue;
         std::size_t next = 0;
         for (std::size_t& count : counts) next += std::exchange(count, next);
         for (const Entry& entry : entries) moved[counts[(entry.key >> shift) & 0xFF]++] = entry;
@@ -242,7 +251,7 @@ std::vector<std::size_t> SortPacked(const std::vector<std::uint64_t>& packed) {
 // Two texts in natural order; one text is equal to itself.
 int CompareTexts(const CString& a, const CString& b) { return &a == &b ? 0 : pv::mfc::CompareNatural(a, b); }
 
-// The keys of two records from column first on, compared as they were noted.
+// The keys of two records from column first on, compared as they were read.
 int CompareNoted(const NotedKey* a, const NotedKey* b, std::size_t first, std::size_t width) {
     for (std::size_t column = first; column < width; ++column) {
         const int r = a[column].text ? CompareTexts(*a[column].text, *b[column].text)
@@ -261,34 +270,47 @@ struct Places {
     std::size_t size() const { return static_cast<std::size_t>(to - from); }
 };
 
+// A record of a tied run as its sort compares it: the natural-order key of its first
+// compared text when it has one, and its index in the run.
+struct RunEntry {
+    NaturalKey key;
+    bool keyed;  // false: the text has no key and is compared where it is
+    std::uint32_t index;
+};
+
+// What the sorts of a bill's tied runs reuse from run to run: the keys of the run's
+// records, read one record after the other, its places as they were and its entries.
+struct RunScratch {
+    std::vector<NotedKey> keys;
+    std::vector<std::size_t> places;
+    std::vector<RunEntry> entries;
+};
+
 // Sorts a run of records that tie on their packed keys by the keys from column first
 // on. A sort of a run of tens of thousands compares each record many times; when the
 // first of those keys is a text, each record's text is turned into its natural-order key
 // beside its place when it is short plain ASCII (handle lists of one member, positions),
 // so that most comparisons compare two small blocks of one array rather than walk the
-// digit runs of texts fetched from all over the bill.
-void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, std::size_t width) {
-    const auto keysOf = [&](std::size_t at) { return &noted[at * width]; };
-    if (!keysOf(*run.begin())[first].text) {
-        std::stable_sort(run.begin(), run.end(), [&](std::size_t x, std::size_t y) {
-            return CompareNoted(keysOf(x), keysOf(y), first, width) < 0;
-        });
-        return;
-    }
-    struct Entry {
-        NaturalKey key;
-        bool keyed;  // false: the text has no key and is compared where it is
-        std::size_t at;
-    };
-    std::vector<Entry> entries(run.size());
-    auto place = run.begin();
+// digit runs of texts fetched from all over the bill. Records that tie on every key keep
+// their order in the run, which is their order in the bill.
+template <class Keys>
+void SortRun(Places run, Keys& keysOf, std::size_t first, std::size_t width, RunScratch& scratch) {
+    scratch.places.assign(run.begin(), run.end());
+    scratch.keys.resize(run.size() * width);
+    for (std::size_t i = 0; i < run.size(); ++i) keysOf.Read(scratch.places[i], &scratch.keys[i * width]);
+    const auto keysAt = [&](std::size_t i) { return &scratch.keys[i * width]; };
+    std::vector<RunEntry>& entries = scratch.entries;
+    entries.assign(run.size(), RunEntry{});
+    const bool textFirst = keysAt(0)[first].text != nullptr;
     const CString* previous = nullptr;  // records made from one text follow each other
-    for (Entry& entry : entries) {
-        entry.at = *place++;
-        const CString* text = keysOf(entry.at)[first].text;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        RunEntry& entry = entries[i];
+        entry.index = static_cast<std::uint32_t>(i);
+        if (!textFirst) continue;
+        const CString* text = keysAt(i)[first].text;
         if (text == previous) {
-            entry.key = (&entry - 1)->key;
-            entry.keyed = (&entry - 1)->keyed;
+            entry.key = entries[i - 1].key;
+            entry.keyed = entries[i - 1].keyed;
             continue;
         }
         previous = text;
@@ -296,50 +318,57 @@ void SortRun(Places run, const std::vector<NotedKey>& noted, std::size_t first, 
         entry.keyed = key.has_value();
         if (key) entry.key = *key;
     }
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& x, const Entry& y) {
-        const NotedKey* a = keysOf(x.at);
-        const NotedKey* b = keysOf(y.at);
-        int r = x.keyed && y.keyed ? CompareKeys(x.key, y.key)
-                                   : CompareTexts(*a[first].text, *b[first].text);
-        if (r == 0) r = CompareNoted(a, b, first + 1, width);
+    std::stable_sort(entries.begin(), entries.end(), [&](const RunEntry& x, const RunEntry& y) {
+        const NotedKey* a = keysAt(x.index);
+        const NotedKey* b = keysAt(y.index);
+        int r = 0;
+        if (!textFirst) {
+            r = CompareNoted(a, b, first, width);
+        } else {
+            r = x.keyed && y.keyed ? CompareKeys(x.key, y.key) : CompareTexts(*a[first].text, *b[first].text);
+            if (r == 0) r = CompareNoted(a, b, first + 1, width);
+        }
         return r < 0;
     });
-    place = run.begin();
-    for (const Entry& entry : entries) *place++ = entry.at;
+    auto place = run.begin();
+    for (const RunEntry& entry : entries) *place++ = scratch.places[entry.index];
 }
 
-// The records' keys noted in one pass over the bill.
-template <class Record>
-void NoteAll(const std::vector<Record*>& bill, BillKeys& keys) {
-    for (const Record* record : bill) {
-        keys.Note(*record);
-        // Every record visits the same keys: room for the rest once the first is noted.
-        if (keys.Records() == 1) keys.Reserve(keys.Noted().size() * bill.size());
-    }
-}
+// The keys of the records at their places in a bill, read through a collector from
+// what recordAt answers for a place (the record, or the texts it was made from).
+template <class RecordAt>
+class KeyReader {
+public:
+    explicit KeyReader(RecordAt recordAt) : recordAt_(recordAt) {}
+    std::size_t Read(std::size_t at, NotedKey* row) { return collector_.Read(recordAt_(at), row); }
 
-template <class Record>
-void SortKeyed(std::vector<Record*>& bill, BillKeys& keys) {
-    assert(keys.Records() == bill.size());
+private:
+    RecordAt recordAt_;
+    KeyCollector collector_;
+};
+
+template <class Record, class RecordAt>
+void SortKeyed(std::vector<Record*>& bill, RecordAt recordAt) {
     if (bill.size() < 2) return;
-    const std::vector<NotedKey>& noted = keys.Noted();
-    const std::size_t width = noted.size() / bill.size();
-    assert(width * bill.size() == noted.size());
-    // A record's keys turned into numbers up to the first key left unranked (every
-    // record visits the same keys), and those that fit packed into one number each.
+    KeyReader<RecordAt> keysOf(recordAt);
+    // Every record visits the same keys.
+    std::array<NotedKey, kMaxKeys> row;
+    const std::size_t width = keysOf.Read(0, row.data());
+    // A record's keys turned into numbers up to the first key left unranked, and those
+    // that fit packed into one number each.
     std::vector<std::uint64_t> packed;
-    const std::size_t first = PackKeys(RankColumns(noted, width, bill.size() / 2), width, packed);
+    const std::size_t first = PackKeys(RankColumns(keysOf, bill.size(), width, bill.size() / 2), width, packed);
     // By the packed keys first; then each run of records they leave tied by the keys
-    // after them, compared as noted. The same order as one sort by all keys (both sorts
-    // keep the bill's order of equals), but the texts of a run are compared among
-    // themselves, not fetched from all over a bill of a hundred thousand records at
-    // every merge.
+    // after them. The same order as one sort by all keys (both sorts keep the bill's
+    // order of equals), but the texts of a run are compared among themselves, not
+    // fetched from all over a bill of a hundred thousand records at every merge.
     std::vector<std::size_t> order = SortPacked(packed);
     if (first < width) {
+        RunScratch scratch;
         for (auto run = order.begin(); run != order.end();) {
             const std::uint64_t key = packed[*run];
             const auto end = std::find_if(run + 1, order.end(), [&](std::size_t at) { return packed[at] != key; });
-            if (end - run > 1) SortRun(Places{&*run, &*run + (end - run)}, noted, first, width);
+            if (end - run > 1) SortRun(Places{&*run, &*run + (end - run)}, keysOf, first, width, scratch);
             run = end;
         }
     }
@@ -349,21 +378,26 @@ void SortKeyed(std::vector<Record*>& bill, BillKeys& keys) {
     bill.swap(sorted);
 }
 
+// A bill sorted by its records' own texts.
 template <class Record>
-void SortNoting(std::vector<Record*>& bill) {
-    BillKeys keys;
-    NoteAll(bill, keys);
-    SortKeyed(bill, keys);
+void SortRecords(std::vector<Record*>& bill) {
+    SortKeyed(bill, [&bill](std::size_t at) -> const Record& { return *bill[at]; });
+}
+
+// A bill sorted by the texts its records were made from.
+template <class Record, class Texts>
+void SortByTexts(std::vector<Record*>& bill, const std::vector<Texts>& texts) {
+    assert(texts.size() == bill.size());
+    SortKeyed(bill, [&texts](std::size_t at) -> const Texts& { return texts[at]; });
 }
 
 }  // namespace
 
-void SortBill(std::vector<CRecord_SWL*>& bill, BillKeys& keys) { SortKeyed(bill, keys); }
-void SortBill(std::vector<CRecord_GJCL*>& bill, BillKeys& keys) { SortKeyed(bill, keys); }
-void SortBill(std::vector<CRecord_LSLM*>& bill, BillKeys& keys) { SortKeyed(bill, keys); }
+void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts) { SortByTexts(bill, texts); }
+void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts) { SortByTexts(bill, texts); }
 
-void SortBill(std::vector<CRecord_SWL*>& bill) { SortNoting(bill); }
-void SortBill(std::vector<CRecord_GJCL*>& bill) { SortNoting(bill); }
-void SortBill(std::vector<CRecord_LSLM*>& bill) { SortNoting(bill); }
+void SortBill(std::vector<CRecord_SWL*>& bill) { SortRecords(bill); }
+void SortBill(std::vector<CRecord_GJCL*>& bill) { SortRecords(bill); }
+void SortBill(std::vector<CRecord_LSLM*>& bill) { SortRecords(bill); }
 
 }  // namespace sheetfacts

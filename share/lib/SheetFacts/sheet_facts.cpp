@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,10 +26,11 @@ namespace {
 
 // The records of a bill in report order, made in one block sized for the rows they
 // come from: freeing tens of thousands of records one by one, each among the freed
-// texts of the one before, cost more than making them. A record's sort keys (and, for
-// a bill that counts equal records, its counting hash) are noted from the texts it was
-// made from (Texts: see record_texts.h; the record itself for a bill made of its own
-// copies), which must stay where they are until the bill is sorted and counted.
+// texts of the one before, cost more than making them. A bill that counts equal records
+// keeps the texts each record was made from (see record_texts.h) and its counting hash,
+// taken while the texts are in the caches; the sort reads the keys from those texts, a
+// bill without them from its records. The texts must stay where they are until the
+// bill is sorted and counted.
 template <class Record, class Texts = Record>
 class OwnedBill {
 public:
@@ -40,14 +42,8 @@ public:
         order_.push_back(&made_.back());
         return &made_.back();
     }
-    // Notes the sort keys of the record made last, made from texts.
-    void NoteMade(const Texts& texts) {
-        keys_.Note(texts);
-        if (keys_.Records() == 1) keys_.Reserve(keys_.Noted().size() * made_.capacity());
-    }
-    // Notes its texts and counting hash as well.
+    // Keeps the texts and counting hash of the record made last.
     void NoteMadeForCounting(const Texts& texts) {
-        NoteMade(texts);
         if (texts_.empty()) {
             texts_.reserve(made_.capacity());
             hashes_.reserve(made_.capacity());
@@ -55,10 +51,10 @@ public:
         texts_.push_back(texts);
         hashes_.push_back(hasher_.Of(texts));
     }
-    // Sorts the records into report order; the keys are spent.
+    // Sorts the records into report order.
     void Sort() {
-        sheetfacts::SortBill(order_, keys_);
-        keys_.Clear();
+        if constexpr (std::is_same_v<Texts, Record>) sheetfacts::SortBill(order_);
+        else sheetfacts::SortBill(order_, texts_);
     }
     // Counts equal records of the sorted bill (every record noted for counting); the
     // texts and hashes are spent.
@@ -71,7 +67,6 @@ public:
     void Clear() {
         order_ = {};
         made_ = {};
-        keys_.Clear();
         ForgetTexts();
     }
 
@@ -86,7 +81,6 @@ private:
 
     std::vector<Record> made_;
     std::vector<Record*> order_;
-    sheetfacts::BillKeys keys_;
     std::vector<Texts> texts_;
     std::vector<std::size_t> hashes_;
     sheetfacts::CountingHashes hasher_;
@@ -357,7 +351,6 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strUnit = kBoltUnit;
         // No pieces print as an empty quantity.
         if (row.pieces != 0) record->m_strQuantity = pv::mfc::IntegerText(row.pieces);
-        store.lslm.NoteMade(*record);
     });
     store.lslm.Sort();
 }
