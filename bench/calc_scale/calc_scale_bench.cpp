@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -43,6 +42,7 @@
 #include "bench_project.h"
 #include "generated_model.h"
 #include "model_calculation.h"
+#include "process_usage.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -88,12 +88,6 @@ bool Open(int size) {
     return true;
 }
 
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     const size_t middle = times.size() / 2;
@@ -107,9 +101,9 @@ double TimePasses(int passes, const std::function<void()>& prepare, const std::f
     std::vector<double> mine;
     for (int pass = 0; pass < passes; ++pass) {
         prepare();
-        const double start = ThreadCpuMs();
+        const double start = pv::bench::ThreadCpuSeconds();
         measured();
-        mine.push_back(ThreadCpuMs() - start);
+        mine.push_back((pv::bench::ThreadCpuSeconds() - start) * 1e3);
     }
     times.insert(times.end(), mine.begin(), mine.end());
     return Median(std::move(mine));
@@ -134,16 +128,14 @@ Figures Measure(int size, bool justOpened, Passes& passes) {
     if (justOpened) pv::bench::CalculateModel();
     Figures figures;
     figures.run = TimePasses(small ? 3 : 1, nothing, [] { pv::bench::CalculateModel(); }, passes.run);
-    figures.load = TimePasses(
-        small ? 5 : 3, [] { CFaceUser::Clear(); },
-        [&folder] {
-            if (!CFaceUser2::LoadFile(folder, true)) std::fprintf(stderr, "the result file does not load\n");
-        },
-        passes.load);
+    const auto load = [&folder] {
+        if (!CFaceUser2::LoadFile(folder, true)) std::fprintf(stderr, "the result file does not load\n");
+    };
+    figures.load = TimePasses(small ? 5 : 3, [] { CFaceUser::Clear(); }, load, passes.load);
     figures.bills = TimePasses(small ? 5 : 3, nothing, [&folder] { ISheetFacts::Open(folder); }, passes.bills);
     ISheetFacts::Close();
     // The tree as a later run finds it.
-    CFaceUser2::LoadFile(folder, true);
+    load();
     return figures;
 }
 

@@ -6,8 +6,8 @@
 // list and reading it again cost more than reading the texts twice.
 
 #include <array>
-#include <cassert>
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -52,7 +52,8 @@ public:
 
 private:
     int Note(NotedKey key) {
-        assert(column_ < kMaxKeys);
+        // Checked in every build: a record kind given more keys must not write past the row.
+        if (column_ == kMaxKeys) throw std::logic_error("a record has more sort keys than a key row holds");
         row_[column_++] = key;
         return 0;
     }
