@@ -1,0 +1,159 @@
+# The link rule: which target may link which (docs/design/layers.md explains it).
+#
+#   pv_layer(<target> <layer> [LINKS <deliverable> ...] [PART_OF <deliverable>])
+#       Enters a target in the rule. <layer> is one of, from the bottom up:
+#         host             the CAD host, class library and system stand-ins under
+#                          platform/ (win32, mfc, arx, ado, msxml, adui, SlideFile):
+#                          link only each other;
+#         outside_library  the maker's outside libraries under platform/: link the host
+#                          and each other;
+#         suite            a deliverable of the system (code/, gjcode/, share/lib/):
+#                          links the two layers below, its own parts, and the
+#                          deliverables LINKS names together with everything those link
+#                          in turn (they are mapped before it anyway);
+#         outside_module   the maker's outside modules and report program under
+#                          outside/, which call into the suite: link every layer below
+#                          and each other;
+#         tool             the build's command-line tools under tools/: link every
+#                          layer but the tests.
+#       PART_OF makes a static library a part of a deliverable: it follows the
+#       deliverable's rule and the deliverable may link it.
+#       Test, benchmark and fuzzing programs (under tests/, bench/ and fuzz/) need no
+#       entry: they may link anything, and nothing else may link them.
+#
+#   pv_layer_departure(<from> <to> <reason>)
+#       Allows one link the rule does not, with the reason it is kept.
+#
+#   pv_check_layers(<target> ...)
+#       Fails the configure step on a target without an entry, on an entry without a
+#       target, and on every link the rule does not allow, naming them all at once.
+
+set(PV_LAYER_NAMES host outside_library suite outside_module tool)
+
+function(pv_layer target layer)
+  cmake_parse_arguments(ARG "" "PART_OF" "LINKS" ${ARGN})
+  if(NOT layer IN_LIST PV_LAYER_NAMES)
+    message(FATAL_ERROR "pv_layer(${target}): unknown layer \"${layer}\" (one of ${PV_LAYER_NAMES})")
+  endif()
+  get_property(known GLOBAL PROPERTY PV_LAYER_TARGETS)
+  if(target IN_LIST known)
+    message(FATAL_ERROR "pv_layer(${target}): the target has two entries")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY PV_LAYER_TARGETS ${target})
+  set_property(GLOBAL PROPERTY PV_LAYER_OF_${target} ${layer})
+  set_property(GLOBAL PROPERTY PV_LINKS_OF_${target} ${ARG_LINKS})
+  if(ARG_PART_OF)
+    set_property(GLOBAL PROPERTY PV_PART_OF_${target} ${ARG_PART_OF})
+  else()
+    set_property(GLOBAL PROPERTY PV_PART_OF_${target} ${target})
+  endif()
+endfunction()
+
+function(pv_layer_departure from to reason)
+  set_property(GLOBAL APPEND PROPERTY PV_DEPARTURES_OF_${from} ${to})
+endfunction()
+
+# The layer of a target: its entry, or "test" for a program under tests/, bench/ or fuzz/.
+function(_pv_layer_of target out_var)
+  get_property(layer GLOBAL PROPERTY PV_LAYER_OF_${target})
+  if(NOT layer)
+    get_target_property(dir ${target} SOURCE_DIR)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+    if(rel MATCHES "^(tests|bench|fuzz)(/|$)")
+      set(layer test)
+    endif()
+  endif()
+  set(${out_var} "${layer}" PARENT_SCOPE)
+endfunction()
+
+# The deliverables a suite deliverable may link: those it names and, in turn, theirs.
+function(_pv_reachable deliverable out_var)
+  get_property(todo GLOBAL PROPERTY PV_LINKS_OF_${deliverable})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo next)
+    if(next IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${next})
+    get_property(more GLOBAL PROPERTY PV_LINKS_OF_${next})
+    list(APPEND todo ${more})
+  endwhile()
+  set(${out_var} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# Whether <from> (of layer <from_layer>) may link <to> (of layer <to_layer>).
+function(_pv_link_allowed from from_layer to to_layer out_var)
+  set(allowed FALSE)
+  get_property(departures GLOBAL PROPERTY PV_DEPARTURES_OF_${from})
+  if(from_layer STREQUAL "test" OR to IN_LIST departures)
+    set(allowed TRUE)
+  elseif(to_layer STREQUAL "test")
+    set(allowed FALSE)
+  elseif(to_layer STREQUAL "host")
+    set(allowed TRUE)
+  elseif(to_layer STREQUAL "outside_library")
+    if(NOT from_layer STREQUAL "host")
+      set(allowed TRUE)
+    endif()
+  elseif(from_layer STREQUAL "outside_module" OR from_layer STREQUAL "tool")
+    if(to_layer STREQUAL "suite" OR to_layer STREQUAL "outside_module" OR to_layer STREQUAL from_layer)
+      set(allowed TRUE)
+    endif()
+  elseif(from_layer STREQUAL "suite" AND to_layer STREQUAL "suite")
+    get_property(from_deliverable GLOBAL PROPERTY PV_PART_OF_${from})
+    get_property(to_deliverable GLOBAL PROPERTY PV_PART_OF_${to})
+    _pv_reachable(${from_deliverable} reachable)
+    if(from_deliverable STREQUAL to_deliverable OR to_deliverable IN_LIST reachable)
+      set(allowed TRUE)
+    endif()
+  endif()
+  set(${out_var} ${allowed} PARENT_SCOPE)
+endfunction()
+
+function(pv_check_layers)
+  set(problems "")
+  foreach(target IN LISTS ARGN)
+    get_target_property(imported ${target} IMPORTED)
+    get_target_property(type ${target} TYPE)
+    if(imported OR type STREQUAL "UTILITY")
+      continue() # custom steps link nothing
+    endif()
+    _pv_layer_of(${target} layer)
+    if(NOT layer)
+      string(APPEND problems "\n  ${target}: no entry in cmake/PvLayerRule.cmake")
+      continue()
+    endif()
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${target} LINK_LIBRARIES)
+    endif()
+    foreach(link IN LISTS links)
+      if(NOT TARGET ${link})
+        continue()
+      endif()
+      get_target_property(link_imported ${link} IMPORTED)
+      if(link_imported)
+        continue()
+      endif()
+      _pv_layer_of(${link} link_layer)
+      if(NOT link_layer)
+        continue() # reported as a target of its own
+      endif()
+      _pv_link_allowed(${target} ${layer} ${link} ${link_layer} allowed)
+      if(NOT allowed)
+        string(APPEND problems "\n  ${target} (${layer}) links ${link} (${link_layer}), which the rule does not allow")
+      endif()
+    endforeach()
+  endforeach()
+  get_property(entered GLOBAL PROPERTY PV_LAYER_TARGETS)
+  foreach(target IN LISTS entered)
+    if(NOT TARGET ${target})
+      string(APPEND problems "\n  ${target}: entered in the rule, but no such target")
+    endif()
+  endforeach()
+  if(problems)
+    message(FATAL_ERROR "The link rule (docs/design/layers.md) is broken:${problems}")
+  endif()
+endfunction()

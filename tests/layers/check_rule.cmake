@@ -1,0 +1,47 @@
+# Configures the fixture project once per case and checks the verdict of the link rule:
+# the allowed cases configure, the others fail naming the link (or the missing entry).
+#   cmake -DPV_SOURCE_DIR=<repository> -DWORK_DIR=<scratch folder> -P check_rule.cmake
+
+# case | expected: "ok", or a text the failure must print
+set(cases
+  "allowed_suite_to_host|ok"
+  "allowed_suite_to_reachable|ok"
+  "allowed_part_to_its_reach|ok"
+  "allowed_module_to_suite|ok"
+  "allowed_test_to_anything|ok"
+  "departure|ok"
+  "host_to_outside_library|host_lib (host) links outside_lib (outside_library)"
+  "outside_library_to_suite|outside_lib (outside_library) links low (suite)"
+  "suite_to_unlisted|mid (suite) links other (suite)"
+  "suite_to_higher|low (suite) links high (suite)"
+  "suite_to_outside_module|high (suite) links module (outside_module)"
+  "suite_to_test|high (suite) links a_test (test)"
+  "unentered|unentered: no entry")
+
+set(failures "")
+foreach(entry IN LISTS cases)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 name)
+  list(GET entry 1 expected)
+  file(REMOVE_RECURSE ${WORK_DIR}/${name})
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/fixture -B ${WORK_DIR}/${name}
+            -DPV_SOURCE_DIR=${PV_SOURCE_DIR} -DCASE=${name}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX REPLACE "[ \t\r\n]+" " " said "${out}${err}")
+  if(expected STREQUAL "ok")
+    if(NOT result EQUAL 0)
+      string(APPEND failures "\n${name}: refused a link the rule allows:\n${err}")
+    endif()
+  elseif(result EQUAL 0)
+    string(APPEND failures "\n${name}: configured, but the rule forbids it")
+  else()
+    string(FIND "${said}" "${expected}" at)
+    if(at EQUAL -1)
+      string(APPEND failures "\n${name}: failed without naming \"${expected}\":\n${err}")
+    endif()
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "The link rule's check went wrong:${failures}")
+endif()
