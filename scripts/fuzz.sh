@@ -24,7 +24,7 @@ fi
 if [ "$1" = "--all" ]; then
   mapfile -t names < <(harnesses)
 else
-  [ -d "fuzz/$1" ] || { echo "fuzz.sh: no harness fuzz/$1" >&2; exit 2; }
+  harnesses | grep -q -x -- "$1" || { echo "fuzz.sh: no harness fuzz/$1 (harnesses: $(harnesses | tr '\n' ' '))" >&2; exit 2; }
   names=("$1")
 fi
 seconds=$2
