@@ -15,7 +15,6 @@ class PVDETAILDESK_EXPORT CGalleryStatusBar : public CStatic {
 public:
     // The right edges of the parts (the last part ends at the bar's right edge).
     void SetParts(const std::vector<int>& rightEdges);
-    const std::vector<int>& GetParts() const { return rights_; }
     void SetPaneText(int part, const CString& text);
     CString GetPaneText(int part) const;
 

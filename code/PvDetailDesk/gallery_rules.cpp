@@ -105,8 +105,6 @@ CString ParentOfPath(const CString& path) {
     return last < 0 ? CString() : path.Left(last);
 }
 
-CString LastNodeOfPath(const CString& path) { return path.Mid(path.ReverseFind('\\') + 1); }
-
 CString JoinPath(const CString& parent, const CString& name) {
     if (parent.IsEmpty()) return name;
     if (name.IsEmpty()) return parent;

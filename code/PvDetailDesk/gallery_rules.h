@@ -96,7 +96,6 @@ PVDETAILDESK_EXPORT CString NamePathBelowLibraryRoot(const CString& libraryPath)
 
 // The parent part of a name path and its last node.
 PVDETAILDESK_EXPORT CString ParentOfPath(const CString& path);
-PVDETAILDESK_EXPORT CString LastNodeOfPath(const CString& path);
 PVDETAILDESK_EXPORT CString JoinPath(const CString& parent, const CString& name);
 
 // A source category the project keeps under another name.

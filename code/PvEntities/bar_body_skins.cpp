@@ -85,10 +85,6 @@ pventities::SolidJob PvBarBody::PrepareFaceSkin(const PvSteelSec* sec, int sides
     };
 }
 
-AcDb3dSolid* PvBarBody::GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const {
-    return pventities::RunSolidJob(PrepareFaceSkin(sec, sides, mode), status);
-}
-
 AcDb3dSolid* PvBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
     return pventities::RunSolidJob(PrepareOffsetSkin(offset, mode), status);
 }

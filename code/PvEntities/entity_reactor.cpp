@@ -59,9 +59,4 @@ void DetachAllReactors() {
     reactors().clear();
 }
 
-EntityDatabaseReactor* ReactorOf(const AcDbDatabase* db) {
-    auto it = reactors().find(db);
-    return it != reactors().end() ? it->second.get() : nullptr;
-}
-
 }  // namespace pventities

@@ -23,6 +23,5 @@ void DetachReactor(AcDbDatabase* db);
 // Detaches and deletes every reactor (the module unloads).
 void DetachAllReactors();
 // The reactor attached to the database; null when it has none.
-EntityDatabaseReactor* ReactorOf(const AcDbDatabase* db);
 
 }  // namespace pventities

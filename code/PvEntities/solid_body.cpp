@@ -137,11 +137,6 @@ const AcDb3dSolid* PvSolidBody::CachedSolid() const {
     return solid_;
 }
 
-int PvSolidBody::GetSolidModeChecked() const {
-    if (solid_ != nullptr && ClassifyMode(solid_) != GetSolidMode()) acutPrintf("\n实体与模式不匹配\n");
-    return GetSolidMode();
-}
-
 Adesk::Boolean PvSolidBody::worldDraw(AcGiWorldDraw* draw) {
     EnsureSolid();
     if (draw == nullptr || solid_ == nullptr) return true;

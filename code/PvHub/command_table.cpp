@@ -91,8 +91,6 @@ constexpr CommandRow kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandRow> CommandTable() { return kCommands; }
-
 void RegisterCommands() {
     for (const CommandRow& row : kCommands) AddModuleCommand(kCommandGroup, row.localName, row.handler);
 }

@@ -15,8 +15,6 @@ struct CommandRow {
     AcRxFunctionPtr handler;
 };
 
-std::span<const CommandRow> CommandTable();
-
 // Registers every row ("_" + name as the global name); removes the group again.
 void RegisterCommands();
 void RemoveCommands();

@@ -22,8 +22,6 @@ public:
     bool RefreshMemberWithAttList() override;
     bool RefreshAttListWithMember() override;
 
-    int GetVersion() const { return m_nVersion; }
-
 private:
     int m_nVersion = kCurrentVersion;
 };

@@ -160,9 +160,9 @@ bool CCalculator::ItemToRow(const CCalRuleItem* item) {
     m_strValueText.Empty();
     bool ok = false;
     switch (item->kind) {
-        case 1: ok = CalWeight(); break;
-        case 2: ok = CalSurfaceArea(); break;
-        case 3: ok = CalCoatingArea(); break;
+        case kItemWeight: ok = CalWeight(); break;
+        case kItemSurfaceArea: ok = CalSurfaceArea(); break;
+        case kItemCoatingArea: ok = CalCoatingArea(); break;
         default: return false;
     }
     if (m_strValueText.IsEmpty()) m_strValueText = pv::mfc::FixedText(m_dValue, 3);

@@ -7,6 +7,7 @@
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
+#include "PvProfiles/SectionKinds.h"
 #include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/NumberText.h"
 #include "QuantityRun/OuterRect.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kPlateKind = 29;          // "钢板"
 constexpr int kGroupSteelCode = 6;      // bolt groups are booked as other material
 constexpr int kSingleBoltKind = 5;      // "锚栓"
 constexpr int kSingleBoltGrade = 9;     // "其它等级"
@@ -66,7 +66,7 @@ bool CNodeCalculator::AddBlockPlateRow(const CString& name, double length, doubl
     CString weightFormula = sizeText + "*" + l + "*7.85/1e6";
     const double unitWeight = length * width * thickness * 7.85e-6;
     const double unitArea = ((length + width) * thickness + length * width) * 2 * 1e-6;
-    m_result.AddSteelRow(name, kPlateKind, std::move(sizeText), steelCode, length, std::move(l), unitWeight,
+    m_result.AddSteelRow(name, kSecPlate, std::move(sizeText), steelCode, length, std::move(l), unitWeight,
                          std::move(weightFormula), unitArea, pv::mfc::FixedText(unitArea, 3), count,
                          count * unitWeight, count * unitArea, "");
     return true;

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "PvAttribStore/InterItem.h"
+#include "PvProfiles/SectionKinds.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
 #include "SteelSystem.h"
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr int kPlateKind = 29;           // "钢板"
-constexpr int kTrapezoidPlateKind = 30;  // "梯形钢板"
 constexpr const char* kDensityText = "7.85/1e6";
 
 CString AreaText(double area) { return pv::mfc::FixedText(area, 3); }
@@ -44,7 +43,7 @@ bool CCalculator::AddPlateRow(double length, double width, double thickness, dou
     CString sizeText = t + "*" + w;
     CString weightFormula = sizeText + "*" + l + "*" + kDensityText;
     const double unitWeight = length * width * thickness * 7.85e-6, unitArea = surface * 1e-6;
-    m_result.AddSteelRow(name, kPlateKind, std::move(sizeText), steelCode, length, std::move(l), unitWeight,
+    m_result.AddSteelRow(name, kSecPlate, std::move(sizeText), steelCode, length, std::move(l), unitWeight,
                          std::move(weightFormula), unitArea, AreaText(unitArea), 1, unitWeight, unitArea, "");
     return true;
 }
@@ -58,7 +57,7 @@ bool CCalculator::AddWebTrapezoidRow(double h1, double h2, double length, double
     sizeText.Format("%s*(%s~%s)", t, a, b);
     weightFormula.Format("%s*(%s+%s)/2*%s*%s", t, a, b, l, kDensityText);
     const double unitWeight = face * thickness * 7.85, unitArea = surface * 1e-6;
-    m_result.AddSteelRow(name + "腹板", kTrapezoidPlateKind, std::move(sizeText), steelCode, length, std::move(l),
+    m_result.AddSteelRow(name + "腹板", kSecTrapezoidPlate, std::move(sizeText), steelCode, length, std::move(l),
                          unitWeight, std::move(weightFormula), unitArea, AreaText(unitArea), 1, unitWeight, unitArea,
                          "");
     return true;

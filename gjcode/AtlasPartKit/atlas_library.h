@@ -35,7 +35,6 @@ public:
     std::optional<pv::rules::RowFault> MakeRows(CStringArray& steel, CStringArray& bolts) const;
 
     CString Code() const { return mainNo_ + "-" + subNo_; }
-    const CString& SubNo() const { return subNo_; }
     const CString& Picture() const { return picture_; }
     const CString& RuleFile() const { return ruleFile_; }
     // Name, value, name, value ... in file order.
@@ -60,7 +59,6 @@ public:
     // gives none.
     void ReadInput();
 
-    const CString& MainNo() const { return mainNo_; }
     const std::map<CString, std::unique_ptr<CLibDefineItem>>& Items() const { return items_; }
     CLibDefineItem* Find(const CString& subNo) const;
 

@@ -9,10 +9,17 @@ namespace {
 enum class Field { Text, Length, Count, Diameter };
 
 Field FieldOf(int kind, int item) {
+    if (kind == kSteelRows) {
+        switch (item) {
+            case kSteelLength: return Field::Length;
+            case kSteelCount: return Field::Count;
+            default: return Field::Text;
+        }
+    }
     switch (item) {
-        case 3: return kind == 0 ? Field::Length : Field::Diameter;
-        case 4: return kind == 0 ? Field::Text : Field::Length;
-        case 5: return Field::Count;
+        case kBoltDiameter: return Field::Diameter;
+        case kBoltLength: return Field::Length;
+        case kBoltCount: return Field::Count;
         default: return Field::Text;
     }
 }
@@ -67,7 +74,7 @@ std::optional<RowFault> FirstRowFault(int kind, const CStringArray& rows, const 
             return fault;
         }
         const CString piece = rows[static_cast<INT_PTR>(end - 1)].IsEmpty()
-                                  ? CString(kind == 0 ? "钢材" : "螺栓")
+                                  ? CString(kind == kSteelRows ? "钢材" : "螺栓")
                                   : rows[static_cast<INT_PTR>(end - 1)];
         for (std::size_t at = start; at < end; ++at) {
             const EvaluatedField& field = fields[at];
@@ -96,13 +103,13 @@ std::optional<RowFault> MakeMaterialRows(IComCalRuleParser& parser, const CStrin
     }
     parser.SetParaValues(values);
     CStringArray made[2];
-    for (int kind = 0; kind < 2; ++kind) {
+    for (const int kind : {kSteelRows, kBoltRows}) {
         std::vector<EvaluatedField> fields;
         parser.CalRecordsChecked(kind, &made[kind], &fields);
         if (std::optional<RowFault> fault = FirstRowFault(kind, made[kind], fields)) return fault;
     }
-    steel.Append(made[0]);
-    bolts.Append(made[1]);
+    steel.Append(made[kSteelRows]);
+    bolts.Append(made[kBoltRows]);
     return std::nullopt;
 }
 

@@ -31,7 +31,6 @@ public:
     void AttachNewDocument();
     CmemberbrowserDoc* GetDocument() const { return document_.get(); }
     void SetRecordTypes(CDataRecordMng* records) { records_ = records; }
-    CDataRecordMng* RecordTypes() const { return records_; }
     ClipboardLists& Clipboard() { return clipboard_; }
     // The steel and bolt grids over the view, reporting to the director; made once the
     // record types are known. False when its window cannot be made.

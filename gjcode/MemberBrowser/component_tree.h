@@ -77,7 +77,6 @@ public:
     bool SelectOnly(HTREEITEM item);
     void ClearSelection();
     const std::vector<HTREEITEM>& Selection() const { return selection_; }
-    void KeyDown(UINT key);
     // The end of a label edit: null text is a cancelled edit.
     void EndLabelEdit(HTREEITEM item, const CString* text);
     // The in-place edit of a label, begun by a rename or a new item (only items that may
@@ -103,7 +102,6 @@ public:
     // 132 for several; its command goes to the frame.
     void ShowContextMenu(CPoint screenPoint);
     void SetMenuId(UINT id) { menuId_ = id; }
-    UINT MenuId() const { return menuId_; }
 
 protected:
     void PopulateItem(HTREEITEM item) override;

@@ -53,7 +53,6 @@ public:
     CDlgTreeBar& TreeBar() { return treeBar_; }
     CDlgGjBar& SectionBar() { return sectionBar_; }
     CmemberbrowserView* ActiveView() { return view_; }
-    CDataRecordMng& RecordTypes() { return *records_; }
     CMatShowSetting& DisplaySetting() { return *display_; }
     CToolBarMng& ToolBars() { return *toolbars_; }
     bool IsMaximised() const { return maximised_; }

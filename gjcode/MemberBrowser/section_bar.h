@@ -34,7 +34,6 @@ public:
 
     CEnterGrid& Grid() { return grid_; }
     CDrawWnd& Picture() { return picture_; }
-    const CString& PictureFolder() const { return folder_; }
     const CString& PictureFile() const { return file_; }
     // What the bar shows, as text: the picture and the filled parameter columns.
     std::string Describe() const;

@@ -15,10 +15,8 @@ namespace memberbrowser {
 
 namespace {
 
-constexpr int kPlate = 29;
-constexpr int kTrapezoidPlate = 30;
-constexpr int kFirstPatternedPlate = 32;
-constexpr int kLastPatternedPlate = 34;
+constexpr int kFirstPatternedPlate = kSecDiamondPlate;
+constexpr int kLastPatternedPlate = kSecRoundBeanPlate;
 
 constexpr double kBoltDiameters[] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 42, 45, 48, 52, 56, 60, 64};
 constexpr double kAnchorDiameters[] = {16, 18, 20, 24, 27, 30, 33, 36, 39, 42, 45, 48,
@@ -48,8 +46,8 @@ CString BoltGradeNameOfText(const CString& codeText) { return BoltGradeName(Code
 CString BoltKindNameOfText(const CString& codeText) { return BoltKindName(CodeOfText(codeText)); }
 CString SectionKindNameOfText(const CString& codeText) { return SectionKindName(CodeOfText(codeText)); }
 
-bool IsPlateKind(const CString& kindName) { return SectionKindCode(kindName) == kPlate; }
-bool IsTrapezoidPlateKind(const CString& kindName) { return SectionKindCode(kindName) == kTrapezoidPlate; }
+bool IsPlateKind(const CString& kindName) { return SectionKindCode(kindName) == kSecPlate; }
+bool IsTrapezoidPlateKind(const CString& kindName) { return SectionKindCode(kindName) == kSecTrapezoidPlate; }
 bool IsPatternedPlateKind(const CString& kindName) {
     const int code = SectionKindCode(kindName);
     return code >= kFirstPatternedPlate && code <= kLastPatternedPlate;

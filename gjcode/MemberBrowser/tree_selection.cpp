@@ -115,34 +115,6 @@ void CMyTreeCtrl::ClickItem(HTREEITEM item, int keys) {
     DefaultSelect(item);
 }
 
-void CMyTreeCtrl::KeyDown(UINT key) {
-    HTREEITEM selected = GetSelectedItem();
-    switch (key) {
-    case VK_LEFT:
-        if (selected) ExpandItem(selected, TVE_COLLAPSE);
-        break;
-    case VK_RIGHT:
-        if (selected) ExpandItem(selected, TVE_EXPAND);
-        break;
-    case VK_UP:
-    case VK_DOWN:
-        if (selected) {
-            HTREEITEM next = key == VK_UP ? GetPrevVisibleItem(selected) : GetNextVisibleItem(selected);
-            if (next) {
-                SelectOnly(next);
-                Notify(&CDirect::CtrlSelChange, NoParams());
-            }
-        }
-        break;
-    case VK_DELETE:
-        Notify(&CDirect::CtrlDel, NoParams());
-        ResetSelectionToSelected();
-        break;
-    default:
-        break;
-    }
-}
-
 void CMyTreeCtrl::EndLabelEdit(HTREEITEM item, const CString* text) {
     if (item == nullptr || text == nullptr || !CanRename(KindOf(item))) return;
     CStringArray params;

@@ -78,7 +78,6 @@ CBuilding* CMyTop::GetBuilding() {
 }
 
 long CMyTop::NewId() { return ++State().counter; }
-long CMyTop::GetCounter() { return State().counter; }
 
 CPvStlbarBase* CMyTop::FindObject(long id, bool intoComponents) {
     if (id < -1) return nullptr;

@@ -21,7 +21,6 @@ public:
     static CMyTop* GetInstance();
     static CBuilding* GetBuilding();
     static long NewId();
-    static long GetCounter();
     static CPvStlbarBase* FindObject(long id, bool intoComponents);
     static CPvStlbarBase* FindObjectByKey(const CString& key, bool intoComponents);
     // Whether node hangs in the building, and is reached without entering a

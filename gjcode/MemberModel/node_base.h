@@ -102,11 +102,9 @@ public:
     void SetGUID(const CString& guid);
     void SetParent(long parentId, CPvStlbarBase* parent);
     CPvStlbarBase* GetParent() const;
-    long GetParentId() const { return parentId_; }
     bool IsTreeKind() const;
     // The name of the nearest floor at or above this node.
     CString GetFloorName() const;
-    int OwnCount() const { return count_; }
     // True while a composite lists this node among its children.
     bool IsAttached() const { return attached_; }
 

@@ -65,7 +65,7 @@ const PvSteelSec* FindInNode(const PvSteelSecMgr::_secTypeNode& node, int kind, 
 // user type of a kind holds sizes too).
 const PvSteelSec* FindSecSizeByName(const CString& kindName, const CString& sizeText) {
     const int kind = KindCodeFromName(kindName);
-    if (kind == -1) return nullptr;
+    if (kind == kSecKindError) return nullptr;
     PvSteelSecMgr::_secTypeNode* root = nullptr;
     PvSteelSecMgr::GetRootNode(root);
     return root ? FindInNode(*root, kind, sizeText) : nullptr;
@@ -103,12 +103,12 @@ bool TaperedH(double& result, int kind, const PvSteelSec* size, double L, bool t
     if (!size || !ReadParams(*size, {"H2", "H1", "T", "B", "Tw"}, v, false)) return false;
     const double H2 = v[0], H1 = v[1], T = v[2], B = v[3], Tw = v[4];
     const double rise = H2 - H1;
-    const double S = kind == 5 ? std::sqrt(L * L + rise * rise * 0.25) : std::sqrt(L * L + rise * rise);
+    const double S = kind == kSecTaperedHSymmetric ? std::sqrt(L * L + rise * rise * 0.25) : std::sqrt(L * L + rise * rise);
     if (weight) {
-        const double flanges = kind == 5 ? 2 * B * T * S : B * T * (L + S);
+        const double flanges = kind == kSecTaperedHSymmetric ? 2 * B * T * S : B * T * (L + S);
         const double web = trapezoidWeb ? ((H2 - 2 * T) + (H1 - 2 * T)) * Tw * L * 0.5 : (H2 - 2 * T) * Tw * L;
         result = kDensity * (flanges + web);
-    } else if (kind == 5) {
+    } else if (kind == kSecTaperedHSymmetric) {
         result = 1e-6 * (4 * ((B + T) * S + B * T) + Tw * (2 * S + (H1 - 2 * T) + (H2 - 2 * T)) +
                          (H1 + H2 - 4 * T) * L);
     } else {
@@ -133,16 +133,16 @@ bool Compute(double& result, const CString& kindName, const CString& sizeText, d
     result = 0;
     if (L <= 0) return true;
     const int kind = KindCodeFromName(kindName);
-    if (kind == -1) return false;
+    if (kind == kSecKindError) return false;
     switch (kind) {
-        case 5:
-        case 6: return TaperedH(result, kind, FindSecSizeByName(kindName, sizeText), L, trapezoidWeb, weight);
-        case 29: {
+        case kSecTaperedHSymmetric:
+        case kSecTaperedHOneSided: return TaperedH(result, kind, FindSecSizeByName(kindName, sizeText), L, trapezoidWeb, weight);
+        case kSecPlate: {
             const PlateSize p = PlateOf(sizeText);
             if (p.given) result = weight ? kDensity * p.t * p.w * L : PlateArea(p, L);
             return true;
         }
-        case 30: {
+        case kSecTrapezoidPlate: {
             double w1 = 0, w2 = 0, t = 0;
             if (!CalSecSize::GetTXGBPara(sizeText, w1, w2, t)) return true;
             result = weight ? (w1 + w2) * t * kDensity * L * 0.5
@@ -150,16 +150,16 @@ bool Compute(double& result, const CString& kindName, const CString& sizeText, d
                                       (w1 + w2) * t);
             return true;
         }
-        case 31: {
+        case kSecFlatBar: {
             const PvSteelSec* size = FindSecSizeByName(kindName, sizeText);
             double v[2];
             if (!size || !ReadParams(*size, {"d", "b"}, v, false)) return false;
             result = weight ? kDensity * v[1] * v[0] * L : 2e-6 * ((v[0] + L) * v[1] + v[0] * L);
             return true;
         }
-        case 32:
-        case 33:
-        case 34: {
+        case kSecDiamondPlate:
+        case kSecLentilPlate:
+        case kSecRoundBeanPlate: {
             CStringArray parts;
             SplitText(sizeText, '*', parts);
             if (parts.GetSize() < 2) return true;
@@ -175,17 +175,17 @@ bool Compute(double& result, const CString& kindName, const CString& sizeText, d
             result = g * atof(parts[1]) * L * 1e-6;
             return true;
         }
-        case 35:
-        case 36:
-        case 37: {
+        case kSecProfiledSheet:
+        case kSecSandwichPanel:
+        case kSecSkylightPanel: {
             if (weight) return true;
             const PvSteelSec* size = FindSecSizeByName(kindName, sizeText);
             double w = 0;
-            if (!size || !ReadParams(*size, {kind == 35 ? "w1" : "w"}, &w, true)) return false;
+            if (!size || !ReadParams(*size, {kind == kSecProfiledSheet ? "w1" : "w"}, &w, true)) return false;
             result = w * L * 1e-6;
             return true;
         }
-        case 38: return Grating(result, FindSecSizeByName(kindName, sizeText), L, weight);
+        case kSecGrating: return Grating(result, FindSecSizeByName(kindName, sizeText), L, weight);
         default: {
             const PvSteelSec* size = FindSecSizeByName(kindName, sizeText);
             double perMetre = 0;

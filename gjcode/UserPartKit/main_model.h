@@ -13,8 +13,6 @@ public:
     bool RunWizard(CStringArray* text, int isNew, CString* comName, CWnd* owner) override;
     void GetRows(int which, CStringArray* rows) override;
 
-    CPropPgMng& PageManager() { return m_pages; }
-
 private:
     CString m_wizName;
     CString m_dataFolder;

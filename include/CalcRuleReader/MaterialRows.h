@@ -14,6 +14,11 @@
 namespace pv::rules {
 
 inline constexpr int kMaterialRowFields = 6;
+// The two kinds of material row a rule file gives, as its records' kind numbers them.
+enum MaterialRowKind : int { kSteelRows = 0, kBoltRows = 1 };
+// The fields of a row by their place, counted from 1 as the rule file numbers its items.
+enum SteelRowField : int { kSteelKind = 1, kSteelSize, kSteelLength, kSteelGrade, kSteelCount, kSteelRemark };
+enum BoltRowField : int { kBoltKind = 1, kBoltGrade, kBoltDiameter, kBoltLength, kBoltCount, kBoltRemark };
 // The most pieces one row may count: any count above is a typing mistake (and its
 // text would be written with an exponent).
 inline constexpr int kMostPieces = 999999;
@@ -25,7 +30,7 @@ struct RowFault {
     CString why;
 };
 
-// The first fault of the rows one evaluation of a kind (0 steel, 1 bolt) made, fields
+// The first fault of the rows one evaluation of a kind (a MaterialRowKind) made, fields
 // telling of rows one for one; nothing when every row holds: six fields, every value
 // made, lengths (and bolt diameters) numbers above 0, counts whole numbers of digits from
 // 0 to kMostPieces.

@@ -66,8 +66,6 @@ public:
     std::string GetFileName() const { return reportFileName_; }
     void SetFileName(const std::string& name) { reportFileName_ = name; }
 
-    const ExceptionRecord& GetExceptionRecord() const { return record_; }
-    CallStack& GetCallStack() { return callStack_; }
 
 private:
     ExceptionRecord record_;

@@ -118,7 +118,6 @@ public:
     // The modules whose heap calls are tracked ("quantityrun.arx", "pvbasetools.arx",
     // "pvtoolbox.arx", "entityfacts.dbx", "PvMiscEntities.dbx" unless changed).
     static void SetHookedModules(std::vector<std::string> names);
-    static const std::vector<std::string>& HookedModules();
     // The leak log: "Leaks.log" in the diagnostics folder unless set.
     static void SetLogFileName(const std::string& name);
     static std::string GetLogFileName();

@@ -142,7 +142,6 @@ public:
     CSldStatic& View3d() { return m_Sld3d; }
     CGalleryToolBar& ToolBar() { return *m_pToolBar; }
     CString StatusText(int part) const;
-    CEquipTypeFiles& TypeFiles() { return m_TypeFiles; }
     // The state the enabling rules give a command now; nothing when its rule leaves it.
     std::optional<bool> CommandState(UINT command) const;
     // Runs the rules over the toolbar, as the dialog does after every message.

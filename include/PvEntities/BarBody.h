@@ -77,7 +77,6 @@ public:
     virtual bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const;
     // The solids of sides 1 to sides united: the skin of face strips. A union that
     // fails leaves its status in status, when given.
-    AcDb3dSolid* GetFaceSkin(const PvSteelSec* sec, int sides, int mode, int* status) const;
     // Its kernel work, inputs read now: here each side's solid is made now and the union
     // is left to the job.
     virtual pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const;

@@ -48,8 +48,6 @@ public:
     explicit CMemberLocalize(CNodeLocalize* owner = nullptr) : owner_(owner) {}
 
     void SetRealMember(const PvProfiledBar* member);
-    void SetRealMemberHandle(const AcDbHandle& handle) { member_ = handle; }
-    AcDbHandle GetRealMemberHandle() const { return member_; }
     AcDbObjectId GetRealMemberId() const;
     PvProfiledBar* GetRealMember() const;
     void SetRealConnectSide(Adesk::Int32 side) { connectSide_ = side; }

@@ -47,7 +47,6 @@ public:
     // The cached solid after any pending build; null when the data give none.
     const AcDb3dSolid* CachedSolid() const;
     // The solid mode; reports a cached solid of another mode.
-    int GetSolidModeChecked() const;
 
     // Builds the whole solid of the owner's data in the mode into out (a new solid or
     // null). Touches neither the cache nor the change words.

@@ -28,10 +28,13 @@ class PvSteelSec;
 // The code of a steel grade name ("Q345" gives 3); 6, other material, for any other text.
 QUANTITYRUN_EXPORT int SteelGradeCodeOf(const CString& material);
 
+// The kinds of calculation item a rule record gives; any other kind makes no row.
+enum CalItemKind : int { kItemWeight = 1, kItemSurfaceArea = 2, kItemCoatingArea = 3 };
+
 // One calculation item of the object's kind, copied from the rule store's record.
 struct QUANTITYRUN_EXPORT CCalRuleItem {
     CString name;
-    int kind = 0;  // 1 weight, 2 surface area, 3 coating area; any other makes no row
+    int kind = 0;  // a CalItemKind, as the rule store holds it
     CString rule;
     CString unit;
     bool enabled = true;
@@ -137,7 +140,6 @@ protected:
     void ReportPlateProblem(const CString& message) const;
     // The given code, else the object's steel grade.
     int SteelCodeOr(const int* steelCode) const { return steelCode ? *steelCode : ObjectSteelGrade(); }
-    bool HasEntity() const { return m_bHasEntity; }
     const AcDbObjectId& ObjectId() const { return m_id; }
 
     AcDbObjectIdArray m_ids;

@@ -29,9 +29,6 @@ SHEETFACTS_EXPORT int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b);
 SHEETFACTS_EXPORT int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b);
 SHEETFACTS_EXPORT int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b);
 
-// Equal for counting: the same quantity of the same item of the same component kind.
-SHEETFACTS_EXPORT bool SameForCounting(const CRecord_SWL& a, const CRecord_SWL& b);
-SHEETFACTS_EXPORT bool SameForCounting(const CRecord_GJCL& a, const CRecord_GJCL& b);
 
 // Puts record after the last record that does not sort after it (equal records keep
 // their arrival order), found by halving: a bill of thousands of rows is built in

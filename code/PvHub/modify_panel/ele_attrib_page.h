@@ -34,7 +34,6 @@ public:
 
     void SetAttPath(const CString& path) { path_ = path; }
     const CString& GetAttPath() const { return path_; }
-    PvParaList& GetParaList() { return *list_; }
 
 protected:
     BOOL OnInitDialog() override;

@@ -17,7 +17,6 @@ public:
 
     // Shows the sizes of the type; nothing happens when it is missing.
     void ShowType(const PvSecTypeID& id);
-    const PvSecTypeID& ShownTypeId() const { return m_shownTypeId; }
     // The shown type, or null when it is gone.
     PvSteelSecType* ShownType() const;
 

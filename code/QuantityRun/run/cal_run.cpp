@@ -45,7 +45,7 @@ constexpr int kContactsAhead = 64;
 // The kind's coating item is ticked.
 bool CoatingItemTicked(const CString& kindPath) {
     const std::vector<CCalRuleItem> items = CalRuleItemsOfKind(kindPath);
-    return std::any_of(items.begin(), items.end(), [](const CCalRuleItem& item) { return item.kind == 3 && item.enabled; });
+    return std::any_of(items.begin(), items.end(), [](const CCalRuleItem& item) { return item.kind == kItemCoatingArea && item.enabled; });
 }
 
 // The status line's text, read before the run and put back after it.

@@ -25,11 +25,6 @@ const pv::mfc::DialogTemplate kCompletionTemplate{
     }};
 const pv::mfc::DialogTemplateRegistration kCompletionRegistration(kCompletionTemplate);
 
-std::function<std::int64_t()>& ClockInUse() {
-    static std::function<std::int64_t()> clock;
-    return clock;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(ComsvrDlg, CDialog)
@@ -66,14 +61,10 @@ int CentredStart(int outerStart, int outerExtent, int innerExtent) {
 }
 
 std::int64_t CalClockNow() {
-    const std::function<std::int64_t()>& clock = ClockInUse();
-    if (clock) return clock();
     // A fixed reading from the environment lets scripted runs show one elapsed time.
     if (const char* fixed = std::getenv("PV_CALC_CLOCK"); fixed != nullptr && *fixed != '\0')
         return std::atoll(fixed);
     return static_cast<std::int64_t>(std::time(nullptr));
 }
-
-void SetCalClock(std::function<std::int64_t()> clock) { ClockInUse() = std::move(clock); }
 
 }  // namespace quantityrun

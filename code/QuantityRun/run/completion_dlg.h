@@ -3,7 +3,6 @@
 // arithmetic of that line and of centring a window over another.
 
 #include <cstdint>
-#include <functional>
 
 #include "mfc/arrays.h"
 #include "mfc/controls.h"
@@ -35,8 +34,7 @@ CString ElapsedTimeLine(std::int64_t seconds);
 // is dropped toward zero, so a window 3 wider than its frame starts 1 left of it.
 int CentredStart(int outerStart, int outerExtent, int innerExtent);
 
-// Calendar time in whole seconds; tests set their own clock (null restores the real one).
+// Calendar time in whole seconds, or the fixed reading of PV_CALC_CLOCK when it is set.
 std::int64_t CalClockNow();
-void SetCalClock(std::function<std::int64_t()> clock);
 
 }  // namespace quantityrun

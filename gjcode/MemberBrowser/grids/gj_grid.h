@@ -27,7 +27,6 @@ public:
 
     // The attribute kind whose project material applies to rows shown next.
     void SetMemberKind(const CString& kind) { memberKind_ = kind; }
-    const CString& MemberKind() const { return memberKind_; }
 
     // A model row: strings[first] is its id, strings[first + code] the value of a code,
     // then its state. Inserted at `at` (-1: the end); returns the new row's index.

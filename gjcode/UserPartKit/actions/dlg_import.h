@@ -24,7 +24,6 @@ public:
     // After OK: the name of the chosen row.
     const CString& GetAnswer() const { return m_answer; }
     // The width, in characters, of the widest line shown.
-    int GetHorizontalExtent() const { return m_extent; }
 
 protected:
     BOOL OnInitDialog() override;

@@ -55,8 +55,6 @@ public:
     // one): the keyboard focus goes into it.
     void FocusParameter(const CString& name);
 
-    bool IsCal() const { return m_isCal; }
-    const CString& GetRuleName() const { return m_ruleName; }
     bool IsCreated() const { return m_created; }
     const std::vector<std::unique_ptr<CCustomPartsBase>>& Controls() const { return m_controls; }
 

@@ -206,8 +206,6 @@ BOOL CGridCtrl::SetItemFormat(int row, int col, UINT format) {
     return SetField(row, col, &CGridCellBase::m_format, format);
 }
 
-UINT CGridCtrl::GetItemFormat(int row, int col) const { return GetField(row, col, &CGridCellBase::m_format, UINT(0)); }
-
 BOOL CGridCtrl::SetItemFgColour(int row, int col, COLORREF colour) {
     return SetField(row, col, &CGridCellBase::m_fgColour, colour);
 }
@@ -218,10 +216,6 @@ COLORREF CGridCtrl::GetItemFgColour(int row, int col) const {
 
 BOOL CGridCtrl::SetItemBkColour(int row, int col, COLORREF colour) {
     return SetField(row, col, &CGridCellBase::m_bkColour, colour);
-}
-
-COLORREF CGridCtrl::GetItemBkColour(int row, int col) const {
-    return GetField(row, col, &CGridCellBase::m_bkColour, COLORREF(CLR_DEFAULT));
 }
 
 BOOL CGridCtrl::SetItemImage(int row, int col, int image) { return SetField(row, col, &CGridCellBase::m_image, image); }
@@ -302,12 +296,6 @@ void CGridCtrl::SetModified(BOOL modified, int row, int col) {
             cell->m_state &= ~GVIS_MODIFIED;
         }
     }
-}
-
-BOOL CGridCtrl::GetModified(int row, int col) const {
-    if (row < 0) return modified_ ? TRUE : FALSE;
-    const CGridCellBase* cell = GetCell(row, col);
-    return cell && (cell->m_state & GVIS_MODIFIED) ? TRUE : FALSE;
 }
 
 LRESULT CGridCtrl::SendGridNotify(UINT code, int row, int col) {

@@ -289,6 +289,4 @@ long Recordset::GetFieldCount() const {
     return static_cast<long>(cursor_->names.size());
 }
 
-CString Recordset::GetFieldName(long index) const { return CString(cursor_->names[static_cast<std::size_t>(cursor_->FieldIndex(_variant_t(static_cast<std::int32_t>(index))))]); }
-
 }  // namespace ADODB

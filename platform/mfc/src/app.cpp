@@ -23,11 +23,6 @@ ApplicationState& State() {
 
 }  // namespace
 
-LPCTSTR AfxGetAppName() {
-    std::lock_guard lock(State().mutex);
-    return State().name.c_str();
-}
-
 void AfxSetAppName(LPCTSTR name) {
     std::lock_guard lock(State().mutex);
     State().name = name ? name : "";
@@ -67,5 +62,3 @@ AFX_MODULE_STATE* AfxGetStaticModuleState() {
     static AFX_MODULE_STATE state;
     return &state;
 }
-
-AFX_MODULE_STATE* AfxGetAppModuleState() { return AfxGetStaticModuleState(); }

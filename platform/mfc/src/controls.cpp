@@ -57,10 +57,6 @@ HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
     return std::exchange(state.bitmap, bitmap);
 }
 
-HBITMAP CStatic::GetBitmap() const { return ControlData<ImageState>().bitmap; }
-
-HICON CStatic::SetIcon(HICON icon) { return std::exchange(ControlData<ImageState>().icon, icon); }
-
 // ---- buttons ----
 
 BOOL CButton::Create(LPCTSTR text, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
@@ -74,8 +70,6 @@ void CButton::SetCheck(int check) { ControlData<ButtonState>().check = check; }
 void CButton::SetButtonStyle(UINT style, BOOL) { ModifyStyle(0xFFFFu, style & 0xFFFFu); }
 
 HBITMAP CButton::SetBitmap(HBITMAP bitmap) { return std::exchange(ControlData<ButtonState>().bitmap, bitmap); }
-
-HBITMAP CButton::GetBitmap() const { return ControlData<ButtonState>().bitmap; }
 
 void CButton::Click() {
     const UINT kind = GetStyle() & BS_TYPEMASK;
@@ -125,12 +119,6 @@ BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {
     return up != 0;
 }
 
-BOOL CBitmapButton::AutoLoad(UINT id, CWnd* parent) {
-    if (!SubclassDlgItem(id, parent)) return FALSE;
-    // The bitmaps are named after the button's caption; here the caption stands for them.
-    return TRUE;
-}
-
 // ---- edit ----
 
 BOOL CEdit::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
@@ -167,18 +155,6 @@ void CEdit::GetSel(int& start, int& end) const {
     end = state.selEnd;
 }
 
-void CEdit::ReplaceSel(LPCTSTR text, BOOL) {
-    auto& state = ControlData<EditState>();
-    CString now;
-    GetWindowText(now);
-    const int start = std::min(state.selStart, now.GetLength());
-    const int end = std::min(state.selEnd, now.GetLength());
-    const CString inserted = text ? text : "";
-    SetWindowText(now.Left(start) + inserted + now.Mid(end));
-    state.selStart = state.selEnd = start + inserted.GetLength();
-}
-
-BOOL CEdit::GetModify() const { return ControlData<EditState>().modified ? TRUE : FALSE; }
 void CEdit::SetModify(BOOL modified) { ControlData<EditState>().modified = modified != FALSE; }
 
 LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -314,16 +290,9 @@ int CComboBox::SetCurSel(int index) {
     return valid ? index : CB_ERR;
 }
 
-int CComboBox::GetLBTextLen(int index) const { return List().Valid(index) ? TextAt(index).GetLength() : CB_ERR; }
-
 int CComboBox::SelectString(int start, LPCTSTR text) {
     const int index = FindString(start, text);
     return index < 0 ? CB_ERR : SetCurSel(index);
-}
-
-BOOL CComboBox::LimitText(int maxChars) {
-    List().limit = static_cast<UINT>(std::max(maxChars, 0));
-    return TRUE;
 }
 
 BOOL CListBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
@@ -352,8 +321,6 @@ int CListBox::SetCurSel(int index) {
     return index;
 }
 
-int CListBox::GetTextLen(int index) const { return List().Valid(index) ? TextAt(index).GetLength() : LB_ERR; }
-
 int CListBox::SelectString(int start, LPCTSTR text) {
     const int index = FindString(start, text);
     if (index < 0) return LB_ERR;
@@ -381,12 +348,6 @@ int CListBox::SetSel(int index, BOOL select) {
     return 0;
 }
 
-int CListBox::GetSelCount() const {
-    if (!IsMultipleSelection()) return LB_ERR;
-    const auto& items = List().items;
-    return static_cast<int>(std::count_if(items.begin(), items.end(), [](const auto& item) { return item.selected; }));
-}
-
 int CListBox::GetSelItems(int maxItems, int* indexes) const {
     if (!IsMultipleSelection() || !indexes) return LB_ERR;
     int found = 0;
@@ -394,20 +355,6 @@ int CListBox::GetSelItems(int maxItems, int* indexes) const {
     for (int i = 0; i < static_cast<int>(items.size()) && found < maxItems; ++i)
         if (items[static_cast<size_t>(i)].selected) indexes[found++] = i;
     return found;
-}
-
-int CListBox::SelItemRange(BOOL select, int first, int last) {
-    for (int i = first; i <= last; ++i)
-        if (SetSel(i, select) == LB_ERR) return LB_ERR;
-    return 0;
-}
-
-int CListBox::GetTopIndex() const { return List().top; }
-
-int CListBox::SetTopIndex(int index) {
-    if (!List().Valid(index)) return LB_ERR;
-    List().top = index;
-    return 0;
 }
 
 void CCheckListBox::SetCheck(int index, int check) {
@@ -425,10 +372,6 @@ BOOL CSpinButtonCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT 
 }
 
 void CSpinButtonCtrl::SetRange32(int lower, int upper) { ControlData<pv::mfc::RangeState>().SetRange(lower, upper); }
-
-void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
-    ControlData<pv::mfc::RangeState>().GetRange(lower, upper);
-}
 
 int CSpinButtonCtrl::SetPos(int pos) {
     auto& state = ControlData<pv::mfc::RangeState>();
@@ -455,8 +398,6 @@ CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
     return previous;
 }
 
-CWnd* CSpinButtonCtrl::GetBuddy() const { return FromHandle(ControlData<pv::mfc::RangeState>().buddy); }
-
 BOOL CProgressCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
     return CWnd::Create("msctls_progress32", "", style, rect, parent, id);
 }
@@ -474,17 +415,6 @@ void CProgressCtrl::GetRange(int& lower, int& upper) const {
 int CProgressCtrl::SetPos(int pos) { return ControlData<pv::mfc::RangeState>().MoveTo(pos); }
 
 int CProgressCtrl::GetPos() const { return ControlData<pv::mfc::RangeState>().pos; }
-
-int CProgressCtrl::SetStep(int step) { return std::exchange(ControlData<pv::mfc::RangeState>().step, step); }
-
-int CProgressCtrl::StepIt() {
-    auto& state = ControlData<pv::mfc::RangeState>();
-    const int previous = state.pos;
-    // A bar that steps past its end starts again from the beginning.
-    state.pos += state.step;
-    if (state.pos > state.high) state.pos = state.low + (state.pos - state.high);
-    return previous;
-}
 
 BOOL CScrollBar::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
     return CWnd::Create("ScrollBar", "", style, rect, parent, id);

@@ -144,12 +144,6 @@ CComboBox& Combo(CDataExchange* dx, int id) {
     return *combo;
 }
 
-CListBox& ListBox(CDataExchange* dx, int id) {
-    auto* list = dynamic_cast<CListBox*>(dx->PrepareCtrl(id));
-    if (!list) throw std::logic_error("control " + std::to_string(id) + " is not a list box");
-    return *list;
-}
-
 void LoadComboText(CComboBox& combo, const CString& value, bool exact) {
     const int index = exact ? combo.FindStringExact(-1, value) : combo.FindString(-1, value);
     if (index >= 0) {
@@ -167,47 +161,6 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value) {
         combo.GetWindowText(value);
     } else {
         LoadComboText(combo, value, false);
-    }
-}
-
-void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) {
-    CComboBox& combo = Combo(dx, id);
-    if (dx->m_bSaveAndValidate) {
-        combo.GetWindowText(value);
-    } else {
-        LoadComboText(combo, value, true);
-    }
-}
-
-void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
-    CComboBox& combo = Combo(dx, id);
-    if (dx->m_bSaveAndValidate) {
-        index = combo.GetCurSel();
-    } else {
-        combo.SetCurSel(index);
-    }
-}
-
-void DDX_LBString(CDataExchange* dx, int id, CString& value) {
-    CListBox& list = ListBox(dx, id);
-    if (dx->m_bSaveAndValidate) {
-        const int index = list.GetCurSel();
-        if (index >= 0) {
-            list.GetText(index, value);
-        } else {
-            value.Empty();
-        }
-    } else if (list.SelectString(-1, value) == LB_ERR) {
-        list.SetCurSel(-1);
-    }
-}
-
-void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
-    CListBox& list = ListBox(dx, id);
-    if (dx->m_bSaveAndValidate) {
-        index = list.GetCurSel();
-    } else {
-        list.SetCurSel(index);
     }
 }
 
@@ -237,15 +190,4 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) {
     CheckRange(
         dx, value, minValue, maxValue,
         "Please enter an integer between " + std::to_string(minValue) + " and " + std::to_string(maxValue) + ".");
-}
-
-void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue) {
-    CheckRange(
-        dx, value, minValue, maxValue,
-        "Please enter an integer between " + std::to_string(minValue) + " and " + std::to_string(maxValue) + ".");
-}
-
-void DDV_MinMaxDouble(CDataExchange* dx, const double& value, double minValue, double maxValue) {
-    CheckRange(dx, value, minValue, maxValue,
-               "Please enter a number between " + Shown(minValue, DBL_DIG) + " and " + Shown(maxValue, DBL_DIG) + ".");
 }

@@ -150,14 +150,6 @@ void CDialog::NextDlgCtrl() {
         if (TakesFocus(at)) return GotoDlgCtrl(at);
 }
 
-void CDialog::PrevDlgCtrl() {
-    CWnd* focus = CWnd::GetFocus();
-    CWnd* last = nullptr;
-    for (CWnd* at = GetWindow(GW_CHILD); at && at != focus; at = at->GetWindow(GW_HWNDNEXT))
-        if (TakesFocus(at)) last = at;
-    if (last) GotoDlgCtrl(last);
-}
-
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:

@@ -28,16 +28,6 @@ const char* CException::what() const noexcept {
     return text_.c_str();
 }
 
-BOOL CException::GetErrorMessage(LPTSTR buffer, UINT maxChars, UINT* helpContext) const {
-    if (helpContext) *helpContext = 0;
-    if (!buffer || maxChars == 0) return FALSE;
-    const std::string text = Describe();
-    const size_t length = std::min<size_t>(text.size(), maxChars - 1);
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
-    return TRUE;
-}
-
 int CFileException::OsErrorToException(LONG osError) {
     switch (osError) {
     case 0: return none;
@@ -92,10 +82,6 @@ std::string CArchiveException::Describe() const {
 }
 
 void AfxThrowArchiveException(int cause, LPCTSTR fileName) { throw CArchiveException(cause, fileName); }
-
-void AfxThrowFileException(int cause, LONG osError, LPCTSTR fileName) {
-    throw CFileException(cause, osError, fileName);
-}
 
 void AfxThrowNotSupportedException() { throw CNotSupportedException(); }
 

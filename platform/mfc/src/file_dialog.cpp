@@ -41,23 +41,8 @@ CString CFileDialog::GetPathName() const { return chosen_.empty() ? CString() : 
 
 CString CFileDialog::GetFileName() const { return CString(pv::path::FileName(GetPathName().view())); }
 
-CString CFileDialog::GetFileExt() const {
-    const std::string_view extension = pv::path::Extension(GetPathName().view());
-    return CString(extension.empty() ? extension : extension.substr(1));
-}
-
 CString CFileDialog::GetFileTitle() const { return CString(pv::path::Stem(GetPathName().view())); }
 
 POSITION CFileDialog::GetStartPosition() const {
     return chosen_.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<UINT_PTR>(1));
-}
-
-CString CFileDialog::GetNextPathName(POSITION& position) const {
-    const auto index = reinterpret_cast<UINT_PTR>(position) - 1;
-    if (!position || index >= chosen_.size()) {
-        position = nullptr;
-        return CString();
-    }
-    position = index + 1 < chosen_.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
-    return CString(chosen_[index]);
 }

@@ -50,12 +50,6 @@ int CImageList::Add(HICON) {
     return GetImageCount() - 1;
 }
 
-BOOL CImageList::SetImageCount(int count) {
-    if (!created_ || count < 0) return FALSE;
-    images_.resize(static_cast<size_t>(count));
-    return TRUE;
-}
-
 BOOL CImageList::Remove(int index) {
     if (index == -1) {
         images_.clear();
@@ -64,16 +58,6 @@ BOOL CImageList::Remove(int index) {
     if (index < 0 || index >= GetImageCount()) return FALSE;
     images_.erase(images_.begin() + index);
     return TRUE;
-}
-
-BOOL CImageList::DeleteImageList() {
-    images_.clear();
-    created_ = false;
-    return TRUE;
-}
-
-UINT CImageList::GetImageSource(int index) const {
-    return index >= 0 && index < GetImageCount() ? images_[static_cast<size_t>(index)].resource : 0;
 }
 
 COLORREF CImageList::GetImagePixel(int index, int x, int y) const {

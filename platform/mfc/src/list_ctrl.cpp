@@ -368,8 +368,6 @@ BOOL CListCtrl::EnsureVisible(int index, BOOL) {
     return TRUE;
 }
 
-int CListCtrl::GetTopIndex() const { return List().top; }
-
 int CListCtrl::GetCountPerPage() const {
     CRect client;
     GetClientRect(&client);
@@ -385,8 +383,6 @@ CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {
     if (kind < 0 || kind > 2) return nullptr;
     return std::exchange(List().images[kind], images);
 }
-
-CImageList* CListCtrl::GetImageList(int kind) const { return kind >= 0 && kind <= 2 ? List().images[kind] : nullptr; }
 
 BOOL CListCtrl::GetItemRect(int index, CRect* rect, UINT) const {
     if (!rect || !List().Valid(index)) return FALSE;

@@ -81,27 +81,11 @@ BOOL CMenu::LoadMenu(UINT id) {
     return TRUE;
 }
 
-BOOL CMenu::CreatePopupMenu() {
-    DestroyMenu();
-    created_ = true;
-    return TRUE;
-}
-
 BOOL CMenu::DestroyMenu() {
     const bool had = created_;
     items_.clear();
     created_ = false;
     return had ? TRUE : FALSE;
-}
-
-BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, LPCTSTR text) {
-    if (!created_) return FALSE;
-    auto item = std::make_unique<Item>();
-    item->id = (flags & MF_SEPARATOR) != 0 ? 0 : static_cast<UINT>(id);
-    item->text = (flags & MF_SEPARATOR) != 0 || text == nullptr ? "" : text;
-    item->state = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
-    items_.push_back(std::move(item));
-    return TRUE;
 }
 
 int CMenu::GetMenuItemCount() const { return created_ ? static_cast<int>(items_.size()) : -1; }

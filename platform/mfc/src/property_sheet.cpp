@@ -48,20 +48,6 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
     if (CTabCtrl* tab = GetTabControl()) tab->InsertItem(tab->GetItemCount(), page->GetCaption());
 }
 
-void CPropertySheet::RemovePage(int index) {
-    if (index < 0 || index >= GetPageCount()) return;
-    CPropertyPage* page = pages_[static_cast<size_t>(index)];
-    if (page->IsWindow()) page->DestroyWindow();
-    pages_.erase(pages_.begin() + index);
-    if (CTabCtrl* tab = GetTabControl()) tab->DeleteItem(index);
-    if (active_ == index) {
-        active_ = -1;
-        if (!pages_.empty()) ShowPage(std::min(index, GetPageCount() - 1));
-    } else if (active_ > index) {
-        --active_;
-    }
-}
-
 CPropertyPage* CPropertySheet::GetPage(int index) const {
     return index >= 0 && index < GetPageCount() ? pages_[static_cast<size_t>(index)] : nullptr;
 }

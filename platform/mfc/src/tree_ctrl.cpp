@@ -447,12 +447,6 @@ CImageList* CTreeCtrl::SetImageList(CImageList* images, int kind) {
     return std::exchange(kind == TVSIL_STATE ? tree.stateImages : tree.normalImages, images);
 }
 
-CImageList* CTreeCtrl::GetImageList(int kind) const {
-    return kind == TVSIL_STATE ? Tree().stateImages : Tree().normalImages;
-}
-
-UINT CTreeCtrl::GetIndent() const { return Tree().indent; }
-void CTreeCtrl::SetIndent(UINT indent) { Tree().indent = indent; }
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const {
     const TreeState& tree = Tree();

@@ -139,31 +139,9 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
     return TRUE;
 }
 
-HWND CWnd::UnsubclassWindow() {
-    WindowRecord* record = Record();
-    if (!record) return nullptr;
-    record->target = record->defaultObject ? record->defaultObject.get() : nullptr;
-    HWND hwnd = m_hWnd;
-    m_hWnd = nullptr;
-    return hwnd;
-}
-
-CString CWnd::GetClassName() const {
-    const WindowRecord* record = Record();
-    return record ? CString(record->className) : CString();
-}
-
 int CWnd::GetDlgCtrlID() const {
     const WindowRecord* record = Record();
     return record ? static_cast<int>(record->id) : 0;
-}
-
-int CWnd::SetDlgCtrlID(int id) {
-    WindowRecord* record = Record();
-    if (!record) return 0;
-    const int previous = static_cast<int>(record->id);
-    record->id = static_cast<UINT>(id);
-    return previous;
 }
 
 CWnd* CWnd::GetParent() const {
@@ -270,22 +248,6 @@ int CWnd::GetDlgItemText(int id, CString& text) const {
     return text.GetLength();
 }
 
-UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {
-    CString text;
-    GetDlgItemText(id, text);
-    text.Trim();
-    char* end = nullptr;
-    const long value = std::strtol(text.GetString(), &end, 10);
-    const bool ok = !text.IsEmpty() && end && *end == '\0' && (isSigned || value >= 0);
-    if (translated) *translated = ok ? TRUE : FALSE;
-    return ok ? static_cast<UINT>(value) : 0;
-}
-
-void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
-    const std::string text = isSigned ? std::to_string(static_cast<int>(value)) : std::to_string(value);
-    SetDlgItemText(id, text.c_str());
-}
-
 BOOL CWnd::EnableWindow(BOOL enable) {
     WindowRecord* record = Record();
     if (!record) return FALSE;
@@ -377,8 +339,6 @@ CWnd* CWnd::SetActiveWindow() {
 
 CWnd* CWnd::GetActiveWindow() { return FromHandle(WindowSystem::Get().active); }
 
-void CWnd::BringWindowToTop() { SetActiveWindow(); }
-
 CWnd* CWnd::SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
 CWnd* CWnd::GetCapture() { return FromHandle(WindowSystem::Get().capture); }
 
@@ -443,18 +403,6 @@ void CWnd::ClientToScreen(CPoint* point) const { ::ClientToScreen(m_hWnd, point)
 
 void CWnd::ClientToScreen(CRect* rect) const { MoveCorners(rect, m_hWnd, ::ClientToScreen); }
 
-void CWnd::CenterWindow(CWnd* alternateOwner) {
-    WindowRecord* record = Record();
-    if (!record) return;
-    CRect area(0, 0, 1280, 1024);
-    if (CWnd* over = alternateOwner ? alternateOwner : GetOwner()) over->GetWindowRect(&area);
-    CRect own;
-    GetWindowRect(&own);
-    CPoint at(area.left + (area.Width() - own.Width()) / 2, area.top + (area.Height() - own.Height()) / 2);
-    if (record->parent) at = at - CSize(record->parent->ScreenOrigin().x, record->parent->ScreenOrigin().y);
-    MoveWindow(at.x, at.y, own.Width(), own.Height());
-}
-
 void CWnd::MapDialogRect(CRect* rect) const {
     // Dialog units of the 8-point dialog font: 4 across are 6 pixels, 8 down are 13.
     if (!rect) return;
@@ -467,8 +415,6 @@ void CWnd::Invalidate(BOOL) {
     if (WindowRecord* record = Record()) ++record->invalidateCount;
 }
 
-void CWnd::InvalidateRect(const CRect*, BOOL erase) { Invalidate(erase); }
-
 BOOL CWnd::RedrawWindow(const CRect*, void*, UINT) {
     Invalidate();
     return Record() ? TRUE : FALSE;
@@ -476,16 +422,6 @@ BOOL CWnd::RedrawWindow(const CRect*, void*, UINT) {
 
 void CWnd::SetRedraw(BOOL redraw) {
     if (WindowRecord* record = Record()) record->redraw = redraw != FALSE;
-}
-
-int CWnd::GetInvalidateCount() const {
-    const WindowRecord* record = Record();
-    return record ? record->invalidateCount : 0;
-}
-
-BOOL CWnd::GetRedraw() const {
-    const WindowRecord* record = Record();
-    return record && record->redraw ? TRUE : FALSE;
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -597,16 +533,6 @@ void CWnd::SetScrollRange(int bar, int minPos, int maxPos, BOOL) {
         state->info.nMax = maxPos;
         state->info.nPos = ClampPos(state->info, state->info.nPos);
     }
-}
-
-void CWnd::GetScrollRange(int bar, int* minPos, int* maxPos) const {
-    auto* state = ScrollOf(*this, bar);
-    if (minPos) *minPos = state ? state->info.nMin : 0;
-    if (maxPos) *maxPos = state ? state->info.nMax : 0;
-}
-
-void CWnd::ShowScrollBar(UINT bar, BOOL show) {
-    if (auto* state = ScrollOf(*this, static_cast<int>(bar))) state->shown = show != FALSE;
 }
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {

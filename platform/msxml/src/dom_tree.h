@@ -28,7 +28,6 @@ struct NodeFactory {
 
     static pugi::xml_node Node(const IXMLDOMNode& node) { return pugi::xml_node(node.node_); }
     static pugi::xml_attribute Attribute(const IXMLDOMNode& node) { return pugi::xml_attribute(node.attribute_); }
-    static const Tree& TreeOf(const IXMLDOMNode& node) { return node.tree_; }
 
     // Points the document object at a new tree.
     static void Attach(IXMLDOMDocument& document, Tree tree);

@@ -73,7 +73,5 @@ int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b) { return CompareRecord
 int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b) { return CompareRecords(a, b, NaturalOrder{}); }
 int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b) { return CompareRecords(a, b, NaturalOrder{}); }
 
-bool SameForCounting(const CRecord_SWL& a, const CRecord_SWL& b) { return SameQuantity(a, b); }
-bool SameForCounting(const CRecord_GJCL& a, const CRecord_GJCL& b) { return SameMaterial(a, b); }
 
 }  // namespace sheetfacts

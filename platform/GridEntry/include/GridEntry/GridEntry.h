@@ -21,7 +21,6 @@ public:
     // The pairs as they stand now, in the same form.
     void GetParams(CStringArray& pairs) const;
     void PlaceAt(const CRect& cell) { place_ = cell; }
-    CRect GetPlace() const { return place_; }
     void Show() { shown_ = true; }
     void Hide() { shown_ = false; }
     bool IsShown() const { return shown_; }

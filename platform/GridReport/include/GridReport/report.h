@@ -55,7 +55,6 @@ public:
     Field* FieldByName(std::string_view name);
     void Post();
     // The records posted while the report is generated; the sheet takes them after.
-    std::size_t RecordCount() const { return rows_.size(); }
 
 private:
     friend class Field;
@@ -95,7 +94,6 @@ public:
     // Empties the records and raises the record fetch; the sheet then holds what the
     // sink posted (the records move to it).
     void Generate();
-    bool IsGenerated() const { return generated_; }
     const ReportSheet& Sheet() const { return sheet_; }
 
     // Writes the generated report to the path as that kind of file; false with the

@@ -62,7 +62,6 @@ public:
         return IsValid() && row >= minRow_ && row <= maxRow_ && col >= minCol_ && col <= maxCol_;
     }
     int GetMinRow() const { return minRow_; }
-    int GetMinCol() const { return minCol_; }
     int GetMaxRow() const { return maxRow_; }
     int GetMaxCol() const { return maxCol_; }
     int Count() const { return IsValid() ? (maxRow_ - minRow_ + 1) * (maxCol_ - minCol_ + 1) : 0; }
@@ -99,7 +98,6 @@ class CGridCellCombo : public CGridCell {
     DECLARE_DYNCREATE(CGridCellCombo)
 public:
     void SetOptions(const CStringArray& options);
-    const std::vector<CString>& GetOptions() const { return options_; }
     void SetStyle(DWORD style) { style_ = style; }
     DWORD GetStyle() const { return style_; }
     bool Accepts(const CString& text) const override;
@@ -143,11 +141,9 @@ public:
     BOOL SetItemState(int row, int col, UINT state);
     UINT GetItemState(int row, int col) const;
     BOOL SetItemFormat(int row, int col, UINT format);
-    UINT GetItemFormat(int row, int col) const;
     BOOL SetItemFgColour(int row, int col, COLORREF colour = CLR_DEFAULT);
     COLORREF GetItemFgColour(int row, int col) const;
     BOOL SetItemBkColour(int row, int col, COLORREF colour = CLR_DEFAULT);
-    COLORREF GetItemBkColour(int row, int col) const;
     BOOL SetItemImage(int row, int col, int image);
     int GetItemImage(int row, int col) const;
     CImageList* SetImageList(CImageList* images) { return std::exchange(images_, images); }
@@ -160,12 +156,10 @@ public:
     int GetRowHeight(int row) const;
     BOOL SetColumnWidth(int col, int width);
     int GetColumnWidth(int col) const;
-    void SetDefCellHeight(int height) { defaultHeight_ = height; }
     // Widths after the widest text of each column (8 pixels a byte and a margin of 8).
     void AutoSizeColumn(int col);
     void AutoSizeColumns();
     void AutoSize() { AutoSizeColumns(); }
-    void ExpandToFit() {}
 
     // Focus, selection, view
     CCellID SetFocusCell(int row, int col);
@@ -173,27 +167,17 @@ public:
     void SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol, BOOL forceRepaint = FALSE);
     CCellRange GetSelectedCellRange() const { return selection_; }
     int GetSelectedCount() const { return selection_.Count(); }
-    BOOL IsCellSelected(int row, int col) const { return selection_.InRange(row, col); }
-    void SetSingleRowSelection(BOOL single = TRUE) { singleRow_ = single != FALSE; }
-    void SetListMode(BOOL listMode = TRUE) { listMode_ = listMode != FALSE; }
     BOOL GetListMode() const { return listMode_; }
     void EnsureVisible(int row, int col);
-    CCellID GetTopleftNonFixedCell() const { return CCellID(topRow_, fixedColumns_); }
 
     // Options
     void SetEditable(BOOL editable = TRUE) { editable_ = editable != FALSE; }
     BOOL IsEditable() const { return editable_; }
     void EnableTitleTips(BOOL enable = TRUE) { titleTips_ = enable != FALSE; }
-    BOOL GetTitleTips() const { return titleTips_; }
     void EnableDragAndDrop(BOOL enable = TRUE) { dragAndDrop_ = enable != FALSE; }
-    BOOL GetDragAndDrop() const { return dragAndDrop_; }
     void SetGridLineColor(COLORREF colour) { gridLines_ = colour; }
-    COLORREF GetGridLineColor() const { return gridLines_; }
     void SetModified(BOOL modified = TRUE, int row = -1, int col = -1);
-    BOOL GetModified(int row = -1, int col = -1) const;
     void Refresh() { Invalidate(); }
-    void RedrawRow(int) { Invalidate(); }
-    void RedrawCell(int, int) { Invalidate(); }
 
     // The user's edit of a cell: refused (false) when the cell is not editable or does
     // not take the text; otherwise the text is set and the parent told.

@@ -26,7 +26,6 @@ public:
     DWORD GetViewStyle() const { return viewStyle_; }
 
     void SetEditTextCBName(DrawEditTextCallback callback) { editText_ = callback; }
-    DrawEditTextCallback GetEditTextCBName() const { return editText_; }
 
 protected:
     // What an edit of a variable's text leaves: the callback's text when it answered

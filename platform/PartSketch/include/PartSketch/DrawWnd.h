@@ -40,7 +40,6 @@ public:
     void GetVarList(CStringArray* texts) const;
     // Marks the variable text for display; false when the drawing has no such text.
     bool HighlightText(const CString& text);
-    const CString& GetHighlight() const { return highlight_; }
     void SetClickClientCB(void** handler) { clickHandler_ = handler; }
 
     // Whether the user may edit the drawing.
@@ -105,7 +104,6 @@ public:
     CString GetAttName() const { return attName_; }
     // 0 shows the picture; any other mode keeps the window hidden.
     void SetSectType(int type) { sectType_ = type; }
-    int GetSectType() const { return sectType_; }
     void SetUserSectId(long id) { userSectId_ = id; }
     void SetSectCode(int code) { sectCode_ = code; }
     void SectSaveData(void** handler) { saveHandler_ = handler; }

@@ -28,7 +28,6 @@ public:
     int GetRows() const { return rows_; }
     int GetColumns() const { return columns_; }
     void SetHighLight(bool on) { highlight_ = on; }
-    bool IsHighLight() const { return highlight_; }
 
     // The slides shown and the current one.
     std::vector<const CSldFileData*> ShownSlides() const;

@@ -20,7 +20,6 @@ public:
     CWnd* GetOwner() const { return owner_; }
     // Places the dialog under a cell given in screen coordinates.
     void PlaceAt(const CRect& cell) { place_ = cell; }
-    CRect GetPlace() const { return place_; }
     void Show() { shown_ = true; }
     void Hide() { shown_ = false; }
     bool IsShown() const { return shown_; }

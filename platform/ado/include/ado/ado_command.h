@@ -25,7 +25,6 @@ public:
     void SetValue(const CString& text) { value_ = text; }
     void SetValue(long long number) { value_ = number; }
     void SetValue(double number) { value_ = number; }
-    void SetNull() { value_ = std::monostate{}; }
     bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
     const Value& GetValue() const { return value_; }
 

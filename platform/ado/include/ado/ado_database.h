@@ -38,7 +38,6 @@ public:
     // Rows changed by the last Execute.
     int GetRecordsAffected() const { return recordsAffected_; }
 
-    CString GetConnectionString() const { return connectionString_; }
     // The native path of the open database file; empty when closed.
     CString GetDatabasePath() const { return databasePath_; }
     CString GetLastErrorString() const { return lastError_; }

@@ -128,7 +128,6 @@ public:
     void PutCollect(const _variant_t& index, _variant_t value);
 
     long GetFieldCount() const;
-    CString GetFieldName(long index) const;
 
 private:
     friend class Connection;

@@ -63,7 +63,6 @@ public:
     // Columns.Item; adErrItemNotFound when the table has no such column.
     Column& ColumnItem(const char* name);
     const std::vector<Column>& Columns() const { return columns_; }
-    bool HasParentCatalog() const { return hasCatalog_; }
 
 private:
     std::string name_;

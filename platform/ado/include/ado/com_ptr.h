@@ -28,7 +28,6 @@ public:
         return object_.get();
     }
     Object& operator*() const { return *operator->(); }
-    Object* GetInterfacePtr() const { return object_.get(); }
     explicit operator bool() const { return object_ != nullptr; }
     bool operator==(std::nullptr_t) const { return object_ == nullptr; }
 

@@ -32,8 +32,6 @@ public:
     // Creates the bar in `parent` (the host's main window when null), titled `name`.
     virtual BOOL Create(CWnd* parent, LPCTSTR name);
     void SetToolID(const CLSID* toolId);
-    const CLSID& GetToolID() const { return toolId_; }
-    int GetAdUiStyle() const { return style_; }
 
     // Puts the bar where its tool id was last placed, else docks it to the side given
     // (a CBRS_ALIGN_* value; 0 floats it at the rectangle's corner).

@@ -170,9 +170,7 @@ Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dicti
     return acdbOpenObject(dictionary, impl_->namedObjects, mode);
 }
 
-AcDbObjectId AcDbDatabase::blockTableId() const { return impl_->blockTable; }
 AcDbObjectId AcDbDatabase::layerTableId() const { return impl_->layerTable; }
-AcDbObjectId AcDbDatabase::viewportTableId() const { return impl_->viewportTable; }
 AcDbObjectId AcDbDatabase::linetypeTableId() const { return impl_->linetypeTableId(); }
 AcDbObjectId AcDbDatabase::UCSTableId() const { return impl_->ucsTableId(); }
 AcDbObjectId AcDbDatabase::namedObjectsDictionaryId() const { return impl_->namedObjects; }

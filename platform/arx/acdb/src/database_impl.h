@@ -120,7 +120,6 @@ public:
     static bool undoImagesKept(const AcDbObject* o);
     // Leaves a restored object closed without notifying anyone (drawing files).
     static void forceClose(AcDbObject* o) { endWrite(o); }
-    static std::vector<AcDbObjectId>& reactorIds(AcDbObject* o) { return o->reactorIds_; }
     static std::vector<AcDbObjectId>& entityIds(class AcDbBlockTableRecord* r);
     static void adoptLayer(class AcDbEntity* e, AcDbDatabase* db);
     static void setReservedName(class AcDbSymbolTableRecord* r, const ACHAR* name);

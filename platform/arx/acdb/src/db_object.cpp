@@ -286,8 +286,6 @@ const AcDbVoidPtrArray* AcDbObject::reactors() const {
     return &reactorView_;
 }
 
-bool acdbIsPersistentReactor(void* reactor) { return reactor != nullptr; }
-
 AcDbObjectId acdbPersistentReactorObjectId(void* reactor) {
     return AcDbObjectId(static_cast<AcDbStub*>(reactor));
 }

@@ -93,12 +93,6 @@ AcDbDictionaryIterator* AcDbDictionary::newIterator() const {
     return new AcDbDictionaryIterator(std::move(live));
 }
 
-Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object, AcDb::OpenMode mode) const {
-    object = nullptr;
-    if (done()) return Acad::eIteratorDone;
-    return acdbOpenAcDbObject(object, objectId(), mode);
-}
-
 Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
     if (filer->filerType() == AcDb::kUndoFiler) {

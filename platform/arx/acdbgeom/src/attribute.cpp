@@ -43,12 +43,6 @@ Acad::ErrorStatus AcDbAttributeDefinition::setTag(const ACHAR* tag) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbAttributeDefinition::setPrompt(const ACHAR* prompt) {
-    assertWriteEnabled();
-    prompt_ = textOf(prompt);
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbAttributeDefinition::setInvisible(bool invisible) {
     assertWriteEnabled();
     invisible_ = invisible;

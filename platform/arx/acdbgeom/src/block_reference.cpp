@@ -26,12 +26,6 @@ AcDbObjectId AcDbBlockReference::blockTableRecord() const {
     return blockTableRecord_;
 }
 
-Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId blockTableRecord) {
-    assertWriteEnabled();
-    blockTableRecord_ = blockTableRecord;
-    return Acad::eOk;
-}
-
 AcGePoint3d AcDbBlockReference::position() const {
     assertReadEnabled();
     return position_;
@@ -43,11 +37,6 @@ Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& position) {
     assertWriteEnabled();
     position_ = position;
     return Acad::eOk;
-}
-
-AcGeScale3d AcDbBlockReference::scaleFactors() const {
-    assertReadEnabled();
-    return scale_;
 }
 
 Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {

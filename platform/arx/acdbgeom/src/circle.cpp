@@ -56,11 +56,6 @@ Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
     return Acad::eOk;
 }
 
-double AcDbCircle::circumference() const {
-    assertReadEnabled();
-    return 2.0 * std::numbers::pi * radius_;
-}
-
 bool AcDbCircle::buildPath(acdbgeom_detail::CurvePath& path) const {
     const double fullTurn = 2.0 * std::numbers::pi;
     path.addArc(AcGeCircArc3d(center_, normal_, acdbgeom_detail::ecsXAxis(normal_), radius_, 0.0, fullTurn), 0.0,

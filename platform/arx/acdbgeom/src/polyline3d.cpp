@@ -16,23 +16,9 @@ AcDb3dPolyline::AcDb3dPolyline() = default;
 AcDb3dPolyline::AcDb3dPolyline(AcDb::Poly3dType, const AcGePoint3dArray& vertices, Adesk::Boolean closed)
     : vertices_(vertices.begin(), vertices.end()), closed_(closed) {}
 
-AcDb::Poly3dType AcDb3dPolyline::polyType() const { return AcDb::k3dSimplePoly; }
-
 Adesk::Boolean AcDb3dPolyline::isClosed() const {
     assertReadEnabled();
     return closed_;
-}
-
-Acad::ErrorStatus AcDb3dPolyline::makeClosed() {
-    assertWriteEnabled();
-    closed_ = true;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDb3dPolyline::makeOpen() {
-    assertWriteEnabled();
-    closed_ = false;
-    return Acad::eOk;
 }
 
 unsigned int AcDb3dPolyline::numVerts() const {

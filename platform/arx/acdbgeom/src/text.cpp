@@ -111,20 +111,10 @@ Acad::ErrorStatus AcDbText::setOblique(double angle) {
     return Acad::eOk;
 }
 
-AcDb::TextHorzMode AcDbText::horizontalMode() const {
-    assertReadEnabled();
-    return horizontalMode_;
-}
-
 Acad::ErrorStatus AcDbText::setHorizontalMode(AcDb::TextHorzMode mode) {
     assertWriteEnabled();
     horizontalMode_ = mode;
     return Acad::eOk;
-}
-
-AcDb::TextVertMode AcDbText::verticalMode() const {
-    assertReadEnabled();
-    return verticalMode_;
 }
 
 Acad::ErrorStatus AcDbText::setVerticalMode(AcDb::TextVertMode mode) {

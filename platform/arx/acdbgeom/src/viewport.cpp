@@ -42,11 +42,6 @@ Acad::ErrorStatus AcDbViewport::setOn() {
     if (number_ < 0) number_ = ++g_lastNumber;
     return Acad::eOk;
 }
-Acad::ErrorStatus AcDbViewport::setOff() {
-    assertWriteEnabled();
-    number_ = -1;
-    return Acad::eOk;
-}
 Adesk::Int16 AcDbViewport::number() const { assertReadEnabled(); return number_; }
 
 Acad::ErrorStatus AcDbViewport::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -263,10 +263,4 @@ int acedCommand(int rtype, ...) {
     return runWithAnswers(std::move(tokens));
 }
 
-int acedCmd(const resbuf* list) {
-    std::vector<std::string> tokens;
-    for (const resbuf* rb = list; rb != nullptr; rb = rb->rbnext) appendToken(tokens, rb->restype, rb, nullptr);
-    return runWithAnswers(std::move(tokens));
-}
-
 const std::vector<std::string>& acedCommandLog() { return commandLog(); }

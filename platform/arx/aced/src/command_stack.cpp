@@ -30,15 +30,6 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* groupName, const ACH
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcEdCommandStack::removeCmd(const ACHAR* groupName, const ACHAR* globalName) {
-    auto it = std::find_if(commands_.begin(), commands_.end(), [&](const auto& command) {
-        return aced::equalNoCase(command->group_, groupName) && aced::equalNoCase(command->global_, globalName);
-    });
-    if (it == commands_.end()) return Acad::eKeyNotFound;
-    commands_.erase(it);
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcEdCommandStack::removeGroup(const ACHAR* groupName) {
     const auto removed = std::erase_if(
         commands_, [&](const auto& command) { return aced::equalNoCase(command->group_, groupName); });

@@ -65,17 +65,3 @@ AcEdJig::DragStatus AcEdJig::acquire(AcGePoint3d& point) {
 AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point) { return acquire(point); }
 
 AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point, const AcGePoint3d&) { return acquire(point); }
-
-AcEdJig::DragStatus AcEdJig::acquireDist(double& distance) {
-    AcGePoint3d point;
-    const DragStatus status = acquire(point);
-    if (status == kNormal || status == kNoChange) distance = point.asVector().length();
-    return status;
-}
-
-AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle) {
-    AcGePoint3d point;
-    const DragStatus status = acquire(point);
-    if (status == kNormal || status == kNoChange) angle = std::atan2(point.y, point.x);
-    return status;
-}

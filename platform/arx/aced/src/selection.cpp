@@ -203,8 +203,6 @@ std::vector<AcDbObjectId> selectionSetIds(const ads_name ss) {
     return set != nullptr ? *set : std::vector<AcDbObjectId>{};
 }
 
-const std::vector<AcDbObjectId>& previousSelection() { return store().previous; }
-
 }  // namespace aced
 
 int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const resbuf* filter, ads_name ss) {
@@ -257,29 +255,6 @@ int acedSSName(const ads_name ss, Adesk::Int32 index, ads_name entity) {
     if (set == nullptr || entity == nullptr || index < 0 || index >= static_cast<Adesk::Int32>(set->size()))
         return RTERROR;
     return acdbGetAdsName(entity, (*set)[static_cast<std::size_t>(index)]) == Acad::eOk ? RTNORM : RTERROR;
-}
-
-int acedSSAdd(const ads_name entity, const ads_name ss, ads_name result) {
-    if (result == nullptr) return RTERROR;
-    std::vector<AcDbObjectId> ids;
-    if (ss != nullptr) {
-        const std::vector<AcDbObjectId>* set = findSet(ss);
-        if (set == nullptr) return RTERROR;
-        ids = *set;
-    }
-    if (entity != nullptr) {
-        AcDbObjectId id;
-        if (acdbGetObjectId(id, entity) != Acad::eOk) return RTERROR;
-        merge(ids, {id});
-    }
-    if (ss != nullptr) {
-        *findSet(ss) = std::move(ids);
-        result[0] = ss[0];
-        result[1] = ss[1];
-    } else {
-        newSet(std::move(ids), result);
-    }
-    return RTNORM;
 }
 
 int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point pickPoint) {

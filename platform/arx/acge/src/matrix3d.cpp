@@ -227,8 +227,6 @@ AcGeMatrix3d AcGeMatrix3d::transpose() const {
     return result;
 }
 
-AcGeMatrix3d& AcGeMatrix3d::transposeIt() { return *this = transpose(); }
-
 bool AcGeMatrix3d::isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol) const {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)

@@ -22,10 +22,6 @@ AcGePoint2d& AcGePoint2d::rotateBy(double angle, const AcGePoint2d& center) {
     return *this = center + (*this - center).rotateBy(angle);
 }
 
-AcGePoint2d& AcGePoint2d::scaleBy(double factor, const AcGePoint2d& center) {
-    return *this = center + (*this - center) * factor;
-}
-
 AcGePoint2d& AcGePoint2d::mirror(const AcGeLinearEnt2d& line) {
     return transformBy(AcGeMatrix2d::mirroring(line));
 }

@@ -38,10 +38,6 @@ AcGePoint3d& AcGePoint3d::rotateBy(double angle, const AcGeVector3d& axis, const
     return transformBy(AcGeMatrix3d::rotation(angle, axis, center));
 }
 
-AcGePoint3d& AcGePoint3d::scaleBy(double factor, const AcGePoint3d& center) {
-    return *this = center + (*this - center) * factor;
-}
-
 AcGePoint3d& AcGePoint3d::mirror(const AcGePlane& plane) {
     return transformBy(AcGeMatrix3d::mirroring(plane));
 }

@@ -106,10 +106,6 @@ AcGeVector2d AcGeVector3d::convert2d(const AcGePlane& plane) const {
 
 bool AcGeVector3d::isZeroLength(const AcGeTol& tol) const { return length() <= tol.equalVector(); }
 
-bool AcGeVector3d::isUnitLength(const AcGeTol& tol) const {
-    return std::fabs(length() - 1.0) <= tol.equalVector();
-}
-
 bool AcGeVector3d::isEqualTo(const AcGeVector3d& v, const AcGeTol& tol) const {
     return (*this - v).length() <= tol.equalVector();
 }

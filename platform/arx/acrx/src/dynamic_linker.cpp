@@ -54,8 +54,6 @@ void AcRxDynamicLinker::registerModule(const ACHAR* moduleName, AcRxEntryPointFu
     registered_[baseName(moduleName)] = Registered{entryPoint, std::move(exports)};
 }
 
-void AcRxDynamicLinker::addSearchPath(const ACHAR* folder) { searchPaths_.emplace_back(folder); }
-
 AcRxDynamicLinker::Module* AcRxDynamicLinker::find(const ACHAR* fileName) const {
     if (fileName == nullptr) return nullptr;
     for (const auto& m : modules_) {
@@ -163,13 +161,6 @@ bool AcRxDynamicLinker::unlockApplication(void* appId) {
     Module* m = findByAppId(appId);
     if (m == nullptr) return false;
     m->locked = false;
-    return true;
-}
-
-bool AcRxDynamicLinker::lockApplication(void* appId) {
-    Module* m = findByAppId(appId);
-    if (m == nullptr) return false;
-    m->locked = true;
     return true;
 }
 

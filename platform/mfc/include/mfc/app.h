@@ -8,9 +8,6 @@
 #include "win32/module.h"
 #include "win32/types.h"
 
-// The caption of AfxMessageBox; "Parvexsoft" unless the host sets another name.
-// The text returned stays valid until the next AfxSetAppName.
-LPCTSTR AfxGetAppName();
 void AfxSetAppName(LPCTSTR name);
 
 // A message box owned by the application window, with the application's caption.
@@ -52,7 +49,6 @@ private:
 // Module-state switching: a guard object that changes nothing.
 struct AFX_MODULE_STATE {};
 AFX_MODULE_STATE* AfxGetStaticModuleState();
-AFX_MODULE_STATE* AfxGetAppModuleState();
 
 namespace pv::mfc {
 class ModuleStateGuard {

@@ -43,10 +43,7 @@ public:
 
     BOOL IsLoading() const { return loading_; }
     BOOL IsStoring() const { return !loading_; }
-    BOOL IsByteSwapping() const { return FALSE; }
-    CFile* GetFile() const { return file_; }
     // True when a loading archive has nothing left in its read-ahead block.
-    BOOL IsBufferEmpty() const { return readAt_ == readEnd_; }
 
     // Writes collected bytes to the file (storing), or gives unread read-ahead
     // back to the file by seeking (loading).
@@ -122,7 +119,6 @@ public:
     // The schema stored for the object being read; -1 once taken. Classes with
     // VERSIONABLE_SCHEMA read it to handle older records.
     UINT GetObjectSchema();
-    void SetObjectSchema(UINT schema) { objectSchema_ = schema; }
 
     CDocument* m_pDocument = nullptr;
 

@@ -98,7 +98,6 @@ public:
     }
     // The docked bars of a side, in docking order.
     std::vector<CControlBar*> GetDockedBars(DWORD side) const;
-    int GetLayoutCount() const { return layouts_; }
 
 private:
     friend class CControlBar;

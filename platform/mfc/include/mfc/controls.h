@@ -15,8 +15,6 @@ class CStatic : public CWnd {
 public:
     BOOL Create(LPCTSTR text, DWORD style, const CRect& rect, CWnd* parent, UINT id = 0xFFFF);
     HBITMAP SetBitmap(HBITMAP bitmap);
-    HBITMAP GetBitmap() const;
-    HICON SetIcon(HICON icon);
 };
 
 class CButton : public CWnd {
@@ -28,7 +26,6 @@ public:
     UINT GetButtonStyle() const { return GetStyle() & 0xFFFFu; }
     void SetButtonStyle(UINT style, BOOL redraw = TRUE);
     HBITMAP SetBitmap(HBITMAP bitmap);
-    HBITMAP GetBitmap() const;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -41,10 +38,7 @@ class CBitmapButton : public CButton {
     DECLARE_DYNAMIC(CBitmapButton)
 public:
     BOOL LoadBitmaps(UINT up, UINT down = 0, UINT focus = 0, UINT disabled = 0);
-    BOOL AutoLoad(UINT id, CWnd* parent);
-    void SizeToContent() {}
     // The bitmap ids loaded, in the order up, down, focus, disabled.
-    const std::vector<UINT>& GetBitmapIds() const { return bitmaps_; }
 
 private:
     std::vector<UINT> bitmaps_;
@@ -55,13 +49,10 @@ class CEdit : public CWnd {
 public:
     BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
     void SetLimitText(UINT maxChars);
-    void LimitText(int maxChars = 0) { SetLimitText(static_cast<UINT>(maxChars)); }
     UINT GetLimitText() const;
     BOOL SetReadOnly(BOOL readOnly = TRUE);
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void GetSel(int& start, int& end) const;
-    void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
-    BOOL GetModify() const;
     void SetModify(BOOL modified = TRUE);
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
@@ -104,8 +95,6 @@ public:
     int FindStringExact(int start, LPCTSTR text) const;
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;
-    int SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
-    void* GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
 
 protected:
     virtual bool SortsItems() const = 0;
@@ -127,12 +116,8 @@ public:
     int SetCurSel(int index);
     void GetLBText(int index, CString& text) const { text = TextAt(index); }
     int GetLBText(int index, LPTSTR buffer) const { return CopyTextAt(index, buffer); }
-    int GetLBTextLen(int index) const;
     int SelectString(int start, LPCTSTR text);
-    BOOL LimitText(int maxChars);
-    int SetDroppedWidth(UINT) { return 0; }
     void ShowDropDown(BOOL = TRUE) {}
-    BOOL SetEditSel(int, int) { return TRUE; }
     // A drop-down list shows only its items; the other kinds have an edit field.
     bool IsDropList() const { return (GetStyle() & 0x3u) == CBS_DROPDOWNLIST; }
     bool IsSorted() const { return (GetStyle() & CBS_SORT) != 0; }
@@ -153,16 +138,11 @@ public:
     int SetCurSel(int index);
     void GetText(int index, CString& text) const { text = TextAt(index); }
     int GetText(int index, LPTSTR buffer) const { return CopyTextAt(index, buffer); }
-    int GetTextLen(int index) const;
     int SelectString(int start, LPCTSTR text);
     // Multiple selection
     int GetSel(int index) const;
     int SetSel(int index, BOOL select = TRUE);
-    int GetSelCount() const;
     int GetSelItems(int maxItems, int* indexes) const;
-    int SelItemRange(BOOL select, int first, int last);
-    int GetTopIndex() const;
-    int SetTopIndex(int index);
     bool IsMultipleSelection() const { return (GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
     bool IsSorted() const { return (GetStyle() & LBS_SORT) != 0; }
 
@@ -215,14 +195,10 @@ public:
     BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
     void SetRange(short lower, short upper) { SetRange32(lower, upper); }
     void SetRange32(int lower, int upper);
-    void GetRange32(int& lower, int& upper) const;
     // Sets the position, kept inside the range; a spin with UDS_SETBUDDYINT writes it to its buddy.
     int SetPos(int pos);
     int GetPos() const;
-    int SetPos32(int pos) { return SetPos(pos); }
-    int GetPos32() const { return GetPos(); }
     CWnd* SetBuddy(CWnd* buddy);
-    CWnd* GetBuddy() const;
 };
 
 class CProgressCtrl : public CWnd {
@@ -235,8 +211,6 @@ public:
     int SetPos(int pos);
     int GetPos() const;
     int OffsetPos(int delta) { return SetPos(GetPos() + delta); }
-    int SetStep(int step);
-    int StepIt();
 };
 
 class CScrollBar : public CWnd {

@@ -90,8 +90,6 @@ public:
     // Comparison: equality is byte-exact, order is code page 936 byte order.
     int Compare(const char* other) const;
     int CompareNoCase(const char* other) const;  // folds ASCII letters only
-    int Collate(const char* other) const { return Compare(other); }
-    int CollateNoCase(const char* other) const { return CompareNoCase(other); }
     friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
     friend bool operator==(const CString& a, const char* b) { return a.text_ == (b ? b : ""); }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) {

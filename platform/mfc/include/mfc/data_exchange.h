@@ -42,12 +42,6 @@ void DDX_Check(CDataExchange* dx, int id, int& value);
 // The index of the checked button of the radio group that starts at id; -1 for none.
 void DDX_Radio(CDataExchange* dx, int id, int& value);
 void DDX_CBString(CDataExchange* dx, int id, CString& value);
-void DDX_CBStringExact(CDataExchange* dx, int id, CString& value);
-void DDX_CBIndex(CDataExchange* dx, int id, int& index);
-void DDX_LBString(CDataExchange* dx, int id, CString& value);
-void DDX_LBIndex(CDataExchange* dx, int id, int& index);
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue);
-void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue);
-void DDV_MinMaxDouble(CDataExchange* dx, const double& value, double minValue, double maxValue);

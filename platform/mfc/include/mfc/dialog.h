@@ -111,9 +111,6 @@ public:
 
     void GotoDlgCtrl(CWnd* control);
     void NextDlgCtrl();
-    void PrevDlgCtrl();
-    void SetDefID(UINT id) { defaultId_ = id; }
-    DWORD GetDefID() const { return defaultId_; }
 
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -15,7 +15,6 @@ class CException : public CObject, public std::exception {
 public:
     const char* what() const noexcept override;
     // The readable text into a caller's buffer, cut to maxChars - 1 bytes.
-    BOOL GetErrorMessage(LPTSTR buffer, UINT maxChars, UINT* helpContext = nullptr) const;
     // Kept for code written for heap-allocated exceptions; a thrown value needs
     // no deleting.
     void Delete() {}
@@ -94,6 +93,5 @@ protected:
 };
 
 [[noreturn]] void AfxThrowArchiveException(int cause, LPCTSTR fileName = nullptr);
-[[noreturn]] void AfxThrowFileException(int cause, LONG osError = -1, LPCTSTR fileName = nullptr);
 [[noreturn]] void AfxThrowNotSupportedException();
 [[noreturn]] void AfxThrowMemoryException();

@@ -79,7 +79,6 @@ public:
     CString GetFilePath() const { return path_; }
     CString GetFileName() const;
     CString GetFileTitle() const;
-    void SetFilePath(LPCTSTR path) { path_ = path; }
 
     BOOL GetStatus(CFileStatus& status) const;
     // FALSE when the file does not exist.

@@ -35,10 +35,8 @@ public:
 
     CString GetPathName() const;
     CString GetFileName() const;
-    CString GetFileExt() const;
     CString GetFileTitle() const;
     POSITION GetStartPosition() const;
-    CString GetNextPathName(POSITION& position) const;
     // The filter as the user saw it: pairs of a description and its patterns.
     const std::vector<std::pair<std::string, std::string>>& GetFilters() const { return filters_; }
 

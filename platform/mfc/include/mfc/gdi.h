@@ -79,8 +79,6 @@ public:
         created_ = true;
         return TRUE;
     }
-    int GetPointSize10() const { return pointSize10_; }
-    const std::string& GetFaceName() const { return face_; }
 
 private:
     int pointSize10_ = 0;
@@ -110,17 +108,12 @@ public:
     int Add(CBitmap* bitmap, CBitmap* mask, int imagesInBitmap = 1);
     int Add(HICON icon);
     int GetImageCount() const { return static_cast<int>(images_.size()); }
-    BOOL SetImageCount(int count);
     BOOL Remove(int index);
-    BOOL DeleteImageList();
     BOOL IsCreated() const { return created_; }
     // The bitmap resource an image came from (0 for icons and files).
-    UINT GetImageSource(int index) const;
     // A pixel of an image cut from a bitmap file: CLR_NONE where the list has a mask
     // and the pixel has the mask colour, or outside the image or the bitmap.
     COLORREF GetImagePixel(int index, int x, int y) const;
-    int GetImageWidth() const { return cx_; }
-    int GetImageHeight() const { return cy_; }
 
 private:
     struct Entry {

@@ -176,7 +176,6 @@ public:
     BOOL DeleteItem(int index);
     BOOL DeleteAllItems();
     int GetItemCount() const;
-    BOOL SetItemCount(int) { return TRUE; }
     CString GetItemText(int index, int subItem) const;
     int GetItemText(int index, int subItem, LPTSTR buffer, int length) const;
     BOOL SetItemText(int index, int subItem, LPCTSTR text);
@@ -200,12 +199,10 @@ public:
 
     // View
     BOOL EnsureVisible(int index, BOOL partialOK);
-    int GetTopIndex() const;
     int GetCountPerPage() const;
     DWORD GetExtendedStyle() const;
     DWORD SetExtendedStyle(DWORD style);
     CImageList* SetImageList(CImageList* images, int kind);
-    CImageList* GetImageList(int kind) const;
     BOOL GetItemRect(int index, CRect* rect, UINT code) const;
     int HitTest(CPoint point, UINT* flags = nullptr) const;
     int HitTest(LVHITTESTINFO* info) const;

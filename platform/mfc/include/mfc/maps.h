@@ -35,7 +35,6 @@ public:
     INT_PTR GetSize() const { return GetCount(); }
     BOOL IsEmpty() const { return entries_.empty(); }
     // Hash-table tuning; a std::map has nothing to tune.
-    void InitHashTable(UINT hashSize, BOOL allocNow = TRUE) { (void)hashSize, (void)allocNow; }
 
     BOOL Lookup(ARG_KEY key, VALUE& value) const {
         const auto found = entries_.find(KEY(key));

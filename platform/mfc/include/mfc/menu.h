@@ -74,9 +74,7 @@ public:
     CMenu& operator=(const CMenu&) = delete;
 
     BOOL LoadMenu(UINT id);
-    BOOL CreatePopupMenu();
     BOOL DestroyMenu();
-    BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr);
 
     int GetMenuItemCount() const;
     // The command id at a position; (UINT)-1 for a pop-up, 0 for a separator.

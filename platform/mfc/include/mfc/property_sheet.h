@@ -60,7 +60,6 @@ public:
     ~CPropertySheet() override;
 
     void AddPage(CPropertyPage* page);
-    void RemovePage(int index);
     int GetPageCount() const { return static_cast<int>(pages_.size()); }
     CPropertyPage* GetPage(int index) const;
     CPropertyPage* GetActivePage() const;

@@ -13,7 +13,6 @@ public:
         : seconds_(((static_cast<std::time_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds) {}
 
     constexpr LONGLONG GetTotalSeconds() const { return seconds_; }
-    constexpr LONGLONG GetDays() const { return seconds_ / 86400; }
     friend constexpr auto operator<=>(const CTimeSpan&, const CTimeSpan&) = default;
 
 private:
@@ -33,9 +32,6 @@ public:
     int GetYear() const { return Local().tm_year + 1900; }
     int GetMonth() const { return Local().tm_mon + 1; }
     int GetDay() const { return Local().tm_mday; }
-    int GetHour() const { return Local().tm_hour; }
-    int GetMinute() const { return Local().tm_min; }
-    int GetSecond() const { return Local().tm_sec; }
     int GetDayOfWeek() const { return Local().tm_wday + 1; }  // 1 = Sunday
 
     // strftime codes ("%Y%m%d%H%M%S"), in local time.

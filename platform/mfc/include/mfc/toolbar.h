@@ -39,9 +39,7 @@ public:
     CImageList* SetImageList(CImageList* images) { return Exchange(normal_, images); }
     CImageList* SetHotImageList(CImageList* images) { return Exchange(hot_, images); }
     CImageList* SetDisabledImageList(CImageList* images) { return Exchange(disabled_, images); }
-    CImageList* GetImageList() const { return normal_; }
     CImageList* GetHotImageList() const { return hot_; }
-    CImageList* GetDisabledImageList() const { return disabled_; }
     // Returns the style it replaces.
     DWORD SetExtendedStyle(DWORD style) { return Exchange(extendedStyle_, style); }
     DWORD GetExtendedStyle() const { return extendedStyle_; }
@@ -79,7 +77,6 @@ public:
     BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = TBSTYLE_FLAT,
                   DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect borders = CRect(0, 0, 0, 0),
                   UINT id = AFX_IDW_TOOLBAR);
-    DWORD GetCtrlStyle() const { return ctrlStyle_; }
 
     // count buttons with the ids (image n for button n), or without ids when null.
     BOOL SetButtons(const UINT* ids, int count);

@@ -178,9 +178,6 @@ public:
 
     // Images
     CImageList* SetImageList(CImageList* images, int kind);
-    CImageList* GetImageList(int kind) const;
-    UINT GetIndent() const;
-    void SetIndent(UINT indent);
 
     // Geometry and hit tests in client coordinates
     BOOL GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const;

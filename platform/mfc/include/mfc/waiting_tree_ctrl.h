@@ -19,8 +19,6 @@ public:
     // Progress of a fill: how many sub-items it will add, how many are in.
     void SetPopulationCount(int total, int done = 0);
     void IncreasePopulation(int step = 1) { done_ += step; }
-    int PopulationTotal() const { return total_; }
-    int PopulationDone() const { return done_; }
     // How many fills ran, for those who watch the kit.
     int FillCount() const { return fills_; }
 

@@ -49,7 +49,6 @@ public:
 
     // The object attached to a live window, or null.
     static CWnd* FromHandle(HWND hwnd);
-    static CWnd* FromHandlePermanent(HWND hwnd) { return FromHandle(hwnd); }
 
     // Creation. The class name picks the control kind ("Edit", "Button", "ComboBox",
     // "ListBox", "SysListView32", "SysTreeView32", "SysTabControl32", "Static",
@@ -62,21 +61,16 @@ public:
     // Attaches this object to an existing child window: its messages come here from now on.
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     BOOL SubclassWindow(HWND hwnd);
-    HWND UnsubclassWindow();
     // The window's class name as given at creation.
-    CString GetClassName() const;
 
     // Identity and family
     int GetDlgCtrlID() const;
-    int SetDlgCtrlID(int id);
     CWnd* GetParent() const;
     CWnd* SetParent(CWnd* newParent);
     CWnd* GetOwner() const;
     void SetOwner(CWnd* owner);
     CWnd* GetDlgItem(int id) const;
     CWnd* GetWindow(UINT relation) const;
-    CWnd* GetTopWindow() const { return GetWindow(GW_CHILD); }
-    CWnd* GetNextWindow(UINT relation = GW_HWNDNEXT) const { return GetWindow(relation); }
     CWnd* GetTopLevelParent() const;
     BOOL IsChild(const CWnd* window) const;
 
@@ -87,8 +81,6 @@ public:
     int GetWindowTextLength() const;
     void SetDlgItemText(int id, LPCTSTR text);
     int GetDlgItemText(int id, CString& text) const;
-    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
-    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
 
     // Buttons of the window by id
     void CheckDlgButton(int id, UINT check);
@@ -116,7 +108,6 @@ public:
     static CWnd* GetForegroundWindow();
     CWnd* SetActiveWindow();
     static CWnd* GetActiveWindow();
-    void BringWindowToTop();
     CWnd* SetCapture();
     static CWnd* GetCapture();
 
@@ -132,17 +123,13 @@ public:
     void ScreenToClient(CRect* rect) const;
     void ClientToScreen(CPoint* point) const;
     void ClientToScreen(CRect* rect) const;
-    void CenterWindow(CWnd* alternateOwner = nullptr);
     void MapDialogRect(CRect* rect) const;
 
     // Painting is only counted.
     void Invalidate(BOOL erase = TRUE);
-    void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
     void UpdateWindow() {}
     BOOL RedrawWindow(const CRect* = nullptr, void* = nullptr, UINT = 0);
     void SetRedraw(BOOL redraw = TRUE);
-    int GetInvalidateCount() const;
-    BOOL GetRedraw() const;
 
     // Messages
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -161,8 +148,6 @@ public:
     int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
     int GetScrollPos(int bar) const;
     void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
-    void GetScrollRange(int bar, int* minPos, int* maxPos) const;
-    void ShowScrollBar(UINT bar, BOOL show = TRUE);
 
     // Dialog data exchange: UpdateData(TRUE) reads the controls into the members,
     // UpdateData(FALSE) writes the members to the controls. False when a value fails

@@ -47,9 +47,7 @@ public:
     Acad::ErrorStatus getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary,
                                                 AcDb::OpenMode mode = AcDb::kForRead);
-    AcDbObjectId blockTableId() const;
     AcDbObjectId layerTableId() const;
-    AcDbObjectId viewportTableId() const;
     AcDbObjectId linetypeTableId() const;
     AcDbObjectId UCSTableId() const;
     AcDbObjectId namedObjectsDictionaryId() const;

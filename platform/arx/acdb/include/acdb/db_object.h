@@ -53,16 +53,11 @@ public:
     Acad::ErrorStatus downgradeOpen();
     bool isReadEnabled() const;
     bool isWriteEnabled() const;
-    bool isNotifyEnabled() const { return notifyOpens_ > 0; }
     // Reading a resident object is always allowed, open or not.
     void assertReadEnabled() const {}
     // Ends the program when a database object is written without an open for write.
     // recordModified marks the object so that closing it notifies the modification.
     void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
-    void assertNotifyEnabled() const {}
-    bool isModified() const { return modified_; }
-    bool isNewObject() const { return newObject_; }
-    bool isNotifying() const { return notifying_; }
     // True while an undo restores this object, up to and including the
     // notifications of its close.
     bool isUndoing() const { return undoing_; }
@@ -141,6 +136,4 @@ private:
     std::string openSnapshot_;  // the state at the write open, for cancel
 };
 
-// Entries of AcDbObject::reactors().
-bool acdbIsPersistentReactor(void* reactor);
 AcDbObjectId acdbPersistentReactorObjectId(void* reactor);

@@ -15,7 +15,6 @@ public:
     bool next() { ++index_; return !done(); }
     const ACHAR* name() const { return entries_[index_].first.c_str(); }
     AcDbObjectId objectId() const { return entries_[index_].second; }
-    Acad::ErrorStatus getObject(AcDbObject*& object, AcDb::OpenMode mode = AcDb::kForRead) const;
 
 private:
     friend class AcDbDictionary;
@@ -48,9 +47,6 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
-    // Whether the entries are owned as hard references (they then go with the
-    // dictionary's owner when it is written out as a block). Filed only when set.
-    bool isTreatElementsAsHard() const { return treatElementsAsHard_; }
     void setTreatElementsAsHard(bool doIt);
 
 private:

@@ -34,7 +34,6 @@ public:
     static AcApDocManager& instance();
 
     AcApDocument* curDocument() const { return current_; }
-    AcApDocument* mdiActiveDocument() const { return current_; }
     int documentCount() const { return static_cast<int>(documents_.size()); }
 
     // A new default drawing, made current.

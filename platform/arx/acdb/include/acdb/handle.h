@@ -24,8 +24,6 @@ public:
     void setNull() { value_ = 0; }
     Adesk::UInt32 low() const { return static_cast<Adesk::UInt32>(value_); }
     Adesk::UInt32 high() const { return static_cast<Adesk::UInt32>(value_ >> 32); }
-    void setLow(Adesk::UInt32 low) { value_ = (value_ & 0xFFFFFFFF00000000ull) | low; }
-    void setHigh(Adesk::UInt32 high) { value_ = (Adesk::UInt64{high} << 32) | low(); }
     Adesk::UInt64 value() const { return value_; }
 
     // Upper-case hexadecimal without leading zeros ("0" for the null handle). The

@@ -28,7 +28,6 @@ public:
     // Finds the pair whose key is pair.key(); false when there is none.
     bool compute(AcDbIdPair& pair) const;
     const std::vector<AcDbIdPair>& pairs() const { return pairs_; }
-    AcDbDatabase* destDb() const { return destDb_; }
     void setDestDb(AcDbDatabase* db) { destDb_ = db; }
 
 private:

@@ -40,7 +40,6 @@ public:
     const ACHAR* tagConst() const { return tag_.c_str(); }
     Acad::ErrorStatus setTag(const ACHAR* tag);
     const ACHAR* promptConst() const { return prompt_.c_str(); }
-    Acad::ErrorStatus setPrompt(const ACHAR* prompt);
     bool isInvisible() const { return invisible_; }
     Acad::ErrorStatus setInvisible(bool invisible);
 

@@ -27,10 +27,8 @@ public:
     int attributeCount() const { return static_cast<int>(attributes_.size()); }
     const AcDbAttribute* attributeAt(int index) const;
 
-    Acad::ErrorStatus setBlockTableRecord(AcDbObjectId blockTableRecord);
     AcGePoint3d position() const;
     Acad::ErrorStatus setPosition(const AcGePoint3d& position);
-    AcGeScale3d scaleFactors() const;
     // eInvalidInput when a factor is zero.
     Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
     double rotation() const;

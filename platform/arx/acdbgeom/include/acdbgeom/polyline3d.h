@@ -14,10 +14,7 @@ public:
     // Only simple polylines (straight segments through the vertices) are kept.
     AcDb3dPolyline(AcDb::Poly3dType type, const AcGePoint3dArray& vertices, Adesk::Boolean closed = false);
 
-    AcDb::Poly3dType polyType() const;
     Adesk::Boolean isClosed() const override;
-    Acad::ErrorStatus makeClosed();
-    Acad::ErrorStatus makeOpen();
 
     unsigned int numVerts() const;
     Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& point) const;

@@ -38,9 +38,7 @@ public:
     Acad::ErrorStatus setWidthFactor(double factor);
     double oblique() const;
     Acad::ErrorStatus setOblique(double angle);
-    AcDb::TextHorzMode horizontalMode() const;
     Acad::ErrorStatus setHorizontalMode(AcDb::TextHorzMode mode);
-    AcDb::TextVertMode verticalMode() const;
     Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode);
     AcGeVector3d normal() const;
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);

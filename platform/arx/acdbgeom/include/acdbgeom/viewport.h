@@ -22,7 +22,6 @@ public:
     bool isOn() const;
     // Switching on numbers the viewport; a viewport keeps its number while on.
     Acad::ErrorStatus setOn();
-    Acad::ErrorStatus setOff();
     // The number while on, -1 when off.
     Adesk::Int16 number() const;
     // The host redraws windows whole; nothing to do here.

@@ -100,7 +100,6 @@ void acedPostCommandString(const ACHAR* text);
 // RTREJ when the command reported that it could not do all it was asked.
 int acedCommand(int rtype, ...);
 // The same from a result-buffer list.
-int acedCmd(const resbuf* list);
 
 // Every call of acedCommand, one line each ("zoom e"), in order; tests read it.
 const std::vector<std::string>& acedCommandLog();

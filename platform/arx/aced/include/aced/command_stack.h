@@ -53,7 +53,6 @@ public:
                                  Adesk::Int32 commandFlags, AcRxFunctionPtr function,
                                  AcEdUIContext* uiContext = nullptr, int functionCode = -1,
                                  AcRxResourceInstance* resourceHandle = nullptr, AcEdCommand** result = nullptr);
-    Acad::ErrorStatus removeCmd(const ACHAR* groupName, const ACHAR* globalName);
     Acad::ErrorStatus removeGroup(const ACHAR* groupName);
 
     // The command a typed name calls: "_name" looks up global names only, a name

@@ -70,16 +70,11 @@ public:
     // Used by sampler(): the next point of the drag. kNoChange when it equals the last.
     DragStatus acquirePoint(AcGePoint3d& point);
     DragStatus acquirePoint(AcGePoint3d& point, const AcGePoint3d& basePoint);
-    DragStatus acquireDist(double& distance);
-    DragStatus acquireAngle(double& angle);
 
-    const ACHAR* dispPrompt() const { return prompt_.c_str(); }
     void setDispPrompt(const ACHAR* prompt) { prompt_ = prompt != nullptr ? prompt : ""; }
     const ACHAR* keywordList() const { return keywords_.c_str(); }
     void setKeywordList(const ACHAR* keywords) { keywords_ = keywords != nullptr ? keywords : ""; }
-    UserInputControls userInputControls() const { return controls_; }
     void setUserInputControls(UserInputControls controls) { controls_ = controls; }
-    CursorType specialCursorType() const { return cursor_; }
     void setSpecialCursorType(CursorType cursor) { cursor_ = cursor; }
 
     // The number of samples update() accepted in the last drag (tests look at it).

@@ -28,7 +28,6 @@ int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const r
 int acedSSFree(const ads_name ss);
 int acedSSLength(const ads_name ss, Adesk::Int32* length);
 int acedSSName(const ads_name ss, Adesk::Int32 index, ads_name entity);
-int acedSSAdd(const ads_name entity, const ads_name ss, ads_name result);
 
 // Picks one entity. Answer lines: "x,y" (a miss answers RTERROR), "last", "handle <hex>",
 // a keyword of the pending acedInitGet (RTKWORD),
@@ -48,7 +47,6 @@ bool entityPassesFilter(const AcDbObjectId& id, const resbuf* filter);
 // The ids of a set; empty for an unknown set.
 std::vector<AcDbObjectId> selectionSetIds(const ads_name ss);
 // The set the next "P" selection gives.
-const std::vector<AcDbObjectId>& previousSelection();
 // What the user did while selecting, beyond the ids: whether items were taken back
 // ("u") and where the latest pick was.
 struct SelectionReport {

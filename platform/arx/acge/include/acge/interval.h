@@ -10,8 +10,6 @@ public:
     AcGeInterval(double lower, double upper, double tol = 1e-12)
         : lower_(std::min(lower, upper)), upper_(std::max(lower, upper)), tol_(tol) {}
 
-    double lowerBound() const { return lower_; }
-    double upperBound() const { return upper_; }
     double tolerance() const { return tol_; }
     double length() const { return upper_ - lower_; }
     // Whether the value lies within the bounds widened by the tolerance.

@@ -77,7 +77,6 @@ public:
     bool inverse(AcGeMatrix3d& result, double tol) const;
     AcGeMatrix3d& invert();
     AcGeMatrix3d transpose() const;
-    AcGeMatrix3d& transposeIt();
     bool isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol = AcGeContext::gTol) const;
     // True when the linear part keeps angles and scales all directions alike.
     bool isUniScaledOrtho(const AcGeTol& tol = AcGeContext::gTol) const;

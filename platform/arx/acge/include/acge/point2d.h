@@ -32,7 +32,6 @@ public:
 
     AcGePoint2d& transformBy(const AcGeMatrix2d& m);
     AcGePoint2d& rotateBy(double angle, const AcGePoint2d& center = kOrigin);
-    AcGePoint2d& scaleBy(double factor, const AcGePoint2d& center = kOrigin);
     AcGePoint2d& mirror(const AcGeLinearEnt2d& line);
 
     double x = 0.0;

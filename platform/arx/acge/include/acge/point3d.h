@@ -35,7 +35,6 @@ public:
 
     AcGePoint3d& transformBy(const AcGeMatrix3d& m);
     AcGePoint3d& rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& center = kOrigin);
-    AcGePoint3d& scaleBy(double factor, const AcGePoint3d& center = kOrigin);
     AcGePoint3d& mirror(const AcGePlane& plane);
 
     // The foot of the perpendicular from this point to the plane.

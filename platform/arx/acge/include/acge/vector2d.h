@@ -53,7 +53,6 @@ public:
     AcGeVector2d perpVector() const { return {-y, x}; }
 
     bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const;
-    bool isUnitLength(const AcGeTol& tol = AcGeContext::gTol) const;
     bool isEqualTo(const AcGeVector2d& v, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isParallelTo(const AcGeVector2d& v, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isCodirectionalTo(const AcGeVector2d& v, const AcGeTol& tol = AcGeContext::gTol) const;

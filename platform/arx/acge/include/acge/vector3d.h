@@ -66,7 +66,6 @@ public:
     AcGeVector2d convert2d(const AcGePlane& plane) const;
 
     bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const;
-    bool isUnitLength(const AcGeTol& tol = AcGeContext::gTol) const;
     bool isEqualTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const;
     // Zero-length vectors are neither parallel nor perpendicular to anything.
     bool isParallelTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const;

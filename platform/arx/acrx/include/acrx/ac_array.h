@@ -23,7 +23,6 @@ public:
     AcArray(std::initializer_list<T> items) : items_(items) {}
 
     int length() const { return static_cast<int>(items_.size()); }
-    int logicalLength() const { return length(); }
     int physicalLength() const { return static_cast<int>(items_.capacity()); }
     bool isEmpty() const { return items_.empty(); }
     bool isValid(int i) const { return i >= 0 && i < length(); }
@@ -43,11 +42,6 @@ public:
         items_.insert(items_.end(), other.items_.begin(), other.items_.end());
         return *this;
     }
-    AcArray& insertAt(int index, const T& value) {
-        assert(index >= 0 && index <= length());
-        items_.insert(items_.begin() + index, value);
-        return *this;
-    }
     AcArray& setAt(int index, const T& value) { at(index) = value; return *this; }
     AcArray& removeAt(int index) {
         assert(isValid(index));
@@ -64,17 +58,7 @@ public:
     AcArray& removeFirst() { return removeAt(0); }
     AcArray& removeLast() { return removeAt(length() - 1); }
     AcArray& removeAll() { items_.clear(); return *this; }
-    AcArray& removeSubArray(int startIndex, int endIndex) {
-        assert(isValid(startIndex) && isValid(endIndex) && startIndex <= endIndex);
-        items_.erase(items_.begin() + startIndex, items_.begin() + endIndex + 1);
-        return *this;
-    }
     AcArray& setLogicalLength(int n) { items_.resize(static_cast<std::size_t>(std::max(n, 0))); return *this; }
-    AcArray& setPhysicalLength(int n) {
-        if (n < length()) setLogicalLength(n);
-        items_.reserve(static_cast<std::size_t>(std::max(n, 0)));
-        return *this;
-    }
     AcArray& reverse() { std::reverse(items_.begin(), items_.end()); return *this; }
 
     bool contains(const T& value, int start = 0) const { int i; return find(value, i, start); }

@@ -51,7 +51,6 @@ public:
     void registerModule(const ACHAR* moduleName, AcRxEntryPointFunc entryPoint,
                         std::map<std::string, void*> exports = {});
     // Folders searched, in order, for a module name that is not a path.
-    void addSearchPath(const ACHAR* folder);
 
     // Loads the module and sends it kInitAppMsg. Loading a loaded module succeeds and
     // does nothing. False (and a message on the command line when printit) when the
@@ -69,7 +68,6 @@ public:
     std::vector<std::string> loadedModules() const;
 
     bool unlockApplication(void* appId);
-    bool lockApplication(void* appId);
     bool isApplicationLocked(const ACHAR* moduleName) const;
     bool registerAppMDIAware(void* appId);
     bool isAppMDIAware(const ACHAR* moduleName) const;

@@ -62,9 +62,6 @@ AcRxDictionary* acrxServiceDictionaryPtr();
 class AcRxService : public AcRxObject {
 public:
     ACRX_DECLARE_MEMBERS(AcRxService);
-    int dependencyCount() const { return dependencies_; }
-    void addDependency() { ++dependencies_; }
-    void removeDependency() { if (dependencies_ > 0) --dependencies_; }
 
 private:
     int dependencies_ = 0;
