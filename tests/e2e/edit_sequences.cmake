@@ -27,7 +27,9 @@ set(sequences
   "column erased with its nodes: FRAME,calc,erase_column|calc => first_column,beam,end_plates,bases,calc"
   "coating item off: FRAME,calc,coating_off|calc => coating_off,FRAME,calc"
   "coating item off, then on again: FRAME,calc,coating_off,calc|coating_on,calc => FRAME,calc"
-  "coating item on after a run without it: coating_off,FRAME,calc,coating_on|calc => FRAME,calc")
+  "coating item on after a run without it: coating_off,FRAME,calc,coating_on|calc => FRAME,calc"
+  "beam's section changed in the member panel: FRAME,calc,section_in_panel|calc => FRAME,section_in_panel,calc"
+  "the same, its column picked first: FRAME,calc,section_in_panel,pick_column|calc => FRAME,section_in_panel,calc")
 set(frame_steps "columns,beam,end_plates,bases")
 
 file(REMOVE_RECURSE ${WORK_DIR})
