@@ -360,12 +360,26 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
 // Every member that carries parts stands alone again, so that a part can be replaced
 // on one instance. The parts are not merged with one another: two equal nodes on one
 // member stay two parts, each found by its own handle, and the members merge again at
-// the end of the run.
-bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray&, const CStringArray&) {
+// the end of the run. A part of a kind the run covers whose object the run does not
+// hold (erased since the last run) goes with its rows: its member's recalculation
+// would file it under the new result again, and it would be billed for ever.
+bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray& kindPaths, const CStringArray& runHandles) {
     CDWordArray ids;
     std::vector<CPvStlbarBase*> gathered;
     CMyTop::GetBuilding()->CollectByKind(8, ids, gathered);
     for (size_t i = gathered.size(); i-- > 0;) static_cast<CPicCom2*>(gathered[i])->Explode(gathered);
+    if (kindPaths.IsEmpty()) return true;
+    std::vector<CString> runKeys;
+    for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) runKeys.push_back(KeyOfPath(kindPaths[k]));
+    const KeptHandles inRun(runHandles);
+    for (CPvStlbarBase* node : gathered) {
+        auto* part = static_cast<CPicCom2*>(node);
+        if (std::find(runKeys.begin(), runKeys.end(), part->GetKeyText()) == runKeys.end()) continue;
+        if (inRun.Holds(part->GetHandle())) continue;
+        auto* main = dynamic_cast<CPicCom2*>(part->GetParent());
+        CMyTop::DeleteObject(part);
+        if (main) main->RebuildGroups();
+    }
     return true;
 }
 

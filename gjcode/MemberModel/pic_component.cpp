@@ -139,6 +139,14 @@ CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CStri
 
 CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
     : CPicCom2(source, sameIdentity, withChildren, Regrouped{}) {
+    // An accessory holds no group: its main's groups list its instances. A copy of one
+    // (a merged member split, its accessories cloned as they show one instance) with a
+    // group of its own would answer to that instance's handle for good, and a look-up
+    // of the handle would make it show that instance under another member.
+    if (kind_ == 8) {
+        listed_.Note(handle_);
+        return;
+    }
     AddGroupFrom(*this);
 }
 

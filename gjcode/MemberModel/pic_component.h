@@ -143,7 +143,10 @@ public:
     // Splits every further instance off as a component of its own (inserted at the
     // front of out in group order); false with at most one instance.
     bool Explode(std::vector<CPvStlbarBase*>& out);
+    // Sorts the accessories of a one-instance component into their one order, then
+    // merges it with an equal sibling.
     CPvStlbarBase* MergeIntoParent();
+    void SortAccessories();
     const std::vector<std::unique_ptr<CSameDataPic>>& Groups() const { return groups_; }
     std::vector<CPicCom2*> Accessories() const;
 

@@ -194,11 +194,13 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
     std::vector<CPicCom2*> unmatched = theirs;
     std::vector<CPicCom2*> matched;
     for (const CPicCom2* accessory : mine) {
-        auto found = std::find_if(unmatched.rbegin(), unmatched.rend(),
+        // The first equal one: equal accessories of both, each in handle order, pair off in
+        // that order, so the merged instances list their handles alike whichever survives.
+        auto found = std::find_if(unmatched.begin(), unmatched.end(),
                                   [accessory](const CPicCom2* candidate) { return accessory->IsSameData(*candidate); });
-        if (found == unmatched.rend()) return false;
+        if (found == unmatched.end()) return false;
         matched.push_back(*found);
-        unmatched.erase(std::next(found).base());
+        unmatched.erase(found);
     }
     std::copy(matched.begin(), matched.end(), other->children_.begin() + static_cast<std::ptrdiff_t>(rows));
     other->Reordered();
@@ -347,7 +349,31 @@ bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
     return true;
 }
 
+// Terms, rows and handle lists follow the accessories' order, which would otherwise be
+// the order a run's history filed them in: one order instead, by attribute path (a
+// node's kind, then its component), weight, area and handle. Only a component of one
+// instance is sorted: merged ones are made of sorted instances, whose accessories
+// IsSameData lines up one to one.
+void CPicCom2::SortAccessories() {
+    if (groups_.size() > 1) return;
+    const auto before = [](const CPicCom2* a, const CPicCom2* b) {
+        if (!(a->attPath_ == b->attPath_)) return CString(a->attPath_.view()) < CString(b->attPath_.view());
+        if (a->GetSingleWeight1() != b->GetSingleWeight1()) return a->GetSingleWeight1() < b->GetSingleWeight1();
+        if (a->GetSingleArea1() != b->GetSingleArea1()) return a->GetSingleArea1() < b->GetSingleArea1();
+        return HandleBefore(a->handle_, b->handle_);
+    };
+    std::vector<CPicCom2*> accessories = Accessories();
+    if (std::is_sorted(accessories.begin(), accessories.end(), before)) return;
+    ExtractAccessories();
+    std::sort(accessories.begin(), accessories.end(), before);
+    std::copy(accessories.begin(), accessories.end(),
+              children_.end() - static_cast<std::ptrdiff_t>(accessories.size()));
+    Reordered();
+    RebuildGroups();
+}
+
 CPvStlbarBase* CPicCom2::MergeIntoParent() {
+    SortAccessories();
     auto* parent = dynamic_cast<CComposite*>(GetParent());
     return parent ? parent->AddOrMergePic(this) : this;
 }

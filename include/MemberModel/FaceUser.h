@@ -115,7 +115,9 @@ public:
     // True when every component that had to go was deleted.
     static bool DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CStringArray& keepHandles,
                                               bool withAccessories);
-    static bool DelAccPicComponentByAttPath(const CStringArray& first, const CStringArray& second);
+    // Every member carrying accessories stands alone; the accessories of the kinds of
+    // kindPaths whose handles runHandles (the run's objects) lacks are deleted.
+    static bool DelAccPicComponentByAttPath(const CStringArray& kindPaths, const CStringArray& runHandles);
     static void UnitSamePicCom();
     static bool GetPicComponent(const CString& handle, CStringArray* steel, CStringArray* bolt, CStringArray* calc);
     static bool GetPicComponent(long id, CStringArray* steel, CStringArray* bolt, CStringArray* calc);

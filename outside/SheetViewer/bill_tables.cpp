@@ -23,7 +23,10 @@ std::string Total(const CString& unit, const CString& quantity, int count) {
     return Quantity(unit, text);
 }
 
-std::string QuantitySummary() {
+// The columns that name drawing objects.
+const std::vector<std::string> kHandleColumns = {"句柄", "备注"};
+
+std::string QuantitySummary(bool withHandles) {
     CTypedPtrArray<CObArray, CRecord_SWL*> records;
     ISheetFacts::GetDataForSWL(records);
     TextTable table({"楼层", "大类", "小类", "构件", "位置", "项目", "单位", "单件数量", "件数", "合计", "计算式",
@@ -35,6 +38,7 @@ std::string QuantitySummary() {
                       Quantity(r->m_strUnit, r->m_strQuantity), Number(r->m_nCount),
                       Total(r->m_strUnit, r->m_strQuantity, r->m_nCount), r->m_strFormula.str(), r->m_strHandles.str()});
     }
+    if (!withHandles) table.LeaveOut(kHandleColumns);
     return table.Render();
 }
 
@@ -48,7 +52,7 @@ std::string SteelSummary() {
     return table.Render();
 }
 
-std::string MaterialDetail() {
+std::string MaterialDetail(bool withHandles) {
     CTypedPtrArray<CObArray, CRecord_GJCL*> records;
     ISheetFacts::GetDataForGJCL(records);
     TextTable table({"楼层", "大类", "小类", "构件", "位置", "构件规格", "零件", "材质", "规格", "长度(mm)",
@@ -61,6 +65,7 @@ std::string MaterialDetail() {
                       Quantity("kg", r->m_strWeight), Quantity("m2", r->m_strArea), Number(r->m_nCount),
                       r->m_bSinglePiece ? "是" : "否", r->m_strHandles.str(), r->m_strRemark.str()});
     }
+    if (!withHandles) table.LeaveOut(kHandleColumns);
     return table.Render();
 }
 
@@ -89,14 +94,14 @@ std::string ClassTree(const CStringArray& marked) {
 
 }  // namespace
 
-std::vector<BillText> BillTexts() {
+std::vector<BillText> BillTexts(bool withHandles) {
     CStringArray swlTree;
     ISheetFacts::GetTreeItemStrSWL(swlTree);
     CStringArray gjclTree;
     ISheetFacts::GetTreeItemStrGJCL(gjclTree);
     return {
-        {"工程量汇总表", QuantitySummary()},   {"钢材分类汇总表", SteelSummary()},
-        {"构件材料明细表", MaterialDetail()},  {"螺栓螺母统计表", BoltStatistics()},
+        {"工程量汇总表", QuantitySummary(withHandles)},   {"钢材分类汇总表", SteelSummary()},
+        {"构件材料明细表", MaterialDetail(withHandles)},  {"螺栓螺母统计表", BoltStatistics()},
         {"工程量汇总目录", ClassTree(swlTree)}, {"构件材料明细目录", ClassTree(gjclTree)},
     };
 }

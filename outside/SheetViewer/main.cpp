@@ -1,5 +1,5 @@
 // The report program: SheetViewer [--out <folder>] [--xlsx <folder>] [--pdf <folder>]
-//                                 [--wait] "<project file>"
+//                                 [--without-handles] [--wait] "<project file>"
 //
 // Reads the bills of the project whose file is named (from the result file beside
 // it) and prints them as text tables: the physical quantity summary, the steel
@@ -8,7 +8,9 @@
 // to files of that folder instead; --wait keeps the program running after that, as
 // a viewer window stays open, until it is ended. --xlsx and --pdf write the five
 // bills of the component manager, as spreadsheets or printed pages, into a folder
-// instead of the tables. PV_SHEETVIEWER_OUT names the
+// instead of the tables. --without-handles leaves out of the tables the columns that
+// name drawing objects, so that the bills of two drawings of one building compare
+// equal. PV_SHEETVIEWER_OUT names the
 // folder when --out is not given (for a report started by the CAD host).
 
 #include <unistd.h>
@@ -36,13 +38,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: SheetViewer [--out <folder>] [--xlsx <folder>] [--pdf <folder>] [--wait] \"<project file>\"\n"
+    "usage: SheetViewer [--out <folder>] [--xlsx <folder>] [--pdf <folder>] [--without-handles] [--wait]\n"
+    "                   \"<project file>\"\n"
     "Prints the bills of the project: the physical quantity summary, the steel\n"
     "classification summary, the component material detail, the bolt and nut\n"
     "statistics, and the floors and classes of the first and third.\n"
     "  --out <folder>  write each table to \"<folder>/<title>.txt\" instead\n"
     "  --xlsx <folder> write the five bills as \"<folder>/<bill>.xlsx\" instead\n"
     "  --pdf <folder>  write the five bills' pages as \"<folder>/<bill>.pdf\" instead\n"
+    "  --without-handles  leave out the handle and remark columns, which name\n"
+    "                  drawing objects\n"
     "  --wait          keep running afterwards, as a viewer window stays open\n"
     "  --help          show this text\n"
     "PV_SHEETVIEWER_OUT names the folder for --out when the option is not given.\n";
@@ -53,6 +58,7 @@ struct Options {
     std::string xlsxFolder;
     std::string pdfFolder;
     bool wait = false;
+    bool withHandles = true;
 };
 
 int Fail(const std::string& message) {
@@ -75,6 +81,8 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& proble
         const std::string argument = argv[i];
         if (argument == "--wait") {
             options.wait = true;
+        } else if (argument == "--without-handles") {
+            options.withHandles = false;
         } else if (argument == "--out" || argument == "--xlsx" || argument == "--pdf") {
             if (++i >= argc || std::string(argv[i]).empty()) {
                 problem = argument + " needs a folder";
@@ -192,7 +200,7 @@ int main(int argc, char** argv) {
         ISheetFacts::Close();
         return status == 0 ? 0 : Fail(problem);
     }
-    const std::vector<sheetviewer::BillText> bills = sheetviewer::BillTexts();
+    const std::vector<sheetviewer::BillText> bills = sheetviewer::BillTexts(options.withHandles);
     ISheetFacts::Close();
 
     if (!options.outFolder.empty()) {

@@ -25,6 +25,15 @@ std::size_t DisplayWidth(const std::string& text) {
     return width;
 }
 
+void TextTable::LeaveOut(const std::vector<std::string>& headers) {
+    for (std::size_t c = headers_.size(); c-- > 0;) {
+        if (std::find(headers.begin(), headers.end(), headers_[c]) == headers.end()) continue;
+        headers_.erase(headers_.begin() + static_cast<std::ptrdiff_t>(c));
+        for (auto& row : rows_)
+            if (c < row.size()) row.erase(row.begin() + static_cast<std::ptrdiff_t>(c));
+    }
+}
+
 std::string TextTable::Render() const {
     std::vector<std::size_t> widths(headers_.size(), 0);
     const auto measure = [&widths](const std::vector<std::string>& cells) {

@@ -336,6 +336,29 @@ TEST_F(CalcRunTest, MovingAPartReordersItInEveryInstance) {
     EXPECT_EQ(Handles(main), (std::vector<std::string>{"M1", "Q1", "P1", "M2", "Q2", "P2"}));
 }
 
+// A member's parts stand in one order whatever order a run filed them in (a run over
+// some kinds files some again): by attribute path, then weight, then handle. So twins
+// whose parts came in other orders merge, and the formula's terms are those of a full run.
+TEST_F(CalcRunTest, PartsStandInOneOrderWhateverOrderTheyWereFiledIn) {
+    for (const char* member : {"M1", "M2"}) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 100.0, 1);
+        ASSERT_GT(CreateBeam(member, &steel), 0);
+    }
+    int main = -1;
+    for (const auto& [part, member, name, weight] :
+         {std::tuple{"P1", "M1", "PL-2", 4.0}, {"Q1", "M1", "PL-1", 9.0}, {"R1", "M1", "PL-1", 2.0},
+          {"R2", "M2", "PL-1", 2.0}, {"Q2", "M2", "PL-1", 9.0}, {"P2", "M2", "PL-2", 4.0}}) {
+        CStringArray plate;
+        AddSteelTexts(plate, 29, "10*200", 300, weight, 1);
+        main = CreateBeam(part, &plate, nullptr, nullptr, member, name);
+    }
+    ASSERT_GT(main, 0);
+    EXPECT_EQ(Handles(main), (std::vector<std::string>{"M1", "R1", "Q1", "P1", "M2", "R2", "Q2", "P2"}));
+    EXPECT_EQ(CFaceUser::GetWeightFormulal(main), "100.000+2.000+9.000+4.000");
+    ExpectEntriesAsLists(main);
+}
+
 TEST_F(CalcRunTest, RowsHandedOutAsTextsComeBackTheSame) {
     CStringArray steel, bolts, calc;
     AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 2, "web");

@@ -146,8 +146,9 @@ TEST_F(TreeIndexTest, LargeMergedKindWritesTheSameResultFile) {
 // A later run over the tree read back from its file: the members carrying parts and then
 // every merged component explode into one component per instance, each object's old
 // result goes just before it is calculated again (one object is locked and keeps its copy;
-// two entities are gone), the parts move back under their new members and like components
-// merge at the end. The identifiers the copies draw, and what each copy shows, are in the
+// two entities are gone: a member, and a part whose result goes with the explosion, so
+// that its member merges with the others), the parts move back under their new members
+// and like components merge at the end. The identifiers the copies draw, and what each copy shows, are in the
 // bytes.
 TEST_F(TreeIndexTest, LaterRunOverTheReadTreeWritesTheSameResultFile) {
     const auto calculate = [](const std::string& handle, const std::string& mainHandle, const char* name,

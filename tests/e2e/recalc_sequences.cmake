@@ -1,26 +1,17 @@
-# Quantities that do not depend on the order of the runs. The frame of recalc/base.scr
-# (calculated, with rows and a component entered by hand) is copied once per sequence;
-# each sequence runs the host once per group of steps (a "|" between groups closes the
-# project and starts the host again), then once more with a full calculation. After
-# every host run the component manager's five bills of floor "1" and the report
-# program's bills of the project must be those of expected/recalc_sequences/, which are
-# the base frame's own: the drawing never changes, so no calculation may change a
-# figure, drop a node or lose a row the user entered.
+# Quantities that do not depend on the order of the runs. The frame of STEP_DIR/base.scr
+# (calculated; that of recalc/ with rows and a component entered by hand) is copied
+# once per sequence of STEP_DIR/sequences.cmake; each sequence runs the host once per
+# group of steps (a "|" between groups closes the project and starts the host again),
+# then once more with a full calculation. After every host run the component manager's
+# five bills of floor "1" (or of what STEP_DIR/bills.scr shows) and the report program's
+# bills of the project must be those of expected/<CASE>/, which are the base frame's
+# own: the drawing never changes, so no calculation may change a figure or a text, move
+# a part to another member, drop a node or lose a row the user entered.
 #
-# Expects CADHOST, VIEWER, TEST_MODULE_DIR, SYSDIR, STEP_DIR, EXPECTED_DIR, WORK_DIR.
+# Expects CADHOST, VIEWER, TEST_MODULE_DIR, SYSDIR, STEP_DIR, EXPECTED_DIR, WORK_DIR, CASE.
 
-# Each sequence: host runs separated by "|", the steps of one run by ",".
-set(sequences
-  "none"
-  "none,none"
-  "none|none"
-  "columns"
-  "beams"
-  "nodes"
-  "picked"
-  "full,full"
-  "columns|beams,nodes"
-  "picked,none|columns,beams")
+# Sets sequences: each one's host runs separated by "|", the steps of one run by ",".
+include(${STEP_DIR}/sequences.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -44,7 +35,7 @@ endfunction()
 # The bills of the project in folder after a host run, compared with the expected
 # ones; label names the state in a failure.
 function(check_bills folder transcript label)
-  string(FIND "${transcript}" "@frame menu frame\\1 7620" start)
+  string(FIND "${transcript}" "@frame menu " start)
   string(FIND "${transcript}" "@frame close" end REVERSE)
   if(start LESS 0 OR end LESS start)
     message("${label}: the component manager showed no bills:\n${transcript}")
@@ -60,8 +51,8 @@ function(check_bills folder transcript label)
   string(REGEX REPLACE "{[0-9a-f-]+}" "{GUID}" report "${report}")
   file(WRITE ${folder}/report_bills.txt "${report}${err}--- exit status ${status} ---\n")
   set(failed FALSE)
-  compare(${folder}/manager_bills.txt ${EXPECTED_DIR}/recalc_sequences/manager_bills.txt)
-  compare(${folder}/report_bills.txt ${EXPECTED_DIR}/recalc_sequences/report_bills.txt)
+  compare(${folder}/manager_bills.txt ${EXPECTED_DIR}/${CASE}/manager_bills.txt)
+  compare(${folder}/report_bills.txt ${EXPECTED_DIR}/${CASE}/report_bills.txt)
   if(failed)
     message("  after ${label}")
     set(failed TRUE PARENT_SCOPE)
@@ -75,7 +66,12 @@ function(write_run_script path steps)
     file(READ ${STEP_DIR}/${step}.scr lines)
     string(APPEND text "${lines}")
   endforeach()
-  file(READ ${STEP_DIR}/bills.scr lines)
+  # The bills of floor "1", unless the steps' folder shows others.
+  set(bills ${STEP_DIR}/bills.scr)
+  if(NOT EXISTS ${bills})
+    set(bills ${CMAKE_CURRENT_LIST_DIR}/recalc/bills.scr)
+  endif()
+  file(READ ${bills} lines)
   string(APPEND text "${lines}PRJCLOSE\nQUIT\n")
   file(WRITE ${path} "${text}")
 endfunction()
@@ -112,5 +108,5 @@ foreach(sequence IN LISTS sequences)
 endforeach()
 
 if(failed)
-  message(FATAL_ERROR "e2e case recalc_sequences failed")
+  message(FATAL_ERROR "e2e case ${CASE} failed")
 endif()

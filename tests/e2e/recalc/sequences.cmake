@@ -1,0 +1,12 @@
+# The sequences of runs over the frame of base.scr (see recalc_sequences.cmake).
+set(sequences
+  "none"
+  "none,none"
+  "none|none"
+  "columns"
+  "beams"
+  "nodes"
+  "picked"
+  "full,full"
+  "columns|beams,nodes"
+  "picked,none|columns,beams")
