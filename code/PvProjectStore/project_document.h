@@ -45,6 +45,10 @@ public:
     bool galleryReadWhole = false;
     // The file the last open could not read, which refused it.
     CString unreadFile;
+    // The result file the open could not read: whatever replaces it while the project
+    // is open never replaces its back-ups.
+    CString unreadResult;
+    std::string unreadResultDigest;  // of the bytes it held then
     // The open project is only read: nothing may be written into its folder.
     bool readOnly = false;
     // The lock of the open project (none when it is only read); removed when the

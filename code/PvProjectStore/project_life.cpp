@@ -26,6 +26,7 @@
 #include "msxml/msxml.h"
 #include "project_document.h"
 #include "project_files.h"
+#include "sha256.h"
 #include "win32/file_io.h"
 #include "win32/files.h"
 #include "win32/paths.h"
@@ -93,10 +94,12 @@ CString KeptBackups(const CString& path, std::initializer_list<const char*> tags
 // Whether the file no longer holds the bytes its last write left there (its digest
 // differs from the one kept): then a message names it as damaged and says what
 // follows, and it is treated as a file that cannot be read.
+// `advice` (how to recover) ends the message.
 bool DamagedSinceWritten(const CString& path, const char* what, const char* consequence,
-                         std::initializer_list<const char*> tags = kBackups) {
+                         std::initializer_list<const char*> tags = kBackups, const CString& advice = CString()) {
     if (CheckFileDigest(path) != FileDigestCheck::kDiffers) return false;
-    Warn(CString(what) + path + "已损坏（与上次写入时记下的SHA-256校验值不符），" + consequence + KeptBackups(path, tags));
+    Warn(CString(what) + path + "已损坏（与上次写入时记下的SHA-256校验值不符），" + consequence + KeptBackups(path, tags) +
+         advice);
     return true;
 }
 
@@ -132,6 +135,15 @@ void ReadRules(const CString& folder) {
 
 constexpr const char* kOpensWithEmptyGallery = "工程以空设备库打开，保存修改过的设备库之前该文件保持原样";
 constexpr const char* kResultFileKept = "不能读入，计算结果不能保存，该文件保持原样";
+
+// How a project whose result file cannot be read gets one again: a calculation of the
+// whole project replaces the file (its back-ups stay as they are), or a back-up is
+// copied over it while the project is closed.
+CString ResultRecovery(const CString& path) {
+    CString advice = "。全楼层、勾选全部构件类型计算（gcl）时，新的计算结果会替换它，备份保持原样";
+    if (!ExistingBackupNames(path, kBackups).IsEmpty()) advice += "；也可以关闭工程，把备份复制到它的位置，再打开工程";
+    return advice;
+}
 
 // Unpacks the gallery into the project's temporary folder. A gallery that cannot be
 // read leaves that folder empty: the project opens with an empty gallery, and the
@@ -170,6 +182,13 @@ void UnpackEquipment(const CString& folder) {
     Document().galleryReadWhole = true;
 }
 
+// The digest of the file's bytes; empty when it cannot be read.
+std::string DigestOfFile(const CString& path) {
+    const pv::win32::FileContents contents =
+        pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
+    return contents.exists && contents.error == 0 ? Sha256Hex(contents.bytes) : std::string();
+}
+
 // The component tree of the result file, when a component model is loaded and the
 // file exists: a tree that cannot be read is neither backed up nor written over.
 void ReadResultFile(const CString& folder) {
@@ -177,9 +196,14 @@ void ReadResultFile(const CString& folder) {
     const CString path = JoinPath(folder, "result.gr");
     if (!hooks.loadResultFile || !FileExists(path)) return;
     std::string bytesRead;
-    if (hooks.loadResultFile(folder, &bytesRead)) BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
-    else if (!DamagedSinceWritten(path, "结果文件", kResultFileKept))
-        Warn("结果文件" + path + kResultFileKept + KeptBackups(path));
+    if (hooks.loadResultFile(folder, &bytesRead)) {
+        BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
+        return;
+    }
+    Document().unreadResult = path;
+    Document().unreadResultDigest = DigestOfFile(path);
+    if (!DamagedSinceWritten(path, "结果文件", kResultFileKept, kBackups, ResultRecovery(path)))
+        Warn("结果文件" + path + kResultFileKept + KeptBackups(path) + ResultRecovery(path));
 }
 
 void ChooseCurrentFloor() {
@@ -237,6 +261,8 @@ void ForgetCurrentProject() {
     Document().wholeFiles.clear();
     Document().digestsRead.clear();
     Document().readOnly = false;
+    Document().unreadResult.Empty();
+    Document().unreadResultDigest.clear();
     CComData::SetComParPrjDir(CString());
     CComData::SetPrjName(CString());
     ExportFunction::ResetSectionDlg();
@@ -382,6 +408,14 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
     ProjectDocument& document = Document();
     ProjectLock creating;
     if (!LockProject(path, creating)) return false;
+    // The new project's files would replace another project's of the same names.
+    CStringArray others;
+    GetOtherProjectFiles(path, others);
+    if (!others.IsEmpty()) {
+        Warn("文件夹" + CString(pv::path::Folder(path.view())) + "里已有别的工程的文件（" + others[0] +
+             (others.GetSize() > 1 ? "等" : "") + "），不能在这里新建工程");
+        return false;
+    }
     CloseProject();
     // From here on the tree in memory is no longer the closed project's, and the lock
     // held is the new project's.
@@ -396,6 +430,12 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
     }
     CreatedFiles created;
     const bool existed = FileExists(path);
+    // What the open writes besides the starting files: the project file's opening
+    // back-up and the list of digests that names it.
+    const CString backup = BackupPath(path, kOpeningBackup);
+    const CString digests = JoinPath(CString(pv::path::Folder(path.view())), kFileDigestListName);
+    created.Note(backup, FileExists(backup));
+    created.Note(digests, FileExists(digests));
     if (!document.Top().SaveXMLData(path)) {
         document.lock.Release();
         return false;
@@ -479,12 +519,18 @@ bool CIProject::SaveCalResult() {
     const ProjectModelHooks& hooks = GetProjectModelHooks();
     // Without a component model there is no result to write.
     if (!hooks.loadResultFile || !hooks.writeResultFile) return true;
+    const CString path = JoinPath(folder, "result.gr");
     if (!hooks.loadResultFile(folder, nullptr)) {
+        // The very bytes the open could not read, and said so: no tree was read from
+        // them, nor has one replaced them since, so no result is held that this save
+        // could lose.
+        if (path == Document().unreadResult && DigestOfFile(path) == Document().unreadResultDigest) return true;
         AfxMessageBox("加载结果文件出错，计算结果不能保存!");
         return false;
     }
     if (!hooks.writeResultFile()) return false;
-    Document().wholeFiles.insert(JoinPath(folder, "result.gr"));
+    // A file that replaced one the open could not read does not replace its back-ups.
+    if (path != Document().unreadResult) Document().wholeFiles.insert(path);
     return true;
 }
 

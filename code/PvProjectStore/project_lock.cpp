@@ -102,6 +102,30 @@ bool RemoveStale(const std::string& file, const std::string& seen) {
     return stale;
 }
 
+// A lock of another project file of the same folder ("<file>.lock" beside that file)
+// that a running program holds: that project's drawing, attribute store, results ...
+// are this one's files too. `own` is this project's lock file. A lock that names
+// nobody, or a stale one, keeps nothing from anyone here: its own project's next open
+// deals with it.
+bool FindFolderHolder(const std::string& own, std::string& lock, Holder& holder) {
+    namespace fs = std::filesystem;
+    const fs::path ownPath(own);
+    std::error_code error;
+    for (fs::directory_iterator at(ownPath.parent_path(), error), end; !error && at != end; at.increment(error)) {
+        const fs::path& path = at->path();
+        if (path.extension() != ".lock" || path == ownPath) continue;
+        std::error_code kindError;
+        if (!fs::is_regular_file(path.parent_path() / path.stem(), kindError)) continue;
+        const pv::win32::FileContents found = pv::win32::ReadWholeFile(path.string(), kLockFileLimit);
+        Holder named;
+        if (!found.exists || found.error != 0 || !Parse(found.bytes, named) || IsStale(named)) continue;
+        lock = path.string();
+        holder = named;
+        return true;
+    }
+    return false;
+}
+
 ProjectLockNote Note(ProjectLockNote::Kind kind, const std::string& file, const Holder& holder = {},
                      const std::string& reason = {}) {
     ProjectLockNote note;
@@ -172,6 +196,14 @@ ProjectLockNote ProjectLock::Take(const CString& projectPath) {
         file_ = file;
         content_ = content;
         owner_ = self.process;
+        // Looked for only once this lock is there: of two programs taking the locks of
+        // two projects of one folder at once, the later always finds the earlier.
+        std::string folderLock;
+        Holder folderHolder;
+        if (FindFolderHolder(file, folderLock, folderHolder)) {
+            Release();
+            return Note(ProjectLockNote::kFolderHeld, folderLock, folderHolder);
+        }
         return tookOver ? Note(ProjectLockNote::kTakenOver, file, previous) : Note(ProjectLockNote::kNone, file);
     }
     // Others keep taking and dropping it: whoever holds it now is named.

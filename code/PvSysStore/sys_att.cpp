@@ -79,6 +79,8 @@ private:
 
 }  // namespace
 
+bool CISysAtt::IsRead() { return pv::sysstore::SysAttDocumentRead(); }
+
 bool CISysAtt::GetSubNodeNames(const CString& path, CStringArray& names) {
     names.RemoveAll();
     CXMLBase* node = SysAttDocument().GetNodeItem(path, true);

@@ -33,6 +33,10 @@ public:
         return document.SaveXMLData(document.GetFileName());
     }
     void Release() { loaded_.reset(); }
+    bool IsRead() {
+        Get();
+        return loaded_->read;
+    }
 
 private:
     struct Loaded {
@@ -88,6 +92,8 @@ CTopXML& DispSetDocument() { return Documents().dispSet.Get(); }
 CTopXML& OptionsDocument() { return Documents().options.Get(); }
 CTopXML& ToolMenuDocument() { return Documents().toolMenu.Get(); }
 CTopXML& ReNameDocument() { return Documents().reName.Get(); }
+
+bool SysAttDocumentRead() { return Documents().sysAtt.IsRead(); }
 
 bool SaveDispSetDocument() { return Documents().dispSet.Save(); }
 bool SaveToolMenuDocument() { return Documents().toolMenu.Save(); }

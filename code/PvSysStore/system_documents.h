@@ -15,6 +15,9 @@ CTopXML& OptionsDocument();   // the system options
 CTopXML& ToolMenuDocument();  // the tool menus
 CTopXML& ReNameDocument();    // the rename lists
 
+// Whether the system attribute tree was read whole from its file.
+bool SysAttDocumentRead();
+
 // Write the document back to the file it was read from. False when the file was
 // never read whole (writing would replace a file this process could not read, or
 // create one that was missing) or cannot be written.

@@ -3,6 +3,7 @@
 // write never leaves a half-written file; a file that could not be read, or that
 // is damaged since it was written, is never overwritten by what was left of it.
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -34,6 +35,8 @@ struct FileState {
     std::string file;
     // A file that could not be read: it is left as it is.
     std::string unreadableFile;
+    // Why the last write wrote nothing.
+    std::string writeProblem;
 };
 
 FileState& Files() {
@@ -99,7 +102,11 @@ std::string TreeBytes() {
 }
 
 bool WriteTree(const CString& path) {
-    if (pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), TreeBytes()) != 0) return false;
+    if (const int error = pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), TreeBytes()); error != 0) {
+        Files().writeProblem = std::strerror(error);
+        return false;
+    }
+    Files().writeProblem.clear();
     HoldFile(path);
     return true;
 }
@@ -208,12 +215,34 @@ bool CFaceUser2::Serialize(CArchive& ar, int, const CString&, const CString&) {
 
 bool CFaceUser::WriteResultFile() {
     const CString folder = CComData::GetComParPrjDir();
-    if (folder.IsEmpty()) return false;
+    if (folder.IsEmpty()) {
+        Files().writeProblem = "没有打开的工程";
+        return false;
+    }
     const CString path = ResultPath(folder);
-    if (!MayWriteOver(path)) return false;
+    if (!MayWriteOver(path)) {
+        Files().writeProblem = "该文件不能读入，保持原样";
+        return false;
+    }
     CMyTop::GetInstance();
     return WriteTree(path);
 }
+
+bool CFaceUser2::IsResultFileUnreadable(const CString& folder) {
+    return !folder.IsEmpty() && Files().unreadableFile == FileKey(ResultPath(folder)) && FileExists(ResultPath(folder));
+}
+
+bool CFaceUser2::StartOverUnreadableFile(const CString& folder) {
+    if (!IsResultFileUnreadable(folder)) return false;
+    CFaceUser::Clear();
+    CreateFirstData();
+    Files().origin = TreeOrigin::kBuilt;
+    Files().unreadableFile.clear();
+    CFaceUser::UpdateFloorAry();
+    return true;
+}
+
+CString CFaceUser::GetWriteProblem() { return CString(Files().writeProblem.c_str()); }
 
 bool CFaceUser2::LoadFile(const CString& folder, bool refreshFloors) {
     return LoadProjectTree(folder, refreshFloors, nullptr);

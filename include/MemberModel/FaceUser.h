@@ -47,6 +47,9 @@ public:
     static bool InitResultStru();
     static bool OpenResultFile(const CString& fullPath);
     static bool WriteResultFile();
+    // Why the last WriteResultFile wrote nothing (empty after one that wrote): the
+    // system's reason, or that no project is open or the file could not be read.
+    static CString GetWriteProblem();
 
     // ---- Tree ----
     static void SetCurObj(long id);
@@ -138,6 +141,13 @@ public:
     // Makes the tree of the project in folder the loaded one; false when its
     // "result.gr" cannot be read or created.
     static bool LoadFile(const CString& folder, bool refreshFloors);
+    // Whether the project in folder has a "result.gr" that could not be read (damaged,
+    // or not a tree), which nothing writes over.
+    static bool IsResultFileUnreadable(const CString& folder);
+    // Makes a new tree of first data the loaded one, allowed to replace that unreadable
+    // file: for a calculation of the whole project, which leaves nothing of the lost
+    // tree to keep. False (nothing changed) when the file is not one that could not be read.
+    static bool StartOverUnreadableFile(const CString& folder);
     static bool Serialize(CArchive& ar, int unused, const CString& unused1, const CString& unused2);
     static void InitComponentTypeXml();
     static void SetSerializeType(int unused);

@@ -42,6 +42,8 @@ struct PVPROJECTSTORE_EXPORT ProjectLockNote {
         kNotMade,     // no lock could be written (a read-only folder): opened without one
         kHeld,        // refused: the program the holder fields name has the project open
         kUnreadable,  // refused: a lock file that does not say who holds the project
+        kFolderHeld,  // refused: the holder fields' program has another project of the
+                      // same folder open (`file` is its lock), whose files it shares
     };
     Kind kind = kNone;
     CString file;  // the lock file
@@ -55,7 +57,7 @@ struct PVPROJECTSTORE_EXPORT ProjectLockNote {
 
     // Whether the project was refused for its lock; nothing of it was then read or
     // written, and the project open before stays open.
-    bool Refuses() const { return kind == kHeld || kind == kUnreadable; }
+    bool Refuses() const { return kind == kHeld || kind == kUnreadable || kind == kFolderHeld; }
 };
 
 class PVPROJECTSTORE_EXPORT CIProject {
@@ -65,8 +67,15 @@ public:
     // A new project at `path` (the ".pvs" file) from the system template, or from a
     // packed user template. False, with nothing left that looks like a project,
     // when the template or the project's own files cannot be read; refused, with the
-    // previous project still open, when another program holds that project's lock.
+    // previous project still open, when another program holds that project's lock,
+    // and when its folder holds another project's files (GetOtherProjectFiles), which
+    // the new project's would replace.
     static bool New(const CString& path, CString& text, const CString& userTemplate = CString());
+    // The files of the folder of `path` (a project file) that belong to a project
+    // other than that file's: other project files ("*.pvs") first, then the files
+    // every project keeps under the same names (drawing, attribute store, catalogue,
+    // rules, results, ...), each by its name; empty when there are none.
+    static void GetOtherProjectFiles(const CString& path, CStringArray& names);
     // Opens the project file; a project written by a newer version, or one that
     // another program holds open, is refused and the previous project stays loaded.
     // loadAll also reads the user data and unpacks the equipment gallery.

@@ -42,6 +42,10 @@ public:
     // does not; empty when nothing is left.
     static CString getIndexPath(const CString& namePath);
     static CString getNamePath(const CString& indexPath);
+
+    // Whether the tree was read whole from its file (false: the file is missing or
+    // cannot be read, and the tree is empty).
+    static bool IsRead();
 };
 
 // A calculation item of a kind. No query reads their content.

@@ -151,21 +151,23 @@ TEST_F(FileDigestsTest, ABackUpCopiedBackInPlaceOfADamagedFileOpens) {
     CIProject::Close();
 }
 
-// A new project made in a folder another project left: the files copied in are no
-// longer the ones the folder's list names, and the project opens.
-TEST_F(FileDigestsTest, ANewProjectOverAnOldOnesFilesOpens) {
+// A new project is not made in a folder another project left (its project file gone,
+// its other files kept): nothing is copied over those files, and the list still tells
+// the damaged one.
+TEST_F(FileDigestsTest, NoNewProjectIsMadeOverAnOldOnesFiles) {
     NewProject("old");
     CIProject::Close();
     std::string catalogue = ReadFile(File("SectionFile.sf"));
     catalogue[100] ^= 1;
     Write("SectionFile.sf", catalogue);
+    fs::remove(File("old.pvs"));
     pv::ui::RecordingMessageSink sink;
     pv::ui::ScopedMessageSink scope(sink);
-    NewProject("new");
-    EXPECT_TRUE(sink.Texts().empty()) << sink.Texts().front();
-    EXPECT_EQ(CIProject::GetPrjName(), "new");
-    CIProject::Close();
-    EXPECT_EQ(Check("SectionFile.sf"), FileDigestCheck::kAgrees);
+    CString text;
+    EXPECT_FALSE(CIProject::New(File("new.pvs").c_str(), text));
+    EXPECT_FALSE(fs::exists(File("new.pvs")));
+    EXPECT_TRUE(ReadFile(File("SectionFile.sf")) == catalogue);
+    EXPECT_EQ(Check("SectionFile.sf"), FileDigestCheck::kDiffers);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <zip.h>
 
@@ -380,6 +381,8 @@ TEST_F(LifeCycleTest, NewFailsWholeWhenTheSystemFolderLacksAFile) {
     EXPECT_EQ(CIProject::GetPrjPath(), "");
     EXPECT_FALSE(fs::exists(path));
     EXPECT_FALSE(fs::exists(folder_ + "/SectionFile.sf"));
+    // Nothing of it is left: not the back-up its open wrote, nor the list of digests.
+    EXPECT_TRUE(fs::is_empty(folder_));
 
     const fs::path templateFile = fs::path(SystemFolder()) / "DefPrjData.pvs";
     fs::rename(templateFile, templateFile.string() + ".away");
@@ -388,6 +391,49 @@ TEST_F(LifeCycleTest, NewFailsWholeWhenTheSystemFolderLacksAFile) {
     EXPECT_FALSE(fromNoTemplate);
     ASSERT_FALSE(sink.Requests().empty());
     EXPECT_NE(sink.Requests().back().text.find("DefPrjData.pvs"), std::string::npos);
+}
+
+// Every file of a project but its project file has a fixed name: a new project in a
+// folder that holds another project's files is refused, and writes nothing there.
+TEST_F(LifeCycleTest, NewIsRefusedInAFolderHoldingAnotherProjectsFiles) {
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+        std::vector<std::string> others;  // as named, in order
+    } cases[] = {
+        {"an empty folder", {}, {}},
+        {"files of no project", {"notes.txt", "p2.pvsx", "main.dwg.txt"}, {}},
+        {"another project",
+         {"SysDefRule.xml", "zz.PVS", "main.dwg", "a.pvs"},
+         {"a.pvs", "zz.PVS", "main.dwg", "SysDefRule.xml"}},
+        {"the back-up of one's results", {"result_back_cl.grbak"}, {"result_back_cl.grbak"}},
+        {"a catalogue of another letter case", {"sectionfile.SF"}, {"sectionfile.SF"}},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = NewFolder(std::string("folder ") + c.what);
+        for (const std::string& file : c.files) std::ofstream(folder / file) << "kept";
+        const std::string path = (folder / "p2.pvs").string();
+        CStringArray others;
+        CIProject::GetOtherProjectFiles(path.c_str(), others);
+        std::vector<std::string> named;
+        for (INT_PTR at = 0; at < others.GetSize(); ++at) named.push_back(others[at].str());
+        EXPECT_EQ(named, c.others) << c.what;
+
+        pv::ui::RecordingMessageSink sink;
+        pv::ui::ScopedMessageSink scope(sink);
+        const CString open = CIProject::GetPrjPath();
+        CString text;
+        EXPECT_EQ(CIProject::New(path.c_str(), text), c.others.empty()) << c.what;
+        if (c.others.empty()) continue;
+        // Refused before anything else: the project open stays open.
+        EXPECT_EQ(CIProject::GetPrjPath(), open) << c.what;
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            ++count;
+            EXPECT_EQ(ReadFile(entry.path().string()), "kept") << entry.path();
+        }
+        EXPECT_EQ(count, c.files.size()) << c.what;
+    }
 }
 
 TEST_F(LifeCycleTest, CloseSavesWritesClosingBackupsAndLeavesNoProjectOpen) {

@@ -163,6 +163,41 @@ TEST_F(ProjectLockTest, AProjectHeldElsewhereIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(CIProject::GetLockNote().host, pv::win32::ComputerName().c_str());
 }
 
+// Every project file of a folder shares its drawing, attribute store and results with
+// the others: a program holding one of them keeps every other program from all of
+// them. A lock of the folder that keeps nobody (ended, naming nobody, this program's
+// own) does not refuse.
+TEST_F(ProjectLockTest, AProjectFileBesideAHeldOneIsRefused) {
+    const std::string held = ClosedProject(NewFolder("folder"), "held");
+    const std::string copy = (fs::path(held).parent_path() / "copy.pvs").string();
+    fs::copy_file(held, copy);
+    const LiveProcess other;
+    std::ofstream(LockOf(held), std::ios::binary) << LockText(other.pid(), pv::win32::ComputerName());
+    const auto before = Files(fs::path(held).parent_path());
+    EXPECT_FALSE(CIProject::Open(copy.c_str()));
+    const ProjectLockNote note = CIProject::GetLockNote();
+    EXPECT_EQ(note.kind, ProjectLockNote::kFolderHeld);
+    EXPECT_TRUE(note.Refuses());
+    EXPECT_EQ(note.file, LockOf(held).c_str());
+    EXPECT_EQ(note.process, static_cast<DWORD>(other.pid()));
+    EXPECT_EQ(Files(fs::path(held).parent_path()), before);
+    EXPECT_TRUE(CIProject::GetPrjPath().IsEmpty());
+
+    for (const std::string& lock : {LockText(EndedProcess(), pv::win32::ComputerName()), std::string("locked\n")}) {
+        std::ofstream(LockOf(held), std::ios::binary | std::ios::trunc) << lock;
+        ASSERT_TRUE(CIProject::Open(copy.c_str())) << lock;
+        EXPECT_EQ(CIProject::GetLockNote().kind, ProjectLockNote::kNone);
+        EXPECT_EQ(ReadFile(LockOf(held)), lock);
+        CIProject::Close();
+    }
+    // This program's own project of the folder gives way to the one it opens next.
+    fs::remove(LockOf(held));
+    ASSERT_TRUE(CIProject::Open(held.c_str()));
+    ASSERT_TRUE(CIProject::Open(copy.c_str()));
+    EXPECT_TRUE(fs::exists(LockOf(copy)));
+    EXPECT_FALSE(fs::exists(LockOf(held)));
+}
+
 // The lock of a process of this computer that has ended, or one of this process's own
 // id that this process did not take (a copied project folder), is taken over.
 TEST_F(ProjectLockTest, AStaleLockIsTakenOver) {

@@ -1,7 +1,9 @@
 # Two programs on one project. The first opens it and keeps it open; the second is
 # told who holds it (user, computer, process and time, from the lock file beside the
 # project file), reads and saves nothing of it, and opens another project of the
-# same name without touching the first program's unpacked gallery. Then the first
+# same name without touching the first program's unpacked gallery. A copy of the
+# project file in the same folder is refused too: its drawing, attribute store and
+# results are the held project's files. Then the first
 # program is killed: the third program to open the project finds the lock it left
 # stale and takes it over, closing removes it, and the temporary folder the killed
 # program left is gone once the third has run. Scripts are in lock/; the transcripts,
@@ -40,6 +42,7 @@ execute_process(COMMAND sh -c [[
   until grep -q '^Opened drawing' first.out || [ $tries -ge 6000 ]; do sleep 0.01; tries=$((tries + 1)); done
   echo $first > first.pid
   cp shared/shared.pvs.lock first.lock
+  cp shared/shared.pvs shared/copy.pvs
   project > before_second.txt
   "$@" "$steps/second.scr" > second.out 2>&1
   project > after_second.txt

@@ -36,8 +36,14 @@ if(PREPARE)
   include(${PREPARE_DIR}/${PREPARE})
 endif()
 
+# A file size limit (RLIMIT_FSIZE) stands in for a full disk: a write past it fails
+# (EFBIG) instead of the signal the system sends by default, which is ignored.
+set(limit_command)
+if(FILE_SIZE_LIMIT)
+  set(limit_command sh -c "trap '' XFSZ && exec \"$@\"" limit prlimit --fsize=${FILE_SIZE_LIMIT} --)
+endif()
 execute_process(
-  COMMAND ${cadhost_command} ${script_name}
+  COMMAND ${limit_command} ${cadhost_command} ${script_name}
   WORKING_DIRECTORY ${WORK_DIR}
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err

@@ -19,12 +19,15 @@ public:
 
     // What the calculation run reads; each Pop takes the first element out.
     int IsSelectMode() const { return m_nRange != 0 ? 1 : 0; }
+    // All floors with every kind ticked: the run calculates the whole project.
+    bool IsWholeProject() const { return m_nRange == 0 && m_everyKind; }
     bool PopSelectedId(AcDbObjectId& id);
     bool PopLeafDir(CString& path);
 
     CPvCheckBoxTreeCtrl m_treeKinds;
     CStringArray m_leafDirs;
     int m_nRange = 0;  // 0 "全楼层", 1 "选择构件"
+    bool m_everyKind = false;  // every kind of the tree was ticked
     AcDbObjectIdArray m_selIds;
 
 protected:

@@ -8,11 +8,13 @@
 
 #include "MemberModel/FaceUser.h"
 #include "PVHeapWatch/exception_info.h"
+#include "PartTypeReg/CompTypeMng.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/MeasuredBodies.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
+#include "PvSysStore/SysAtt.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvTransferUi/AutoSetDb.h"
@@ -35,8 +37,28 @@
 #include "../contacts_ahead.h"
 #include "../solid_modes.h"
 #include "mfc/app.h"
+#include "win32/files.h"
+#include "win32/paths.h"
 
 namespace {
+
+constexpr const char* kNotCalculated = "计算没有进行，结果文件保持原样！";
+constexpr const char* kNotSaved = "计算结果没有保存！";
+
+// The system files whose content decides the bills: without the component types no
+// component is made, without the system attribute tree no coating area is booked. A
+// run without one would write other bills over the good ones. The first one that is
+// missing or cannot be read, with what is wrong with it; empty when all were read.
+CString UnreadSystemFile() {
+    const auto problem = [](const char* name) {
+        const CString path(pv::path::Join(CComData::GetComParSysDir().view(), name));
+        return path + (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? "不存在" : "不能读入");
+    };
+    CFaceUser2::InitComponentTypeXml();
+    if (ICompTypeMngFactory::getPtrComTypeManger() == nullptr) return problem("ComponentType.xml");
+    if (!CISysAtt::IsRead()) return problem("PvSteelSysAtt.xml");
+    return CString();
+}
 
 // Objects whose contacts are intersected ahead at once: enough to keep every thread
 // busy, few enough that their solids are soon freed.
@@ -175,10 +197,16 @@ void CCalRun::Run() {
 }
 
 void CCalRun::RunInGuard() {
+    if (const CString unread = UnreadSystemFile(); !unread.IsEmpty()) {
+        AfxMessageBox("计算需要的系统文件" + unread + "，计算没有进行，结果文件保持原样!", MB_OK);
+        m_outcome = kNotCalculated;
+        m_pProgress->CloseProgressDialog();
+        return;
+    }
     ResetCalLog();
     CIFloorData::CacheAllFloorInfo();
-    if (!CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true)) {
-        AfxMessageBox("加载结果文件出错，计算无法继续!", MB_OK);
+    if (!LoadResultTree()) {
+        m_outcome = kNotCalculated;
         m_pProgress->CloseProgressDialog();
         return;
     }
@@ -205,11 +233,41 @@ void CCalRun::RunInGuard() {
             RunAllFloors();
     }
     CFaceUser::UnitSamePicCom();
-    CFaceUser::WriteResultFile();
+    // Results that could not be written are said so: the file, and every bill read from
+    // it, still holds the last run's.
+    if (!CFaceUser::WriteResultFile()) {
+        const CString file(pv::path::Join(CComData::GetComParPrjDir().view(), "result.gr"));
+        AfxMessageBox("结果文件" + file + "写不进去（" + CFaceUser::GetWriteProblem() +
+                          "），计算结果没有保存，该文件和从它得出的清单仍是上次计算的!",
+                      MB_OK);
+        m_outcome = kNotSaved;
+    }
     CIFloorData::ReleasCacheOfFloorInfo();
     WriteModeMacro(modeMacro);
     acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE);
     m_pProgress->CloseProgressDialog();
+}
+
+// The project's component tree, or a new one in place of a result file that cannot be
+// read when this run calculates the whole project: nothing of the lost tree is left to
+// keep, and the file's back-ups stay as they are. False, said so, when there is none.
+bool CCalRun::LoadResultTree() {
+    const CString folder = CComData::GetComParPrjDir();
+    if (CFaceUser2::LoadFile(folder, true)) return true;
+    const CString file(pv::path::Join(folder.view(), "result.gr"));
+    if (!CFaceUser2::IsResultFileUnreadable(folder)) {
+        AfxMessageBox("加载结果文件出错，计算无法继续!", MB_OK);
+        return false;
+    }
+    if (!m_pDlg->IsWholeProject()) {
+        AfxMessageBox("结果文件" + file +
+                          "不能读入，计算无法继续。全楼层、勾选全部构件类型计算时，新的计算结果会替换它（它的备份保持原样）!",
+                      MB_OK);
+        return false;
+    }
+    CFaceUser2::StartOverUnreadableFile(folder);
+    AfxMessageBox("结果文件" + file + "不能读入：这次计算全部工程，新的计算结果会替换它，它的备份保持原样!", MB_OK);
+    return true;
 }
 
 // The picked objects' kinds are known only object by object: such a run may book any.

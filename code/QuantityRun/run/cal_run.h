@@ -22,12 +22,16 @@ public:
 
     void SetDialog(CCalQuantityDlg* dialog) { m_pDlg = dialog; }
     void Run();
+    // The line the completion dialog ends with: "计算完成！", or that nothing was
+    // calculated or the results were not saved (a message said why).
+    const CString& OutcomeLine() const { return m_outcome; }
 
     void CalculateObject(const AcDbObjectId& id);
     void CalculateKind(const CString& kindPath);
 
 private:
     void RunInGuard();
+    bool LoadResultTree();
     // Whether an object of the run's range may book a coating area.
     bool MayBookCoating() const;
     void RunSelected();
@@ -40,4 +44,5 @@ private:
 
     std::unique_ptr<PvProInterface> m_pProgress;
     CCalQuantityDlg* m_pDlg = nullptr;
+    CString m_outcome = "计算完成！";
 };

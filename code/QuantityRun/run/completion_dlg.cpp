@@ -29,7 +29,8 @@ const pv::mfc::DialogTemplateRegistration kCompletionRegistration(kCompletionTem
 
 IMPLEMENT_DYNAMIC(ComsvrDlg, CDialog)
 
-ComsvrDlg::ComsvrDlg(CString text, CWnd* parent) : CDialog(IDD, parent), m_text(std::move(text)) {}
+ComsvrDlg::ComsvrDlg(CString text, CString outcome, CWnd* parent)
+    : CDialog(IDD, parent), m_text(std::move(text)), m_outcome(std::move(outcome)) {}
 
 void ComsvrDlg::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
@@ -39,7 +40,7 @@ void ComsvrDlg::DoDataExchange(CDataExchange* dx) {
 BOOL ComsvrDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) m_list.AddString(m_lines[i]);
-    m_list.AddString("计算完成！");
+    m_list.AddString(m_outcome);
     m_list.AddString(m_text);
     return TRUE;
 }

@@ -14,11 +14,13 @@ public:
     static constexpr UINT IDD = 204;
     static constexpr UINT kLineList = 203;
 
-    explicit ComsvrDlg(CString text, CWnd* parent = nullptr);
+    // `outcome` is "计算完成！" unless the run's results were not saved.
+    explicit ComsvrDlg(CString text, CString outcome = "计算完成！", CWnd* parent = nullptr);
 
     CListBox m_list;
-    CStringArray m_lines;  // shown before "计算完成！"; the list sorts them all
+    CStringArray m_lines;  // shown before the outcome; the list sorts them all
     CString m_text;
+    CString m_outcome;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

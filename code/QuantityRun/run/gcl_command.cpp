@@ -63,6 +63,9 @@ void CCalQuantityDlg::OnOK() {
     m_nRange = static_cast<CComboBox*>(GetDlgItem(kRangeList))->GetCurSel();
     m_leafDirs.RemoveAll();
     CPvTreeCtrl::GetLeafDirs(m_treeKinds, "钢结构", m_treeKinds.GetRootItem(), m_leafDirs, TRUE);
+    CStringArray everyKind;
+    CPvTreeCtrl::GetLeafDirs(m_treeKinds, "钢结构", m_treeKinds.GetRootItem(), everyKind, FALSE);
+    m_everyKind = everyKind.GetSize() == m_leafDirs.GetSize();
     CDialog::OnOK();
 
     const std::int64_t start = quantityrun::CalClockNow();
@@ -70,15 +73,17 @@ void CCalQuantityDlg::OnOK() {
     // The axis grid must not move under a long run; the lock goes back as found once the
     // completion dialog is closed.
     const CCheckAxisLock axisLock;
+    CString outcome;
     {
         CCalRun run;
         run.SetDialog(this);
         run.Run();
+        outcome = run.OutcomeLine();
     }
 
     CModuleResourceScope resources(reinterpret_cast<const void*>(&quantityrun::CalculateQuantities));
     const std::int64_t elapsed = quantityrun::CalClockNow() - start;
-    ComsvrDlg completion(quantityrun::ElapsedTimeLine(elapsed));
+    ComsvrDlg completion(quantityrun::ElapsedTimeLine(elapsed), outcome);
     if (globalExceptionInfo.GetMissCalFlag()) completion.m_lines.Add("有计算出错，请查看计算日志！");
     completion.DoModal();
     // Whatever the command line held while the dialogs were up is cancelled.

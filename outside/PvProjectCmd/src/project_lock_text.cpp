@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "acrx/acut.h"
+#include "win32/system_info.h"
 
 namespace pvprojectcmd {
 
@@ -19,6 +20,14 @@ std::string Holder(const ProjectLockNote& note) {
     return text;
 }
 
+// A program of another computer may have ended (that computer switched off, the
+// network gone) without this one being able to tell: the user is told how to go on.
+std::string OtherComputerHint(const ProjectLockNote& note) {
+    if (note.host.str() == pv::win32::ComputerName()) return std::string();
+    return ". This computer cannot tell whether a program of another computer still runs: remove that lock file if "
+           "it does not";
+}
+
 }  // namespace
 
 std::string LockRefusal(const ProjectLockNote& note) {
@@ -26,7 +35,12 @@ std::string LockRefusal(const ProjectLockNote& note) {
     switch (note.kind) {
     case ProjectLockNote::kHeld:
         return "another program has it open (" + Holder(note) + ", as its lock file " + file +
-               " says); nothing of it was read or written";
+               " says); nothing of it was read or written" + OtherComputerHint(note);
+    case ProjectLockNote::kFolderHeld:
+        return "another program has the project \"" + std::filesystem::path(note.file.str()).stem().string() +
+               "\" of the same folder open (" + Holder(note) + ", as its lock file " + file +
+               " says), whose drawing, attribute store and results are this project's too; nothing of it was read "
+               "or written" + OtherComputerHint(note);
     case ProjectLockNote::kUnreadable:
         return "its lock file " + file + " cannot be read (" + note.reason.str() +
                "), so another program may have it open; remove that file if none has";

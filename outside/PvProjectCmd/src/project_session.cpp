@@ -1,5 +1,6 @@
 #include "project_session.h"
 
+#include <climits>
 #include <filesystem>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kProjectExtension = ".pvs";
 constexpr const char* kTemplateFile = "DefPrjData.pvs";
+// The project file is written through a temporary beside it ("<file>.pvtmp.XXXXXX",
+// 13 bytes longer), whose name must fit the file system's limit of a name too.
+constexpr std::size_t kTemporarySuffix = 13;
+constexpr std::size_t kMaxProjectFileName = NAME_MAX - kTemporarySuffix;
 
 // The project file a typed name stands for, made absolute: the project library
 // derives the project folder from the path, so a bare name must carry its folder.
@@ -95,6 +100,19 @@ bool MakeFolder(const fs::path& folder, std::vector<fs::path>& made, std::string
     return false;
 }
 
+// The files of another project in the folder of the project file `path`, named: the
+// first few, then how many more.
+std::string OtherProjectFiles(const fs::path& path) {
+    constexpr INT_PTR kNamed = 4;
+    CStringArray names;
+    CIProject::GetOtherProjectFiles(path.string().c_str(), names);
+    std::string text;
+    for (INT_PTR at = 0; at < names.GetSize() && at < kNamed; ++at)
+        text += (at == 0 ? "\"" : ", \"") + names[at].str() + "\"";
+    if (names.GetSize() > kNamed) text += " and " + std::to_string(names.GetSize() - kNamed) + " more";
+    return text;
+}
+
 // Takes back the folders a failed creation made, as long as they are empty.
 void RemoveFolders(const std::vector<fs::path>& made) {
     std::error_code error;
@@ -111,6 +129,18 @@ bool CreateProject(const std::string& typedName) {
     if (fs::exists(path, error)) {
         acutPrintf("Cannot create project \"%s\": the file \"%s\" already exists.\n", name,
                    path.filename().string().c_str());
+        return false;
+    }
+    if (const std::size_t length = path.filename().string().size(); length > kMaxProjectFileName) {
+        acutPrintf("Cannot create project \"%s\": its name is too long (its file's name \"%s\" has %zu bytes; at most "
+                   "%zu leave room for the temporary file it is written through).\n",
+                   name, path.filename().string().c_str(), length, kMaxProjectFileName);
+        return false;
+    }
+    if (const std::string others = OtherProjectFiles(path); !others.empty()) {
+        acutPrintf("Cannot create project \"%s\": its folder holds another project's files (%s), which the new "
+                   "project's files would replace; make it in a folder of its own.\n",
+                   name, others.c_str());
         return false;
     }
     const CString systemFolder = CISysdata::GetPVSysDir();

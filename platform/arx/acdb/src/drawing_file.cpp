@@ -1,6 +1,7 @@
 #include "acdb/drawing_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -107,7 +108,11 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         out.writeUInt64(body.buffer().size());
         out.writeBytes(body.buffer().data(), body.buffer().size());
     }
-    if (pv::win32::ReplaceFileAtomically(fileName, out.buffer()) != 0) return Acad::eFileAccessErr;
+    // The system's reason stays in errno for the caller's message ("No space left on device").
+    if (const int error = pv::win32::ReplaceFileAtomically(fileName, out.buffer()); error != 0) {
+        errno = error;
+        return Acad::eFileAccessErr;
+    }
     impl_->fileName = fileName;
     impl_->fileBytes = out.buffer().size();
     return Acad::eOk;

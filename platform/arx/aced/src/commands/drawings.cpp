@@ -1,5 +1,8 @@
 #include "aced/drawings.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "acdb/database.h"
 #include "acdb/document.h"
 #include "aced/command_runner.h"
@@ -52,9 +55,13 @@ Acad::ErrorStatus saveDrawing(const char* fileName) {
     AcDbDatabase* db = commands::workingDb();
     if (db == nullptr) return Acad::eNoDatabase;
     acedEditor->notify([&](AcEditorReactor* r) { r->beginSave(db, fileName); });
+    errno = 0;
     const Acad::ErrorStatus es = db->saveAs(fileName);
     if (es != Acad::eOk) {
-        acutPrintf("Cannot save \"%s\": %s\n", fileName, acadErrorStatusText(es));
+        // A file that could not be written says why, as the system put it.
+        const int error = es == Acad::eFileAccessErr ? errno : 0;
+        acutPrintf("Cannot save \"%s\": %s%s%s%s\n", fileName, acadErrorStatusText(es), error != 0 ? " (" : "",
+                   error != 0 ? std::strerror(error) : "", error != 0 ? ")" : "");
         return es;
     }
     acedEditor->notify([&](AcEditorReactor* r) { r->saveComplete(db, fileName); });

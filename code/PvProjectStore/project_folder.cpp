@@ -1,0 +1,67 @@
+// One folder, one project: the files of a folder that belong to another project than
+// the one a path names. Every file of a project but its project file has a fixed name
+// (its drawing, attribute store, catalogue, rules, results ...), so a second project
+// made in the same folder would take them over.
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PvProjectStore/FileDigests.h"
+#include "PvProjectStore/Project.h"
+#include "project_files.h"
+#include "win32/paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files a project keeps in its folder under the same name whatever the project's,
+// in the order they are named: its drawing and the files that decide its bills first.
+constexpr const char* kSharedNames[] = {
+    "main.dwg",    "PvAttribStore.xml", "SectionFile.sf", "SysDefRule.xml",    "result.gr",   "equipment.Zpf",
+    "userdef.dat", "materialTable.mdb", "PipeSpec.xml",   "PvJointSchema.xml", "TranDb.mdb",  "DuctVavleData.xml",
+    "Result.MDB",  kFileDigestListName, "version.ini",    "SysRegedit.ini",    "czsz.ini",
+};
+
+bool SameName(const std::string& a, const std::string& b) { return CString(a.c_str()).CompareNoCase(b.c_str()) == 0; }
+
+// The place of a shared file in kSharedNames, its back-ups after all of them; -1 for
+// another file.
+int SharedRank(const std::string& name) {
+    const int count = static_cast<int>(std::size(kSharedNames));
+    for (int at = 0; at < count; ++at) {
+        if (SameName(name, kSharedNames[at])) return at;
+        for (const char* tag : pv::project::kBackupTags)
+            if (SameName(name, pv::project::BackupName(kSharedNames[at], tag))) return count + at;
+    }
+    return -1;
+}
+
+bool IsProjectFileName(const std::string& name) {
+    return name.size() > 4 && SameName(name.substr(name.size() - 4), ".pvs");
+}
+
+}  // namespace
+
+void CIProject::GetOtherProjectFiles(const CString& path, CStringArray& names) {
+    names.RemoveAll();
+    const fs::path file = pv::path::ToNative(path.view());
+    const std::string own = file.filename().string();
+    std::vector<std::string> projects;
+    std::vector<std::pair<int, std::string>> shared;
+    std::error_code error;
+    for (fs::directory_iterator at(file.parent_path().empty() ? fs::path(".") : file.parent_path(), error), end;
+         !error && at != end; at.increment(error)) {
+        std::error_code kindError;
+        if (at->is_directory(kindError)) continue;
+        const std::string name = at->path().filename().string();
+        if (IsProjectFileName(name) && name != own) projects.push_back(name);
+        else if (const int rank = SharedRank(name); rank >= 0) shared.emplace_back(rank, name);
+    }
+    std::sort(projects.begin(), projects.end());
+    std::sort(shared.begin(), shared.end());
+    for (const std::string& name : projects) names.Add(name.c_str());
+    for (const auto& [rank, name] : shared) names.Add(name.c_str());
+}
