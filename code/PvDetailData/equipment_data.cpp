@@ -11,7 +11,11 @@ CTopXML& Document() { return dd::TheProcessLibrary().document; }
 
 }  // namespace
 
-bool CIEquipmentData::Open(const CString& path) { return Document().InitXMLData(path, false); }
+bool CIEquipmentData::Open(const CString& path) {
+    return dd::OpenLibrary(Document(), path, dd::TheProcessLibrary().openError);
+}
+
+CString CIEquipmentData::GetOpenError() { return dd::TheProcessLibrary().openError; }
 
 bool CIEquipmentData::Save() { return dd::SaveToOpenedFile(Document()); }
 

@@ -3,6 +3,8 @@
 // process-wide library (CIEquipmentData) and a library held by its owner
 // (CReadEqu) both forward to them, so both follow the same rules.
 
+#include <string_view>
+
 #include "PvDetailData/EquipmentInfo.h"
 #include "ObjArrayPtr.h"
 #include "XmlNodeStore/XmlNodeStore.h"
@@ -12,6 +14,16 @@
 class CNodeTypeDesc;
 
 namespace pv::detaildata {
+
+// --- Reading (library_check.cpp) -------------------------------------------
+
+// Whether the text is a plain number: decimal digits, at least one.
+bool IsPlainNumber(std::string_view text);
+// Reads the file into the document. False, with why in `error`, when the file is
+// missing, unreadable or malformed, or when an equipment node's index is no plain
+// number: the library is then damaged, and the document is left empty and without
+// a file name, so that no save writes over the file.
+bool OpenLibrary(CTopXML& document, const CString& path, CString& error);
 
 // --- Files (library_files.cpp) ----------------------------------------------
 

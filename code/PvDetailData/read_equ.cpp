@@ -1,3 +1,4 @@
+// CReadEqu: an equipment library held by its owner, over the shared library operations.
 #include "PvDetailData/ReadEqu.h"
 
 #include "library_operations.h"
@@ -15,7 +16,7 @@ CTopXML* CReadEqu::GetTopXML() {
 
 CEquipmentRoot* CReadEqu::GetBuild() { return &m_root; }
 
-bool CReadEqu::Open(const CString& path) { return GetTopXML()->InitXMLData(path, false); }
+bool CReadEqu::Open(const CString& path) { return dd::OpenLibrary(*GetTopXML(), path, m_strOpenError); }
 
 bool CReadEqu::Delete(const CString& path) { return GetTopXML()->Delete(path); }
 
@@ -41,4 +42,8 @@ CString CReadEqu::GetNamePath(const CString& indexPath) { return dd::GetNamePath
 
 CString CReadEqu::AddNewType(const CString& parentPath, const CString& name, EQUIPMENT::FoldType kind) {
     return dd::AddNewType(*GetTopXML(), parentPath, name, kind);
+}
+
+CNodeTypeDesc* CReadEqu::GetLibNodeTypeDesc(const CString& path, bool bByName) {
+    return dd::GetLibNodeTypeDesc(*GetTopXML(), path, bByName);
 }

@@ -1,4 +1,7 @@
+// Copying between galleries: blocks, holders with their equipment, slides and node
+// descriptions, and the refresh from the system gallery.
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -8,6 +11,8 @@
 #include "PvDetailDesk/EquipTypeFiles.h"
 #include "PvDetailDesk/GalleryCopy.h"
 #include "PvDetailDesk/GalleryFiles.h"
+#include "PvJointSchema/NodeTypeDesc.h"
+#include "XmlNodeStore/child_walk.h"
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
 #include "PvSysStore/SysData.h"
@@ -65,6 +70,7 @@ std::vector<IndexPair> AddEquipmentOf(CReadEqu& source, const CString& sourcePat
         const CString name = CIEquipmentData::AddNewType(targetPath, record->m_strNodeName, EQUIPMENT::EquRec);
         EQUIPMENT::InfoStruct added;
         if (name.IsEmpty() || !CIEquipmentData::GetEquipmentInfo(targetPath + "\\" + name, added)) continue;
+        CopyNodeDescription(source, sourcePath + "\\" + record->m_strNodeName, targetPath + "\\" + name);
         pairs.push_back({record->m_strNodeIndex, added.m_strNodeIndex});
     }
     return pairs;
@@ -106,12 +112,18 @@ void ArrangeSlides(const CString& holderPath, const HolderFiles& target, const H
 
 CString JoinName(const CString& parent, const CString& name) { return parent.IsEmpty() ? name : parent + "\\" + name; }
 
+// The files of the project holder and of the source holder; false when either library
+// gives no file key for its path.
+bool FilesOfBoth(const CString& targetFolderSlash, const CString& targetPath, const CString& sourceFolder,
+                 const CString& sourcePath, CReadEqu& source, HolderFiles& target, HolderFiles& from) {
+    return HolderFilesOf(targetFolderSlash, NameToFileKey(targetPath), target) &&
+           HolderFilesOf(sourceFolder + "/", SourceFileKey(source, sourcePath), from);
+}
+
 bool CopyHolder(const CString& targetFolderSlash, const CString& targetPath, const CString& sourceFolder,
                 const CString& sourcePath, CReadEqu& source) {
     HolderFiles target, from;
-    if (!HolderFilesOf(targetFolderSlash, NameToFileKey(targetPath), target) ||
-        !HolderFilesOf(sourceFolder + "/", SourceFileKey(source, sourcePath), from))
-        return false;
+    if (!FilesOfBoth(targetFolderSlash, targetPath, sourceFolder, sourcePath, source, target, from)) return false;
     const std::vector<IndexPair> pairs = AddEquipmentOf(source, sourcePath, targetPath);
     CIEquipmentData::Save();
     CopyBlocksBetween(from.drawing, target.drawing, pairs, true);
@@ -119,7 +131,42 @@ bool CopyHolder(const CString& targetFolderSlash, const CString& targetPath, con
     return true;
 }
 
+// The equipment the project holder and the source holder both list by name: the
+// source's node index and the project's.
+std::vector<IndexPair> SameNamedEquipment(CReadEqu& source, const CString& sourcePath, const CString& targetPath) {
+    std::vector<IndexPair> pairs;
+    ObjArrayPtr<EQUIPMENT::InfoStruct> from, to;
+    if (!source.GetAllEquipment(sourcePath, from) || !CIEquipmentData::GetAllEquipment(targetPath, to)) return pairs;
+    for (const EQUIPMENT::InfoStruct* had : to)
+        for (const EQUIPMENT::InfoStruct* record : from)
+            if (record->m_strNodeName == had->m_strNodeName) {
+                pairs.push_back({record->m_strNodeIndex, had->m_strNodeIndex});
+                break;
+            }
+    return pairs;
+}
+
 }  // namespace
+
+bool RestoreHolderFiles(const CString& targetFolderSlash, const CString& sourceFolder, const CString& holderPath,
+                        const CString& sourcePath, CReadEqu& source) {
+    HolderFiles target, from;
+    if (!FilesOfBoth(targetFolderSlash, holderPath, sourceFolder, sourcePath, source, target, from)) return false;
+    if (PathExists(target.drawing) || !PathExists(from.drawing)) return false;
+    const std::vector<IndexPair> pairs = SameNamedEquipment(source, sourcePath, holderPath);
+    if (pairs.empty()) return false;
+    CopyBlocksBetween(from.drawing, target.drawing, pairs, true);
+    ArrangeSlides(holderPath, target, from, pairs);
+    return PathExists(target.drawing);
+}
+
+void CopyNodeDescription(CReadEqu& source, const CString& sourceRecord, const CString& targetRecord) {
+    CNodeTypeDesc* description = source.GetLibNodeTypeDesc(sourceRecord, true);
+    if (description == nullptr) return;
+    std::unique_ptr<CXMLBase> copy(description->Clone());
+    auto* typed = pv::xmlstore::NodeAs<CNodeTypeDesc>(copy.get());
+    if (typed != nullptr && CIEquipmentData::ChangeNodeTypeDesc(typed, targetRecord, true)) copy.release();
+}
 
 void CopyRecordBlocks(const CString& sourceName, const CString& targetName, const CString& sourceDrawing,
                       const CString& targetDrawing) {

@@ -74,9 +74,12 @@ void CEquipMngDlg::AddEquipment() {
     MarkChanged();
 }
 
-bool CEquipMngDlg::RenameTreeNode(HTREEITEM, const CString& newName) {
+bool CEquipMngDlg::RenameTreeNode(HTREEITEM item, const CString& newName) {
     if (!CheckNameChars(newName)) return false;
-    const CString path = GetSelectedPath();
+    // The node edited, whichever is selected by now.
+    CString dir;
+    if (item == nullptr || !m_Tree.GetItemDir(dir, item)) return false;
+    const CString path = NamePathOfTreeDir(m_strRootPath, dir);
     if (path.IsEmpty() || path.Find('\\') < 0) return false;
     if (CIEquipmentData::IsExistDir(ParentOfPath(path) + "\\" + newName)) {
         WarnBox("该类型已存在,请重新命名");
@@ -100,6 +103,8 @@ void CEquipMngDlg::StartTreeRename() {
 bool CEquipMngDlg::EndTreeRename(HTREEITEM item, const std::optional<CString>& newText) {
     m_Tree.ModifyStyle(TVS_EDITLABELS, 0);
     if (m_bReadOnly || !newText || item == nullptr) return false;
+    // An edit ended without a change (selecting another item at once) renames nothing.
+    if (*newText == m_Tree.GetItemText(item)) return false;
     CStringArray params;
     params.Add(*newText);
     CString number;

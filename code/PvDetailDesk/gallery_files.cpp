@@ -1,3 +1,4 @@
+// The files of a gallery folder, named by the holders' file keys.
 #include <filesystem>
 #include <system_error>
 
@@ -11,10 +12,20 @@ namespace fs = std::filesystem;
 
 namespace gallery {
 
+bool IsFileKey(const CString& key) {
+    bool digitBefore = false;
+    for (const char c : key.view()) {
+        if (c == '$' && digitBefore) digitBefore = false;
+        else if (c >= '0' && c <= '9') digitBefore = true;
+        else return false;
+    }
+    return digitBefore;
+}
+
 CString FileKeyOfIndexPath(const CString& indexPath) {
     CString key = indexPath;
     key.Replace("\\", "$");
-    return key;
+    return IsFileKey(key) ? key : CString();
 }
 
 CString NameToFileKey(const CString& namePath) {
@@ -31,7 +42,7 @@ CString LibraryFilePath() { return EquipDirSlash() + "PvSteelEquipment.equ"; }
 
 bool HolderFilesOf(const CString& folderSlash, const CString& key, HolderFiles& files) {
     files = HolderFiles{};
-    if (key.IsEmpty()) return false;
+    if (!IsFileKey(key)) return false;
     files.drawing = folderSlash + key + ".dwg";
     files.slides2d = folderSlash + key + "@2d" + ".slb";
     files.slides3d = folderSlash + key + "@3d" + ".slb";

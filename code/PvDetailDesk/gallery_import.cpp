@@ -85,8 +85,11 @@ bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
     bool readable = UnpackGallery(packedFile, scratch);
     if (!readable) {
         WarnBox(SourceRefusal(CPvAzZip::GetLastUnpackFailure(), CPvAzZip::GetLastError()));
-    } else if (!source.Open(scratch + "/PvSteelEquipment.equ")) {
-        WarnBox(SourceRefusal(pv::packwrap::UnpackFailure::kDamaged, "没有可读的图库文件PvSteelEquipment.equ"));
+    } else if (const CString library = scratch + "/PvSteelEquipment.equ"; !source.Open(library)) {
+        // What is wrong with a library that is there (none is said of a missing one).
+        const CString why = PathExists(library) ? source.GetOpenError() : CString();
+        WarnBox(SourceRefusal(pv::packwrap::UnpackFailure::kDamaged,
+                              "没有可读的图库文件PvSteelEquipment.equ" + (why.IsEmpty() ? CString() : "：" + why)));
         readable = false;
     }
     if (!readable) {
@@ -164,11 +167,15 @@ void CEquipMngDlg::MergeHolderOrCopy(const CString& sourceFolder, const CString&
     ObjArrayPtr<EQUIPMENT::InfoStruct> records;
     if (!source.GetAllEquipment(holderPath, records) || records.GetSize() == 0) return;
     const CString target = ProjectPathOfSourcePath(holderPath);
-    if (target == holderPath && !HolderDrawingExists(target)) {
+    // A holder that lists equipment but lost its drawing gets its files back from the
+    // source in MergeHolderRecords; its equipment is not copied a second time.
+    ObjArrayPtr<EQUIPMENT::InfoStruct> had;
+    const bool holds = CIEquipmentData::GetAllEquipment(target, had) && had.GetSize() > 0;
+    if (target == holderPath && !HolderDrawingExists(target) && !holds) {
         CopyTypeFromGallery(sourceFolder, holderPath, source);
         return;
     }
-    if (!HolderDrawingExists(target)) m_TypeFiles.CreateType(NameToFileKey(target), EquipDirSlash());
+    if (!HolderDrawingExists(target) && !holds) m_TypeFiles.CreateType(NameToFileKey(target), EquipDirSlash());
     MergeHolderRecords(sourceFolder, holderPath, source);
 }
 
@@ -182,6 +189,8 @@ void CEquipMngDlg::MergeHolderRecords(const CString& sourceFolder, const CString
     if (!CIEquipmentData::GetAllEquipment(target, targetRecords)) return;
     const CString targetKey = NameToFileKey(target);
     if (sourceKey.IsEmpty() || targetKey.IsEmpty()) return;
+    if (targetRecords.GetSize() > 0 && !HolderDrawingExists(target))
+        RestoreHolderFiles(EquipDirSlash(), sourceFolder, target, holderPath, source);
     CEquipTypeFiles from;
     from.LoadType(sourceKey, sourceFolder + "/");
     m_TypeFiles.Clear();
@@ -194,6 +203,7 @@ void CEquipMngDlg::MergeHolderRecords(const CString& sourceFolder, const CString
         const CString name = CIEquipmentData::AddNewType(target, record->m_strNodeName, EQUIPMENT::EquRec);
         EQUIPMENT::InfoStruct added;
         if (name.IsEmpty() || !CIEquipmentData::GetEquipmentInfo(target + "\\" + name, added)) continue;
+        CopyNodeDescription(source, holderPath + "\\" + record->m_strNodeName, target + "\\" + name);
         CIEquipmentData::Save();
         CopyRecordBlocks(record->m_strNodeIndex, added.m_strNodeIndex, sourceFolder + "/" + sourceKey + ".dwg",
                          EquipDirSlash() + targetKey + ".dwg");

@@ -4,7 +4,7 @@
 
 #include "PvDetailDesk/EquipTypeFiles.h"
 #include "PvDetailDesk/GalleryFiles.h"
-#include "PvSysStore/SysData.h"
+#include "PackWrap/PackWrap.h"
 
 void CEquipTypeFiles::FormPaths(const CString& key, const CString& folder) {
     m_strKey = key;
@@ -19,7 +19,10 @@ void CEquipTypeFiles::FormPaths(const CString& key, const CString& folder) {
 void CEquipTypeFiles::LoadType(const CString& key, const CString& folder) {
     if (key.IsEmpty()) return;
     FormPaths(key, folder);
-    m_strTempSld = CISysdata::GetPVSysDir() + "\\sldtemp";
+    // The slide a redraw makes goes to this process's own temporary folder: the system
+    // folder is shared by every user and may be read-only.
+    const std::string temporary = pv::packwrap::ProcessTempFolder();
+    m_strTempSld = temporary.empty() ? folder + "sldtemp" : CString(temporary.c_str()) + "/sldtemp";
     ReadLibs();
 }
 

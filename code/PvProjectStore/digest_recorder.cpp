@@ -1,5 +1,8 @@
 #include "digest_recorder.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "digest_list.h"
 #include "project_document.h"
 #include "project_files.h"
@@ -19,12 +22,24 @@ bool IsFileOrBackupOf(const std::string& name, std::string_view file) {
     return false;
 }
 
+// Whether two folders are one, however each is spelled (a file dialog gives a path
+// relative to the working folder, the project's path is absolute).
+bool SameFolder(const std::string& one, const std::string& other) {
+    if (one == other) return true;
+    std::error_code error;
+    const auto spelled = [&error](const std::string& folder) {
+        return std::filesystem::absolute(folder.empty() ? "." : folder, error).lexically_normal();
+    };
+    if (spelled(one) == spelled(other)) return true;
+    return std::filesystem::equivalent(one.empty() ? "." : one, other.empty() ? "." : other, error);
+}
+
 }  // namespace
 
 bool KeepsDigestOf(const std::string& path) {
     const ProjectDocument& document = ProjectDocument::Get();
     if (document.currentPath.IsEmpty() || document.readOnly) return false;
-    if (NativeFolder(path) != NativeFolder(document.currentPath.view())) return false;
+    if (!SameFolder(NativeFolder(path), NativeFolder(document.currentPath.view()))) return false;
     const std::string name = NameOf(path);
     // A name the list could not hold on one line is never listed.
     if (name.find_first_of("\r\n") != std::string::npos) return false;

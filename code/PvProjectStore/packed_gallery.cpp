@@ -1,3 +1,4 @@
+// The limits of a packed gallery, and its unpacking within them.
 #include "PvProjectStore/PackedGallery.h"
 
 #include <string>
@@ -23,7 +24,9 @@ std::uint64_t GalleryEntryLimit(const std::string& name) {
 
 }  // namespace
 
-pv::packwrap::UnpackLimits PackedGalleryLimits() { return {GalleryEntryLimit, UINT32_MAX}; }
+pv::packwrap::UnpackLimits PackedGalleryLimits() {
+    return {GalleryEntryLimit, kMaxGalleryBytes, kMaxGalleryEntries};
+}
 
 bool UnpackGallery(const CString& packedFile, const CString& folder) {
     return CPvAzZip::PvAzUnZip(packedFile, folder, PackedGalleryLimits());

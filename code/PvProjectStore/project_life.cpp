@@ -7,6 +7,7 @@
 #include "PackWrap/PackWrap.h"
 #include "PvAttribStore/AttData.h"
 #include "PvDetailData/EquipmentData.h"
+#include "PvDetailData/ReadEqu.h"
 #include "PvProfiles/SectionDialogs.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/FileDigests.h"
@@ -133,6 +134,15 @@ void ReadRules(const CString& folder) {
     Warn("规则文件" + path + "不能读入（" + CFaceSysRule::GetLastError() + "），工程不带计算规则打开，该文件保持原样");
 }
 
+constexpr const char* kLibraryName = "PvSteelEquipment.equ";
+
+// What a message says of a gallery folder without a readable library, and why (nothing
+// is said of a library that is not there).
+CString NoReadableLibrary(const CString& equipment, const CString& reason) {
+    const bool there = FileExists(JoinPath(equipment, kLibraryName));
+    return CString("没有可读的设备库") + kLibraryName + (there && !reason.IsEmpty() ? "：" + reason : CString());
+}
+
 constexpr const char* kOpensWithEmptyGallery = "工程以空设备库打开，保存修改过的设备库之前该文件保持原样";
 constexpr const char* kResultFileKept = "不能读入，计算结果不能保存，该文件保持原样";
 
@@ -174,6 +184,16 @@ void UnpackEquipment(const CString& folder) {
         pv::packwrap::RemoveFolder(equipment);
         Warn("设备库文件" + packed + PackedGalleryProblem(CPvAzZip::GetLastUnpackFailure()) + "，不能读入（" +
              CPvAzZip::GetLastError() + "），" + kOpensWithEmptyGallery + KeptBackups(packed, {kGalleryBackup}));
+        return;
+    }
+    // Backed up only once its library has been read: an archive holding no readable
+    // library (an empty one, a library cut short, node indexes that are no numbers)
+    // is damaged, and its back-up keeps the good copy.
+    if (!CIEquipmentData::Open(JoinPath(equipment, kLibraryName))) {
+        const CString problem = NoReadableLibrary(equipment, CIEquipmentData::GetOpenError());
+        pv::packwrap::RemoveFolder(equipment);
+        Warn("设备库文件" + packed + "已损坏（" + problem + "），" + kOpensWithEmptyGallery +
+             KeptBackups(packed, {kGalleryBackup}));
         return;
     }
     std::string digest;
@@ -354,7 +374,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     if (!readOnly) WritePrivateProfileStringA("CADVERSION", "当前CAD版本", "2006", JoinPath(folder, "version.ini"));
     if (std::atol(document.Root().Version) < 12) RenumberSystemCodes();
     const CString equipment = CIProject::GetCurEquioDir();
-    if (!equipment.IsEmpty()) CIEquipmentData::Open(JoinPath(equipment, "PvSteelEquipment.equ"));
+    if (!equipment.IsEmpty()) CIEquipmentData::Open(JoinPath(equipment, kLibraryName));
     CComData::SetComParPrjDir(folder);
     CComData::SetPrjName(CIProject::GetPrjName());
     if (!LoadCatalogue(folder, dataVersion)) return FailOpen();
@@ -504,6 +524,17 @@ bool CIProject::SaveZip() {
         FindClose(search);
     }
     const CString packed = JoinPath(folder, "equipment.Zpf");
+    // A folder without a readable library (gone from the temporary folder, emptied by
+    // a cleaner) holds no gallery: packing it would put an empty gallery over the
+    // file and its back-up. Both stay; the changes went with the folder, so this save
+    // says so and the next has nothing left to pack.
+    CReadEqu library;
+    if (!library.Open(JoinPath(equipment, kLibraryName))) {
+        document.equipmentChanged = false;
+        Warn("设备库文件夹" + equipment + "里" + NoReadableLibrary(equipment, library.GetOpenError()) + "，设备库没有保存，" + packed + "保持原样" +
+             KeptBackups(packed, {kGalleryBackup}));
+        return false;
+    }
     if (FileExists(packed)) SetFileAttributesA(packed, FILE_ATTRIBUTE_NORMAL);
     // A gallery that could not be packed stays marked as changed, so the next save tries again.
     if (!CPvAzZip::PvAzZip(equipment, packed)) return false;

@@ -20,8 +20,12 @@ class CNodeTypeDesc;
 class PVDETAILDATA_EXPORT CIEquipmentData {
 public:
     // Loads the file into the library (replacing what it held); false when the file
-    // is missing, unreadable or malformed. The path is kept for Save either way.
+    // is missing, unreadable or malformed (the path is kept for Save), or damaged:
+    // an equipment node whose index is no plain number, which would name a file
+    // outside the gallery's folder (the library is left empty, without a path).
     static bool Open(const CString& path);
+    // Why the last Open failed (the caller names the file); empty after a success.
+    static CString GetOpenError();
     // Writes the library to the file it was opened from; false without a message
     // before any Open. A failed write shows "保存<path>失败!".
     static bool Save();

@@ -12,6 +12,8 @@
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
 
+class CNodeTypeDesc;
+
 class PVDETAILDATA_EXPORT CReadEqu {
 public:
     CReadEqu();  // an empty tree, no file
@@ -24,7 +26,9 @@ public:
     // The tree.
     CEquipmentRoot* GetBuild();
 
+    // As CIEquipmentData::Open; GetOpenError says why the last Open failed.
     bool Open(const CString& path);
+    CString GetOpenError() const { return m_strOpenError; }
     bool Delete(const CString& path);
     bool SaveAs(const CString& path);
     bool Save();
@@ -34,8 +38,11 @@ public:
     CString GetIndexPath(const CString& namePath);
     CString GetNamePath(const CString& indexPath);
     CString AddNewType(const CString& parentPath, const CString& name, EQUIPMENT::FoldType kind);
+    // The record's node description, owned by this library; null when it has none.
+    CNodeTypeDesc* GetLibNodeTypeDesc(const CString& path, bool bByName);
 
 private:
     CEquipmentRoot m_root;
     CTopXML* m_pTopXML = nullptr;
+    CString m_strOpenError;
 };

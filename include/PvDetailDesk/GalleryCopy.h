@@ -21,6 +21,19 @@ namespace gallery {
 PVDETAILDESK_EXPORT void CopyRecordBlocks(const CString& sourceName, const CString& targetName,
                                           const CString& sourceDrawing, const CString& targetDrawing);
 
+// A project holder that lists equipment but lost its drawing (a type of an older
+// project's gallery) gets its files back from the source holder: the blocks and slides
+// of the equipment both list by name, under the project's node indexes, so its
+// equipment can be drawn and added to again. False, nothing written, when the holder
+// has its drawing, the source has none, or they share no equipment.
+PVDETAILDESK_EXPORT bool RestoreHolderFiles(const CString& targetFolderSlash, const CString& sourceFolder,
+                                            const CString& holderPath, const CString& sourcePath, CReadEqu& source);
+
+// Gives the project record a copy of the source record's node description (the
+// connection it places); nothing when the source record has none.
+PVDETAILDESK_EXPORT void CopyNodeDescription(CReadEqu& source, const CString& sourceRecord,
+                                             const CString& targetRecord);
+
 // Brings the equipment of holder P of the source gallery (its unpacked folder and
 // library) into the project holder of the same name path. False, nothing copied, when
 // either library does not know P.

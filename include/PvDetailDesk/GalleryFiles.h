@@ -5,8 +5,9 @@
 //   <key>.dwg                 a holder's drawing, blocks "<index>@0" (2D) and "<index>@1" (3D);
 //   <key>@2d.slb, <key>@3d.slb  its 2D and 3D slide libraries, one slide per equipment
 //                             in list order, named by node index.
-// A holder's file key is its index path with "\" replaced by "$". A path the library
-// does not know has no key, and no file is ever named by an ending alone.
+// A holder's file key is its index path with "\" replaced by "$": numbers joined by
+// "$", nothing else, so a key never names a file outside the folder. A path the
+// library does not know has no key, and no file is ever named by an ending alone.
 
 #include "PvDetailDesk_export.h"
 #include "mfc/arrays.h"
@@ -16,7 +17,9 @@ class CReadEqu;
 
 namespace gallery {
 
-// The key of an index path ("1\2" -> "1$2").
+// Whether the text is a file key: numbers joined by "$" ("4$1$2").
+PVDETAILDESK_EXPORT bool IsFileKey(const CString& key);
+// The key of an index path ("1\2" -> "1$2"); empty when that is no file key.
 PVDETAILDESK_EXPORT CString FileKeyOfIndexPath(const CString& indexPath);
 // The key of a name path in the project library, or of a source library; empty when
 // the library does not know the path.
@@ -33,7 +36,7 @@ struct HolderFiles {
     CString slides3d;
 };
 // The three files of the holder of that key in a folder (ending with a separator);
-// false, files left empty, for an empty key.
+// false, files left empty, for a text that is no file key.
 PVDETAILDESK_EXPORT bool HolderFilesOf(const CString& folderSlash, const CString& key, HolderFiles& files);
 // The file at the path, or the one beside it whose name differs only in the case of
 // its letters (slide libraries written as ".SLB" by other programs); the path itself

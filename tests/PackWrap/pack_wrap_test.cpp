@@ -129,13 +129,14 @@ std::string ArchiveStating(const TempDir& dir, const std::string& name, const st
     return path;
 }
 
-// Limits of 1000 bytes an entry ("big.bin" may hold 2000), 1500 in all.
+// Limits of 1000 bytes an entry ("big.bin" may hold 2000), 1500 in all, three entries.
 packwrap::UnpackLimits SmallLimits() {
-    return {[](const std::string& name) -> std::uint64_t { return name == "big.bin" ? 2000 : 1000; }, 1500};
+    return {[](const std::string& name) -> std::uint64_t { return name == "big.bin" ? 2000 : 1000; }, 1500, 3};
 }
 
-// Sizes past the limits refuse the archive before anything is written; an entry that
-// brings more than it stated is cut off at the limit, and no file of it stays.
+// Sizes and counts past the limits refuse the archive before anything is written; an
+// entry that brings other than it stated is damaged, cut off one byte past what it
+// stated, and no file of it stays.
 TEST(PackWrap, LimitsRefuseLargeEntriesAndStopWritingAtThem) {
     using packwrap::UnpackFailure;
     struct Case {
@@ -148,7 +149,10 @@ TEST(PackWrap, LimitsRefuseLargeEntriesAndStopWritingAtThem) {
         {"an entry past its limit", {{"a.txt", 1001}}, 0, UnpackFailure::kTooLarge},
         {"an entry stating 3 GiB", {{"a.txt", 7}}, 3u << 30, UnpackFailure::kTooLarge},
         {"all of them past the total", {{"a.txt", 1000}, {"b.txt", 501}}, 0, UnpackFailure::kTooLarge},
-        {"an entry bringing more than it stated", {{"big.bin", 5000}}, 100, UnpackFailure::kTooLarge},
+        {"more entries than allowed", {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}}, 0, UnpackFailure::kTooLarge},
+        {"an entry bringing more than it stated", {{"big.bin", 5000}}, 100, UnpackFailure::kDamaged},
+        {"an entry bringing more than it stated, within the limits", {{"a.txt", 900}}, 100, UnpackFailure::kDamaged},
+        {"an entry bringing less than it stated", {{"a.txt", 100}}, 900, UnpackFailure::kDamaged},
     };
     for (const Case& c : cases) {
         TempDir dir;

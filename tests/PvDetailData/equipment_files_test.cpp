@@ -67,6 +67,43 @@ TEST(EquipmentFiles, AnOpenThatFailsEmptiesTheLibrary) {
     }
 }
 
+// Node indexes name the gallery's files: a library whose equipment node has an index
+// that is no plain number is refused whole, says which node, and no save writes over it.
+TEST(EquipmentFiles, ANodeIndexThatIsNoNumberRefusesTheLibrary) {
+    pv::test::TempDir dir;
+    const std::string fixture = pv::test::TempDir::Read(equtest::FixturePath().str());
+    const std::string type = "nodename=\"双梁吊车\" nodeindex=\"2\"";
+    ASSERT_NE(fixture.find(type), std::string::npos);
+    const struct {
+        const char* index;
+        const char* said;
+    } cases[] = {
+        {"/../../elsewhere/main", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“/../../elsewhere/main”不是数字"},
+        {"", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“”不是数字"},
+        {"2a", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“2a”不是数字"},
+        {"-2", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“-2”不是数字"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        std::string crafted = fixture;
+        crafted.replace(crafted.find(type), type.size(), "nodename=\"双梁吊车\" nodeindex=\"" + std::string(c.index) + "\"");
+        const std::string path = dir.Write("PvSteelEquipment.equ", crafted);
+        ASSERT_TRUE(CIEquipmentData::Open(equtest::FixturePath()));
+        EXPECT_FALSE(CIEquipmentData::Open(CString(path)));
+        EXPECT_EQ(CIEquipmentData::GetOpenError(), c.said);
+        EXPECT_FALSE(CIEquipmentData::IsExistDir(equtest::kTypePath));
+        EXPECT_FALSE(CIEquipmentData::Save());
+        EXPECT_EQ(pv::test::TempDir::Read(path), crafted);
+
+        CReadEqu library;
+        EXPECT_FALSE(library.Open(CString(path)));
+        EXPECT_EQ(library.GetOpenError(), c.said);
+        EXPECT_EQ(library.GetBuild()->GetChildCount(), 0);
+    }
+    ASSERT_TRUE(CIEquipmentData::Open(equtest::FixturePath()));
+    EXPECT_EQ(CIEquipmentData::GetOpenError(), "");
+}
+
 TEST(EquipmentFiles, SaveBeforeAnyOpenFailsSilently) {
     pv::ui::RecordingMessageSink messages;
     pv::ui::ScopedMessageSink scope(messages);

@@ -5,6 +5,7 @@
 #include "PvDetailData/ReadEqu.h"
 #include "PvDetailDesk/GalleryCopy.h"
 #include "PvDetailDesk/GalleryFiles.h"
+#include "PvJointSchema/NodeTypeDesc.h"
 #include "gallery_fixture.h"
 #include "win32/message_sink.h"
 
@@ -85,6 +86,37 @@ TEST_F(GalleryCopyTest, AnAddedTypeTakesTheUniqueNameAndItsFilesThatNamesKey) {
     EXPECT_EQ(ReadLibrary(Target(std::string(key.GetString()) + "@2d.slb")),
               (Named{{listed[0].second, 20}, {listed[1].second, 40}}));
     EXPECT_FALSE(fs::exists(Target("1$1$1.dwg")));
+}
+
+// Connection placement reads a record's node description: a copied record brings it.
+TEST_F(GalleryCopyTest, CopiedEquipmentBringsItsNodeDescription) {
+    ASSERT_TRUE(gallery::CopyTypeInto(Slash(target_), source_.c_str(), kHolder, library_));
+    const auto listed = Equipment(kHolder);
+    ASSERT_EQ(listed.size(), 4u);
+    CNodeTypeDesc* copied = CIEquipmentData::GetLibNodeTypeDesc(kHolder + "\\" + listed[2].first.c_str(), true);
+    ASSERT_NE(copied, nullptr) << "the copy of LD5";
+    EXPECT_EQ(copied->GetNodeName(), "梁端节点");
+    EXPECT_EQ(copied->GetChildCount(), 5);
+    EXPECT_EQ(CIEquipmentData::GetLibNodeTypeDesc(kHolder + "\\" + listed[3].first.c_str(), true), nullptr)
+        << "LD10 had none";
+    EXPECT_NE(library_.GetLibNodeTypeDesc(kHolder + "\\LD5", true), nullptr) << "the source keeps its own";
+    CReadEqu saved;
+    ASSERT_TRUE(saved.Open(Target("PvSteelEquipment.equ").c_str()));
+    EXPECT_NE(saved.GetLibNodeTypeDesc(kHolder + "\\" + listed[2].first.c_str(), true), nullptr);
+}
+
+// A project holder that lists equipment without its drawing (an older project's type)
+// gets the source's blocks and slides of the equipment both list, under the project's
+// indexes; its equipment is not listed twice, and a holder with its drawing is left alone.
+TEST_F(GalleryCopyTest, AHolderWithoutItsDrawingGetsItsFilesBack) {
+    ASSERT_TRUE(CIEquipmentData::ReSetName(kHolder + "\\LD10", "LD11"));
+    ASSERT_TRUE(gallery::RestoreHolderFiles(Slash(target_), source_.c_str(), kHolder, kHolder, library_));
+    EXPECT_EQ(Equipment(kHolder), (std::vector<std::pair<std::string, std::string>>{{"LD5", "2"}, {"LD11", "4"}}));
+    EXPECT_EQ(ReadDrawingBlocks(Target("1$1$1.dwg")), (Named{{"2@0", 20}, {"2@1", 21}}));
+    EXPECT_EQ(ReadLibrary(Target("1$1$1@2d.slb")), (Named{{"2", 20}, {"4", -1}}));
+    EXPECT_EQ(ReadLibrary(Target("1$1$1@3d.slb")), (Named{{"2", 21}, {"4", -1}}));
+    EXPECT_FALSE(gallery::RestoreHolderFiles(Slash(target_), source_.c_str(), kHolder, kHolder, library_));
+    EXPECT_TRUE(sink_.Texts().empty());
 }
 
 TEST_F(GalleryCopyTest, RecordBlocksCopyWhatTheSourceHasAndAlwaysSaveTheTarget) {

@@ -36,6 +36,25 @@ TEST(GalleryFiles, KeysAreIndexPathsAndAnUnknownPathNamesNoFile) {
     EXPECT_EQ(files.drawing, "");
 }
 
+// A key names files only when it is numbers joined by "$": whoever gives another text
+// (a crafted library, an outside module's key), no file is named, read or deleted.
+TEST(GalleryFiles, OnlyNumbersJoinedByDollarsAreFileKeys) {
+    for (const char* key : {"1", "1$1$1", "4$10$200"}) EXPECT_TRUE(gallery::IsFileKey(key)) << key;
+    for (const char* key : {"", "$", "1$", "$1", "1$$2", "/../../elsewhere/main", "1$..$2", "1\\2", "a", "1$2 ", "１"})
+        EXPECT_FALSE(gallery::IsFileKey(key)) << key;
+    EXPECT_EQ(gallery::FileKeyOfIndexPath("1\\12\\3"), "1$12$3");
+    EXPECT_EQ(gallery::FileKeyOfIndexPath("1\\../../x"), "");
+
+    pv::test::TempDir dir;
+    dir.Write("project/main.dwg", "another project's drawing");
+    const CString folder = (dir.File("project/equipment") + "/").c_str();
+    gallery::HolderFiles files;
+    EXPECT_FALSE(gallery::HolderFilesOf(folder, "/../../project/main", files));
+    EXPECT_EQ(files.drawing, "");
+    gallery::DeleteHolderFiles(folder, "/../main");
+    EXPECT_EQ(pv::test::TempDir::Read(dir.File("project/main.dwg")), "another project's drawing");
+}
+
 TEST(GalleryFiles, SlideLibrariesAreFoundAndDeletedWhateverTheCaseOfTheirEnding) {
     pv::test::TempDir dir;
     dir.Write("1$1$1.dwg", "d");

@@ -124,6 +124,35 @@ TEST_F(EditingTest, ATypeRenameIsCheckedAndSavedAtOnce) {
     EXPECT_EQ(saved.GetIndexPath("钢结构设备\\吊车\\双梁桥机"), "1\\1\\2");
 }
 
+// Selecting another node while a type's label is edited ends the edit with the text
+// typed so far, and the rename applies to the node edited, in the tree and in the
+// library alike; an end that comes after the selection moved renames the node edited too.
+TEST_F(EditingTest, ATreeRenameAppliesToTheNodeEditedWhateverIsSelected) {
+    CEquipMngDlg& dialog = Open();
+    CPvTreeCtrl& tree = dialog.Tree();
+    pv::ui::QueuePopupChoice(gallery::cmd::kTreeRename);
+    RightClickTree("钢结构设备\\吊车\\双梁吊车");
+    const HTREEITEM edited = tree.GetEditItem();
+    ASSERT_NE(edited, nullptr);
+    tree.GetEditControl()->SetWindowText("双梁桥机");
+    ASSERT_TRUE(SelectPath(kHolder));
+    EXPECT_EQ(tree.GetEditControl(), nullptr) << "the selection ended the edit";
+    EXPECT_EQ(tree.GetItemText(edited), "双梁桥机");
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "单梁吊车");
+
+    ASSERT_TRUE(SelectPath("钢结构设备\\吊车\\双梁桥机"));
+    const HTREEITEM second = tree.GetSelectedItem();
+    ASSERT_TRUE(SelectPath(kHolder));
+    EXPECT_TRUE(dialog.EndTreeRename(second, CString("双梁吊车")));
+    EXPECT_EQ(tree.GetItemText(second), "双梁吊车");
+    EXPECT_FALSE(dialog.EndTreeRename(second, CString("双梁吊车"))) << "no change, no rename";
+    EXPECT_TRUE(sink_.Texts().empty());
+    CReadEqu saved;
+    ASSERT_TRUE(saved.Open(Equ("PvSteelEquipment.equ").c_str()));
+    EXPECT_EQ(saved.GetIndexPath("钢结构设备\\吊车\\双梁吊车"), "1\\1\\2");
+    EXPECT_EQ(saved.GetIndexPath(kHolder), "1\\1\\1");
+}
+
 // The tree's menu acts on the node right-clicked, as far as the rules let it: nothing
 // new under a category; a new type under a sub-category, then renamed in place.
 TEST_F(EditingTest, TheTreeMenuNamesANewTypeInPlace) {

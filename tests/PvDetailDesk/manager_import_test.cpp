@@ -6,6 +6,7 @@
 #include "archive_bytes.h"
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailData/ReadEqu.h"
+#include "PvJointSchema/NodeTypeDesc.h"
 #include "PvProjectStore/Project.h"
 #include "gallery_rules.h"
 #include "manager_fixture.h"
@@ -97,6 +98,43 @@ TEST_F(ImportTest, AMergeFromASourceWithoutItsHolderDrawingSaysSo) {
     EXPECT_TRUE(ScratchLeft().empty());
 }
 
+// The equipment a merge adds brings its node description, which connection placement
+// reads; the library saved holds it.
+TEST_F(ImportTest, AMergeBringsTheNodeDescriptionsOfTheEquipmentItAdds) {
+    ASSERT_TRUE(CIEquipmentData::Open(Equ("PvSteelEquipment.equ").c_str()));
+    ASSERT_TRUE(CIEquipmentData::Delete(kHolder + "\\LD5"));
+    ASSERT_TRUE(CIEquipmentData::Save());
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(dialog.ImportGalleryFile(source_.c_str()));
+    ASSERT_TRUE(SelectPath(kHolder));
+    EXPECT_EQ(ListItems(), (Items{"LD10", "LD5"}));
+    const CNodeTypeDesc* description = CIEquipmentData::GetLibNodeTypeDesc(kHolder + "\\LD5", true);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->GetNodeName(), "梁端节点");
+    CReadEqu saved;
+    ASSERT_TRUE(saved.Open(Equ("PvSteelEquipment.equ").c_str()));
+    EXPECT_NE(saved.GetLibNodeTypeDesc(kHolder + "\\LD5", true), nullptr);
+    EXPECT_TRUE(sink_.Texts().empty());
+}
+
+// A holder that lists equipment but lost its drawing and thumbnails (an older project's
+// type) gets them back from a gallery that has them, and takes new equipment again.
+TEST_F(ImportTest, AMergeGivesAHolderWithoutItsDrawingItsFilesBack) {
+    for (const char* file : {"SldTemp.dwg", "SldTemp2d.sld", "SldTemp3d.sld"})
+        fs::copy_file(fs::path(PV_SYSDATA_DIR) / file, fs::path(sys_) / file);
+    for (const char* file : {"1$1$1.dwg", "1$1$1@2d.slb", "1$1$1@3d.slb"}) fs::remove(Equ(file));
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(dialog.ImportGalleryFile(source_.c_str()));
+    ASSERT_TRUE(SelectPath(kHolder));
+    EXPECT_EQ(ListItems(), (Items{"LD5", "LD10"}));
+    EXPECT_EQ(ReadDrawingBlocks(Equ("1$1$1.dwg")),
+              (std::vector<std::pair<std::string, int>>{{"2@0", 20}, {"2@1", 21}, {"4@0", 40}}));
+    EXPECT_EQ(ReadLibrary(Equ("1$1$1@2d.slb")), (std::vector<std::pair<std::string, int>>{{"2", 20}, {"4", 40}}));
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kTreeAddEquipment);
+    EXPECT_EQ(ListItems(), (Items{"LD5", "LD10", "新设备"}));
+    EXPECT_TRUE(sink_.Texts().empty()) << sink_.Texts().front();
+}
+
 TEST_F(ImportTest, AGalleryThatFailedToOpenIsReplacedAndReloaded) {
     dir_.Write("equ/PvSteelEquipment.equ", "broken");
     CEquipMngDlg& dialog = Open();
@@ -120,6 +158,12 @@ TEST_F(ImportTest, ARefusedPackedFileSaysWhatIsWrongWithIt) {
     std::string huge = pv::test::TempDir::Read(source_);
     ASSERT_TRUE(pv::test::StateEntrySize(huge, "1$1$1.dwg", 3u << 30));
     dir_.Write("notes/readme.txt", "no gallery here");
+    // A library whose type's index climbs out of the folder its files are named in.
+    std::string library = pv::test::TempDir::Read(PV_EQUIPMENT_LIBRARY);
+    const std::string index = "nodename=\"单梁吊车\" nodeindex=\"1\"";
+    ASSERT_NE(library.find(index), std::string::npos);
+    library.replace(library.find(index), index.size(), "nodename=\"单梁吊车\" nodeindex=\"/../../x\"");
+    dir_.Write("crafted/PvSteelEquipment.equ", library);
     const struct {
         std::string file;
         std::string said;  // the start of the warning
@@ -128,6 +172,8 @@ TEST_F(ImportTest, ARefusedPackedFileSaysWhatIsWrongWithIt) {
         {dir_.Write("text.zpf", "not packed"), "源图库文件已损坏(cannot open "},
         {Pack(dir_.File("notes"), "notes.Zpf"), "源图库文件已损坏(没有可读的图库文件PvSteelEquipment.equ),操作失败!"},
         {Pack(evil.string(), "evil.Zpf"), "源图库文件含有不安全的文件名(unsafe entry refused: ..\\x),操作失败!"},
+        {Pack(dir_.File("crafted"), "crafted.Zpf"),
+         "源图库文件已损坏(没有可读的图库文件PvSteelEquipment.equ：节点“设备库\\钢结构设备\\吊车\\单梁吊车”的编号“/../../x”不是数字),操作失败!"},
         {dir_.Write("huge.Zpf", huge), "源图库文件过大(entry \"1$1$1.dwg\" states 3221225472 bytes, more than the 1073741824 allowed),操作失败!"},
     };
     CEquipMngDlg& dialog = Open();

@@ -50,9 +50,9 @@ TEST_F(TypeSlidesTest, FindingComparesNamesExactly) {
     EXPECT_EQ(files_.FindSlide(""), -1);
 
     CEquipTypeFiles lettered;
-    const std::string path = (dir_.path() / "k@2d.slb").string();
+    const std::string path = (dir_.path() / "9@2d.slb").string();
     WriteLibrary(path, {{"Ab", 1}});
-    lettered.LoadType("k", Slash(dir_.path().string()));
+    lettered.LoadType("9", Slash(dir_.path().string()));
     EXPECT_EQ(lettered.FindSlide("Ab"), 0);
     EXPECT_EQ(lettered.FindSlide("ab"), -1);
     EXPECT_EQ(lettered.FindSlide("AB"), -1);

@@ -489,27 +489,68 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
     EXPECT_TRUE(fs::exists(equipment / "PvSteelEquipment.equ"));
     EXPECT_FALSE(fs::exists(equipment / "scratch.tmp"));
 
-    // An emptied gallery opens as an empty gallery, not a damaged one.
-    fs::remove_all(equipment);
-    fs::create_directories(equipment);
-    CIProject::SetFlagEquChange(true);
-    ASSERT_TRUE(CIProject::SaveZip());
-    pv::ui::RecordingMessageSink sink;
-    pv::ui::ScopedMessageSink scope(sink);
-    ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
-    EXPECT_TRUE(sink.Texts().empty()) << sink.Texts().front();
-    EXPECT_TRUE(fs::is_empty(equipment));
-
-    // A file of no bytes, left by another program (no digest was taken of it), holds no
-    // gallery at all: it is damaged, said so, and its back-up keeps the good copy.
+    // A gallery folder emptied, or gone, since the open (a cleaner of the temporary
+    // folder) holds no gallery: the save packs nothing over the file and its back-up and
+    // says so; the changes went with the folder, and the next save has nothing to pack.
     const fs::path backup = fs::path(folder_) / "equipment_op.Zpfbak";
     const std::string good = ReadFile(backup.string());
     ASSERT_FALSE(good.empty());
+    const std::string saved = ReadFile(packed.string());
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    for (const bool emptied : {true, false}) {
+        fs::remove_all(equipment);
+        if (emptied) fs::create_directories(equipment);
+        CIProject::SetFlagEquChange(true);
+        EXPECT_FALSE(CIProject::SaveZip());
+        ASSERT_FALSE(sink.Texts().empty());
+        EXPECT_EQ(sink.Texts().back(), "设备库文件夹" + equipment.string() +
+                                           "里没有可读的设备库PvSteelEquipment.equ，设备库没有保存，" + packed.string() +
+                                           "保持原样，备份equipment_op.Zpfbak保留不变!");
+        EXPECT_FALSE(CIProject::GetFlagEquChange());
+        EXPECT_TRUE(CIProject::SaveZip());
+        EXPECT_TRUE(ReadFile(packed.string()) == saved);
+        EXPECT_TRUE(ReadFile(backup.string()) == good);
+    }
+
+    // An archive that unpacks but holds no library (an empty one, left by another program
+    // without a digest), or a library cut short, is damaged: the open says so and the
+    // back-up keeps the good copy.
+    const std::string halfLibrary = [&] {
+        const fs::path folder = fs::path(folder_) / "half";
+        EXPECT_TRUE(CPvAzZip::PvAzUnZip(packed.string().c_str(), folder.string().c_str()));
+        const fs::path library = folder / "PvSteelEquipment.equ";
+        fs::resize_file(library, fs::file_size(library) / 2);
+        const std::string archive = (fs::path(folder_) / "half.Zpf").string();
+        EXPECT_TRUE(CPvAzZip::PvAzZip(folder.string().c_str(), archive.c_str()));
+        fs::remove_all(folder);
+        return ReadFile(archive);
+    }();
+    const std::string emptyArchive("PK\x05\x06" + std::string(18, '\0'));
+    for (const std::string& archive : {emptyArchive, halfLibrary}) {
+        std::ofstream(packed, std::ios::binary | std::ios::trunc) << archive;
+        ForgetFileDigest(packed.string().c_str());
+        const std::size_t before = sink.Texts().size();
+        ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
+        ASSERT_EQ(sink.Texts().size(), before + 1);
+        const std::string said = sink.Texts().back();
+        EXPECT_EQ(said.rfind("设备库文件" + packed.string() + "已损坏（没有可读的设备库PvSteelEquipment.equ", 0), 0u) << said;
+        EXPECT_NE(said.find("工程以空设备库打开，保存修改过的设备库之前该文件保持原样，备份equipment_op.Zpfbak保留不变!"),
+                  std::string::npos);
+        EXPECT_TRUE(!fs::exists(equipment) || fs::is_empty(equipment));
+        EXPECT_TRUE(ReadFile(backup.string()) == good);
+        CIProject::Close();
+        EXPECT_TRUE(ReadFile(backup.string()) == good);
+    }
+
+    // A file of no bytes, left by another program (no digest was taken of it), holds no
+    // gallery at all: it is damaged, said so, and its back-up keeps the good copy.
     fs::resize_file(packed, 0);
     ForgetFileDigest(packed.string().c_str());
-    for (int reopen = 0; reopen < 2; ++reopen) {
+    const std::size_t said = sink.Texts().size();
+    for (std::size_t reopen = 0; reopen < 2; ++reopen) {
         ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
-        ASSERT_EQ(sink.Texts().size(), 1u + reopen);
+        ASSERT_EQ(sink.Texts().size(), said + 1 + reopen);
         EXPECT_EQ(sink.Texts().back(), "设备库文件" + packed.string() +
                                            "已损坏（文件是空的），工程以空设备库打开，保存修改过的设备库之前该文件保持原样，"
                                            "备份equipment_op.Zpfbak保留不变!");

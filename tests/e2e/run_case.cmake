@@ -56,6 +56,8 @@ endif()
 # Folders of the build machine read the same everywhere.
 string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
 string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
+# The process's own temporary folder is named after the host, the process and a random part.
+string(REGEX REPLACE "pvtemp\\.[^/\n]+\\.[0-9]+\\.[A-Za-z0-9]+" "pvtemp.<process>" transcript "${transcript}")
 # The names of the files the listed folders hold after the run.
 foreach(folder IN LISTS LIST_FOLDERS)
   file(GLOB names RELATIVE ${WORK_DIR}/${folder} ${WORK_DIR}/${folder}/*)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -105,7 +106,7 @@ bool BuildArchive(const fs::path& folder, std::string& bytes) {
 // an archive states is not trusted for an allocation nor for the bytes that come. A
 // damaged entry (short, or failing its checksum), one that brings more than the budget,
 // or a failed write leaves no file behind. `written` gets the bytes written.
-UnpackFailure CopyEntry(zip_file_t* entry, const fs::path& path, std::uint64_t budget, std::uint64_t& written) {
+UnpackFailure CopyEntryBytes(zip_file_t* entry, const fs::path& path, std::uint64_t budget, std::uint64_t& written) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::vector<char> piece(1 << 16);
     UnpackFailure failure = out ? UnpackFailure::kNone : UnpackFailure::kCannotWrite;
@@ -120,6 +121,22 @@ UnpackFailure CopyEntry(zip_file_t* entry, const fs::path& path, std::uint64_t b
     }
     if (failure == UnpackFailure::kNone && !out.flush()) failure = UnpackFailure::kCannotWrite;
     out.close();
+    if (failure == UnpackFailure::kNone) return failure;
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    return failure;
+}
+
+// The same for an entry that states its size (`stated`, or none): bringing other than
+// those bytes is damage, and none beyond them is written.
+UnpackFailure CopyEntry(zip_file_t* entry, const fs::path& path, std::uint64_t budget,
+                        std::optional<std::uint64_t> stated, std::uint64_t& written) {
+    const bool statedFits = stated && *stated < budget;
+    // One byte more than stated is read, to tell an entry that brings more.
+    const std::uint64_t allowed = statedFits ? *stated + 1 : budget;
+    UnpackFailure failure = CopyEntryBytes(entry, path, allowed, written);
+    if (failure == UnpackFailure::kTooLarge && statedFits) failure = UnpackFailure::kDamaged;
+    if (failure == UnpackFailure::kNone && stated && written != *stated) failure = UnpackFailure::kDamaged;
     if (failure == UnpackFailure::kNone) return failure;
     std::error_code ignored;
     fs::remove(path, ignored);
@@ -167,7 +184,11 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder, cons
         return FailUnpack(IsUnreadable(code) ? UnpackFailure::kUnreadable : UnpackFailure::kDamaged, reason);
     }
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count > 0 && static_cast<std::uint64_t>(count) > limits.entries)
+        return FailUnpack(UnpackFailure::kTooLarge, "the archive holds " + Number(static_cast<std::uint64_t>(count)) +
+                                                        " entries, more than the " + Number(limits.entries) + " allowed");
     std::vector<std::string> names;
+    std::vector<std::optional<std::uint64_t>> statedSizes;
     std::uint64_t declaredTotal = 0;
     for (zip_int64_t at = 0; at < count; ++at) {
         const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(at), 0);
@@ -186,6 +207,9 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder, cons
             if (declaredTotal > limits.total)
                 return FailUnpack(UnpackFailure::kTooLarge, "the entries state more than the " + Number(limits.total) +
                                                                 " bytes allowed in all");
+            statedSizes.emplace_back(stat.size);
+        } else {
+            statedSizes.emplace_back();
         }
         names.push_back(pv::path::ToNative(name));
     }
@@ -208,7 +232,8 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder, cons
         if (!entry) return FailUnpack(UnpackFailure::kDamaged, CString("cannot unpack ") + name.c_str());
         const std::uint64_t budget = std::min(EntryLimit(limits, name), limits.total - total);
         std::uint64_t written = 0;
-        const UnpackFailure copied = CopyEntry(entry, path, budget, written);
+        const std::optional<std::uint64_t> stated = statedSizes[static_cast<std::size_t>(at)];
+        const UnpackFailure copied = CopyEntry(entry, path, budget, stated, written);
         zip_fclose(entry);
         total += written;
         if (copied == UnpackFailure::kTooLarge)
@@ -216,6 +241,9 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder, cons
                                           " bytes allowed");
         if (copied == UnpackFailure::kCannotWrite)
             return FailUnpack(copied, CString("cannot write ") + path.string().c_str());
+        if (copied != UnpackFailure::kNone && stated && written != *stated)
+            return FailUnpack(copied, CString("entry \"") + name.c_str() + "\" states " + Number(*stated) +
+                                          " bytes but brings " + (written > *stated ? "more" : Number(written)));
         if (copied != UnpackFailure::kNone) return FailUnpack(copied, CString("cannot unpack ") + name.c_str());
     }
     return true;

@@ -1,3 +1,4 @@
+// The temporary folders: the project's below this process's own, and scratch folders.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -40,6 +41,14 @@ std::string SystemTempFolder() {
     folder.resize(GetTempPathA(static_cast<DWORD>(folder.size()), folder.data()));
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
+}
+
+std::string ProcessTempFolder() {
+    for (const std::string& systemTemp : {SystemTempFolder(), std::string("/tmp")}) {
+        const std::string processFolder = ProcessFolder(systemTemp);
+        if (!processFolder.empty()) return processFolder;
+    }
+    return "";
 }
 
 std::string MakeScratchFolder(const std::string& name) {

@@ -1,5 +1,10 @@
+// The common file dialog over the dialog backend.
 #include "mfc/file_dialog.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "win32/message_box.h"
 #include "win32/paths.h"
 
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
@@ -26,15 +31,27 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR 
 
 INT_PTR CFileDialog::DoModal() {
     const std::string title = m_ofn.lpstrTitle ? m_ofn.lpstrTitle : (open_ ? "打开" : "另存为");
-    std::vector<std::string> paths = pv::ui::CurrentDialogBackend().ChooseFiles(title, open_);
-    if (paths.empty()) return IDCANCEL;
-    if (!(m_ofn.Flags & OFN_ALLOWMULTISELECT)) paths.resize(1);
-    // A name typed without an extension gets the default one.
-    for (std::string& path : paths) {
-        if (!defaultExtension_.empty() && pv::path::Extension(path).empty()) path += "." + defaultExtension_;
+    for (;;) {
+        std::vector<std::string> paths = pv::ui::CurrentDialogBackend().ChooseFiles(title, open_);
+        if (paths.empty()) return IDCANCEL;
+        if (!(m_ofn.Flags & OFN_ALLOWMULTISELECT)) paths.resize(1);
+        // A name typed without an extension gets the default one.
+        for (std::string& path : paths) {
+            if (!defaultExtension_.empty() && pv::path::Extension(path).empty()) path += "." + defaultExtension_;
+        }
+        // A file chosen to save over is replaced only when the user says so; "no"
+        // goes back to the choice.
+        if (!open_ && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && !ReplaceAllowed(paths.front(), title)) continue;
+        chosen_ = std::move(paths);
+        return IDOK;
     }
-    chosen_ = std::move(paths);
-    return IDOK;
+}
+
+bool CFileDialog::ReplaceAllowed(const std::string& path, const std::string& title) const {
+    std::error_code error;
+    if (!std::filesystem::exists(pv::path::ToNative(path), error)) return true;
+    const std::string text = path + " 已存在。\n要替换它吗?";
+    return ::MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 CString CFileDialog::GetPathName() const { return chosen_.empty() ? CString() : CString(chosen_.front()); }

@@ -354,6 +354,10 @@ BOOL CTreeCtrl::Select(HTREEITEM item, UINT code) {
     if (code != TVGN_CARET) return FALSE;
     const HTREEITEM previous = tree.selected;
     if (previous == item) return TRUE;
+    // Another item taking the selection ends a label edit first, with the text typed
+    // so far, as the edit losing its focus does.
+    EndEditLabelNow(FALSE);
+    if (item && !tree.Live(item)) return FALSE;
     // A parent may refuse the change by answering TRUE to TVN_SELCHANGING.
     if (SendTreeNotify(TVN_SELCHANGING, previous, item, TVC_UNKNOWN)) return FALSE;
     if (tree.Live(previous)) tree.Live(previous)->state &= ~TVIS_SELECTED;

@@ -5,13 +5,16 @@
 // without graphics editing) and prints the key it gives back; GALLERYTREE prints the
 // project gallery's folders and equipment; GALLERYREFRESH refreshes the project
 // gallery from the system gallery; GALLERYPICK3D opens the 3D chooser on a part of the
-// gallery and prints what it hands back.
+// gallery and prints what it hands back; GALLERYVANISH removes the project's unpacked
+// gallery folder, as a cleaner of the temporary folder does.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailDesk/EquipTypeFiles.h"
 #include "PvDetailDesk/IPVEquPic.h"
+#include "PvProjectStore/Project.h"
 #include "PvWidgets/SldFileData.h"
 #include "PvDetailDesk/GalleryFiles.h"
 #include "PvToolbox/DbTools.h"
@@ -133,6 +136,13 @@ void GalleryRefresh() {
                                               : "The project gallery could not be refreshed.\n");
 }
 
+void GalleryVanish() {
+    const CString folder = CIProject::GetCurEquioDir();
+    std::error_code error;
+    std::filesystem::remove_all(folder.str(), error);
+    acutPrintf(folder.IsEmpty() || error ? "No gallery folder was removed.\n" : "The unpacked gallery is gone.\n");
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
@@ -146,6 +156,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "GALLERYTREE", "GALLERYTREE", ACRX_CMD_MODAL, GalleryTree);
         acedRegCmds->addCommand(kGroup, "GALLERYREFRESH", "GALLERYREFRESH", ACRX_CMD_MODAL, GalleryRefresh);
         acedRegCmds->addCommand(kGroup, "GALLERYPICK3D", "GALLERYPICK3D", ACRX_CMD_MODAL, GalleryPick3d);
+        acedRegCmds->addCommand(kGroup, "GALLERYVANISH", "GALLERYVANISH", ACRX_CMD_MODAL, GalleryVanish);
     }
     if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);
     return AcRx::kRetOK;

@@ -6,6 +6,7 @@
 #include "mfc/property_sheet.h"
 #include "mfc/window_system.h"
 #include "script_lines.h"
+#include "temp_dir.h"
 #include "ui_fixture.h"
 #include "win32/message_sink.h"
 
@@ -103,6 +104,43 @@ TEST_F(SheetTest, FileDialogTakesTheAnswerAndTheDefaultExtension) {
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(dialog.GetPathName(), c.path.c_str());
         EXPECT_EQ(dialog.GetFilters().size(), 1u);
+    }
+}
+
+// A save dialog with OFN_OVERWRITEPROMPT asks before it gives a file that is there; a
+// "no" goes back to the choice. Other dialogs, and new files, ask nothing.
+TEST_F(SheetTest, SavingOverAFileAsksFirst) {
+    pv::test::TempDir dir;
+    const std::string there = dir.Write("there.zpf", "kept");
+    const std::string fresh = dir.File("new.zpf");
+    pv::ui::QueuedDialogBackend files;
+    pv::ui::ScopedDialogBackend useFiles(files);
+    const std::string asked = there + " 已存在。\n要替换它吗?";
+    const struct {
+        BOOL open;
+        DWORD flags;
+        std::vector<std::vector<std::string>> choices;
+        std::vector<int> answers;
+        INT_PTR result;
+        std::string path;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {FALSE, OFN_OVERWRITEPROMPT, {{there}}, {IDYES}, IDOK, there, {asked}},
+        {FALSE, OFN_OVERWRITEPROMPT, {{there}, {fresh}}, {IDNO}, IDOK, fresh, {asked}},
+        {FALSE, OFN_OVERWRITEPROMPT, {{there}, {}}, {IDNO}, IDCANCEL, "", {asked}},
+        {FALSE, 0, {{there}}, {}, IDOK, there, {}},
+        {TRUE, OFN_OVERWRITEPROMPT, {{there}}, {}, IDOK, there, {}},
+    };
+    for (const auto& c : cases) {
+        pv::ui::RecordingMessageSink sink;
+        pv::ui::ScopedMessageSink scope(sink);
+        for (const auto& choice : c.choices) files.QueueFiles(choice);
+        for (const int answer : c.answers) sink.QueueAnswer(answer);
+        CFileDialog dialog(c.open, "zpf", nullptr, c.flags, "图库文件(*.zpf)|*.zpf|");
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        EXPECT_EQ(dialog.GetPathName(), c.path.c_str());
+        EXPECT_EQ(sink.Texts(), c.texts);
+        EXPECT_EQ(pv::test::TempDir::Read(there), "kept");
     }
 }
 

@@ -4,8 +4,9 @@
 //
 // Unpacking refuses an archive with any entry that would land outside the target
 // folder (an absolute path, a drive letter or a ".." component), or (with limits)
-// whose entries declare more bytes than the limits allow: nothing of such an archive
-// is written. Packing writes the archive whole or not at all (a
+// with more entries, or entries declaring more bytes, than the limits allow: nothing
+// of such an archive is written. An entry that brings other than the bytes it states
+// is damage. Packing writes the archive whole or not at all (a
 // temporary file renamed over the target).
 
 #include <cstdint>
@@ -27,12 +28,13 @@ enum class UnpackFailure {
 };
 
 // The most an archive may unpack to: each entry at most what `entryLimit` gives for its
-// name, all of them together at most `total` bytes. The sizes the archive declares are
-// checked before anything is written, and writing stops at the limit whatever the
-// archive declared.
+// name, all of them together at most `total` bytes, and at most `entries` entries. The
+// count and the sizes the archive declares are checked before anything is written, and
+// writing stops at the limit whatever the archive declared.
 struct UnpackLimits {
     std::function<std::uint64_t(const std::string& entryName)> entryLimit;
     std::uint64_t total = UINT64_MAX;
+    std::uint64_t entries = UINT64_MAX;
 };
 
 }  // namespace pv::packwrap
@@ -71,6 +73,10 @@ namespace pv::packwrap {
 
 // The system's temporary folder ($TMPDIR, else /tmp), without a trailing separator.
 std::string SystemTempFolder();
+// This process's own temporary folder below the system's (below /tmp when the system's
+// cannot hold one), made at its first use; it goes with the process. Empty when it
+// cannot be made.
+std::string ProcessTempFolder();
 // A new folder of a unique name ("<name>.XXXXXX") in this process's own temporary folder
 // below the system's (below /tmp when the system's cannot hold one), for one use:
 // the caller removes it when done, and the process's folder goes with the process.

@@ -1,6 +1,7 @@
 #pragma once
 // The common file dialog. There is no file browser: the dialog backend answers with
-// the chosen path(s) or Cancel (a script answers "@dialog file <path>").
+// the chosen path(s) or Cancel (a script answers "@dialog file <path>"). A save dialog
+// with OFN_OVERWRITEPROMPT asks before it gives a file that is there already.
 
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     OPENFILENAME m_ofn;
 
 private:
+    // Whether a save may go to the path: yes when no file is there, else the user's
+    // answer to "<path> 已存在。要替换它吗?".
+    bool ReplaceAllowed(const std::string& path, const std::string& title) const;
+
     bool open_;
     std::string defaultExtension_;
     std::string title_;

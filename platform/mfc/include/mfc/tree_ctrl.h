@@ -196,7 +196,8 @@ public:
     // parent (a non-zero answer refuses), then an edit over the label holds its text until
     // EndEditLabelNow, which sends TVN_ENDLABELEDIT with the typed text (a null text when
     // cancelled); a non-zero answer makes the text the item's label. EditLabel answers the
-    // edit, null when none starts; a new edit cancels the one under way.
+    // edit, null when none starts; a new edit cancels the one under way, and selecting
+    // another item ends it with the text typed so far.
     CEdit* EditLabel(HTREEITEM item);
     CEdit* GetEditControl() const;
     HTREEITEM GetEditItem() const;
