@@ -13,6 +13,7 @@
 #include "PvEntities/MeasuredBodies.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
+#include "PvRuleStore/PvRuleStore.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvTransferUi/AutoSetDb.h"
@@ -175,6 +176,15 @@ void CCalRun::Run() {
 }
 
 void CCalRun::RunInGuard() {
+    // Without the project's rules every object would be calculated without its items,
+    // and the results written over good ones.
+    if (!CFaceSysRule::IsReadWhole()) {
+        AfxMessageBox("计算规则文件" + CFaceSysRule::GetFileName() + "没有读入（" + CFaceSysRule::GetLastError() +
+                          "），计算无法继续!",
+                      MB_OK);
+        m_pProgress->CloseProgressDialog();
+        return;
+    }
     ResetCalLog();
     CIFloorData::CacheAllFloorInfo();
     if (!CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true)) {
