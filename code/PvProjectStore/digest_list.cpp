@@ -1,6 +1,8 @@
 #include "digest_list.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "project_files.h"
@@ -12,6 +14,8 @@ namespace pv::project {
 namespace {
 
 constexpr std::string_view kWritingMark = "# writing ";
+// The list's own digest, of every byte above that line.
+constexpr std::string_view kListMark = "# list ";
 constexpr std::size_t kDigestLength = 64;
 // The list names a few dozen files.
 constexpr std::size_t kMaxListBytes = 1 * pv::win32::kMiB;
@@ -40,6 +44,27 @@ bool ParseEntry(std::string_view line, std::string& digest, std::string& name) {
 
 std::string ListPath(const std::string& folder) { return pv::path::Join(folder, kFileDigestListName); }
 
+// Whether the list's own digest line says the bytes changed since it was written: it
+// must be the one such line and the last, and hold the digest of every byte above it.
+// A list without it (of an older version, or written by sha256sum) is not told.
+bool FailsItsOwnCheck(std::string_view bytes) {
+    std::size_t checkAt = std::string_view::npos;
+    std::size_t checkEnd = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+        if (bytes.substr(at, end - at).starts_with(kListMark)) {
+            if (checkAt != std::string_view::npos) return true;
+            checkAt = at;
+            checkEnd = end;
+        }
+        at = end + 1;
+    }
+    if (checkAt == std::string_view::npos) return false;
+    if (checkEnd + 1 < bytes.size()) return true;
+    const std::string digest = DigestOf(bytes.substr(checkAt + kListMark.size(), checkEnd - checkAt - kListMark.size()));
+    return digest.empty() || digest != Sha256Hex(bytes.substr(0, checkAt));
+}
+
 }  // namespace
 
 bool DigestList::Names(const std::string& name) const { return files.count(name) || writing.count(name); }
@@ -61,6 +86,7 @@ DigestList ReadDigestList(const std::string& folder) {
     DigestList list;
     const pv::win32::FileContents contents = pv::win32::ReadWholeFile(ListPath(folder), kMaxListBytes);
     if (!contents.exists || contents.error != 0) return list;
+    list.damaged = FailsItsOwnCheck(contents.bytes);
     std::istringstream lines(contents.bytes);
     std::string line;
     std::string digest;
@@ -75,11 +101,15 @@ DigestList ReadDigestList(const std::string& folder) {
 }
 
 int WriteDigestList(const std::string& folder, const DigestList& list) {
+    // Kept as it was found, for the user to judge: written again, the lines that may be
+    // damaged would be signed as good.
+    if (list.damaged) return 0;
     std::string text =
         "# SHA-256 of this project's files as the program last wrote them; check with: sha256sum -c " +
         std::string(kFileDigestListName) + "\n";
     for (const auto& [name, digest] : list.files) text += digest + "  " + name + "\n";
     for (const auto& [name, digest] : list.writing) text += std::string(kWritingMark) + digest + "  " + name + "\n";
+    text += std::string(kListMark) + Sha256Hex(text) + "\n";
     return pv::win32::ReplaceFileAtomically(ListPath(folder), text);
 }
 
@@ -92,11 +122,27 @@ std::string NameOf(std::string_view path) { return std::string(pv::path::FileNam
 namespace {
 
 FileDigestCheck Check(const DigestList& list, const std::string& name, const std::string& digest) {
-    if (!list.Names(name)) return FileDigestCheck::kUnlisted;
-    return list.Accepts(name, digest) ? FileDigestCheck::kAgrees : FileDigestCheck::kDiffers;
+    if (list.Names(name) && list.Accepts(name, digest)) return FileDigestCheck::kAgrees;
+    // Bytes the list accepts were written so; anything else may be the list's damage.
+    if (list.damaged) return FileDigestCheck::kListDamaged;
+    return list.Names(name) ? FileDigestCheck::kDiffers : FileDigestCheck::kUnlisted;
 }
 
 }  // namespace
+
+std::string FilesADamagedListDisputes(const std::string& folder, const DigestList& list) {
+    std::set<std::string> names;
+    for (const auto& [name, digest] : list.files) names.insert(name);
+    for (const auto& [name, digest] : list.writing) names.insert(name);
+    std::string disputed;
+    for (const std::string& name : names) {
+        const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::Join(folder, name), kMaxProjectFileBytes);
+        if (!contents.exists || contents.error != 0) continue;
+        if (Check(list, name, Sha256Hex(contents.bytes)) == FileDigestCheck::kAgrees) continue;
+        disputed += (disputed.empty() ? "" : "、") + name;
+    }
+    return disputed;
+}
 
 FileDigestCheck CheckFileBytes(const CString& path, std::string_view bytes, std::string* digest) {
     const std::string hex = Sha256Hex(bytes);
@@ -121,8 +167,8 @@ FileDigestCheck CheckFileDigest(const CString& path) {
     using namespace pv::project;
     const DigestList list = ReadDigestList(NativeFolder(path.view()));
     const std::string name = NameOf(path.view());
-    // A file the list does not name is not read.
-    if (!list.Names(name)) return FileDigestCheck::kUnlisted;
+    // A file the list does not name is not read (nor told from a damaged list's lines).
+    if (!list.Names(name) && !list.damaged) return FileDigestCheck::kUnlisted;
     const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
     if (!contents.exists || contents.error != 0) return FileDigestCheck::kUnlisted;
     return Check(list, name, Sha256Hex(contents.bytes));
@@ -132,7 +178,7 @@ FileDigestCheck CheckFileDigest(const CString& path, std::string_view bytesRead)
     using namespace pv::project;
     const DigestList list = ReadDigestList(NativeFolder(path.view()));
     const std::string name = NameOf(path.view());
-    if (!list.Names(name)) return FileDigestCheck::kUnlisted;
+    if (!list.Names(name) && !list.damaged) return FileDigestCheck::kUnlisted;
     return Check(list, name, Sha256Hex(bytesRead));
 }
 

@@ -3,7 +3,8 @@
 // PvProjectStore/FileDigests.h): each file's SHA-256 as its last write left it, and
 // the digest of a write under way ("# writing <digest>  <file>"), which is accepted
 // as well, so a write cut short between the file and the list never makes a good
-// file look damaged.
+// file look damaged; and on its last line the list's own digest ("# list <digest>",
+// of the bytes above it), so that damage of the list is told from damage of a file.
 
 #include <map>
 #include <string>
@@ -16,6 +17,10 @@ namespace pv::project {
 struct DigestList {
     std::map<std::string, std::string> files;    // file name → digest of its bytes
     std::map<std::string, std::string> writing;  // file name → digest of the bytes being written
+    // The list no longer holds the bytes its own digest was taken of: a line of it may
+    // be the damaged one, so a file it does not accept cannot be called damaged, and
+    // the list is never written again (its lines would be signed as good).
+    bool damaged = false;
 
     // Whether the list holds a digest of the file's own (done or under way).
     bool Names(const std::string& name) const;
@@ -27,10 +32,16 @@ struct DigestList {
 };
 
 // The list of a native folder: empty when there is none or it cannot be read; lines
-// of another form are left out.
+// of another form are left out. A list without its own digest (written before lists
+// carried one, or by sha256sum) is taken as it stands.
 DigestList ReadDigestList(const std::string& folder);
-// Replaces the folder's list in one step; 0 or the errno of the failure.
+// Replaces the folder's list in one step, its own digest on the last line; 0 or the
+// errno of the failure. A damaged list is left as it was found (0).
 int WriteDigestList(const std::string& folder, const DigestList& list);
+
+// The names of the files in the folder that a damaged list does not accept (each
+// name the list holds whose file is there and holds other bytes), joined by "、".
+std::string FilesADamagedListDisputes(const std::string& folder, const DigestList& list);
 
 // Checks bytes said to be the file's; `digest` receives theirs when the list names the file.
 FileDigestCheck CheckFileBytes(const CString& path, std::string_view bytes, std::string* digest = nullptr);

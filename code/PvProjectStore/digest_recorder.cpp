@@ -11,9 +11,10 @@
 namespace pv::project {
 namespace {
 
-// The files of a project that it writes whole, besides the project file.
+// The files of a project that it writes whole, besides the project file: those whose
+// bytes decide a quantity (see docs/design/project-data.md for the ones left out).
 constexpr const char* kFilesWrittenWhole[] = {"PvAttribStore.xml", "SectionFile.sf", "main.dwg", "result.gr",
-                                              "equipment.Zpf"};
+                                              "equipment.Zpf",     "SysDefRule.xml"};
 
 bool IsFileOrBackupOf(const std::string& name, std::string_view file) {
     if (name == file) return true;
@@ -56,11 +57,13 @@ DigestRecorder::~DigestRecorder() { pv::win32::SetWriteObserver(previous_); }
 int DigestRecorder::BeforeWrite(const std::string& path, const std::string& bytes) {
     if (!KeepsDigestOf(path)) return 0;
     const std::lock_guard lock(mutex_);
-    const std::string digest = Sha256Hex(bytes);
-    digests_[path] = digest;
     const std::string folder = NativeFolder(path);
     const std::string name = NameOf(path);
     DigestList list = ReadDigestList(folder);
+    // A damaged list stays as it was found (see WriteDigestList): the write goes on unnamed.
+    if (list.damaged) return 0;
+    const std::string digest = Sha256Hex(bytes);
+    digests_[path] = digest;
     const auto listed = list.files.find(name);
     // A file the list does not name stays unnamed if the write is cut short; the same
     // bytes again change nothing.

@@ -2,10 +2,10 @@
 // Keeps the digest list of the open project up to date: hears every atomic write of
 // the process, and for each file of the project whose digest is kept (the project
 // file, the attribute store, the section catalogue, the drawing, the result file, the
-// packed gallery and their back-ups), whoever writes it, records the digest of the
-// new bytes. When the list already names the file, the new digest is first noted as
-// being written, so a write cut short on either side leaves a list that accepts the
-// file; a note that cannot be written refuses the write.
+// packed gallery, the calculation rules and their back-ups), whoever writes it,
+// records the digest of the new bytes. When the list already names the file, the new
+// digest is first noted as being written, so a write cut short on either side leaves
+// a list that accepts the file; a note that cannot be written refuses the write.
 
 #include <map>
 #include <mutex>

@@ -52,7 +52,9 @@ bool WriteBackup(const CString& filePath, const char* tag, std::string* digest, 
         bytesRead = &contents.bytes;
     }
     std::string read;
-    if (CheckFileBytes(filePath, *bytesRead, &read) == FileDigestCheck::kDiffers) return false;
+    // Neither damaged bytes nor bytes that a damaged list cannot vouch for replace a back-up.
+    const FileDigestCheck check = CheckFileBytes(filePath, *bytesRead, &read);
+    if (check == FileDigestCheck::kDiffers || check == FileDigestCheck::kListDamaged) return false;
     if (digest) *digest = read;
     return pv::win32::ReplaceFileAtomically(pv::path::ToNative(BackupPath(filePath, tag).view()), *bytesRead) == 0;
 }

@@ -126,11 +126,23 @@ void ReadUserDefinitions(const CString& folder) {
     Warn("用户定义文件" + path + "不能读入（" + reason + "），工程不带用户定义数据打开，该文件保持原样");
 }
 
-// The calculation rules; none when the file is missing or cannot be read (nothing
-// writes the file, so it stays as it is).
+// A file read whole that the digest list does not name yet is named by the next save,
+// while it holds the bytes read now.
+void NoteReadWhole(const CString& path) {
+    if (Document().readOnly) return;
+    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
+    if (contents.exists && contents.error == 0) Document().digestsRead[path] = Sha256Hex(contents.bytes);
+}
+
+// The calculation rules; none when the file is missing, cannot be read or is damaged
+// since it was written (only the item settings write it, and not after a failed read).
 void ReadRules(const CString& folder) {
     const CString path = JoinPath(folder, "SysDefRule.xml");
-    if (CFaceSysRule::InitXMLData(path) || !FileExists(path)) return;
+    if (CFaceSysRule::InitXMLData(path)) {
+        NoteReadWhole(path);
+        return;
+    }
+    if (!FileExists(path)) return;
     Warn("规则文件" + path + "不能读入（" + CFaceSysRule::GetLastError() + "），工程不带计算规则打开，该文件保持原样");
 }
 
@@ -288,6 +300,21 @@ void ForgetCurrentProject() {
     ExportFunction::ResetSectionDlg();
 }
 
+// A damaged digest list is said once, with the files it disagrees with. Neither side
+// is taken on trust: those files are read as files the list does not name (their own
+// checks still refuse what they cannot read) but not backed up, and the list stays as
+// it is for the user to judge.
+void WarnOfDamagedList(const CString& projectPath) {
+    const std::string folder = NativeFolder(projectPath.view());
+    const DigestList list = ReadDigestList(folder);
+    if (!list.damaged) return;
+    const std::string disputed = FilesADamagedListDisputes(folder, list);
+    CString text = "工程文件的校验值清单" + JoinPath(CString(folder.c_str()), kFileDigestListName) +
+                   "已损坏（与清单自身记下的SHA-256校验值不符），不能据它判断文件是否损坏";
+    if (!disputed.empty()) text += CString("：与清单不符的文件") + disputed.c_str() + "照常读入，不做备份";
+    Warn(text + "；清单和文件都保持原样，保存时不改写清单。核对文件无误后删除该清单，下次保存时重新记下校验值");
+}
+
 // Ends a failed open: no project stays open, so none stays locked.
 bool FailOpen() {
     ForgetCurrentProject();
@@ -343,6 +370,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
             WritePrivateProfileStringA("CADVERSION", "SysCodeNeedRefresh", "1",
                                        JoinPath(CString(pv::path::Folder(path.view())), "version.ini"));
     }
+    WarnOfDamagedList(path);
     // Nothing of the project open before stays: its catalogue goes (and the section
     // library's tree with it, before the catalogue it shows), and a gallery changed
     // there is not this project's to pack.

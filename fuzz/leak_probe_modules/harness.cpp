@@ -1,13 +1,17 @@
 // The leak probe's module list (Modulelist.ini): the records come from the last
 // "module<n>" key down to "module1", at most one per key the file's [module_name]
 // section holds (a count of two thousand million must not read the file that often),
-// none hooked, each the value of its key as the profile functions read it.
+// none hooked, each the value of its key as the profile functions read it, or empty when
+// that value takes MAX_PATH bytes or more of the file's code page (a path no longer than
+// a path may be is taken whole; a longer one is refused, never cut).
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "fuzz_support.h"
 #include "module_records.h"
+#include "win32/codepage.h"
 #include "win32/profile.h"
 
 namespace {
@@ -43,9 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 0; at < records.size(); ++at) {
         pv::fuzz::Require(!records[at].hooked, "a module read from the list is not hooked");
         const std::string key = "module" + std::to_string(records.size() - at);
-        char name[MAX_PATH] = {};
-        GetPrivateProfileStringA("module_name", key.c_str(), "", name, sizeof name, path.c_str());
-        pv::fuzz::RequireSame(name, records[at].name, "a record names its key's module");
+        // Room for any value the file can hold (each of its bytes up to three of UTF-8).
+        std::string value(3 * size + 16, '\0');
+        GetPrivateProfileStringA("module_name", key.c_str(), "", value.data(), static_cast<DWORD>(value.size()),
+                                 path.c_str());
+        value.resize(std::strlen(value.c_str()));
+        const bool fits = pv::codepage::GbkLength(value) < MAX_PATH;
+        pv::fuzz::RequireSame(fits ? value : std::string(), records[at].name,
+                              "a record names its key's module, or nothing when the path is too long");
     }
     return 0;
 }

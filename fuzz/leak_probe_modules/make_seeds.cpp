@@ -1,6 +1,7 @@
 // Seeds for the leak probe's module list, written by the profile functions as the
 // probe's users edit the file: a list of three modules, one whose count is larger than
-// the keys it has, and one with keys out of order and a name in Chinese.
+// the keys it has, one with keys out of order and a name in Chinese, and one whose module
+// path is longer than a path may be (the harness and the reader once differed on it).
 #include <string>
 #include <vector>
 
@@ -25,5 +26,8 @@ int main(int argc, char** argv) {
     WriteList(folder + "/count-beyond-the-keys.ini", "2000000000", {{"module1", "PvFinder.arx"}});
     WriteList(folder + "/keys-out-of-order.ini", "4",
               {{"module4", "构件模块.arx"}, {"MODULE2", "PvViewSwitch.arx"}, {"module1", ""}, {"other", "x.arx"}});
+    const std::string longPath = "/opt/" + std::string(291, 'm') + ".arx";
+    WriteList(folder + "/module-path-beyond-max-path.ini", "2",
+              {{"module1", longPath.c_str()}, {"module2", "PvFinder.arx"}});
     return 0;
 }

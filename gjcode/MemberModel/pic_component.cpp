@@ -181,6 +181,17 @@ std::vector<std::unique_ptr<CSameDataPic>>& SpareGroupRoom() {
     return *room;
 }
 
+// The library's unload, after the tree (made at run time, so gone first): what the
+// lasting globals above still hold on the heap goes, since nothing would reach it once
+// the library is unmapped. Pools still lending slots are left as they are.
+struct LastingRoomRelease {
+    ~LastingRoomRelease() {
+        std::vector<std::unique_ptr<CSameDataPic>>().swap(SpareGroupRoom());
+        EntryArrays().Release();
+    }
+};
+const LastingRoomRelease lastingRoomRelease;
+
 }  // namespace
 
 void CPicCom2::HandOnGroupRoom() {

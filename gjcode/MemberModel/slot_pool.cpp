@@ -42,8 +42,10 @@ void* SlotPool::Take() {
 
 void SlotPool::Give(void* slot) {
     if (--taken_ == 0) {
-        // Nothing left in the slabs: they go whole, and the next object starts a new one.
-        slabs_.clear();
+        // Nothing left in the slabs: they go whole, with the list that held them (a pool
+        // lives in its library's storage, and an unload must leave nothing on the heap
+        // that only that storage reached), and the next object starts a new one.
+        std::vector<std::unique_ptr<std::byte, SlabDeleter>>().swap(slabs_);
         free_ = nullptr;
         unused_ = slabEnd_ = nullptr;
         return;
@@ -64,6 +66,13 @@ SlotArrays::SlotArrays(std::size_t elementSize, std::size_t longestPooled, std::
         const std::size_t bytes = count * elementSize;
         pools_.push_back(std::make_unique<SlotPool>(bytes, slabBytes / bytes));
     }
+}
+
+bool SlotArrays::Release() {
+    for (const std::unique_ptr<SlotPool>& pool : pools_)
+        if (pool->Taken() != 0) return false;
+    std::vector<std::unique_ptr<SlotPool>>().swap(pools_);
+    return true;
 }
 
 SlotPool* SlotArrays::Pool(std::size_t count) const {

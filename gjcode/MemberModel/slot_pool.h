@@ -68,6 +68,10 @@ public:
 
     // The pool of arrays of count elements; null beyond the longest pooled.
     const SlotPool* PoolOf(std::size_t count) const { return Pool(count); }
+    // Drops every pool when none holds an array (the library's unload, once the tree is
+    // gone), so nothing stays on the heap; arrays made afterwards come from the heap.
+    // False, nothing dropped, while an array is taken.
+    bool Release();
 
 private:
     SlotPool* Pool(std::size_t count) const;

@@ -8,7 +8,10 @@
 // told and is read as it always was, until the project's next save names it.
 //
 // The list is "PvProjectFiles.sha256", in the form sha256sum reads ("<digest>  <file>"
-// per line, "#" lines aside), so `sha256sum -c` checks a project folder too.
+// per line, "#" lines aside), so `sha256sum -c` checks a project folder too. Its last
+// line holds its own digest ("# list <digest>"): a list that no longer holds the bytes
+// that digest was taken of is damaged itself, and a file it disagrees with cannot be
+// called damaged on its word.
 
 #include <string_view>
 
@@ -21,6 +24,9 @@ enum class FileDigestCheck {
     kUnlisted,  // no digest is kept for the file, or it cannot be read whole: cannot tell
     kAgrees,    // the file holds what was last written under its name, or in one of its back-ups
     kDiffers,   // the file is damaged
+    // The list is damaged and does not accept the file: either may be the damaged one.
+    // The file is read as one the list does not name, but not backed up.
+    kListDamaged,
 };
 
 // Checks a file against the digest list of its folder.

@@ -87,5 +87,20 @@ TEST(SlotArrays, KeepsEachPooledLengthInItsOwnPoolAndLongerArraysOnTheHeap) {
     for (std::size_t count = 1; count <= 3; ++count) EXPECT_EQ(arrays.PoolOf(count)->Slabs(), 0u) << count;
 }
 
+// The library's unload drops the pools, but only once no array is lent: a pool that
+// lives in a library's storage leaves nothing on the heap when the library is unmapped.
+// Arrays made afterwards come from the heap and go back there.
+TEST(SlotArrays, ReleasesItsPoolsOnlyWhenNoArrayIsLent) {
+    SlotArrays arrays(8, 2, 256);
+    void* lent = arrays.New(2);
+    EXPECT_FALSE(arrays.Release());
+    ASSERT_NE(arrays.PoolOf(2), nullptr);
+    arrays.Delete(lent, 2);
+    EXPECT_TRUE(arrays.Release());
+    EXPECT_EQ(arrays.PoolOf(1), nullptr);
+    void* later = arrays.New(1);
+    arrays.Delete(later, 1);
+}
+
 }  // namespace
 }  // namespace pv::test

@@ -11,6 +11,7 @@
 #include "probe_state.h"
 #include "settings_dialog.h"
 #include "temp_dir.h"
+#include "win32/codepage.h"
 #include "win32/message_sink.h"
 #include "win32/module.h"
 
@@ -40,10 +41,11 @@ protected:
         FreeLibrary(tested);
     }
 
+    // In code page 936, as the profile functions write it.
     void WriteModuleList(const std::vector<std::string>& names) {
         std::string text = "[module_num]\r\nnum=" + std::to_string(names.size()) + "\r\n[module_name]\r\n";
         for (std::size_t i = 0; i < names.size(); ++i) text += "module" + std::to_string(i + 1) + "=" + names[i] + "\r\n";
-        folder.Write("Modulelist.ini", text);
+        folder.Write("Modulelist.ini", pv::codepage::Utf8ToGbk(text));
     }
 
     bool Redirected(const char* module) {
@@ -91,6 +93,43 @@ TEST_F(Probe, TheModuleListCountsNoFurtherThanTheFileHolds) {
         std::vector<std::string> names;
         for (const ModuleRecord& record : ReadModuleList(ModuleListFile())) names.push_back(record.name);
         EXPECT_EQ(names, c.names) << "num=" << c.num;
+    }
+}
+
+// A module path is held to what a path may be, MAX_PATH - 1 bytes of the file's code page
+// (a character of Chinese takes two there, three in memory): a longer one is refused with
+// a message, never cut to another file's name. Found by fuzzing, where the harness's
+// reading cut such a value and the reader's kept it whole.
+TEST_F(Probe, TheModuleListRefusesAPathLongerThanAPathMayBe) {
+    std::string chinese;
+    for (int i = 0; i < 129; ++i) chinese += "模";
+    struct Case {
+        std::string path;
+        bool kept;
+        std::size_t fileBytes;
+    };
+    const Case cases[] = {
+        {std::string(MAX_PATH - 1, 'a'), true, 259},
+        {std::string(MAX_PATH, 'a'), false, 260},
+        {"/opt/" + std::string(291, 'm') + ".arx", false, 300},
+        {chinese + "x", true, 259},
+        {chinese + "模", false, 260},
+    };
+    for (const Case& c : cases) {
+        WriteModuleList({c.path, "B.arx"});
+        pv::ui::RecordingMessageSink sink;
+        pv::ui::ScopedMessageSink scope(sink);
+        const std::vector<ModuleRecord> records = ReadModuleList(ModuleListFile());
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].name, "B.arx");
+        EXPECT_EQ(records[1].name, c.kept ? c.path : std::string()) << c.fileBytes;
+        if (c.kept) {
+            EXPECT_TRUE(sink.Texts().empty()) << c.fileBytes;
+        } else {
+            ASSERT_EQ(sink.Texts().size(), 1u) << c.fileBytes;
+            EXPECT_EQ(sink.Texts()[0], "模块列表" + ModuleListFile() + "中module1的模块路径长" +
+                                           std::to_string(c.fileBytes) + "字节，超过259字节，该项不作为模块读入");
+        }
     }
 }
 

@@ -28,6 +28,8 @@ TEST_F(SteelFuzzedDrawingTest, EveryHostAndSteelClassSavesAndReopensAfterFuzzedE
 
 TEST_F(SteelFuzzedDrawingTest, SettersRefuseNonFiniteValuesAndKeepTheEntity) { ExpectNonFiniteEditsRefused(); }
 
+TEST_F(SteelFuzzedDrawingTest, ATransformKeepsOnlyWhatReadsBack) { ExpectTransformsKeepWhatReadsBack(); }
+
 // A part as it is made, before any setter: its record reads back, so it saves.
 using NewPartTest = EntitiesFixture;
 

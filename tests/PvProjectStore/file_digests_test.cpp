@@ -93,7 +93,7 @@ TEST_F(FileDigestsTest, ASaveNamesEveryFileTheProjectWritesWhole) {
         "PvAttribStore_back_op.xmlbak", "PvAttribStore_back_cl.xmlbak", "SectionFile.sf",
         "SectionFile_back_op.sfbak",    "SectionFile_back_cl.sfbak",    "main.dwg",
         "main_back_op.dwgbak",          "main_back_cl.dwgbak",          "equipment.Zpf",
-        "equipment_op.Zpfbak"};
+        "equipment_op.Zpfbak",          "SysDefRule.xml"};
     EXPECT_EQ(Listed(), expected);
     for (const std::string& name : expected) EXPECT_EQ(Check(name.c_str()), FileDigestCheck::kAgrees) << name;
     EXPECT_EQ(Check("userdef.dat"), FileDigestCheck::kUnlisted);
@@ -149,6 +149,106 @@ TEST_F(FileDigestsTest, ABackUpCopiedBackInPlaceOfADamagedFileOpens) {
     ASSERT_TRUE(CIProject::Open(path.c_str()));
     EXPECT_EQ(CIProject::GetTextHeight(), 150);
     CIProject::Close();
+}
+
+// The list carries its own digest on its last line, so that one changed bit of the list
+// is told from one of a file: a file the damaged list disagrees with is neither called
+// damaged nor vouched for (read, not backed up), and the bytes it accepts stay good. One
+// bit anywhere else than in the check's own marker (which only takes the check away)
+// makes the list fail its check. A list without the line (older projects, sha256sum's)
+// is taken as it stands.
+TEST_F(FileDigestsTest, ADamagedListIsToldFromADamagedFile) {
+    NewProject();
+    Write("main.dwg", "drawing");
+    CIProject::NoteDrawingRead(File("main.dwg").c_str());
+    CIProject::Close();
+    const std::string list = ReadFile(File(kFileDigestListName));
+    const std::size_t check = list.rfind("# list ");
+    ASSERT_NE(check, std::string::npos);
+    ASSERT_EQ(list.find('\n', check), list.size() - 1) << "the check is the last line";
+    const std::size_t drawing = list.find("  main.dwg\n") - 64;
+    const std::size_t rules = list.find("  SysDefRule.xml\n") - 64;
+    struct Case {
+        const char* what;
+        std::size_t at;
+        int bit;
+        FileDigestCheck rulesCheck;
+    };
+    constexpr FileDigestCheck kAgrees = FileDigestCheck::kAgrees;
+    constexpr FileDigestCheck kListDamaged = FileDigestCheck::kListDamaged;
+    const Case cases[] = {
+        {"a digit of the rules' line", rules + 5, 0x01, kListDamaged},
+        {"the rules' name", list.find("SysDefRule.xml\n") + 2, 0x01, kListDamaged},
+        // The drawing's back-ups hold its bytes: their lines still vouch for it.
+        {"a digit of the drawing's line", drawing + 5, 0x01, kAgrees},
+        {"the header", 3, 0x20, kAgrees},
+        {"the check's digest", check + 9, 0x01, kAgrees},
+        // The line no longer reads as the check: the list is one without a check.
+        {"the check's marker", check + 2, 0x01, kAgrees},
+    };
+    for (const Case& c : cases) {
+        std::string damaged = list;
+        damaged[c.at] = static_cast<char>(damaged[c.at] ^ c.bit);
+        Write(kFileDigestListName, damaged);
+        EXPECT_EQ(Check("SysDefRule.xml"), c.rulesCheck) << c.what;
+        EXPECT_EQ(Check("main.dwg"), kAgrees) << c.what;
+    }
+    // A damaged file under a good list is damaged, as before.
+    Write(kFileDigestListName, list);
+    Write("main.dwg", "drawinh");
+    EXPECT_EQ(Check("main.dwg"), FileDigestCheck::kDiffers);
+    // Damaged both: the list cannot tell.
+    std::string damaged = list;
+    damaged[drawing] = static_cast<char>(damaged[drawing] ^ 0x01);
+    Write(kFileDigestListName, damaged);
+    EXPECT_EQ(Check("main.dwg"), FileDigestCheck::kListDamaged);
+    // The check taken away, as by a hand edit or an older version: taken as it stands.
+    Write(kFileDigestListName, list.substr(0, check));
+    EXPECT_EQ(Check("main.dwg"), FileDigestCheck::kDiffers);
+    Write("main.dwg", "drawing");
+    EXPECT_EQ(Check("main.dwg"), FileDigestCheck::kAgrees);
+}
+
+// A damaged list is said at the open, with the files it disputes; it is never written
+// again (a save would sign its lines as good), and no back-up is taken of a file it
+// cannot vouch for, while the project works as usual.
+TEST_F(FileDigestsTest, ADamagedListIsKeptAndSaidAndNoDisputedFileIsBackedUp) {
+    const std::string path = NewProject();
+    Write("main.dwg", "drawing");
+    CIProject::NoteDrawingRead(File("main.dwg").c_str());
+    CIProject::Close();
+    std::string list = ReadFile(File(kFileDigestListName));
+    const std::size_t drawing = list.find("  main.dwg\n") - 64;
+    list[drawing] = static_cast<char>(list[drawing] ^ 0x01);
+    Write(kFileDigestListName, list);
+    const std::string backup = ReadFile(File("main_back_op.dwgbak"));
+    Write("main.dwg", "drawing, changed by hand");
+
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    ASSERT_TRUE(CIProject::Open(path.c_str()));
+    ASSERT_EQ(sink.Texts().size(), 1u);
+    EXPECT_EQ(sink.Texts()[0], "工程文件的校验值清单" + File(kFileDigestListName) +
+                                   "已损坏（与清单自身记下的SHA-256校验值不符），不能据它判断文件是否损坏：与清单不符的文件"
+                                   "main.dwg照常读入，不做备份；清单和文件都保持原样，保存时不改写清单。核对文件无误后删除"
+                                   "该清单，下次保存时重新记下校验值!");
+    CIProject::NoteDrawingRead(File("main.dwg").c_str());
+    CIProject::SetTextHeight(200);
+    ASSERT_TRUE(CIProject::Save());
+    CIProject::Close();
+    EXPECT_EQ(ReadFile(File(kFileDigestListName)), list);
+    EXPECT_EQ(ReadFile(File("main_back_op.dwgbak")), backup);
+    // Files the list still accepts were backed up as usual.
+    EXPECT_EQ(Check("SectionFile_back_cl.sfbak"), FileDigestCheck::kAgrees);
+
+    // Without the list the project is as one of an older version: its next save names
+    // its files again, with a list of its own check.
+    fs::remove(File(kFileDigestListName));
+    ASSERT_TRUE(CIProject::Open(path.c_str()));
+    CIProject::NoteDrawingRead(File("main.dwg").c_str());
+    CIProject::Close();
+    EXPECT_EQ(Check("main.dwg"), FileDigestCheck::kAgrees);
+    EXPECT_NE(ReadFile(File(kFileDigestListName)).rfind("# list "), std::string::npos);
 }
 
 // A new project is not made in a folder another project left (its project file gone,

@@ -32,6 +32,12 @@ function(pv_e2e_run prepare_script)
     message(FATAL_ERROR "e2e case ${NAME}: preparing with ${prepare_script} failed (${status}):\n${out}${err}")
   endif()
 endfunction()
+# For PREPARE scripts: puts one character in place of the byte at that offset of a file,
+# as a failing disk changes a bit.
+function(pv_e2e_put_byte path offset character)
+  execute_process(COMMAND sh -c "printf '%s' '${character}' | dd of='${path}' bs=1 seek=${offset} conv=notrunc status=none"
+    COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
 if(PREPARE)
   include(${PREPARE_DIR}/${PREPARE})
 endif()

@@ -14,6 +14,7 @@
 #include "PvEntities/MeasuredBodies.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
+#include "PvRuleStore/PvRuleStore.h"
 #include "PvSysStore/SysAtt.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
@@ -199,6 +200,16 @@ void CCalRun::Run() {
 void CCalRun::RunInGuard() {
     if (const CString unread = UnreadSystemFile(); !unread.IsEmpty()) {
         AfxMessageBox("计算需要的系统文件" + unread + "，计算没有进行，结果文件保持原样!", MB_OK);
+        m_outcome = kNotCalculated;
+        m_pProgress->CloseProgressDialog();
+        return;
+    }
+    // Without the project's rules every object would be calculated without its items,
+    // and the results written over good ones.
+    if (!CFaceSysRule::IsReadWhole()) {
+        AfxMessageBox("计算规则文件" + CFaceSysRule::GetFileName() + "没有读入（" + CFaceSysRule::GetLastError() +
+                          "），计算没有进行，结果文件保持原样!",
+                      MB_OK);
         m_outcome = kNotCalculated;
         m_pProgress->CloseProgressDialog();
         return;

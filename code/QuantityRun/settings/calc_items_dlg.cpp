@@ -2,6 +2,7 @@
 
 #include "PvRuleStore/PvRuleStore.h"
 #include "PvSysStore/SysAtt.h"
+#include "mfc/app.h"
 #include "mfc/data_exchange.h"
 
 #ifndef CLBN_CHKCHANGE
@@ -145,7 +146,10 @@ void CDlgDispAdvSet::OnRestoreDefaults() {
 }
 
 void CDlgDispAdvSet::OnOK() {
-    CFaceSysRule::Save();
+    // The rules held stay as set; the message says that the file kept what it had.
+    if (!CFaceSysRule::Save())
+        AfxMessageBox("计算规则不能保存到" + CFaceSysRule::GetFileName() + "（" + CFaceSysRule::GetLastError() +
+                      "），该文件保持原样!");
     CDialog::OnOK();
 }
 

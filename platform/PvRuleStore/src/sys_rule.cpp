@@ -24,6 +24,11 @@ RuleStore& Store() {
     return store;
 }
 
+CFaceSysRule::FileCheck& Check() {
+    static CFaceSysRule::FileCheck check = nullptr;
+    return check;
+}
+
 bool ReadRules(const CString& path, RuleFile& rules, CString& error) {
     const pv::win32::FileContents contents =
         pv::win32::ReadWholeFile(pv::path::ToNative(path.GetString()), pv::codepage::kMaxXmlFileBytes);
@@ -31,6 +36,7 @@ bool ReadRules(const CString& path, RuleFile& rules, CString& error) {
         error = contents.exists ? contents.Problem().c_str() : "文件不存在";
         return false;
     }
+    if (Check() && !Check()(path, contents.bytes, error)) return false;
     std::string reason;
     if (!pv::rules::ParseRuleFile(contents.bytes, rules, reason)) {
         error = reason.c_str();
@@ -61,6 +67,10 @@ bool CFaceSysRule::InitXMLData(const CString& path) {
 }
 
 unsigned long long CFaceSysRule::Revision() { return Store().revision; }
+
+bool CFaceSysRule::IsReadWhole() { return Loaded().readWhole; }
+
+void CFaceSysRule::SetFileCheck(FileCheck check) { Check() = check; }
 
 CString CFaceSysRule::GetFileName() { return Store().path; }
 

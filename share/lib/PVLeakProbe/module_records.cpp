@@ -13,6 +13,7 @@
 #include "acdb/heap_operators.h"
 #include "mfc/app.h"
 #include "probe_state.h"
+#include "win32/codepage.h"
 #include "win32/module.h"
 #include "win32/paths.h"
 #include "win32/profile.h"
@@ -79,6 +80,22 @@ std::map<std::string, std::string> ModuleNameEntries(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// The name of the list's key as it names a module: a path longer than a path may be
+// (MAX_PATH - 1 bytes of the file's code page, what the list's readers have always
+// held) is refused with a message, not cut: a cut path names another file.
+std::string ModulePath(const std::string& path, const std::string& key, std::string value) {
+    const std::size_t bytes = pv::codepage::GbkLength(value);
+    if (bytes < MAX_PATH) return value;
+    AfxMessageBox(("模块列表" + path + "中" + key + "的模块路径长" + std::to_string(bytes) + "字节，超过" +
+                   std::to_string(MAX_PATH - 1) + "字节，该项不作为模块读入")
+                      .c_str());
+    return std::string();
+}
+
+}  // namespace
+
 std::vector<ModuleRecord> ReadModuleList(const std::string& path) {
     const std::map<std::string, std::string> entries = ModuleNameEntries(path);
     // The count is only as good as the file: a list holds no more names than the file
@@ -87,8 +104,9 @@ std::vector<ModuleRecord> ReadModuleList(const std::string& path) {
     const long count = std::min<long>(stated, static_cast<long>(entries.size()));
     std::vector<ModuleRecord> records;
     for (long i = count; i >= 1; --i) {
-        const auto entry = entries.find("module" + std::to_string(i));
-        records.push_back({false, entry != entries.end() ? entry->second : std::string()});
+        const std::string key = "module" + std::to_string(i);
+        const auto entry = entries.find(key);
+        records.push_back({false, entry != entries.end() ? ModulePath(path, key, entry->second) : std::string()});
     }
     return records;
 }

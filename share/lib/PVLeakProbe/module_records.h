@@ -16,7 +16,8 @@ struct ModuleRecord {
 std::string ModuleListFile();
 // [module_num] num, then [module_name] module<num> down to module1, in that order
 // (a missing key gives an empty name). The file is read once, and "num" counts no
-// further than the section's entries. A missing file gives no module.
+// further than the section's entries. A missing file gives no module. A module path of
+// MAX_PATH bytes or more in the file's code page gives an empty name and a message.
 std::vector<ModuleRecord> ReadModuleList(const std::string& path);
 
 // The message shown for a module without the two switch exports.

@@ -10,9 +10,11 @@
 
 #include "acdb/block_table.h"
 #include "acdb/database.h"
+#include "acdb/filed_checks.h"
 #include "acdb/memory_filer.h"
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
+#include "acge/matrix3d.h"
 #include "acrx/rx_class.h"
 
 double FuzzedValues::number() {
@@ -89,18 +91,40 @@ void ExpectFuzzedDrawingsReopen(const std::string& folder, unsigned seeds) {
     }
 }
 
+namespace {
+
+std::string Filed(const AcDbEntity& entity) {
+    AcDbMemoryFiler filer;
+    entity.dwgOut(&filer);
+    return filer.buffer();
+}
+
+}  // namespace
+
 void ExpectNonFiniteEditsRefused() {
     ASSERT_FALSE(FuzzedEdits().empty());
     FuzzedValues values(1, FuzzedValues::Mix::kNonFiniteOnly);
     for (const FuzzedEdit& edit : FuzzedEdits()) {
         std::unique_ptr<AcDbEntity> entity(edit.make());
-        auto filed = [&entity] {
-            AcDbMemoryFiler filer;
-            entity->dwgOut(&filer);
-            return filer.buffer();
-        };
-        const std::string before = filed();
+        const std::string before = Filed(*entity);
         for (int round = 0; round < 8; ++round) edit.edit(*entity, values);
-        EXPECT_EQ(filed(), before) << edit.className;
+        EXPECT_EQ(Filed(*entity), before) << edit.className;
+    }
+}
+
+void ExpectTransformsKeepWhatReadsBack() {
+    ASSERT_FALSE(FuzzedEdits().empty());
+    const AcGeMatrix3d far = AcGeMatrix3d::translation(AcGeVector3d(1e308, 0, 0));
+    for (const FuzzedEdit& edit : FuzzedEdits()) {
+        std::unique_ptr<AcDbEntity> entity(edit.make());
+        // The first move reaches the edge of the numbers, the second goes beyond it for
+        // every coordinate the class keeps as it is (a solid keeps its moves apart).
+        for (int move = 1; move <= 2; ++move) {
+            const std::string before = Filed(*entity);
+            if (acdbTransformChecked(entity.get(), far) == Acad::eOk)
+                EXPECT_EQ(acdbReadBack(entity.get()), Acad::eOk) << edit.className << ", move " << move;
+            else
+                EXPECT_EQ(Filed(*entity), before) << edit.className << ", move " << move;
+        }
     }
 }

@@ -59,3 +59,8 @@ void ExpectFuzzedDrawingsReopen(const std::string& folder, unsigned seeds);
 // Edits whose every value is NaN or infinite are refused whole: each registered entity
 // files the same bytes after them as before.
 void ExpectNonFiniteEditsRefused();
+
+// The host's transform keeps only what reads back: moved by 1e308 twice (the second
+// move carries a coordinate beyond the largest number), each registered entity either
+// reads back after a move or is left filing the bytes it filed before it.
+void ExpectTransformsKeepWhatReadsBack();

@@ -22,6 +22,8 @@ TEST(FuzzedDrawing, EveryHostClassSavesAndReopensAfterFuzzedEdits) {
 
 TEST(FuzzedDrawing, SettersRefuseNonFiniteValuesAndKeepTheEntity) { ExpectNonFiniteEditsRefused(); }
 
+TEST(FuzzedDrawing, ATransformKeepsOnlyWhatReadsBack) { ExpectTransformsKeepWhatReadsBack(); }
+
 // What the setters cannot stop (a constructor takes any value): the writer reads each
 // object back before it writes, names the one that would not read, and leaves the file
 // on disk as it was.

@@ -8,6 +8,8 @@
 // A kind is named by its name path below the speciality ("钢结构\框架节点\梁柱节点"). An
 // item set is a flat array of pairs: the item's name, then "1" (calculated) or "0".
 
+#include <string_view>
+
 #include "PvRuleStore/RuleFile.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -19,6 +21,13 @@ public:
     // Reads the rules file, replacing the rules held; false when it is missing or cannot
     // be read (the rules are then empty, and `Save` refuses to write over the file).
     static bool InitXMLData(const CString& path);
+    // Whether the rules held were read whole from their file (read again after a Close).
+    static bool IsReadWhole();
+    // A check of the bytes read from a rules file before they are taken, by a library
+    // above that can tell whether they are damaged (the project library checks them
+    // against the project's digest list): false, with the reason, refuses them.
+    using FileCheck = bool (*)(const CString& path, std::string_view bytes, CString& reason);
+    static void SetFileCheck(FileCheck check);
     // The file the rules were read from last; empty before the first read.
     static CString GetFileName();
     // Why the last read failed; empty after a good one.

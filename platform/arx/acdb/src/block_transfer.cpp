@@ -8,6 +8,7 @@
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/entity.h"
+#include "acdb/filed_checks.h"
 #include "acdb/memory_filer.h"
 #include "acdb/open_object.h"
 #include "acge/matrix3d.h"
@@ -182,7 +183,7 @@ Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, const AcDbObjectId
         AcDbIdPair pair(id, AcDbObjectId(), false);
         AcDbEntity* clone = nullptr;
         if (!copier.map().compute(pair) || acdbOpenObject(clone, pair.value(), AcDb::kForWrite) != Acad::eOk) continue;
-        clone->transformBy(toOrigin);
+        acdbTransformChecked(clone, toOrigin);
         clone->close();
     }
     output = drawing.release();

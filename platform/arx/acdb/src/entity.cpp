@@ -166,7 +166,7 @@ Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d&) { return Acad::eN
 Acad::ErrorStatus AcDbEntity::getTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& ent) const {
     ent = AcDbEntity::cast(clone());
     if (ent == nullptr) return Acad::eNotApplicable;
-    const Acad::ErrorStatus es = ent->transformBy(xform);
+    const Acad::ErrorStatus es = acdbTransformChecked(ent, xform);
     if (es != Acad::eOk) {
         delete ent;
         ent = nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "acdb/db_object.h"
+#include "acdb/entity.h"
 #include "acdb/memory_filer.h"
 #include "acrx/rx_class.h"
 
@@ -27,4 +28,16 @@ Acad::ErrorStatus acdbReadBack(const AcDbObject* object) {
     AcDbMemoryFiler filer(AcDb::kFileFiler, object->database());
     const Acad::ErrorStatus es = object->dwgOut(&filer);
     return es != Acad::eOk ? es : acdbReadBack(object, filer);
+}
+
+Acad::ErrorStatus acdbTransformChecked(AcDbEntity* entity, const AcGeMatrix3d& xform) {
+    if (entity == nullptr) return Acad::eNullObjectPointer;
+    // The entity as it was, in the undo stream a cancelled open restores from.
+    AcDbMemoryFiler before(AcDb::kUndoFiler, entity->database());
+    if (const Acad::ErrorStatus es = entity->dwgOut(&before); es != Acad::eOk) return es;
+    if (const Acad::ErrorStatus es = entity->transformBy(xform); es != Acad::eOk) return es;
+    if (acdbReadBack(entity) == Acad::eOk) return Acad::eOk;
+    before.rewind();
+    entity->dwgIn(&before);
+    return Acad::eInvalidInput;
 }

@@ -41,8 +41,10 @@ inline Acad::ErrorStatus acdbCheckedRead(AcDbDwgFiler* filer, bool sound) {
 }
 
 class AcDbDatabase;
+class AcDbEntity;
 class AcDbMemoryFiler;
 class AcDbObject;
+class AcGeMatrix3d;
 
 // Whether what an object files reads back: the bytes its dwgOut wrote with a file
 // filer are read into a new object of its class, outside any database, through the
@@ -54,3 +56,10 @@ Acad::ErrorStatus acdbReadBack(const AcDbObject* object, const std::string& byte
 Acad::ErrorStatus acdbReadBack(const AcDbObject* object, AcDbMemoryFiler& written);
 // The same for what the object files as it is now.
 Acad::ErrorStatus acdbReadBack(const AcDbObject* object);
+
+// Transforms the entity (open for write, or in no database) unless what it then files
+// would not read back: a transform that carries a finite coordinate beyond the largest
+// number (a move by 1e308 of a point at 1e308) is refused with eInvalidInput and leaves
+// the entity as it was. The host's transforms go through it (COPY, MOVE, WBLOCK's base
+// point, getTransformedCopy), so no command puts into a drawing what its save must refuse.
+Acad::ErrorStatus acdbTransformChecked(AcDbEntity* entity, const AcGeMatrix3d& xform);

@@ -1,6 +1,7 @@
 // COPY, MOVE, ERASE and EXPLODE.
 #include "acdb/database.h"
 #include "acdb/entity.h"
+#include "acdb/filed_checks.h"
 #include "acdb/id_mapping.h"
 #include "acdb/open_object.h"
 #include "aced/editor_input.h"
@@ -22,7 +23,9 @@ std::optional<AcGeVector3d> askDisplacement() {
     return *second - *base;
 }
 
-void transform(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& xform) {
+// Transforms each object; a copy (`copies`) whose transform would not be finite is
+// erased, so that refusal leaves no second object in the original's place.
+void transform(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& xform, bool copies) {
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* entity = nullptr;
         const Acad::ErrorStatus opened = acdbOpenAcDbEntity(entity, id, AcDb::kForWrite);
@@ -30,9 +33,13 @@ void transform(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& xform) 
             acutPrintf("Cannot open %s: %s\n", id.handle().asciiText().c_str(), acadErrorStatusText(opened));
             continue;
         }
-        const Acad::ErrorStatus es = entity->transformBy(xform);
-        if (es != Acad::eOk)
+        const Acad::ErrorStatus es = acdbTransformChecked(entity, xform);
+        if (es == Acad::eInvalidInput)
+            acutPrintf("Cannot move %s: its coordinates would not be finite numbers (%s)\n",
+                       id.handle().asciiText().c_str(), acadErrorStatusText(es));
+        else if (es != Acad::eOk)
             acutPrintf("Cannot move %s: %s\n", id.handle().asciiText().c_str(), acadErrorStatusText(es));
+        if (es == Acad::eInvalidInput && copies) entity->erase();
         entity->close();
     }
 }
@@ -62,7 +69,7 @@ void copyCommand() {
     }
     AcGeMatrix3d move;
     move.setToTranslation(*displacement);
-    transform(clones, move);
+    transform(clones, move, true);
 }
 
 void moveCommand() {
@@ -72,7 +79,7 @@ void moveCommand() {
     if (!displacement) return;
     AcGeMatrix3d move;
     move.setToTranslation(*displacement);
-    transform(ids, move);
+    transform(ids, move, false);
 }
 
 void eraseCommand() {

@@ -1,0 +1,31 @@
+# The calculated frame saved whole, opened once more (so that its files have both
+# back-ups) and saved with a line added, then one bit of its digest list changed as a
+# failing disk changes it: one decimal digit of the drawing's line becomes its neighbour
+# (the lowest bit of its character). keep/ holds the list and the drawing's back-ups as
+# they were left.
+pv_e2e_run(calculated_members.scr)
+pv_e2e_run(project_damaged_result.scr)
+pv_e2e_run(project_damaged_list.scr)
+set(list ${WORK_DIR}/frame/PvProjectFiles.sha256)
+file(READ ${list} text)
+string(FIND "${text}" "  main.dwg\n" name)
+if(name LESS 64)
+  message(FATAL_ERROR "the drawing has no line in ${list}")
+endif()
+math(EXPR start "${name} - 64")
+set(digits 0 1 2 3 4 5 6 7 8 9)
+set(flipped 1 0 3 2 5 4 7 6 9 8)
+foreach(at RANGE ${start} ${name})
+  string(SUBSTRING "${text}" ${at} 1 character)
+  list(FIND digits "${character}" digit)
+  if(NOT digit EQUAL -1)
+    list(GET flipped ${digit} replacement)
+    pv_e2e_put_byte(${list} ${at} ${replacement})
+    break()
+  endif()
+endforeach()
+file(MAKE_DIRECTORY ${WORK_DIR}/keep)
+file(COPY_FILE ${list} ${WORK_DIR}/keep/bad.sha256)
+foreach(backup main_back_op.dwgbak main_back_cl.dwgbak)
+  file(COPY_FILE ${WORK_DIR}/frame/${backup} ${WORK_DIR}/keep/${backup})
+endforeach()
