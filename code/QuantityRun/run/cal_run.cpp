@@ -208,7 +208,7 @@ void CCalRun::RunInGuard() {
     // and the results written over good ones.
     if (!CFaceSysRule::IsReadWhole()) {
         AfxMessageBox("计算规则文件" + CFaceSysRule::GetFileName() + "没有读入（" + CFaceSysRule::GetLastError() +
-                          "），计算没有进行，结果文件保持原样!",
+                          "），计算无法继续!",
                       MB_OK);
         m_outcome = kNotCalculated;
         m_pProgress->CloseProgressDialog();
