@@ -1,15 +1,17 @@
 #include "CalcRuleReader/MaterialRows.h"
 
 #include "CalcRuleReader/NameValueList.h"
+#include "PvProfiles/SectionKinds.h"
 
 namespace pv::rules {
 
 namespace {
 
-enum class Field { Text, Length, Count, Diameter };
+enum class Field { Text, Size, Length, Count, Diameter };
 
 Field FieldOf(int kind, int item) {
     switch (item) {
+        case 2: return kind == 0 ? Field::Size : Field::Text;
         case 3: return kind == 0 ? Field::Length : Field::Diameter;
         case 4: return kind == 0 ? Field::Text : Field::Length;
         case 5: return Field::Count;
@@ -26,12 +28,57 @@ bool IsCount(const CString& text) {
     return true;
 }
 
+secTypeAttdId KindOf(const CString& name) {
+    for (const SecKindEntry& entry : GetSecKindTable())
+        if (name == entry.name) return entry.code;
+    return kSecKindError;
+}
+
+// Why the size cannot be weighed as the model weighs it; empty when it can. The plates
+// are weighed from their size text, "thickness*width" (a trapezoid plate's width
+// "(w1~w2)"), so a minus sign there would make a negative weight; every other kind is
+// a name of the catalogue ("-6x60" is a flat bar), which the model looks up.
+CString SizeProblem(const CString& kindName, const CString& text, const CString& piece) {
+    const secTypeAttdId kind = KindOf(kindName);
+    const bool plate = kind == kSecPlate || kind == kSecDiamondPlate || kind == kSecLentilPlate ||
+                       kind == kSecRoundBeanPlate;
+    if (!plate && kind != kSecTrapezoidPlate) return CString();
+    CStringArray pieces;
+    SplitAt(text, '*', pieces);
+    bool sound = pieces.GetSize() == 2;
+    for (INT_PTR at = 0; sound && at < pieces.GetSize(); ++at) {
+        CString dimension = pieces[at];
+        if (!plate && at == 1) {
+            // "(w1~w2)": both widths.
+            dimension.Trim();
+            sound = dimension.Left(1) == "(" && dimension.Right(1) == ")" && dimension.Find('~') > 0;
+            dimension = dimension.Mid(1, dimension.GetLength() - 2);
+            dimension.Replace('~', '*');
+            CStringArray widths;
+            SplitAt(dimension, '*', widths);
+            for (INT_PTR w = 0; sound && w < widths.GetSize(); ++w) {
+                const std::optional<double> width = PlainNumber(widths[w]);
+                sound = widths.GetSize() == 2 && width && *width > 0;
+            }
+            continue;
+        }
+        const std::optional<double> number = PlainNumber(dimension);
+        sound = number && *number > 0;
+    }
+    CString why;
+    if (!sound)
+        why.Format("%s的规格“%s”应为“厚*宽”%s，厚和宽为大于0的数", piece.GetString(), text.GetString(),
+                   plate ? "" : "(宽为“(宽1~宽2)”)");
+    return why;
+}
+
 // Why the text cannot stand in that field; empty when it can. The row's remark names
 // the piece.
 CString ProblemOf(Field field, const CString& text, const CString& piece) {
     CString why;
     switch (field) {
-        case Field::Text: break;
+        case Field::Text:
+        case Field::Size: break;
         case Field::Length:
             if (const std::optional<double> length = PlainNumber(text); !length || *length <= 0)
                 why.Format("%s的长度“%s”应为大于0的数", piece.GetString(), text.GetString());
@@ -72,7 +119,10 @@ std::optional<RowFault> FirstRowFault(int kind, const CStringArray& rows, const 
         for (std::size_t at = start; at < end; ++at) {
             const EvaluatedField& field = fields[at];
             CString why = field.fault;
-            if (why.IsEmpty()) why = ProblemOf(FieldOf(kind, field.item), rows[static_cast<INT_PTR>(at)], piece);
+            const Field kindOfField = FieldOf(kind, field.item);
+            if (why.IsEmpty() && kindOfField == Field::Size)
+                why = SizeProblem(rows[static_cast<INT_PTR>(start)], rows[static_cast<INT_PTR>(at)], piece);
+            if (why.IsEmpty()) why = ProblemOf(kindOfField, rows[static_cast<INT_PTR>(at)], piece);
             if (why.IsEmpty()) continue;
             RowFault fault;
             fault.parameters.Copy(field.parameters);
