@@ -54,6 +54,9 @@ void CCalRuleParser::Clear() {
 void CCalRuleParser::Problem(const CString& why) {
     CString text;
     text.Format("计算规则文件“%s”%s", m_ruleFile.GetString(), why.GetString());
+    // Six misspelt items of one record are one thing to mend.
+    for (INT_PTR at = 0; at < m_problems.GetSize(); ++at)
+        if (m_problems[at] == text) return;
     m_problems.Add(text);
 }
 
