@@ -34,6 +34,16 @@ secTypeAttdId KindOf(const CString& name) {
     return kSecKindError;
 }
 
+// Whether the text is exactly `count` numbers above 0 joined by the separator.
+bool PositiveNumbers(const CString& text, char separator, int count) {
+    CStringArray pieces;
+    SplitAt(text, separator, pieces);
+    if (pieces.GetSize() != count) return false;
+    for (INT_PTR at = 0; at < pieces.GetSize(); ++at)
+        if (const std::optional<double> number = PlainNumber(pieces[at]); !number || *number <= 0) return false;
+    return true;
+}
+
 // Why the size cannot be weighed as the model weighs it; empty when it can. The plates
 // are weighed from their size text, "thickness*width" (a trapezoid plate's width
 // "(w1~w2)"), so a minus sign there would make a negative weight; every other kind is
@@ -43,27 +53,15 @@ CString SizeProblem(const CString& kindName, const CString& text, const CString&
     const bool plate = kind == kSecPlate || kind == kSecDiamondPlate || kind == kSecLentilPlate ||
                        kind == kSecRoundBeanPlate;
     if (!plate && kind != kSecTrapezoidPlate) return CString();
-    CStringArray pieces;
-    SplitAt(text, '*', pieces);
-    bool sound = pieces.GetSize() == 2;
-    for (INT_PTR at = 0; sound && at < pieces.GetSize(); ++at) {
-        CString dimension = pieces[at];
-        if (!plate && at == 1) {
-            // "(w1~w2)": both widths.
-            dimension.Trim();
-            sound = dimension.Left(1) == "(" && dimension.Right(1) == ")" && dimension.Find('~') > 0;
-            dimension = dimension.Mid(1, dimension.GetLength() - 2);
-            dimension.Replace('~', '*');
-            CStringArray widths;
-            SplitAt(dimension, '*', widths);
-            for (INT_PTR w = 0; sound && w < widths.GetSize(); ++w) {
-                const std::optional<double> width = PlainNumber(widths[w]);
-                sound = widths.GetSize() == 2 && width && *width > 0;
-            }
-            continue;
-        }
-        const std::optional<double> number = PlainNumber(dimension);
-        sound = number && *number > 0;
+    bool sound = false;
+    if (plate) {
+        sound = PositiveNumbers(text, '*', 2);
+    } else {
+        const int star = text.Find('*');
+        CString widths = text.Mid(star + 1);
+        widths.Trim();
+        sound = star > 0 && PositiveNumbers(text.Left(star), '*', 1) && widths.Left(1) == "(" &&
+                widths.Right(1) == ")" && PositiveNumbers(widths.Mid(1, widths.GetLength() - 2), '~', 2);
     }
     CString why;
     if (!sound)
