@@ -2,11 +2,13 @@
 
 #include "PvProjectStore/Project.h"
 #include "PvSysStore/SysData.h"
+#include "ado/ado_database.h"
 #include "ado/adox.h"
 #include "ado/connection_string.h"
 #include "connection.h"
 #include "mfc/app.h"
 #include "template_copy.h"
+#include "win32/paths.h"
 
 namespace {
 
@@ -57,6 +59,13 @@ int CPvRecordSet::Open() {
     if (pv::tablelink::IsEmptyFile(path)) {
         CString message;
         message.Format("结果数据库“%s”是空文件，已损坏，无法打开！", path.GetString());
+        AfxMessageBox(message, MB_OK | MB_ICONWARNING);
+        return 0;
+    }
+    // Nor is a file of other bytes a database: it would be taken for an empty one.
+    if (pv::ado::IsForeignFile(pv::path::ToNative(path.str()))) {
+        CString message;
+        message.Format("结果数据库“%s”不是数据库文件，已损坏，无法打开！", path.GetString());
         AfxMessageBox(message, MB_OK | MB_ICONWARNING);
         return 0;
     }

@@ -1,8 +1,11 @@
 // Rate items by number, by search text, by bill item and by chapter.
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "ado/connection_string.h"
 #include "mfc/app.h"
+#include "win32/paths.h"
 #include "pvquotainfo/DekDbInfo.h"
 #include "rate_book.h"
 
@@ -21,6 +24,15 @@ void ListRows(const char* sql, const CString& value, CStringArray& out) {
     });
 }
 
+// The tables every lookup reads that the open book lacks ("缺少表…"); empty when it has
+// them all. A database without them would answer every lookup with nothing.
+CString MissingTables() {
+    CString missing;
+    for (const char* table : {"ysdek", "index", "ProItemDE"})
+        if (!Book().connection.HasTable(table)) missing += (missing.IsEmpty() ? "" : "、") + CString(table);
+    return missing.IsEmpty() ? missing : "缺少表" + missing;
+}
+
 }  // namespace
 
 int IDekDbInfo::InitDekDb(const CString& path) {
@@ -29,9 +41,22 @@ int IDekDbInfo::InitDekDb(const CString& path) {
     // Quoted, so a folder holding ";" or blanks names the book and nothing else.
     const std::string connection =
         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + pv::ado::QuoteConnectionValue(path.str());
-    if (Book().connection.Open(connection.c_str(), "", "")) return 1;
+    CString why;
+    std::error_code status;
+    if (const std::string native = pv::path::ToNative(path.str());
+        std::filesystem::is_regular_file(native, status) && std::filesystem::file_size(native, status) == 0) {
+        // Opened, a file of no bytes would pass for a book without a rate in it.
+        why = "文件是空的，已损坏";
+    } else if (!Book().connection.Open(connection.c_str(), "", "")) {
+        why = Book().connection.GetLastErrorString();
+    } else {
+        why = MissingTables();
+        if (why.IsEmpty()) return 1;
+    }
+    // The path stays: the chapter tree names the book that did not open.
+    Book().connection.Close();
     CString message;
-    message.Format("无法打开定额库“%s”：%s", path.GetString(), Book().connection.GetLastErrorString().GetString());
+    message.Format("无法打开定额库“%s”：%s", path.GetString(), why.GetString());
     AfxMessageBox(message, MB_OK);
     return 0;
 }

@@ -1,9 +1,13 @@
 // Calculation-rule files, read by the rule parser and, as a reference, through the DOM
-// layer. A file the parser reads clean gives, for each kind, one text per item of the
-// records of that kind; a damaged one (not a CALRULE of version "1.0", a record without
-// a kind, a kind whose records differ in length) gives nothing at all and says what is
-// wrong; each nameless parameter of the first pool of a CALRULE of version "1.0" is
-// reported once; reading the file again gives the same rows.
+// layer. Any file either gives complete rows or is named, never rows with parts
+// missing: a file the parser reads clean gives, for each kind, one text per item of
+// the records of that kind, and every field that reads a parameter the user gave gets
+// its value; a damaged one (not a CALRULE of version "1.0"; no record; a record
+// without a kind, of a kind other than STEEL or BOLT, or without items; a kind whose
+// records differ in length; an element the format does not know; a second pool; a
+// nameless parameter; an item reading a parameter the pool lacks) gives nothing at
+// all and says what is wrong. The parser shows no message of its own while reading,
+// and reading the file again gives the same rows.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -25,40 +29,90 @@ std::optional<std::string> Attribute(const MSXML2::IXMLDOMNodePtr& node, const c
     return element ? element->getAttribute(name) : std::nullopt;
 }
 
-// What the file should give: the item count per kind text, the nameless
-// parameters, and every parameter name (to give each a value).
+// What the file should give: whether it is clean, the item count per kind text, every
+// parameter name (to give each a value), and per kind the fields that must hold the
+// value given (the items reading an ordinary parameter) by their place among the kind's
+// texts.
 struct Expected {
     bool clean = false;
     std::map<std::string, long> items;
-    int namelessParameters = 0;
     CStringArray inputs;
+    std::map<std::string, std::vector<long>> givenFields;
 };
+
+constexpr const char* kGiven = "300*150*8";
+
+std::string AsciiLower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::vector<MSXML2::IXMLDOMNodePtr> ElementChildren(const MSXML2::IXMLDOMNodePtr& node) {
+    std::vector<MSXML2::IXMLDOMNodePtr> elements;
+    const MSXML2::IXMLDOMNodeListPtr children = node->childNodes();
+    for (long at = 0; at < children->length(); ++at)
+        if (children->item(at)->nodeType() == MSXML2::NODE_ELEMENT) elements.push_back(children->item(at));
+    return elements;
+}
+
+// The parameters of the pool, lower-cased name to whether the first of that name is an
+// ordinary one (a supplementary one takes its value from the table); false when the pool
+// is malformed.
+bool ReadPool(const MSXML2::IXMLDOMNodePtr& pool, Expected& expected, std::map<std::string, bool>& ordinary) {
+    bool clean = true;
+    for (const MSXML2::IXMLDOMNodePtr& para : pool ? ElementChildren(pool) : std::vector<MSXML2::IXMLDOMNodePtr>{}) {
+        if (para->nodeName() != "PARA" || !ElementChildren(para).empty()) clean = false;
+        if (para->nodeName() != "PARA") continue;
+        const std::string name = Attribute(para, "NAME").value_or("");
+        if (name.empty()) clean = false;
+        ordinary.emplace(AsciiLower(name), AsciiLower(Attribute(para, "ATTR").value_or("")) != "supplement");
+        expected.inputs.Add(name.c_str());
+        expected.inputs.Add(kGiven);
+    }
+    return clean;
+}
 
 Expected ReadReference(const MSXML2::IXMLDOMElementPtr& root) {
     Expected expected;
     if (!root || root->nodeName() != "CALRULE" || Attribute(root, "version") != "1.0") return expected;
-    expected.clean = true;
-    std::map<std::string, long> lengths;
-    const MSXML2::IXMLDOMNodeListPtr records = root->selectNodes("RECORD");
-    for (long at = 0; at < records->length(); ++at) {
-        const std::optional<std::string> type = Attribute(records->item(at), "TYPE");
-        if (!type) {
-            expected.clean = false;
-            continue;
-        }
-        const long length = records->item(at)->selectNodes("ITEM")->length();
-        expected.items[*type] += length;
-        if (const auto [first, fresh] = lengths.emplace(*type, length); !fresh && first->second != length)
-            expected.clean = false;
+    bool clean = true;
+    std::vector<MSXML2::IXMLDOMNodePtr> records;
+    std::vector<MSXML2::IXMLDOMNodePtr> pools;
+    for (const MSXML2::IXMLDOMNodePtr& child : ElementChildren(root)) {
+        if (child->nodeName() == "RECORD") records.push_back(child);
+        else if (child->nodeName() == "PARAPOOL") pools.push_back(child);
+        else clean = false;
     }
-    if (!expected.clean) expected.items.clear();
-    const MSXML2::IXMLDOMNodePtr pool = root->selectSingleNode("PARAPOOL");
-    const MSXML2::IXMLDOMNodeListPtr parameters = pool ? pool->selectNodes("PARA") : nullptr;
-    for (long at = 0; parameters && at < parameters->length(); ++at) {
-        const std::string name = Attribute(parameters->item(at), "NAME").value_or("");
-        if (name.empty()) ++expected.namelessParameters;
-        expected.inputs.Add(name.c_str());
-        expected.inputs.Add("300*150*8");
+    std::map<std::string, bool> ordinary;
+    clean = ReadPool(pools.empty() ? nullptr : pools.front(), expected, ordinary) && clean;
+    clean = clean && !records.empty() && pools.size() <= 1;
+    std::map<std::string, long> lengths;
+    for (const MSXML2::IXMLDOMNodePtr& record : records) {
+        const std::string type = Attribute(record, "TYPE").value_or("?");
+        if (type != "STEEL" && type != "BOLT") clean = false;
+        long length = 0;
+        for (const MSXML2::IXMLDOMNodePtr& item : ElementChildren(record)) {
+            if (item->nodeName() != "ITEM" || !ElementChildren(item).empty()) clean = false;
+            if (item->nodeName() != "ITEM") continue;
+            const std::string deal = Attribute(item, "DEAL").value_or("");
+            const std::string step = deal.substr(0, deal.find('$'));
+            if (step == "PARAVAL" || step == "SPLIT") {
+                const auto parameter = ordinary.find(AsciiLower(Attribute(item, "VAL").value_or("")));
+                if (parameter == ordinary.end()) clean = false;
+                else if (step == "PARAVAL" && parameter->second)
+                    expected.givenFields[type].push_back(expected.items[type] + length);
+            }
+            ++length;
+        }
+        if (length == 0) clean = false;
+        expected.items[type] += length;
+        if (const auto [first, fresh] = lengths.emplace(type, length); !fresh && first->second != length) clean = false;
+    }
+    expected.clean = clean;
+    if (!clean) {
+        expected.items.clear();
+        expected.givenFields.clear();
     }
     return expected;
 }
@@ -97,9 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IComCalRuleParser* parser = ICalcRuleReaderCreator::CreatePtr();
     parser->SetRuleFile(file.c_str());
     parser->ParseRule();
-    int nameless = 0;
-    for (const std::string& text : messages.Texts()) nameless += text == "参数名不能为空!";
-    pv::fuzz::Require(nameless == expected.namelessParameters, "each nameless parameter is reported once");
+    pv::fuzz::Require(messages.Texts().empty(), "reading shows no message");
     CStringArray problems;
     parser->GetReadProblems(problems);
     pv::fuzz::Require(problems.IsEmpty() == expected.clean, "a damaged file, and only one, is said to be");
@@ -112,6 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto count = expected.items.find(kinds[kind]);
         const long items = count == expected.items.end() ? 0 : count->second;
         pv::fuzz::Require(static_cast<long>(first[kind].size()) == items, "one text per item of the kind's records");
+        const auto given = expected.givenFields.find(kinds[kind]);
+        for (const long field : given == expected.givenFields.end() ? std::vector<long>{} : given->second)
+            pv::fuzz::Require(first[kind][static_cast<std::size_t>(field)] == kGiven, "a field gets the value given");
     }
     parser->ParseRule();
     for (int kind = 0; kind < 3; ++kind)

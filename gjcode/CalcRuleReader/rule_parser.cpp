@@ -1,5 +1,7 @@
 #include "rule_parser.h"
 
+#include <algorithm>
+
 #include "CalcRuleReader/NameValueList.h"
 #include "mfc/app.h"
 #include "xml_reading.h"
@@ -52,24 +54,108 @@ void CCalRuleParser::Clear() {
 void CCalRuleParser::Problem(const CString& why) {
     CString text;
     text.Format("计算规则文件“%s”%s", m_ruleFile.GetString(), why.GetString());
+    // Six misspelt items of one record are one thing to mend.
+    for (INT_PTR at = 0; at < m_problems.GetSize(); ++at)
+        if (m_problems[at] == text) return;
     m_problems.Add(text);
 }
 
 void CCalRuleParser::ReadRecords(const MSXML2::IXMLDOMElementPtr& root) {
     int number = 0;
-    for (const MSXML2::IXMLDOMElementPtr& record : xml::Children(root, "RECORD")) {
-        ++number;
-        CString type;
-        if (!xml::ReadAttribute(record, "TYPE", type)) {
-            CString why;
-            why.Format("第%d条记录(RECORD)没有类型(TYPE)", number);
+    MSXML2::IXMLDOMElementPtr pool;
+    for (const MSXML2::IXMLDOMElementPtr& element : xml::Elements(root)) {
+        const std::string name = element->nodeName();
+        if (name == "RECORD") {
+            ReadRecord(element, ++number);
+        } else if (name != "PARAPOOL") {
+            // A misspelt record ("Record") would leave its row out without a word.
+            Problem(CString("中有不认识的元素<") + name.c_str() + ">");
+        } else if (pool) {
+            Problem("有不止一个参数表(PARAPOOL)");
+        } else {
+            pool = element;
+        }
+    }
+    if (number == 0) Problem("没有记录(RECORD)");
+    ReadParameters(pool);
+}
+
+void CCalRuleParser::ReadRecord(const MSXML2::IXMLDOMElementPtr& record, int number) {
+    CString type;
+    CString why;
+    if (!xml::ReadAttribute(record, "TYPE", type)) {
+        why.Format("第%d条记录(RECORD)没有类型(TYPE)", number);
+        Problem(why);
+        return;
+    }
+    // Only these two kinds become rows of a component; a record of another would be lost.
+    if (type != "STEEL" && type != "BOLT") {
+        why.Format("第%d条记录(RECORD)的类型“%s”应为STEEL或BOLT", number, type.GetString());
+        Problem(why);
+    }
+    auto wrap = std::make_unique<CRecordWrap>(type, number, m_deals);
+    for (const MSXML2::IXMLDOMElementPtr& element : xml::Elements(record)) {
+        if (element->nodeName() != "ITEM") {
+            why.Format("第%d条记录(RECORD)中有不认识的元素<%s>", number, element->nodeName().c_str());
             Problem(why);
             continue;
         }
-        auto wrap = std::make_unique<CRecordWrap>(type, number, m_deals);
-        for (const MSXML2::IXMLDOMElementPtr& item : xml::Children(record, "ITEM"))
-            wrap->AddItem({xml::AttributeOrEmpty(item, "VAL"), xml::AttributeOrEmpty(item, "DEAL")});
-        m_records.push_back(std::move(wrap));
+        wrap->AddItem({xml::AttributeOrEmpty(element, "VAL"), xml::AttributeOrEmpty(element, "DEAL")});
+        if (const auto inner = xml::Elements(element); !inner.empty()) {
+            why.Format("第%d条记录第%d项(ITEM)中有不认识的元素<%s>", number, wrap->ItemCount(),
+                       inner.front()->nodeName().c_str());
+            Problem(why);
+        }
+    }
+    if (wrap->ItemCount() == 0) {
+        why.Format("第%d条记录(%s)没有项(ITEM)", number, type.GetString());
+        Problem(why);
+    }
+    m_records.push_back(std::move(wrap));
+}
+
+void CCalRuleParser::ReadParameters(const MSXML2::IXMLDOMElementPtr& pool) {
+    int number = 0;
+    CString why;
+    for (const MSXML2::IXMLDOMElementPtr& para : xml::Elements(pool)) {
+        if (para->nodeName() != "PARA") {
+            why.Format("的参数表(PARAPOOL)中有不认识的元素<%s>", para->nodeName().c_str());
+            Problem(why);
+            continue;
+        }
+        ++number;
+        if (!xml::Elements(para).empty()) {
+            why.Format("第%d个参数(PARA)中有不认识的元素<%s>", number, xml::Elements(para).front()->nodeName().c_str());
+            Problem(why);
+        }
+        CParaItem item{xml::AttributeOrEmpty(para, "NAME"), xml::AttributeOrEmpty(para, "ATTR"),
+                       xml::AttributeOrEmpty(para, "DEAL")};
+        if (item.m_name.IsEmpty()) {
+            why.Format("第%d个参数(PARA)：参数名不能为空!", number);
+            Problem(why);
+            continue;
+        }
+        m_paras.push_back(item);
+    }
+}
+
+void CCalRuleParser::CheckReferences() {
+    for (const auto& record : m_records) {
+        for (int at = 0; at < record->ItemCount(); ++at) {
+            const CRecordItem& item = record->Item(at);
+            // The steps that read a parameter by the item's text: one the pool lacks
+            // always gives the empty field, whatever the user enters.
+            const CString step = item.m_deal.SpanExcluding("$");
+            if (step != "PARAVAL" && step != "SPLIT") continue;
+            const bool declared = std::any_of(m_paras.begin(), m_paras.end(), [&](const CParaItem& para) {
+                return para.m_name.CompareNoCase(item.m_val) == 0;
+            });
+            if (declared) continue;
+            CString why;
+            why.Format("第%d条记录第%d项所用的参数“%s”不在参数表(PARAPOOL)中", record->Number(), at + 1,
+                       item.m_val.GetString());
+            Problem(why);
+        }
     }
 }
 
@@ -106,18 +192,10 @@ void CCalRuleParser::ParseRule() {
     }
     ReadRecords(root);
     CheckRecordLengths();
+    CheckReferences();
     // Nothing is made from a damaged file: a row missing or shifted would pass for a
     // component of the wrong weight.
     if (!m_problems.IsEmpty()) m_records.clear();
-    for (const MSXML2::IXMLDOMElementPtr& para : xml::Children(xml::FirstChild(root, "PARAPOOL"), "PARA")) {
-        CParaItem item{xml::AttributeOrEmpty(para, "NAME"), xml::AttributeOrEmpty(para, "ATTR"),
-                       xml::AttributeOrEmpty(para, "DEAL")};
-        if (item.m_name.IsEmpty()) {
-            AfxMessageBox("参数名不能为空!");
-            continue;
-        }
-        m_paras.push_back(item);
-    }
 }
 
 void CCalRuleParser::SetParaValues(const CStringArray& pairs) { m_inputs.Copy(pairs); }

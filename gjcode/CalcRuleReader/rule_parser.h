@@ -25,6 +25,7 @@ public:
     int Number() const { return m_number; }
     int ItemCount() const { return static_cast<int>(m_items.size()); }
     void AddItem(const CRecordItem& item) { m_items.push_back(item); }
+    const CRecordItem& Item(int at) const { return m_items[static_cast<std::size_t>(at)]; }
     // Appends one text per field, and (when fields is given) what made each.
     void Evaluate(CStringArray& rows, std::vector<pv::rules::EvaluatedField>* fields) const;
 
@@ -58,7 +59,14 @@ public:
 
 private:
     void Clear();
+    // The root's records and its parameter table; every element the format does not
+    // know, a record of another kind or without items, and a file without records are
+    // problems.
     void ReadRecords(const MSXML2::IXMLDOMElementPtr& root);
+    void ReadRecord(const MSXML2::IXMLDOMElementPtr& record, int number);
+    void ReadParameters(const MSXML2::IXMLDOMElementPtr& pool);
+    // A field that reads a parameter the table does not declare would always be empty.
+    void CheckReferences();
     // A kind whose records differ in length would shift every row after the short one.
     void CheckRecordLengths();
     void Problem(const CString& why);

@@ -17,15 +17,21 @@ MSXML2::IXMLDOMElementPtr LoadRoot(const CString& path, const char* root, std::s
     return element;
 }
 
-std::vector<MSXML2::IXMLDOMElementPtr> Children(const MSXML2::IXMLDOMNodePtr& parent, const char* name) {
+std::vector<MSXML2::IXMLDOMElementPtr> Elements(const MSXML2::IXMLDOMNodePtr& parent) {
     std::vector<MSXML2::IXMLDOMElementPtr> elements;
     if (!parent) return elements;
     const MSXML2::IXMLDOMNodeListPtr children = parent->childNodes();
     for (long at = 0; at < children->length(); ++at) {
         const MSXML2::IXMLDOMNodePtr child = children->item(at);
-        if (child->nodeType() != MSXML2::NODE_ELEMENT || child->nodeName() != name) continue;
-        elements.push_back(std::dynamic_pointer_cast<MSXML2::IXMLDOMElement>(child));
+        if (child->nodeType() == MSXML2::NODE_ELEMENT)
+            elements.push_back(std::dynamic_pointer_cast<MSXML2::IXMLDOMElement>(child));
     }
+    return elements;
+}
+
+std::vector<MSXML2::IXMLDOMElementPtr> Children(const MSXML2::IXMLDOMNodePtr& parent, const char* name) {
+    std::vector<MSXML2::IXMLDOMElementPtr> elements = Elements(parent);
+    std::erase_if(elements, [name](const MSXML2::IXMLDOMElementPtr& element) { return element->nodeName() != name; });
     return elements;
 }
 

@@ -20,6 +20,8 @@ MSXML2::IXMLDOMElementPtr LoadRoot(const CString& path, const char* root, std::s
 
 // The element children of that name, in document order.
 std::vector<MSXML2::IXMLDOMElementPtr> Children(const MSXML2::IXMLDOMNodePtr& parent, const char* name);
+// Every element child, whatever its name, in document order.
+std::vector<MSXML2::IXMLDOMElementPtr> Elements(const MSXML2::IXMLDOMNodePtr& parent);
 // The first element child of that name; null when none.
 MSXML2::IXMLDOMElementPtr FirstChild(const MSXML2::IXMLDOMNodePtr& parent, const char* name);
 

@@ -139,12 +139,15 @@ bool Compute(double& result, const CString& kindName, const CString& sizeText, d
         case kSecTaperedHOneSided: return TaperedH(result, kind, FindSecSizeByName(kindName, sizeText), L, trapezoidWeb, weight);
         case kSecPlate: {
             const PlateSize p = PlateOf(sizeText);
+            // A mistyped minus sign gives no plate: it cannot be weighed, never a negative weight.
+            if (p.t < 0 || p.w < 0) return false;
             if (p.given) result = weight ? kDensity * p.t * p.w * L : PlateArea(p, L);
             return true;
         }
         case kSecTrapezoidPlate: {
             double w1 = 0, w2 = 0, t = 0;
             if (!CalSecSize::GetTXGBPara(sizeText, w1, w2, t)) return true;
+            if (w1 < 0 || w2 < 0 || t < 0) return false;
             result = weight ? (w1 + w2) * t * kDensity * L * 0.5
                             : 1e-6 * (2 * t * std::sqrt(L * L + (w1 - w2) * (w1 - w2) * 0.25) + (w1 + w2) * L +
                                       (w1 + w2) * t);
@@ -163,6 +166,7 @@ bool Compute(double& result, const CString& kindName, const CString& sizeText, d
             CStringArray parts;
             SplitText(sizeText, '*', parts);
             if (parts.GetSize() < 2) return true;
+            if (atof(parts[0]) < 0 || atof(parts[1]) < 0) return false;
             if (!weight) {
                 result = PlateArea(PlateOf(sizeText), L);
                 return true;

@@ -1,10 +1,52 @@
 #include "main_model.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "CalcRuleReader/NameValueList.h"
 #include "mfc/app.h"
+#include "page_files.h"
 #include "param_text.h"
 #include "wizard_sheet.h"
 
+namespace {
+
+constexpr const char* kRuleKey = "PgCalRule";
+
+// The name without the number the component manager gives a repeated one ("B1-1(2)").
+CString WithoutRepeatNumber(const CString& name) {
+    const int open = name.ReverseFind('(');
+    if (open <= 0 || name.Right(1) != ")" || open + 2 >= name.GetLength()) return name;
+    for (int at = open + 1; at + 1 < name.GetLength(); ++at)
+        if (name[at] < '0' || name[at] > '9') return name;
+    return name.Left(open);
+}
+
+// The rule an atlas component stored without one (made before each sub type named its
+// rule) was made by: that of its own code, its name; for a renamed one, that of the one
+// sub type whose parameters are its own. Nothing when neither tells.
+std::optional<CString> AtlasRuleOf(const CString& dataFolder, const CString& name, const CStringArray& stored) {
+    const std::vector<AtlasEntry> entries = ReadAtlasEntries(dataFolder);
+    const CString code = WithoutRepeatNumber(name);
+    for (const AtlasEntry& entry : entries)
+        if (entry.code == code) return entry.rule;
+    std::optional<CString> found;
+    for (const AtlasEntry& entry : entries) {
+        CStringArray parameters;
+        parameters.Copy(entry.parameters);
+        if (const INT_PTR at = pv::rules::FindPairValue(parameters, kRuleKey); at >= 0) parameters.RemoveAt(at - 1, 2);
+        if (!std::equal(parameters.begin(), parameters.end(), stored.begin(), stored.end())) continue;
+        if (found && *found != entry.rule) return std::nullopt;
+        found = entry.rule;
+    }
+    return found;
+}
+
+}  // namespace
+
 bool CMainModel::RunWizard(CStringArray* text, int isNew, CString* comName, CWnd* owner) {
+    // On an edit the host hands in the component's name: an atlas component's code.
+    const CString given = comName ? *comName : CString();
     if (comName) comName->Format("自定义%s", m_wizName.GetString());
     m_pages.Reset(m_dataFolder, isNew != 0);
     CStringArray stored;
@@ -19,6 +61,19 @@ bool CMainModel::RunWizard(CStringArray* text, int isNew, CString* comName, CWnd
         message.Format("没有找到构件向导的页面(%sMain.xml)!", m_dataFolder.GetString());
         AfxMessageBox(message);
         return false;
+    }
+    if (atlasEdit && pv::rules::FindPairValue(stored, kRuleKey) < 0) {
+        // Computed with the page file's own rule it would silently become another base.
+        const std::optional<CString> rule = AtlasRuleOf(m_dataFolder, given, stored);
+        if (!rule) {
+            CString message;
+            message.Format("图集构件“%s”没有保存计算规则(PgCalRule)，图集中也找不到它的代号，不能编辑！",
+                           given.GetString());
+            AfxMessageBox(message);
+            return false;
+        }
+        stored.Add(kRuleKey);
+        stored.Add(*rule);
     }
     CStringArray damaged;
     m_pages.Deliver(stored, atlasEdit, damaged);

@@ -26,7 +26,8 @@ public:
     virtual void SetDataFolder(const CString& folder) = 0;
 
     // Shows the wizard over owner. isNew is 1 for a new component, 0 for editing one
-    // whose stored parameter text comes in through text. On OK text receives the new
+    // whose stored parameter text comes in through text (and its name through comName,
+    // so that an atlas component's code is known). On OK text receives the new
     // parameter text, comName the component's name, and true is returned; on cancel
     // false, and neither text nor the row lists are to be used.
     virtual bool RunWizard(CStringArray* text, int isNew, CString* comName, CWnd* owner) = 0;

@@ -46,6 +46,13 @@ TEST_F(MaterialRows, ValuesTheRowsCannotUseAreRefusedWithTheirParameter) {
          "踏步板的长度“0”应为大于0的数"},
         {"a width of 10", "tread", {"N", "15", "W", "10", "TB", "6*260", "AS", "L50*5"}, {"W"},
          "踏步支承角钢的长度“-10”应为大于0的数"},
+        // Plates are weighed from their size: a minus sign would weigh less than nothing.
+        {"a stringer thickness of -12", "stringer", {"L", "3600", "H", "2400", "SB", "-12*250", "NB", "8"}, {"SB"},
+         "梯梁的规格“-12*250”应为“厚*宽”，厚和宽为大于0的数"},
+        {"a stringer height of -250", "stringer", {"L", "3600", "H", "2400", "SB", "12*-250", "NB", "8"}, {"SB"},
+         "梯梁的规格“12*-250”应为“厚*宽”，厚和宽为大于0的数"},
+        {"a tread plate without its width", "tread", {"N", "15", "W", "1200", "TB", "6*", "AS", "L50*5"}, {"TB"},
+         "踏步板的规格“6*”应为“厚*宽”，厚和宽为大于0的数"},
     };
     for (const Typed& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,6 +71,33 @@ TEST_F(MaterialRows, ValuesTheRowsCannotUseAreRefusedWithTheirParameter) {
         EXPECT_EQ(fault->why, c.why);
         EXPECT_THAT(Texts(steel), ElementsAre("kept"));  // nothing appended
         EXPECT_EQ(bolts.GetSize(), 0);
+    }
+}
+
+// Only the plates' sizes are read as numbers: a catalogue's names keep their own
+// form ("-6x60" is a flat bar), and a trapezoid plate gives both its widths.
+TEST_F(MaterialRows, PlateSizesAreCheckedAndCatalogueNamesAreNot) {
+    LoadRule(R"(<RECORD TYPE="STEEL"><ITEM VAL="K" DEAL="PARAVAL"/><ITEM VAL="S" DEAL="PARAVAL"/><ITEM VAL="100"/>
+      <ITEM VAL="Q235"/><ITEM VAL="1"/><ITEM VAL="件"/></RECORD><PARAPOOL><PARA NAME="K"/><PARA NAME="S"/></PARAPOOL>)");
+    const struct {
+        const char* kind;
+        const char* size;
+        bool sound;
+    } cases[] = {
+        {"钢板", "12*250", true},         {"钢板", "12*250*3", false},    {"钢板", "12", false},
+        {"钢板", "0*250", false},          {"梯形钢板", "10*(200~300)", true}, {"梯形钢板", "10*(200~-300)", false},
+        {"梯形钢板", "10*200", false},     {"菱形花纹钢板", "-4*1000", false}, {"扁钢", "-6x60", true},
+        {"热轧等边角钢", "L50*5", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.size);
+        CStringArray steel, bolts;
+        const std::optional<rules::RowFault> fault =
+            rules::MakeMaterialRows(*parser_, Pairs({"K", c.kind, "S", c.size}), steel, bolts);
+        EXPECT_EQ(!fault, c.sound);
+        if (fault) {
+            EXPECT_THAT(Texts(fault->parameters), ElementsAre("S"));
+        }
     }
 }
 

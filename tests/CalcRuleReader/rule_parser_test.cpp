@@ -100,37 +100,68 @@ TEST_F(RuleParser, ADamagedRuleFileIsNamedAndMakesNothing) {
     EXPECT_EQ(problems.GetSize(), 0);
 }
 
-TEST_F(RuleParser, RecordsAreSelectedByTheirExactKind) {
-    LoadRule(R"(
-      <RECORD TYPE="STEEL"><ITEM VAL="s1"/><ITEM/></RECORD>
-      <RECORD TYPE="steel"><ITEM VAL="lower case"/></RECORD>
-      <RECORD TYPE=""><ITEM VAL="untyped"/></RECORD>
-      <RECORD TYPE="BOLT"/>
-      <NOTE TYPE="STEEL"><ITEM VAL="not a record"/></NOTE>
-      <RECORD TYPE="STEEL"><ITEM VAL="s2" DEAL="$"/><ITEM VAL="x"/></RECORD>)");
-    // An item without VAL gives the empty text, a DEAL of only "$" the item text.
-    EXPECT_THAT(Rows(0), ElementsAre("s1", "", "s2", "x"));
-    EXPECT_THAT(Rows(1), IsEmpty());
-    EXPECT_THAT(Rows(-1), ElementsAre("untyped"));
+// Every malformation that would leave a row, or a part of one, out of the component
+// is named with its place, and the file makes no row at all.
+TEST_F(RuleParser, AFileThatWouldLoseRowsOrFieldsIsNamedAndMakesNothing) {
+    constexpr const char* kSteel = R"(<ITEM VAL="钢板"/><ITEM VAL="12*250"/><ITEM VAL="100"/><ITEM VAL="Q235"/><ITEM VAL="2"/><ITEM VAL="梯梁"/>)";
+    const auto record = [&](const char* type) { return std::string("<RECORD TYPE=\"") + type + "\">" + kSteel + "</RECORD>"; };
+    const struct {
+        const char* what;
+        std::string body;
+        std::vector<std::string> problems;  // after the file's name
+    } cases[] = {
+        {"a kind in lower case", record("STEEL") + record("Steel"), {"第2条记录(RECORD)的类型“Steel”应为STEEL或BOLT"}},
+        {"an empty kind", record(""), {"第1条记录(RECORD)的类型“”应为STEEL或BOLT"}},
+        {"items misspelt", record("STEEL") + R"(<RECORD TYPE="BOLT"><Item VAL="M20"/></RECORD>)",
+         {"第2条记录(RECORD)中有不认识的元素<Item>", "第2条记录(BOLT)没有项(ITEM)"}},
+        {"a record misspelt", record("STEEL") + "<Record TYPE=\"STEEL\">" + kSteel + "</Record>",
+         {"中有不认识的元素<Record>"}},
+        {"no record", R"(<PARAPOOL><PARA NAME="H"/></PARAPOOL>)", {"没有记录(RECORD)"}},
+        {"an element in an item", R"(<RECORD TYPE="STEEL"><ITEM VAL="a"><VAL/></ITEM></RECORD>)",
+         {"第1条记录第1项(ITEM)中有不认识的元素<VAL>"}},
+        {"a parameter the pool lacks",
+         R"(<RECORD TYPE="STEEL"><ITEM VAL="钢板"/><ITEM VAL="AS" DEAL="PARAVAL"/><ITEM VAL="S" DEAL="SPLIT$*$0"/></RECORD>)"
+         R"(<PARAPOOL><PARA NAME="s"/></PARAPOOL>)",
+         {"第1条记录第2项所用的参数“AS”不在参数表(PARAPOOL)中"}},
+        {"a nameless parameter", record("STEEL") + R"(<PARAPOOL><PARA NAME="H"/><PARA ATTR="x"/></PARAPOOL>)",
+         {"第2个参数(PARA)：参数名不能为空!"}},
+        {"a second pool", record("STEEL") + "<PARAPOOL/><PARAPOOL><PARA NAME=\"H\"/></PARAPOOL>",
+         {"有不止一个参数表(PARAPOOL)"}},
+        {"an element in the pool", record("STEEL") + "<PARAPOOL><PARAM NAME=\"H\"/></PARAPOOL>",
+         {"的参数表(PARAPOOL)中有不认识的元素<PARAM>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadRule(c.body);
+        parser_->SetParaValues(Pairs({"H", "300", "AS", "L50*5", "S", "1*2"}));
+        EXPECT_THAT(Rows(0), IsEmpty());
+        EXPECT_THAT(Rows(1), IsEmpty());
+        CStringArray problems;
+        parser_->GetReadProblems(problems);
+        ASSERT_EQ(problems.GetSize(), static_cast<INT_PTR>(c.problems.size())) << (problems.IsEmpty() ? "" : problems[0].str());
+        const std::string file = "计算规则文件“" + dir_.File("GjData/楼梯/rule.xml") + "”";
+        for (std::size_t at = 0; at < c.problems.size(); ++at)
+            EXPECT_EQ(problems[static_cast<INT_PTR>(at)].str(), file + c.problems[at]);
+    }
+    // The parser shows nothing itself: the wizards name every damaged file at once.
+    EXPECT_THAT(Messages(), IsEmpty());
 }
 
-TEST_F(RuleParser, ParametersKeepTheirAttributesAndNamelessOnesAreDropped) {
+TEST_F(RuleParser, ParametersKeepTheirAttributes) {
     LoadRule(R"(
       <RECORD TYPE="STEEL"><ITEM VAL="H" DEAL="PARAVAL"/><ITEM VAL="SEC" DEAL="PARAVAL"/></RECORD>
+      <!-- comments may stand anywhere -->
       <PARAPOOL>
         <PARA NAME="H" ATTR="Plain"/>
-        <PARA ATTR="AnalogIpt"/>
         <PARA NAME="SEC" ATTR="AnalogIpt"/>
         <PARA NAME="H" ATTR="Second"/>
-      </PARAPOOL>
-      <PARAPOOL><PARA NAME="Ignored" ATTR="x"/></PARAPOOL>)");
-    EXPECT_THAT(Messages(), ElementsAre("参数名不能为空!"));
+      </PARAPOOL>)");
     EXPECT_EQ(parser_->GetParaAttr("SEC"), "AnalogIpt");
     EXPECT_EQ(parser_->GetParaAttr("H"), "Plain");
     EXPECT_EQ(parser_->GetParaAttr("sec"), "");  // exact names here
-    EXPECT_EQ(parser_->GetParaAttr("Ignored"), "");
     parser_->SetParaValues(Pairs({"SEC", "热轧H型钢（宽翼缘） HW300*300", "H", "300"}));
     EXPECT_THAT(Rows(0), ElementsAre("300", "热轧H型钢（宽翼缘） HW300*300"));
+    EXPECT_THAT(Messages(), IsEmpty());
 }
 
 TEST_F(RuleParser, ARuleFileInCodePage936ReadsLikeOneInUtf8) {

@@ -1,6 +1,8 @@
 // Weights and areas of one piece from a section's kind, size text and length.
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "MemberModel/CalSecSize.h"
 #include "PvProfiles/SteelSec.h"
@@ -65,6 +67,16 @@ TEST_F(SecSizeTest, PlatesAreComputedFromTheirSizeTexts) {
     EXPECT_NEAR(weight, 5.8875, 1e-9);
     EXPECT_TRUE(CalSecSize::GetSingleWeight(weight, "梯形钢板", "10*(1~2", 500, false));
     EXPECT_EQ(weight, 0.0);
+    // A minus sign in a plate's size gives no plate: it cannot be weighed (the row is
+    // named as such), never a weight or an area below nothing.
+    for (const auto& [kind, size] : {std::pair{"钢板", "-12*250"}, {"钢板", "12*-250"}, {"梯形钢板", "10*(-100~200)"},
+                                     {"菱形花纹钢板", "4*-1000"}}) {
+        SCOPED_TRACE(std::string(kind) + " " + size);
+        EXPECT_FALSE(CalSecSize::GetSingleWeight(weight, kind, size, 1000, false));
+        EXPECT_EQ(weight, 0.0);
+        EXPECT_FALSE(CalSecSize::GetSingleArea(area, kind, size, 1000, false));
+        EXPECT_EQ(area, 0.0);
+    }
 
     double w1 = 0, w2 = 0, t = 0;
     EXPECT_TRUE(CalSecSize::GetTXGBPara("10*[100~200]", w1, w2, t));

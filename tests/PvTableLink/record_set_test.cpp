@@ -100,12 +100,19 @@ TEST_F(RecordSetTest, AnEmptyDatabaseFileIsDamage) {
     EXPECT_EQ(sink.Texts()[0], "结果数据库“" + Database() + "”是空文件，已损坏，无法打开！");
 }
 
+// Nor is a file of other bytes, however short (SQLite would take one shorter than a
+// page for an empty database and write its tables over it): named, refused, kept.
 TEST_F(RecordSetTest, AnExistingFileIsNeverReplaced) {
-    const std::string notADatabase = "kept as it was";
-    std::ofstream(Database(), std::ios::binary) << notADatabase;
-    CS_Result_RecordSet rows;
-    EXPECT_EQ(rows.Open(), 0);
-    EXPECT_EQ(ReadFile(Database()), notADatabase);
+    for (const std::string notADatabase : {"kept as it was", "x"}) {
+        std::ofstream(Database(), std::ios::binary) << notADatabase;
+        ui::RecordingMessageSink sink;
+        ui::ScopedMessageSink scope(sink);
+        CS_Result_RecordSet rows;
+        EXPECT_EQ(rows.Open(), 0);
+        EXPECT_EQ(ReadFile(Database()), notADatabase);
+        ASSERT_EQ(sink.Texts().size(), 1u);
+        EXPECT_EQ(sink.Texts()[0], "结果数据库“" + Database() + "”不是数据库文件，已损坏，无法打开！");
+    }
 }
 
 TEST_F(RecordSetTest, WithoutAProjectNothingOpens) {

@@ -184,13 +184,87 @@ TEST_F(WizardRun, AScriptAnswersTheSheetAndTheDialogsItsControlsOpen) {
 }
 
 TEST_F(WizardRun, AnAtlasComponentIsEditedThroughItsPagesAndComesBackCustom) {
-    CStringArray text = Array({"H", "300", "WIZTYPE", "LIBDEFINE", "B", "150"});
+    CStringArray text = Array({"H", "300", "WIZTYPE", "LIBDEFINE", "B", "150", "PgCalRule", "atlas_rule.xml"});
     ASSERT_TRUE(Run(text, 0, {Ok}));
-    EXPECT_THAT(Texts(text), ElementsAreArray({"WIZTYPE", "CUSTOM", "图集参数", "10", "H", "300", "B", "150", "PgIsCal",
-                                               "1", "3301IsEnable", "1", "PgCalRule", "atlas_rule.xml", "说明", "8",
+    EXPECT_THAT(Texts(text), ElementsAreArray({"WIZTYPE", "CUSTOM", "图集参数", "10", "H", "300", "B", "150", "PgCalRule",
+                                               "atlas_rule.xml", "PgIsCal", "1", "3301IsEnable", "1", "说明", "8",
                                                "3201IsEnable", "1", "M", "1", "PgIsCal", "0", "PgCalRule",
                                                "note_rule.xml"}));
     EXPECT_THAT(Rows(0), ElementsAre("300", "150"));
+}
+
+// An atlas component stored before its sub type named its rule (no "PgCalRule") is
+// computed with the rule of its own code, its name (numbered or not); renamed, with the
+// rule of the one sub type whose parameters it has. Where neither tells, the edit is
+// refused: the page's own rule would make another component of it.
+TEST_F(WizardRun, AnOlderAtlasComponentKeepsTheRuleOfItsCode) {
+    dir_.Write("LibQuery.xml", R"~(<LIBDEFINE version="1.0" LibNo="T">
+      <ITEM NAME="Z1" INPUT="Z1.xml" CALRULE="atlas_rule.xml"/></LIBDEFINE>)~");
+    dir_.Write("Z1.xml", R"~(<Input version="1.0">
+      <SubType NAME="1" GJD="z.GJD" CALRULE="old_rule.xml"><PARA NAME="H" VAL="300"/><PARA NAME="B" VAL="150"/></SubType>
+      <SubType NAME="2" GJD="z.GJD"><PARA NAME="H" VAL="400"/><PARA NAME="B" VAL="200"/></SubType>
+      <SubType NAME="3" GJD="z.GJD" CALRULE="old_rule.xml"><PARA NAME="H" VAL="400"/><PARA NAME="B" VAL="200"/></SubType>
+    </Input>)~");
+    dir_.Write("old_rule.xml", R"~(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="旧"/><ITEM VAL="-"/>
+      <ITEM VAL="B" DEAL="PARAVAL"/><ITEM VAL="Q235"/><ITEM VAL="1"/><ITEM VAL="-"/></RECORD>
+      <PARAPOOL><PARA NAME="B"/></PARAPOOL></CALRULE>)~");
+    const struct {
+        const char* name;
+        const char* h;
+        const char* b;
+        std::vector<std::string> rows;  // empty: refused
+    } cases[] = {
+        {"Z1-1", "300", "150", {"旧", "150"}},
+        {"Z1-1(2)", "300", "150", {"旧", "150"}},
+        {"Z1-2", "400", "200", {"400", "200"}},  // the main number's rule
+        {"底座", "300", "150", {"旧", "150"}},
+        {"底座", "400", "200", {}},  // two sub types of other rules have these values
+        {"Z9-9", "1", "2", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.h);
+        CStringArray text = Array({"H", c.h, "B", c.b, "WIZTYPE", "LIBDEFINE"});
+        name_ = c.name;
+        const std::size_t runs = backend_.Runs().size();
+        const std::size_t told = messages_.Texts().size();
+        if (c.rows.empty()) {
+            EXPECT_FALSE(Run(text, 0, {}));
+            EXPECT_EQ(backend_.Runs().size(), runs);  // no sheet was shown
+            ASSERT_EQ(messages_.Texts().size(), told + 1);
+            EXPECT_EQ(messages_.Texts().back(),
+                      "图集构件“" + std::string(c.name) + "”没有保存计算规则(PgCalRule)，图集中也找不到它的代号，不能编辑！");
+            continue;
+        }
+        ASSERT_TRUE(Run(text, 0, {Ok}));
+        EXPECT_EQ(Rows(0), c.rows);
+        // From then on the component names its rule.
+        EXPECT_THAT(Texts(text), ::testing::Contains(c.rows[0] == "旧" ? "old_rule.xml" : "atlas_rule.xml"));
+    }
+}
+
+// On OK every damaged rule file of the wizard is named at once, each with its page, file
+// and place, and the sheet stays open.
+TEST_F(WizardRun, EveryDamagedRuleFileIsNamedAtOnce) {
+    dir_.Write("stringer_rule.xml", R"~(<CALRULE version="1.0"><Record TYPE="STEEL"/></CALRULE>)~");
+    dir_.Write("tread_rule.xml", R"~(<CALRULE version="1.0"><RECORD TYPE="Steel"><ITEM/></RECORD>
+      <PARAPOOL><PARA NAME=""/></PARAPOOL></CALRULE>)~");
+    bool stayedOpen = false;
+    CStringArray text;
+    EXPECT_FALSE(Run(text, 1, {[&](pv::ui::DialogDriver& sheet) {
+                     sheet.Ok();
+                     stayedOpen = sheet.IsOpen();
+                     sheet.Cancel();
+                 }}));
+    EXPECT_TRUE(stayedOpen);
+    const std::string folder = dir_.path().string() + "/";
+    ASSERT_EQ(messages_.Texts().size(), 1u);
+    EXPECT_EQ(messages_.Texts()[0],
+              "以下计算规则文件已损坏，不能生成材料：\n"
+              "页面“梯梁”：计算规则文件“" + folder + "stringer_rule.xml”中有不认识的元素<Record>\n"
+              "页面“梯梁”：计算规则文件“" + folder + "stringer_rule.xml”没有记录(RECORD)\n"
+              "页面“踏步”：计算规则文件“" + folder + "tread_rule.xml”第1条记录(RECORD)的类型“Steel”应为STEEL或BOLT\n"
+              "页面“踏步”：计算规则文件“" + folder + "tread_rule.xml”第1个参数(PARA)：参数名不能为空!");
+    EXPECT_THAT(Rows(0), IsEmpty());
 }
 
 TEST_F(WizardRun, ACountThatRunsPastTheTextIsReportedAndThePageStartsFromItsFile) {

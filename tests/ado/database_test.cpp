@@ -34,6 +34,9 @@ TEST_F(Database, AcceptsWindowsSeparatorsInThePath) {
 
 TEST_F(Database, RefusesWhatItCannotOpenAndSaysWhy) {
     const std::string notADatabase = dir.Write("text.mdb", std::string(200, 'x'));
+    // Shorter than a page, SQLite would take these for empty databases and write over them.
+    const std::string oneByte = dir.Write("one.mdb", "x");
+    const std::string headerCut = dir.Write("cut.mdb", "SQLite format");
     struct Case {
         std::string connection;
         const char* reason;
@@ -42,6 +45,8 @@ TEST_F(Database, RefusesWhatItCannotOpenAndSaysWhy) {
         {JetConnection(dir.File("missing.mdb")), "not found"},
         {JetConnection(dir.path().string()), "not found"},
         {JetConnection(notADatabase), "not a database"},
+        {JetConnection(oneByte), "not a database"},
+        {JetConnection(headerCut), "not a database"},
         {"Provider=Microsoft.Jet.OLEDB.4.0", "Data Source"},
         {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"x.mdb", "quote"},
     };
@@ -52,6 +57,7 @@ TEST_F(Database, RefusesWhatItCannotOpenAndSaysWhy) {
         EXPECT_NE(db.GetLastErrorString().Find(c.reason), -1) << db.GetLastErrorString().GetString();
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing.mdb")));
+    EXPECT_EQ(pv::test::TempDir::Read(oneByte), "x");
 }
 
 TEST_F(Database, ExecutesScriptsAndCountsTheRowsTheLastStatementChanged) {

@@ -111,6 +111,40 @@ TEST_F(RateBookTest, ABookOpensFromAnyFolderAndOneThatCannotOpenIsNamed) {
     EXPECT_EQ(messages.Texts().back(), "定额库“" + notABook + "”未能打开");
 }
 
+// A book of no bytes, or a database without the book's tables, would open and answer
+// every lookup with nothing: each is named with what is wrong and refused.
+TEST_F(RateBookTest, AnEmptyOrTablelessBookIsNamedAndRefused) {
+    sqlite3* db = nullptr;
+    const std::string partial = dir.File("partial.mdb");
+    ASSERT_EQ(sqlite3_open(partial.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE ysdek (denumber TEXT); CREATE TABLE \"index\" (sura TEXT);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string tableless = dir.File("tableless.mdb");
+    ASSERT_EQ(sqlite3_open(tableless.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 1;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {dir.Write("empty.mdb", ""), "文件是空的，已损坏"},
+        {tableless, "缺少表ysdek、index、ProItemDE"},
+        {partial, "缺少表ProItemDE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(IDekDbInfo::InitDekDb(c.path.c_str()), 0);
+        ASSERT_FALSE(messages.Texts().empty());
+        EXPECT_EQ(messages.Texts().back(), "无法打开定额库“" + c.path + "”：" + c.why);
+        EXPECT_EQ(IDekDbInfo::InitDeTree(&tree, false), 2);
+        DeInfoStruct info;
+        EXPECT_FALSE(IDekDbInfo::GetDeInfo("1-1", info));
+    }
+    EXPECT_EQ(std::filesystem::file_size(cases[0].path), 0u);
+}
+
 TEST_F(RateBookTest, ChapterTreeSkipsCodesWithoutAChapterAndSortsNaturally) {
     ASSERT_EQ(IDekDbInfo::InitDekDb(bookPath.c_str()), 1);
     EXPECT_EQ(IDekDbInfo::InitDeTree(&tree, true), 1);

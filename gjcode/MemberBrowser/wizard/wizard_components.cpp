@@ -23,16 +23,19 @@ constexpr const char* kCaption = "Parvexsoft";
 constexpr int kWizardRowTag = 1;
 
 // The name, or the name followed by the first number that makes it differ from every
-// node below the parent, as names the project gives new nodes are made.
+// node below the parent, as names the project gives new nodes are made. A name that
+// ends in a digit (an atlas code, "B1-1") gets its number in brackets from 2 on
+// ("B1-1(2)"): "B1-11" would read as another code.
 CString NameOfItsOwn(long parentId, const CString& name) {
     CStringArray rows;  // six texts a child node, its name fourth
     CFaceUser::GetChildTreeStrAry(parentId, &rows);
     std::set<std::string> taken;
     for (INT_PTR at = 3; at < rows.GetSize(); at += 6) taken.insert(rows[at].str());
     if (!taken.contains(name.str())) return name;
+    const bool endsInDigit = !name.IsEmpty() && name[name.GetLength() - 1] >= '0' && name[name.GetLength() - 1] <= '9';
     CString candidate;
-    for (int number = 1;; ++number) {
-        candidate.Format("%s%d", name.GetString(), number);
+    for (int number = endsInDigit ? 2 : 1;; ++number) {
+        candidate.Format(endsInDigit ? "%s(%d)" : "%s%d", name.GetString(), number);
         if (!taken.contains(candidate.str())) return candidate;
     }
 }
@@ -145,10 +148,13 @@ bool EditWizardComponent(const WizardContext& context, long componentId) {
     const CString type = StoredWizardType(*stored);
     if (type != "CUSTOM" && type != "LIBDEFINE") return false;
     CMyTreeCtrl& tree = context.tree;
-    HTREEITEM smallKind = tree.SmallKindOf(tree.FindItem(componentId));
+    HTREEITEM item = tree.FindItem(componentId);
+    HTREEITEM smallKind = tree.SmallKindOf(item);
     if (smallKind == nullptr) return false;
     WizardResult result;
     result.parameters.Copy(*stored);
+    // The wizard learns which component it edits: an atlas component's name is its code.
+    result.name = tree.GetItemText(item);
     if (!context.plugs.RunEdit(tree.GetItemText(smallKind), result)) return false;
     ReportSectionsWithoutWeight(context.owner, result.steelRows);
     if (Ask(context.owner, "清除上次向导产生的全部材料吗？", MB_YESNO | MB_ICONQUESTION) == IDYES)

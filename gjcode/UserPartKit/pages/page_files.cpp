@@ -95,3 +95,47 @@ PageFileSpec ReadPageFile(const CString& path) {
     }
     return page;
 }
+
+namespace {
+
+void ReadAtlasInput(const CString& dataFolder, const CString& mainNo, const CString& input, const CString& mainRule,
+                    std::vector<AtlasEntry>& entries) {
+    const std::unique_ptr<IXMLTree> tree = LoadTree(dataFolder + input, "Input");
+    if (!tree) return;
+    int count = 0;
+    tree->GetChildCount(count);
+    for (int i = 0; i < count && tree->EnterChild("SubType", i); ++i) {
+        AtlasEntry entry;
+        CString subNo, picture;
+        if (tree->GetAttr("NAME", subNo) && tree->GetAttr("GJD", picture)) {
+            entry.code = mainNo + "-" + subNo;
+            if (!tree->GetAttr("CALRULE", entry.rule)) entry.rule = mainRule;
+            int parameters = 0;
+            tree->GetChildCount("PARA", parameters);
+            for (int j = 0; j < parameters && tree->EnterChild("PARA", j); ++j) {
+                entry.parameters.Add(AttrOrEmpty(*tree, "NAME"));
+                entry.parameters.Add(AttrOrEmpty(*tree, "VAL"));
+                tree->GoUp();
+            }
+            entries.push_back(entry);
+        }
+        tree->GoUp();
+    }
+}
+
+}  // namespace
+
+std::vector<AtlasEntry> ReadAtlasEntries(const CString& dataFolder) {
+    std::vector<AtlasEntry> entries;
+    const std::unique_ptr<IXMLTree> tree = LoadTree(dataFolder + "LibQuery.xml", "LIBDEFINE");
+    if (!tree) return entries;
+    int count = 0;
+    tree->GetChildCount(count);
+    for (int i = 0; i < count && tree->EnterChild("ITEM", i); ++i) {
+        CString mainNo, input, rule;
+        if (tree->GetAttr("NAME", mainNo) && tree->GetAttr("INPUT", input) && tree->GetAttr("CALRULE", rule))
+            ReadAtlasInput(dataFolder, mainNo, input, rule, entries);
+        tree->GoUp();
+    }
+    return entries;
+}

@@ -36,3 +36,16 @@ struct PageFileSpec {
 // The controls and the rule of the page file at path. An ELEMENT without TYPE ends the
 // reading there: the rule is then not read either.
 PageFileSpec ReadPageFile(const CString& path);
+
+// One sub type of the atlas whose components the pages edit: its code (main number,
+// "-", sub number), the rule file it is computed with (its own CALRULE, else its main
+// number's) and its parameter pairs in file order.
+struct AtlasEntry {
+    CString code;
+    CString rule;
+    CStringArray parameters;
+};
+
+// Every sub type the query list of the data folder ("LibQuery.xml") and its input files
+// list, as the atlas wizard reads them; none when the list cannot be read.
+std::vector<AtlasEntry> ReadAtlasEntries(const CString& dataFolder);

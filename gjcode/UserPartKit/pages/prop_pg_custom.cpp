@@ -123,6 +123,14 @@ std::optional<CPropPgCustom::CalcFault> CPropPgCustom::Calc(CStringArray& steel,
     return result;
 }
 
+void CPropPgCustom::RuleProblems(CStringArray& problems) {
+    problems.RemoveAll();
+    if (!m_isCal || !m_parser || m_ruleName.IsEmpty()) return;
+    m_parser->SetRuleFile(m_dataFolder + m_ruleName);
+    m_parser->ParseRule();
+    m_parser->GetReadProblems(problems);
+}
+
 void CPropPgCustom::FocusParameter(const CString& name) {
     if (CCustomPartsBase* field = ControlOf(name)) field->TakeFocus();
 }

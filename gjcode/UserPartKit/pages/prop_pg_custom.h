@@ -51,6 +51,9 @@ public:
         CString field;    // the parameter of the field at fault; empty when the rule file is
     };
     std::optional<CalcFault> Calc(CStringArray& steel, CStringArray& bolts);
+    // When the page calculates: what is wrong with its rule file, read anew, one text
+    // each naming the file and the place; nothing when it reads clean.
+    void RuleProblems(CStringArray& problems);
     // Shows the field of the parameter's control (the page must be the sheet's active
     // one): the keyboard focus goes into it.
     void FocusParameter(const CString& name);

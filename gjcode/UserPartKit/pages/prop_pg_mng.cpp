@@ -53,6 +53,17 @@ void CPropPgMng::Collect(CStringArray& text) {
 std::optional<CPropPgMng::PageFault> CPropPgMng::Calc(CStringArray& steel, CStringArray& bolts) {
     steel.RemoveAll();
     bolts.RemoveAll();
+    // Every damaged rule file is named at once, so the user mends them in one go.
+    std::optional<PageFault> damaged;
+    for (const auto& page : m_pages) {
+        CStringArray problems;
+        page->RuleProblems(problems);
+        if (problems.IsEmpty()) continue;
+        if (!damaged) damaged = PageFault{page.get(), {"以下计算规则文件已损坏，不能生成材料：", CString()}};
+        for (INT_PTR at = 0; at < problems.GetSize(); ++at)
+            damaged->fault.message += "\n页面“" + page->GetTitle() + "”：" + problems[at];
+    }
+    if (damaged) return damaged;
     for (const auto& page : m_pages) {
         std::optional<CPropPgCustom::CalcFault> fault = page->Calc(steel, bolts);
         if (!fault) continue;

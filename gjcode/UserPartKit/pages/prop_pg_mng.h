@@ -25,7 +25,8 @@ public:
     void Collect(CStringArray& text);
     // The rows of every calculating page, in page order, replacing steel and bolts; or,
     // when a page's rows cannot be made, that page and the message naming its field
-    // (the rows are then left empty).
+    // (the rows are then left empty). Damaged rule files are named all in one message,
+    // the first page that has one given.
     struct PageFault {
         CPropPgCustom* page = nullptr;
         CPropPgCustom::CalcFault fault;

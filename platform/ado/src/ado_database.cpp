@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -19,6 +21,20 @@ constexpr int kBusyTimeoutMs = 2000;
 std::string NotAUri(std::string path) { return path.starts_with('/') ? path : "./" + path; }
 
 }  // namespace
+
+namespace pv::ado {
+
+bool IsForeignFile(const std::string& path) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its closing zero byte
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    char bytes[sizeof kHeader] = {};
+    file.read(bytes, sizeof bytes);
+    if (file.gcount() == 0) return false;
+    return file.gcount() != static_cast<std::streamsize>(sizeof bytes) || std::memcmp(bytes, kHeader, sizeof bytes) != 0;
+}
+
+}  // namespace pv::ado
 
 CADODatabase::~CADODatabase() { Close(); }
 
@@ -45,6 +61,10 @@ BOOL CADODatabase::Open(LPCTSTR connectionString, LPCTSTR /*user*/, LPCTSTR /*pa
         return FALSE;
     }
 
+    if (pv::ado::IsForeignFile(path)) {
+        lastError_ = ("file is not a database: " + path).c_str();
+        return FALSE;
+    }
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(NotAUri(path).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (opened != SQLITE_OK) {

@@ -6,6 +6,7 @@
 // No operation throws: a failure returns FALSE and leaves its reason for
 // GetLastErrorString.
 
+#include <string>
 #include <vector>
 
 #include "mfc/cstring.h"
@@ -15,6 +16,12 @@ struct sqlite3;
 
 namespace pv::ado {
 class NativeAccess;
+
+// Whether the file at the native path has bytes that are not a database's (it does not
+// open with the database header): such a file is never opened, since SQLite would take
+// a short one for an empty database and write over it. A missing file or one of no
+// bytes is not foreign: the caller decides about those.
+bool IsForeignFile(const std::string& path);
 }  // namespace pv::ado
 
 class CADODatabase {
