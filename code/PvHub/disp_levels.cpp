@@ -11,6 +11,7 @@
 #include "PvProjectStore/FloorData.h"
 #include "PvSysStore/ComPar.h"
 #include "disp_messages.h"
+#include "placement/beam_level.h"
 
 namespace {
 
@@ -175,6 +176,10 @@ bool CDispGlobaFun::GetLevel(double& level, const CString& text) {
     // More digits than a number can hold (four hundred nines) give no level.
     if (!std::isfinite(found)) {
         pvhub::ShowHubMessage("请按正确格式输入标高信息");
+        return false;
+    }
+    if (!pvhub::LevelWithinBound(found)) {
+        pvhub::ShowHubMessage((CString("标高") + pvhub::kBeyondLevelBound).GetString());
         return false;
     }
     level = found;

@@ -147,6 +147,13 @@ TEST_F(DispGlobaFunFloors, LevelsFromTextsTellWhatIsWrong) {
     EXPECT_FALSE(CDispGlobaFun::GetLevel(level, CString(std::string(400, '9').c_str())));
     EXPECT_FALSE(CDispGlobaFun::GetLevel(level, CString(("F1+" + std::string(400, '9')).c_str())));
     EXPECT_DOUBLE_EQ(level, -450.5);
+    // Beyond any building, plain or above a floor: refused with its own words; the bound
+    // itself is a level.
+    EXPECT_FALSE(CDispGlobaFun::GetLevel(level, "2000000"));
+    EXPECT_FALSE(CDispGlobaFun::GetLevel(level, "F1-1000001"));
+    EXPECT_DOUBLE_EQ(level, -450.5);
+    EXPECT_TRUE(CDispGlobaFun::GetLevel(level, "-1000000"));
+    EXPECT_DOUBLE_EQ(level, -1000000);
     // The current floor has a negative storey height: its lower edge counts.
     ComPar.CurFloor = "2";
     EXPECT_TRUE(CDispGlobaFun::ConverLevel(level, 10));
@@ -155,7 +162,8 @@ TEST_F(DispGlobaFunFloors, LevelsFromTextsTellWhatIsWrong) {
     EXPECT_FALSE(CDispGlobaFun::ConverLevel(level, 10));
     EXPECT_EQ(boxes.Texts(),
               (std::vector<std::string>{"请输入正确的楼层编号!", "请按正确格式输入标高信息!", "请按正确格式输入标高信息!",
-                                        "请按正确格式输入标高信息!", "楼层信息错误!"}));
+                                        "请按正确格式输入标高信息!", "标高超出±1000000mm!", "标高超出±1000000mm!",
+                                        "楼层信息错误!"}));
     for (const pv::ui::MessageRequest& box : boxes.Requests()) {
         EXPECT_EQ(box.caption, "Parvexsoft");
         EXPECT_EQ(box.type, 0x12030u);

@@ -73,20 +73,29 @@ TEST(SecondaryBeamLayout, PathsRunSquareAcrossAtEachStation) {
         TopLine from, second;
         std::vector<double> spacings;
         std::vector<TopLine> paths;
+        int leftOut;
     };
     const Case cases[] = {
         {"level beams 6000 apart", Line(0, 0, 0, 6000, 0, 0), Line(0, 6000, 0, 6000, 6000, 0), {1500, 1500, 1500},
-         {Line(1500, 0, 0, 1500, 6000, 0), Line(3000, 0, 0, 3000, 6000, 0), Line(4500, 0, 0, 4500, 6000, 0)}},
+         {Line(1500, 0, 0, 1500, 6000, 0), Line(3000, 0, 0, 3000, 6000, 0), Line(4500, 0, 0, 4500, 6000, 0)}, 0},
         {"from the far end", Line(6000, 0, 0, 0, 0, 0), Line(0, 6000, 0, 6000, 6000, 0), {1000},
-         {Line(5000, 0, 0, 5000, 6000, 0)}},
-        {"a shorter second beam reaches its extension", Line(0, 0, 0, 6000, 0, 0), Line(0, 6000, 0, 2000, 6000, 0),
-         {4000}, {Line(4000, 0, 0, 4000, 6000, 0)}},
-        {"stations past the end still count", Line(0, 0, 0, 6000, 0, 0), Line(0, 6000, 0, 6000, 6000, 0), {7000},
-         {Line(7000, 0, 0, 7000, 6000, 0)}},
+         {Line(5000, 0, 0, 5000, 6000, 0)}, 0},
+        {"stations on both ends, and past the far one", Line(0, 0, 0, 6000, 0, 0), Line(0, 6000, 0, 6000, 6000, 0),
+         {0, 2000, 2000, 2000, 2000, 2000},
+         {Line(0, 0, 0, 0, 6000, 0), Line(2000, 0, 0, 2000, 6000, 0), Line(4000, 0, 0, 4000, 6000, 0),
+          Line(6000, 0, 0, 6000, 6000, 0)},
+         2},
+        {"a station before the start, one repeated", Line(0, 0, 0, 6000, 0, 0), Line(0, 6000, 0, 6000, 6000, 0),
+         {-1000, 2000, 0}, {Line(1000, 0, 0, 1000, 6000, 0)}, 2},
+        {"a shorter second beam carries no beam beyond its end", Line(0, 0, 0, 6000, 0, 0),
+         Line(0, 6000, 0, 4500, 6000, 0), {2000, 2000, 2000},
+         {Line(2000, 0, 0, 2000, 6000, 0), Line(4000, 0, 0, 4000, 6000, 0)}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<BeamPath> paths = SecondaryBeamPaths(c.from, c.second, c.spacings);
+        const SecondaryBeamRow row = SecondaryBeamPaths(c.from, c.second, c.spacings);
+        EXPECT_EQ(row.leftOut, c.leftOut);
+        const std::vector<BeamPath>& paths = row.paths;
         ASSERT_EQ(paths.size(), c.paths.size());
         for (std::size_t i = 0; i < paths.size(); ++i) {
             EXPECT_LT(paths[i].start.distanceTo(c.paths[i].start), 1e-6);

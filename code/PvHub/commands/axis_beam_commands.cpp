@@ -32,7 +32,7 @@ void MakeBeamsOnInnerPieces(const AcDbObjectId& axisId, const AxisCurves& axes, 
                             CLHeightDlg& levels, PlacementFrame& frame, AcDbObjectIdArray& beams) {
     AcDbCurve* axis = nullptr;
     if (acdbOpenObject(axis, axisId, AcDb::kForRead) != Acad::eOk) return;
-    const AcDbVoidPtrArray others = axes.Others(axisId);
+    const AcDbVoidPtrArray others = axes.Across(axisId);
     AcDbVoidPtrArray pieces;
     FindPoly::FormCurveSegsbyPoints(axis, others, pieces, kAxisTol);
     axis->close();

@@ -79,7 +79,7 @@ void AxisSegmentBraces() {
             MakeBraces(members, attName, frame, batch);
         }
         if (StyleNeedsLength(style.index)) {
-            acutPrintf("有%d个轴段长度太短，不能布置该类支撑", tooShort);
+            if (tooShort > 0) acutPrintf("有%d个轴段长度太短，不能布置该类支撑\n", tooShort);
             // The bar keeps the members of the batch before.
             if (tooShort == picker.ids().length()) continue;
         }

@@ -15,6 +15,7 @@
 #include "placement/top_mid_line.h"
 #include "placement_commands.h"
 #include "point_plane_helpers.h"
+#include "row_stations.h"
 #include "purlins/purlin_bar_dlg.h"
 #include "purlins/roof_purlin_layout.h"
 #include "member_batch_loop.h"
@@ -101,7 +102,7 @@ void RoofPurlins() {
         BayResult result = BayResult::kLaid;
         for (int k = 0; k + 1 < beams.length() && result != BayResult::kStop; ++k)
             result = LayBay(beams[k], beams[k + 1], attName, batch, leftOut);
-        if (leftOut > 0) acutPrintf("有%d根檩条超出梁端或与已布檩条重合，未布置\n", leftOut);
+        TellStationsLeftOut(leftOut, "檩条", "梁端");
         return result != BayResult::kStop;
     });
 }

@@ -20,6 +20,7 @@
 #include "placement/top_mid_line.h"
 #include "placement_commands.h"
 #include "point_plane_helpers.h"
+#include "row_stations.h"
 
 namespace pvhub {
 
@@ -128,9 +129,10 @@ void SecondaryBeams() {
             return;
         }
         frame.InsertBar().SetAngle(SlopeAngleDegrees(first.top, second.top));
+        const SecondaryBeamRow row = SecondaryBeamPaths(stations, second.top, spacings);
         AcDbObjectIdArray beams;
-        for (const BeamPath& path : SecondaryBeamPaths(stations, second.top, spacings))
-            beams.append(MakeBeam(attName, AcDbLine(path.start, path.end), nullptr, frame));
+        for (const BeamPath& path : row.paths) beams.append(MakeBeam(attName, AcDbLine(path.start, path.end), nullptr, frame));
+        TellStationsLeftOut(row.leftOut, "次梁", "梁端");
         frame.Hand(beams);
     }
 }

@@ -25,6 +25,7 @@
 #include "placement/member_creation.h"
 #include "placement_commands.h"
 #include "point_plane_helpers.h"
+#include "row_stations.h"
 #include "purlins/purlin_bar_dlg.h"
 #include "purlins/wall_girt_layout.h"
 #include "member_batch_loop.h"
@@ -155,7 +156,7 @@ Step LayGirts(const AcDbObjectIdArray& picked, SagRodBatch& batch) {
         const double reach = Reach(*axis1, *axis2, level, up);
         const WallGirtLines girts =
             LayWallGirtLines(base, up, normal, WallGirtSettings(), reach, kGirtTol.equalPoint());
-        if (girts.leftOut > 0) acutPrintf("有%d根墙檩超出柱顶或与已布墙檩重合，未布置\n", girts.leftOut);
+        TellStationsLeftOut(girts.leftOut, "墙檩", "柱顶");
         run.reversed = girts.reversed;
         for (const SegmentLine& girt : girts.paths) {
             AcDbLine path(girt.start, girt.end);

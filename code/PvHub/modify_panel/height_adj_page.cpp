@@ -91,52 +91,49 @@ void CDlgHeightAdj::Refresh() {
     Box(kEndBox)->SetWindowText(text2_);
 }
 
-bool CDlgHeightAdj::TakeStart(const CString& text) {
-    if (!notColumn_ && pvhub::BoxNumber(text2_) >= pvhub::BoxNumber(text)) {
-        AfxMessageBox("柱顶标高不能小于底标高", MB_OK);
+bool CDlgHeightAdj::Take(bool firstBox, const CString& text) {
+    const std::optional<double> level = pvhub::TypedNumber(text, "标高");
+    if (!level) return false;
+    // A column's top (box 1) stays above its bottom (box 2).
+    if (!notColumn_ && (firstBox ? pvhub::BoxNumber(text2_) >= *level : pvhub::BoxNumber(text1_) <= *level)) {
+        AfxMessageBox(firstBox ? "柱顶标高不能小于底标高" : "柱底标高不能大于顶标高", MB_OK);
         return false;
     }
-    text1_ = text;
-    ApplyStart();
+    if (!ApplyElevation(firstBox, *level)) return false;
+    (firstBox ? text1_ : text2_) = text;
     return true;
 }
 
-bool CDlgHeightAdj::TakeEnd(const CString& text) {
-    if (!notColumn_ && pvhub::BoxNumber(text1_) <= pvhub::BoxNumber(text)) {
-        AfxMessageBox("柱底标高不能大于顶标高", MB_OK);
-        return false;
-    }
-    text2_ = text;
-    ApplyEnd();
-    return true;
+bool CDlgHeightAdj::TakeTypedBox(bool firstBox) {
+    CComboBox* box = Box(firstBox ? kStartBox : kEndBox);
+    const CString& taken = firstBox ? text1_ : text2_;
+    const CString typed = TypedText(box);
+    if (typed.IsEmpty() || typed == taken) return true;
+    if (Take(firstBox, typed)) return true;
+    box->SetWindowText(taken);
+    return false;
 }
 
-void CDlgHeightAdj::OnStartChosen() { TakeStart(pvhub::ChosenText(Box(kStartBox))); }
+bool CDlgHeightAdj::TakeTyped() { return m_pParentDlg == nullptr || (TakeTypedBox(true) && TakeTypedBox(false)); }
 
-void CDlgHeightAdj::OnEndChosen() { TakeEnd(pvhub::ChosenText(Box(kEndBox))); }
+void CDlgHeightAdj::OnStartChosen() { Take(true, pvhub::ChosenText(Box(kStartBox))); }
+
+void CDlgHeightAdj::OnEndChosen() { Take(false, pvhub::ChosenText(Box(kEndBox))); }
 
 void CDlgHeightAdj::OnStartLeft() {
     if (Creating() || m_pParentDlg == nullptr) return;
-    const CString typed = TypedText(Box(kStartBox));
-    if (typed.IsEmpty() || typed == text1_) return;
-    if (!TakeStart(typed)) Box(kStartBox)->SetWindowText(text1_);
+    TakeTypedBox(true);
 }
 
 void CDlgHeightAdj::OnEndLeft() {
     if (Creating() || m_pParentDlg == nullptr) return;
-    const CString typed = TypedText(Box(kEndBox));
-    if (typed.IsEmpty() || typed == text2_) return;
-    if (!TakeEnd(typed)) Box(kEndBox)->SetWindowText(text2_);
+    TakeTypedBox(false);
 }
 
-void CDlgHeightAdj::ApplyStart() { ApplyElevation(true, pvhub::BoxNumber(text1_)); }
-
-void CDlgHeightAdj::ApplyEnd() { ApplyElevation(false, pvhub::BoxNumber(text2_)); }
-
-void CDlgHeightAdj::ApplyElevation(bool firstBox, double z) {
-    if (m_pParentDlg == nullptr) return;
+bool CDlgHeightAdj::ApplyElevation(bool firstBox, double z) {
+    if (m_pParentDlg == nullptr) return true;
     pvhub::PanelMember bar(m_pParentDlg->GetSelection());
-    if (!bar) return;
+    if (!bar) return true;
     ObjectPos* placement = pvhub::EditablePlacement(*bar);
     if (auto* point = dynamic_cast<ObjDJBZPos*>(placement)) {
         point->RefreshHeight();
@@ -148,7 +145,7 @@ void CDlgHeightAdj::ApplyElevation(bool firstBox, double z) {
         auto* along = dynamic_cast<ObjXBLIPos*>(placement);
         AcGePoint3d start;
         AcGePoint3d end;
-        if (along == nullptr || !pvhub::BaseLineEnds(*bar, start, end)) return;
+        if (along == nullptr || !pvhub::BaseLineEnds(*bar, start, end)) return true;
         // Box 1 holds the start unless a column's ends were swapped to show its top first.
         if (firstBox != swapped_)
             start.z = z;
@@ -158,6 +155,7 @@ void CDlgHeightAdj::ApplyElevation(bool firstBox, double z) {
         along->SetCurve(&line);
     }
     bar->Update();
-    bar.Close();
+    const bool taken = bar.FinishChange();
     pvhub::FlushPanelDisplay();
+    return taken;
 }

@@ -12,6 +12,9 @@ public:
 
     // Reads the member's end elevations again.
     void Refresh();
+    // Takes what the boxes hold, as their focus losses would (the panel's Close, while
+    // a box may still have the focus); false when a value was refused.
+    bool TakeTyped();
 
 protected:
     BOOL OnInitDialog() override;
@@ -22,14 +25,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Takes the text for box 1 (box 2) unless a column's top would not stay above its
-    // bottom; then applies it. False, after the message, when it is refused.
-    bool TakeStart(const CString& text);
-    bool TakeEnd(const CString& text);
-    void ApplyStart();
-    void ApplyEnd();
+    // Takes the text for box 1 (firstBox) or box 2 when it is a level and a column's top
+    // stays above its bottom, and applies it. False, after the message, when it is refused.
+    bool Take(bool firstBox, const CString& text);
+    // The text typed into the box taken; a refused one is replaced by the value the box
+    // had. False when it was refused.
+    bool TakeTypedBox(bool firstBox);
     // Sets one end's elevation: the start (or, when the ends were swapped, the end).
-    void ApplyElevation(bool firstBox, double z);
+    // False when the member refuses it (see PanelMember::FinishChange).
+    bool ApplyElevation(bool firstBox, double z);
 
     bool notColumn_ = true;
     CString text1_;

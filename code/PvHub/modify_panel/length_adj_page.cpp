@@ -62,6 +62,10 @@ BOOL CDlgLengthAdj::OnInitDialog() {
 void CDlgLengthAdj::Refresh() {
     Box(kStartBox)->SetCurSel(kZeroPreset);
     Box(kEndBox)->SetCurSel(kZeroPreset);
+    // The boxes show the captured ends again: what they hold is taken from there.
+    const CString zero(kPresets[kZeroPreset]);
+    text1_ = zero;
+    text2_ = zero;
     if (m_pParentDlg == nullptr) return;
     pvhub::PanelMember bar(m_pParentDlg->GetSelection());
     if (!bar) return;
@@ -74,38 +78,44 @@ void CDlgLengthAdj::Refresh() {
     }
 }
 
-void CDlgLengthAdj::OnStartChosen() {
-    text1_ = pvhub::ChosenText(Box(kStartBox));
-    Apply(true, pvhub::BoxNumber(text1_));
+bool CDlgLengthAdj::Take(bool startEnd, const CString& text) {
+    const std::optional<double> distance = pvhub::TypedNumber(text, "偏移");
+    if (!distance || !Apply(startEnd, *distance)) return false;
+    (startEnd ? text1_ : text2_) = text;
+    return true;
 }
 
-void CDlgLengthAdj::OnEndChosen() {
-    text2_ = pvhub::ChosenText(Box(kEndBox));
-    Apply(false, pvhub::BoxNumber(text2_));
+bool CDlgLengthAdj::TakeTypedBox(bool startEnd) {
+    CComboBox* box = Box(startEnd ? kStartBox : kEndBox);
+    const CString& taken = startEnd ? text1_ : text2_;
+    CString typed;
+    box->GetWindowText(typed);
+    if (typed.IsEmpty() || typed == taken) return true;
+    if (Take(startEnd, typed)) return true;
+    box->SetWindowText(taken);
+    return false;
 }
+
+bool CDlgLengthAdj::TakeTyped() { return TakeTypedBox(true) && TakeTypedBox(false); }
+
+void CDlgLengthAdj::OnStartChosen() { Take(true, pvhub::ChosenText(Box(kStartBox))); }
+
+void CDlgLengthAdj::OnEndChosen() { Take(false, pvhub::ChosenText(Box(kEndBox))); }
 
 void CDlgLengthAdj::OnStartLeft() {
     if (Creating()) return;
-    CString typed;
-    Box(kStartBox)->GetWindowText(typed);
-    if (typed.IsEmpty() || typed == text1_) return;
-    text1_ = typed;
-    Apply(true, pvhub::BoxNumber(text1_));
+    TakeTypedBox(true);
 }
 
 void CDlgLengthAdj::OnEndLeft() {
     if (Creating()) return;
-    CString typed;
-    Box(kEndBox)->GetWindowText(typed);
-    if (typed.IsEmpty() || typed == text2_) return;
-    text2_ = typed;
-    Apply(false, pvhub::BoxNumber(text2_));
+    TakeTypedBox(false);
 }
 
-void CDlgLengthAdj::Apply(bool startEnd, double distance) {
-    if (m_pParentDlg == nullptr) return;
+bool CDlgLengthAdj::Apply(bool startEnd, double distance) {
+    if (m_pParentDlg == nullptr) return true;
     pvhub::PanelMember bar(m_pParentDlg->GetSelection());
-    if (!bar) return;
+    if (!bar) return true;
     ObjectPos* placement = pvhub::EditablePlacement(*bar);
     if (auto* point = dynamic_cast<ObjDJBZPos*>(placement)) {
         // A column stretches along its height: the captured ends say which is the bottom.
@@ -126,7 +136,7 @@ void CDlgLengthAdj::Apply(bool startEnd, double distance) {
         auto* along = dynamic_cast<ObjXBLIPos*>(placement);
         AcGePoint3d start;
         AcGePoint3d end;
-        if (along == nullptr || !pvhub::BaseLineEnds(*bar, start, end)) return;
+        if (along == nullptr || !pvhub::BaseLineEnds(*bar, start, end)) return true;
         if (startEnd)
             start = start_ - distance * direction_;
         else
@@ -135,6 +145,7 @@ void CDlgLengthAdj::Apply(bool startEnd, double distance) {
         along->SetCurve(&line);
     }
     bar->Update();
-    bar.Close();
+    const bool taken = bar.FinishChange();
     pvhub::FlushPanelDisplay();
+    return taken;
 }

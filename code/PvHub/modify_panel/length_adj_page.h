@@ -14,6 +14,9 @@ public:
 
     // Both boxes back to "0"; the member's ends captured again.
     void Refresh();
+    // Takes what the boxes hold, as their focus losses would (the panel's Close, while
+    // a box may still have the focus); false when a value was refused.
+    bool TakeTyped();
 
 protected:
     BOOL OnInitDialog() override;
@@ -24,7 +27,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Apply(bool startEnd, double distance);
+    // Takes the text for box 1 (startEnd) or box 2 when it is a distance the member
+    // can be stretched by, and applies it. False, after the message, when it is refused.
+    bool Take(bool startEnd, const CString& text);
+    // The text typed into the box taken; a refused one is replaced by the value the box
+    // had. False when it was refused.
+    bool TakeTypedBox(bool startEnd);
+    // False when the member refuses the change (see PanelMember::FinishChange).
+    bool Apply(bool startEnd, double distance);
 
     CString text1_;
     CString text2_;

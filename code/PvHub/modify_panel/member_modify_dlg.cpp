@@ -148,8 +148,20 @@ void CMemberModifyDlg::OnTabChanged(NMHDR*, LRESULT* result) {
     ShowPage(tab);
 }
 
+bool CMemberModifyDlg::TakeTypedValues() {
+    if (!pagesCreated_) return true;
+    switch (Tab()->GetCurSel()) {
+        case kHeightTab: return heightPage_.TakeTyped();
+        case kLengthTab: return lengthPage_.TakeTyped();
+        default: return true;
+    }
+}
+
 void CMemberModifyDlg::OnCloseButton() {
     if (m_Selection.isEmpty()) return;
+    // A value typed into a box that still has the focus has not been taken yet: Close
+    // takes it. A refused one keeps the panel open, the box showing the member's value.
+    if (!TakeTypedValues()) return;
     pvhub::PanelMember bar(m_Selection);
     if (!bar) return;
     // What was changed in the attribute definition reaches the member.

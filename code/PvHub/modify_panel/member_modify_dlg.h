@@ -1,8 +1,9 @@
 #pragma once
 // 构件修改: the panel that edits one member in place, on four tab pages (its
 // attribute list, its insertion point, its elevations, its end extensions). The
-// position, elevation and stretch pages change the member at once; Close applies the
-// member's attribute name again so that edits of its attribute definition reach it.
+// position, elevation and stretch pages change the member at once; Close takes what the
+// shown page's boxes hold and applies the member's attribute name again so that edits
+// of its attribute definition reach it.
 
 #include <array>
 
@@ -44,6 +45,8 @@ private:
     // The pages in tab order.
     std::array<CWnd*, 4> Pages();
     void ShowPage(int tab);
+    // Takes the values typed into the shown page's boxes; false when one was refused.
+    bool TakeTypedValues();
     void MoveToFrameCorner();
     CTabCtrl* Tab() const;
 

@@ -6,16 +6,52 @@
 #include "acdb/open_object.h"
 #include "aced/transaction_manager.h"
 #include "acdbgeom/line.h"
+#include "mfc/app.h"
+#include "placement/beam_level.h"
+#include "placement/equal_members.h"
 
 namespace pvhub {
 
 PanelMember::PanelMember(const AcDbObjectIdArray& selection) {
-    if (selection.isEmpty() || acdbOpenObject(bar_, selection[0], AcDb::kForWrite) != Acad::eOk) bar_ = nullptr;
+    if (selection.isEmpty() || acdbOpenObject(bar_, selection[0], AcDb::kForWrite) != Acad::eOk) {
+        bar_ = nullptr;
+        return;
+    }
+    straight_ = BaseLineEnds(*bar_, start_, end_);
 }
 
 void PanelMember::Close() {
     if (bar_ != nullptr) bar_->close();
     bar_ = nullptr;
+}
+
+const char* PanelMember::RefusalOfChange() const {
+    AcGePoint3d start;
+    AcGePoint3d end;
+    if (BaseLineEnds(*bar_, start, end)) {
+        if (!LevelWithinBound(start.z) || !LevelWithinBound(end.z)) return "修改后构件端点标高超出±1000000mm，不能修改";
+        // A line shortened past its other end, a column whose bottom passed its top.
+        const AcGeVector3d now = end - start;
+        if (straight_ && now.length() >= kSamePlaceTol && now.dotProduct(end_ - start_) <= 0.0)
+            return "修改后构件方向反转，不能修改";
+    }
+    // The member itself stands on its old path in the drawing's index until it closes.
+    const std::optional<MemberRefusal> refusal = RefusalOf(*bar_, bar_->objectId());
+    if (!refusal) return nullptr;
+    return *refusal == MemberRefusal::kNoLength ? "修改后构件长度为0，不能修改" : "修改后与图中已有的构件相同，不能修改";
+}
+
+bool PanelMember::FinishChange() {
+    if (bar_ == nullptr) return false;
+    const char* refusal = RefusalOfChange();
+    if (refusal == nullptr) {
+        Close();
+        return true;
+    }
+    bar_->cancel();
+    bar_ = nullptr;
+    AfxMessageBox(refusal, MB_OK);
+    return false;
 }
 
 bool BaseLineEnds(const PvProfiledBar& bar, AcGePoint3d& start, AcGePoint3d& end) {
@@ -38,6 +74,16 @@ void FlushPanelDisplay() {
 }
 
 double BoxNumber(const CString& text) { return std::atof(text.GetString()); }
+
+std::optional<double> TypedNumber(const CString& text, const char* what) {
+    const LevelReading reading = ReadLevelText(text);
+    if (reading.fault == LevelFault::kNone) return reading.level;
+    CString message;
+    message.Format("%s\"%s\"%s，不能修改", what, text.GetString(),
+                   reading.fault == LevelFault::kNotNumber ? "不是数值" : kBeyondLevelBound);
+    AfxMessageBox(message, MB_OK);
+    return std::nullopt;
+}
 
 CString ChosenText(CComboBox* box) {
     CString text;

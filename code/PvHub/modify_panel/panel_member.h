@@ -2,6 +2,8 @@
 // The member a page of the modify panel works on: the first of the panel's selection,
 // open for write while the object lives.
 
+#include <optional>
+
 #include "PvEntities/ProfiledBar.h"
 #include "mfc/controls.h"
 #include "acdb/object_id.h"
@@ -21,8 +23,22 @@ public:
     PvProfiledBar& operator*() const { return *bar_; }
     void Close();
 
+    // Ends a page's change of the member (its placement set, the member updated): the
+    // member keeps the change when it is still one the placement commands would make.
+    // Otherwise a message box says why (an end beyond the level bound, no length, turned
+    // over, equal to another member of the drawing) and the member is closed as it was
+    // opened. False when the change was refused.
+    bool FinishChange();
+
 private:
+    // Why the change is refused; null when it is not.
+    const char* RefusalOfChange() const;
+
     PvProfiledBar* bar_ = nullptr;
+    // The member's straight base line as it was opened, to tell a member turned over.
+    bool straight_ = false;
+    AcGePoint3d start_;
+    AcGePoint3d end_;
 };
 
 // The two ends of the member's straight base line; false for a path that is no line.
@@ -35,8 +51,12 @@ ObjectPos* EditablePlacement(PvProfiledBar& bar);
 // The changed member drawn at once.
 void FlushPanelDisplay();
 
-// A box's number as atof reads it: "abc" is 0.
+// A box's number as atof reads it: "abc" is 0. For texts the page has read before.
 double BoxNumber(const CString& text);
+// The number typed into a box (a level, or the distance of a stretch), read as the level
+// bars read theirs; a text that is no number or lies beyond the level bound gets a
+// message box naming the value (`what`: "标高", "偏移") and no number.
+std::optional<double> TypedNumber(const CString& text, const char* what);
 // The text of the item chosen in the box; empty when none is.
 CString ChosenText(CComboBox* box);
 

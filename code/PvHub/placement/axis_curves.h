@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "PvToolbox/FindPoly.h"
 #include "acdb/object_id.h"
 #include "acrx/ac_array.h"
 #include "mfc/cstring.h"
@@ -29,6 +30,9 @@ public:
     AcDbVoidPtrArray All() const;
     // All but the one read from that entity.
     AcDbVoidPtrArray Others(const AcDbObjectId& id) const;
+    // All but the one read from that entity and those that run along it (lines on its
+    // carrier, arcs on its circle): a stretch of it drawn again crosses it nowhere.
+    AcDbVoidPtrArray Across(const AcDbObjectId& id) const;
     bool IsEmpty() const { return curves_.empty(); }
 
 private:
@@ -40,6 +44,13 @@ private:
 // and then the last when its end, lies no nearer than kAxisTol to another axis curve.
 // A line cut into one piece keeps it. Dropped pieces are deleted.
 void DropOverhangingEnds(AcDbVoidPtrArray& pieces, const AcDbVoidPtrArray& otherAxes);
+
+// Where only two segments of the axes end at a node, they continue each other (lines on
+// one carrier, arcs of one circle, the one's end the other's start) and no axis that
+// runs another way passes through it, nothing crosses there: a stretch of an axis drawn
+// again ends there. The two become one segment, which runs the first one's way, takes
+// its properties and its place in the list.
+void JoinPassingSegments(PConnectSegArray& segments, const AcDbVoidPtrArray& axes);
 
 // The pieces of the axis grid between crossings, shown on the layer "Temp_Axis01" while
 // they live. At the end the pieces go, and the layer with them when it was made for them

@@ -47,19 +47,31 @@ std::size_t LeadingNumberLength(const std::string& text) {
 
 }  // namespace
 
-std::optional<double> LevelOfText(const CString& text) {
+bool LevelWithinBound(double level) { return std::abs(level) <= kLevelBound; }
+
+LevelReading ReadLevelText(const CString& text) {
+    LevelReading reading;
     const std::string number = text.str().substr(0, LeadingNumberLength(text.str()));
-    if (number.empty()) return std::nullopt;
+    if (number.empty()) return reading;
     const double level = std::strtod(number.c_str(), nullptr);
-    if (!std::isfinite(level)) return std::nullopt;
-    return level;
+    if (!std::isfinite(level)) return reading;
+    reading.level = level;
+    reading.fault = LevelWithinBound(level) ? LevelFault::kNone : LevelFault::kBeyondBound;
+    return reading;
+}
+
+std::optional<double> LevelOfText(const CString& text) {
+    const LevelReading reading = ReadLevelText(text);
+    if (reading.fault != LevelFault::kNone) return std::nullopt;
+    return reading.level;
 }
 
 std::optional<double> ReadBarLevel(const CString& text, const char* member, const char* levelName) {
-    const std::optional<double> level = LevelOfText(text);
-    if (!level)
-        acutPrintf("\n%s参数错误! %s\"%s\"不是数值! 请修改参数重新布置%s!", member, levelName, text.GetString(), member);
-    return level;
+    const LevelReading reading = ReadLevelText(text);
+    if (reading.fault == LevelFault::kNone) return reading.level;
+    const char* why = reading.fault == LevelFault::kNotNumber ? "不是数值" : kBeyondLevelBound;
+    acutPrintf("\n%s参数错误! %s\"%s\"%s! 请修改参数重新布置%s!", member, levelName, text.GetString(), why, member);
+    return std::nullopt;
 }
 
 bool BeamLevelReadable(CLHeightDlg& levels) {

@@ -1,4 +1,6 @@
 #pragma once
+// The levels typed into the level bars and the member panel: how a text is read as a
+// level, which levels are refused, and how a beam's path is put at its level.
 
 #include <optional>
 
@@ -8,15 +10,29 @@ class CString;
 
 namespace pvhub {
 
-// The level a level bar's text stands for: its leading number with its decimals ("3300.6",
-// "3300mm" is 3300). None for a text that does not begin with a finite number ("abc", "",
-// "inf", "nan", "1e999"): no level that a drawing could not keep reaches a member, and a
-// text that is no level is not taken for 0.
+// Levels farther from 0 than this (mm) lie beyond any building: a drawing could keep
+// them, but the member would be billed with a position text of hundreds of digits.
+constexpr double kLevelBound = 1e6;
+// The refusal's words, for every message that refuses such a level.
+inline constexpr const char* kBeyondLevelBound = "超出±1000000mm";
+bool LevelWithinBound(double level);
+
+enum class LevelFault { kNone, kNotNumber, kBeyondBound };
+struct LevelReading {
+    double level = 0.0;  // meant only when there is no fault
+    LevelFault fault = LevelFault::kNotNumber;
+};
+
+// The level a level text stands for: its leading number with its decimals ("3300.6",
+// "3300mm" is 3300). A text that does not begin with a finite number ("abc", "", "inf",
+// "nan", "1e999") is no number, never level 0; a number beyond kLevelBound is refused too.
+LevelReading ReadLevelText(const CString& text);
+// The level of ReadLevelText when the text gives one.
 std::optional<double> LevelOfText(const CString& text);
 
-// The level of one of a level bar's texts; when it is none, the command line says so
-// ("\n柱参数错误! 底标高"abc"不是数值! 请修改参数重新布置柱!", with the member and the
-// level's name given) and the member is not to be made.
+// The level of one of a level bar's texts; when it is none, the command line says why
+// ("\n柱参数错误! 底标高"abc"不是数值! 请修改参数重新布置柱!", or "...超出±1000000mm!...",
+// with the member and the level's name given) and the member is not to be made.
 std::optional<double> ReadBarLevel(const CString& text, const char* member, const char* levelName);
 
 // Whether the beam bar's text gives the beams a level: "随线" or a number; when not, the

@@ -84,11 +84,12 @@ bool IsSamePath(const AcDbCurve& a, const AcDbCurve& b) {
     return (Near(pa.start, pb.start) && Near(pa.end, pb.end)) || (Near(pa.start, pb.end) && Near(pa.end, pb.start));
 }
 
-bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path) {
+bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path, const AcDbObjectId& itself) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcGePoint3d middle;
     if (db == nullptr || !PlaceOf(path, middle)) return false;
     for (const AcDbObjectId& id : MembersNear(*db, middle)) {
+        if (!itself.isNull() && id == itself) continue;
         PvProfiledBar* member = nullptr;
         if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk) continue;
         bool same = member->ownerId() == db->modelSpaceId() && static_cast<int>(member->GetKind()) == kind &&
@@ -101,6 +102,15 @@ bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path) {
         if (same) return true;
     }
     return false;
+}
+
+std::optional<MemberRefusal> RefusalOf(const PvProfiledBar& member, const AcDbObjectId& itself) {
+    const WorldPath path(member);
+    if (path.get() == nullptr) return std::nullopt;
+    if (HasNoLength(*path.get())) return MemberRefusal::kNoLength;
+    if (DrawingHasMember(static_cast<int>(member.GetKind()), member.GetAttName(), *path.get(), itself))
+        return MemberRefusal::kAlreadyInDrawing;
+    return std::nullopt;
 }
 
 }  // namespace pvhub

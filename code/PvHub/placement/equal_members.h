@@ -4,7 +4,10 @@
 // take-off.
 
 #include <memory>
+#include <optional>
 
+#include "acdb/object_id.h"
+#include "member_refusals.h"
 #include "mfc/cstring.h"
 
 class AcDbCurve;
@@ -49,7 +52,14 @@ bool HasNoLength(const AcDbCurve& path);
 bool IsSamePath(const AcDbCurve& a, const AcDbCurve& b);
 
 // Whether model space of the working drawing holds a member of that kind and component
-// on that path: the members near the path's middle (member_places.h) compared.
-bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path);
+// on that path: the members near the path's middle (member_places.h) compared. The
+// member `itself` (a member being changed) is not compared with its own new path.
+bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path,
+                      const AcDbObjectId& itself = AcDbObjectId::kNull);
+
+// Why the member, made or changed but not yet in the drawing as such, is not to go there:
+// a path of no length, or another member of its kind and component on its path. None
+// for a member without path.
+std::optional<MemberRefusal> RefusalOf(const PvProfiledBar& member, const AcDbObjectId& itself = AcDbObjectId::kNull);
 
 }  // namespace pvhub

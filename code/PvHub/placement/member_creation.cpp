@@ -15,21 +15,6 @@
 
 namespace pvhub {
 
-namespace {
-
-// Why the member, made but not yet in the drawing, is not to go there: a path of no
-// length, or a member of its kind and component on its path that the drawing has.
-std::optional<MemberRefusal> RefusalOf(const PvProfiledBar& member) {
-    const WorldPath path(member);
-    if (path.get() == nullptr) return std::nullopt;
-    if (HasNoLength(*path.get())) return MemberRefusal::kNoLength;
-    if (DrawingHasMember(static_cast<int>(member.GetKind()), member.GetAttName(), *path.get()))
-        return MemberRefusal::kAlreadyInDrawing;
-    return std::nullopt;
-}
-
-}  // namespace
-
 AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjProfilePos> placement,
                           CInsertPtDlg& insertBar, const MemberPath& path) {
     InsertionValues insertion;

@@ -5,6 +5,8 @@
 #include "acge/linear_ent3d.h"
 #include "acge/plane.h"
 #include "acge/tolerance.h"
+#include "equal_members.h"
+#include "helpers/row_stations.h"
 
 namespace pvhub {
 
@@ -70,20 +72,28 @@ TopLine OrientFrom(const TopLine& line, const AcGePoint3d& near) {
     return line;
 }
 
-std::vector<BeamPath> SecondaryBeamPaths(const TopLine& from, const TopLine& second,
-                                         const std::vector<double>& spacings) {
-    std::vector<BeamPath> paths;
+SecondaryBeamRow SecondaryBeamPaths(const TopLine& from, const TopLine& second, const std::vector<double>& spacings) {
+    SecondaryBeamRow row;
     const AcGeVector3d along = DirectionOf(from);
-    if (along.isZeroLength() || DirectionOf(second).isZeroLength()) return paths;
+    if (along.isZeroLength() || DirectionOf(second).isZeroLength()) return row;
     const AcGeVector3d unit = along.normal();
+    // A beam beyond a main beam's end would stand in the air: the stations are those of
+    // a row of purlins on its rafters, with the same tolerance.
+    std::vector<double> stations;
+    double sum = 0.0;
+    for (const double spacing : spacings) stations.push_back(sum += spacing);
+    row.leftOut = KeepStationsOnSupport(stations, along.length(), kSamePlaceTol);
     const AcGeLine3d target(second.start, second.end);
-    AcGePoint3d station = from.start;
-    for (const double spacing : spacings) {
-        station += unit * spacing;
+    for (const double distance : stations) {
+        const AcGePoint3d station = from.start + unit * distance;
         AcGePoint3d across;
-        if (target.intersectWith(AcGePlane(station, unit), across, BeamTol())) paths.push_back({station, across});
+        if (!target.intersectWith(AcGePlane(station, unit), across, BeamTol())) continue;
+        if (LiesOnSegment(across, second.start, second.end, kSamePlaceTol))
+            row.paths.push_back({station, across});
+        else
+            ++row.leftOut;
     }
-    return paths;
+    return row;
 }
 
 double SlopeAngleDegrees(const TopLine& first, const TopLine& second) {

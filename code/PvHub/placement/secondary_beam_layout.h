@@ -33,14 +33,20 @@ AcGePoint3d PickOnLine(const TopLine& line, const AcGePoint3d& pick, const AcGeV
 TopLine OrientFrom(const TopLine& line, const AcGePoint3d& near);
 
 // The paths of the row: for each spacing, in order, the station moves on along the
-// first line (past its end if need be) and the path runs square across to the second
-// line's carrier. A station whose square plane misses that carrier gives no path.
+// first line and the path runs square across to the second line. A station beyond
+// either end of the first line, one that repeats a station before, and one whose path
+// meets the second line beyond its ends (all within the module's point tolerance) give
+// no beam and are counted; one whose square plane misses the second line's carrier gives
+// none without a count.
 struct BeamPath {
     AcGePoint3d start;
     AcGePoint3d end;
 };
-std::vector<BeamPath> SecondaryBeamPaths(const TopLine& from, const TopLine& second,
-                                         const std::vector<double>& spacings);
+struct SecondaryBeamRow {
+    std::vector<BeamPath> paths;
+    int leftOut = 0;
+};
+SecondaryBeamRow SecondaryBeamPaths(const TopLine& from, const TopLine& second, const std::vector<double>& spacings);
 
 // The slope of the first line in degrees: the angle of its rise, negative when it falls
 // from start to end, and reversed again when the second line's start lies clockwise of

@@ -5,7 +5,7 @@
 #include "acge/linear_ent3d.h"
 #include "acge/plane.h"
 #include "helpers/point_plane_helpers.h"
-#include "row_stations.h"
+#include "helpers/row_stations.h"
 
 namespace pvhub {
 
@@ -15,17 +15,6 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 
 double PlanLength(const SegmentLine& line) {
     return std::hypot(line.end.x - line.start.x, line.end.y - line.start.y);
-}
-
-// A point of the line's carrier lies on the line when it is no farther than tol beyond
-// either end.
-bool IsOnSegment(const AcGePoint3d& point, const SegmentLine& line, double tol) {
-    const AcGeVector3d along = line.end - line.start;
-    if (along.isZeroLength()) return point.distanceTo(line.start) <= tol;
-    const double t = (point - line.start).dotProduct(along) / along.dotProduct(along);
-    if (t < 0) return point.distanceTo(line.start) <= tol;
-    if (t > 1) return point.distanceTo(line.end) <= tol;
-    return true;
 }
 
 }  // namespace
@@ -67,7 +56,7 @@ BayPurlins LayBayPurlins(const SegmentLine& first, const SegmentLine& second, co
         if (!roof.intersectWith(cut, purlinLine, tol)) continue;
         AcGePoint3d p2;
         if (!purlinLine.intersectWith(secondLine, p2, tol)) continue;
-        if (!IsOnSegment(p2, second, tol.equalPoint())) {
+        if (!LiesOnSegment(p2, second.start, second.end, tol.equalPoint())) {
             ++bay.leftOut;
             continue;
         }

@@ -4,7 +4,7 @@
 
 #include "acge/linear_ent3d.h"
 #include "helpers/point_plane_helpers.h"
-#include "row_stations.h"
+#include "helpers/row_stations.h"
 
 namespace pvhub {
 

@@ -176,6 +176,28 @@ void barTurn() {
     bar->close();
 }
 
+// Puts a bar on a line placement onto the straight path between two points as it
+// stands, unchecked: a member no placement command or panel makes (a path of no length),
+// for what the calculation says of it.
+void barPath() {
+    const AcDbObjectId id = pick("\nBar: ");
+    ads_point a, b;
+    if (id.isNull() || acedGetPoint(nullptr, "\nPath start: ", a) != RTNORM ||
+        acedGetPoint(a, "\nPath end: ", b) != RTNORM)
+        return;
+    PvProfiledBar* bar = nullptr;
+    if (acdbOpenObject(bar, id, AcDb::kForWrite) != Acad::eOk) return;
+    auto* along = dynamic_cast<ObjXBLIPos*>(const_cast<ObjectPos*>(bar->GetObjectPos()));
+    if (along != nullptr) {
+        const AcDbLine path(AcGePoint3d(a[0], a[1], a[2]), AcGePoint3d(b[0], b[1], b[2]));
+        along->SetCurve(&path);
+        bar->Update();
+    }
+    bar->close();
+    acutPrintf(along != nullptr ? "bar %s on its path\n" : "bar %s has no line placement\n",
+               id.handle().asciiText().c_str());
+}
+
 // A bar's box and its insertion point, offsets and angle.
 void barBox() {
     const AcDbObjectId id = pick("\nBar: ");
@@ -429,6 +451,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "BARINFO", "BARINFO", ACRX_CMD_MODAL, barInfo);
             acedRegCmds->addCommand(kGroup, "BARTURN", "BARTURN", ACRX_CMD_MODAL, barTurn);
             acedRegCmds->addCommand(kGroup, "BARBOX", "BARBOX", ACRX_CMD_MODAL, barBox);
+            acedRegCmds->addCommand(kGroup, "BARPATH", "BARPATH", ACRX_CMD_MODAL, barPath);
             acedRegCmds->addCommand(kGroup, "AXISNAME", "AXISNAME", ACRX_CMD_MODAL, axisName);
             acedRegCmds->addCommand(kGroup, "AXISCOLUMN", "AXISCOLUMN", ACRX_CMD_MODAL, axisColumn);
             acedRegCmds->addCommand(kGroup, "AXISOBJECT", "AXISOBJECT", ACRX_CMD_MODAL, axisObject);
