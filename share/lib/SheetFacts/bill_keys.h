@@ -40,11 +40,11 @@ public:
     int text(const CString& a, const CString&) { return Note({&a, 0}); }
     // Records of one class follow each other: the type table is asked only where a
     // record's class differs from the one read before.
-    int type(const CString& a, const CString&) {
+    int type(const CString& a, const CString&, int (*rank)(const CString&)) {
         auto& [last, order] = lastClass_[column_];
         if (!last || !SameText(*last, a)) {
             last = &a;
-            order = TypeOrder(a);
+            order = rank(a);
         }
         return Note({nullptr, order});
     }

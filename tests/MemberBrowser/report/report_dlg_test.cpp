@@ -19,10 +19,10 @@ using bills::testing::FakeBillSource;
 using bills::testing::FakeComponent;
 using bills::testing::GridSteelRow;
 
-// A hand-entered column at two positions: merging counts its equal rows on the first.
+// A hand-entered column twice at one position: merging counts its equal rows on the first.
 FakeComponent TwoPositionColumn() {
     FakeComponent column;
-    column.positions = {"A-1", "A-2"};
+    column.positions = {"A-1", "A-1"};
     column.singleWeight = 150.5;
     column.singleArea = 3.25;
     column.weightFormula = "W";
