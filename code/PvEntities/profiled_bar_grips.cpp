@@ -1,5 +1,6 @@
 // The points a user picks on a bar: grips at the ends of its centre line, snap points
 // of its shown lines and of its solid.
+#include <algorithm>
 #include <memory>
 
 #include "PvEntities/ObjectPos.h"
@@ -12,6 +13,15 @@ void PvProfiledBar::GetBasePoints(AcGePoint3dArray& points) const {
     if (!mid || mid->getStartPoint(start) != Acad::eOk || mid->getEndPoint(end) != Acad::eOk) return;
     points.append(start);
     points.append(end);
+}
+
+bool PvProfiledBar::GetCentreLineHeights(double& low, double& high) const {
+    AcGePoint3dArray ends;
+    GetBasePoints(ends);
+    if (ends.length() != 2) return false;
+    low = std::min(ends[0].z, ends[1].z);
+    high = std::max(ends[0].z, ends[1].z);
+    return true;
 }
 
 Acad::ErrorStatus PvProfiledBar::getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {

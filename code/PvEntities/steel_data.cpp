@@ -270,6 +270,11 @@ bool PvSteelData::GetFloorName(CString& name) const {
     if (!GetHeightExtent(low, high)) low = high = 0;
     const FloorItemInfo* floor = nullptr;
     if (!CIFloorData::GetFloorInfoByHeight(low, floor) || floor == nullptr) return false;
+    // A member stands on the floor that holds its centre line, though its solid reaches
+    // below the floor's level (a brace's square-cut tube end); a beam hung from a floor's
+    // level is held by the floor below and stays there.
+    double lineLow = 0, lineHigh = 0;
+    if (GetCentreLineHeights(lineLow, lineHigh)) CIFloorData::PreferFloorHolding(lineLow, lineHigh, floor);
     name = floor->m_strName;
     return true;
 }

@@ -189,3 +189,29 @@ bool CIFloorData::GetFloorInfoByHeight(const double& height, const FloorItemInfo
     else if (highest && height > highest->m_dLevel) floor = highest;
     return floor != nullptr;
 }
+
+namespace {
+
+// Whether the floor holds the heights from low to high, both ends inside; the lowest
+// floor of the cache reaches down and the highest up without end, as the height lookup
+// has them.
+bool FloorHolds(const FloorItemInfo& floor, double low, double high, const FloorInfoArray& floors) {
+    bool lowest = true, highest = true;
+    for (const FloorItemInfo* other : floors) {
+        if (other->m_dLevel < floor.m_dLevel) lowest = false;
+        if (other->m_dLevel > floor.m_dLevel) highest = false;
+    }
+    return (lowest || floor.m_dLevel <= low) && (highest || high <= floor.m_dLevel + floor.m_dFloorHeight);
+}
+
+}  // namespace
+
+void CIFloorData::PreferFloorHolding(double low, double high, const FloorItemInfo*& floor) {
+    if (floor != nullptr && FloorHolds(*floor, low, high, m_FloorInfos)) return;
+    for (const FloorItemInfo* candidate : m_FloorInfos) {
+        if (FloorHolds(*candidate, low, high, m_FloorInfos)) {
+            floor = candidate;
+            return;
+        }
+    }
+}

@@ -197,6 +197,7 @@ protected:
     const PvBarBody* BarBody() const;
     // The ends of the centre line, nothing without one.
     void GetBasePoints(AcGePoint3dArray& points) const override;
+    bool GetCentreLineHeights(double& low, double& high) const override;
 
 private:
     Fields fields_;

@@ -134,6 +134,9 @@ protected:
     virtual void DestroySolid();
     virtual void RebuildSolid();
     virtual void GetBasePoints(AcGePoint3dArray& points) const;
+    // The lowest and highest point of the centre line of a member that has one (a bar's
+    // ends): the floor a member is billed on holds it where it can.
+    virtual bool GetCentreLineHeights(double& /*low*/, double& /*high*/) const { return false; }
     // A new empty placement of the kind; null for any other number.
     static ObjectPos* GenObjectPos(int kind);
     // The body the entity owns from now on (the previous one is deleted).

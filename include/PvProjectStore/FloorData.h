@@ -21,6 +21,11 @@ public:
     static bool GetFloorInfo(const CString& name, FloorItemInfo& info);
     static FloorItemInfo* FindFloorbyFloorName(const CString& name);
     static bool GetFloorInfoByHeight(const double& height, const FloorItemInfo*& floor);
+    // The floor that holds a member's centre line from low to high: `floor` itself when
+    // it does (its level and top both count as inside, the lowest floor reaching down
+    // and the highest up without end), else the first floor of the cache that does;
+    // `floor` stays as it is when none does (a line through several floors).
+    static void PreferFloorHolding(double low, double high, const FloorItemInfo*& floor);
     // "a,b" (a range) or "x/y/z" (a list) into single floor names.
     static bool ExtractFloor(const CString& selection, CStringArray& floors, CString* message);
     static bool GetFloorLeves(const CString& name, FloorInfoStruct& info);

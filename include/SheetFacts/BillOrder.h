@@ -18,6 +18,11 @@ namespace sheetfacts {
 // The order number of a large or small component class; 15 for a name the table
 // does not hold.
 SHEETFACTS_EXPORT int TypeOrder(const CString& className);
+// The order of a large class among large classes, so that each one's records stay
+// together: a large class of the table by its row; a small class of the table used as a
+// large class (檩条, 拉条, 系杆 ...) after its row's large class in the row's order;
+// any other name after the table. Names of one order number are told apart by name.
+SHEETFACTS_EXPORT int LargeClassOrder(const CString& className);
 // "重量" 1, "外表面积" 2, "外露面积" 3, any other 4.
 SHEETFACTS_EXPORT int ItemOrder(const CString& itemName);
 // The bolt kinds of the vocabulary before "锚栓" in their order, 1 to 5; any other 6.

@@ -59,7 +59,7 @@ TEST_F(FrameNodes, BeamBoltedToAColumnFlangeThroughAnEndPlate) {
     EXPECT_EQ(plate->GetLen(), 418);  // the beam between its flanges and a hole either way
     EXPECT_EQ(plate->GetWidth(), 220);
     EXPECT_EQ(plate->GetThick(), 20);
-    EXPECT_EQ(plate->GetMatName(), "Q235");
+    EXPECT_EQ(plate->GetMatName(), "端板");  // the part as the definition names it, not its material
     ExpectNear(plate->GetCenterPoint(), {0, 210, 3000});
 
     // Ten M20 in two rows 132 apart either side of the web, 82.5 apart along the plate

@@ -93,6 +93,44 @@ TEST_F(FloorDataTest, FloorByHeightTakesTheFloorAboveAtABoundary) {
     EXPECT_EQ(floor, nullptr);
 }
 
+// A member's floor: the one its solid's foot lies on, unless another floor holds its
+// whole centre line while that one does not.
+TEST_F(FloorDataTest, AMemberStaysOnTheFloorThatHoldsItsCentreLine) {
+    NewProject();
+    FloorInfoArray floors;
+    for (const auto& [name, level] : {std::pair{"0", -1500.0}, {"1", 0.0}, {"2", 3600.0}}) {
+        auto* floor = new FloorItemInfo;
+        floor->m_strName = name;
+        floor->m_dFloorHeight = name == CString("0") ? 1500 : 3600;
+        floor->m_dLevel = level;
+        floors.Add(floor);
+    }
+    ASSERT_TRUE(CIFloorData::SetAllFloorInfo(floors));
+    ASSERT_TRUE(CIFloorData::CacheAllFloorInfo());
+    struct Case {
+        const char* what;
+        double foot, lineLow, lineHigh;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a brace whose tube end dips below floor 1", -46, 0, 3000, "1"},
+        {"a beam hung from floor 2's level", 3300, 3450, 3450, "1"},
+        {"a beam whose line lies on floor 2's level", 3300, 3600, 3600, "1"},
+        {"a ground beam under floor 1's level", -300, 0, 0, "0"},
+        {"a column through floors 1 and 2", 0, 0, 7200, "1"},
+        {"a brace of floor 2 dipping into floor 1", 3550, 3600, 6000, "2"},
+        {"a rafter above the top floor", 7000, 7200, 9000, "2"},
+    };
+    for (const Case& c : cases) {
+        const FloorItemInfo* floor = nullptr;
+        ASSERT_TRUE(CIFloorData::GetFloorInfoByHeight(c.foot, floor)) << c.what;
+        CIFloorData::PreferFloorHolding(c.lineLow, c.lineHigh, floor);
+        ASSERT_NE(floor, nullptr) << c.what;
+        EXPECT_EQ(floor->m_strName, c.expected) << c.what;
+    }
+    CIFloorData::ReleasCacheOfFloorInfo();
+}
+
 TEST_F(FloorDataTest, MaterialDefaultsComeFromTheProjectsIniFile) {
     NewProject();
     CString material;

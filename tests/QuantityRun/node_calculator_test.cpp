@@ -216,7 +216,7 @@ TEST_F(NodeCalculatorTest, AWasherPlateIsStoredInItsOwnGrade) {
     // The 30 thick base plate of H + 200 by B + 200 under the HW300*300, four washers
     // and four M24 x 600 anchor bolts: name|size|grade|count, name|grade|diameter|length|count.
     EXPECT_EQ(rows,
-              "Q235|30*500|1|1\n"
+              "底板|30*500|1|1\n"
               "垫板|20*70|3|1\n垫板|20*70|3|1\n垫板|20*70|3|1\n垫板|20*70|3|1\n"
               "Q235|1|24.0|600.0|1\nQ235|1|24.0|600.0|1\nQ235|1|24.0|600.0|1\nQ235|1|24.0|600.0|1\n");
 }

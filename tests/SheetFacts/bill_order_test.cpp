@@ -68,7 +68,7 @@ CRecord_SWL* Swl(const char* attName, const char* handle, const char* quantity =
     record->m_strItemName = "重量";
     record->m_strUnit = "kg";
     record->m_strAttName = attName;
-    record->m_strPosition = CString("pos-") + handle;
+    record->m_strPosition = "_0~4800";
     record->m_strQuantity = quantity;
     record->m_strFormula = quantity;
     record->m_strHandles = handle;
@@ -110,6 +110,15 @@ TEST(SheetFactsOrder, EqualRecordsAreCountedOnTheFirst) {
     EXPECT_EQ(mixed.CountsAndHandles(),
               (std::vector<std::pair<int, std::string>>{
                   {2, "p$q"}, {0, "q"}, {3, "a$c$e"}, {2, "b$d"}, {0, "c"}, {0, "d"}, {0, "e"}}));
+
+    // Equal members at another height are a row of their own: a counted row shows one
+    // position, true for every member it counts.
+    Bill storeys;
+    storeys.records = {Swl("GL1", "a"), Swl("GL1", "b"), Swl("GL1", "c"), Swl("GL1", "d")};
+    storeys.records[1]->m_strPosition = storeys.records[3]->m_strPosition = "_6900~7200";
+    sheetfacts::MergeGathered(storeys.records);
+    EXPECT_EQ(storeys.CountsAndHandles(),
+              (std::vector<std::pair<int, std::string>>{{2, "a$c"}, {2, "b$d"}, {0, "c"}, {0, "d"}}));
 }
 
 // Many groups of equal records under one name (more than the counting table first holds),
@@ -127,6 +136,36 @@ TEST(SheetFactsOrder, ManyGroupsOfOneNameAreEachCountedOnTheirFirst) {
     for (std::size_t at = 0; at < bill.records.size(); ++at) {
         const bool firstOfItsRun = at % (2 * kGroups) < kGroups;
         EXPECT_EQ(bill.records[at]->m_nCount, firstOfItsRun ? 2 : 0) << at;
+    }
+}
+
+// A project's own large classes 檩条, 拉条 and 系杆 (small classes of 杆件 in the type
+// table, where 檩条 ranks as 柱 does) keep their records together, after 杆件's place,
+// in the table's order; a name the table does not hold comes last. Weights and areas of
+// one large class never interleave with another's.
+TEST(SheetFactsOrder, EachLargeClassKeepsItsRecordsTogether) {
+    const std::pair<const char*, const char*> classes[] = {{"系杆", "撑杆"}, {"檩条", "檩条"}, {"其它构件", "楼梯"},
+                                                           {"柱", "钢柱"}, {"拉条", "拉条"}, {"梁", "主梁"}};
+    Bill inserted;
+    Bill sorted;
+    for (const char* item : {"外表面积", "重量"})
+        for (const auto& [large, small] : classes)
+            for (Bill* bill : {&inserted, &sorted}) {
+                auto* record = Swl("X-1", large);
+                record->m_strLargeClass = large;
+                record->m_strSmallClass = small;
+                record->m_strItemName = item;
+                if (bill == &inserted) sheetfacts::InsertSorted(bill->records, record);
+                else bill->records.push_back(record);
+            }
+    sheetfacts::SortBill(sorted.records);
+    const std::vector<std::string> expected = {"柱", "柱", "梁", "梁", "檩条", "檩条", "拉条", "拉条",
+                                               "系杆", "系杆", "其它构件", "其它构件"};
+    for (const Bill* bill : {&inserted, &sorted}) {
+        std::vector<std::string> order;
+        for (const CRecord_SWL* record : bill->records) order.push_back(record->m_strLargeClass.str());
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(bill->records[0]->m_strItemName, "重量");
     }
 }
 

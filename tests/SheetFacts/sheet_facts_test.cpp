@@ -131,13 +131,17 @@ TEST_F(SheetFactsBills, IdenticalColumnsAreCountedOnOneRecord) {
     // Without material settings the columns' "OtherMat" plates are Q235.
     std::remove((std::string(projectDir_.GetString()) + "/czsz.ini").c_str());
     ASSERT_GT(CreateColumn("h1", "A-1"), 0);
-    ASSERT_GT(CreateColumn("h2", "A-2"), 0);
+    ASSERT_GT(CreateColumn("h2", "A-1"), 0);
+    ASSERT_GT(CreateColumn("h3", "A-2"), 0);
     Open();
-    EXPECT_EQ(GchzRows(), (std::vector<Texts>{{"Q235", "钢板", "8*176", "132.634"}, {"Q235", "钢板", "12*200", "452.160"}}));
+    EXPECT_EQ(GchzRows(), (std::vector<Texts>{{"Q235", "钢板", "8*176", "198.951"}, {"Q235", "钢板", "12*200", "678.240"}}));
     const auto summary = SwlRows();
-    ASSERT_EQ(summary.size(), 6u);
+    ASSERT_EQ(summary.size(), 9u);
     EXPECT_EQ(summary[0], (Texts{"1层", "GZ1", "重量", "292.397", "292.397", "2", "h1$h2"}));
     EXPECT_EQ(summary[1][5], "0");
+    // An equal column at another position is a record of its own: a counted record's
+    // position is true for every column it counts.
+    EXPECT_EQ(summary[2], (Texts{"1层", "GZ1", "重量", "292.397", "292.397", "1", "h3"}));
 
     // Opening again gives the same records, not twice as many.
     ISheetFacts::Open(projectDir_);

@@ -79,15 +79,18 @@ function(describe_pdf file)
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()
 
-foreach(name frame-1-.xlsx frame-1-.pdf)
+# Each bill exported from the node's dialog has a file named by its bill.
+foreach(name frame-1-实物量汇总表.xlsx frame-1-实物量汇总表.pdf frame-1-螺栓螺帽统计表.xlsx)
   if(NOT EXISTS ${WORK_DIR}/${name})
     message(FATAL_ERROR "cm_bills wrote no ${name} into the user data folder")
   endif()
 endforeach()
-string(APPEND transcript "== frame-1-.xlsx ==\n")
-describe_xlsx(${WORK_DIR}/frame-1-.xlsx)
-string(APPEND transcript "== frame-1-.pdf ==\n")
-describe_pdf(${WORK_DIR}/frame-1-.pdf)
+string(APPEND transcript "== frame-1-实物量汇总表.xlsx ==\n")
+describe_xlsx(${WORK_DIR}/frame-1-实物量汇总表.xlsx)
+string(APPEND transcript "== frame-1-实物量汇总表.pdf ==\n")
+describe_pdf(${WORK_DIR}/frame-1-实物量汇总表.pdf)
+string(APPEND transcript "== frame-1-螺栓螺帽统计表.xlsx ==\n")
+describe_xlsx(${WORK_DIR}/frame-1-螺栓螺帽统计表.xlsx numbers)
 
 file(REMOVE_RECURSE ${WORK_DIR}/viewer_bills)
 execute_process(COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} ${VIEWER} --xlsx viewer_bills --pdf viewer_bills frame/frame.pvs

@@ -1,7 +1,9 @@
 # Checks the figures the README's example promises in its comments against the run of
 # its end-to-end case (e2e.axis_grid): the members and nodes the calculation counted,
-# as its progress lines in the transcript say, and the steel weight and the bolts of
-# the bills the report program prints for the saved project.
+# as its progress lines in the transcript say, the steel weight and the bolts of the
+# bills the report program prints for the saved project, and the steel weight of floor
+# "1"'s steel classification summary in the component manager (every member of the
+# example stands on floor 1).
 #
 #   cmake -DSCRIPT=<example script> -DWORK_DIR=<the case's folder> -DVIEWER=<report program>
 #         -P example_figures.cmake
@@ -101,6 +103,24 @@ foreach(diameter IN LISTS diameters)
 endforeach()
 list(JOIN bolt_parts ", " bolts)
 
+# --- Floor "1"'s steel: the 钢材分类汇总表 the component manager's bill dialog shows for
+# floor "1" in the transcript ("    钢板 | 20*70 | Q235 | kg | 36.912"). Every member of the
+# example stands on floor 1, so it holds the whole steel. ---
+file(STRINGS ${WORK_DIR}/transcript.txt dialog_lines ENCODING UTF-8)
+set(in_summary FALSE)
+set(floor_steel 0)
+foreach(line IN LISTS dialog_lines)
+  if(line MATCHES "report=\"钢材分类汇总表\"")
+    set(in_summary TRUE)
+  elseif(in_summary AND line MATCHES "^    [^|]+ \\| [^|]+ \\| [^|]* \\| kg \\| ([0-9.]+)$")
+    thousandths(${CMAKE_MATCH_1} weight)
+    math(EXPR floor_steel "${floor_steel} + ${weight}")
+  elseif(in_summary AND NOT line MATCHES "^    ")
+    set(in_summary FALSE)
+  endif()
+endforeach()
+as_decimal(${floor_steel} floor_steel)
+
 # --- Promised against found. ---
 set(report "")
 foreach(figure members nodes steel bolts)
@@ -108,6 +128,10 @@ foreach(figure members nodes steel bolts)
     string(APPEND report "  ${figure}: the comments say ${promised_${figure}}, the run gives ${${figure}}\n")
   endif()
 endforeach()
+if(NOT floor_steel STREQUAL promised_steel)
+  string(APPEND report "  steel of floor 1 in the component manager: the comments say ${promised_steel}, "
+                       "the run gives ${floor_steel}\n")
+endif()
 if(NOT report STREQUAL "")
   message(FATAL_ERROR "The example's figures differ from its run:\n${report}")
 endif()

@@ -14,6 +14,7 @@
 #include "PvToolbox/EntSelect.h"
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
+#include "placement/column_feet.h"
 #include "placement/node_combinations.h"
 #include "placement/node_placement.h"
 
@@ -64,7 +65,17 @@ bool PlaceOnSelection(const AcDbObjectIdArray& members, const CString& nodeType)
     return true;
 }
 
+// A column base goes where a column stands on its foundation: the columns of the
+// selection that stand on another column are left out, and counted.
+AcDbObjectIdArray ColumnsOnFoundations(const AcDbObjectIdArray& members) {
+    int skipped = 0;
+    AcDbObjectIdArray kept = WithoutColumnsOnColumns(members, skipped);
+    if (skipped > 0) acutPrintf("有%d根柱立在其它柱上，其柱脚未布置节点\n", skipped);
+    return kept;
+}
+
 void PlaceNodesOnSelections(const char* command) {
+    const bool columnBases = CString(command) == "zjjd";
     CSetEntType guard(command);
     acutPrintf("\n请选择要布置节点的构件：\n");
     EntSelect selector;
@@ -72,8 +83,10 @@ void PlaceNodesOnSelections(const char* command) {
     if (!selector.doIt()) return;
     do {
         if (selector.isTakeBack()) return;
-        const AcDbObjectIdArray members = MembersOf(selector.ids());
+        AcDbObjectIdArray members = MembersOf(selector.ids());
         if (members.isEmpty()) return;
+        // Only columns on columns picked: said so, and the next selection is asked for.
+        if (columnBases && (members = ColumnsOnFoundations(members)).isEmpty()) continue;
         const CString nodeType = CDispGlobaFun::GetCurAttName(true, true);
         if (nodeType.IsEmpty()) return;
         if (!PlaceOnSelection(members, nodeType)) return;

@@ -20,9 +20,9 @@ CString ExportFileName(const CString& title) {
     return name.empty() ? CString("-") : CString(name.c_str());
 }
 
-std::string ExportPath(const CString& folder, const CString& title, const char* extension) {
+std::string ExportPath(const CString& folder, const CString& title, const CString& billName, const char* extension) {
     return pv::path::Join(pv::path::ToNative(folder.GetString()),
-                          std::string(ExportFileName(title).GetString()) + extension);
+                          std::string(ExportFileName(title + billName).GetString()) + extension);
 }
 
 namespace {

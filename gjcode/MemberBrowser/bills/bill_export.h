@@ -12,8 +12,11 @@ namespace memberbrowser::bills {
 // ":", "*", "?", quotes, "<", ">", "|", control characters) becomes "-", so the file
 // always lies in the folder ("A\B\C\" gives "A-B-C-"). An empty title gives "-".
 CString ExportFileName(const CString& title);
-// The native path of the export in the folder: file name and extension (".xlsx").
-std::string ExportPath(const CString& folder, const CString& title, const char* extension);
+// The native path of the export in the folder: the file name of the title path followed
+// by the bill's name, and the extension (".xlsx"). Each bill of a node has a file of its
+// own ("A\B\" and 钢材分类汇总表 give "A-B-钢材分类汇总表.xlsx"), so exporting one never
+// replaces another's.
+std::string ExportPath(const CString& folder, const CString& title, const CString& billName, const char* extension);
 
 // Writes the bill as a spreadsheet: a title row (the "PrjName" parameter and the
 // bill's name), the captions, then one row a record with numbers as numbers in the

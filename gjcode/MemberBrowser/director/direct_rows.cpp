@@ -234,7 +234,7 @@ BOOL CGjDirect::SteelCellEdit() {
         // The formula and the length follow each other; no other column writes twice.
         bool lengthChanged = code == kLength;
         if (code == kFormula) {
-            if (CString lead = LeadingNumber(newText); !lead.IsEmpty()) {
+            if (CString lead = FormulaLength(newText); !lead.IsEmpty()) {
                 lengthChanged = CFaceUser::GridChange(rowId, kLength, lead);
                 length = lead;
             }

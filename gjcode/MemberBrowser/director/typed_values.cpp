@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
+
+#include "PvFormula/ExpMng.h"
 
 namespace memberbrowser {
 
@@ -48,28 +49,30 @@ CString DimensionProblem(const char* what, const CString& text, bool zeroAllowed
 
 namespace {
 
-// The number the formula starts with; false when it starts with anything else.
-bool ReadLeadingNumber(const CString& formula, double& value) {
-    const char* start = formula.GetString();
-    char* end = nullptr;
-    value = std::strtod(start, &end);
-    return end != start;
+// The length the formula works out to, by the project's expression evaluator (numbers,
+// operators, brackets and functions; no variables); false when it does not evaluate.
+bool EvaluateFormula(const CString& formula, double& value) {
+    CString text = formula;  // the evaluator takes the blanks out in place
+    CExpMng evaluator;
+    return evaluator.Cal(text, value) == 0 && std::isfinite(value);
 }
+
+bool IsBlank(CString text) { return text.Trim(" \t").IsEmpty(); }
 
 }  // namespace
 
-CString LeadingNumber(const CString& formula) {
+CString FormulaLength(const CString& formula) {
     double value = 0;
-    if (!ReadLeadingNumber(formula, value)) return CString();
+    if (IsBlank(formula) || !EvaluateFormula(formula, value)) return CString();
     CString text;
-    text.Format("%g", value);
+    text.Format("%.10g", value);
     return text;
 }
 
 CString FormulaProblem(const CString& formula) {
     double value = 0;
-    if (!ReadLeadingNumber(formula, value) || IsDimension(value, false)) return CString();
-    return Refusal("长度计算式", formula, (CString("开头的长度") + kLengthRule).GetString());
+    if (IsBlank(formula) || (EvaluateFormula(formula, value) && IsDimension(value, false))) return CString();
+    return Refusal("长度计算式", formula, "须为算得大于0、不超过1000000的长度（毫米）的算式");
 }
 
 }  // namespace memberbrowser

@@ -22,10 +22,11 @@ inline constexpr double kMaxTypedMillimetres = 1000000;
 CString CountProblem(const CString& text);
 // `what` names the value in the message ("长度", "B", ...).
 CString DimensionProblem(const char* what, const CString& text, bool zeroAllowed);
-// The number a formula text starts with ("6000+200" -> "6000"); empty when it starts
-// with anything else, which leaves the length alone.
-CString LeadingNumber(const CString& formula);
-// A formula whose leading number is no steel length.
+// The length a formula text works out to ("4800+200" -> "5000"), as the row's length
+// takes it; empty for a blank formula, which leaves the length alone.
+CString FormulaLength(const CString& formula);
+// A formula that does not work out to a steel length (it does not evaluate, or its
+// value is no length); a blank formula is taken.
 CString FormulaProblem(const CString& formula);
 
 }  // namespace memberbrowser

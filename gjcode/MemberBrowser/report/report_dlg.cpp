@@ -161,7 +161,12 @@ void CReportDlg::WriteShownBill(const char* extension, bool print) {
     std::error_code failed;
     std::filesystem::create_directories(pv::path::ToNative(folder.GetString()), failed);
     // The message names the file wherever the program was started.
-    const std::string path = std::filesystem::absolute(bills::ExportPath(folder, title_, extension), failed).string();
+    // Named by the bill shown too: the node's other bills keep their files.
+    CString billName;
+    for (int tab = 0; tab < kBillCount; ++tab)
+        if (reports_[tab].get() == report) billName = kTabs[tab].caption;
+    const std::string path =
+        std::filesystem::absolute(bills::ExportPath(folder, title_, billName, extension), failed).string();
     std::string error;
     bool written = false;
     if (print) {

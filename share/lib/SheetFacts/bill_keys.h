@@ -40,11 +40,11 @@ public:
     int text(const CString& a, const CString&) { return Note({&a, 0}); }
     // Records of one class follow each other: the type table is asked only where a
     // record's class differs from the one read before.
-    int type(const CString& a, const CString&) {
+    int type(const CString& a, const CString&, int (*rank)(const CString&)) {
         auto& [last, order] = lastClass_[column_];
         if (!last || !SameText(*last, a)) {
             last = &a;
-            order = TypeOrder(a);
+            order = rank(a);
         }
         return Note({nullptr, order});
     }
@@ -63,7 +63,7 @@ private:
     std::array<std::pair<const CString*, int>, kMaxKeys> lastClass_{};  // per column
 };
 
-// The counting hash of a record's texts: a few of the texts SameForCounting compares,
+// The counting hash of a record's texts: a few of the texts SameQuantity and SameMaterial compare,
 // so that equal records hash alike. The records of a bill are made from few texts, each
 // met again and again (an instance's quantities, a component's part names): a text's
 // hash is kept by where it lies and worked out again only when another text takes its

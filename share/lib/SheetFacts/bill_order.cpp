@@ -7,6 +7,8 @@ namespace sheetfacts {
 namespace {
 
 constexpr int kUnknownType = 15;
+// Room for a row's small classes between two rows' numbers of LargeClassOrder.
+constexpr int kLargeClassStep = 16;
 
 // Large classes in report order, each followed by its small classes. A name already
 // held keeps its first number (支撑, 栏杆 ... name a large and a small class).
@@ -46,11 +48,32 @@ const std::unordered_map<std::string, int>& TypeTable() {
     return table;
 }
 
+// A large class's place: its row's number, the small classes of a row (a project may
+// make 檩条, 拉条 or 系杆 large classes of their own) after the row's large class in the
+// row's order, everything else after the table.
+const std::unordered_map<std::string, int>& LargeClassTable() {
+    static const std::unordered_map<std::string, int> table = [] {
+        std::unordered_map<std::string, int> names;
+        for (const TypeRow& row : kTypeRows) {
+            names.emplace(row.largeClass, row.number * kLargeClassStep);
+            int number = 0;
+            for (const char* small : row.smallClasses) names.emplace(small, row.number * kLargeClassStep + ++number);
+        }
+        return names;
+    }();
+    return table;
+}
+
 }  // namespace
 
 int TypeOrder(const CString& className) {
     const auto found = TypeTable().find(className.str());
     return found == TypeTable().end() ? kUnknownType : found->second;
+}
+
+int LargeClassOrder(const CString& className) {
+    const auto found = LargeClassTable().find(className.str());
+    return found == LargeClassTable().end() ? kUnknownType * kLargeClassStep : found->second;
 }
 
 int ItemOrder(const CString& itemName) {

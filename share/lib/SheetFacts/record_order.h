@@ -3,8 +3,8 @@
 // pair at a time (the natural order of texts, the class and item tables) and a whole
 // bill at once, each record's keys turned into numbers beforehand. An order object is
 // called with the two records' values of one key and answers negative, zero or
-// positive: text() for texts in natural order, type() for class names in the order of
-// the type table, number() for values the key has already turned into numbers.
+// positive: text() for texts in natural order, type() for class names in the order a
+// table gives them, number() for values the key has already turned into numbers.
 
 #include "SheetFacts/BillOrder.h"
 #include "mfc/natural_order.h"
@@ -19,7 +19,9 @@ inline bool IsAnchor(const CRecord_LSLM& record) { return record.m_strBoltKind =
 struct NaturalOrder {
     int text(const CString& a, const CString& b) const { return pv::mfc::CompareNatural(a, b); }
     // Records of one class follow each other in a bill: equal names need no look-up.
-    int type(const CString& a, const CString& b) const { return SameText(a, b) ? 0 : ByNumber(TypeOrder(a), TypeOrder(b)); }
+    int type(const CString& a, const CString& b, int (*rank)(const CString&)) const {
+        return SameText(a, b) ? 0 : ByNumber(rank(a), rank(b));
+    }
     int number(int a, int b) const { return ByNumber(a, b); }
 };
 
@@ -29,12 +31,15 @@ struct NaturalOrder {
 #define PV_KEY(expression)                      \
     if (const int r = (expression); r != 0) return r
 
-// Floor, large class and small class: the place of a record in its bill's tree.
+// Floor, large class and small class: the place of a record in its bill's tree. The
+// records of one large class stay together, though the type table gives another large
+// class the same number (a small class of the table made a large class).
 template <class Record, class Order>
 int ComparePlace(const Record& a, const Record& b, Order& order) {
     PV_KEY(order.text(a.m_strFloor, b.m_strFloor));
-    PV_KEY(order.type(a.m_strLargeClass, b.m_strLargeClass));
-    PV_KEY(order.type(a.m_strSmallClass, b.m_strSmallClass));
+    PV_KEY(order.type(a.m_strLargeClass, b.m_strLargeClass, LargeClassOrder));
+    PV_KEY(order.text(a.m_strLargeClass, b.m_strLargeClass));
+    PV_KEY(order.type(a.m_strSmallClass, b.m_strSmallClass, TypeOrder));
     return 0;
 }
 
@@ -95,10 +100,13 @@ int CompareRecords(const CRecord_GJCL& a, const CRecord_GJCL& b, Order&& order) 
 template <class Order>
 int CompareRecords(const MaterialTexts& a, const MaterialTexts& b, Order&& order) { return CompareMaterials(a, b, order); }
 
-// Equal for counting (SameForCounting), of records or of their texts.
+// Equal for counting, of records or of their texts. A counted record
+// shows one position for all it counts, so only records of one position are counted
+// together (equal beams of two storeys are two rows).
 template <class Quantity>
 bool SameQuantity(const Quantity& a, const Quantity& b) {
     return SameText(a.m_strQuantity, b.m_strQuantity) && SameText(a.m_strFormula, b.m_strFormula) &&
+           SameText(a.m_strPosition, b.m_strPosition) &&
            SameText(a.m_strAttName, b.m_strAttName) && SameText(a.m_strUnit, b.m_strUnit) &&
            SameText(a.m_strItemName, b.m_strItemName) && SameText(a.m_strSmallClass, b.m_strSmallClass) &&
            SameText(a.m_strLargeClass, b.m_strLargeClass) && SameText(a.m_strFloor, b.m_strFloor);
@@ -107,6 +115,7 @@ bool SameQuantity(const Quantity& a, const Quantity& b) {
 template <class Material>
 bool SameMaterial(const Material& a, const Material& b) {
     return SameText(a.m_strLength, b.m_strLength) && SameText(a.m_strWeight, b.m_strWeight) &&
+           SameText(a.m_strPosition, b.m_strPosition) &&
            SameText(a.m_strArea, b.m_strArea) && SameText(a.m_strPartName, b.m_strPartName) &&
            SameText(a.m_strMaterial, b.m_strMaterial) && SameText(a.m_strSize, b.m_strSize) &&
            SameText(a.m_strAttName, b.m_strAttName) && SameText(a.m_strComSize, b.m_strComSize) &&

@@ -24,8 +24,10 @@ TEST(MemberBillExport, FileNamesHoldNoCharacterAFolderCannot) {
     };
     for (const auto& c : cases) EXPECT_EQ(ExportFileName(c.title), c.name) << c.title;
     // ".." stays a name: with the extension it is a file in the folder, never its parent.
-    EXPECT_EQ(ExportPath("/u/data", "..", ".xlsx"), "/u/data/...xlsx");
-    EXPECT_EQ(ExportPath("/u/data", "A\\B\\C\\", ".xlsx"), "/u/data/A-B-C-.xlsx");
+    EXPECT_EQ(ExportPath("/u/data", "..", "", ".xlsx"), "/u/data/...xlsx");
+    // Each bill of a node names its own file.
+    EXPECT_EQ(ExportPath("/u/data", "A\\B\\C\\", "钢材分类汇总表", ".xlsx"), "/u/data/A-B-C-钢材分类汇总表.xlsx");
+    EXPECT_EQ(ExportPath("/u/data", "A\\B\\C\\", "螺栓螺帽统计表", ".pdf"), "/u/data/A-B-C-螺栓螺帽统计表.pdf");
 }
 
 std::string ReadEntry(const std::string& archive, const char* entry) {
@@ -65,7 +67,7 @@ protected:
 };
 
 TEST_F(BillSpreadsheet, HoldsTitleCaptionsTextsAndNumbers) {
-    const std::string path = ExportPath(folder.c_str(), "A\\B\\C\\", ".xlsx");
+    const std::string path = ExportPath(folder.c_str(), "A\\B\\C\\", "", ".xlsx");
     CString error;
     ASSERT_TRUE(WriteBillXlsx(table, BillKind::SteelSummary, path, error)) << error.GetString();
     EXPECT_EQ(fs::path(path).filename(), "A-B-C-.xlsx");

@@ -158,18 +158,23 @@ TEST_F(MemberBillRows, SheetsHaveAreaRowsOnlyPlatesAreWeighed) {
 
 TEST_F(MemberBillRows, EqualPositionsAreCountedOnTheFirstAndGatheringTwiceGivesTheSameRows) {
     FakeComponent gz1 = Gz1();
-    gz1.positions = {"A-1", "A-2"};
+    // Two instances at one position and a third at another: a counted row's position is
+    // true for every instance it counts, so the third is a row of its own.
+    gz1.positions = {"A-1", "A-1", "A-2"};
     source.components[7] = gz1;
     Select(selection, "1", "柱", "钢柱", "GZ1", 7, 1);
     CBillRowSet rows(source);
     rows.SetSelection(selection);
     for (int pass = 0; pass < 2; ++pass) {
         rows.Gather();
-        ASSERT_EQ(rows.QuantityRows().size(), 4u);
+        ASSERT_EQ(rows.QuantityRows().size(), 6u);
         EXPECT_EQ(rows.QuantityRows()[0]->m_nCount, 2);
         EXPECT_EQ(rows.QuantityRows()[1]->m_nCount, 0);
-        ASSERT_EQ(rows.MaterialRows().size(), 2u);
+        EXPECT_EQ(rows.QuantityRows()[2]->m_nCount, 1);
+        EXPECT_EQ(rows.QuantityRows()[2]->m_strPosition, "A-2");
+        ASSERT_EQ(rows.MaterialRows().size(), 3u);
         EXPECT_EQ(rows.MaterialRows()[0]->m_nCount, 2);
+        EXPECT_EQ(rows.MaterialRows()[2]->m_nCount, 1);
         // Each row keeps its own handle: the bill numbers parts by it.
         EXPECT_EQ(rows.MaterialRows()[0]->m_strHandles, "7");
         EXPECT_EQ(rows.SteelSummaryRows().size(), 1u);

@@ -119,10 +119,12 @@ TEST_F(GridTest, ALengthChangeOutsideTheCatalogueAsksFirst) {
 // Only the formula and the length write each other; the count writes nothing else.
 TEST_F(GridTest, OnlyFormulaAndLengthFollowEachOther) {
     const long row = Steel().RowId(1);
+    // The formula is worked out: its value is the length, not the number it starts with.
     Type(Steel(), 1, kFormulaColumn, "2500+100");
-    EXPECT_EQ(Steel().GetItemText(1, kLengthColumn).str(), "2500.0");
+    EXPECT_EQ(Steel().GetItemText(1, kLengthColumn).str(), "2600.0");
     Type(Steel(), 1, kFormulaColumn, "L*2");
-    EXPECT_EQ(Steel().GetItemText(1, kLengthColumn).str(), "2500.0") << "a formula without a leading number";
+    EXPECT_EQ(sink.Texts().back().find("长度计算式“L*2”无效"), 0u);
+    EXPECT_EQ(Steel().GetItemText(1, kLengthColumn).str(), "2600.0") << "a formula that does not evaluate";
     const Texts before = ModelRow(row, PV_STEEL);
     Type(Steel(), 1, kCountColumn, "3");
     Texts after = ModelRow(row, PV_STEEL);

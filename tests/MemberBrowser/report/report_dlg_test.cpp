@@ -19,10 +19,10 @@ using bills::testing::FakeBillSource;
 using bills::testing::FakeComponent;
 using bills::testing::GridSteelRow;
 
-// A hand-entered column at two positions: merging counts its equal rows on the first.
+// A hand-entered column twice at one position: merging counts its equal rows on the first.
 FakeComponent TwoPositionColumn() {
     FakeComponent column;
-    column.positions = {"A-1", "A-2"};
+    column.positions = {"A-1", "A-1"};
     column.singleWeight = 150.5;
     column.singleArea = 3.25;
     column.weightFormula = "W";
@@ -136,15 +136,21 @@ TEST_F(BillDialog, ExportAndPrintWriteIntoTheUserFolderAndSayWhere) {
         driver.Select("1011", "钢材分类汇总表");
         driver.Click("1015");
         driver.Click("1018");
+        // Another bill of the node: a file of its own beside the first.
+        driver.Select("1011", "螺栓螺帽统计表");
+        driver.Click("1015");
     }, "A\\B:C/*?\\");
-    const std::string xlsx = folder.File("user/A-B-C----.xlsx");
-    const std::string pdf = folder.File("user/A-B-C----.pdf");
+    const std::string xlsx = folder.File("user/A-B-C----钢材分类汇总表.xlsx");
+    const std::string pdf = folder.File("user/A-B-C----钢材分类汇总表.pdf");
+    const std::string bolts = folder.File("user/A-B-C----螺栓螺帽统计表.xlsx");
     EXPECT_TRUE(fs::is_regular_file(xlsx));
     EXPECT_TRUE(fs::is_regular_file(pdf));
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"报表已输出到 " + xlsx, "报表已打印到 " + pdf}));
+    EXPECT_TRUE(fs::is_regular_file(bolts));
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"报表已输出到 " + xlsx, "报表已打印到 " + pdf, "报表已输出到 " + bolts}));
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder.path() / "user")) files.push_back(entry.path());
-    EXPECT_EQ(files.size(), 2u) << "nothing else written, nowhere else";
+    EXPECT_EQ(files.size(), 3u) << "nothing else written, nowhere else";
 }
 
 TEST_F(BillDialog, AFailedExportOrAMissingTemplateIsToldAndTheDialogStaysUsable) {
