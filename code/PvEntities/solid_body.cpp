@@ -290,14 +290,18 @@ bool PvSolidBody::GetSolidVertices(AcGePoint3dArray& vertices) const {
     return solid != nullptr && CPvBrep::GetSolidVertices(solid, vertices);
 }
 
+bool PvSolidBody::ExactHeightExtent(double& low, double& high) const {
+    PlacedBox exact;
+    if (!ExactBox(exact)) return false;
+    const AcDbExtents box = CornerExtents(exact.frame, exact.x, exact.y, exact.z);
+    low = box.minPoint().z;
+    high = box.maxPoint().z;
+    return true;
+}
+
 bool PvSolidBody::GetHeightExtent(double& low, double& high) const {
     return KeptHeightExtent(low, high, [this](double& l, double& h) {
-        if (PlacedBox exact; ExactBox(exact)) {
-            const AcDbExtents box = CornerExtents(exact.frame, exact.x, exact.y, exact.z);
-            l = box.minPoint().z;
-            h = box.maxPoint().z;
-            return true;
-        }
+        if (ExactHeightExtent(l, h)) return true;
         const AcDb3dSolid* solid = CachedSolid();
         return solid != nullptr && CSolidGlobal::GetSolidHeightExtent(solid, l, h);
     });

@@ -130,6 +130,9 @@ protected:
     // the surface area are then worked out from it without building the solid: the first
     // calculation of a model asks them of every node's parts.
     virtual bool ExactBox(PlacedBox& /*box*/) const { return false; }
+    // The height extent of the solid's vertices read from the owner's data, when it can
+    // be (by default that of the exact box); false otherwise, and the solid answers.
+    virtual bool ExactHeightExtent(double& low, double& high) const;
     // The height extent and the box of what the body holds, as `measure` works them out
     // from its solids, kept until the next change, mode or replaced solid: a node's floor,
     // position and heights ask for its parts' extents again and again, and each answer
