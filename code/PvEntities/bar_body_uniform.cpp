@@ -73,6 +73,11 @@ bool PvUniformBarBody::ExactHeightExtent(double& low, double& high) const {
     AcGeMatrix3d toWorld;
     pos->GetOutMatrix(toWorld);
     const AcGeVector3d along = line->endPoint() - line->startPoint();
+    // A path of no length sweeps no solid, which has no extent.
+    if (!(along.length() > 1e-6)) {
+        PvSteelSecMgr::DeletePLineArray(outlines);
+        return false;
+    }
     bool any = false;
     low = high = 0;
     for (const AcDbPolyline* outline : *outlines) {
