@@ -1,17 +1,19 @@
 # Reads the figures scripts/bench.sh collected (Google Benchmark's CSV form of every
 # program) after the limits file (bench/limits.txt), prints each figure and each ratio of
 # a measure to its baseline and each figure that has a limit of its own, and exits 1 when
-# one passes its limit.
+# one passes its limit. A goal beside a limit (a fourth field, a fifth for a figure) is
+# reported, "goal not yet met" when the figure is above it, and never fails the run: the
+# limit is what the project holds on a loaded machine, the goal what it works towards.
 #
 #   awk -F, -f scripts/bench-ratios.awk bench/limits.txt figures.csv
 FNR == NR {
-  # The limits: measure, baseline and limit, blank-separated; or "figure", a measure's
-  # whole name, the figure ("time", in the measure's unit, or a counter) and its limit.
-  # # starts a comment.
+  # The limits: measure, baseline, limit and an optional goal, blank-separated; or
+  # "figure", a measure's whole name, the figure ("time", in the measure's unit, or a
+  # counter), its limit and an optional goal. # starts a comment.
   sub(/#.*/, "")
   fields = split($0, field, " ")
-  if (field[1] == "figure" && fields >= 4) own[++owned] = field[2] " " field[3] " " field[4]
-  else if (fields >= 3) limits[++count] = field[1] " " field[2] " " field[3]
+  if (field[1] == "figure" && fields >= 4) own[++owned] = field[2] " " field[3] " " field[4] " " (fields >= 5 ? field[5] : "-")
+  else if (fields >= 3) limits[++count] = field[1] " " field[2] " " field[3] " " (fields >= 4 ? field[4] : "-")
   next
 }
 $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header[i]) } }
@@ -29,6 +31,13 @@ $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header
   figure[name, "time"] = time
   for (i = 11; i <= NF; ++i) if ($i != "") figure[name, header[i]] = $i
 }
+# The verdict's words after a figure: its limit and goal, and which of them it passes.
+function verdict(value, limit, goal,    text) {
+  text = "(limit " limit (goal != "-" ? ", goal " goal : "") ")"
+  if (value > limit + 0) text = text " OVER THE LIMIT"
+  else if (goal != "-" && value > goal + 0) text = text " goal not yet met"
+  return text
+}
 END {
   status = 0
   for (n = 1; n <= count; ++n) {
@@ -42,18 +51,16 @@ END {
         printf "ratio %-40s %10.3f (no limit)\n", kind " / " limit[2], ratio
         continue
       }
-      over = ratio > limit[3] + 0
-      printf "ratio %-40s %10.3f (limit %s)%s\n", kind " / " limit[2], ratio, limit[3], over ? " OVER THE LIMIT" : ""
-      if (over) status = 1
+      printf "ratio %-40s %10.3f %s\n", kind " / " limit[2], ratio, verdict(ratio, limit[3], limit[4])
+      if (ratio > limit[3] + 0) status = 1
     }
   }
   for (n = 1; n <= owned; ++n) {
     split(own[n], limit, " ")
     if (!((limit[1], limit[2]) in figure)) continue
     value = figure[limit[1], limit[2]]
-    over = value > limit[3] + 0
-    printf "limit %-40s %10.3f (limit %s)%s\n", limit[1] " " limit[2], value, limit[3], over ? " OVER THE LIMIT" : ""
-    if (over) status = 1
+    printf "limit %-40s %10.3f %s\n", limit[1] " " limit[2], value, verdict(value, limit[3], limit[4])
+    if (value > limit[3] + 0) status = 1
   }
   exit status
 }

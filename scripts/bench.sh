@@ -6,9 +6,9 @@
 # scripts/bench-ratios.awk checks them: the script exits non-zero when a ratio passes its
 # limit, or when the bills of the benchmark building differ from the digest kept in
 # bench/bills/building_bills.sha256 (taken before the calculation's speed work: the bills
-# stay the same to the byte). The bodies of 10 000 bars built on eight threads against one
-# are measured in wall time: the program writes the load average beside it, and only an
-# idle machine can meet its limit.
+# stay the same to the byte). A goal beside a limit is reported and never fails the run.
+# The bodies of 10 000 bars built on eight threads against one are measured in wall time:
+# the program writes the load average beside it, and only an idle machine meets its goal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
@@ -47,8 +47,8 @@ nodes=$(run bench_node_placement)
 members=$(run bench_member_creation)
 result_db=$(run bench_result_db)
 rate_book=$(run bench_rate_book)
-# Each of its runs takes tens of seconds over the generated building: three repetitions.
-calc_run=$(run bench_calc_run --benchmark_repetitions=3 --benchmark_filter='CalcRun/')
+# Its rounds take the run, its calculators and the walk in turn, seven times over.
+calc_run=$(run bench_calc_run --benchmark_filter='CalcRun/')
 # Its solid runs over the whole building (over one of its own of PV_BENCH_SOLID_MEMBERS
 # members when that is given), done once, each in a program of its own (a second run in the
 # same program is slower); on one thread pinned, on eight not. Minutes each.
@@ -69,9 +69,11 @@ if [ -z "${PV_BENCH_MEMBERS:-}${PV_BENCH_NODES:-}" ]; then
     bills_differ=1
   fi
 fi
-# Two buildings, the second ten times the first, measured in turn in five rounds, and a
-# first run after opening: tens of minutes.
-calc_scale=$(run bench_calc_scale)
+# Two buildings, the second ten times the first, measured in turn in seven rounds: tens of
+# minutes. The first runs a user meets, in a program of their own (their counters are not
+# the growth's, and a program's CSV form stops at a measure with counters its first lacks).
+calc_scale=$(run bench_calc_scale --benchmark_filter='CalcScale/')
+calc_scale+=$'\n'$(run bench_calc_scale --benchmark_filter='CalcFirst/')
 # Its measures are short, but the model and its calculation run come first: minutes.
 browser_tree=$(run bench_browser_tree)
 bar_skins=$(run bench_bar_skins)

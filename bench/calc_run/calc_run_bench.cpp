@@ -1,14 +1,26 @@
 // The calculation run over the generated building (10 000 members and 2 000 nodes on
 // three floors unless PV_BENCH_MEMBERS / PV_BENCH_NODES say otherwise), every kind
-// ticked, in a project folder of its own. Measured per run:
-//   CalcRun/run:     the whole run over all floors with the coating item off (the
-//                    per-metre path: catalogue rows and plates), its result file written;
-//   CalcRun/direct:  the same objects given to their calculators one after another,
-//                    without the run's guards, tree clean-up, log, progress and file;
-//   CalcRun/walk:    the baseline a calculation cannot go below: each member opened, its
-//                    section looked up in the catalogue, its weight and surface worked
-//                    out from the catalogue's values per metre and its path's length and
-//                    one row written to a file; each node opened and a row written;
+// ticked, in a project folder of its own, its drawing saved there under a file name as a
+// user's is (so each run saves it first, as "gcl" must). Measured:
+//   CalcRun/rounds:  seven rounds, each timing one after the other (CPU time of the
+//                    calling thread):
+//                      run:    a later run over all floors with the coating item off
+//                              (the per-metre path: catalogue rows and plates), the
+//                              drawing saved first and the result file written;
+//                      direct: the same objects given to their calculators one after
+//                              another, without the run's save, guards, tree clean-up,
+//                              log, progress and file;
+//                      walk:   the baseline a calculation cannot go below, walked as the
+//                              strictest user of the library would: each member opened,
+//                              its placement curve's length read in place (nothing
+//                              copied), its section looked up in the catalogue, its weight
+//                              and surface from the catalogue's values per metre over that
+//                              length and one row written to a file; each node opened and
+//                              a row written.
+//                    Its counters "run_per_walk" and "run_per_direct" are the medians of
+//                    the rounds' ratios (a drift of the machine moves a round's measure
+//                    and its baseline alike); "run", "direct" and "walk" the medians in
+//                    ms; the peak memory of the rounds per 10 000 members beside them.
 //   CalcRun/write:   the result file alone, as the run writes it at its end;
 //   CalcSolid/one_thread, CalcSolid/eight_threads:
 //                    the run with the coating item on (skins, node unions,
@@ -28,11 +40,9 @@
 //                    serial share: what more threads cannot spread) and the peak
 //                    memory while it ran.
 // PV_BENCH_KEEP_RESULT names a file that receives a copy of the first run's result file,
-// PV_BENCH_KEEP_LATER_RESULT one that receives it as the first measured run of CalcRun/run
-// leaves it (each run draws new component ids: the file after a count of runs that the
-// timing decides would not compare).
-// run / direct is the run's own cost (limit 1.3); run / walk is what calculating costs
-// beyond that walk (limit 10). The peak memory is printed at the end.
+// PV_BENCH_KEEP_LATER_RESULT one that receives it as the first measured run leaves it
+// (each run draws new component ids: the file after a count of runs that the timing
+// decides would not compare). The peak memory is printed at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -48,13 +58,14 @@
 #include <vector>
 
 #include "MemberModel/FaceUser.h"
+#include "PvEntities/BarBody.h"
 #include "PvEntities/Body.h"
+#include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelData.h"
 #include "PvEntities/SteelNode.h"
 #include "PvProfiles/SteelSec.h"
 #include "PvProfiles/SteelSecMgr.h"
-#include "PvToolbox/CalMethod.h"
 #include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/CalculatorFactory.h"
@@ -62,6 +73,7 @@
 #include "ShareFacts/ComData.h"
 #include "acdb/open_object.h"
 #include "generated_model.h"
+#include "interleaved_rounds.h"
 #include "machine_load.h"
 #include "model_calculation.h"
 #include "process_usage.h"
@@ -96,24 +108,6 @@ void KeepResultFile(const char* variable) {
     if (error) std::fprintf(stderr, "The result file is not copied to %s: %s\n", keep, error.message().c_str());
 }
 
-void Run(benchmark::State& state) {
-    pv::bench::ResetPeakMemory();
-    const double held = pv::bench::ResidentMemoryMiB();
-    // Once in the program: the benchmark library calls this again with more iterations.
-    static bool kept = std::getenv("PV_BENCH_KEEP_LATER_RESULT") == nullptr;
-    for (auto _ : state) {
-        pv::bench::CalculateModel();
-        if (kept) continue;
-        // The tree a later run leaves must be the one the first run made.
-        state.PauseTiming();
-        KeepResultFile("PV_BENCH_KEEP_LATER_RESULT");
-        kept = true;
-        state.ResumeTiming();
-    }
-    state.counters["objects"] = model.members.length() + model.nodes.length();
-    CountPeakMemory(state, held);
-}
-
 // Every member and node of the model opened for read and handed to `use`; false when one
 // does not open.
 template <class Use>
@@ -129,23 +123,26 @@ bool ForEachObject(Use use) {
     return true;
 }
 
-void Direct(benchmark::State& state) {
-    for (auto _ : state) {
-        std::vector<std::pair<AcDbObjectId, int>> objects;
-        const bool opened = ForEachObject([&objects](const AcDbObjectId& id, const PvSteelData& steel) {
-            objects.emplace_back(id, static_cast<int>(steel.GetKind()));
-        });
-        if (!opened) {
-            state.SkipWithError("an object does not open");
-            return;
-        }
-        // Each calculator opens its object itself, so none stays open meanwhile.
-        for (const auto& [id, kind] : objects) {
-            const auto calculator = CreateCalculator(kind, id, CCalculator::kModeCalculate);
-            AcDbObjectIdArray made;
-            if (calculator) calculator->Calculate(made);
-        }
+// Each object given to its calculator in turn (each calculator opens its object itself,
+// so none stays open meanwhile); false when an object does not open.
+bool CalculateDirectly() {
+    std::vector<std::pair<AcDbObjectId, int>> objects;
+    const bool opened = ForEachObject([&objects](const AcDbObjectId& id, const PvSteelData& steel) {
+        objects.emplace_back(id, static_cast<int>(steel.GetKind()));
+    });
+    if (!opened) return false;
+    for (const auto& [id, kind] : objects) {
+        const auto calculator = CreateCalculator(kind, id, CCalculator::kModeCalculate);
+        AcDbObjectIdArray made;
+        if (calculator) calculator->Calculate(made);
     }
+    return true;
+}
+
+// The length of the bar's placement curve, read where the bar keeps it: no copy made.
+double PathLength(const PvProfiledBar& bar) {
+    const auto* placement = dynamic_cast<const ObjProfilePos*>(bar.GetObjectPos());
+    return placement != nullptr ? PvBarBody::CurveLength(placement->GetCurve()) : 0.0;
 }
 
 // The walk and write a calculation cannot do without: every member opened, its section
@@ -157,13 +154,12 @@ bool WalkAndWrite(std::FILE* out) {
         PvProfiledBar* bar = nullptr;
         if (acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk) return false;
         const PvSteelSec* size = nullptr;
-        double perMetre = 0, areaPerMetre = 0, length = 0;
+        double perMetre = 0, areaPerMetre = 0;
         if (PvSteelSecMgr::GetSection(bar->GetSectionID(), size) && size != nullptr) {
             size->GetWeightPerMeter(perMetre);
             size->GetAreaPerMeter(areaPerMetre);
         }
-        if (const std::unique_ptr<AcDbCurve> path(bar->GetSecMidCurve()); path != nullptr)
-            length = CalMethod::getLengthOfCurve(path.get());
+        const double length = PathLength(*bar);
         std::fprintf(out, "%s\t%s\t%.1f\t%.3f\t%.3f\n", bar->GetAttName().GetString(),
                      size != nullptr ? size->SizeName().GetString() : "", length, perMetre * length * 1e-3,
                      areaPerMetre * length * 1e-3);
@@ -179,17 +175,47 @@ bool WalkAndWrite(std::FILE* out) {
     return std::fflush(out) == 0;
 }
 
-void Walk(benchmark::State& state) {
+// The walk into a file of the project's folder; false when an object does not open or a
+// row is not written whole.
+bool Walk() {
     const fs::path file = fs::path(CComData::GetComParPrjDir().GetString()) / "walk.txt";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (out == nullptr) return false;
+    const bool walked = WalkAndWrite(out);
+    return std::fclose(out) == 0 && walked;
+}
+
+constexpr int kRounds = 7;
+
+void Rounds(benchmark::State& state) {
+    pv::bench::ResetPeakMemory();
+    const double held = pv::bench::ResidentMemoryMiB();
+    bool kept = std::getenv("PV_BENCH_KEEP_LATER_RESULT") == nullptr;
     for (auto _ : state) {
-        std::FILE* out = std::fopen(file.c_str(), "w");
-        const bool walked = out != nullptr && WalkAndWrite(out);
-        if (out != nullptr && std::fclose(out) != 0) state.SkipWithError("the rows are not written whole");
-        if (!walked) {
-            state.SkipWithError("an object does not open or its row is not written");
-            return;
+        std::vector<double> run, direct, walk, perWalk, perDirect;
+        for (int round = 0; round < kRounds; ++round) {
+            bool ok = true;
+            walk.push_back(pv::bench::ThreadCpuMs([&ok] { ok = Walk(); }));
+            run.push_back(pv::bench::ThreadCpuMs([] { pv::bench::CalculateModel(); }));
+            direct.push_back(pv::bench::ThreadCpuMs([&ok] { ok = CalculateDirectly() && ok; }));
+            if (!ok) return state.SkipWithError("an object does not open or a walk's row is not written");
+            perWalk.push_back(run.back() / walk.back());
+            perDirect.push_back(run.back() / direct.back());
+            std::fprintf(stderr, "round %d: run %.1f ms, direct %.1f ms, walk %.2f ms\n", round + 1, run.back(),
+                         direct.back(), walk.back());
+            if (kept) continue;
+            // The tree a later run leaves must be the one the first run made.
+            KeepResultFile("PV_BENCH_KEEP_LATER_RESULT");
+            kept = true;
         }
+        state.counters["run_per_walk"] = pv::bench::Median(perWalk);
+        state.counters["run_per_direct"] = pv::bench::Median(perDirect);
+        state.counters["run"] = pv::bench::Median(run);
+        state.counters["direct"] = pv::bench::Median(direct);
+        state.counters["walk"] = pv::bench::Median(walk);
     }
+    state.counters["objects"] = model.members.length() + model.nodes.length();
+    CountPeakMemory(state, held);
 }
 
 void Write(benchmark::State& state) {
@@ -313,7 +339,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
 
     const pv::bench::ModelSpec spec = pv::bench::ModelSpecFromEnvironment();
-    if (!Prepare(folder.path() / "per-metre", spec) || !pv::bench::SetModelCoating(false)) {
+    // Saved under a file name, as a user's drawing is: each run then saves it first.
+    const fs::path drawing = folder.path() / "per-metre" / "building.dwg";
+    if (!Prepare(folder.path() / "per-metre", spec) || !pv::bench::SetModelCoating(false) ||
+        !pv::bench::SaveModelDrawing(drawing)) {
         std::fprintf(stderr, "The generated model for the calculation run cannot be made\n");
         return 1;
     }
@@ -325,9 +354,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     KeepResultFile("PV_BENCH_KEEP_RESULT");
-    benchmark::RegisterBenchmark("CalcRun/run", Run)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CalcRun/direct", Direct)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CalcRun/walk", Walk)->Unit(benchmark::kMillisecond);
+    // One pass of its seven rounds: the rounds are its repetitions.
+    benchmark::RegisterBenchmark("CalcRun/rounds", Rounds)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
     benchmark::RegisterBenchmark("CalcRun/write", Write)->Unit(benchmark::kMillisecond);
     // Last: they switch the coating item on. Wall time, since eight threads work.
     for (const char* threads : {"1", "8"})

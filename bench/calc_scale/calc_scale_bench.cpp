@@ -15,10 +15,18 @@
 //       Its counters "run", "load" and "bills" are the growth large / small of the medians
 //       of all passes (limit 12, for ten times the objects), "run_small" ... the medians in
 //       ms; each round's medians go to standard error. Its own time is all the rounds'.
-//   CalcFirst/first: the first run after the small building's drawing was saved, closed
-//       and opened again (the component tree unloaded, as in a new session);
-//   CalcFirst/run: a later run of the drawing so opened, the baseline (limit 1.3): like
-//       the first, it saves the drawing under its file name before it calculates.
+//   CalcFirst/rounds: three rounds of the three first runs a user meets, each against the
+//       later run that follows it at once (CPU time of the calling thread; each run saves
+//       the drawing under its file name first, as "gcl" does):
+//         modelled: the first run after the building of the small size was modelled in a
+//           project of its own (a drawing saved empty under its file name, then drawn);
+//         unsaved: the first run after such a building was saved before it was ever
+//           calculated, closed and opened again (the component tree unloaded);
+//         reopened: the first run after the small building, calculated, was saved, closed
+//           and opened again (the component tree unloaded, as when the program starts
+//           anew).
+//       Its counters "modelled", "unsaved" and "reopened" are the medians of the rounds'
+//       ratios first / later, "<name>_first" and "<name>_later" the medians in ms.
 //
 // The buildings are measured in turn, seconds apart, over the same minutes: a pass on this
 // machine may take half as long again as the pass before, and when all passes of one
@@ -41,6 +49,7 @@
 #include "ShareFacts/ComData.h"
 #include "bench_project.h"
 #include "generated_model.h"
+#include "interleaved_rounds.h"
 #include "model_calculation.h"
 #include "process_usage.h"
 #include "scratch_folder.h"
@@ -88,12 +97,6 @@ bool Open(int size) {
     return true;
 }
 
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    const size_t middle = times.size() / 2;
-    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-}
-
 // The CPU time of the calling thread of `passes` calls of `measured`, each after an
 // untimed call of `prepare`, appended to `times`; their median returned.
 double TimePasses(int passes, const std::function<void()>& prepare, const std::function<void()>& measured,
@@ -101,12 +104,10 @@ double TimePasses(int passes, const std::function<void()>& prepare, const std::f
     std::vector<double> mine;
     for (int pass = 0; pass < passes; ++pass) {
         prepare();
-        const double start = pv::bench::ThreadCpuSeconds();
-        measured();
-        mine.push_back((pv::bench::ThreadCpuSeconds() - start) * 1e3);
+        mine.push_back(pv::bench::ThreadCpuMs(measured));
     }
     times.insert(times.end(), mine.begin(), mine.end());
-    return Median(std::move(mine));
+    return pv::bench::Median(std::move(mine));
 }
 
 struct Passes {
@@ -163,7 +164,7 @@ void Growth(benchmark::State& state) {
         }
         const auto figure = [&state](const char* name, const std::vector<double>& small,
                                      const std::vector<double>& large) {
-            const double smallMs = Median(small), largeMs = Median(large);
+            const double smallMs = pv::bench::Median(small), largeMs = pv::bench::Median(large);
             state.counters[name] = largeMs / smallMs;
             state.counters[std::string(name) + "_small"] = smallMs;
             state.counters[std::string(name) + "_large"] = largeMs;
@@ -174,19 +175,72 @@ void Growth(benchmark::State& state) {
     }
 }
 
-void Run(benchmark::State& state) {
-    if (!Open(kSmall)) return state.SkipWithError("the building cannot be made or opened");
-    for (auto _ : state) pv::bench::CalculateModel();
+// The first run a user meets and the later run after it, each in ms of the calling
+// thread's CPU time.
+struct FirstAndLater {
+    double first = 0, later = 0;
+};
+
+FirstAndLater TimeFirstAndLater() {
+    FirstAndLater times;
+    times.first = pv::bench::ThreadCpuMs([] { pv::bench::CalculateModel(); });
+    times.later = pv::bench::ThreadCpuMs([] { pv::bench::CalculateModel(); });
+    return times;
 }
 
-// The drawing saved and opened again, the tree unloaded: what a user has after opening
-// the project in a new session.
-void FirstRun(benchmark::State& state) {
-    if (!Open(kSmall)) return state.SkipWithError("the building cannot be made or opened");
-    if (!pv::bench::ReopenModelDrawing(DrawingFile(kSmall)))
-        return state.SkipWithError("the drawing cannot be opened again");
+// A building of the small size modelled anew in a project of its own below the folder,
+// its drawing given its file name first (saved empty) as a user's project gives it one;
+// with `saveAndReopen`, saved before it is ever calculated, closed and opened again. The
+// open building is then this one. False when a step fails.
+bool ModelAnew(const fs::path& folder, bool saveAndReopen) {
+    gOpen = -1;
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    pv::bench::GeneratedModel model;
+    const fs::path drawing = folder / "building.dwg";
+    if (!pv::bench::OpenModelProject(folder) || !pv::bench::SetModelCoating(false) ||
+        !pv::bench::SaveModelDrawing(drawing) || !pv::bench::GenerateModel(gSpecs[kSmall], model))
+        return false;
+    if (!saveAndReopen) return true;
+    if (!pv::bench::ReopenModelDrawing(drawing)) return false;
     CFaceUser::Clear();
-    for (auto _ : state) pv::bench::CalculateModel();
+    return true;
+}
+
+// The small building, calculated, saved and opened again with its tree unloaded.
+bool ReopenCalculated() {
+    if (!Open(kSmall)) return false;
+    pv::bench::CalculateModel();
+    if (!pv::bench::ReopenModelDrawing(DrawingFile(kSmall))) return false;
+    CFaceUser::Clear();
+    return true;
+}
+
+constexpr int kFirstRounds = 3;
+
+void FirstRuns(benchmark::State& state) {
+    const char* const names[] = {"modelled", "unsaved", "reopened"};
+    for (auto _ : state) {
+        std::vector<double> first[3], later[3], ratio[3];
+        for (int round = 0; round < kFirstRounds; ++round) {
+            for (int kind = 0; kind < 3; ++kind) {
+                const bool ready = kind == 2 ? ReopenCalculated()
+                                             : ModelAnew(*gFolder / ("first-" + std::to_string(kind)), kind == 1);
+                if (!ready) return state.SkipWithError("the building cannot be made or opened again");
+                const FirstAndLater times = TimeFirstAndLater();
+                first[kind].push_back(times.first);
+                later[kind].push_back(times.later);
+                ratio[kind].push_back(times.first / times.later);
+                std::fprintf(stderr, "round %d, %s: first %.0f ms, later %.0f ms\n", round + 1, names[kind],
+                             times.first, times.later);
+            }
+        }
+        for (int kind = 0; kind < 3; ++kind) {
+            state.counters[names[kind]] = pv::bench::Median(ratio[kind]);
+            state.counters[std::string(names[kind]) + "_first"] = pv::bench::Median(first[kind]);
+            state.counters[std::string(names[kind]) + "_later"] = pv::bench::Median(later[kind]);
+        }
+    }
 }
 
 // One pass a repetition, the median of the repetitions reported.
@@ -210,8 +264,7 @@ int main(int argc, char** argv) {
 
     // The growth first: its counters head the figures, which the measures after it lack.
     Repeated(benchmark::RegisterBenchmark("CalcScale/growth", Growth), 1);
-    Repeated(benchmark::RegisterBenchmark("CalcFirst/first", FirstRun), 5);
-    Repeated(benchmark::RegisterBenchmark("CalcFirst/run", Run), 5);
+    Repeated(benchmark::RegisterBenchmark("CalcFirst/rounds", FirstRuns), 1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     pv::bench::CloseModelDrawing();

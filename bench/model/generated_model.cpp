@@ -209,11 +209,13 @@ bool OpenModelProject(const std::filesystem::path& folder) {
     return true;
 }
 
-bool ReopenModelDrawing(const std::filesystem::path& file) {
+bool SaveModelDrawing(const std::filesystem::path& file) {
     std::unique_ptr<AcDbDatabase>& drawing = ModelDrawing();
     if (!drawing || drawing->saveAs(file.c_str()) != Acad::eOk) return Fail("the drawing cannot be saved");
-    return OpenModelDrawing(file);
+    return true;
 }
+
+bool ReopenModelDrawing(const std::filesystem::path& file) { return SaveModelDrawing(file) && OpenModelDrawing(file); }
 
 bool OpenModelDrawing(const std::filesystem::path& file) {
     CloseModelDrawing();

@@ -42,6 +42,11 @@ bool GenerateModel(const ModelSpec& spec, GeneratedModel& model);
 // working drawing, announced to the modules; false with a message when any step fails.
 bool OpenModelProject(const std::filesystem::path& folder);
 
+// Saves the working drawing to `file`, which becomes its file name (a run then saves it
+// there first, as "gcl" saves a user's drawing); the model's ids stay valid. False with a
+// message when it cannot be saved.
+bool SaveModelDrawing(const std::filesystem::path& file);
+
 // Saves the working drawing to `file`, announces it gone and opens the file as the new
 // working drawing, as a user who closes the project and opens it again (the model's
 // ids then name objects of the closed drawing); false with a message when a step fails.

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "PvEntities/BarBody.h"
 #include "PvEntities/ObjectPos.h"
@@ -54,6 +57,45 @@ PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(int mode) const {
     for (const AcDbPolyline* outline : *outlines) job->outlines.emplace_back(AcDbPolyline::cast(outline->clone()));
     PvSteelSecMgr::DeletePLineArray(outlines);
     return [job] { return job->Run(); };
+}
+
+bool PvUniformBarBody::ExactHeightExtent(double& low, double& high) const {
+    const PvProfiledBar* bar = Bar();
+    const ObjProfilePos* pos = Placement();
+    const auto* line = pos != nullptr ? AcDbLine::cast(pos->GetCurve()) : nullptr;
+    CutList cuts;
+    if (bar == nullptr || line == nullptr || !GetCuts(cuts) || !cuts.empty()) return false;
+    const PvPolylineArray* outlines = nullptr;
+    if (!PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr) return false;
+    // As the sweep places them (see PrepareSweep): the section's steps, the path, the world.
+    std::vector<AcGeMatrix3d> steps;
+    pos->GetAdjustSteps(steps);
+    AcGeMatrix3d toWorld;
+    pos->GetOutMatrix(toWorld);
+    const AcGeVector3d along = line->endPoint() - line->startPoint();
+    // A path of no length sweeps no solid, which has no extent.
+    if (!(along.length() > 1e-6)) {
+        PvSteelSecMgr::DeletePLineArray(outlines);
+        return false;
+    }
+    bool any = false;
+    low = high = 0;
+    for (const AcDbPolyline* outline : *outlines) {
+        for (unsigned i = 0; outline != nullptr && i < outline->numVerts(); ++i) {
+            AcGePoint2d corner;
+            outline->getPointAt(i, corner);
+            AcGePoint3d placed(corner.x, corner.y, 0);
+            for (const AcGeMatrix3d& step : steps) placed.transformBy(step);
+            for (const AcGePoint3d& end : {placed, placed + along}) {
+                const double z = AcGePoint3d(end).transformBy(toWorld).z;
+                low = any ? std::min(low, z) : z;
+                high = any ? std::max(high, z) : z;
+                any = true;
+            }
+        }
+    }
+    PvSteelSecMgr::DeletePLineArray(outlines);
+    return any && std::isfinite(low) && std::isfinite(high);
 }
 
 AcDbCurve* PvBarBody::GetSecMidCurve() const {

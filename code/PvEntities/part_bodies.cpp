@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "PvEntities/GeCut.h"
 #include "PvEntities/NodeLocalize.h"
@@ -49,6 +50,17 @@ AcDbRegion* Hexagon(double s, int mode) {
     return PVToolKit::FormRegionFromCurve(curves, &mode);
 }
 
+// The corners of Hexagon(s) at heights 0 and `height`: the vertices of HexPrism(s, height).
+std::vector<AcGePoint3d> HexPrismCorners(double s, double height) {
+    const double r = s / std::sqrt(3.0);
+    std::vector<AcGePoint3d> corners;
+    for (const double z : {0.0, height})
+        for (const AcGePoint2d& c : {AcGePoint2d(-2 * r, 0), AcGePoint2d(-r, s), AcGePoint2d(r, s),
+                                     AcGePoint2d(2 * r, 0), AcGePoint2d(r, -s), AcGePoint2d(-r, -s)})
+            corners.emplace_back(c.x, c.y, z);
+    return corners;
+}
+
 // The hexagon of s extruded by height into a new solid of the mode; null on failure.
 AcDb3dSolid* HexPrism(double s, double height, int mode) {
     std::unique_ptr<AcDbRegion> region(Hexagon(s, mode));
@@ -73,12 +85,70 @@ struct BoltFrame {
     }
 };
 
+// Where each part of the bolt, made at the origin, is put: the heads' prisms, the
+// washer's box (then turned by washerTurn) and the shank's cylinder.
+struct BoltPlaces {
+    AcGeMatrix3d headA, headB, washer, washerTurn, shank;
+    BoltPlaces(const PvBolt::Fields& b, const BoltFrame& f) {
+        headA = Frame(f.g + f.n * b.washerThickness, f.p, f.q, f.n);
+        AcGeVector3d turned = f.p;
+        turned.rotateBy(std::atan(1.0), f.n);
+        headB = Frame(f.g + f.n * (b.washerThickness + kHeadHeight), turned, f.n.crossProduct(turned), f.n);
+        const AcGePoint3d washerCentre = f.g + f.n * (b.washerThickness / 2);
+        washer = Frame(washerCentre, f.p, f.q, f.n);
+        washerTurn = AcGeMatrix3d::rotation(b.washerAngle, AcGeVector3d::kZAxis, washerCentre);
+        shank = Frame(f.g - f.n * (b.length / 2 - b.washerThickness - 24), f.p, f.q, f.n);
+    }
+};
+
 AcDb3dSolid* WasherBox(const PvBolt& bolt, const BoltFrame& f, int mode) {
     std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(mode));
     const PvBolt::Fields& b = bolt.GetFields();
     if (!box || box->createBox(b.washerLength, b.washerWidth, b.washerThickness) != Acad::eOk) return nullptr;
-    box->transformBy(Frame(f.g + f.n * (b.washerThickness / 2), f.p, f.q, f.n));
+    box->transformBy(BoltPlaces(b, f).washer);
     return box.release();
+}
+
+// What the bolt's parts reach, from its data as BuildParts builds them: the extents of
+// the heads' and the washer's corners (their vertices), the ends of the shank's seam (the
+// cylinder's only vertices: at its local x axis, where the kernel starts a circle) and
+// the shank's own box. False for sizes the kernel refuses, whose parts the solids answer for.
+struct BoltReach {
+    AcDbExtents vertices, box;
+};
+
+bool ReachOf(const PvBolt& bolt, BoltReach& reach) {
+    const PvBolt::Fields& b = bolt.GetFields();
+    const double s = b.diameter / 2 + 3, r = b.diameter / 2;
+    if (!(r > 0 && b.length > 0 && b.washerLength > 0 && b.washerWidth > 0 && b.washerThickness > 0) ||
+        !std::isfinite(s + b.length + b.washerLength + b.washerWidth + b.washerThickness + b.washerAngle))
+        return false;
+    const BoltPlaces place(b, BoltFrame(bolt));
+    for (const AcGePoint3d& corner : HexPrismCorners(s, kHeadHeight)) {
+        reach.vertices.addPoint(AcGePoint3d(corner).transformBy(place.headA));
+        reach.vertices.addPoint(AcGePoint3d(corner).transformBy(place.headB));
+    }
+    for (const double i : {-0.5, 0.5})
+        for (const double j : {-0.5, 0.5})
+            for (const double k : {-0.5, 0.5})
+                reach.vertices.addPoint(
+                    AcGePoint3d(i * b.washerLength, j * b.washerWidth, k * b.washerThickness)
+                        .transformBy(place.washer)
+                        .transformBy(place.washerTurn));
+    reach.box = reach.vertices;
+    const AcGePoint3d centre = AcGePoint3d(AcGePoint3d::kOrigin).transformBy(place.shank);
+    const AcGeVector3d axis = AcGeVector3d(AcGeVector3d::kZAxis).transformBy(place.shank).normal();
+    for (const double end : {-0.5, 0.5}) reach.vertices.addPoint(AcGePoint3d(r, 0, end * b.length).transformBy(place.shank));
+    // A circle of radius r across the axis reaches r * sqrt(1 - a^2) along a world axis
+    // the bolt's axis makes a cosine a with.
+    const double across[3] = {r * std::sqrt(std::max(0.0, 1 - axis.x * axis.x)),
+                              r * std::sqrt(std::max(0.0, 1 - axis.y * axis.y)),
+                              r * std::sqrt(std::max(0.0, 1 - axis.z * axis.z))};
+    const AcGeVector3d half(std::abs(axis.x) * b.length / 2 + across[0], std::abs(axis.y) * b.length / 2 + across[1],
+                            std::abs(axis.z) * b.length / 2 + across[2]);
+    reach.box.addPoint(centre - half);
+    reach.box.addPoint(centre + half);
+    return true;
 }
 
 void Extend(AcDbExtents& all, bool& any, const AcDb3dSolid* solid) {
@@ -120,6 +190,20 @@ bool PvPlateBody::FrameOf(const PvSteelPlate& plate, AcGeMatrix3d& frame) {
     return true;
 }
 
+bool PvPlateBody::ExactBox(PlacedBox& box) const {
+    const auto* plate = PvSteelPlate::cast(GetOwner());
+    CutList cuts;
+    if (plate == nullptr || !FrameOf(*plate, box.frame) || !GetCuts(cuts) || !cuts.empty()) return false;
+    // A plate whose node's record cannot be reached now (the node is open for write) may
+    // have cuts it cannot see: its solid, built with them, answers.
+    if (!plate->GetNodeHandle().isNull() && plate->GetPlateLocalize() == nullptr) return false;
+    box.x = plate->GetLen();
+    box.y = plate->GetWidth();
+    box.z = plate->GetThick();
+    // Sizes the box refuses build no solid, which has no figures.
+    return box.x > 0 && box.y > 0 && box.z > 0 && std::isfinite(box.x + box.y + box.z);
+}
+
 bool PvPlateBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
@@ -154,25 +238,23 @@ bool PvBoltBody::BuildParts(int mode, AcDb3dSolid* (&parts)[kPartCount]) const {
     if (bolt == nullptr) return false;
     const PvBolt::Fields& b = bolt->GetFields();
     const BoltFrame f(*bolt);
+    const BoltPlaces place(b, f);
     const double s = b.diameter / 2 + 3;
     if (AcDb3dSolid* prism = HexPrism(s, kHeadHeight, mode)) {
         parts[kHeadA] = prism->sharedCopy();
-        if (parts[kHeadA] != nullptr) parts[kHeadA]->transformBy(Frame(f.g + f.n * b.washerThickness, f.p, f.q, f.n));
-        AcGeVector3d turned = f.p;
-        turned.rotateBy(std::atan(1.0), f.n);
-        prism->transformBy(Frame(f.g + f.n * (b.washerThickness + kHeadHeight), turned, f.n.crossProduct(turned), f.n));
+        if (parts[kHeadA] != nullptr) parts[kHeadA]->transformBy(place.headA);
+        prism->transformBy(place.headB);
         parts[kHeadB] = prism;
     }
     parts[kWasher] = WasherBox(*bolt, f, mode);
     if (parts[kWasher] != nullptr) {
-        const AcGePoint3d centre = f.g + f.n * (b.washerThickness / 2);
-        parts[kWasher]->transformBy(AcGeMatrix3d::rotation(b.washerAngle, AcGeVector3d::kZAxis, centre));
+        parts[kWasher]->transformBy(place.washerTurn);
         parts[kWasher]->setColorIndex(255);
     }
     std::unique_ptr<AcDb3dSolid> shank(SolidFactory::NewSolid(mode));
     const double r = b.diameter / 2;
     if (shank && shank->createFrustum(b.length, r, r, r) == Acad::eOk) {
-        shank->transformBy(Frame(f.g - f.n * (b.length / 2 - b.washerThickness - 24), f.p, f.q, f.n));
+        shank->transformBy(place.shank);
         shank->setColorIndex(200);
         parts[kShank] = shank.release();
     }
@@ -238,6 +320,12 @@ bool PvBoltBody::GetSolidVertices(AcGePoint3dArray& vertices) const {
 
 bool PvBoltBody::GetHeightExtent(double& low, double& high) const {
     return KeptHeightExtent(low, high, [this](double& l, double& h) {
+        const auto* bolt = PvBolt::cast(GetOwner());
+        if (BoltReach reach; bolt != nullptr && ReachOf(*bolt, reach)) {
+            l = reach.vertices.minPoint().z;
+            h = reach.vertices.maxPoint().z;
+            return true;
+        }
         EnsureParts();
         AcArray<AcDb3dSolid*> solids;
         for (AcDb3dSolid* part : parts_) {
@@ -249,6 +337,11 @@ bool PvBoltBody::GetHeightExtent(double& low, double& high) const {
 
 Acad::ErrorStatus PvBoltBody::getGeomExtents(AcDbExtents& extents) const {
     return KeptGeomExtents(extents, [this](AcDbExtents& box) {
+        const auto* bolt = PvBolt::cast(GetOwner());
+        if (BoltReach reach; bolt != nullptr && ReachOf(*bolt, reach)) {
+            box = reach.box;
+            return Acad::eOk;
+        }
         EnsureParts();
         bool any = false;
         for (const AcDb3dSolid* part : parts_) Extend(box, any, part);
@@ -307,19 +400,42 @@ Acad::ErrorStatus PvBoltBody::dwgInFields(AcDbDwgFiler* filer) {
 
 // ---- Bolt group
 
+bool PvBoltGroupBody::Prism(double& s, double& h, AcGeMatrix3d& place) const {
+    const auto* group = PvBoltGroup::cast(GetOwner());
+    if (group == nullptr || group->GetBoltNum() == 0) return false;
+    const PvBoltGroup::BoltDef& first = group->GetBoltDef(0);
+    s = group->GetDiam() / 2 + 3;
+    h = first.start.distanceTo(first.end) + 40;
+    const AcGeVector3d d = (first.end - first.start).normal();
+    const AcGeVector3d p = d.perpVector().normal();
+    place = Frame(first.start - d * 20, p, d.crossProduct(p), d);
+    return true;
+}
+
 bool PvBoltGroupBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
-    const auto* group = PvBoltGroup::cast(GetOwner());
-    if (group == nullptr || group->GetBoltNum() == 0) return group != nullptr;
-    const PvBoltGroup::BoltDef& first = group->GetBoltDef(0);
-    const double s = group->GetDiam() / 2 + 3;
-    const double h = first.start.distanceTo(first.end) + 40;
+    double s = 0, h = 0;
+    AcGeMatrix3d place;
+    if (!Prism(s, h, place)) return PvBoltGroup::cast(GetOwner()) != nullptr;
     out = HexPrism(s, h, mode);
     if (out == nullptr) return false;
-    const AcGeVector3d d = (first.end - first.start).normal();
-    const AcGeVector3d p = d.perpVector().normal();
-    out->transformBy(Frame(first.start - d * 20, p, d.crossProduct(p), d));
+    out->transformBy(place);
+    return true;
+}
+
+bool PvBoltGroupBody::PrismCorners(AcDbExtents& box) const {
+    double s = 0, h = 0;
+    AcGeMatrix3d place;
+    // A prism the kernel refuses has no figures: the solid answers for it.
+    if (!Prism(s, h, place) || !(s > 0 && h > 0) || !std::isfinite(s + h)) return false;
+    const std::vector<AcGePoint3d> corners = HexPrismCorners(s, h);
+    AcGeVector3d shift;
+    const AcArray<AcGeVector3d> offsets = GetOffsets();
+    for (int copy = 0; copy <= offsets.length(); ++copy) {
+        if (copy > 0) shift += offsets[copy - 1];
+        for (const AcGePoint3d& corner : corners) box.addPoint(AcGePoint3d(corner).transformBy(place) + shift);
+    }
     return true;
 }
 
@@ -367,6 +483,11 @@ bool PvBoltGroupBody::GetSolidVertices(AcGePoint3dArray& vertices) const {
 
 bool PvBoltGroupBody::GetHeightExtent(double& low, double& high) const {
     return KeptHeightExtent(low, high, [this](double& groupLow, double& groupHigh) {
+        if (AcDbExtents box; PrismCorners(box)) {
+            groupLow = box.minPoint().z;
+            groupHigh = box.maxPoint().z;
+            return true;
+        }
         groupLow = 1e10;
         groupHigh = -1e10;
         bool any = false;
@@ -383,6 +504,7 @@ bool PvBoltGroupBody::GetHeightExtent(double& low, double& high) const {
 
 Acad::ErrorStatus PvBoltGroupBody::getGeomExtents(AcDbExtents& extents) const {
     return KeptGeomExtents(extents, [this](AcDbExtents& box) {
+        if (PrismCorners(box)) return Acad::eOk;
         bool any = false;
         ForEachCopy([&](AcDb3dSolid* copy) { Extend(box, any, copy); });
         return any ? Acad::eOk : Acad::eInvalidInput;

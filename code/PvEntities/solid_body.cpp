@@ -243,9 +243,27 @@ bool PvSolidBody::KeptNumbers(int key, std::vector<double>& numbers,
     return kept->second.first;
 }
 
+namespace {
+
+// The extents of the placed box's eight corners: a box's vertices are its corners, and a
+// box of plane faces reaches no farther than they do.
+AcDbExtents CornerExtents(const AcGeMatrix3d& frame, double x, double y, double z) {
+    AcDbExtents box;
+    for (const double i : {-0.5, 0.5})
+        for (const double j : {-0.5, 0.5})
+            for (const double k : {-0.5, 0.5}) box.addPoint(AcGePoint3d(i * x, j * y, k * z).transformBy(frame));
+    return box;
+}
+
+}  // namespace
+
 bool PvSolidBody::KeptSolidArea(int mode, double& area) const {
     return KeptFigureOf(CurrentExtents().area, mode, area, [this, mode](double& measured) {
         measured = 0;
+        if (PlacedBox exact; ExactBox(exact)) {
+            measured = 2 * (exact.x * exact.y + exact.y * exact.z + exact.z * exact.x);
+            return true;
+        }
         const std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
         return solid && solid->getArea(measured) == Acad::eOk;
     });
@@ -267,8 +285,18 @@ bool PvSolidBody::GetSolidVertices(AcGePoint3dArray& vertices) const {
     return solid != nullptr && CPvBrep::GetSolidVertices(solid, vertices);
 }
 
+bool PvSolidBody::ExactHeightExtent(double& low, double& high) const {
+    PlacedBox exact;
+    if (!ExactBox(exact)) return false;
+    const AcDbExtents box = CornerExtents(exact.frame, exact.x, exact.y, exact.z);
+    low = box.minPoint().z;
+    high = box.maxPoint().z;
+    return true;
+}
+
 bool PvSolidBody::GetHeightExtent(double& low, double& high) const {
     return KeptHeightExtent(low, high, [this](double& l, double& h) {
+        if (ExactHeightExtent(l, h)) return true;
         const AcDb3dSolid* solid = CachedSolid();
         return solid != nullptr && CSolidGlobal::GetSolidHeightExtent(solid, l, h);
     });
@@ -303,6 +331,10 @@ bool PvSolidBody::IsInterSolid(const AcDb3dSolid* solid) const {
 // unset box reported as success.
 Acad::ErrorStatus PvSolidBody::getGeomExtents(AcDbExtents& extents) const {
     return KeptGeomExtents(extents, [this](AcDbExtents& box) {
+        if (PlacedBox exact; ExactBox(exact)) {
+            box = CornerExtents(exact.frame, exact.x, exact.y, exact.z);
+            return Acad::eOk;
+        }
         const AcDb3dSolid* solid = CachedSolid();
         if (solid == nullptr) return Acad::eInvalidInput;
         if (solid->isNull()) return Acad::eInvalidExtents;
@@ -516,5 +548,13 @@ bool PvNodeBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
         return false;
     }
     out->transformBy(AcGeMatrix3d::translation(node->GetNodePoint().asVector()));
+    return true;
+}
+
+bool PvNodeBody::ExactBox(PlacedBox& box) const {
+    const auto* node = PvSteelNode::cast(GetOwner());
+    if (node == nullptr) return false;
+    box.frame = AcGeMatrix3d::translation(node->GetNodePoint().asVector());
+    box.x = box.y = box.z = 40;
     return true;
 }

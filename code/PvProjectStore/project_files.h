@@ -32,7 +32,7 @@ private:
 
 // Back-ups of the project's files: "<stem><tag>.<extension>bak" beside the file
 // ("main.dwg" with "_back_op" is "main_back_op.dwgbak"). Only a file read whole (or
-// written whole while the project is open) is ever copied, so a damaged file never replaces
+// written whole since it was opened) is ever copied, so a damaged file never replaces
 // the good copy its back-up holds.
 inline constexpr const char* kOpeningBackup = "_back_op";
 inline constexpr const char* kClosingBackup = "_back_cl";

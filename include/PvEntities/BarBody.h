@@ -136,6 +136,11 @@ public:
     pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const override;
     // The side strips share the bar's one sweep: a swept skin.
     pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const override;
+
+protected:
+    // A straight bar no cut reaches is its outlines swept along its path: the solid's
+    // vertices are the outlines' vertices placed at both ends.
+    bool ExactHeightExtent(double& low, double& high) const override;
 };
 
 // A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web

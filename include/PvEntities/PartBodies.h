@@ -18,6 +18,10 @@ public:
     // The box's place: on the centre, X along the length, Z along the thickness; false
     // when those directions give none (no box is built then).
     static bool FrameOf(const PvSteelPlate& plate, AcGeMatrix3d& frame);
+
+protected:
+    // The plate's box while no cut bears on it.
+    bool ExactBox(PlacedBox& box) const override;
 };
 
 class PVENTITIES_EXPORT PvBoltBody : public PvSolidBody {
@@ -84,6 +88,12 @@ public:
                                      AcDbIntArray& geomIds) const override;
 
 private:
+    // The first bolt's prism: its half width across flats, its height and its place;
+    // false for a group of no bolts.
+    bool Prism(double& s, double& h, AcGeMatrix3d& place) const;
+    // The extents of the prism's corners at every bolt, which are the vertices of its
+    // copies (plane faces reach no farther): the group's figures without a solid built.
+    bool PrismCorners(AcDbExtents& box) const;
     // Calls visit with the prism placed at every bolt, in order.
     template <typename Visit>
     bool ForEachCopy(Visit visit) const;

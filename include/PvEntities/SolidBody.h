@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "PvEntities/Body.h"
+#include "acge/matrix3d.h"
 
 class CGeCut;
 using CutList = std::vector<const CGeCut*>;
@@ -118,6 +119,19 @@ public:
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 protected:
+    // A box of the three sizes centred on the frame's origin (x, y, z along its axes).
+    struct PlacedBox {
+        AcGeMatrix3d frame;
+        double x = 0, y = 0, z = 0;
+    };
+    // The box the body's solid is exactly, read from its owner's data alone, when it is
+    // one (an uncut plate, a node's cube); false otherwise. The height extent, the box and
+    // the surface area are then worked out from it without building the solid: the first
+    // calculation of a model asks them of every node's parts.
+    virtual bool ExactBox(PlacedBox& /*box*/) const { return false; }
+    // The height extent of the solid's vertices read from the owner's data, when it can
+    // be (by default that of the exact box); false otherwise, and the solid answers.
+    virtual bool ExactHeightExtent(double& low, double& high) const;
     // The height extent and the box of what the body holds, as `measure` works them out
     // from its solids, kept until the next change, mode or replaced solid: a node's floor,
     // position and heights ask for its parts' extents again and again, and each answer
@@ -200,4 +214,7 @@ class PVENTITIES_EXPORT PvNodeBody : public PvSolidBody {
 public:
     using PvSolidBody::PvSolidBody;
     bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+
+protected:
+    bool ExactBox(PlacedBox& box) const override;
 };

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "PvEntities/BarBody.h"
+#include "PvEntities/SolidGlobal.h"
 #include "PvSolids/SolidFactory.h"
 #include "acdb/dwg_filer.h"
 #include "bar_fixture.h"
@@ -80,6 +81,33 @@ TEST_F(BarBodyTest, HollowOutlinesAndSidePlanesOfTheSection) {
     face->getArea(faceArea);
     delete face;
     EXPECT_NEAR(faceArea, (kH - 2 * kTf) * kCutBarLength, 1e-6 * kCutBarLength);
+}
+
+// A straight bar no cut reaches gives its height extent from its outline and placement,
+// without a solid: the extent of its solid's vertices, whatever the slope, the section's
+// turn and insertion point.
+TEST_F(BarBodyTest, AnUncutBarsHeightExtentIsThatOfItsSolid) {
+    const struct {
+        AcGePoint3d from, to;
+        short index;
+        double x, y, angle;
+    } cases[] = {{{0, 0, 3600}, {6000, 0, 3600}, 4, 0, 0, 0},
+                 {{100, 200, 3600}, {6100, 2200, 4100}, 1, 15, -20, 30},
+                 {{0, 0, 0}, {0, 0, 3600}, 7, 0, 0, 90}};
+    for (const auto& c : cases) {
+        auto bar = NewBar(c.from, c.to);
+        bar->SetInsPtInfo(c.index, c.x, c.y, c.angle);
+        const unsigned long long built = PvSolidBody::SolidsBuilt();
+        double low = 0, high = 0;
+        ASSERT_TRUE(bar->GetHeightExtent(low, high));
+        EXPECT_EQ(PvSolidBody::SolidsBuilt(), built) << "the extent built a solid";
+        const std::unique_ptr<AcDb3dSolid> solid(bar->GetBody()->GetSolid(nullptr));
+        ASSERT_NE(solid, nullptr);
+        double solidLow = 0, solidHigh = 0;
+        ASSERT_TRUE(CSolidGlobal::GetSolidHeightExtent(solid.get(), solidLow, solidHigh));
+        EXPECT_NEAR(low, solidLow, 1e-9) << c.angle;
+        EXPECT_NEAR(high, solidHigh, 1e-9) << c.angle;
+    }
 }
 
 // Every query builds a solid that is due, so nothing answers from a stale one, and a

@@ -134,7 +134,14 @@ TEST_F(NodeTest, CopiesNeverMakeASecondNode) {
 }
 
 TEST_F(NodeTest, UndoingAnExplodeBringsTheNodeBackAsItWas) {
-    ExtentsOf(node_);  // the node and its parts file their solids from now on
+    {
+        // Drawn, the node and its parts hold their solids and file them from now on.
+        PvSteelNode* node = nullptr;
+        ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForRead), Acad::eOk);
+        AcGiRecordingWorldDraw draw;
+        node->worldDraw(&draw);
+        node->close();
+    }
     const std::vector<std::string> before = recorded(node_);
     db_->beginCommand("EXPLODE");
     AcDbVoidPtrArray pieces;

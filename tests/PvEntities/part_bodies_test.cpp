@@ -3,6 +3,7 @@
 
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/PartBodies.h"
+#include "PvEntities/SolidGlobal.h"
 #include "acdb/memory_filer.h"
 #include "acsolid/region.h"
 #include "acsolid/solid3d.h"
@@ -153,6 +154,69 @@ TEST_F(PartBodiesTest, APartsExtentsFollowEveryChangeAndRead) {
     const PartExtents rebuilt = ExtentsOf(bolt);
     EXPECT_NEAR(rebuilt.low, after.low, 1e-9);
     EXPECT_NEAR(rebuilt.high, after.high, 1e-9);
+}
+
+// The figures a calculation asks of a node's parts: an uncut plate and a bolt group give
+// them from their data, without a solid; they must be those measured on the solid the
+// same data build, in any placement.
+TEST_F(PartBodiesTest, APartsFiguresFromItsDataAreThoseOfItsSolid) {
+    const AcGeVector3d tilted = AcGeVector3d(1, 2, 3).normal();
+    PvSteelPlate plate;
+    plate.SetSizes(315, 207, 13);
+    ASSERT_TRUE(plate.SetPlane({AcGePlane(AcGePoint3d(10, 20, 3600), tilted),
+                                AcGePlane(AcGePoint3d(10, 20, 3600), tilted.perpVector()),
+                                AcGePlane(AcGePoint3d(10, 20, 3600), tilted.crossProduct(tilted.perpVector()))}));
+    PvBoltGroup group;
+    group.SetBolt(20, 7, 4, 1, "Q235", "自动计算");
+    group.AddBoltDef(AcGePoint3d(5, 7, 3590), AcGePoint3d(5, 7, 3590) + tilted * 30);
+    for (const PvSteelData* part : {static_cast<const PvSteelData*>(&plate), static_cast<const PvSteelData*>(&group)}) {
+        const unsigned long long built = PvSolidBody::SolidsBuilt();
+        const PartExtents figures = ExtentsOf(*part);
+        EXPECT_EQ(PvSolidBody::SolidsBuilt(), built) << "the figures built a solid";
+        const std::unique_ptr<AcDb3dSolid> solid(part->GetBody()->GetSolid(nullptr));
+        ASSERT_NE(solid, nullptr);
+        double low = 0, high = 0;
+        AcDbExtents box;
+        ASSERT_TRUE(CSolidGlobal::GetSolidHeightExtent(solid.get(), low, high));
+        ASSERT_EQ(solid->getGeomExtents(box), Acad::eOk);
+        ASSERT_TRUE(figures.found);
+        EXPECT_NEAR(figures.low, low, 1e-9);
+        EXPECT_NEAR(figures.high, high, 1e-9);
+        EXPECT_NEAR(figures.box.minPoint().distanceTo(box.minPoint()), 0, 1e-9);
+        EXPECT_NEAR(figures.box.maxPoint().distanceTo(box.maxPoint()), 0, 1e-9);
+    }
+    double measured = 0, area = 0;
+    ASSERT_TRUE(plate.GetPlateSolidArea(area, 2));
+    const int mode = 2;
+    const std::unique_ptr<AcDb3dSolid> solid(plate.GetBody()->GetSolid(&mode));
+    ASSERT_EQ(solid->getArea(measured), Acad::eOk);
+    EXPECT_NEAR(area, measured, 1e-6);
+
+    // A bolt's four solids: its heads, its turned washer and its shank.
+    PvBolt bolt;
+    bolt.SetSizes(20, 100);
+    bolt.SetWasher(70, 60, 6, 0.3);
+    bolt.SetPlacement(AcGePoint3d(5, 7, 3590), AcGePlane(AcGePoint3d(5, 7, 3590), tilted));
+    const unsigned long long built = PvSolidBody::SolidsBuilt();
+    const PartExtents figures = ExtentsOf(bolt);
+    EXPECT_EQ(PvSolidBody::SolidsBuilt(), built) << "the bolt's figures built its solids";
+    const auto* body = dynamic_cast<const PvBoltBody*>(bolt.GetBody());
+    ASSERT_NE(body, nullptr);
+    AcArray<AcDb3dSolid*> parts;
+    AcDbExtents box;
+    for (const PvBoltBody::Part part : {PvBoltBody::kHeadA, PvBoltBody::kHeadB, PvBoltBody::kWasher, PvBoltBody::kShank}) {
+        AcDbExtents partBox;
+        ASSERT_EQ(body->GetPart(part)->getGeomExtents(partBox), Acad::eOk);
+        box.addExt(partBox);
+        parts.append(const_cast<AcDb3dSolid*>(body->GetPart(part)));
+    }
+    double low = 0, high = 0;
+    ASSERT_TRUE(CSolidGlobal::GetSolidsHeightExtent(parts, low, high));
+    ASSERT_TRUE(figures.found);
+    EXPECT_NEAR(figures.low, low, 1e-9);
+    EXPECT_NEAR(figures.high, high, 1e-9);
+    EXPECT_NEAR(figures.box.minPoint().distanceTo(box.minPoint()), 0, 1e-6);
+    EXPECT_NEAR(figures.box.maxPoint().distanceTo(box.maxPoint()), 0, 1e-6);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#!/bin/sh
+# The benchmark script's verdict (scripts/bench-ratios.awk) on a small table of figures in
+# Google Benchmark's CSV form: a ratio or a figure over its limit fails the run, one
+# between its goal and its limit is reported as a goal not yet met and passes, a ratio
+# without a baseline is left out.
+set -u
+awk_script=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat > "$work/limits.txt" <<'LIMITS'
+# measure baseline limit goal
+run      walk      10   5
+large    small     12
+figure   Calc/run  peak_MiB  300  250
+LIMITS
+figures() {  # run's CPU time, peak memory
+  printf 'name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,label,error_occurred,error_message,"peak_MiB"\n'
+  printf '"Calc/run_median",1,%s,%s,ms,,,,,,%s\n' "$1" "$1" "$2"
+  printf '"Calc/walk_median",1,10,10,ms,,,,,,\n'
+  printf '"Tree/large_median",1,50,50,ms,,,,,,\n'
+}
+
+failed=0
+check() {  # name, expected status, run's time, peak memory, expected words
+  out=$(figures "$3" "$4" | awk -F, -f "$awk_script" "$work/limits.txt" -)
+  status=$?
+  if [ "$status" != "$2" ] || ! printf '%s\n' "$out" | grep -q "$5"; then
+    printf '%s: expected status %s and "%s", got %s:\n%s\n' "$1" "$2" "$5" "$status" "$out"
+    failed=1
+  fi
+}
+
+check "both met" 0 40 240 "Calc/run / walk .* 4.000 (limit 10, goal 5)$"
+check "goal not yet met" 0 80 240 "8.000 (limit 10, goal 5) goal not yet met"
+check "limit passed" 1 120 240 "12.000 (limit 10, goal 5) OVER THE LIMIT"
+check "figure between goal and limit" 0 40 280 "Calc/run peak_MiB .* (limit 300, goal 250) goal not yet met"
+check "figure over its limit" 1 40 320 "OVER THE LIMIT"
+# Tree/small is missing: the ratio is not reported and does not fail.
+out=$(figures 40 240 | awk -F, -f "$awk_script" "$work/limits.txt" -)
+if printf '%s\n' "$out" | grep -q "Tree/large"' /'; then
+  echo "a ratio without its baseline was reported"
+  failed=1
+fi
+exit $failed
