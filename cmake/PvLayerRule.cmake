@@ -77,6 +77,8 @@ pv_layer(memberbrowser suite LINKS PvProjectStore PvProfiles MemberModel)
 foreach(part MemberBrowserCore MemberBills MemberLookup MemberReport)
   pv_layer(${part} suite PART_OF memberbrowser)
 endforeach()
+pv_layer_departure(MemberBrowserCore PvFormula
+  "the steel grid works out a length typed as a formula with the system's expression evaluator")
 pv_layer_departure(MemberBills SheetFacts
   "the component manager's bills are built from the same bill data as the report program's, not a second copy of it")
 pv_layer_departure(MemberLookup PvBaseTools
