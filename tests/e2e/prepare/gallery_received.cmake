@@ -7,10 +7,12 @@ file(COPY_FILE ${WORK_DIR}/crafted/equipment.Zpf ${WORK_DIR}/keep/good.Zpf)
 file(WRITE ${WORK_DIR}/elsewhere/main.dwg "another project's drawing\n")
 file(COPY_FILE ${WORK_DIR}/elsewhere/main.dwg ${WORK_DIR}/keep/elsewhere.dwg)
 
-# Drops the gallery's line from the project's digest list, as an older program leaves it.
+# Drops the gallery's line from the project's digest list, as an older program leaves it
+# (and with it the list's own check, which older programs did not write).
 function(forget_gallery_digest project)
   file(STRINGS ${WORK_DIR}/${project}/PvProjectFiles.sha256 lines)
   list(FILTER lines EXCLUDE REGEX " equipment\\.Zpf$")
+  list(FILTER lines EXCLUDE REGEX "^# list ")
   list(JOIN lines "\n" text)
   file(WRITE ${WORK_DIR}/${project}/PvProjectFiles.sha256 "${text}\n")
 endfunction()
