@@ -24,7 +24,9 @@ bool ParseGuid(const char* text, GUID& out);
 class CAdUiDockControlBar : public CControlBar {
     DECLARE_DYNAMIC(CAdUiDockControlBar)
 public:
-    explicit CAdUiDockControlBar(int style = 0) : style_(style) {}
+    // The style only changes how a host window draws the bar's frame: the console host
+    // draws none, so nothing keeps it.
+    explicit CAdUiDockControlBar([[maybe_unused]] int style = 0) {}
 
     // The command of the close button on the bar's caption.
     static constexpr UINT kCloseCommand = 10001;
@@ -55,7 +57,6 @@ protected:
 
 private:
     void Remember();
-    int style_;
     CLSID toolId_;
 };
 

@@ -135,7 +135,6 @@ private:
     const pv::mfc::DialogTemplate* template_ = nullptr;
     bool modal_ = false;
     bool ended_ = false;
-    UINT defaultId_ = IDOK;
 };
 
 namespace pv::ui {
