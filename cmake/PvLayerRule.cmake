@@ -7,7 +7,7 @@
 foreach(target win32 mfc msxml ado adui SlideFile
                acrx acge acdb acdbgeom acsolid acgs aced
                pv_occt pv_occt_thread_collections pv_occt_exchange
-               cadhost_script cadhost)
+               cadhost_script cadhost_heap cadhost)
   pv_layer(${target} host)
 endforeach()
 pv_layer_departure(cadhost TaskMeter
