@@ -18,11 +18,13 @@
 //              body meshed once), without a command.
 // Drawing the columns is most of the command: the counter "zjbz_per_mesh", the median of
 // the rounds' ratios, near 1 says each new column's body is meshed once, near 2 that it
-// is meshed at the flush and again at the end. Measured first, so that the program's
-// table of counters holds its counters.
+// is meshed at the flush and again at the end; "meshes_per_column" counts the meshes the
+// command made (acsolid::meshesRun), which the machine's load cannot move. Measured
+// first, so that the program's table of counters holds its counters.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -38,6 +40,7 @@
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/line.h"
+#include "acsolid/mesh_count.h"
 #include "interleaved_rounds.h"
 #include "scratch_folder.h"
 #include "steel_project.h"
@@ -171,14 +174,20 @@ void ColumnRounds(benchmark::State& state) {
     insertBar.SetDefaultInsPt(8);
     for (auto _ : state) {
         std::vector<double> command, once, ratios;
+        double meshes = 0.0;
         for (int round = 0; round < kRounds; ++round) {
             bool ok = true;
+            const std::uint64_t meshesBefore = acsolid::meshesRun();
             command.push_back(pv::bench::ThreadCpuMs([&] { ok = PlaceByCommand(insertBar); }));
+            meshes = static_cast<double>(acsolid::meshesRun() - meshesBefore) / kCrossings;
             once.push_back(pv::bench::ThreadCpuMs([&] { ok = MakeAndDrawOnce(insertBar) && ok; }));
             if (!ok) return state.SkipWithError("a column is not made or not drawn");
             ratios.push_back(command.back() / once.back());
+            std::fprintf(stderr, "round %d: zjbz %.0f ms, mesh once %.0f ms\n", round + 1, command.back(), once.back());
         }
         state.counters["zjbz_per_mesh"] = pv::bench::Median(ratios);
+        // The same told exactly: the meshes the command made a column (the last round's).
+        state.counters["meshes_per_column"] = meshes;
         state.counters["zjbz"] = pv::bench::Median(command);
         state.counters["mesh_once"] = pv::bench::Median(once);
         // The command's CPU seconds a column, as the other measures give theirs.
