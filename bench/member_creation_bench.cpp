@@ -6,19 +6,42 @@
 //           section, placement, insertion point, member layer, body, appended);
 //   direct: the bare bar made the same way (construct, attribute, placement, append).
 // The ratio step / direct is what the step adds to making the bar itself.
+//
+// The column placement "zjbz" over a window of 100 axis crossings (HW300*300 columns of
+// "GZ-1" on a 6000 grid, 0 to 3300), against the same columns made and drawn once, in
+// seven rounds that time the two one after the other, each in a drawing of its own
+// (CPU time of the calling thread):
+//   zjbz:      a command bracket around the columns made by the creation step and handed
+//              to the insertion-point bar, as the command hands each window's (the bar
+//              applies its values and flushes the display), and the command's end;
+//   mesh_once: the same columns made by the creation step, then each drawn once (its
+//              body meshed once), without a command.
+// Drawing the columns is most of the command: the counter "zjbz_per_mesh", the median of
+// the rounds' ratios, near 1 says each new column's body is meshed once, near 2 that it
+// is meshed at the flush and again at the end; "meshes_per_column" counts the meshes the
+// command made (acsolid::meshesRun), which the machine's load cannot move. Measured
+// first, so that the program's table of counters holds its counters.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvHub/InsertPtDlg.h"
 #include "PvToolbox/DbTools.h"
+#include "acdb/database.h"
+#include "acdb/gi_recording_draw.h"
+#include "acdb/host_services.h"
+#include "acdb/open_object.h"
 #include "acdbgeom/line.h"
+#include "acsolid/mesh_count.h"
+#include "interleaved_rounds.h"
 #include "scratch_folder.h"
 #include "steel_project.h"
 #include "placement/member_creation.h"
@@ -98,6 +121,80 @@ void Step(benchmark::State& state, int members) {
 
 void Direct(benchmark::State& state, int members) { MakeMembers(state, members, DirectMember); }
 
+constexpr int kCrossings = 100;  // a window over 10 x 10 axis crossings
+
+AcDbObjectIdArray MakeColumnsAtCrossings(CInsertPtDlg& insertBar) {
+    AcDbObjectIdArray columns;
+    for (int i = 0; i < kCrossings; ++i) {
+        auto placement = std::make_unique<ObjDJBZPos>();
+        placement->SetPoint(AcGePoint2d((i % 10) * 6000.0, (i / 10) * 6000.0));
+        placement->SetBottom(0.0);
+        placement->SetTop(kLevel);
+        columns.append(pvhub::CreateMember(kColumn, pvhub::kColumnKind, std::move(placement), insertBar));
+    }
+    return columns;
+}
+
+// Each entity drawn once, as the display draws a new one.
+bool DrawOnce(const AcDbObjectIdArray& ids) {
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, ids[i], AcDb::kForRead) != Acad::eOk) return false;
+        AcGiRecordingWorldDraw drawing;
+        entity->worldDraw(&drawing);
+        entity->close();
+        if (drawing.primitives().empty()) return false;
+    }
+    return true;
+}
+
+// One window's columns placed as "zjbz" places them; false when one is not made or not
+// drawn.
+bool PlaceByCommand(CInsertPtDlg& insertBar) {
+    pv::bench::Drawing drawing;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    db->beginCommand("zjbz");
+    const AcDbObjectIdArray columns = MakeColumnsAtCrossings(insertBar);
+    insertBar.AttachBars(columns);
+    db->endCommand();
+    for (int i = 0; i < columns.length(); ++i)
+        if (db->lastDrawing(columns[i]) == nullptr) return false;
+    return true;
+}
+
+bool MakeAndDrawOnce(CInsertPtDlg& insertBar) {
+    pv::bench::Drawing drawing;
+    return DrawOnce(MakeColumnsAtCrossings(insertBar));
+}
+
+constexpr int kRounds = 7;
+
+void ColumnRounds(benchmark::State& state) {
+    CInsertPtDlg insertBar(CString("zjbz"), nullptr);
+    insertBar.SetDefaultInsPt(8);
+    for (auto _ : state) {
+        std::vector<double> command, once, ratios;
+        double meshes = 0.0;
+        for (int round = 0; round < kRounds; ++round) {
+            bool ok = true;
+            const std::uint64_t meshesBefore = acsolid::meshesRun();
+            command.push_back(pv::bench::ThreadCpuMs([&] { ok = PlaceByCommand(insertBar); }));
+            meshes = static_cast<double>(acsolid::meshesRun() - meshesBefore) / kCrossings;
+            once.push_back(pv::bench::ThreadCpuMs([&] { ok = MakeAndDrawOnce(insertBar) && ok; }));
+            if (!ok) return state.SkipWithError("a column is not made or not drawn");
+            ratios.push_back(command.back() / once.back());
+            std::fprintf(stderr, "round %d: zjbz %.0f ms, mesh once %.0f ms\n", round + 1, command.back(), once.back());
+        }
+        state.counters["zjbz_per_mesh"] = pv::bench::Median(ratios);
+        // The same told exactly: the meshes the command made a column (the last round's).
+        state.counters["meshes_per_column"] = meshes;
+        state.counters["zjbz"] = pv::bench::Median(command);
+        state.counters["mesh_once"] = pv::bench::Median(once);
+        // The command's CPU seconds a column, as the other measures give theirs.
+        state.counters["per_member"] = pv::bench::Median(command) / 1000.0 / kCrossings;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +204,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("ColumnPlacement/rounds", ColumnRounds)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(1);
     // The creation step asks the drawing whether it has the member already: that must
     // not cost more because the drawing holds more.
     for (const int members : {kMembers, kLargeMembers}) {

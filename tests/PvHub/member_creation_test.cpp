@@ -1,16 +1,20 @@
 // The placement commands' creation step: what a new member takes from the bar and the
-// attribute, and a member whose section the attribute does not resolve.
+// attribute, a member whose section the attribute does not resolve, the members the
+// drawing refuses, and how often a new member's body is meshed for its display.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvHub/InsertPtDlg.h"
 #include "acdb/database.h"
+#include "acdb/gi_recording_draw.h"
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/arc.h"
@@ -19,6 +23,7 @@
 #include "acge/plane.h"
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
+#include "acsolid/mesh_count.h"
 #include "hub_fixture.h"
 #include "placement/member_creation.h"
 #include "placement/member_refusals.h"
@@ -308,3 +313,48 @@ TEST_F(MemberCreationTest, EachDrawingAnswersForItsOwnMembers) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> LastDrawn(const AcDbDatabase& db, const AcDbObjectId& id) {
+    const AcGiRecordingWorldDraw* drawing = db.lastDrawing(id);
+    return drawing != nullptr ? drawing->primitives() : std::vector<std::string>{};
+}
+
+// What the member draws now, drawn anew.
+std::vector<std::string> DrawnAnew(const AcDbObjectId& id) {
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+    AcGiRecordingWorldDraw recording;
+    entity->worldDraw(&recording);
+    entity->close();
+    return recording.primitives();
+}
+
+}  // namespace
+
+// A batch of columns handed to the insertion-point bar, as "zjbz" hands each window's:
+// the bar's flush draws them, one mesh a column, and the command's end, with nothing
+// changed since, draws them from that mesh instead of meshing them again. A column the
+// command moves after the flush is drawn at its end from its moved body, meshed anew.
+TEST_F(MemberCreationTest, ANewMemberIsMeshedOnceAndAMovedOneAgainFromItsNewBody) {
+    for (const bool moveOne : {false, true}) {
+        db_->beginCommand("zjbz");
+        CInsertPtDlg bar(CString("zjbz"), nullptr);
+        bar.SetDefaultInsPt(8);
+        const double x = moveOne ? 50000.0 : 0.0;
+        AcDbObjectIdArray columns;
+        for (const double y : {0.0, 6000.0, 12000.0}) columns.append(MakeColumn(bar, AcGePoint2d(x, y), 3300));
+        const std::uint64_t beforeFlush = acsolid::meshesRun();
+        bar.AttachBars(columns);
+        EXPECT_EQ(acsolid::meshesRun() - beforeFlush, 3u) << "one mesh a column at the flush";
+        const std::vector<std::string> flushed = LastDrawn(*db_, columns[0]);
+        ASSERT_FALSE(flushed.empty());
+        if (moveOne) TransformMember(columns[0], AcGeMatrix3d::translation(AcGeVector3d(0, 3000, 0)));
+        const std::uint64_t beforeEnd = acsolid::meshesRun();
+        db_->endCommand();
+        EXPECT_EQ(acsolid::meshesRun() - beforeEnd, moveOne ? 1u : 0u) << "meshes at the end, moved " << moveOne;
+        EXPECT_EQ(LastDrawn(*db_, columns[0]) != flushed, moveOne);
+        for (int i = 0; i < columns.length(); ++i) EXPECT_EQ(LastDrawn(*db_, columns[i]), DrawnAnew(columns[i]));
+    }
+}

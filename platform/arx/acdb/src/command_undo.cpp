@@ -29,6 +29,15 @@ void AcDbDatabase::Impl::touch(const AcDbObject* object) {
     if (!commandActive || AcDbEntity::cast(object) == nullptr) return;
     const AcDbStub* stub = AcDbObjectAccess::stub(object);
     if (touchedSet.insert(stub).second) touched.push_back(object->objectId());
+    drawnSinceTouch.erase(stub);  // changed after a flush drew it: drawn again
+}
+
+void AcDbDatabase::Impl::drawTouched() {
+    for (const AcDbObjectId& id : touched) {
+        // Marked before it is drawn: a drawing that touches its entity leaves it to be
+        // drawn again.
+        if (drawnSinceTouch.insert(id.stub()).second) draw(id.stub());
+    }
 }
 
 // The host draws through the resident pointer: regeneration is not a change and
@@ -63,9 +72,10 @@ void AcDbDatabase::beginCommand(const ACHAR* commandName) {
 void AcDbDatabase::endCommand() {
     if (!impl_->commandActive) return;
     impl_->commandActive = false;
-    for (const AcDbObjectId& id : impl_->touched) impl_->draw(id.stub());
+    impl_->drawTouched();
     impl_->touched.clear();
     impl_->touchedSet.clear();
+    impl_->drawnSinceTouch.clear();
     impl_->recordedInStep.clear();
     if (!impl_->currentStep.empty()) impl_->undoSteps.push_back(std::move(impl_->currentStep));
     impl_->currentStep.clear();
@@ -73,9 +83,7 @@ void AcDbDatabase::endCommand() {
 
 bool AcDbDatabase::isCommandActive() const { return impl_->commandActive; }
 
-void AcDbDatabase::flushGraphics() {
-    for (const AcDbObjectId& id : impl_->touched) impl_->draw(id.stub());
-}
+void AcDbDatabase::flushGraphics() { impl_->drawTouched(); }
 
 void AcDbDatabase::disableUndoRecording(bool disable) { impl_->undoRecordingOff = disable; }
 

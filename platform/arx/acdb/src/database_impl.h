@@ -59,6 +59,10 @@ struct AcDbDatabase::Impl {
     std::vector<std::vector<AcDbUndoRecord>> undoSteps;
     std::vector<AcDbObjectId> touched;  // appended or modified in the command, first-touch order
     std::set<const AcDbStub*> touchedSet;
+    // Touched entities a flush of the command has drawn and nothing has touched since:
+    // their drawing stands, so a later flush and the command's end pass them over
+    // instead of drawing (and meshing) the same bodies again.
+    std::set<const AcDbStub*> drawnSinceTouch;
     std::unordered_map<const AcDbStub*, std::unique_ptr<AcGiRecordingWorldDraw>> drawings;
 
     // Enters a new object under a new (or the given) handle, owned by ownerId.
@@ -79,6 +83,8 @@ struct AcDbDatabase::Impl {
     bool keepsUndoImages() const { return !currentStep.empty() || !undoSteps.empty(); }
 
     void draw(AcDbStub* stub);
+    // Draws the command's touched entities, each once until it is touched again.
+    void drawTouched();
     void buildDefaultDrawing();
     // The line-type and UCS tables come into being when first asked for, so that a
     // drawing without them keeps its handles and its file.

@@ -73,6 +73,8 @@ enum class Boolean { kUnite, kSubtract, kCommon };
 Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const TopoDS_Shape& b, TopoDS_Shape& result);
 // Counts one kernel boolean (acsolid::booleansRun); combined() counts its own.
 void countBoolean();
+// Counts one triangulation of a shape's faces for drawing (acsolid::meshesRun).
+void countMesh();
 // The same with every tool in one kernel step: a united with all of them, or less all
 // of them (kCommon keeps what lies inside any tool).
 Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const std::vector<TopoDS_Shape>& tools,
@@ -94,7 +96,8 @@ void vertexPoints(const TopoDS_Shape& shape, AcArray<AcGePoint3d>& points);
 // Vertices (end), edge midpoints (mid), circle centres (centre).
 void snapPoints(const TopoDS_Shape& shape, int osnapMode, AcArray<AcGePoint3d>& points);
 
-// Each edge as a polyline; then, with faces, one shell of the triangulated faces.
+// Each edge as a polyline; then, with faces, one shell of the triangulated faces (the
+// triangulation counted, see acsolid::meshesRun).
 void drawShape(const TopoDS_Shape& shape, AcGiWorldDraw* mode, bool faces);
 
 // The shape as a byte count, the binary B-rep bytes and their checksum (a zero

@@ -77,6 +77,7 @@ void drawEdge(const TopoDS_Edge& edge, double deflection, AcGiWorldDraw* mode) {
 }
 
 void drawFaces(const TopoDS_Shape& shape, double deflection, AcGiWorldDraw* mode) {
+    countMesh();
     BRepMesh_IncrementalMesh mesher(shape, deflection, false, 0.5);
     std::vector<AcGePoint3d> nodes;
     std::vector<Adesk::Int32> faceList;

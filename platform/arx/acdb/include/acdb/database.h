@@ -106,12 +106,15 @@ public:
 
     // The command bracket. While a command runs, the first write open of each object
     // records its state for undo; when it ends, every entity it appended or modified
-    // is drawn (worldDraw) and the records become one undo step.
+    // is drawn (worldDraw), unless a flush drew it since its last change, and the
+    // records become one undo step.
     void beginCommand(const ACHAR* commandName);
     void endCommand();
     bool isCommandActive() const;
     // Draws now what the running command has appended or modified so far, so that a
-    // window can show it while the command waits; its end draws them again.
+    // window can show it while the command waits. An entity is drawn once for each
+    // change: a later flush and the command's end draw again only what was appended,
+    // modified or marked (recordGraphicsModified) after the flush that drew it.
     void flushGraphics();
 
     // While undo recording is off, the changes a command makes are not recorded (they
