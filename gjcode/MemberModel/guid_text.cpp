@@ -103,7 +103,7 @@ RandomPool& Pool() {
 
 }  // namespace
 
-CString NewGuidText() {
+InlineGuid NewGuid() {
     unsigned char bytes[16];
     Pool().Take(bytes, sizeof bytes);
     // Version 4, variant 10 as system GUIDs carry them.
@@ -115,5 +115,7 @@ CString NewGuidText() {
     char text[sizeof kForm - 1];
     std::memcpy(text, kForm, sizeof text);
     for (std::size_t i = 0; i < sizeof bytes; ++i) std::memcpy(text + kDigitsAt[i], kHexPairs.digits[bytes[i]], 2);
-    return CString(text, static_cast<int>(sizeof text));
+    return InlineGuid(std::string_view(text, sizeof text));
 }
+
+CString NewGuidText() { return CString(NewGuid().view()); }

@@ -1,6 +1,9 @@
 #pragma once
 // Node keys: a new random GUID as "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" in lower case.
 
+#include "inline_guid.h"
 #include "mfc/cstring.h"
 
+// Held in place: the nodes of the tree keep theirs so.
+InlineGuid NewGuid();
 CString NewGuidText();

@@ -1,5 +1,5 @@
 #pragma once
-// The GUID text of an instance, held in the instance itself: a component merged from
+// The GUID text of a node or of an instance, held in place: a component merged from
 // thousands of members keeps one per instance and accessory, and a text of its length
 // (38 bytes, "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}") is past std::string's own room, so
 // as a CString each would be a block of the heap of its own. A longer text (an old or

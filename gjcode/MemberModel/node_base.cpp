@@ -44,7 +44,7 @@ std::ptrdiff_t PositionOf(std::span<CPvStlbarBase* const> nodes, const CPvStlbar
 
 // ---- CPvStlbarBase ----
 
-CPvStlbarBase::CPvStlbarBase() : name_("新工程"), guid_(NewGuidText()) {}
+CPvStlbarBase::CPvStlbarBase() : name_("新工程"), guid_(NewGuid()) {}
 
 CPvStlbarBase::CPvStlbarBase(int kind, const CString& name, int count, long id, long parentId)
     : count_(count),
@@ -52,7 +52,7 @@ CPvStlbarBase::CPvStlbarBase(int kind, const CString& name, int count, long id, 
       parentId_(static_cast<LONG>(parentId)),
       kind_(kind),
       name_(name),
-      guid_(NewGuidText()) {}
+      guid_(NewGuid()) {}
 
 CPvStlbarBase::CPvStlbarBase(const CPvStlbarBase& source, bool sameIdentity)
     : CObject(),
@@ -61,7 +61,7 @@ CPvStlbarBase::CPvStlbarBase(const CPvStlbarBase& source, bool sameIdentity)
       parentId_(sameIdentity ? source.parentId_ : -1),
       kind_(source.kind_),
       name_(source.name_),
-      guid_(sameIdentity ? source.guid_ : NewGuidText()) {
+      guid_(sameIdentity ? source.guid_ : NewGuid()) {
     params_.Copy(source.params_);
 }
 
@@ -70,10 +70,13 @@ CPvStlbarBase::~CPvStlbarBase() { CMyTop::Forget(this); }
 void CPvStlbarBase::Serialize(CArchive& ar) {
     params_.Serialize(ar);
     if (ar.IsStoring()) {
-        ar << static_cast<WORD>(kind_) << id_ << parentId_ << name_ << count_ << guid_;
+        ar << static_cast<WORD>(kind_) << id_ << parentId_ << name_ << count_;
+        ar.WriteString(guid_.view());
     } else {
         WORD kind = 0;
-        ar >> kind >> id_ >> parentId_ >> name_ >> count_ >> guid_;
+        ar >> kind >> id_ >> parentId_ >> name_ >> count_;
+        std::string scratch;
+        guid_ = ar.ReadStringView(scratch);
         kind_ = kind;
         parent_ = nullptr;
     }
@@ -133,7 +136,7 @@ void CPvStlbarBase::CollectByKind(int kind, CDWordArray& ids, std::vector<CPvStl
 CString* CPvStlbarBase::GetFloorGUID(CString* out) const {
     for (const CPvStlbarBase* node = this; node; node = node->GetParent()) {
         if (node->kind_ == 0) {
-            *out = node->guid_;
+            *out = CString(node->guid_.view());
             return out;
         }
     }
@@ -155,7 +158,7 @@ void CPvStlbarBase::SetKind(int kind) {
 
 void CPvStlbarBase::SetGUID(const CString& guid) {
     if (IsTypeKind(kind_)) TypeLayoutChanged();
-    guid_ = guid;
+    guid_ = guid.view();
 }
 
 void CPvStlbarBase::SetName(const CString& name) {

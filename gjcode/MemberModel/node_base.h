@@ -10,6 +10,7 @@
 
 #include "MemberModel/ResultQuery.h"
 #include "child_merge_index.h"
+#include "inline_guid.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
 #include "mfc/object.h"
@@ -88,7 +89,7 @@ public:
 
     // ---- IObBase ----
     long GetID() const override { return id_; }
-    CString GetGUID() const override { return guid_; }
+    CString GetGUID() const override { return CString(guid_.view()); }
     int GetKind() const override { return kind_; }
     CString GetName() const override { return name_; }
     int GetCount() const override { return count_; }
@@ -115,7 +116,8 @@ protected:
     mutable CPvStlbarBase* parent_ = nullptr;
     int kind_ = 1;
     CString name_;
-    CString guid_;
+    // Every node and row has one and a run copies thousands: held in the node, not on the heap.
+    InlineGuid guid_;
     CStringArray params_;
 
 private:

@@ -18,12 +18,6 @@ bool HandleBefore(const CString& a, const CString& b) {
     return std::strcmp(a.GetString(), b.GetString()) < 0;
 }
 
-// text into to, in the room to has (a component shows its instances one after another).
-void AssignInPlace(CString& to, std::string_view text) {
-    char* chars = to.GetBufferSetLength(static_cast<int>(text.size()));
-    if (!text.empty()) std::memcpy(chars, text.data(), text.size());
-}
-
 }  // namespace
 
 void CPicCom2::FillGroup(CSameDataPic& group, const CPicCom2& component) {
@@ -78,7 +72,7 @@ void CPicCom2::ShareTextsWith(CSameDataPic& group) const {
 }
 
 void CPicCom2::Show(const stuDataPic& entry) {
-    AssignInPlace(guid_, entry.guid.view());
+    guid_ = entry.guid;
     attPath_ = entry.attPath;
     handle_ = entry.handle;
     position_ = entry.position;
@@ -297,7 +291,7 @@ CPicCom2* CPicCom2::AccessoryCopy(const stuDataPic* entry) const {
     if (entry) {
         copy->Show(*entry);
     } else {
-        copy->guid_ = NewGuidText();
+        copy->guid_ = NewGuid();
     }
     CopyChildrenInto(*copy, nullptr);
     copy->listed_.Note(copy->handle_);

@@ -10,6 +10,8 @@
 #include "model_root.h"
 #include "pic_component.h"
 #include "sec_size_calc.h"
+#include "slot_pool.h"
+#include "win32/lasting_global.h"
 
 IMPLEMENT_SERIAL(CSteelMaterial, CPvStlbarBase, 1)
 IMPLEMENT_SERIAL(CBoltMaterial, CPvStlbarBase, 1)
@@ -18,6 +20,16 @@ IMPLEMENT_SERIAL(CCalItemRes, CPvStlbarBase, 1)
 namespace {
 
 constexpr double kSameTolerance = 0.001;
+
+// The slots of one kind of row. Never destroyed: a tree may be freed after this file's
+// statics at the program's end.
+template <class Row>
+pv::SlotPool& RowPool() {
+    constexpr std::size_t kRowsPerSlab = 256;
+    static pv::LastingGlobal<pv::SlotPool> pool(sizeof(Row), kRowsPerSlab);
+    return *pool;
+}
+
 const char kProjectSetting[] = "随工程设置";
 
 CString Number(const char* format, double value) {
@@ -42,6 +54,13 @@ int IndexIn(const char* const* names, int count, const CString& name, int missin
 bool Near(double a, double b) { return std::fabs(a - b) <= kSameTolerance; }
 
 }  // namespace
+
+void* CSteelMaterial::operator new(std::size_t size) { return RowPool<CSteelMaterial>().New(size); }
+void CSteelMaterial::operator delete(void* row, std::size_t size) { RowPool<CSteelMaterial>().Delete(row, size); }
+void* CBoltMaterial::operator new(std::size_t size) { return RowPool<CBoltMaterial>().New(size); }
+void CBoltMaterial::operator delete(void* row, std::size_t size) { RowPool<CBoltMaterial>().Delete(row, size); }
+void* CCalItemRes::operator new(std::size_t size) { return RowPool<CCalItemRes>().New(size); }
+void CCalItemRes::operator delete(void* row, std::size_t size) { RowPool<CCalItemRes>().Delete(row, size); }
 
 // ---- Vocabularies ----
 

@@ -70,6 +70,10 @@ protected:
 class CSteelMaterial : public CRowBase, public MEMBERMODEL::ISteelMaterial {
     DECLARE_SERIAL(CSteelMaterial)
 public:
+    // A tree holds thousands and a run makes and frees as many: they share the slabs of
+    // a pool instead of each being sought in the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* row, std::size_t size);
     CSteelMaterial();
     CSteelMaterial(int secType, const CString& secSize, int material, double length, const CString& formula,
                    double singleWeight, double singleArea, int count, double totalWeight, double totalArea,
@@ -119,6 +123,10 @@ private:
 class CBoltMaterial : public CRowBase, public MEMBERMODEL::IBoltMaterial {
     DECLARE_SERIAL(CBoltMaterial)
 public:
+    // A tree holds thousands and a run makes and frees as many: they share the slabs of
+    // a pool instead of each being sought in the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* row, std::size_t size);
     CBoltMaterial();
     CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
                   const CString& name, const CStringArray* extras);
@@ -155,6 +163,10 @@ private:
 class CCalItemRes : public CRowBase, public MEMBERMODEL::ICalItemRes {
     DECLARE_SERIAL(CCalItemRes)
 public:
+    // A tree holds thousands and a run makes and frees as many: they share the slabs of
+    // a pool instead of each being sought in the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* row, std::size_t size);
     CCalItemRes();
     CCalItemRes(const CString& handle, const CString& calcItem, const CString& unit, double quantity,
                 const CString& formula, int floorNo, const CString& attPath, const CString& position,

@@ -344,7 +344,7 @@ CPvStlbarBase* CComType::AddChild(CPvStlbarBase* child, CStringArray* rows) {
     auto* small = static_cast<CComType*>(child);
     CFloor* floor = kind_ == 6 ? GetFloor() : nullptr;
     if (!floor) {
-        small->SetLargeGUID(guid_);
+        small->SetLargeGUID(CString(guid_.view()));
         return CComposite::AddChild(small, rows);
     }
     if (CComType* existing = floor->FindTypeByGUID(small->GetGUID()); existing && existing != small) {
@@ -352,13 +352,13 @@ CPvStlbarBase* CComType::AddChild(CPvStlbarBase* child, CStringArray* rows) {
         delete small;
         return existing;
     }
-    small->SetLargeGUID(guid_);
+    small->SetLargeGUID(CString(guid_.view()));
     PlaceSmall(small, rows);
     return small;
 }
 
 void CComType::InsertChild(CPvStlbarBase* child, int index, CStringArray*) {
-    if (child && child->GetKind() == 4) static_cast<CComType*>(child)->SetLargeGUID(guid_);
+    if (child && child->GetKind() == 4) static_cast<CComType*>(child)->SetLargeGUID(CString(guid_.view()));
     CComposite::InsertChild(child, index, nullptr);
 }
 
