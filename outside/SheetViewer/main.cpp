@@ -130,12 +130,15 @@ bool OpenProject(const std::string& folder, std::string& problem) {
     if (!CFaceSysRule::InitXMLData(rules.c_str()))
         std::cerr << "SheetViewer: the calculation rules " << rules << " cannot be read ("
                   << CFaceSysRule::GetLastError().str() << "); the bills show no weights or areas" << std::endl;
-    // Read once here to tell a damaged file from an empty project; the bills read it again.
+    // Read here to tell a damaged file from an empty project. The query stays, and with it
+    // the loaded tree: the bills take that tree rather than reading the file a second time,
+    // and release it when they are built.
     IFaceForRep* query = IFaceForRepCreator::GetPtr();
     const bool read = query && query->LoadFile(folder.c_str());
+    if (read) return true;
     IFaceForRepCreator::ReleasePtr();
-    if (!read) problem = results + " cannot be read; the bills are not shown";
-    return read;
+    problem = results + " cannot be read; the bills are not shown";
+    return false;
 }
 
 int WriteTables(const std::vector<sheetviewer::BillText>& bills, const std::string& folder) {
