@@ -168,9 +168,17 @@ void PvSolidBody::DestroySolid() {
 }
 
 void PvSolidBody::ReleaseSolids() const {
-    delete solid_;
+    SolidList dropped;
+    ReleaseSolidsInto(dropped);
+}
+
+void PvSolidBody::ReleaseSolidsInto(SolidList& into) const {
+    if (solid_ != nullptr) into.emplace_back(solid_);
     solid_ = nullptr;
-    DropAsideSolids();
+    for (AsideSolid& aside : aside_) {
+        if (aside.solid) into.push_back(std::move(aside.solid));
+        aside = AsideSolid{};
+    }
 }
 
 bool PvSolidBody::HasCurrentFigures() const {
