@@ -1,5 +1,7 @@
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "PvEntities/BarBody.h"
 #include "PvEntities/ObjectPos.h"
@@ -230,18 +232,43 @@ AcDb3dSolid* PvTaperedBarBody::WebFacePlate(const Web& web, double middle, int m
     return plate.release();
 }
 
-bool PvTaperedBarBody::UncutWebFaceArea(const PvSteelSec* sec, int side, int mode, double& area) const {
+bool PvTaperedBarBody::UncutWebFace(const PvSteelSec* sec, int side, WebFace& face) const {
     CutList cuts;
     int kind = -1;
-    if (sec == nullptr || PartOfSide(side) != SidePart::kWeb || TaperedSection(kind) != sec || !GetCuts(cuts) ||
-        !cuts.empty())
+    double tw = 0;
+    const ObjProfilePos* pos = Placement();
+    if (sec == nullptr || pos == nullptr || PartOfSide(side) != SidePart::kWeb || TaperedSection(kind) != sec ||
+        !sec->GetParamValue("Tw", tw) || !GetCuts(cuts) || !cuts.empty())
         return false;
     Web web;
     if (!FittedWeb(sec, kind, 0, web)) return false;
-    // The face's plate is this outline moved to the face and thickened across it, so the
-    // side's plane through its middle cuts the outline itself out of it.
-    const std::unique_ptr<AcDbRegion> outline(WebRegion(web.corner, web.place, mode));
-    return outline != nullptr && outline->getArea(area) == Acad::eOk;
+    // The outline's placement is rigid: its area and rim are those of the corners.
+    double twiceArea = 0, rim = 0;
+    for (unsigned i = 0; i < 4; ++i) {
+        const AcGePoint2d& a = web.corner[i];
+        const AcGePoint2d& b = web.corner[(i + 1) % 4];
+        twiceArea += a.x * b.y - b.x * a.y;
+        rim += a.distanceTo(b);
+    }
+    face.outlineArea = std::abs(twiceArea) / 2;
+    face.plateSurface = 2 * face.outlineArea + rim * kFaceThickness;
+    // WebFacePlate centres the plate on the face's middle whichever way the outline's
+    // normal turns, then Finish moves it by the placement's steps and into the world.
+    std::vector<AcGeMatrix3d> steps;
+    pos->GetAdjustSteps(steps);
+    AcGeMatrix3d toWorld;
+    pos->GetOutMatrix(toWorld);
+    const double middle = side == 3 ? -tw / 2 : tw / 2;
+    face.vertices.setLogicalLength(0);
+    for (const double across : {-kFaceThickness / 2, kFaceThickness / 2}) {
+        for (const AcGePoint2d& corner : web.corner) {
+            AcGePoint3d point = Placed(corner, web.place);
+            point.x = middle + across;
+            for (const AcGeMatrix3d& step : steps) point.transformBy(step);
+            face.vertices.append(point.transformBy(toWorld));
+        }
+    }
+    return true;
 }
 
 void PvTaperedBarBody::Finish(AcDb3dSolid*& solid, int mode) const { PrepareFinish(mode)(solid); }

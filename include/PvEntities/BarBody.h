@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PvEntities/SolidBody.h"
+#include "acge/ge_arrays.h"
 #include "acge/matrix3d.h"
 #include "acge/plane.h"
 #include "acge/point2d.h"
@@ -182,10 +183,18 @@ public:
     pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const override;
     // The web plate and the flanges, swept and united where the job runs.
     BuildJob PrepareBuild(int mode) const override;
-    // The area of a web face's section (side 3 or 9) on a bar no cut reaches: the web
-    // outline's own, without the boolean that cuts the face's plate by the side's plane.
-    // False for another side, a bar with a cut, or a web that cannot be made.
-    bool UncutWebFaceArea(const PvSteelSec* sec, int side, int mode, double& area) const;
+    // What the quantity run measures of a web face (side 3 or 9), worked out from the web's
+    // outline on a bar no cut reaches: the face's plate (GetSolidOfSecSide) is that outline
+    // thickened 0.02 across the face and placed as the bar is, so its surface is twice the
+    // outline's area and its rim times 0.02, its vertices the outline's corners on both
+    // faces of the plate, and the side's plane through its middle cuts the outline itself
+    // out of it. False for another side, a bar with a cut, or a web that cannot be made.
+    struct WebFace {
+        double plateSurface = 0;
+        double outlineArea = 0;
+        AcGePoint3dArray vertices;  // in the world
+    };
+    bool UncutWebFace(const PvSteelSec* sec, int side, WebFace& face) const;
 
 protected:
     // The web outline as the end cuts leave it, the same before they moved its corners,
