@@ -142,6 +142,21 @@ protected:
     // A straight bar no cut reaches is its outlines swept along its path: the solid's
     // vertices are the outlines' vertices placed at both ends.
     bool ExactHeightExtent(double& low, double& high) const override;
+    // Its box is the outlines' box (arcs included) at both ends: a column's grid cell
+    // asks it of every column of a first calculation.
+    bool ExactExtents(AcDbExtents& box) const override;
+
+private:
+    // A section outline as the sweep places it: toWorld takes its points (section
+    // coordinates) to the path's start in the world, along from there to the end.
+    struct PlacedOutline {
+        const AcDbPolyline* outline = nullptr;
+        AcGeMatrix3d toWorld;
+        AcGeVector3d along;
+    };
+    // Visits each outline of the section of a straight bar no cut reaches; false for
+    // another bar, a path of no length or a section without outlines.
+    bool PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit) const;
 };
 
 // A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web

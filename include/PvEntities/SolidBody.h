@@ -144,6 +144,9 @@ protected:
     // The height extent of the solid's vertices read from the owner's data, when it can
     // be (by default that of the exact box); false otherwise, and the solid answers.
     virtual bool ExactHeightExtent(double& low, double& high) const;
+    // The box of the solid read from the owner's data, when it can be (by default the
+    // corners of the exact box); false otherwise, and the solid answers.
+    virtual bool ExactExtents(AcDbExtents& box) const;
     // The height extent and the box of what the body holds, as `measure` works them out
     // from its solids, kept until the next change, mode or replaced solid: a node's floor,
     // position and heights ask for its parts' extents again and again, and each answer
