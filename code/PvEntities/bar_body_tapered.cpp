@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -351,4 +352,53 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
         finish(whole);
         return whole;
     };
+}
+
+bool PvTaperedBarBody::ExactHeightExtent(double& low, double& high) const {
+    int kind = -1;
+    const PvSteelSec* sec = TaperedSection(kind);
+    TaperSizes size;
+    const ObjProfilePos* pos = Placement();
+    CutList cuts;
+    Web web;
+    if (sec == nullptr || pos == nullptr || !size.Read(sec) || !GetCuts(cuts) || !cuts.empty() ||
+        !FittedWeb(sec, kind, 0, web))
+        return false;
+    const PvPolylineArray* flanges = nullptr;
+    if (!PvSteelSecMgr::GetClosedArea(Bar()->GetSectionID(), flanges, false) || flanges == nullptr) return false;
+    // Section coordinates as PrepareBuild makes the pieces, then as Finish places them.
+    AcGePoint3dArray points;
+    for (const AcGePoint2d& corner : web.corner) {
+        const AcGePoint3d face = Placed(corner, web.place);
+        points.append(face);
+        points.append(AcGePoint3d(face.x - size.tw, face.y, face.z));
+    }
+    for (unsigned i = 0; i < 2 && i < flanges->size(); ++i) {
+        const unsigned from = i == 1 ? 1 : 0, to = i == 1 ? 2 : 3;
+        const AcGeVector2d shift = web.corner[from] - web.unmoved[from];
+        const AcGeVector3d edge = Placed(web.corner[to], web.place) - Placed(web.corner[from], web.place);
+        const AcDbPolyline* outline = (*flanges)[i];
+        for (unsigned v = 0; outline != nullptr && v < outline->numVerts(); ++v) {
+            AcGePoint2d flat;
+            outline->getPointAt(v, flat);
+            const AcGePoint3d start(flat.x, flat.y + shift.y, shift.x);
+            points.append(start);
+            points.append(start + edge);
+        }
+    }
+    const bool bothFlanges = flanges->size() >= 2;
+    PvSteelSecMgr::DeletePLineArray(flanges);
+    if (!bothFlanges) return false;
+    std::vector<AcGeMatrix3d> steps;
+    pos->GetAdjustSteps(steps);
+    AcGeMatrix3d toWorld;
+    pos->GetOutMatrix(toWorld);
+    for (int i = 0; i < points.length(); ++i) {
+        AcGePoint3d point = points[i];
+        for (const AcGeMatrix3d& step : steps) point.transformBy(step);
+        const double z = point.transformBy(toWorld).z;
+        low = i == 0 ? z : std::min(low, z);
+        high = i == 0 ? z : std::max(high, z);
+    }
+    return points.length() > 0 && std::isfinite(low) && std::isfinite(high);
 }

@@ -212,6 +212,10 @@ public:
     bool UncutWebFace(const PvSteelSec* sec, int side, WebFace& face) const;
 
 protected:
+    // On a bar no cut reaches, the height extent of the web plate's corners and of the
+    // flanges' outlines at both ends of their web edges: the sweeps carry the outlines as
+    // they lie, and the union's highest and lowest points are some piece's vertices.
+    bool ExactHeightExtent(double& low, double& high) const override;
     // The web outline as the end cuts leave it, the same before they moved its corners,
     // and the matrix that puts outline points into section coordinates.
     struct Web {
