@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "PvEntities/BarBody.h"
 #include "PvEntities/ObjectPos.h"
@@ -230,18 +233,43 @@ AcDb3dSolid* PvTaperedBarBody::WebFacePlate(const Web& web, double middle, int m
     return plate.release();
 }
 
-bool PvTaperedBarBody::UncutWebFaceArea(const PvSteelSec* sec, int side, int mode, double& area) const {
+bool PvTaperedBarBody::UncutWebFace(const PvSteelSec* sec, int side, WebFace& face) const {
     CutList cuts;
     int kind = -1;
-    if (sec == nullptr || PartOfSide(side) != SidePart::kWeb || TaperedSection(kind) != sec || !GetCuts(cuts) ||
-        !cuts.empty())
+    double tw = 0;
+    const ObjProfilePos* pos = Placement();
+    if (sec == nullptr || pos == nullptr || PartOfSide(side) != SidePart::kWeb || TaperedSection(kind) != sec ||
+        !sec->GetParamValue("Tw", tw) || !GetCuts(cuts) || !cuts.empty())
         return false;
     Web web;
     if (!FittedWeb(sec, kind, 0, web)) return false;
-    // The face's plate is this outline moved to the face and thickened across it, so the
-    // side's plane through its middle cuts the outline itself out of it.
-    const std::unique_ptr<AcDbRegion> outline(WebRegion(web.corner, web.place, mode));
-    return outline != nullptr && outline->getArea(area) == Acad::eOk;
+    // The outline's placement is rigid: its area and rim are those of the corners.
+    double twiceArea = 0, rim = 0;
+    for (unsigned i = 0; i < 4; ++i) {
+        const AcGePoint2d& a = web.corner[i];
+        const AcGePoint2d& b = web.corner[(i + 1) % 4];
+        twiceArea += a.x * b.y - b.x * a.y;
+        rim += a.distanceTo(b);
+    }
+    face.outlineArea = std::abs(twiceArea) / 2;
+    face.plateSurface = 2 * face.outlineArea + rim * kFaceThickness;
+    // WebFacePlate centres the plate on the face's middle whichever way the outline's
+    // normal turns, then Finish moves it by the placement's steps and into the world.
+    std::vector<AcGeMatrix3d> steps;
+    pos->GetAdjustSteps(steps);
+    AcGeMatrix3d toWorld;
+    pos->GetOutMatrix(toWorld);
+    const double middle = side == 3 ? -tw / 2 : tw / 2;
+    face.vertices.setLogicalLength(0);
+    for (const double across : {-kFaceThickness / 2, kFaceThickness / 2}) {
+        for (const AcGePoint2d& corner : web.corner) {
+            AcGePoint3d point = Placed(corner, web.place);
+            point.x = middle + across;
+            for (const AcGeMatrix3d& step : steps) point.transformBy(step);
+            face.vertices.append(point.transformBy(toWorld));
+        }
+    }
+    return true;
 }
 
 void PvTaperedBarBody::Finish(AcDb3dSolid*& solid, int mode) const { PrepareFinish(mode)(solid); }
@@ -324,4 +352,53 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
         finish(whole);
         return whole;
     };
+}
+
+bool PvTaperedBarBody::ExactHeightExtent(double& low, double& high) const {
+    int kind = -1;
+    const PvSteelSec* sec = TaperedSection(kind);
+    TaperSizes size;
+    const ObjProfilePos* pos = Placement();
+    CutList cuts;
+    Web web;
+    if (sec == nullptr || pos == nullptr || !size.Read(sec) || !GetCuts(cuts) || !cuts.empty() ||
+        !FittedWeb(sec, kind, 0, web))
+        return false;
+    const PvPolylineArray* flanges = nullptr;
+    if (!PvSteelSecMgr::GetClosedArea(Bar()->GetSectionID(), flanges, false) || flanges == nullptr) return false;
+    // Section coordinates as PrepareBuild makes the pieces, then as Finish places them.
+    AcGePoint3dArray points;
+    for (const AcGePoint2d& corner : web.corner) {
+        const AcGePoint3d face = Placed(corner, web.place);
+        points.append(face);
+        points.append(AcGePoint3d(face.x - size.tw, face.y, face.z));
+    }
+    for (unsigned i = 0; i < 2 && i < flanges->size(); ++i) {
+        const unsigned from = i == 1 ? 1 : 0, to = i == 1 ? 2 : 3;
+        const AcGeVector2d shift = web.corner[from] - web.unmoved[from];
+        const AcGeVector3d edge = Placed(web.corner[to], web.place) - Placed(web.corner[from], web.place);
+        const AcDbPolyline* outline = (*flanges)[i];
+        for (unsigned v = 0; outline != nullptr && v < outline->numVerts(); ++v) {
+            AcGePoint2d flat;
+            outline->getPointAt(v, flat);
+            const AcGePoint3d start(flat.x, flat.y + shift.y, shift.x);
+            points.append(start);
+            points.append(start + edge);
+        }
+    }
+    const bool bothFlanges = flanges->size() >= 2;
+    PvSteelSecMgr::DeletePLineArray(flanges);
+    if (!bothFlanges) return false;
+    std::vector<AcGeMatrix3d> steps;
+    pos->GetAdjustSteps(steps);
+    AcGeMatrix3d toWorld;
+    pos->GetOutMatrix(toWorld);
+    for (int i = 0; i < points.length(); ++i) {
+        AcGePoint3d point = points[i];
+        for (const AcGeMatrix3d& step : steps) point.transformBy(step);
+        const double z = point.transformBy(toWorld).z;
+        low = i == 0 ? z : std::min(low, z);
+        high = i == 0 ? z : std::max(high, z);
+    }
+    return points.length() > 0 && std::isfinite(low) && std::isfinite(high);
 }

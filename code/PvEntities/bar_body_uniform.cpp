@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "PvToolbox/CalMethod.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
+#include "acdb/filed_checks.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
+#include "acge/circ_arc3d.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
 #include "sweep_job.h"
@@ -59,12 +62,15 @@ PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(int mode) const {
     return [job] { return job->Run(); };
 }
 
-bool PvUniformBarBody::ExactHeightExtent(double& low, double& high) const {
+bool PvUniformBarBody::PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit) const {
     const PvProfiledBar* bar = Bar();
     const ObjProfilePos* pos = Placement();
     const auto* line = pos != nullptr ? AcDbLine::cast(pos->GetCurve()) : nullptr;
     CutList cuts;
     if (bar == nullptr || line == nullptr || !GetCuts(cuts) || !cuts.empty()) return false;
+    // A path of no length sweeps no solid, which has no extent.
+    const AcGeVector3d along = line->endPoint() - line->startPoint();
+    if (!(along.length() > 1e-6)) return false;
     const PvPolylineArray* outlines = nullptr;
     if (!PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr) return false;
     // As the sweep places them (see PrepareSweep): the section's steps, the path, the world.
@@ -72,30 +78,89 @@ bool PvUniformBarBody::ExactHeightExtent(double& low, double& high) const {
     pos->GetAdjustSteps(steps);
     AcGeMatrix3d toWorld;
     pos->GetOutMatrix(toWorld);
-    const AcGeVector3d along = line->endPoint() - line->startPoint();
-    // A path of no length sweeps no solid, which has no extent.
-    if (!(along.length() > 1e-6)) {
-        PvSteelSecMgr::DeletePLineArray(outlines);
-        return false;
-    }
+    PlacedOutline placed;
+    for (const AcGeMatrix3d& step : steps) placed.toWorld = step * placed.toWorld;
+    placed.toWorld = toWorld * placed.toWorld;
+    placed.along = AcGeVector3d(along).transformBy(toWorld);
     bool any = false;
-    low = high = 0;
     for (const AcDbPolyline* outline : *outlines) {
-        for (unsigned i = 0; outline != nullptr && i < outline->numVerts(); ++i) {
-            AcGePoint2d corner;
-            outline->getPointAt(i, corner);
-            AcGePoint3d placed(corner.x, corner.y, 0);
-            for (const AcGeMatrix3d& step : steps) placed.transformBy(step);
-            for (const AcGePoint3d& end : {placed, placed + along}) {
-                const double z = AcGePoint3d(end).transformBy(toWorld).z;
-                low = any ? std::min(low, z) : z;
-                high = any ? std::max(high, z) : z;
-                any = true;
-            }
-        }
+        if (outline == nullptr || outline->numVerts() == 0) continue;
+        placed.outline = outline;
+        visit(placed);
+        any = true;
     }
     PvSteelSecMgr::DeletePLineArray(outlines);
-    return any && std::isfinite(low) && std::isfinite(high);
+    return any;
+}
+
+bool PvUniformBarBody::ExactHeightExtent(double& low, double& high) const {
+    bool any = false;
+    low = high = 0;
+    const auto add = [&](const AcGePoint3d& point) {
+        low = any ? std::min(low, point.z) : point.z;
+        high = any ? std::max(high, point.z) : point.z;
+        any = true;
+    };
+    // The solid's vertices are the outlines' vertices at both ends of the path.
+    const bool placed = PlacedOutlines([&](const PlacedOutline& o) {
+        for (unsigned i = 0; i < o.outline->numVerts(); ++i) {
+            AcGePoint2d flat;
+            o.outline->getPointAt(i, flat);
+            AcGePoint3d corner(flat.x, flat.y, 0);
+            corner.transformBy(o.toWorld);
+            add(corner);
+            add(corner + o.along);
+        }
+    });
+    return placed && any && std::isfinite(low) && std::isfinite(high);
+}
+
+namespace {
+
+// Adds to box the points of the arc, placed by toWorld (affine), that reach farthest along
+// each world axis: where the placed circle's coordinate cos t U + sin t V turns, when that
+// angle lies on the arc.
+void AddArcExtremes(const AcGeCircArc3d& arc, const AcGeMatrix3d& toWorld, AcDbExtents& box) {
+    const AcGePoint3d centre = AcGePoint3d(arc.center()).transformBy(toWorld);
+    const AcGeVector3d u = AcGePoint3d(arc.evalPoint(0)).transformBy(toWorld) - centre;
+    const AcGeVector3d v = AcGePoint3d(arc.evalPoint(M_PI / 2)).transformBy(toWorld) - centre;
+    const double sweep = arc.endAng() - arc.startAng();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (u[axis] == 0 && v[axis] == 0) continue;
+        const double turn = std::atan2(v[axis], u[axis]);
+        for (const double t : {turn, turn + M_PI}) {
+            const double past = std::fmod(std::fmod(t - arc.startAng(), 2 * M_PI) + 2 * M_PI, 2 * M_PI);
+            if (past <= sweep) box.addPoint(centre + u * std::cos(t) + v * std::sin(t));
+        }
+    }
+}
+
+}  // namespace
+
+bool PvUniformBarBody::ExactExtents(AcDbExtents& box) const {
+    // The solid is the outlines swept straight along the path: its box is the box of the
+    // outlines (their vertices, and where their arcs turn) at both ends.
+    AcDbExtents section;
+    bool any = false;
+    AcGeVector3d along;
+    const bool placed = PlacedOutlines([&](const PlacedOutline& o) {
+        along = o.along;
+        for (unsigned i = 0; i < o.outline->numVerts(); ++i) {
+            AcGePoint2d flat;
+            o.outline->getPointAt(i, flat);
+            AcGePoint3d corner(flat.x, flat.y, 0);
+            section.addPoint(corner.transformBy(o.toWorld));
+            any = true;
+            AcGeCircArc3d arc;
+            if (o.outline->segType(i) == AcDbPolyline::kArc && o.outline->getArcSegAt(i, arc) == Acad::eOk)
+                AddArcExtremes(arc, o.toWorld, section);
+        }
+    });
+    if (!placed || !any || !acdbIsFinite(section.minPoint()) || !acdbIsFinite(section.maxPoint())) return false;
+    box = section;
+    box.addPoint(section.minPoint() + along);
+    box.addPoint(section.maxPoint() + along);
+    return true;
 }
 
 AcDbCurve* PvBarBody::GetSecMidCurve() const {

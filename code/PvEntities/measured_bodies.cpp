@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "PvEntities/BodyBatch.h"
 #include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
 #include "PvEntities/SteelNode.h"
 #include "acdb/open_object.h"
+#include "acsolid/solid3d.h"
 
 namespace pventities {
 
@@ -47,7 +49,9 @@ AcDbObjectIdArray SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
         PvSteelData* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         BodiesOf(*entity, bodies, parts);
-        if (bodies.front() == nullptr || !bodies.front()->HasCurrentFigures()) unmeasured.append(id);
+        // A body whose figures come from its data (a node's cube) is measured unbuilt.
+        const PvSolidBody* own = bodies.front();
+        if (own == nullptr || !(own->HasCurrentFigures() || own->FiguresFromData())) unmeasured.append(id);
         Entry entry{id, bodies.size(), held_.size(), 0};
         for (std::size_t i = 0; i < bodies.size(); ++i)
             if (bodies[i] != nullptr && bodies[i]->HoldsSolids()) held_.push_back(i);
@@ -61,6 +65,7 @@ AcDbObjectIdArray SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
 int SolidsOnLoan::Release() const {
     if (PvSolidBody::SolidsBuilt() == builtAtNote_) return 0;
     int released = 0;
+    PvSolidBody::SolidList dropped;
     std::vector<const PvSolidBody*> bodies;
     AcArray<PvSteelData*> parts;
     for (const Entry& entry : entries_) {
@@ -73,12 +78,15 @@ int SolidsOnLoan::Release() const {
             const auto heldEnd = held_.begin() + static_cast<std::ptrdiff_t>(entry.heldEnd);
             for (std::size_t i = 0; i < bodies.size(); ++i) {
                 if (bodies[i] == nullptr || std::find(heldBegin, heldEnd, i) != heldEnd) continue;
-                bodies[i]->ReleaseSolids();
+                bodies[i]->ReleaseSolidsInto(dropped);
                 ++released;
             }
         }
         entity->close();
     }
+    // Freeing a run's shapes, face by face, costs the calling thread as much as a fifth
+    // of a first run: the solids are the bodies' no longer, and go on every core.
+    RunOnThreads(dropped.size(), BodyBuildThreads(), [&dropped](std::size_t i) { dropped[i].reset(); });
     return released;
 }
 

@@ -299,9 +299,12 @@ void PvBoltBody::DestroySolid() {
     ClearParts();
 }
 
-void PvBoltBody::ReleaseSolids() const {
-    PvSolidBody::ReleaseSolids();
-    ClearParts();
+void PvBoltBody::ReleaseSolidsInto(SolidList& into) const {
+    PvSolidBody::ReleaseSolidsInto(into);
+    for (AcDb3dSolid*& part : parts_) {
+        if (part != nullptr) into.emplace_back(part);
+        part = nullptr;
+    }
 }
 
 void PvBoltBody::RebuildSolid() {

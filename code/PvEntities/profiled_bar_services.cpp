@@ -43,6 +43,30 @@ AcGePoint3d AlongOnto(const AcGePoint3d& point, const AcGeVector3d& direction, c
     return point + direction * ((plane.pointOnPlane() - point).dotProduct(plane.normal()) / across);
 }
 
+
+// The web face's plate (side 3) of a tapered bar measured on its solid: the plate's
+// surface plus the face's section (cut out of the plate) times Tw, and the plate's
+// vertices. False when the plate cannot be made.
+bool MeasuredWebFace(const PvProfiledBar& bar, const PvSteelSec* sec, int mode, double& area,
+                     AcGePoint3dArray& vertices) {
+    AcDb3dSolid* plate = nullptr;
+    if (!bar.GetSolidOfSecSide(3, 0, plate, &mode) || plate == nullptr) return false;
+    const std::unique_ptr<AcDb3dSolid> face(plate);
+    area = 0;
+    face->getArea(area);
+    double tw = 0;
+    AcDbRegion* region = nullptr;
+    if (sec != nullptr && sec->GetParamValue("Tw", tw) && bar.GetRegionOfSecSide(3, 0, region, &mode) &&
+        region != nullptr) {
+        double regionArea = 0;
+        region->getArea(regionArea);
+        area += regionArea * tw;
+    }
+    delete region;
+    CPvBrep::GetSolidVertices(face.get(), vertices);
+    return true;
+}
+
 }  // namespace
 
 int PvProfiledBar::GetSecType() const {
@@ -121,32 +145,20 @@ bool PvProfiledBar::CalFubanLadder(double& farWidth, double& nearWidth, double& 
     AcGePlane side2, side4, side3;
     if (!GetPlaneOfSecSide(2, 0, side2) || !GetPlaneOfSecSide(4, 0, side4) || !GetPlaneOfSecSide(3, 0, side3))
         return false;
-    AcDb3dSolid* webFace = nullptr;
-    if (!GetSolidOfSecSide(3, 0, webFace, &mode) || webFace == nullptr) return false;
-    std::unique_ptr<AcDb3dSolid> face(webFace);
-
-    // The face skin's area, and the web's own area times its thickness.
+    // The web face's plate: its surface, the web's own area times its thickness, and its
+    // vertices; from the web's outline on an uncut bar, else measured on the plate.
+    const PvSteelSec* sec = GetSteelSec();
+    const auto* tapered = dynamic_cast<const PvTaperedBarBody*>(BarBody());
+    PvTaperedBarBody::WebFace web;
     double faceArea = 0;
-    face->getArea(faceArea);
-    double tw = 0;
-    if (const PvSteelSec* sec = GetSteelSec(); sec != nullptr && sec->GetParamValue("Tw", tw)) {
-        // The web face's section: from the web's outline on an uncut bar, else cut out of
-        // the face's plate.
-        const auto* tapered = dynamic_cast<const PvTaperedBarBody*>(BarBody());
-        double regionArea = 0;
-        AcDbRegion* region = nullptr;
-        if (tapered != nullptr && tapered->UncutWebFaceArea(sec, 3, mode, regionArea)) {
-            faceArea += regionArea * tw;
-        } else if (GetRegionOfSecSide(3, 0, region, &mode) && region != nullptr) {
-            region->getArea(regionArea);
-            faceArea += regionArea * tw;
-        }
-        delete region;
-    }
-
     AcGePoint3dArray vertices;
-    CPvBrep::GetSolidVertices(face.get(), vertices);
-    face.reset();
+    if (tapered != nullptr && tapered->UncutWebFace(sec, 3, web)) {
+        double tw = 0;
+        faceArea = web.plateSurface + (sec->GetParamValue("Tw", tw) ? web.outlineArea * tw : 0);
+        vertices = web.vertices;
+    } else if (!MeasuredWebFace(*this, sec, mode, faceArea, vertices)) {
+        return false;
+    }
 
     // The section plane at the bar's start, in the world.
     AcGePlane section(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);

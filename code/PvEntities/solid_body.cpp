@@ -168,9 +168,17 @@ void PvSolidBody::DestroySolid() {
 }
 
 void PvSolidBody::ReleaseSolids() const {
-    delete solid_;
+    SolidList dropped;
+    ReleaseSolidsInto(dropped);
+}
+
+void PvSolidBody::ReleaseSolidsInto(SolidList& into) const {
+    if (solid_ != nullptr) into.emplace_back(solid_);
     solid_ = nullptr;
-    DropAsideSolids();
+    for (AsideSolid& aside : aside_) {
+        if (aside.solid) into.push_back(std::move(aside.solid));
+        aside = AsideSolid{};
+    }
 }
 
 bool PvSolidBody::HasCurrentFigures() const {
@@ -294,6 +302,13 @@ bool PvSolidBody::ExactHeightExtent(double& low, double& high) const {
     return true;
 }
 
+bool PvSolidBody::ExactExtents(AcDbExtents& box) const {
+    PlacedBox exact;
+    if (!ExactBox(exact)) return false;
+    box = CornerExtents(exact.frame, exact.x, exact.y, exact.z);
+    return true;
+}
+
 bool PvSolidBody::GetHeightExtent(double& low, double& high) const {
     return KeptHeightExtent(low, high, [this](double& l, double& h) {
         if (ExactHeightExtent(l, h)) return true;
@@ -331,10 +346,7 @@ bool PvSolidBody::IsInterSolid(const AcDb3dSolid* solid) const {
 // unset box reported as success.
 Acad::ErrorStatus PvSolidBody::getGeomExtents(AcDbExtents& extents) const {
     return KeptGeomExtents(extents, [this](AcDbExtents& box) {
-        if (PlacedBox exact; ExactBox(exact)) {
-            box = CornerExtents(exact.frame, exact.x, exact.y, exact.z);
-            return Acad::eOk;
-        }
+        if (ExactExtents(box)) return Acad::eOk;
         const AcDb3dSolid* solid = CachedSolid();
         if (solid == nullptr) return Acad::eInvalidInput;
         if (solid->isNull()) return Acad::eInvalidExtents;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PvEntities/SolidBody.h"
+#include "acge/ge_arrays.h"
 #include "acge/matrix3d.h"
 #include "acge/plane.h"
 #include "acge/point2d.h"
@@ -141,6 +142,21 @@ protected:
     // A straight bar no cut reaches is its outlines swept along its path: the solid's
     // vertices are the outlines' vertices placed at both ends.
     bool ExactHeightExtent(double& low, double& high) const override;
+    // Its box is the outlines' box (arcs included) at both ends: a column's grid cell
+    // asks it of every column of a first calculation.
+    bool ExactExtents(AcDbExtents& box) const override;
+
+private:
+    // A section outline as the sweep places it: toWorld takes its points (section
+    // coordinates) to the path's start in the world, along from there to the end.
+    struct PlacedOutline {
+        const AcDbPolyline* outline = nullptr;
+        AcGeMatrix3d toWorld;
+        AcGeVector3d along;
+    };
+    // Visits each outline of the section of a straight bar no cut reaches; false for
+    // another bar, a path of no length or a section without outlines.
+    bool PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit) const;
 };
 
 // A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web
@@ -182,12 +198,24 @@ public:
     pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const override;
     // The web plate and the flanges, swept and united where the job runs.
     BuildJob PrepareBuild(int mode) const override;
-    // The area of a web face's section (side 3 or 9) on a bar no cut reaches: the web
-    // outline's own, without the boolean that cuts the face's plate by the side's plane.
-    // False for another side, a bar with a cut, or a web that cannot be made.
-    bool UncutWebFaceArea(const PvSteelSec* sec, int side, int mode, double& area) const;
+    // What the quantity run measures of a web face (side 3 or 9), worked out from the web's
+    // outline on a bar no cut reaches: the face's plate (GetSolidOfSecSide) is that outline
+    // thickened 0.02 across the face and placed as the bar is, so its surface is twice the
+    // outline's area and its rim times 0.02, its vertices the outline's corners on both
+    // faces of the plate, and the side's plane through its middle cuts the outline itself
+    // out of it. False for another side, a bar with a cut, or a web that cannot be made.
+    struct WebFace {
+        double plateSurface = 0;
+        double outlineArea = 0;
+        AcGePoint3dArray vertices;  // in the world
+    };
+    bool UncutWebFace(const PvSteelSec* sec, int side, WebFace& face) const;
 
 protected:
+    // On a bar no cut reaches, the height extent of the web plate's corners and of the
+    // flanges' outlines at both ends of their web edges: the sweeps carry the outlines as
+    // they lie, and the union's highest and lowest points are some piece's vertices.
+    bool ExactHeightExtent(double& low, double& high) const override;
     // The web outline as the end cuts leave it, the same before they moved its corners,
     // and the matrix that puts outline points into section coordinates.
     struct Web {

@@ -18,10 +18,11 @@ namespace pventities {
 class PVENTITIES_EXPORT SolidsOnLoan {
 public:
     // Notes the ids' bodies, and gives the entities among them whose own bodies keep no
-    // figures measured on them as they now are (a body that is no solid body counts as
-    // keeping none): the bodies a run builds ahead.
+    // figures measured on them as they now are and do not give them from their data
+    // (PvSolidBody::FiguresFromData; a body that is no solid body counts as keeping none):
+    // the bodies a run builds ahead.
     AcDbObjectIdArray Note(const AcDbObjectIdArray& ids);
-    // The number of bodies whose solids were dropped. When no body has built a solid
+    // The number of bodies whose solids were dropped (freed on worker threads). When no body has built a solid
     // since the first note, none of the noted bodies holds one it did not hold then, and
     // nothing is looked at.
     int Release() const;

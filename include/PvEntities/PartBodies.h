@@ -47,7 +47,8 @@ public:
     AcDb3dSolid* GetSolid(const int*) const override { return nullptr; }
     void DestroySolid() override;
     void RebuildSolid() override;
-    void ReleaseSolids() const override;
+    // The bolt's parts go with its solids.
+    void ReleaseSolidsInto(SolidList& into) const override;
     bool HoldsSolids() const override { return parts_[kHeadA] != nullptr && !IsPending(kSolidChanged); }
     bool GetSolidVertices(AcGePoint3dArray& vertices) const override;
     bool GetHeightExtent(double& low, double& high) const override;

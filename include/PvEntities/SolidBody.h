@@ -84,7 +84,19 @@ public:
     void RebuildSolid() override;
     // Drops the solids and keeps the figures measured on them: a body that was built
     // only to be measured need not hold its solids. They are built again at first need.
-    virtual void ReleaseSolids() const;
+    void ReleaseSolids() const;
+    using SolidList = std::vector<std::unique_ptr<AcDb3dSolid>>;
+    // The same, the solids handed over into `into` rather than dropped: a run that
+    // releases thousands of bodies drops their shapes on worker threads (a shape shared
+    // with a solid kept elsewhere only loses a count, which the kernel keeps atomically).
+    virtual void ReleaseSolidsInto(SolidList& into) const;
+    // Whether every figure a calculation measures on the body (its height extent, box and
+    // surface) comes from its owner's data (see ExactBox): such a body need not be built
+    // to be measured.
+    bool FiguresFromData() const {
+        PlacedBox box;
+        return ExactBox(box);
+    }
     // Whether the body holds its solid as of the latest change.
     virtual bool HoldsSolids() const { return !NeedsBuild(GetSolidMode()); }
     // Whether figures measured on the body as it now is are kept (see KeptHeightExtent).
@@ -132,6 +144,9 @@ protected:
     // The height extent of the solid's vertices read from the owner's data, when it can
     // be (by default that of the exact box); false otherwise, and the solid answers.
     virtual bool ExactHeightExtent(double& low, double& high) const;
+    // The box of the solid read from the owner's data, when it can be (by default the
+    // corners of the exact box); false otherwise, and the solid answers.
+    virtual bool ExactExtents(AcDbExtents& box) const;
     // The height extent and the box of what the body holds, as `measure` works them out
     // from its solids, kept until the next change, mode or replaced solid: a node's floor,
     // position and heights ask for its parts' extents again and again, and each answer

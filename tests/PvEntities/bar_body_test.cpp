@@ -87,15 +87,25 @@ TEST_F(BarBodyTest, HollowOutlinesAndSidePlanesOfTheSection) {
 // without a solid: the extent of its solid's vertices, whatever the slope, the section's
 // turn and insertion point.
 TEST_F(BarBodyTest, AnUncutBarsHeightExtentIsThatOfItsSolid) {
+    // Tapered bars: a web plate and two flanges swept along its edges, united.
+    const PvSectionID symmetric = AddTaperedSection(kSecTaperedHSymmetric, "H400~600");
+    const PvSectionID oneSided = AddTaperedSection(kSecTaperedHOneSided, "H400~600R");
     const struct {
         AcGePoint3d from, to;
         short index;
         double x, y, angle;
-    } cases[] = {{{0, 0, 3600}, {6000, 0, 3600}, 4, 0, 0, 0},
-                 {{100, 200, 3600}, {6100, 2200, 4100}, 1, 15, -20, 30},
-                 {{0, 0, 0}, {0, 0, 3600}, 7, 0, 0, 90}};
+        PvSectionID section;
+    } cases[] = {{{0, 0, 3600}, {6000, 0, 3600}, 4, 0, 0, 0, {}},
+                 {{100, 200, 3600}, {6100, 2200, 4100}, 1, 15, -20, 30, {}},
+                 {{0, 0, 0}, {0, 0, 3600}, 7, 0, 0, 90, {}},
+                 {{0, 0, 3600}, {6000, 0, 3600}, 4, 0, 0, 0, symmetric},
+                 {{100, 200, 3600}, {6100, 2200, 4100}, 1, 15, -20, 30, symmetric},
+                 {{0, 0, 3600}, {6000, 0, 4200}, 4, 0, 0, 0, oneSided},
+                 {{0, 0, 0}, {0, 0, 3600}, 7, 0, 0, 90, oneSided},
+                 {{100, 200, 3600}, {6100, 2200, 4100}, 1, 15, -20, 180, oneSided}};
     for (const auto& c : cases) {
         auto bar = NewBar(c.from, c.to);
+        if (c.section.IsValidId()) bar->SetSectionID(c.section);
         bar->SetInsPtInfo(c.index, c.x, c.y, c.angle);
         const unsigned long long built = PvSolidBody::SolidsBuilt();
         double low = 0, high = 0;

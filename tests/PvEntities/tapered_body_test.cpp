@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "PvEntities/BarBody.h"
@@ -161,30 +162,51 @@ TEST_F(TaperedBodyTest, SideSolidsLieOnTheTaperedFaces) {
     }
 }
 
-// The web face's section of an uncut bar comes from the web's outline: the area the
-// boolean of the face's plate gives, on both web faces of both kinds. A cut bar, or a
-// side off the web, leaves it to the boolean.
-TEST_F(TaperedBodyTest, AnUncutWebFacesSectionIsItsOutline) {
+// What the quantity run measures of an uncut web face comes from the web's outline: the
+// plate's surface and vertices as the solid of the face gives them, and the section the
+// side's plane cuts out of it, on both web faces of both kinds, along x and on a sloped
+// bar. A cut bar, or a side off the web, leaves them to the solids.
+TEST_F(TaperedBodyTest, AnUncutWebFaceIsMeasuredOnItsOutline) {
+    const AcGePoint3d ends[][2] = {{{0, 0, 0}, {5000, 0, 0}}, {{100, 200, 300}, {3100, 4200, 1500}}};
     for (const PvSectionID& section : {symmetric_, oneSided_}) {
-        auto bar = TaperedBar(section, 5000);
-        const auto* body = dynamic_cast<const PvTaperedBarBody*>(bar->GetBody());
-        ASSERT_NE(body, nullptr);
-        const int mode = 2;
-        for (int side : {3, 9}) {
-            AcDbRegion* cut = nullptr;
-            ASSERT_TRUE(bar->GetRegionOfSecSide(side, 0, cut, &mode)) << side;
-            double boolean = 0;
-            cut->getArea(boolean);
-            delete cut;
-            double outline = 0;
-            ASSERT_TRUE(body->UncutWebFaceArea(bar->GetSteelSec(), side, mode, outline)) << side;
-            EXPECT_NEAR(outline, boolean, 1e-9 * boolean) << side;
-            EXPECT_GT(outline, 380.0 * 5000) << side;
+        for (const auto& end : ends) {
+            auto bar = NewBar(end[0], end[1]);
+            bar->SetSectionID(section);
+            const auto* body = dynamic_cast<const PvTaperedBarBody*>(bar->GetBody());
+            ASSERT_NE(body, nullptr);
+            const int mode = 2;
+            for (int side : {3, 9}) {
+                PvTaperedBarBody::WebFace face;
+                ASSERT_TRUE(body->UncutWebFace(bar->GetSteelSec(), side, face)) << side;
+                AcDb3dSolid* raw = nullptr;
+                ASSERT_TRUE(bar->GetSolidOfSecSide(side, 0, raw, &mode)) << side;
+                const std::unique_ptr<AcDb3dSolid> plate(raw);
+                double surface = 0;
+                ASSERT_EQ(plate->getArea(surface), Acad::eOk);
+                EXPECT_NEAR(face.plateSurface, surface, 1e-9 * surface) << side;
+                AcGePoint3dArray solidVertices;
+                ASSERT_EQ(plate->getVertices(solidVertices), Acad::eOk);
+                ASSERT_EQ(face.vertices.length(), solidVertices.length()) << side;
+                for (const AcGePoint3d& vertex : face.vertices) {
+                    double nearest = 1e300;
+                    for (const AcGePoint3d& other : solidVertices) nearest = std::min(nearest, vertex.distanceTo(other));
+                    EXPECT_LT(nearest, 1e-9) << side;
+                }
+                AcDbRegion* cut = nullptr;
+                ASSERT_TRUE(bar->GetRegionOfSecSide(side, 0, cut, &mode)) << side;
+                double boolean = 0;
+                cut->getArea(boolean);
+                delete cut;
+                EXPECT_NEAR(face.outlineArea, boolean, 1e-9 * boolean) << side;
+                EXPECT_GT(face.outlineArea, 380.0 * 3000) << side;
+            }
+            PvTaperedBarBody::WebFace face;
+            EXPECT_FALSE(body->UncutWebFace(bar->GetSteelSec(), 6, face));
         }
-        double area = 0;
-        EXPECT_FALSE(body->UncutWebFaceArea(bar->GetSteelSec(), 6, mode, area));
+        auto bar = TaperedBar(section, 5000);
         bar->AddCut({AcGePlane(AcGePoint3d(4900, 0, 0), AcGeVector3d(-1, 0, 0.2).normal())});
-        EXPECT_FALSE(body->UncutWebFaceArea(bar->GetSteelSec(), 3, mode, area));
+        PvTaperedBarBody::WebFace face;
+        EXPECT_FALSE(dynamic_cast<const PvTaperedBarBody*>(bar->GetBody())->UncutWebFace(bar->GetSteelSec(), 3, face));
     }
 }
 
