@@ -5,8 +5,9 @@
 //                          (marked changed and built again before each save, untimed):
 //                          the save that files bodies no file has held yet, which writes
 //                          their B-reps on worker threads: its figure is the time the user
-//                          waits (wall), the CPU of every thread and that of the calling
-//                          thread are counters (the program runs on every core for it);
+//                          waits (wall), the CPU of every thread (in ms and in s, the
+//                          figure checked) and that of the calling thread are counters
+//                          (the program runs on every core for it);
 //   BarDrawing/save:       saveAs of the drawing saved before (the bodies' bytes kept);
 //   BarDrawing/open:       readDwgFile of the saved file, without a regeneration;
 //   BarDrawing/open_save:  the file reopened and saved again, as a user does who opens
@@ -134,6 +135,9 @@ void FirstSave(benchmark::State& state) {
     }
     state.counters["calling_thread_ms"] = benchmark::Counter(callingThreadMs, benchmark::Counter::kAvgIterations);
     state.counters["process_cpu_ms"] = benchmark::Counter(processMs, benchmark::Counter::kAvgIterations);
+    // The CPU of every thread in seconds, the figure the first save is held to: it does not
+    // fall with idle cores as the wall time does.
+    state.counters["process_cpu_s"] = benchmark::Counter(processMs / 1e3, benchmark::Counter::kAvgIterations);
 }
 
 void Open(benchmark::State& state) {

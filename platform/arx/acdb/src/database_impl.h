@@ -17,6 +17,10 @@ struct AcDbStub {
     AcDbDatabase* database = nullptr;
     AcDbHandle handle;
     std::unique_ptr<AcDbObject> object;
+    // The digest of the bytes this object filed that were last found to read back (taken
+    // in by a drawing read of the current format, or read back by a save's check); 0 for
+    // none. A save files the object anew every time and checks only bytes that differ.
+    Adesk::UInt64 checkedRecord = 0;
 };
 
 // The state of one object before a command first changed it.

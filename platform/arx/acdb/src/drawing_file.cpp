@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -43,14 +45,40 @@ Acad::ErrorStatus readsBack(const AcDbObject* object, const AcDbHandle& handle, 
     return es;
 }
 
+// A digest of an object's filed bytes, never 0 (which stands for none).
+Adesk::UInt64 recordDigest(const std::string& bytes) {
+    const Adesk::UInt64 digest = std::hash<std::string_view>{}(bytes);
+    return digest != 0 ? digest : 1;
+}
+
+// Checks that an object's filed bytes read back, unless the same bytes were found to
+// (an object unchanged since the drawing was read or last saved), then appends its
+// record to the file. The file always holds the bytes just filed: the digest spares
+// only the check.
+Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, const std::map<AcRxClass*, int>& classIndex,
+                             AcDbMemoryFiler& out) {
+    const AcDbObject* object = stub.object.get();
+    const Adesk::UInt64 digest = recordDigest(body.buffer());
+    if (digest != stub.checkedRecord) {
+        if (const Acad::ErrorStatus es = readsBack(object, stub.handle, body); es != Acad::eOk) return es;
+        stub.checkedRecord = digest;
+    }
+    out.writeInt32(classIndex.at(object->isA()));
+    out.writeAcDbHandle(stub.handle);
+    out.writeAcDbHandle(object->ownerId().handle());
+    out.writeUInt64(body.buffer().size());
+    out.writeBytes(body.buffer().data(), body.buffer().size());
+    return Acad::eOk;
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
-    std::vector<const AcDbStub*> live;
+    std::vector<AcDbStub*> live;
     std::vector<AcRxClass*> classes;
     std::map<AcRxClass*, int> classIndex;
-    for (const AcDbStub& stub : impl_->stubs) {
+    for (AcDbStub& stub : impl_->stubs) {
         if (!stub.object || stub.object->isErased()) continue;
         live.push_back(&stub);
         AcRxClass* cls = stub.object->isA();
@@ -82,31 +110,29 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
                                      impl_->ucsTable, impl_->celtype}) {
         out.writeAcDbHandle(root.handle());
     }
-    // Each object filed once into a filer whose bytes are dropped, handing the kernel work
-    // its filing needs (the B-reps of new bodies) to worker threads, which do it while the
-    // calling thread waits; each object takes the results where it is written.
+    // Each object filed first with the save's work ahead: the kernel work its filing needs
+    // (the B-reps of new bodies) is handed to worker threads, which do it while the calling
+    // thread waits. The bytes of objects ahead of the first one that handed work over are
+    // the file's as they stand; from that one on, each is filed again once the work is done
+    // and takes its results where it is written.
+    out.writeInt32(static_cast<Adesk::Int32>(live.size()));
     AcDbFilingAhead ahead;
     AcDbMemoryFiler body(AcDb::kFileFiler, this);
     body.setFilingAhead(&ahead);
-    for (const AcDbStub* stub : live) {
+    std::size_t firstDeferred = live.size();
+    for (std::size_t i = 0; i < live.size(); ++i) {
         body.clear();
-        stub->object->dwgOut(&body);
-    }
-    ahead.run(static_cast<int>(std::thread::hardware_concurrency()));
-
-    // One filer for every object, its room kept from one to the next.
-    out.writeInt32(static_cast<Adesk::Int32>(live.size()));
-    for (const AcDbStub* stub : live) {
-        const AcDbObject* object = stub->object.get();
-        body.clear();
-        Acad::ErrorStatus es = object->dwgOut(&body);
-        if (es == Acad::eOk) es = readsBack(object, stub->handle, body);
+        const Acad::ErrorStatus es = live[i]->object->dwgOut(&body);
+        if (ahead.takeDeferred()) firstDeferred = std::min(firstDeferred, i);
+        if (firstDeferred <= i) continue;
         if (es != Acad::eOk) return es;
-        out.writeInt32(classIndex.at(object->isA()));
-        out.writeAcDbHandle(stub->handle);
-        out.writeAcDbHandle(object->ownerId().handle());
-        out.writeUInt64(body.buffer().size());
-        out.writeBytes(body.buffer().data(), body.buffer().size());
+        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out); read != Acad::eOk) return read;
+    }
+    if (firstDeferred < live.size()) ahead.run(static_cast<int>(std::thread::hardware_concurrency()));
+    for (std::size_t i = firstDeferred; i < live.size(); ++i) {
+        body.clear();
+        if (const Acad::ErrorStatus es = live[i]->object->dwgOut(&body); es != Acad::eOk) return es;
+        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out); read != Acad::eOk) return read;
     }
     // The system's reason stays in errno for the caller's message ("No space left on device").
     if (const int error = pv::win32::ReplaceFileAtomically(fileName, out.buffer()); error != 0) {
@@ -234,12 +260,16 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     auto readBody = [db, &impl, format](Pending& p) {
         AcDbObject* object = p.stub->object.get();
         AcDbObjectAccess::setOwner(object, AcDbObjectId(impl.stubOf(p.owner)));
+        // Bytes of the current format that read are bytes a save need not check again;
+        // an older format's bytes differ from what the object files now anyway.
+        const Adesk::UInt64 digest = format == kDrawingFileVersion ? recordDigest(p.body) : 0;
         AcDbMemoryFiler filer(AcDb::kFileFiler, db);
         filer.setDrawingFormatVersion(format);
         filer.setBuffer(std::move(p.body));
         AcDbObjectAccess::forceWriteOpen(object);
         const Acad::ErrorStatus es = object->dwgIn(&filer);
         AcDbObjectAccess::forceClose(object);
+        if (es == Acad::eOk) p.stub->checkedRecord = digest;
         if (es != Acad::eOk) {
             acutPrintf("\nObject %s (%s) of the drawing file could not be read: %s.\n",
                        p.stub->handle.asciiText().c_str(), object->isA()->name(), acadErrorStatusText(es));

@@ -40,7 +40,9 @@ bool fillingAhead(AcDbDwgFiler* filer) {
 
 void makeBytesAhead(AcDbDwgFiler* filer, const TopoDS_Shape& shape) {
     AcDbFilingAhead* ahead = aheadOf(filer);
-    if (ahead == nullptr || !ahead->gathering() || shape.IsNull()) return;
+    if (ahead == nullptr || !ahead->gathering()) return;
+    ahead->defer();
+    if (shape.IsNull()) return;
     auto [at, fresh] = ahead->results<MadeAhead>().byShape.try_emplace(shape.TShape().get());
     if (!fresh) return;
     at->second = std::make_unique<Made>();

@@ -266,10 +266,10 @@ Acad::ErrorStatus AcDb3dSolid::dwgOutFields(AcDbDwgFiler* filer) const {
         return status;
     // The bytes are made once per shape (by a save, on its worker threads): later saves,
     // copies and undo images file them as they are.
+    // Bytes already made are filed in the save's first pass too, which then keeps them.
     const bool unmade = filed_.empty() && !unread_;
-    if (fillingAhead(filer)) {
-        if (unmade)
-            makeBytesAhead(filer, shape_->value);
+    if (unmade && fillingAhead(filer)) {
+        makeBytesAhead(filer, shape_->value);
         return filer->filerStatus();
     }
     if (unmade && !takeBytesMadeAhead(filer, shape_->value, filed_, filedSum_)) {
