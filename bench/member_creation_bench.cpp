@@ -148,10 +148,17 @@ bool DrawOnce(const AcDbObjectIdArray& ids) {
     return true;
 }
 
+// The command's insertion-point bar, made in the drawing it places in and gone before it as
+// in "zjbz": the bar remembers its marker in the drawing while it lives.
+struct InsertBar : CInsertPtDlg {
+    InsertBar() : CInsertPtDlg(CString("zjbz"), nullptr) { SetDefaultInsPt(8); }
+};
+
 // One window's columns placed as "zjbz" places them; false when one is not made or not
 // drawn.
-bool PlaceByCommand(CInsertPtDlg& insertBar) {
+bool PlaceByCommand() {
     pv::bench::Drawing drawing;
+    InsertBar insertBar;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     db->beginCommand("zjbz");
     const AcDbObjectIdArray columns = MakeColumnsAtCrossings(insertBar);
@@ -162,25 +169,24 @@ bool PlaceByCommand(CInsertPtDlg& insertBar) {
     return true;
 }
 
-bool MakeAndDrawOnce(CInsertPtDlg& insertBar) {
+bool MakeAndDrawOnce() {
     pv::bench::Drawing drawing;
+    InsertBar insertBar;
     return DrawOnce(MakeColumnsAtCrossings(insertBar));
 }
 
 constexpr int kRounds = 7;
 
 void ColumnRounds(benchmark::State& state) {
-    CInsertPtDlg insertBar(CString("zjbz"), nullptr);
-    insertBar.SetDefaultInsPt(8);
     for (auto _ : state) {
         std::vector<double> command, once, ratios;
         double meshes = 0.0;
         for (int round = 0; round < kRounds; ++round) {
             bool ok = true;
             const std::uint64_t meshesBefore = acsolid::meshesRun();
-            command.push_back(pv::bench::ThreadCpuMs([&] { ok = PlaceByCommand(insertBar); }));
+            command.push_back(pv::bench::ThreadCpuMs([&] { ok = PlaceByCommand(); }));
             meshes = static_cast<double>(acsolid::meshesRun() - meshesBefore) / kCrossings;
-            once.push_back(pv::bench::ThreadCpuMs([&] { ok = MakeAndDrawOnce(insertBar) && ok; }));
+            once.push_back(pv::bench::ThreadCpuMs([&] { ok = MakeAndDrawOnce() && ok; }));
             if (!ok) return state.SkipWithError("a column is not made or not drawn");
             ratios.push_back(command.back() / once.back());
             std::fprintf(stderr, "round %d: zjbz %.0f ms, mesh once %.0f ms\n", round + 1, command.back(), once.back());
