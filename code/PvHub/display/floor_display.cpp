@@ -20,6 +20,7 @@
 #include "aced/view.h"
 #include "acrx/acut.h"
 #include "display_filters.h"
+#include "model_space_walk.h"
 #include "win32/module.h"
 
 namespace pvhub {
@@ -44,20 +45,9 @@ void SetVisible(const AcDbObjectIdArray& ids, bool show) {
 // Opens every model-space entity for write in turn and asks whether it shows.
 template <typename Decide>
 bool WalkModelSpace(Decide decide) {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecord* space = nullptr;
-    if (db == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return false;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    space->newIterator(it);
-    for (; it != nullptr && !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForWrite) != Acad::eOk) continue;
-        entity->setVisibility(decide(entity) ? AcDb::kVisible : AcDb::kInvisible);
-        entity->close();
-    }
-    delete it;
-    space->close();
-    return true;
+    return ForEachModelSpaceEntity(AcDb::kForWrite, [&decide](AcDbEntity& entity) {
+        entity.setVisibility(decide(&entity) ? AcDb::kVisible : AcDb::kInvisible);
+    });
 }
 
 using LockAxisFn = void (*)();

@@ -13,6 +13,7 @@
 #include "acdb/open_object.h"
 #include "acdbgeom/curve.h"
 #include "equal_members.h"
+#include "model_space_walk.h"
 
 namespace pvhub {
 
@@ -36,20 +37,10 @@ std::optional<ColumnLine> ColumnLineOf(const AcDbObjectId& id, const PvProfiledB
 
 std::vector<ColumnLine> ColumnsOfModelSpace() {
     std::vector<ColumnLine> columns;
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecord* space = nullptr;
-    if (db == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return columns;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    space->newIterator(it);
-    for (; it != nullptr && !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-        if (const PvProfiledBar* bar = PvProfiledBar::cast(entity))
-            if (auto line = ColumnLineOf(entity->objectId(), *bar)) columns.push_back(*line);
-        entity->close();
-    }
-    delete it;
-    space->close();
+    ForEachModelSpaceEntity(AcDb::kForRead, [&columns](AcDbEntity& entity) {
+        if (const PvProfiledBar* bar = PvProfiledBar::cast(&entity))
+            if (auto line = ColumnLineOf(entity.objectId(), *bar)) columns.push_back(*line);
+    });
     return columns;
 }
 
