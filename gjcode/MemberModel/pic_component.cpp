@@ -57,6 +57,20 @@ pv::SlotArrays& EntryArrays() {
     return *arrays;
 }
 
+// Never destroyed, as the group pool.
+pv::SlotPool& ComponentPool() {
+    constexpr std::size_t kComponentsPerSlab = 128;
+    static pv::LastingGlobal<pv::SlotPool> pool(sizeof(CPicCom2), kComponentsPerSlab);
+    return *pool;
+}
+
+std::shared_ptr<const CStringArray> CopyOfTexts(const CStringArray& texts) {
+    if (texts.IsEmpty()) return nullptr;
+    auto copy = std::make_shared<CStringArray>();
+    copy->Copy(texts);
+    return copy;
+}
+
 const CString& TextOf(const CString& text) { return text; }
 CString TextOf(const SharedText& text) { return CString(text.view()); }
 
@@ -132,7 +146,7 @@ CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CStri
       handle_(handle),
       position_(position),
       mainHandle_(mainHandle) {
-    if (keyTexts) keyTexts_.Copy(*keyTexts);
+    if (keyTexts) keyTexts_ = CopyOfTexts(*keyTexts);
     // Its one group lists it under its handle and its parts'.
     AddGroupFrom(*this);
 }
@@ -158,13 +172,21 @@ CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren,
       handle_(source.handle_),
       position_(source.position_),
       mainHandle_(source.mainHandle_),
+      keyTexts_(source.keyTexts_),
       mergeKey_(source.mergeKey_),
       mergeKeyKnown_(source.mergeKeyKnown_) {
     count_ = source.count_;
-    keyTexts_.Copy(source.keyTexts_);
 }
 
 CPicCom2::~CPicCom2() { HandOnGroupRoom(); }
+
+const CStringArray& CPicCom2::KeyTexts() const {
+    static const CStringArray none;
+    return keyTexts_ ? *keyTexts_ : none;
+}
+
+void* CPicCom2::operator new(std::size_t size) { return ComponentPool().New(size); }
+void CPicCom2::operator delete(void* component, std::size_t size) { ComponentPool().Delete(component, size); }
 
 namespace {
 
@@ -229,7 +251,8 @@ bool CPicCom2::MergeKey(std::size_t& key) const {
     if (!mergeKeyKnown_) {
         const std::hash<std::string_view> hash;
         mergeKey_ = hash(name_.view());
-        for (INT_PTR i = 0; i < keyTexts_.GetSize(); ++i) mergeKey_ = mergeKey_ * 1000003u ^ hash(keyTexts_[i].view());
+        const CStringArray& texts = KeyTexts();
+        for (INT_PTR i = 0; i < texts.GetSize(); ++i) mergeKey_ = mergeKey_ * 1000003u ^ hash(texts[i].view());
         mergeKeyKnown_ = true;
     }
     key = mergeKey_;
@@ -258,7 +281,7 @@ void CPicCom2::Serialize(CArchive& ar) {
         ar << componentKey_ << floorGUID_;
         ar.WriteString(attPath_.view());
         ar << handle_ << position_ << mainHandle_;
-        keyTexts_.Serialize(ar);
+        const_cast<CStringArray&>(KeyTexts()).Serialize(ar);
         std::vector<CSameDataPic*> groups;
         for (const auto& group : groups_) groups.push_back(group.get());
         StoreObjectArray(ar, groups);
@@ -267,7 +290,9 @@ void CPicCom2::Serialize(CArchive& ar) {
     ar >> componentKey_ >> floorGUID_;
     attPath_ = ReadSharedText(ar);
     ar >> handle_ >> position_ >> mainHandle_;
-    keyTexts_.Serialize(ar);
+    auto texts = std::make_shared<CStringArray>();
+    texts->Serialize(ar);
+    keyTexts_ = texts->IsEmpty() ? nullptr : std::move(texts);
     groups_ = LoadObjectArray<CSameDataPic>(ar, RUNTIME_CLASS(CSameDataPic));
     std::erase(groups_, nullptr);
     SetMerged(false);
@@ -585,8 +610,8 @@ void CPicCom2::GetPicAttName(int kind, CStringArray* out) const {
 }
 
 CString* CPicCom2::GetPicText(CString* out, int index) const {
-    *out = index == 0 ? FindExtraValue("SECTYPE", keyTexts_)
-                      : index == 1 ? FindExtraValue("SECSIZE", keyTexts_) : CString();
+    *out = index == 0 ? FindExtraValue("SECTYPE", KeyTexts())
+                      : index == 1 ? FindExtraValue("SECSIZE", KeyTexts()) : CString();
     return out;
 }
 

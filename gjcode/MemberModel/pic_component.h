@@ -79,6 +79,11 @@ public:
              const CStringArray* keyTexts);
     CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren);
     ~CPicCom2() override;
+    // A run explodes every merged component into one per instance and files a new one
+    // for each object: tens of thousands made and freed, which share the slabs of a pool
+    // instead of each being sought in a heap full of the run's freed rows and texts.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* component, std::size_t size);
 
     // Whether accessories count in the single weight, area and row texts.
     static void SetShowAllAccessories(bool showAll);
@@ -126,6 +131,8 @@ public:
     void GetPicAttName(int kind, CStringArray* out) const;
 
     const CString& GetKeyText() const { return componentKey_; }
+    // The key texts the component was made with (an empty list when there are none).
+    const CStringArray& KeyTexts() const;
     const CString& GetFloorKey() const { return floorGUID_; }
     void SetFloorKey(const CString& floorGUID) { floorGUID_ = floorGUID; }
     bool CollectRowTexts(CStringArray* steel, CStringArray* bolt, CStringArray* calc) const;
@@ -231,7 +238,9 @@ private:
     CString handle_;
     CString position_;
     CString mainHandle_;
-    CStringArray keyTexts_;
+    // Set when the component is made or read and never changed: its copies share them (an
+    // explosion copies a component for each of its instances). Null when there are none.
+    std::shared_ptr<const CStringArray> keyTexts_;
     std::vector<std::unique_ptr<CSameDataPic>> groups_;
     // Of a component merged from many instances: the first group holding each handle,
     // built on the first look-up and kept in step as instances join or split off. Each

@@ -173,9 +173,13 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
     if (otherNode.GetKind() != 8 && otherNode.GetParent() != parent) return false;
     auto* other = const_cast<CPicCom2*>(dynamic_cast<const CPicCom2*>(&otherNode));
     if (!other || other->name_ != name_) return false;
-    if (other->keyTexts_.GetSize() != keyTexts_.GetSize()) return false;
-    for (INT_PTR i = 0; i < keyTexts_.GetSize(); ++i) {
-        if (other->keyTexts_[i] != keyTexts_[i]) return false;
+    if (other->keyTexts_ != keyTexts_) {
+        const CStringArray& mine = KeyTexts();
+        const CStringArray& theirs = other->KeyTexts();
+        if (theirs.GetSize() != mine.GetSize()) return false;
+        for (INT_PTR i = 0; i < mine.GetSize(); ++i) {
+            if (theirs[i] != mine[i]) return false;
+        }
     }
     if (other->GetChildCount() != GetChildCount()) return false;
     const std::vector<CPicCom2*> mine = self->ExtractAccessories();

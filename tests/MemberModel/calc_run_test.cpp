@@ -1,7 +1,9 @@
 // Graphic components through a calculation run: created, replaced, merged, split,
 // exploded and deleted through the facade.
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "acdb/block_table.h"
 #include "acdb/database.h"
@@ -24,15 +26,24 @@ std::vector<std::string> Handles(long id) {
     return handles;
 }
 
-const MEMBERMODEL::IComponent* ComponentOf(const MEMBERMODEL::IObBase& node, long id) {
-    if (node.GetID() == id) return dynamic_cast<const MEMBERMODEL::IComponent*>(&node);
+// The first component at or below node, depth first, that is(component) accepts.
+template <class Accept>
+const MEMBERMODEL::IComponent* FindComponent(const MEMBERMODEL::IObBase& node, const Accept& is) {
+    const auto* component = dynamic_cast<const MEMBERMODEL::IComponent*>(&node);
+    if (component != nullptr && is(*component)) return component;
     CObArray children;
     node.GetChildren(children);
     for (CObject* child : children) {
         const auto* inner = dynamic_cast<const MEMBERMODEL::IObBase*>(child);
-        if (const auto* found = inner ? ComponentOf(*inner, id) : nullptr) return found;
+        if (const auto* found = inner ? FindComponent(*inner, is) : nullptr) return found;
     }
     return nullptr;
+}
+
+const MEMBERMODEL::IComponent* ComponentOf(const MEMBERMODEL::IObBase& node, long id) {
+    return FindComponent(node, [&node, id](const MEMBERMODEL::IComponent& component) {
+        return dynamic_cast<const MEMBERMODEL::IObBase&>(component).GetID() == id;
+    });
 }
 
 // The component's instance entries read where it keeps them equal its copied lists.
@@ -377,6 +388,73 @@ TEST_F(CalcRunTest, RowsHandedOutAsTextsComeBackTheSame) {
     }
     EXPECT_EQ(c[8], "two coats");
     EXPECT_EQ(b[8], "10.9S");
+}
+
+// Members of one name merge only when their key texts are equal, which an explosion's
+// copies and a reloaded tree still tell apart; the texts come back from the file.
+TEST_F(CalcRunTest, OnlyMembersOfEqualKeyTextsMergeThroughExplosionAndReload) {
+    const auto beam = [](const char* handle, const char* size) {
+        CStringArray keys, steel;
+        if (size != nullptr) {
+            keys.Add("SECTYPE");
+            keys.Add("1");
+            keys.Add("SECSIZE");
+            keys.Add(size);
+        }
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 1);
+        return CFaceUser::CreatePicComponent("1", "钢结构\\梁\\主梁\\GL-1", handle, CString("pos-") + handle, "", &keys,
+                                             nullptr, nullptr, &steel, nullptr, nullptr);
+    };
+    const struct {
+        const char* handle;
+        const char* size;  // null: no key texts
+        const char* mergesWith;
+    } cases[] = {{"A1", "HN300*150", nullptr}, {"A2", "HN300*150", "A1"}, {"A3", "HN350*175", nullptr},
+                 {"A4", nullptr, nullptr},     {"A5", "HN350*175", "A3"}, {"A6", nullptr, "A4"}};
+    std::map<std::string, int> idOf;
+    for (const auto& one : cases) {
+        const int id = beam(one.handle, one.size);
+        ASSERT_GE(id, 0) << one.handle;
+        if (one.mergesWith != nullptr) {
+            EXPECT_EQ(id, idOf.at(one.mergesWith)) << one.handle;
+        }
+        idOf[one.handle] = id;
+    }
+    // The size key text of the component that stands for handle's instance alone.
+    const auto sizeOf = [](const char* handle) {
+        const auto* building = dynamic_cast<const MEMBERMODEL::IObBase*>(IResultQuery::GetBuildObj());
+        const MEMBERMODEL::IComponent* component =
+            building ? FindComponent(*building, [handle](const auto& shown) { return shown.GetHandle() == handle; })
+                     : nullptr;
+        CString size;
+        return component != nullptr ? std::string(component->GetPicText(&size, 1)->GetString()) : std::string("?");
+    };
+    const auto expectThreeComponents = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Handles(idOf["A1"]), (std::vector<std::string>{"A1", "A2"}));
+        EXPECT_EQ(Handles(idOf["A3"]), (std::vector<std::string>{"A3", "A5"}));
+        EXPECT_EQ(Handles(idOf["A4"]), (std::vector<std::string>{"A4", "A6"}));
+        EXPECT_EQ(sizeOf("A1"), "HN300*150");
+        EXPECT_EQ(sizeOf("A3"), "HN350*175");
+        EXPECT_EQ(sizeOf("A4"), "");
+    };
+    expectThreeComponents("filed");
+
+    // Every instance stands alone, sharing its key texts with the component it came from;
+    // merged again, each joins only its equals.
+    CStringArray kinds, kept;
+    kinds.Add("钢结构\\梁\\主梁");
+    for (const auto& one : cases) kept.Add(one.handle);
+    ASSERT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
+    EXPECT_EQ(sizeOf("A5"), "HN350*175");
+    CFaceUser::UnitSamePicCom();
+    expectThreeComponents("exploded and merged again");
+
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
+    CFaceUser::UnitSamePicCom();
+    expectThreeComponents("reloaded");
 }
 
 TEST_F(CalcRunTest, CreationNeedsAFloorAKindAndAHandle) {
