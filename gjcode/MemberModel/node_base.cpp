@@ -44,25 +44,45 @@ std::ptrdiff_t PositionOf(std::span<CPvStlbarBase* const> nodes, const CPvStlbar
 
 // ---- CPvStlbarBase ----
 
-CPvStlbarBase::CPvStlbarBase() : name_("新工程"), guid_(NewGuid()) {}
+CPvStlbarBase::CPvStlbarBase(GuidDrawn drawn) : name_("新工程") {
+    NewGuidFor(drawn);
+}
 
-CPvStlbarBase::CPvStlbarBase(int kind, const CString& name, int count, long id, long parentId)
+CPvStlbarBase::CPvStlbarBase(int kind, const CString& name, int count, long id, long parentId, GuidDrawn drawn)
     : count_(count),
       id_(static_cast<LONG>(id == 0 ? CMyTop::NewId() : id)),
       parentId_(static_cast<LONG>(parentId)),
       kind_(kind),
-      name_(name),
-      guid_(NewGuid()) {}
+      name_(name) {
+    NewGuidFor(drawn);
+}
 
-CPvStlbarBase::CPvStlbarBase(const CPvStlbarBase& source, bool sameIdentity)
+CPvStlbarBase::CPvStlbarBase(const CPvStlbarBase& source, bool sameIdentity, GuidDrawn drawn)
     : CObject(),
       count_(source.count_),
       id_(sameIdentity ? source.id_ : static_cast<LONG>(CMyTop::NewId())),
       parentId_(sameIdentity ? source.parentId_ : -1),
       kind_(source.kind_),
-      name_(source.name_),
-      guid_(sameIdentity ? source.guid_ : NewGuid()) {
+      name_(source.name_) {
+    if (sameIdentity) {
+        guid_ = source.Guid();
+    } else {
+        NewGuidFor(drawn);
+    }
     params_.Copy(source.params_);
+}
+
+void CPvStlbarBase::NewGuidFor(GuidDrawn drawn) {
+    if (drawn == GuidDrawn::kAtOnce) {
+        DrawGuid();
+    } else {
+        guidToDraw_ = true;
+    }
+}
+
+void CPvStlbarBase::DrawGuid() const {
+    guid_ = NewGuid();
+    guidToDraw_ = false;
 }
 
 CPvStlbarBase::~CPvStlbarBase() { CMyTop::Forget(this); }
@@ -71,12 +91,13 @@ void CPvStlbarBase::Serialize(CArchive& ar) {
     params_.Serialize(ar);
     if (ar.IsStoring()) {
         ar << static_cast<WORD>(kind_) << id_ << parentId_ << name_ << count_;
-        ar.WriteString(guid_.view());
+        ar.WriteString(Guid().view());
     } else {
         WORD kind = 0;
         ar >> kind >> id_ >> parentId_ >> name_ >> count_;
         std::string scratch;
         guid_ = ar.ReadStringView(scratch);
+        guidToDraw_ = false;
         kind_ = kind;
         parent_ = nullptr;
     }
@@ -136,7 +157,7 @@ void CPvStlbarBase::CollectByKind(int kind, CDWordArray& ids, std::vector<CPvStl
 CString* CPvStlbarBase::GetFloorGUID(CString* out) const {
     for (const CPvStlbarBase* node = this; node; node = node->GetParent()) {
         if (node->kind_ == 0) {
-            *out = CString(node->guid_.view());
+            *out = CString(node->Guid().view());
             return out;
         }
     }
@@ -159,6 +180,7 @@ void CPvStlbarBase::SetKind(int kind) {
 void CPvStlbarBase::SetGUID(const CString& guid) {
     if (IsTypeKind(kind_)) TypeLayoutChanged();
     guid_ = guid.view();
+    guidToDraw_ = false;
 }
 
 void CPvStlbarBase::SetName(const CString& name) {

@@ -40,11 +40,18 @@ std::ptrdiff_t PositionOf(std::span<CPvStlbarBase* const> nodes, const CPvStlbar
 class CPvStlbarBase : public CObject, public MEMBERMODEL::IObBase {
     DECLARE_SERIAL(CPvStlbarBase)
 public:
-    CPvStlbarBase();
+    // When a new node's GUID is drawn: at once, or when it is first read (written, handed
+    // out or copied with the node's identity). A run makes rows by the ten thousand, most of
+    // which go unread (the explosion's copies it drops, the new components merged away), and
+    // a row read from a file would draw one only to be given the stored one.
+    enum class GuidDrawn { kAtOnce, kWhenRead };
+
+    explicit CPvStlbarBase(GuidDrawn drawn = GuidDrawn::kAtOnce);
     // id 0 draws the next identifier of the model.
-    CPvStlbarBase(int kind, const CString& name, int count, long id, long parentId);
+    CPvStlbarBase(int kind, const CString& name, int count, long id, long parentId,
+                  GuidDrawn drawn = GuidDrawn::kAtOnce);
     // Without sameIdentity the copy gets a new id and GUID and no parent.
-    CPvStlbarBase(const CPvStlbarBase& source, bool sameIdentity);
+    CPvStlbarBase(const CPvStlbarBase& source, bool sameIdentity, GuidDrawn drawn = GuidDrawn::kAtOnce);
     ~CPvStlbarBase() override;
 
     void Serialize(CArchive& ar) override;
@@ -89,7 +96,7 @@ public:
 
     // ---- IObBase ----
     long GetID() const override { return id_; }
-    CString GetGUID() const override { return CString(guid_.view()); }
+    CString GetGUID() const override { return CString(Guid().view()); }
     int GetKind() const override { return kind_; }
     CString GetName() const override { return name_; }
     int GetCount() const override { return count_; }
@@ -115,12 +122,24 @@ protected:
     LONG parentId_ = -1;
     mutable CPvStlbarBase* parent_ = nullptr;
     int kind_ = 1;
+    // The GUID is still to be drawn (GuidDrawn::kWhenRead): read it through Guid().
+    mutable bool guidToDraw_ = false;
     CString name_;
     // Every node and row has one and a run copies thousands: held in the node, not on the heap.
-    InlineGuid guid_;
+    mutable InlineGuid guid_;
+
+    // The node's GUID, drawn now if it was left for its first reading.
+    const InlineGuid& Guid() const {
+        if (guidToDraw_) DrawGuid();
+        return guid_;
+    }
     CStringArray params_;
 
 private:
+    // A new node's GUID, drawn now or left for its first reading.
+    void NewGuidFor(GuidDrawn drawn);
+    void DrawGuid() const;
+
     friend class CComposite;
     friend class CChildMergeIndex;
     bool attached_ = false;

@@ -23,7 +23,7 @@ bool HandleBefore(const CString& a, const CString& b) {
 void CPicCom2::FillGroup(CSameDataPic& group, const CPicCom2& component) {
     // The texts are assigned over those the group held, whose room they reuse.
     const auto fill = [](stuDataPic& entry, const CPicCom2& from) {
-        entry.guid = from.guid_.view();
+        entry.guid = from.Guid().view();
         entry.attPath = from.attPath_;
         entry.handle = from.handle_;
         entry.position = from.position_;

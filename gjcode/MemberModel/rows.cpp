@@ -127,16 +127,17 @@ void CAssis::Serialize(CArchive& ar) {
 
 // ---- CRowBase ----
 
+// A row's GUID is drawn when it is first read: see GuidDrawn.
 CRowBase::CRowBase(int kind, const CString& name, int count, const CStringArray* extras)
-    : CPvStlbarBase(kind, name, count, 0, -1) {
+    : CPvStlbarBase(kind, name, count, 0, -1, GuidDrawn::kWhenRead) {
     if (extras) extras_.Append(*extras);
 }
 
 CRowBase::CRowBase(int kind, const CString& name, int count, CStringArray&& extras)
-    : CPvStlbarBase(kind, name, count, 0, -1), extras_(std::move(extras)) {}
+    : CPvStlbarBase(kind, name, count, 0, -1, GuidDrawn::kWhenRead), extras_(std::move(extras)) {}
 
 CRowBase::CRowBase(const CRowBase& source, bool sameIdentity)
-    : CPvStlbarBase(source, sameIdentity), extras_(source.extras_), assis_(source.assis_) {}
+    : CPvStlbarBase(source, sameIdentity, GuidDrawn::kWhenRead), extras_(source.extras_), assis_(source.assis_) {}
 
 bool CRowBase::SetTag(int tag) {
     assis_.tag = tag;

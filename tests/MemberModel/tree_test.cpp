@@ -11,6 +11,18 @@
 namespace pv::test {
 namespace {
 
+// Whether key is a braced version-4 GUID as the tree draws them.
+bool IsVersion4Key(const std::string& key) {
+    // "h" a lower-case hexadecimal digit, "v" the variant digit.
+    static const std::string form = "{hhhhhhhh-hhhh-4hhh-vhhh-hhhhhhhhhhhh}";
+    if (key.size() != form.size()) return false;
+    for (size_t i = 0; i < form.size(); ++i) {
+        const char* allowed = form[i] == 'h' ? "0123456789abcdef" : form[i] == 'v' ? "89ab" : nullptr;
+        if (allowed ? std::strchr(allowed, key[i]) == nullptr || key[i] == '\0' : key[i] != form[i]) return false;
+    }
+    return true;
+}
+
 class TreeTest : public ModelTest {
 protected:
     static void SetFloors(std::initializer_list<const char*> names) {
@@ -186,17 +198,7 @@ TEST_F(TreeTest, GuidsAreRandomVersionFourKeysNotRepeatedByAForkedProcess) {
         CFaceUser::Clear();
         return std::string(dynamic_cast<MEMBERMODEL::IObBase*>(IResultQuery::GetBuildObj())->GetGUID().GetString());
     };
-    // "h" a lower-case hexadecimal digit, "v" the variant digit.
-    const auto isVersion4 = [](const std::string& key) {
-        static const std::string form = "{hhhhhhhh-hhhh-4hhh-vhhh-hhhhhhhhhhhh}";
-        if (key.size() != form.size()) return false;
-        for (size_t i = 0; i < form.size(); ++i) {
-            const char* allowed = form[i] == 'h' ? "0123456789abcdef" : form[i] == 'v' ? "89ab" : nullptr;
-            if (allowed ? std::strchr(allowed, key[i]) == nullptr || key[i] == '\0' : key[i] != form[i]) return false;
-        }
-        return true;
-    };
-    EXPECT_TRUE(isVersion4(newKey()));
+    EXPECT_TRUE(IsVersion4Key(newKey()));
 
     int channel[2];
     ASSERT_EQ(pipe(channel), 0);
@@ -216,8 +218,38 @@ TEST_F(TreeTest, GuidsAreRandomVersionFourKeysNotRepeatedByAForkedProcess) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_TRUE(isVersion4(theirs)) << theirs;
+    EXPECT_TRUE(IsVersion4Key(theirs)) << theirs;
     EXPECT_NE(mine, theirs);
+}
+
+// A row's GUID is drawn when first asked for: once read it stays, a copy has its own, and
+// the file keeps each, those of rows never read before the write included.
+TEST_F(TreeTest, RowGuidsStayOnceReadAndComeBackFromTheFile) {
+    const long component = CFaceUser::TreeNew(FloorId("1"), PV_USERCOM);
+    const long read = CFaceUser::GridNew(component, PV_STEEL);
+    const long unread = CFaceUser::GridNew(component, PV_BOLT);
+    const auto guidOf = [](long id) {
+        const MEMBERMODEL::IObBase* node = FindNode(id);
+        return node != nullptr ? std::string(node->GetGUID().GetString()) : std::string();
+    };
+    const std::string first = guidOf(read);
+    EXPECT_TRUE(IsVersion4Key(first)) << first;
+    EXPECT_EQ(guidOf(read), first);
+
+    CStringArray rows;
+    ASSERT_TRUE(CFaceUser::TreeCopy(component, FloorId("1"), &rows));
+    CDWordArray copied;
+    CFaceUser::GetSteelIDAry(atol(rows[2]), copied);
+    ASSERT_EQ(copied.GetSize(), 1);
+    EXPECT_NE(guidOf(static_cast<long>(copied[0])), first);
+
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
+    EXPECT_EQ(guidOf(read), first);
+    const std::string drawnAtWrite = guidOf(unread);
+    EXPECT_TRUE(IsVersion4Key(drawnAtWrite)) << drawnAtWrite;
+    EXPECT_EQ(guidOf(unread), drawnAtWrite);
 }
 
 }  // namespace
