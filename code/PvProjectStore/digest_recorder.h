@@ -15,6 +15,9 @@
 
 namespace pv::project {
 
+// Whether the digest of that file is kept while its project is open (and not only read).
+bool KeepsDigestOf(const std::string& path);
+
 class DigestRecorder : public pv::win32::WriteObserver {
 public:
     DigestRecorder();
@@ -22,6 +25,9 @@ public:
     DigestRecorder(const DigestRecorder&) = delete;
     DigestRecorder& operator=(const DigestRecorder&) = delete;
 
+    // Only the files whose digest is kept: a large file made in pieces is then not
+    // gathered whole for nothing.
+    bool Hears(const std::string& path) override { return KeepsDigestOf(path); }
     int BeforeWrite(const std::string& path, const std::string& bytes) override;
     void AfterWrite(const std::string& path, const std::string& bytes, int error) override;
 
@@ -30,8 +36,5 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::string> digests_;  // of the writes under way, by path
 };
-
-// Whether the digest of that file is kept while its project is open (and not only read).
-bool KeepsDigestOf(const std::string& path);
 
 }  // namespace pv::project

@@ -4,6 +4,7 @@
 // the new file, never a half-written one.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,30 @@ constexpr std::size_t kMiB = 1024 * kKiB;
 // digits) and is locked (flock) while the write runs.
 int ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
+// ReplaceFileAtomically for a file made in pieces, none of which need stay in memory
+// (a drawing file of a hundred megabytes): the pieces are written to the temporary as
+// they come, through a buffer of its own, and the file is put in place whole at
+// Commit, or not at all. Whole blocks of the buffer bypass the page cache where the
+// file system allows it: the file is flushed to the disk anyway, and copying it into
+// the cache first costs as much again as making it. An observer that hears the file
+// gets its bytes whole at Commit (they are then kept as they come), before the
+// target is touched.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::string path);
+    // A replacement not committed leaves the target as it was and no temporary.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    // 0 or the errno of the first failure, which every later call returns again.
+    int Append(std::string_view bytes);
+    int Commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // As ReplaceFileAtomically, for a file that must not exist yet: the new file appears
 // whole or not at all, and one already there (or put there meanwhile) is never
 // replaced; then the result is EEXIST.
@@ -55,6 +80,9 @@ public:
     virtual ~WriteObserver() = default;
     virtual int BeforeWrite(const std::string& path, const std::string& bytes) = 0;
     virtual void AfterWrite(const std::string& path, const std::string& bytes, int error) = 0;
+    // Whether the observer wants to hear of writes to the path at all: a file made in
+    // pieces (FileReplacement) is kept whole only for an observer that does.
+    virtual bool Hears(const std::string& /*path*/) { return true; }
 };
 // Sets the one observer (null: none) and returns the one set before.
 WriteObserver* SetWriteObserver(WriteObserver* observer);
