@@ -8,6 +8,7 @@
 // a list that accepts the file; a note that cannot be written refuses the write.
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -25,11 +26,15 @@ public:
     DigestRecorder(const DigestRecorder&) = delete;
     DigestRecorder& operator=(const DigestRecorder&) = delete;
 
-    // Only the files whose digest is kept: a large file made in pieces is then not
-    // gathered whole for nothing.
+    // Only the files whose digest is kept, and a file made in pieces piece by piece: it
+    // is never gathered whole for its digest.
     bool Hears(const std::string& path) override { return KeepsDigestOf(path); }
+    std::unique_ptr<pv::win32::PieceHearing> HearPieces(const std::string& path) override;
     int BeforeWrite(const std::string& path, const std::string& bytes) override;
     void AfterWrite(const std::string& path, const std::string& bytes, int error) override;
+    // Notes the digest of a file about to be written (BeforeWrite's work once the
+    // digest is known); an errno refuses the write.
+    int NoteWriting(const std::string& path, const std::string& digest);
 
 private:
     pv::win32::WriteObserver* previous_;

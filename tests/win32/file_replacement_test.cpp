@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,53 @@ TEST(FileReplacement, AnObserverHearsTheWholeFileBeforeItIsInPlace) {
     EXPECT_TRUE(pv::test::TempDir::Read(dir.File("unheard")) == observer.expected);
     EXPECT_FALSE(std::filesystem::exists(dir.File("refused")));
     EXPECT_EQ(EntriesIn(dir.path()), 2u);
+}
+
+// Takes the files it hears piece by piece, noting what it hears of each.
+class PieceObserver : public pv::win32::WriteObserver {
+public:
+    struct Hearing : pv::win32::PieceHearing {
+        Hearing(PieceObserver& observer, std::string name) : observer(observer), name(std::move(name)) {}
+        void Piece(std::string_view bytes) override { heard.append(bytes); }
+        int BeforeWrite() override {
+            observer.heard.push_back("before " + name + (heard == observer.expected ? " bytes" : " other bytes"));
+            return name == "refused" ? EROFS : 0;
+        }
+        void AfterWrite(int error) override { observer.heard.push_back("after " + name + " " + std::to_string(error)); }
+        PieceObserver& observer;
+        std::string name;
+        std::string heard;
+    };
+    std::unique_ptr<pv::win32::PieceHearing> HearPieces(const std::string& path) override {
+        return std::make_unique<Hearing>(*this, std::filesystem::path(path).filename().string());
+    }
+    int BeforeWrite(const std::string&, const std::string&) override {
+        heard.push_back("given whole");
+        return 0;
+    }
+    void AfterWrite(const std::string&, const std::string&, int) override {}
+    std::string expected;
+    std::vector<std::string> heard;
+};
+
+// An observer that takes a file in pieces hears every piece in order and is never given
+// the file whole; its refusal leaves no file.
+TEST(FileReplacement, AnObserverThatTakesPiecesHearsThemInOrder) {
+    pv::test::TempDir dir;
+    PieceObserver observer;
+    observer.expected = Pattern(2 * pv::win32::kMiB + 77);
+    pv::win32::WriteObserver* const before = pv::win32::SetWriteObserver(&observer);
+    for (const char* name : {"drawing.dwg", "refused"}) {
+        pv::win32::FileReplacement file(dir.File(name));
+        for (std::size_t at = 0; at < observer.expected.size(); at += 10460)
+            file.Append(std::string_view(observer.expected).substr(at, 10460));
+        EXPECT_EQ(file.Commit(), std::string(name) == "refused" ? EROFS : 0) << name;
+    }
+    pv::win32::SetWriteObserver(before);
+    EXPECT_EQ(observer.heard, (std::vector<std::string>{"before drawing.dwg bytes", "after drawing.dwg 0",
+                                                         "before refused bytes"}));
+    EXPECT_TRUE(pv::test::TempDir::Read(dir.File("drawing.dwg")) == observer.expected);
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
 }  // namespace

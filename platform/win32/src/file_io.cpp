@@ -257,7 +257,8 @@ struct FileReplacement::State {
     std::unique_ptr<char, decltype(&std::free)> buffer{nullptr, &std::free};
     std::size_t filled = 0;
     WriteObserver* heard = nullptr;
-    std::string whole;  // the bytes, for an observer that hears the file
+    std::string whole;  // the bytes, for an observer that hears the file whole
+    std::unique_ptr<PieceHearing> pieces;  // or piece by piece
 
     // Writes what the buffer holds; past the cache while the file system takes it.
     int Drain() {
@@ -277,6 +278,21 @@ struct FileReplacement::State {
         filled = 0;
         return 0;
     }
+    // The observer's two calls, when it hears the file, with what it has not yet heard.
+    int Before() {
+        const bool wasObserving = std::exchange(observing, true);
+        const int refusal = pieces != nullptr  ? pieces->BeforeWrite()
+                            : heard != nullptr ? heard->BeforeWrite(path, whole)
+                                               : 0;
+        observing = wasObserving;
+        return refusal;
+    }
+    void After() {
+        const bool wasObserving = std::exchange(observing, true);
+        if (pieces != nullptr) pieces->AfterWrite(error);
+        if (heard != nullptr) heard->AfterWrite(path, whole, error);
+        observing = wasObserving;
+    }
     int Buffered() {
         direct = false;
         const int flags = fcntl(temporary.fd.get(), F_GETFL);
@@ -288,7 +304,10 @@ FileReplacement::FileReplacement(std::string path) : state_(std::make_unique<Sta
     State& state = *state_;
     state.path = std::move(path);
     WriteObserver* const listening = observing ? nullptr : observer.load();
-    if (listening != nullptr && listening->Hears(state.path)) state.heard = listening;
+    if (listening != nullptr) {
+        state.pieces = listening->HearPieces(state.path);
+        if (state.pieces == nullptr && listening->Hears(state.path)) state.heard = listening;
+    }
     void* buffer = nullptr;
     if (posix_memalign(&buffer, State::kAlignment, State::kBufferBytes) != 0) {
         state.error = ENOMEM;
@@ -309,6 +328,7 @@ int FileReplacement::Append(std::string_view bytes) {
     State& state = *state_;
     if (state.error != 0) return state.error;
     if (state.heard != nullptr) state.whole.append(bytes);
+    if (state.pieces != nullptr) state.pieces->Piece(bytes);
     while (!bytes.empty()) {
         const std::size_t taken = std::min(bytes.size(), State::kBufferBytes - state.filled);
         std::memcpy(state.buffer.get() + state.filled, bytes.data(), taken);
@@ -326,11 +346,9 @@ int FileReplacement::Commit() {
     // The end of the file is less than a block: written through the cache.
     if (state.direct) state.error = state.Buffered();
     if (state.error == 0) state.error = state.Drain();
-    if (state.error == 0 && state.heard != nullptr) {
-        observing = true;
-        state.error = state.heard->BeforeWrite(state.path, state.whole);
-        observing = false;
+    if (state.error == 0) {
         // Refused: the target stays as it was.
+        state.error = state.Before();
         if (state.error != 0) {
             unlink(state.temporary.name.c_str());
             return state.error;
@@ -339,11 +357,7 @@ int FileReplacement::Commit() {
     state.error = PublishTemporary(state.path, state.temporary, state.error, [&state](const std::string& temporary) {
         return RenameOnto(state.path, temporary);
     });
-    if (state.heard != nullptr) {
-        observing = true;
-        state.heard->AfterWrite(state.path, state.whole, state.error);
-        observing = false;
-    }
+    state.After();
     return state.error;
 }
 

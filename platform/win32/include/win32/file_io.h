@@ -47,8 +47,8 @@ int ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 // Commit, or not at all. Whole blocks of the buffer bypass the page cache where the
 // file system allows it: the file is flushed to the disk anyway, and copying it into
 // the cache first costs as much again as making it. An observer that hears the file
-// gets its bytes whole at Commit (they are then kept as they come), before the
-// target is touched.
+// gets its bytes at Commit, before the target is touched: piece by piece as they come
+// when it takes them so (WriteObserver::HearPieces), else whole (kept as they come).
 class FileReplacement {
 public:
     explicit FileReplacement(std::string path);
@@ -70,6 +70,8 @@ private:
 // replaced; then the result is EEXIST.
 int CreateFileAtomically(const std::string& path, const std::string& bytes);
 
+class PieceHearing;
+
 // Hears of every file that ReplaceFileAtomically or CreateFileAtomically writes (the
 // open project keeps a digest of each of its files this way, whoever writes them).
 // BeforeWrite comes with the new bytes before the target is touched; an errno other
@@ -81,9 +83,24 @@ public:
     virtual int BeforeWrite(const std::string& path, const std::string& bytes) = 0;
     virtual void AfterWrite(const std::string& path, const std::string& bytes, int error) = 0;
     // Whether the observer wants to hear of writes to the path at all: a file made in
-    // pieces (FileReplacement) is kept whole only for an observer that does.
+    // pieces (FileReplacement) is kept whole only for an observer that does, and that
+    // takes no pieces (HearPieces).
     virtual bool Hears(const std::string& /*path*/) { return true; }
+    // An observer that needs no more of a file made in pieces than it can take as they
+    // come (a digest) hears it piece by piece through what it returns here, and the file
+    // is then never kept whole; null (the default): it is heard whole, if at all.
+    virtual std::unique_ptr<PieceHearing> HearPieces(const std::string& /*path*/) { return nullptr; }
 };
+// An observer's hearing of one file made in pieces: every piece in order, then the two
+// calls of a whole-file write, with the same meaning.
+class PieceHearing {
+public:
+    virtual ~PieceHearing() = default;
+    virtual void Piece(std::string_view bytes) = 0;
+    virtual int BeforeWrite() = 0;
+    virtual void AfterWrite(int error) = 0;
+};
+
 // Sets the one observer (null: none) and returns the one set before.
 WriteObserver* SetWriteObserver(WriteObserver* observer);
 
