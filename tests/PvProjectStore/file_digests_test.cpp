@@ -118,7 +118,8 @@ TEST_F(FileDigestsTest, ADrawingWrittenInPiecesIsNamedByItsDigest) {
     const std::string bytes = std::string(3 * 1024 * 1024 + 5, 'd') + "rawing";
     {
         pv::win32::FileReplacement file(File("main.dwg"));
-        for (std::size_t at = 0; at < bytes.size(); at += 100000) file.Append(std::string_view(bytes).substr(at, 100000));
+        for (std::size_t at = 0; at < bytes.size(); at += 100000)
+            file.Append(std::string_view(bytes).substr(at, 100000));
         ASSERT_EQ(file.Commit(), 0);
     }
     EXPECT_EQ(CheckFileDigest(File("main.dwg").c_str(), bytes), FileDigestCheck::kAgrees);

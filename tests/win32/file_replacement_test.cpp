@@ -106,8 +106,9 @@ TEST(FileReplacement, AnObserverHearsTheWholeFileBeforeItIsInPlace) {
     }
     pv::win32::SetWriteObserver(before);
     const std::string size = std::to_string(observer.expected.size());
-    EXPECT_EQ(observer.heard, (std::vector<std::string>{"before refused 3 other bytes", "before heard " + size + " bytes",
-                                                         "after heard " + size + " 0", "before refused " + size + " bytes"}));
+    EXPECT_EQ(observer.heard,
+              (std::vector<std::string>{"before refused 3 other bytes", "before heard " + size + " bytes",
+                                        "after heard " + size + " 0", "before refused " + size + " bytes"}));
     EXPECT_TRUE(pv::test::TempDir::Read(dir.File("unheard")) == observer.expected);
     EXPECT_FALSE(std::filesystem::exists(dir.File("refused")));
     EXPECT_EQ(EntriesIn(dir.path()), 2u);

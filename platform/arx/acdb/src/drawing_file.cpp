@@ -131,13 +131,15 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         if (ahead.takeDeferred()) firstDeferred = std::min(firstDeferred, i);
         if (firstDeferred <= i) continue;
         if (es != Acad::eOk) return es;
-        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out, file); read != Acad::eOk) return read;
+        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out, file); read != Acad::eOk)
+            return read;
     }
     if (firstDeferred < live.size()) ahead.run(static_cast<int>(std::thread::hardware_concurrency()));
     for (std::size_t i = firstDeferred; i < live.size(); ++i) {
         body.clear();
         if (const Acad::ErrorStatus es = live[i]->object->dwgOut(&body); es != Acad::eOk) return es;
-        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out, file); read != Acad::eOk) return read;
+        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out, file); read != Acad::eOk)
+            return read;
     }
     // The system's reason stays in errno for the caller's message ("No space left on device").
     if (const int error = file.Commit(); error != 0) {
