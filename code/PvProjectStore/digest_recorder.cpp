@@ -1,7 +1,9 @@
 #include "digest_recorder.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "digest_list.h"
 #include "project_document.h"
@@ -56,13 +58,16 @@ DigestRecorder::~DigestRecorder() { pv::win32::SetWriteObserver(previous_); }
 
 int DigestRecorder::BeforeWrite(const std::string& path, const std::string& bytes) {
     if (!KeepsDigestOf(path)) return 0;
+    return NoteWriting(path, Sha256Hex(bytes));
+}
+
+int DigestRecorder::NoteWriting(const std::string& path, const std::string& digest) {
     const std::lock_guard lock(mutex_);
     const std::string folder = NativeFolder(path);
     const std::string name = NameOf(path);
     DigestList list = ReadDigestList(folder);
     // A damaged list stays as it was found (see WriteDigestList): the write goes on unnamed.
     if (list.damaged) return 0;
-    const std::string digest = Sha256Hex(bytes);
     digests_[path] = digest;
     const auto listed = list.files.find(name);
     // A file the list does not name stays unnamed if the write is cut short; the same
@@ -72,6 +77,30 @@ int DigestRecorder::BeforeWrite(const std::string& path, const std::string& byte
     const int error = WriteDigestList(folder, list);
     if (error != 0) digests_.erase(path);
     return error;
+}
+
+namespace {
+
+// A file made in pieces (the drawing) is summed as its pieces come, so it need not be
+// kept whole for its digest.
+class DigestOfPieces : public pv::win32::PieceHearing {
+public:
+    DigestOfPieces(DigestRecorder& recorder, std::string path) : recorder_(recorder), path_(std::move(path)) {}
+    void Piece(std::string_view bytes) override { sum_.Add(bytes); }
+    int BeforeWrite() override { return recorder_.NoteWriting(path_, sum_.Hex()); }
+    void AfterWrite(int error) override { recorder_.AfterWrite(path_, std::string(), error); }
+
+private:
+    DigestRecorder& recorder_;
+    std::string path_;
+    Sha256 sum_;
+};
+
+}  // namespace
+
+std::unique_ptr<pv::win32::PieceHearing> DigestRecorder::HearPieces(const std::string& path) {
+    if (!KeepsDigestOf(path)) return nullptr;
+    return std::make_unique<DigestOfPieces>(*this, path);
 }
 
 void DigestRecorder::AfterWrite(const std::string& path, const std::string&, int error) {

@@ -8,12 +8,16 @@
 // a list that accepts the file; a note that cannot be written refuses the write.
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "win32/file_io.h"
 
 namespace pv::project {
+
+// Whether the digest of that file is kept while its project is open (and not only read).
+bool KeepsDigestOf(const std::string& path);
 
 class DigestRecorder : public pv::win32::WriteObserver {
 public:
@@ -22,16 +26,20 @@ public:
     DigestRecorder(const DigestRecorder&) = delete;
     DigestRecorder& operator=(const DigestRecorder&) = delete;
 
+    // Only the files whose digest is kept, and a file made in pieces piece by piece: it
+    // is never gathered whole for its digest.
+    bool Hears(const std::string& path) override { return KeepsDigestOf(path); }
+    std::unique_ptr<pv::win32::PieceHearing> HearPieces(const std::string& path) override;
     int BeforeWrite(const std::string& path, const std::string& bytes) override;
     void AfterWrite(const std::string& path, const std::string& bytes, int error) override;
+    // Notes the digest of a file about to be written (BeforeWrite's work once the
+    // digest is known); an errno refuses the write.
+    int NoteWriting(const std::string& path, const std::string& digest);
 
 private:
     pv::win32::WriteObserver* previous_;
     std::mutex mutex_;
     std::map<std::string, std::string> digests_;  // of the writes under way, by path
 };
-
-// Whether the digest of that file is kept while its project is open (and not only read).
-bool KeepsDigestOf(const std::string& path);
 
 }  // namespace pv::project

@@ -7,6 +7,7 @@
 
 #include "PvProjectStore/PvProjectStore.h"
 #include "project_fixture.h"
+#include "win32/file_io.h"
 #include "win32/message_sink.h"
 
 namespace fs = std::filesystem;
@@ -103,6 +104,28 @@ TEST_F(FileDigestsTest, ASaveNamesEveryFileTheProjectWritesWhole) {
     ASSERT_TRUE(CIProject::OpenToRead(path.c_str()));
     CIProject::Close();
     EXPECT_EQ(ReadFile(File(kFileDigestListName)), list);
+}
+
+// A drawing written as it is made (a large one is never whole in memory) is named by the
+// digest of all its pieces, as one written whole is.
+TEST_F(FileDigestsTest, ADrawingWrittenInPiecesIsNamedByItsDigest) {
+    const std::string path = NewProject();
+    Write("main.dwg", "drawing");
+    CIProject::NoteDrawingRead(File("main.dwg").c_str());
+    CIProject::Close();
+    ASSERT_EQ(Check("main.dwg"), FileDigestCheck::kAgrees);
+    ASSERT_TRUE(CIProject::Open(path.c_str()));
+    const std::string bytes = std::string(3 * 1024 * 1024 + 5, 'd') + "rawing";
+    {
+        pv::win32::FileReplacement file(File("main.dwg"));
+        for (std::size_t at = 0; at < bytes.size(); at += 100000)
+            file.Append(std::string_view(bytes).substr(at, 100000));
+        ASSERT_EQ(file.Commit(), 0);
+    }
+    EXPECT_EQ(CheckFileDigest(File("main.dwg").c_str(), bytes), FileDigestCheck::kAgrees);
+    Write("main.dwg", bytes + "!");
+    EXPECT_EQ(Check("main.dwg"), FileDigestCheck::kDiffers);
+    CIProject::Close();
 }
 
 // A project of an older version has no list: it opens as it always did, and the

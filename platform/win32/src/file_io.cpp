@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace pv::win32 {
 namespace {
@@ -25,6 +27,13 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (fd_ >= 0) close(fd_);
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
     int get() const { return fd_; }
     // Closes now and reports the close error, which can be the first sign of a full disk.
     int Close() {
@@ -146,29 +155,61 @@ std::string FileContents::Problem() const {
 
 namespace {
 
+// A locked temporary beside path, of a form RemoveLeftoverTemporaries knows.
+struct Temporary {
+    std::string name;
+    Descriptor fd{-1};
+    // Keeps the lock once fd is closed, until the file is in place, so a sweep of
+    // leftovers never takes the file of a write that runs.
+    Descriptor held{-1};
+};
+
+// 0 or the errno of the first step that failed.
+int OpenTemporary(const std::string& path, mode_t mode, Temporary& temporary) {
+    // A unique name, so that two writers of the same file never share a temporary.
+    temporary.name = path + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
+    temporary.fd = Descriptor(mkostemp(temporary.name.data(), O_CLOEXEC));
+    if (temporary.fd.get() < 0) return errno;
+    flock(temporary.fd.get(), LOCK_EX | LOCK_NB);
+    temporary.held = Descriptor(dup(temporary.fd.get()));
+    return fchmod(temporary.fd.get(), mode) == 0 ? 0 : errno;
+}
+
+// Flushes and closes the temporary written so far (error: the writing's result) and hands
+// it to publish (which moves it into place); the temporary is gone afterwards either way.
+template <typename Publish>
+int PublishTemporary(const std::string& path, Temporary& temporary, int error, Publish publish) {
+    if (error == 0 && fsync(temporary.fd.get()) != 0) error = errno;
+    if (const int closeError = temporary.fd.Close(); error == 0) error = closeError;
+    if (error == 0) error = publish(temporary.name);
+    if (error != 0) {
+        unlink(temporary.name.c_str());
+        return error;
+    }
+    return SyncFolderOf(path);
+}
+
 // Writes the bytes to a locked temporary beside path, flushes it and hands it to
 // publish (which moves it into place); the temporary is gone afterwards either way.
 template <typename Publish>
 int WriteThroughTemporary(const std::string& path, const std::string& bytes, mode_t mode, Publish publish) {
-    // A unique name, so that two writers of the same file never share a temporary,
-    // of a form RemoveLeftoverTemporaries knows.
-    std::string temporary = path + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
-    Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0) return errno;
-    // Held until the file is in place (a second descriptor keeps the lock once the first
-    // is closed), so a sweep of leftovers never takes the file of a write that runs.
-    flock(fd.get(), LOCK_EX | LOCK_NB);
-    const Descriptor held(dup(fd.get()));
-    int error = fchmod(fd.get(), mode) == 0 ? 0 : errno;
-    if (error == 0) error = WriteAll(fd.get(), bytes);
-    if (error == 0 && fsync(fd.get()) != 0) error = errno;
-    if (const int closeError = fd.Close(); error == 0) error = closeError;
-    if (error == 0) error = publish(temporary);
-    if (error != 0) {
-        unlink(temporary.c_str());
-        return error;
-    }
-    return SyncFolderOf(path);
+    Temporary temporary;
+    int error = OpenTemporary(path, mode, temporary);
+    if (temporary.fd.get() < 0) return error;
+    if (error == 0) error = WriteAll(temporary.fd.get(), bytes);
+    return PublishTemporary(path, temporary, error, publish);
+}
+
+// The permissions a replacement of path gets: those of the file it replaces, else the
+// usual ones.
+mode_t ReplacementMode(const std::string& path) {
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
+    return 0666 & ~CurrentUmask();
+}
+
+int RenameOnto(const std::string& path, const std::string& temporary) {
+    return rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
 }
 
 std::atomic<WriteObserver*> observer{nullptr};
@@ -197,14 +238,127 @@ WriteObserver* SetWriteObserver(WriteObserver* next) { return observer.exchange(
 
 int ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     return Observed(path, bytes, [&] {
-        // Keep the permissions of the file being replaced; a new file gets the usual ones.
-        mode_t mode = 0666 & ~CurrentUmask();
-        struct stat existing {};
-        if (stat(path.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
-        return WriteThroughTemporary(path, bytes, mode, [&path](const std::string& temporary) {
-            return rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
-        });
+        return WriteThroughTemporary(path, bytes, ReplacementMode(path),
+                                     [&path](const std::string& temporary) { return RenameOnto(path, temporary); });
     });
+}
+
+struct FileReplacement::State {
+    // Whole blocks of the buffer are written past the page cache (O_DIRECT), which wants
+    // the buffer, the length and the file's offset aligned.
+    static constexpr std::size_t kAlignment = 4096;
+    static constexpr std::size_t kBufferBytes = 1 << 20;
+
+    std::string path;
+    Temporary temporary;
+    int error = 0;
+    bool direct = false;
+    bool committed = false;
+    std::unique_ptr<char, decltype(&std::free)> buffer{nullptr, &std::free};
+    std::size_t filled = 0;
+    WriteObserver* heard = nullptr;
+    std::string whole;  // the bytes, for an observer that hears the file whole
+    std::unique_ptr<PieceHearing> pieces;  // or piece by piece
+
+    // Writes what the buffer holds; past the cache while the file system takes it.
+    int Drain() {
+        std::size_t done = 0;
+        while (done < filled) {
+            const ssize_t n = write(temporary.fd.get(), buffer.get() + done, filled - done);
+            if (n >= 0) {
+                done += static_cast<std::size_t>(n);
+                continue;
+            }
+            if (errno == EINTR) continue;
+            // A file system that refuses direct writes, or a short one that left the
+            // offset unaligned: the rest goes through the cache.
+            if (errno != EINVAL || !direct) return errno;
+            if (int error = Buffered(); error != 0) return error;
+        }
+        filled = 0;
+        return 0;
+    }
+    // The observer's two calls, when it hears the file, with what it has not yet heard.
+    int Before() {
+        const bool wasObserving = std::exchange(observing, true);
+        const int refusal = pieces != nullptr  ? pieces->BeforeWrite()
+                            : heard != nullptr ? heard->BeforeWrite(path, whole)
+                                               : 0;
+        observing = wasObserving;
+        return refusal;
+    }
+    void After() {
+        const bool wasObserving = std::exchange(observing, true);
+        if (pieces != nullptr) pieces->AfterWrite(error);
+        if (heard != nullptr) heard->AfterWrite(path, whole, error);
+        observing = wasObserving;
+    }
+    int Buffered() {
+        direct = false;
+        const int flags = fcntl(temporary.fd.get(), F_GETFL);
+        return flags >= 0 && fcntl(temporary.fd.get(), F_SETFL, flags & ~O_DIRECT) == 0 ? 0 : errno;
+    }
+};
+
+FileReplacement::FileReplacement(std::string path) : state_(std::make_unique<State>()) {
+    State& state = *state_;
+    state.path = std::move(path);
+    WriteObserver* const listening = observing ? nullptr : observer.load();
+    if (listening != nullptr) {
+        state.pieces = listening->HearPieces(state.path);
+        if (state.pieces == nullptr && listening->Hears(state.path)) state.heard = listening;
+    }
+    void* buffer = nullptr;
+    if (posix_memalign(&buffer, State::kAlignment, State::kBufferBytes) != 0) {
+        state.error = ENOMEM;
+        return;
+    }
+    state.buffer.reset(static_cast<char*>(buffer));
+    state.error = OpenTemporary(state.path, ReplacementMode(state.path), state.temporary);
+    if (state.error != 0) return;
+    const int flags = fcntl(state.temporary.fd.get(), F_GETFL);
+    state.direct = flags >= 0 && fcntl(state.temporary.fd.get(), F_SETFL, flags | O_DIRECT) == 0;
+}
+
+FileReplacement::~FileReplacement() {
+    if (!state_->committed && state_->temporary.fd.get() >= 0) unlink(state_->temporary.name.c_str());
+}
+
+int FileReplacement::Append(std::string_view bytes) {
+    State& state = *state_;
+    if (state.error != 0) return state.error;
+    if (state.heard != nullptr) state.whole.append(bytes);
+    if (state.pieces != nullptr) state.pieces->Piece(bytes);
+    while (!bytes.empty()) {
+        const std::size_t taken = std::min(bytes.size(), State::kBufferBytes - state.filled);
+        std::memcpy(state.buffer.get() + state.filled, bytes.data(), taken);
+        state.filled += taken;
+        bytes.remove_prefix(taken);
+        if (state.filled == State::kBufferBytes && (state.error = state.Drain()) != 0) return state.error;
+    }
+    return 0;
+}
+
+int FileReplacement::Commit() {
+    State& state = *state_;
+    if (state.error != 0) return state.error;
+    state.committed = true;
+    // The end of the file is less than a block: written through the cache.
+    if (state.direct) state.error = state.Buffered();
+    if (state.error == 0) state.error = state.Drain();
+    if (state.error == 0) {
+        // Refused: the target stays as it was.
+        state.error = state.Before();
+        if (state.error != 0) {
+            unlink(state.temporary.name.c_str());
+            return state.error;
+        }
+    }
+    state.error = PublishTemporary(state.path, state.temporary, state.error, [&state](const std::string& temporary) {
+        return RenameOnto(state.path, temporary);
+    });
+    state.After();
+    return state.error;
 }
 
 int CreateFileAtomically(const std::string& path, const std::string& bytes) {

@@ -48,7 +48,6 @@ struct AcDbDatabase::Impl {
     AcDbObjectId linetypeTable, ucsTable, celtype;
     mutable std::vector<AcDbDatabaseReactor*> reactors;
     std::string fileName;
-    std::size_t fileBytes = 0;  // the size of the file last read or saved
     // Drawn from one process-wide sequence, so a new or re-read drawing never repeats
     // a number a reader may hold; taken anew by every notified change.
     mutable Adesk::UInt64 changeSerial;

@@ -54,20 +54,25 @@ Adesk::UInt64 recordDigest(const std::string& bytes) {
 // Checks that an object's filed bytes read back, unless the same bytes were found to
 // (an object unchanged since the drawing was read or last saved), then appends its
 // record to the file. The file always holds the bytes just filed: the digest spares
-// only the check.
+// only the check. A failure to write is the file's to report, at its commit.
 Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, const std::map<AcRxClass*, int>& classIndex,
-                             AcDbMemoryFiler& out) {
+                             AcDbMemoryFiler& head, pv::win32::FileReplacement& file) {
     const AcDbObject* object = stub.object.get();
     const Adesk::UInt64 digest = recordDigest(body.buffer());
     if (digest != stub.checkedRecord) {
         if (const Acad::ErrorStatus es = readsBack(object, stub.handle, body); es != Acad::eOk) return es;
         stub.checkedRecord = digest;
     }
-    out.writeInt32(classIndex.at(object->isA()));
-    out.writeAcDbHandle(stub.handle);
-    out.writeAcDbHandle(object->ownerId().handle());
-    out.writeUInt64(body.buffer().size());
-    out.writeBytes(body.buffer().data(), body.buffer().size());
+    // The record's values ahead of its bytes, then the bytes as they stand in the object's
+    // filer (what writeBytes of them would have added).
+    head.clear();
+    head.writeInt32(classIndex.at(object->isA()));
+    head.writeAcDbHandle(stub.handle);
+    head.writeAcDbHandle(object->ownerId().handle());
+    head.writeUInt64(body.buffer().size());
+    head.writeBytesHeader(body.buffer().size());
+    file.Append(head.buffer());
+    file.Append(body.buffer());
     return Acad::eOk;
 }
 
@@ -85,12 +90,11 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         if (classIndex.emplace(cls, static_cast<int>(classes.size())).second) classes.push_back(cls);
     }
 
+    // The file is written as its records are made, never whole in memory: a drawing of
+    // many bodies is a hundred megabytes, and every page of a buffer that size is new
+    // to the process at each save.
+    pv::win32::FileReplacement file(fileName);
     AcDbMemoryFiler out(AcDb::kFileFiler, this);
-    // Room for a file of the size this drawing had when last read or saved, so that a
-    // file of many bodies is not copied again each time its buffer grows.
-    std::string room;
-    room.reserve(impl_->fileBytes);
-    out.setBuffer(std::move(room));
     out.writeString(kDrawingFileMagic);
     out.writeUInt32(kDrawingFileVersion);
     out.writeUInt64(impl_->nextHandle);
@@ -116,6 +120,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     // the file's as they stand; from that one on, each is filed again once the work is done
     // and takes its results where it is written.
     out.writeInt32(static_cast<Adesk::Int32>(live.size()));
+    file.Append(out.buffer());
     AcDbFilingAhead ahead;
     AcDbMemoryFiler body(AcDb::kFileFiler, this);
     body.setFilingAhead(&ahead);
@@ -126,21 +131,22 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         if (ahead.takeDeferred()) firstDeferred = std::min(firstDeferred, i);
         if (firstDeferred <= i) continue;
         if (es != Acad::eOk) return es;
-        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out); read != Acad::eOk) return read;
+        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out, file); read != Acad::eOk)
+            return read;
     }
     if (firstDeferred < live.size()) ahead.run(static_cast<int>(std::thread::hardware_concurrency()));
     for (std::size_t i = firstDeferred; i < live.size(); ++i) {
         body.clear();
         if (const Acad::ErrorStatus es = live[i]->object->dwgOut(&body); es != Acad::eOk) return es;
-        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out); read != Acad::eOk) return read;
+        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out, file); read != Acad::eOk)
+            return read;
     }
     // The system's reason stays in errno for the caller's message ("No space left on device").
-    if (const int error = pv::win32::ReplaceFileAtomically(fileName, out.buffer()); error != 0) {
+    if (const int error = file.Commit(); error != 0) {
         errno = error;
         return Acad::eFileAccessErr;
     }
     impl_->fileName = fileName;
-    impl_->fileBytes = out.buffer().size();
     return Acad::eOk;
 }
 
@@ -320,6 +326,5 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     }
     impl_->reactors = std::move(previous->reactors);
     impl_->fileName = fileName;
-    impl_->fileBytes = in.buffer().size();
     return Acad::eOk;
 }

@@ -143,8 +143,12 @@ Acad::ErrorStatus AcDbMemoryFiler::readString(ACHAR** text) {
     return status_;
 }
 
+Acad::ErrorStatus AcDbMemoryFiler::writeBytesHeader(Adesk::UIntPtr count) {
+    return writeValue(ItemType::kBytes, static_cast<Adesk::UInt64>(count));
+}
+
 Acad::ErrorStatus AcDbMemoryFiler::writeBytes(const void* data, Adesk::UIntPtr count) {
-    writeValue(ItemType::kBytes, static_cast<Adesk::UInt64>(count));
+    writeBytesHeader(count);
     buffer_.append(static_cast<const char*>(data), count);
     return status_;
 }

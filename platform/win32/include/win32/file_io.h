@@ -4,6 +4,7 @@
 // the new file, never a half-written one.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,10 +41,36 @@ constexpr std::size_t kMiB = 1024 * kKiB;
 // digits) and is locked (flock) while the write runs.
 int ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
+// ReplaceFileAtomically for a file made in pieces, none of which need stay in memory
+// (a drawing file of a hundred megabytes): the pieces are written to the temporary as
+// they come, through a buffer of its own, and the file is put in place whole at
+// Commit, or not at all. Whole blocks of the buffer bypass the page cache where the
+// file system allows it: the file is flushed to the disk anyway, and copying it into
+// the cache first costs as much again as making it. An observer that hears the file
+// gets its bytes at Commit, before the target is touched: piece by piece as they come
+// when it takes them so (WriteObserver::HearPieces), else whole (kept as they come).
+class FileReplacement {
+public:
+    explicit FileReplacement(std::string path);
+    // A replacement not committed leaves the target as it was and no temporary.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    // 0 or the errno of the first failure, which every later call returns again.
+    int Append(std::string_view bytes);
+    int Commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // As ReplaceFileAtomically, for a file that must not exist yet: the new file appears
 // whole or not at all, and one already there (or put there meanwhile) is never
 // replaced; then the result is EEXIST.
 int CreateFileAtomically(const std::string& path, const std::string& bytes);
+
+class PieceHearing;
 
 // Hears of every file that ReplaceFileAtomically or CreateFileAtomically writes (the
 // open project keeps a digest of each of its files this way, whoever writes them).
@@ -55,7 +82,25 @@ public:
     virtual ~WriteObserver() = default;
     virtual int BeforeWrite(const std::string& path, const std::string& bytes) = 0;
     virtual void AfterWrite(const std::string& path, const std::string& bytes, int error) = 0;
+    // Whether the observer wants to hear of writes to the path at all: a file made in
+    // pieces (FileReplacement) is kept whole only for an observer that does, and that
+    // takes no pieces (HearPieces).
+    virtual bool Hears(const std::string& /*path*/) { return true; }
+    // An observer that needs no more of a file made in pieces than it can take as they
+    // come (a digest) hears it piece by piece through what it returns here, and the file
+    // is then never kept whole; null (the default): it is heard whole, if at all.
+    virtual std::unique_ptr<PieceHearing> HearPieces(const std::string& /*path*/) { return nullptr; }
 };
+// An observer's hearing of one file made in pieces: every piece in order, then the two
+// calls of a whole-file write, with the same meaning.
+class PieceHearing {
+public:
+    virtual ~PieceHearing() = default;
+    virtual void Piece(std::string_view bytes) = 0;
+    virtual int BeforeWrite() = 0;
+    virtual void AfterWrite(int error) = 0;
+};
+
 // Sets the one observer (null: none) and returns the one set before.
 WriteObserver* SetWriteObserver(WriteObserver* observer);
 

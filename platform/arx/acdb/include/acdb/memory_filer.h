@@ -74,6 +74,9 @@ public:
     Acad::ErrorStatus writeString(const ACHAR* text) override;
     Acad::ErrorStatus readBytes(void* buffer, Adesk::UIntPtr count) override;
     Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UIntPtr count) override;
+    // What writeBytes puts ahead of the bytes, for a caller that adds the bytes to the
+    // stream itself (a save writes an object's bytes to the file where they stand).
+    Acad::ErrorStatus writeBytesHeader(Adesk::UIntPtr count);
     Acad::ErrorStatus readBool(bool* value) override;
     Acad::ErrorStatus writeBool(bool value) override;
     Acad::ErrorStatus readInt8(Adesk::Int8* value) override;
