@@ -43,8 +43,15 @@ public:
     bool ApplyCuts(AcDb3dSolid*& solid, int mode) const;
     // The extent of the solid along the bar's axis; 0 and false without vertices.
     bool SolidLength(const AcDb3dSolid* solid, double& length) const;
-    // SolidLength of the body's solid in the mode, measured once for each change.
+    // The same of the vertices.
+    bool LengthOfVertices(const AcGePoint3dArray& vertices, double& length) const;
+    // SolidLength of the body's solid in the mode, measured once for each change (on
+    // the vertices read from data where the body gives them).
     bool KeptSolidLength(int mode, double& length) const;
+    // The vertices of the body's solid read from its owner's data alone, every one of
+    // them to rounding, when the body can tell them (not by default); the solid
+    // answers otherwise.
+    virtual bool VerticesFromData(AcGePoint3dArray& /*vertices*/) const { return false; }
     // The length of a straight bar no cut reaches: its path's ends placed in the world,
     // which is what SolidLength measures on its solid. False for other bars (a path of
     // arcs, a cut, a section without an outline), whose length only the solid gives.
@@ -138,9 +145,16 @@ public:
     // The side strips share the bar's one sweep: a swept skin.
     pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const override;
 
+    // A straight bar is its outlines swept along its path and cut: the solid's vertices
+    // are the outlines' vertices placed at both ends, or where their lines along the
+    // path cross the plane that cuts that end. Told when each end has at most one
+    // plane, every cut is of one plane, and each plane crosses the whole section inside
+    // the sweep, the start's before the end's (the whole section's box is checked, so
+    // an arc that bulges out is covered too); false otherwise.
+    bool VerticesFromData(AcGePoint3dArray& vertices) const override;
+
 protected:
-    // A straight bar no cut reaches is its outlines swept along its path: the solid's
-    // vertices are the outlines' vertices placed at both ends.
+    // The extent of VerticesFromData's vertices.
     bool ExactHeightExtent(double& low, double& high) const override;
     // Its box is the outlines' box (arcs included) at both ends: a column's grid cell
     // asks it of every column of a first calculation.
@@ -154,9 +168,10 @@ private:
         AcGeMatrix3d toWorld;
         AcGeVector3d along;
     };
-    // Visits each outline of the section of a straight bar no cut reaches; false for
+    // Visits each outline of the section of a straight bar no cut reaches (with `cut`,
+    // of any straight bar: the outlines are placed as before any cut); false for
     // another bar, a path of no length or a section without outlines.
-    bool PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit) const;
+    bool PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit, bool cut = false) const;
 };
 
 // A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web
