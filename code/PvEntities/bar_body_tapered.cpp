@@ -201,12 +201,16 @@ std::unique_ptr<AcDbRegion> PvTaperedBarBody::MovedToWebEdge(const AcDbRegion* r
     if (region == nullptr) return nullptr;
     std::unique_ptr<AcDbRegion> moved(AcDbRegion::cast(region->clone()));
     if (!moved) return nullptr;
+    moved->transformBy(WebEdgeShift(web, top));
+    return moved;
+}
+
+AcGeMatrix3d PvTaperedBarBody::WebEdgeShift(const Web& web, bool top) {
     // The sweep along a line carries the region as it lies: it is first put where its
     // web edge now begins.
     const unsigned from = top ? 1 : 0;
     const AcGeVector2d shift = web.corner[from] - web.unmoved[from];
-    moved->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, shift.y, shift.x)));
-    return moved;
+    return AcGeMatrix3d::translation(AcGeVector3d(0, shift.y, shift.x));
 }
 
 AcDb3dSolid* PvTaperedBarBody::SweptAlongWebEdge(const AcDbRegion* moved, const Web& web, bool top, int mode) {
@@ -317,10 +321,12 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
         flanges->size() < 2) {
         return {};
     }
+    // The flanges' regions are made where the job runs, of copies of the catalogue's
+    // outlines: a region costs far more than the outline's copy.
     struct Pieces {
         Web web;
         std::unique_ptr<AcDbRegion> web_region;
-        std::unique_ptr<AcDbRegion> flanges[2];
+        std::unique_ptr<AcDbPolyline> flanges[2];
     };
     auto pieces = std::make_shared<Pieces>();
     if (!FittedWeb(sec, kind, 0, pieces->web)) {
@@ -334,10 +340,8 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
         return {};
     }
     // Each flange begins at its web edge's start corner and follows the edge.
-    for (int i = 0; i < 2; ++i) {
-        std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly((*flanges)[static_cast<std::size_t>(i)], &mode));
-        pieces->flanges[i] = MovedToWebEdge(region.get(), pieces->web, i == 1);
-    }
+    for (int i = 0; i < 2; ++i)
+        pieces->flanges[i].reset(AcDbPolyline::cast((*flanges)[static_cast<std::size_t>(i)]->clone()));
     PvSteelSecMgr::DeletePLineArray(flanges);
     const double thickness = size.tw;
     return [pieces, thickness, mode, finish = PrepareFinish(mode)]() -> AcDb3dSolid* {
@@ -347,7 +351,12 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
             return nullptr;
         }
         AcArray<AcDb3dSolid*> flangeSolids;
-        for (int i = 0; i < 2; ++i) flangeSolids.append(SweptAlongWebEdge(pieces->flanges[i].get(), pieces->web, i == 1, mode));
+        for (int i = 0; i < 2; ++i) {
+            const bool top = i == 1;
+            std::unique_ptr<AcDbRegion> flange(PVToolKit::FormRegionFromPoly(pieces->flanges[i].get(), &mode));
+            if (flange) flange->transformBy(WebEdgeShift(pieces->web, top));
+            flangeSolids.append(SweptAlongWebEdge(flange.get(), pieces->web, top, mode));
+        }
         SolidUniteAll(whole, flangeSolids);
         finish(whole);
         return whole;

@@ -143,7 +143,13 @@ struct EndPlane {
 }  // namespace
 
 bool PvUniformBarBody::VerticesFromData(AcGePoint3dArray& vertices) const {
+    bool straight = false;
+    return EndCutVertices(vertices, straight);
+}
+
+bool PvUniformBarBody::EndCutVertices(AcGePoint3dArray& vertices, bool& straight) const {
     vertices.setLogicalLength(0);
+    straight = true;
     CutList cuts;
     if (!GetCuts(cuts)) return false;
     for (const CGeCut* cut : cuts) {
@@ -188,8 +194,9 @@ bool PvUniformBarBody::VerticesFromData(AcGePoint3dArray& vertices) const {
                 sectionBox.addPoint(AcGePoint3d(flat.x, flat.y, 0));
                 corners.push_back(AcGePoint3d(flat.x, flat.y, 0).transformBy(o.toWorld));
                 AcGeCircArc3d arc;
-                if (o.outline->segType(i) == AcDbPolyline::kArc && o.outline->getArcSegAt(i, arc) == Acad::eOk)
-                    AddArcExtremes(arc, AcGeMatrix3d::kIdentity, sectionBox);
+                if (o.outline->segType(i) != AcDbPolyline::kArc) continue;
+                straight = false;
+                if (o.outline->getArcSegAt(i, arc) == Acad::eOk) AddArcExtremes(arc, AcGeMatrix3d::kIdentity, sectionBox);
             }
         },
         true);
@@ -240,10 +247,25 @@ bool PvUniformBarBody::ExactExtents(AcDbExtents& box) const {
                 AddArcExtremes(arc, o.toWorld, section);
         }
     });
-    if (!placed || !any || !acdbIsFinite(section.minPoint()) || !acdbIsFinite(section.maxPoint())) return false;
+    if (!placed || !any || !acdbIsFinite(section.minPoint()) || !acdbIsFinite(section.maxPoint()))
+        return EndCutBox(box);
     box = section;
     box.addPoint(section.minPoint() + along);
     box.addPoint(section.maxPoint() + along);
+    return true;
+}
+
+bool PvUniformBarBody::EndCutBox(AcDbExtents& box) const {
+    // Cut by planes, a section of straight edges keeps faces of straight edges only: the
+    // box is that of the vertices. A cut arc is part of an ellipse, which may reach
+    // beyond its ends, and leaves the box to the solid.
+    AcGePoint3dArray vertices;
+    bool straight = false;
+    if (!EndCutVertices(vertices, straight) || !straight || vertices.isEmpty()) return false;
+    AcDbExtents corners;
+    for (const AcGePoint3d& vertex : vertices) corners.addPoint(vertex);
+    if (!acdbIsFinite(corners.minPoint()) || !acdbIsFinite(corners.maxPoint())) return false;
+    box = corners;
     return true;
 }
 

@@ -157,7 +157,8 @@ protected:
     // The extent of VerticesFromData's vertices.
     bool ExactHeightExtent(double& low, double& high) const override;
     // Its box is the outlines' box (arcs included) at both ends: a column's grid cell
-    // asks it of every column of a first calculation.
+    // asks it of every column of a first calculation. Cut at its ends (as
+    // VerticesFromData tells), a section without arcs gives the box of the vertices.
     bool ExactExtents(AcDbExtents& box) const override;
 
 private:
@@ -172,6 +173,11 @@ private:
     // of any straight bar: the outlines are placed as before any cut); false for
     // another bar, a path of no length or a section without outlines.
     bool PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit, bool cut = false) const;
+    // VerticesFromData's vertices, and whether the section's outlines are all of
+    // straight edges.
+    bool EndCutVertices(AcGePoint3dArray& vertices, bool& straight) const;
+    // The box of a bar cut at its ends whose section has no arc; false otherwise.
+    bool EndCutBox(AcDbExtents& box) const;
 };
 
 // A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web
@@ -252,6 +258,8 @@ protected:
     // Its two steps: the copy of the region moved to its edge's start (read where the
     // region lives), then the sweep of that copy (on any thread).
     static std::unique_ptr<AcDbRegion> MovedToWebEdge(const AcDbRegion* region, const Web& web, bool top);
+    // The move that puts a region of the section where its web edge begins.
+    static AcGeMatrix3d WebEdgeShift(const Web& web, bool top);
     static AcDb3dSolid* SweptAlongWebEdge(const AcDbRegion* moved, const Web& web, bool top, int mode);
     // A plate 0.02 thick of the web outline whose middle lies at x = middle.
     static AcDb3dSolid* WebFacePlate(const Web& web, double middle, int mode);

@@ -1,8 +1,8 @@
 // A straight bar no cut reaches has its box from its section's outlines and placement,
-// without building its solid: the box its solid gives, arcs included. A cut bar, or one
-// of another body, leaves the box to its solid. A straight bar whose ends are each cut
-// by one plane has its solid's vertices, and so its height extent and length, from the
-// same data; other cuts leave them to the solid.
+// without building its solid: the box its solid gives, arcs included. A straight bar
+// whose ends are each cut by one plane has its solid's vertices, and so its height
+// extent, its length and (a section without arcs) its box, from the same data; other
+// cuts, and bars of other bodies, leave them to the solid.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -58,6 +58,25 @@ TEST_F(BarExtentsTest, ABarsBoxIsTheBoxOfItsSolid) {
         {"a tapered bar", {0, 0, 3600}, {6000, 0, 3600}, sectionOf(tapered), false},
         {"a cut column", {0, 0, 0}, {0, 0, 3000},
          [](PvProfiledBar& b) { b.AddCut({AcGePlane(AcGePoint3d(0, 0, 2500), AcGeVector3d(0.3, 0, -1).normal())}); },
+         true},
+        {"a sloped beam cut aslant at both ends", {100, 200, 3000}, {6100, 1200, 3600},
+         [](PvProfiledBar& b) {
+             b.AddCut({AcGePlane(AcGePoint3d(300, 230, 3020), AcGeVector3d(1, 0.3, 0.2).normal())});
+             b.AddCut({AcGePlane(AcGePoint3d(5900, 1170, 3580), AcGeVector3d(-1, 0.1, -0.3).normal())});
+         },
+         true},
+        // A cut arc is part of an ellipse, whose box the solid gives.
+        {"a cut tube", {0, 0, 0}, {0, 0, 3000},
+         [tube](PvProfiledBar& b) {
+             b.SetSectionID(tube);
+             b.AddCut({AcGePlane(AcGePoint3d(0, 0, 2500), AcGeVector3d(0.3, 0, -1).normal())});
+         },
+         false},
+        {"a notched beam", {0, 0, 3600}, {6000, 0, 3600},
+         [](PvProfiledBar& b) {
+             b.AddCut({AcGePlane(AcGePoint3d(5800, 0, 3600), AcGeVector3d(-1, 0, 0)),
+                       AcGePlane(AcGePoint3d(0, 0, 3700), AcGeVector3d(0, 0, 1))});
+         },
          false},
     };
     for (const auto& c : cases) {
