@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PvEntities/BarBody.h"
+#include "PvEntities/GeCut.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SolidGlobal.h"
@@ -152,6 +153,21 @@ AcGePoint3d Placed(const AcGePoint2d& point, const AcGeMatrix3d& place) {
     return AcGePoint3d(point.x, point.y, 0).transformBy(place);
 }
 
+// The part of a convex polygon on the positive side of a plane (the side a one-plane cut
+// keeps), in order.
+std::vector<AcGePoint3d> KeptSide(const std::vector<AcGePoint3d>& polygon, const AcGePlane& plane) {
+    std::vector<AcGePoint3d> kept;
+    const std::size_t count = polygon.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const AcGePoint3d& a = polygon[k];
+        const AcGePoint3d& b = polygon[(k + 1) % count];
+        const double da = plane.signedDistanceTo(a), db = plane.signedDistanceTo(b);
+        if (da >= 0.0) kept.push_back(a);
+        if ((da < 0.0 && db > 0.0) || (da > 0.0 && db < 0.0)) kept.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return kept;
+}
+
 // The region of the web outline with these corners, placed in section coordinates.
 AcDbRegion* WebRegion(const AcGePoint2d (&corner)[4], const AcGeMatrix3d& place, int mode) {
     AcDbPolyline outline;
@@ -272,6 +288,56 @@ bool PvTaperedBarBody::UncutWebFace(const PvSteelSec* sec, int side, WebFace& fa
             for (const AcGeMatrix3d& step : steps) point.transformBy(step);
             face.vertices.append(point.transformBy(toWorld));
         }
+    }
+    return true;
+}
+
+bool PvTaperedBarBody::FlangeSideFace(const PvSteelSec* sec, int side, AcGePoint3dArray& face) const {
+    // The quantity run finds a face's outline with points a millimetre apart taken as
+    // one: a face with an edge that short is left to the solid.
+    constexpr double kShortestEdge = 2.0;
+    face.setLogicalLength(0);
+    const SidePart part = PartOfSide(side);
+    const ObjProfilePos* pos = Placement();
+    int kind = -1;
+    if (sec == nullptr || pos == nullptr || (part != SidePart::kBottomFlange && part != SidePart::kTopFlange) ||
+        TaperedSection(kind) != sec)
+        return false;
+    AcDbCurve* curve = nullptr;
+    if (!sec->GetSecEdge(side - 1, curve) || curve == nullptr) return false;
+    const std::unique_ptr<AcDbCurve> edge(curve);
+    const auto* line = AcDbLine::cast(edge.get());
+    Web web;
+    if (line == nullptr || !FittedWeb(sec, kind, 0, web)) return false;
+    // As GetSolidOfSecSide makes the strip: the edge moved with its web edge's start and
+    // carried as it lies along that edge; the face in the side's plane is the edge swept.
+    const bool top = part == SidePart::kTopFlange;
+    const AcGeMatrix3d shift = WebEdgeShift(web, top);
+    const unsigned from = top ? 1 : 0, to = top ? 2 : 3;
+    const AcGeVector3d along = Placed(web.corner[to], web.place) - Placed(web.corner[from], web.place);
+    const AcGePoint3d p = AcGePoint3d(line->startPoint()).transformBy(shift);
+    const AcGePoint3d q = AcGePoint3d(line->endPoint()).transformBy(shift);
+    std::vector<AcGePoint3d> polygon = {p, q, q + along, p + along};
+    // Then placed as Finish places the solid, and cut.
+    std::vector<AcGeMatrix3d> steps;
+    pos->GetAdjustSteps(steps);
+    AcGeMatrix3d toWorld;
+    pos->GetOutMatrix(toWorld);
+    for (AcGePoint3d& point : polygon) {
+        for (const AcGeMatrix3d& step : steps) point.transformBy(step);
+        point.transformBy(toWorld);
+    }
+    CutList cuts;
+    if (!GetCuts(cuts)) return false;
+    for (const CGeCut* cut : cuts) {
+        // A notch takes a corner off the strip: its solid answers.
+        if (cut->GetPlaneNum() != 1) return false;
+        polygon = KeptSide(polygon, cut->GetPlanes()[0]);
+    }
+    if (polygon.size() < 3) return false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        if (!(polygon[i].distanceTo(polygon[(i + 1) % polygon.size()]) >= kShortestEdge)) return false;
+        face.append(polygon[i]);
     }
     return true;
 }

@@ -58,6 +58,17 @@ bool KeptOnBody(const PvProfiledBar& bar, int key, std::vector<double>& numbers,
 // The face of the side's plate, measured on the side's region; false without a region.
 bool SideFace(const PvProfiledBar& bar, int side, std::vector<double>& face) {
     return KeptOnBody(bar, kSideFaceKey + side, face, [&bar, side](std::vector<double>& measured) {
+        // A tapered bar's flange face is a polygon its data give: measured as the region
+        // would be, without sweeping and sectioning the side's plate.
+        const auto* tapered = dynamic_cast<const PvTaperedBarBody*>(bar.GetBody());
+        AcGePoint3dArray corners;
+        double polygonArea = 0, perimeter = 0, rectLength = 0, rectWidth = 0;
+        int rectStatus = 0;
+        if (tapered != nullptr && tapered->FlangeSideFace(bar.GetSteelSec(), side, corners) &&
+            MeasurePolygonFace(corners, polygonArea, perimeter, rectLength, rectWidth, rectStatus)) {
+            measured = {polygonArea, perimeter, rectLength, rectWidth, static_cast<double>(rectStatus)};
+            return true;
+        }
         const std::unique_ptr<AcDbRegion> region(SideRegion(bar, side));
         if (!region) return false;
         double area = 0, length = 0, width = 0;

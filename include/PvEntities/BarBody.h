@@ -231,6 +231,12 @@ public:
         AcGePoint3dArray vertices;  // in the world
     };
     bool UncutWebFace(const PvSteelSec* sec, int side, WebFace& face) const;
+    // The face a flange side's plate (GetSolidOfSecSide) has in the side's plane, worked
+    // out from data: the side's edge swept along its web edge as the strip is, placed as
+    // the bar is and cut by each one-plane cut (the side the cut keeps), in the world, in
+    // order round it. False for a web side, a curved edge, a cut of several planes, or a
+    // face cut away or with an edge under 2 (its outline would be found otherwise).
+    bool FlangeSideFace(const PvSteelSec* sec, int side, AcGePoint3dArray& face) const;
 
 protected:
     // On a bar no cut reaches, the height extent of the web plate's corners and of the
