@@ -255,10 +255,11 @@ bool PvBarBody::LengthOfVertices(const AcGePoint3dArray& vertices, double& lengt
     return true;
 }
 
-bool PvBarBody::KeptSolidLength(int mode, double& length) const {
-    return KeptLength(mode, length, [this, mode](double& measured) {
+bool PvBarBody::KeptSolidLength(int mode, double& length, const std::function<bool(double)>& fromData) const {
+    return KeptLength(mode, length, [this, mode, &fromData](double& measured) {
         AcGePoint3dArray vertices;
-        if (VerticesFromData(vertices)) return LengthOfVertices(vertices, measured);
+        if (fromData && VerticesFromData(vertices) && LengthOfVertices(vertices, measured) && fromData(measured))
+            return true;
         const std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
         return SolidLength(solid.get(), measured);
     });

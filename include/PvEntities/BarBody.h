@@ -43,11 +43,13 @@ public:
     bool ApplyCuts(AcDb3dSolid*& solid, int mode) const;
     // The extent of the solid along the bar's axis; 0 and false without vertices.
     bool SolidLength(const AcDb3dSolid* solid, double& length) const;
-    // The same of the vertices.
+    // The same of the vertices (VerticesFromData's: the solid's length, to rounding).
     bool LengthOfVertices(const AcGePoint3dArray& vertices, double& length) const;
-    // SolidLength of the body's solid in the mode, measured once for each change (on
-    // the vertices read from data where the body gives them).
-    bool KeptSolidLength(int mode, double& length) const;
+    // SolidLength of the body's solid in the mode, measured once for each change. With
+    // `fromData`, the length of VerticesFromData's vertices where the body tells them and
+    // `fromData` accepts it (it may differ from the solid's in the last bits: a caller
+    // that books it rounded accepts a value that rounds as the solid's would).
+    bool KeptSolidLength(int mode, double& length, const std::function<bool(double)>& fromData = {}) const;
     // The vertices of the body's solid read from its owner's data alone, every one of
     // them to rounding, when the body can tell them (not by default); the solid
     // answers otherwise.

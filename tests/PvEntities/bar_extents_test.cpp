@@ -151,18 +151,22 @@ TEST_F(BarExtentsTest, ACutBarsVerticesAreThoseOfItsSolid) {
         ASSERT_NE(body, nullptr) << c.name;
         AcGePoint3dArray fromData;
         ASSERT_EQ(body->VerticesFromData(fromData), c.fromData) << c.name;
+        // A length the caller accepts from the vertices is kept without a solid.
+        const unsigned long long built = PvSolidBody::SolidsBuilt();
+        double kept = 0;
+        ASSERT_TRUE(body->KeptSolidLength(bar->GetSolidMode(), kept, [](double) { return true; })) << c.name;
+        EXPECT_EQ(PvSolidBody::SolidsBuilt() == built, c.fromData) << c.name;
         const std::unique_ptr<AcDb3dSolid> solid(bar->GetBody()->GetSolid(nullptr));
         ASSERT_NE(solid, nullptr) << c.name;
         AcGePoint3dArray vertices;
         ASSERT_EQ(solid->getVertices(vertices), Acad::eOk) << c.name;
-        double low = 0, high = 0, solidLow = 0, solidHigh = 0, length = 0, solidLength = 0;
+        double low = 0, high = 0, solidLow = 0, solidHigh = 0, solidLength = 0;
         ASSERT_TRUE(bar->GetHeightExtent(low, high)) << c.name;
         ASSERT_TRUE(CSolidGlobal::GetSolidHeightExtent(solid.get(), solidLow, solidHigh)) << c.name;
         EXPECT_NEAR(low, solidLow, 1e-9) << c.name;
         EXPECT_NEAR(high, solidHigh, 1e-9) << c.name;
-        ASSERT_TRUE(body->KeptSolidLength(bar->GetSolidMode(), length)) << c.name;
         ASSERT_TRUE(body->SolidLength(solid.get(), solidLength)) << c.name;
-        EXPECT_NEAR(length, solidLength, 1e-9) << c.name;
+        EXPECT_NEAR(kept, solidLength, 1e-9) << c.name;
         if (c.fromData) ExpectSamePoints(fromData, vertices, c.name);
     }
 }
