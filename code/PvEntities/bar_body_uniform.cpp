@@ -169,6 +169,14 @@ bool PvUniformBarBody::EndCutVertices(AcGePoint3dArray& vertices, bool& straight
     AcGeMatrix3d out;
     pos->GetOutMatrix(out);
     const AcGeVector3d path = (line->endPoint() - line->startPoint()).transformBy(out);
+    // A plane all but parallel to the path would cut the bar lengthwise (and the path
+    // would not reach it).
+    if (!(path.length() > 0)) return false;
+    for (const std::vector<AcGePlane>* planes : {&startCuts, &endCuts}) {
+        for (const AcGePlane& plane : *planes) {
+            if (!(std::fabs(plane.normal().normal().dotProduct(path.normal())) > 1e-6)) return false;
+        }
+    }
     if (!cuts.empty()) {
         std::unique_ptr<AcDbLine> moved(AcDbLine::cast(line->clone()));
         if (!moved) return false;
@@ -201,11 +209,6 @@ bool PvUniformBarBody::EndCutVertices(AcGePoint3dArray& vertices, bool& straight
         },
         true);
     if (!placed || corners.empty() || !(along.length() > 0)) return false;
-    // A plane all but parallel to the path would cut the bar lengthwise.
-    for (const EndPlane& e : {start, end}) {
-        if (e.plane != nullptr && !(std::fabs(e.plane->normal().normal().dotProduct(along.normal())) > 1e-6))
-            return false;
-    }
     // Every point of the section (within its box) must meet each end plane inside the
     // sweep, the start plane before the end plane: the planes then take off both ends
     // whole and cross every lengthwise face from edge to edge, so the solid's vertices
