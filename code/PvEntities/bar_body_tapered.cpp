@@ -193,7 +193,7 @@ const PvSteelSec* PvTaperedBarBody::TaperedSection(int& kind) const {
     return sec;
 }
 
-bool PvTaperedBarBody::FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web) const {
+bool PvTaperedBarBody::FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web, bool quiet) const {
     AcDbPolyline outline;
     if (!WebOutline(sec, kind, outline, c) || outline.numVerts() != 4 || !WebPlacement(sec, web.place)) return false;
     std::vector<AcGePlane> startCuts, endCuts;
@@ -203,7 +203,7 @@ bool PvTaperedBarBody::FittedWeb(const PvSteelSec* sec, int kind, double c, Web&
         for (unsigned i = 0; i < 4; ++i) web.unmoved[i] = Vertex(outline, i);
         if (FitWebToCuts(sec, kind, startCuts, endCuts, outline) == 4) {
             // A web turned over is no solid: nothing is built.
-            acutPrintf("%s", "can't extrude solid");
+            if (!quiet) acutPrintf("%s", "can't extrude solid");
             return false;
         }
     } else {
@@ -308,7 +308,8 @@ bool PvTaperedBarBody::FlangeSideFace(const PvSteelSec* sec, int side, AcGePoint
     const std::unique_ptr<AcDbCurve> edge(curve);
     const auto* line = AcDbLine::cast(edge.get());
     Web web;
-    if (line == nullptr || !FittedWeb(sec, kind, 0, web)) return false;
+    // Quiet: the solid, asked next, tells the user.
+    if (line == nullptr || !FittedWeb(sec, kind, 0, web, true)) return false;
     // As GetSolidOfSecSide makes the strip: the edge moved with its web edge's start and
     // carried as it lies along that edge; the face in the side's plane is the edge swept.
     const bool top = part == SidePart::kTopFlange;

@@ -258,8 +258,9 @@ protected:
     // The bar's section and its tapered kind (1 or 2); null when the bar has none.
     const PvSteelSec* TaperedSection(int& kind) const;
     // The web for coating c fitted to the end cuts (a web with cuts is fitted for coating
-    // 0). False with its message when the coating does not fit or the cuts turn it over.
-    bool FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web) const;
+    // 0). False with its message when the coating does not fit or the cuts turn it over
+    // (the latter without, when quiet).
+    bool FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web, bool quiet = false) const;
     // A copy of a region at the section's start moved with its web edge's start corner
     // and swept along the bottom (W0 to W3) or top (W1 to W2) edge; null when it fails.
     static AcDb3dSolid* SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, int mode);
