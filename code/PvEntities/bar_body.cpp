@@ -233,9 +233,13 @@ bool PvBarBody::ApplyCuts(AcDb3dSolid*& solid, int mode) const {
 bool PvBarBody::SolidLength(const AcDb3dSolid* solid, double& length) const {
     length = 0;
     AcGePoint3dArray vertices;
+    return solid != nullptr && CPvBrep::GetSolidVertices(solid, vertices) && LengthOfVertices(vertices, length);
+}
+
+bool PvBarBody::LengthOfVertices(const AcGePoint3dArray& vertices, double& length) const {
+    length = 0;
     const ObjProfilePos* pos = Placement();
-    if (solid == nullptr || pos == nullptr || !CPvBrep::GetSolidVertices(solid, vertices) || vertices.isEmpty())
-        return false;
+    if (pos == nullptr || vertices.isEmpty()) return false;
     AcGeMatrix3d placed, out;
     pos->GetMatrix(placed);
     pos->GetOutMatrix(out);
@@ -251,8 +255,11 @@ bool PvBarBody::SolidLength(const AcDb3dSolid* solid, double& length) const {
     return true;
 }
 
-bool PvBarBody::KeptSolidLength(int mode, double& length) const {
-    return KeptLength(mode, length, [this, mode](double& measured) {
+bool PvBarBody::KeptSolidLength(int mode, double& length, const std::function<bool(double)>& fromData) const {
+    return KeptLength(mode, length, [this, mode, &fromData](double& measured) {
+        AcGePoint3dArray vertices;
+        if (fromData && VerticesFromData(vertices) && LengthOfVertices(vertices, measured) && fromData(measured))
+            return true;
         const std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));
         return SolidLength(solid.get(), measured);
     });

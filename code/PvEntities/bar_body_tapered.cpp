@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PvEntities/BarBody.h"
+#include "PvEntities/GeCut.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SolidGlobal.h"
@@ -152,6 +153,21 @@ AcGePoint3d Placed(const AcGePoint2d& point, const AcGeMatrix3d& place) {
     return AcGePoint3d(point.x, point.y, 0).transformBy(place);
 }
 
+// The part of a convex polygon on the positive side of a plane (the side a one-plane cut
+// keeps), in order.
+std::vector<AcGePoint3d> KeptSide(const std::vector<AcGePoint3d>& polygon, const AcGePlane& plane) {
+    std::vector<AcGePoint3d> kept;
+    const std::size_t count = polygon.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const AcGePoint3d& a = polygon[k];
+        const AcGePoint3d& b = polygon[(k + 1) % count];
+        const double da = plane.signedDistanceTo(a), db = plane.signedDistanceTo(b);
+        if (da >= 0.0) kept.push_back(a);
+        if ((da < 0.0 && db > 0.0) || (da > 0.0 && db < 0.0)) kept.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return kept;
+}
+
 // The region of the web outline with these corners, placed in section coordinates.
 AcDbRegion* WebRegion(const AcGePoint2d (&corner)[4], const AcGeMatrix3d& place, int mode) {
     AcDbPolyline outline;
@@ -177,7 +193,7 @@ const PvSteelSec* PvTaperedBarBody::TaperedSection(int& kind) const {
     return sec;
 }
 
-bool PvTaperedBarBody::FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web) const {
+bool PvTaperedBarBody::FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web, bool quiet) const {
     AcDbPolyline outline;
     if (!WebOutline(sec, kind, outline, c) || outline.numVerts() != 4 || !WebPlacement(sec, web.place)) return false;
     std::vector<AcGePlane> startCuts, endCuts;
@@ -187,7 +203,7 @@ bool PvTaperedBarBody::FittedWeb(const PvSteelSec* sec, int kind, double c, Web&
         for (unsigned i = 0; i < 4; ++i) web.unmoved[i] = Vertex(outline, i);
         if (FitWebToCuts(sec, kind, startCuts, endCuts, outline) == 4) {
             // A web turned over is no solid: nothing is built.
-            acutPrintf("%s", "can't extrude solid");
+            if (!quiet) acutPrintf("%s", "can't extrude solid");
             return false;
         }
     } else {
@@ -201,12 +217,16 @@ std::unique_ptr<AcDbRegion> PvTaperedBarBody::MovedToWebEdge(const AcDbRegion* r
     if (region == nullptr) return nullptr;
     std::unique_ptr<AcDbRegion> moved(AcDbRegion::cast(region->clone()));
     if (!moved) return nullptr;
+    moved->transformBy(WebEdgeShift(web, top));
+    return moved;
+}
+
+AcGeMatrix3d PvTaperedBarBody::WebEdgeShift(const Web& web, bool top) {
     // The sweep along a line carries the region as it lies: it is first put where its
     // web edge now begins.
     const unsigned from = top ? 1 : 0;
     const AcGeVector2d shift = web.corner[from] - web.unmoved[from];
-    moved->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, shift.y, shift.x)));
-    return moved;
+    return AcGeMatrix3d::translation(AcGeVector3d(0, shift.y, shift.x));
 }
 
 AcDb3dSolid* PvTaperedBarBody::SweptAlongWebEdge(const AcDbRegion* moved, const Web& web, bool top, int mode) {
@@ -272,6 +292,57 @@ bool PvTaperedBarBody::UncutWebFace(const PvSteelSec* sec, int side, WebFace& fa
     return true;
 }
 
+bool PvTaperedBarBody::FlangeSideFace(const PvSteelSec* sec, int side, AcGePoint3dArray& face) const {
+    // The quantity run finds a face's outline with points a millimetre apart taken as
+    // one: a face with an edge that short is left to the solid.
+    constexpr double kShortestEdge = 2.0;
+    face.setLogicalLength(0);
+    const SidePart part = PartOfSide(side);
+    const ObjProfilePos* pos = Placement();
+    int kind = -1;
+    if (sec == nullptr || pos == nullptr || (part != SidePart::kBottomFlange && part != SidePart::kTopFlange) ||
+        TaperedSection(kind) != sec)
+        return false;
+    AcDbCurve* curve = nullptr;
+    if (!sec->GetSecEdge(side - 1, curve) || curve == nullptr) return false;
+    const std::unique_ptr<AcDbCurve> edge(curve);
+    const auto* line = AcDbLine::cast(edge.get());
+    Web web;
+    // Quiet: the solid, asked next, tells the user.
+    if (line == nullptr || !FittedWeb(sec, kind, 0, web, true)) return false;
+    // As GetSolidOfSecSide makes the strip: the edge moved with its web edge's start and
+    // carried as it lies along that edge; the face in the side's plane is the edge swept.
+    const bool top = part == SidePart::kTopFlange;
+    const AcGeMatrix3d shift = WebEdgeShift(web, top);
+    const unsigned from = top ? 1 : 0, to = top ? 2 : 3;
+    const AcGeVector3d along = Placed(web.corner[to], web.place) - Placed(web.corner[from], web.place);
+    const AcGePoint3d p = AcGePoint3d(line->startPoint()).transformBy(shift);
+    const AcGePoint3d q = AcGePoint3d(line->endPoint()).transformBy(shift);
+    std::vector<AcGePoint3d> polygon = {p, q, q + along, p + along};
+    // Then placed as Finish places the solid, and cut.
+    std::vector<AcGeMatrix3d> steps;
+    pos->GetAdjustSteps(steps);
+    AcGeMatrix3d toWorld;
+    pos->GetOutMatrix(toWorld);
+    for (AcGePoint3d& point : polygon) {
+        for (const AcGeMatrix3d& step : steps) point.transformBy(step);
+        point.transformBy(toWorld);
+    }
+    CutList cuts;
+    if (!GetCuts(cuts)) return false;
+    for (const CGeCut* cut : cuts) {
+        // A notch takes a corner off the strip: its solid answers.
+        if (cut->GetPlaneNum() != 1) return false;
+        polygon = KeptSide(polygon, cut->GetPlanes()[0]);
+    }
+    if (polygon.size() < 3) return false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        if (!(polygon[i].distanceTo(polygon[(i + 1) % polygon.size()]) >= kShortestEdge)) return false;
+        face.append(polygon[i]);
+    }
+    return true;
+}
+
 void PvTaperedBarBody::Finish(AcDb3dSolid*& solid, int mode) const { PrepareFinish(mode)(solid); }
 
 std::function<void(AcDb3dSolid*&)> PvTaperedBarBody::PrepareFinish(int mode) const {
@@ -317,10 +388,12 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
         flanges->size() < 2) {
         return {};
     }
+    // The flanges' regions are made where the job runs, of copies of the catalogue's
+    // outlines: a region costs far more than the outline's copy.
     struct Pieces {
         Web web;
         std::unique_ptr<AcDbRegion> web_region;
-        std::unique_ptr<AcDbRegion> flanges[2];
+        std::unique_ptr<AcDbPolyline> flanges[2];
     };
     auto pieces = std::make_shared<Pieces>();
     if (!FittedWeb(sec, kind, 0, pieces->web)) {
@@ -334,10 +407,8 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
         return {};
     }
     // Each flange begins at its web edge's start corner and follows the edge.
-    for (int i = 0; i < 2; ++i) {
-        std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly((*flanges)[static_cast<std::size_t>(i)], &mode));
-        pieces->flanges[i] = MovedToWebEdge(region.get(), pieces->web, i == 1);
-    }
+    for (int i = 0; i < 2; ++i)
+        pieces->flanges[i].reset(AcDbPolyline::cast((*flanges)[static_cast<std::size_t>(i)]->clone()));
     PvSteelSecMgr::DeletePLineArray(flanges);
     const double thickness = size.tw;
     return [pieces, thickness, mode, finish = PrepareFinish(mode)]() -> AcDb3dSolid* {
@@ -347,7 +418,12 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
             return nullptr;
         }
         AcArray<AcDb3dSolid*> flangeSolids;
-        for (int i = 0; i < 2; ++i) flangeSolids.append(SweptAlongWebEdge(pieces->flanges[i].get(), pieces->web, i == 1, mode));
+        for (int i = 0; i < 2; ++i) {
+            const bool top = i == 1;
+            std::unique_ptr<AcDbRegion> flange(PVToolKit::FormRegionFromPoly(pieces->flanges[i].get(), &mode));
+            if (flange) flange->transformBy(WebEdgeShift(pieces->web, top));
+            flangeSolids.append(SweptAlongWebEdge(flange.get(), pieces->web, top, mode));
+        }
         SolidUniteAll(whole, flangeSolids);
         finish(whole);
         return whole;

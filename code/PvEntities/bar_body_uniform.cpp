@@ -1,3 +1,5 @@
+// A bar of one section all along: its solid swept from the section's outlines, and the
+// figures (height extent, box, vertices) read from its data where they are exact.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -5,6 +7,7 @@
 #include <vector>
 
 #include "PvEntities/BarBody.h"
+#include "PvEntities/GeCut.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvProfiles/SteelSecMgr.h"
@@ -62,12 +65,12 @@ PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(int mode) const {
     return [job] { return job->Run(); };
 }
 
-bool PvUniformBarBody::PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit) const {
+bool PvUniformBarBody::PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit, bool cut) const {
     const PvProfiledBar* bar = Bar();
     const ObjProfilePos* pos = Placement();
     const auto* line = pos != nullptr ? AcDbLine::cast(pos->GetCurve()) : nullptr;
     CutList cuts;
-    if (bar == nullptr || line == nullptr || !GetCuts(cuts) || !cuts.empty()) return false;
+    if (bar == nullptr || line == nullptr || !GetCuts(cuts) || (!cut && !cuts.empty())) return false;
     // A path of no length sweeps no solid, which has no extent.
     const AcGeVector3d along = line->endPoint() - line->startPoint();
     if (!(along.length() > 1e-6)) return false;
@@ -94,25 +97,14 @@ bool PvUniformBarBody::PlacedOutlines(const std::function<void(const PlacedOutli
 }
 
 bool PvUniformBarBody::ExactHeightExtent(double& low, double& high) const {
-    bool any = false;
-    low = high = 0;
-    const auto add = [&](const AcGePoint3d& point) {
-        low = any ? std::min(low, point.z) : point.z;
-        high = any ? std::max(high, point.z) : point.z;
-        any = true;
-    };
-    // The solid's vertices are the outlines' vertices at both ends of the path.
-    const bool placed = PlacedOutlines([&](const PlacedOutline& o) {
-        for (unsigned i = 0; i < o.outline->numVerts(); ++i) {
-            AcGePoint2d flat;
-            o.outline->getPointAt(i, flat);
-            AcGePoint3d corner(flat.x, flat.y, 0);
-            corner.transformBy(o.toWorld);
-            add(corner);
-            add(corner + o.along);
-        }
-    });
-    return placed && any && std::isfinite(low) && std::isfinite(high);
+    AcGePoint3dArray vertices;
+    if (!VerticesFromData(vertices) || vertices.isEmpty()) return false;
+    low = high = vertices[0].z;
+    for (const AcGePoint3d& vertex : vertices) {
+        low = std::min(low, vertex.z);
+        high = std::max(high, vertex.z);
+    }
+    return std::isfinite(low) && std::isfinite(high);
 }
 
 namespace {
@@ -135,7 +127,109 @@ void AddArcExtremes(const AcGeCircArc3d& arc, const AcGeMatrix3d& toWorld, AcDbE
     }
 }
 
+
+// How far past the sweep's ends, or past the other end's plane, a crossing may lie
+// (mm): the kernel's vertex there is then the same point to rounding.
+constexpr double kCrossingSlack = 1e-9;
+
+// A plane that ends a bar, and the parameter t at which p + t along crosses it.
+struct EndPlane {
+    const AcGePlane* plane = nullptr;
+    double Crossing(const AcGePoint3d& p, const AcGeVector3d& along) const {
+        return -plane->signedDistanceTo(p) / plane->normal().dotProduct(along);
+    }
+};
+
 }  // namespace
+
+bool PvUniformBarBody::VerticesFromData(AcGePoint3dArray& vertices) const {
+    bool straight = false;
+    return EndCutVertices(vertices, straight);
+}
+
+bool PvUniformBarBody::EndCutVertices(AcGePoint3dArray& vertices, bool& straight) const {
+    vertices.setLogicalLength(0);
+    straight = true;
+    CutList cuts;
+    if (!GetCuts(cuts)) return false;
+    for (const CGeCut* cut : cuts) {
+        // A cut of several planes notches the bar: its solid answers.
+        if (cut->GetPlaneNum() != 1) return false;
+    }
+    std::vector<AcGePlane> startCuts, endCuts;
+    if (!cuts.empty() && !SplitEndCuts(startCuts, endCuts)) return false;
+    // Two planes at one end may meet inside the bar and make vertices of their own.
+    if (startCuts.size() > 1 || endCuts.size() > 1) return false;
+    const ObjProfilePos* pos = Placement();
+    const auto* line = pos != nullptr ? AcDbLine::cast(pos->GetCurve()) : nullptr;
+    if (line == nullptr) return false;
+    // The sweep's ends as parameters along the path (0 its start, 1 its end), moved out
+    // to the end planes as the build moves them.
+    double sweepStart = 0, sweepEnd = 1;
+    AcGeMatrix3d out;
+    pos->GetOutMatrix(out);
+    const AcGeVector3d path = (line->endPoint() - line->startPoint()).transformBy(out);
+    // A plane all but parallel to the path would cut the bar lengthwise (and the path
+    // would not reach it).
+    if (!(path.length() > 0)) return false;
+    for (const std::vector<AcGePlane>* planes : {&startCuts, &endCuts}) {
+        for (const AcGePlane& plane : *planes) {
+            if (!(std::fabs(plane.normal().normal().dotProduct(path.normal())) > 1e-6)) return false;
+        }
+    }
+    if (!cuts.empty()) {
+        std::unique_ptr<AcDbLine> moved(AcDbLine::cast(line->clone()));
+        if (!moved) return false;
+        ExtendPathToCuts(moved.get(), startCuts, endCuts);
+        const double squared = path.lengthSqrd();
+        if (!(squared > 0)) return false;
+        sweepStart = (moved->startPoint() - line->startPoint()).transformBy(out).dotProduct(path) / squared;
+        sweepEnd = 1 + (moved->endPoint() - line->endPoint()).transformBy(out).dotProduct(path) / squared;
+    }
+    const EndPlane start{startCuts.empty() ? nullptr : &startCuts.front()};
+    const EndPlane end{endCuts.empty() ? nullptr : &endCuts.front()};
+    AcDbExtents sectionBox;
+    AcGeMatrix3d toWorld;
+    AcGeVector3d along;
+    std::vector<AcGePoint3d> corners;
+    const bool placed = PlacedOutlines(
+        [&](const PlacedOutline& o) {
+            toWorld = o.toWorld;
+            along = o.along;
+            for (unsigned i = 0; i < o.outline->numVerts(); ++i) {
+                AcGePoint2d flat;
+                o.outline->getPointAt(i, flat);
+                sectionBox.addPoint(AcGePoint3d(flat.x, flat.y, 0));
+                corners.push_back(AcGePoint3d(flat.x, flat.y, 0).transformBy(o.toWorld));
+                AcGeCircArc3d arc;
+                if (o.outline->segType(i) != AcDbPolyline::kArc) continue;
+                straight = false;
+                if (o.outline->getArcSegAt(i, arc) == Acad::eOk) AddArcExtremes(arc, AcGeMatrix3d::kIdentity, sectionBox);
+            }
+        },
+        true);
+    if (!placed || corners.empty() || !(along.length() > 0)) return false;
+    // Every point of the section (within its box) must meet each end plane inside the
+    // sweep, the start plane before the end plane: the planes then take off both ends
+    // whole and cross every lengthwise face from edge to edge, so the solid's vertices
+    // are the crossings of the outlines' vertices' lines alone.
+    const double slack = kCrossingSlack / along.length();
+    const AcGePoint3d low = sectionBox.minPoint(), high = sectionBox.maxPoint();
+    for (const AcGePoint3d& flat : {low, AcGePoint3d(low.x, high.y, 0), high, AcGePoint3d(high.x, low.y, 0)}) {
+        const AcGePoint3d p = AcGePoint3d(flat.x, flat.y, 0).transformBy(toWorld);
+        const double from = start.plane != nullptr ? start.Crossing(p, along) : 0;
+        const double to = end.plane != nullptr ? end.Crossing(p, along) : 1;
+        if (!(from >= sweepStart - slack && to <= sweepEnd + slack && from < to - slack)) return false;
+    }
+    for (const AcGePoint3d& corner : corners) {
+        AcGePoint3d first = corner, last = corner + along;
+        if (start.plane != nullptr && !ProjectAlong(corner, along, *start.plane, first)) return false;
+        if (end.plane != nullptr && !ProjectAlong(corner, along, *end.plane, last)) return false;
+        vertices.append(first);
+        vertices.append(last);
+    }
+    return true;
+}
 
 bool PvUniformBarBody::ExactExtents(AcDbExtents& box) const {
     // The solid is the outlines swept straight along the path: its box is the box of the
@@ -156,10 +250,25 @@ bool PvUniformBarBody::ExactExtents(AcDbExtents& box) const {
                 AddArcExtremes(arc, o.toWorld, section);
         }
     });
-    if (!placed || !any || !acdbIsFinite(section.minPoint()) || !acdbIsFinite(section.maxPoint())) return false;
+    if (!placed || !any || !acdbIsFinite(section.minPoint()) || !acdbIsFinite(section.maxPoint()))
+        return EndCutBox(box);
     box = section;
     box.addPoint(section.minPoint() + along);
     box.addPoint(section.maxPoint() + along);
+    return true;
+}
+
+bool PvUniformBarBody::EndCutBox(AcDbExtents& box) const {
+    // Cut by planes, a section of straight edges keeps faces of straight edges only: the
+    // box is that of the vertices. A cut arc is part of an ellipse, which may reach
+    // beyond its ends, and leaves the box to the solid.
+    AcGePoint3dArray vertices;
+    bool straight = false;
+    if (!EndCutVertices(vertices, straight) || !straight || vertices.isEmpty()) return false;
+    AcDbExtents corners;
+    for (const AcGePoint3d& vertex : vertices) corners.addPoint(vertex);
+    if (!acdbIsFinite(corners.minPoint()) || !acdbIsFinite(corners.maxPoint())) return false;
+    box = corners;
     return true;
 }
 

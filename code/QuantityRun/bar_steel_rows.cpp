@@ -58,6 +58,19 @@ bool KeptOnBody(const PvProfiledBar& bar, int key, std::vector<double>& numbers,
 // The face of the side's plate, measured on the side's region; false without a region.
 bool SideFace(const PvProfiledBar& bar, int side, std::vector<double>& face) {
     return KeptOnBody(bar, kSideFaceKey + side, face, [&bar, side](std::vector<double>& measured) {
+        // A tapered bar's flange face is a polygon its data give: measured as the region
+        // would be, without sweeping and sectioning the side's plate, where the sizes the
+        // row books in tenths book the same tenth as the solid's would.
+        const auto* tapered = dynamic_cast<const PvTaperedBarBody*>(bar.GetBody());
+        AcGePoint3dArray corners;
+        double polygonArea = 0, perimeter = 0, rectLength = 0, rectWidth = 0;
+        int rectStatus = 0;
+        if (tapered != nullptr && tapered->FlangeSideFace(bar.GetSteelSec(), side, corners) &&
+            MeasurePolygonFace(corners, polygonArea, perimeter, rectLength, rectWidth, rectStatus) &&
+            rectStatus == 0 && RoundsClearOfTenthStep(rectLength) && RoundsClearOfTenthStep(rectWidth)) {
+            measured = {polygonArea, perimeter, rectLength, rectWidth, static_cast<double>(rectStatus)};
+            return true;
+        }
         const std::unique_ptr<AcDbRegion> region(SideRegion(bar, side));
         if (!region) return false;
         double area = 0, length = 0, width = 0;
@@ -79,10 +92,14 @@ bool WebTrapezoid(const PvProfiledBar& bar, std::vector<double>& trapezoid) {
     });
 }
 
-// The bar's length as its row books it: from its placement where that books the same
-// tenth as its solid would, else measured on the solid.
+// The bar's length as its row books it: from its placement, or from the vertices its
+// data give when it is cut at its ends, where that books the same tenth as its solid
+// would, else measured on the solid.
 bool BookedLength(const PvProfiledBar& bar, double& length) {
     if (bar.UncutStraightLength(length) && RoundsClearOfTenthStep(length)) return true;
+    // Kept with the body like the solid's: a later run reads it back.
+    const auto* body = dynamic_cast<const PvBarBody*>(bar.GetBody());
+    if (body != nullptr) return body->KeptSolidLength(kSolidMode, length, RoundsClearOfTenthStep);
     return bar.CalLength(length, kSolidMode);
 }
 

@@ -1,7 +1,10 @@
+// The measures of a plate's face its steel row is written with: the outer rectangle
+// of its outline and its perimeter.
 #include "QuantityRun/OuterRect.h"
 
 #include "PvToolbox/CalMethod.h"
 #include "PvToolbox/FindPoly.h"
+#include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "acge/matrix3d.h"
 #include "acsolid/region.h"
@@ -10,14 +13,20 @@ namespace {
 
 constexpr double kPointTolerance = 1.0;
 
-// The face's boundary curves, laid into the XY plane where the outline finder works.
-bool FlatCurves(const AcDbRegion* region, AcDbVoidPtrArray& curves) {
-    if (region->explode(curves) != Acad::eOk) return false;
-    AcGeVector3d normal;
-    if (region->getNormal(normal) != Acad::eOk || normal.isParallelTo(AcGeVector3d::kZAxis)) return true;
+// Lays curves of a face with this normal into the XY plane, where the outline finder
+// works.
+void LayFlat(const AcGeVector3d& normal, AcDbVoidPtrArray& curves) {
+    if (normal.isParallelTo(AcGeVector3d::kZAxis)) return;
     AcGeMatrix3d flat;
     flat.setToWorldToPlane(normal);
     for (int i = 0; i < curves.length(); ++i) static_cast<AcDbEntity*>(curves[i])->transformBy(flat);
+}
+
+// The face's boundary curves, laid into the XY plane.
+bool FlatCurves(const AcDbRegion* region, AcDbVoidPtrArray& curves) {
+    if (region->explode(curves) != Acad::eOk) return false;
+    AcGeVector3d normal;
+    if (region->getNormal(normal) == Acad::eOk) LayFlat(normal, curves);
     return true;
 }
 
@@ -30,14 +39,13 @@ double Distance(const AcDbPolyline& polyline, unsigned int from, unsigned int to
 
 }  // namespace
 
-bool GetOuterRectSize(const AcDbRegion* region, double& length, double& width, int& status) {
-    if (region == nullptr) {
-        status = kOuterRectNoRegion;
-        return false;
-    }
-    AcDbVoidPtrArray curves, wraps;
+namespace {
+
+// The outer rectangle of the largest outline the flat curves (deleted here) close.
+bool OuterRectOfCurves(AcDbVoidPtrArray& curves, bool flat, double& length, double& width, int& status) {
+    AcDbVoidPtrArray wraps;
     AcGeDoubleArray areas;
-    if (FlatCurves(region, curves))
+    if (flat)
         FindPoly::GetAllBreakWraps(curves, false, false, nullptr, nullptr, wraps, &areas, nullptr, nullptr,
                                    kPointTolerance);
     FindPoly::DeleteNewDbCurves(curves);
@@ -67,6 +75,43 @@ bool GetOuterRectSize(const AcDbRegion* region, double& length, double& width, i
     delete rectangle;
     length = a > b ? a : b;
     width = a > b ? b : a;
+    return true;
+}
+
+}  // namespace
+
+bool GetOuterRectSize(const AcDbRegion* region, double& length, double& width, int& status) {
+    if (region == nullptr) {
+        status = kOuterRectNoRegion;
+        return false;
+    }
+    AcDbVoidPtrArray curves;
+    const bool flat = FlatCurves(region, curves);
+    return OuterRectOfCurves(curves, flat, length, width, status);
+}
+
+bool MeasurePolygonFace(const AcGePoint3dArray& corners, double& area, double& perimeter, double& length,
+                        double& width, int& status) {
+    const int count = corners.length();
+    if (count < 3) return false;
+    AcGeVector3d twice(0, 0, 0);
+    perimeter = 0;
+    AcDbVoidPtrArray curves;
+    for (int i = 0; i < count; ++i) {
+        const AcGePoint3d& a = corners[i];
+        const AcGePoint3d& b = corners[(i + 1) % count];
+        twice += (a - corners[0]).crossProduct(b - corners[0]);
+        perimeter += a.distanceTo(b);
+        curves.append(new AcDbLine(a, b));
+    }
+    area = twice.length() / 2;
+    if (!(area > 0)) {
+        FindPoly::DeleteNewDbCurves(curves);
+        return false;
+    }
+    LayFlat(twice.normal(), curves);
+    status = 0;
+    if (!OuterRectOfCurves(curves, true, length, width, status)) length = width = 0;
     return true;
 }
 

@@ -43,8 +43,17 @@ public:
     bool ApplyCuts(AcDb3dSolid*& solid, int mode) const;
     // The extent of the solid along the bar's axis; 0 and false without vertices.
     bool SolidLength(const AcDb3dSolid* solid, double& length) const;
-    // SolidLength of the body's solid in the mode, measured once for each change.
-    bool KeptSolidLength(int mode, double& length) const;
+    // The same of the vertices (VerticesFromData's: the solid's length, to rounding).
+    bool LengthOfVertices(const AcGePoint3dArray& vertices, double& length) const;
+    // SolidLength of the body's solid in the mode, measured once for each change. With
+    // `fromData`, the length of VerticesFromData's vertices where the body tells them and
+    // `fromData` accepts it (it may differ from the solid's in the last bits: a caller
+    // that books it rounded accepts a value that rounds as the solid's would).
+    bool KeptSolidLength(int mode, double& length, const std::function<bool(double)>& fromData = {}) const;
+    // The vertices of the body's solid read from its owner's data alone, every one of
+    // them to rounding, when the body can tell them (not by default); the solid
+    // answers otherwise.
+    virtual bool VerticesFromData(AcGePoint3dArray& /*vertices*/) const { return false; }
     // The length of a straight bar no cut reaches: its path's ends placed in the world,
     // which is what SolidLength measures on its solid. False for other bars (a path of
     // arcs, a cut, a section without an outline), whose length only the solid gives.
@@ -138,12 +147,20 @@ public:
     // The side strips share the bar's one sweep: a swept skin.
     pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const override;
 
+    // A straight bar is its outlines swept along its path and cut: the solid's vertices
+    // are the outlines' vertices placed at both ends, or where their lines along the
+    // path cross the plane that cuts that end. Told when each end has at most one
+    // plane, every cut is of one plane, and each plane crosses the whole section inside
+    // the sweep, the start's before the end's (the whole section's box is checked, so
+    // an arc that bulges out is covered too); false otherwise.
+    bool VerticesFromData(AcGePoint3dArray& vertices) const override;
+
 protected:
-    // A straight bar no cut reaches is its outlines swept along its path: the solid's
-    // vertices are the outlines' vertices placed at both ends.
+    // The extent of VerticesFromData's vertices.
     bool ExactHeightExtent(double& low, double& high) const override;
     // Its box is the outlines' box (arcs included) at both ends: a column's grid cell
-    // asks it of every column of a first calculation.
+    // asks it of every column of a first calculation. Cut at its ends (as
+    // VerticesFromData tells), a section without arcs gives the box of the vertices.
     bool ExactExtents(AcDbExtents& box) const override;
 
 private:
@@ -154,9 +171,15 @@ private:
         AcGeMatrix3d toWorld;
         AcGeVector3d along;
     };
-    // Visits each outline of the section of a straight bar no cut reaches; false for
+    // Visits each outline of the section of a straight bar no cut reaches (with `cut`,
+    // of any straight bar: the outlines are placed as before any cut); false for
     // another bar, a path of no length or a section without outlines.
-    bool PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit) const;
+    bool PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit, bool cut = false) const;
+    // VerticesFromData's vertices, and whether the section's outlines are all of
+    // straight edges.
+    bool EndCutVertices(AcGePoint3dArray& vertices, bool& straight) const;
+    // The box of a bar cut at its ends whose section has no arc; false otherwise.
+    bool EndCutBox(AcDbExtents& box) const;
 };
 
 // A bar of a tapered welded H section (heights H1 at the start, H2 at the end): a web
@@ -210,6 +233,12 @@ public:
         AcGePoint3dArray vertices;  // in the world
     };
     bool UncutWebFace(const PvSteelSec* sec, int side, WebFace& face) const;
+    // The face a flange side's plate (GetSolidOfSecSide) has in the side's plane, worked
+    // out from data: the side's edge swept along its web edge as the strip is, placed as
+    // the bar is and cut by each one-plane cut (the side the cut keeps), in the world, in
+    // order round it. False for a web side, a curved edge, a cut of several planes, or a
+    // face cut away or with an edge under 2 (its outline would be found otherwise).
+    bool FlangeSideFace(const PvSteelSec* sec, int side, AcGePoint3dArray& face) const;
 
 protected:
     // On a bar no cut reaches, the height extent of the web plate's corners and of the
@@ -229,14 +258,17 @@ protected:
     // The bar's section and its tapered kind (1 or 2); null when the bar has none.
     const PvSteelSec* TaperedSection(int& kind) const;
     // The web for coating c fitted to the end cuts (a web with cuts is fitted for coating
-    // 0). False with its message when the coating does not fit or the cuts turn it over.
-    bool FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web) const;
+    // 0). False with its message when the coating does not fit or the cuts turn it over
+    // (the latter without, when quiet).
+    bool FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web, bool quiet = false) const;
     // A copy of a region at the section's start moved with its web edge's start corner
     // and swept along the bottom (W0 to W3) or top (W1 to W2) edge; null when it fails.
     static AcDb3dSolid* SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, int mode);
     // Its two steps: the copy of the region moved to its edge's start (read where the
     // region lives), then the sweep of that copy (on any thread).
     static std::unique_ptr<AcDbRegion> MovedToWebEdge(const AcDbRegion* region, const Web& web, bool top);
+    // The move that puts a region of the section where its web edge begins.
+    static AcGeMatrix3d WebEdgeShift(const Web& web, bool top);
     static AcDb3dSolid* SweptAlongWebEdge(const AcDbRegion* moved, const Web& web, bool top, int mode);
     // A plate 0.02 thick of the web outline whose middle lies at x = middle.
     static AcDb3dSolid* WebFacePlate(const Web& web, double middle, int mode);

@@ -1,10 +1,14 @@
 // A straight bar no cut reaches has its box from its section's outlines and placement,
-// without building its solid: the box its solid gives, arcs included. A cut bar, or one
-// of another body, leaves the box to its solid.
+// without building its solid: the box its solid gives, arcs included. A straight bar
+// whose ends are each cut by one plane has its solid's vertices, and so its height
+// extent, its length and (a section without arcs) its box, from the same data; other
+// cuts, and bars of other bodies, leave them to the solid.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "PvEntities/BarBody.h"
+#include "PvEntities/SolidGlobal.h"
 #include "bar_fixture.h"
 
 namespace {
@@ -54,6 +58,25 @@ TEST_F(BarExtentsTest, ABarsBoxIsTheBoxOfItsSolid) {
         {"a tapered bar", {0, 0, 3600}, {6000, 0, 3600}, sectionOf(tapered), false},
         {"a cut column", {0, 0, 0}, {0, 0, 3000},
          [](PvProfiledBar& b) { b.AddCut({AcGePlane(AcGePoint3d(0, 0, 2500), AcGeVector3d(0.3, 0, -1).normal())}); },
+         true},
+        {"a sloped beam cut aslant at both ends", {100, 200, 3000}, {6100, 1200, 3600},
+         [](PvProfiledBar& b) {
+             b.AddCut({AcGePlane(AcGePoint3d(300, 230, 3020), AcGeVector3d(1, 0.3, 0.2).normal())});
+             b.AddCut({AcGePlane(AcGePoint3d(5900, 1170, 3580), AcGeVector3d(-1, 0.1, -0.3).normal())});
+         },
+         true},
+        // A cut arc is part of an ellipse, whose box the solid gives.
+        {"a cut tube", {0, 0, 0}, {0, 0, 3000},
+         [tube](PvProfiledBar& b) {
+             b.SetSectionID(tube);
+             b.AddCut({AcGePlane(AcGePoint3d(0, 0, 2500), AcGeVector3d(0.3, 0, -1).normal())});
+         },
+         false},
+        {"a notched beam", {0, 0, 3600}, {6000, 0, 3600},
+         [](PvProfiledBar& b) {
+             b.AddCut({AcGePlane(AcGePoint3d(5800, 0, 3600), AcGeVector3d(-1, 0, 0)),
+                       AcGePlane(AcGePoint3d(0, 0, 3700), AcGeVector3d(0, 0, 1))});
+         },
          false},
     };
     for (const auto& c : cases) {
@@ -72,6 +95,79 @@ TEST_F(BarExtentsTest, ABarsBoxIsTheBoxOfItsSolid) {
         AcDbExtents fromSolid;
         ASSERT_EQ(solid->getGeomExtents(fromSolid), Acad::eOk) << c.name;
         ExpectSameBox(fromBody, fromSolid, c.name);
+    }
+}
+
+// Every point of one set lies within 1e-9 of a point of the other.
+void ExpectSamePoints(const AcGePoint3dArray& a, const AcGePoint3dArray& b, const char* name) {
+    for (const auto& [from, to] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        for (const AcGePoint3d& p : *from) {
+            double nearest = 1e300;
+            for (const AcGePoint3d& q : *to) nearest = std::min(nearest, p.distanceTo(q));
+            EXPECT_LT(nearest, 1e-9) << name << ": " << p.x << ", " << p.y << ", " << p.z;
+        }
+    }
+}
+
+TEST_F(BarExtentsTest, ACutBarsVerticesAreThoseOfItsSolid) {
+    const PvSectionID tube = AddSection(kSecSeamlessTube, "热轧无缝钢管", "D159*6", {{"D", 159}, {"T", 6}});
+    const PvSectionID channel =
+        AddSection(kSecRolledChannel, "热轧普通槽钢", "[20a", {{"H", 200}, {"B", 73}, {"Tw", 7}, {"Tf", 11}});
+    const auto plane = [](AcGePoint3d at, AcGeVector3d normal) { return AcGePlane(at, normal.normal()); };
+    const struct {
+        const char* name;
+        AcGePoint3d from, to;
+        std::vector<std::vector<AcGePlane>> cuts;  // each cut's planes
+        PvSectionID section;
+        bool fromData;
+    } cases[] = {
+        {"a column cut square at its top", {0, 0, 0}, {0, 0, 3000}, {{plane({0, 0, 2500}, {0, 0, -1})}}, {}, true},
+        {"a column cut aslant at its top", {0, 0, 0}, {0, 0, 3000}, {{plane({0, 0, 2500}, {0.3, 0.1, -1})}}, {}, true},
+        {"a beam cut at both ends, past its start", {0, 0, 3600}, {6000, 0, 3600},
+         {{plane({-150, 0, 3600}, {1, 0.2, 0})}, {plane({5900, 0, 3600}, {-1, 0, 0.25})}}, {}, true},
+        {"a sloped brace cut at both ends", {100, 200, 300}, {4100, 2200, 3300},
+         {{plane({300, 300, 450}, {1, 0.5, 0.7})}, {plane({3900, 2100, 3150}, {-1, -0.4, -0.9})}}, {}, true},
+        {"a tube cut aslant", {0, 0, 0}, {0, 0, 3000},
+         {{plane({0, 0, 100}, {0.2, 0, 1})}, {plane({0, 0, 2900}, {0, 0.4, -1})}}, tube, true},
+        {"a channel rafter cut at its start", {0, 0, 3000}, {6000, 0, 3900},
+         {{plane({200, 0, 3030}, {1, 0, -0.3})}}, channel, true},
+        {"a cut of two planes (a notch)", {0, 0, 3600}, {6000, 0, 3600},
+         {{plane({5800, 0, 3600}, {-1, 0, 0}), plane({0, 0, 3700}, {0, 0, 1})}}, {}, false},
+        {"two planes at the start", {0, 0, 3600}, {6000, 0, 3600},
+         {{plane({100, 0, 3600}, {1, 0, 0})}, {plane({200, 0, 3600}, {1, 0, 0.5})}}, {}, false},
+        {"a plane along the bar", {0, 0, 3600}, {6000, 0, 3600}, {{plane({0, 0, 3650}, {0, 0, 1})}}, {}, false},
+        {"a plane crossing part of the section past the end", {0, 0, 0}, {0, 0, 3000},
+         {{plane({0, 0, 3000}, {0, 1, -0.01})}}, {}, false},
+    };
+    for (const auto& c : cases) {
+        auto bar = NewBar(c.from, c.to);
+        if (c.section.IsValidId()) bar->SetSectionID(c.section);
+        for (const std::vector<AcGePlane>& cut : c.cuts) {
+            AcArray<AcGePlane> planes;
+            for (const AcGePlane& p : cut) planes.append(p);
+            bar->AddCut(planes);
+        }
+        const auto* body = dynamic_cast<const PvBarBody*>(bar->GetBody());
+        ASSERT_NE(body, nullptr) << c.name;
+        AcGePoint3dArray fromData;
+        ASSERT_EQ(body->VerticesFromData(fromData), c.fromData) << c.name;
+        // A length the caller accepts from the vertices is kept without a solid.
+        const unsigned long long built = PvSolidBody::SolidsBuilt();
+        double kept = 0;
+        ASSERT_TRUE(body->KeptSolidLength(bar->GetSolidMode(), kept, [](double) { return true; })) << c.name;
+        EXPECT_EQ(PvSolidBody::SolidsBuilt() == built, c.fromData) << c.name;
+        const std::unique_ptr<AcDb3dSolid> solid(bar->GetBody()->GetSolid(nullptr));
+        ASSERT_NE(solid, nullptr) << c.name;
+        AcGePoint3dArray vertices;
+        ASSERT_EQ(solid->getVertices(vertices), Acad::eOk) << c.name;
+        double low = 0, high = 0, solidLow = 0, solidHigh = 0, solidLength = 0;
+        ASSERT_TRUE(bar->GetHeightExtent(low, high)) << c.name;
+        ASSERT_TRUE(CSolidGlobal::GetSolidHeightExtent(solid.get(), solidLow, solidHigh)) << c.name;
+        EXPECT_NEAR(low, solidLow, 1e-9) << c.name;
+        EXPECT_NEAR(high, solidHigh, 1e-9) << c.name;
+        ASSERT_TRUE(body->SolidLength(solid.get(), solidLength)) << c.name;
+        EXPECT_NEAR(kept, solidLength, 1e-9) << c.name;
+        if (c.fromData) ExpectSamePoints(fromData, vertices, c.name);
     }
 }
 

@@ -204,19 +204,44 @@ TEST_F(SteelSecType, InsertionVectorsRunClockwiseFromTheLowerLeftCorner) {
     EXPECT_EQ(vector, AcGeVector3d(1, 1, 1));
 }
 
-TEST_F(SteelSecType, OutlineCachesHandOutTheSamePolylines) {
-    AddH("a", 400, 200);
+// Each size's outline is kept apart: one asked for later leaves an earlier answer as it
+// was, the same size gives the same polylines again, and a size whose dimensions change
+// (or a slot that another size takes) is drawn anew.
+TEST_F(SteelSecType, OutlinesAreKeptPerSizeUntilTheSizeChanges) {
+    PvSteelSec* a = AddH("a", 400, 200);
     AddH("b", 600, 300);
+    const auto corner = [](const PvPolylineArray* outlines) {
+        AcGePoint2d point;
+        outlines->front()->getPointAt(0, point);
+        return point;
+    };
     const PvPolylineArray* first = nullptr;
     const PvPolylineArray* second = nullptr;
     ASSERT_TRUE(type_->GetClosedArea(0, first, true));
     const AcDbPolyline* polyline = first->front();
     ASSERT_TRUE(type_->GetClosedArea(1, second, true));
-    EXPECT_EQ(first, second);
-    EXPECT_EQ(second->front(), polyline);
-    AcGePoint2d corner;
-    polyline->getPointAt(0, corner);
-    EXPECT_EQ(corner, AcGePoint2d(-150, -300));  // now the second size's outline
+    EXPECT_NE(first, second);
+    EXPECT_EQ(corner(first), AcGePoint2d(-100, -200));
+    EXPECT_EQ(corner(second), AcGePoint2d(-150, -300));
+
+    const PvPolylineArray* again = nullptr;
+    ASSERT_TRUE(type_->GetClosedArea(0, again, true));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->front(), polyline);
+    const PvPolylineArray* split = nullptr;
+    ASSERT_TRUE(type_->GetClosedArea(0, split, false));
+    EXPECT_NE(split, first);
+    EXPECT_GT(split->size(), first->size());
+
+    ASSERT_TRUE(a->SetParamValue("H", 500));
+    ASSERT_TRUE(type_->GetClosedArea(0, again, true));
+    EXPECT_EQ(corner(again), AcGePoint2d(-100, -250));
+
+    ASSERT_TRUE(type_->RemoveSecSize(1));
+    PvSteelSec* filler = AddH("c", 700, 200);
+    ASSERT_EQ(filler->SectionID().GetSecSizeID(), 1);
+    ASSERT_TRUE(type_->GetClosedArea(1, again, true));
+    EXPECT_EQ(corner(again), AcGePoint2d(-100, -350));
 }
 
 TEST(OutlineCache, GivesEmptiedPolylinesAndRefusesGaps) {

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "PVHeapWatch/exception_info.h"
+#include "PvEntities/BarBody.h"
+#include "PvEntities/ProfiledBar.h"
 #include "PvProfiles/SectionKinds.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/Calculator.h"
@@ -293,6 +296,77 @@ TEST_F(SteelRowsTest, PlatesMeasuredOnTheSolidsAreMeasuredOnceForEachChange) {
     EXPECT_EQ(RowStrings(BarRows(member)->Result(), false), RowStrings(BarRows(MemberOf(tapered))->Result(), false));
     EXPECT_EQ(RowStrings(BarRows(member)->Result()), changed);
     EXPECT_EQ(LogLines(), "");
+}
+
+// A tapered bar's flange face worked out from its data measures as the side's region made
+// on the solid does (area, rim, outer rectangle), on both kinds, level and sloped, uncut
+// and cut square or aslant at one or both ends; a notch leaves the face to the solid.
+TEST_F(SteelRowsTest, ATaperedFlangeFaceFromDataIsTheRegionOfItsSolid) {
+    const auto plane = [](AcGePoint3d at, AcGeVector3d normal) {
+        AcArray<AcGePlane> planes;
+        planes.append(AcGePlane(at, normal.normal()));
+        return planes;
+    };
+    AcArray<AcGePlane> notch = plane({5800, 0, 1000}, {-1, 0, 0});
+    notch.append(AcGePlane(AcGePoint3d(0, 0, 1100), AcGeVector3d(0, 0, 1)));
+    const struct {
+        const char* name;
+        AcGePoint3d from, to;
+        std::vector<AcArray<AcGePlane>> cuts;
+        bool fromData;
+    } bars[] = {
+        {"level, uncut", {0, 0, 1000}, {6000, 0, 1000}, {}, true},
+        {"level, cut square at its end", {0, 0, 1000}, {6000, 0, 1000}, {plane({5900, 0, 1000}, {-1, 0, 0})}, true},
+        {"level, cut aslant at both ends", {0, 0, 1000}, {6000, 0, 1000},
+         {plane({150, 0, 1000}, {1, 0.2, 0.1}), plane({5850, 0, 1000}, {-1, 0.1, -0.3})}, true},
+        {"sloped in space, cut at its start", {100, 200, 300}, {4100, 3200, 1500},
+         {plane({300, 350, 360}, {1, 0.6, 0.2})}, true},
+        {"notched", {0, 0, 1000}, {6000, 0, 1000}, {notch}, false},
+    };
+    const int mode = 2;
+    for (const secTypeAttdId kind : {kSecTaperedHSymmetric, kSecTaperedHOneSided}) {
+        // The name makes the size tapered (a rising "~" between brackets).
+        const PvSteelSec* size = AddSize(kind, kind == kSecTaperedHSymmetric ? "变截面等腰丙" : "变截面直角丙",
+                                         "H(400~600)*200*8*10",
+                                         {{"B", 200}, {"T", 10}, {"Tw", 8}, {"H1", 400}, {"H2", 600}});
+        for (const auto& b : bars) {
+            const AcDbObjectId id = AddMember(kBeam, Object::kSteelMainBeam, b.from, b.to);
+            PvProfiledBar* bar = nullptr;
+            ASSERT_EQ(acdbOpenObject(bar, id, AcDb::kForWrite), Acad::eOk);
+            bar->SetSectionID(size->SectionID());
+            for (const AcArray<AcGePlane>& cut : b.cuts) bar->AddCut(cut);
+            // The body takes the section's kind when the bar is closed.
+            bar->close();
+            ASSERT_EQ(acdbOpenObject(bar, id, AcDb::kForRead), Acad::eOk);
+            const auto* body = dynamic_cast<const PvTaperedBarBody*>(bar->GetBody());
+            ASSERT_NE(body, nullptr) << b.name;
+            for (const int side : {1, 2, 4, 5, 6, 7, 8, 10, 11, 12}) {
+                const std::string at = std::string(b.name) + ", kind " + std::to_string(kind) + ", side " +
+                                       std::to_string(side);
+                AcGePoint3dArray corners;
+                ASSERT_EQ(body->FlangeSideFace(bar->GetSteelSec(), side, corners), b.fromData) << at;
+                if (!b.fromData) continue;
+                double area = 0, rim = 0, length = 0, width = 0;
+                int status = -1;
+                ASSERT_TRUE(MeasurePolygonFace(corners, area, rim, length, width, status)) << at;
+                AcDbRegion* raw = nullptr;
+                ASSERT_TRUE(bar->GetRegionOfSecSide(side, 0, raw, &mode)) << at;
+                const std::unique_ptr<AcDbRegion> region(raw);
+                double solidArea = 0, solidLength = 0, solidWidth = 0;
+                int solidStatus = 0;  // set on a failure only
+                ASSERT_EQ(region->getArea(solidArea), Acad::eOk) << at;
+                const bool rect = GetOuterRectSize(region.get(), solidLength, solidWidth, solidStatus);
+                EXPECT_NEAR(area, solidArea, 1e-9 * solidArea) << at;
+                const double solidRim = RegionPerimeter(region.get());
+                EXPECT_NEAR(rim, solidRim, 1e-9 * solidRim) << at;
+                EXPECT_EQ(status, solidStatus) << at;
+                if (!rect) continue;
+                EXPECT_NEAR(length, solidLength, 1e-9 * solidLength) << at;
+                EXPECT_NEAR(width, solidWidth, 1e-9 * solidWidth) << at;
+            }
+            bar->close();
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,26 @@
+// What the section kinds share: the outline request (drawn by the kind, kept per
+// size), the size-name rules and the reading of a size's dimensions.
 #include "kinds/kind_type.h"
 
+#include "acdbgeom/polyline.h"
+
 namespace pv::profiles {
+
+namespace {
+
+bool SameLoops(const OutlineLoops& a, const OutlineLoops& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].size() != b[i].size()) return false;
+        for (size_t k = 0; k < a[i].size(); ++k) {
+            const PvOutlineVertex &u = a[i][k], &v = b[i][k];
+            if (u.x != v.x || u.y != v.y || u.bulge != v.bulge) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 double SizeParams::operator()(const char* name) {
     double value = 0.0;
@@ -58,13 +78,24 @@ bool KindType::GetClosedArea(short sizeId, const PvPolylineArray*& outlines, boo
     if (!GetSecSize(sizeId, size)) return false;
     OutlineLoops loops;
     if (!DrawOutline(sizeId, *size, whole, loops)) return false;
-    PvPolylineArray* cache = OutlineCache(whole);
-    for (size_t i = 0; i < loops.size(); ++i) {
-        // A cache that cannot give the polyline yields no outline rather than a
-        // half-built one handed out to be dereferenced.
-        if (!FillOutline(cache, static_cast<int>(i), loops[i])) return false;
+    const auto key = std::make_pair(sizeId, whole);
+    const auto found = kept_.find(key);
+    if (found != kept_.end() && SameLoops(found->second.loops, loops)) {
+        outlines = &found->second.polylines;
+        return true;
     }
-    outlines = cache;
+    KeptOutline fresh;
+    for (size_t i = 0; i < loops.size(); ++i) {
+        // A polyline that cannot be given yields no outline rather than a half-built
+        // one handed out to be dereferenced.
+        const bool filled = FillOutline(&fresh.polylines, static_cast<int>(i), loops[i]);
+        while (fresh.owned.size() < fresh.polylines.size()) fresh.owned.emplace_back(fresh.polylines[fresh.owned.size()]);
+        if (!filled) return false;
+    }
+    fresh.loops = std::move(loops);
+    KeptOutline& kept = kept_[key];
+    kept = std::move(fresh);
+    outlines = &kept.polylines;
     return true;
 }
 

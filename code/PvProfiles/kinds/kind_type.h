@@ -4,10 +4,14 @@
 // rule needs from a size.
 
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "PvProfiles/SectionKinds.h"
 #include "PvProfiles/SteelSecType.h"
+#include "acdbgeom/polyline.h"
 
 namespace pv::profiles {
 
@@ -48,9 +52,11 @@ bool SquareExtent(const PvSteelSec& size, const char* side, double& height, doub
 
 class KindType : public PvSteelSecType {
 public:
-    // Draws the size with DrawOutline and copies the loops into the complete or the
-    // split cache, which it hands out. Nothing is handed out, and the caches keep
-    // what they had, when the kind cannot draw the size.
+    // Draws the size with DrawOutline and hands out the polylines of its loops, kept
+    // for that size and form (complete or split) until the size draws other loops (an
+    // edited size): a calculation asks for the same few sizes thousands of times, and
+    // filling the polylines vertex by vertex costs many times the drawing. Nothing is
+    // handed out, and what was kept stays, when the kind cannot draw the size.
     bool GetClosedArea(short sizeId, const PvPolylineArray*& outlines, bool whole) const override;
 
 protected:
@@ -75,6 +81,15 @@ protected:
     bool NameByPrefixOnly(PvSteelSec& size) const;
 
     CString Prefix() const;
+
+private:
+    // The loops a size was last drawn with in one form, and their polylines.
+    struct KeptOutline {
+        OutlineLoops loops;
+        PvPolylineArray polylines;
+        std::vector<std::unique_ptr<AcDbPolyline>> owned;
+    };
+    mutable std::map<std::pair<short, bool>, KeptOutline> kept_;
 };
 
 // A kind that fills its B × H box: centre (B/2, H/2), extent (H, B).

@@ -231,7 +231,7 @@ TEST_F(KindRules, AFailedOutlineRequestKeepsTheCachedPolylines) {
     EXPECT_FALSE(type.GetClosedArea(static_cast<short>(Id(*lacking) + 5), second, true)) << "no size in that slot";
 }
 
-TEST_F(KindRules, OutlineRequestsReuseTheTypesCachedPolylines) {
+TEST_F(KindRules, OutlineRequestsReuseTheSizesKeptPolylines) {
     PvSteelSecType& type = Type(kSecRolledHWide, "HW");
     const PvSteelSec* small = AddSize(type, "a", {{"B", 100}, {"H", 100}, {"Tw", 6}, {"Tf", 8}});
     const PvSteelSec* large = AddSize(type, "b", {{"B", 200}, {"H", 200}, {"Tw", 8}, {"Tf", 12}});
@@ -244,8 +244,9 @@ TEST_F(KindRules, OutlineRequestsReuseTheTypesCachedPolylines) {
     EXPECT_EQ(again->front(), polyline);
     EXPECT_EQ(again->front()->numVerts(), 12u) << "refilled, not appended to";
     ASSERT_TRUE(type.GetClosedArea(Id(*large), again, true));
-    EXPECT_EQ(again, first);
-    EXPECT_EQ(Box(*first->front()), (std::vector<double>{-100, -100, 100, 100}));
+    EXPECT_NE(again, first);
+    EXPECT_EQ(Box(*again->front()), (std::vector<double>{-100, -100, 100, 100}));
+    EXPECT_EQ(Box(*first->front()), (std::vector<double>{-50, -50, 50, 50})) << "the other size's outline stays";
 }
 
 TEST_F(KindRules, PlatesAndPanelsHandOutNoOutline) {
