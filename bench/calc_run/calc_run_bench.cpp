@@ -21,7 +21,8 @@
 //                    the rounds' ratios (a drift of the machine moves a round's measure
 //                    and its baseline alike); "run", "direct" and "walk" the medians in
 //                    ms; the peak memory of the rounds per 10 000 members beside them.
-//   CalcRun/write:   the result file alone, as the run writes it at its end;
+//   CalcRun/write:   the result file alone, as a later run writes it at its end (of
+//                    the tree that run leaves);
 //   CalcSolid/one_thread, CalcSolid/eight_threads:
 //                    the run with the coating item on (skins, node unions,
 //                    intersections) over the same building, its bodies built on one
@@ -219,6 +220,9 @@ void Rounds(benchmark::State& state) {
 }
 
 void Write(benchmark::State& state) {
+    // The tree a later run leaves: the rounds' direct calculations file their results
+    // beside the run's without its clean-up, four times the bytes.
+    pv::bench::CalculateModel();
     for (auto _ : state)
         if (!CFaceUser::WriteResultFile()) state.SkipWithError("the result file is not written");
 }

@@ -276,7 +276,8 @@ AcDbCurve* PvBarBody::GetSecMidCurve() const {
     const ObjProfilePos* pos = Placement();
     if (pos == nullptr || pos->GetCurve() == nullptr) return nullptr;
     AcGeMatrix3d profile;
-    pos->GetProfileMatrix(profile);
+    KeptMatrix(pos->CatalogueInsertVector(), profile,
+               [pos](AcGeMatrix3d& measured) { return pos->GetProfileMatrix(measured); });
     auto* line = new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(0, 0, PathLength()));
     line->transformBy(profile);
     return line;

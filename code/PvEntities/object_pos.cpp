@@ -160,10 +160,15 @@ bool ObjProfilePos::GetSecTranslateMatrix(AcGeMatrix3d& matrix) const {
     return SecTranslation(GetRotationMatrix(rotation) ? &rotation : nullptr, matrix);
 }
 
-bool ObjProfilePos::SecTranslation(const AcGeMatrix3d* rotation, AcGeMatrix3d& matrix) const {
+AcGeVector3d ObjProfilePos::CatalogueInsertVector() const {
     AcGeVector3d v(0, 0, 0);
     const PvProfiledBar* bar = PvProfiledBar::cast(GetSteelData());
     if (bar == nullptr || !PvSteelSecMgr::GetInsertPtVec(bar->GetSectionID(), insIndex_, v)) v = AcGeVector3d(0, 0, 0);
+    return v;
+}
+
+bool ObjProfilePos::SecTranslation(const AcGeMatrix3d* rotation, AcGeMatrix3d& matrix) const {
+    AcGeVector3d v = CatalogueInsertVector();
     v.x += xOffset_;
     v.y += yOffset_;
     if (std::fabs(v.length()) <= kNoMove) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -236,6 +237,20 @@ bool PvSolidBody::KeptFigureOf(std::array<KeptFigure, kModes>& figures, int mode
 
 bool PvSolidBody::KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const {
     return KeptFigureOf(CurrentExtents().length, mode, length, measure);
+}
+
+bool PvSolidBody::KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
+                             const std::function<bool(AcGeMatrix3d&)>& measure) const {
+    KeptExtents& kept = CurrentExtents();
+    // Compared bit for bit: an equal value gives the same matrix.
+    if (!kept.matrixKnown || std::memcmp(&kept.matrixFrom, &from, sizeof from) != 0) {
+        kept.matrix = AcGeMatrix3d();
+        kept.matrixFound = measure(kept.matrix);
+        kept.matrixFrom = from;
+        kept.matrixKnown = true;
+    }
+    matrix = kept.matrix;
+    return kept.matrixFound;
 }
 
 bool PvSolidBody::KeptNumbers(int key, std::vector<double>& numbers,

@@ -1,5 +1,6 @@
 #include "PvEntities/SteelData.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "PvAttribStore/InterItem.h"
@@ -8,6 +9,7 @@
 #include "PvEntities/SolidGlobal.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvToolbox/SolidTools.h"
+#include "acdbgeom/curve.h"
 #include "UsageTally/UsageTally.h"
 #include "acrx/acut.h"
 #include "kept_position.h"
@@ -264,17 +266,38 @@ pventities::KeptPosition& PvSteelData::KeptPositionOf() const {
     return *keptPosition_;
 }
 
-bool PvSteelData::GetFloorName(CString& name) const {
-    if (body_ == nullptr) return false;
+namespace {
+
+// The floor that holds the object's lowest point; null when it has no body or no floor does.
+const FloorItemInfo* FloorOfLowestPoint(const PvSteelData& object) {
+    if (object.GetBody() == nullptr) return nullptr;
     double low = 0, high = 0;
-    if (!GetHeightExtent(low, high)) low = high = 0;
+    if (!object.GetHeightExtent(low, high)) low = high = 0;
     const FloorItemInfo* floor = nullptr;
-    if (!CIFloorData::GetFloorInfoByHeight(low, floor) || floor == nullptr) return false;
-    // A member stands on the floor that holds its centre line, though its solid reaches
-    // below the floor's level (a brace's square-cut tube end); a beam hung from a floor's
-    // level is held by the floor below and stays there.
+    return CIFloorData::GetFloorInfoByHeight(low, floor) ? floor : nullptr;
+}
+
+}  // namespace
+
+// A member stands on the floor that holds its centre line, though its solid reaches below
+// the floor's level (a brace's square-cut tube end); a beam hung from a floor's level is
+// held by the floor below and stays there.
+bool PvSteelData::GetFloorName(CString& name) const {
+    const FloorItemInfo* floor = FloorOfLowestPoint(*this);
+    if (floor == nullptr) return false;
     double lineLow = 0, lineHigh = 0;
     if (GetCentreLineHeights(lineLow, lineHigh)) CIFloorData::PreferFloorHolding(lineLow, lineHigh, floor);
+    name = floor->m_strName;
+    return true;
+}
+
+bool PvSteelData::GetFloorName(CString& name, const AcDbCurve* centreLine) const {
+    const FloorItemInfo* floor = FloorOfLowestPoint(*this);
+    if (floor == nullptr) return false;
+    AcGePoint3d start, end;
+    if (centreLine != nullptr && centreLine->getStartPoint(start) == Acad::eOk &&
+        centreLine->getEndPoint(end) == Acad::eOk)
+        CIFloorData::PreferFloorHolding(std::min(start.z, end.z), std::max(start.z, end.z), floor);
     name = floor->m_strName;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "PvProjectStore/Options.h"
 #include "PvSysStore/SysOptions.h"
+#include "XmlNodeStore/revision_memo.h"
+#include "XmlNodeStore/tree_revision.h"
 #include "project_document.h"
 
 using namespace pv::project;
@@ -55,8 +57,21 @@ bool CIOptions::DeToDefault() { return ToDefault(kDeList, 1); }
 bool CIOptions::NodeToDefault() { return ToDefault(kNodeList, 2); }
 
 bool CIOptions::GetNodeCalRule(const CString& key, CString& value) {
-    const COptionsCalInfo* item = OptionItem(kNodeList);
-    return item && item->GetAttValue(key, value);
+    // A calculation asks for every node of every member: the answers are kept while the
+    // project's tree is unchanged (the look-up resolves the list's path in it each time).
+    struct Rule {
+        bool found = false;
+        CString value;
+    };
+    thread_local pv::xmlstore::RevisionMemo<Rule> rules(64);
+    const Rule& rule = rules.Of(pv::xmlstore::TreeRevision(ProjectDocument::Get().OptionsRoot()), key.str(), [&key] {
+        Rule read;
+        const COptionsCalInfo* item = OptionItem(kNodeList);
+        read.found = item && item->GetAttValue(key, read.value);
+        return read;
+    });
+    if (rule.found) value = rule.value;
+    return rule.found;
 }
 
 bool CIOptions::GetOptionValue(const CString& folder, const CString& key, CString& value) {

@@ -135,12 +135,11 @@ bool CCalculator::LoadRules() {
     m_info.m_strDispName = CIObjectAtt::getDispName(m_info.m_strAttName);
     m_info.m_strIndexPath = m_strAttIndex;
     m_info.m_strKindPath = KindPathOf(m_strAttIndex);
-    m_info.m_strFloor.Empty();
-    entity->GetFloorName(m_info.m_strFloor);
     m_info.m_strHandle = HandleToText(m_id);
     if (m_info.m_strHandle == "0") m_info.m_strHandle.Empty();
+    m_info.m_strFloor.Empty();
     m_info.m_strPosition.Empty();
-    ReadPosition(*entity, m_info.m_strPosition);
+    ReadPlace(*entity, m_info.m_strFloor, m_info.m_strPosition);
     entity->close();
 
     // Each object of a kind asks for the same list: kept while the rule store is unchanged.
@@ -152,7 +151,10 @@ bool CCalculator::LoadRules() {
     return true;
 }
 
-void CCalculator::ReadPosition(const PvSteelData& entity, CString& position) { entity.GetAxisPos(position); }
+void CCalculator::ReadPlace(const PvSteelData& entity, CString& floor, CString& position) {
+    entity.GetFloorName(floor);
+    entity.GetAxisPos(position);
+}
 
 bool CCalculator::ItemToRow(const CCalRuleItem* item) {
     m_pCurItem = item;

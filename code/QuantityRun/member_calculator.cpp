@@ -16,14 +16,15 @@ bool CMemberCalculator::CalCoatingArea() {
     return ok;
 }
 
-void CMemberCalculator::ReadPosition(const PvSteelData& entity, CString& position) {
+void CMemberCalculator::ReadPlace(const PvSteelData& entity, CString& floor, CString& position) {
     const PvProfiledBar* bar = PvProfiledBar::cast(&entity);
     if (bar == nullptr) {
         m_midCurve.reset();
-        CCalculator::ReadPosition(entity, position);
+        CCalculator::ReadPlace(entity, floor, position);
         return;
     }
     m_midCurve.reset(bar->GetSecMidCurve());
+    bar->GetFloorName(floor, m_midCurve.get());
     bar->GetAxisPos(m_midCurve.get(), position);
 }
 

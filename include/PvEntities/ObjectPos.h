@@ -64,6 +64,9 @@ public:
     virtual bool SetInsPtInfo(short index, double x, double y, double angle);
     virtual bool GetInsPtInfo(short& index, double& x, double& y, double& angle) const;
     virtual bool GetProfileMatrix(AcGeMatrix3d& matrix) const;
+    // The catalogue's insertion point of the bar's section at the placement's index (zero
+    // when the section or index has none): what the profile matrix takes from the catalogue.
+    AcGeVector3d CatalogueInsertVector() const;
 
     const AcDbCurve* GetCurve() const { return path_; }
     // The value setters refuse a number that is not finite (false, nothing changed).

@@ -157,6 +157,13 @@ protected:
     // The same for a length measured on the solid of a mode (0 to 2; another is measured
     // each time).
     bool KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const;
+    // A matrix worked out from the owner's data (a bar's section placed on its path), kept
+    // like the extents and dropped with them: a calculation reads a bar's centre line for
+    // its floor, position and rows in every run. It is kept with `from`, a catalogue value
+    // it was worked out of (an edit of the catalogue marks no body changed); another value
+    // works it out again. Not filed: a drawing opened again works it out once.
+    bool KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
+                    const std::function<bool(AcGeMatrix3d&)>& measure) const;
     // Forgets the kept extents: the body's solids were replaced other than by a build.
     void ForgetExtents() const { extents_ = KeptExtents{}; }
 
@@ -214,6 +221,9 @@ private:
         std::array<KeptFigure, kModes> length{}, area{};
         // KeptNumbers' sets by key: found, and the numbers.
         std::map<int, std::pair<bool, std::vector<double>>> numbers;
+        bool matrixKnown = false, matrixFound = false;
+        AcGeVector3d matrixFrom;
+        AcGeMatrix3d matrix;
     };
     // The kept extents, emptied first when they were measured at another change or mode.
     KeptExtents& CurrentExtents() const;

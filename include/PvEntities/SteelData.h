@@ -12,6 +12,7 @@
 #include "mfc/cstring.h"
 
 class AcDb3dSolid;
+class AcDbCurve;
 class AcGiWorldDraw;
 class ObjectPos;
 class PvBody;
@@ -98,6 +99,9 @@ public:
     void Destroy();
     int RemoveRelations();
     bool GetFloorName(CString& name) const;
+    // The same for a member whose centre line the caller has read already (null for
+    // none): the floor that holds the line's ends is preferred, as above.
+    bool GetFloorName(CString& name, const AcDbCurve* centreLine) const;
 
     // Project options, read anew at every call.
     static bool IsShowAttName();

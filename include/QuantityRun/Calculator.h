@@ -129,8 +129,9 @@ public:
     const ObjectAttributes& Attributes() const;
 
 protected:
-    // The object's grid position and heights, as its information record shows them.
-    virtual void ReadPosition(const PvSteelData& entity, CString& position);
+    // The floor the object is billed on, and its grid position and heights as its
+    // information record shows them.
+    virtual void ReadPlace(const PvSteelData& entity, CString& floor, CString& position);
     // The handle of the member whose component files this object's (a node's father by
     // the node rules); empty for none.
     virtual CString FatherHandle() const;

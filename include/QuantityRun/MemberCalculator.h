@@ -21,8 +21,8 @@ public:
 protected:
     // None for a profiled bar: only nodes are filed under members.
     CString FatherHandle() const override;
-    // Keeps the bar's centre line for its steel rows.
-    void ReadPosition(const PvSteelData& entity, CString& position) override;
+    // Reads the bar's centre line once, for its floor, its position and its steel rows.
+    void ReadPlace(const PvSteelData& entity, CString& floor, CString& position) override;
 
 private:
     // The nodes the bar lists, read while its steel rows were made (no value before, or

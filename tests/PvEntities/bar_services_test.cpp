@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PvProfiles/SectionDialogs.h"
@@ -72,6 +75,58 @@ TEST_F(BarServicesTest, LineDirectionsAndGripsFollowTheCentreLine) {
     grips.setLogicalLength(0);
     EXPECT_EQ(bare.getGripPoints(grips, modes, ids), Acad::eOk);
     EXPECT_EQ(grips.length(), 0);
+}
+
+// The centre line's ends, or nothing for a bar without one.
+std::pair<AcGePoint3d, AcGePoint3d> CentreLineEnds(const PvProfiledBar& bar) {
+    std::unique_ptr<AcDbCurve> mid(bar.GetSecMidCurve());
+    AcGePoint3d start, end;
+    if (mid) {
+        mid->getStartPoint(start);
+        mid->getEndPoint(end);
+    }
+    return {start, end};
+}
+
+// A bar keeps the placement of its section between reads of its centre line: each change of
+// what places it gives the next read the line a new bar in the same state has.
+TEST_F(BarServicesTest, TheCentreLineFollowsEveryChangeOfWhatPlacesIt) {
+    const PvSectionID deeper = AddSection(kSecRolledHNarrow, "深H", "HN600*200",
+                                          {{"H", 600.0}, {"B", 200.0}, {"Tw", 10.0}, {"Tf", 15.0}});
+    const short top = 2;
+    const struct {
+        const char* change;
+        std::function<void(PvProfiledBar&)> apply;
+    } cases[] = {
+        {"insertion point and offsets", [](PvProfiledBar& bar) { bar.SetInsPtInfo(top, 30, 40, 0); }},
+        {"turned section", [](PvProfiledBar& bar) { bar.SetInsPtInfo(top, 0, 0, 90); }},
+        {"another section", [&](PvProfiledBar& bar) { bar.SetSectionID(deeper); }},
+        {"moved", [](PvProfiledBar& bar) { bar.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 500, 0))); }},
+        // An edit of the catalogue marks no bar changed.
+        {"catalogue size edited", [this](PvProfiledBar&) {
+             PvSteelSec* size = nullptr;
+             ASSERT_TRUE(type_->GetSecSize(section_.GetSecSizeID(), size));
+             size->SetParamValue("H", 500.0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0));
+        bar->SetInsPtInfo(top, 0, 0, 0);
+        const auto before = CentreLineEnds(*bar);
+        c.apply(*bar);
+        const auto after = CentreLineEnds(*bar);
+        auto fresh = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0));
+        fresh->SetInsPtInfo(top, 0, 0, 0);
+        c.apply(*fresh);
+        const auto expected = CentreLineEnds(*fresh);
+        EXPECT_FALSE(after.first.isEqualTo(before.first));
+        EXPECT_TRUE(after.first.isEqualTo(expected.first));
+        EXPECT_TRUE(after.second.isEqualTo(expected.second));
+        PvSteelSec* size = nullptr;
+        ASSERT_TRUE(type_->GetSecSize(section_.GetSecSizeID(), size));
+        size->SetParamValue("H", kH);
+    }
 }
 
 TEST_F(BarServicesTest, FaceSolidsOfEverySideUniteIntoTheSkin) {

@@ -32,6 +32,30 @@ TEST_F(OptionsTest, ListsValuesAndVariablesOfTheTemplate) {
     EXPECT_EQ(folders.GetSize(), 5);
 }
 
+// A node rule read once is read again after its list changed (groups of four: kind,
+// second field, value, key), and a key the list lacks stays unfound.
+TEST_F(OptionsTest, NodeRulesFollowTheirList) {
+    NewProject();
+    CString value;
+    ASSERT_TRUE(CIOptions::GetNodeCalRule("AM_ZJJD", value));
+    ASSERT_EQ(value, "钢柱$300");
+    CStringArray list;
+    ASSERT_TRUE(CIOptions::GetNodeCalInfoList(list));
+    INT_PTR at = 0;
+    while (at + 3 < list.GetSize() && list[at + 3] != "AM_ZJJD") at += 4;
+    ASSERT_LT(at + 3, list.GetSize());
+    list[at + 2] = "主梁$100";
+    ASSERT_TRUE(CIOptions::SetNodeCalInfoList(list));
+    ASSERT_TRUE(CIOptions::GetNodeCalRule("AM_ZJJD", value));
+    EXPECT_EQ(value, "主梁$100");
+    ASSERT_TRUE(CIOptions::NodeToDefault());
+    ASSERT_TRUE(CIOptions::GetNodeCalRule("AM_ZJJD", value));
+    EXPECT_EQ(value, "钢柱$300");
+    value = "kept";
+    EXPECT_FALSE(CIOptions::GetNodeCalRule("AM_NONE", value));
+    EXPECT_EQ(value, "kept");
+}
+
 TEST_F(OptionsTest, AProjectWithoutOptionsGainsAnEmptyRoot) {
     NewProject();
     const std::string bare = WriteProject(

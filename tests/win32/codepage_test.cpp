@@ -31,6 +31,10 @@ TEST(Codepage, ConvertsBothWays) {
         SCOPED_TRACE(c.utf8);
         EXPECT_EQ(Hex(pv::codepage::Utf8ToGbk(c.utf8)), c.gbkHex);
         EXPECT_EQ(pv::codepage::GbkToUtf8(Bytes(c.gbkHex)), c.utf8);
+        // Appended behind what the text held, which stays.
+        std::string appended = "\xD6";
+        pv::codepage::AppendUtf8AsGbk(appended, c.utf8);
+        EXPECT_EQ(appended, "\xD6" + Bytes(c.gbkHex));
     }
 }
 
@@ -71,7 +75,12 @@ TEST(Codepage, WritesWhatGbkCannotHoldAsQuestionMark) {
         {std::string("a\xC3", 2), "61 3F"},  // truncated UTF-8
         {std::string("\xFF" "b", 2), "3F 62"},
     };
-    for (const auto& c : toGbk) EXPECT_EQ(Hex(pv::codepage::Utf8ToGbk(c.input)), c.expected) << Hex(c.input);
+    for (const auto& c : toGbk) {
+        EXPECT_EQ(Hex(pv::codepage::Utf8ToGbk(c.input)), c.expected) << Hex(c.input);
+        std::string appended = "ab";
+        pv::codepage::AppendUtf8AsGbk(appended, c.input);
+        EXPECT_EQ(Hex(appended), "61 62 " + c.expected) << Hex(c.input);
+    }
 }
 
 // Every double-byte code of the code page, as it is read from a file and written back.

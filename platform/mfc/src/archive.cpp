@@ -149,10 +149,13 @@ CArchive& CArchive::operator>>(bool& value) {
 
 void CArchive::WriteString(std::string_view text) {
     // An ASCII text is its own code page 936 form: written as it is, without a copy.
-    std::string converted;
+    // Any other is converted into room kept from the last: a tree writes tens of
+    // thousands of them.
+    thread_local std::string converted;
     std::string_view bytes = text;
     if (!pv::codepage::IsAscii(bytes)) {
-        converted = pv::codepage::Utf8ToGbk(bytes);
+        converted.clear();
+        pv::codepage::AppendUtf8AsGbk(converted, bytes);
         bytes = converted;
     }
     const size_t length = bytes.size();

@@ -82,15 +82,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
 // The code page bytes of a character; 0 when it has none.
 std::uint16_t GbkCode(char32_t cp) { return cp == kInvalid ? 0 : gbk::Encode(cp); }
 
-void AppendGbk(std::string& out, std::uint16_t code) {
-    if (code < 0x100) {
-        out += static_cast<char>(code);
-    } else {
-        out += static_cast<char>(code >> 8);
-        out += static_cast<char>(code & 0xFF);
-    }
-}
-
 // The bytes a text sorts by, produced one character at a time: a character's code page
 // bytes; a character the code page cannot hold after every one that it can; bytes that are
 // not UTF-8 last. Comparing these byte streams orders texts as their files' bytes order.
@@ -152,16 +143,35 @@ int CompareSortBytes(std::string_view a, std::string_view b, bool foldCase) {
 std::string Utf8ToGbk(std::string_view utf8) {
     if (IsAscii(utf8)) return std::string(utf8);
     std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t cp = DecodeUtf8(utf8, pos);
-        const std::uint16_t code = cp == 0 ? 0 : GbkCode(cp);
-        if (cp != 0 && code == 0)
-            out += '?';
-        else
-            AppendGbk(out, code);
-    }
+    AppendUtf8AsGbk(out, utf8);
     return out;
+}
+
+void AppendUtf8AsGbk(std::string& out, std::string_view utf8) {
+    // No character takes more bytes in GBK than in UTF-8 (a malformed byte becomes one
+    // '?'), so the room is taken once and written through a pointer.
+    const std::size_t start = out.size();
+    out.resize(start + utf8.size());
+    char* at = out.data() + start;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[pos]);
+        if (lead < 0x80) {
+            *at++ = static_cast<char>(lead);
+            ++pos;
+            continue;
+        }
+        const char32_t cp = DecodeUtf8(utf8, pos);
+        const std::uint16_t code = GbkCode(cp);
+        if (code == 0) {
+            *at++ = '?';
+        } else if (code < 0x100) {
+            *at++ = static_cast<char>(code);
+        } else {
+            *at++ = static_cast<char>(code >> 8);
+            *at++ = static_cast<char>(code & 0xFF);
+        }
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 std::string GbkToUtf8(std::string_view gbk) {

@@ -11,6 +11,8 @@ namespace pv::codepage {
 
 // UTF-8 -> GBK. A character that GBK cannot hold becomes '?'.
 std::string Utf8ToGbk(std::string_view utf8);
+// The same appended to `out`, so that a caller converting many texts reuses its room.
+void AppendUtf8AsGbk(std::string& out, std::string_view utf8);
 
 // GBK -> UTF-8. Every byte sequence comes back from Utf8ToGbk as it was: each double-byte
 // code, the user-defined areas included, has a character of its own, and a byte that
