@@ -44,6 +44,33 @@ struct SteelSum {
     CString areaText;
 };
 
+struct NodeRows;
+
+// The calculation items of a component item as its summary makes them: the weight and
+// surface area summed from its steel rows and its accessories', and its own calculation
+// row with the accessories' exposed areas folded in, each with its formula. Its rows
+// read the formulas here, so the instances summed alike share one text of each.
+struct ItemSummary {
+    // What the sums depend on: the multiplier of the item's rows, whether it keeps its
+    // own calculation row, and each accessory's rows (null when it billed none) with
+    // their multiplier.
+    struct Basis {
+        int multiplier = 1;
+        bool keepsCalcRow = false;
+        std::vector<std::pair<const NodeRows*, int>> accessories;
+        bool operator==(const Basis&) const = default;
+    };
+
+    Basis basis;
+    double weight = 0;
+    double area = 0;
+    CString weightFormula;
+    CString areaFormula;
+    // The own calculation row's, when kept.
+    double calcQuantity = 0;
+    CString calcFormula;
+};
+
 // The rows below one node of a component, read from the tree once for every instance
 // that bills them, each with the pieces the folders between the node and the row
 // stand for. The rows of the instances point at these values.
@@ -77,6 +104,8 @@ struct NodeRows {
     // The sum of the steel rows as billed with the multiplier asked for last: the
     // instances of a component mostly stand for the same pieces.
     mutable std::optional<std::pair<int, SteelSum>> lastSum;
+    // The summary of the instance summed last: the next one summed alike shares it.
+    mutable std::shared_ptr<const ItemSummary> lastSummary;
 };
 
 // One accessory (a connection part filed under its member) of an item.
@@ -92,6 +121,9 @@ public:
 
     const CString& Name() const { return *name_; }
     bool IsGathered() const { return gathered_; }
+    // What its rows were billed from (null before they are) and with which multiplier.
+    const NodeRows* Source() const { return source_; }
+    int Multiplier() const { return multiplier_; }
     const RowLists& Rows() const { return rows_; }
     RowLists& Rows() { return rows_; }
 
@@ -131,6 +163,8 @@ public:
 
 private:
     void Summarise();
+    ItemSummary::Basis SummaryBasis() const;
+    std::shared_ptr<const ItemSummary> Summed(ItemSummary::Basis basis) const;
 
     InstanceTexts texts_;
     KindRulesBook* kindRules_;
@@ -139,6 +173,7 @@ private:
     RowLists rows_;
     std::pmr::vector<CAccCom> accessories_;
     bool summarised_ = false;
+    std::shared_ptr<const ItemSummary> summary_;  // the texts its calculation rows read
 };
 
 // The items of a query node, in the order they were made. The items and the lists they
