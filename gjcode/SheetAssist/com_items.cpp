@@ -198,7 +198,6 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
 
     // The items read their texts where the component's lists keep them.
     ComponentLists& lists = out.AddComponent(std::move(read));
-    lists.place = place;
     component.GetPicText(&lists.sizeText, 1);
     const bool graphic = component.IsGraphic();
     if (!graphic) lists.guid = object.GetGUID();
@@ -227,7 +226,7 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
     for (int k = 0; k < instances; ++k) {
         const std::size_t i = static_cast<std::size_t>(k) * static_cast<std::size_t>(accessories + 1);
         const MEMBERMODEL::IComponent::InstanceEntry& own = lists.entries[i];
-        const InstanceTexts texts{&lists.place.floor, &lists.place.largeClass, &lists.place.smallClass,
+        const InstanceTexts texts{&place.floor,       &place.largeClass,       &place.smallClass,
                                   nameOf(i, 0),       positionOf(own.position), &lists.sizeText,
                                   graphic ? own.handle : &lists.guid};
         CComItem& item = out.Add(texts, kindRules);

@@ -180,12 +180,11 @@ private:
 // hold are made in one pool that is given back whole with the list: a building has tens
 // of thousands of items, each with several lists, and making and freeing every list on
 // the heap cost more than filling it.
-// What the instances of one component read their texts from: the place, the size text
-// and identity of the component, and the entries of its instance lists (each instance's
+// What the instances of one component read their texts from: the size text and identity
+// of the component, and the entries of its instance lists (each instance's
 // own followed by its accessories'), read where the component keeps them or, for a
 // component that offers only copies, where the copies are kept.
 struct ComponentLists {
-    PlaceTexts place;
     CString sizeText;
     CString guid;
     std::vector<MEMBERMODEL::IComponent::InstanceEntry> entries;
@@ -218,8 +217,10 @@ private:
 
 // Makes the items of one component: one per instance, together standing for
 // nodeMultiplier times the component's pieces. A component whose instance lists are
-// shorter than its counts say is reported and makes none. The items take the rules
-// of their kind from kindRules when it is given (it must outlive them).
+// shorter than its counts say is reported and makes none. The items read the texts of
+// place where they are (it must outlive them): the components of one place then share
+// one text of each, which the bills find equal by address. They take the rules of
+// their kind from kindRules when it is given (it must outlive them too).
 SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
                   const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
                   KindRulesBook* kindRules = nullptr);

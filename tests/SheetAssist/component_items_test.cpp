@@ -30,10 +30,8 @@ std::vector<Fields> RowsOf(const sheetassist::CComItemList& items, int rowKind) 
 
 std::unique_ptr<sheetassist::CComItemList> ItemsOf(const FakeComponent& component, int nodeMultiplier = 1) {
     auto items = std::make_unique<sheetassist::CComItemList>();
-    sheetassist::PlaceTexts place;
-    place.floor = "1";
-    place.largeClass = "柱";
-    place.smallClass = "钢柱";
+    // The items read the place's texts where they lie.
+    static const sheetassist::PlaceTexts place{"1", "柱", "钢柱"};
     sheetassist::MakeComItems(component, component, place, nodeMultiplier, *items);
     return items;
 }
