@@ -295,7 +295,15 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
     MadeRowTexts made;
     store.gjcl.Reserve(rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
+    // Whether a position books by the component method, asked again only for another
+    // text: the rows of an instance, and of the instances at one position, share theirs.
+    const CString* lastPosition = nullptr;
+    bool byComponent = false;
     rows.ForEach([&](const RowFacts& row) {
+        if (row.position != lastPosition) {
+            lastPosition = row.position;
+            byComponent = row.position->Find("构件法") >= 0;
+        }
         const CString& accessoryName = row.accessoryName ? *row.accessoryName : kNoText;
         const CString& material =
             std::string_view(row.material) == "OtherMat"
@@ -318,7 +326,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
             numbers->Of(row.length),
             weight,
             numbers->Of(row.area),
-            row.position->Find("构件法") < 0 && row.method != kGraphicMethod,
+            !byComponent && row.method != kGraphicMethod,
             *row.handle};
         Fill(*store.gjcl.Make(), texts);
         store.gjcl.NoteMadeForCounting(texts);
