@@ -198,7 +198,6 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
 
     // The items read their texts where the component's lists keep them.
     ComponentLists& lists = out.AddComponent(std::move(read));
-    lists.place = place;
     component.GetPicText(&lists.sizeText, 1);
     const bool graphic = component.IsGraphic();
     if (!graphic) lists.guid = object.GetGUID();
@@ -216,11 +215,19 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
         if (!last || last->view() != name) last = &lists.attNames.emplace_back(name);
         return last;
     };
+    // Likewise an instance whose position equals the one before's reads that one's
+    // text: the bills order and count their records by positions, and equal texts at
+    // one address are found equal without reading their bytes.
+    const CString* lastPosition = nullptr;
+    const auto positionOf = [&](const CString* position) {
+        if (!lastPosition || !(*lastPosition == *position)) lastPosition = position;
+        return lastPosition;
+    };
     for (int k = 0; k < instances; ++k) {
         const std::size_t i = static_cast<std::size_t>(k) * static_cast<std::size_t>(accessories + 1);
         const MEMBERMODEL::IComponent::InstanceEntry& own = lists.entries[i];
-        const InstanceTexts texts{&lists.place.floor, &lists.place.largeClass, &lists.place.smallClass,
-                                  nameOf(i, 0),       own.position,            &lists.sizeText,
+        const InstanceTexts texts{&place.floor,       &place.largeClass,       &place.smallClass,
+                                  nameOf(i, 0),       positionOf(own.position), &lists.sizeText,
                                   graphic ? own.handle : &lists.guid};
         CComItem& item = out.Add(texts, kindRules);
         item.ReserveAccessories(static_cast<std::size_t>(accessories));

@@ -44,6 +44,33 @@ struct SteelSum {
     CString areaText;
 };
 
+struct NodeRows;
+
+// The calculation items of a component item as its summary makes them: the weight and
+// surface area summed from its steel rows and its accessories', and its own calculation
+// row with the accessories' exposed areas folded in, each with its formula. Its rows
+// read the formulas here, so the instances summed alike share one text of each.
+struct ItemSummary {
+    // What the sums depend on: the multiplier of the item's rows, whether it keeps its
+    // own calculation row, and each accessory's rows (null when it billed none) with
+    // their multiplier.
+    struct Basis {
+        int multiplier = 1;
+        bool keepsCalcRow = false;
+        std::vector<std::pair<const NodeRows*, int>> accessories;
+        bool operator==(const Basis&) const = default;
+    };
+
+    Basis basis;
+    double weight = 0;
+    double area = 0;
+    CString weightFormula;
+    CString areaFormula;
+    // The own calculation row's, when kept.
+    double calcQuantity = 0;
+    CString calcFormula;
+};
+
 // The rows below one node of a component, read from the tree once for every instance
 // that bills them, each with the pieces the folders between the node and the row
 // stand for. The rows of the instances point at these values.
@@ -77,6 +104,8 @@ struct NodeRows {
     // The sum of the steel rows as billed with the multiplier asked for last: the
     // instances of a component mostly stand for the same pieces.
     mutable std::optional<std::pair<int, SteelSum>> lastSum;
+    // The summary of the instance summed last: the next one summed alike shares it.
+    mutable std::shared_ptr<const ItemSummary> lastSummary;
 };
 
 // One accessory (a connection part filed under its member) of an item.
@@ -92,6 +121,9 @@ public:
 
     const CString& Name() const { return *name_; }
     bool IsGathered() const { return gathered_; }
+    // What its rows were billed from (null before they are) and with which multiplier.
+    const NodeRows* Source() const { return source_; }
+    int Multiplier() const { return multiplier_; }
     const RowLists& Rows() const { return rows_; }
     RowLists& Rows() { return rows_; }
 
@@ -131,6 +163,8 @@ public:
 
 private:
     void Summarise();
+    ItemSummary::Basis SummaryBasis() const;
+    std::shared_ptr<const ItemSummary> Summed(ItemSummary::Basis basis) const;
 
     InstanceTexts texts_;
     KindRulesBook* kindRules_;
@@ -139,18 +173,18 @@ private:
     RowLists rows_;
     std::pmr::vector<CAccCom> accessories_;
     bool summarised_ = false;
+    std::shared_ptr<const ItemSummary> summary_;  // the texts its calculation rows read
 };
 
 // The items of a query node, in the order they were made. The items and the lists they
 // hold are made in one pool that is given back whole with the list: a building has tens
 // of thousands of items, each with several lists, and making and freeing every list on
 // the heap cost more than filling it.
-// What the instances of one component read their texts from: the place, the size text
-// and identity of the component, and the entries of its instance lists (each instance's
+// What the instances of one component read their texts from: the size text and identity
+// of the component, and the entries of its instance lists (each instance's
 // own followed by its accessories'), read where the component keeps them or, for a
 // component that offers only copies, where the copies are kept.
 struct ComponentLists {
-    PlaceTexts place;
     CString sizeText;
     CString guid;
     std::vector<MEMBERMODEL::IComponent::InstanceEntry> entries;
@@ -183,8 +217,10 @@ private:
 
 // Makes the items of one component: one per instance, together standing for
 // nodeMultiplier times the component's pieces. A component whose instance lists are
-// shorter than its counts say is reported and makes none. The items take the rules
-// of their kind from kindRules when it is given (it must outlive them).
+// shorter than its counts say is reported and makes none. The items read the texts of
+// place where they are (it must outlive them): the components of one place then share
+// one text of each, which the bills find equal by address. They take the rules of
+// their kind from kindRules when it is given (it must outlive them too).
 SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
                   const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
                   KindRulesBook* kindRules = nullptr);

@@ -113,6 +113,44 @@ const KindRules& KindRulesBook::Of(std::string_view kindPath) {
                                  : rules_.try_emplace(std::string(kindPath), CString(kindPath)).first->second;
 }
 
+ItemSummary::Basis CComItem::SummaryBasis() const {
+    ItemSummary::Basis basis{multiplier_, rows_.calc.size() == 1, {}};
+    basis.accessories.reserve(accessories_.size());
+    for (const CAccCom& accessory : accessories_) basis.accessories.emplace_back(accessory.Source(), accessory.Multiplier());
+    return basis;
+}
+
+std::shared_ptr<const ItemSummary> CComItem::Summed(ItemSummary::Basis basis) const {
+    auto summary = std::make_shared<ItemSummary>();
+    SteelSum scratch;
+    const SteelSum& own = SummedRows(source_.get(), multiplier_, rows_.steel, scratch);
+    summary->weight = own.weight;
+    summary->area = own.area;
+    summary->weightFormula = own.weightText;
+    summary->areaFormula = own.areaText;
+    double exposed = 0;
+    CString exposedFormula;
+    for (const CAccCom& accessory : accessories_) {
+        const SteelSum& part = accessory.SteelRowsSum(scratch);
+        summary->weight += part.weight;
+        summary->area += part.area;
+        (summary->weightFormula += '+') += part.weightText;
+        (summary->areaFormula += '+') += part.areaText;
+        for (const auto& row : accessory.Rows().calc) {
+            if (row.ItemName() != kExposedArea) continue;
+            exposed += row.Quantity() * row.Multiplier();
+            if (!row.Formula().IsEmpty()) exposedFormula += " + " + TimesPieces(row.Formula(), row.Multiplier());
+        }
+    }
+    if (basis.keepsCalcRow) {
+        const CCalItem& row = rows_.calc.front();
+        summary->calcFormula = TimesPieces(row.Formula(), row.Multiplier()) + exposedFormula;
+        summary->calcQuantity = row.Quantity() * row.Multiplier() + exposed;
+    }
+    summary->basis = std::move(basis);
+    return summary;
+}
+
 void CComItem::Summarise() {
     // The kind path: the attribute name up to its last backslash.
     const std::string_view attName = texts_.attName->view();
@@ -121,36 +159,25 @@ void CComItem::Summarise() {
     std::optional<KindRules> ownRules;
     const KindRules& rules = kindRules_ ? kindRules_->Of(kindPath) : ownRules.emplace(CString(kindPath));
     if (!rules.CalculatesExposedArea()) rows_.calc.clear();
-
-    SteelSum scratch;
-    const SteelSum& own = SummedRows(source_.get(), multiplier_, rows_.steel, scratch);
-    double weight = own.weight;
-    double area = own.area;
-    CString weightFormula = own.weightText;
-    CString areaFormula = own.areaText;
-    double exposed = 0;
-    CString exposedFormula;
-    for (const CAccCom& accessory : accessories_) {
-        const SteelSum& part = accessory.SteelRowsSum(scratch);
-        weight += part.weight;
-        area += part.area;
-        (weightFormula += '+') += part.weightText;
-        (areaFormula += '+') += part.areaText;
-        for (const auto& row : accessory.Rows().calc) {
-            if (row.ItemName() != kExposedArea) continue;
-            exposed += row.Quantity() * row.Multiplier();
-            if (!row.Formula().IsEmpty()) exposedFormula += " + " + TimesPieces(row.Formula(), row.Multiplier());
-        }
-    }
-
     if (rows_.calc.size() > 1) {
         ReportTreeProblem("计算项目统计错误!");
         return;
     }
+
+    // The instances of a component billed alike sum to the same figures and formulas:
+    // the summary made for the one before serves when it was made on the same basis.
+    ItemSummary::Basis basis = SummaryBasis();
+    if (source_ && source_->lastSummary && source_->lastSummary->basis == basis) {
+        summary_ = source_->lastSummary;
+    } else {
+        summary_ = Summed(std::move(basis));
+        if (source_) source_->lastSummary = summary_;
+    }
+    const ItemSummary& summary = *summary_;
     if (rows_.calc.size() == 1) {
         CCalItem& row = rows_.calc.front();
-        row.SetFormula(TimesPieces(row.Formula(), row.Multiplier()) + exposedFormula);
-        row.SetQuantity(row.Quantity() * row.Multiplier() + exposed);
+        row.SetFormula(summary.calcFormula);
+        row.SetQuantity(summary.calcQuantity);
         row.SetMultiplier(1);
     }
     // The sums go before the exposed area: the list is made anew at its final size, as
@@ -163,9 +190,10 @@ void CComItem::Summarise() {
         const SummedItem& weightItem = WeightItem();
         const SummedItem& areaItem = SurfaceAreaItem();
         if (sumsWeight)
-            calc.emplace_back(texts_, *texts_.handle, weightItem.name, std::move(weightFormula), weightItem.unit, weight, 1);
+            calc.emplace_back(texts_, *texts_.handle, weightItem.name, summary.weightFormula, weightItem.unit,
+                              summary.weight, 1);
         if (sumsArea)
-            calc.emplace_back(texts_, *texts_.handle, areaItem.name, std::move(areaFormula), areaItem.unit, area, 1);
+            calc.emplace_back(texts_, *texts_.handle, areaItem.name, summary.areaFormula, areaItem.unit, summary.area, 1);
         for (CCalItem& row : rows_.calc) calc.push_back(std::move(row));
         rows_.calc = std::move(calc);
     }

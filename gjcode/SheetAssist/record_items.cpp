@@ -144,12 +144,12 @@ int CBoltItem::GetFields(CStringArray& out) const {
     return 1;
 }
 
-CCalItem::CCalItem(const InstanceTexts& owner, const CString& handle, const CString& itemName, CString formula,
+CCalItem::CCalItem(const InstanceTexts& owner, const CString& handle, const CString& itemName, const CString& formula,
                    const CString& unit, double quantity, int multiplier)
     : CRecordBase(owner),
       handle_(&handle),
       itemName_(&itemName),
-      formula_(std::move(formula)),
+      formula_(&formula),
       unit_(&unit),
       quantity_(quantity),
       multiplier_(multiplier) {}
@@ -158,7 +158,7 @@ void CCalItem::GetFacts(RowFacts& out) const {
     GetOwnerFacts(out);
     out.handle = handle_;
     out.itemName = itemName_;
-    out.formula = &formula_;
+    out.formula = formula_;
     out.unit = unit_;
     // A row copied from the tree stands for one piece of each of its item's pieces.
     out.quantity = multiplier_ * quantity_;

@@ -120,18 +120,20 @@ private:
 
 // A calculation-item row: text 4 the item name, text 8 the handle, text 9 the formula,
 // text 10 the unit. The item name and unit are read where they are kept for every row
-// of that item (a building has tens of thousands of rows of a few items).
+// of that item (a building has tens of thousands of rows of a few items), the formula
+// where the tree's row or the item's summary keeps it.
 class SHEETASSIST_EXPORT CCalItem : public CRecordBase {
 public:
-    // handle, itemName and unit outlive the row.
-    CCalItem(const InstanceTexts& owner, const CString& handle, const CString& itemName, CString formula,
+    // handle, itemName, formula and unit outlive the row.
+    CCalItem(const InstanceTexts& owner, const CString& handle, const CString& itemName, const CString& formula,
              const CString& unit, double quantity, int multiplier);
     int GetFields(CStringArray& out) const override;
     void GetFacts(RowFacts& out) const override;
 
     const CString& ItemName() const { return *itemName_; }
-    const CString& Formula() const { return formula_; }
-    void SetFormula(const CString& formula) { formula_ = formula; }
+    const CString& Formula() const { return *formula_; }
+    // formula outlives the row.
+    void SetFormula(const CString& formula) { formula_ = &formula; }
     // The quantity of one piece; the row stands for Multiplier() pieces.
     double Quantity() const { return quantity_; }
     void SetQuantity(double quantity) { quantity_ = quantity; }
@@ -141,7 +143,7 @@ public:
 private:
     const CString* handle_;
     const CString* itemName_;
-    CString formula_;
+    const CString* formula_;
     const CString* unit_;
     double quantity_ = 0;
     int multiplier_ = 1;

@@ -5,6 +5,7 @@
 #include "SheetFacts_export.h"
 #include "mfc/object.h"
 #include "mfc/cstring.h"
+#include "SheetFacts/BillText.h"
 
 // Physical quantity summary: one calculation item of one component instance.
 class SHEETFACTS_EXPORT CRecord_SWL : public CObject {
@@ -42,10 +43,10 @@ public:
     CString m_strAttName;
     CString m_strPosition;
     CString m_strHandles;
-    CString m_strPartName;       // part name, or the section kind name
+    CBillText m_strPartName;     // part name, or the section kind name
     CString m_strMaterial;
     CString m_strSize;  // section size
-    CString m_strComSize;
+    CBillText m_strComSize;
     CString m_strLength;         // "%.3f"
     CString m_strWeight;         // "%.3f"
     CString m_strArea;           // "%.3f"
@@ -65,7 +66,7 @@ public:
     CString m_strPosition;
     CString m_strDiameter;  // "M20"
     CString m_strLength;    // whole millimetres
-    CString m_strBoltKind;
+    CBillText m_strBoltKind;
     CString m_strBoltGrade;
     CString m_strMaterial;
     CString m_strUnit;      // "套"

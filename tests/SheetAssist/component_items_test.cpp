@@ -30,10 +30,8 @@ std::vector<Fields> RowsOf(const sheetassist::CComItemList& items, int rowKind) 
 
 std::unique_ptr<sheetassist::CComItemList> ItemsOf(const FakeComponent& component, int nodeMultiplier = 1) {
     auto items = std::make_unique<sheetassist::CComItemList>();
-    sheetassist::PlaceTexts place;
-    place.floor = "1";
-    place.largeClass = "柱";
-    place.smallClass = "钢柱";
+    // The items read the place's texts where they lie.
+    static const sheetassist::PlaceTexts place{"1", "柱", "钢柱"};
     sheetassist::MakeComItems(component, component, place, nodeMultiplier, *items);
     return items;
 }
@@ -155,6 +153,28 @@ TEST(SheetAssistItems, InstancesBillTheRowsReadOnceEachForItsOwnPiecesAndAccesso
                                           {"2", "4.000", "n2", "ZJ1"},
                                           {"1", "10.000", "b3", ""},
                                           {"1", "2.000", "n3", "ZJ1"}}));
+}
+
+TEST(SheetAssistItems, InstancesSummedAlikeAndUnlikeEachShowTheirOwnFormulas) {
+    // The first two instances stand for two pieces each, the third for one: each
+    // instance's weight, surface and exposed area (its own and its accessory's) count
+    // its own pieces, whichever instance was summed before it.
+    FakeComponent beam(PV_PICCOM, "GL1", {"b1", "n1", "b2", "n2", "b3", "n3"}, {2, 2, 1}, {"ZJ1"});
+    beam.Add<FakeSteel>(10.0);
+    beam.Add<FakeCalcItem>("外露面积", 1.5, "b");
+    auto& node = beam.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n1"}, std::vector<unsigned>{1});
+    node.Add<FakeSteel>(2.0);
+    node.Add<FakeCalcItem>("外露面积", 0.5, "a");
+    const std::vector<Fields> twoPieces{{"重量", "10.000*2+2.000*2", "24.000"},
+                                        {"外表面积", "1.000*2+0.200*2", "2.400"},
+                                        {"外露面积", "(b)*2 + (a)*2", "4.000"}};
+    const std::vector<Fields> onePiece{{"重量", "10.000+2.000", "12.000"},
+                                       {"外表面积", "1.000+0.200", "1.200"},
+                                       {"外露面积", "b + a", "2.000"}};
+    std::vector<Fields> expected = twoPieces;
+    expected.insert(expected.end(), twoPieces.begin(), twoPieces.end());
+    expected.insert(expected.end(), onePiece.begin(), onePiece.end());
+    EXPECT_EQ(CalcItems(*ItemsOf(beam)), expected);
 }
 
 }  // namespace

@@ -222,8 +222,8 @@ TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
 }
 
 // The records' arrival numbers, kept in a field the order does not look at, in bill order.
-template <class Record>
-std::vector<std::string> Arrivals(const std::vector<Record*>& bill, CString Record::*arrival) {
+template <class Record, class Text>
+std::vector<std::string> Arrivals(const std::vector<Record*>& bill, Text Record::*arrival) {
     std::vector<std::string> order;
     for (const Record* record : bill) order.push_back((record->*arrival).str());
     return order;

@@ -127,6 +127,31 @@ TEST_F(SheetFactsBills, AColumnWithItsBaseBillsEveryPart) {
     EXPECT_EQ(TreeTexts(ISheetFacts::GetTreeItemStrSWL), (Texts{"楼层", "1层", "大构件类", "柱", "钢柱"}));
 }
 
+// The bills' records read their long texts where the bills keep them: a record copied
+// out of a bill must hold its own, which outlive the bills.
+TEST_F(SheetFactsBills, ARecordCopiedOutOfTheBillsKeepsItsTexts) {
+    ASSERT_GT(CreateColumn("h1", "A-1"), 0);
+    ASSERT_GT(CreateColumnBase("n1", "h1"), 0);
+    Open();
+    CTypedPtrArray<CObArray, CRecord_GJCL*> detail;
+    ISheetFacts::GetDataForGJCL(detail);
+    CTypedPtrArray<CObArray, CRecord_LSLM*> bolts;
+    ISheetFacts::GetDataForLSLM(bolts);
+    ASSERT_FALSE(detail.IsEmpty());
+    ASSERT_FALSE(bolts.IsEmpty());
+    const CRecord_GJCL part = *detail[0];
+    CRecord_LSLM bolt;
+    bolt = *bolts[0];
+    const std::string partName = detail[0]->m_strPartName.str();
+    const std::string comSize = detail[0]->m_strComSize.str();
+    ISheetFacts::Close();
+    ISheetFacts::Open(projectDir_);
+    ISheetFacts::Close();
+    EXPECT_EQ(part.m_strPartName.str(), partName);
+    EXPECT_EQ(part.m_strComSize.str(), comSize);
+    EXPECT_EQ(bolt.m_strBoltKind.str(), "扭剪型高强度螺栓");
+}
+
 TEST_F(SheetFactsBills, IdenticalColumnsAreCountedOnOneRecord) {
     // Without material settings the columns' "OtherMat" plates are Q235.
     std::remove((std::string(projectDir_.GetString()) + "/czsz.ini").c_str());

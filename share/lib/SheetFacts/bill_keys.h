@@ -38,8 +38,8 @@ public:
     }
 
     int text(const CString& a, const CString&) { return Note({&a, 0}); }
-    // Records of one class follow each other: the type table is asked only where a
-    // record's class differs from the one read before.
+    // Records of one class, item or bolt kind follow each other: the table is asked
+    // only where a record's name differs from the one read before.
     int type(const CString& a, const CString&, int (*rank)(const CString&)) {
         auto& [last, order] = lastClass_[column_];
         if (!last || !SameText(*last, a)) {

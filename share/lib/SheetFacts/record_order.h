@@ -3,8 +3,9 @@
 // pair at a time (the natural order of texts, the class and item tables) and a whole
 // bill at once, each record's keys turned into numbers beforehand. An order object is
 // called with the two records' values of one key and answers negative, zero or
-// positive: text() for texts in natural order, type() for class names in the order a
-// table gives them, number() for values the key has already turned into numbers.
+// positive: text() for texts in natural order, type() for names in the order a table
+// gives them (classes, calculation items, bolt kinds), number() for values the key has
+// already turned into numbers.
 
 #include "SheetFacts/BillOrder.h"
 #include "mfc/natural_order.h"
@@ -47,7 +48,7 @@ int ComparePlace(const Record& a, const Record& b, Order& order) {
 template <class Quantity, class Order>
 int CompareQuantities(const Quantity& a, const Quantity& b, Order& order) {
     PV_KEY(ComparePlace(a, b, order));
-    PV_KEY(order.number(ItemOrder(a.m_strItemName), ItemOrder(b.m_strItemName)));
+    PV_KEY(order.type(a.m_strItemName, b.m_strItemName, ItemOrder));
     PV_KEY(order.text(a.m_strUnit, b.m_strUnit));
     PV_KEY(order.text(a.m_strAttName, b.m_strAttName));
     return order.text(a.m_strPosition, b.m_strPosition);
@@ -83,7 +84,7 @@ int CompareRecords(const CRecord_LSLM& a, const CRecord_LSLM& b, Order&& order) 
     PV_KEY(order.number(IsAnchor(a), IsAnchor(b)));
     PV_KEY(order.text(a.m_strDiameter, b.m_strDiameter));
     PV_KEY(order.text(a.m_strLength, b.m_strLength));
-    PV_KEY(order.number(BoltKindOrder(a.m_strBoltKind), BoltKindOrder(b.m_strBoltKind)));
+    PV_KEY(order.type(a.m_strBoltKind, b.m_strBoltKind, BoltKindOrder));
     PV_KEY(order.text(a.m_strBoltGrade, b.m_strBoltGrade));
     PV_KEY(order.text(a.m_strMaterial, b.m_strMaterial));
     PV_KEY(ComparePlace(a, b, order));

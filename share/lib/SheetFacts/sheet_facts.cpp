@@ -91,6 +91,9 @@ struct CBillStore {
     std::vector<CRecord_GCHZ*> gchz;
     OwnedBill<CRecord_GJCL, sheetfacts::MaterialTexts> gjcl;
     OwnedBill<CRecord_LSLM> lslm;
+    // The long texts the records read (CBillText), one of each: kept until the
+    // records are deleted.
+    sheetfacts::TextPool kept;
 
     bool IsEmpty() const { return swl.IsEmpty() && gchz.empty() && gjcl.IsEmpty() && lslm.IsEmpty(); }
 };
@@ -251,14 +254,14 @@ void Fill(CRecord_SWL& record, const sheetfacts::QuantityTexts& texts) {
     record.m_strQuantity = texts.m_strQuantity;
 }
 
-void Fill(CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts) {
+void Fill(CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts, sheetfacts::KeptTexts& kept) {
     FillInstance(record, texts);
     record.m_strWeight = texts.m_strWeight;
     record.m_strHandles = texts.m_strHandles;
-    record.m_strPartName = texts.m_strPartName;
+    record.m_strPartName.Read(kept.Of(texts.m_strPartName));
     record.m_strMaterial = texts.m_strMaterial;
     record.m_strSize = texts.m_strSize;
-    record.m_strComSize = texts.m_strComSize;
+    record.m_strComSize.Read(kept.Of(texts.m_strComSize));
     record.m_strLength = texts.m_strLength;
     record.m_strArea = texts.m_strArea;
     record.m_bSinglePiece = texts.m_bSinglePiece;
@@ -293,9 +296,18 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
     BuildingRows rows(query, kRepSteelRows);
     const auto numbers = std::make_unique<ThreeDecimalTexts>();
     MadeRowTexts made;
+    sheetfacts::KeptTexts kept(store.kept);
     store.gjcl.Reserve(rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
+    // Whether a position books by the component method, asked again only for another
+    // text: the rows of an instance, and of the instances at one position, share theirs.
+    const CString* lastPosition = nullptr;
+    bool byComponent = false;
     rows.ForEach([&](const RowFacts& row) {
+        if (row.position != lastPosition) {
+            lastPosition = row.position;
+            byComponent = row.position->Find("构件法") >= 0;
+        }
         const CString& accessoryName = row.accessoryName ? *row.accessoryName : kNoText;
         const CString& material =
             std::string_view(row.material) == "OtherMat"
@@ -318,9 +330,9 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
             numbers->Of(row.length),
             weight,
             numbers->Of(row.area),
-            row.position->Find("构件法") < 0 && row.method != kGraphicMethod,
+            !byComponent && row.method != kGraphicMethod,
             *row.handle};
-        Fill(*store.gjcl.Make(), texts);
+        Fill(*store.gjcl.Make(), texts, kept);
         store.gjcl.NoteMadeForCounting(texts);
     });
     store.gjcl.Sort();
@@ -334,6 +346,7 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     BoltBilling billing(projectMaterials);
     store.lslm.Reserve(rows.Count());
     MadeRowTexts made;
+    sheetfacts::KeptTexts kept(store.kept);
     static const CString kBoltUnit = "套";
     rows.ForEach([&](const RowFacts& row) {
         CRecord_LSLM* record = store.lslm.Make();
@@ -345,7 +358,7 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strDiameter = diameters->Of(row.diameter);
         record->m_strLength = lengths->Of(row.length);
         const BilledBolt& billed = billing.Of(row);
-        record->m_strBoltKind = billed.kind;
+        record->m_strBoltKind.Read(kept.Of(billed.kind));
         record->m_strBoltGrade = billed.grade;
         record->m_strMaterial = billed.material;
         record->m_strUnit = kBoltUnit;
@@ -407,6 +420,7 @@ void ISheetFacts::Close() {
     DeleteAll(store.gchz);
     store.gjcl.Clear();
     store.lslm.Clear();
+    store.kept.Clear();
 }
 
 void ISheetFacts::GetDataForSWL(CTypedPtrArray<CObArray, CRecord_SWL*>& out) { HandOut(Store().swl.Order(), out); }

@@ -27,6 +27,12 @@ public:
         return kept;
     }
 
+    // Forgets every text: nothing may read them any more.
+    void Clear() {
+        byBytes_ = {};
+        texts_ = {};
+    }
+
 private:
     std::deque<CString> texts_;
     std::unordered_map<std::string_view, const CString*> byBytes_;
@@ -65,8 +71,12 @@ private:
 };
 
 inline CString TableText(const char* text) { return CString(text); }
+inline CString SameTextCopy(const CString& text) { return text; }
 
 // The texts of the rows' tables as CStrings.
 using TableTexts = MadeTexts<const char*, TableText>;
+// The texts of the query's rows and of the bill's own tables kept for as long as the
+// bills: the records read them rather than copying them (CBillText).
+using KeptTexts = MadeTexts<const CString&, SameTextCopy>;
 
 }  // namespace sheetfacts
