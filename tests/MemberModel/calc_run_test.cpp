@@ -41,7 +41,7 @@ const MEMBERMODEL::IComponent* FindComponent(const MEMBERMODEL::IObBase& node, c
 }
 
 const MEMBERMODEL::IComponent* ComponentOf(const MEMBERMODEL::IObBase& node, long id) {
-    return FindComponent(node, [&node, id](const MEMBERMODEL::IComponent& component) {
+    return FindComponent(node, [id](const MEMBERMODEL::IComponent& component) {
         return dynamic_cast<const MEMBERMODEL::IObBase&>(component).GetID() == id;
     });
 }
