@@ -78,7 +78,8 @@ const PvProfiledBar* PvBarBody::Bar() const { return PvProfiledBar::cast(GetOwne
 
 const ObjProfilePos* PvBarBody::Placement() const {
     const PvProfiledBar* bar = Bar();
-    return bar != nullptr ? dynamic_cast<const ObjProfilePos*>(bar->GetObjectPos()) : nullptr;
+    const ObjectPos* pos = bar != nullptr ? bar->GetObjectPos() : nullptr;
+    return pos != nullptr ? pos->AsProfilePos() : nullptr;
 }
 
 const AcDbPolyline* PvBarBody::FirstOutline() const {

@@ -278,7 +278,8 @@ AcDbCurve* PvBarBody::GetSecMidCurve() const {
     AcGeMatrix3d profile;
     KeptMatrix(pos->CatalogueInsertVector(), profile,
                [pos](AcGeMatrix3d& measured) { return pos->GetProfileMatrix(measured); });
-    auto* line = new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(0, 0, PathLength()));
+    // The path's length read from the placement found above (PathLength would find it again).
+    auto* line = new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(0, 0, CurveLength(pos->GetCurve())));
     line->transformBy(profile);
     return line;
 }

@@ -67,7 +67,8 @@ int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode, int t
     std::vector<Pending> pending;
     int built = 0;
     for (const PvSteelData* entity : entities) {
-        auto* body = entity != nullptr ? dynamic_cast<PvSolidBody*>(entity->GetBody()) : nullptr;
+        PvBody* any = entity != nullptr ? entity->GetBody() : nullptr;
+        PvSolidBody* body = any != nullptr ? any->AsSolidBody() : nullptr;
         const int wanted = mode == kOwnMode && body != nullptr ? body->GetSolidMode() : mode;
         if (body == nullptr || !body->NeedsBuild(wanted)) continue;
         // Another mode's solid shares the body's own when that is up to date.

@@ -15,7 +15,8 @@ namespace pventities {
 namespace {
 
 const PvSolidBody* SolidBodyOf(const PvSteelData* entity) {
-    return entity != nullptr ? dynamic_cast<const PvSolidBody*>(entity->GetBody()) : nullptr;
+    const PvBody* body = entity != nullptr ? entity->GetBody() : nullptr;
+    return body != nullptr ? body->AsSolidBody() : nullptr;
 }
 
 // The entity's own body, then its parts' when it is a node (null where one has no

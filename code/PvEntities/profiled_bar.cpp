@@ -117,7 +117,7 @@ void PvProfiledBar::FitBodyToSection() {
     if (PvBarBody* body = NewBarBody(kind, this)) SetBody(body);
 }
 
-const PvBarBody* PvProfiledBar::BarBody() const { return dynamic_cast<const PvBarBody*>(GetBody()); }
+const PvBarBody* PvProfiledBar::BarBody() const { return GetBody() != nullptr ? GetBody()->AsBarBody() : nullptr; }
 
 void PvProfiledBar::SetNodeHandle(const AcDbHandle& handle) {
     assertWriteEnabled();

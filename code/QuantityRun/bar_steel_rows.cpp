@@ -51,7 +51,7 @@ enum SideFaceNumber { kFaceArea, kFacePerimeter, kFaceLength, kFaceWidth, kFaceS
 // a bar without a solid body, measured each time.
 bool KeptOnBody(const PvProfiledBar& bar, int key, std::vector<double>& numbers,
                 const std::function<bool(std::vector<double>&)>& measure) {
-    const auto* body = dynamic_cast<const PvSolidBody*>(bar.GetBody());
+    const PvSolidBody* body = bar.GetBody() != nullptr ? bar.GetBody()->AsSolidBody() : nullptr;
     return body != nullptr ? body->KeptNumbers(key, numbers, measure) : measure(numbers);
 }
 
@@ -98,7 +98,7 @@ bool WebTrapezoid(const PvProfiledBar& bar, std::vector<double>& trapezoid) {
 bool BookedLength(const PvProfiledBar& bar, double& length) {
     if (bar.UncutStraightLength(length) && RoundsClearOfTenthStep(length)) return true;
     // Kept with the body like the solid's: a later run reads it back.
-    const auto* body = dynamic_cast<const PvBarBody*>(bar.GetBody());
+    const PvBarBody* body = bar.GetBody() != nullptr ? bar.GetBody()->AsBarBody() : nullptr;
     if (body != nullptr) return body->KeptSolidLength(kSolidMode, length, RoundsClearOfTenthStep);
     return bar.CalLength(length, kSolidMode);
 }

@@ -32,6 +32,8 @@ class PVENTITIES_EXPORT PvBarBody : public PvSolidBody {
 public:
     using PvSolidBody::PvSolidBody;
 
+    const PvBarBody* AsBarBody() const override { return this; }
+
     // Every cut that bears on the bar: its node records' member cuts (nodes in order),
     // its link-bar record's cuts, then its own. The cuts stay their holders'.
     bool GetCuts(CutList& cuts) const;

@@ -12,6 +12,8 @@ class AcDb3dSolid;
 class AcDbDwgFiler;
 class AcGiWorldDraw;
 class PvSteelData;
+class PvSolidBody;
+class PvBarBody;
 
 class PVENTITIES_EXPORT PvBody {
 public:
@@ -25,6 +27,13 @@ public:
     virtual ~PvBody() = default;
     PvBody(const PvBody&) = delete;
     PvBody& operator=(const PvBody&) = delete;
+
+    // The body as a solid body or a bar's body; null when it is none. Asked of every
+    // object of a calculation, where a dynamic_cast across the hierarchy cost as much
+    // as the figures it led to.
+    virtual PvSolidBody* AsSolidBody() { return nullptr; }
+    const PvSolidBody* AsSolidBody() const { return const_cast<PvBody*>(this)->AsSolidBody(); }
+    virtual const PvBarBody* AsBarBody() const { return nullptr; }
 
     void SetOwner(PvSteelData* owner) { owner_ = owner; }
     PvSteelData* GetOwner() const { return owner_; }

@@ -11,6 +11,7 @@
 class AcDbCurve;
 class AcDbLine;
 class AcGiWorldDraw;
+class ObjProfilePos;
 
 class PVENTITIES_EXPORT ObjectPos {
 public:
@@ -25,6 +26,10 @@ public:
     virtual bool GetMatrix(AcGeMatrix3d& matrix) const = 0;
     virtual int GetObjPosKind() const = 0;
     virtual bool Update() = 0;
+    // The placement as a profile placement, null when it is none: a bar's centre line is
+    // read through it for every bar of a calculation, where a dynamic_cast cost more than
+    // the read.
+    virtual const ObjProfilePos* AsProfilePos() const { return nullptr; }
 
     // Moves the base point to point and puts the move into matrix's translation;
     // false (nothing changed) for a move within 1e-7.
@@ -60,6 +65,7 @@ public:
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     bool GetMatrix(AcGeMatrix3d& matrix) const override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    const ObjProfilePos* AsProfilePos() const override { return this; }
 
     virtual bool SetInsPtInfo(short index, double x, double y, double angle);
     virtual bool GetInsPtInfo(short& index, double& x, double& y, double& angle) const;

@@ -38,6 +38,9 @@ public:
     explicit PvSolidBody(PvSteelData* owner);
     ~PvSolidBody() override;
 
+    PvSolidBody* AsSolidBody() override { return this; }
+    using PvBody::AsSolidBody;
+
     // The mode of a solid: 2 for a PV3dBody, 1 for an AsdkBody, 0 otherwise, -1 for none.
     static int ClassifyMode(const AcDb3dSolid* solid);
 

@@ -94,6 +94,13 @@ TEST_F(DatabaseToolTest, LayerColoursAndSwitches) {
     }
     EXPECT_TRUE(isOff("PV_柱"));
     EXPECT_FALSE(isOff("0"));
+    // With every layer on it changes nothing: the drawing's change serial stays, so what
+    // is derived from the whole drawing (the grid axes) is not derived again.
+    ASSERT_TRUE(CLayerFun::turnOnOffOneLayer("PV_柱", true));
+    const Adesk::UInt64 serial = db_->changeSerial();
+    { const COpenAllLayer allOn; }
+    EXPECT_EQ(db_->changeSerial(), serial);
+    EXPECT_FALSE(isOff("PV_柱"));
 
     CStringArray names;
     ASSERT_TRUE(CPVLayer::GetLayer(names));

@@ -67,12 +67,16 @@ bool CPVLayer::GetLayer(CStringArray& names) {
 }
 
 COpenAllLayer::COpenAllLayer() {
-    forEachLayer(AcDb::kForWrite, [&](AcDbLayerTableRecord* record) {
-        if (record->isOff()) {
-            record->setIsOff(false);
-            switched_.Add(record->name().c_str());
-        }
+    // Only the layers that are off are opened for write: a write open is a change of the
+    // drawing (it moves its change serial, so whatever is derived from the whole drawing,
+    // the grid axes among them, is derived again), and a run that switches no layer on
+    // must leave the drawing as it found it.
+    CStringArray off;
+    forEachLayer(AcDb::kForRead, [&](AcDbLayerTableRecord* record) {
+        if (record->isOff()) off.Add(record->name().c_str());
     });
+    for (int i = 0; i < off.GetSize(); ++i)
+        if (CLayerFun::turnOnOffOneLayer(off[i], true)) switched_.Add(off[i]);
 }
 
 COpenAllLayer::~COpenAllLayer() {

@@ -213,9 +213,9 @@ void AcDbEntity::recordGraphicsModified(Adesk::Boolean setModified) {
 
 Acad::ErrorStatus AcDbEntity::dwgOutHostData(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutHostData(filer);
-    ACHAR* layerName = layer();
-    filer->writeString(layerName);
-    acutDelString(layerName);
+    // Read in place: a save files every entity, and a copy of the name was a block drawn
+    // and freed for each.
+    filer->writeString(layerName());
     filer->writeUInt16(colorIndex_);
     filer->writeInt8(static_cast<Adesk::Int8>(visibility_));
     filer->writeString(linetype_.c_str());
