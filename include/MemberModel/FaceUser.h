@@ -115,7 +115,11 @@ public:
     static CString GetMainHandle(const CString& handle);
     // True when every handle was deleted.
     static bool DelPicComponentByInsGUID(const CStringArray& handles, const std::vector<bool>* withAccessories);
-    // True when every component that had to go was deleted.
+    // Every instance of the components of kindPaths stands alone; those whose handles
+    // keepHandles lacks lose their calculated rows (and go unless user rows keep them
+    // while their entity lives). Parts released meanwhile (withAccessories false) are
+    // judged in their own kinds by a second pass. True when every component that had
+    // to go was deleted.
     static bool DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CStringArray& keepHandles,
                                               bool withAccessories);
     // Every member carrying accessories stands alone; the accessories of the kinds of

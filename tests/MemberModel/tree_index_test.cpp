@@ -180,7 +180,7 @@ TEST_F(TreeIndexTest, LaterRunOverTheReadTreeWritesTheSameResultFile) {
         }
     }
     EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(kinds, kept));
-    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
+    // One call, as a run makes it: the parts D11 releases are judged in their kinds too.
     EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
     const auto recalculate = [&](const std::string& handle, const std::string& mainHandle, const char* name,
                                  double weight) {

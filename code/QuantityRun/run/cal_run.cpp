@@ -320,8 +320,7 @@ void CCalRun::RunAllFloors() {
     for (const AcDbObjectIdArray& ids : objects)
         for (const AcDbObjectId& id : ids) keptHandles.Add(HandleToText(id));
     CFaceUser::DelAccPicComponentByAttPath(kindPaths, keptHandles);
-    // Made twice on purpose: a second pass catches components the first one re-filed.
-    CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
+    // A second pass, made there when parts were released, judges the components re-filed.
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     // A kind without coating areas asks its bodies only for figures they keep: it builds,
     // on every core, only the bodies that keep none, and the solids it built for itself (of
