@@ -293,6 +293,11 @@ bool CFaceUser::DelPicComponentReleasingAccessories(const CString& handle, CStri
     return pic ? DropCalculatedRows(*pic) : CMyTop::DeleteObject(node);
 }
 
+void CFaceUser::PrefetchPicComponentsAhead(const CString* handles, int count, int at) {
+    if (count <= 0 || at < 0) return;
+    pic_handle_index::PrefetchAhead(handles, static_cast<std::size_t>(count), static_cast<std::size_t>(at));
+}
+
 CString CFaceUser::GetMainHandle(const CString& handle) {
     // The search answers with the outermost component that holds the handle.
     const auto* holder = dynamic_cast<const CPicCom2*>(CMyTop::FindObjectByKey(handle, true));

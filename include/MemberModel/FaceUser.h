@@ -109,6 +109,10 @@ public:
     // can take them back) and its calculated rows go; the component goes too unless
     // rows the user added remain, which the new result then takes over.
     static bool DelPicComponentReleasingAccessories(const CString& handle, CStringArray& released);
+    // A run calculates the entities of handles one after another and is at handles[at]:
+    // the memory that finding and clearing the next ones' components reads is asked for
+    // ahead. Changes nothing.
+    static void PrefetchPicComponentsAhead(const CString* handles, int count, int at);
     // The handle of the component the entity's component is filed under as an
     // accessory (of its first instance when several merged); empty for a main
     // component or an entity without one.

@@ -392,6 +392,7 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
         // The next objects' memory is asked for while this one is calculated: in a large
         // drawing each object's first touch of a run would wait on it.
         acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(i), 1);
+        CFaceUser::PrefetchPicComponentsAhead(handles, count, i);
         m_pProgress->SetShowInformation(progress.Of(i + 1, progressText));
         RecalculateObject(ids[i], handles != nullptr ? handles[i] : HandleToText(ids[i]));
     }
