@@ -293,6 +293,11 @@ bool CFaceUser::DelPicComponentReleasingAccessories(const CString& handle, CStri
     return pic ? DropCalculatedRows(*pic) : CMyTop::DeleteObject(node);
 }
 
+void CFaceUser::PrefetchPicComponentsAhead(const CString* handles, int count, int at) {
+    if (count <= 0 || at < 0) return;
+    pic_handle_index::PrefetchAhead(handles, static_cast<std::size_t>(count), static_cast<std::size_t>(at));
+}
+
 CString CFaceUser::GetMainHandle(const CString& handle) {
     // The search answers with the outermost component that holds the handle.
     const auto* holder = dynamic_cast<const CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
@@ -320,20 +325,25 @@ bool CFaceUser::DelPicComponentByInsGUID(const CStringArray& handles, const std:
     return all;
 }
 
-bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CStringArray& keepHandles,
-                                              bool withAccessories) {
-    if (!kindPaths) return true;
+namespace {
+
+struct KindsCleared {
+    bool all = true;       // every component that had to go went
+    bool released = false;  // parts of a component were filed under their own kinds
+};
+
+// One pass over the components of kindPaths on every floor: each instance stands alone,
+// and those whose handles keepHandles lacks lose their calculated rows.
+KindsCleared ClearKindsOnce(const CStringArray& kindPaths, const KeptHandles& kept, bool withAccessories) {
+    KindsCleared cleared;
     FloorInfoArray floors;
     CIFloorData::GetAllFloorInfo(floors);
-    // Every object of a building is kept and every component asks: sorted lists, not a walk.
-    const KeptHandles kept(keepHandles);
-    bool all = true;
     CBuilding* building = CMyTop::GetBuilding();
     for (INT_PTR f = 0; f < floors.GetSize(); ++f) {
         if (!floors[f]) continue;
         CFloor* floor = building->FindFloorByGUID(floors[f]->m_strName);
-        for (INT_PTR k = 0; floor && k < kindPaths->GetSize(); ++k) {
-            CComType* type = floor->FindTypeByGUID(ClassOfKey(KeyOfPath(kindPaths->GetAt(k))));
+        for (INT_PTR k = 0; floor && k < kindPaths.GetSize(); ++k) {
+            CComType* type = floor->FindTypeByGUID(ClassOfKey(KeyOfPath(kindPaths.GetAt(k))));
             if (!type) continue;
             CDWordArray ids;
             std::vector<CPvStlbarBase*> list;
@@ -348,13 +358,32 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
                 auto* pic = dynamic_cast<CPicCom2*>(list[i]);
                 if (!pic || pic->GetKind() != 5) continue;
                 if (kept.Holds(pic->GetHandle())) continue;
-                if (!withAccessories && pic->ContainsKind(8)) ReleaseAllAccessories(*pic);
-                all = DropCalculatedRows(*pic) && all;
+                if (!withAccessories && pic->ContainsKind(8)) {
+                    ReleaseAllAccessories(*pic);
+                    cleared.released = true;
+                }
+                cleared.all = DropCalculatedRows(*pic) && cleared.all;
             }
         }
     }
     CIFloorData::DeleteFloorInfo(floors);
-    return all;
+    return cleared;
+}
+
+}  // namespace
+
+bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CStringArray& keepHandles,
+                                              bool withAccessories) {
+    if (!kindPaths) return true;
+    // Every object of a building is kept and every component asks: sorted lists, not a walk.
+    const KeptHandles kept(keepHandles);
+    const KindsCleared first = ClearKindsOnce(*kindPaths, kept, withAccessories);
+    // Parts released from a component went to their own kinds, perhaps one cleared
+    // before: a second pass judges them. Without them it would find every instance
+    // alone already and every row judged, and change nothing (a later run walked and
+    // asked every component of its kinds twice for that).
+    if (!first.released) return first.all;
+    return ClearKindsOnce(*kindPaths, kept, withAccessories).all && first.all;
 }
 
 // Every member that carries parts stands alone again, so that a part can be replaced

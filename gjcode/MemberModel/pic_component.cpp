@@ -311,6 +311,27 @@ int CPicCom2::GetCount() const {
     return sum;
 }
 
+void CPicCom2::PrefetchStep(int steps) const {
+    if (steps >= 3) {
+        const auto* bytes = reinterpret_cast<const char*>(this);
+        for (std::size_t line = 0; line < sizeof(CPicCom2); line += 64) __builtin_prefetch(bytes + line);
+    } else if (steps == 2) {
+        if (!groups_.empty()) __builtin_prefetch(groups_.data());
+        if (!children_.empty()) __builtin_prefetch(&*children_.begin());
+        __builtin_prefetch(parent_);
+    } else {
+        if (!groups_.empty()) __builtin_prefetch(groups_.front().get());
+        // A calculated component holds a few rows; a component the user filled may hold
+        // many, of which the first are asked for.
+        constexpr std::size_t kChildrenAsked = 16;
+        std::size_t asked = 0;
+        for (const CPvStlbarBase* child : children_) {
+            if (asked++ == kChildrenAsked) break;
+            __builtin_prefetch(child);
+        }
+    }
+}
+
 bool CPicCom2::AnswersTo(const CString& key) const {
     if (groups_.empty()) {
         // MatchesKey would rebuild the groups first: a main answers to its own

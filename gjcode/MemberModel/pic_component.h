@@ -92,6 +92,10 @@ public:
     void Serialize(CArchive& ar) override;
     CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const override;
     int GetCount() const override;
+    // Asks for the memory a look-up and removal of this component read, steps keys
+    // ahead of it (pic_handle_index::PrefetchAhead): 3 the component, 2 its lists and
+    // parent, 1 its first instance group and its children.
+    void PrefetchStep(int steps) const;
     bool MatchesKey(const CString& key) override;
     // Whether MatchesKey(key) would answer yes, without its side effects.
     bool AnswersTo(const CString& key) const;

@@ -165,6 +165,31 @@ void VisitCandidates(const CString& key, bool (*visit)(void* context, CPicCom2* 
     bucket->ForEach([&](const Listing* listing) { return !listing->pic || visit(context, listing->pic); });
 }
 
+void PrefetchAhead(const CString* keys, std::size_t count, std::size_t at) {
+    HandleIndex& index = Index();
+    if (index.closed || !keys) return;
+    // The steps, nearest key first: the components' insides, the components, the listings.
+    constexpr std::size_t kSteps = 5;
+    for (std::size_t ahead = 1; ahead <= kSteps && at + ahead < count; ++ahead) {
+        std::uint64_t number = 0;
+        if (!CanonicalHandle(keys[at + ahead].view(), number)) continue;
+        if (ahead == kSteps) {
+            index.numbers.Prefetch(number);
+            continue;
+        }
+        const Bucket* bucket = index.numbers.Find(number);
+        if (!bucket) continue;
+        bucket->ForEach([ahead](const Listing* listing) {
+            if (ahead == kSteps - 1) {
+                __builtin_prefetch(listing);
+            } else if (listing->pic) {
+                listing->pic->PrefetchStep(static_cast<int>(ahead));
+            }
+            return true;
+        });
+    }
+}
+
 std::vector<CPicCom2*> Candidates(const CString& key) {
     std::vector<CPicCom2*> pics;
     ForEachCandidate(key, [&pics](CPicCom2* pic) {

@@ -67,4 +67,11 @@ void ForEachCandidate(const CString& key, Visit visit) {
 // The components noted under key, in the order they were noted.
 std::vector<CPicCom2*> Candidates(const CString& key);
 
+// A run looks up keys[at] now and the next keys one by one after it: the memory each
+// later look-up reads is asked for a few keys ahead, a step deeper for each key nearer
+// (its slot, its listings, their components, what those hold), each step reading only
+// what the step before asked for. A later run's tree outgrows the caches, and each
+// look-up of an object's old component otherwise waited on every step in turn.
+void PrefetchAhead(const CString* keys, std::size_t count, std::size_t at);
+
 }  // namespace pic_handle_index

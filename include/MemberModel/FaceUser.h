@@ -109,13 +109,21 @@ public:
     // can take them back) and its calculated rows go; the component goes too unless
     // rows the user added remain, which the new result then takes over.
     static bool DelPicComponentReleasingAccessories(const CString& handle, CStringArray& released);
+    // A run calculates the entities of handles one after another and is at handles[at]:
+    // the memory that finding and clearing the next ones' components reads is asked for
+    // ahead. Changes nothing.
+    static void PrefetchPicComponentsAhead(const CString* handles, int count, int at);
     // The handle of the component the entity's component is filed under as an
     // accessory (of its first instance when several merged); empty for a main
     // component or an entity without one.
     static CString GetMainHandle(const CString& handle);
     // True when every handle was deleted.
     static bool DelPicComponentByInsGUID(const CStringArray& handles, const std::vector<bool>* withAccessories);
-    // True when every component that had to go was deleted.
+    // Every instance of the components of kindPaths stands alone; those whose handles
+    // keepHandles lacks lose their calculated rows (and go unless user rows keep them
+    // while their entity lives). Parts released meanwhile (withAccessories false) are
+    // judged in their own kinds by a second pass. True when every component that had
+    // to go was deleted.
     static bool DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CStringArray& keepHandles,
                                               bool withAccessories);
     // Every member carrying accessories stands alone; the accessories of the kinds of

@@ -148,6 +148,31 @@ TEST_F(CalcRunTest, ComponentWithUserRowsSurvivesWhileItsEntityLives) {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
+// A member the run no longer holds releases its parts into their own kinds, after the
+// pass over their kind has collected its components: one call judges them there too,
+// and parts of objects the run does not hold go with their calculated rows.
+TEST_F(CalcRunTest, PartsReleasedByAClearedMemberAreJudgedInTheSameCall) {
+    CStringArray steel, partSteel, keptPartSteel;
+    AddSteelTexts(steel, 24, "HN300*150", 6000, 192.0, 1);
+    AddSteelTexts(partSteel, 24, "HN300*150", 300, 8.0, 1);
+    AddSteelTexts(keptPartSteel, 24, "HN300*150", 300, 8.0, 1);
+    ASSERT_GT(CreateBeam("E1", &steel), 0);
+    ASSERT_GT(CreateBeam("E2", &partSteel, nullptr, nullptr, "E1", "LB-1"), 0);
+    ASSERT_GT(CreateBeam("E3", &keptPartSteel, nullptr, nullptr, "E1", "LB-1"), 0);
+    ASSERT_EQ(CFaceUser::GetMainHandle("E2"), CString("E1"));
+    CStringArray kinds, kept;
+    kinds.Add("钢结构\\梁\\主梁");
+    kept.Add("E3");
+    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
+    CStringArray s, b, c;
+    EXPECT_FALSE(CFaceUser::GetPicComponent("E1", &s, &b, &c));
+    EXPECT_FALSE(CFaceUser::GetPicComponent("E2", &s, &b, &c));
+    // The part of an object the run holds stands alone, its rows kept for its recalculation.
+    ASSERT_TRUE(CFaceUser::GetPicComponent("E3", &s, &b, &c));
+    EXPECT_TRUE(CFaceUser::GetMainHandle("E3").IsEmpty());
+    EXPECT_GT(s.GetSize(), 0);
+}
+
 TEST_F(CalcRunTest, IdenticalMembersMergeKeepEveryInstanceAndSplitBackOut) {
     int ids[4];
     const char* handles[] = {"B1", "B2", "B3", "B4"};

@@ -180,7 +180,7 @@ TEST_F(TreeIndexTest, LaterRunOverTheReadTreeWritesTheSameResultFile) {
         }
     }
     EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(kinds, kept));
-    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
+    // One call, as a run makes it: the parts D11 releases are judged in their kinds too.
     EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
     const auto recalculate = [&](const std::string& handle, const std::string& mainHandle, const char* name,
                                  double weight) {
@@ -189,7 +189,12 @@ TEST_F(TreeIndexTest, LaterRunOverTheReadTreeWritesTheSameResultFile) {
         EXPECT_GT(calculate(handle, mainHandle, name, weight), 0) << handle;
         for (INT_PTR i = 0; i < released.GetSize(); ++i) CFaceUser::MovePicComponent(released[i], handle.c_str());
     };
+    // The memory of the next objects' components is asked for ahead, as a run does: over
+    // handles that are numbers and texts, of merged, split, deleted and locked objects.
+    CStringArray order;
+    for (int i = 0; i < 12; ++i) order.Add(members[i].c_str());
     for (int i = 0; i < 11; ++i) {
+        CFaceUser::PrefetchPicComponentsAhead(order.GetData(), static_cast<int>(order.GetSize()), i);
         if (i != 3) recalculate(members[i], "", memberName(i), 150);
     }
     for (int i = 0; i < 3; ++i) recalculate(parts[i], partOn[i], "LB-8", 8);

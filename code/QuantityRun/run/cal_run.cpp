@@ -320,8 +320,7 @@ void CCalRun::RunAllFloors() {
     for (const AcDbObjectIdArray& ids : objects)
         for (const AcDbObjectId& id : ids) keptHandles.Add(HandleToText(id));
     CFaceUser::DelAccPicComponentByAttPath(kindPaths, keptHandles);
-    // Made twice on purpose: a second pass catches components the first one re-filed.
-    CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
+    // A second pass, made there when parts were released, judges the components re-filed.
     CFaceUser::DelMainPicComponentsByAttPath(&kindPaths, keptHandles, false);
     // A kind without coating areas asks its bodies only for figures they keep: it builds,
     // on every core, only the bodies that keep none, and the solids it built for itself (of
@@ -393,6 +392,7 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
         // The next objects' memory is asked for while this one is calculated: in a large
         // drawing each object's first touch of a run would wait on it.
         acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(i), 1);
+        CFaceUser::PrefetchPicComponentsAhead(handles, count, i);
         m_pProgress->SetShowInformation(progress.Of(i + 1, progressText));
         RecalculateObject(ids[i], handles != nullptr ? handles[i] : HandleToText(ids[i]));
     }
