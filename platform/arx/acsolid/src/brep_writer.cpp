@@ -39,7 +39,7 @@
 #include <TopLoc_IndexedMapOfLocation.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Iterator.hxx>
+#include <TopoDS_ListOfShape.hxx>
 #include <TopoDS_TShape.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Circ2d.hxx>
@@ -131,6 +131,26 @@ void writeSurface(const opencascade::handle<Geom_Surface>& surface, BinTools_OSt
     } else {
         BinTools_SurfaceSet::WriteSurface(surface, out);
     }
+}
+
+// A shape's sub-shapes as its topology holds them. The kernel's iterator copies each one
+// (two counted references taken and dropped, locked instructions that also keep the
+// processor from reading ahead), and the walk is mostly waiting for memory: the shapes
+// were built on other cores. The list is private to the topology and its iterator;
+// an explicit instantiation may name a private member, which gives the walk a pointer to
+// it, read in place.
+template <TopoDS_ListOfShape TopoDS_TShape::*Member>
+struct SubShapeList {
+    friend const TopoDS_ListOfShape& subShapesOf(const TopoDS_TShape& shape) { return shape.*Member; }
+};
+template struct SubShapeList<&TopoDS_TShape::myShapes>;
+const TopoDS_ListOfShape& subShapesOf(const TopoDS_TShape& shape);
+
+// Asks for the first lines of an object ahead of its reading, so that the misses of a
+// shape's parts overlap instead of following each other.
+inline void readAhead(const void* object) {
+    __builtin_prefetch(object);
+    __builtin_prefetch(static_cast<const char*>(object) + 64);
 }
 
 // Numbers objects by address from 1 in the order they are first added (the kernel's
@@ -302,6 +322,9 @@ public:
         // The sub-shapes' numbers from the end of the table.
         const int count = shapeIndex_.count();
         for (const std::size_t at : numberPositions_) shapeRecords_.patch(at, count - shapeRecords_.integerAt(at) + 1);
+        for (const auto* curve : curves2d_.items()) readAhead(curve->get());
+        for (const auto* curve : curves_.items()) readAhead(curve->get());
+        for (const auto* surface : surfaces_.items()) readAhead(surface->get());
         StringSink sink(bytes);
         std::ostream text(&sink);
         BinTools_OStream out(text);
@@ -338,7 +361,9 @@ private:
         if (!addGeometry(shape)) return -1;
         const std::size_t geometryEnd = pending_.size();
         const std::size_t referencesAt = references_.size();
-        for (TopoDS_Iterator it(shape, false, false); it.More(); it.Next()) {
+        const TopoDS_ListOfShape& parts = subShapesOf(*key);
+        for (TopoDS_ListIteratorOfListOfShape it(parts); it.More(); it.Next()) readAhead(it.Value().TShape().get());
+        for (TopoDS_ListIteratorOfListOfShape it(parts); it.More(); it.Next()) {
             const TopoDS_Shape& part = it.Value();
             const int number = addShape(part);
             if (number < 0) return -1;
@@ -398,6 +423,8 @@ private:
         pending_.flag(edge->SameParameter());
         pending_.flag(edge->SameRange());
         pending_.flag(edge->Degenerated());
+        for (BRep_ListIteratorOfListOfCurveRepresentation it(edge->Curves()); it.More(); it.Next())
+            readAhead(it.Value().get());
         for (BRep_ListIteratorOfListOfCurveRepresentation it(edge->Curves()); it.More(); it.Next()) {
             const BRep_CurveRepresentation* curve = it.Value().get();
             double first = 0, last = 0;
