@@ -226,20 +226,31 @@ private:
 };
 
 // The kernel's table of locations: each new location after the elementary locations
-// it is made of.
+// it is made of. A body's sub-shapes mostly carry the location of the one before, and
+// the map's hash of a location walks its steps (memory another core wrote): the last
+// location added and the last one found are kept, and the same location (the kernel's
+// equality, which first compares the steps' address) is not looked up again.
 class LocationTable {
 public:
     void add(const TopLoc_Location& location) {
-        if (location.IsIdentity() || map_.FindIndex(location) > 0) return;
+        if (location.IsIdentity() || location.IsEqual(lastAdded_)) return;
+        lastAdded_ = location;
+        if (map_.FindIndex(location) > 0) return;
         TopLoc_Location rest = location;
         do {
             map_.Add(TopLoc_Location(rest.FirstDatum()));
             rest = rest.NextLocation();
         } while (!rest.IsIdentity());
         map_.Add(location);
+        lastFound_ = TopLoc_Location();  // a location found missing may be here now
     }
-    int find(const TopLoc_Location& location) const {
-        return location.IsIdentity() ? 0 : map_.FindIndex(location);
+    int find(const TopLoc_Location& location) {
+        if (location.IsIdentity()) return 0;
+        if (!location.IsEqual(lastFound_)) {
+            lastFound_ = location;
+            lastFoundIndex_ = map_.FindIndex(location);
+        }
+        return lastFoundIndex_;
     }
     void write(std::ostream& text, BinTools_OStream& out) const {
         text << "Locations " << map_.Extent() << "\n";
@@ -262,6 +273,9 @@ public:
 
 private:
     TopLoc_IndexedMapOfLocation map_;
+    TopLoc_Location lastAdded_;
+    TopLoc_Location lastFound_;
+    int lastFoundIndex_ = 0;
 };
 
 // Raw records as the kernel's binary stream writes them on this machine: numbers in
