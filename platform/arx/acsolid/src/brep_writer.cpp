@@ -39,7 +39,7 @@
 #include <TopLoc_IndexedMapOfLocation.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Iterator.hxx>
+#include <TopoDS_ListOfShape.hxx>
 #include <TopoDS_TShape.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Circ2d.hxx>
@@ -133,6 +133,26 @@ void writeSurface(const opencascade::handle<Geom_Surface>& surface, BinTools_OSt
     }
 }
 
+// A shape's sub-shapes as its topology holds them. The kernel's iterator copies each one
+// (two counted references taken and dropped, locked instructions that also keep the
+// processor from reading ahead), and the walk is mostly waiting for memory: the shapes
+// were built on other cores. The list is private to the topology and its iterator;
+// an explicit instantiation may name a private member, which gives the walk a pointer to
+// it, read in place.
+template <TopoDS_ListOfShape TopoDS_TShape::*Member>
+struct SubShapeList {
+    friend const TopoDS_ListOfShape& subShapesOf(const TopoDS_TShape& shape) { return shape.*Member; }
+};
+template struct SubShapeList<&TopoDS_TShape::myShapes>;
+const TopoDS_ListOfShape& subShapesOf(const TopoDS_TShape& shape);
+
+// Asks for the first lines of an object ahead of its reading, so that the misses of a
+// shape's parts overlap instead of following each other.
+inline void readAhead(const void* object) {
+    __builtin_prefetch(object);
+    __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+
 // Numbers objects by address from 1 in the order they are first added (the kernel's
 // indexed maps of handles and of location-free shapes number them so).
 class AddressIndex {
@@ -206,20 +226,31 @@ private:
 };
 
 // The kernel's table of locations: each new location after the elementary locations
-// it is made of.
+// it is made of. A body's sub-shapes mostly carry the location of the one before, and
+// the map's hash of a location walks its steps (memory another core wrote): the last
+// location added and the last one found are kept, and the same location (the kernel's
+// equality, which first compares the steps' address) is not looked up again.
 class LocationTable {
 public:
     void add(const TopLoc_Location& location) {
-        if (location.IsIdentity() || map_.FindIndex(location) > 0) return;
+        if (location.IsIdentity() || location.IsEqual(lastAdded_)) return;
+        lastAdded_ = location;
+        if (map_.FindIndex(location) > 0) return;
         TopLoc_Location rest = location;
         do {
             map_.Add(TopLoc_Location(rest.FirstDatum()));
             rest = rest.NextLocation();
         } while (!rest.IsIdentity());
         map_.Add(location);
+        lastFound_ = TopLoc_Location();  // a location found missing may be here now
     }
-    int find(const TopLoc_Location& location) const {
-        return location.IsIdentity() ? 0 : map_.FindIndex(location);
+    int find(const TopLoc_Location& location) {
+        if (location.IsIdentity()) return 0;
+        if (!location.IsEqual(lastFound_)) {
+            lastFound_ = location;
+            lastFoundIndex_ = map_.FindIndex(location);
+        }
+        return lastFoundIndex_;
     }
     void write(std::ostream& text, BinTools_OStream& out) const {
         text << "Locations " << map_.Extent() << "\n";
@@ -242,6 +273,9 @@ public:
 
 private:
     TopLoc_IndexedMapOfLocation map_;
+    TopLoc_Location lastAdded_;
+    TopLoc_Location lastFound_;
+    int lastFoundIndex_ = 0;
 };
 
 // Raw records as the kernel's binary stream writes them on this machine: numbers in
@@ -302,6 +336,9 @@ public:
         // The sub-shapes' numbers from the end of the table.
         const int count = shapeIndex_.count();
         for (const std::size_t at : numberPositions_) shapeRecords_.patch(at, count - shapeRecords_.integerAt(at) + 1);
+        for (const auto* curve : curves2d_.items()) readAhead(curve->get());
+        for (const auto* curve : curves_.items()) readAhead(curve->get());
+        for (const auto* surface : surfaces_.items()) readAhead(surface->get());
         StringSink sink(bytes);
         std::ostream text(&sink);
         BinTools_OStream out(text);
@@ -338,7 +375,9 @@ private:
         if (!addGeometry(shape)) return -1;
         const std::size_t geometryEnd = pending_.size();
         const std::size_t referencesAt = references_.size();
-        for (TopoDS_Iterator it(shape, false, false); it.More(); it.Next()) {
+        const TopoDS_ListOfShape& parts = subShapesOf(*key);
+        for (TopoDS_ListIteratorOfListOfShape it(parts); it.More(); it.Next()) readAhead(it.Value().TShape().get());
+        for (TopoDS_ListIteratorOfListOfShape it(parts); it.More(); it.Next()) {
             const TopoDS_Shape& part = it.Value();
             const int number = addShape(part);
             if (number < 0) return -1;
@@ -398,6 +437,8 @@ private:
         pending_.flag(edge->SameParameter());
         pending_.flag(edge->SameRange());
         pending_.flag(edge->Degenerated());
+        for (BRep_ListIteratorOfListOfCurveRepresentation it(edge->Curves()); it.More(); it.Next())
+            readAhead(it.Value().get());
         for (BRep_ListIteratorOfListOfCurveRepresentation it(edge->Curves()); it.More(); it.Next()) {
             const BRep_CurveRepresentation* curve = it.Value().get();
             double first = 0, last = 0;

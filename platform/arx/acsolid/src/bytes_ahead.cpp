@@ -1,7 +1,9 @@
 #include "bytes_ahead.h"
 
+#include <array>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <TopoDS_TShape.hxx>
 
@@ -21,10 +23,31 @@ struct Made {
     bool done = false;
 };
 
-// The save's shapes by their topology, each made once.
+// The shapes one job makes: a few, so that their sums are worked out side by side.
+struct Batch {
+    static constexpr std::size_t kShapes = 4;
+    std::vector<Made*> made;
+};
+
+// The save's shapes by their topology, each made once, and the jobs' batches.
 struct MadeAhead {
     std::unordered_map<const TopoDS_TShape*, std::unique_ptr<Made>> byShape;
+    std::vector<std::unique_ptr<Batch>> batches;
 };
+
+void makeBatch(const Batch& batch) {
+    std::array<const std::string*, Batch::kShapes> bytes{};
+    std::array<Adesk::UInt64, Batch::kShapes> sums{};
+    std::size_t count = 0;
+    for (Made* made : batch.made) {
+        made->done = shapeBytes(made->shape, made->bytes) == Acad::eOk;
+        if (made->done) bytes[count++] = &made->bytes;
+    }
+    shapeBytesSums(bytes.data(), sums.data(), count);
+    count = 0;
+    for (Made* made : batch.made)
+        if (made->done) made->sum = sums[count++];
+}
 
 AcDbFilingAhead* aheadOf(AcDbDwgFiler* filer) {
     const auto* memory = AcDbMemoryFiler::cast(filer);
@@ -43,15 +66,17 @@ void makeBytesAhead(AcDbDwgFiler* filer, const TopoDS_Shape& shape) {
     if (ahead == nullptr || !ahead->gathering()) return;
     ahead->defer();
     if (shape.IsNull()) return;
-    auto [at, fresh] = ahead->results<MadeAhead>().byShape.try_emplace(shape.TShape().get());
+    MadeAhead& all = ahead->results<MadeAhead>();
+    auto [at, fresh] = all.byShape.try_emplace(shape.TShape().get());
     if (!fresh) return;
     at->second = std::make_unique<Made>();
-    Made* made = at->second.get();
-    made->shape = shape;
-    ahead->add([made] {
-        made->done = shapeBytes(made->shape, made->bytes) == Acad::eOk;
-        if (made->done) made->sum = shapeBytesSum(made->bytes);
-    });
+    at->second->shape = shape;
+    // A batch's job runs after the gathering, when the batch holds all it will.
+    if (all.batches.empty() || all.batches.back()->made.size() == Batch::kShapes) {
+        all.batches.push_back(std::make_unique<Batch>());
+        ahead->add([batch = all.batches.back().get()] { makeBatch(*batch); });
+    }
+    all.batches.back()->made.push_back(at->second.get());
 }
 
 bool takeBytesMadeAhead(AcDbDwgFiler* filer, const TopoDS_Shape& shape, std::string& bytes, Adesk::UInt64& sum) {

@@ -24,6 +24,7 @@
 #include "acrx/ac_array.h"
 #include "acrx/adesk.h"
 #include "acrx/error_status.h"
+#include "bytes_sum.h"
 
 class AcDbCurve;
 class AcDbDwgFiler;
@@ -114,9 +115,7 @@ Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS
 // they were).
 Acad::ErrorStatus shapeBytes(const TopoDS_Shape& shape, std::string& bytes);
 Acad::ErrorStatus shapeFromBytes(const std::string& bytes, TopAbs_ShapeEnum kind, TopoDS_Shape& shape);
-// The bytes' checksum is worked out once, where they are made or read: a solid keeps it
-// beside them, so that a save of kept bytes does not go over them again.
-Adesk::UInt64 shapeBytesSum(const std::string& bytes);
+// The checksum filed beside the bytes is bytes_sum.h's.
 Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& bytes, Adesk::UInt64 sum);
 Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Adesk::UInt64& sum);
 

@@ -108,17 +108,6 @@ void drawFaces(const TopoDS_Shape& shape, double deflection, AcGiWorldDraw* mode
 // instead of asking for a buffer of that size.
 constexpr Adesk::UInt32 kBlockSize = 1u << 16;
 
-// A checksum over the B-rep bytes. The kernel's reader trusts its input and can
-// crash on damaged bytes, so bytes that do not match their sum never reach it.
-Adesk::UInt64 checksum(const std::string& bytes) {
-    Adesk::UInt64 sum = 0xcbf29ce484222325ull;  // 64-bit FNV-1a
-    for (const char byte : bytes) {
-        sum ^= static_cast<unsigned char>(byte);
-        sum *= 0x100000001b3ull;
-    }
-    return sum;
-}
-
 // How the kernel's binary B-rep begins; other bytes are refused before the kernel
 // reads them (it reports a foreign header on the console).
 constexpr std::string_view kBrepHeader = "\nOpen CASCADE Topology V";
@@ -323,8 +312,6 @@ Acad::ErrorStatus shapeFromBytes(const std::string& bytes, TopAbs_ShapeEnum kind
     return Acad::eOk;
 }
 
-Adesk::UInt64 shapeBytesSum(const std::string& bytes) { return checksum(bytes); }
-
 Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& bytes, Adesk::UInt64 sum) {
     filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
     for (std::size_t at = 0; at < bytes.size(); at += kBlockSize)
@@ -351,10 +338,12 @@ Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Ades
     if (size != 0) {
         if (filer->readUInt64(&filedSum) != Acad::eOk)
             return filer->filerStatus();
-        // Bytes written in this process a moment ago were summed where they were made.
+        // Bytes written in this process a moment ago were summed where they were made. The
+        // kernel's reader trusts its input and can crash on damaged bytes, so bytes that
+        // do not match their sum never reach it.
         const auto* memory = AcDbMemoryFiler::cast(filer);
         const bool summed = memory != nullptr && memory->writtenHere();
-        if ((!summed && filedSum != checksum(read)) || read.compare(0, kBrepHeader.size(), kBrepHeader) != 0)
+        if ((!summed && filedSum != shapeBytesSum(read)) || read.compare(0, kBrepHeader.size(), kBrepHeader) != 0)
             return Acad::eDwgObjectImproperlyRead;
     }
     bytes = std::move(read);
@@ -366,7 +355,7 @@ Acad::ErrorStatus fileOutShape(AcDbDwgFiler* filer, const TopoDS_Shape& shape) {
     std::string bytes;
     if (const Acad::ErrorStatus status = shapeBytes(shape, bytes); status != Acad::eOk)
         return status;
-    return fileOutShapeBytes(filer, bytes, checksum(bytes));
+    return fileOutShapeBytes(filer, bytes, shapeBytesSum(bytes));
 }
 
 Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS_Shape& shape) {
