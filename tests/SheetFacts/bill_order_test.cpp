@@ -10,6 +10,7 @@
 
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SteelSummary.h"
+#include "bill_keys.h"
 #include "mfc/natural_order.h"
 
 namespace pv::test {
@@ -219,6 +220,48 @@ TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
         sheetfacts::SortBill(sorted.records);
         EXPECT_EQ(sorted.CountsAndHandles(), inserted.CountsAndHandles());
     }
+}
+
+// A bill sorted by the texts its records were made from, where many records share their
+// text objects (as a merged component's instances do) and equal texts also lie at other
+// places ("1层" twice, "A01" equal to "A1" in natural order), comes out as the records
+// sorted by their own copies: records of equal keys in arrival order, wherever their
+// texts lie.
+TEST(SheetFactsOrder, SortingByTheRecordsTextsKeepsArrivalOrderAcrossSharedTexts) {
+    const CString floors[] = {"2层", "1层", "1层"};
+    const CString names[] = {"GZ2", "GZ10", "GZ2"};
+    const CString positions[] = {"A1", "A-10", "A01", "A1"};
+    const CString items[] = {"外露面积", "重量"};
+    const CString units[] = {"kg", "m2"};
+    const CString quantities[] = {"1.000", "2.000"};
+    const CString large = "柱";
+    const CString small = "钢柱";
+    std::vector<sheetfacts::QuantityTexts> texts;
+    Bill byTexts;
+    Bill byCopies;
+    for (int arrival = 0; arrival < 300; ++arrival) {
+        const std::size_t item = static_cast<std::size_t>(arrival % 2);
+        texts.push_back({floors[arrival / 7 % 3], large, small, units[item], quantities[arrival / 5 % 2],
+                         quantities[arrival / 11 % 2], names[arrival / 13 % 3], positions[arrival / 3 % 4], items[item]});
+        for (Bill* bill : {&byTexts, &byCopies}) {
+            auto* record = new CRecord_SWL;
+            const sheetfacts::QuantityTexts& made = texts.back();
+            record->m_strFloor = made.m_strFloor;
+            record->m_strLargeClass = made.m_strLargeClass;
+            record->m_strSmallClass = made.m_strSmallClass;
+            record->m_strUnit = made.m_strUnit;
+            record->m_strQuantity = made.m_strQuantity;
+            record->m_strFormula = made.m_strFormula;
+            record->m_strAttName = made.m_strAttName;
+            record->m_strPosition = made.m_strPosition;
+            record->m_strItemName = made.m_strItemName;
+            record->m_strHandles = std::to_string(arrival).c_str();
+            bill->records.push_back(record);
+        }
+    }
+    sheetfacts::SortBill(byTexts.records, texts);
+    sheetfacts::SortBill(byCopies.records);
+    EXPECT_EQ(byTexts.CountsAndHandles(), byCopies.CountsAndHandles());
 }
 
 // The records' arrival numbers, kept in a field the order does not look at, in bill order.

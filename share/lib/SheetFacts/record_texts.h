@@ -8,6 +8,8 @@
 // fields of its record that the report order and the counting of equal records read,
 // under the record's names, so that one comparison serves both.
 
+#include <array>
+
 #include "SheetFacts/BillRecords.h"
 
 namespace sheetfacts {
@@ -27,6 +29,16 @@ struct QuantityTexts {
     const CString& m_strPosition;
     const CString& m_strItemName;
 };
+
+// Where each text of a quantity record's texts lies. Records whose texts lie at the same
+// places were made from the same text objects (the rows of one merged component's
+// instances mostly are), so every comparison finds them equal, whatever it reads.
+inline std::array<const void*, 9> PlacesOf(const QuantityTexts& texts) {
+    static_assert(sizeof(QuantityTexts) == 9 * sizeof(const CString*), "every text of QuantityTexts is listed");
+    return {&texts.m_strFloor,    &texts.m_strLargeClass, &texts.m_strSmallClass,
+            &texts.m_strUnit,     &texts.m_strQuantity,   &texts.m_strFormula,
+            &texts.m_strAttName,  &texts.m_strPosition,   &texts.m_strItemName};
+}
 
 // Of a component material detail record (CRecord_GJCL).
 struct MaterialTexts {
