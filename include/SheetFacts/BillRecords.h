@@ -10,15 +10,15 @@
 // Physical quantity summary: one calculation item of one component instance.
 class SHEETFACTS_EXPORT CRecord_SWL : public CObject {
 public:
-    CString m_strFloor;       // floor name followed by "层"
-    CString m_strLargeClass;
-    CString m_strSmallClass;
-    CString m_strUnit;
-    CString m_strQuantity;    // "%.3f"
-    CString m_strFormula;
-    CString m_strAttName;     // last part of the component's attribute name
-    CString m_strPosition;
-    CString m_strItemName;    // "重量", "外表面积", "外露面积" ...
+    CBillText m_strFloor;       // floor name followed by "层"
+    CBillText m_strLargeClass;
+    CBillText m_strSmallClass;
+    CBillText m_strUnit;
+    CBillText m_strQuantity;    // "%.3f"
+    CBillText m_strFormula;
+    CBillText m_strAttName;     // last part of the component's attribute name
+    CBillText m_strPosition;
+    CBillText m_strItemName;    // "重量", "外表面积", "外露面积" ...
     CString m_strHandles;     // handle texts joined by "$"
     int m_nCount = 1;         // records merged into this one; 0 once merged away
 };

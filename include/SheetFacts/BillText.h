@@ -46,6 +46,7 @@ public:
     friend bool operator==(const CBillText& a, const CBillText& b) { return a.Text() == b.Text(); }
     friend bool operator==(const CBillText& a, const CString& b) { return a.Text() == b; }
     friend bool operator==(const CBillText& a, const char* b) { return a.Text() == b; }
+    friend CString operator+(const char* a, const CBillText& b) { return a + b.Text(); }
 
 private:
     CString own_;

@@ -206,8 +206,8 @@ TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
                     for (Bill* bill : {&inserted, &sorted}) {
                         auto* record = Swl(name, handle.c_str());
                         record->m_strFloor = floor;
-                        record->m_strPosition = position;
-                        if (ownPositions) record->m_strPosition += std::to_string(arrival % 40).c_str();
+                        record->m_strPosition =
+                            ownPositions ? (position + std::to_string(arrival % 40)).c_str() : position;
                         if (arrival % 3 == 0) record->m_strItemName = "外露面积";
                         if (arrival % 5 == 0) {
                             record->m_strLargeClass = "支撑";

@@ -19,6 +19,7 @@
 #include "number_read.h"
 #include "number_texts.h"
 #include "record_texts.h"
+#include "text_groups.h"
 #include "text_pool.h"
 
 namespace {
@@ -246,13 +247,40 @@ void FillInstance(Record& record, const Texts& texts) {
     record.m_strPosition = texts.m_strPosition;
 }
 
-void Fill(CRecord_SWL& record, const sheetfacts::QuantityTexts& texts) {
-    FillInstance(record, texts);
-    record.m_strItemName = texts.m_strItemName;
-    record.m_strFormula = texts.m_strFormula;
-    record.m_strUnit = texts.m_strUnit;
-    record.m_strQuantity = texts.m_strQuantity;
-}
+// The texts of the quantity summary's records, kept for as long as the bills: copied
+// once for each group of records made from the same texts (the rows of a merged
+// component's instances hand over the same texts), which every record of the group
+// then reads (CBillText) instead of copying them.
+class KeptQuantityTexts {
+public:
+    explicit KeptQuantityTexts(sheetfacts::TextPool& pool) : kept_(pool) {}
+
+    void Fill(CRecord_SWL& record, const sheetfacts::QuantityTexts& texts) {
+        const std::uint32_t group = groups_.Of(sheetfacts::PlacesOf(texts));
+        if (group == keptOf_.size()) keptOf_.push_back(Keep(texts));
+        const sheetfacts::QuantityTexts& kept = keptOf_[group];
+        record.m_strFloor.Read(kept.m_strFloor);
+        record.m_strLargeClass.Read(kept.m_strLargeClass);
+        record.m_strSmallClass.Read(kept.m_strSmallClass);
+        record.m_strUnit.Read(kept.m_strUnit);
+        record.m_strQuantity.Read(kept.m_strQuantity);
+        record.m_strFormula.Read(kept.m_strFormula);
+        record.m_strAttName.Read(kept.m_strAttName);
+        record.m_strPosition.Read(kept.m_strPosition);
+        record.m_strItemName.Read(kept.m_strItemName);
+    }
+
+private:
+    sheetfacts::QuantityTexts Keep(const sheetfacts::QuantityTexts& texts) {
+        return {kept_.Of(texts.m_strFloor),   kept_.Of(texts.m_strLargeClass), kept_.Of(texts.m_strSmallClass),
+                kept_.Of(texts.m_strUnit),    kept_.Of(texts.m_strQuantity),   kept_.Of(texts.m_strFormula),
+                kept_.Of(texts.m_strAttName), kept_.Of(texts.m_strPosition),   kept_.Of(texts.m_strItemName)};
+    }
+
+    sheetfacts::KeptTexts kept_;
+    sheetfacts::TextGroups<9> groups_;
+    std::vector<sheetfacts::QuantityTexts> keptOf_;  // per group
+};
 
 void Fill(CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts, sheetfacts::KeptTexts& kept) {
     FillInstance(record, texts);
@@ -272,6 +300,7 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     BuildingRows rows(query, kRepCalcItemRows);
     const auto numbers = std::make_unique<ThreeDecimalTexts>();
     MadeRowTexts made;
+    KeptQuantityTexts kept(store.kept);
     store.swl.Reserve(rows.Count());
     rows.ForEach([&](const RowFacts& row) {
         const sheetfacts::QuantityTexts texts{made.floor.Of(*row.floor),
@@ -284,7 +313,7 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
                                               *row.position,
                                               *row.itemName};
         CRecord_SWL* record = store.swl.Make();
-        Fill(*record, texts);
+        kept.Fill(*record, texts);
         record->m_strHandles = *row.handle;
         store.swl.NoteMadeForCounting(texts);
     });
