@@ -37,19 +37,19 @@ public:
 // Component material detail: one steel row of one component instance.
 class SHEETFACTS_EXPORT CRecord_GJCL : public CObject {
 public:
-    CString m_strFloor;
-    CString m_strLargeClass;
-    CString m_strSmallClass;
-    CString m_strAttName;
-    CString m_strPosition;
+    CBillText m_strFloor;
+    CBillText m_strLargeClass;
+    CBillText m_strSmallClass;
+    CBillText m_strAttName;
+    CBillText m_strPosition;
     CString m_strHandles;
     CBillText m_strPartName;     // part name, or the section kind name
-    CString m_strMaterial;
-    CString m_strSize;  // section size
+    CBillText m_strMaterial;
+    CBillText m_strSize;  // section size
     CBillText m_strComSize;
-    CString m_strLength;         // "%.3f"
-    CString m_strWeight;         // "%.3f"
-    CString m_strArea;           // "%.3f"
+    CBillText m_strLength;         // "%.3f"
+    CBillText m_strWeight;         // "%.3f"
+    CBillText m_strArea;           // "%.3f"
     int m_nCount = 1;
     bool m_bSinglePiece = false; // booked neither by the component nor by the graphic method;
                                  // in the component manager's bills: the main-part mark

@@ -288,12 +288,12 @@ TEST(SheetFactsOrder, SortingAMaterialDetailGivesTheOrderOfInsertion) {
                 record.m_strLargeClass = "柱";
                 record.m_strSmallClass = "钢柱";
                 record.m_strAttName = arrival % 3 ? "GZ1" : "GZ2";
-                record.m_strPosition.Format("A-%d", arrival % positionCount);
+                record.m_strPosition = ("A-" + std::to_string(arrival % positionCount)).c_str();
                 record.m_strHandles.Format("h%d", arrival % 4);
                 record.m_strRemark = arrival % 5 ? record.m_strHandles : CString("acc");
                 record.m_bSinglePiece = arrival % 2 == 0;
                 record.m_strPartName = arrival % 7 ? "腹板" : "翼缘";
-                record.m_strSize.Format("%d*200", 6 + arrival % 6);
+                record.m_strSize = (std::to_string(6 + arrival % 6) + "*200").c_str();
                 record.m_strComSize = std::to_string(arrival).c_str();
                 if (bill == &inserted) sheetfacts::InsertSorted(*bill, &record);
                 else bill->push_back(&record);

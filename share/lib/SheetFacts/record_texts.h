@@ -59,4 +59,21 @@ struct MaterialTexts {
     const CString& m_strRemark;
 };
 
+// Where the texts of a material record lie that the records of one part of every
+// instance of a merged component share: all but the handle list (the instance's) and
+// the remark (the part's own handle).
+inline std::array<const void*, 12> SharedPlacesOf(const MaterialTexts& texts) {
+    static_assert(sizeof(MaterialTexts) == 15 * sizeof(const CString*), "every text of MaterialTexts is placed");
+    return {&texts.m_strFloor,    &texts.m_strLargeClass, &texts.m_strSmallClass, &texts.m_strAttName,
+            &texts.m_strPosition, &texts.m_strPartName,   &texts.m_strMaterial,   &texts.m_strSize,
+            &texts.m_strComSize,  &texts.m_strLength,     &texts.m_strWeight,     &texts.m_strArea};
+}
+
+// The fields of a material record that read those texts, in the same order.
+inline std::array<CBillText*, 12> SharedFieldsOf(CRecord_GJCL& record) {
+    return {&record.m_strFloor,    &record.m_strLargeClass, &record.m_strSmallClass, &record.m_strAttName,
+            &record.m_strPosition, &record.m_strPartName,   &record.m_strMaterial,   &record.m_strSize,
+            &record.m_strComSize,  &record.m_strLength,     &record.m_strWeight,     &record.m_strArea};
+}
+
 }  // namespace sheetfacts

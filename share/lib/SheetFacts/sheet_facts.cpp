@@ -237,16 +237,6 @@ CString AccessoryKind(const CString& accessoryName) {
     return folder.Mid(folder.ReverseFind('\\') + 1);
 }
 
-// The texts of the component instance a record belongs to, copied into the record.
-template <class Record, class Texts>
-void FillInstance(Record& record, const Texts& texts) {
-    record.m_strFloor = texts.m_strFloor;
-    record.m_strLargeClass = texts.m_strLargeClass;
-    record.m_strSmallClass = texts.m_strSmallClass;
-    record.m_strAttName = texts.m_strAttName;
-    record.m_strPosition = texts.m_strPosition;
-}
-
 // The texts of the quantity summary's records, kept for as long as the bills: copied
 // once for each group of records made from the same texts (the rows of a merged
 // component's instances hand over the same texts), which every record of the group
@@ -282,19 +272,34 @@ private:
     std::vector<sheetfacts::QuantityTexts> keptOf_;  // per group
 };
 
-void Fill(CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts, sheetfacts::KeptTexts& kept) {
-    FillInstance(record, texts);
-    record.m_strWeight = texts.m_strWeight;
-    record.m_strHandles = texts.m_strHandles;
-    record.m_strPartName.Read(kept.Of(texts.m_strPartName));
-    record.m_strMaterial = texts.m_strMaterial;
-    record.m_strSize = texts.m_strSize;
-    record.m_strComSize.Read(kept.Of(texts.m_strComSize));
-    record.m_strLength = texts.m_strLength;
-    record.m_strArea = texts.m_strArea;
-    record.m_bSinglePiece = texts.m_bSinglePiece;
-    record.m_strRemark = texts.m_strRemark;
-}
+// The texts of the material detail's records, kept for as long as the bills: those a
+// record shares with the same part of the other instances of its component are copied
+// once for each group of records made from the same texts and read by every record of
+// the group (CBillText); the handle list and the remark stay the record's own.
+class KeptMaterialTexts {
+public:
+    explicit KeptMaterialTexts(sheetfacts::TextPool& pool) : kept_(pool) {}
+
+    void Fill(CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts) {
+        const auto places = sheetfacts::SharedPlacesOf(texts);
+        const std::uint32_t group = groups_.Of(places);
+        if (group == keptOf_.size()) {
+            std::array<const CString*, places.size()> kept;
+            for (std::size_t i = 0; i < places.size(); ++i) kept[i] = &kept_.Of(*static_cast<const CString*>(places[i]));
+            keptOf_.push_back(kept);
+        }
+        const auto fields = sheetfacts::SharedFieldsOf(record);
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->Read(*keptOf_[group][i]);
+        record.m_strHandles = texts.m_strHandles;
+        record.m_bSinglePiece = texts.m_bSinglePiece;
+        record.m_strRemark = texts.m_strRemark;
+    }
+
+private:
+    sheetfacts::KeptTexts kept_;
+    sheetfacts::TextGroups<12> groups_;
+    std::vector<std::array<const CString*, 12>> keptOf_;  // per group
+};
 
 void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     BuildingRows rows(query, kRepCalcItemRows);
@@ -325,7 +330,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
     BuildingRows rows(query, kRepSteelRows);
     const auto numbers = std::make_unique<ThreeDecimalTexts>();
     MadeRowTexts made;
-    sheetfacts::KeptTexts kept(store.kept);
+    KeptMaterialTexts kept(store.kept);
     store.gjcl.Reserve(rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
     // Whether a position books by the component method, asked again only for another
@@ -361,7 +366,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
             numbers->Of(row.area),
             !byComponent && row.method != kGraphicMethod,
             *row.handle};
-        Fill(*store.gjcl.Make(), texts, kept);
+        kept.Fill(*store.gjcl.Make(), texts);
         store.gjcl.NoteMadeForCounting(texts);
     });
     store.gjcl.Sort();
