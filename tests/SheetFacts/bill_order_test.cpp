@@ -304,6 +304,48 @@ TEST(SheetFactsOrder, SortingAMaterialDetailGivesTheOrderOfInsertion) {
     }
 }
 
+// The material detail sorted by the texts its records were made from, where the parts of
+// a component's instances share their texts and equal texts also lie at other places
+// ("1层" twice, "A01" equal to "A1"), comes out as the records sorted by their own copies.
+TEST(SheetFactsOrder, SortingAMaterialDetailByItsTextsKeepsArrivalOrderAcrossSharedTexts) {
+    const CString floors[] = {"2层", "1层", "1层"};
+    const CString names[] = {"GZ2", "GZ10", "GZ2"};
+    const CString positions[] = {"A1", "A-10", "A01", "A1"};
+    const CString handles[] = {"h2", "h10", "h02", "acc"};
+    const CString parts[] = {"翼缘", "腹板"};
+    const CString large = "柱";
+    const CString small = "钢柱";
+    const CString none;
+    std::vector<sheetfacts::MaterialTexts> texts;
+    std::vector<std::unique_ptr<CRecord_GJCL>> owned;
+    std::vector<CRecord_GJCL*> byTexts;
+    std::vector<CRecord_GJCL*> byCopies;
+    for (int arrival = 0; arrival < 300; ++arrival) {
+        const CString& handle = handles[arrival / 2 % 3];
+        texts.push_back({floors[arrival / 17 % 3], large, small, names[arrival / 13 % 3], positions[arrival / 7 % 4],
+                         handle, parts[arrival % 2], none, none, none, none, none, none, arrival % 3 == 0,
+                         arrival % 5 ? handle : handles[3]});
+        const sheetfacts::MaterialTexts& made = texts.back();
+        for (auto* bill : {&byTexts, &byCopies}) {
+            auto& record = *owned.emplace_back(std::make_unique<CRecord_GJCL>());
+            record.m_strFloor = made.m_strFloor;
+            record.m_strLargeClass = made.m_strLargeClass;
+            record.m_strSmallClass = made.m_strSmallClass;
+            record.m_strAttName = made.m_strAttName;
+            record.m_strPosition = made.m_strPosition;
+            record.m_strHandles = made.m_strHandles;
+            record.m_strPartName = made.m_strPartName;
+            record.m_bSinglePiece = made.m_bSinglePiece;
+            record.m_strRemark = made.m_strRemark;
+            record.m_strComSize = std::to_string(arrival).c_str();
+            bill->push_back(&record);
+        }
+    }
+    sheetfacts::SortBill(byTexts, texts);
+    sheetfacts::SortBill(byCopies);
+    EXPECT_EQ(Arrivals(byTexts, &CRecord_GJCL::m_strComSize), Arrivals(byCopies, &CRecord_GJCL::m_strComSize));
+}
+
 CRecord_GCHZ* Gchz(const char* name, const char* size, double weight) {
     auto* record = new CRecord_GCHZ;
     record->m_strMaterial = "Q235";

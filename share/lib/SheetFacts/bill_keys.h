@@ -106,6 +106,6 @@ void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CountedTexts<CRecord_
 // made from: texts[i] those of bill[i] as the bill stands before the sort (exported for
 // the tests of the order).
 SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts);
-void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts);
+SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts);
 
 }  // namespace sheetfacts

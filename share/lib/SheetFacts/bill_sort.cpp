@@ -392,13 +392,6 @@ void SortRecords(std::vector<Record*>& bill) {
     SortKeyed(bill, [&bill](std::size_t at) -> const Record& { return *bill[at]; });
 }
 
-// A bill sorted by the texts its records were made from.
-template <class Record, class Texts>
-void SortByTexts(std::vector<Record*>& bill, const std::vector<Texts>& texts) {
-    assert(texts.size() == bill.size());
-    SortKeyed(bill, [&texts](std::size_t at) -> const Texts& { return texts[at]; });
-}
-
 // The places of records in report order, sorting one record of each group of records
 // made from the same text objects (TextGroups) instead of every record: the groups in
 // report order, each group's records in bill order. Groups whose keys the order holds
@@ -440,13 +433,61 @@ std::vector<std::size_t> SortedPlacesByGroups(const std::vector<Texts>& texts) {
     return order;
 }
 
+// The places of material records in report order. Their keys up to the position are
+// the same for every part of a component instance and mostly for every instance of a
+// merged component: they are ranked once for each group of records whose texts of
+// those keys lie at the same places, the records ordered by their group's rank (in bill
+// order within a rank), and each run of one rank sorted by the keys after the position
+// (handle lists and the part's keys), as a run left tied by the packed keys is.
+std::vector<std::size_t> SortedMaterialPlaces(const std::vector<MaterialTexts>& texts) {
+    TextGroups<5> groups;
+    std::vector<std::uint32_t> groupOf(texts.size());
+    std::vector<MaterialPlace> places;  // per group, its first record's
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        groupOf[at] = groups.Of(PlaceKeyPlacesOf(texts[at]));
+        if (groupOf[at] == places.size()) places.push_back({texts[at]});
+    }
+    const std::vector<std::size_t> groupOrder =
+        SortedPlaces(places.size(), [&](std::size_t group) -> const MaterialPlace& { return places[group]; });
+    // Groups whose keys the order holds equal (equal texts at other places) share a rank.
+    std::vector<std::size_t> rankOf(places.size(), 0);
+    for (std::size_t i = 1; i < groupOrder.size(); ++i)
+        rankOf[groupOrder[i]] =
+            rankOf[groupOrder[i - 1]] +
+            (CompareRecords(places[groupOrder[i - 1]], places[groupOrder[i]], NaturalOrder{}) != 0 ? 1 : 0);
+    // The records by rank, in bill order within one.
+    std::vector<std::size_t> start(places.size() + 1, 0);
+    for (const std::uint32_t group : groupOf) ++start[rankOf[group] + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<std::size_t> order(texts.size());
+    for (std::size_t at = 0; at < texts.size(); ++at) order[start[rankOf[groupOf[at]]]++] = at;
+    // Each run of one rank by the keys after the position.
+    KeyReader keysOf([&](std::size_t at) -> const MaterialTexts& { return texts[at]; });
+    std::array<NotedKey, kMaxKeys> row;
+    const std::size_t width = keysOf.Read(0, row.data());
+    KeyCollector placeKeys;
+    const std::size_t first = placeKeys.Read(places.front(), row.data());
+    RunScratch scratch;
+    for (std::size_t from = 0; from < order.size();) {
+        const std::size_t rank = rankOf[groupOf[order[from]]];
+        std::size_t end = from + 1;
+        while (end < order.size() && rankOf[groupOf[order[end]]] == rank) ++end;
+        if (end - from > 1) SortRun(Places{&order[from], &order[from] + (end - from)}, keysOf, first, width, scratch);
+        from = end;
+    }
+    return order;
+}
+
 }  // namespace
 
 void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts) {
     assert(texts.size() == bill.size());
     if (bill.size() > 1) Reorder(bill, SortedPlacesByGroups(texts));
 }
-void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts) { SortByTexts(bill, texts); }
+void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts) {
+    assert(texts.size() == bill.size());
+    if (bill.size() > 1) Reorder(bill, SortedMaterialPlaces(texts));
+}
 
 void SortBill(std::vector<CRecord_SWL*>& bill) { SortRecords(bill); }
 void SortBill(std::vector<CRecord_GJCL*>& bill) { SortRecords(bill); }

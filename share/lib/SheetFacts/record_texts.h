@@ -76,4 +76,11 @@ inline std::array<CBillText*, 12> SharedFieldsOf(CRecord_GJCL& record) {
             &record.m_strComSize,  &record.m_strLength,     &record.m_strWeight,     &record.m_strArea};
 }
 
+// Where the texts of a material record lie that its keys up to the position read
+// (CompareMaterialPlaces): the same for every part of a component instance.
+inline std::array<const void*, 5> PlaceKeyPlacesOf(const MaterialTexts& texts) {
+    return {&texts.m_strFloor, &texts.m_strLargeClass, &texts.m_strSmallClass, &texts.m_strAttName,
+            &texts.m_strPosition};
+}
+
 }  // namespace sheetfacts
