@@ -59,16 +59,16 @@ public:
 // Bolt and nut statistics: one bolt row of one component instance.
 class SHEETFACTS_EXPORT CRecord_LSLM : public CObject {
 public:
-    CString m_strFloor;
-    CString m_strLargeClass;
-    CString m_strSmallClass;
-    CString m_strAttName;
-    CString m_strPosition;
-    CString m_strDiameter;  // "M20"
-    CString m_strLength;    // whole millimetres
+    CBillText m_strFloor;
+    CBillText m_strLargeClass;
+    CBillText m_strSmallClass;
+    CBillText m_strAttName;
+    CBillText m_strPosition;
+    CBillText m_strDiameter;  // "M20"
+    CBillText m_strLength;    // whole millimetres
     CBillText m_strBoltKind;
-    CString m_strBoltGrade;
-    CString m_strMaterial;
-    CString m_strUnit;      // "套"
+    CBillText m_strBoltGrade;
+    CBillText m_strMaterial;
+    CBillText m_strUnit;      // "套"
     CString m_strQuantity;
 };

@@ -28,6 +28,12 @@ public:
         return *this;
     }
     CBillText& operator=(const char* text) { return *this = CString(text); }
+    // Formats a text of its own, as CString::Format does.
+    template <class... Args>
+    void Format(const char* format, const Args&... args) {
+        own_.Format(format, args...);
+        kept_ = nullptr;
+    }
 
     // Reads kept, which must stay where it is while this text lives.
     void Read(const CString& kept) {

@@ -373,6 +373,25 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
     store.gjcl.CountEqual();
 }
 
+// The texts the bolt records read, each kept once for as long as the bills, with one
+// keeper per field: a field's text mostly repeats the one the record before read.
+struct KeptBoltTexts {
+    explicit KeptBoltTexts(sheetfacts::TextPool& pool)
+        : floor(pool), largeClass(pool), smallClass(pool), attName(pool), position(pool), diameter(pool),
+          length(pool), kind(pool), grade(pool), material(pool) {}
+
+    sheetfacts::KeptTexts floor;
+    sheetfacts::KeptTexts largeClass;
+    sheetfacts::KeptTexts smallClass;
+    sheetfacts::KeptTexts attName;
+    sheetfacts::KeptTexts position;
+    sheetfacts::KeptTexts diameter;
+    sheetfacts::KeptTexts length;
+    sheetfacts::KeptTexts kind;
+    sheetfacts::KeptTexts grade;
+    sheetfacts::KeptTexts material;
+};
+
 void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
     BuildingRows rows(query, kRepBoltRows);
     const auto lengths = std::make_unique<WholeTexts>();
@@ -380,21 +399,21 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     BoltBilling billing(projectMaterials);
     store.lslm.Reserve(rows.Count());
     MadeRowTexts made;
-    sheetfacts::KeptTexts kept(store.kept);
     static const CString kBoltUnit = "套";
+    KeptBoltTexts kept(store.kept);
     rows.ForEach([&](const RowFacts& row) {
         CRecord_LSLM* record = store.lslm.Make();
-        record->m_strFloor = made.floor.Of(*row.floor);
-        record->m_strLargeClass = *row.largeClass;
-        record->m_strSmallClass = *row.smallClass;
-        record->m_strAttName = made.attName.Of(*row.attName);
-        record->m_strPosition = *row.position;
-        record->m_strDiameter = diameters->Of(row.diameter);
-        record->m_strLength = lengths->Of(row.length);
         const BilledBolt& billed = billing.Of(row);
-        record->m_strBoltKind.Read(kept.Of(billed.kind));
-        record->m_strBoltGrade = billed.grade;
-        record->m_strMaterial = billed.material;
+        record->m_strFloor.Read(kept.floor.Of(made.floor.Of(*row.floor)));
+        record->m_strLargeClass.Read(kept.largeClass.Of(*row.largeClass));
+        record->m_strSmallClass.Read(kept.smallClass.Of(*row.smallClass));
+        record->m_strAttName.Read(kept.attName.Of(made.attName.Of(*row.attName)));
+        record->m_strPosition.Read(kept.position.Of(*row.position));
+        record->m_strDiameter.Read(kept.diameter.Of(diameters->Of(row.diameter)));
+        record->m_strLength.Read(kept.length.Of(lengths->Of(row.length)));
+        record->m_strBoltKind.Read(kept.kind.Of(billed.kind));
+        record->m_strBoltGrade.Read(kept.grade.Of(billed.grade));
+        record->m_strMaterial.Read(kept.material.Of(billed.material));
         record->m_strUnit = kBoltUnit;
         // No pieces print as an empty quantity.
         if (row.pieces != 0) record->m_strQuantity = pv::mfc::IntegerText(row.pieces);
