@@ -10,15 +10,15 @@
 // Physical quantity summary: one calculation item of one component instance.
 class SHEETFACTS_EXPORT CRecord_SWL : public CObject {
 public:
-    CString m_strFloor;       // floor name followed by "层"
-    CString m_strLargeClass;
-    CString m_strSmallClass;
-    CString m_strUnit;
-    CString m_strQuantity;    // "%.3f"
-    CString m_strFormula;
-    CString m_strAttName;     // last part of the component's attribute name
-    CString m_strPosition;
-    CString m_strItemName;    // "重量", "外表面积", "外露面积" ...
+    CBillText m_strFloor;       // floor name followed by "层"
+    CBillText m_strLargeClass;
+    CBillText m_strSmallClass;
+    CBillText m_strUnit;
+    CBillText m_strQuantity;    // "%.3f"
+    CBillText m_strFormula;
+    CBillText m_strAttName;     // last part of the component's attribute name
+    CBillText m_strPosition;
+    CBillText m_strItemName;    // "重量", "外表面积", "外露面积" ...
     CString m_strHandles;     // handle texts joined by "$"
     int m_nCount = 1;         // records merged into this one; 0 once merged away
 };
@@ -37,19 +37,19 @@ public:
 // Component material detail: one steel row of one component instance.
 class SHEETFACTS_EXPORT CRecord_GJCL : public CObject {
 public:
-    CString m_strFloor;
-    CString m_strLargeClass;
-    CString m_strSmallClass;
-    CString m_strAttName;
-    CString m_strPosition;
+    CBillText m_strFloor;
+    CBillText m_strLargeClass;
+    CBillText m_strSmallClass;
+    CBillText m_strAttName;
+    CBillText m_strPosition;
     CString m_strHandles;
     CBillText m_strPartName;     // part name, or the section kind name
-    CString m_strMaterial;
-    CString m_strSize;  // section size
+    CBillText m_strMaterial;
+    CBillText m_strSize;  // section size
     CBillText m_strComSize;
-    CString m_strLength;         // "%.3f"
-    CString m_strWeight;         // "%.3f"
-    CString m_strArea;           // "%.3f"
+    CBillText m_strLength;         // "%.3f"
+    CBillText m_strWeight;         // "%.3f"
+    CBillText m_strArea;           // "%.3f"
     int m_nCount = 1;
     bool m_bSinglePiece = false; // booked neither by the component nor by the graphic method;
                                  // in the component manager's bills: the main-part mark
@@ -59,16 +59,16 @@ public:
 // Bolt and nut statistics: one bolt row of one component instance.
 class SHEETFACTS_EXPORT CRecord_LSLM : public CObject {
 public:
-    CString m_strFloor;
-    CString m_strLargeClass;
-    CString m_strSmallClass;
-    CString m_strAttName;
-    CString m_strPosition;
-    CString m_strDiameter;  // "M20"
-    CString m_strLength;    // whole millimetres
+    CBillText m_strFloor;
+    CBillText m_strLargeClass;
+    CBillText m_strSmallClass;
+    CBillText m_strAttName;
+    CBillText m_strPosition;
+    CBillText m_strDiameter;  // "M20"
+    CBillText m_strLength;    // whole millimetres
     CBillText m_strBoltKind;
-    CString m_strBoltGrade;
-    CString m_strMaterial;
-    CString m_strUnit;      // "套"
+    CBillText m_strBoltGrade;
+    CBillText m_strMaterial;
+    CBillText m_strUnit;      // "套"
     CString m_strQuantity;
 };

@@ -28,6 +28,12 @@ public:
         return *this;
     }
     CBillText& operator=(const char* text) { return *this = CString(text); }
+    // Formats a text of its own, as CString::Format does.
+    template <class... Args>
+    void Format(const char* format, const Args&... args) {
+        own_.Format(format, args...);
+        kept_ = nullptr;
+    }
 
     // Reads kept, which must stay where it is while this text lives.
     void Read(const CString& kept) {
@@ -46,6 +52,7 @@ public:
     friend bool operator==(const CBillText& a, const CBillText& b) { return a.Text() == b.Text(); }
     friend bool operator==(const CBillText& a, const CString& b) { return a.Text() == b; }
     friend bool operator==(const CBillText& a, const char* b) { return a.Text() == b; }
+    friend CString operator+(const char* a, const CBillText& b) { return a + b.Text(); }
 
 private:
     CString own_;

@@ -10,6 +10,7 @@
 
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SteelSummary.h"
+#include "bill_keys.h"
 #include "mfc/natural_order.h"
 
 namespace pv::test {
@@ -205,8 +206,8 @@ TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
                     for (Bill* bill : {&inserted, &sorted}) {
                         auto* record = Swl(name, handle.c_str());
                         record->m_strFloor = floor;
-                        record->m_strPosition = position;
-                        if (ownPositions) record->m_strPosition += std::to_string(arrival % 40).c_str();
+                        record->m_strPosition =
+                            ownPositions ? (position + std::to_string(arrival % 40)).c_str() : position;
                         if (arrival % 3 == 0) record->m_strItemName = "外露面积";
                         if (arrival % 5 == 0) {
                             record->m_strLargeClass = "支撑";
@@ -219,6 +220,48 @@ TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
         sheetfacts::SortBill(sorted.records);
         EXPECT_EQ(sorted.CountsAndHandles(), inserted.CountsAndHandles());
     }
+}
+
+// A bill sorted by the texts its records were made from, where many records share their
+// text objects (as a merged component's instances do) and equal texts also lie at other
+// places ("1层" twice, "A01" equal to "A1" in natural order), comes out as the records
+// sorted by their own copies: records of equal keys in arrival order, wherever their
+// texts lie.
+TEST(SheetFactsOrder, SortingByTheRecordsTextsKeepsArrivalOrderAcrossSharedTexts) {
+    const CString floors[] = {"2层", "1层", "1层"};
+    const CString names[] = {"GZ2", "GZ10", "GZ2"};
+    const CString positions[] = {"A1", "A-10", "A01", "A1"};
+    const CString items[] = {"外露面积", "重量"};
+    const CString units[] = {"kg", "m2"};
+    const CString quantities[] = {"1.000", "2.000"};
+    const CString large = "柱";
+    const CString small = "钢柱";
+    std::vector<sheetfacts::QuantityTexts> texts;
+    Bill byTexts;
+    Bill byCopies;
+    for (int arrival = 0; arrival < 300; ++arrival) {
+        const std::size_t item = static_cast<std::size_t>(arrival % 2);
+        texts.push_back({floors[arrival / 7 % 3], large, small, units[item], quantities[arrival / 5 % 2],
+                         quantities[arrival / 11 % 2], names[arrival / 13 % 3], positions[arrival / 3 % 4], items[item]});
+        for (Bill* bill : {&byTexts, &byCopies}) {
+            auto* record = new CRecord_SWL;
+            const sheetfacts::QuantityTexts& made = texts.back();
+            record->m_strFloor = made.m_strFloor;
+            record->m_strLargeClass = made.m_strLargeClass;
+            record->m_strSmallClass = made.m_strSmallClass;
+            record->m_strUnit = made.m_strUnit;
+            record->m_strQuantity = made.m_strQuantity;
+            record->m_strFormula = made.m_strFormula;
+            record->m_strAttName = made.m_strAttName;
+            record->m_strPosition = made.m_strPosition;
+            record->m_strItemName = made.m_strItemName;
+            record->m_strHandles = std::to_string(arrival).c_str();
+            bill->records.push_back(record);
+        }
+    }
+    sheetfacts::SortBill(byTexts.records, texts);
+    sheetfacts::SortBill(byCopies.records);
+    EXPECT_EQ(byTexts.CountsAndHandles(), byCopies.CountsAndHandles());
 }
 
 // The records' arrival numbers, kept in a field the order does not look at, in bill order.
@@ -245,12 +288,12 @@ TEST(SheetFactsOrder, SortingAMaterialDetailGivesTheOrderOfInsertion) {
                 record.m_strLargeClass = "柱";
                 record.m_strSmallClass = "钢柱";
                 record.m_strAttName = arrival % 3 ? "GZ1" : "GZ2";
-                record.m_strPosition.Format("A-%d", arrival % positionCount);
+                record.m_strPosition = ("A-" + std::to_string(arrival % positionCount)).c_str();
                 record.m_strHandles.Format("h%d", arrival % 4);
                 record.m_strRemark = arrival % 5 ? record.m_strHandles : CString("acc");
                 record.m_bSinglePiece = arrival % 2 == 0;
                 record.m_strPartName = arrival % 7 ? "腹板" : "翼缘";
-                record.m_strSize.Format("%d*200", 6 + arrival % 6);
+                record.m_strSize = (std::to_string(6 + arrival % 6) + "*200").c_str();
                 record.m_strComSize = std::to_string(arrival).c_str();
                 if (bill == &inserted) sheetfacts::InsertSorted(*bill, &record);
                 else bill->push_back(&record);
@@ -259,6 +302,48 @@ TEST(SheetFactsOrder, SortingAMaterialDetailGivesTheOrderOfInsertion) {
         sheetfacts::SortBill(sorted);
         EXPECT_EQ(Arrivals(sorted, &CRecord_GJCL::m_strComSize), Arrivals(inserted, &CRecord_GJCL::m_strComSize));
     }
+}
+
+// The material detail sorted by the texts its records were made from, where the parts of
+// a component's instances share their texts and equal texts also lie at other places
+// ("1层" twice, "A01" equal to "A1"), comes out as the records sorted by their own copies.
+TEST(SheetFactsOrder, SortingAMaterialDetailByItsTextsKeepsArrivalOrderAcrossSharedTexts) {
+    const CString floors[] = {"2层", "1层", "1层"};
+    const CString names[] = {"GZ2", "GZ10", "GZ2"};
+    const CString positions[] = {"A1", "A-10", "A01", "A1"};
+    const CString handles[] = {"h2", "h10", "h02", "acc"};
+    const CString parts[] = {"翼缘", "腹板"};
+    const CString large = "柱";
+    const CString small = "钢柱";
+    const CString none;
+    std::vector<sheetfacts::MaterialTexts> texts;
+    std::vector<std::unique_ptr<CRecord_GJCL>> owned;
+    std::vector<CRecord_GJCL*> byTexts;
+    std::vector<CRecord_GJCL*> byCopies;
+    for (int arrival = 0; arrival < 300; ++arrival) {
+        const CString& handle = handles[arrival / 2 % 3];
+        texts.push_back({floors[arrival / 17 % 3], large, small, names[arrival / 13 % 3], positions[arrival / 7 % 4],
+                         handle, parts[arrival % 2], none, none, none, none, none, none, arrival % 3 == 0,
+                         arrival % 5 ? handle : handles[3]});
+        const sheetfacts::MaterialTexts& made = texts.back();
+        for (auto* bill : {&byTexts, &byCopies}) {
+            auto& record = *owned.emplace_back(std::make_unique<CRecord_GJCL>());
+            record.m_strFloor = made.m_strFloor;
+            record.m_strLargeClass = made.m_strLargeClass;
+            record.m_strSmallClass = made.m_strSmallClass;
+            record.m_strAttName = made.m_strAttName;
+            record.m_strPosition = made.m_strPosition;
+            record.m_strHandles = made.m_strHandles;
+            record.m_strPartName = made.m_strPartName;
+            record.m_bSinglePiece = made.m_bSinglePiece;
+            record.m_strRemark = made.m_strRemark;
+            record.m_strComSize = std::to_string(arrival).c_str();
+            bill->push_back(&record);
+        }
+    }
+    sheetfacts::SortBill(byTexts, texts);
+    sheetfacts::SortBill(byCopies);
+    EXPECT_EQ(Arrivals(byTexts, &CRecord_GJCL::m_strComSize), Arrivals(byCopies, &CRecord_GJCL::m_strComSize));
 }
 
 CRecord_GCHZ* Gchz(const char* name, const char* size, double weight) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "SheetFacts_export.h"
 #include "record_order.h"
 
 namespace sheetfacts {
@@ -102,8 +103,9 @@ void MergeGathered(std::vector<CRecord_SWL*>& bill, const CountedTexts<CRecord_S
 void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CountedTexts<CRecord_GJCL, MaterialTexts>& counted);
 
 // Sorts a bill as SortBill(bill) does, reading each record's keys from the texts it was
-// made from: texts[i] those of bill[i] as the bill stands before the sort.
-void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts);
-void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts);
+// made from: texts[i] those of bill[i] as the bill stands before the sort (exported for
+// the tests of the order).
+SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts);
+SHEETFACTS_EXPORT void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts);
 
 }  // namespace sheetfacts

@@ -123,7 +123,8 @@ void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles, TextsO
         }
         if (record->m_nCount <= 0) continue;
         if (!runName || !SameText(*runName, texts.m_strAttName)) {
-            runName = &texts.m_strAttName;
+            const CString& name = texts.m_strAttName;
+            runName = &name;
             counting.StartRun();
         }
         counting.Add(key, record);

@@ -17,6 +17,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <tuple>
 #include <string_view>
 #include <functional>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "bill_keys.h"
 #include "natural_key.h"
 #include "record_order.h"
+#include "text_groups.h"
 
 namespace sheetfacts {
 namespace {
@@ -84,19 +86,10 @@ private:
         distinct.push_back(text);
         hashes_.push_back(hash);
         slots_[at] = index;
-        if (2 * distinct.size() > slots_.size()) Grow();
+        if (2 * distinct.size() > slots_.size()) GrowSlots(slots_, hashes_, kEmpty);
         return {index, true};
     }
 
-    void Grow() {
-        slots_.assign(2 * slots_.size(), kEmpty);
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t index = 0; index < hashes_.size(); ++index) {
-            std::size_t at = hashes_[index] & mask;
-            while (slots_[at] != kEmpty) at = (at + 1) & mask;
-            slots_[at] = static_cast<int>(index);
-        }
-    }
 
     std::vector<int> slots_;
     std::vector<std::size_t> hashes_;  // of each distinct text
@@ -347,9 +340,13 @@ private:
     KeyCollector collector_;
 };
 
-template <class Record, class RecordAt>
-void SortKeyed(std::vector<Record*>& bill, RecordAt recordAt) {
-    if (bill.size() < 2) return;
+// The places 0 to count - 1 of records in report order: a stable sort by the keys of
+// what recordAt answers for a place (a record, or the texts it was made from).
+template <class RecordAt>
+std::vector<std::size_t> SortedPlaces(std::size_t count, RecordAt recordAt) {
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    if (count < 2) return order;
     KeyReader<RecordAt> keysOf(recordAt);
     // Every record visits the same keys.
     std::array<NotedKey, kMaxKeys> row;
@@ -357,12 +354,12 @@ void SortKeyed(std::vector<Record*>& bill, RecordAt recordAt) {
     // A record's keys turned into numbers up to the first key left unranked, and those
     // that fit packed into one number each.
     std::vector<std::uint64_t> packed;
-    const std::size_t first = PackKeys(RankColumns(keysOf, bill.size(), width, bill.size() / 2), width, packed);
+    const std::size_t first = PackKeys(RankColumns(keysOf, count, width, count / 2), width, packed);
     // By the packed keys first; then each run of records they leave tied by the keys
     // after them. The same order as one sort by all keys (both sorts keep the bill's
     // order of equals), but the texts of a run are compared among themselves, not
     // fetched from all over a bill of a hundred thousand records at every merge.
-    std::vector<std::size_t> order = SortPacked(packed);
+    order = SortPacked(packed);
     if (first < width) {
         RunScratch scratch;
         for (auto run = order.begin(); run != order.end();) {
@@ -372,10 +369,21 @@ void SortKeyed(std::vector<Record*>& bill, RecordAt recordAt) {
             run = end;
         }
     }
+    return order;
+}
+
+template <class Record>
+void Reorder(std::vector<Record*>& bill, const std::vector<std::size_t>& order) {
     std::vector<Record*> sorted;
     sorted.reserve(bill.size());
     for (const std::size_t at : order) sorted.push_back(bill[at]);
     bill.swap(sorted);
+}
+
+template <class Record, class RecordAt>
+void SortKeyed(std::vector<Record*>& bill, RecordAt recordAt) {
+    if (bill.size() < 2) return;
+    Reorder(bill, SortedPlaces(bill.size(), recordAt));
 }
 
 // A bill sorted by its records' own texts.
@@ -384,17 +392,102 @@ void SortRecords(std::vector<Record*>& bill) {
     SortKeyed(bill, [&bill](std::size_t at) -> const Record& { return *bill[at]; });
 }
 
-// A bill sorted by the texts its records were made from.
-template <class Record, class Texts>
-void SortByTexts(std::vector<Record*>& bill, const std::vector<Texts>& texts) {
-    assert(texts.size() == bill.size());
-    SortKeyed(bill, [&texts](std::size_t at) -> const Texts& { return texts[at]; });
+// The places of records in report order, sorting one record of each group of records
+// made from the same text objects (TextGroups) instead of every record: the groups in
+// report order, each group's records in bill order. Groups whose keys the order holds
+// equal (equal texts at other places) have their records merged back into bill order,
+// so the order is the one a stable sort of every record gives.
+template <class Texts>
+std::vector<std::size_t> SortedPlacesByGroups(const std::vector<Texts>& texts) {
+    TextGroups<std::tuple_size_v<decltype(PlacesOf(texts.front()))>> groups;
+    std::vector<std::uint32_t> groupOf(texts.size());
+    std::vector<std::size_t> firstOf;  // per group, its first record
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        groupOf[at] = groups.Of(PlacesOf(texts[at]));
+        if (groupOf[at] == firstOf.size()) firstOf.push_back(at);
+    }
+    // Each group's records in bill order, the groups one after the other.
+    std::vector<std::size_t> start(firstOf.size() + 1, 0);
+    for (const std::uint32_t group : groupOf) ++start[group + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<std::size_t> members(texts.size());
+    std::vector<std::size_t> next(start.begin(), start.end() - 1);
+    for (std::size_t at = 0; at < texts.size(); ++at) members[next[groupOf[at]]++] = at;
+
+    const auto firstTexts = [&](std::size_t group) -> const Texts& { return texts[firstOf[group]]; };
+    const std::vector<std::size_t> groupOrder = SortedPlaces(firstOf.size(), firstTexts);
+    std::vector<std::size_t> order;
+    order.reserve(texts.size());
+    for (std::size_t i = 0; i < groupOrder.size();) {
+        std::size_t end = i + 1;
+        while (end < groupOrder.size() &&
+               CompareRecords(firstTexts(groupOrder[end - 1]), firstTexts(groupOrder[end]), NaturalOrder{}) == 0)
+            ++end;
+        const std::size_t from = order.size();
+        for (std::size_t g = i; g < end; ++g)
+            order.insert(order.end(), members.begin() + static_cast<std::ptrdiff_t>(start[groupOrder[g]]),
+                         members.begin() + static_cast<std::ptrdiff_t>(start[groupOrder[g] + 1]));
+        if (end - i > 1) std::sort(order.begin() + static_cast<std::ptrdiff_t>(from), order.end());
+        i = end;
+    }
+    return order;
+}
+
+// The places of material records in report order. Their keys up to the position are
+// the same for every part of a component instance and mostly for every instance of a
+// merged component: they are ranked once for each group of records whose texts of
+// those keys lie at the same places, the records ordered by their group's rank (in bill
+// order within a rank), and each run of one rank sorted by the keys after the position
+// (handle lists and the part's keys), as a run left tied by the packed keys is.
+std::vector<std::size_t> SortedMaterialPlaces(const std::vector<MaterialTexts>& texts) {
+    TextGroups<5> groups;
+    std::vector<std::uint32_t> groupOf(texts.size());
+    std::vector<MaterialPlace> places;  // per group, its first record's
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        groupOf[at] = groups.Of(PlaceKeyPlacesOf(texts[at]));
+        if (groupOf[at] == places.size()) places.push_back({texts[at]});
+    }
+    const std::vector<std::size_t> groupOrder =
+        SortedPlaces(places.size(), [&](std::size_t group) -> const MaterialPlace& { return places[group]; });
+    // Groups whose keys the order holds equal (equal texts at other places) share a rank.
+    std::vector<std::size_t> rankOf(places.size(), 0);
+    for (std::size_t i = 1; i < groupOrder.size(); ++i)
+        rankOf[groupOrder[i]] =
+            rankOf[groupOrder[i - 1]] +
+            (CompareRecords(places[groupOrder[i - 1]], places[groupOrder[i]], NaturalOrder{}) != 0 ? 1 : 0);
+    // The records by rank, in bill order within one.
+    std::vector<std::size_t> start(places.size() + 1, 0);
+    for (const std::uint32_t group : groupOf) ++start[rankOf[group] + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<std::size_t> order(texts.size());
+    for (std::size_t at = 0; at < texts.size(); ++at) order[start[rankOf[groupOf[at]]]++] = at;
+    // Each run of one rank by the keys after the position.
+    KeyReader keysOf([&](std::size_t at) -> const MaterialTexts& { return texts[at]; });
+    std::array<NotedKey, kMaxKeys> row;
+    const std::size_t width = keysOf.Read(0, row.data());
+    KeyCollector placeKeys;
+    const std::size_t first = placeKeys.Read(places.front(), row.data());
+    RunScratch scratch;
+    for (std::size_t from = 0; from < order.size();) {
+        const std::size_t rank = rankOf[groupOf[order[from]]];
+        std::size_t end = from + 1;
+        while (end < order.size() && rankOf[groupOf[order[end]]] == rank) ++end;
+        if (end - from > 1) SortRun(Places{&order[from], &order[from] + (end - from)}, keysOf, first, width, scratch);
+        from = end;
+    }
+    return order;
 }
 
 }  // namespace
 
-void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts) { SortByTexts(bill, texts); }
-void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts) { SortByTexts(bill, texts); }
+void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts) {
+    assert(texts.size() == bill.size());
+    if (bill.size() > 1) Reorder(bill, SortedPlacesByGroups(texts));
+}
+void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts) {
+    assert(texts.size() == bill.size());
+    if (bill.size() > 1) Reorder(bill, SortedMaterialPlaces(texts));
+}
 
 void SortBill(std::vector<CRecord_SWL*>& bill) { SortRecords(bill); }
 void SortBill(std::vector<CRecord_GJCL*>& bill) { SortRecords(bill); }

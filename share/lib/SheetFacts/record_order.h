@@ -62,12 +62,19 @@ int CompareRecords(const CRecord_GCHZ& a, const CRecord_GCHZ& b, Order&& order) 
     return order.text(a.m_strSize, b.m_strSize);
 }
 
+// The component material detail's keys up to the position, which every part of a
+// component instance shares, of its records or of their texts.
+template <class Material, class Order>
+int CompareMaterialPlaces(const Material& a, const Material& b, Order& order) {
+    PV_KEY(ComparePlace(a, b, order));
+    PV_KEY(order.text(a.m_strAttName, b.m_strAttName));
+    return order.text(a.m_strPosition, b.m_strPosition);
+}
+
 // The component material detail's keys, of its records or of their texts.
 template <class Material, class Order>
 int CompareMaterials(const Material& a, const Material& b, Order& order) {
-    PV_KEY(ComparePlace(a, b, order));
-    PV_KEY(order.text(a.m_strAttName, b.m_strAttName));
-    PV_KEY(order.text(a.m_strPosition, b.m_strPosition));
+    PV_KEY(CompareMaterialPlaces(a, b, order));
     PV_KEY(order.text(a.m_strHandles, b.m_strHandles));
     // A member's own parts before the parts of its accessories.
     const bool aOwn = SameText(a.m_strHandles, a.m_strRemark);
@@ -100,6 +107,16 @@ template <class Order>
 int CompareRecords(const CRecord_GJCL& a, const CRecord_GJCL& b, Order&& order) { return CompareMaterials(a, b, order); }
 template <class Order>
 int CompareRecords(const MaterialTexts& a, const MaterialTexts& b, Order&& order) { return CompareMaterials(a, b, order); }
+
+// The keys of a material record's texts up to the position, sorted as a record kind of
+// their own.
+struct MaterialPlace {
+    const MaterialTexts& texts;
+};
+template <class Order>
+int CompareRecords(const MaterialPlace& a, const MaterialPlace& b, Order&& order) {
+    return CompareMaterialPlaces(a.texts, b.texts, order);
+}
 
 // Equal for counting, of records or of their texts. A counted record
 // shows one position for all it counts, so only records of one position are counted

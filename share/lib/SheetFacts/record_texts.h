@@ -8,6 +8,8 @@
 // fields of its record that the report order and the counting of equal records read,
 // under the record's names, so that one comparison serves both.
 
+#include <array>
+
 #include "SheetFacts/BillRecords.h"
 
 namespace sheetfacts {
@@ -28,6 +30,16 @@ struct QuantityTexts {
     const CString& m_strItemName;
 };
 
+// Where each text of a quantity record's texts lies. Records whose texts lie at the same
+// places were made from the same text objects (the rows of one merged component's
+// instances mostly are), so every comparison finds them equal, whatever it reads.
+inline std::array<const void*, 9> PlacesOf(const QuantityTexts& texts) {
+    static_assert(sizeof(QuantityTexts) == 9 * sizeof(const CString*), "every text of QuantityTexts is listed");
+    return {&texts.m_strFloor,    &texts.m_strLargeClass, &texts.m_strSmallClass,
+            &texts.m_strUnit,     &texts.m_strQuantity,   &texts.m_strFormula,
+            &texts.m_strAttName,  &texts.m_strPosition,   &texts.m_strItemName};
+}
+
 // Of a component material detail record (CRecord_GJCL).
 struct MaterialTexts {
     const CString& m_strFloor;
@@ -46,5 +58,29 @@ struct MaterialTexts {
     bool m_bSinglePiece;
     const CString& m_strRemark;
 };
+
+// Where the texts of a material record lie that the records of one part of every
+// instance of a merged component share: all but the handle list (the instance's) and
+// the remark (the part's own handle).
+inline std::array<const void*, 12> SharedPlacesOf(const MaterialTexts& texts) {
+    static_assert(sizeof(MaterialTexts) == 15 * sizeof(const CString*), "every text of MaterialTexts is placed");
+    return {&texts.m_strFloor,    &texts.m_strLargeClass, &texts.m_strSmallClass, &texts.m_strAttName,
+            &texts.m_strPosition, &texts.m_strPartName,   &texts.m_strMaterial,   &texts.m_strSize,
+            &texts.m_strComSize,  &texts.m_strLength,     &texts.m_strWeight,     &texts.m_strArea};
+}
+
+// The fields of a material record that read those texts, in the same order.
+inline std::array<CBillText*, 12> SharedFieldsOf(CRecord_GJCL& record) {
+    return {&record.m_strFloor,    &record.m_strLargeClass, &record.m_strSmallClass, &record.m_strAttName,
+            &record.m_strPosition, &record.m_strPartName,   &record.m_strMaterial,   &record.m_strSize,
+            &record.m_strComSize,  &record.m_strLength,     &record.m_strWeight,     &record.m_strArea};
+}
+
+// Where the texts of a material record lie that its keys up to the position read
+// (CompareMaterialPlaces): the same for every part of a component instance.
+inline std::array<const void*, 5> PlaceKeyPlacesOf(const MaterialTexts& texts) {
+    return {&texts.m_strFloor, &texts.m_strLargeClass, &texts.m_strSmallClass, &texts.m_strAttName,
+            &texts.m_strPosition};
+}
 
 }  // namespace sheetfacts

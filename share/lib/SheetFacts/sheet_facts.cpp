@@ -19,6 +19,7 @@
 #include "number_read.h"
 #include "number_texts.h"
 #include "record_texts.h"
+#include "text_groups.h"
 #include "text_pool.h"
 
 namespace {
@@ -236,42 +237,75 @@ CString AccessoryKind(const CString& accessoryName) {
     return folder.Mid(folder.ReverseFind('\\') + 1);
 }
 
-// The texts of the component instance a record belongs to, copied into the record.
-template <class Record, class Texts>
-void FillInstance(Record& record, const Texts& texts) {
-    record.m_strFloor = texts.m_strFloor;
-    record.m_strLargeClass = texts.m_strLargeClass;
-    record.m_strSmallClass = texts.m_strSmallClass;
-    record.m_strAttName = texts.m_strAttName;
-    record.m_strPosition = texts.m_strPosition;
-}
+// The texts of the quantity summary's records, kept for as long as the bills: copied
+// once for each group of records made from the same texts (the rows of a merged
+// component's instances hand over the same texts), which every record of the group
+// then reads (CBillText) instead of copying them.
+class KeptQuantityTexts {
+public:
+    explicit KeptQuantityTexts(sheetfacts::TextPool& pool) : kept_(pool) {}
 
-void Fill(CRecord_SWL& record, const sheetfacts::QuantityTexts& texts) {
-    FillInstance(record, texts);
-    record.m_strItemName = texts.m_strItemName;
-    record.m_strFormula = texts.m_strFormula;
-    record.m_strUnit = texts.m_strUnit;
-    record.m_strQuantity = texts.m_strQuantity;
-}
+    void Fill(CRecord_SWL& record, const sheetfacts::QuantityTexts& texts) {
+        const std::uint32_t group = groups_.Of(sheetfacts::PlacesOf(texts));
+        if (group == keptOf_.size()) keptOf_.push_back(Keep(texts));
+        const sheetfacts::QuantityTexts& kept = keptOf_[group];
+        record.m_strFloor.Read(kept.m_strFloor);
+        record.m_strLargeClass.Read(kept.m_strLargeClass);
+        record.m_strSmallClass.Read(kept.m_strSmallClass);
+        record.m_strUnit.Read(kept.m_strUnit);
+        record.m_strQuantity.Read(kept.m_strQuantity);
+        record.m_strFormula.Read(kept.m_strFormula);
+        record.m_strAttName.Read(kept.m_strAttName);
+        record.m_strPosition.Read(kept.m_strPosition);
+        record.m_strItemName.Read(kept.m_strItemName);
+    }
 
-void Fill(CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts, sheetfacts::KeptTexts& kept) {
-    FillInstance(record, texts);
-    record.m_strWeight = texts.m_strWeight;
-    record.m_strHandles = texts.m_strHandles;
-    record.m_strPartName.Read(kept.Of(texts.m_strPartName));
-    record.m_strMaterial = texts.m_strMaterial;
-    record.m_strSize = texts.m_strSize;
-    record.m_strComSize.Read(kept.Of(texts.m_strComSize));
-    record.m_strLength = texts.m_strLength;
-    record.m_strArea = texts.m_strArea;
-    record.m_bSinglePiece = texts.m_bSinglePiece;
-    record.m_strRemark = texts.m_strRemark;
-}
+private:
+    sheetfacts::QuantityTexts Keep(const sheetfacts::QuantityTexts& texts) {
+        return {kept_.Of(texts.m_strFloor),   kept_.Of(texts.m_strLargeClass), kept_.Of(texts.m_strSmallClass),
+                kept_.Of(texts.m_strUnit),    kept_.Of(texts.m_strQuantity),   kept_.Of(texts.m_strFormula),
+                kept_.Of(texts.m_strAttName), kept_.Of(texts.m_strPosition),   kept_.Of(texts.m_strItemName)};
+    }
+
+    sheetfacts::KeptTexts kept_;
+    sheetfacts::TextGroups<9> groups_;
+    std::vector<sheetfacts::QuantityTexts> keptOf_;  // per group
+};
+
+// The texts of the material detail's records, kept for as long as the bills: those a
+// record shares with the same part of the other instances of its component are copied
+// once for each group of records made from the same texts and read by every record of
+// the group (CBillText); the handle list and the remark stay the record's own.
+class KeptMaterialTexts {
+public:
+    explicit KeptMaterialTexts(sheetfacts::TextPool& pool) : kept_(pool) {}
+
+    void Fill(CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts) {
+        const auto places = sheetfacts::SharedPlacesOf(texts);
+        const std::uint32_t group = groups_.Of(places);
+        if (group == keptOf_.size()) {
+            std::array<const CString*, places.size()> kept;
+            for (std::size_t i = 0; i < places.size(); ++i) kept[i] = &kept_.Of(*static_cast<const CString*>(places[i]));
+            keptOf_.push_back(kept);
+        }
+        const auto fields = sheetfacts::SharedFieldsOf(record);
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->Read(*keptOf_[group][i]);
+        record.m_strHandles = texts.m_strHandles;
+        record.m_bSinglePiece = texts.m_bSinglePiece;
+        record.m_strRemark = texts.m_strRemark;
+    }
+
+private:
+    sheetfacts::KeptTexts kept_;
+    sheetfacts::TextGroups<12> groups_;
+    std::vector<std::array<const CString*, 12>> keptOf_;  // per group
+};
 
 void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     BuildingRows rows(query, kRepCalcItemRows);
     const auto numbers = std::make_unique<ThreeDecimalTexts>();
     MadeRowTexts made;
+    KeptQuantityTexts kept(store.kept);
     store.swl.Reserve(rows.Count());
     rows.ForEach([&](const RowFacts& row) {
         const sheetfacts::QuantityTexts texts{made.floor.Of(*row.floor),
@@ -284,7 +318,7 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
                                               *row.position,
                                               *row.itemName};
         CRecord_SWL* record = store.swl.Make();
-        Fill(*record, texts);
+        kept.Fill(*record, texts);
         record->m_strHandles = *row.handle;
         store.swl.NoteMadeForCounting(texts);
     });
@@ -296,7 +330,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
     BuildingRows rows(query, kRepSteelRows);
     const auto numbers = std::make_unique<ThreeDecimalTexts>();
     MadeRowTexts made;
-    sheetfacts::KeptTexts kept(store.kept);
+    KeptMaterialTexts kept(store.kept);
     store.gjcl.Reserve(rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
     // Whether a position books by the component method, asked again only for another
@@ -332,12 +366,31 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
             numbers->Of(row.area),
             !byComponent && row.method != kGraphicMethod,
             *row.handle};
-        Fill(*store.gjcl.Make(), texts, kept);
+        kept.Fill(*store.gjcl.Make(), texts);
         store.gjcl.NoteMadeForCounting(texts);
     });
     store.gjcl.Sort();
     store.gjcl.CountEqual();
 }
+
+// The texts the bolt records read, each kept once for as long as the bills, with one
+// keeper per field: a field's text mostly repeats the one the record before read.
+struct KeptBoltTexts {
+    explicit KeptBoltTexts(sheetfacts::TextPool& pool)
+        : floor(pool), largeClass(pool), smallClass(pool), attName(pool), position(pool), diameter(pool),
+          length(pool), kind(pool), grade(pool), material(pool) {}
+
+    sheetfacts::KeptTexts floor;
+    sheetfacts::KeptTexts largeClass;
+    sheetfacts::KeptTexts smallClass;
+    sheetfacts::KeptTexts attName;
+    sheetfacts::KeptTexts position;
+    sheetfacts::KeptTexts diameter;
+    sheetfacts::KeptTexts length;
+    sheetfacts::KeptTexts kind;
+    sheetfacts::KeptTexts grade;
+    sheetfacts::KeptTexts material;
+};
 
 void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
     BuildingRows rows(query, kRepBoltRows);
@@ -346,21 +399,21 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     BoltBilling billing(projectMaterials);
     store.lslm.Reserve(rows.Count());
     MadeRowTexts made;
-    sheetfacts::KeptTexts kept(store.kept);
     static const CString kBoltUnit = "套";
+    KeptBoltTexts kept(store.kept);
     rows.ForEach([&](const RowFacts& row) {
         CRecord_LSLM* record = store.lslm.Make();
-        record->m_strFloor = made.floor.Of(*row.floor);
-        record->m_strLargeClass = *row.largeClass;
-        record->m_strSmallClass = *row.smallClass;
-        record->m_strAttName = made.attName.Of(*row.attName);
-        record->m_strPosition = *row.position;
-        record->m_strDiameter = diameters->Of(row.diameter);
-        record->m_strLength = lengths->Of(row.length);
         const BilledBolt& billed = billing.Of(row);
-        record->m_strBoltKind.Read(kept.Of(billed.kind));
-        record->m_strBoltGrade = billed.grade;
-        record->m_strMaterial = billed.material;
+        record->m_strFloor.Read(kept.floor.Of(made.floor.Of(*row.floor)));
+        record->m_strLargeClass.Read(kept.largeClass.Of(*row.largeClass));
+        record->m_strSmallClass.Read(kept.smallClass.Of(*row.smallClass));
+        record->m_strAttName.Read(kept.attName.Of(made.attName.Of(*row.attName)));
+        record->m_strPosition.Read(kept.position.Of(*row.position));
+        record->m_strDiameter.Read(kept.diameter.Of(diameters->Of(row.diameter)));
+        record->m_strLength.Read(kept.length.Of(lengths->Of(row.length)));
+        record->m_strBoltKind.Read(kept.kind.Of(billed.kind));
+        record->m_strBoltGrade.Read(kept.grade.Of(billed.grade));
+        record->m_strMaterial.Read(kept.material.Of(billed.material));
         record->m_strUnit = kBoltUnit;
         // No pieces print as an empty quantity.
         if (row.pieces != 0) record->m_strQuantity = pv::mfc::IntegerText(row.pieces);
