@@ -346,15 +346,14 @@ int FileReplacement::Commit() {
     // The end of the file is less than a block: written through the cache.
     if (state.direct) state.error = state.Buffered();
     if (state.error == 0) state.error = state.Drain();
-    if (state.error == 0) {
-        // Refused: the target stays as it was.
-        state.error = state.Before();
-        if (state.error != 0) {
-            unlink(state.temporary.name.c_str());
-            return state.error;
-        }
+    // The observer hears only of a file whole in its temporary (and then of its end);
+    // refused, or not written whole, the target stays as it was.
+    if (state.error == 0) state.error = state.Before();
+    if (state.error != 0) {
+        unlink(state.temporary.name.c_str());
+        return state.error;
     }
-    state.error = PublishTemporary(state.path, state.temporary, state.error, [&state](const std::string& temporary) {
+    state.error = PublishTemporary(state.path, state.temporary, 0, [&state](const std::string& temporary) {
         return RenameOnto(state.path, temporary);
     });
     state.After();

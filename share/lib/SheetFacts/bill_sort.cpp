@@ -90,7 +90,6 @@ private:
         return {index, true};
     }
 
-
     std::vector<int> slots_;
     std::vector<std::size_t> hashes_;  // of each distinct text
     std::array<Recent, 4> recent_{};
@@ -392,45 +391,54 @@ void SortRecords(std::vector<Record*>& bill) {
     SortKeyed(bill, [&bill](std::size_t at) -> const Record& { return *bill[at]; });
 }
 
+// Records grouped by where the texts placesOf names lie (TextGroups): the records of a
+// group were made from the same text objects, so every comparison finds them equal.
+struct Grouped {
+    std::vector<std::uint32_t> groupOf;  // per record, its group
+    std::vector<std::size_t> firstOf;    // per group, its first record
+};
+
+template <class Texts, class PlacesOfTexts>
+Grouped GroupByPlaces(const std::vector<Texts>& texts, PlacesOfTexts placesOf) {
+    TextGroups<std::tuple_size_v<decltype(placesOf(texts.front()))>> groups;
+    Grouped grouped{std::vector<std::uint32_t>(texts.size()), {}};
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        grouped.groupOf[at] = groups.Of(placesOf(texts[at]));
+        if (grouped.groupOf[at] == grouped.firstOf.size()) grouped.firstOf.push_back(at);
+    }
+    return grouped;
+}
+
+// Each group's rank, the groups taken in report order (groupOrder): groups whose keys
+// the order holds equal (equal texts at other places) share one.
+template <class GroupKeys>
+std::vector<std::size_t> RanksOf(const std::vector<std::size_t>& groupOrder, GroupKeys keysOf) {
+    std::vector<std::size_t> rankOf(groupOrder.size(), 0);
+    for (std::size_t i = 1; i < groupOrder.size(); ++i)
+        rankOf[groupOrder[i]] = rankOf[groupOrder[i - 1]] +
+                                (CompareRecords(keysOf(groupOrder[i - 1]), keysOf(groupOrder[i]), NaturalOrder{}) != 0);
+    return rankOf;
+}
+
+// The places of records by their group's rank, in bill order within one rank.
+std::vector<std::size_t> PlacesByRank(const std::vector<std::uint32_t>& groupOf, const std::vector<std::size_t>& rankOf) {
+    std::vector<std::size_t> start(rankOf.size() + 1, 0);
+    for (const std::uint32_t group : groupOf) ++start[rankOf[group] + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<std::size_t> order(groupOf.size());
+    for (std::size_t at = 0; at < groupOf.size(); ++at) order[start[rankOf[groupOf[at]]]++] = at;
+    return order;
+}
+
 // The places of records in report order, sorting one record of each group of records
-// made from the same text objects (TextGroups) instead of every record: the groups in
-// report order, each group's records in bill order. Groups whose keys the order holds
-// equal (equal texts at other places) have their records merged back into bill order,
-// so the order is the one a stable sort of every record gives.
+// made from the same text objects instead of every record: the records by their group's
+// rank, in bill order within one, which is the order a stable sort of every record gives.
 template <class Texts>
 std::vector<std::size_t> SortedPlacesByGroups(const std::vector<Texts>& texts) {
-    TextGroups<std::tuple_size_v<decltype(PlacesOf(texts.front()))>> groups;
-    std::vector<std::uint32_t> groupOf(texts.size());
-    std::vector<std::size_t> firstOf;  // per group, its first record
-    for (std::size_t at = 0; at < texts.size(); ++at) {
-        groupOf[at] = groups.Of(PlacesOf(texts[at]));
-        if (groupOf[at] == firstOf.size()) firstOf.push_back(at);
-    }
-    // Each group's records in bill order, the groups one after the other.
-    std::vector<std::size_t> start(firstOf.size() + 1, 0);
-    for (const std::uint32_t group : groupOf) ++start[group + 1];
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<std::size_t> members(texts.size());
-    std::vector<std::size_t> next(start.begin(), start.end() - 1);
-    for (std::size_t at = 0; at < texts.size(); ++at) members[next[groupOf[at]]++] = at;
-
-    const auto firstTexts = [&](std::size_t group) -> const Texts& { return texts[firstOf[group]]; };
-    const std::vector<std::size_t> groupOrder = SortedPlaces(firstOf.size(), firstTexts);
-    std::vector<std::size_t> order;
-    order.reserve(texts.size());
-    for (std::size_t i = 0; i < groupOrder.size();) {
-        std::size_t end = i + 1;
-        while (end < groupOrder.size() &&
-               CompareRecords(firstTexts(groupOrder[end - 1]), firstTexts(groupOrder[end]), NaturalOrder{}) == 0)
-            ++end;
-        const std::size_t from = order.size();
-        for (std::size_t g = i; g < end; ++g)
-            order.insert(order.end(), members.begin() + static_cast<std::ptrdiff_t>(start[groupOrder[g]]),
-                         members.begin() + static_cast<std::ptrdiff_t>(start[groupOrder[g] + 1]));
-        if (end - i > 1) std::sort(order.begin() + static_cast<std::ptrdiff_t>(from), order.end());
-        i = end;
-    }
-    return order;
+    const Grouped grouped = GroupByPlaces(texts, [](const Texts& t) { return PlacesOf(t); });
+    const auto firstTexts = [&](std::size_t group) -> const Texts& { return texts[grouped.firstOf[group]]; };
+    const std::vector<std::size_t> groupOrder = SortedPlaces(grouped.firstOf.size(), firstTexts);
+    return PlacesByRank(grouped.groupOf, RanksOf(groupOrder, firstTexts));
 }
 
 // The places of material records in report order. Their keys up to the position are
@@ -440,27 +448,13 @@ std::vector<std::size_t> SortedPlacesByGroups(const std::vector<Texts>& texts) {
 // order within a rank), and each run of one rank sorted by the keys after the position
 // (handle lists and the part's keys), as a run left tied by the packed keys is.
 std::vector<std::size_t> SortedMaterialPlaces(const std::vector<MaterialTexts>& texts) {
-    TextGroups<5> groups;
-    std::vector<std::uint32_t> groupOf(texts.size());
+    const Grouped grouped = GroupByPlaces(texts, [](const MaterialTexts& t) { return PlaceKeyPlacesOf(t); });
     std::vector<MaterialPlace> places;  // per group, its first record's
-    for (std::size_t at = 0; at < texts.size(); ++at) {
-        groupOf[at] = groups.Of(PlaceKeyPlacesOf(texts[at]));
-        if (groupOf[at] == places.size()) places.push_back({texts[at]});
-    }
-    const std::vector<std::size_t> groupOrder =
-        SortedPlaces(places.size(), [&](std::size_t group) -> const MaterialPlace& { return places[group]; });
-    // Groups whose keys the order holds equal (equal texts at other places) share a rank.
-    std::vector<std::size_t> rankOf(places.size(), 0);
-    for (std::size_t i = 1; i < groupOrder.size(); ++i)
-        rankOf[groupOrder[i]] =
-            rankOf[groupOrder[i - 1]] +
-            (CompareRecords(places[groupOrder[i - 1]], places[groupOrder[i]], NaturalOrder{}) != 0 ? 1 : 0);
-    // The records by rank, in bill order within one.
-    std::vector<std::size_t> start(places.size() + 1, 0);
-    for (const std::uint32_t group : groupOf) ++start[rankOf[group] + 1];
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<std::size_t> order(texts.size());
-    for (std::size_t at = 0; at < texts.size(); ++at) order[start[rankOf[groupOf[at]]]++] = at;
+    places.reserve(grouped.firstOf.size());
+    for (const std::size_t first : grouped.firstOf) places.push_back({texts[first]});
+    const auto placeOf = [&](std::size_t group) -> const MaterialPlace& { return places[group]; };
+    const std::vector<std::size_t> rankOf = RanksOf(SortedPlaces(places.size(), placeOf), placeOf);
+    std::vector<std::size_t> order = PlacesByRank(grouped.groupOf, rankOf);
     // Each run of one rank by the keys after the position.
     KeyReader keysOf([&](std::size_t at) -> const MaterialTexts& { return texts[at]; });
     std::array<NotedKey, kMaxKeys> row;
@@ -469,9 +463,9 @@ std::vector<std::size_t> SortedMaterialPlaces(const std::vector<MaterialTexts>& 
     const std::size_t first = placeKeys.Read(places.front(), row.data());
     RunScratch scratch;
     for (std::size_t from = 0; from < order.size();) {
-        const std::size_t rank = rankOf[groupOf[order[from]]];
+        const std::size_t rank = rankOf[grouped.groupOf[order[from]]];
         std::size_t end = from + 1;
-        while (end < order.size() && rankOf[groupOf[order[end]]] == rank) ++end;
+        while (end < order.size() && rankOf[grouped.groupOf[order[end]]] == rank) ++end;
         if (end - from > 1) SortRun(Places{&order[from], &order[from] + (end - from)}, keysOf, first, width, scratch);
         from = end;
     }

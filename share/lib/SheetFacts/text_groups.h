@@ -74,7 +74,6 @@ private:
         return hash ^ (hash >> 29);
     }
 
-
     std::vector<Places> groups_;
     std::vector<std::size_t> hashes_;
     std::vector<std::uint32_t> slots_;

@@ -1,3 +1,6 @@
+// A save's B-rep bytes made ahead: the shapes the first pass hands over, made in
+// batches of four on the worker threads and summed side by side, then taken by the
+// second pass.
 #include "bytes_ahead.h"
 
 #include <array>
