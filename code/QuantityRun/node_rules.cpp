@@ -1,6 +1,8 @@
 #include "QuantityRun/NodeRules.h"
 
 #include <cstdlib>
+#include <memory>
+#include <unordered_map>
 
 #include "MemberModel/FaceUser.h"
 #include "PvAttribStore/InterItem.h"
@@ -59,7 +61,18 @@ CString GetNodeRuleKey(const CString& attName) {
     return "";
 }
 
-CString GetNodeFatherHandle(const AcDbObjectId& id) {
+namespace {
+
+// By the node's id (its stub's address, which stays while the drawing is open).
+using FatherHandles = std::unordered_map<Adesk::IntPtr, CString>;
+
+// The handles kept while a NodeFathersKept lives; null otherwise.
+std::unique_ptr<FatherHandles>& KeptFathers() {
+    thread_local std::unique_ptr<FatherHandles> kept;
+    return kept;
+}
+
+CString WorkOutFatherHandle(const AcDbObjectId& id) {
     PvSteelNode* node = nullptr;
     if (acdbOpenObject(node, id, AcDb::kForRead) != Acad::eOk) return "";
     CString handle;
@@ -70,6 +83,24 @@ CString GetNodeFatherHandle(const AcDbObjectId& id) {
             handle = node->GetFatherHandle(static_cast<Object::Kind>(kind));
     node->close();
     return handle;
+}
+
+}  // namespace
+
+NodeFathersKept::NodeFathersKept() : outermost_(KeptFathers() == nullptr) {
+    if (outermost_) KeptFathers() = std::make_unique<FatherHandles>();
+}
+
+NodeFathersKept::~NodeFathersKept() {
+    if (outermost_) KeptFathers().reset();
+}
+
+CString GetNodeFatherHandle(const AcDbObjectId& id) {
+    FatherHandles* kept = KeptFathers().get();
+    if (kept == nullptr) return WorkOutFatherHandle(id);
+    const auto found = kept->find(id.asOldId());
+    if (found != kept->end()) return found->second;
+    return kept->emplace(id.asOldId(), WorkOutFatherHandle(id)).first->second;
 }
 
 bool AdjustNodeQuantities() {
