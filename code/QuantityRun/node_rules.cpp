@@ -1,8 +1,6 @@
 #include "QuantityRun/NodeRules.h"
 
 #include <cstdlib>
-#include <memory>
-#include <unordered_map>
 
 #include "MemberModel/FaceUser.h"
 #include "PvAttribStore/InterItem.h"
@@ -13,6 +11,7 @@
 #include "ShareFacts/ComData.h"
 #include "acdb/open_object.h"
 #include "mfc/app.h"
+#include "run_facts.h"
 
 namespace {
 
@@ -63,15 +62,6 @@ CString GetNodeRuleKey(const CString& attName) {
 
 namespace {
 
-// By the node's id (its stub's address, which stays while the drawing is open).
-using FatherHandles = std::unordered_map<Adesk::IntPtr, CString>;
-
-// The handles kept while a NodeFathersKept lives; null otherwise.
-std::unique_ptr<FatherHandles>& KeptFathers() {
-    thread_local std::unique_ptr<FatherHandles> kept;
-    return kept;
-}
-
 CString WorkOutFatherHandle(const AcDbObjectId& id) {
     PvSteelNode* node = nullptr;
     if (acdbOpenObject(node, id, AcDb::kForRead) != Acad::eOk) return "";
@@ -87,20 +77,12 @@ CString WorkOutFatherHandle(const AcDbObjectId& id) {
 
 }  // namespace
 
-NodeFathersKept::NodeFathersKept() : outermost_(KeptFathers() == nullptr) {
-    if (outermost_) KeptFathers() = std::make_unique<FatherHandles>();
-}
-
-NodeFathersKept::~NodeFathersKept() {
-    if (outermost_) KeptFathers().reset();
-}
-
 CString GetNodeFatherHandle(const AcDbObjectId& id) {
-    FatherHandles* kept = KeptFathers().get();
-    if (kept == nullptr) return WorkOutFatherHandle(id);
-    const auto found = kept->find(id.asOldId());
-    if (found != kept->end()) return found->second;
-    return kept->emplace(id.asOldId(), WorkOutFatherHandle(id)).first->second;
+    quantityrun::RunFacts* run = quantityrun::KeptRunFacts();
+    if (run == nullptr) return WorkOutFatherHandle(id);
+    const auto [at, added] = run->nodeFathers.try_emplace(id.asOldId());
+    if (added) at->second = WorkOutFatherHandle(id);
+    return at->second;
 }
 
 bool AdjustNodeQuantities() {

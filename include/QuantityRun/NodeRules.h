@@ -14,23 +14,8 @@
 QUANTITYRUN_EXPORT CString GetNodeRuleKey(const CString& attName);
 
 // The handle text of the member that receives the node's quantities; empty when the object
-// is not a node or no member receives them.
+// is not a node or no member receives them. Found once a run (QuantityRun/RunFacts.h).
 QUANTITYRUN_EXPORT CString GetNodeFatherHandle(const AcDbObjectId& id);
-
-// While one lives on the calling thread, each node's father handle is worked out once and
-// given again: a run asks for it when the node is calculated and again for each member
-// the node joins. Only for a span in which no node, member, attribute item or node rule
-// changes (a calculation run changes none of them); nested spans share the outer one's.
-class QUANTITYRUN_EXPORT NodeFathersKept {
-public:
-    NodeFathersKept();
-    ~NodeFathersKept();
-    NodeFathersKept(const NodeFathersKept&) = delete;
-    NodeFathersKept& operator=(const NodeFathersKept&) = delete;
-
-private:
-    bool outermost_ = false;
-};
 
 // Re-files every node of the drawing in the stored component tree after the rules
 // changed, merges equal components and writes the result file. False, with a message,

@@ -9,6 +9,7 @@
 #include "PvProjectStore/FileDigests.h"
 #include "QuantityRun/NodeRules.h"
 #include "QuantityRun/NumberText.h"
+#include "QuantityRun/RunFacts.h"
 #include "win32/message_sink.h"
 #include "quantity_project_fixture.h"
 #include "rule_list_dlg.h"
@@ -94,14 +95,14 @@ TEST_F(NodeRulesTest, FathersAreKeptWhileARunLastsOnly) {
     const AcDbObjectId base = AddNode("钢结构\\框架节点\\柱脚节点\\ZJ-1", {0, 0, 0}, {beam, column});
     SetNodeRule("AM_ZJJD", "钢柱$300");
     {
-        const NodeFathersKept run;
+        const RunFactsKept run;
         EXPECT_EQ(GetNodeFatherHandle(base), HandleToText(column));
-        { const NodeFathersKept nested; }
+        { const RunFactsKept nested; }
         SetNodeRule("AM_ZJJD", "主梁$301");
         EXPECT_EQ(GetNodeFatherHandle(base), HandleToText(column));
     }
     EXPECT_EQ(GetNodeFatherHandle(base), HandleToText(beam));
-    const NodeFathersKept next;
+    const RunFactsKept next;
     EXPECT_EQ(GetNodeFatherHandle(base), HandleToText(beam));
     EXPECT_EQ(GetNodeFatherHandle(column), "");  // not a node, kept as such
 }

@@ -24,7 +24,7 @@
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/CalculatorFactory.h"
 #include "QuantityRun/CoatingArea.h"
-#include "QuantityRun/NodeRules.h"
+#include "QuantityRun/RunFacts.h"
 #include "QuantityRun/NumberText.h"
 #include "ShareFacts/ComData.h"
 #include "TaskMeter/PvProInterface.h"
@@ -239,8 +239,7 @@ void CCalRun::RunInGuard() {
     }
     {
         const CoatingRunScope keepFaceSolids;
-        // The run changes no node, member or rule: each node's father is found once.
-        const NodeFathersKept keepNodeFathers;
+        const RunFactsKept keepFacts;
         if (m_pDlg->IsSelectMode() == 1)
             RunSelected();
         else
