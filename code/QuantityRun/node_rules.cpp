@@ -78,11 +78,8 @@ CString WorkOutFatherHandle(const AcDbObjectId& id) {
 }  // namespace
 
 CString GetNodeFatherHandle(const AcDbObjectId& id) {
-    quantityrun::RunFacts* run = quantityrun::KeptRunFacts();
-    if (run == nullptr) return WorkOutFatherHandle(id);
-    const auto [at, added] = run->nodeFathers.try_emplace(id.asOldId());
-    if (added) at->second = WorkOutFatherHandle(id);
-    return at->second;
+    return quantityrun::KeptOr(&quantityrun::RunFacts::nodeFathers, id.asOldId(),
+                               [&id] { return WorkOutFatherHandle(id); });
 }
 
 bool AdjustNodeQuantities() {

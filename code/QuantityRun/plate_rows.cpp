@@ -23,20 +23,12 @@ int SteelGradeCodeOf(const CString& material) {
 
 const CCalculator::ObjectAttributes& CCalculator::Attributes() const {
     if (m_attributes) return *m_attributes;
-    const auto read = [this] {
+    m_attributes = quantityrun::KeptOr(&quantityrun::RunFacts::attributes, m_info.m_strAttName.str(), [this] {
         const CString keys[] = {"Material", "AM_SectType", "AM_SectSize"};
         CString values[3];
         CInterItem::GetAttVals(m_info.m_strAttName, keys, values);
         return std::make_shared<const ObjectAttributes>(ObjectAttributes{values[0], values[1], values[2]});
-    };
-    quantityrun::RunFacts* run = quantityrun::KeptRunFacts();
-    if (run == nullptr) {
-        m_attributes = read();
-    } else {
-        auto [at, added] = run->attributes.try_emplace(m_info.m_strAttName.str());
-        if (added) at->second = read();
-        m_attributes = at->second;
-    }
+    });
     return *m_attributes;
 }
 
