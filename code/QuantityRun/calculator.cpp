@@ -16,6 +16,7 @@
 #include "XmlNodeStore/revision_memo.h"
 #include "acdb/open_object.h"
 #include "mfc/number_text.h"
+#include "run_facts.h"
 
 namespace {
 
@@ -132,9 +133,11 @@ bool CCalculator::LoadRules() {
     if (m_info.m_strSourceAttName.IsEmpty()) m_info.m_strSourceAttName = entity->GetAttName();
     m_info.m_strAttName = m_info.m_strSourceAttName;
     m_attributes.reset();
-    m_info.m_strDispName = CIObjectAtt::getDispName(m_info.m_strAttName);
+    m_info.m_strDispName = quantityrun::KeptOr(&quantityrun::RunFacts::displayNames, m_info.m_strAttName.str(),
+                                               [this] { return CIObjectAtt::getDispName(m_info.m_strAttName); });
     m_info.m_strIndexPath = m_strAttIndex;
-    m_info.m_strKindPath = KindPathOf(m_strAttIndex);
+    m_info.m_strKindPath = quantityrun::KeptOr(&quantityrun::RunFacts::kindPaths, m_strAttIndex.str(),
+                                               [this] { return KindPathOf(m_strAttIndex); });
     m_info.m_strHandle = HandleToText(m_id);
     if (m_info.m_strHandle == "0") m_info.m_strHandle.Empty();
     m_info.m_strFloor.Empty();

@@ -30,11 +30,13 @@ void CMemberCalculator::ReadPlace(const PvSteelData& entity, CString& floor, CSt
 
 namespace {
 
-// The real nodes of the bar's node records, in their order.
+// The real nodes of the bar's node records, in their order. The bar's node ids are
+// read once: asking for them by index would copy the whole list for every node.
 AcDbObjectIdArray NodesOf(const PvProfiledBar& bar) {
-    AcDbObjectIdArray nodes;
-    for (int i = 0; i < bar.GetLocalizeNum(); ++i)
-        if (CNodeLocalize* record = bar.GetNodeLocalize(i)) nodes.append(record->GetRealNodeId());
+    const AcDbObjectIdArray ids = bar.GetNodeIdArray();
+    AcDbObjectIdArray nodes(ids.length());
+    for (const AcDbObjectId& id : ids)
+        if (CNodeLocalize* record = bar.GetNodeLocalize(id)) nodes.append(record->GetRealNodeId());
     return nodes;
 }
 

@@ -11,6 +11,7 @@
 #include "ShareFacts/ComData.h"
 #include "acdb/open_object.h"
 #include "mfc/app.h"
+#include "run_facts.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ CString GetNodeRuleKey(const CString& attName) {
     return "";
 }
 
-CString GetNodeFatherHandle(const AcDbObjectId& id) {
+namespace {
+
+CString WorkOutFatherHandle(const AcDbObjectId& id) {
     PvSteelNode* node = nullptr;
     if (acdbOpenObject(node, id, AcDb::kForRead) != Acad::eOk) return "";
     CString handle;
@@ -70,6 +73,13 @@ CString GetNodeFatherHandle(const AcDbObjectId& id) {
             handle = node->GetFatherHandle(static_cast<Object::Kind>(kind));
     node->close();
     return handle;
+}
+
+}  // namespace
+
+CString GetNodeFatherHandle(const AcDbObjectId& id) {
+    return quantityrun::KeptOr(&quantityrun::RunFacts::nodeFathers, id.asOldId(),
+                               [&id] { return WorkOutFatherHandle(id); });
 }
 
 bool AdjustNodeQuantities() {

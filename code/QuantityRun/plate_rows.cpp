@@ -1,3 +1,4 @@
+#include <memory>
 #include <utility>
 
 #include "PvAttribStore/InterItem.h"
@@ -6,6 +7,7 @@
 #include "QuantityRun/NumberText.h"
 #include "SteelSystem.h"
 #include "mfc/number_text.h"
+#include "run_facts.h"
 
 namespace {
 
@@ -20,12 +22,13 @@ int SteelGradeCodeOf(const CString& material) {
 }
 
 const CCalculator::ObjectAttributes& CCalculator::Attributes() const {
-    if (!m_attributes) {
+    if (m_attributes) return *m_attributes;
+    m_attributes = quantityrun::KeptOr(&quantityrun::RunFacts::attributes, m_info.m_strAttName.str(), [this] {
         const CString keys[] = {"Material", "AM_SectType", "AM_SectSize"};
         CString values[3];
         CInterItem::GetAttVals(m_info.m_strAttName, keys, values);
-        m_attributes = ObjectAttributes{values[0], values[1], values[2]};
-    }
+        return std::make_shared<const ObjectAttributes>(ObjectAttributes{values[0], values[1], values[2]});
+    });
     return *m_attributes;
 }
 

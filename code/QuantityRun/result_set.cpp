@@ -161,14 +161,13 @@ void CCalResultSet::AddSteelRow(CString matName, int sectionKind, CString sizeTe
 void CCalResultSet::SumSteelRows(double& weight, double& area, CString& weightText, CString& areaText) const {
     weight = 0;
     area = 0;
-    weightText.Empty();
-    areaText.Empty();
     for (const auto& row : steels_) {
         weight += row->totalWeight;
         area += row->totalArea;
-        weightText = row->weightFormula;
-        areaText = row->areaFormula;
     }
+    // The last row's formulas: copied once, not row after row.
+    weightText = steels_.empty() ? CString() : steels_.back()->weightFormula;
+    areaText = steels_.empty() ? CString() : steels_.back()->areaFormula;
 }
 
 bool CCalResultSet::ToStringArrays(CStringArray& pairs, CStringArray& items, CStringArray& bolts,

@@ -11,7 +11,6 @@
 // the switched-on items only: a check shows what a calculation would store.
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "QuantityRun/CalObjectInfo.h"
@@ -167,5 +166,6 @@ private:
 
     AcDbObjectId m_id;
     bool m_bHasEntity = false;  // the object opened as a steel entity
-    mutable std::optional<ObjectAttributes> m_attributes;  // read when first asked for
+    // Read when first asked for; shared with the run's other objects of the item.
+    mutable std::shared_ptr<const ObjectAttributes> m_attributes;
 };

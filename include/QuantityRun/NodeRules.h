@@ -14,7 +14,7 @@
 QUANTITYRUN_EXPORT CString GetNodeRuleKey(const CString& attName);
 
 // The handle text of the member that receives the node's quantities; empty when the object
-// is not a node or no member receives them.
+// is not a node or no member receives them. Found once a run (QuantityRun/RunFacts.h).
 QUANTITYRUN_EXPORT CString GetNodeFatherHandle(const AcDbObjectId& id);
 
 // Re-files every node of the drawing in the stored component tree after the rules

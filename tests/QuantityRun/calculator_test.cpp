@@ -11,6 +11,7 @@
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
+#include "QuantityRun/RunFacts.h"
 #include "quantity_project_fixture.h"
 #include "win32/codepage.h"
 
@@ -205,6 +206,27 @@ TEST_F(CalculatorTest, TheObjectsSteelGradeIsItsMaterialUpToADollar) {
         ASSERT_TRUE(calculator.Calculate(ids));
         EXPECT_EQ(calculator.ObjectSteelGrade(), code) << material;
     }
+}
+
+// A run reads an attribute item once for all its objects, and the next run reads it again
+// (here after a change no run makes).
+TEST_F(CalculatorTest, AnItemsAttributesAreKeptWhileARunLastsOnly) {
+    const auto grade = [this] {
+        TestCalculator calculator(beam_, CCalculator::kModeCheck);
+        AcDbObjectIdArray ids;
+        EXPECT_TRUE(calculator.Calculate(ids));
+        return calculator.ObjectSteelGrade();
+    };
+    ASSERT_TRUE(CInterItem::SetAttVal(kBeam, "Material", "Q235"));
+    {
+        const RunFactsKept run;
+        EXPECT_EQ(grade(), 1);
+        ASSERT_TRUE(CInterItem::SetAttVal(kBeam, "Material", "Q345"));
+        EXPECT_EQ(grade(), 1);
+    }
+    EXPECT_EQ(grade(), 3);
+    const RunFactsKept next;
+    EXPECT_EQ(grade(), 3);
 }
 
 TEST_F(CalculatorTest, AnObjectThatIsNoSteelEntityIsNotCalculated) {

@@ -9,6 +9,7 @@
 #include "PvProjectStore/FileDigests.h"
 #include "QuantityRun/NodeRules.h"
 #include "QuantityRun/NumberText.h"
+#include "QuantityRun/RunFacts.h"
 #include "win32/message_sink.h"
 #include "quantity_project_fixture.h"
 #include "rule_list_dlg.h"
@@ -83,6 +84,27 @@ TEST_F(NodeRulesTest, TheRuleNamesTheMemberThatReceivesTheNode) {
     EXPECT_EQ(GetNodeFatherHandle(column), "");  // not a node
     const AcDbObjectId other = AddNode("钢结构\\其它节点\\x", {0, 0, 3000}, {column});
     EXPECT_EQ(GetNodeFatherHandle(other), "");
+}
+
+// A run keeps each node's father for its own span only: the next run (here after a rule
+// change, which no run makes) works it out again, and a nested span's end keeps the
+// outer span's answers.
+TEST_F(NodeRulesTest, FathersAreKeptWhileARunLastsOnly) {
+    const AcDbObjectId column = AddMember(kColumn, Object::kSteelColumn, {0, 0, 0}, {0, 0, 3000});
+    const AcDbObjectId beam = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 3000}, {6000, 0, 3000});
+    const AcDbObjectId base = AddNode("钢结构\\框架节点\\柱脚节点\\ZJ-1", {0, 0, 0}, {beam, column});
+    SetNodeRule("AM_ZJJD", "钢柱$300");
+    {
+        const RunFactsKept run;
+        EXPECT_EQ(GetNodeFatherHandle(base), HandleToText(column));
+        { const RunFactsKept nested; }
+        SetNodeRule("AM_ZJJD", "主梁$301");
+        EXPECT_EQ(GetNodeFatherHandle(base), HandleToText(column));
+    }
+    EXPECT_EQ(GetNodeFatherHandle(base), HandleToText(beam));
+    const RunFactsKept next;
+    EXPECT_EQ(GetNodeFatherHandle(base), HandleToText(beam));
+    EXPECT_EQ(GetNodeFatherHandle(column), "");  // not a node, kept as such
 }
 
 // A column and its base stored in the component tree, each a component of its own,

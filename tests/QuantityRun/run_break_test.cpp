@@ -21,10 +21,11 @@ namespace {
 class RunBreakTest : public QuantityProjectTest {
 protected:
     // A column on its member layer, where the run finds the objects of its kind.
-    CString AddColumn(double x) {
+    CString AddColumn(double x, bool locked = false) {
         auto bar = NewMember(kColumn, {x, 0, 0}, {x, 0, 3000});
         bar->SetKind(Object::kSteelColumn);
         bar->setLayer(CPVLayerFun::GetLayerByObjName(kColumn, "", true, 0));
+        bar->SetIsLocked(locked);
         AcDbObjectId id;
         EXPECT_EQ(addToModelSpace(id, bar.release()), Acad::eOk);
         return HandleToText(id);
@@ -82,6 +83,18 @@ TEST_F(RunBreakTest, ABreakAfterTwoOfFiveObjectsKeepsTheOtherThreesResults) {
     EXPECT_EQ(CalculatedCount(handles), 5);
     ASSERT_TRUE(CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true));
     EXPECT_EQ(CalculatedCount(handles), 5);
+}
+
+// A locked object is left as it is by a run: it gets no component, and the object beside
+// it is calculated.
+TEST_F(RunBreakTest, ARunLeavesALockedObjectAsItIs) {
+    ResetCalLog();
+    CStringArray free, locked;
+    free.Add(AddColumn(0));
+    locked.Add(AddColumn(6000, true));
+    CalculateColumns();
+    EXPECT_EQ(CalculatedCount(free), 1);
+    EXPECT_EQ(CalculatedCount(locked), 0);
 }
 
 // Nodes are filed under their beams. A run over the beams alone, broken after two of

@@ -24,6 +24,7 @@
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/CalculatorFactory.h"
 #include "QuantityRun/CoatingArea.h"
+#include "QuantityRun/RunFacts.h"
 #include "QuantityRun/NumberText.h"
 #include "ShareFacts/ComData.h"
 #include "TaskMeter/PvProInterface.h"
@@ -238,6 +239,7 @@ void CCalRun::RunInGuard() {
     }
     {
         const CoatingRunScope keepFaceSolids;
+        const RunFactsKept keepFacts;
         if (m_pDlg->IsSelectMode() == 1)
             RunSelected();
         else
@@ -347,24 +349,27 @@ void CCalRun::RecalculateObject(const AcDbObjectId& id, const CString& handle) {
     const SteelState state = ReadSteelState(id);
     CStringArray accessories;
     if (!state.locked) CFaceUser::DelPicComponentReleasingAccessories(handle, accessories);
-    CalculateObject(handle, state.opened, state.kind, id);
+    CalculateObject(handle, state.opened, state.kind, state.locked, id);
     for (INT_PTR i = 0; i < accessories.GetSize(); ++i) CFaceUser::MovePicComponent(accessories[i], handle);
 }
 
 void CCalRun::CalculateObject(const AcDbObjectId& id) {
     const SteelState state = ReadSteelState(id);
-    CalculateObject(HandleToText(id), state.opened, state.kind, id);
+    CalculateObject(HandleToText(id), state.opened, state.kind, state.locked, id);
 }
 
-void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, const AcDbObjectId& id) {
+void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, bool locked, const AcDbObjectId& id) {
     std::unique_ptr<CCalculator> calculator = opened ? CreateCalculator(kind, id, CCalculator::kModeCalculate) : nullptr;
     if (!calculator) {
         CCalLog().LogFailedHandle(handle);
         return;
     }
+    // The calculator declines a locked object as `Calculate` would: its lock was read
+    // with the object's kind, so the object is not opened again to read it.
+    if (locked) return;
     GuardObject(handle, calculator->Info(), [&calculator] {
         AcDbObjectIdArray ids;
-        calculator->Calculate(ids);
+        calculator->RunAndStore(ids);
     });
 }
 

@@ -39,8 +39,9 @@ private:
     // The kind's objects, with their handle texts when the caller has them (null: worked out).
     void CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids, const CString* handles);
     void RecalculateObject(const AcDbObjectId& id, const CString& handle);
-    // The object (its handle; whether it opened, and its kind when it did) calculated.
-    void CalculateObject(const CString& handle, bool opened, int kind, const AcDbObjectId& id);
+    // The object (its handle; whether it opened, and its kind and lock when it did)
+    // calculated; a locked object is left as it is.
+    void CalculateObject(const CString& handle, bool opened, int kind, bool locked, const AcDbObjectId& id);
 
     std::unique_ptr<PvProInterface> m_pProgress;
     CCalQuantityDlg* m_pDlg = nullptr;

@@ -35,8 +35,13 @@ void AcDbMemoryFiler::rewind() {
 }
 
 Acad::ErrorStatus AcDbMemoryFiler::put(ItemType type, const void* payload, std::size_t size) {
-    buffer_.push_back(static_cast<char>(type));
-    buffer_.append(static_cast<const char*>(payload), size);
+    // The tag and its payload in one growth of the buffer: a save files every object's
+    // items through here, a few dozen each.
+    const std::size_t at = buffer_.size();
+    buffer_.resize(at + 1 + size);
+    char* const out = buffer_.data() + at;
+    *out = static_cast<char>(type);
+    if (size != 0) std::memcpy(out + 1, payload, size);
     return status_;
 }
 

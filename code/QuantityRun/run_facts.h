@@ -1,0 +1,38 @@
+#pragma once
+// The facts a RunFactsKept keeps on the calling thread (QuantityRun/RunFacts.h).
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "QuantityRun/Calculator.h"
+#include "acdb/object_id.h"
+#include "mfc/cstring.h"
+
+namespace quantityrun {
+
+struct RunFacts {
+    // By the node's id (its stub's address, which stays while the drawing is open).
+    std::unordered_map<Adesk::IntPtr, CString> nodeFathers;
+    // By the attribute item's name: its attributes and its display name.
+    std::unordered_map<std::string, std::shared_ptr<const CCalculator::ObjectAttributes>> attributes;
+    std::unordered_map<std::string, CString> displayNames;
+    // By the attribute index path: the kind's name path.
+    std::unordered_map<std::string, CString> kindPaths;
+};
+
+// The facts of the run going on on this thread; null outside a run.
+RunFacts* KeptRunFacts();
+
+// The fact under `key` in the run's `table`, worked out by `work` the first time it is asked
+// for in a run; outside a run, worked out each time.
+template <class Key, class Value, class Work>
+Value KeptOr(std::unordered_map<Key, Value> RunFacts::*table, const Key& key, Work&& work) {
+    RunFacts* run = KeptRunFacts();
+    if (run == nullptr) return work();
+    const auto [at, added] = (run->*table).try_emplace(key);
+    if (added) at->second = work();
+    return at->second;
+}
+
+}  // namespace quantityrun
