@@ -10,13 +10,12 @@
 namespace pv::test {
 namespace {
 
-using sheetassist::CComItem;
 using Fields = std::vector<std::string>;
 
 // The field texts of the items' rows of a kind.
-std::vector<Fields> RowsOf(const sheetassist::CComItemList& items, int rowKind) {
+std::vector<Fields> RowsOf(sheetassist::CComItemList& items, int rowKind) {
     std::vector<const IRecordItem*> rows;
-    for (CComItem* item : items.Items()) item->Collect(rowKind, rows);
+    items.Collect(rowKind, rows);
     std::vector<Fields> result;
     for (const IRecordItem* row : rows) {
         CStringArray texts;
@@ -81,7 +80,7 @@ TEST(SheetAssistItems, ShortInstanceListsAreReportedAndTheComponentSkipped) {
 }
 
 // Calculation items as (item, formula, quantity).
-std::vector<Fields> CalcItems(const sheetassist::CComItemList& items) {
+std::vector<Fields> CalcItems(sheetassist::CComItemList& items) {
     std::vector<Fields> result;
     for (const Fields& f : RowsOf(items, 0)) result.push_back({f[3], f[8], f[10]});
     return result;
