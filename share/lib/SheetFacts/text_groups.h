@@ -38,10 +38,13 @@ public:
     // The number of the group of places, a new one (the count so far) when none holds them.
     std::uint32_t Of(const Places& places) {
         // The records of an instance take turns among a few groups (one per item), and
-        // the next instance of the component mostly repeats them.
+        // the next instance of the component mostly repeats them. A group is compared
+        // only when its hash agrees: comparing every recent group's places cost more
+        // than the hash, as most of them differ.
+        const std::size_t hash = HashOf(places);
         for (const std::uint32_t group : recent_)
-            if (group != kEmpty && groups_[group] == places) return group;
-        const std::uint32_t group = Find(places);
+            if (group != kEmpty && hashes_[group] == hash && Same(groups_[group], places)) return group;
+        const std::uint32_t group = Find(places, hash);
         recent_[nextRecent_++ % recent_.size()] = group;
         return group;
     }
@@ -51,13 +54,12 @@ public:
 private:
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
-    std::uint32_t Find(const Places& places) {
-        const std::size_t hash = HashOf(places);
+    std::uint32_t Find(const Places& places, std::size_t hash) {
         const std::size_t mask = slots_.size() - 1;
         std::size_t at = hash & mask;
         for (; slots_[at] != kEmpty; at = (at + 1) & mask) {
             const std::uint32_t group = slots_[at];
-            if (hashes_[group] == hash && groups_[group] == places) return group;
+            if (hashes_[group] == hash && Same(groups_[group], places)) return group;
         }
         const auto group = static_cast<std::uint32_t>(groups_.size());
         groups_.push_back(places);
@@ -65,6 +67,14 @@ private:
         slots_[at] = group;
         if (2 * groups_.size() > slots_.size()) GrowSlots(slots_, hashes_, kEmpty);
         return group;
+    }
+
+    // Compared place by place in line: the library's compare of the arrays is a call
+    // for a few dozen bytes.
+    static bool Same(const Places& a, const Places& b) {
+        for (std::size_t i = 0; i < N; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
     }
 
     static std::size_t HashOf(const Places& places) {
