@@ -38,13 +38,10 @@ public:
     // The number of the group of places, a new one (the count so far) when none holds them.
     std::uint32_t Of(const Places& places) {
         // The records of an instance take turns among a few groups (one per item), and
-        // the next instance of the component mostly repeats them. A group is compared
-        // only when its hash agrees: comparing every recent group's places cost more
-        // than the hash, as most of them differ.
-        const std::size_t hash = HashOf(places);
+        // the next instance of the component mostly repeats them.
         for (const std::uint32_t group : recent_)
-            if (group != kEmpty && hashes_[group] == hash && Same(groups_[group], places)) return group;
-        const std::uint32_t group = Find(places, hash);
+            if (group != kEmpty && Same(groups_[group], places)) return group;
+        const std::uint32_t group = Find(places, HashOf(places));
         recent_[nextRecent_++ % recent_.size()] = group;
         return group;
     }
@@ -69,10 +66,12 @@ private:
         return group;
     }
 
-    // Compared place by place in line: the library's compare of the arrays is a call
-    // for a few dozen bytes.
+    // Compared place by place in line, from the last: the library's compare of the
+    // arrays is a call for a few dozen bytes, and the groups an instance's records take
+    // turns among differ in their last places (the item, the part's figures, the
+    // position), where the first ones (floor and classes) are mostly the same.
     static bool Same(const Places& a, const Places& b) {
-        for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t i = N; i-- > 0;)
             if (a[i] != b[i]) return false;
         return true;
     }
