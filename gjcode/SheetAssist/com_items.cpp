@@ -1,6 +1,7 @@
 #include "com_items.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 
 #include "MemberModel/FaceUser.h"
@@ -54,18 +55,19 @@ void ReadRows(const MEMBERMODEL::IObBase& object, int pieces, bool accessoriesIn
     }
 }
 
-// Makes the rows of an item or accessory from the rows read for its node, each standing
-// for multiplier times its pieces.
-void BillRows(const NodeRows& from, int multiplier, const InstanceTexts& texts, const CString& handle,
-              const CString* accessoryName, RowLists& rows) {
+// Tells the entries found out of place below a node, once for each instance that bills
+// its rows.
+void ReportMisplaced(const NodeRows& from) {
     for (int k = 0; k < from.misplaced; ++k) ReportTreeProblem(kMalformedTree);
-    rows.steel.reserve(rows.steel.size() + from.steel.size());
+}
+
+// Appends the steel and bolt rows of an instance or accessory made from the rows read for
+// its node, each standing for multiplier times its pieces.
+void BillRows(const NodeRows& from, int multiplier, const InstanceTexts& texts, const CString& handle,
+              const CString* accessoryName, std::pmr::vector<CSteelItem>& steel, std::pmr::vector<CBoltItem>& bolt) {
     for (const auto& row : from.steel)
-        rows.steel.emplace_back(texts, row.values, handle, multiplier * row.pieces, accessoryName);
-    rows.bolt.reserve(rows.bolt.size() + from.bolt.size());
-    for (const auto& row : from.bolt) rows.bolt.emplace_back(texts, row.values, handle, multiplier * row.pieces);
-    for (const auto& row : from.calc)
-        rows.calc.emplace_back(texts, handle, row.itemName, row.formula, row.unit, row.quantity, multiplier * row.pieces);
+        steel.emplace_back(texts, row.values, handle, multiplier * row.pieces, accessoryName);
+    for (const auto& row : from.bolt) bolt.emplace_back(texts, row.values, handle, multiplier * row.pieces);
 }
 
 CStringArray ListOf(const MEMBERMODEL::IComponent& component, void (MEMBERMODEL::IComponent::*list)(CStringArray*) const) {
@@ -83,70 +85,85 @@ void AddRows(const std::pmr::vector<Row>& rows, std::vector<const IRecordItem*>&
 
 void ReportTreeProblem(const CString& text) { AfxMessageBox(text, MB_OK); }
 
-CAccCom::CAccCom(CComItem& owner, const CString& name, const CString& handle, std::pmr::memory_resource* pool)
-    : owner_(owner), name_(&name), handle_(&handle), rows_(pool) {}
-
-void CAccCom::Gather(const NodeRows& rows, int multiplier) {
-    if (gathered_) return;
-    BillRows(rows, multiplier, owner_.Texts(), *handle_, name_, rows_);
-    source_ = &rows;
-    multiplier_ = multiplier;
-    gathered_ = true;
+ComponentItems::ComponentItems(std::unique_ptr<ComponentLists> lists, std::size_t instances, KindRulesBook* kindRules,
+                               std::pmr::memory_resource* pool)
+    : lists_(std::move(lists)), kindRules_(kindRules), steel_(pool), bolt_(pool), calc_(pool) {
+    instances_.reserve(instances);
 }
 
-void CComItem::AddAccessory(const CString& name, const CString& handle) {
-    accessories_.emplace_back(*this, name, handle, accessories_.get_allocator().resource());
+std::span<const AccessoryBill> ComponentItems::AccessoriesOf(const Instance& instance) const {
+    return {accessories_.data() + instance.firstAccessory, instance.accessoryCount};
 }
 
-void CComItem::Gather(std::shared_ptr<NodeRows> rows, int multiplier, TreeCasts& casts) {
-    source_ = std::move(rows);
-    multiplier_ = multiplier;
-    BillRows(*source_, multiplier, texts_, *texts_.handle, nullptr, rows_);
-    for (NodeRows::Accessory& found : source_->accessories) {
-        for (CAccCom& accessory : accessories_) {
-            if (accessory.Name() != found.name || accessory.IsGathered()) continue;
+void ComponentItems::AddInstance(const InstanceTexts& texts, int multiplier, std::span<const AccessoryBill> accessories,
+                                 TreeCasts& casts) {
+    assert(instances_.size() < instances_.capacity());
+    const Instance& instance = instances_.emplace_back(Instance{texts, multiplier,
+                                                                static_cast<std::uint32_t>(accessories_.size()),
+                                                                static_cast<std::uint32_t>(accessories.size())});
+    ReportMisplaced(rows_);
+    BillRows(rows_, multiplier, instance.texts, *instance.texts.handle, nullptr, steel_, bolt_);
+    accessories_.insert(accessories_.end(), accessories.begin(), accessories.end());
+    const std::span<AccessoryBill> own(accessories_.data() + instance.firstAccessory, instance.accessoryCount);
+    // Each accessory bills the rows of the first accessory component of its name.
+    for (NodeRows::Accessory& found : rows_.accessories) {
+        for (AccessoryBill& accessory : own) {
+            if (accessory.source || *accessory.name != found.name) continue;
             if (!found.rows) {
                 found.rows = std::make_unique<NodeRows>();
                 ReadRows(*found.node, 1, false, *found.rows, casts);
             }
-            accessory.Gather(*found.rows, multiplier * found.pieces);
+            ReportMisplaced(*found.rows);
+            accessory.source = found.rows.get();
+            accessory.multiplier = multiplier * found.pieces;
         }
+    }
+    for (const AccessoryBill& accessory : own) {
+        if (accessory.source)
+            BillRows(*accessory.source, accessory.multiplier, instance.texts, *accessory.handle, accessory.name, steel_,
+                     bolt_);
+    }
+    // The instances of a component mostly bill alike: room for all of them as the first bills.
+    if (instances_.size() == 1) {
+        steel_.reserve(steel_.size() * instances_.capacity());
+        bolt_.reserve(bolt_.size() * instances_.capacity());
     }
 }
 
-void CComItem::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
+void ComponentItems::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
     switch (rowKind) {
     case 0:
-        if (!summarised_) Summarise();
-        AddRows(rows_.calc, out);
+        SummariseOnce();
+        AddRows(calc_, out);
         break;
-    case 1:
-        AddRows(rows_.steel, out);
-        for (const CAccCom& accessory : accessories_) AddRows(accessory.Rows().steel, out);
-        break;
-    case 2:
-        AddRows(rows_.bolt, out);
-        for (const CAccCom& accessory : accessories_) AddRows(accessory.Rows().bolt, out);
-        break;
+    case 1: AddRows(steel_, out); break;
+    case 2: AddRows(bolt_, out); break;
     default: break;
     }
 }
 
 CComItemList::~CComItemList() {
     // The pool gives back the memory of the items and their lists at once.
-    for (CComItem* item : items_) std::destroy_at(item);
+    for (ComponentItems* items : components_) std::destroy_at(items);
 }
 
-ComponentLists& CComItemList::AddComponent(std::unique_ptr<ComponentLists> lists) {
-    return *components_.emplace_back(std::move(lists));
+ComponentItems& CComItemList::AddComponent(std::unique_ptr<ComponentLists> lists, std::size_t instances,
+                                           KindRulesBook* kindRules) {
+    std::pmr::polymorphic_allocator<ComponentItems> allocator(&pool_);
+    ComponentItems* items = allocator.allocate(1);
+    std::construct_at(items, std::move(lists), instances, kindRules, &pool_);
+    components_.push_back(items);
+    return *items;
 }
 
-CComItem& CComItemList::Add(const InstanceTexts& texts, KindRulesBook* kindRules) {
-    std::pmr::polymorphic_allocator<CComItem> allocator(&pool_);
-    CComItem* item = allocator.allocate(1);
-    std::construct_at(item, texts, kindRules, &pool_);
-    items_.push_back(item);
-    return *item;
+void CComItemList::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
+    for (ComponentItems* items : components_) items->Collect(rowKind, out);
+}
+
+std::size_t CComItemList::size() const {
+    std::size_t count = 0;
+    for (const ComponentItems* items : components_) count += items->InstanceCount();
+    return count;
 }
 
 std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::vector<int>& instancePieces,
@@ -197,14 +214,14 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
         InstanceMultipliers(instances, object.GetCount(), instancePieces, nodeMultiplier);
 
     // The items read their texts where the component's lists keep them.
-    ComponentLists& lists = out.AddComponent(std::move(read));
+    ComponentItems& items = out.AddComponent(std::move(read), static_cast<std::size_t>(instances), kindRules);
+    ComponentLists& lists = items.Lists();
     component.GetPicText(&lists.sizeText, 1);
     const bool graphic = component.IsGraphic();
     if (!graphic) lists.guid = object.GetGUID();
     // The instances bill the same rows: they are read from the tree once.
     TreeCasts casts;
-    auto rows = std::make_shared<NodeRows>();
-    ReadRows(object, 1, true, *rows, casts);
+    ReadRows(object, 1, true, items.Rows(), casts);
     // The instances of a component mostly bear the same names: an instance whose name
     // equals the one before's reads that one's text, so that the names are made once
     // and readers who work on a name once per text (by its address) do so once for all.
@@ -223,16 +240,16 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
         if (!lastPosition || !(*lastPosition == *position)) lastPosition = position;
         return lastPosition;
     };
+    std::vector<AccessoryBill> instanceAccessories(static_cast<std::size_t>(accessories));
     for (int k = 0; k < instances; ++k) {
         const std::size_t i = static_cast<std::size_t>(k) * static_cast<std::size_t>(accessories + 1);
         const MEMBERMODEL::IComponent::InstanceEntry& own = lists.entries[i];
         const InstanceTexts texts{&place.floor,       &place.largeClass,       &place.smallClass,
                                   nameOf(i, 0),       positionOf(own.position), &lists.sizeText,
                                   graphic ? own.handle : &lists.guid};
-        CComItem& item = out.Add(texts, kindRules);
-        item.ReserveAccessories(static_cast<std::size_t>(accessories));
-        for (int j = 1; j <= accessories; ++j) item.AddAccessory(*nameOf(i, j), *lists.entries[i + static_cast<std::size_t>(j)].handle);
-        item.Gather(rows, multipliers[static_cast<size_t>(k)], casts);
+        for (int j = 1; j <= accessories; ++j)
+            instanceAccessories[static_cast<std::size_t>(j - 1)] = {nameOf(i, j), lists.entries[i + static_cast<std::size_t>(j)].handle};
+        items.AddInstance(texts, multipliers[static_cast<size_t>(k)], instanceAccessories, casts);
     }
 }
 

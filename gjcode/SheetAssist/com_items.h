@@ -1,13 +1,16 @@
 #pragma once
-// Component items: one instance of a component below a queried place, with the rows
-// copied out of the tree for it and for each of its accessories, and the number of
-// pieces the instance stands for.
+// Component items: the instances of a component below a queried place, each with the
+// rows copied out of the tree for it and for each of its accessories, and the number of
+// pieces it stands for.
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,18 +22,7 @@
 
 namespace sheetassist {
 
-// The rows of an item or of one accessory, in tree order, held by value in the pool of
-// the item list: a building has tens of thousands. Rows are handed out only once their
-// lists are complete.
-struct RowLists {
-    explicit RowLists(std::pmr::memory_resource* pool) : steel(pool), bolt(pool), calc(pool) {}
-
-    std::pmr::vector<CSteelItem> steel;
-    std::pmr::vector<CBoltItem> bolt;
-    std::pmr::vector<CCalItem> calc;
-};
-
-class CComItem;
+class KindRules;
 class KindRulesBook;
 struct TreeCasts;
 
@@ -46,19 +38,29 @@ struct SteelSum {
 
 struct NodeRows;
 
-// The calculation items of a component item as its summary makes them: the weight and
+// One accessory of an instance: its name and handle (in the component's lists), and the
+// rows it bills (null when no accessory component of its name is below the component)
+// with the multiplier they are billed with.
+struct AccessoryBill {
+    const CString* name;
+    const CString* handle;
+    const NodeRows* source = nullptr;
+    int multiplier = 1;
+};
+
+// The calculation items of an instance as its summary makes them: the weight and
 // surface area summed from its steel rows and its accessories', and its own calculation
 // row with the accessories' exposed areas folded in, each with its formula. Its rows
 // read the formulas here, so the instances summed alike share one text of each.
 struct ItemSummary {
-    // What the sums depend on: the multiplier of the item's rows, whether it keeps its
-    // own calculation row, and each accessory's rows (null when it billed none) with
+    // What the sums depend on: the multiplier of the instance's rows, whether it keeps
+    // its own calculation row, and each accessory's rows (null when it billed none) with
     // their multiplier.
     struct Basis {
         int multiplier = 1;
         bool keepsCalcRow = false;
         std::vector<std::pair<const NodeRows*, int>> accessories;
-        bool operator==(const Basis&) const = default;
+        bool Matches(int otherMultiplier, bool otherKeepsCalcRow, std::span<const AccessoryBill> others) const;
     };
 
     Basis basis;
@@ -104,82 +106,8 @@ struct NodeRows {
     // The sum of the steel rows as billed with the multiplier asked for last: the
     // instances of a component mostly stand for the same pieces.
     mutable std::optional<std::pair<int, SteelSum>> lastSum;
-    // The summary of the instance summed last: the next one summed alike shares it.
-    mutable std::shared_ptr<const ItemSummary> lastSummary;
 };
 
-// One accessory (a connection part filed under its member) of an item.
-class CAccCom {
-public:
-    // name and handle outlive the accessory.
-    CAccCom(CComItem& owner, const CString& name, const CString& handle, std::pmr::memory_resource* pool);
-
-    // Takes the rows once, from the first accessory component of the name.
-    void Gather(const NodeRows& rows, int multiplier);
-    // The sum of its steel rows.
-    const SteelSum& SteelRowsSum(SteelSum& scratch) const;
-
-    const CString& Name() const { return *name_; }
-    bool IsGathered() const { return gathered_; }
-    // What its rows were billed from (null before they are) and with which multiplier.
-    const NodeRows* Source() const { return source_; }
-    int Multiplier() const { return multiplier_; }
-    const RowLists& Rows() const { return rows_; }
-    RowLists& Rows() { return rows_; }
-
-private:
-    CComItem& owner_;
-    const CString* name_;
-    const CString* handle_;
-    RowLists rows_;
-    const NodeRows* source_ = nullptr;  // what its rows were billed from, with multiplier_
-    int multiplier_ = 1;
-    bool gathered_ = false;
-};
-
-class SHEETASSIST_EXPORT CComItem {
-public:
-    // The texts, and kindRules when given (it serves the rules of the item's kind),
-    // outlive the item; its lists are kept in pool, which outlives it too.
-    CComItem(const InstanceTexts& texts, KindRulesBook* kindRules, std::pmr::memory_resource* pool)
-        : texts_(texts), kindRules_(kindRules), rows_(pool), accessories_(pool) {}
-    // Its rows read its texts where they are.
-    CComItem(CComItem&&) = delete;
-    CComItem& operator=(CComItem&&) = delete;
-
-    // Room for the accessories about to be added: they are held by value.
-    void ReserveAccessories(std::size_t count) { accessories_.reserve(count); }
-    // Accessories are all added before the item gathers its rows, which point at them;
-    // name and handle outlive the item.
-    void AddAccessory(const CString& name, const CString& handle);
-    // Bills the rows of its component's node, each standing for multiplier times its
-    // pieces; the rows of accessories no instance billed yet are read with casts.
-    void Gather(std::shared_ptr<NodeRows> rows, int multiplier, TreeCasts& casts);
-    // Appends the item's rows of the kind (its accessories' after its own); the
-    // calculation items are summed up on their first collection.
-    void Collect(int rowKind, std::vector<const IRecordItem*>& out);
-
-    const InstanceTexts& Texts() const { return texts_; }
-
-private:
-    void Summarise();
-    ItemSummary::Basis SummaryBasis() const;
-    std::shared_ptr<const ItemSummary> Summed(ItemSummary::Basis basis) const;
-
-    InstanceTexts texts_;
-    KindRulesBook* kindRules_;
-    std::shared_ptr<NodeRows> source_;  // the values the rows point at
-    int multiplier_ = 1;                 // the multiplier they were billed with
-    RowLists rows_;
-    std::pmr::vector<CAccCom> accessories_;
-    bool summarised_ = false;
-    std::shared_ptr<const ItemSummary> summary_;  // the texts its calculation rows read
-};
-
-// The items of a query node, in the order they were made. The items and the lists they
-// hold are made in one pool that is given back whole with the list: a building has tens
-// of thousands of items, each with several lists, and making and freeing every list on
-// the heap cost more than filling it.
 // What the instances of one component read their texts from: the size text and identity
 // of the component, and the entries of its instance lists (each instance's
 // own followed by its accessories'), read where the component keeps them or, for a
@@ -194,6 +122,70 @@ struct ComponentLists {
     std::deque<CString> attNames;
 };
 
+// The items of one component below a queried place: what its instances share, read
+// once (its instance lists, the rows below its node and below each accessory, the
+// summaries of instances summed alike), and each instance's texts, multiplier and
+// accessories. The rows of every instance lie in one list per kind, in the order they
+// are collected (an instance's own rows, then its accessories' in its order, instance
+// after instance): collecting them reads one list, and a merged component of a
+// thousand instances makes three lists, not thousands.
+class SHEETASSIST_EXPORT ComponentItems {
+public:
+    // lists are read by the instances; kindRules (when given) outlives the items; the
+    // row lists are kept in pool, which outlives them too. Room for instances.
+    ComponentItems(std::unique_ptr<ComponentLists> lists, std::size_t instances, KindRulesBook* kindRules,
+                   std::pmr::memory_resource* pool);
+    ComponentItems(const ComponentItems&) = delete;
+    ComponentItems& operator=(const ComponentItems&) = delete;
+
+    ComponentLists& Lists() { return *lists_; }
+    // The rows below the component's node, read once for all instances.
+    NodeRows& Rows() { return rows_; }
+    // Adds an instance and bills its rows (its accessories', named and handled as
+    // given, read with casts when no instance billed them yet), each standing for
+    // multiplier times its pieces. At most the instances room was made for.
+    void AddInstance(const InstanceTexts& texts, int multiplier, std::span<const AccessoryBill> accessories,
+                     TreeCasts& casts);
+    // Appends the rows of the kind of every instance; the calculation items are summed
+    // up on their first collection.
+    void Collect(int rowKind, std::vector<const IRecordItem*>& out);
+    std::size_t InstanceCount() const { return instances_.size(); }
+
+private:
+    // What one instance bills, besides its rows.
+    struct Instance {
+        InstanceTexts texts;  // its rows point here
+        int multiplier;
+        std::uint32_t firstAccessory;  // into accessories_
+        std::uint32_t accessoryCount;
+    };
+
+    void BillAccessory(const Instance& instance, AccessoryBill& accessory, TreeCasts& casts);
+    std::span<const AccessoryBill> AccessoriesOf(const Instance& instance) const;
+    // Makes the calculation rows of every instance on the first call; tells the
+    // instances whose calculation rows are out of order at every call.
+    void SummariseOnce();
+    void SummariseInstance(const Instance& instance, const KindRules& rules);
+    const ItemSummary& SummaryOf(const Instance& instance, bool keepsCalcRow);
+    ItemSummary Summed(const Instance& instance, bool keepsCalcRow) const;
+
+    std::unique_ptr<ComponentLists> lists_;
+    KindRulesBook* kindRules_;
+    NodeRows rows_;
+    std::vector<Instance> instances_;  // never grows past its room: rows point in
+    std::vector<AccessoryBill> accessories_;
+    std::pmr::vector<CSteelItem> steel_;
+    std::pmr::vector<CBoltItem> bolt_;
+    std::pmr::vector<CCalItem> calc_;
+    bool summarised_ = false;
+    int misfiled_ = 0;  // instances whose calculation rows are out of order: told at every collection
+    std::deque<ItemSummary> summaries_;  // the calculation rows read their formulas here
+    const ItemSummary* lastSummary_ = nullptr;  // the next instance summed alike shares it
+};
+
+// The items of a query node: the items of each component below it in the order they
+// were made. Their row lists are made in one pool that is given back whole with the
+// list: a building has tens of thousands of rows.
 class SHEETASSIST_EXPORT CComItemList {
 public:
     CComItemList() = default;
@@ -201,18 +193,19 @@ public:
     CComItemList& operator=(const CComItemList&) = delete;
     ~CComItemList();
 
-    // Keeps a component's lists as long as the items that read them.
-    ComponentLists& AddComponent(std::unique_ptr<ComponentLists> lists);
-    CComItem& Add(const InstanceTexts& texts, KindRulesBook* kindRules);
+    // The items of a component of that many instances, reading its lists.
+    ComponentItems& AddComponent(std::unique_ptr<ComponentLists> lists, std::size_t instances,
+                                 KindRulesBook* kindRules);
+    // Appends the rows of the kind of every item, component after component.
+    void Collect(int rowKind, std::vector<const IRecordItem*>& out);
 
-    bool empty() const { return items_.empty(); }
-    std::size_t size() const { return items_.size(); }
-    const std::vector<CComItem*>& Items() const { return items_; }
+    // Whether it holds no instance, and how many it holds.
+    bool empty() const { return size() == 0; }
+    std::size_t size() const;
 
 private:
-    std::vector<std::unique_ptr<ComponentLists>> components_;
     std::pmr::monotonic_buffer_resource pool_;
-    std::vector<CComItem*> items_;
+    std::vector<ComponentItems*> components_;
 };
 
 // Makes the items of one component: one per instance, together standing for

@@ -2,8 +2,11 @@
 // its own steel rows and its accessories', and its exposed area with the accessories'
 // folded in, each with the formula that shows how it was summed.
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,39 +42,50 @@ CString Term(double value, int multiplier) {
     return multiplier == 1 ? text : text + "*" + pv::mfc::IntegerText(multiplier);
 }
 
-SteelSum SumSteelRows(const std::pmr::vector<CSteelItem>& rows) {
+constexpr const char* kMisfiledCalcItems = "计算项目统计错误!";
+
+// The sum of the steel rows read for a node (none without rows), each standing for
+// multiplier times its pieces.
+SteelSum SumSteelRows(const NodeRows* rows, int multiplier) {
     SteelSum sum;
+    if (!rows || rows->steel.empty()) {
+        sum.weightText = Term(0, 1);
+        sum.areaText = Term(0, 1);
+        return sum;
+    }
+    const auto& steel = rows->steel;
+    const int firstPieces = multiplier * steel.front().pieces;
     bool onePieceCount = true;
     double weightOfOne = 0;
     double areaOfOne = 0;
-    for (const auto& row : rows) {
-        onePieceCount = onePieceCount && row.Multiplier() == rows.front().Multiplier();
-        weightOfOne += row.Weight();
-        areaOfOne += row.Area();
-        sum.weight += row.Weight() * row.Multiplier();
-        sum.area += row.Area() * row.Multiplier();
+    for (const auto& row : steel) {
+        const int pieces = multiplier * row.pieces;
+        onePieceCount = onePieceCount && pieces == firstPieces;
+        weightOfOne += row.values.weight;
+        areaOfOne += row.values.area;
+        sum.weight += row.values.weight * pieces;
+        sum.area += row.values.area * pieces;
     }
     if (onePieceCount) {
-        const int multiplier = rows.empty() ? 1 : rows.front().Multiplier();
-        sum.weightText = Term(weightOfOne, multiplier);
-        sum.areaText = Term(areaOfOne, multiplier);
+        sum.weightText = Term(weightOfOne, firstPieces);
+        sum.areaText = Term(areaOfOne, firstPieces);
         return sum;
     }
-    for (const auto& row : rows) {
+    for (const auto& row : steel) {
+        const int pieces = multiplier * row.pieces;
         const CString separator = sum.weightText.IsEmpty() ? "" : "+";
-        sum.weightText += separator + Term(row.Weight(), row.Multiplier());
-        sum.areaText += separator + Term(row.Area(), row.Multiplier());
+        sum.weightText += separator + Term(row.values.weight, pieces);
+        sum.areaText += separator + Term(row.values.area, pieces);
     }
     return sum;
 }
 
-// The sum of rows billed from source with multiplier (rows of their own when there is
-// no source): equal for every instance billed from source with that multiplier.
-const SteelSum& SummedRows(const NodeRows* source, int multiplier, const std::pmr::vector<CSteelItem>& rows,
-                           SteelSum& scratch) {
-    if (!source) return scratch = SumSteelRows(rows);
-    std::optional<std::pair<int, SteelSum>>& last = source->lastSum;
-    if (!last || last->first != multiplier) last.emplace(multiplier, SumSteelRows(rows));
+// The sum of the rows read for a node (none without rows) as billed with multiplier:
+// equal for every instance billed from them with that multiplier.
+const SteelSum& SummedRows(const NodeRows* rows, int multiplier, SteelSum& scratch) {
+    if (!rows) return scratch = SumSteelRows(nullptr, multiplier);
+    std::optional<std::pair<int, SteelSum>>& last = rows->lastSum;
+    if (!last || last->first != multiplier) last.emplace(multiplier, SumSteelRows(rows, multiplier));
     return last->second;
 }
 
@@ -84,10 +98,6 @@ CString TimesPieces(const CString& formula, int multiplier) {
 }
 
 }  // namespace
-
-const SteelSum& CAccCom::SteelRowsSum(SteelSum& scratch) const {
-    return SummedRows(source_, multiplier_, rows_.steel, scratch);
-}
 
 KindRules::KindRules(const CString& kindPath) : everyItem_(kindPath.IsEmpty()) {
     if (!everyItem_) {
@@ -113,91 +123,113 @@ const KindRules& KindRulesBook::Of(std::string_view kindPath) {
                                  : rules_.try_emplace(std::string(kindPath), CString(kindPath)).first->second;
 }
 
-ItemSummary::Basis CComItem::SummaryBasis() const {
-    ItemSummary::Basis basis{multiplier_, rows_.calc.size() == 1, {}};
-    basis.accessories.reserve(accessories_.size());
-    for (const CAccCom& accessory : accessories_) basis.accessories.emplace_back(accessory.Source(), accessory.Multiplier());
-    return basis;
+bool ItemSummary::Basis::Matches(int otherMultiplier, bool otherKeepsCalcRow,
+                                 std::span<const AccessoryBill> others) const {
+    if (multiplier != otherMultiplier || keepsCalcRow != otherKeepsCalcRow || accessories.size() != others.size())
+        return false;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (accessories[i].first != others[i].source || accessories[i].second != others[i].multiplier) return false;
+    }
+    return true;
 }
 
-std::shared_ptr<const ItemSummary> CComItem::Summed(ItemSummary::Basis basis) const {
-    auto summary = std::make_shared<ItemSummary>();
+ItemSummary ComponentItems::Summed(const Instance& instance, bool keepsCalcRow) const {
+    ItemSummary summary;
     SteelSum scratch;
-    const SteelSum& own = SummedRows(source_.get(), multiplier_, rows_.steel, scratch);
-    summary->weight = own.weight;
-    summary->area = own.area;
-    summary->weightFormula = own.weightText;
-    summary->areaFormula = own.areaText;
+    const SteelSum& own = SummedRows(&rows_, instance.multiplier, scratch);
+    summary.weight = own.weight;
+    summary.area = own.area;
+    summary.weightFormula = own.weightText;
+    summary.areaFormula = own.areaText;
     double exposed = 0;
     CString exposedFormula;
-    for (const CAccCom& accessory : accessories_) {
-        const SteelSum& part = accessory.SteelRowsSum(scratch);
-        summary->weight += part.weight;
-        summary->area += part.area;
-        (summary->weightFormula += '+') += part.weightText;
-        (summary->areaFormula += '+') += part.areaText;
-        for (const auto& row : accessory.Rows().calc) {
-            if (row.ItemName() != kExposedArea) continue;
-            exposed += row.Quantity() * row.Multiplier();
-            if (!row.Formula().IsEmpty()) exposedFormula += " + " + TimesPieces(row.Formula(), row.Multiplier());
+    const std::span<const AccessoryBill> accessories = AccessoriesOf(instance);
+    summary.basis = {instance.multiplier, keepsCalcRow, {}};
+    summary.basis.accessories.reserve(accessories.size());
+    for (const AccessoryBill& accessory : accessories) {
+        summary.basis.accessories.emplace_back(accessory.source, accessory.multiplier);
+        const SteelSum& part = SummedRows(accessory.source, accessory.multiplier, scratch);
+        summary.weight += part.weight;
+        summary.area += part.area;
+        (summary.weightFormula += '+') += part.weightText;
+        (summary.areaFormula += '+') += part.areaText;
+        if (!accessory.source) continue;
+        for (const auto& row : accessory.source->calc) {
+            if (row.itemName != kExposedArea) continue;
+            const int pieces = accessory.multiplier * row.pieces;
+            exposed += row.quantity * pieces;
+            if (!row.formula.IsEmpty()) exposedFormula += " + " + TimesPieces(row.formula, pieces);
         }
     }
-    if (basis.keepsCalcRow) {
-        const CCalItem& row = rows_.calc.front();
-        summary->calcFormula = TimesPieces(row.Formula(), row.Multiplier()) + exposedFormula;
-        summary->calcQuantity = row.Quantity() * row.Multiplier() + exposed;
+    if (keepsCalcRow) {
+        const NodeRows::CalcRow& row = rows_.calc.front();
+        const int pieces = instance.multiplier * row.pieces;
+        summary.calcFormula = TimesPieces(row.formula, pieces) + exposedFormula;
+        summary.calcQuantity = row.quantity * pieces + exposed;
     }
-    summary->basis = std::move(basis);
     return summary;
 }
 
-void CComItem::Summarise() {
-    // The kind path: the attribute name up to its last backslash.
-    const std::string_view attName = texts_.attName->view();
-    const std::size_t lastBackslash = attName.rfind('\\');
-    const std::string_view kindPath = lastBackslash == std::string_view::npos ? std::string_view() : attName.substr(0, lastBackslash);
-    std::optional<KindRules> ownRules;
-    const KindRules& rules = kindRules_ ? kindRules_->Of(kindPath) : ownRules.emplace(CString(kindPath));
-    if (!rules.CalculatesExposedArea()) rows_.calc.clear();
-    if (rows_.calc.size() > 1) {
-        ReportTreeProblem("计算项目统计错误!");
-        return;
-    }
-
+const ItemSummary& ComponentItems::SummaryOf(const Instance& instance, bool keepsCalcRow) {
     // The instances of a component billed alike sum to the same figures and formulas:
     // the summary made for the one before serves when it was made on the same basis.
-    ItemSummary::Basis basis = SummaryBasis();
-    if (source_ && source_->lastSummary && source_->lastSummary->basis == basis) {
-        summary_ = source_->lastSummary;
-    } else {
-        summary_ = Summed(std::move(basis));
-        if (source_) source_->lastSummary = summary_;
+    if (!lastSummary_ || !lastSummary_->basis.Matches(instance.multiplier, keepsCalcRow, AccessoriesOf(instance)))
+        lastSummary_ = &summaries_.emplace_back(Summed(instance, keepsCalcRow));
+    return *lastSummary_;
+}
+
+void ComponentItems::SummariseInstance(const Instance& instance, const KindRules& rules) {
+    const InstanceTexts& texts = instance.texts;
+    // The own exposed-area rows are billed only where the kind calculates them.
+    const std::size_t ownCalcRows = rules.CalculatesExposedArea() ? rows_.calc.size() : 0;
+    if (ownCalcRows > 1) {
+        ReportTreeProblem(kMisfiledCalcItems);
+        ++misfiled_;
+        for (const NodeRows::CalcRow& row : rows_.calc)
+            calc_.emplace_back(texts, *texts.handle, row.itemName, row.formula, row.unit, row.quantity,
+                               instance.multiplier * row.pieces);
+        return;
     }
-    const ItemSummary& summary = *summary_;
-    if (rows_.calc.size() == 1) {
-        CCalItem& row = rows_.calc.front();
-        row.SetFormula(summary.calcFormula);
-        row.SetQuantity(summary.calcQuantity);
-        row.SetMultiplier(1);
+    const ItemSummary& summary = SummaryOf(instance, ownCalcRows == 1);
+    // The sums go before the exposed area.
+    if (rules.CalculatesWeight()) {
+        const SummedItem& item = WeightItem();
+        calc_.emplace_back(texts, *texts.handle, item.name, summary.weightFormula, item.unit, summary.weight, 1);
     }
-    // The sums go before the exposed area: the list is made anew at its final size, as
-    // a building has tens of thousands of items.
-    const bool sumsArea = rules.CalculatesSurfaceArea();
-    const bool sumsWeight = rules.CalculatesWeight();
-    if (sumsArea || sumsWeight) {
-        std::pmr::vector<CCalItem> calc(rows_.calc.get_allocator());
-        calc.reserve(rows_.calc.size() + (sumsArea ? 1 : 0) + (sumsWeight ? 1 : 0));
-        const SummedItem& weightItem = WeightItem();
-        const SummedItem& areaItem = SurfaceAreaItem();
-        if (sumsWeight)
-            calc.emplace_back(texts_, *texts_.handle, weightItem.name, summary.weightFormula, weightItem.unit,
-                              summary.weight, 1);
-        if (sumsArea)
-            calc.emplace_back(texts_, *texts_.handle, areaItem.name, summary.areaFormula, areaItem.unit, summary.area, 1);
-        for (CCalItem& row : rows_.calc) calc.push_back(std::move(row));
-        rows_.calc = std::move(calc);
+    if (rules.CalculatesSurfaceArea()) {
+        const SummedItem& item = SurfaceAreaItem();
+        calc_.emplace_back(texts, *texts.handle, item.name, summary.areaFormula, item.unit, summary.area, 1);
+    }
+    if (ownCalcRows == 1) {
+        const NodeRows::CalcRow& row = rows_.calc.front();
+        calc_.emplace_back(texts, *texts.handle, row.itemName, summary.calcFormula, row.unit, summary.calcQuantity, 1);
+    }
+}
+
+void ComponentItems::SummariseOnce() {
+    if (summarised_) {
+        for (int k = 0; k < misfiled_; ++k) ReportTreeProblem(kMisfiledCalcItems);
+        return;
     }
     summarised_ = true;
+    calc_.reserve(instances_.size() * std::max<std::size_t>(rows_.calc.size(), 3));
+    // The rules of an instance's kind, looked up again only for another name: the
+    // instances of a component mostly share one.
+    const CString* lastName = nullptr;
+    std::optional<KindRules> ownRules;
+    const KindRules* rules = nullptr;
+    for (const Instance& instance : instances_) {
+        if (instance.texts.attName != lastName) {
+            lastName = instance.texts.attName;
+            // The kind path: the attribute name up to its last backslash.
+            const std::string_view attName = lastName->view();
+            const std::size_t lastBackslash = attName.rfind('\\');
+            const std::string_view kindPath =
+                lastBackslash == std::string_view::npos ? std::string_view() : attName.substr(0, lastBackslash);
+            rules = kindRules_ ? &kindRules_->Of(kindPath) : &ownRules.emplace(CString(kindPath));
+        }
+        SummariseInstance(instance, *rules);
+    }
 }
 
 }  // namespace sheetassist

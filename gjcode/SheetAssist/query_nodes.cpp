@@ -78,7 +78,7 @@ void CMetaQueryNode::Walk(const MEMBERMODEL::IObBase& object, int multiplier) {
 }
 
 void CMetaQueryNode::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
-    for (CComItem* item : items_.Items()) item->Collect(rowKind, out);
+    items_.Collect(rowKind, out);
 }
 
 }  // namespace sheetassist

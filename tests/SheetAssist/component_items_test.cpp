@@ -10,13 +10,12 @@
 namespace pv::test {
 namespace {
 
-using sheetassist::CComItem;
 using Fields = std::vector<std::string>;
 
 // The field texts of the items' rows of a kind.
-std::vector<Fields> RowsOf(const sheetassist::CComItemList& items, int rowKind) {
+std::vector<Fields> RowsOf(sheetassist::CComItemList& items, int rowKind) {
     std::vector<const IRecordItem*> rows;
-    for (CComItem* item : items.Items()) item->Collect(rowKind, rows);
+    items.Collect(rowKind, rows);
     std::vector<Fields> result;
     for (const IRecordItem* row : rows) {
         CStringArray texts;
@@ -81,7 +80,7 @@ TEST(SheetAssistItems, ShortInstanceListsAreReportedAndTheComponentSkipped) {
 }
 
 // Calculation items as (item, formula, quantity).
-std::vector<Fields> CalcItems(const sheetassist::CComItemList& items) {
+std::vector<Fields> CalcItems(sheetassist::CComItemList& items) {
     std::vector<Fields> result;
     for (const Fields& f : RowsOf(items, 0)) result.push_back({f[3], f[8], f[10]});
     return result;
@@ -175,6 +174,41 @@ TEST(SheetAssistItems, InstancesSummedAlikeAndUnlikeEachShowTheirOwnFormulas) {
     expected.insert(expected.end(), twoPieces.begin(), twoPieces.end());
     expected.insert(expected.end(), onePiece.begin(), onePiece.end());
     EXPECT_EQ(CalcItems(*ItemsOf(beam)), expected);
+}
+
+TEST(SheetAssistItems, AnAccessoryBillsTheFirstComponentOfItsNameOrNothing) {
+    // Two accessory components named ZJ1 lie below the member: the accessory ZJ1 bills
+    // the first one's rows; the accessory ZJ9 finds none and adds nothing to the sums.
+    FakeComponent column(PV_PICCOM, "GZ1", {"c1", "n1", "m1"}, {1}, {"ZJ1", "ZJ9"});
+    column.Add<FakeSteel>(10.0);
+    auto& first = column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n1"}, std::vector<unsigned>{1});
+    first.Add<FakeSteel>(2.0);
+    auto& second = column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n2"}, std::vector<unsigned>{1});
+    second.Add<FakeSteel>(7.0);
+    const auto items = ItemsOf(column);
+    EXPECT_EQ(CalcItems(*items), (std::vector<Fields>{{"重量", "10.000+2.000+0.000", "12.000"},
+                                                     {"外表面积", "1.000+0.200+0.000", "1.200"}}));
+    std::vector<Fields> steel;
+    for (const Fields& f : RowsOf(*items, 1)) steel.push_back({f[14], f[17], f[18]});
+    EXPECT_EQ(steel, (std::vector<Fields>{{"10.000", "c1", ""}, {"2.000", "n1", "ZJ1"}}));
+}
+
+TEST(SheetAssistItems, CalculationRowsOutOfOrderAreToldAtEveryCollectionAndHandedOutAsTheyStand) {
+    ui::RecordingMessageSink sink;
+    ui::ScopedMessageSink scoped(sink);
+    // Two exposed-area rows below one member: no sums for either instance, each told.
+    FakeComponent beam(PV_PICCOM, "GL1", {"b1", "b2"}, {1, 2});
+    beam.Add<FakeSteel>(10.0);
+    beam.Add<FakeCalcItem>("外露面积", 1.5, "a");
+    beam.Add<FakeCalcItem>("外露面积", 0.5, "b");
+    const auto items = ItemsOf(beam);
+    const std::vector<Fields> asTheyStand{{"外露面积", "a", "1.500"}, {"外露面积", "b", "0.500"},
+                                          {"外露面积", "a", "3.000"}, {"外露面积", "b", "1.000"}};
+    EXPECT_EQ(CalcItems(*items), asTheyStand);
+    EXPECT_EQ(sink.Texts().size(), 2u);
+    EXPECT_EQ(CalcItems(*items), asTheyStand);
+    ASSERT_EQ(sink.Texts().size(), 4u);
+    EXPECT_NE(sink.Texts()[3].find("计算项目统计错误"), std::string::npos);
 }
 
 }  // namespace

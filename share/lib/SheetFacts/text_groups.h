@@ -40,8 +40,8 @@ public:
         // The records of an instance take turns among a few groups (one per item), and
         // the next instance of the component mostly repeats them.
         for (const std::uint32_t group : recent_)
-            if (group != kEmpty && groups_[group] == places) return group;
-        const std::uint32_t group = Find(places);
+            if (group != kEmpty && Same(groups_[group], places)) return group;
+        const std::uint32_t group = Find(places, HashOf(places));
         recent_[nextRecent_++ % recent_.size()] = group;
         return group;
     }
@@ -51,13 +51,12 @@ public:
 private:
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
-    std::uint32_t Find(const Places& places) {
-        const std::size_t hash = HashOf(places);
+    std::uint32_t Find(const Places& places, std::size_t hash) {
         const std::size_t mask = slots_.size() - 1;
         std::size_t at = hash & mask;
         for (; slots_[at] != kEmpty; at = (at + 1) & mask) {
             const std::uint32_t group = slots_[at];
-            if (hashes_[group] == hash && groups_[group] == places) return group;
+            if (hashes_[group] == hash && Same(groups_[group], places)) return group;
         }
         const auto group = static_cast<std::uint32_t>(groups_.size());
         groups_.push_back(places);
@@ -65,6 +64,16 @@ private:
         slots_[at] = group;
         if (2 * groups_.size() > slots_.size()) GrowSlots(slots_, hashes_, kEmpty);
         return group;
+    }
+
+    // Compared place by place in line, from the last: the library's compare of the
+    // arrays is a call for a few dozen bytes, and the groups an instance's records take
+    // turns among differ in their last places (the item, the part's figures, the
+    // position), where the first ones (floor and classes) are mostly the same.
+    static bool Same(const Places& a, const Places& b) {
+        for (std::size_t i = N; i-- > 0;)
+            if (a[i] != b[i]) return false;
+        return true;
     }
 
     static std::size_t HashOf(const Places& places) {
