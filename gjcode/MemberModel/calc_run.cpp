@@ -13,6 +13,7 @@
 #include "factory.h"
 #include "handle_table.h"
 #include "model_root.h"
+#include "owed_copies.h"
 #include "pic_component.h"
 #include "rows.h"
 #include "structure.h"
@@ -72,6 +73,7 @@ CPicCom2* FindEarlierResult(const CString& handle, const CString& classGUID, int
     const auto qualifies = [&](const CPicCom2& pic) {
         return pic.GetHandle() == handle && pic.GetCount() < 2 && &pic != target && pic.GetKind() == kind;
     };
+    owed_copies::MakeFor(handle);
     CPicCom2* found = nullptr;
     for (CPicCom2* pic : pic_handle_index::Candidates(handle)) {
         if (!qualifies(*pic) || !CMyTop::IsInTree(pic, true) || !IsOfClass(*pic, classGUID)) continue;
@@ -188,6 +190,32 @@ private:
     std::vector<std::string_view> texts_;
 };
 
+// A copy owed for handle that a look-up of handle would find alone is dropped unmade:
+// made, found, split (it shows one instance), stripped of parts (it holds none) and of
+// its calculated rows (it holds only those), it would go whole.
+bool DropOwedAlone(const CString& handle) {
+    CComposite* holder = nullptr;
+    std::size_t slot = 0;
+    if (!owed_copies::OwedOnce(handle, holder, slot)) return false;
+    const auto answers = [&handle](const CPvStlbarBase* node) {
+        const auto* pic = dynamic_cast<const CPicCom2*>(node);
+        return pic && pic->AnswersTo(handle);
+    };
+    if (CPvStlbarBase* current = CMyTop::GetCurrent(); current && (answers(current) || answers(current->GetParent())))
+        return false;
+    bool elsewhere = false;
+    pic_handle_index::ForEachCandidate(handle, [&](CPicCom2* pic) {
+        CPicCom2* main = pic->GetKind() == 8 ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
+        for (CPicCom2* candidate : {pic, main}) {
+            if (candidate && candidate->AnswersTo(handle) && CMyTop::IsInTree(candidate, true)) elsewhere = true;
+        }
+        return !elsewhere;
+    });
+    if (elsewhere) return false;
+    holder->DropOwed(slot);
+    return true;
+}
+
 void AppendUserRows(CPicCom2& component, const std::vector<CPvStlbarBase*>& rows) {
     for (CPvStlbarBase* row : rows) {
         row->SetTag(0);
@@ -283,6 +311,7 @@ bool CFaceUser::DelPicComponentByInsGUID(const CString& handle, bool withAccesso
 }
 
 bool CFaceUser::DelPicComponentReleasingAccessories(const CString& handle, CStringArray& released) {
+    if (DropOwedAlone(handle)) return true;
     auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* node = holder->SplitOut(handle);
@@ -348,10 +377,15 @@ KindsCleared ClearKindsOnce(const CStringArray& kindPaths, const KeptHandles& ke
             CDWordArray ids;
             std::vector<CPvStlbarBase*> list;
             type->CollectByKind(5, ids, list);
-            // Every instance stands alone before its rows are judged.
+            // Every instance stands alone before its rows are judged; the copies of
+            // components whose objects all stay are owed, most to be dropped unmade
+            // when their objects are recalculated (DropOwedAlone).
+            const auto held = [&kept](const CString& handle) { return kept.Holds(handle); };
             for (size_t i = list.size(); i-- > 0;) {
+                auto* pic = static_cast<CPicCom2*>(list[i]);
+                if (pic->ExplodeOwing(held)) continue;
                 std::vector<CPvStlbarBase*> pieces;
-                static_cast<CPicCom2*>(list[i])->Explode(pieces);
+                pic->Explode(pieces);
                 list.insert(list.end(), pieces.begin(), pieces.end());
             }
             for (size_t i = list.size(); i-- > 0;) {

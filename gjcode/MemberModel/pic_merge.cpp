@@ -409,6 +409,7 @@ void CComposite::MergeAllSamePics() {
         }
         if (IsComponentKind(node->GetKind())) continue;
         if (auto* composite = dynamic_cast<CComposite*>(node)) {
+            composite->Settle();
             work.insert(work.end(), composite->children_.begin(), composite->children_.end());
         }
     }
