@@ -307,13 +307,13 @@ void CComposite::InsertChild(CPvStlbarBase* child, int index, CStringArray* rows
 
 void CComposite::InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int index) {
     // The index was worked out over the children with their copies made (each reader
-    // makes them first).
+    // makes them first; InsertAfter places a node without them).
     Settle();
     for (CPvStlbarBase* node : nodes) {
         if (node->GetID() == 0) node->SetID(CMyTop::NewId());
         node->SetParent(id_, this);
     }
-    const bool atEnd = index < 0 || index > GetChildCount() - 1;
+    const bool atEnd = index < 0 || index > static_cast<int>(children_.size()) - 1;
     if (!atEnd) {
         mergeIndex_.Inserted(nodes, index == 0 ? nullptr : children_[static_cast<size_t>(index - 1)],
                              *children_[static_cast<size_t>(index)]);

@@ -231,6 +231,9 @@ public:
              long idsFrom, long size);
     // The copy of slot is not made: its object is recalculated before anything saw it.
     void DropOwed(std::size_t slot);
+    // Inserts node right after after (a child): among the children that came after the
+    // copies were owed, it needs none of them made.
+    void InsertAfter(CPvStlbarBase* node, const CPvStlbarBase* after);
 
 protected:
     // Breadth-first search from this node, never below components unless asked.

@@ -86,19 +86,22 @@ std::size_t CExplosionMode::CopiesOwed() { return ByHandle().size(); }
 
 bool CComposite::Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen,
                      std::vector<std::unique_ptr<CSameDataPic>>& groups, long idsFrom, long size) {
-    if (owed_ && owed_->entryOf.find(source.GetID()) == owed_->entryOf.end()) Settle();
+    if (owed_) {
+        const auto listed = owed_->entryOf.find(source.GetID());
+        if (listed == owed_->entryOf.end() || !listed->second->present) Settle();
+    }
     if (!owed_) {
         auto owed = std::make_unique<OwedCopies>();
-        owed->order.reserve(children_.size());
         for (const CPvStlbarBase* child : children_) {
-            if (!owed->entryOf.emplace(child->GetID(), owed->order.size()).second) return false;
-            owed->order.push_back({child->GetID(), true, {}});
+            const auto entry = owed->order.insert(owed->order.end(), {child->GetID(), true, {}});
+            if (!owed->entryOf.emplace(child->GetID(), entry).second) return false;
         }
+        owed->present = owed->order.size();
         owed_ = std::move(owed);
     }
     const auto at = owed_->entryOf.find(source.GetID());
     if (at == owed_->entryOf.end()) return false;
-    OwedCopies::Entry& entry = owed_->order[at->second];
+    OwedCopies::Entry& entry = *at->second;
     const std::size_t from = owed_->sources.size();
     owed_->sources.push_back(std::move(frozen));
     owed_->sizes.push_back(size);
@@ -127,7 +130,32 @@ void CComposite::DropOwed(std::size_t slot) {
 
 void CComposite::OwedChildLeft(long id) {
     const auto at = owed_->entryOf.find(id);
-    if (at != owed_->entryOf.end()) owed_->order[at->second].present = false;
+    if (at == owed_->entryOf.end() || !at->second->present) return;
+    at->second->present = false;
+    --owed_->present;
+}
+
+// A node inserted right after a child that was there when the copies were owed stands
+// between it and its copies, as after the explosion: it takes the child's copies over.
+// One inserted after a later child stands among the later ones.
+void CComposite::InsertAfter(CPvStlbarBase* node, const CPvStlbarBase* after) {
+    const std::ptrdiff_t at = PositionOf(children_, after);
+    if (!owed_) {
+        InsertChild(node, static_cast<int>(at + 1), nullptr);
+        return;
+    }
+    const auto listed = owed_->entryOf.find(after->GetID());
+    const bool amongOwed = listed != owed_->entryOf.end() && listed->second->present;
+    // The insertion needs no copy made: the children it reads are where they were.
+    std::unique_ptr<OwedCopies> owed = std::move(owed_);
+    InsertChild(node, static_cast<int>(at + 1), nullptr);
+    owed_ = std::move(owed);
+    if (!amongOwed) return;
+    const auto entry = listed->second;
+    const auto added = owed_->order.insert(std::next(entry), {node->GetID(), true, std::move(entry->slots)});
+    entry->slots.clear();
+    owed_->entryOf[node->GetID()] = added;
+    ++owed_->present;
 }
 
 void CComposite::ForgetOwed() {
@@ -166,7 +194,7 @@ void CComposite::MakeOwedCopies() {
     }
     for (; next < children_.size(); ++next) {
         const auto at = owed->entryOf.find(children_[next]->GetID());
-        if (at != owed->entryOf.end() && owed->order[at->second].present) OutOfPlace(children_[next]->GetID());
+        if (at != owed->entryOf.end() && at->second->present) OutOfPlace(children_[next]->GetID());
         rebuilt.push_back(children_[next]);
     }
     children_.clear();

@@ -7,6 +7,7 @@
 // explosion would have put them, before anything reads its children.
 
 #include <cstddef>
+#include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,8 +27,9 @@ struct OwedCopies {
         std::size_t source = 0;
         bool dropped = false;
     };
-    // A child as the composite held it when the copies were owed, and the copies that
-    // stand right after it; present until it leaves the composite.
+    // A child as the composite held it when the copies were owed (or as it was inserted
+    // among those since), and the copies that stand right after it; present until it
+    // leaves the composite.
     struct Entry {
         long id = 0;
         bool present = true;
@@ -37,12 +39,15 @@ struct OwedCopies {
     OwedCopies();
     ~OwedCopies();
 
-    std::vector<Entry> order;
-    std::unordered_map<long, std::size_t> entryOf;
+    std::list<Entry> order;
+    std::unordered_map<long, std::list<Entry>::iterator> entryOf;
     std::vector<std::unique_ptr<CPicCom2>> sources;
     std::vector<long> sizes;
     std::vector<Slot> slots;
     std::size_t owed = 0;
+    // The entries still present: the composite's first children, in order; the copies
+    // go among them, and whatever stands after them came later.
+    std::size_t present = 0;
 };
 
 namespace owed_copies {

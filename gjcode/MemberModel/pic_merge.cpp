@@ -259,7 +259,7 @@ CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
     copy->ApplyGroup(*copy->groups_.front());
     if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
         copy->SetMerged(true);
-        parent->InsertChild(copy.release(), parent->IndexOfChild(this) + 1, nullptr);
+        parent->InsertAfter(copy.release(), this);
     }
     ApplyGroup(*groups_.front());
     SetMerged(false);

@@ -289,6 +289,7 @@ const OwedRunCase kOwedRuns[] = {
     {"a break half way", {}, 9, {}, {}, {}, -1, -1, false, false},
     {"a user row on one merged member", {}, -1, {7}, {}, {}, -1, -1, false, false},
     {"parts on merged members", {}, -1, {}, {2, 11}, {}, -1, -1, false, false},
+    {"parts on merged members, members of their data locked", {14, 17}, -1, {}, {2, 11}, {}, -1, -1, false, false},
     {"objects erased since", {}, -1, {}, {}, {5, 12}, -1, -1, false, false},
     {"a part filed on a member not reached", {}, -1, {}, {}, {}, 3, 14, false, false},
     {"read back, then read half way", {6}, 15, {7}, {10}, {}, -1, -1, true, true},
