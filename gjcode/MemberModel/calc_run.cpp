@@ -190,10 +190,10 @@ private:
     std::vector<std::string_view> texts_;
 };
 
-// A copy owed for handle that a look-up of handle would find alone is dropped unmade:
-// made, found, split (it shows one instance), stripped of parts (it holds none) and of
-// its calculated rows (it holds only those), it would go whole.
-bool DropOwedAlone(const CString& handle) {
+// A copy owed for handle that a look-up of handle would find alone is dropped: found,
+// split (it shows one instance), its parts released to their kinds (made for that) and
+// stripped of its calculated rows (all it holds), it would go whole.
+bool DropOwedAlone(const CString& handle, CStringArray& released) {
     CComposite* holder = nullptr;
     std::size_t slot = 0;
     if (!owed_copies::OwedOnce(handle, holder, slot)) return false;
@@ -212,7 +212,7 @@ bool DropOwedAlone(const CString& handle) {
         return !elsewhere;
     });
     if (elsewhere) return false;
-    holder->DropOwed(slot);
+    if (const std::unique_ptr<CPicCom2> copy = holder->TakeOwed(slot)) ReleaseAccessoriesOf(copy.get(), released);
     return true;
 }
 
@@ -311,7 +311,7 @@ bool CFaceUser::DelPicComponentByInsGUID(const CString& handle, bool withAccesso
 }
 
 bool CFaceUser::DelPicComponentReleasingAccessories(const CString& handle, CStringArray& released) {
-    if (DropOwedAlone(handle)) return true;
+    if (DropOwedAlone(handle, released)) return true;
     auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* node = holder->SplitOut(handle);
@@ -374,13 +374,14 @@ KindsCleared ClearKindsOnce(const CStringArray& kindPaths, const KeptHandles& ke
         for (INT_PTR k = 0; floor && k < kindPaths.GetSize(); ++k) {
             CComType* type = floor->FindTypeByGUID(ClassOfKey(KeyOfPath(kindPaths.GetAt(k))));
             if (!type) continue;
-            CDWordArray ids;
-            std::vector<CPvStlbarBase*> list;
-            type->CollectByKind(5, ids, list);
             // Every instance stands alone before its rows are judged; the copies of
             // components whose objects all stay are owed, most to be dropped unmade
-            // when their objects are recalculated (DropOwedAlone).
+            // when their objects are recalculated (DropOwedAlone), and those owed
+            // already (members with parts) are passed over as their objects stay.
             const auto held = [&kept](const CString& handle) { return kept.Holds(handle); };
+            CDWordArray ids;
+            std::vector<CPvStlbarBase*> list;
+            type->CollectHeld(5, ids, list, held);
             for (size_t i = list.size(); i-- > 0;) {
                 auto* pic = static_cast<CPicCom2*>(list[i]);
                 if (pic->ExplodeOwing(held)) continue;
@@ -430,11 +431,19 @@ bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray& kindPaths, const
     CDWordArray ids;
     std::vector<CPvStlbarBase*> gathered;
     CMyTop::GetBuilding()->CollectByKind(8, ids, gathered);
-    for (size_t i = gathered.size(); i-- > 0;) static_cast<CPicCom2*>(gathered[i])->Explode(gathered);
+    // A member whose instances and parts all stay in the run owes its copies: each is
+    // made when its member is recalculated, for its parts to be released.
+    const KeptHandles inRun(runHandles);
+    const auto held = [&inRun](const CString& handle) { return inRun.Holds(handle); };
+    for (size_t i = gathered.size(); i-- > 0;) {
+        auto* part = static_cast<CPicCom2*>(gathered[i]);
+        auto* main = dynamic_cast<CPicCom2*>(part->GetParent());
+        if (!kindPaths.IsEmpty() && main && main->ExplodeOwing(held)) continue;
+        part->Explode(gathered);
+    }
     if (kindPaths.IsEmpty()) return true;
     std::vector<CString> runKeys;
     for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) runKeys.push_back(KeyOfPath(kindPaths[k]));
-    const KeptHandles inRun(runHandles);
     for (CPvStlbarBase* node : gathered) {
         auto* part = static_cast<CPicCom2*>(node);
         if (std::find(runKeys.begin(), runKeys.end(), part->GetKeyText()) == runKeys.end()) continue;

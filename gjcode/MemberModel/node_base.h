@@ -229,8 +229,15 @@ public:
     // among the children as they stood when the copies were owed.
     bool Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen, std::vector<std::unique_ptr<CSameDataPic>>& groups,
              long idsFrom, long size);
-    // The copy of slot is not made: its object is recalculated before anything saw it.
-    void DropOwed(std::size_t slot);
+    // The copy of slot is no longer owed: its object is recalculated before anything saw
+    // it. A copy that holds parts is made (out of the tree, with its identifiers) for
+    // them to be released; any other is not.
+    std::unique_ptr<CPicCom2> TakeOwed(std::size_t slot);
+    // CollectByKind without making the copies owed here or in the type nodes below, when
+    // held answers yes for the handle of every one of them (a clean-up that passes over
+    // the components of those handles would pass over their copies too).
+    void CollectHeld(int kind, CDWordArray& ids, std::vector<CPvStlbarBase*>& nodes,
+                     const std::function<bool(const CString&)>& held);
     // Inserts node right after after (a child): among the children that came after the
     // copies were owed, it needs none of them made.
     void InsertAfter(CPvStlbarBase* node, const CPvStlbarBase* after);

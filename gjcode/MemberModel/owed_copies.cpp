@@ -44,6 +44,21 @@ void Forget(const CString& handle, const CComposite* holder, std::size_t slot) {
     }
 }
 
+// Every handle a copy answers to: its instance's and its parts'.
+template <class Visit>
+void ForEachHandle(const CSameDataPic& group, Visit visit) {
+    visit(group.self.handle);
+    for (const stuDataPic& entry : group.entries) visit(entry.handle);
+}
+
+void NoteGroup(const CSameDataPic& group, CComposite* holder, std::size_t slot) {
+    ForEachHandle(group, [&](const CString& handle) { ByHandle().emplace(handle.str(), Owing{holder, slot}); });
+}
+
+void ForgetGroup(const CSameDataPic& group, const CComposite* holder, std::size_t slot) {
+    ForEachHandle(group, [&](const CString& handle) { Forget(handle, holder, slot); });
+}
+
 // A copy would land elsewhere than the explosion put it: nothing may go on.
 [[noreturn]] void OutOfPlace(long id) {
     std::fprintf(stderr, "component tree: a deferred copy lost its place (child %ld)\n", id);
@@ -110,22 +125,46 @@ bool CComposite::Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen,
     const long n = static_cast<long>(groups.size()) + 1;
     for (long g = 1; g < n; ++g) {
         const std::size_t slot = owed_->slots.size();
-        const CString handle = groups[static_cast<std::size_t>(g - 1)]->self.handle;
         owed_->slots.push_back({std::move(groups[static_cast<std::size_t>(g - 1)]), idsFrom + (n - 1 - g) * size, from});
         entry.slots.push_back(slot);
-        ByHandle().emplace(handle.str(), Owing{this, slot});
+        NoteGroup(*owed_->slots.back().group, this, slot);
         ++owed_->owed;
     }
     return true;
 }
 
-void CComposite::DropOwed(std::size_t slot) {
-    if (!owed_ || slot >= owed_->slots.size() || owed_->slots[slot].dropped) return;
-    OwedCopies::Slot& dropped = owed_->slots[slot];
-    Forget(dropped.group->self.handle, this, slot);
-    dropped.dropped = true;
-    dropped.group.reset();
+std::unique_ptr<CPicCom2> CComposite::TakeOwed(std::size_t slot) {
+    std::unique_ptr<CPicCom2> made;
+    if (!owed_ || slot >= owed_->slots.size() || owed_->slots[slot].dropped) return made;
+    OwedCopies::Slot& taken = owed_->slots[slot];
+    ForgetGroup(*taken.group, this, slot);
+    const CPicCom2& frozen = *owed_->sources[taken.source];
+    if (frozen.ContainsKind(8))
+        made.reset(CPicCom2::OwedCopy(frozen, std::move(taken.group), taken.idsFrom, owed_->sizes[taken.source]));
+    taken.dropped = true;
+    taken.group.reset();
     if (--owed_->owed == 0) owed_.reset();
+    return made;
+}
+
+void CComposite::CollectHeld(int kind, CDWordArray& ids, std::vector<CPvStlbarBase*>& nodes,
+                             const std::function<bool(const CString&)>& held) {
+    if (owed_) {
+        for (const OwedCopies::Slot& slot : owed_->slots) {
+            if (slot.dropped || held(slot.group->self.handle)) continue;
+            Settle();
+            break;
+        }
+    }
+    CPvStlbarBase::CollectByKind(kind, ids, nodes);
+    for (CPvStlbarBase* child : children_) {
+        auto* composite = IsComponentKind(child->GetKind()) ? nullptr : dynamic_cast<CComposite*>(child);
+        if (composite) {
+            composite->CollectHeld(kind, ids, nodes, held);
+        } else {
+            child->CollectByKind(kind, ids, nodes);
+        }
+    }
 }
 
 void CComposite::OwedChildLeft(long id) {
@@ -162,7 +201,7 @@ void CComposite::ForgetOwed() {
     if (!owed_) return;
     const std::unique_ptr<OwedCopies> owed = std::move(owed_);
     for (std::size_t s = 0; s < owed->slots.size(); ++s) {
-        if (!owed->slots[s].dropped) Forget(owed->slots[s].group->self.handle, this, s);
+        if (!owed->slots[s].dropped) ForgetGroup(*owed->slots[s].group, this, s);
     }
 }
 
@@ -185,7 +224,7 @@ void CComposite::MakeOwedCopies() {
         for (std::size_t s : entry.slots) {
             OwedCopies::Slot& slot = owed->slots[s];
             if (slot.dropped) continue;
-            Forget(slot.group->self.handle, this, s);
+            ForgetGroup(*slot.group, this, s);
             CPicCom2* copy = CPicCom2::OwedCopy(*owed->sources[slot.source], std::move(slot.group), slot.idsFrom,
                                                 owed->sizes[slot.source]);
             rebuilt.push_back(copy);
@@ -227,13 +266,16 @@ long NodesBelow(const CComposite& node) {
 bool CPicCom2::ExplodeOwing(const std::function<bool(const CString&)>& held) {
     if (!owed_copies::Enabled() || kind_ != 5 || groups_.size() <= 1) return false;
     auto* parent = dynamic_cast<CComType*>(GetParent());
-    if (!parent || ContainsKind(8) || !OnlyCalculatedRows()) return false;
+    if (!parent || !OnlyCalculatedRows()) return false;
     for (const auto& group : groups_) {
-        if (!group->entries.empty() || !held(group->self.handle)) return false;
+        if (!held(group->self.handle)) return false;
+        // A part of an instance under the instance's own handle would answer its look-up.
+        for (const stuDataPic& entry : group->entries) {
+            if (!held(entry.handle) || entry.handle == group->self.handle) return false;
+        }
     }
     // Frozen as the explosion would have copied it: nothing it copies may change later.
-    std::unique_ptr<CPicCom2> frozen(new CPicCom2(*this, true, true, Regrouped{}));
-    frozen->parentId_ = -1;
+    std::unique_ptr<CPicCom2> frozen(FrozenCopy());
     const long size = 1 + NodesBelow(*this);
     const long idsFrom = CMyTop::ReserveIds(0);
     std::vector<std::unique_ptr<CSameDataPic>> further;
@@ -249,6 +291,17 @@ bool CPicCom2::ExplodeOwing(const std::function<bool(const CString&)>& held) {
     RebuildGroups();
     SetMerged(true);
     return true;
+}
+
+CPicCom2* CPicCom2::FrozenCopy() const {
+    auto* frozen = new CPicCom2(*this, true, false, Regrouped{});
+    frozen->parentId_ = -1;
+    for (const CPvStlbarBase* child : children_) {
+        CPvStlbarBase* made =
+            IsAccessory(child) ? static_cast<const CPicCom2*>(child)->FrozenCopy() : child->Clone(true, true);
+        if (made) frozen->CComposite::AddChild(made, nullptr);
+    }
+    return frozen;
 }
 
 CPicCom2* CPicCom2::OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size) {

@@ -156,14 +156,17 @@ public:
     // front of out in group order); false with at most one instance.
     bool Explode(std::vector<CPvStlbarBase*>& out);
     // Explode for a run over this component's kind, the copies owed to the parent
-    // instead of made (owed_copies.cpp): when the component holds no parts and no rows
-    // of the user's, hangs in a type node and held answers yes for every instance's
-    // handle (an object the run drops would take its copy's rows away). False, changing
+    // instead of made (owed_copies.cpp): when the component holds no rows of the user's,
+    // hangs in a type node and held answers yes for every handle of its instances and
+    // their parts (an object the run drops would change its copy first). False, changing
     // nothing, otherwise.
     bool ExplodeOwing(const std::function<bool(const CString&)>& held);
     // The copy an explosion owed of frozen for group, drawing its size identifiers from
     // idsFrom on as the explosion would have.
     static CPicCom2* OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size);
+    // A copy of the same identity, its parts' too, that no index lists: what an owed
+    // copy is made from.
+    CPicCom2* FrozenCopy() const;
     // Sorts the accessories of a one-instance component into their one order, then
     // merges it with an equal sibling.
     CPvStlbarBase* MergeIntoParent();
