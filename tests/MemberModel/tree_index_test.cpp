@@ -265,9 +265,11 @@ TEST_F(TreeIndexTest, LaterRunsMergeAsAWalkOverTheSiblingsWould) {
 
 // A later run over a kind of merged members whose explosion owes its copies writes the
 // bytes of one whose explosion makes them at once, through what may meet a copy still
-// owed: objects the walk leaves (locked), a break, members with a user row or a part
-// (made at once), objects erased since, a part filed on a member the walk has not
-// reached, the tree read back first and the kind read half way; then a second run.
+// owed: objects the walk leaves (locked), a break, a member with a user row (exploded at
+// once), members with a part (a copy made when its member is recalculated), objects
+// erased since, a part
+// filed on a member the walk has not reached, a locked member looked up half way, the
+// tree read back first and the kind read half way; then a second run.
 struct OwedRunCase {
     const char* what;
     std::vector<int> locked;
@@ -292,6 +294,7 @@ const OwedRunCase kOwedRuns[] = {
     {"parts on merged members, members of their data locked", {14, 17}, -1, {}, {2, 11}, {}, -1, -1, false, false},
     {"objects erased since", {}, -1, {}, {}, {5, 12}, -1, -1, false, false},
     {"a part filed on a member not reached", {}, -1, {}, {}, {}, 3, 14, false, false},
+    {"a locked member looked up half way, one like it after it locked", {10, 13}, -1, {}, {}, {}, -1, -1, false, true},
     {"read back, then read half way", {6}, 15, {7}, {10}, {}, -1, -1, true, true},
 };
 
@@ -333,7 +336,7 @@ std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std:
                 RunSteps({{"QX", members[static_cast<size_t>(walk.partFiledOn)].c_str(), "LB-3", 5}});
             if (walk.readHalfWay && i == kOwedMembers / 2) {
                 CStringArray steel, bolts, calc;
-                EXPECT_TRUE(CFaceUser::GetPicComponent(members[kOwedMembers - 2].c_str(), &steel, &bolts, &calc));
+                EXPECT_TRUE(CFaceUser::GetPicComponent(members[10].c_str(), &steel, &bolts, &calc));
                 EXPECT_EQ(FindNode(-5), nullptr);
             }
             CStringArray released;
