@@ -233,8 +233,6 @@ public:
     // it. A copy that holds parts is made (out of the tree, with its identifiers) for
     // them to be released; any other is not.
     std::unique_ptr<CPicCom2> TakeOwed(std::size_t slot);
-    // The copy of slot is made, where the explosion put it (a look-up of its handle).
-    void MakeOwed(std::size_t slot);
     // CollectByKind without making the copies owed here or in the type nodes below, when
     // held answers yes for the handle of every one of them (a clean-up that passes over
     // the components of those handles would pass over their copies too).

@@ -6,7 +6,6 @@
 #include "MemberModel/ExplosionMode.h"
 
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -80,9 +79,9 @@ void MakeFor(const CString& handle) {
     auto& byHandle = ByHandle();
     if (byHandle.empty()) return;
     auto [first, last] = byHandle.equal_range(handle.str());
-    std::vector<Owing> owing;
-    for (auto it = first; it != last; ++it) owing.push_back(it->second);
-    for (const Owing& copy : owing) copy.holder->MakeOwed(copy.slot);
+    std::vector<CComposite*> holders;
+    for (auto it = first; it != last; ++it) holders.push_back(it->second.holder);
+    for (CComposite* holder : holders) holder->Settle();
 }
 
 bool OwedOnce(const CString& handle, CComposite*& holder, std::size_t& slot) {
@@ -204,38 +203,6 @@ void CComposite::ForgetOwed() {
     for (std::size_t s = 0; s < owed->slots.size(); ++s) {
         if (!owed->slots[s].dropped) ForgetGroup(*owed->slots[s].group, this, s);
     }
-}
-
-// The copies owed before it in its entry stay owed before it, those after it after it:
-// it stands after the children present up to its entry, and is noted as one of them.
-void CComposite::MakeOwed(std::size_t slot) {
-    if (!owed_ || slot >= owed_->slots.size() || owed_->slots[slot].dropped) return;
-    std::size_t index = 0;
-    auto entry = owed_->order.begin();
-    std::vector<std::size_t>::iterator at;
-    for (; entry != owed_->order.end(); ++entry) {
-        if (entry->present) ++index;
-        at = std::find(entry->slots.begin(), entry->slots.end(), slot);
-        if (at != entry->slots.end()) break;
-    }
-    if (entry == owed_->order.end()) return;
-    OwedCopies::Slot& taken = owed_->slots[slot];
-    ForgetGroup(*taken.group, this, slot);
-    CPicCom2* copy =
-        CPicCom2::OwedCopy(*owed_->sources[taken.source], std::move(taken.group), taken.idsFrom, owed_->sizes[taken.source]);
-    taken.dropped = true;
-    std::vector<std::size_t> after(std::next(at), entry->slots.end());
-    entry->slots.erase(at, entry->slots.end());
-    const auto added = owed_->order.insert(std::next(entry), {copy->GetID(), true, std::move(after)});
-    owed_->entryOf[copy->GetID()] = added;
-    ++owed_->present;
-    --owed_->owed;
-    // The insertion needs no other copy made: the children it reads are where they were.
-    std::unique_ptr<OwedCopies> owed = std::move(owed_);
-    InsertChildren({copy}, static_cast<int>(index));
-    if (owed->owed > 0) owed_ = std::move(owed);
-    mergeIndex_.Drop();
-    id_lookup::Drop();
 }
 
 // The children as the explosion left them, less those that left since, then those

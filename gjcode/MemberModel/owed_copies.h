@@ -56,7 +56,7 @@ namespace owed_copies {
 // explosion that makes them at once).
 bool Enabled();
 void SetEnabled(bool enabled);
-// Every copy owed for handle is made now, in place.
+// Every copy owed to a composite that owes one for handle is made now.
 void MakeFor(const CString& handle);
 // The composite and slot of the one copy owed for handle; false when none or several.
 bool OwedOnce(const CString& handle, CComposite*& holder, std::size_t& slot);
