@@ -13,6 +13,7 @@
 #include "factory.h"
 #include "handle_table.h"
 #include "model_root.h"
+#include "owed_copies.h"
 #include "pic_component.h"
 #include "rows.h"
 #include "structure.h"
@@ -72,6 +73,7 @@ CPicCom2* FindEarlierResult(const CString& handle, const CString& classGUID, int
     const auto qualifies = [&](const CPicCom2& pic) {
         return pic.GetHandle() == handle && pic.GetCount() < 2 && &pic != target && pic.GetKind() == kind;
     };
+    owed_copies::MakeFor(handle);
     CPicCom2* found = nullptr;
     for (CPicCom2* pic : pic_handle_index::Candidates(handle)) {
         if (!qualifies(*pic) || !CMyTop::IsInTree(pic, true) || !IsOfClass(*pic, classGUID)) continue;
@@ -188,6 +190,32 @@ private:
     std::vector<std::string_view> texts_;
 };
 
+// A copy owed for handle that a look-up of handle would find alone is dropped: found,
+// split (it shows one instance), its parts released to their kinds (made for that) and
+// stripped of its calculated rows (all it holds), it would go whole.
+bool DropOwedAlone(const CString& handle, CStringArray& released) {
+    CComposite* holder = nullptr;
+    std::size_t slot = 0;
+    if (!owed_copies::OwedOnce(handle, holder, slot)) return false;
+    const auto answers = [&handle](const CPvStlbarBase* node) {
+        const auto* pic = dynamic_cast<const CPicCom2*>(node);
+        return pic && pic->AnswersTo(handle);
+    };
+    if (CPvStlbarBase* current = CMyTop::GetCurrent(); current && (answers(current) || answers(current->GetParent())))
+        return false;
+    bool elsewhere = false;
+    pic_handle_index::ForEachCandidate(handle, [&](CPicCom2* pic) {
+        CPicCom2* main = pic->GetKind() == 8 ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
+        for (CPicCom2* candidate : {pic, main}) {
+            if (candidate && candidate->AnswersTo(handle) && CMyTop::IsInTree(candidate, true)) elsewhere = true;
+        }
+        return !elsewhere;
+    });
+    if (elsewhere) return false;
+    if (const std::unique_ptr<CPicCom2> copy = holder->TakeOwed(slot)) ReleaseAccessoriesOf(copy.get(), released);
+    return true;
+}
+
 void AppendUserRows(CPicCom2& component, const std::vector<CPvStlbarBase*>& rows) {
     for (CPvStlbarBase* row : rows) {
         row->SetTag(0);
@@ -283,6 +311,7 @@ bool CFaceUser::DelPicComponentByInsGUID(const CString& handle, bool withAccesso
 }
 
 bool CFaceUser::DelPicComponentReleasingAccessories(const CString& handle, CStringArray& released) {
+    if (DropOwedAlone(handle, released)) return true;
     auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* node = holder->SplitOut(handle);
@@ -345,13 +374,19 @@ KindsCleared ClearKindsOnce(const CStringArray& kindPaths, const KeptHandles& ke
         for (INT_PTR k = 0; floor && k < kindPaths.GetSize(); ++k) {
             CComType* type = floor->FindTypeByGUID(ClassOfKey(KeyOfPath(kindPaths.GetAt(k))));
             if (!type) continue;
+            // Every instance stands alone before its rows are judged; the copies of
+            // components whose objects all stay are owed, most to be dropped unmade
+            // when their objects are recalculated (DropOwedAlone), and those owed
+            // already (members with parts) are passed over as their objects stay.
+            const auto held = [&kept](const CString& handle) { return kept.Holds(handle); };
             CDWordArray ids;
             std::vector<CPvStlbarBase*> list;
-            type->CollectByKind(5, ids, list);
-            // Every instance stands alone before its rows are judged.
+            type->CollectHeld(5, ids, list, held);
             for (size_t i = list.size(); i-- > 0;) {
+                auto* pic = static_cast<CPicCom2*>(list[i]);
+                if (pic->ExplodeOwing(held)) continue;
                 std::vector<CPvStlbarBase*> pieces;
-                static_cast<CPicCom2*>(list[i])->Explode(pieces);
+                pic->Explode(pieces);
                 list.insert(list.end(), pieces.begin(), pieces.end());
             }
             for (size_t i = list.size(); i-- > 0;) {
@@ -396,11 +431,19 @@ bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray& kindPaths, const
     CDWordArray ids;
     std::vector<CPvStlbarBase*> gathered;
     CMyTop::GetBuilding()->CollectByKind(8, ids, gathered);
-    for (size_t i = gathered.size(); i-- > 0;) static_cast<CPicCom2*>(gathered[i])->Explode(gathered);
+    // A member whose instances and parts all stay in the run owes its copies: each is
+    // made when its member is recalculated, for its parts to be released.
+    const KeptHandles inRun(runHandles);
+    const auto held = [&inRun](const CString& handle) { return inRun.Holds(handle); };
+    for (size_t i = gathered.size(); i-- > 0;) {
+        auto* part = static_cast<CPicCom2*>(gathered[i]);
+        auto* main = dynamic_cast<CPicCom2*>(part->GetParent());
+        if (!kindPaths.IsEmpty() && main && main->ExplodeOwing(held)) continue;
+        part->Explode(gathered);
+    }
     if (kindPaths.IsEmpty()) return true;
     std::vector<CString> runKeys;
     for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) runKeys.push_back(KeyOfPath(kindPaths[k]));
-    const KeptHandles inRun(runHandles);
     for (CPvStlbarBase* node : gathered) {
         auto* part = static_cast<CPicCom2*>(node);
         if (std::find(runKeys.begin(), runKeys.end(), part->GetKeyText()) == runKeys.end()) continue;

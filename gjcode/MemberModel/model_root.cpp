@@ -1,4 +1,5 @@
 #include "model_root.h"
+#include "owed_copies.h"
 
 #include "acdb/database.h"
 #include "acdb/handle.h"
@@ -79,6 +80,18 @@ CBuilding* CMyTop::GetBuilding() {
 
 long CMyTop::NewId() { return ++State().counter; }
 
+long CMyTop::ReserveIds(long count) {
+    const long before = State().counter;
+    State().counter += count;
+    return before;
+}
+
+long CMyTop::SetIdCounter(long value) {
+    const long before = State().counter;
+    State().counter = value;
+    return before;
+}
+
 CPvStlbarBase* CMyTop::FindObject(long id, bool intoComponents) {
     if (id < -1) return nullptr;
     if (CPvStlbarBase* current = State().current) {
@@ -95,6 +108,8 @@ CPvStlbarBase* CMyTop::FindObject(long id, bool intoComponents) {
 
 CPvStlbarBase* CMyTop::FindObjectByKey(const CString& key, bool intoComponents) {
     if (key.IsEmpty()) return nullptr;
+    // A copy an explosion still owes for the key is made first, where it belongs.
+    owed_copies::MakeFor(key);
     if (CPvStlbarBase* current = State().current) {
         if (current->MatchesKey(key)) return current;
         CPvStlbarBase* parent = current->GetParent();

@@ -21,6 +21,11 @@ public:
     static CMyTop* GetInstance();
     static CBuilding* GetBuilding();
     static long NewId();
+    // Skips count identifiers (a deferred explosion's copies draw them later); the
+    // counter as it was.
+    static long ReserveIds(long count);
+    // Sets the counter, so that the next NewId answers value + 1; the counter as it was.
+    static long SetIdCounter(long value);
     static CPvStlbarBase* FindObject(long id, bool intoComponents);
     static CPvStlbarBase* FindObjectByKey(const CString& key, bool intoComponents);
     // Whether node hangs in the building, and is reached without entering a

@@ -214,6 +214,7 @@ CComposite::CComposite(int kind, const CString& name) : CPvStlbarBase(kind, name
 CComposite::CComposite(const CComposite& source, bool sameIdentity, bool withChildren)
     : CPvStlbarBase(source, sameIdentity) {
     if (!withChildren) return;
+    source.Settle();
     children_.reserve(source.children_.size());
     for (const CPvStlbarBase* child : source.children_) {
         if (CPvStlbarBase* copy = child->Clone(sameIdentity, true)) AddChild(copy, nullptr);
@@ -225,6 +226,7 @@ CComposite::~CComposite() { DeleteAllChildren(); }
 void CComposite::Serialize(CArchive& ar) {
     CPvStlbarBase::Serialize(ar);
     if (ar.IsStoring()) {
+        Settle();
         StoreObjectArray(ar, children_);
         return;
     }
@@ -242,12 +244,14 @@ void CComposite::Serialize(CArchive& ar) {
 }
 
 double CComposite::GetSingleWeight() const {
+    Settle();
     double sum = 0.0;
     for (const CPvStlbarBase* child : children_) sum += child->GetCount() * child->GetSingleWeight();
     return sum;
 }
 
 double CComposite::GetSingleArea() const {
+    Settle();
     double sum = 0.0;
     for (const CPvStlbarBase* child : children_) sum += child->GetCount() * child->GetSingleArea();
     return sum;
@@ -270,6 +274,7 @@ void CComposite::Adopted(CPvStlbarBase* child, bool atEnd) {
 }
 
 void CComposite::Released(CPvStlbarBase* child) {
+    if (owed_) OwedChildLeft(child->GetID());
     Leaving(*child);
     child->attached_ = false;
     if (IsTypeKind(child->kind_)) TypeLayoutChanged();
@@ -278,6 +283,7 @@ void CComposite::Released(CPvStlbarBase* child) {
 }
 
 void CComposite::RemoveAllChildren() {
+    Settle();
     TypeLayoutChanged();
     for (CPvStlbarBase* child : children_) child->attached_ = false;
     children_.clear();
@@ -300,11 +306,14 @@ void CComposite::InsertChild(CPvStlbarBase* child, int index, CStringArray* rows
 }
 
 void CComposite::InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int index) {
+    // The index was worked out over the children with their copies made (each reader
+    // makes them first; InsertAfter places a node without them).
+    Settle();
     for (CPvStlbarBase* node : nodes) {
         if (node->GetID() == 0) node->SetID(CMyTop::NewId());
         node->SetParent(id_, this);
     }
-    const bool atEnd = index < 0 || index > GetChildCount() - 1;
+    const bool atEnd = index < 0 || index > static_cast<int>(children_.size()) - 1;
     if (!atEnd) {
         mergeIndex_.Inserted(nodes, index == 0 ? nullptr : children_[static_cast<size_t>(index - 1)],
                              *children_[static_cast<size_t>(index)]);
@@ -314,16 +323,19 @@ void CComposite::InsertChildren(const std::vector<CPvStlbarBase*>& nodes, int in
 }
 
 CPvStlbarBase* CComposite::GetChildAt(int index) const {
+    Settle();
     return (index >= 0 && index < GetChildCount()) ? children_[static_cast<size_t>(index)] : nullptr;
 }
 
 void CComposite::RemoveChildAt(int index) {
+    Settle();
     if (index < 0 || index >= GetChildCount()) return;
     Released(children_[static_cast<size_t>(index)]);
     children_.erase(children_.begin() + index);
 }
 
 void CComposite::DeleteAllChildren() {
+    ForgetOwed();
     ChildList doomed;
     doomed.swap(children_);
     mergeIndex_.Drop();
@@ -335,10 +347,12 @@ void CComposite::DeleteAllChildren() {
 }
 
 int CComposite::IndexOfChild(const CPvStlbarBase* child) const {
+    Settle();
     return child ? static_cast<int>(PositionOf(children_, child)) : -1;
 }
 
 bool CComposite::RemoveChildById(long id, bool detachOnly) {
+    Settle();
     // Ids are unique, and the child removed is most often the one just added.
     const auto found = std::find_if(children_.rbegin(), children_.rend(),
                                     [id](const CPvStlbarBase* child) { return child->GetID() == id; });
@@ -364,6 +378,7 @@ CPvStlbarBase* CComposite::SearchBreadthFirst(bool intoComponents, Match match) 
         if (match(*node)) return node;
         if (!intoComponents && IsComponentKind(node->GetKind())) continue;
         if (auto* composite = dynamic_cast<CComposite*>(node)) {
+            composite->Settle();
             work.insert(work.end(), composite->children_.begin(), composite->children_.end());
         }
     }
@@ -386,6 +401,7 @@ CPvStlbarBase* CComposite::FindByKey(const CString& key, bool intoComponents) {
 }
 
 CPvStlbarBase* CComposite::GetChildById(long id) const {
+    Settle();
     for (CPvStlbarBase* child : children_) {
         if (child->GetID() == id) return child;
     }
@@ -393,17 +409,20 @@ CPvStlbarBase* CComposite::GetChildById(long id) const {
 }
 
 void CComposite::AppendRowTexts(int kind, CStringArray* out) const {
+    Settle();
     for (const CPvStlbarBase* child : children_) {
         if (child->GetKind() == kind) child->AppendRowTexts(kind, out);
     }
 }
 
 void CComposite::CollectByKind(int kind, CDWordArray& ids, std::vector<CPvStlbarBase*>& nodes) {
+    Settle();
     CPvStlbarBase::CollectByKind(kind, ids, nodes);
     for (CPvStlbarBase* child : children_) child->CollectByKind(kind, ids, nodes);
 }
 
 void CComposite::DeleteChildrenOfKind(int kind, int tag) {
+    Settle();
     for (int i = GetChildCount() - 1; i >= 0; --i) {
         CPvStlbarBase* child = children_[static_cast<size_t>(i)];
         if (child->GetKind() != kind) continue;
@@ -416,6 +435,7 @@ void CComposite::DeleteChildrenOfKind(int kind, int tag) {
 }
 
 bool CComposite::MoveChildUp(CPvStlbarBase* child) {
+    Settle();
     const int index = IndexOfChild(child);
     if (index <= 0) return false;
     std::swap(children_[static_cast<size_t>(index)], children_[static_cast<size_t>(index - 1)]);
@@ -425,6 +445,7 @@ bool CComposite::MoveChildUp(CPvStlbarBase* child) {
 }
 
 bool CComposite::MoveChildDown(CPvStlbarBase* child) {
+    Settle();
     const int index = IndexOfChild(child);
     if (index < 0 || index >= GetChildCount() - 1) return false;
     std::swap(children_[static_cast<size_t>(index)], children_[static_cast<size_t>(index + 1)]);
@@ -434,6 +455,7 @@ bool CComposite::MoveChildDown(CPvStlbarBase* child) {
 }
 
 bool CComposite::ContainsKind(int kind) const {
+    Settle();
     if (kind_ == kind) return true;
     // Components are asked about themselves, not about what they hold.
     return std::any_of(children_.begin(), children_.end(), [kind](const CPvStlbarBase* child) {
@@ -442,23 +464,27 @@ bool CComposite::ContainsKind(int kind) const {
 }
 
 void CComposite::GetChildTreeStrAry(CStringArray* out) {
+    Settle();
     for (const CPvStlbarBase* child : children_) {
         if (child->IsTreeKind()) child->AppendTreeRow(out, id_);
     }
 }
 
 void CComposite::GetChildTreeStrAry1(CStringArray* out) {
+    Settle();
     for (const CPvStlbarBase* child : children_) {
         if (child->IsTreeKind()) child->AppendTreeRow1(out);
     }
 }
 
 void CComposite::GetChildren(CObArray& out) const {
+    Settle();
     out.RemoveAll();
     for (CPvStlbarBase* child : children_) out.Add(child);
 }
 
 bool CComposite::OnlyCalculatedRows() const {
+    Settle();
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         int tag = 0;
         if ((*it)->GetTag(tag) && tag != 2) return false;

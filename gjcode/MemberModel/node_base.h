@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,10 +15,13 @@
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
 #include "mfc/object.h"
+#include "owed_copies.h"
 #include "two_ended_vector.h"
 
 class CComposite;
+class CPicCom2;
 class CPvStlbarBase;
+class CSameDataPic;
 
 // A composite's children: removing one moves those between it and the nearer end only.
 using ChildList = pv::TwoEndedVector<CPvStlbarBase*>;
@@ -162,7 +166,10 @@ public:
     double GetSingleArea() const override;
     double GetSingleWeight1() const override;
     double GetSingleArea1() const override;
-    int GetChildCount() const override { return static_cast<int>(children_.size()); }
+    int GetChildCount() const override {
+        Settle();
+        return static_cast<int>(children_.size());
+    }
     CPvStlbarBase* AddChild(CPvStlbarBase* child, CStringArray* rows) override;
     bool Accepts(const CPvStlbarBase&) const override { return true; }
     virtual void InsertChild(CPvStlbarBase* child, int index, CStringArray* rows);
@@ -198,13 +205,42 @@ public:
     CPvStlbarBase* AddOrMergePic(CPvStlbarBase* pic);
     void MergeAllSamePics();
 
-    const ChildList& Children() const { return children_; }
+    const ChildList& Children() const {
+        Settle();
+        return children_;
+    }
     // Every node from this one, in the order the searches below meet them.
     void VisitBreadthFirst(bool intoComponents, const std::function<void(CPvStlbarBase&)>& visit);
     // child's merged mark changed.
     void MergedChanged(CPvStlbarBase& child) { mergeIndex_.MarkChanged(&child); }
     // A child was renamed or the children reordered: the merge index is built anew.
     void Reordered() { mergeIndex_.Drop(); }
+
+    // ---- Copies a deferred explosion owes (owed_copies.cpp) ----
+    // Makes every copy owed here, where the explosion put it: whatever reads or
+    // places children by position asks for this first (appending and removing a child
+    // do not need it).
+    void Settle() const {
+        if (owed_) const_cast<CComposite*>(this)->MakeOwedCopies();
+    }
+    // The copies of source's further groups (in their order, those of groups) are owed
+    // right after source, drawing size identifiers each from idsFrom on (the last
+    // group's first) as frozen's copies; false, taking no group, when source is not
+    // among the children as they stood when the copies were owed.
+    bool Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen, std::vector<std::unique_ptr<CSameDataPic>>& groups,
+             long idsFrom, long size);
+    // The copy of slot is no longer owed: its object is recalculated before anything saw
+    // it. A copy that holds parts is made (out of the tree, with its identifiers) for
+    // them to be released; any other is not.
+    std::unique_ptr<CPicCom2> TakeOwed(std::size_t slot);
+    // CollectByKind without making the copies owed here or in the type nodes below, when
+    // held answers yes for the handle of every one of them (a clean-up that passes over
+    // the components of those handles would pass over their copies too).
+    void CollectHeld(int kind, CDWordArray& ids, std::vector<CPvStlbarBase*>& nodes,
+                     const std::function<bool(const CString&)>& held);
+    // Inserts node right after after (a child): among the children that came after the
+    // copies were owed, it needs none of them made.
+    void InsertAfter(CPvStlbarBase* node, const CPvStlbarBase* after);
 
 protected:
     // Breadth-first search from this node, never below components unless asked.
@@ -220,4 +256,12 @@ protected:
 
     ChildList children_;
     CChildMergeIndex mergeIndex_;
+
+private:
+    void MakeOwedCopies();
+    void OwedChildLeft(long id);
+    // The copies owed are dropped with the composite's children, unmade.
+    void ForgetOwed();
+
+    std::unique_ptr<OwedCopies> owed_;
 };

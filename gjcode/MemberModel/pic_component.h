@@ -3,6 +3,7 @@
 // are merged into one node that keeps one instance group per entity, so every
 // entity's handle and position stay known.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,18 @@ public:
     // Splits every further instance off as a component of its own (inserted at the
     // front of out in group order); false with at most one instance.
     bool Explode(std::vector<CPvStlbarBase*>& out);
+    // Explode for a run over this component's kind, the copies owed to the parent
+    // instead of made (owed_copies.cpp): when the component holds no rows of the user's,
+    // hangs in a type node and held answers yes for every handle of its instances and
+    // their parts (an object the run drops would change its copy first). False, changing
+    // nothing, otherwise.
+    bool ExplodeOwing(const std::function<bool(const CString&)>& held);
+    // The copy an explosion owed of frozen for group, drawing its size identifiers from
+    // idsFrom on as the explosion would have.
+    static CPicCom2* OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size);
+    // A copy of the same identity, its parts' too, that no index lists: what an owed
+    // copy is made from.
+    CPicCom2* FrozenCopy() const;
     // Sorts the accessories of a one-instance component into their one order, then
     // merges it with an equal sibling.
     CPvStlbarBase* MergeIntoParent();

@@ -259,7 +259,7 @@ CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
     copy->ApplyGroup(*copy->groups_.front());
     if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
         copy->SetMerged(true);
-        parent->InsertChild(copy.release(), parent->IndexOfChild(this) + 1, nullptr);
+        parent->InsertAfter(copy.release(), this);
     }
     ApplyGroup(*groups_.front());
     SetMerged(false);
@@ -409,6 +409,7 @@ void CComposite::MergeAllSamePics() {
         }
         if (IsComponentKind(node->GetKind())) continue;
         if (auto* composite = dynamic_cast<CComposite*>(node)) {
+            composite->Settle();
             work.insert(work.end(), composite->children_.begin(), composite->children_.end());
         }
     }

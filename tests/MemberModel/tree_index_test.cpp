@@ -2,6 +2,7 @@
 // sibling, the holder of a handle) through indexes; the tree it builds must be the
 // one the plain walks built, byte for byte.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <map>
 #include <regex>
 
+#include "MemberModel/ExplosionMode.h"
 #include "MemberModel/IdLookupScope.h"
 #include "model_fixture.h"
 
@@ -259,6 +261,114 @@ TEST_F(TreeIndexTest, LaterRunsMergeAsAWalkOverTheSiblingsWould) {
     }
     CFaceUser::UnitSamePicCom();
     ExpectFixtureBytes(TreeBytes(), "later_runs_merge.gr");
+}
+
+// A later run over a kind of merged members whose explosion owes its copies writes the
+// bytes of one whose explosion makes them at once, through what may meet a copy still
+// owed: objects the walk leaves (locked), a break, a member with a user row (exploded at
+// once), members with a part (a copy made when its member is recalculated), objects
+// erased since, a part
+// filed on a member the walk has not reached, a locked member looked up half way, the
+// tree read back first and the kind read half way; then a second run.
+struct OwedRunCase {
+    const char* what;
+    std::vector<int> locked;
+    int breakAt;  // the walk stops before this object; -1: it goes through
+    std::vector<int> userRowOn;
+    std::vector<int> partOn;
+    std::vector<int> erased;
+    int partFiledBefore;  // before this object a part is filed on partFiledOn; -1: none
+    int partFiledOn;
+    bool reload;
+    bool readHalfWay;
+};
+
+constexpr int kOwedMembers = 18;
+
+const OwedRunCase kOwedRuns[] = {
+    {"every object recalculated", {}, -1, {}, {}, {}, -1, -1, false, false},
+    {"locked objects in the middle and at the end", {4, 9, 17}, -1, {}, {}, {}, -1, -1, false, false},
+    {"a break half way", {}, 9, {}, {}, {}, -1, -1, false, false},
+    {"a user row on one merged member", {}, -1, {7}, {}, {}, -1, -1, false, false},
+    {"parts on merged members", {}, -1, {}, {2, 11}, {}, -1, -1, false, false},
+    {"parts on merged members, members of their data locked", {14, 17}, -1, {}, {2, 11}, {}, -1, -1, false, false},
+    {"objects erased since", {}, -1, {}, {}, {5, 12}, -1, -1, false, false},
+    {"a part filed on a member not reached", {}, -1, {}, {}, {}, 3, 14, false, false},
+    {"a locked member looked up half way, one like it after it locked", {10, 13}, -1, {}, {}, {}, -1, -1, false, true},
+    {"read back, then read half way", {6}, 15, {7}, {10}, {}, -1, -1, true, true},
+};
+
+std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std::string (*treeBytes)(),
+                        std::size_t& owed) {
+    std::vector<std::string> members, parts;
+    for (int i = 0; i < kOwedMembers; ++i) members.push_back("M" + std::to_string(i));
+    for (int i = 0; i < kOwedMembers; ++i) parts.push_back("Q" + std::to_string(i));
+    const auto has = [](const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
+    const auto member = [&](int i, bool later) {
+        const double weight = 150.0 + (i % 4 == 0 ? 10 : 0) + (later && i == 8 ? 1 : 0);
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, weight, 1);
+        return CreateBeam(members[i].c_str(), &steel, nullptr, nullptr, "", i % 3 == 2 ? "GL-2" : "GL-1");
+    };
+    std::vector<long> ids(kOwedMembers);
+    for (int i = 0; i < kOwedMembers; ++i) ids[i] = member(i, false);
+    for (int i : test.partOn) RunSteps({{parts[i].c_str(), members[i].c_str(), "LB-1", 8}});
+    for (int i : test.userRowOn) CFaceUser::GridNew(ids[i], PV_STEEL);
+    if (test.reload) {
+        EXPECT_TRUE(CFaceUser::WriteResultFile());
+        CFaceUser::Clear();
+        EXPECT_TRUE(CFaceUser2::LoadFile(projectDir, false));
+    }
+    const auto run = [&](const OwedRunCase& walk) {
+        CStringArray kinds, kept;
+        kinds.Add("钢结构\\梁\\主梁");
+        for (int i = 0; i < kOwedMembers; ++i) {
+            if (has(walk.erased, i)) continue;
+            kept.Add(members[i].c_str());
+            if (has(test.partOn, i)) kept.Add(parts[i].c_str());
+        }
+        EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(kinds, kept));
+        EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
+        owed = std::max(owed, CExplosionMode::CopiesOwed());
+        for (int i = 0; i < kOwedMembers && i != walk.breakAt; ++i) {
+            if (has(walk.locked, i) || has(walk.erased, i)) continue;
+            if (i == walk.partFiledBefore)
+                RunSteps({{"QX", members[static_cast<size_t>(walk.partFiledOn)].c_str(), "LB-3", 5}});
+            if (walk.readHalfWay && i == kOwedMembers / 2) {
+                CStringArray steel, bolts, calc;
+                EXPECT_TRUE(CFaceUser::GetPicComponent(members[10].c_str(), &steel, &bolts, &calc));
+                EXPECT_EQ(FindNode(-5), nullptr);
+            }
+            CStringArray released;
+            CFaceUser::DelPicComponentReleasingAccessories(members[i].c_str(), released);
+            EXPECT_GT(member(i, true), 0) << members[i];
+            for (INT_PTR r = 0; r < released.GetSize(); ++r) CFaceUser::MovePicComponent(released[r], members[i].c_str());
+        }
+    };
+    run(test);
+    std::string bytes = treeBytes();
+    CFaceUser::UnitSamePicCom();
+    run({"the next run", {}, -1, {}, {}, test.erased, -1, -1, false, false});
+    CFaceUser::UnitSamePicCom();
+    return WithNumberedGuids(bytes + treeBytes());
+}
+
+TEST_F(TreeIndexTest, OwedCopiesLeaveTheTreeOfAnExplosionThatMakesThem) {
+    for (const OwedRunCase& test : kOwedRuns) {
+        std::size_t owedAtOnce = 0, owed = 0;
+        CExplosionMode::SetOwing(false);
+        const std::string atOnce = RunOwedCase(test, projectDir_, &TreeBytes, owedAtOnce);
+        CFaceUser::Clear();
+        ASSERT_TRUE(CFaceUser::InitResultStru());
+        CExplosionMode::SetOwing(true);
+        const std::string owing = RunOwedCase(test, projectDir_, &TreeBytes, owed);
+        CFaceUser::Clear();
+        ASSERT_TRUE(CFaceUser::InitResultStru());
+        EXPECT_EQ(owedAtOnce, 0u) << test.what;
+        EXPECT_GT(owed, 0u) << test.what;
+        EXPECT_EQ(CExplosionMode::CopiesOwed(), 0u) << test.what;
+        EXPECT_TRUE(atOnce == owing) << test.what;
+    }
 }
 
 // While an id look-up scope lives, a node is found by its id as without it, a

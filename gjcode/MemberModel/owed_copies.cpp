@@ -1,0 +1,315 @@
+// The copies a deferred explosion owes: the composite's side (owing, dropping and
+// making them in place) and the index of the handles they are owed for.
+
+#include "owed_copies.h"
+
+#include "MemberModel/ExplosionMode.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "id_lookup.h"
+#include "node_base.h"
+#include "model_root.h"
+#include "pic_component.h"
+#include "structure.h"
+
+namespace {
+
+bool enabled = true;
+
+struct Owing {
+    CComposite* holder;
+    std::size_t slot;
+};
+
+// The handle of every copy owed, to the composite that owes it. A look-up of a handle
+// makes the copies first, so that it finds what it would have found after the explosion.
+std::unordered_multimap<std::string, Owing>& ByHandle() {
+    static std::unordered_multimap<std::string, Owing> byHandle;
+    return byHandle;
+}
+
+void Forget(const CString& handle, const CComposite* holder, std::size_t slot) {
+    auto& byHandle = ByHandle();
+    auto [first, last] = byHandle.equal_range(handle.str());
+    for (auto it = first; it != last; ++it) {
+        if (it->second.holder == holder && it->second.slot == slot) {
+            byHandle.erase(it);
+            return;
+        }
+    }
+}
+
+// Every handle a copy answers to: its instance's and its parts'.
+template <class Visit>
+void ForEachHandle(const CSameDataPic& group, Visit visit) {
+    visit(group.self.handle);
+    for (const stuDataPic& entry : group.entries) visit(entry.handle);
+}
+
+void NoteGroup(const CSameDataPic& group, CComposite* holder, std::size_t slot) {
+    ForEachHandle(group, [&](const CString& handle) { ByHandle().emplace(handle.str(), Owing{holder, slot}); });
+}
+
+void ForgetGroup(const CSameDataPic& group, const CComposite* holder, std::size_t slot) {
+    ForEachHandle(group, [&](const CString& handle) { Forget(handle, holder, slot); });
+}
+
+// A copy would land elsewhere than the explosion put it: nothing may go on.
+[[noreturn]] void OutOfPlace(long id) {
+    std::fprintf(stderr, "component tree: a deferred copy lost its place (child %ld)\n", id);
+    std::abort();
+}
+
+}  // namespace
+
+OwedCopies::OwedCopies() = default;
+OwedCopies::~OwedCopies() = default;
+
+namespace owed_copies {
+
+bool Enabled() { return enabled; }
+void SetEnabled(bool enable) { enabled = enable; }
+
+void MakeFor(const CString& handle) {
+    auto& byHandle = ByHandle();
+    if (byHandle.empty()) return;
+    auto [first, last] = byHandle.equal_range(handle.str());
+    std::vector<CComposite*> holders;
+    for (auto it = first; it != last; ++it) holders.push_back(it->second.holder);
+    for (CComposite* holder : holders) holder->Settle();
+}
+
+bool OwedOnce(const CString& handle, CComposite*& holder, std::size_t& slot) {
+    auto& byHandle = ByHandle();
+    if (byHandle.empty()) return false;
+    auto [first, last] = byHandle.equal_range(handle.str());
+    if (first == last || std::next(first) != last) return false;
+    holder = first->second.holder;
+    slot = first->second.slot;
+    return true;
+}
+
+}  // namespace owed_copies
+
+void CExplosionMode::SetOwing(bool owing) { owed_copies::SetEnabled(owing); }
+std::size_t CExplosionMode::CopiesOwed() { return ByHandle().size(); }
+
+bool CComposite::Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen,
+                     std::vector<std::unique_ptr<CSameDataPic>>& groups, long idsFrom, long size) {
+    if (owed_) {
+        const auto listed = owed_->entryOf.find(source.GetID());
+        if (listed == owed_->entryOf.end() || !listed->second->present) Settle();
+    }
+    if (!owed_) {
+        auto owed = std::make_unique<OwedCopies>();
+        for (const CPvStlbarBase* child : children_) {
+            const auto entry = owed->order.insert(owed->order.end(), {child->GetID(), true, {}});
+            if (!owed->entryOf.emplace(child->GetID(), entry).second) return false;
+        }
+        owed->present = owed->order.size();
+        owed_ = std::move(owed);
+    }
+    const auto at = owed_->entryOf.find(source.GetID());
+    if (at == owed_->entryOf.end()) return false;
+    OwedCopies::Entry& entry = *at->second;
+    const std::size_t from = owed_->sources.size();
+    owed_->sources.push_back(std::move(frozen));
+    owed_->sizes.push_back(size);
+    // The explosion draws from the last instance back: group g of n after the n - 1 - g
+    // copies made before it.
+    const long n = static_cast<long>(groups.size()) + 1;
+    for (long g = 1; g < n; ++g) {
+        const std::size_t slot = owed_->slots.size();
+        owed_->slots.push_back({std::move(groups[static_cast<std::size_t>(g - 1)]), idsFrom + (n - 1 - g) * size, from});
+        entry.slots.push_back(slot);
+        NoteGroup(*owed_->slots.back().group, this, slot);
+        ++owed_->owed;
+    }
+    return true;
+}
+
+std::unique_ptr<CPicCom2> CComposite::TakeOwed(std::size_t slot) {
+    std::unique_ptr<CPicCom2> made;
+    if (!owed_ || slot >= owed_->slots.size() || owed_->slots[slot].dropped) return made;
+    OwedCopies::Slot& taken = owed_->slots[slot];
+    ForgetGroup(*taken.group, this, slot);
+    const CPicCom2& frozen = *owed_->sources[taken.source];
+    if (frozen.ContainsKind(8))
+        made.reset(CPicCom2::OwedCopy(frozen, std::move(taken.group), taken.idsFrom, owed_->sizes[taken.source]));
+    taken.dropped = true;
+    taken.group.reset();
+    if (--owed_->owed == 0) owed_.reset();
+    return made;
+}
+
+void CComposite::CollectHeld(int kind, CDWordArray& ids, std::vector<CPvStlbarBase*>& nodes,
+                             const std::function<bool(const CString&)>& held) {
+    if (owed_) {
+        for (const OwedCopies::Slot& slot : owed_->slots) {
+            if (slot.dropped || held(slot.group->self.handle)) continue;
+            Settle();
+            break;
+        }
+    }
+    CPvStlbarBase::CollectByKind(kind, ids, nodes);
+    for (CPvStlbarBase* child : children_) {
+        auto* composite = IsComponentKind(child->GetKind()) ? nullptr : dynamic_cast<CComposite*>(child);
+        if (composite) {
+            composite->CollectHeld(kind, ids, nodes, held);
+        } else {
+            child->CollectByKind(kind, ids, nodes);
+        }
+    }
+}
+
+void CComposite::OwedChildLeft(long id) {
+    const auto at = owed_->entryOf.find(id);
+    if (at == owed_->entryOf.end() || !at->second->present) return;
+    at->second->present = false;
+    --owed_->present;
+}
+
+// A node inserted right after a child that was there when the copies were owed stands
+// between it and its copies, as after the explosion: it takes the child's copies over.
+// One inserted after a later child stands among the later ones.
+void CComposite::InsertAfter(CPvStlbarBase* node, const CPvStlbarBase* after) {
+    const std::ptrdiff_t at = PositionOf(children_, after);
+    if (!owed_) {
+        InsertChild(node, static_cast<int>(at + 1), nullptr);
+        return;
+    }
+    const auto listed = owed_->entryOf.find(after->GetID());
+    const bool amongOwed = listed != owed_->entryOf.end() && listed->second->present;
+    // The insertion needs no copy made: the children it reads are where they were.
+    std::unique_ptr<OwedCopies> owed = std::move(owed_);
+    InsertChild(node, static_cast<int>(at + 1), nullptr);
+    owed_ = std::move(owed);
+    if (!amongOwed) return;
+    const auto entry = listed->second;
+    const auto added = owed_->order.insert(std::next(entry), {node->GetID(), true, std::move(entry->slots)});
+    entry->slots.clear();
+    owed_->entryOf[node->GetID()] = added;
+    ++owed_->present;
+}
+
+void CComposite::ForgetOwed() {
+    if (!owed_) return;
+    const std::unique_ptr<OwedCopies> owed = std::move(owed_);
+    for (std::size_t s = 0; s < owed->slots.size(); ++s) {
+        if (!owed->slots[s].dropped) ForgetGroup(*owed->slots[s].group, this, s);
+    }
+}
+
+// The children as the explosion left them, less those that left since, then those
+// appended since: the copies go where the explosion put them, in their order, each
+// drawing the identifiers it was given.
+void CComposite::MakeOwedCopies() {
+    if (!owed_) return;
+    const std::unique_ptr<OwedCopies> owed = std::move(owed_);
+    std::vector<CPvStlbarBase*> rebuilt;
+    rebuilt.reserve(children_.size() + owed->owed);
+    std::vector<CPvStlbarBase*> made;
+    made.reserve(owed->owed);
+    std::size_t next = 0;
+    for (const OwedCopies::Entry& entry : owed->order) {
+        if (entry.present) {
+            if (next >= children_.size() || children_[next]->GetID() != entry.id) OutOfPlace(entry.id);
+            rebuilt.push_back(children_[next++]);
+        }
+        for (std::size_t s : entry.slots) {
+            OwedCopies::Slot& slot = owed->slots[s];
+            if (slot.dropped) continue;
+            ForgetGroup(*slot.group, this, s);
+            CPicCom2* copy = CPicCom2::OwedCopy(*owed->sources[slot.source], std::move(slot.group), slot.idsFrom,
+                                                owed->sizes[slot.source]);
+            rebuilt.push_back(copy);
+            made.push_back(copy);
+        }
+    }
+    for (; next < children_.size(); ++next) {
+        const auto at = owed->entryOf.find(children_[next]->GetID());
+        if (at != owed->entryOf.end() && at->second->present) OutOfPlace(children_[next]->GetID());
+        rebuilt.push_back(children_[next]);
+    }
+    children_.clear();
+    children_.reserve(rebuilt.size());
+    for (CPvStlbarBase* child : rebuilt) children_.push_back(child);
+    for (CPvStlbarBase* copy : made) {
+        copy->SetParent(id_, this);
+        Adopted(copy, false);
+    }
+    mergeIndex_.Drop();
+    id_lookup::Drop();
+}
+
+// ---- The explosion that owes its copies ----
+
+namespace {
+
+// The nodes below node, each of which a copy with new identity draws an identifier for.
+long NodesBelow(const CComposite& node) {
+    long count = 0;
+    for (const CPvStlbarBase* child : node.Children()) {
+        ++count;
+        if (const auto* composite = dynamic_cast<const CComposite*>(child)) count += NodesBelow(*composite);
+    }
+    return count;
+}
+
+}  // namespace
+
+bool CPicCom2::ExplodeOwing(const std::function<bool(const CString&)>& held) {
+    if (!owed_copies::Enabled() || kind_ != 5 || groups_.size() <= 1) return false;
+    auto* parent = dynamic_cast<CComType*>(GetParent());
+    if (!parent || !OnlyCalculatedRows()) return false;
+    for (const auto& group : groups_) {
+        if (!held(group->self.handle)) return false;
+        // A part of an instance under the instance's own handle would answer its look-up.
+        for (const stuDataPic& entry : group->entries) {
+            if (!held(entry.handle) || entry.handle == group->self.handle) return false;
+        }
+    }
+    // Frozen as the explosion would have copied it: nothing it copies may change later.
+    std::unique_ptr<CPicCom2> frozen(FrozenCopy());
+    const long size = 1 + NodesBelow(*this);
+    const long idsFrom = CMyTop::ReserveIds(0);
+    std::vector<std::unique_ptr<CSameDataPic>> further;
+    for (size_t g = 1; g < groups_.size(); ++g) further.push_back(std::move(groups_[g]));
+    if (!parent->Owe(*this, std::move(frozen), further, idsFrom, size)) {
+        for (size_t g = 1; g < groups_.size(); ++g) groups_[g] = std::move(further[g - 1]);
+        return false;
+    }
+    CMyTop::ReserveIds(static_cast<long>(further.size()) * size);
+    GroupsChanged();
+    groups_.resize(1);
+    ApplyGroup(*groups_.front());
+    RebuildGroups();
+    SetMerged(true);
+    return true;
+}
+
+CPicCom2* CPicCom2::FrozenCopy() const {
+    auto* frozen = new CPicCom2(*this, true, false, Regrouped{});
+    frozen->parentId_ = -1;
+    for (const CPvStlbarBase* child : children_) {
+        CPvStlbarBase* made =
+            IsAccessory(child) ? static_cast<const CPicCom2*>(child)->FrozenCopy() : child->Clone(true, true);
+        if (made) frozen->CComposite::AddChild(made, nullptr);
+    }
+    return frozen;
+}
+
+CPicCom2* CPicCom2::OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size) {
+    const long before = CMyTop::SetIdCounter(idsFrom);
+    CPicCom2* copy = frozen.InstanceCopy(std::move(group));
+    if (CMyTop::SetIdCounter(before) != idsFrom + size) {
+        std::fprintf(stderr, "component tree: a deferred copy drew other identifiers than it was given\n");
+        std::abort();
+    }
+    return copy;
+}
