@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 #include <streambuf>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,8 @@
 #include <TopLoc_Datum3D.hxx>
 #include <TopLoc_IndexedMapOfLocation.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopLoc_SListNodeOfItemLocation.hxx>
+#include <TopLoc_SListOfItemLocation.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_ListOfShape.hxx>
 #include <TopoDS_TShape.hxx>
@@ -133,6 +137,58 @@ void writeSurface(const opencascade::handle<Geom_Surface>& surface, BinTools_OSt
     }
 }
 
+// The bytes of the records above (the stream writes a real in 8 bytes, a 3D point or
+// direction in 24, a 2D one in 16, a tag in 1); 0 for a record the kernel's writers make.
+constexpr std::size_t kTag = 1, kReal = 8, k2d = 16, k3d = 24;
+
+std::size_t curve2dSize(const Geom2d_Curve& curve) {
+    const opencascade::handle<Standard_Type>& type = curve.DynamicType();
+    if (type == STANDARD_TYPE(Geom2d_Line)) return kTag + 2 * k2d;
+    if (type == STANDARD_TYPE(Geom2d_Circle)) return kTag + 3 * k2d + kReal;
+    return 0;
+}
+
+std::size_t curveSize(const Geom_Curve& curve) {
+    const opencascade::handle<Standard_Type>& type = curve.DynamicType();
+    if (type == STANDARD_TYPE(Geom_Line)) return kTag + 2 * k3d;
+    if (type == STANDARD_TYPE(Geom_Circle)) return kTag + 4 * k3d + kReal;
+    return 0;
+}
+
+std::size_t surfaceSize(const Geom_Surface& surface) {
+    const opencascade::handle<Standard_Type>& type = surface.DynamicType();
+    if (type == STANDARD_TYPE(Geom_Plane)) return kTag + 4 * k3d;
+    if (type == STANDARD_TYPE(Geom_CylindricalSurface)) return kTag + 4 * k3d + kReal;
+    return 0;
+}
+
+// Adds the sizes of a table's records; false when one is the kernel's writers'.
+template <typename Items, typename SizeOf>
+bool addRecordSizes(const Items& items, SizeOf sizeOf, std::size_t& size) {
+    for (const auto* item : items) {
+        const std::size_t record = sizeOf(**item);
+        if (record == 0) return false;
+        size += record;
+    }
+    return true;
+}
+
+// The bytes of a table's heading ("Curves 12\n").
+std::size_t headingSize(std::string_view label, std::size_t count) {
+    return label.size() + 1 + std::to_string(count).size() + 1;
+}
+
+// A string's room for bytes of a known size, written through a stream: a write past its
+// end fails the stream.
+class BlockSink : public std::streambuf {
+public:
+    explicit BlockSink(std::string& block) { setp(block.data(), block.data() + block.size()); }
+    bool full() const { return pptr() == epptr(); }
+
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
 // A shape's sub-shapes as its topology holds them. The kernel's iterator copies each one
 // (two counted references taken and dropped, locked instructions that also keep the
 // processor from reading ahead), and the walk is mostly waiting for memory: the shapes
@@ -153,54 +209,71 @@ inline void readAhead(const void* object) {
     __builtin_prefetch(static_cast<const char*>(object) + 64);
 }
 
-// Numbers objects by address from 1 in the order they are first added (the kernel's
-// indexed maps of handles and of location-free shapes number them so).
-class AddressIndex {
+// Values by address (open addressing: the walk's tables are small and looked up for every
+// sub-shape).
+class AddressMap {
 public:
-    // Room for about `expected` objects before the index grows.
-    explicit AddressIndex(std::size_t expected) {
+    // Room for about `expected` objects before the map grows.
+    explicit AddressMap(std::size_t expected) {
         std::size_t size = 16;
         while (size < expected * 2) size *= 2;
         slots_.assign(size, Slot{});
     }
-    // The object's number; 0 when it was never added.
+    // The object's value; 0 when it has none.
     int find(const void* key) const {
         for (std::size_t at = slot(key);; at = (at + 1) & (slots_.size() - 1)) {
-            if (slots_[at].key == key) return slots_[at].index;
+            if (slots_[at].key == key) return slots_[at].value;
             if (slots_[at].key == nullptr) return 0;
         }
     }
-    // Its number, a new one when it is new.
-    int add(const void* key) {
-        if (const int known = find(key)) return known;
-        if (static_cast<std::size_t>(count_ + 1) * 2 > slots_.size()) grow();
-        std::size_t at = slot(key);
-        while (slots_[at].key != nullptr) at = (at + 1) & (slots_.size() - 1);
-        slots_[at] = {key, ++count_};
-        return count_;
+    // Gives a new object (absent from the map) its value, not 0.
+    void put(const void* key, int value) {
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        place({key, value});
+        ++count_;
     }
-    int count() const { return count_; }
 
 private:
     struct Slot {
         const void* key = nullptr;
-        int index = 0;
+        int value = 0;
     };
     std::size_t slot(const void* key) const {
         const auto bits = reinterpret_cast<std::uintptr_t>(key);
         return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1);
     }
+    void place(const Slot& filled) {
+        std::size_t at = slot(filled.key);
+        while (slots_[at].key != nullptr) at = (at + 1) & (slots_.size() - 1);
+        slots_[at] = filled;
+    }
     void grow() {
         std::vector<Slot> old = std::move(slots_);
         slots_.assign(old.size() * 2, Slot{});
-        for (const Slot& filled : old) {
-            if (filled.key == nullptr) continue;
-            std::size_t at = slot(filled.key);
-            while (slots_[at].key != nullptr) at = (at + 1) & (slots_.size() - 1);
-            slots_[at] = filled;
-        }
+        for (const Slot& filled : old)
+            if (filled.key != nullptr) place(filled);
     }
     std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
+// Numbers objects by address from 1 in the order they are first added (the kernel's
+// indexed maps of handles and of location-free shapes number them so).
+class AddressIndex {
+public:
+    explicit AddressIndex(std::size_t expected) : numbers_(expected) {}
+    // The object's number; 0 when it was never added.
+    int find(const void* key) const { return numbers_.find(key); }
+    // Its number, a new one when it is new.
+    int add(const void* key) {
+        if (const int known = find(key)) return known;
+        numbers_.put(key, ++count_);
+        return count_;
+    }
+    int count() const { return count_; }
+
+private:
+    AddressMap numbers_;
     int count_ = 0;
 };
 
@@ -225,32 +298,59 @@ private:
     std::vector<const opencascade::handle<Geometry>*> items_;
 };
 
+// A location's list of steps (null for the identity), private to the location and its
+// list and reached the way the sub-shapes' list is. Locations that share the list are the
+// same location.
+template <TopLoc_SListOfItemLocation TopLoc_Location::*Items,
+          opencascade::handle<TopLoc_SListNodeOfItemLocation> TopLoc_SListOfItemLocation::*Node>
+struct LocationSteps {
+    friend const void* stepsOf(const TopLoc_Location& location) { return ((location.*Items).*Node).get(); }
+};
+template struct LocationSteps<&TopLoc_Location::myItems, &TopLoc_SListOfItemLocation::myNode>;
+const void* stepsOf(const TopLoc_Location& location);
+
 // The kernel's table of locations: each new location after the elementary locations
-// it is made of. A body's sub-shapes mostly carry the location of the one before, and
-// the map's hash of a location walks its steps (memory another core wrote): the last
-// location added and the last one found are kept, and the same location (the kernel's
-// equality, which first compares the steps' address) is not looked up again.
+// it is made of. A location is known first by its list of steps, with neither a copy nor
+// a hash: the kernel's hash and the copies of a location take and drop counted
+// references to its steps, locked instructions on lines that the bodies' sub-shapes share
+// and that every worker thread would pull to its core. A body's sub-shapes mostly carry
+// the location of the one before, so the last one is kept. Only a list not met before is
+// looked up by value (the kernel's equality: lists of equal steps are one location).
 class LocationTable {
 public:
     void add(const TopLoc_Location& location) {
-        if (location.IsIdentity() || location.IsEqual(lastAdded_)) return;
-        lastAdded_ = location;
-        if (map_.FindIndex(location) > 0) return;
-        TopLoc_Location rest = location;
-        do {
-            map_.Add(TopLoc_Location(rest.FirstDatum()));
-            rest = rest.NextLocation();
-        } while (!rest.IsIdentity());
-        map_.Add(location);
-        lastFound_ = TopLoc_Location();  // a location found missing may be here now
+        const void* steps = stepsOf(location);
+        if (steps == nullptr || steps == lastSteps_) return;
+        int index = known(location, steps);
+        if (index == 0) index = inserted(location, steps);
+        lastSteps_ = steps;
+        lastIndex_ = index;
     }
     int find(const TopLoc_Location& location) {
-        if (location.IsIdentity()) return 0;
-        if (!location.IsEqual(lastFound_)) {
-            lastFound_ = location;
-            lastFoundIndex_ = map_.FindIndex(location);
+        const void* steps = stepsOf(location);
+        if (steps == nullptr) return 0;
+        if (steps == lastSteps_) return lastIndex_;
+        const int index = known(location, steps);
+        if (index > 0) {
+            lastSteps_ = steps;
+            lastIndex_ = index;
         }
-        return lastFoundIndex_;
+        return index;
+    }
+    // The bytes write makes: an elementary location's matrix (12 reals), or each step's
+    // number and power (two integers) and a closing 0.
+    std::size_t size() const {
+        std::size_t size = headingSize("Locations", static_cast<std::size_t>(map_.Extent()));
+        for (int i = 1; i <= map_.Extent(); ++i) {
+            TopLoc_Location rest = map_(i).NextLocation();
+            if (rest.IsIdentity() && map_(i).FirstPower() == 1) {
+                size += kTag + 12 * kReal;
+                continue;
+            }
+            size += kTag + 2 * sizeof(int) + sizeof(int);
+            for (; !rest.IsIdentity(); rest = rest.NextLocation()) size += 2 * sizeof(int);
+        }
+        return size;
     }
     void write(std::ostream& text, BinTools_OStream& out) const {
         text << "Locations " << map_.Extent() << "\n";
@@ -272,10 +372,29 @@ public:
     }
 
 private:
+    // The location's number, 0 when it is not in the table yet.
+    int known(const TopLoc_Location& location, const void* steps) {
+        if (const int index = byList_.find(steps)) return index;
+        const int index = map_.FindIndex(location);
+        if (index > 0) byList_.put(steps, index);
+        return index;
+    }
+    int inserted(const TopLoc_Location& location, const void* steps) {
+        TopLoc_Location rest = location;
+        do {
+            map_.Add(TopLoc_Location(rest.FirstDatum()));
+            rest = rest.NextLocation();
+        } while (!rest.IsIdentity());
+        const int index = map_.Add(location);
+        byList_.put(steps, index);
+        return index;
+    }
+
     TopLoc_IndexedMapOfLocation map_;
-    TopLoc_Location lastAdded_;
-    TopLoc_Location lastFound_;
-    int lastFoundIndex_ = 0;
+    // The numbers of the lists of steps met so far.
+    AddressMap byList_{16};
+    const void* lastSteps_ = nullptr;
+    int lastIndex_ = 0;
 };
 
 // Raw records as the kernel's binary stream writes them on this machine: numbers in
@@ -332,6 +451,7 @@ public:
         return true;
     }
 
+    // The bytes, in a block of their size when the writer makes every record itself.
     void write(std::string& bytes) {
         // The sub-shapes' numbers from the end of the table.
         const int count = shapeIndex_.count();
@@ -339,27 +459,66 @@ public:
         for (const auto* curve : curves2d_.items()) readAhead(curve->get());
         for (const auto* curve : curves_.items()) readAhead(curve->get());
         for (const auto* surface : surfaces_.items()) readAhead(surface->get());
-        StringSink sink(bytes);
-        std::ostream text(&sink);
+        if (const std::size_t size = knownSize()) {
+            std::string block(size, '\0');
+            BlockSink sink(block);
+            std::ostream text(&sink);
+            writeTables(text);
+            if (text && sink.full()) {
+                bytes = std::move(block);
+                return;
+            }
+        }
+        // Made aside, in a buffer each thread keeps (its pages already touched), so that the
+        // bytes kept take no more room than they need.
+        thread_local std::string written;
+        written.clear();
+        {
+            StringSink sink(written);
+            std::ostream text(&sink);
+            writeTables(text);
+        }
+        bytes.assign(written);
+        if (written.capacity() > (1u << 20)) std::string().swap(written);  // a large shape's room is not kept
+    }
+
+private:
+    static constexpr std::string_view kHeader = "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
+    static constexpr std::string_view kEmptyTables = "Polygon3D 0\nPolygonOnTriangulations 0\n";
+
+    void writeTables(std::ostream& text) const {
         BinTools_OStream out(text);
-        text << "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
+        text << kHeader;
         locations_.write(text, out);
         text << "Curve2ds " << curves2d_.items().size() << "\n";
         for (const auto* curve : curves2d_.items()) writeCurve2d(*curve, out);
         text << "Curves " << curves_.items().size() << "\n";
         for (const auto* curve : curves_.items()) writeCurve(*curve, out);
-        text << "Polygon3D 0\nPolygonOnTriangulations 0\n";
+        text << kEmptyTables;
         text << "Surfaces " << surfaces_.items().size() << "\n";
         for (const auto* surface : surfaces_.items()) writeSurface(*surface, out);
         text << "Triangulations 0\n";
-        text << "\nTShapes " << count << "\n";
+        text << "\nTShapes " << shapeIndex_.count() << "\n";
         text.write(shapeRecords_.bytes().data(), static_cast<std::streamsize>(shapeRecords_.size()));
         out << static_cast<Standard_Byte>(rootReference_.orientation);
-        out << count - rootReference_.number + 1 << rootReference_.location;
+        out << shapeIndex_.count() - rootReference_.number + 1 << rootReference_.location;
         text.flush();
     }
 
-private:
+    // The size of the bytes writeTables makes; 0 when a record is the kernel's writers'.
+    std::size_t knownSize() const {
+        const int count = shapeIndex_.count();
+        std::size_t size = kHeader.size() + locations_.size() + headingSize("Curve2ds", curves2d_.items().size()) +
+                           headingSize("Curves", curves_.items().size()) + kEmptyTables.size() +
+                           headingSize("Surfaces", surfaces_.items().size()) + headingSize("Triangulations", 0) + 1 +
+                           headingSize("TShapes", static_cast<std::size_t>(count)) + shapeRecords_.size() + kTag +
+                           2 * sizeof(int);
+        if (!addRecordSizes(curves2d_.items(), curve2dSize, size) || !addRecordSizes(curves_.items(), curveSize, size) ||
+            !addRecordSizes(surfaces_.items(), surfaceSize, size))
+            return 0;
+        return size;
+    }
+
     struct Reference {
         int orientation = 0;
         int number = 0;
@@ -509,14 +668,10 @@ private:
 bool writeBrepBytes(const TopoDS_Shape& shape, std::string& bytes) {
     Writer writer;
     if (!writer.add(shape)) return false;
-    // Made aside, in a buffer each thread keeps (its pages already touched): a kernel
-    // exception on the way leaves the caller's bytes as they were, and the bytes kept
-    // take no more room than they need.
-    thread_local std::string written;
-    written.clear();
+    // Made aside: a kernel exception on the way leaves the caller's bytes as they were.
+    std::string written;
     writer.write(written);
-    bytes.assign(written);
-    if (written.capacity() > (1u << 20)) std::string().swap(written);  // a large shape's room is not kept
+    bytes = std::move(written);
     return true;
 }
 
