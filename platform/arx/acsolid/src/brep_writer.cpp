@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <streambuf>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,58 +134,6 @@ void writeSurface(const opencascade::handle<Geom_Surface>& surface, BinTools_OSt
         BinTools_SurfaceSet::WriteSurface(surface, out);
     }
 }
-
-// The bytes of the records above (the stream writes a real in 8 bytes, a 3D point or
-// direction in 24, a 2D one in 16, a tag in 1); 0 for a record the kernel's writers make.
-constexpr std::size_t kTag = 1, kReal = 8, k2d = 16, k3d = 24;
-
-std::size_t curve2dSize(const Geom2d_Curve& curve) {
-    const opencascade::handle<Standard_Type>& type = curve.DynamicType();
-    if (type == STANDARD_TYPE(Geom2d_Line)) return kTag + 2 * k2d;
-    if (type == STANDARD_TYPE(Geom2d_Circle)) return kTag + 3 * k2d + kReal;
-    return 0;
-}
-
-std::size_t curveSize(const Geom_Curve& curve) {
-    const opencascade::handle<Standard_Type>& type = curve.DynamicType();
-    if (type == STANDARD_TYPE(Geom_Line)) return kTag + 2 * k3d;
-    if (type == STANDARD_TYPE(Geom_Circle)) return kTag + 4 * k3d + kReal;
-    return 0;
-}
-
-std::size_t surfaceSize(const Geom_Surface& surface) {
-    const opencascade::handle<Standard_Type>& type = surface.DynamicType();
-    if (type == STANDARD_TYPE(Geom_Plane)) return kTag + 4 * k3d;
-    if (type == STANDARD_TYPE(Geom_CylindricalSurface)) return kTag + 4 * k3d + kReal;
-    return 0;
-}
-
-// Adds the sizes of a table's records; false when one is the kernel's writers'.
-template <typename Items, typename SizeOf>
-bool addRecordSizes(const Items& items, SizeOf sizeOf, std::size_t& size) {
-    for (const auto* item : items) {
-        const std::size_t record = sizeOf(**item);
-        if (record == 0) return false;
-        size += record;
-    }
-    return true;
-}
-
-// The bytes of a table's heading ("Curves 12\n").
-std::size_t headingSize(std::string_view label, std::size_t count) {
-    return label.size() + 1 + std::to_string(count).size() + 1;
-}
-
-// A string's room for bytes of a known size, written through a stream: a write past its
-// end fails the stream.
-class BlockSink : public std::streambuf {
-public:
-    explicit BlockSink(std::string& block) { setp(block.data(), block.data() + block.size()); }
-    bool full() const { return pptr() == epptr(); }
-
-protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
-};
 
 // A shape's sub-shapes as its topology holds them. The kernel's iterator copies each one
 // (two counted references taken and dropped, locked instructions that also keep the
@@ -337,21 +283,6 @@ public:
         }
         return index;
     }
-    // The bytes write makes: an elementary location's matrix (12 reals), or each step's
-    // number and power (two integers) and a closing 0.
-    std::size_t size() const {
-        std::size_t size = headingSize("Locations", static_cast<std::size_t>(map_.Extent()));
-        for (int i = 1; i <= map_.Extent(); ++i) {
-            TopLoc_Location rest = map_(i).NextLocation();
-            if (rest.IsIdentity() && map_(i).FirstPower() == 1) {
-                size += kTag + 12 * kReal;
-                continue;
-            }
-            size += kTag + 2 * sizeof(int) + sizeof(int);
-            for (; !rest.IsIdentity(); rest = rest.NextLocation()) size += 2 * sizeof(int);
-        }
-        return size;
-    }
     void write(std::ostream& text, BinTools_OStream& out) const {
         text << "Locations " << map_.Extent() << "\n";
         for (int i = 1; i <= map_.Extent(); ++i) {
@@ -375,6 +306,7 @@ private:
     // The location's number, 0 when it is not in the table yet.
     int known(const TopLoc_Location& location, const void* steps) {
         if (const int index = byList_.find(steps)) return index;
+        if (map_.IsEmpty()) return 0;  // a body's first location: no hash of it needed
         const int index = map_.FindIndex(location);
         if (index > 0) byList_.put(steps, index);
         return index;
@@ -451,7 +383,6 @@ public:
         return true;
     }
 
-    // The bytes, in a block of their size when the writer makes every record itself.
     void write(std::string& bytes) {
         // The sub-shapes' numbers from the end of the table.
         const int count = shapeIndex_.count();
@@ -459,66 +390,27 @@ public:
         for (const auto* curve : curves2d_.items()) readAhead(curve->get());
         for (const auto* curve : curves_.items()) readAhead(curve->get());
         for (const auto* surface : surfaces_.items()) readAhead(surface->get());
-        if (const std::size_t size = knownSize()) {
-            std::string block(size, '\0');
-            BlockSink sink(block);
-            std::ostream text(&sink);
-            writeTables(text);
-            if (text && sink.full()) {
-                bytes = std::move(block);
-                return;
-            }
-        }
-        // Made aside, in a buffer each thread keeps (its pages already touched), so that the
-        // bytes kept take no more room than they need.
-        thread_local std::string written;
-        written.clear();
-        {
-            StringSink sink(written);
-            std::ostream text(&sink);
-            writeTables(text);
-        }
-        bytes.assign(written);
-        if (written.capacity() > (1u << 20)) std::string().swap(written);  // a large shape's room is not kept
-    }
-
-private:
-    static constexpr std::string_view kHeader = "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
-    static constexpr std::string_view kEmptyTables = "Polygon3D 0\nPolygonOnTriangulations 0\n";
-
-    void writeTables(std::ostream& text) const {
+        StringSink sink(bytes);
+        std::ostream text(&sink);
         BinTools_OStream out(text);
-        text << kHeader;
+        text << "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
         locations_.write(text, out);
         text << "Curve2ds " << curves2d_.items().size() << "\n";
         for (const auto* curve : curves2d_.items()) writeCurve2d(*curve, out);
         text << "Curves " << curves_.items().size() << "\n";
         for (const auto* curve : curves_.items()) writeCurve(*curve, out);
-        text << kEmptyTables;
+        text << "Polygon3D 0\nPolygonOnTriangulations 0\n";
         text << "Surfaces " << surfaces_.items().size() << "\n";
         for (const auto* surface : surfaces_.items()) writeSurface(*surface, out);
         text << "Triangulations 0\n";
-        text << "\nTShapes " << shapeIndex_.count() << "\n";
+        text << "\nTShapes " << count << "\n";
         text.write(shapeRecords_.bytes().data(), static_cast<std::streamsize>(shapeRecords_.size()));
         out << static_cast<Standard_Byte>(rootReference_.orientation);
-        out << shapeIndex_.count() - rootReference_.number + 1 << rootReference_.location;
+        out << count - rootReference_.number + 1 << rootReference_.location;
         text.flush();
     }
 
-    // The size of the bytes writeTables makes; 0 when a record is the kernel's writers'.
-    std::size_t knownSize() const {
-        const int count = shapeIndex_.count();
-        std::size_t size = kHeader.size() + locations_.size() + headingSize("Curve2ds", curves2d_.items().size()) +
-                           headingSize("Curves", curves_.items().size()) + kEmptyTables.size() +
-                           headingSize("Surfaces", surfaces_.items().size()) + headingSize("Triangulations", 0) + 1 +
-                           headingSize("TShapes", static_cast<std::size_t>(count)) + shapeRecords_.size() + kTag +
-                           2 * sizeof(int);
-        if (!addRecordSizes(curves2d_.items(), curve2dSize, size) || !addRecordSizes(curves_.items(), curveSize, size) ||
-            !addRecordSizes(surfaces_.items(), surfaceSize, size))
-            return 0;
-        return size;
-    }
-
+private:
     struct Reference {
         int orientation = 0;
         int number = 0;
@@ -668,10 +560,14 @@ private:
 bool writeBrepBytes(const TopoDS_Shape& shape, std::string& bytes) {
     Writer writer;
     if (!writer.add(shape)) return false;
-    // Made aside: a kernel exception on the way leaves the caller's bytes as they were.
-    std::string written;
+    // Made aside, in a buffer each thread keeps (its pages already touched): a kernel
+    // exception on the way leaves the caller's bytes as they were, and the bytes kept
+    // take no more room than they need.
+    thread_local std::string written;
+    written.clear();
     writer.write(written);
-    bytes = std::move(written);
+    bytes.assign(written);
+    if (written.capacity() > (1u << 20)) std::string().swap(written);  // a large shape's room is not kept
     return true;
 }
 
