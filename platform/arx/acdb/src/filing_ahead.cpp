@@ -16,7 +16,7 @@ namespace {
 // bytes seldom landed where the last save's bytes had been freed: each save grew heaps and
 // had the system clear new pages for them. Kept threads keep their heaps, and the bytes a
 // rebuild frees go back to the heap of the thread that made them, ready for the next save
-// (the first save of 10 000 new bars: 0.60 to 0.68 s of CPU against 0.70 to 0.76 s).
+// (the first save of 10 000 new bars: 0.60 to 0.72 s of CPU against 0.70 to 0.94 s).
 // The threads are never joined: they wait while the process lives. A forked child, which
 // has none of them, makes its own.
 class SaveWorkers {
