@@ -26,7 +26,9 @@ public:
         return *workers;
     }
     // Runs work once on each of `threads` threads and returns when every one has ended.
+    // Saves from two threads take their turns: a round's state is one.
     void run(std::size_t threads, const std::function<void()>& work) {
+        const std::lock_guard turn(turn_);
         std::unique_lock lock(mutex_);
         if (pid_ != getpid()) {
             pid_ = getpid();
@@ -61,6 +63,7 @@ private:
             if (--active_ == 0) done_.notify_all();
         }
     }
+    std::mutex turn_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
