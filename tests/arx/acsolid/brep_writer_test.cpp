@@ -2,8 +2,8 @@
 // the kernel's writer gives, or a file saved twice, or saved, opened and saved, would
 // differ. Each shape of the table is written both ways: every kind of edge record (3D
 // curve, curve on a surface, on a closed surface, regularity), shared and located
-// sub-shapes, locations of several steps, triangulations (left out of the
-// file) and geometry the kernel writes as splines.
+// sub-shapes, locations of several steps (equal ones made apart among them),
+// triangulations (left out of the file) and geometry the kernel writes as splines.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -91,6 +91,23 @@ TopoDS_Shape SharedParts() {
     return all;
 }
 
+// Parts placed by equal locations that are separate lists of the same steps (the writer
+// knows a location first by its list), and by the identity between them.
+TopoDS_Shape EqualPlacements() {
+    const TopoDS_Shape part = Box();
+    const TopLoc_Location turn(Turn(0.3, gp_Vec(40, 0, 0)));
+    const TopLoc_Location shift(Turn(-1.1, gp_Vec(0, 7, 1)));
+    TopoDS_Compound all;
+    BRep_Builder builder;
+    builder.MakeCompound(all);
+    builder.Add(all, part.Moved(turn * shift));
+    builder.Add(all, part);
+    builder.Add(all, part.Moved(turn * shift).Reversed());
+    builder.Add(all, part.Moved(turn));
+    builder.Add(all, part.Moved(turn * shift));
+    return all;
+}
+
 TopoDS_Shape Empty() {
     TopoDS_Compound none;
     BRep_Builder().MakeCompound(none);
@@ -119,6 +136,7 @@ TEST(BrepWriter, WritesTheKernelsBytes) {
         {"loft", Loft},
         {"meshed cylinder", Meshed},
         {"shared parts", SharedParts},
+        {"equal placements in separate lists", EqualPlacements},
         {"empty compound", Empty},
     };
     for (const Case& c : cases) {

@@ -38,6 +38,8 @@
 #include <TopLoc_Datum3D.hxx>
 #include <TopLoc_IndexedMapOfLocation.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopLoc_SListNodeOfItemLocation.hxx>
+#include <TopLoc_SListOfItemLocation.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_ListOfShape.hxx>
 #include <TopoDS_TShape.hxx>
@@ -153,54 +155,71 @@ inline void readAhead(const void* object) {
     __builtin_prefetch(static_cast<const char*>(object) + 64);
 }
 
-// Numbers objects by address from 1 in the order they are first added (the kernel's
-// indexed maps of handles and of location-free shapes number them so).
-class AddressIndex {
+// Values by address (open addressing: the walk's tables are small and looked up for every
+// sub-shape).
+class AddressMap {
 public:
-    // Room for about `expected` objects before the index grows.
-    explicit AddressIndex(std::size_t expected) {
+    // Room for about `expected` objects before the map grows.
+    explicit AddressMap(std::size_t expected) {
         std::size_t size = 16;
         while (size < expected * 2) size *= 2;
         slots_.assign(size, Slot{});
     }
-    // The object's number; 0 when it was never added.
+    // The object's value; 0 when it has none.
     int find(const void* key) const {
         for (std::size_t at = slot(key);; at = (at + 1) & (slots_.size() - 1)) {
-            if (slots_[at].key == key) return slots_[at].index;
+            if (slots_[at].key == key) return slots_[at].value;
             if (slots_[at].key == nullptr) return 0;
         }
     }
-    // Its number, a new one when it is new.
-    int add(const void* key) {
-        if (const int known = find(key)) return known;
-        if (static_cast<std::size_t>(count_ + 1) * 2 > slots_.size()) grow();
-        std::size_t at = slot(key);
-        while (slots_[at].key != nullptr) at = (at + 1) & (slots_.size() - 1);
-        slots_[at] = {key, ++count_};
-        return count_;
+    // Gives a new object (absent from the map) its value, not 0.
+    void put(const void* key, int value) {
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        place({key, value});
+        ++count_;
     }
-    int count() const { return count_; }
 
 private:
     struct Slot {
         const void* key = nullptr;
-        int index = 0;
+        int value = 0;
     };
     std::size_t slot(const void* key) const {
         const auto bits = reinterpret_cast<std::uintptr_t>(key);
         return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1);
     }
+    void place(const Slot& filled) {
+        std::size_t at = slot(filled.key);
+        while (slots_[at].key != nullptr) at = (at + 1) & (slots_.size() - 1);
+        slots_[at] = filled;
+    }
     void grow() {
         std::vector<Slot> old = std::move(slots_);
         slots_.assign(old.size() * 2, Slot{});
-        for (const Slot& filled : old) {
-            if (filled.key == nullptr) continue;
-            std::size_t at = slot(filled.key);
-            while (slots_[at].key != nullptr) at = (at + 1) & (slots_.size() - 1);
-            slots_[at] = filled;
-        }
+        for (const Slot& filled : old)
+            if (filled.key != nullptr) place(filled);
     }
     std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
+// Numbers objects by address from 1 in the order they are first added (the kernel's
+// indexed maps of handles and of location-free shapes number them so).
+class AddressIndex {
+public:
+    explicit AddressIndex(std::size_t expected) : numbers_(expected) {}
+    // The object's number; 0 when it was never added.
+    int find(const void* key) const { return numbers_.find(key); }
+    // Its number, a new one when it is new.
+    int add(const void* key) {
+        if (const int known = find(key)) return known;
+        numbers_.put(key, ++count_);
+        return count_;
+    }
+    int count() const { return count_; }
+
+private:
+    AddressMap numbers_;
     int count_ = 0;
 };
 
@@ -225,32 +244,44 @@ private:
     std::vector<const opencascade::handle<Geometry>*> items_;
 };
 
+// A location's list of steps (null for the identity), private to the location and its
+// list and reached the way the sub-shapes' list is. Locations that share the list are the
+// same location.
+template <TopLoc_SListOfItemLocation TopLoc_Location::*Items,
+          opencascade::handle<TopLoc_SListNodeOfItemLocation> TopLoc_SListOfItemLocation::*Node>
+struct LocationSteps {
+    friend const void* stepsOf(const TopLoc_Location& location) { return ((location.*Items).*Node).get(); }
+};
+template struct LocationSteps<&TopLoc_Location::myItems, &TopLoc_SListOfItemLocation::myNode>;
+const void* stepsOf(const TopLoc_Location& location);
+
 // The kernel's table of locations: each new location after the elementary locations
-// it is made of. A body's sub-shapes mostly carry the location of the one before, and
-// the map's hash of a location walks its steps (memory another core wrote): the last
-// location added and the last one found are kept, and the same location (the kernel's
-// equality, which first compares the steps' address) is not looked up again.
+// it is made of. A location is known first by its list of steps, with neither a copy nor
+// a hash: the kernel's hash and the copies of a location take and drop counted
+// references to its steps, locked instructions on lines that the bodies' sub-shapes share
+// and that every worker thread would pull to its core. A body's sub-shapes mostly carry
+// the location of the one before, so the last one is kept. Only a list not met before is
+// looked up by value (the kernel's equality: lists of equal steps are one location).
 class LocationTable {
 public:
     void add(const TopLoc_Location& location) {
-        if (location.IsIdentity() || location.IsEqual(lastAdded_)) return;
-        lastAdded_ = location;
-        if (map_.FindIndex(location) > 0) return;
-        TopLoc_Location rest = location;
-        do {
-            map_.Add(TopLoc_Location(rest.FirstDatum()));
-            rest = rest.NextLocation();
-        } while (!rest.IsIdentity());
-        map_.Add(location);
-        lastFound_ = TopLoc_Location();  // a location found missing may be here now
+        const void* steps = stepsOf(location);
+        if (steps == nullptr || steps == lastSteps_) return;
+        int index = known(location, steps);
+        if (index == 0) index = inserted(location, steps);
+        lastSteps_ = steps;
+        lastIndex_ = index;
     }
     int find(const TopLoc_Location& location) {
-        if (location.IsIdentity()) return 0;
-        if (!location.IsEqual(lastFound_)) {
-            lastFound_ = location;
-            lastFoundIndex_ = map_.FindIndex(location);
+        const void* steps = stepsOf(location);
+        if (steps == nullptr) return 0;
+        if (steps == lastSteps_) return lastIndex_;
+        const int index = known(location, steps);
+        if (index > 0) {
+            lastSteps_ = steps;
+            lastIndex_ = index;
         }
-        return lastFoundIndex_;
+        return index;
     }
     void write(std::ostream& text, BinTools_OStream& out) const {
         text << "Locations " << map_.Extent() << "\n";
@@ -272,10 +303,30 @@ public:
     }
 
 private:
+    // The location's number, 0 when it is not in the table yet.
+    int known(const TopLoc_Location& location, const void* steps) {
+        if (const int index = byList_.find(steps)) return index;
+        if (map_.IsEmpty()) return 0;  // a body's first location: no hash of it needed
+        const int index = map_.FindIndex(location);
+        if (index > 0) byList_.put(steps, index);
+        return index;
+    }
+    int inserted(const TopLoc_Location& location, const void* steps) {
+        TopLoc_Location rest = location;
+        do {
+            map_.Add(TopLoc_Location(rest.FirstDatum()));
+            rest = rest.NextLocation();
+        } while (!rest.IsIdentity());
+        const int index = map_.Add(location);
+        byList_.put(steps, index);
+        return index;
+    }
+
     TopLoc_IndexedMapOfLocation map_;
-    TopLoc_Location lastAdded_;
-    TopLoc_Location lastFound_;
-    int lastFoundIndex_ = 0;
+    // The numbers of the lists of steps met so far.
+    AddressMap byList_{16};
+    const void* lastSteps_ = nullptr;
+    int lastIndex_ = 0;
 };
 
 // Raw records as the kernel's binary stream writes them on this machine: numbers in
