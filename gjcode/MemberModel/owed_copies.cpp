@@ -111,7 +111,6 @@ bool CComposite::Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen,
             const auto entry = owed->order.insert(owed->order.end(), {child->GetID(), true, {}});
             if (!owed->entryOf.emplace(child->GetID(), entry).second) return false;
         }
-        owed->present = owed->order.size();
         owed_ = std::move(owed);
     }
     const auto at = owed_->entryOf.find(source.GetID());
@@ -171,7 +170,6 @@ void CComposite::OwedChildLeft(long id) {
     const auto at = owed_->entryOf.find(id);
     if (at == owed_->entryOf.end() || !at->second->present) return;
     at->second->present = false;
-    --owed_->present;
 }
 
 // A node inserted right after a child that was there when the copies were owed stands
@@ -194,7 +192,6 @@ void CComposite::InsertAfter(CPvStlbarBase* node, const CPvStlbarBase* after) {
     const auto added = owed_->order.insert(std::next(entry), {node->GetID(), true, std::move(entry->slots)});
     entry->slots.clear();
     owed_->entryOf[node->GetID()] = added;
-    ++owed_->present;
 }
 
 void CComposite::ForgetOwed() {

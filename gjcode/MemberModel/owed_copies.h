@@ -45,9 +45,6 @@ struct OwedCopies {
     std::vector<long> sizes;
     std::vector<Slot> slots;
     std::size_t owed = 0;
-    // The entries still present: the composite's first children, in order; the copies
-    // go among them, and whatever stands after them came later.
-    std::size_t present = 0;
 };
 
 namespace owed_copies {
