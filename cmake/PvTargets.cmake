@@ -97,11 +97,13 @@ function(pv_gtest name)
   # Libraries may read settings while they load, before the test main sandboxes the
   # process: every run of a test program, listing included, starts in an empty sandbox.
   # The suite's modules, which tests load by name, are found through the module path.
-  # A program may add variables of its own (ENV "<name>=<value>").
+  # A program may add variables of its own (ENV "<name>=<value>"). Every save of every
+  # test holds the records it writes again to what their objects file now.
   set(sandbox ${CMAKE_BINARY_DIR}/test-sandbox)
   file(MAKE_DIRECTORY ${sandbox}/home)
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
-    env PV_REGISTRY_DIR=${sandbox}/registry HOME=${sandbox}/home PV_MODULE_PATH=${CMAKE_BINARY_DIR}/bin ${ARG_ENV})
+    env PV_REGISTRY_DIR=${sandbox}/registry HOME=${sandbox}/home PV_MODULE_PATH=${CMAKE_BINARY_DIR}/bin
+        PV_SAVE_REUSE_CHECK=1 ${ARG_ENV})
   gtest_discover_tests(${name}
     TEST_PREFIX "${ARG_PREFIX}."
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
@@ -142,4 +144,14 @@ function(pv_sys16_library target)
     COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${target}>
             ${CMAKE_BINARY_DIR}/sysdata/sys16/$<TARGET_FILE_NAME:${target}>)
   add_dependencies(sys16_binaries ${target})
+endfunction()
+
+# Every test of the calling folder added by add_test runs with PV_SAVE_REUSE_CHECK set, as
+# the test programs of pv_gtest do: each save holds the records it writes again to what
+# their objects file now. Called at the end of each folder that adds tests.
+function(pv_check_reused_records)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT PV_SAVE_REUSE_CHECK=1)
+  endif()
 endfunction()

@@ -169,6 +169,10 @@ Acad::ErrorStatus PvProfiledBar::dwgOutFields(AcDbDwgFiler* filer) const {
     return PvSteelData::dwgOutFields(filer);
 }
 
+Adesk::UInt64 PvProfiledBar::filedStateChange() const {
+    return isA() == PvProfiledBar::desc() ? SteelFiledChangeMark() : kAcDbFiledStateUntracked;
+}
+
 Acad::ErrorStatus PvProfiledBar::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
     Adesk::UInt16 version = 0;

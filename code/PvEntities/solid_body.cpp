@@ -99,12 +99,16 @@ void PvSolidBody::AdoptBuilt(int mode, AcDb3dSolid* solid) {
     ClearPending(kSolidChanged | kInsertChanged);
     delete solid_;
     solid_ = built.release();
+    MarkFiledChange();
     ForgetExtents();
 }
 
 std::unique_ptr<AcDb3dSolid> PvSolidBody::TakeStaleSolid(int mode) {
     if (!NeedsBuild(mode)) return nullptr;
-    if (mode == GetSolidMode()) return std::unique_ptr<AcDb3dSolid>(std::exchange(solid_, nullptr));
+    if (mode == GetSolidMode()) {
+        MarkFiledChange();
+        return std::unique_ptr<AcDb3dSolid>(std::exchange(solid_, nullptr));
+    }
     if (mode < 0 || mode >= kModes) return nullptr;
     return std::move(aside_[static_cast<std::size_t>(mode)].solid);
 }
@@ -118,6 +122,7 @@ void PvSolidBody::EnsureSolid() const {
     AcDb3dSolid* built = Build(GetSolidMode());
     delete solid_;
     solid_ = built;
+    MarkFiledChange();
 }
 
 const AcDb3dSolid* PvSolidBody::AsideSolidOf(int mode) const {
@@ -164,6 +169,7 @@ AcDb3dSolid* PvSolidBody::GetSolid(const int* mode) const {
 void PvSolidBody::DestroySolid() {
     delete solid_;
     solid_ = nullptr;
+    MarkFiledChange();
     DropAsideSolids();
     ForgetExtents();
 }
@@ -176,6 +182,7 @@ void PvSolidBody::ReleaseSolids() const {
 void PvSolidBody::ReleaseSolidsInto(SolidList& into) const {
     if (solid_ != nullptr) into.emplace_back(solid_);
     solid_ = nullptr;
+    MarkFiledChange();
     for (AsideSolid& aside : aside_) {
         if (aside.solid) into.push_back(std::move(aside.solid));
         aside = AsideSolid{};
@@ -207,6 +214,7 @@ PvSolidBody::KeptExtents& PvSolidBody::CurrentExtents() const {
         extents_ = KeptExtents{};
         extents_.changeCount = GetChangeCount();
         extents_.mode = GetSolidMode();
+        MarkFiledChange();
     }
     return extents_;
 }
@@ -215,6 +223,7 @@ bool PvSolidBody::KeptHeightExtent(double& low, double& high,
                                    const std::function<bool(double&, double&)>& measure) const {
     KeptExtents& kept = CurrentExtents();
     if (!kept.heightKnown) {
+        MarkFiledChange();
         kept.heightFound = measure(kept.low, kept.high);
         kept.heightKnown = true;
     }
@@ -236,7 +245,11 @@ bool PvSolidBody::KeptFigureOf(std::array<KeptFigure, kModes>& figures, int mode
 }
 
 bool PvSolidBody::KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const {
-    return KeptFigureOf(CurrentExtents().length, mode, length, measure);
+    // A figure measured is a figure kept, and filed.
+    return KeptFigureOf(CurrentExtents().length, mode, length, [this, &measure](double& measured) {
+        MarkFiledChange();
+        return measure(measured);
+    });
 }
 
 bool PvSolidBody::KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
@@ -258,6 +271,7 @@ bool PvSolidBody::KeptNumbers(int key, std::vector<double>& numbers,
     auto& sets = CurrentExtents().numbers;
     auto kept = sets.find(key);
     if (kept == sets.end()) {
+        MarkFiledChange();
         std::vector<double> measured;
         const bool found = measure(measured);
         kept = sets.emplace(key, std::make_pair(found, std::move(measured))).first;
@@ -282,6 +296,7 @@ AcDbExtents CornerExtents(const AcGeMatrix3d& frame, double x, double y, double 
 
 bool PvSolidBody::KeptSolidArea(int mode, double& area) const {
     return KeptFigureOf(CurrentExtents().area, mode, area, [this, mode](double& measured) {
+        MarkFiledChange();
         measured = 0;
         if (PlacedBox exact; ExactBox(exact)) {
             measured = 2 * (exact.x * exact.y + exact.y * exact.z + exact.z * exact.x);
@@ -296,6 +311,7 @@ Acad::ErrorStatus PvSolidBody::KeptGeomExtents(AcDbExtents& extents,
                                                const std::function<Acad::ErrorStatus(AcDbExtents&)>& measure) const {
     KeptExtents& kept = CurrentExtents();
     if (!kept.boxKnown) {
+        MarkFiledChange();
         kept.boxStatus = measure(kept.box);
         kept.boxKnown = true;
     }
@@ -533,7 +549,13 @@ Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer) {
         read.numbers[key] = {found != 0, std::move(values)};
     }
     extents_ = std::move(read);
+    MarkFiledChange();
     return Acad::eOk;
+}
+
+Adesk::UInt64 PvSolidBody::FiledChangeMark() const {
+    const Adesk::UInt64 own = PvBody::FiledChangeMark();
+    return solid_ != nullptr ? std::max(own, solid_->shapeChangeMark()) : own;
 }
 
 Acad::ErrorStatus PvSolidBody::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -551,6 +573,7 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->filerStatus() != Acad::eOk || ReadSolidRecord(filer, solid, mode) != Acad::eOk) return filer->filerStatus();
     // The data read with the solid may be other data than the aside solids were built of.
     DestroySolid();
+    MarkFiledChange();
     if (solid == nullptr) {
         MarkChange(kSolidChanged);
         ClearLastFlag();

@@ -65,6 +65,7 @@ int PvSteelData::SetAttName(const char* name) {
 }
 
 void PvSteelData::UpdateIndex() {
+    MarkFiledChange();
     const CString index = CInterItem::GetIndexPath(GetAttName());
     freeText(attIndex_);
     attIndex_ = copyText(index);
@@ -73,6 +74,7 @@ void PvSteelData::UpdateIndex() {
 void PvSteelData::UpdateName() {
     const CString name = CInterItem::GetNamePath(GetAttIndex());
     if (name.IsEmpty()) return;
+    MarkFiledChange();
     char* copy = copyText(name);
     freeText(attName_);
     attName_ = copy;
@@ -81,6 +83,7 @@ void PvSteelData::UpdateName() {
 void PvSteelData::UpdateOther() { assertWriteEnabled(); }
 
 bool PvSteelData::Update() {
+    MarkFiledChange();
     if (pos_ != nullptr && pos_->GetObjPosKind() == kDJBZPos) return pos_->Update();
     return true;
 }
@@ -183,7 +186,10 @@ void PvSteelData::SetIsLocked(bool locked) {
     lockState_ = locked ? 1 : 0;
 }
 
-void PvSteelData::SetAlongAtt(bool along) { flags_ = along ? (flags_ | 1u) : (flags_ & ~1u); }
+void PvSteelData::SetAlongAtt(bool along) {
+    MarkFiledChange();
+    flags_ = along ? (flags_ | 1u) : (flags_ & ~1u);
+}
 bool PvSteelData::IsAlongAtt() const { return (flags_ & 1u) != 0; }
 
 Acad::ErrorStatus PvSteelData::setPntNamePos(const AcGePoint3d& point) {
@@ -216,6 +222,7 @@ AcDb3dSolid* PvSteelData::GetSolid(int* mode) const { return body_ != nullptr ? 
 
 void PvSteelData::SetObjectPos(ObjectPos* pos) {
     if (pos == nullptr || pos == pos_) return;
+    MarkFiledChange();
     delete pos_;
     pos_ = pos;
     pos_->SetSteelData(this);
@@ -226,8 +233,13 @@ const ObjectPos* PvSteelData::GetObjectPos() const { return pos_; }
 
 bool PvSteelData::AddCut(const AcArray<AcGePlane>& planes) {
     if (!cuts_.Add(planes)) return false;
+    MarkFiledChange();
     MarkSolidChanged();
     return true;
+}
+
+Adesk::UInt64 PvSteelData::SteelFiledChangeMark() const {
+    return body_ != nullptr ? std::max(filedChange_, body_->FiledChangeMark()) : filedChange_;
 }
 
 void PvSteelData::MarkSolidChanged() {
@@ -235,6 +247,7 @@ void PvSteelData::MarkSolidChanged() {
 }
 
 PvBody* PvSteelData::TakeBody() {
+    MarkFiledChange();
     PvBody* body = body_;
     body_ = nullptr;
     return body;
@@ -249,11 +262,13 @@ bool PvSteelData::GetCut(int index, CGeCut*& cut) const {
 
 bool PvSteelData::RemoveCut(int index) {
     if (!cuts_.Remove(index)) return false;
+    MarkFiledChange();
     MarkSolidChanged();
     return true;
 }
 
 void PvSteelData::Destroy() {
+    MarkFiledChange();
     freeText(attName_);
     delete pos_;
     pos_ = nullptr;
@@ -348,6 +363,7 @@ void PvSteelData::GetBasePoints(AcGePoint3dArray&) const {}
 
 void PvSteelData::SetBody(PvBody* body) {
     if (body == body_) return;
+    MarkFiledChange();
     delete body_;
     body_ = body;
     if (body_ != nullptr) body_->SetOwner(this);

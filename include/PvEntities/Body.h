@@ -39,7 +39,10 @@ public:
     PvSteelData* GetOwner() const { return owner_; }
 
     int GetSolidMode() const { return solidMode_; }
-    void SetSolidModeValue(int mode) { solidMode_ = mode; }
+    void SetSolidModeValue(int mode) {
+        solidMode_ = mode;
+        MarkFiledChange();
+    }
     unsigned GetPendingFlag() const { return pending_; }
     unsigned GetLastFlag() const { return lastChange_; }
     // Marks both words, and counts a change.
@@ -47,6 +50,7 @@ public:
         pending_ |= bits;
         lastChange_ |= bits;
         ++changes_;
+        MarkFiledChange();
     }
     // How many changes were marked: a solid built at one count is stale at another.
     unsigned long long GetChangeCount() const { return changes_; }
@@ -81,8 +85,18 @@ public:
     virtual Adesk::Boolean worldDraw(AcGiWorldDraw* /*draw*/) { return true; }
 
     // UInt16 1, Int8 0: a body that holds no solid.
+    // The mark (acdbNextFiledChangeMark) of the latest change of what the body files:
+    // its change count (which tells whether kept figures are current), its mode, and for
+    // a body that holds a solid the solid, its shape and the kept figures. Its owner's
+    // saved record is written again only while it held.
+    virtual Adesk::UInt64 FiledChangeMark() const { return filedChange_; }
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+protected:
+    // Marks a change of what the body files (FiledChangeMark); a kept figure measured
+    // under a read open is one.
+    void MarkFiledChange() const { filedChange_ = acdbNextFiledChangeMark(); }
 
 private:
     PvSteelData* owner_;
@@ -90,4 +104,5 @@ private:
     unsigned pending_ = 0;
     unsigned lastChange_ = 0;
     unsigned long long changes_ = 0;
+    mutable Adesk::UInt64 filedChange_ = acdbNextFiledChangeMark();
 };

@@ -172,6 +172,10 @@ public:
                                      AcDbIntArray& geomIds) const override;
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // A save writes a bar's kept record again while it held: every change of what a bar
+    // files needs a write open of it or is marked (SteelFiledChangeMark). A class made
+    // from the bar answers for itself (the largest mark unless it says otherwise).
+    Adesk::UInt64 filedStateChange() const override;
     // A bar whose section left the catalogue still reads its whole record and keeps its
     // filed solid; the missing section is reported.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -132,6 +132,8 @@ public:
     // no figures: they are measured at first need.
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    // The body's own mark or its solid's shape's, the later.
+    Adesk::UInt64 FiledChangeMark() const override;
 
 protected:
     // A box of the three sizes centred on the frame's origin (x, y, z along its axes).
@@ -168,7 +170,10 @@ protected:
     bool KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
                     const std::function<bool(AcGeMatrix3d&)>& measure) const;
     // Forgets the kept extents: the body's solids were replaced other than by a build.
-    void ForgetExtents() const { extents_ = KeptExtents{}; }
+    void ForgetExtents() const {
+        extents_ = KeptExtents{};
+        MarkFiledChange();
+    }
 
     // The figures measured on the filed solid and kept with it (the height extent, the
     // box, the lengths and surfaces of the modes): UInt8 a bit for each that follows,

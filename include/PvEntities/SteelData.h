@@ -156,8 +156,16 @@ protected:
     // The position text kept with the entity for the position queries (made at first
     // need; never filed nor copied).
     pventities::KeptPosition& KeptPositionOf() const;
+    // The later of the mark of the entity's latest change to what it files made by a
+    // method that holds no write open to it (the flags, names, placement, cuts, body
+    // taken or given) and its body's mark: a class whose every other change needs a
+    // write open answers filedStateChange with it.
+    Adesk::UInt64 SteelFiledChangeMark() const;
 
 private:
+    void MarkFiledChange() { filedChange_ = acdbNextFiledChangeMark(); }
+
+
     // Frees the text in the slot and stores a copy of text (null stays null).
     static void ReplaceText(char*& slot, const char* text);
 
@@ -173,4 +181,5 @@ private:
     CGeCutList cuts_;
     Adesk::Int32 lockState_ = 0;
     mutable std::unique_ptr<pventities::KeptPosition> keptPosition_;
+    Adesk::UInt64 filedChange_ = acdbNextFiledChangeMark();
 };

@@ -21,6 +21,11 @@ struct AcDbStub {
     // in by a drawing read of the current format, or read back by a save's check); 0 for
     // none. A save files the object anew every time and checks only bytes that differ.
     Adesk::UInt64 checkedRecord = 0;
+    // The record this object filed at a save, kept for later saves to write again while
+    // nothing it files may have changed (filed_reuse.h); empty for none. A write open of
+    // the object drops it.
+    std::string keptRecord;
+    Adesk::UInt64 keptAt = 0;  // the mark the keeping save took as it began
 };
 
 // The state of one object before a command first changed it.
@@ -53,6 +58,11 @@ struct AcDbDatabase::Impl {
     mutable Adesk::UInt64 changeSerial;
     static Adesk::UInt64 nextChangeSerial();
     void noteChange() const { changeSerial = nextChangeSerial(); }
+
+    // The latest mark at which a symbol table or one of its records was opened for
+    // write: an entity files its layer's name, so a rename changes records of objects
+    // nobody opened, and no record kept before it is written again.
+    Adesk::UInt64 namesChange = 0;
 
     bool commandActive = false;
     bool undoRecordingOff = false;
@@ -121,9 +131,13 @@ public:
     static void notifyWriteEnded(AcDbObject* o, AcDbEndedWrite ended);
     // Opens for write regardless of the rules, for the host's own restore steps.
     static void forceWriteOpen(AcDbObject* o) {
+        dropKeptRecord(o);
         o->writeOpen_ = true;
         o->subOpen(AcDb::kForWrite);
     }
+    // At every write open: the record kept of the object no longer stands for it, and
+    // one of a table's names moves the records of every entity (namesChange).
+    static void dropKeptRecord(AcDbObject* o);
     // Whether an image of the object may still be restored: the cancel image of its
     // write open, or any image of an undo step.
     static bool undoImagesKept(const AcDbObject* o);

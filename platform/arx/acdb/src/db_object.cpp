@@ -1,10 +1,12 @@
 #include "acdb/db_object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "acdb/dictionary.h"
 #include "acdb/dwg_filer.h"
 #include "acdb/memory_filer.h"
+#include "acdb/symbol_table.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "database_impl.h"
@@ -73,6 +75,7 @@ Acad::ErrorStatus AcDbObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
             break;
     }
     AcDbDatabase::Impl* db = implOf(o);
+    dropKeptRecord(o);
     db->recordUndo(o);
     o->openSnapshot_ = snapshot(o);
     o->writeOpen_ = true;
@@ -83,6 +86,15 @@ Acad::ErrorStatus AcDbObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
     db->notifyOpenedForModify(o);
     o->notifying_ = false;
     return Acad::eOk;
+}
+
+void AcDbObjectAccess::dropKeptRecord(AcDbObject* o) {
+    AcDbStub* stub = o->stub_;
+    if (stub == nullptr) return;
+    std::string().swap(stub->keptRecord);
+    if (stub->database != nullptr &&
+        (o->isKindOf(AcDbSymbolTable::desc()) || o->isKindOf(AcDbSymbolTableRecord::desc())))
+        stub->database->impl().namesChange = acdbNextFiledChangeMark();
 }
 
 bool AcDbObjectAccess::undoImagesKept(const AcDbObject* o) {
@@ -208,6 +220,12 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler*) const { return Acad::eOk; }
+Adesk::UInt64 AcDbObject::filedStateChange() const { return kAcDbFiledStateUntracked; }
+
+Adesk::UInt64 acdbNextFiledChangeMark() {
+    static std::atomic<Adesk::UInt64> last{0};
+    return ++last;
+}
 Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler*) { return Acad::eOk; }
 
 Acad::ErrorStatus AcDbObject::dwgOutHostData(AcDbDwgFiler* filer) const {

@@ -25,6 +25,7 @@
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "database_impl.h"
+#include "filed_reuse.h"
 #include "win32/file_io.h"
 
 namespace {
@@ -51,28 +52,34 @@ Adesk::UInt64 recordDigest(const std::string& bytes) {
     return digest != 0 ? digest : 1;
 }
 
-// Checks that an object's filed bytes read back, unless the same bytes were found to
-// (an object unchanged since the drawing was read or last saved), then appends its
-// record to the file. The file always holds the bytes just filed: the digest spares
-// only the check. A failure to write is the file's to report, at its commit.
-Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, const std::map<AcRxClass*, int>& classIndex,
-                             AcDbMemoryFiler& head, pv::win32::FileReplacement& file) {
+// Appends an object's record to the file: its values ahead of its bytes, then the
+// bytes as they stand (what writeBytes of them would have added). A failure to write
+// is the file's to report, at its commit.
+void appendRecord(const AcDbStub& stub, const std::string& bytes, const std::map<AcRxClass*, int>& classIndex,
+                  AcDbMemoryFiler& head, pv::win32::FileReplacement& file) {
     const AcDbObject* object = stub.object.get();
-    const Adesk::UInt64 digest = recordDigest(body.buffer());
-    if (digest != stub.checkedRecord) {
-        if (const Acad::ErrorStatus es = readsBack(object, stub.handle, body); es != Acad::eOk) return es;
-        stub.checkedRecord = digest;
-    }
-    // The record's values ahead of its bytes, then the bytes as they stand in the object's
-    // filer (what writeBytes of them would have added).
     head.clear();
     head.writeInt32(classIndex.at(object->isA()));
     head.writeAcDbHandle(stub.handle);
     head.writeAcDbHandle(object->ownerId().handle());
-    head.writeUInt64(body.buffer().size());
-    head.writeBytesHeader(body.buffer().size());
+    head.writeUInt64(bytes.size());
+    head.writeBytesHeader(bytes.size());
     file.Append(head.buffer());
-    file.Append(body.buffer());
+    file.Append(bytes);
+}
+
+// Checks that an object's filed bytes read back, unless the same bytes were found to
+// (an object unchanged since the drawing was read or last saved), then appends its
+// record to the file. The file always holds the bytes just filed: the digest spares
+// only the check.
+Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, const std::map<AcRxClass*, int>& classIndex,
+                             AcDbMemoryFiler& head, pv::win32::FileReplacement& file) {
+    const Adesk::UInt64 digest = recordDigest(body.buffer());
+    if (digest != stub.checkedRecord) {
+        if (const Acad::ErrorStatus es = readsBack(stub.object.get(), stub.handle, body); es != Acad::eOk) return es;
+        stub.checkedRecord = digest;
+    }
+    appendRecord(stub, body.buffer(), classIndex, head, file);
     return Acad::eOk;
 }
 
@@ -119,27 +126,42 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     // thread waits. The bytes of objects ahead of the first one that handed work over are
     // the file's as they stand; from that one on, each is filed again once the work is done
     // and takes its results where it is written.
+    // An object whose record a save kept, and whose filed state held since, has that
+    // record written again (filed_reuse.h).
     out.writeInt32(static_cast<Adesk::Int32>(live.size()));
     file.Append(out.buffer());
+    const Adesk::UInt64 saveMark = acdbNextFiledChangeMark();
     AcDbFilingAhead ahead;
     AcDbMemoryFiler body(AcDb::kFileFiler, this);
     body.setFilingAhead(&ahead);
+    AcDbMemoryFiler scratch(AcDb::kFileFiler, this);
+    const bool checkReused = acdbChecksReusedRecords();
     std::size_t firstDeferred = live.size();
-    for (std::size_t i = 0; i < live.size(); ++i) {
+    // Files object i in a pass; false when it waits for the work ahead (the first pass).
+    auto fileObject = [&](std::size_t i, bool firstPass, Acad::ErrorStatus& es) {
+        AcDbStub& stub = *live[i];
+        if (acdbReusesRecord(stub)) {
+            if (firstPass && firstDeferred <= i) return false;
+            if (checkReused) acdbCheckReusedRecord(stub, scratch);
+            appendRecord(stub, stub.keptRecord, classIndex, out, file);
+            return true;
+        }
         body.clear();
-        const Acad::ErrorStatus es = live[i]->object->dwgOut(&body);
-        if (ahead.takeDeferred()) firstDeferred = std::min(firstDeferred, i);
-        if (firstDeferred <= i) continue;
-        if (es != Acad::eOk) return es;
-        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out, file); read != Acad::eOk)
-            return read;
+        es = stub.object->dwgOut(&body);
+        if (firstPass && ahead.takeDeferred()) firstDeferred = std::min(firstDeferred, i);
+        if (firstPass && firstDeferred <= i) return false;
+        if (es == Acad::eOk) es = fileRecord(stub, body, classIndex, out, file);
+        if (es == Acad::eOk) acdbKeepRecord(stub, body.buffer(), saveMark);
+        return true;
+    };
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        Acad::ErrorStatus es = Acad::eOk;
+        if (fileObject(i, true, es) && es != Acad::eOk) return es;
     }
     if (firstDeferred < live.size()) ahead.run(static_cast<int>(std::thread::hardware_concurrency()));
     for (std::size_t i = firstDeferred; i < live.size(); ++i) {
-        body.clear();
-        if (const Acad::ErrorStatus es = live[i]->object->dwgOut(&body); es != Acad::eOk) return es;
-        if (const Acad::ErrorStatus read = fileRecord(*live[i], body, classIndex, out, file); read != Acad::eOk)
-            return read;
+        Acad::ErrorStatus es = Acad::eOk;
+        if (fileObject(i, false, es); es != Acad::eOk) return es;
     }
     // The system's reason stays in errno for the caller's message ("No space left on device").
     if (const int error = file.Commit(); error != 0) {

@@ -40,6 +40,7 @@ AcDb3dSolid* AcDb3dSolid::sharedCopy() const {
 void AcDb3dSolid::shareShapeOf(const AcDb3dSolid& source) {
     source.assertReadEnabled();
     assertWriteEnabled();
+    shapeChange_ = acdbNextFiledChangeMark();
     shape_->value = source.shape_->value;
     filed_ = source.filed_;
     filedSum_ = source.filedSum_;

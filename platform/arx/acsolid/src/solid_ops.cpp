@@ -288,6 +288,7 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler* filer) {
     if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes, sum); status != Acad::eOk)
         return status;
     assertWriteEnabled();
+    shapeChange_ = acdbNextFiledChangeMark();
     shape_->value.Nullify();
     filed_ = std::move(bytes);
     filedSum_ = sum;
@@ -317,6 +318,7 @@ const TopoDS_Shape& AcDb3dSolid::body() const {
 }
 
 void AcDb3dSolid::setBody(const TopoDS_Shape& shape) {
+    shapeChange_ = acdbNextFiledChangeMark();
     shape_->value = shape;
     filed_.clear();
     unread_ = false;

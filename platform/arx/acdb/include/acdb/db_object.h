@@ -74,6 +74,12 @@ public:
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
     virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
     virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+    // The latest mark (acdbNextFiledChangeMark) at which what this object files may have
+    // changed other than under a write open of its own: a save writes the record it kept
+    // of the object at an earlier save again while no change came after it. A class
+    // answers only when every such change of its record is marked; the default, the
+    // largest mark, has the object filed anew at every save.
+    virtual Adesk::UInt64 filedStateChange() const;
 
     // A new object of the same class with this one's filed state (through the copy
     // filer); not in any database.
@@ -137,3 +143,9 @@ private:
 };
 
 AcDbObjectId acdbPersistentReactorObjectId(void* reactor);
+
+// A new mark from one process-wide rising sequence: a class stamps a change of its
+// filed state with one, and a save keeps a record with the one taken as it began.
+Adesk::UInt64 acdbNextFiledChangeMark();
+// The mark of a class whose filed state is not followed (see filedStateChange).
+constexpr Adesk::UInt64 kAcDbFiledStateUntracked = ~Adesk::UInt64{0};

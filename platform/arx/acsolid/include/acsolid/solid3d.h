@@ -100,6 +100,9 @@ public:
 
     // The kernel shape, for this library's own operations.
     const acsolid_detail::Shape& shape() const;
+    // The mark (acdbNextFiledChangeMark) of the shape's latest change, or of the solid's
+    // making: an owner that files the solid in its own record follows its changes by it.
+    Adesk::UInt64 shapeChangeMark() const { return shapeChange_; }
 
 private:
     // Takes the shape an operation made when it succeeded; the status either way.
@@ -116,4 +119,5 @@ private:
     // Their checksum, worked out once.
     mutable Adesk::UInt64 filedSum_ = 0;
     mutable bool unread_ = false;
+    Adesk::UInt64 shapeChange_ = acdbNextFiledChangeMark();
 };
