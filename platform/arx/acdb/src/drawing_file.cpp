@@ -7,7 +7,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -25,6 +24,7 @@
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "database_impl.h"
+#include "record_digest.h"
 #include "win32/file_io.h"
 
 namespace {
@@ -43,12 +43,6 @@ Acad::ErrorStatus readsBack(const AcDbObject* object, const AcDbHandle& handle, 
                    handle.asciiText().c_str(), object->isA()->name(), acadErrorStatusText(es));
     }
     return es;
-}
-
-// A digest of an object's filed bytes, never 0 (which stands for none).
-Adesk::UInt64 recordDigest(const std::string& bytes) {
-    const Adesk::UInt64 digest = std::hash<std::string_view>{}(bytes);
-    return digest != 0 ? digest : 1;
 }
 
 // Checks that an object's filed bytes read back, unless the same bytes were found to
@@ -81,6 +75,7 @@ Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, const std::m
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
     std::vector<AcDbStub*> live;
+    live.reserve(impl_->stubs.size());
     std::vector<AcRxClass*> classes;
     std::map<AcRxClass*, int> classIndex;
     for (AcDbStub& stub : impl_->stubs) {
