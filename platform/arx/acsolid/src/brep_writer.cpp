@@ -13,7 +13,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <streambuf>
+#include <charconv>
+#include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,6 +51,7 @@
 #include <gp_Circ2d.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Lin2d.hxx>
+#include <gp_Trsf.hxx>
 
 namespace acsolid_detail {
 
@@ -57,31 +60,72 @@ namespace {
 static_assert(BinTools_FormatVersion_CURRENT == BinTools_FormatVersion_VERSION_4,
               "the writer makes the records of format 4");
 
-// Appends what a stream writes to a string, through a buffer of its own: the records
-// are written a byte or a number at a time.
-class StringSink : public std::streambuf {
+// Raw records as the kernel's binary stream writes them on this machine: numbers in
+// the processor's own byte order (the tests hold the two writers' bytes side by side).
+// They are appended to a string in place: the kernel's stream took a guarded call through
+// the C++ library's stream for every number, a tenth of the writing of a body.
+static_assert(std::endian::native == std::endian::little, "records are written in little-endian order");
+class Records {
 public:
-    explicit StringSink(std::string& out) : out_(out) { setp(buffer_, buffer_ + sizeof buffer_); }
-    ~StringSink() override { drain(); }
-
-protected:
-    int_type overflow(int_type c) override {
-        drain();
-        if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
-        return traits_type::not_eof(c);
+    void byte(int value) { bytes_.push_back(static_cast<char>(value)); }
+    void flag(bool value) { byte(value ? 1 : 0); }
+    void integer(int value) { raw(&value, sizeof value); }
+    void real(double value) { raw(&value, sizeof value); }
+    template <typename Triple>  // a point or a direction
+    void triple(const Triple& p) {
+        const double values[] = {p.X(), p.Y(), p.Z()};
+        raw(values, sizeof values);
     }
-    int sync() override {
-        drain();
-        return 0;
+    template <typename Pair>  // a point or a direction of the plane
+    void pair(const Pair& p) {
+        const double values[] = {p.X(), p.Y()};
+        raw(values, sizeof values);
+    }
+    // The matrix row after row, each row's translation last.
+    void transformation(const gp_Trsf& trsf) {
+        double values[12];
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 1; column <= 4; ++column) values[(row - 1) * 4 + column - 1] = trsf.Value(row, column);
+        raw(values, sizeof values);
+    }
+    // The text lines between the tables ("Curves 24").
+    void text(std::string_view line) { bytes_.append(line); }
+    void decimal(std::size_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        bytes_.append(digits, static_cast<std::size_t>(end - digits));
+    }
+    // A record of a kind of geometry the kernel's own record writers write.
+    template <typename Write>
+    void kernels(const Write& write) {
+        std::ostringstream stream(std::ios::binary);
+        BinTools_OStream out(stream);
+        write(out);
+        bytes_.append(stream.view());
+    }
+    void reserve(std::size_t size) { bytes_.reserve(size); }
+    void clear() { bytes_.clear(); }
+    std::size_t size() const { return bytes_.size(); }
+    // Replaces the integer at the offset.
+    void patch(std::size_t at, int value) { std::memcpy(bytes_.data() + at, &value, sizeof value); }
+    int integerAt(std::size_t at) const {
+        int value = 0;
+        std::memcpy(&value, bytes_.data() + at, sizeof value);
+        return value;
+    }
+    void append(const Records& other, std::size_t from, std::size_t to) {
+        bytes_.append(other.bytes_, from, to - from);
+    }
+    void truncate(std::size_t size) { bytes_.resize(size); }
+    const std::string& bytes() const { return bytes_; }
+    // Gives back the room of a large shape's records (a thread's buffer keeps no more).
+    void trim(std::size_t most) {
+        if (bytes_.capacity() > most) std::string().swap(bytes_);
     }
 
 private:
-    void drain() {
-        out_.append(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-        setp(buffer_, buffer_ + sizeof buffer_);
-    }
-    std::string& out_;
-    char buffer_[4096];
+    void raw(const void* data, std::size_t size) { bytes_.append(static_cast<const char*>(data), size); }
+    std::string bytes_;
 };
 
 // The records of the lines, circles, planes and cylinders most bodies are made of, written
@@ -89,51 +133,65 @@ private:
 // stream). The kernel's writers guard each record with a handler every thread registers
 // under one process-wide lock, which made threads writing bodies side by side wait on each
 // other; other kinds of curve and surface still go to them.
-void writeCurve2d(const opencascade::handle<Geom2d_Curve>& curve, BinTools_OStream& out) {
+void writeCurve2d(const opencascade::handle<Geom2d_Curve>& curve, Records& out) {
     const opencascade::handle<Standard_Type>& type = curve->DynamicType();
     if (type == STANDARD_TYPE(Geom2d_Line)) {
         const gp_Lin2d line = static_cast<const Geom2d_Line&>(*curve).Lin2d();
-        out << static_cast<Standard_Byte>(1) << line.Location() << line.Direction();
+        out.byte(1);
+        out.pair(line.Location());
+        out.pair(line.Direction());
     } else if (type == STANDARD_TYPE(Geom2d_Circle)) {
         const gp_Circ2d circle = static_cast<const Geom2d_Circle&>(*curve).Circ2d();
-        out << static_cast<Standard_Byte>(2) << circle.Location() << circle.XAxis().Direction()
-            << circle.YAxis().Direction() << circle.Radius();
+        out.byte(2);
+        out.pair(circle.Location());
+        out.pair(circle.XAxis().Direction());
+        out.pair(circle.YAxis().Direction());
+        out.real(circle.Radius());
     } else {
-        BinTools_Curve2dSet::WriteCurve2d(curve, out);
+        out.kernels([&](BinTools_OStream& stream) { BinTools_Curve2dSet::WriteCurve2d(curve, stream); });
     }
 }
 
-void writeCurve(const opencascade::handle<Geom_Curve>& curve, BinTools_OStream& out) {
+void writeCurve(const opencascade::handle<Geom_Curve>& curve, Records& out) {
     const opencascade::handle<Standard_Type>& type = curve->DynamicType();
     if (type == STANDARD_TYPE(Geom_Line)) {
         const gp_Lin line = static_cast<const Geom_Line&>(*curve).Lin();
-        out << static_cast<Standard_Byte>(1) << line.Location() << line.Direction();
+        out.byte(1);
+        out.triple(line.Location());
+        out.triple(line.Direction());
     } else if (type == STANDARD_TYPE(Geom_Circle)) {
         const gp_Circ circle = static_cast<const Geom_Circle&>(*curve).Circ();
-        out << static_cast<Standard_Byte>(2) << circle.Location() << circle.Axis().Direction()
-            << circle.XAxis().Direction() << circle.YAxis().Direction() << circle.Radius();
+        out.byte(2);
+        out.triple(circle.Location());
+        out.triple(circle.Axis().Direction());
+        out.triple(circle.XAxis().Direction());
+        out.triple(circle.YAxis().Direction());
+        out.real(circle.Radius());
     } else {
-        BinTools_CurveSet::WriteCurve(curve, out);
+        out.kernels([&](BinTools_OStream& stream) { BinTools_CurveSet::WriteCurve(curve, stream); });
     }
 }
 
 // A plane's or a cylinder's placement: origin, axis, X and Y directions.
-void writePlacement(const gp_Ax3& placement, BinTools_OStream& out) {
-    out << placement.Location() << placement.Direction() << placement.XDirection() << placement.YDirection();
+void writePlacement(const gp_Ax3& placement, Records& out) {
+    out.triple(placement.Location());
+    out.triple(placement.Direction());
+    out.triple(placement.XDirection());
+    out.triple(placement.YDirection());
 }
 
-void writeSurface(const opencascade::handle<Geom_Surface>& surface, BinTools_OStream& out) {
+void writeSurface(const opencascade::handle<Geom_Surface>& surface, Records& out) {
     const opencascade::handle<Standard_Type>& type = surface->DynamicType();
     if (type == STANDARD_TYPE(Geom_Plane)) {
-        out << static_cast<Standard_Byte>(1);
+        out.byte(1);
         writePlacement(static_cast<const Geom_Plane&>(*surface).Position(), out);
     } else if (type == STANDARD_TYPE(Geom_CylindricalSurface)) {
         const auto& cylinder = static_cast<const Geom_CylindricalSurface&>(*surface);
-        out << static_cast<Standard_Byte>(2);
+        out.byte(2);
         writePlacement(cylinder.Position(), out);
-        out << cylinder.Radius();
+        out.real(cylinder.Radius());
     } else {
-        BinTools_SurfaceSet::WriteSurface(surface, out);
+        out.kernels([&](BinTools_OStream& stream) { BinTools_SurfaceSet::WriteSurface(surface, stream); });
     }
 }
 
@@ -237,22 +295,27 @@ public:
         }
         return index;
     }
-    void write(std::ostream& text, BinTools_OStream& out) const {
-        text << "Locations " << map_.Extent() << "\n";
+    void write(Records& out) const {
+        out.text("Locations ");
+        out.decimal(static_cast<std::size_t>(map_.Extent()));
+        out.text("\n");
         for (int i = 1; i <= map_.Extent(); ++i) {
             const TopLoc_Location& location = map_(i);
             TopLoc_Location rest = location.NextLocation();
             if (rest.IsIdentity() && location.FirstPower() == 1) {
-                out << static_cast<Standard_Byte>(1) << location.Transformation();
+                out.byte(1);
+                out.transformation(location.Transformation());
                 continue;
             }
-            out << static_cast<Standard_Byte>(2);
-            out << map_.FindIndex(TopLoc_Location(location.FirstDatum())) << location.FirstPower();
+            out.byte(2);
+            out.integer(map_.FindIndex(TopLoc_Location(location.FirstDatum())));
+            out.integer(location.FirstPower());
             while (!rest.IsIdentity()) {
-                out << map_.FindIndex(TopLoc_Location(rest.FirstDatum())) << rest.FirstPower();
+                out.integer(map_.FindIndex(TopLoc_Location(rest.FirstDatum())));
+                out.integer(rest.FirstPower());
                 rest = rest.NextLocation();
             }
-            out << 0;
+            out.integer(0);
         }
     }
 
@@ -283,40 +346,6 @@ private:
     int lastIndex_ = 0;
 };
 
-// Raw records as the kernel's binary stream writes them on this machine: numbers in
-// the processor's own byte order (the tests hold the two writers' bytes side by side).
-static_assert(std::endian::native == std::endian::little, "records are written in little-endian order");
-class Records {
-public:
-    void byte(int value) { bytes_.push_back(static_cast<char>(value)); }
-    void flag(bool value) { byte(value ? 1 : 0); }
-    void integer(int value) { raw(&value, sizeof value); }
-    void real(double value) { raw(&value, sizeof value); }
-    void point(const gp_Pnt& p) {
-        real(p.X());
-        real(p.Y());
-        real(p.Z());
-    }
-    void reserve(std::size_t size) { bytes_.reserve(size); }
-    std::size_t size() const { return bytes_.size(); }
-    // Replaces the integer at the offset.
-    void patch(std::size_t at, int value) { std::memcpy(bytes_.data() + at, &value, sizeof value); }
-    int integerAt(std::size_t at) const {
-        int value = 0;
-        std::memcpy(&value, bytes_.data() + at, sizeof value);
-        return value;
-    }
-    void append(const Records& other, std::size_t from, std::size_t to) {
-        bytes_.append(other.bytes_, from, to - from);
-    }
-    void truncate(std::size_t size) { bytes_.resize(size); }
-    const std::string& bytes() const { return bytes_; }
-
-private:
-    void raw(const void* data, std::size_t size) { bytes_.append(static_cast<const char*>(data), size); }
-    std::string bytes_;
-};
-
 // Gathers the tables and the shapes' records in one walk. A shape's geometry is added
 // before its sub-shapes (its record kept aside meanwhile) and the shape, with its record,
 // after them, as the kernel numbers them; a sub-shape is referred to by its number counted
@@ -337,34 +366,38 @@ public:
         return true;
     }
 
-    void write(std::string& bytes) {
+    void write(Records& out) {
         // The sub-shapes' numbers from the end of the table.
         const int count = shapeIndex_.count();
         for (const std::size_t at : numberPositions_) shapeRecords_.patch(at, count - shapeRecords_.integerAt(at) + 1);
         for (const auto* curve : curves2d_.items()) readAhead(curve->get());
         for (const auto* curve : curves_.items()) readAhead(curve->get());
         for (const auto* surface : surfaces_.items()) readAhead(surface->get());
-        StringSink sink(bytes);
-        std::ostream text(&sink);
-        BinTools_OStream out(text);
-        text << "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
-        locations_.write(text, out);
-        text << "Curve2ds " << curves2d_.items().size() << "\n";
-        for (const auto* curve : curves2d_.items()) writeCurve2d(*curve, out);
-        text << "Curves " << curves_.items().size() << "\n";
-        for (const auto* curve : curves_.items()) writeCurve(*curve, out);
-        text << "Polygon3D 0\nPolygonOnTriangulations 0\n";
-        text << "Surfaces " << surfaces_.items().size() << "\n";
-        for (const auto* surface : surfaces_.items()) writeSurface(*surface, out);
-        text << "Triangulations 0\n";
-        text << "\nTShapes " << count << "\n";
-        text.write(shapeRecords_.bytes().data(), static_cast<std::streamsize>(shapeRecords_.size()));
-        out << static_cast<Standard_Byte>(rootReference_.orientation);
-        out << count - rootReference_.number + 1 << rootReference_.location;
-        text.flush();
+        out.text("\nOpen CASCADE Topology V4, (c) Open Cascade\n");
+        locations_.write(out);
+        table(out, "Curve2ds ", curves2d_.items(), writeCurve2d);
+        table(out, "Curves ", curves_.items(), writeCurve);
+        out.text("Polygon3D 0\nPolygonOnTriangulations 0\n");
+        table(out, "Surfaces ", surfaces_.items(), writeSurface);
+        out.text("Triangulations 0\n");
+        out.text("\nTShapes ");
+        out.decimal(static_cast<std::size_t>(count));
+        out.text("\n");
+        out.append(shapeRecords_, 0, shapeRecords_.size());
+        out.byte(rootReference_.orientation);
+        out.integer(count - rootReference_.number + 1);
+        out.integer(rootReference_.location);
     }
 
 private:
+    template <typename Item, typename WriteItem>
+    static void table(Records& out, std::string_view title, const std::vector<Item>& items, WriteItem writeItem) {
+        out.text(title);
+        out.decimal(items.size());
+        out.text("\n");
+        for (const Item& item : items) writeItem(*item, out);
+    }
+
     struct Reference {
         int orientation = 0;
         int number = 0;
@@ -413,7 +446,7 @@ private:
                 if (!static_cast<const BRep_TVertex*>(shape.TShape().get())->Points().IsEmpty()) return false;
                 const TopoDS_Vertex& vertex = TopoDS::Vertex(shape);
                 pending_.real(BRep_Tool::Tolerance(vertex));
-                pending_.point(static_cast<const BRep_TVertex*>(shape.TShape().get())->Pnt());
+                pending_.triple(static_cast<const BRep_TVertex*>(shape.TShape().get())->Pnt());
                 pending_.byte(0);
                 return true;
             }
@@ -517,11 +550,11 @@ bool writeBrepBytes(const TopoDS_Shape& shape, std::string& bytes) {
     // Made aside, in a buffer each thread keeps (its pages already touched): a kernel
     // exception on the way leaves the caller's bytes as they were, and the bytes kept
     // take no more room than they need.
-    thread_local std::string written;
+    thread_local Records written;
     written.clear();
     writer.write(written);
-    bytes.assign(written);
-    if (written.capacity() > (1u << 20)) std::string().swap(written);  // a large shape's room is not kept
+    bytes.assign(written.bytes());
+    written.trim(1u << 20);  // a large shape's room is not kept
     return true;
 }
 
