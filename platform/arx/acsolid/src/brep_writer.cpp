@@ -40,7 +40,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <TopLoc_Datum3D.hxx>
-#include <TopLoc_IndexedMapOfLocation.hxx>
+#include <TopLoc_ItemLocation.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopLoc_SListNodeOfItemLocation.hxx>
 #include <TopLoc_SListOfItemLocation.hxx>
@@ -256,39 +256,49 @@ private:
     std::vector<const opencascade::handle<Geometry>*> items_;
 };
 
-// A location's list of steps (null for the identity), private to the location and its
-// list and reached the way the sub-shapes' list is. Locations that share the list are the
-// same location.
+// A location's list of steps (null for the identity), each step a datum and its power,
+// private to the location and its list and reached the way the sub-shapes' list is, in
+// place: a copy of a location or of a step takes and drops counted references, locked
+// instructions on lines that the bodies' sub-shapes share and that every worker thread
+// would pull to its core. Locations that share the list are the same location.
+using StepNode = TopLoc_SListNodeOfItemLocation;
 template <TopLoc_SListOfItemLocation TopLoc_Location::*Items,
-          opencascade::handle<TopLoc_SListNodeOfItemLocation> TopLoc_SListOfItemLocation::*Node>
+          opencascade::handle<StepNode> TopLoc_SListOfItemLocation::*Node,
+          opencascade::handle<TopLoc_Datum3D> TopLoc_ItemLocation::*Datum, int TopLoc_ItemLocation::*Power>
 struct LocationSteps {
-    friend const void* stepsOf(const TopLoc_Location& location) { return ((location.*Items).*Node).get(); }
+    friend const StepNode* stepsOf(const TopLoc_Location& location) { return ((location.*Items).*Node).get(); }
+    friend const StepNode* nextStep(const StepNode* step) { return (step->Tail().*Node).get(); }
+    friend const opencascade::handle<TopLoc_Datum3D>& datumOf(const StepNode* step) { return step->Value().*Datum; }
+    friend int powerOf(const StepNode* step) { return step->Value().*Power; }
 };
-template struct LocationSteps<&TopLoc_Location::myItems, &TopLoc_SListOfItemLocation::myNode>;
-const void* stepsOf(const TopLoc_Location& location);
+template struct LocationSteps<&TopLoc_Location::myItems, &TopLoc_SListOfItemLocation::myNode,
+                              &TopLoc_ItemLocation::myDatum, &TopLoc_ItemLocation::myPower>;
+const StepNode* stepsOf(const TopLoc_Location& location);
+const StepNode* nextStep(const StepNode* step);
+const opencascade::handle<TopLoc_Datum3D>& datumOf(const StepNode* step);
+int powerOf(const StepNode* step);
 
 // The kernel's table of locations: each new location after the elementary locations
-// it is made of. A location is known first by its list of steps, with neither a copy nor
-// a hash: the kernel's hash and the copies of a location take and drop counted
-// references to its steps, locked instructions on lines that the bodies' sub-shapes share
-// and that every worker thread would pull to its core. A body's sub-shapes mostly carry
-// the location of the one before, so the last one is kept. Only a list not met before is
-// looked up by value (the kernel's equality: lists of equal steps are one location).
+// (one datum to the power 1) it is made of, numbered from 1 in that order. A location is
+// known first by its list of steps; a list not met before is looked up by value, by the
+// kernel's equality (the same data to the same powers, in the same order) worked out on
+// the steps in place: the kernel's hash of a location copies its steps. A body's
+// sub-shapes mostly carry the location of the one before, so the last one is kept.
 class LocationTable {
 public:
     void add(const TopLoc_Location& location) {
-        const void* steps = stepsOf(location);
+        const StepNode* steps = stepsOf(location);
         if (steps == nullptr || steps == lastSteps_) return;
-        int index = known(location, steps);
+        int index = known(steps);
         if (index == 0) index = inserted(location, steps);
         lastSteps_ = steps;
         lastIndex_ = index;
     }
     int find(const TopLoc_Location& location) {
-        const void* steps = stepsOf(location);
+        const StepNode* steps = stepsOf(location);
         if (steps == nullptr) return 0;
         if (steps == lastSteps_) return lastIndex_;
-        const int index = known(location, steps);
+        const int index = known(steps);
         if (index > 0) {
             lastSteps_ = steps;
             lastIndex_ = index;
@@ -297,52 +307,89 @@ public:
     }
     void write(Records& out) const {
         out.text("Locations ");
-        out.decimal(static_cast<std::size_t>(map_.Extent()));
+        out.decimal(items_.size());
         out.text("\n");
-        for (int i = 1; i <= map_.Extent(); ++i) {
-            const TopLoc_Location& location = map_(i);
-            TopLoc_Location rest = location.NextLocation();
-            if (rest.IsIdentity() && location.FirstPower() == 1) {
+        for (const Item& item : items_) {
+            if (nextStep(item.steps) == nullptr && powerOf(item.steps) == 1) {
                 out.byte(1);
-                out.transformation(location.Transformation());
+                out.transformation(item.location.Transformation());
                 continue;
             }
             out.byte(2);
-            out.integer(map_.FindIndex(TopLoc_Location(location.FirstDatum())));
-            out.integer(location.FirstPower());
-            while (!rest.IsIdentity()) {
-                out.integer(map_.FindIndex(TopLoc_Location(rest.FirstDatum())));
-                out.integer(rest.FirstPower());
-                rest = rest.NextLocation();
+            for (const StepNode* step = item.steps; step != nullptr; step = nextStep(step)) {
+                out.integer(elementary(datumOf(step).get()));
+                out.integer(powerOf(step));
             }
             out.integer(0);
         }
     }
 
 private:
-    // The location's number, 0 when it is not in the table yet.
-    int known(const TopLoc_Location& location, const void* steps) {
+    struct Item {
+        TopLoc_Location location;
+        const StepNode* steps;  // the location's own list, which it keeps
+        std::uint64_t hash;
+    };
+    static std::uint64_t step(std::uint64_t hash, const void* datum, int power) {
+        return (hash ^ reinterpret_cast<std::uintptr_t>(datum) ^ (static_cast<std::uint64_t>(power) << 48)) *
+               0x9E3779B97F4A7C15ull;
+    }
+    static std::uint64_t hashOf(const StepNode* steps) {
+        std::uint64_t hash = 0;
+        for (; steps != nullptr; steps = nextStep(steps)) hash = step(hash, datumOf(steps).get(), powerOf(steps));
+        return hash;
+    }
+    static bool sameSteps(const StepNode* a, const StepNode* b) {
+        while (a != b) {  // lists that share their rest are equal from there on
+            if (a == nullptr || b == nullptr || datumOf(a) != datumOf(b) || powerOf(a) != powerOf(b)) return false;
+            a = nextStep(a);
+            b = nextStep(b);
+        }
+        return true;
+    }
+    // The number of the location of these steps, 0 when it is not in the table yet.
+    int numbered(const StepNode* steps, std::uint64_t hash) const {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].hash == hash && sameSteps(items_[i].steps, steps)) return static_cast<int>(i) + 1;
+        return 0;
+    }
+    // The number of the elementary location of the datum, 0 when it is not in the table.
+    int elementary(const TopLoc_Datum3D* datum) const {
+        const std::uint64_t hash = step(0, datum, 1);
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const StepNode* steps = items_[i].steps;
+            if (items_[i].hash == hash && datumOf(steps).get() == datum && powerOf(steps) == 1 &&
+                nextStep(steps) == nullptr)
+                return static_cast<int>(i) + 1;
+        }
+        return 0;
+    }
+    int known(const StepNode* steps) {
         if (const int index = byList_.find(steps)) return index;
-        if (map_.IsEmpty()) return 0;  // a body's first location: no hash of it needed
-        const int index = map_.FindIndex(location);
+        if (items_.empty()) return 0;
+        const int index = numbered(steps, hashOf(steps));
         if (index > 0) byList_.put(steps, index);
         return index;
     }
-    int inserted(const TopLoc_Location& location, const void* steps) {
-        TopLoc_Location rest = location;
-        do {
-            map_.Add(TopLoc_Location(rest.FirstDatum()));
-            rest = rest.NextLocation();
-        } while (!rest.IsIdentity());
-        const int index = map_.Add(location);
+    int numberedAnew(const TopLoc_Location& location) {
+        const StepNode* steps = stepsOf(location);
+        items_.push_back({location, steps, hashOf(steps)});
+        return static_cast<int>(items_.size());
+    }
+    int inserted(const TopLoc_Location& location, const StepNode* steps) {
+        for (const StepNode* at = steps; at != nullptr; at = nextStep(at))
+            if (elementary(datumOf(at).get()) == 0) numberedAnew(TopLoc_Location(datumOf(at)));
+        // A location of one datum to the power 1 is the elementary one just numbered.
+        int index = numbered(steps, hashOf(steps));
+        if (index == 0) index = numberedAnew(location);
         byList_.put(steps, index);
         return index;
     }
 
-    TopLoc_IndexedMapOfLocation map_;
+    std::vector<Item> items_;
     // The numbers of the lists of steps met so far.
     AddressMap byList_{16};
-    const void* lastSteps_ = nullptr;
+    const StepNode* lastSteps_ = nullptr;
     int lastIndex_ = 0;
 };
 
