@@ -7,7 +7,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -26,6 +25,7 @@
 #include "acrx/rx_class.h"
 #include "database_impl.h"
 #include "filed_reuse.h"
+#include "record_digest.h"
 #include "win32/file_io.h"
 
 namespace {
@@ -44,12 +44,6 @@ Acad::ErrorStatus readsBack(const AcDbObject* object, const AcDbHandle& handle, 
                    handle.asciiText().c_str(), object->isA()->name(), acadErrorStatusText(es));
     }
     return es;
-}
-
-// A digest of an object's filed bytes, never 0 (which stands for none).
-Adesk::UInt64 recordDigest(const std::string& bytes) {
-    const Adesk::UInt64 digest = std::hash<std::string_view>{}(bytes);
-    return digest != 0 ? digest : 1;
 }
 
 // Appends an object's record to the file: its values ahead of its bytes, then the
@@ -88,6 +82,7 @@ Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, const std::m
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
     std::vector<AcDbStub*> live;
+    live.reserve(impl_->stubs.size());
     std::vector<AcRxClass*> classes;
     std::map<AcRxClass*, int> classIndex;
     for (AcDbStub& stub : impl_->stubs) {

@@ -8,10 +8,14 @@
 
 #include "brep_writer.h"
 
+#include "address_map.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <streambuf>
+#include <charconv>
+#include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,7 +40,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <TopLoc_Datum3D.hxx>
-#include <TopLoc_IndexedMapOfLocation.hxx>
+#include <TopLoc_ItemLocation.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopLoc_SListNodeOfItemLocation.hxx>
 #include <TopLoc_SListOfItemLocation.hxx>
@@ -47,6 +51,7 @@
 #include <gp_Circ2d.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Lin2d.hxx>
+#include <gp_Trsf.hxx>
 
 namespace acsolid_detail {
 
@@ -55,31 +60,72 @@ namespace {
 static_assert(BinTools_FormatVersion_CURRENT == BinTools_FormatVersion_VERSION_4,
               "the writer makes the records of format 4");
 
-// Appends what a stream writes to a string, through a buffer of its own: the records
-// are written a byte or a number at a time.
-class StringSink : public std::streambuf {
+// Raw records as the kernel's binary stream writes them on this machine: numbers in
+// the processor's own byte order (the tests hold the two writers' bytes side by side).
+// They are appended to a string in place: the kernel's stream took a guarded call through
+// the C++ library's stream for every number, a tenth of the writing of a body.
+static_assert(std::endian::native == std::endian::little, "records are written in little-endian order");
+class Records {
 public:
-    explicit StringSink(std::string& out) : out_(out) { setp(buffer_, buffer_ + sizeof buffer_); }
-    ~StringSink() override { drain(); }
-
-protected:
-    int_type overflow(int_type c) override {
-        drain();
-        if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
-        return traits_type::not_eof(c);
+    void byte(int value) { bytes_.push_back(static_cast<char>(value)); }
+    void flag(bool value) { byte(value ? 1 : 0); }
+    void integer(int value) { raw(&value, sizeof value); }
+    void real(double value) { raw(&value, sizeof value); }
+    template <typename Triple>  // a point or a direction
+    void triple(const Triple& p) {
+        const double values[] = {p.X(), p.Y(), p.Z()};
+        raw(values, sizeof values);
     }
-    int sync() override {
-        drain();
-        return 0;
+    template <typename Pair>  // a point or a direction of the plane
+    void pair(const Pair& p) {
+        const double values[] = {p.X(), p.Y()};
+        raw(values, sizeof values);
+    }
+    // The matrix row after row, each row's translation last.
+    void transformation(const gp_Trsf& trsf) {
+        double values[12];
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 1; column <= 4; ++column) values[(row - 1) * 4 + column - 1] = trsf.Value(row, column);
+        raw(values, sizeof values);
+    }
+    // The text lines between the tables ("Curves 24").
+    void text(std::string_view line) { bytes_.append(line); }
+    void decimal(std::size_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        bytes_.append(digits, static_cast<std::size_t>(end - digits));
+    }
+    // A record of a kind of geometry the kernel's own record writers write.
+    template <typename Write>
+    void kernels(const Write& write) {
+        std::ostringstream stream(std::ios::binary);
+        BinTools_OStream out(stream);
+        write(out);
+        bytes_.append(stream.view());
+    }
+    void reserve(std::size_t size) { bytes_.reserve(size); }
+    void clear() { bytes_.clear(); }
+    std::size_t size() const { return bytes_.size(); }
+    // Replaces the integer at the offset.
+    void patch(std::size_t at, int value) { std::memcpy(bytes_.data() + at, &value, sizeof value); }
+    int integerAt(std::size_t at) const {
+        int value = 0;
+        std::memcpy(&value, bytes_.data() + at, sizeof value);
+        return value;
+    }
+    void append(const Records& other, std::size_t from, std::size_t to) {
+        bytes_.append(other.bytes_, from, to - from);
+    }
+    void truncate(std::size_t size) { bytes_.resize(size); }
+    const std::string& bytes() const { return bytes_; }
+    // Gives back the room of a large shape's records (a thread's buffer keeps no more).
+    void trim(std::size_t most) {
+        if (bytes_.capacity() > most) std::string().swap(bytes_);
     }
 
 private:
-    void drain() {
-        out_.append(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-        setp(buffer_, buffer_ + sizeof buffer_);
-    }
-    std::string& out_;
-    char buffer_[4096];
+    void raw(const void* data, std::size_t size) { bytes_.append(static_cast<const char*>(data), size); }
+    std::string bytes_;
 };
 
 // The records of the lines, circles, planes and cylinders most bodies are made of, written
@@ -87,51 +133,65 @@ private:
 // stream). The kernel's writers guard each record with a handler every thread registers
 // under one process-wide lock, which made threads writing bodies side by side wait on each
 // other; other kinds of curve and surface still go to them.
-void writeCurve2d(const opencascade::handle<Geom2d_Curve>& curve, BinTools_OStream& out) {
+void writeCurve2d(const opencascade::handle<Geom2d_Curve>& curve, Records& out) {
     const opencascade::handle<Standard_Type>& type = curve->DynamicType();
     if (type == STANDARD_TYPE(Geom2d_Line)) {
         const gp_Lin2d line = static_cast<const Geom2d_Line&>(*curve).Lin2d();
-        out << static_cast<Standard_Byte>(1) << line.Location() << line.Direction();
+        out.byte(1);
+        out.pair(line.Location());
+        out.pair(line.Direction());
     } else if (type == STANDARD_TYPE(Geom2d_Circle)) {
         const gp_Circ2d circle = static_cast<const Geom2d_Circle&>(*curve).Circ2d();
-        out << static_cast<Standard_Byte>(2) << circle.Location() << circle.XAxis().Direction()
-            << circle.YAxis().Direction() << circle.Radius();
+        out.byte(2);
+        out.pair(circle.Location());
+        out.pair(circle.XAxis().Direction());
+        out.pair(circle.YAxis().Direction());
+        out.real(circle.Radius());
     } else {
-        BinTools_Curve2dSet::WriteCurve2d(curve, out);
+        out.kernels([&](BinTools_OStream& stream) { BinTools_Curve2dSet::WriteCurve2d(curve, stream); });
     }
 }
 
-void writeCurve(const opencascade::handle<Geom_Curve>& curve, BinTools_OStream& out) {
+void writeCurve(const opencascade::handle<Geom_Curve>& curve, Records& out) {
     const opencascade::handle<Standard_Type>& type = curve->DynamicType();
     if (type == STANDARD_TYPE(Geom_Line)) {
         const gp_Lin line = static_cast<const Geom_Line&>(*curve).Lin();
-        out << static_cast<Standard_Byte>(1) << line.Location() << line.Direction();
+        out.byte(1);
+        out.triple(line.Location());
+        out.triple(line.Direction());
     } else if (type == STANDARD_TYPE(Geom_Circle)) {
         const gp_Circ circle = static_cast<const Geom_Circle&>(*curve).Circ();
-        out << static_cast<Standard_Byte>(2) << circle.Location() << circle.Axis().Direction()
-            << circle.XAxis().Direction() << circle.YAxis().Direction() << circle.Radius();
+        out.byte(2);
+        out.triple(circle.Location());
+        out.triple(circle.Axis().Direction());
+        out.triple(circle.XAxis().Direction());
+        out.triple(circle.YAxis().Direction());
+        out.real(circle.Radius());
     } else {
-        BinTools_CurveSet::WriteCurve(curve, out);
+        out.kernels([&](BinTools_OStream& stream) { BinTools_CurveSet::WriteCurve(curve, stream); });
     }
 }
 
 // A plane's or a cylinder's placement: origin, axis, X and Y directions.
-void writePlacement(const gp_Ax3& placement, BinTools_OStream& out) {
-    out << placement.Location() << placement.Direction() << placement.XDirection() << placement.YDirection();
+void writePlacement(const gp_Ax3& placement, Records& out) {
+    out.triple(placement.Location());
+    out.triple(placement.Direction());
+    out.triple(placement.XDirection());
+    out.triple(placement.YDirection());
 }
 
-void writeSurface(const opencascade::handle<Geom_Surface>& surface, BinTools_OStream& out) {
+void writeSurface(const opencascade::handle<Geom_Surface>& surface, Records& out) {
     const opencascade::handle<Standard_Type>& type = surface->DynamicType();
     if (type == STANDARD_TYPE(Geom_Plane)) {
-        out << static_cast<Standard_Byte>(1);
+        out.byte(1);
         writePlacement(static_cast<const Geom_Plane&>(*surface).Position(), out);
     } else if (type == STANDARD_TYPE(Geom_CylindricalSurface)) {
         const auto& cylinder = static_cast<const Geom_CylindricalSurface&>(*surface);
-        out << static_cast<Standard_Byte>(2);
+        out.byte(2);
         writePlacement(cylinder.Position(), out);
-        out << cylinder.Radius();
+        out.real(cylinder.Radius());
     } else {
-        BinTools_SurfaceSet::WriteSurface(surface, out);
+        out.kernels([&](BinTools_OStream& stream) { BinTools_SurfaceSet::WriteSurface(surface, stream); });
     }
 }
 
@@ -154,54 +214,6 @@ inline void readAhead(const void* object) {
     __builtin_prefetch(object);
     __builtin_prefetch(static_cast<const char*>(object) + 64);
 }
-
-// Values by address (open addressing: the walk's tables are small and looked up for every
-// sub-shape).
-class AddressMap {
-public:
-    // Room for about `expected` objects before the map grows.
-    explicit AddressMap(std::size_t expected) {
-        std::size_t size = 16;
-        while (size < expected * 2) size *= 2;
-        slots_.assign(size, Slot{});
-    }
-    // The object's value; 0 when it has none.
-    int find(const void* key) const {
-        for (std::size_t at = slot(key);; at = (at + 1) & (slots_.size() - 1)) {
-            if (slots_[at].key == key) return slots_[at].value;
-            if (slots_[at].key == nullptr) return 0;
-        }
-    }
-    // Gives a new object (absent from the map) its value, not 0.
-    void put(const void* key, int value) {
-        if ((count_ + 1) * 2 > slots_.size()) grow();
-        place({key, value});
-        ++count_;
-    }
-
-private:
-    struct Slot {
-        const void* key = nullptr;
-        int value = 0;
-    };
-    std::size_t slot(const void* key) const {
-        const auto bits = reinterpret_cast<std::uintptr_t>(key);
-        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1);
-    }
-    void place(const Slot& filled) {
-        std::size_t at = slot(filled.key);
-        while (slots_[at].key != nullptr) at = (at + 1) & (slots_.size() - 1);
-        slots_[at] = filled;
-    }
-    void grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.size() * 2, Slot{});
-        for (const Slot& filled : old)
-            if (filled.key != nullptr) place(filled);
-    }
-    std::vector<Slot> slots_;
-    std::size_t count_ = 0;
-};
 
 // Numbers objects by address from 1 in the order they are first added (the kernel's
 // indexed maps of handles and of location-free shapes number them so).
@@ -244,123 +256,141 @@ private:
     std::vector<const opencascade::handle<Geometry>*> items_;
 };
 
-// A location's list of steps (null for the identity), private to the location and its
-// list and reached the way the sub-shapes' list is. Locations that share the list are the
-// same location.
+// A location's list of steps (null for the identity), each step a datum and its power,
+// private to the location and its list and reached the way the sub-shapes' list is, in
+// place: a copy of a location or of a step takes and drops counted references, locked
+// instructions on lines that the bodies' sub-shapes share and that every worker thread
+// would pull to its core. Locations that share the list are the same location.
+using StepNode = TopLoc_SListNodeOfItemLocation;
 template <TopLoc_SListOfItemLocation TopLoc_Location::*Items,
-          opencascade::handle<TopLoc_SListNodeOfItemLocation> TopLoc_SListOfItemLocation::*Node>
+          opencascade::handle<StepNode> TopLoc_SListOfItemLocation::*Node,
+          opencascade::handle<TopLoc_Datum3D> TopLoc_ItemLocation::*Datum, int TopLoc_ItemLocation::*Power>
 struct LocationSteps {
-    friend const void* stepsOf(const TopLoc_Location& location) { return ((location.*Items).*Node).get(); }
+    friend const StepNode* stepsOf(const TopLoc_Location& location) { return ((location.*Items).*Node).get(); }
+    friend const StepNode* nextStep(const StepNode* step) { return (step->Tail().*Node).get(); }
+    friend const opencascade::handle<TopLoc_Datum3D>& datumOf(const StepNode* step) { return step->Value().*Datum; }
+    friend int powerOf(const StepNode* step) { return step->Value().*Power; }
 };
-template struct LocationSteps<&TopLoc_Location::myItems, &TopLoc_SListOfItemLocation::myNode>;
-const void* stepsOf(const TopLoc_Location& location);
+template struct LocationSteps<&TopLoc_Location::myItems, &TopLoc_SListOfItemLocation::myNode,
+                              &TopLoc_ItemLocation::myDatum, &TopLoc_ItemLocation::myPower>;
+const StepNode* stepsOf(const TopLoc_Location& location);
+const StepNode* nextStep(const StepNode* step);
+const opencascade::handle<TopLoc_Datum3D>& datumOf(const StepNode* step);
+int powerOf(const StepNode* step);
 
 // The kernel's table of locations: each new location after the elementary locations
-// it is made of. A location is known first by its list of steps, with neither a copy nor
-// a hash: the kernel's hash and the copies of a location take and drop counted
-// references to its steps, locked instructions on lines that the bodies' sub-shapes share
-// and that every worker thread would pull to its core. A body's sub-shapes mostly carry
-// the location of the one before, so the last one is kept. Only a list not met before is
-// looked up by value (the kernel's equality: lists of equal steps are one location).
+// (one datum to the power 1) it is made of, numbered from 1 in that order. A location is
+// known first by its list of steps; a list not met before is looked up by value, by the
+// kernel's equality (the same data to the same powers, in the same order) worked out on
+// the steps in place: the kernel's hash of a location copies its steps. A body's
+// sub-shapes mostly carry the location of the one before, so the last one is kept.
 class LocationTable {
 public:
     void add(const TopLoc_Location& location) {
-        const void* steps = stepsOf(location);
+        const StepNode* steps = stepsOf(location);
         if (steps == nullptr || steps == lastSteps_) return;
-        int index = known(location, steps);
+        int index = known(steps);
         if (index == 0) index = inserted(location, steps);
         lastSteps_ = steps;
         lastIndex_ = index;
     }
     int find(const TopLoc_Location& location) {
-        const void* steps = stepsOf(location);
+        const StepNode* steps = stepsOf(location);
         if (steps == nullptr) return 0;
         if (steps == lastSteps_) return lastIndex_;
-        const int index = known(location, steps);
+        const int index = known(steps);
         if (index > 0) {
             lastSteps_ = steps;
             lastIndex_ = index;
         }
         return index;
     }
-    void write(std::ostream& text, BinTools_OStream& out) const {
-        text << "Locations " << map_.Extent() << "\n";
-        for (int i = 1; i <= map_.Extent(); ++i) {
-            const TopLoc_Location& location = map_(i);
-            TopLoc_Location rest = location.NextLocation();
-            if (rest.IsIdentity() && location.FirstPower() == 1) {
-                out << static_cast<Standard_Byte>(1) << location.Transformation();
+    void write(Records& out) const {
+        out.text("Locations ");
+        out.decimal(items_.size());
+        out.text("\n");
+        for (const Item& item : items_) {
+            if (nextStep(item.steps) == nullptr && powerOf(item.steps) == 1) {
+                out.byte(1);
+                out.transformation(item.location.Transformation());
                 continue;
             }
-            out << static_cast<Standard_Byte>(2);
-            out << map_.FindIndex(TopLoc_Location(location.FirstDatum())) << location.FirstPower();
-            while (!rest.IsIdentity()) {
-                out << map_.FindIndex(TopLoc_Location(rest.FirstDatum())) << rest.FirstPower();
-                rest = rest.NextLocation();
+            out.byte(2);
+            for (const StepNode* step = item.steps; step != nullptr; step = nextStep(step)) {
+                out.integer(elementary(datumOf(step).get()));
+                out.integer(powerOf(step));
             }
-            out << 0;
+            out.integer(0);
         }
     }
 
 private:
-    // The location's number, 0 when it is not in the table yet.
-    int known(const TopLoc_Location& location, const void* steps) {
+    struct Item {
+        TopLoc_Location location;
+        const StepNode* steps;  // the location's own list, which it keeps
+        std::uint64_t hash;
+    };
+    static std::uint64_t step(std::uint64_t hash, const void* datum, int power) {
+        return (hash ^ reinterpret_cast<std::uintptr_t>(datum) ^ (static_cast<std::uint64_t>(power) << 48)) *
+               0x9E3779B97F4A7C15ull;
+    }
+    static std::uint64_t hashOf(const StepNode* steps) {
+        std::uint64_t hash = 0;
+        for (; steps != nullptr; steps = nextStep(steps)) hash = step(hash, datumOf(steps).get(), powerOf(steps));
+        return hash;
+    }
+    static bool sameSteps(const StepNode* a, const StepNode* b) {
+        while (a != b) {  // lists that share their rest are equal from there on
+            if (a == nullptr || b == nullptr || datumOf(a) != datumOf(b) || powerOf(a) != powerOf(b)) return false;
+            a = nextStep(a);
+            b = nextStep(b);
+        }
+        return true;
+    }
+    // The number of the location of these steps, 0 when it is not in the table yet.
+    int numbered(const StepNode* steps, std::uint64_t hash) const {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].hash == hash && sameSteps(items_[i].steps, steps)) return static_cast<int>(i) + 1;
+        return 0;
+    }
+    // The number of the elementary location of the datum, 0 when it is not in the table.
+    int elementary(const TopLoc_Datum3D* datum) const {
+        const std::uint64_t hash = step(0, datum, 1);
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const StepNode* steps = items_[i].steps;
+            if (items_[i].hash == hash && datumOf(steps).get() == datum && powerOf(steps) == 1 &&
+                nextStep(steps) == nullptr)
+                return static_cast<int>(i) + 1;
+        }
+        return 0;
+    }
+    int known(const StepNode* steps) {
         if (const int index = byList_.find(steps)) return index;
-        if (map_.IsEmpty()) return 0;  // a body's first location: no hash of it needed
-        const int index = map_.FindIndex(location);
+        if (items_.empty()) return 0;
+        const int index = numbered(steps, hashOf(steps));
         if (index > 0) byList_.put(steps, index);
         return index;
     }
-    int inserted(const TopLoc_Location& location, const void* steps) {
-        TopLoc_Location rest = location;
-        do {
-            map_.Add(TopLoc_Location(rest.FirstDatum()));
-            rest = rest.NextLocation();
-        } while (!rest.IsIdentity());
-        const int index = map_.Add(location);
+    int numberedAnew(const TopLoc_Location& location) {
+        const StepNode* steps = stepsOf(location);
+        items_.push_back({location, steps, hashOf(steps)});
+        return static_cast<int>(items_.size());
+    }
+    int inserted(const TopLoc_Location& location, const StepNode* steps) {
+        for (const StepNode* at = steps; at != nullptr; at = nextStep(at))
+            if (elementary(datumOf(at).get()) == 0) numberedAnew(TopLoc_Location(datumOf(at)));
+        // A location of one datum to the power 1 is the elementary one just numbered.
+        int index = numbered(steps, hashOf(steps));
+        if (index == 0) index = numberedAnew(location);
         byList_.put(steps, index);
         return index;
     }
 
-    TopLoc_IndexedMapOfLocation map_;
+    std::vector<Item> items_;
     // The numbers of the lists of steps met so far.
     AddressMap byList_{16};
-    const void* lastSteps_ = nullptr;
+    const StepNode* lastSteps_ = nullptr;
     int lastIndex_ = 0;
-};
-
-// Raw records as the kernel's binary stream writes them on this machine: numbers in
-// the processor's own byte order (the tests hold the two writers' bytes side by side).
-static_assert(std::endian::native == std::endian::little, "records are written in little-endian order");
-class Records {
-public:
-    void byte(int value) { bytes_.push_back(static_cast<char>(value)); }
-    void flag(bool value) { byte(value ? 1 : 0); }
-    void integer(int value) { raw(&value, sizeof value); }
-    void real(double value) { raw(&value, sizeof value); }
-    void point(const gp_Pnt& p) {
-        real(p.X());
-        real(p.Y());
-        real(p.Z());
-    }
-    void reserve(std::size_t size) { bytes_.reserve(size); }
-    std::size_t size() const { return bytes_.size(); }
-    // Replaces the integer at the offset.
-    void patch(std::size_t at, int value) { std::memcpy(bytes_.data() + at, &value, sizeof value); }
-    int integerAt(std::size_t at) const {
-        int value = 0;
-        std::memcpy(&value, bytes_.data() + at, sizeof value);
-        return value;
-    }
-    void append(const Records& other, std::size_t from, std::size_t to) {
-        bytes_.append(other.bytes_, from, to - from);
-    }
-    void truncate(std::size_t size) { bytes_.resize(size); }
-    const std::string& bytes() const { return bytes_; }
-
-private:
-    void raw(const void* data, std::size_t size) { bytes_.append(static_cast<const char*>(data), size); }
-    std::string bytes_;
 };
 
 // Gathers the tables and the shapes' records in one walk. A shape's geometry is added
@@ -383,34 +413,38 @@ public:
         return true;
     }
 
-    void write(std::string& bytes) {
+    void write(Records& out) {
         // The sub-shapes' numbers from the end of the table.
         const int count = shapeIndex_.count();
         for (const std::size_t at : numberPositions_) shapeRecords_.patch(at, count - shapeRecords_.integerAt(at) + 1);
         for (const auto* curve : curves2d_.items()) readAhead(curve->get());
         for (const auto* curve : curves_.items()) readAhead(curve->get());
         for (const auto* surface : surfaces_.items()) readAhead(surface->get());
-        StringSink sink(bytes);
-        std::ostream text(&sink);
-        BinTools_OStream out(text);
-        text << "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
-        locations_.write(text, out);
-        text << "Curve2ds " << curves2d_.items().size() << "\n";
-        for (const auto* curve : curves2d_.items()) writeCurve2d(*curve, out);
-        text << "Curves " << curves_.items().size() << "\n";
-        for (const auto* curve : curves_.items()) writeCurve(*curve, out);
-        text << "Polygon3D 0\nPolygonOnTriangulations 0\n";
-        text << "Surfaces " << surfaces_.items().size() << "\n";
-        for (const auto* surface : surfaces_.items()) writeSurface(*surface, out);
-        text << "Triangulations 0\n";
-        text << "\nTShapes " << count << "\n";
-        text.write(shapeRecords_.bytes().data(), static_cast<std::streamsize>(shapeRecords_.size()));
-        out << static_cast<Standard_Byte>(rootReference_.orientation);
-        out << count - rootReference_.number + 1 << rootReference_.location;
-        text.flush();
+        out.text("\nOpen CASCADE Topology V4, (c) Open Cascade\n");
+        locations_.write(out);
+        table(out, "Curve2ds ", curves2d_.items(), writeCurve2d);
+        table(out, "Curves ", curves_.items(), writeCurve);
+        out.text("Polygon3D 0\nPolygonOnTriangulations 0\n");
+        table(out, "Surfaces ", surfaces_.items(), writeSurface);
+        out.text("Triangulations 0\n");
+        out.text("\nTShapes ");
+        out.decimal(static_cast<std::size_t>(count));
+        out.text("\n");
+        out.append(shapeRecords_, 0, shapeRecords_.size());
+        out.byte(rootReference_.orientation);
+        out.integer(count - rootReference_.number + 1);
+        out.integer(rootReference_.location);
     }
 
 private:
+    template <typename Item, typename WriteItem>
+    static void table(Records& out, std::string_view title, const std::vector<Item>& items, WriteItem writeItem) {
+        out.text(title);
+        out.decimal(items.size());
+        out.text("\n");
+        for (const Item& item : items) writeItem(*item, out);
+    }
+
     struct Reference {
         int orientation = 0;
         int number = 0;
@@ -459,7 +493,7 @@ private:
                 if (!static_cast<const BRep_TVertex*>(shape.TShape().get())->Points().IsEmpty()) return false;
                 const TopoDS_Vertex& vertex = TopoDS::Vertex(shape);
                 pending_.real(BRep_Tool::Tolerance(vertex));
-                pending_.point(static_cast<const BRep_TVertex*>(shape.TShape().get())->Pnt());
+                pending_.triple(static_cast<const BRep_TVertex*>(shape.TShape().get())->Pnt());
                 pending_.byte(0);
                 return true;
             }
@@ -563,11 +597,11 @@ bool writeBrepBytes(const TopoDS_Shape& shape, std::string& bytes) {
     // Made aside, in a buffer each thread keeps (its pages already touched): a kernel
     // exception on the way leaves the caller's bytes as they were, and the bytes kept
     // take no more room than they need.
-    thread_local std::string written;
+    thread_local Records written;
     written.clear();
     writer.write(written);
-    bytes.assign(written);
-    if (written.capacity() > (1u << 20)) std::string().swap(written);  // a large shape's room is not kept
+    bytes.assign(written.bytes());
+    written.trim(1u << 20);  // a large shape's room is not kept
     return true;
 }
 
