@@ -78,5 +78,28 @@ TEST(GroupIndexTest, AddsRemovalsAndHandOversMatchAPlainMap) {
     EXPECT_EQ(index.Find(handles.front()), FakeGroupAt(0));
 }
 
+TEST(GroupIndexTest, AnIndexGrowingIntoRoomAnotherGaveUpStartsEmpty) {
+    // The second index grows through the sizes the first went through and takes the
+    // arrays the first gave up on its growth and its clearing: nothing of the first's
+    // handles may answer, neither those it adds again nor those it skips.
+    std::vector<CString> handles;
+    char text[32];
+    for (unsigned n = 0x400; n < 0x1400; ++n) {
+        std::snprintf(text, sizeof text, "%X", n);
+        handles.emplace_back(text);
+    }
+    GroupIndex first;
+    for (const CString& handle : handles) ASSERT_TRUE(first.Add(handle, FakeGroupAt(1)));
+    first.Clear();
+    GroupIndex second;
+    GroupsByHandle reference;
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        if (i % 10 == 3) continue;
+        ASSERT_TRUE(second.Add(handles[i], FakeGroupAt(2))) << handles[i].str();
+        reference.emplace(handles[i].str(), FakeGroupAt(2));
+    }
+    ExpectSameGroups(second, reference, handles);
+}
+
 }  // namespace
 }  // namespace pv::test
