@@ -3,11 +3,8 @@
 
 #include "group_index.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
-
 #include "handle_table.h"
+#include "spare_arrays.h"
 #include "win32/lasting_global.h"
 
 using pic_handle_index::CanonicalHandle;
@@ -16,54 +13,10 @@ namespace {
 
 using Room = GroupIndex::Numbers::Room;
 
-// A later run explodes every merged component (each gives its index up) and merges the
-// components it files again one by one, each index growing by doubling through the same
-// sizes. Every array from a kilobyte up is served from the C library's large bins, and
-// each such request first consolidates every small block freed since the last (a run
-// frees hundreds of thousands): an array given up is kept for the next index that
-// grows to its size instead. A few of each size are kept, at most a few MiB in all.
-class SpareRooms {
-public:
-    Room Take(std::size_t size) {
-        std::vector<Room>* kept = KeptOf(size);
-        if (!kept || kept->empty()) return Room(size);
-        Room room = std::move(kept->back());
-        kept->pop_back();
-        bytes_ -= Bytes(room);
-        std::fill(room.begin(), room.end(), Room::value_type{});
-        return room;
-    }
-
-    void Give(Room room) {
-        std::vector<Room>* kept = KeptOf(room.size());
-        if (!kept || kept->size() >= kKeptOfASize || bytes_ + Bytes(room) > kKeptBytes) return;
-        bytes_ += Bytes(room);
-        kept->push_back(std::move(room));
-    }
-
-    void Release() {
-        for (std::vector<Room>& kept : bySize_) std::vector<Room>().swap(kept);
-        bytes_ = 0;
-    }
-
-private:
-    static constexpr std::size_t kKeptOfASize = 16;
-    static constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
-
-    static std::size_t Bytes(const Room& room) { return room.size() * sizeof(Room::value_type); }
-    std::vector<Room>* KeptOf(std::size_t size) {
-        if (size == 0 || !std::has_single_bit(size)) return nullptr;
-        const auto at = static_cast<std::size_t>(std::countr_zero(size));
-        return at < bySize_.size() ? &bySize_[at] : nullptr;
-    }
-
-    std::array<std::vector<Room>, 40> bySize_;
-    std::size_t bytes_ = 0;
-};
-
+// The arrays of slots an index gave up, for the next index that grows (spare_arrays.h).
 // Never destroyed: a tree may be freed after this file's statics.
-SpareRooms& Spare() {
-    static pv::LastingGlobal<SpareRooms> spare;
+pv::SpareArrays<Room::value_type>& Spare() {
+    static pv::LastingGlobal<pv::SpareArrays<Room::value_type>> spare;
     return *spare;
 }
 
@@ -86,7 +39,11 @@ bool GroupIndex::Add(const CString& handle, const CSameDataPic* group) {
 }
 
 void GroupIndex::Reserve(std::size_t count) {
-    if (const std::size_t size = numbers_.SizeFor(count)) Spare().Give(numbers_.GrowInto(Spare().Take(size)));
+    const std::size_t size = numbers_.SizeFor(count);
+    if (size == 0) return;
+    Room room = Spare().Take(size);
+    room.assign(size, Room::value_type{});
+    Spare().Give(numbers_.GrowInto(std::move(room)));
 }
 
 const CSameDataPic* GroupIndex::Find(const CString& handle) const {

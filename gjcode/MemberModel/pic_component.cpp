@@ -8,6 +8,7 @@
 #include "model_archive.h"
 #include "rows.h"
 #include "slot_pool.h"
+#include "spare_arrays.h"
 #include "text_numbers.h"
 #include "tree_index.h"
 #include "win32/lasting_global.h"
@@ -190,16 +191,15 @@ void CPicCom2::operator delete(void* component, std::size_t size) { ComponentPoo
 
 namespace {
 
-// The room of the instance list of a merged component that went, for the next one that
-// grows: a run takes the building's merged components apart and merges each again from
-// its instances one at a time, and each list would grow through every size again, each
-// time a larger block of the heap. Lists this long take it over, and only longer ones
-// leave theirs.
+// The room of the instance lists of merged components that went or grew, for the next
+// ones that grow (spare_arrays.h). Shorter lists are left to the heap.
 constexpr std::size_t kSpareRoomFrom = 64;
 
+using GroupList = std::vector<std::unique_ptr<CSameDataPic>>;
+
 // Never destroyed, like the groups' pool: a tree may be freed after this file's statics.
-std::vector<std::unique_ptr<CSameDataPic>>& SpareGroupRoom() {
-    static pv::LastingGlobal<std::vector<std::unique_ptr<CSameDataPic>>> room;
+pv::SpareArrays<GroupList::value_type>& SpareGroupRoom() {
+    static pv::LastingGlobal<pv::SpareArrays<GroupList::value_type>> room;
     return *room;
 }
 
@@ -208,7 +208,7 @@ std::vector<std::unique_ptr<CSameDataPic>>& SpareGroupRoom() {
 // the library is unmapped. Pools still lending slots are left as they are.
 struct LastingRoomRelease {
     ~LastingRoomRelease() {
-        std::vector<std::unique_ptr<CSameDataPic>>().swap(SpareGroupRoom());
+        SpareGroupRoom().Release();
         EntryArrays().Release();
     }
 };
@@ -217,18 +217,18 @@ const LastingRoomRelease lastingRoomRelease;
 }  // namespace
 
 void CPicCom2::HandOnGroupRoom() {
-    std::vector<std::unique_ptr<CSameDataPic>>& spare = SpareGroupRoom();
-    if (groups_.capacity() <= std::max(kSpareRoomFrom, spare.capacity())) return;
+    if (groups_.capacity() < kSpareRoomFrom) return;
     groups_.clear();
-    spare.swap(groups_);
+    SpareGroupRoom().Give(std::move(groups_));
 }
 
 void CPicCom2::TakeSpareGroupRoom() {
-    std::vector<std::unique_ptr<CSameDataPic>>& spare = SpareGroupRoom();
-    if (groups_.size() < kSpareRoomFrom || spare.capacity() <= groups_.size()) return;
-    std::move(groups_.begin(), groups_.end(), std::back_inserter(spare));
-    groups_.swap(spare);
-    spare.clear();
+    if (groups_.size() < kSpareRoomFrom) return;
+    GroupList room = SpareGroupRoom().Take(2 * groups_.size());
+    std::move(groups_.begin(), groups_.end(), std::back_inserter(room));
+    groups_.swap(room);
+    room.clear();
+    SpareGroupRoom().Give(std::move(room));
 }
 
 void CPicCom2::NoteKeys() {

@@ -111,6 +111,8 @@ public:
     bool MoveChildDown(CPvStlbarBase* child) override;
     bool HasChildren() const override { return ContainsKind(8); }
     bool IsSameData(const CPvStlbarBase& other) const override;
+    // Whether the first rows children of other equal this one's (rows and parts alike).
+    bool SameRows(const CPicCom2& other, size_t rows) const;
     bool IsMerged() const override { return merged_; }
     // Of the name and the key texts, which IsSameData compares first.
     bool MergeKey(std::size_t& key) const override;
@@ -206,8 +208,8 @@ private:
     static void FillGroup(CSameDataPic& group, const CPicCom2& component);
     void AddGroupFrom(const CPicCom2& component);
     void InsertGroup(std::unique_ptr<CSameDataPic> group);
-    // A full instance list moves into the room a merged component that went left, when
-    // that is larger; a component that goes leaves the room of a long list for the next.
+    // A full long instance list moves into room another list gave up, when some of twice
+    // its size is kept; a component that goes leaves the room of a long list for others.
     void TakeSpareGroupRoom();
     void HandOnGroupRoom();
     // The group's attribute paths that equal this component's and its accessories' share
