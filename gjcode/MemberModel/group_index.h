@@ -18,23 +18,21 @@ inline bool NoGroup(const CSameDataPic* const& group) { return !group; }
 
 class GroupIndex {
 public:
-    using Numbers = pic_handle_index::NumberSlots<const CSameDataPic*, NoGroup>;
-
     std::size_t Size() const { return numbers_.Size() + texts_.size(); }
-    // Room for count more handles without growing.
-    void Reserve(std::size_t count);
+    // Room for count handles without growing.
+    void Reserve(std::size_t count) { numbers_.Reserve(count); }
     // Notes that group holds handle, unless a group is noted for it already; whether
     // it was noted.
     bool Add(const CString& handle, const CSameDataPic* group);
     // The group noted for handle, or null.
     const CSameDataPic* Find(const CString& handle) const;
     void Remove(const CString& handle);
-    // Forgets every handle and gives the room up (kept for the next index that grows).
+    // Forgets every handle and gives the room back.
     void Clear();
     void Swap(GroupIndex& other) noexcept;
 
 private:
-    Numbers numbers_;
+    pic_handle_index::NumberSlots<const CSameDataPic*, NoGroup> numbers_;
     // Handles not in the drawing's form.
     std::unordered_map<std::string, const CSameDataPic*> texts_;
 };

@@ -19,13 +19,6 @@ namespace pic_handle_index {
 template <class Value, bool (*Free)(const Value&)>
 class NumberSlots {
 public:
-    struct Slot {
-        std::uint64_t number = 0;
-        Value value{};
-    };
-    // The array itself: a power of two of slots, or none.
-    using Room = std::vector<Slot>;
-
     std::size_t Size() const { return used_; }
 
     Value* Find(std::uint64_t number) {
@@ -53,32 +46,9 @@ public:
 
     // Room for count more numbers without growing: the array stays at most half used.
     void Reserve(std::size_t count) {
-        if (const std::size_t size = SizeFor(count)) GrowInto(Room(size));
-    }
-
-    // The size of array Reserve(count) would move to, or 0 when this one has the room.
-    std::size_t SizeFor(std::size_t count) const {
         std::size_t size = slots_.empty() ? kFirstSlots : slots_.size();
         while (2 * (used_ + count) > size) size *= 2;
-        return size == slots_.size() ? 0 : size;
-    }
-    // The values placed again in room (of a size SizeFor answered, every slot free); the
-    // array given up is handed back, so that an owner may keep it for another index.
-    Room GrowInto(Room room) {
-        room.swap(slots_);
-        shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots_.size()));
-        for (Slot& slot : room) {
-            if (!Free(slot.value)) slots_[SlotOf(slot.number)] = std::move(slot);
-        }
-        return room;
-    }
-    // Frees every slot and hands the array back whole (empty when there was none).
-    Room TakeRoom() {
-        Room room;
-        room.swap(slots_);
-        used_ = 0;
-        shift_ = 64;
-        return room;
+        if (size != slots_.size()) PlaceIn(size);
     }
 
     // Frees number's slot when drop(value) answers true (it may empty the value first).
@@ -110,6 +80,12 @@ public:
         for (Slot& slot : slots_) slot = Slot{};
         used_ = 0;
     }
+    // Frees every slot and gives the room back.
+    void Release() {
+        std::vector<Slot>().swap(slots_);
+        used_ = 0;
+        shift_ = 64;
+    }
     void Swap(NumberSlots& other) noexcept {
         slots_.swap(other.slots_);
         std::swap(used_, other.used_);
@@ -118,6 +94,10 @@ public:
 
 private:
     static constexpr std::size_t kFirstSlots = 64;
+    struct Slot {
+        std::uint64_t number = 0;
+        Value value{};
+    };
 
     std::size_t Home(std::uint64_t number) const {
         constexpr unsigned kRunBits = 4;
@@ -132,6 +112,15 @@ private:
         std::size_t at = Home(number);
         while (!Free(slots_[at].value) && slots_[at].number != number) at = (at + 1) & Mask();
         return at;
+    }
+    // The values placed again in an array of size slots.
+    void PlaceIn(std::size_t size) {
+        std::vector<Slot> slots(size);
+        slots.swap(slots_);
+        shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
+        for (Slot& slot : slots) {
+            if (!Free(slot.value)) slots_[SlotOf(slot.number)] = std::move(slot);
+        }
     }
     // The slots after a freed one that would no longer be found past the gap move back
     // into it, so a look-up still stops at the first free slot.
@@ -149,7 +138,7 @@ private:
         slots_[gap] = Slot{};
     }
 
-    Room slots_;
+    std::vector<Slot> slots_;  // a power of two of them, or none
     std::size_t used_ = 0;
     unsigned shift_ = 64;
 };

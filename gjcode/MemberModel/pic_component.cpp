@@ -8,7 +8,6 @@
 #include "model_archive.h"
 #include "rows.h"
 #include "slot_pool.h"
-#include "spare_arrays.h"
 #include "text_numbers.h"
 #include "tree_index.h"
 #include "win32/lasting_global.h"
@@ -191,15 +190,16 @@ void CPicCom2::operator delete(void* component, std::size_t size) { ComponentPoo
 
 namespace {
 
-// The room of the instance lists of merged components that went or grew, for the next
-// ones that grow (spare_arrays.h). Shorter lists are left to the heap.
+// The room of the instance list of a merged component that went, for the next one that
+// grows: a run takes the building's merged components apart and merges each again from
+// its instances one at a time, and each list would grow through every size again, each
+// time a larger block of the heap. Lists this long take it over, and only longer ones
+// leave theirs.
 constexpr std::size_t kSpareRoomFrom = 64;
 
-using GroupList = std::vector<std::unique_ptr<CSameDataPic>>;
-
 // Never destroyed, like the groups' pool: a tree may be freed after this file's statics.
-pv::SpareArrays<GroupList::value_type>& SpareGroupRoom() {
-    static pv::LastingGlobal<pv::SpareArrays<GroupList::value_type>> room;
+std::vector<std::unique_ptr<CSameDataPic>>& SpareGroupRoom() {
+    static pv::LastingGlobal<std::vector<std::unique_ptr<CSameDataPic>>> room;
     return *room;
 }
 
@@ -208,7 +208,7 @@ pv::SpareArrays<GroupList::value_type>& SpareGroupRoom() {
 // the library is unmapped. Pools still lending slots are left as they are.
 struct LastingRoomRelease {
     ~LastingRoomRelease() {
-        SpareGroupRoom().Release();
+        std::vector<std::unique_ptr<CSameDataPic>>().swap(SpareGroupRoom());
         EntryArrays().Release();
     }
 };
@@ -217,18 +217,18 @@ const LastingRoomRelease lastingRoomRelease;
 }  // namespace
 
 void CPicCom2::HandOnGroupRoom() {
-    if (groups_.capacity() < kSpareRoomFrom) return;
+    std::vector<std::unique_ptr<CSameDataPic>>& spare = SpareGroupRoom();
+    if (groups_.capacity() <= std::max(kSpareRoomFrom, spare.capacity())) return;
     groups_.clear();
-    SpareGroupRoom().Give(std::move(groups_));
+    spare.swap(groups_);
 }
 
 void CPicCom2::TakeSpareGroupRoom() {
-    if (groups_.size() < kSpareRoomFrom) return;
-    GroupList room = SpareGroupRoom().Take(2 * groups_.size());
-    std::move(groups_.begin(), groups_.end(), std::back_inserter(room));
-    groups_.swap(room);
-    room.clear();
-    SpareGroupRoom().Give(std::move(room));
+    std::vector<std::unique_ptr<CSameDataPic>>& spare = SpareGroupRoom();
+    if (groups_.size() < kSpareRoomFrom || spare.capacity() <= groups_.size()) return;
+    std::move(groups_.begin(), groups_.end(), std::back_inserter(spare));
+    groups_.swap(spare);
+    spare.clear();
 }
 
 void CPicCom2::NoteKeys() {

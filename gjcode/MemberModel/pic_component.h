@@ -208,8 +208,8 @@ private:
     static void FillGroup(CSameDataPic& group, const CPicCom2& component);
     void AddGroupFrom(const CPicCom2& component);
     void InsertGroup(std::unique_ptr<CSameDataPic> group);
-    // A full long instance list moves into room another list gave up, when some of twice
-    // its size is kept; a component that goes leaves the room of a long list for others.
+    // A full instance list moves into the room a merged component that went left, when
+    // that is larger; a component that goes leaves the room of a long list for the next.
     void TakeSpareGroupRoom();
     void HandOnGroupRoom();
     // The group's attribute paths that equal this component's and its accessories' share

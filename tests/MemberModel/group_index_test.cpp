@@ -22,17 +22,6 @@ const CSameDataPic* FakeGroupAt(int n) {
 
 using GroupsByHandle = std::map<std::string, const CSameDataPic*>;
 
-// The handles first to last (excluded) in the drawing's form, as a drawing draws them.
-std::vector<CString> HandlesFrom(unsigned first, unsigned last) {
-    std::vector<CString> handles;
-    char text[32];
-    for (unsigned n = first; n < last; ++n) {
-        std::snprintf(text, sizeof text, "%X", n);
-        handles.emplace_back(text);
-    }
-    return handles;
-}
-
 void ExpectSameGroups(const GroupIndex& index, const GroupsByHandle& reference, const std::vector<CString>& handles) {
     for (const CString& handle : handles) {
         const auto found = reference.find(handle.str());
@@ -45,7 +34,12 @@ TEST(GroupIndexTest, AddsRemovalsAndHandOversMatchAPlainMap) {
     // A run of handles in the drawing's form, as a drawing draws them, a few far apart,
     // and texts of other forms (leading zero, lower case, not hexadecimal) that must not
     // be taken for the numbers they spell.
-    std::vector<CString> handles = HandlesFrom(0x2A0, 0xAA0);
+    std::vector<CString> handles;
+    char text[32];
+    for (unsigned n = 0x2A0; n < 0xAA0; ++n) {
+        std::snprintf(text, sizeof text, "%X", n);
+        handles.emplace_back(text);
+    }
     for (const char* other : {"0", "FFFFFFFFFFFFFFFF", "8000000000000000", "02A0", "2a0", "X1", "pos-2A0", "10000"})
         handles.emplace_back(other);
 
@@ -82,24 +76,6 @@ TEST(GroupIndexTest, AddsRemovalsAndHandOversMatchAPlainMap) {
     ExpectSameGroups(index, {}, handles);
     EXPECT_TRUE(index.Add(handles.front(), FakeGroupAt(0)));
     EXPECT_EQ(index.Find(handles.front()), FakeGroupAt(0));
-}
-
-TEST(GroupIndexTest, AnIndexGrowingIntoRoomAnotherGaveUpStartsEmpty) {
-    // The second index grows through the sizes the first went through and takes the
-    // arrays the first gave up on its growth and its clearing: nothing of the first's
-    // handles may answer, neither those it adds again nor those it skips.
-    const std::vector<CString> handles = HandlesFrom(0x400, 0x1400);
-    GroupIndex first;
-    for (const CString& handle : handles) ASSERT_TRUE(first.Add(handle, FakeGroupAt(1)));
-    first.Clear();
-    GroupIndex second;
-    GroupsByHandle reference;
-    for (std::size_t i = 0; i < handles.size(); ++i) {
-        if (i % 10 == 3) continue;
-        ASSERT_TRUE(second.Add(handles[i], FakeGroupAt(2))) << handles[i].str();
-        reference.emplace(handles[i].str(), FakeGroupAt(2));
-    }
-    ExpectSameGroups(second, reference, handles);
 }
 
 }  // namespace
