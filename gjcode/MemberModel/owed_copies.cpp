@@ -5,6 +5,7 @@
 
 #include "MemberModel/ExplosionMode.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -162,6 +163,7 @@ bool CComposite::Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen,
         for (const CPvStlbarBase* child : children_) {
             const auto entry = owed->order.insert(owed->order.end(), {child->GetID(), true, {}});
             if (!owed->entryOf.emplace(child->GetID(), entry).second) return false;
+            owed->largestId = std::max(owed->largestId, static_cast<long>(child->GetID()));
         }
         owed_ = std::move(owed);
     }
@@ -219,6 +221,10 @@ void CComposite::CollectHeld(int kind, CDWordArray& ids, std::vector<CPvStlbarBa
 }
 
 void CComposite::OwedChildLeft(long id) {
+    // Most children that leave were appended since (a component filed and merged into
+    // its sibling at once): their ids are larger than any noted, and the map's look-up,
+    // a miss in a map of thousands, is spared.
+    if (id > owed_->largestId) return;
     const auto at = owed_->entryOf.find(id);
     if (at == owed_->entryOf.end() || !at->second->present) return;
     at->second->present = false;
@@ -244,6 +250,7 @@ void CComposite::InsertAfter(CPvStlbarBase* node, const CPvStlbarBase* after) {
     const auto added = owed_->order.insert(std::next(entry), {node->GetID(), true, std::move(entry->slots)});
     entry->slots.clear();
     owed_->entryOf[node->GetID()] = added;
+    owed_->largestId = std::max(owed_->largestId, static_cast<long>(node->GetID()));
 }
 
 void CComposite::ForgetOwed() {
