@@ -74,9 +74,23 @@ CPicCom2* FindEarlierResult(const CString& handle, const CString& classGUID, int
         return pic.GetHandle() == handle && pic.GetCount() < 2 && &pic != target && pic.GetKind() == kind;
     };
     owed_copies::MakeFor(handle);
+    // Most handles have one earlier result or none: it is found without a list made, and
+    // only several are looked at again as the tree's order decides between them.
+    const auto answers = [&](CPicCom2& pic) {
+        return qualifies(pic) && CMyTop::IsInTree(&pic, true) && IsOfClass(pic, classGUID);
+    };
+    CPicCom2* only = nullptr;
+    bool several = false;
+    pic_handle_index::ForEachCandidate(handle, [&](CPicCom2* pic) {
+        if (!answers(*pic)) return true;
+        several = only != nullptr;
+        only = pic;
+        return !several;
+    });
+    if (!several) return only;
     CPicCom2* found = nullptr;
     for (CPicCom2* pic : pic_handle_index::Candidates(handle)) {
-        if (!qualifies(*pic) || !CMyTop::IsInTree(pic, true) || !IsOfClass(*pic, classGUID)) continue;
+        if (!answers(*pic)) continue;
         if (found) {
             for (CPvStlbarBase* node : CollectPicsOfClass(classGUID, kind)) {
                 if (qualifies(*static_cast<CPicCom2*>(node))) return static_cast<CPicCom2*>(node);

@@ -5,12 +5,15 @@
 
 #include "MemberModel/ExplosionMode.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <string>
 
+#include "handle_table.h"
 #include "id_lookup.h"
 #include "node_base.h"
 #include "model_root.h"
@@ -28,20 +31,69 @@ struct Owing {
 
 // The handle of every copy owed, to the composite that owes it. A look-up of a handle
 // makes the copies first, so that it finds what it would have found after the explosion.
-std::unordered_multimap<std::string, Owing>& ByHandle() {
-    static std::unordered_multimap<std::string, Owing> byHandle;
+// Each object a run recalculates asks once or more: handles in the drawing's form are
+// keyed by number (no text made, hashed or compared), any other text by text.
+class OwingByHandle {
+public:
+    bool Empty() const { return numbers_.empty() && texts_.empty(); }
+    std::size_t Size() const { return numbers_.size() + texts_.size(); }
+
+    void Add(const CString& handle, Owing owing) {
+        std::uint64_t number = 0;
+        if (pic_handle_index::CanonicalHandle(handle.view(), number)) {
+            numbers_.emplace(number, owing);
+        } else {
+            texts_.emplace(handle.str(), owing);
+        }
+    }
+
+    void Forget(const CString& handle, const CComposite* holder, std::size_t slot) {
+        std::uint64_t number = 0;
+        if (pic_handle_index::CanonicalHandle(handle.view(), number)) {
+            EraseOne(numbers_, number, holder, slot);
+        } else {
+            EraseOne(texts_, handle.str(), holder, slot);
+        }
+    }
+
+    // visit(owing) for each copy owed for handle.
+    template <class Visit>
+    void ForEach(const CString& handle, Visit visit) const {
+        std::uint64_t number = 0;
+        if (pic_handle_index::CanonicalHandle(handle.view(), number)) {
+            VisitRange(numbers_.equal_range(number), visit);
+        } else {
+            VisitRange(texts_.equal_range(handle.str()), visit);
+        }
+    }
+
+private:
+    template <class Map, class Key>
+    static void EraseOne(Map& map, const Key& key, const CComposite* holder, std::size_t slot) {
+        auto [first, last] = map.equal_range(key);
+        for (auto it = first; it != last; ++it) {
+            if (it->second.holder == holder && it->second.slot == slot) {
+                map.erase(it);
+                return;
+            }
+        }
+    }
+    template <class Range, class Visit>
+    static void VisitRange(Range range, Visit& visit) {
+        for (auto it = range.first; it != range.second; ++it) visit(it->second);
+    }
+
+    std::unordered_multimap<std::uint64_t, Owing> numbers_;
+    std::unordered_multimap<std::string, Owing> texts_;
+};
+
+OwingByHandle& ByHandle() {
+    static OwingByHandle byHandle;
     return byHandle;
 }
 
 void Forget(const CString& handle, const CComposite* holder, std::size_t slot) {
-    auto& byHandle = ByHandle();
-    auto [first, last] = byHandle.equal_range(handle.str());
-    for (auto it = first; it != last; ++it) {
-        if (it->second.holder == holder && it->second.slot == slot) {
-            byHandle.erase(it);
-            return;
-        }
-    }
+    ByHandle().Forget(handle, holder, slot);
 }
 
 // Every handle a copy answers to: its instance's and its parts'.
@@ -52,7 +104,7 @@ void ForEachHandle(const CSameDataPic& group, Visit visit) {
 }
 
 void NoteGroup(const CSameDataPic& group, CComposite* holder, std::size_t slot) {
-    ForEachHandle(group, [&](const CString& handle) { ByHandle().emplace(handle.str(), Owing{holder, slot}); });
+    ForEachHandle(group, [&](const CString& handle) { ByHandle().Add(handle, Owing{holder, slot}); });
 }
 
 void ForgetGroup(const CSameDataPic& group, const CComposite* holder, std::size_t slot) {
@@ -77,27 +129,28 @@ void SetEnabled(bool enable) { enabled = enable; }
 
 void MakeFor(const CString& handle) {
     auto& byHandle = ByHandle();
-    if (byHandle.empty()) return;
-    auto [first, last] = byHandle.equal_range(handle.str());
+    if (byHandle.Empty()) return;
     std::vector<CComposite*> holders;
-    for (auto it = first; it != last; ++it) holders.push_back(it->second.holder);
+    byHandle.ForEach(handle, [&holders](const Owing& owing) { holders.push_back(owing.holder); });
     for (CComposite* holder : holders) holder->Settle();
 }
 
 bool OwedOnce(const CString& handle, CComposite*& holder, std::size_t& slot) {
     auto& byHandle = ByHandle();
-    if (byHandle.empty()) return false;
-    auto [first, last] = byHandle.equal_range(handle.str());
-    if (first == last || std::next(first) != last) return false;
-    holder = first->second.holder;
-    slot = first->second.slot;
-    return true;
+    if (byHandle.Empty()) return false;
+    int owed = 0;
+    byHandle.ForEach(handle, [&](const Owing& owing) {
+        if (++owed > 1) return;
+        holder = owing.holder;
+        slot = owing.slot;
+    });
+    return owed == 1;
 }
 
 }  // namespace owed_copies
 
 void CExplosionMode::SetOwing(bool owing) { owed_copies::SetEnabled(owing); }
-std::size_t CExplosionMode::CopiesOwed() { return ByHandle().size(); }
+std::size_t CExplosionMode::CopiesOwed() { return ByHandle().Size(); }
 
 bool CComposite::Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen,
                      std::vector<std::unique_ptr<CSameDataPic>>& groups, long idsFrom, long size) {
@@ -110,6 +163,7 @@ bool CComposite::Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen,
         for (const CPvStlbarBase* child : children_) {
             const auto entry = owed->order.insert(owed->order.end(), {child->GetID(), true, {}});
             if (!owed->entryOf.emplace(child->GetID(), entry).second) return false;
+            owed->largestId = std::max(owed->largestId, static_cast<long>(child->GetID()));
         }
         owed_ = std::move(owed);
     }
@@ -167,6 +221,10 @@ void CComposite::CollectHeld(int kind, CDWordArray& ids, std::vector<CPvStlbarBa
 }
 
 void CComposite::OwedChildLeft(long id) {
+    // Most children that leave were appended since (a component filed and merged into
+    // its sibling at once): their ids are larger than any noted, and the map's look-up,
+    // a miss in a map of thousands, is spared.
+    if (id > owed_->largestId) return;
     const auto at = owed_->entryOf.find(id);
     if (at == owed_->entryOf.end() || !at->second->present) return;
     at->second->present = false;
@@ -192,6 +250,7 @@ void CComposite::InsertAfter(CPvStlbarBase* node, const CPvStlbarBase* after) {
     const auto added = owed_->order.insert(std::next(entry), {node->GetID(), true, std::move(entry->slots)});
     entry->slots.clear();
     owed_->entryOf[node->GetID()] = added;
+    owed_->largestId = std::max(owed_->largestId, static_cast<long>(node->GetID()));
 }
 
 void CComposite::ForgetOwed() {

@@ -41,6 +41,8 @@ struct OwedCopies {
 
     std::list<Entry> order;
     std::unordered_map<long, std::list<Entry>::iterator> entryOf;
+    // The largest id in entryOf: a larger one is not there.
+    long largestId = 0;
     std::vector<std::unique_ptr<CPicCom2>> sources;
     std::vector<long> sizes;
     std::vector<Slot> slots;

@@ -111,6 +111,8 @@ public:
     bool MoveChildDown(CPvStlbarBase* child) override;
     bool HasChildren() const override { return ContainsKind(8); }
     bool IsSameData(const CPvStlbarBase& other) const override;
+    // Whether the first rows children of other equal this one's (rows and parts alike).
+    bool SameRows(const CPicCom2& other, size_t rows) const;
     bool IsMerged() const override { return merged_; }
     // Of the name and the key texts, which IsSameData compares first.
     bool MergeKey(std::size_t& key) const override;

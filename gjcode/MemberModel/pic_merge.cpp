@@ -182,13 +182,16 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
         }
     }
     if (other->GetChildCount() != GetChildCount()) return false;
+    // Most components a run files hold rows only: nothing to line up, no list made.
+    const auto holdsAccessories = [](const CPicCom2& pic) {
+        return std::any_of(pic.children_.begin(), pic.children_.end(), IsAccessory);
+    };
+    if (!holdsAccessories(*this) && !holdsAccessories(*other)) return SameRows(*other, children_.size());
     const std::vector<CPicCom2*> mine = self->ExtractAccessories();
     std::vector<CPicCom2*> theirs = other->ExtractAccessories();
     if (mine.size() != theirs.size()) return false;
     const size_t rows = children_.size() - mine.size();
-    for (size_t i = rows; i-- > 0;) {
-        if (!other->children_[i]->IsSameData(*children_[i])) return false;
-    }
+    if (!SameRows(*other, rows)) return false;
     std::vector<CPicCom2*> unmatched = theirs;
     std::vector<CPicCom2*> matched;
     for (const CPicCom2* accessory : mine) {
@@ -211,6 +214,14 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
             reordered.push_back(std::move(group->entries[static_cast<size_t>(at)]));
         }
         group->entries = std::move(reordered);
+    }
+    return true;
+}
+
+// Whether the first rows children of both components are equal, the last compared first.
+bool CPicCom2::SameRows(const CPicCom2& other, size_t rows) const {
+    for (size_t i = rows; i-- > 0;) {
+        if (!other.children_[i]->IsSameData(*children_[i])) return false;
     }
     return true;
 }
