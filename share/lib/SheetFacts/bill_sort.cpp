@@ -474,13 +474,22 @@ std::vector<std::size_t> SortedMaterialPlaces(const std::vector<MaterialTexts>& 
 
 }  // namespace
 
+std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts) {
+    if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);
+    return SortedPlacesByGroups(texts);
+}
+std::vector<std::size_t> ReportOrder(const std::vector<MaterialTexts>& texts) {
+    if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);
+    return SortedMaterialPlaces(texts);
+}
+
 void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts) {
     assert(texts.size() == bill.size());
-    if (bill.size() > 1) Reorder(bill, SortedPlacesByGroups(texts));
+    if (bill.size() > 1) Reorder(bill, ReportOrder(texts));
 }
 void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts) {
     assert(texts.size() == bill.size());
-    if (bill.size() > 1) Reorder(bill, SortedMaterialPlaces(texts));
+    if (bill.size() > 1) Reorder(bill, ReportOrder(texts));
 }
 
 void SortBill(std::vector<CRecord_SWL*>& bill) { SortRecords(bill); }
