@@ -84,6 +84,12 @@ bool SameCounted(const QuantityTexts& a, const QuantityTexts& b) { return SameQu
 bool SameCounted(const CRecord_GJCL& a, const CRecord_GJCL& b) { return SameMaterial(a, b); }
 bool SameCounted(const MaterialTexts& a, const MaterialTexts& b) { return SameMaterial(a, b); }
 
+// Whether two records' texts are the same text objects in every field counting compares.
+bool SameObjects(const QuantityTexts& a, const QuantityTexts& b) { return PlacesOf(a) == PlacesOf(b); }
+bool SameObjects(const MaterialTexts& a, const MaterialTexts& b) {
+    return a.m_bSinglePiece == b.m_bSinglePiece && SharedPlacesOf(a) == SharedPlacesOf(b);
+}
+
 // The counting hashes, each text's hash from hashOf.
 template <class Quantity, class TextHash>
 std::size_t QuantityHash(const Quantity& texts, TextHash&& hashOf) {
@@ -105,16 +111,26 @@ std::size_t RecordHash(const CRecord_GJCL& record) { return MaterialHash(record,
 // group of equal records: a table of them finds the one in one look, so a bill of
 // many instances of one component is counted in one pass. A record's texts (the record
 // itself or the texts it was made from) and counting hash come from textsOf and hashOf.
-template <class Record, class TextsOf, class HashOf>
-void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles, TextsOf&& textsOf, HashOf&& hashOf) {
+// A record whose texts sameAsBefore holds to be the very texts of the record before
+// (the records of a merged component's instances, sorted next to each other) counts
+// where that one counted, or on it: it is equal to the same records, in the same run.
+template <class Record, class TextsOf, class HashOf, class SameAsBefore>
+void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles, TextsOf&& textsOf, HashOf&& hashOf,
+                       SameAsBefore&& sameAsBefore) {
     CountingTable<Record> counting;
     const CString* runName = nullptr;
+    const Record* before = nullptr;
+    Record* countedOnBefore = nullptr;  // where the record before counted, or itself
     for (Record* record : bill) {
-        const std::size_t key = hashOf(*record);
         const auto& texts = textsOf(*record);
         Record* first = nullptr;
-        if (runName && SameText(*runName, texts.m_strAttName))
-            first = counting.Find(key, [&](const Record& other) { return SameCounted(texts, textsOf(other)); });
+        if (before && countedOnBefore && sameAsBefore(texts, textsOf(*before))) {
+            first = countedOnBefore;
+        } else if (runName && SameText(*runName, texts.m_strAttName)) {
+            first = counting.Find(hashOf(*record), [&](const Record& other) { return SameCounted(texts, textsOf(other)); });
+        }
+        before = record;
+        countedOnBefore = first;
         if (first) {
             record->m_nCount = 0;
             ++first->m_nCount;
@@ -127,16 +143,18 @@ void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles, TextsO
             runName = &name;
             counting.StartRun();
         }
-        counting.Add(key, record);
+        counting.Add(hashOf(*record), record);
+        countedOnBefore = record;
     }
 }
 
 // The records compared as they are.
 template <class Record>
 void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
+    // Records with texts of their own: no two hold one text object.
     CountEqualRecords(
         bill, handles, [](const Record& record) -> const Record& { return record; },
-        [](const Record& record) { return RecordHash(record); });
+        [](const Record& record) { return RecordHash(record); }, [](const Record&, const Record&) { return false; });
 }
 
 // The records compared by the texts they were made from.
@@ -144,7 +162,8 @@ template <class Record, class Texts>
 void CountEqualRecords(std::vector<Record*>& bill, const CountedTexts<Record, Texts>& counted) {
     CountEqualRecords(
         bill, MergedHandles::Join, [&](const Record& record) -> const Texts& { return counted.texts[counted.At(record)]; },
-        [&](const Record& record) { return counted.hashes[counted.At(record)]; });
+        [&](const Record& record) { return counted.hashes[counted.At(record)]; },
+        [](const Texts& texts, const Texts& before) { return SameObjects(texts, before); });
 }
 
 }  // namespace
