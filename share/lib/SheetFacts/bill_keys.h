@@ -85,24 +85,6 @@ private:
     std::array<Slot, kSlots> slots_{};
 };
 
-// The texts and counting hash of each record of a bill, noted in the order the rows
-// came (taken while the row's texts are in the caches): the record at place p of block,
-// the records' block, was made from texts[madeFrom[p]].
-template <class Record, class Texts>
-struct CountedTexts {
-    const Record* block;
-    const std::vector<Texts>& texts;
-    const std::vector<std::size_t>& hashes;
-    const std::vector<std::size_t>& madeFrom;
-
-    std::size_t At(const Record& record) const { return madeFrom[static_cast<std::size_t>(&record - block)]; }
-};
-
-// Counts equal records as MergeGathered(bill) does, comparing their texts rather than
-// their own copies.
-void MergeGathered(std::vector<CRecord_SWL*>& bill, const CountedTexts<CRecord_SWL, QuantityTexts>& counted);
-void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CountedTexts<CRecord_GJCL, MaterialTexts>& counted);
-
 // The report order of records still to be made from texts, as SortBill(bill) would sort
 // the records: the index in texts of the first record, of the second, and so on.
 SHEETFACTS_EXPORT std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts);

@@ -13,6 +13,7 @@
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SheetFacts.h"
 #include "SheetFacts/SteelSummary.h"
+#include "bill_count.h"
 #include "bill_keys.h"
 #include "mfc/number_text.h"
 #include "number_read.h"
@@ -38,7 +39,6 @@ public:
         order_.push_back(&made_.back());
         return &made_.back();
     }
-    const Record* Block() const { return made_.data(); }
     std::vector<Record*>& Order() { return order_; }
     bool IsEmpty() const { return made_.empty(); }
     void Clear() {
@@ -54,10 +54,11 @@ private:
 // A bill that counts equal records, built in two steps: the texts of each record (see
 // record_texts.h) are noted with its counting hash as the rows come, while the texts
 // are in the caches; then the texts are sorted into report order and the records made
-// in that order, one after the other in their block, and counted. Counting walks the
-// bill in report order and adds each counted record's handles to its counting record:
-// made in the rows' order, the records lay all over a block of megabytes in that walk.
-// The texts must stay where they are until the bill is built.
+// in that order, one after the other in their block, each counted as it is made, while
+// its texts are in the caches again. Counting walks the bill in report order and adds
+// each counted record's handles to its counting record: made in the rows' order, the
+// records lay all over a block of megabytes in that walk, and a pass of its own read
+// each record's texts again. The texts must stay where they are until the bill is built.
 template <class Record, class Texts>
 class CountedBill {
 public:
@@ -75,9 +76,12 @@ public:
     void Build(Fill&& fill) {
         const std::vector<std::size_t> madeFrom = sheetfacts::ReportOrder(texts_);
         bill_.Reserve(madeFrom.size());
-        for (const std::size_t at : madeFrom) fill(*bill_.Make(), texts_[at], at);
-        sheetfacts::MergeGathered(bill_.Order(),
-                                  sheetfacts::CountedTexts<Record, Texts>{bill_.Block(), texts_, hashes_, madeFrom});
+        sheetfacts::EqualCounter<Record, Texts> counter(sheetfacts::MergedHandles::Join);
+        for (const std::size_t at : madeFrom) {
+            Record& record = *bill_.Make();
+            fill(record, texts_[at], at);
+            counter.Count(record, texts_[at], [&] { return hashes_[at]; });
+        }
     }
 
 private:
