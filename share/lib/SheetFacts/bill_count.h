@@ -11,6 +11,7 @@
 #include "SheetFacts/BillOrder.h"
 #include "record_order.h"
 #include "record_texts.h"
+#include "text_groups.h"
 
 namespace sheetfacts {
 
@@ -83,9 +84,9 @@ inline bool SameCounted(const MaterialTexts& a, const MaterialTexts& b) { return
 
 // Whether two records' texts are the same text objects in every field counting
 // compares; records with texts of their own never are.
-inline bool SameObjects(const QuantityTexts& a, const QuantityTexts& b) { return PlacesOf(a) == PlacesOf(b); }
+inline bool SameObjects(const QuantityTexts& a, const QuantityTexts& b) { return SamePlaces(PlacesOf(a), PlacesOf(b)); }
 inline bool SameObjects(const MaterialTexts& a, const MaterialTexts& b) {
-    return a.m_bSinglePiece == b.m_bSinglePiece && SharedPlacesOf(a) == SharedPlacesOf(b);
+    return a.m_bSinglePiece == b.m_bSinglePiece && SamePlaces(SharedPlacesOf(a), SharedPlacesOf(b));
 }
 inline bool SameObjects(const CRecord_SWL&, const CRecord_SWL&) { return false; }
 inline bool SameObjects(const CRecord_GJCL&, const CRecord_GJCL&) { return false; }
