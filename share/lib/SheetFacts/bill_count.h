@@ -110,11 +110,19 @@ public:
     // counted, and hashOf() gives its counting hash.
     template <class HashOf>
     void Count(Record& record, const Texts& texts, HashOf&& hashOf) {
+        // Hashing the texts of a record of its own is work: once at most.
+        std::size_t hash = 0;
+        bool hashed = false;
+        const auto hashOnce = [&] {
+            if (!hashed) hash = hashOf();
+            hashed = true;
+            return hash;
+        };
         Record* first = nullptr;
         if (countedOnBefore_ && SameObjects(texts, *before_))
             first = countedOnBefore_;
         else if (runName_ && SameText(*runName_, texts.m_strAttName))
-            first = counting_.Find(hashOf(), [&](const Texts& other) { return SameCounted(texts, other); });
+            first = counting_.Find(hashOnce(), [&](const Texts& other) { return SameCounted(texts, other); });
         before_ = &texts;
         countedOnBefore_ = first;
         if (first) {
@@ -129,7 +137,7 @@ public:
             runName_ = &name;
             counting_.StartRun();
         }
-        counting_.Add(hashOf(), &record, &texts);
+        counting_.Add(hashOnce(), &record, &texts);
         countedOnBefore_ = &record;
     }
 
