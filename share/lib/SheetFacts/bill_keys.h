@@ -85,22 +85,10 @@ private:
     std::array<Slot, kSlots> slots_{};
 };
 
-// The texts and counting hash of each record of a bill, at the place the record has in
-// block, the records' block (taken as a record is made, while its texts are in the
-// caches).
-template <class Record, class Texts>
-struct CountedTexts {
-    const Record* block;
-    const std::vector<Texts>& texts;
-    const std::vector<std::size_t>& hashes;
-
-    std::size_t At(const Record& record) const { return static_cast<std::size_t>(&record - block); }
-};
-
-// Counts equal records as MergeGathered(bill) does, comparing their texts rather than
-// their own copies.
-void MergeGathered(std::vector<CRecord_SWL*>& bill, const CountedTexts<CRecord_SWL, QuantityTexts>& counted);
-void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CountedTexts<CRecord_GJCL, MaterialTexts>& counted);
+// The report order of records still to be made from texts, as SortBill(bill) would sort
+// the records: the index in texts of the first record, of the second, and so on.
+SHEETFACTS_EXPORT std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts);
+SHEETFACTS_EXPORT std::vector<std::size_t> ReportOrder(const std::vector<MaterialTexts>& texts);
 
 // Sorts a bill as SortBill(bill) does, reading each record's keys from the texts it was
 // made from: texts[i] those of bill[i] as the bill stands before the sort (exported for

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SheetFacts/BillOrder.h"
+#include "bill_count.h"
 #include "bill_keys.h"
 #include "mfc/number_text.h"
 
@@ -17,72 +18,6 @@ std::size_t HashOf(const CString& text) { return std::hash<std::string>{}(text.s
 std::size_t Combined(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
-
-// The counting records of one run by their hash, in one block: open addressing, each
-// look-up probing the slots after the hash's own until an empty one. The table holds
-// one run at a time, so it stays small and in the caches; a bill of tens of thousands
-// of records would otherwise make a heap block per record counting.
-template <class Record>
-class CountingTable {
-public:
-    CountingTable() : slots_(16) {}
-
-    // The record of the run of that hash that same(record) holds equal, or null.
-    template <class Same>
-    Record* Find(std::size_t hash, Same&& same) const {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = hash & mask; slots_[at].record; at = (at + 1) & mask) {
-            const Slot& slot = slots_[at];
-            if (slot.hash == hash && same(*slot.record)) return slot.record;
-        }
-        return nullptr;
-    }
-
-    void Add(std::size_t hash, Record* record) {
-        // At most half full: the probes stay short.
-        if (2 * (used_.size() + 1) > slots_.size()) Grow();
-        used_.push_back(Place(hash));
-        slots_[used_.back()] = {hash, record};
-    }
-
-    // A new run starts: the records of the last one are never asked for again.
-    void StartRun() {
-        for (const std::size_t at : used_) slots_[at] = {};
-        used_.clear();
-    }
-
-private:
-    struct Slot {
-        std::size_t hash = 0;
-        Record* record = nullptr;
-    };
-
-    std::size_t Place(std::size_t hash) const {
-        const std::size_t mask = slots_.size() - 1;
-        std::size_t at = hash & mask;
-        while (slots_[at].record) at = (at + 1) & mask;
-        return at;
-    }
-
-    void Grow() {
-        std::vector<Slot> held;
-        for (const std::size_t at : used_) held.push_back(slots_[at]);
-        slots_.assign(2 * slots_.size(), Slot{});
-        used_.clear();
-        for (const Slot& slot : held) {
-            used_.push_back(Place(slot.hash));
-            slots_[used_.back()] = slot;
-        }
-    }
-
-    std::vector<Slot> slots_;
-    std::vector<std::size_t> used_;
-};
-
-bool SameCounted(const CRecord_SWL& a, const CRecord_SWL& b) { return SameQuantity(a, b); }
-bool SameCounted(const QuantityTexts& a, const QuantityTexts& b) { return SameQuantity(a, b); }
-bool SameCounted(const CRecord_GJCL& a, const CRecord_GJCL& b) { return SameMaterial(a, b); }
-bool SameCounted(const MaterialTexts& a, const MaterialTexts& b) { return SameMaterial(a, b); }
 
 // The counting hashes, each text's hash from hashOf.
 template <class Quantity, class TextHash>
@@ -98,53 +33,12 @@ std::size_t MaterialHash(const Material& texts, TextHash&& hashOf) {
 std::size_t RecordHash(const CRecord_SWL& record) { return QuantityHash(record, HashOf); }
 std::size_t RecordHash(const CRecord_GJCL& record) { return MaterialHash(record, HashOf); }
 
-// A record counts on the nearest earlier record still counting (count above 0) that
-// is equal to it, looking back no further than the last counting record of another
-// attribute name. The records it may count on are therefore the counting records since
-// the attribute name last changed (a run), and a run holds one counting record of each
-// group of equal records: a table of them finds the one in one look, so a bill of
-// many instances of one component is counted in one pass. A record's texts (the record
-// itself or the texts it was made from) and counting hash come from textsOf and hashOf.
-template <class Record, class TextsOf, class HashOf>
-void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles, TextsOf&& textsOf, HashOf&& hashOf) {
-    CountingTable<Record> counting;
-    const CString* runName = nullptr;
-    for (Record* record : bill) {
-        const std::size_t key = hashOf(*record);
-        const auto& texts = textsOf(*record);
-        Record* first = nullptr;
-        if (runName && SameText(*runName, texts.m_strAttName))
-            first = counting.Find(key, [&](const Record& other) { return SameCounted(texts, textsOf(other)); });
-        if (first) {
-            record->m_nCount = 0;
-            ++first->m_nCount;
-            if (handles == MergedHandles::Join) (first->m_strHandles += '$') += record->m_strHandles;
-            continue;
-        }
-        if (record->m_nCount <= 0) continue;
-        if (!runName || !SameText(*runName, texts.m_strAttName)) {
-            const CString& name = texts.m_strAttName;
-            runName = &name;
-            counting.StartRun();
-        }
-        counting.Add(key, record);
-    }
-}
-
-// The records compared as they are.
+// The records compared as they are: records with texts of their own, no two of which
+// hold one text object.
 template <class Record>
 void CountEqualRecords(std::vector<Record*>& bill, MergedHandles handles) {
-    CountEqualRecords(
-        bill, handles, [](const Record& record) -> const Record& { return record; },
-        [](const Record& record) { return RecordHash(record); });
-}
-
-// The records compared by the texts they were made from.
-template <class Record, class Texts>
-void CountEqualRecords(std::vector<Record*>& bill, const CountedTexts<Record, Texts>& counted) {
-    CountEqualRecords(
-        bill, MergedHandles::Join, [&](const Record& record) -> const Texts& { return counted.texts[counted.At(record)]; },
-        [&](const Record& record) { return counted.hashes[counted.At(record)]; });
+    EqualCounter<Record, Record> counter(handles);
+    for (Record* record : bill) counter.Count(*record, *record, [&] { return RecordHash(*record); });
 }
 
 }  // namespace
@@ -161,14 +55,6 @@ std::size_t CountingHashes::Of(const QuantityTexts& texts) {
 
 std::size_t CountingHashes::Of(const MaterialTexts& texts) {
     return MaterialHash(texts, [this](const CString& text) { return OfText(text); });
-}
-
-void MergeGathered(std::vector<CRecord_SWL*>& bill, const CountedTexts<CRecord_SWL, QuantityTexts>& counted) {
-    CountEqualRecords(bill, counted);
-}
-
-void MergeGathered(std::vector<CRecord_GJCL*>& bill, const CountedTexts<CRecord_GJCL, MaterialTexts>& counted) {
-    CountEqualRecords(bill, counted);
 }
 
 CRecord_GCHZ* InsertMerging(std::vector<CRecord_GCHZ*>& bill, CRecord_GCHZ* record) {

@@ -262,68 +262,112 @@ struct Places {
     std::size_t size() const { return static_cast<std::size_t>(to - from); }
 };
 
-// A record of a tied run as its sort compares it: the natural-order key of its first
-// compared text when it has one, and its index in the run.
-struct RunEntry {
-    NaturalKey key;
+// A block of a tied run: records next to each other in the run whose first compared
+// text is one text object (the parts of one member, whose handles they show), with the
+// natural-order key of that text when it has one.
+struct RunBlock {
+    std::uint32_t from;
+    std::uint32_t to;
     bool keyed;  // false: the text has no key and is compared where it is
-    std::uint32_t index;
 };
 
 // What the sorts of a bill's tied runs reuse from run to run: the keys of the run's
-// records, read one record after the other, its places as they were and its entries.
+// records, read one record after the other, its places as they were, its blocks with
+// their keys, and the records' indices in their new order.
 struct RunScratch {
     std::vector<NotedKey> keys;
     std::vector<std::size_t> places;
-    std::vector<RunEntry> entries;
+    std::vector<RunBlock> blocks;
+    std::vector<NaturalKey> blockKeys;
+    std::vector<std::uint32_t> blockOrder;
+    std::vector<std::uint32_t> sorted;
 };
 
-// Sorts a run of records that tie on their packed keys by the keys from column first
-// on. A sort of a run of tens of thousands compares each record many times; when the
-// first of those keys is a text, each record's text is turned into its natural-order key
-// beside its place when it is short plain ASCII (handle lists of one member, positions),
-// so that most comparisons compare two small blocks of one array rather than walk the
-// digit runs of texts fetched from all over the bill. Records that tie on every key keep
-// their order in the run, which is their order in the bill.
+// Sorts the records 0 to count - 1 of a tied run by their first compared text
+// (firstText(i), an address) and then by their later keys (compareLater(i, j)), into
+// scratch.sorted; records that tie on every key keep their order in the run, which is
+// their order in the bill. The run is cut into blocks of records that read one text
+// object first, and the blocks are sorted by the natural-order key of their text when
+// it is short plain ASCII (handle lists of one member, positions), so that most
+// comparisons compare two small blocks of one array rather than walk the digit runs of
+// texts fetched from all over the bill. The records of the blocks whose texts the order
+// holds equal, taken in the run's order, are then sorted by their later keys: the same
+// order as one stable sort of the records by all their keys.
+template <class FirstText, class CompareLater>
+void SortByBlocks(std::size_t count, FirstText firstText, CompareLater compareLater, RunScratch& scratch) {
+    std::vector<RunBlock>& blocks = scratch.blocks;
+    std::vector<NaturalKey>& keys = scratch.blockKeys;
+    blocks.clear();
+    keys.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const CString* text = firstText(i);
+        if (!blocks.empty() && firstText(blocks.back().from) == text) {
+            blocks.back().to = i + 1;
+            continue;
+        }
+        const std::optional<NaturalKey> key = NaturalKeyOf(text->view());
+        blocks.push_back({i, i + 1, key.has_value()});
+        keys.push_back(key.value_or(NaturalKey{}));
+    }
+    const auto compareBlocks = [&](std::uint32_t x, std::uint32_t y) {
+        return blocks[x].keyed && blocks[y].keyed ? CompareKeys(keys[x], keys[y])
+                                                  : CompareTexts(*firstText(blocks[x].from), *firstText(blocks[y].from));
+    };
+    std::vector<std::uint32_t>& order = scratch.blockOrder;
+    order.resize(blocks.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return compareBlocks(x, y) < 0; });
+    std::vector<std::uint32_t>& sorted = scratch.sorted;
+    sorted.resize(count);
+    auto out = sorted.begin();
+    for (std::size_t b = 0; b < order.size();) {
+        std::size_t e = b + 1;
+        while (e < order.size() && compareBlocks(order[b], order[e]) == 0) ++e;
+        const auto tied = out;
+        for (std::size_t k = b; k < e; ++k)
+            for (std::uint32_t i = blocks[order[k]].from; i < blocks[order[k]].to; ++i) *out++ = i;
+        if (out - tied > 1)
+            std::stable_sort(tied, out, [&](std::uint32_t x, std::uint32_t y) { return compareLater(x, y) < 0; });
+        b = e;
+    }
+}
+
+// Sorts a run of records that tie on their packed keys by the keys from column first on
+// (see SortByBlocks when the first of them is a text).
 template <class Keys>
 void SortRun(Places run, Keys& keysOf, std::size_t first, std::size_t width, RunScratch& scratch) {
     scratch.places.assign(run.begin(), run.end());
     scratch.keys.resize(run.size() * width);
     for (std::size_t i = 0; i < run.size(); ++i) keysOf.Read(scratch.places[i], &scratch.keys[i * width]);
     const auto keysAt = [&](std::size_t i) { return &scratch.keys[i * width]; };
-    std::vector<RunEntry>& entries = scratch.entries;
-    entries.assign(run.size(), RunEntry{});
-    const bool textFirst = keysAt(0)[first].text != nullptr;
-    const CString* previous = nullptr;  // records made from one text follow each other
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        RunEntry& entry = entries[i];
-        entry.index = static_cast<std::uint32_t>(i);
-        if (!textFirst) continue;
-        const CString* text = keysAt(i)[first].text;
-        if (text == previous) {
-            entry.key = entries[i - 1].key;
-            entry.keyed = entries[i - 1].keyed;
-            continue;
-        }
-        previous = text;
-        const std::optional<NaturalKey> key = NaturalKeyOf(text->view());
-        entry.keyed = key.has_value();
-        if (key) entry.key = *key;
+    if (keysAt(0)[first].text) {
+        SortByBlocks(
+            run.size(), [&](std::uint32_t i) { return keysAt(i)[first].text; },
+            [&](std::uint32_t x, std::uint32_t y) { return CompareNoted(keysAt(x), keysAt(y), first + 1, width); },
+            scratch);
+    } else {
+        scratch.sorted.resize(run.size());
+        std::iota(scratch.sorted.begin(), scratch.sorted.end(), 0);
+        std::stable_sort(scratch.sorted.begin(), scratch.sorted.end(), [&](std::uint32_t x, std::uint32_t y) {
+            return CompareNoted(keysAt(x), keysAt(y), first, width) < 0;
+        });
     }
-    std::stable_sort(entries.begin(), entries.end(), [&](const RunEntry& x, const RunEntry& y) {
-        const NotedKey* a = keysAt(x.index);
-        const NotedKey* b = keysAt(y.index);
-        int r = 0;
-        if (!textFirst) {
-            r = CompareNoted(a, b, first, width);
-        } else {
-            r = x.keyed && y.keyed ? CompareKeys(x.key, y.key) : CompareTexts(*a[first].text, *b[first].text);
-            if (r == 0) r = CompareNoted(a, b, first + 1, width);
-        }
-        return r < 0;
-    });
     auto place = run.begin();
-    for (const RunEntry& entry : entries) *place++ = scratch.places[entry.index];
+    for (const std::uint32_t i : scratch.sorted) *place++ = scratch.places[i];
+}
+
+// Sorts a run of material records of one place (the keys up to the position equal) by
+// their handle lists and the keys of their parts, read where the records' texts lie.
+void SortMaterialRun(Places run, const std::vector<MaterialTexts>& texts, RunScratch& scratch) {
+    scratch.places.assign(run.begin(), run.end());
+    const auto textsAt = [&](std::uint32_t i) -> const MaterialTexts& { return texts[scratch.places[i]]; };
+    NaturalOrder order;
+    SortByBlocks(
+        run.size(), [&](std::uint32_t i) { return &textsAt(i).m_strHandles; },
+        [&](std::uint32_t x, std::uint32_t y) { return CompareMaterialParts(textsAt(x), textsAt(y), order); },
+        scratch);
+    auto place = run.begin();
+    for (const std::uint32_t i : scratch.sorted) *place++ = scratch.places[i];
 }
 
 // The keys of the records at their places in a bill, read through a collector from
@@ -456,17 +500,12 @@ std::vector<std::size_t> SortedMaterialPlaces(const std::vector<MaterialTexts>& 
     const std::vector<std::size_t> rankOf = RanksOf(SortedPlaces(places.size(), placeOf), placeOf);
     std::vector<std::size_t> order = PlacesByRank(grouped.groupOf, rankOf);
     // Each run of one rank by the keys after the position.
-    KeyReader keysOf([&](std::size_t at) -> const MaterialTexts& { return texts[at]; });
-    std::array<NotedKey, kMaxKeys> row;
-    const std::size_t width = keysOf.Read(0, row.data());
-    KeyCollector placeKeys;
-    const std::size_t first = placeKeys.Read(places.front(), row.data());
     RunScratch scratch;
     for (std::size_t from = 0; from < order.size();) {
         const std::size_t rank = rankOf[grouped.groupOf[order[from]]];
         std::size_t end = from + 1;
         while (end < order.size() && rankOf[grouped.groupOf[order[end]]] == rank) ++end;
-        if (end - from > 1) SortRun(Places{&order[from], &order[from] + (end - from)}, keysOf, first, width, scratch);
+        if (end - from > 1) SortMaterialRun(Places{&order[from], &order[from] + (end - from)}, texts, scratch);
         from = end;
     }
     return order;
@@ -474,13 +513,22 @@ std::vector<std::size_t> SortedMaterialPlaces(const std::vector<MaterialTexts>& 
 
 }  // namespace
 
+std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts) {
+    if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);
+    return SortedPlacesByGroups(texts);
+}
+std::vector<std::size_t> ReportOrder(const std::vector<MaterialTexts>& texts) {
+    if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);
+    return SortedMaterialPlaces(texts);
+}
+
 void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts) {
     assert(texts.size() == bill.size());
-    if (bill.size() > 1) Reorder(bill, SortedPlacesByGroups(texts));
+    if (bill.size() > 1) Reorder(bill, ReportOrder(texts));
 }
 void SortBill(std::vector<CRecord_GJCL*>& bill, const std::vector<MaterialTexts>& texts) {
     assert(texts.size() == bill.size());
-    if (bill.size() > 1) Reorder(bill, SortedMaterialPlaces(texts));
+    if (bill.size() > 1) Reorder(bill, ReportOrder(texts));
 }
 
 void SortBill(std::vector<CRecord_SWL*>& bill) { SortRecords(bill); }

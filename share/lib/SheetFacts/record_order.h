@@ -71,11 +71,10 @@ int CompareMaterialPlaces(const Material& a, const Material& b, Order& order) {
     return order.text(a.m_strPosition, b.m_strPosition);
 }
 
-// The component material detail's keys, of its records or of their texts.
+// The component material detail's keys after the handle list, which tell apart the parts
+// of one member, of its records or of their texts.
 template <class Material, class Order>
-int CompareMaterials(const Material& a, const Material& b, Order& order) {
-    PV_KEY(CompareMaterialPlaces(a, b, order));
-    PV_KEY(order.text(a.m_strHandles, b.m_strHandles));
+int CompareMaterialParts(const Material& a, const Material& b, Order& order) {
     // A member's own parts before the parts of its accessories.
     const bool aOwn = SameText(a.m_strHandles, a.m_strRemark);
     const bool bOwn = SameText(b.m_strHandles, b.m_strRemark);
@@ -84,6 +83,14 @@ int CompareMaterials(const Material& a, const Material& b, Order& order) {
     PV_KEY(order.number(a.m_bSinglePiece, b.m_bSinglePiece));
     PV_KEY(order.text(a.m_strPartName, b.m_strPartName));
     return order.text(a.m_strSize, b.m_strSize);
+}
+
+// The component material detail's keys, of its records or of their texts.
+template <class Material, class Order>
+int CompareMaterials(const Material& a, const Material& b, Order& order) {
+    PV_KEY(CompareMaterialPlaces(a, b, order));
+    PV_KEY(order.text(a.m_strHandles, b.m_strHandles));
+    return CompareMaterialParts(a, b, order);
 }
 
 template <class Order>

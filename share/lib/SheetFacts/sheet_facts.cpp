@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SheetFacts.h"
 #include "SheetFacts/SteelSummary.h"
+#include "bill_count.h"
 #include "bill_keys.h"
 #include "mfc/number_text.h"
 #include "number_read.h"
@@ -27,12 +27,8 @@ namespace {
 
 // The records of a bill in report order, made in one block sized for the rows they
 // come from: freeing tens of thousands of records one by one, each among the freed
-// texts of the one before, cost more than making them. A bill that counts equal records
-// keeps the texts each record was made from (see record_texts.h) and its counting hash,
-// taken while the texts are in the caches; the sort reads the keys from those texts, a
-// bill without them from its records. The texts must stay where they are until the
-// bill is sorted and counted.
-template <class Record, class Texts = Record>
+// texts of the one before, cost more than making them.
+template <class Record>
 class OwnedBill {
 public:
     // Room for count records: the bill points into the block, which must never move.
@@ -43,54 +39,62 @@ public:
         order_.push_back(&made_.back());
         return &made_.back();
     }
-    // Keeps the texts and counting hash of the record made last.
-    void NoteMadeForCounting(const Texts& texts) {
-        if (texts_.empty()) {
-            texts_.reserve(made_.capacity());
-            hashes_.reserve(made_.capacity());
-        }
-        texts_.push_back(texts);
-        hashes_.push_back(hasher_.Of(texts));
-    }
-    // Sorts the records into report order.
-    void Sort() {
-        if constexpr (std::is_same_v<Texts, Record>) sheetfacts::SortBill(order_);
-        else sheetfacts::SortBill(order_, texts_);
-    }
-    // Counts equal records of the sorted bill (every record noted for counting); the
-    // texts and hashes are spent.
-    void CountEqual() {
-        sheetfacts::MergeGathered(order_, sheetfacts::CountedTexts<Record, Texts>{made_.data(), texts_, hashes_});
-        ForgetTexts();
-    }
     std::vector<Record*>& Order() { return order_; }
     bool IsEmpty() const { return made_.empty(); }
     void Clear() {
         order_ = {};
         made_ = {};
-        ForgetTexts();
     }
 
 private:
-    void ForgetTexts() {
-        texts_.clear();
-        texts_.shrink_to_fit();
-        hashes_ = {};
-        // The next bill's texts may lie where these lay.
-        hasher_ = {};
-    }
-
     std::vector<Record> made_;
     std::vector<Record*> order_;
+};
+
+// A bill that counts equal records, built in two steps: the texts of each record (see
+// record_texts.h) are noted with its counting hash as the rows come, while the texts
+// are in the caches; then the texts are sorted into report order and the records made
+// in that order, one after the other in their block, each counted as it is made, while
+// its texts are in the caches again. Counting walks the bill in report order and adds
+// each counted record's handles to its counting record: made in the rows' order, the
+// records lay all over a block of megabytes in that walk, and a pass of its own read
+// each record's texts again. The texts must stay where they are until the bill is built.
+template <class Record, class Texts>
+class CountedBill {
+public:
+    CountedBill(OwnedBill<Record>& bill, std::size_t count) : bill_(bill) {
+        texts_.reserve(count);
+        hashes_.reserve(count);
+    }
+    void Note(const Texts& texts) {
+        texts_.push_back(texts);
+        hashes_.push_back(hasher_.Of(texts));
+    }
+    // Makes the noted records in report order, each filled by fill(record, its texts,
+    // their index in the order noted), and counts the equal ones.
+    template <class Fill>
+    void Build(Fill&& fill) {
+        const std::vector<std::size_t> madeFrom = sheetfacts::ReportOrder(texts_);
+        bill_.Reserve(madeFrom.size());
+        sheetfacts::EqualCounter<Record, Texts> counter(sheetfacts::MergedHandles::Join);
+        for (const std::size_t at : madeFrom) {
+            Record& record = *bill_.Make();
+            fill(record, texts_[at], at);
+            counter.Count(record, texts_[at], [&] { return hashes_[at]; });
+        }
+    }
+
+private:
+    OwnedBill<Record>& bill_;
     std::vector<Texts> texts_;
     std::vector<std::size_t> hashes_;
     sheetfacts::CountingHashes hasher_;
 };
 
 struct CBillStore {
-    OwnedBill<CRecord_SWL, sheetfacts::QuantityTexts> swl;
+    OwnedBill<CRecord_SWL> swl;
     std::vector<CRecord_GCHZ*> gchz;
-    OwnedBill<CRecord_GJCL, sheetfacts::MaterialTexts> gjcl;
+    OwnedBill<CRecord_GJCL> gjcl;
     OwnedBill<CRecord_LSLM> lslm;
     // The long texts the records read (CBillText), one of each: kept until the
     // records are deleted.
@@ -306,24 +310,18 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
     const auto numbers = std::make_unique<ThreeDecimalTexts>();
     MadeRowTexts made;
     KeptQuantityTexts kept(store.kept);
-    store.swl.Reserve(rows.Count());
+    CountedBill<CRecord_SWL, sheetfacts::QuantityTexts> bill(store.swl, rows.Count());
+    std::vector<const CString*> handles;  // per row
+    handles.reserve(rows.Count());
     rows.ForEach([&](const RowFacts& row) {
-        const sheetfacts::QuantityTexts texts{made.floor.Of(*row.floor),
-                                              *row.largeClass,
-                                              *row.smallClass,
-                                              *row.unit,
-                                              numbers->Of(row.quantity),
-                                              *row.formula,
-                                              made.attName.Of(*row.attName),
-                                              *row.position,
-                                              *row.itemName};
-        CRecord_SWL* record = store.swl.Make();
-        kept.Fill(*record, texts);
-        record->m_strHandles = *row.handle;
-        store.swl.NoteMadeForCounting(texts);
+        bill.Note({made.floor.Of(*row.floor), *row.largeClass, *row.smallClass, *row.unit, numbers->Of(row.quantity),
+                   *row.formula, made.attName.Of(*row.attName), *row.position, *row.itemName});
+        handles.push_back(row.handle);
     });
-    store.swl.Sort();
-    store.swl.CountEqual();
+    bill.Build([&](CRecord_SWL& record, const sheetfacts::QuantityTexts& texts, std::size_t at) {
+        kept.Fill(record, texts);
+        record.m_strHandles = *handles[at];
+    });
 }
 
 void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
@@ -331,7 +329,7 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
     const auto numbers = std::make_unique<ThreeDecimalTexts>();
     MadeRowTexts made;
     KeptMaterialTexts kept(store.kept);
-    store.gjcl.Reserve(rows.Count());
+    CountedBill<CRecord_GJCL, sheetfacts::MaterialTexts> bill(store.gjcl, rows.Count());
     sheetfacts::SteelSummary summary(store.gchz);
     // Whether a position books by the component method, asked again only for another
     // text: the rows of an instance, and of the instances at one position, share theirs.
@@ -366,11 +364,9 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
             numbers->Of(row.area),
             !byComponent && row.method != kGraphicMethod,
             *row.handle};
-        kept.Fill(*store.gjcl.Make(), texts);
-        store.gjcl.NoteMadeForCounting(texts);
+        bill.Note(texts);
     });
-    store.gjcl.Sort();
-    store.gjcl.CountEqual();
+    bill.Build([&](CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts, std::size_t) { kept.Fill(record, texts); });
 }
 
 // The texts the bolt records read, each kept once for as long as the bills, with one
@@ -418,7 +414,7 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         // No pieces print as an empty quantity.
         if (row.pieces != 0) record->m_strQuantity = pv::mfc::IntegerText(row.pieces);
     });
-    store.lslm.Sort();
+    sheetfacts::SortBill(store.lslm.Order());
 }
 
 // The floors and classes of a bill as a marked list.

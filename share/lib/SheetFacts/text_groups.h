@@ -26,6 +26,17 @@ void GrowSlots(std::vector<Entry>& slots, const std::vector<std::size_t>& hashes
     }
 }
 
+// Whether two tuples of text places are the same, compared place by place in line from
+// the last: the library's compare of the arrays is a call for a few dozen bytes, and the
+// records of one place differ in their last places (the item, the part's figures, the
+// position), where the first ones (floor and classes) are mostly the same.
+template <std::size_t N>
+bool SamePlaces(const std::array<const void*, N>& a, const std::array<const void*, N>& b) {
+    for (std::size_t i = N; i-- > 0;)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // The distinct tuples of text places, numbered in order of first appearance, found
 // through an open-addressing table of their numbers (at most half full).
 template <std::size_t N>
@@ -66,15 +77,7 @@ private:
         return group;
     }
 
-    // Compared place by place in line, from the last: the library's compare of the
-    // arrays is a call for a few dozen bytes, and the groups an instance's records take
-    // turns among differ in their last places (the item, the part's figures, the
-    // position), where the first ones (floor and classes) are mostly the same.
-    static bool Same(const Places& a, const Places& b) {
-        for (std::size_t i = N; i-- > 0;)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
+    static bool Same(const Places& a, const Places& b) { return SamePlaces(a, b); }
 
     static std::size_t HashOf(const Places& places) {
         std::size_t hash = 0;
