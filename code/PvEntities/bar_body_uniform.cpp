@@ -60,7 +60,9 @@ PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(int mode) const {
         !PrepareSweep({}, mode, true, *job))
         return {};
     // The regions are made where the job runs, of copies of the catalogue's outlines.
-    for (const AcDbPolyline* outline : *outlines) job->outlines.emplace_back(AcDbPolyline::cast(outline->clone()));
+    job->outlines.reserve(outlines->size());
+    for (const AcDbPolyline* outline : *outlines)
+        if (outline != nullptr) job->outlines.emplace_back(*outline);
     PvSteelSecMgr::DeletePLineArray(outlines);
     return [job] { return job->Run(); };
 }
@@ -191,13 +193,16 @@ bool PvUniformBarBody::WorkOutEndCutVertices(AcGePoint3dArray& vertices, bool& s
         }
     }
     if (!cuts.empty()) {
-        std::unique_ptr<AcDbLine> moved(AcDbLine::cast(line->clone()));
+        const std::unique_ptr<AcDbCurve> moved = pventities::CopyPath(*line);
         if (!moved) return false;
         ExtendPathToCuts(moved.get(), startCuts, endCuts);
         const double squared = path.lengthSqrd();
         if (!(squared > 0)) return false;
-        sweepStart = (moved->startPoint() - line->startPoint()).transformBy(out).dotProduct(path) / squared;
-        sweepEnd = 1 + (moved->endPoint() - line->endPoint()).transformBy(out).dotProduct(path) / squared;
+        AcGePoint3d movedStart, movedEnd;
+        moved->getStartPoint(movedStart);
+        moved->getEndPoint(movedEnd);
+        sweepStart = (movedStart - line->startPoint()).transformBy(out).dotProduct(path) / squared;
+        sweepEnd = 1 + (movedEnd - line->endPoint()).transformBy(out).dotProduct(path) / squared;
     }
     const EndPlane start{startCuts.empty() ? nullptr : &startCuts.front()};
     const EndPlane end{endCuts.empty() ? nullptr : &endCuts.front()};
