@@ -1,0 +1,92 @@
+// The process's worker threads (see worker_threads.h).
+#include "acdb/worker_threads.h"
+
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Threads made anew for each save took their heaps from the C library's list of free
+// ones, the body pool's threads (also made anew) taking the others, so a first save's
+// bytes seldom landed where the last save's bytes had been freed: each save grew heaps and
+// had the system clear new pages for them. Kept threads keep their heaps, and the bytes a
+// rebuild frees go back to the heap of the thread that made them, ready for the next save
+// (the first save of 10 000 new bars: 0.60 to 0.72 s of CPU against 0.70 to 0.94 s). The
+// body builds share them: a first calculation ran a dozen rounds of eight threads made and
+// joined anew, which cost its calling thread about a tenth of its time.
+// The threads are never joined: they wait while the process lives. A forked child, which
+// has none of them, makes its own.
+
+// Set on the workers: a round asked from one runs where it is asked.
+thread_local bool tWorker = false;
+
+class Workers {
+public:
+    static Workers& instance() {
+        static auto* workers = new Workers;
+        return *workers;
+    }
+    // Runs work once on each of `threads` threads and returns when every one has ended.
+    // Rounds from two threads take their turns: a round's state is one.
+    void run(std::size_t threads, const std::function<void()>& work) {
+        if (tWorker) {
+            work();
+            return;
+        }
+        const std::lock_guard turn(turn_);
+        std::unique_lock lock(mutex_);
+        if (pid_ != getpid()) {
+            pid_ = getpid();
+            started_ = 0;
+        }
+        while (started_ < threads) {
+            std::thread([this, seen = round_] { loop(seen); }).detach();
+            ++started_;
+        }
+        work_ = &work;
+        wanted_ = threads;
+        taken_ = 0;
+        active_ = threads;
+        ++round_;
+        wake_.notify_all();
+        done_.wait(lock, [&] { return active_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    // Each round, the first `wanted_` threads to wake run the work once.
+    void loop(std::size_t seen) {
+        tWorker = true;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return round_ != seen && taken_ < wanted_; });
+            seen = round_;
+            ++taken_;
+            const std::function<void()>* work = work_;
+            lock.unlock();
+            (*work)();
+            lock.lock();
+            if (--active_ == 0) done_.notify_all();
+        }
+    }
+    std::mutex turn_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    pid_t pid_ = 0;
+    std::size_t started_ = 0;
+    std::size_t round_ = 0;
+    std::size_t wanted_ = 0;
+    std::size_t taken_ = 0;
+    std::size_t active_ = 0;
+    const std::function<void()>* work_ = nullptr;
+};
+
+}  // namespace
+
+void AcDbWorkerThreads::run(std::size_t threads, const std::function<void()>& work) {
+    Workers::instance().run(threads > 0 ? threads : 1, work);
+}
