@@ -9,7 +9,6 @@
 #include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
 #include "acdb/open_object.h"
-#include "acdb/worker_threads.h"
 #include "acsolid/solid3d.h"
 
 namespace pventities {
@@ -49,8 +48,10 @@ void RunOnThreads(std::size_t count, int threads, const std::function<void(std::
     auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) job(i);
     };
+    std::vector<std::thread> workers;
     const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
-    if (wanted > 0) AcDbWorkerThreads::run(wanted, work);
+    for (std::size_t i = 0; i < wanted; ++i) workers.emplace_back(work);
+    for (std::thread& worker : workers) worker.join();
 }
 
 int BodyBuildThreads() {

@@ -19,10 +19,8 @@ namespace pventities {
 // processors the machine has (1 when it cannot tell).
 PVENTITIES_EXPORT int BodyBuildThreads();
 
-// Runs job(i) for every i below count on up to `threads` of the process's worker threads
-// (those a save's work ahead runs on, made once and kept) while the calling thread waits,
-// and returns when all are done; asked from a worker, on that worker alone. The jobs must
-// share nothing they change.
+// Runs job(i) for every i below count on up to `threads` worker threads while the
+// calling thread waits, and returns when all are done. The jobs must share nothing they change.
 PVENTITIES_EXPORT void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job);
 
 // Every body's own mode.

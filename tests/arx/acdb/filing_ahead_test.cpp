@@ -1,22 +1,17 @@
 // A save's jobs run on worker threads kept between saves: every round runs each job once,
 // whatever the number of threads it asks for after the last round's, a job that throws
 // leaves the others to run, and a forked child (which has none of the parent's threads)
-// still runs its jobs. Other rounds share the threads; a round asked from a worker runs
-// on that worker.
+// still runs its jobs.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "acdb/filing_ahead.h"
-#include "acdb/worker_threads.h"
 
 namespace {
 
@@ -57,28 +52,6 @@ TEST(FilingAheadTest, AForkedChildRunsItsJobs) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
-
-// A worker that asks for a round of its own (a body built inside a save's job, say) runs it
-// at once where it is, instead of waiting for the workers that are busy with its own round.
-TEST(FilingAheadTest, ARoundAskedFromAWorkerRunsOnThatWorker) {
-    std::mutex mutex;
-    std::vector<std::thread::id> outer, inner;
-    AcDbWorkerThreads::run(3, [&] {
-        {
-            const std::lock_guard lock(mutex);
-            outer.push_back(std::this_thread::get_id());
-        }
-        AcDbWorkerThreads::run(4, [&] {
-            const std::lock_guard lock(mutex);
-            inner.push_back(std::this_thread::get_id());
-        });
-    });
-    ASSERT_EQ(outer.size(), 3u);
-    std::sort(outer.begin(), outer.end());
-    std::sort(inner.begin(), inner.end());
-    EXPECT_EQ(inner, outer);
-    EXPECT_EQ(std::find(outer.begin(), outer.end(), std::this_thread::get_id()), outer.end());
 }
 
 }  // namespace
