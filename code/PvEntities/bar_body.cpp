@@ -282,7 +282,7 @@ bool PvBarBody::PrepareSweep(const std::vector<const AcDbRegion*>& regions, int 
                              pventities::SweepJob& job) const {
     const ObjProfilePos* pos = Placement();
     if (pos == nullptr || pos->GetCurve() == nullptr) return false;
-    job.path.reset(AcDbCurve::cast(pos->GetCurve()->clone()));
+    job.path = pventities::CopyPath(*pos->GetCurve());
     if (!job.path) return false;
     int moved = 0;
     std::vector<AcGePlane> startCuts, endCuts;

@@ -17,6 +17,7 @@
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "outline_copy.h"
 #include "solid_pieces.h"
 #include "tapered_sizes.h"
 
@@ -393,7 +394,7 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
     struct Pieces {
         Web web;
         std::unique_ptr<AcDbRegion> web_region;
-        std::unique_ptr<AcDbPolyline> flanges[2];
+        std::vector<pventities::OutlineCopy> flanges;
     };
     auto pieces = std::make_shared<Pieces>();
     if (!FittedWeb(sec, kind, 0, pieces->web)) {
@@ -407,8 +408,13 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
         return {};
     }
     // Each flange begins at its web edge's start corner and follows the edge.
-    for (int i = 0; i < 2; ++i)
-        pieces->flanges[i].reset(AcDbPolyline::cast((*flanges)[static_cast<std::size_t>(i)]->clone()));
+    for (std::size_t i = 0; i < 2; ++i) {
+        if ((*flanges)[i] == nullptr) {
+            PvSteelSecMgr::DeletePLineArray(flanges);
+            return {};
+        }
+        pieces->flanges.emplace_back(*(*flanges)[i]);
+    }
     PvSteelSecMgr::DeletePLineArray(flanges);
     const double thickness = size.tw;
     return [pieces, thickness, mode, finish = PrepareFinish(mode)]() -> AcDb3dSolid* {
@@ -420,7 +426,9 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
         AcArray<AcDb3dSolid*> flangeSolids;
         for (int i = 0; i < 2; ++i) {
             const bool top = i == 1;
-            std::unique_ptr<AcDbRegion> flange(PVToolKit::FormRegionFromPoly(pieces->flanges[i].get(), &mode));
+            std::unique_ptr<AcDbPolyline> drawn;
+            const AcDbPolyline* outline = pieces->flanges[static_cast<std::size_t>(i)].Polyline(drawn);
+            std::unique_ptr<AcDbRegion> flange(PVToolKit::FormRegionFromPoly(outline, &mode));
             if (flange) flange->transformBy(WebEdgeShift(pieces->web, top));
             flangeSolids.append(SweptAlongWebEdge(flange.get(), pieces->web, top, mode));
         }

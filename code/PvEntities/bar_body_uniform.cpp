@@ -60,7 +60,9 @@ PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(int mode) const {
         !PrepareSweep({}, mode, true, *job))
         return {};
     // The regions are made where the job runs, of copies of the catalogue's outlines.
-    for (const AcDbPolyline* outline : *outlines) job->outlines.emplace_back(AcDbPolyline::cast(outline->clone()));
+    job->outlines.reserve(outlines->size());
+    for (const AcDbPolyline* outline : *outlines)
+        if (outline != nullptr) job->outlines.emplace_back(*outline);
     PvSteelSecMgr::DeletePLineArray(outlines);
     return [job] { return job->Run(); };
 }
@@ -97,10 +99,11 @@ bool PvUniformBarBody::PlacedOutlines(const std::function<void(const PlacedOutli
 }
 
 bool PvUniformBarBody::ExactHeightExtent(double& low, double& high) const {
-    AcGePoint3dArray vertices;
-    if (!VerticesFromData(vertices) || vertices.isEmpty()) return false;
-    low = high = vertices[0].z;
-    for (const AcGePoint3d& vertex : vertices) {
+    bool straight = false;
+    const AcGePoint3dArray* vertices = EndCutVertices(straight);
+    if (vertices == nullptr || vertices->isEmpty()) return false;
+    low = high = (*vertices)[0].z;
+    for (const AcGePoint3d& vertex : *vertices) {
         low = std::min(low, vertex.z);
         high = std::max(high, vertex.z);
     }
@@ -144,10 +147,22 @@ struct EndPlane {
 
 bool PvUniformBarBody::VerticesFromData(AcGePoint3dArray& vertices) const {
     bool straight = false;
-    return EndCutVertices(vertices, straight);
+    const AcGePoint3dArray* kept = EndCutVertices(straight);
+    if (kept == nullptr) {
+        vertices.setLogicalLength(0);
+        return false;
+    }
+    vertices = *kept;
+    return true;
 }
 
-bool PvUniformBarBody::EndCutVertices(AcGePoint3dArray& vertices, bool& straight) const {
+const AcGePoint3dArray* PvUniformBarBody::EndCutVertices(bool& straight) const {
+    return KeptDataVertices(straight, [this](AcGePoint3dArray& vertices, bool& flag) {
+        return WorkOutEndCutVertices(vertices, flag);
+    });
+}
+
+bool PvUniformBarBody::WorkOutEndCutVertices(AcGePoint3dArray& vertices, bool& straight) const {
     vertices.setLogicalLength(0);
     straight = true;
     CutList cuts;
@@ -178,13 +193,16 @@ bool PvUniformBarBody::EndCutVertices(AcGePoint3dArray& vertices, bool& straight
         }
     }
     if (!cuts.empty()) {
-        std::unique_ptr<AcDbLine> moved(AcDbLine::cast(line->clone()));
+        const std::unique_ptr<AcDbCurve> moved = pventities::CopyPath(*line);
         if (!moved) return false;
         ExtendPathToCuts(moved.get(), startCuts, endCuts);
         const double squared = path.lengthSqrd();
         if (!(squared > 0)) return false;
-        sweepStart = (moved->startPoint() - line->startPoint()).transformBy(out).dotProduct(path) / squared;
-        sweepEnd = 1 + (moved->endPoint() - line->endPoint()).transformBy(out).dotProduct(path) / squared;
+        AcGePoint3d movedStart, movedEnd;
+        moved->getStartPoint(movedStart);
+        moved->getEndPoint(movedEnd);
+        sweepStart = (movedStart - line->startPoint()).transformBy(out).dotProduct(path) / squared;
+        sweepEnd = 1 + (movedEnd - line->endPoint()).transformBy(out).dotProduct(path) / squared;
     }
     const EndPlane start{startCuts.empty() ? nullptr : &startCuts.front()};
     const EndPlane end{endCuts.empty() ? nullptr : &endCuts.front()};
@@ -262,11 +280,11 @@ bool PvUniformBarBody::EndCutBox(AcDbExtents& box) const {
     // Cut by planes, a section of straight edges keeps faces of straight edges only: the
     // box is that of the vertices. A cut arc is part of an ellipse, which may reach
     // beyond its ends, and leaves the box to the solid.
-    AcGePoint3dArray vertices;
     bool straight = false;
-    if (!EndCutVertices(vertices, straight) || !straight || vertices.isEmpty()) return false;
+    const AcGePoint3dArray* vertices = EndCutVertices(straight);
+    if (vertices == nullptr || !straight || vertices->isEmpty()) return false;
     AcDbExtents corners;
-    for (const AcGePoint3d& vertex : vertices) corners.addPoint(vertex);
+    for (const AcGePoint3d& vertex : *vertices) corners.addPoint(vertex);
     if (!acdbIsFinite(corners.minPoint()) || !acdbIsFinite(corners.maxPoint())) return false;
     box = corners;
     return true;

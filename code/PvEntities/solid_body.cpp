@@ -266,6 +266,18 @@ bool PvSolidBody::KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
     return kept.matrixFound;
 }
 
+const AcGePoint3dArray* PvSolidBody::KeptDataVertices(
+    bool& flag, const std::function<bool(AcGePoint3dArray&, bool&)>& measure) const {
+    KeptExtents& kept = CurrentExtents();
+    if (!kept.verticesKnown) {
+        kept.verticesFound = measure(kept.vertices, kept.verticesFlag);
+        if (!kept.verticesFound) kept.vertices.setLogicalLength(0);
+        kept.verticesKnown = true;
+    }
+    flag = kept.verticesFlag;
+    return kept.verticesFound ? &kept.vertices : nullptr;
+}
+
 bool PvSolidBody::KeptNumbers(int key, std::vector<double>& numbers,
                               const std::function<bool(std::vector<double>&)>& measure) const {
     auto& sets = CurrentExtents().numbers;

@@ -36,8 +36,9 @@ AcDb3dSolid* SweptWithHollows(const std::vector<const AcDbRegion*>& regions, AcD
 
 AcDb3dSolid* SweepJob::Run() const {
     std::vector<std::unique_ptr<AcDbRegion>> made;
-    for (const std::unique_ptr<AcDbPolyline>& outline : outlines) {
-        std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly(outline.get(), &mode));
+    for (const OutlineCopy& outline : outlines) {
+        std::unique_ptr<AcDbPolyline> drawn;
+        std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly(outline.Polyline(drawn), &mode));
         if (!region) continue;
         for (const AcGeMatrix3d& step : place) region->transformBy(step);
         made.push_back(std::move(region));

@@ -12,6 +12,7 @@
 #include "acdbgeom/polyline.h"
 #include "acge/matrix3d.h"
 #include "acsolid/region.h"
+#include "outline_copy.h"
 
 class AcDb3dSolid;
 
@@ -21,7 +22,7 @@ struct SweepJob {
     std::vector<std::unique_ptr<AcDbRegion>> regions;
     // Outlines (copies) to make more regions of where the job runs, and the transforms
     // that place them as the regions were placed.
-    std::vector<std::unique_ptr<AcDbPolyline>> outlines;
+    std::vector<OutlineCopy> outlines;
     std::vector<AcGeMatrix3d> place;
     std::unique_ptr<AcDbCurve> path;
     AcGeMatrix3d toWorld;

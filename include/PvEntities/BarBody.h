@@ -178,8 +178,11 @@ private:
     // another bar, a path of no length or a section without outlines.
     bool PlacedOutlines(const std::function<void(const PlacedOutline&)>& visit, bool cut = false) const;
     // VerticesFromData's vertices, and whether the section's outlines are all of
-    // straight edges.
-    bool EndCutVertices(AcGePoint3dArray& vertices, bool& straight) const;
+    // straight edges: worked out once for each change (see KeptDataVertices). Null
+    // when the data do not tell them.
+    const AcGePoint3dArray* EndCutVertices(bool& straight) const;
+    // The same worked out anew.
+    bool WorkOutEndCutVertices(AcGePoint3dArray& vertices, bool& straight) const;
     // The box of a bar cut at its ends whose section has no arc; false otherwise.
     bool EndCutBox(AcDbExtents& box) const;
 };

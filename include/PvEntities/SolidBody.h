@@ -169,6 +169,12 @@ protected:
     // works it out again. Not filed: a drawing opened again works it out once.
     bool KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
                     const std::function<bool(AcGeMatrix3d&)>& measure) const;
+    // Vertices of the solid worked out from the owner's data alone (a cut bar's ends), with
+    // a flag the working out gives beside them, kept like the extents and dropped with
+    // them (not filed): the height extent, the box and the length of a first calculation
+    // each ask for them, and each is kept on its own. Null when `measure` finds none.
+    const AcGePoint3dArray* KeptDataVertices(bool& flag,
+                                             const std::function<bool(AcGePoint3dArray&, bool&)>& measure) const;
     // Forgets the kept extents: the body's solids were replaced other than by a build.
     void ForgetExtents() const {
         extents_ = KeptExtents{};
@@ -229,6 +235,8 @@ private:
         std::array<KeptFigure, kModes> length{}, area{};
         // KeptNumbers' sets by key: found, and the numbers.
         std::map<int, std::pair<bool, std::vector<double>>> numbers;
+        bool verticesKnown = false, verticesFound = false, verticesFlag = false;
+        AcGePoint3dArray vertices;
         bool matrixKnown = false, matrixFound = false;
         AcGeVector3d matrixFrom;
         AcGeMatrix3d matrix;

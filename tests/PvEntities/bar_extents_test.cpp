@@ -2,8 +2,10 @@
 // without building its solid: the box its solid gives, arcs included. A straight bar
 // whose ends are each cut by one plane has its solid's vertices, and so its height
 // extent, its length and (a section without arcs) its box, from the same data; other
-// cuts, and bars of other bodies, leave them to the solid.
+// cuts, and bars of other bodies, leave them to the solid. Those vertices are worked out
+// once for each change, and a change works them out again.
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -168,6 +170,39 @@ TEST_F(BarExtentsTest, ACutBarsVerticesAreThoseOfItsSolid) {
         ASSERT_TRUE(body->SolidLength(solid.get(), solidLength)) << c.name;
         EXPECT_NEAR(kept, solidLength, 1e-9) << c.name;
         if (c.fromData) ExpectSamePoints(fromData, vertices, c.name);
+    }
+}
+
+// The vertices a cut bar's height extent, box and length share are worked out again
+// after each change: a cut added at the start, then the bar moved.
+TEST_F(BarExtentsTest, ACutBarsFiguresFollowEachChange) {
+    auto bar = NewBar({0, 0, 0}, {0, 0, 3000});
+    bar->AddCut({AcGePlane(AcGePoint3d(0, 0, 2500), AcGeVector3d(0.3, 0, -1).normal())});
+    const auto* body = dynamic_cast<const PvBarBody*>(bar->GetBody());
+    ASSERT_NE(body, nullptr);
+    const std::function<void(PvProfiledBar&)> changes[] = {
+        {},
+        [](PvProfiledBar& b) { b.AddCut({AcGePlane(AcGePoint3d(0, 0, 200), AcGeVector3d(0.1, 0.2, 1).normal())}); },
+        [](PvProfiledBar& b) { b.transformBy(AcGeMatrix3d::translation(AcGeVector3d(50, -20, 400))); },
+    };
+    for (std::size_t step = 0; step < std::size(changes); ++step) {
+        if (changes[step]) changes[step](*bar);
+        double low = 0, high = 0, length = 0;
+        AcDbExtents box;
+        ASSERT_TRUE(bar->GetHeightExtent(low, high)) << "step " << step;
+        ASSERT_EQ(bar->getGeomExtents(box), Acad::eOk) << "step " << step;
+        ASSERT_TRUE(body->KeptSolidLength(bar->GetSolidMode(), length, [](double) { return true; })) << "step " << step;
+        const std::unique_ptr<AcDb3dSolid> solid(bar->GetBody()->GetSolid(nullptr));
+        ASSERT_NE(solid, nullptr) << "step " << step;
+        double solidLow = 0, solidHigh = 0, solidLength = 0;
+        AcDbExtents solidBox;
+        ASSERT_TRUE(CSolidGlobal::GetSolidHeightExtent(solid.get(), solidLow, solidHigh));
+        ASSERT_EQ(solid->getGeomExtents(solidBox), Acad::eOk);
+        ASSERT_TRUE(body->SolidLength(solid.get(), solidLength));
+        EXPECT_NEAR(low, solidLow, 1e-9) << "step " << step;
+        EXPECT_NEAR(high, solidHigh, 1e-9) << "step " << step;
+        EXPECT_NEAR(length, solidLength, 1e-9) << "step " << step;
+        ExpectSameBox(box, solidBox, "a cut column");
     }
 }
 
