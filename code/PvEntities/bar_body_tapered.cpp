@@ -1,3 +1,5 @@
+// A welded tapered H bar: its web fitted between the end cuts and built from its outline, its
+// flanges swept along the web's edges, and the build inputs its jobs take to worker threads.
 #include <algorithm>
 #include <cmath>
 #include <memory>
