@@ -51,7 +51,7 @@ public:
         // The records of an instance take turns among a few groups (one per item), and
         // the next instance of the component mostly repeats them.
         for (const std::uint32_t group : recent_)
-            if (group != kEmpty && Same(groups_[group], places)) return group;
+            if (group != kEmpty && SamePlaces(groups_[group], places)) return group;
         const std::uint32_t group = Find(places, HashOf(places));
         recent_[nextRecent_++ % recent_.size()] = group;
         return group;
@@ -67,7 +67,7 @@ private:
         std::size_t at = hash & mask;
         for (; slots_[at] != kEmpty; at = (at + 1) & mask) {
             const std::uint32_t group = slots_[at];
-            if (hashes_[group] == hash && Same(groups_[group], places)) return group;
+            if (hashes_[group] == hash && SamePlaces(groups_[group], places)) return group;
         }
         const auto group = static_cast<std::uint32_t>(groups_.size());
         groups_.push_back(places);
@@ -76,8 +76,6 @@ private:
         if (2 * groups_.size() > slots_.size()) GrowSlots(slots_, hashes_, kEmpty);
         return group;
     }
-
-    static bool Same(const Places& a, const Places& b) { return SamePlaces(a, b); }
 
     static std::size_t HashOf(const Places& places) {
         std::size_t hash = 0;
