@@ -291,15 +291,23 @@ bool PvUniformBarBody::EndCutBox(AcDbExtents& box) const {
 }
 
 AcDbCurve* PvBarBody::GetSecMidCurve() const {
+    auto line = std::make_unique<AcDbLine>();
+    return SecMidLine(*line) ? line.release() : nullptr;
+}
+
+bool PvBarBody::SecMidLine(AcDbLine& line) const {
     const ObjProfilePos* pos = Placement();
-    if (pos == nullptr || pos->GetCurve() == nullptr) return nullptr;
+    if (pos == nullptr || pos->GetCurve() == nullptr) return false;
     AcGeMatrix3d profile;
     KeptMatrix(pos->CatalogueInsertVector(), profile,
                [pos](AcGeMatrix3d& measured) { return pos->GetProfileMatrix(measured); });
     // The path's length read from the placement found above (PathLength would find it again).
-    auto* line = new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(0, 0, CurveLength(pos->GetCurve())));
-    line->transformBy(profile);
-    return line;
+    // A line along the section's z axis placed by the profile matrix, as a new one would be.
+    line.setStartPoint(AcGePoint3d::kOrigin);
+    line.setEndPoint(AcGePoint3d(0, 0, CurveLength(pos->GetCurve())));
+    line.setNormal(AcGeVector3d::kZAxis);
+    line.transformBy(profile);
+    return true;
 }
 
 bool PvUniformBarBody::GetProfiledLine(int vertex, AcDbLine& line) const {

@@ -48,6 +48,11 @@ AcDbCurve* PvProfiledBar::GetSecMidCurve() const {
     return body != nullptr ? body->GetSecMidCurve() : nullptr;
 }
 
+bool PvProfiledBar::GetSecMidLine(AcDbLine& line) const {
+    const PvBarBody* body = BarBody();
+    return body != nullptr && body->SecMidLine(line);
+}
+
 AcDbLine* PvProfiledBar::GetBaseCurve() const {
     const ObjProfilePos* pos = ProfilePosOf(this);
     return pos != nullptr ? pos->GetCurveClone() : nullptr;

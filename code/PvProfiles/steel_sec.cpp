@@ -59,17 +59,32 @@ bool PvSteelSec::GetParamValue(const CString& name, CString& text) const {
 
 bool PvSteelSec::SetParamValue(const CString& name, const double& value) {
     params_[name] = value;
+    insertKept_ = 0;
     return true;
 }
 
 bool PvSteelSec::RemoveParamValue(const CString& name) {
     params_.erase(name);
+    insertKept_ = 0;
     return true;
 }
 
 bool PvSteelSec::CopyParamValue(const PvSteelSec& from) {
     if (&from != this) params_ = from.params_;
+    insertKept_ = 0;
     return true;
+}
+
+bool PvSteelSec::KeptInsertVector(int code, AcGeVector3d& vector) const {
+    if (code < 0 || code >= kInsertPoints || (insertKept_ & (1u << code)) == 0) return false;
+    vector = insertVectors_[static_cast<std::size_t>(code)];
+    return true;
+}
+
+void PvSteelSec::KeepInsertVector(int code, const AcGeVector3d& vector) const {
+    if (code < 0 || code >= kInsertPoints) return;
+    insertVectors_[static_cast<std::size_t>(code)] = vector;
+    insertKept_ |= 1u << code;
 }
 
 bool PvSteelSec::ParamValueEqualTo(const PvSteelSec& other) const {
@@ -134,5 +149,6 @@ bool PvSteelSec::Load(CArchive& ar) {
         ar >> name >> value;
         params_.emplace(name, value);  // a name already held keeps its value
     }
+    insertKept_ = 0;
     return true;
 }

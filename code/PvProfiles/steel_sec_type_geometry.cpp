@@ -30,6 +30,7 @@ bool PvSteelSecType::GetInsertPtVec(int code, short sizeId, AcGeVector3d& vector
         return true;
     }
     if (code < 0 || code > 8) return false;
+    if (size->KeptInsertVector(code, vector)) return true;
     double h = 0.0;
     double w = 0.0;
     GetSecExtent(*size, h, w);
@@ -38,6 +39,9 @@ bool PvSteelSecType::GetInsertPtVec(int code, short sizeId, AcGeVector3d& vector
     // The insertion points on the extent box, clockwise from the lower left corner.
     const double offsets[8][2] = {{0, 0}, {0, h / 2}, {0, h}, {w / 2, h}, {w, h}, {w, h / 2}, {w, 0}, {w / 2, 0}};
     vector = AcGeVector3d(centre.x - offsets[code][0], centre.y - offsets[code][1], 0.0);
+    // Kept after the centre was found: finding it may store "X0"/"Y0", which forgets
+    // what the size kept.
+    size->KeepInsertVector(code, vector);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
 #include "QuantityRun/OuterRect.h"
+#include "acdbgeom/line.h"
 #include "acrx/acut.h"
 #include "acsolid/region.h"
 #include "section_kinds.h"
@@ -119,8 +120,9 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
         return false;
     }
     // A bar of no length holds no steel: a row would book a piece of nothing.
-    std::unique_ptr<AcDbCurve> ownLine(midCurve ? nullptr : bar->GetSecMidCurve());
-    if (HasNoLength(midCurve ? midCurve : ownLine.get())) {
+    AcDbLine ownLine;
+    if (midCurve == nullptr && bar->GetSecMidLine(ownLine)) midCurve = &ownLine;
+    if (HasNoLength(midCurve)) {
         LogProblem("构件长度为0，没有钢材");
         return false;
     }

@@ -18,14 +18,14 @@ bool CMemberCalculator::CalCoatingArea() {
 
 void CMemberCalculator::ReadPlace(const PvSteelData& entity, CString& floor, CString& position) {
     const PvProfiledBar* bar = PvProfiledBar::cast(&entity);
+    m_hasMidLine = bar != nullptr && bar->GetSecMidLine(m_midLine);
     if (bar == nullptr) {
-        m_midCurve.reset();
         CCalculator::ReadPlace(entity, floor, position);
         return;
     }
-    m_midCurve.reset(bar->GetSecMidCurve());
-    bar->GetFloorName(floor, m_midCurve.get());
-    bar->GetAxisPos(m_midCurve.get(), position);
+    const AcDbCurve* mid = m_hasMidLine ? &m_midLine : nullptr;
+    bar->GetFloorName(floor, mid);
+    bar->GetAxisPos(mid, position);
 }
 
 namespace {
@@ -49,7 +49,7 @@ bool CMemberCalculator::PrepareParts() {
     // changes no entity, and the bar is not opened again for them.
     m_nodes = NodesOf(*bar);
     // The centre line read with the position (measured again when the rules were not loaded).
-    const bool made = AddBarSteelRows(bar, nullptr, nullptr, m_midCurve.get());
+    const bool made = AddBarSteelRows(bar, nullptr, nullptr, m_hasMidLine ? &m_midLine : nullptr);
     bar->close();
     return made;
 }

@@ -74,6 +74,9 @@ public:
     virtual bool GetProfileArea(double& area, bool withCuts) const = 0;
     // A new centre line of the section along the bar; null when there is none.
     virtual AcDbCurve* GetSecMidCurve() const;
+    // The same written into the caller's line (ends and normal), nothing allocated: a
+    // calculation reads it for every member. False, the line untouched, when there is none.
+    bool SecMidLine(AcDbLine& line) const;
     // The curve's length to the bit as CalMethod::getLengthOfCurve gives it (0 for none);
     // a line's from its ends, without building the line's path four times over.
     static double CurveLength(const AcDbCurve* curve);

@@ -113,6 +113,8 @@ public:
 
     // Geometry of the body; new objects belong to the caller.
     AcDbCurve* GetSecMidCurve() const;
+    // The same into the caller's line, nothing allocated (PvBarBody::SecMidLine).
+    bool GetSecMidLine(AcDbLine& line) const;
     AcDbLine* GetBaseCurve() const;
     bool GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const;
     bool GetSolidOfSecSide(int side, int offset, AcDb3dSolid*& solid, const int* mode) const;

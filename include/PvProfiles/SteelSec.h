@@ -6,11 +6,13 @@
 // which they are listed and filed. Sizes belong to their section type; everyone else
 // reads them through const pointers handed out by the catalogue.
 
+#include <array>
 #include <map>
 
 #include "PvProfiles/SectionId.h"
 #include "PvProfiles/SectionKindCode.h"
 #include "PvProfiles_export.h"
+#include "acge/vector3d.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
 
@@ -55,6 +57,11 @@ public:
     bool ParamValueEqualTo(const PvSteelSec& other) const;
     // Size names equal after trailing white space is cut from both.
     bool operator==(const PvSteelSec& other) const;
+    // The insertion vector of an insertion point (0 to 7) as the size's type worked it
+    // out from the parameters, kept until a parameter changes: placing a member asks for
+    // it, and a calculation places every member of the size. False when none is kept.
+    bool KeptInsertVector(int code, AcGeVector3d& vector) const;
+    void KeepInsertVector(int code, const AcGeVector3d& vector) const;
     // A new array of name, value text, name, value text ... in name order; the
     // caller deletes it.
     void GetAllKeyValuePair(CStringArray*& pairs) const;
@@ -94,7 +101,12 @@ public:
     bool Save(CArchive& ar) const;
 
 private:
+    static constexpr int kInsertPoints = 8;
+
     PvSectionID id_;
     CString name_;
     ParamMap params_;
+    // KeptInsertVector's vectors; bit i of the mask set when point i's is kept.
+    mutable std::array<AcGeVector3d, kInsertPoints> insertVectors_{};
+    mutable unsigned insertKept_ = 0;
 };

@@ -3,11 +3,10 @@
 // bar's own steel rows and coating area; once stored, the components of its nodes are
 // filed under the members the node rules name.
 
-#include <memory>
 #include <optional>
 
 #include "QuantityRun/Calculator.h"
-#include "acdbgeom/curve.h"
+#include "acdbgeom/line.h"
 
 class QUANTITYRUN_EXPORT CMemberCalculator : public CCalculator {
 public:
@@ -28,5 +27,8 @@ private:
     // The nodes the bar lists, read while its steel rows were made (no value before, or
     // when it did not open as a profiled bar).
     std::optional<AcDbObjectIdArray> m_nodes;
-    std::unique_ptr<AcDbCurve> m_midCurve;  // the bar's centre line, read with its position
+    // The bar's centre line, read with its position into a line of the calculator's own
+    // (no copy made); m_hasMidLine false when the bar has none.
+    AcDbLine m_midLine;
+    bool m_hasMidLine = false;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -127,6 +128,46 @@ TEST_F(BarServicesTest, TheCentreLineFollowsEveryChangeOfWhatPlacesIt) {
         ASSERT_TRUE(type_->GetSecSize(section_.GetSecSizeID(), size));
         size->SetParamValue("H", kH);
     }
+}
+
+// Equal to the bit: a quantity printed from a line read in place must print as the new
+// line's would.
+bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const AcGeVector3d& a, const AcGeVector3d& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// One line read into over and over, as a calculation does for each member, holds each
+// bar's centre line exactly as a new one would: nothing of the bar before stays in it.
+TEST_F(BarServicesTest, TheCentreLineReadInPlaceIsTheNewLineToTheBit) {
+    const struct {
+        const char* bar;
+        AcGePoint3d start, end;
+        short index;
+        double x, y, angle;
+    } cases[] = {
+        {"level beam at its centre", {0, 0, 0}, {kServicedBarLength, 0, 0}, 8, 0, 0, 0},
+        {"sloped brace on its top edge, offset and turned", {100, 200, 300}, {2900, 1700, 2300}, 2, 30, -40, 33},
+        {"column turned a quarter", {500, 500, 0}, {500, 500, 4200}, 4, 0, 0, 90},
+    };
+    AcDbLine reused(AcGePoint3d(-1, -2, -3), AcGePoint3d(7, 8, 9));
+    reused.setNormal(AcGeVector3d(1, 1, 1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar);
+        auto bar = NewBar(c.start, c.end);
+        bar->SetInsPtInfo(c.index, c.x, c.y, c.angle);
+        const std::unique_ptr<AcDbCurve> made(bar->GetSecMidCurve());
+        const auto* line = AcDbLine::cast(made.get());
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(bar->GetSecMidLine(reused));
+        EXPECT_TRUE(SameBits(reused.startPoint(), line->startPoint()));
+        EXPECT_TRUE(SameBits(reused.endPoint(), line->endPoint()));
+        EXPECT_TRUE(SameBits(reused.normal(), line->normal()));
+    }
+    // A bar without a body has no centre line: the caller's line is left as it was.
+    const AcGePoint3d start = reused.startPoint(), end = reused.endPoint();
+    PvProfiledBar bare;
+    EXPECT_FALSE(bare.GetSecMidLine(reused));
+    EXPECT_TRUE(SameBits(reused.startPoint(), start));
+    EXPECT_TRUE(SameBits(reused.endPoint(), end));
 }
 
 TEST_F(BarServicesTest, FaceSolidsOfEverySideUniteIntoTheSkin) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "acdbgeom/polyline.h"
 #include "catalogue_fixture.h"
 #include "win32/message_box.h"
@@ -202,6 +206,41 @@ TEST_F(SteelSecType, InsertionVectorsRunClockwiseFromTheLowerLeftCorner) {
     EXPECT_FALSE(type_->GetInsertPtVec(-1, 0, vector));
     EXPECT_FALSE(type_->GetInsertPtVec(8, 5, vector));
     EXPECT_EQ(vector, AcGeVector3d(1, 1, 1));
+}
+
+// A size keeps the vectors it was asked for; every change of its parameters gives the
+// next question the vector of a size never asked, with the parameters it now has.
+TEST_F(SteelSecType, InsertionVectorsFollowEveryChangeOfTheParameters) {
+    const std::vector<std::pair<const char*, double>> placed = {{"H", 400}, {"B", 200}, {"X0", 50}, {"Y0", 100}};
+    const std::vector<std::pair<const char*, double>> other = {{"H", 300}, {"B", 150}, {"X0", 10}, {"Y0", 20}};
+    const struct {
+        const char* change;
+        std::function<void(PvSteelSec&)> apply;
+    } cases[] = {
+        {"a dimension set", [](PvSteelSec& size) { size.SetParamValue("H", 500); }},
+        {"the stored centre removed", [](PvSteelSec& size) { size.RemoveParamValue("Y0"); }},
+        {"the parameters of another size copied",
+         [this, &other](PvSteelSec& size) { size.CopyParamValue(*AddSize(*type_, "o", other)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        PvSteelSec* size = AddSize(*type_, "a", placed);
+        const short id = size->SectionID().GetSecSizeID();
+        AcGeVector3d before[8], after[8];
+        for (int code = 0; code < 8; ++code) ASSERT_TRUE(type_->GetInsertPtVec(code, id, before[code]));
+        c.apply(*size);
+        for (int code = 0; code < 8; ++code) ASSERT_TRUE(type_->GetInsertPtVec(code, id, after[code]));
+        PvSteelSec* fresh = AddSize(*type_, "f", {});
+        fresh->CopyParamValue(*size);
+        bool moved = false;
+        for (int code = 0; code < 8; ++code) {
+            AcGeVector3d expected;
+            ASSERT_TRUE(type_->GetInsertPtVec(code, fresh->SectionID().GetSecSizeID(), expected));
+            EXPECT_EQ(after[code], expected) << code;
+            moved = moved || after[code] != before[code];
+        }
+        EXPECT_TRUE(moved);
+    }
 }
 
 // Each size's outline is kept apart: one asked for later leaves an earlier answer as it
