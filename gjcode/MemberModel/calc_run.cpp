@@ -313,6 +313,60 @@ bool CFaceUser::MovePicComponent(const CString& handle, const CString& mainHandl
     return accepted;
 }
 
+namespace {
+
+// Whether moving the parts of handles one after another under the current component,
+// which stands for mainHandle alone, would leave its children where they are: the parts
+// are its last children, in that order, and none of its other parts shares their
+// handles. Each move would take a part off the end and append it again; after the last
+// the order is the one before.
+bool PartsHangLastInOrder(const CStringArray& handles, const CString& mainHandle) {
+    auto* main = dynamic_cast<CPicCom2*>(CMyTop::GetCurrent());
+    if (!main || main->GetKind() != 5 || main->Groups().size() != 1 || main->GetHandle() != mainHandle) return false;
+    if (!main->GetParent() || !main->IsAttached()) return false;
+    const auto& children = main->Children();
+    const auto count = static_cast<std::size_t>(handles.GetSize());
+    if (count == 0 || count > children.size()) return false;
+    const std::size_t tail = children.size() - count;
+    const auto listed = [&handles](const CString& handle) {
+        for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+            if (handles[i] == handle) return true;
+        return false;
+    };
+    for (std::size_t c = 0; c < children.size(); ++c) {
+        const CPvStlbarBase* child = children[c];
+        if (child->GetKind() != 8) {
+            if (c >= tail) return false;
+            continue;
+        }
+        const CString handle = static_cast<const CPicCom2*>(child)->GetHandle();
+        if (c < tail ? listed(handle) : handle != handles[static_cast<INT_PTR>(c - tail)]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CFaceUser::MovePicComponents(const CStringArray& handles, const CString& mainHandle) {
+    // The parts an object's recalculation released are most often back under its new
+    // component already (its calculator filed its nodes there), last and in this order.
+    // The moves would each find the part and the component (the current one answers to
+    // both), take the part off and append it again and rebuild the component's groups:
+    // what is left of them is showing its one group, the copies an explosion owes for
+    // the handles made, and the groups rebuilt once.
+    if (!mainHandle.IsEmpty() && PartsHangLastInOrder(handles, mainHandle)) {
+        for (INT_PTR i = 0; i < handles.GetSize(); ++i) {
+            owed_copies::MakeFor(handles[i]);
+            owed_copies::MakeFor(mainHandle);
+        }
+        auto* main = static_cast<CPicCom2*>(CMyTop::GetCurrent());
+        main->MatchesKey(mainHandle);
+        main->RebuildGroups();
+        return;
+    }
+    for (INT_PTR i = 0; i < handles.GetSize(); ++i) MovePicComponent(handles[i], mainHandle);
+}
+
 bool CFaceUser::DelPicComponentByInsGUID(const CString& handle, bool withAccessories) {
     auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
