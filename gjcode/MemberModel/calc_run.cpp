@@ -204,19 +204,15 @@ private:
     std::vector<std::string_view> texts_;
 };
 
-// A copy owed for handle that a look-up of handle would find alone is dropped: found,
-// split (it shows one instance), its parts released to their kinds (made for that) and
-// stripped of its calculated rows (all it holds), it would go whole.
-bool DropOwedAlone(const CString& handle, CStringArray& released) {
-    CComposite* holder = nullptr;
-    std::size_t slot = 0;
-    if (!owed_copies::OwedOnce(handle, holder, slot)) return false;
+// Whether a look-up of handle would find a component other than the copies owed for
+// it: the current one (or its parent) or a live component of the tree answers to it.
+bool AnsweredInTree(const CString& handle) {
     const auto answers = [&handle](const CPvStlbarBase* node) {
         const auto* pic = dynamic_cast<const CPicCom2*>(node);
         return pic && pic->AnswersTo(handle);
     };
     if (CPvStlbarBase* current = CMyTop::GetCurrent(); current && (answers(current) || answers(current->GetParent())))
-        return false;
+        return true;
     bool elsewhere = false;
     pic_handle_index::ForEachCandidate(handle, [&](CPicCom2* pic) {
         CPicCom2* main = pic->GetKind() == 8 ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
@@ -225,9 +221,35 @@ bool DropOwedAlone(const CString& handle, CStringArray& released) {
         }
         return !elsewhere;
     });
-    if (elsewhere) return false;
+    return elsewhere;
+}
+
+// A copy owed for handle that a look-up of handle would find alone is dropped: found,
+// split (it shows one instance), its parts released to their kinds (made for that) and
+// stripped of its calculated rows (all it holds), it would go whole.
+bool DropOwedAlone(const CString& handle, CStringArray& released) {
+    CComposite* holder = nullptr;
+    std::size_t slot = 0;
+    if (!owed_copies::OwedOnce(handle, holder, slot) || AnsweredInTree(handle)) return false;
     if (const std::unique_ptr<CPicCom2> copy = holder->TakeOwed(slot)) ReleaseAccessoriesOf(copy.get(), released);
     return true;
+}
+
+// A part moved under the member that a copy still owed shows, where the part hangs
+// last already, is left there: the two look-ups would make every copy owed beside it
+// (a first later run's look-ups of the nodes on members not reached yet did, for whole
+// kinds) and find the part and the copy, the move would append the part again and
+// rebuild the copy's groups. The copy owes that rebuilding instead.
+bool MoveInOwedCopy(const CString& handle, const CString& mainHandle) {
+    if (mainHandle.IsEmpty() || mainHandle == handle) return false;
+    CComposite* holder = nullptr;
+    CComposite* mainHolder = nullptr;
+    std::size_t slot = 0, mainSlot = 0;
+    if (!owed_copies::OwedOnce(handle, holder, slot) || !owed_copies::OwedOnce(mainHandle, mainHolder, mainSlot))
+        return false;
+    if (holder != mainHolder || slot != mainSlot) return false;
+    if (AnsweredInTree(handle) || AnsweredInTree(mainHandle)) return false;
+    return holder->OweMoveInPlace(slot, mainHandle, handle);
 }
 
 void AppendUserRows(CPicCom2& component, const std::vector<CPvStlbarBase*>& rows) {
@@ -294,6 +316,7 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
 }
 
 bool CFaceUser::MovePicComponent(const CString& handle, const CString& mainHandle) {
+    if (MoveInOwedCopy(handle, mainHandle)) return true;
     auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* part = holder->SplitOut(handle);

@@ -281,6 +281,9 @@ struct OwedRunCase {
     int partFiledOn;
     bool reload;
     bool readHalfWay;
+    // Parts moved back under their members by the first object's calculation, before
+    // the walk reaches those members (a member's calculation files each node it carries).
+    std::vector<int> movedAhead = {};
 };
 
 constexpr int kOwedMembers = 18;
@@ -296,6 +299,10 @@ const OwedRunCase kOwedRuns[] = {
     {"a part filed on a member not reached", {}, -1, {}, {}, {}, 3, 14, false, false},
     {"a locked member looked up half way, one like it after it locked", {10, 13}, -1, {}, {}, {}, -1, -1, false, true},
     {"read back, then read half way", {6}, 15, {7}, {10}, {}, -1, -1, true, true},
+    {"parts moved back ahead of their members", {}, -1, {}, {2, 11}, {}, -1, -1, false, false, {2, 11}},
+    {"parts moved back ahead, members locked or not reached", {11}, 15, {}, {2, 11, 16}, {}, -1, -1, false, false,
+     {2, 11, 16}},
+    {"parts moved back ahead in a tree read back", {}, -1, {7}, {5, 10}, {}, -1, -1, true, false, {5, 10, 7}},
 };
 
 std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std::string (*treeBytes)(),
@@ -342,13 +349,16 @@ std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std:
             CStringArray released;
             CFaceUser::DelPicComponentReleasingAccessories(members[i].c_str(), released);
             EXPECT_GT(member(i, true), 0) << members[i];
+            for (int p : walk.movedAhead) {
+                if (i == 0 && has(test.partOn, p)) CFaceUser::MovePicComponent(parts[p].c_str(), members[p].c_str());
+            }
             CFaceUser::MovePicComponents(released, members[i].c_str());
         }
     };
     run(test);
     std::string bytes = treeBytes();
     CFaceUser::UnitSamePicCom();
-    run({"the next run", {}, -1, {}, {}, test.erased, -1, -1, false, false});
+    run({"the next run", {}, -1, {}, {}, test.erased, -1, -1, false, false, test.movedAhead});
     CFaceUser::UnitSamePicCom();
     return WithNumberedGuids(bytes + treeBytes());
 }
