@@ -204,19 +204,15 @@ private:
     std::vector<std::string_view> texts_;
 };
 
-// A copy owed for handle that a look-up of handle would find alone is dropped: found,
-// split (it shows one instance), its parts released to their kinds (made for that) and
-// stripped of its calculated rows (all it holds), it would go whole.
-bool DropOwedAlone(const CString& handle, CStringArray& released) {
-    CComposite* holder = nullptr;
-    std::size_t slot = 0;
-    if (!owed_copies::OwedOnce(handle, holder, slot)) return false;
+// Whether a look-up of handle would find a component other than the copies owed for
+// it: the current one (or its parent) or a live component of the tree answers to it.
+bool AnsweredInTree(const CString& handle) {
     const auto answers = [&handle](const CPvStlbarBase* node) {
         const auto* pic = dynamic_cast<const CPicCom2*>(node);
         return pic && pic->AnswersTo(handle);
     };
     if (CPvStlbarBase* current = CMyTop::GetCurrent(); current && (answers(current) || answers(current->GetParent())))
-        return false;
+        return true;
     bool elsewhere = false;
     pic_handle_index::ForEachCandidate(handle, [&](CPicCom2* pic) {
         CPicCom2* main = pic->GetKind() == 8 ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
@@ -225,9 +221,35 @@ bool DropOwedAlone(const CString& handle, CStringArray& released) {
         }
         return !elsewhere;
     });
-    if (elsewhere) return false;
+    return elsewhere;
+}
+
+// A copy owed for handle that a look-up of handle would find alone is dropped: found,
+// split (it shows one instance), its parts released to their kinds (made for that) and
+// stripped of its calculated rows (all it holds), it would go whole.
+bool DropOwedAlone(const CString& handle, CStringArray& released) {
+    CComposite* holder = nullptr;
+    std::size_t slot = 0;
+    if (!owed_copies::OwedOnce(handle, holder, slot) || AnsweredInTree(handle)) return false;
     if (const std::unique_ptr<CPicCom2> copy = holder->TakeOwed(slot)) ReleaseAccessoriesOf(copy.get(), released);
     return true;
+}
+
+// A part moved under the member that a copy still owed shows, where the part hangs
+// last already, is left there: the two look-ups would make every copy owed beside it
+// (a first later run's look-ups of the nodes on members not reached yet did, for whole
+// kinds) and find the part and the copy, the move would append the part again and
+// rebuild the copy's groups. The copy owes that rebuilding instead.
+bool MoveInOwedCopy(const CString& handle, const CString& mainHandle) {
+    if (mainHandle.IsEmpty() || mainHandle == handle) return false;
+    CComposite* holder = nullptr;
+    CComposite* mainHolder = nullptr;
+    std::size_t slot = 0, mainSlot = 0;
+    if (!owed_copies::OwedOnce(handle, holder, slot) || !owed_copies::OwedOnce(mainHandle, mainHolder, mainSlot))
+        return false;
+    if (holder != mainHolder || slot != mainSlot) return false;
+    if (AnsweredInTree(handle) || AnsweredInTree(mainHandle)) return false;
+    return holder->OweMoveInPlace(slot, mainHandle, handle);
 }
 
 void AppendUserRows(CPicCom2& component, const std::vector<CPvStlbarBase*>& rows) {
@@ -294,6 +316,7 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
 }
 
 bool CFaceUser::MovePicComponent(const CString& handle, const CString& mainHandle) {
+    if (MoveInOwedCopy(handle, mainHandle)) return true;
     auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* part = holder->SplitOut(handle);
@@ -311,6 +334,60 @@ bool CFaceUser::MovePicComponent(const CString& handle, const CString& mainHandl
     const bool accepted = target->AddChild(part, nullptr) != nullptr;
     static_cast<CPicCom2*>(target)->RebuildGroups();
     return accepted;
+}
+
+namespace {
+
+// Whether moving the parts of handles one after another under the current component,
+// which stands for mainHandle alone, would leave its children where they are: the parts
+// are its last children, in that order, and none of its other parts shares their
+// handles. Each move would take a part off the end and append it again; after the last
+// the order is the one before.
+bool PartsHangLastInOrder(const CStringArray& handles, const CString& mainHandle) {
+    auto* main = dynamic_cast<CPicCom2*>(CMyTop::GetCurrent());
+    if (!main || main->GetKind() != 5 || main->Groups().size() != 1 || main->GetHandle() != mainHandle) return false;
+    if (!main->GetParent() || !main->IsAttached()) return false;
+    const auto& children = main->Children();
+    const auto count = static_cast<std::size_t>(handles.GetSize());
+    if (count == 0 || count > children.size()) return false;
+    const std::size_t tail = children.size() - count;
+    const auto listed = [&handles](const CString& handle) {
+        for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+            if (handles[i] == handle) return true;
+        return false;
+    };
+    for (std::size_t c = 0; c < children.size(); ++c) {
+        const CPvStlbarBase* child = children[c];
+        if (child->GetKind() != 8) {
+            if (c >= tail) return false;
+            continue;
+        }
+        const CString handle = static_cast<const CPicCom2*>(child)->GetHandle();
+        if (c < tail ? listed(handle) : handle != handles[static_cast<INT_PTR>(c - tail)]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CFaceUser::MovePicComponents(const CStringArray& handles, const CString& mainHandle) {
+    // The parts an object's recalculation released are most often back under its new
+    // component already (its calculator filed its nodes there), last and in this order.
+    // The moves would each find the part and the component (the current one answers to
+    // both), take the part off and append it again and rebuild the component's groups:
+    // what is left of them is showing its one group, the copies an explosion owes for
+    // the handles made, and the groups rebuilt once.
+    if (!mainHandle.IsEmpty() && PartsHangLastInOrder(handles, mainHandle)) {
+        for (INT_PTR i = 0; i < handles.GetSize(); ++i) {
+            owed_copies::MakeFor(handles[i]);
+            owed_copies::MakeFor(mainHandle);
+        }
+        auto* main = static_cast<CPicCom2*>(CMyTop::GetCurrent());
+        main->MatchesKey(mainHandle);
+        main->RebuildGroups();
+        return;
+    }
+    for (INT_PTR i = 0; i < handles.GetSize(); ++i) MovePicComponent(handles[i], mainHandle);
 }
 
 bool CFaceUser::DelPicComponentByInsGUID(const CString& handle, bool withAccessories) {

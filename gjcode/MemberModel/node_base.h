@@ -233,6 +233,10 @@ public:
     // it. A copy that holds parts is made (out of the tree, with its identifiers) for
     // them to be released; any other is not.
     std::unique_ptr<CPicCom2> TakeOwed(std::size_t slot);
+    // Whether moving the part of handle under the copy of slot, which shows mainHandle,
+    // would leave the copy's children where they stand (the part is its last child); if
+    // so, the copy is owed as that move leaves it, and nothing need be made for it now.
+    bool OweMoveInPlace(std::size_t slot, const CString& mainHandle, const CString& handle);
     // CollectByKind without making the copies owed here or in the type nodes below, when
     // held answers yes for the handle of every one of them (a clean-up that passes over
     // the components of those handles would pass over their copies too).

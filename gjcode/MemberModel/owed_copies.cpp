@@ -192,12 +192,33 @@ std::unique_ptr<CPicCom2> CComposite::TakeOwed(std::size_t slot) {
     OwedCopies::Slot& taken = owed_->slots[slot];
     ForgetGroup(*taken.group, this, slot);
     const CPicCom2& frozen = *owed_->sources[taken.source];
-    if (frozen.ContainsKind(8))
+    if (frozen.ContainsKind(8)) {
         made.reset(CPicCom2::OwedCopy(frozen, std::move(taken.group), taken.idsFrom, owed_->sizes[taken.source]));
+        if (taken.regrouped) made->RebuildGroups();
+    }
     taken.dropped = true;
     taken.group.reset();
     if (--owed_->owed == 0) owed_.reset();
     return made;
+}
+
+bool CComposite::OweMoveInPlace(std::size_t slot, const CString& mainHandle, const CString& handle) {
+    if (!owed_ || slot >= owed_->slots.size() || owed_->slots[slot].dropped) return false;
+    OwedCopies::Slot& owing = owed_->slots[slot];
+    const CSameDataPic& group = *owing.group;
+    // The copy shows mainHandle, and its last part (one entry per part, in their order)
+    // alone shows handle: the move would find that part and append it again.
+    if (group.self.handle != mainHandle || group.entries.empty() || group.entries.back().handle != handle) return false;
+    const auto shows = [&handle](const stuDataPic& entry) { return entry.handle == handle; };
+    if (std::count_if(group.entries.begin(), group.entries.end(), shows) != 1) return false;
+    const CPicCom2& frozen = *owed_->sources[owing.source];
+    const auto& children = frozen.Children();
+    if (frozen.GetKind() != 5 || children.empty() || children[children.size() - 1]->GetKind() != 8) return false;
+    const auto isPart = [](const CPvStlbarBase* child) { return child->GetKind() == 8; };
+    if (static_cast<std::size_t>(std::count_if(children.begin(), children.end(), isPart)) != group.entries.size())
+        return false;
+    owing.regrouped = true;
+    return true;
 }
 
 void CComposite::CollectHeld(int kind, CDWordArray& ids, std::vector<CPvStlbarBase*>& nodes,
@@ -271,6 +292,7 @@ void CComposite::MakeOwedCopies() {
     rebuilt.reserve(children_.size() + owed->owed);
     std::vector<CPvStlbarBase*> made;
     made.reserve(owed->owed);
+    std::vector<CPicCom2*> regrouped;
     std::size_t next = 0;
     for (const OwedCopies::Entry& entry : owed->order) {
         if (entry.present) {
@@ -285,6 +307,7 @@ void CComposite::MakeOwedCopies() {
                                                 owed->sizes[slot.source]);
             rebuilt.push_back(copy);
             made.push_back(copy);
+            if (slot.regrouped) regrouped.push_back(copy);
         }
     }
     for (; next < children_.size(); ++next) {
@@ -299,6 +322,8 @@ void CComposite::MakeOwedCopies() {
         copy->SetParent(id_, this);
         Adopted(copy, false);
     }
+    // As the move of a part that hung last under it left it: groups rebuilt, mark cleared.
+    for (CPicCom2* copy : regrouped) copy->RebuildGroups();
     mergeIndex_.Drop();
     id_lookup::Drop();
 }

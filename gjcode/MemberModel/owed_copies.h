@@ -26,6 +26,9 @@ struct OwedCopies {
         long idsFrom = 0;
         std::size_t source = 0;
         bool dropped = false;
+        // A part was moved under the copy where it hung last already: made, the copy has
+        // its groups rebuilt, as that move left it.
+        bool regrouped = false;
     };
     // A child as the composite held it when the copies were owed (or as it was inserted
     // among those since), and the copies that stand right after it; present until it

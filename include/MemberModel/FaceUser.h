@@ -103,6 +103,8 @@ public:
                                   CStringArray* spare1, CStringArray* spare2, CStringArray* steelTexts,
                                   CStringArray* boltTexts, CStringArray* calcTexts);
     static bool MovePicComponent(const CString& handle, const CString& mainHandle);
+    // Moves the parts of handles, one after another, under the component of mainHandle.
+    static void MovePicComponents(const CStringArray& handles, const CString& mainHandle);
     static bool DelPicComponentByInsGUID(const CString& handle, bool withAccessories);
     // Clears the entity's component before it is calculated again: its accessories
     // stand alone again (their handles are added to `released` so that the new result

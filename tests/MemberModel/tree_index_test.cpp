@@ -189,7 +189,7 @@ TEST_F(TreeIndexTest, LaterRunOverTheReadTreeWritesTheSameResultFile) {
         CStringArray released;
         CFaceUser::DelPicComponentReleasingAccessories(handle.c_str(), released);
         EXPECT_GT(calculate(handle, mainHandle, name, weight), 0) << handle;
-        for (INT_PTR i = 0; i < released.GetSize(); ++i) CFaceUser::MovePicComponent(released[i], handle.c_str());
+        CFaceUser::MovePicComponents(released, handle.c_str());
     };
     // The memory of the next objects' components is asked for ahead, as a run does: over
     // handles that are numbers and texts, of merged, split, deleted and locked objects.
@@ -281,6 +281,9 @@ struct OwedRunCase {
     int partFiledOn;
     bool reload;
     bool readHalfWay;
+    // Parts moved back under their members by the first object's calculation, before
+    // the walk reaches those members (a member's calculation files each node it carries).
+    std::vector<int> movedAhead = {};
 };
 
 constexpr int kOwedMembers = 18;
@@ -296,6 +299,10 @@ const OwedRunCase kOwedRuns[] = {
     {"a part filed on a member not reached", {}, -1, {}, {}, {}, 3, 14, false, false},
     {"a locked member looked up half way, one like it after it locked", {10, 13}, -1, {}, {}, {}, -1, -1, false, true},
     {"read back, then read half way", {6}, 15, {7}, {10}, {}, -1, -1, true, true},
+    {"parts moved back ahead of their members", {}, -1, {}, {2, 11}, {}, -1, -1, false, false, {2, 11}},
+    {"parts moved back ahead, members locked or not reached", {11}, 15, {}, {2, 11, 16}, {}, -1, -1, false, false,
+     {2, 11, 16}},
+    {"parts moved back ahead in a tree read back", {}, -1, {7}, {5, 10}, {}, -1, -1, true, false, {5, 10, 7}},
 };
 
 std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std::string (*treeBytes)(),
@@ -342,13 +349,16 @@ std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std:
             CStringArray released;
             CFaceUser::DelPicComponentReleasingAccessories(members[i].c_str(), released);
             EXPECT_GT(member(i, true), 0) << members[i];
-            for (INT_PTR r = 0; r < released.GetSize(); ++r) CFaceUser::MovePicComponent(released[r], members[i].c_str());
+            for (int p : walk.movedAhead) {
+                if (i == 0 && has(test.partOn, p)) CFaceUser::MovePicComponent(parts[p].c_str(), members[p].c_str());
+            }
+            CFaceUser::MovePicComponents(released, members[i].c_str());
         }
     };
     run(test);
     std::string bytes = treeBytes();
     CFaceUser::UnitSamePicCom();
-    run({"the next run", {}, -1, {}, {}, test.erased, -1, -1, false, false});
+    run({"the next run", {}, -1, {}, {}, test.erased, -1, -1, false, false, test.movedAhead});
     CFaceUser::UnitSamePicCom();
     return WithNumberedGuids(bytes + treeBytes());
 }
@@ -368,6 +378,74 @@ TEST_F(TreeIndexTest, OwedCopiesLeaveTheTreeOfAnExplosionThatMakesThem) {
         EXPECT_GT(owed, 0u) << test.what;
         EXPECT_EQ(CExplosionMode::CopiesOwed(), 0u) << test.what;
         EXPECT_TRUE(atOnce == owing) << test.what;
+    }
+}
+
+// The parts an object's recalculation released, moved back under its new component
+// together, leave the tree that moving them one by one leaves: whether the calculator
+// filed them there already (last, in that order: nothing moves), in another order, not
+// at all, one on another member, or with a user row after them.
+struct ReleasedMovesCase {
+    const char* what;
+    std::vector<std::pair<int, int>> filedBack;  // part, member: moved there by the calculator, in order
+    int userRowOn;                               // a user row added after the calculator's moves; -1: none
+};
+
+const ReleasedMovesCase kReleasedMoves[] = {
+    {"filed back in order", {{0, 1}, {1, 1}, {2, 4}}, -1},
+    {"filed back in another order", {{1, 1}, {0, 1}, {2, 4}}, -1},
+    {"not filed back", {}, -1},
+    {"one filed on another member", {{0, 1}, {1, 3}, {2, 4}}, -1},
+    {"a user row after the parts", {{0, 1}, {1, 1}, {2, 4}}, 1},
+};
+
+std::string RunReleasedMoves(const ReleasedMovesCase& test, bool together, std::string (*treeBytes)()) {
+    const std::vector<std::string> members = {"M0", "M1", "M2", "M3", "M4", "M5"};
+    const std::vector<std::pair<std::string, int>> parts = {{"Q1", 1}, {"Q2", 1}, {"Q3", 4}};
+    const auto member = [&](size_t i) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 150, 1);
+        return CreateBeam(members[i].c_str(), &steel);
+    };
+    for (size_t i = 0; i < members.size(); ++i) EXPECT_GT(member(i), 0);
+    for (const auto& [part, on] : parts) RunSteps({{part.c_str(), members[static_cast<size_t>(on)].c_str(), "LB-1", 8}});
+    CStringArray kinds, kept;
+    kinds.Add("钢结构\\梁\\主梁");
+    for (const std::string& handle : members) kept.Add(handle.c_str());
+    for (const auto& part : parts) kept.Add(part.first.c_str());
+    EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(kinds, kept));
+    EXPECT_TRUE(CFaceUser::DelMainPicComponentsByAttPath(&kinds, kept, false));
+    for (size_t i = 0; i < members.size(); ++i) {
+        CStringArray released;
+        CFaceUser::DelPicComponentReleasingAccessories(members[i].c_str(), released);
+        const int id = member(i);
+        EXPECT_GT(id, 0);
+        for (const auto& [part, on] : test.filedBack) {
+            if (static_cast<size_t>(on) == i)
+                CFaceUser::MovePicComponent(parts[static_cast<size_t>(part)].first.c_str(), members[i].c_str());
+        }
+        if (static_cast<size_t>(test.userRowOn) == i) CFaceUser::GridNew(id, PV_STEEL);
+        if (together) {
+            CFaceUser::MovePicComponents(released, members[i].c_str());
+        } else {
+            for (INT_PTR r = 0; r < released.GetSize(); ++r) CFaceUser::MovePicComponent(released[r], members[i].c_str());
+        }
+    }
+    // Before the merge at the end, which puts every member's parts in order.
+    const std::string bytes = treeBytes();
+    CFaceUser::UnitSamePicCom();
+    return WithNumberedGuids(bytes + treeBytes());
+}
+
+TEST_F(TreeIndexTest, ReleasedPartsMovedTogetherLeaveTheTreeOfMovingEach) {
+    for (const ReleasedMovesCase& test : kReleasedMoves) {
+        const std::string each = RunReleasedMoves(test, false, &TreeBytes);
+        CFaceUser::Clear();
+        ASSERT_TRUE(CFaceUser::InitResultStru());
+        const std::string together = RunReleasedMoves(test, true, &TreeBytes);
+        CFaceUser::Clear();
+        ASSERT_TRUE(CFaceUser::InitResultStru());
+        EXPECT_TRUE(each == together) << test.what;
     }
 }
 

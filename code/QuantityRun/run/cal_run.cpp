@@ -350,7 +350,7 @@ void CCalRun::RecalculateObject(const AcDbObjectId& id, const CString& handle) {
     CStringArray accessories;
     if (!state.locked) CFaceUser::DelPicComponentReleasingAccessories(handle, accessories);
     CalculateObject(handle, state.opened, state.kind, state.locked, id);
-    for (INT_PTR i = 0; i < accessories.GetSize(); ++i) CFaceUser::MovePicComponent(accessories[i], handle);
+    CFaceUser::MovePicComponents(accessories, handle);
 }
 
 void CCalRun::CalculateObject(const AcDbObjectId& id) {
