@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "MemberModel/ExplosionMode.h"
+#include "MemberModel/FilingMode.h"
 #include "MemberModel/IdLookupScope.h"
 #include "model_fixture.h"
 
@@ -374,6 +375,24 @@ TEST_F(TreeIndexTest, OwedCopiesLeaveTheTreeOfAnExplosionThatMakesThem) {
 // While an id look-up scope lives, a node is found by its id as without it, a
 // component removed meanwhile answers no more (its map entry would dangle) and one
 // added meanwhile is found.
+// A result equal to a merged component joins it without a component made for it: the
+// identifiers, GUIDs, instance order and shown instance must be those of the component
+// made and merged, through every case of a later run.
+TEST_F(TreeIndexTest, ResultsFiledWithoutAComponentLeaveTheTreeOfAMergedOne) {
+    for (const OwedRunCase& test : kOwedRuns) {
+        std::size_t owed = 0;
+        CFilingMode::SetDirect(false);
+        const std::string made = RunOwedCase(test, projectDir_, &TreeBytes, owed);
+        CFaceUser::Clear();
+        ASSERT_TRUE(CFaceUser::InitResultStru());
+        CFilingMode::SetDirect(true);
+        const std::string direct = RunOwedCase(test, projectDir_, &TreeBytes, owed);
+        CFaceUser::Clear();
+        ASSERT_TRUE(CFaceUser::InitResultStru());
+        EXPECT_TRUE(made == direct) << test.what;
+    }
+}
+
 TEST_F(TreeIndexTest, IdLookupScopeFollowsRemovalsAndAdditions) {
     const auto beam = [](const char* handle, double weight) {
         CStringArray steel;
