@@ -15,6 +15,7 @@
 #include "model_root.h"
 #include "owed_copies.h"
 #include "pic_component.h"
+#include "pic_filing.h"
 #include "rows.h"
 #include "structure.h"
 #include "tree_index.h"
@@ -280,9 +281,6 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
     if (!target) target = CMyTop::GetBuilding()->GetOrCreateType(floorGUID, componentKey);
     if (!target) return -1;
 
-    CPicCom2* component = CFaceCreate1().CreatePicCom(path.name, componentKey, floorGUID, attPath, handle, position,
-                                                      mainHandle, keyTexts);
-
     // The earlier result of the same entity hands its user rows over; its
     // calculated rows are replaced by the new ones.
     const auto* targetPic = dynamic_cast<const CPicCom2*>(target);
@@ -291,6 +289,18 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
     const std::vector<CPvStlbarBase*> userSteel = TakeUserRows(old, 9);
     const std::vector<CPvStlbarBase*> userBolts = TakeUserRows(old, 10);
     if (old) CMyTop::DeleteObject(old);
+
+    // Most results join an equal merged sibling at once: no component is made for them.
+    auto* type = dynamic_cast<CComposite*>(target);
+    if (!isPart && type && userSteel.empty() && userBolts.empty()) {
+        if (CPicCom2* merged = pic_filing::FileIntoEqualSibling(*type, path.name, keyTexts, attPath, handle, position,
+                                                                steelTexts, boltTexts, calcTexts)) {
+            CMyTop::SetCurrent(merged);
+            return merged->GetID();
+        }
+    }
+    CPicCom2* component = CFaceCreate1().CreatePicCom(path.name, componentKey, floorGUID, attPath, handle, position,
+                                                      mainHandle, keyTexts);
 
     if (!target->AddChild(component, nullptr)) {
         for (CPvStlbarBase* row : userSteel) delete row;

@@ -92,10 +92,15 @@ void CChildMergeIndex::Build(std::span<CPvStlbarBase* const> children) {
 
 const std::vector<CPvStlbarBase*>& CChildMergeIndex::MergedAlike(const CPicCom2& like,
                                                                  std::span<CPvStlbarBase* const> children) {
-    if (!built_) Build(children);
-    static const Merged none;
     std::size_t key = 0;
     like.MergeKey(key);
+    return MergedAlike(key, children);
+}
+
+const std::vector<CPvStlbarBase*>& CChildMergeIndex::MergedAlike(std::size_t key,
+                                                                 std::span<CPvStlbarBase* const> children) {
+    if (!built_) Build(children);
+    static const Merged none;
     const auto found = mergedByKey_.find(key);
     return found == mergedByKey_.end() ? none : found->second;
 }

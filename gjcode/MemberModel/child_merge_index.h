@@ -29,6 +29,8 @@ public:
     // The merged children that could be the same as like, in child order (it may hold
     // others, and like itself).
     const std::vector<CPvStlbarBase*>& MergedAlike(const CPicCom2& like, std::span<CPvStlbarBase* const> children);
+    // The same for a component of merge key key not made yet.
+    const std::vector<CPvStlbarBase*>& MergedAlike(std::size_t key, std::span<CPvStlbarBase* const> children);
 
 private:
     using Merged = std::vector<CPvStlbarBase*>;

@@ -44,16 +44,17 @@ void CComBase::AddRow(CPvStlbarBase* row, int tag) {
 }
 
 void CComBase::AddCalcRowsOfGroups(const CStringArray& t, int tag) {
-    for (INT_PTR i = 0; i + 11 <= t.GetSize(); i += 11) {
-        // Sized once and handed to the row: an item is made for every object a run files.
-        CStringArray extras;
-        extras.SetSize(2);
-        extras[0] = t[i + 9];
-        extras[1] = t[i + 10];
-        AddRow(new CCalItemRes(t[i], t[i + 1], t[i + 2], TextToDouble(t[i + 3]), t[i + 4], TextToInt(t[i + 5]),
-                               t[i + 6], t[i + 7], t[i + 8], std::move(extras)),
-               tag);
-    }
+    for (INT_PTR i = 0; i + kCalcItemTexts <= t.GetSize(); i += kCalcItemTexts) AddRow(CalcItemAt(t, i), tag);
+}
+
+CPvStlbarBase* CComBase::CalcItemAt(const CStringArray& t, INT_PTR i) {
+    // Sized once and handed to the row: an item is made for every object a run files.
+    CStringArray extras;
+    extras.SetSize(2);
+    extras[0] = t[i + 9];
+    extras[1] = t[i + 10];
+    return new CCalItemRes(t[i], t[i + 1], t[i + 2], TextToDouble(t[i + 3]), t[i + 4], TextToInt(t[i + 5]), t[i + 6],
+                           t[i + 7], t[i + 8], std::move(extras));
 }
 
 void CComBase::GroupRowsByKind() {

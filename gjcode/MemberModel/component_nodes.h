@@ -30,6 +30,9 @@ public:
     void GroupRowsByKind();
     // Makes a row from texts in the given fixed-size groups (the rest ignored).
     void AddCalcRowsOfGroups(const CStringArray& texts, int tag);
+    // The calculation item of the group of texts at i (kCalcItemTexts texts).
+    static CPvStlbarBase* CalcItemAt(const CStringArray& texts, INT_PTR i);
+    static constexpr INT_PTR kCalcItemTexts = 11;
 
     // ---- IComponent ----
     bool IsGraphic() const override { return kind_ == 5; }

@@ -203,6 +203,8 @@ public:
     bool OnlyCalculatedRows() const;
     // Merges a graphic component into an identical sibling, or marks it merged.
     CPvStlbarBase* AddOrMergePic(CPvStlbarBase* pic);
+    // The merged graphic children whose name and key texts make merge key key, in child order.
+    const std::vector<CPvStlbarBase*>& MergedAlike(std::size_t key) { return mergeIndex_.MergedAlike(key, children_); }
     void MergeAllSamePics();
 
     const ChildList& Children() const {

@@ -247,12 +247,17 @@ void CPicCom2::NoteGroupKeys(const CSameDataPic& group) {
     for (const stuDataPic& entry : group.entries) listed_.Note(entry.handle);
 }
 
+std::size_t CPicCom2::MergeKeyOf(const CString& name, const CStringArray* keyTexts) {
+    const std::hash<std::string_view> hash;
+    std::size_t key = hash(name.view());
+    if (!keyTexts) return key;
+    for (INT_PTR i = 0; i < keyTexts->GetSize(); ++i) key = key * 1000003u ^ hash((*keyTexts)[i].view());
+    return key;
+}
+
 bool CPicCom2::MergeKey(std::size_t& key) const {
     if (!mergeKeyKnown_) {
-        const std::hash<std::string_view> hash;
-        mergeKey_ = hash(name_.view());
-        const CStringArray& texts = KeyTexts();
-        for (INT_PTR i = 0; i < texts.GetSize(); ++i) mergeKey_ = mergeKey_ * 1000003u ^ hash(texts[i].view());
+        mergeKey_ = MergeKeyOf(name_, &KeyTexts());
         mergeKeyKnown_ = true;
     }
     key = mergeKey_;
@@ -474,32 +479,52 @@ CStringArray ExtrasAt(const CStringArray& texts, INT_PTR at) {
     return extras;
 }
 
+// A row of each kind from the texts a calculator hands over, at i.
+CPvStlbarBase* SteelRowAt(const CStringArray& t, INT_PTR i) {
+    return new CSteelMaterial(TextToInt(t[i]), t[i + 1], TextToInt(t[i + 2]), TextToDouble(t[i + 3]), t[i + 4],
+                              TextToDouble(t[i + 5]), TextToDouble(t[i + 6]), TextToInt(t[i + 7]),
+                              TextToDouble(t[i + 8]), TextToDouble(t[i + 9]), t[i + 10], ExtrasAt(t, i + 11));
+}
+
+CPvStlbarBase* BoltRowAt(const CStringArray& t, INT_PTR i) {
+    return new CBoltMaterial(TextToInt(t[i]), TextToInt(t[i + 1]), TextToInt(t[i + 2]), TextToDouble(t[i + 3]),
+                             TextToDouble(t[i + 4]), TextToInt(t[i + 5]), t[i + 6], ExtrasAt(t, i + 7));
+}
+
+constexpr INT_PTR kSteelTexts = 15;
+constexpr INT_PTR kBoltTexts = 11;
+
+template <class Take>
+void ForEachRowOf(const CStringArray* texts, INT_PTR width, CPvStlbarBase* (*rowAt)(const CStringArray&, INT_PTR),
+                  Take take) {
+    if (!texts) return;
+    for (INT_PTR i = 0; i + width <= texts->GetSize(); i += width) take(rowAt(*texts, i));
+}
+
 }  // namespace
 
 void CPicCom2::AddSteelRowsFromTexts(CStringArray* texts, int tag) {
-    if (!texts) return;
-    const CStringArray& t = *texts;
-    for (INT_PTR i = 0; i + 15 <= t.GetSize(); i += 15) {
-        AddRow(new CSteelMaterial(TextToInt(t[i]), t[i + 1], TextToInt(t[i + 2]), TextToDouble(t[i + 3]), t[i + 4],
-                                  TextToDouble(t[i + 5]), TextToDouble(t[i + 6]), TextToInt(t[i + 7]),
-                                  TextToDouble(t[i + 8]), TextToDouble(t[i + 9]), t[i + 10], ExtrasAt(t, i + 11)),
-               tag);
-    }
+    ForEachRowOf(texts, kSteelTexts, SteelRowAt, [this, tag](CPvStlbarBase* row) { AddRow(row, tag); });
 }
 
 void CPicCom2::AddBoltRowsFromTexts(CStringArray* texts, int tag) {
-    if (!texts) return;
-    const CStringArray& t = *texts;
-    for (INT_PTR i = 0; i + 11 <= t.GetSize(); i += 11) {
-        AddRow(new CBoltMaterial(TextToInt(t[i]), TextToInt(t[i + 1]), TextToInt(t[i + 2]), TextToDouble(t[i + 3]),
-                                 TextToDouble(t[i + 4]), TextToInt(t[i + 5]), t[i + 6], ExtrasAt(t, i + 7)),
-               tag);
-    }
+    ForEachRowOf(texts, kBoltTexts, BoltRowAt, [this, tag](CPvStlbarBase* row) { AddRow(row, tag); });
 }
 
 bool CPicCom2::AddCalcRowsFromTexts(CStringArray* texts, int tag) {
     if (texts) AddCalcRowsOfGroups(*texts, tag);
     return true;
+}
+
+std::vector<std::unique_ptr<CPvStlbarBase>> CPicCom2::RowsFromTexts(const CStringArray* steel,
+                                                                    const CStringArray* bolts,
+                                                                    const CStringArray* items) {
+    std::vector<std::unique_ptr<CPvStlbarBase>> rows;
+    const auto take = [&rows](CPvStlbarBase* row) { rows.emplace_back(row); };
+    ForEachRowOf(steel, kSteelTexts, SteelRowAt, take);
+    ForEachRowOf(bolts, kBoltTexts, BoltRowAt, take);
+    ForEachRowOf(items, kCalcItemTexts, CalcItemAt, take);
+    return rows;
 }
 
 // ---- Texts handed out ----

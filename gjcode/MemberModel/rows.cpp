@@ -162,12 +162,16 @@ bool CRowBase::SameExtras(const CRowBase& other) const {
     return true;
 }
 
-// Rows compare only with a row of their own class, both placed in the tree.
+// Rows compare only with another row of their own class; IsSameData asks besides that
+// both are placed in the tree.
 template <class Row>
-const Row* SameClassPlaced(const Row& self, const CPvStlbarBase& other) {
+const Row* OtherOfClass(const Row& self, const CPvStlbarBase& other) {
     const auto* row = dynamic_cast<const Row*>(&other);
-    if (!row || row == &self || !self.GetParent() || !row->GetParent()) return nullptr;
-    return row;
+    return row == &self ? nullptr : row;
+}
+
+bool BothPlaced(const CPvStlbarBase& self, const CPvStlbarBase& other) {
+    return self.GetParent() && other.GetParent();
 }
 
 // ---- CSteelMaterial ----
@@ -298,7 +302,11 @@ bool CSteelMaterial::GridChange(int column, const CString& value) {
 }
 
 bool CSteelMaterial::IsSameData(const CPvStlbarBase& other) const {
-    const CSteelMaterial* row = SameClassPlaced(*this, other);
+    return BothPlaced(*this, other) && SameValues(other);
+}
+
+bool CSteelMaterial::SameValues(const CPvStlbarBase& other) const {
+    const CSteelMaterial* row = OtherOfClass(*this, other);
     return row && name_ == row->name_ && secType_ == row->secType_ && secSize_ == row->secSize_ &&
            material_ == row->material_ && Near(length_, row->length_) && formula_ == row->formula_ &&
            Near(singleWeight_, row->singleWeight_) && Near(singleArea_, row->singleArea_) &&
@@ -385,7 +393,11 @@ bool CBoltMaterial::GridChange(int column, const CString& value) {
 }
 
 bool CBoltMaterial::IsSameData(const CPvStlbarBase& other) const {
-    const CBoltMaterial* row = SameClassPlaced(*this, other);
+    return BothPlaced(*this, other) && SameValues(other);
+}
+
+bool CBoltMaterial::SameValues(const CPvStlbarBase& other) const {
+    const CBoltMaterial* row = OtherOfClass(*this, other);
     return row && name_ == row->name_ && material_ == row->material_ && boltType_ == row->boltType_ &&
            boltGrade_ == row->boltGrade_ && Near(diameter_, row->diameter_) && Near(length_, row->length_) &&
            number_ == row->number_ && SameExtras(*row);
@@ -479,7 +491,11 @@ CString CCalItemRes::GetColumnText(int index) const {
 }
 
 bool CCalItemRes::IsSameData(const CPvStlbarBase& other) const {
-    const CCalItemRes* row = SameClassPlaced(*this, other);
+    return BothPlaced(*this, other) && SameValues(other);
+}
+
+bool CCalItemRes::SameValues(const CPvStlbarBase& other) const {
+    const CCalItemRes* row = OtherOfClass(*this, other);
     return row && name_ == row->name_ && calcItem_ == row->calcItem_ && unit_ == row->unit_ &&
            Near(quantity_, row->quantity_) && formula_ == row->formula_ && SameExtras(*row);
 }

@@ -38,6 +38,9 @@ public:
     bool GetTag(int& tag) const override;
     int RowTag() const { return assis_.tag; }
     const CStringArray& Extras() const { return extras_; }
+    // IsSameData without asking that both rows stand in a component: a row made from a
+    // calculator's texts only to be compared with a component's stands nowhere.
+    virtual bool SameValues(const CPvStlbarBase&) const { return false; }
 
 protected:
     CRowBase() = default;
@@ -93,6 +96,7 @@ public:
     double GetSingleArea() const override { return singleArea_; }
     void AppendRowTexts(int kind, CStringArray* out) const override;
     bool IsSameData(const CPvStlbarBase& other) const override;
+    bool SameValues(const CPvStlbarBase& other) const override;
     bool GridChange(int column, const CString& value) override;
     CString GetColumnText(int index) const;
 
@@ -139,6 +143,7 @@ public:
     CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const override;
     void AppendRowTexts(int kind, CStringArray* out) const override;
     bool IsSameData(const CPvStlbarBase& other) const override;
+    bool SameValues(const CPvStlbarBase& other) const override;
     bool GridChange(int column, const CString& value) override;
     CString GetColumnText(int index) const;
 
@@ -176,6 +181,7 @@ public:
     void Serialize(CArchive& ar) override;
     CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const override;
     bool IsSameData(const CPvStlbarBase& other) const override;
+    bool SameValues(const CPvStlbarBase& other) const override;
     CString GetAttNameText() const override;
     CString GetPosition() const;
     int GetFloorNo() const;

@@ -3,6 +3,7 @@
 // one the plain walks built, byte for byte.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <regex>
 
 #include "MemberModel/ExplosionMode.h"
+#include "MemberModel/FilingMode.h"
 #include "MemberModel/IdLookupScope.h"
 #include "model_fixture.h"
 
@@ -363,21 +365,40 @@ std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std:
     return WithNumberedGuids(bytes + treeBytes());
 }
 
+// The bytes of test's runs with a switch off, then on, the tree cleared after each;
+// owed[k] is the most copies owed at once in run k.
+std::array<std::string, 2> RunOwedCaseBothWays(const OwedRunCase& test, const CString& projectDir,
+                                               std::string (*treeBytes)(), void (*set)(bool), std::size_t (&owed)[2]) {
+    std::array<std::string, 2> bytes;
+    for (int on = 0; on < 2; ++on) {
+        set(on == 1);
+        owed[on] = 0;
+        bytes[static_cast<size_t>(on)] = RunOwedCase(test, projectDir, treeBytes, owed[on]);
+        CFaceUser::Clear();
+        EXPECT_TRUE(CFaceUser::InitResultStru());
+    }
+    return bytes;
+}
+
 TEST_F(TreeIndexTest, OwedCopiesLeaveTheTreeOfAnExplosionThatMakesThem) {
     for (const OwedRunCase& test : kOwedRuns) {
-        std::size_t owedAtOnce = 0, owed = 0;
-        CExplosionMode::SetOwing(false);
-        const std::string atOnce = RunOwedCase(test, projectDir_, &TreeBytes, owedAtOnce);
-        CFaceUser::Clear();
-        ASSERT_TRUE(CFaceUser::InitResultStru());
-        CExplosionMode::SetOwing(true);
-        const std::string owing = RunOwedCase(test, projectDir_, &TreeBytes, owed);
-        CFaceUser::Clear();
-        ASSERT_TRUE(CFaceUser::InitResultStru());
-        EXPECT_EQ(owedAtOnce, 0u) << test.what;
-        EXPECT_GT(owed, 0u) << test.what;
+        std::size_t owed[2];
+        const std::array<std::string, 2> bytes = RunOwedCaseBothWays(test, projectDir_, &TreeBytes, &CExplosionMode::SetOwing, owed);
+        EXPECT_EQ(owed[0], 0u) << test.what;
+        EXPECT_GT(owed[1], 0u) << test.what;
         EXPECT_EQ(CExplosionMode::CopiesOwed(), 0u) << test.what;
-        EXPECT_TRUE(atOnce == owing) << test.what;
+        EXPECT_TRUE(bytes[0] == bytes[1]) << test.what;
+    }
+}
+
+// A result equal to a merged component joins it without a component made for it: the
+// identifiers, GUIDs, instance order and shown instance must be those of the component
+// made and merged, through every case of a later run.
+TEST_F(TreeIndexTest, ResultsFiledWithoutAComponentLeaveTheTreeOfAMergedOne) {
+    for (const OwedRunCase& test : kOwedRuns) {
+        std::size_t owed[2];
+        const std::array<std::string, 2> bytes = RunOwedCaseBothWays(test, projectDir_, &TreeBytes, &CFilingMode::SetDirect, owed);
+        EXPECT_TRUE(bytes[0] == bytes[1]) << test.what;
     }
 }
 
