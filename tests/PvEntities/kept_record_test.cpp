@@ -19,6 +19,7 @@
 #include "acdb/layer_table.h"
 #include "acdb/open_object.h"
 #include "bar_fixture.h"
+#include "node_record_parts.h"
 
 namespace {
 
@@ -64,13 +65,7 @@ protected:
         plate->SetSizes(300, 200, 12);
         record->GetPlate(0)->SetRealPlate(plate);
         record->GetLinkBar(0)->SetRealLinkBar(new PvProfiledBar());
-        auto* group = new PvBoltGroup();
-        group->SetBolt(20, 10, 4, 1, "Q235", "自动计算");
-        group->AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 30));
-        record->GetBoltGroup(0)->SetRealBoltGroup(group);
-        auto* bolt = new PvBolt();
-        bolt->SetPlacement(AcGePoint3d(1, 1, 1), AcGePlane(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis));
-        record->GetBolt(0)->SetRealBolt(bolt);
+        GiveBoltParts(*record);
         auto* node = new PvSteelNode();
         node->SetNodePoint(AcGePoint3d(0, 0, 3000));
         node->SetNodeLocalize(record);
