@@ -205,13 +205,17 @@ TEST_F(KeptRecordTest, EachChangeOfANodesRecordReachesTheNextFile) {
          }},
         {"a plate resized",
          [](CNodeLocalize& r) { EXPECT_EQ(r.GetPlate(0)->GetRealPlate()->SetSizes(400, 200, 16), Acad::eOk); }},
-        {"a plate's colour", [](CNodeLocalize& r) { EXPECT_EQ(r.GetPlate(0)->GetRealPlate()->setColorIndex(3), Acad::eOk); }},
-        {"a plate's node handle", [](CNodeLocalize& r) { r.GetPlate(0)->GetRealPlate()->SetNodeHandle(AcDbHandle(7)); }},
+        {"a plate's colour",
+         [](CNodeLocalize& r) { EXPECT_EQ(r.GetPlate(0)->GetRealPlate()->setColorIndex(3), Acad::eOk); }},
+        {"a plate's node handle",
+         [](CNodeLocalize& r) { r.GetPlate(0)->GetRealPlate()->SetNodeHandle(AcDbHandle(7)); }},
         {"a plate's cut on the part itself",
          [](CNodeLocalize& r) {
-             EXPECT_TRUE(r.GetPlate(0)->GetRealPlate()->AddCut({AcGePlane(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis)}));
+             EXPECT_TRUE(
+                 r.GetPlate(0)->GetRealPlate()->AddCut({AcGePlane(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis)}));
          }},
-        {"a link bar's material", [](CNodeLocalize& r) { r.GetLinkBar(0)->GetRealLinkBar()->SetLinkBarMaterial(3, "Q345"); }},
+        {"a link bar's material",
+         [](CNodeLocalize& r) { r.GetLinkBar(0)->GetRealLinkBar()->SetLinkBarMaterial(3, "Q345"); }},
         {"a bolt group's bolt added",
          [](CNodeLocalize& r) {
              EXPECT_EQ(r.GetBoltGroup(0)->GetRealBoltGroup()->AddBoltDef(AcGePoint3d(0, 80, 0), AcGePoint3d(0, 80, 30)),
