@@ -52,6 +52,7 @@ T* residentObject(const AcDbObjectId& id) {
 // ---- CMemberLocalize
 
 void CMemberLocalize::SetRealMember(const PvProfiledBar* member) {
+    MarkFiledChange();
     member_ = member != nullptr ? member->objectId().handle() : AcDbHandle();
 }
 
@@ -64,7 +65,7 @@ Acad::ErrorStatus CMemberLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeInt32(connectSide_);
     filer->writeInt32(directFlag_);
     filer->writeAcDbHandle(member_);
-    return cuts_.dwgOutFields(filer);
+    return Cuts().dwgOutFields(filer);
 }
 
 Acad::ErrorStatus CMemberLocalize::dwgInFields(AcDbDwgFiler* filer) {
@@ -75,7 +76,10 @@ Acad::ErrorStatus CMemberLocalize::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt32(&side);
     filer->readInt32(&direct);
     filer->readAcDbHandle(&member);
-    if (filer->filerStatus() != Acad::eOk || cuts_.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
+    CGeCutList cuts;
+    if (filer->filerStatus() != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
+    MarkFiledChange();
+    TakeCuts(cuts);
     connectSide_ = side;
     directFlag_ = direct;
     member_ = member;
@@ -88,13 +92,13 @@ void CPlateLocalize::SetRealPlate(PvSteelPlate* plate) { SetPart(plate); }
 
 void CPlateLocalize::Destroy() {
     DestroyPart();
-    cuts_.Clear();
+    ClearCuts();
 }
 
 Acad::ErrorStatus CPlateLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeUInt16(kPartRecordVersion);
     WritePart(filer);
-    cuts_.dwgOutFields(filer);
+    Cuts().dwgOutFields(filer);
     filer->writeInt8(valid_ ? 1 : 0);
     return filer->filerStatus();
 }
@@ -108,8 +112,8 @@ Acad::ErrorStatus CPlateLocalize::dwgInFields(AcDbDwgFiler* filer) {
     if (ReadPart(filer, version, plate) != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
     if (filer->readInt8(&valid) != Acad::eOk || filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     SetPart(plate.release());
-    cuts_.Swap(cuts);
-    valid_ = valid == 1;
+    TakeCuts(cuts);
+    SetIsValid(valid == 1);
     return Acad::eOk;
 }
 
@@ -117,13 +121,13 @@ void CLinkBarLocalize::SetRealLinkBar(PvProfiledBar* bar) { SetPart(bar); }
 
 void CLinkBarLocalize::Destroy() {
     DestroyPart();
-    cuts_.Clear();
+    ClearCuts();
 }
 
 Acad::ErrorStatus CLinkBarLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeUInt16(kPartRecordVersion);
     WritePart(filer);
-    return cuts_.dwgOutFields(filer);
+    return Cuts().dwgOutFields(filer);
 }
 
 Acad::ErrorStatus CLinkBarLocalize::dwgInFields(AcDbDwgFiler* filer) {
@@ -133,7 +137,7 @@ Acad::ErrorStatus CLinkBarLocalize::dwgInFields(AcDbDwgFiler* filer) {
     CGeCutList cuts;
     if (ReadPart(filer, version, bar) != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
     SetPart(bar.release());
-    cuts_.Swap(cuts);
+    TakeCuts(cuts);
     return Acad::eOk;
 }
 
@@ -217,6 +221,7 @@ CLinkBarLocalize* CNodeLocalize::GetLinkBar(const PvProfiledBar* bar) const {
 }
 
 void CNodeLocalize::Destroy() {
+    MarkFiledChange();
     deleteAll(members_);
     deleteAll(plates_);
     deleteAll(linkBars_);
@@ -225,11 +230,30 @@ void CNodeLocalize::Destroy() {
 }
 
 void CNodeLocalize::Swap(CNodeLocalize& other) {
+    MarkFiledChange();
     std::swap(members_, other.members_);
     std::swap(plates_, other.plates_);
     std::swap(linkBars_, other.linkBars_);
     std::swap(boltGroups_, other.boltGroups_);
     std::swap(bolts_, other.bolts_);
+}
+
+namespace {
+
+template <typename Record>
+Adesk::UInt64 latestMark(const AcArray<Record*>& records, Adesk::UInt64 mark) {
+    for (int i = 0; i < records.length(); ++i) mark = std::max(mark, records[i]->FiledChangeMark());
+    return mark;
+}
+
+}  // namespace
+
+Adesk::UInt64 CNodeLocalize::FiledChangeMark() const {
+    Adesk::UInt64 mark = latestMark(members_, CBaseLocalize::FiledChangeMark());
+    mark = latestMark(plates_, mark);
+    mark = latestMark(linkBars_, mark);
+    mark = latestMark(boltGroups_, mark);
+    return latestMark(bolts_, mark);
 }
 
 Acad::ErrorStatus CNodeLocalize::dwgOutFields(AcDbDwgFiler* filer) const {

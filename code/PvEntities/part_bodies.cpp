@@ -227,9 +227,18 @@ PvBoltBody::~PvBoltBody() { ClearParts(); }
 
 void PvBoltBody::ClearParts() const {
     for (AcDb3dSolid*& part : parts_) {
+        if (part == nullptr) continue;
+        MarkFiledChange();
         delete part;
         part = nullptr;
     }
+}
+
+Adesk::UInt64 PvBoltBody::FiledChangeMark() const {
+    Adesk::UInt64 mark = PvSolidBody::FiledChangeMark();
+    for (const AcDb3dSolid* part : parts_)
+        if (part != nullptr) mark = std::max(mark, part->shapeChangeMark());
+    return mark;
 }
 
 bool PvBoltBody::BuildParts(int mode, AcDb3dSolid* (&parts)[kPartCount]) const {
@@ -267,6 +276,7 @@ void PvBoltBody::EnsureParts() const {
     ClearParts();
     pventities::CountBuiltSolid();
     BuildParts(GetSolidMode(), parts_);
+    MarkFiledChange();
 }
 
 const AcDb3dSolid* PvBoltBody::GetPart(Part part) const {

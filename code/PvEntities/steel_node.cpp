@@ -1,6 +1,7 @@
 #include "PvEntities/SteelNode.h"
 #include "PvEntities/SolidBody.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "PvEntities/NodeLocalize.h"
@@ -51,6 +52,7 @@ Acad::ErrorStatus PvSteelNode::SetNodePoint(const AcGePoint3d& point) {
 
 void PvSteelNode::SetNodeLocalize(CNodeLocalize* record) {
     if (record == record_) return;
+    MarkFiledChange();
     delete record_;
     record_ = record;
 }
@@ -59,6 +61,12 @@ void PvSteelNode::SetNullNode() {
     assertWriteEnabled();
     MarkSolidChanged();
     SetNodeLocalize(nullptr);
+}
+
+Adesk::UInt64 PvSteelNode::filedStateChange() const {
+    if (isA() != PvSteelNode::desc()) return kAcDbFiledStateUntracked;
+    const Adesk::UInt64 own = SteelFiledChangeMark();
+    return record_ != nullptr ? std::max(own, record_->FiledChangeMark()) : own;
 }
 
 Acad::ErrorStatus PvSteelNode::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -2,7 +2,13 @@
 // Node-local records: what a connection node decided about each member it joins
 // (connect side, direction, cuts) and the parts it owns (plates, link bars, bolt
 // groups, bolts) with their cuts. Filed inside the node.
+//
+// A node is open for read wherever its records are looked up, and the records (their
+// parts too) are changed through those lookups: every change of what a record files
+// marks it (FiledChangeMark), so that a save writes the node's kept record again only
+// while none came since.
 
+#include <algorithm>
 #include <memory>
 
 #include "PvEntities/GeCut.h"
@@ -20,27 +26,58 @@ public:
     virtual ~CBaseLocalize() = default;
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) = 0;
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const = 0;
+    // The mark (acdbNextFiledChangeMark) of the latest change of what the record files,
+    // its cuts, its part and the records it holds included.
+    virtual Adesk::UInt64 FiledChangeMark() const { return filedChange_; }
 
 protected:
     CBaseLocalize() = default;
     CBaseLocalize(const CBaseLocalize&) = delete;
     CBaseLocalize& operator=(const CBaseLocalize&) = delete;
+    void MarkFiledChange() { filedChange_ = acdbNextFiledChangeMark(); }
+
+private:
+    Adesk::UInt64 filedChange_ = acdbNextFiledChangeMark();
 };
 
-// The cut list shared by member, plate and link-bar records.
+// The cut list shared by member, plate and link-bar records; each change of the list
+// marks it (a cut does not change once made).
 class PVENTITIES_EXPORT CCutHolder {
 public:
     // False (nothing added) when a plane is not finite.
-    bool AddCut(const AcArray<AcGePlane>& planes) { return cuts_.Add(planes); }
+    bool AddCut(const AcArray<AcGePlane>& planes) {
+        MarkCuts();
+        return cuts_.Add(planes);
+    }
     int GetCutNum() const { return cuts_.Num(); }
     bool GetCut(int index, CGeCut*& cut) const {
         cut = cuts_.At(index);
         return cut != nullptr;
     }
-    bool RemoveCut(int index) { return cuts_.Remove(index); }
+    bool RemoveCut(int index) {
+        MarkCuts();
+        return cuts_.Remove(index);
+    }
+    // The mark of the list's latest change; 0 for none.
+    Adesk::UInt64 CutsChangeMark() const { return cutsChange_; }
 
 protected:
+    const CGeCutList& Cuts() const { return cuts_; }
+    void ClearCuts() {
+        MarkCuts();
+        cuts_.Clear();
+    }
+    // The list read whole takes the place of the cuts.
+    void TakeCuts(CGeCutList& read) {
+        MarkCuts();
+        cuts_.Swap(read);
+    }
+
+private:
+    void MarkCuts() { cutsChange_ = acdbNextFiledChangeMark(); }
+
     CGeCutList cuts_;
+    Adesk::UInt64 cutsChange_ = 0;
 };
 
 class PVENTITIES_EXPORT CMemberLocalize : public CBaseLocalize, public CCutHolder {
@@ -50,10 +87,17 @@ public:
     void SetRealMember(const PvProfiledBar* member);
     AcDbObjectId GetRealMemberId() const;
     PvProfiledBar* GetRealMember() const;
-    void SetRealConnectSide(Adesk::Int32 side) { connectSide_ = side; }
+    void SetRealConnectSide(Adesk::Int32 side) {
+        MarkFiledChange();
+        connectSide_ = side;
+    }
     Adesk::Int32 GetRealConnectSide() const { return connectSide_; }
-    void SetDirectFlag(Adesk::Int32 flag) { directFlag_ = flag; }
+    void SetDirectFlag(Adesk::Int32 flag) {
+        MarkFiledChange();
+        directFlag_ = flag;
+    }
     Adesk::Int32 GetDirectFlag() const { return directFlag_; }
+    // The kept contact area is not filed: it changes under read opens without a mark.
     void SetHasCaledCommonArea(bool done) { commonAreaDone_ = done; }
     bool HasCaledCommonArea() const { return commonAreaDone_; }
     void SetCommonArea(double area) { commonArea_ = area; }
@@ -67,6 +111,9 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Adesk::UInt64 FiledChangeMark() const override {
+        return std::max(CBaseLocalize::FiledChangeMark(), CutsChangeMark());
+    }
 
 private:
     AcDbHandle member_;
@@ -87,11 +134,17 @@ public:
     explicit CPartLocalize(CNodeLocalize* owner = nullptr) : owner_(owner) {}
     ~CPartLocalize() override { DestroyPart(); }
     CNodeLocalize* GetNodeLocalize() const { return owner_; }
+    // The part is in no database: its own changes are marked on it.
+    Adesk::UInt64 FiledChangeMark() const override {
+        const Adesk::UInt64 own = CBaseLocalize::FiledChangeMark();
+        return part_ != nullptr ? std::max(own, part_->DetachedFiledChangeMark()) : own;
+    }
 
 protected:
     // The record owns the part from now on.
     void SetPart(Part* part) {
         if (part == part_) return;
+        MarkFiledChange();
         delete part_;
         part_ = part;
     }
@@ -134,12 +187,18 @@ public:
     using CPartLocalize::CPartLocalize;
     void SetRealPlate(PvSteelPlate* plate);
     PvSteelPlate* GetRealPlate() const { return GetPart(); }
-    void SetIsValid(bool valid) { valid_ = valid; }
+    void SetIsValid(bool valid) {
+        MarkFiledChange();
+        valid_ = valid;
+    }
     bool IsValid() const { return valid_; }
     void Destroy();
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Adesk::UInt64 FiledChangeMark() const override {
+        return std::max(CPartLocalize::FiledChangeMark(), CutsChangeMark());
+    }
 
 private:
     bool valid_ = true;
@@ -154,6 +213,9 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Adesk::UInt64 FiledChangeMark() const override {
+        return std::max(CPartLocalize::FiledChangeMark(), CutsChangeMark());
+    }
 };
 
 class PVENTITIES_EXPORT CBoltGroupLocalize : public CPartLocalize<PvBoltGroup> {
@@ -208,6 +270,8 @@ public:
     // The record's lists are replaced only when the whole stream reads.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // The latest of the record's own mark and those of every record it holds.
+    Adesk::UInt64 FiledChangeMark() const override;
 
 protected:
     void Destroy();

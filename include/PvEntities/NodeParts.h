@@ -46,7 +46,10 @@ public:
     AcGePoint3d GetCenterPoint() const { return fields_.centre; }
     Acad::ErrorStatus SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec, const AcGeVector3d& widthVec,
                   const AcGeVector3d& thickVec);
-    void SetNodeHandle(const AcDbHandle& handle) { fields_.node = handle; }
+    void SetNodeHandle(const AcDbHandle& handle) {
+        MarkFiledChange();
+        fields_.node = handle;
+    }
     AcDbHandle GetNodeHandle() const { return fields_.node; }
     // Keeps the node's handle; an invalid id keeps the null handle and answers false.
     bool SetNodeId(const AcDbObjectId& nodeId);

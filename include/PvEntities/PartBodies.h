@@ -61,6 +61,9 @@ public:
     Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, Adesk::IntPtr marker, const AcGePoint3d& pick,
                                      const AcGePoint3d& last, const AcGeMatrix3d& view, AcGePoint3dArray& points,
                                      AcDbIntArray& geomIds) const override;
+    // The parts are filed too: built, dropped or reshaped under read opens, as the
+    // single solid is.
+    Adesk::UInt64 FiledChangeMark() const override;
     // UInt16 1, Int8 4, then each part as a solid record.
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -2,6 +2,7 @@
 // The common base of every steel object in the drawing: attribute name and index path,
 // kind, display style, lock state, placement, body and cuts.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -98,6 +99,13 @@ public:
 
     void Destroy();
     int RemoveRelations();
+    // The latest mark of a change of what the entity files while it is in no database,
+    // where no open guards it (a node's part, filed inside the node's record): its marked
+    // changes (SteelFiledChangeMark) and every change its guards let through
+    // (AcDbObject::unguardedChangeMark).
+    Adesk::UInt64 DetachedFiledChangeMark() const {
+        return std::max(SteelFiledChangeMark(), unguardedChangeMark());
+    }
     bool GetFloorName(CString& name) const;
     // The same for a member whose centre line the caller has read already (null for
     // none): the floor that holds the line's ends is preferred, as above.
@@ -161,10 +169,10 @@ protected:
     // taken or given) and its body's mark: a class whose every other change needs a
     // write open answers filedStateChange with it.
     Adesk::UInt64 SteelFiledChangeMark() const;
-
-private:
+    // Marks a change of what the entity files made without a write open.
     void MarkFiledChange() { filedChange_ = acdbNextFiledChangeMark(); }
 
+private:
 
     // Frees the text in the slot and stores a copy of text (null stays null).
     static void ReplaceText(char*& slot, const char* text);

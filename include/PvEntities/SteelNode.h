@@ -101,6 +101,12 @@ public:
     // Drawing exchange files carry no steel data.
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler*) const override { return Acad::eOk; }
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler*) override { return Acad::eOk; }
+    // Every change of what the node files outside a write open of it is marked: on the
+    // entity (SteelFiledChangeMark: its record replaced, its body), and on its record,
+    // whose records and parts mark their own (CNodeLocalize::FiledChangeMark), since the
+    // record is changed through read opens. A class made from it is filed at every save
+    // until it says otherwise.
+    Adesk::UInt64 filedStateChange() const override;
 
 protected:
     const char* BodyOwnerName() const override { return "PvSteelNode"; }

@@ -10,10 +10,16 @@
 #include <iterator>
 #include <string>
 
+#include "PvEntities/NodeLocalize.h"
+#include "PvEntities/NodeParts.h"
+#include "PvEntities/PartBodies.h"
 #include "PvEntities/SolidBody.h"
+#include "PvEntities/SteelNode.h"
+#include "acdb/memory_filer.h"
 #include "acdb/layer_table.h"
 #include "acdb/open_object.h"
 #include "bar_fixture.h"
+#include "node_record_parts.h"
 
 namespace {
 
@@ -44,9 +50,44 @@ protected:
         return id;
     }
 
+    // A node joining a bar, with a member record (cut), a plate, a link bar, a bolt group
+    // and a bolt, in the drawing, saved twice. No solid is built: its record is small
+    // enough to be kept.
+    AcDbObjectId SavedNode() {
+        const AcDbObjectId member = append(NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 3000)).release());
+        auto* record = new CNodeLocalize(1, 1, 1, 1, 1);
+        PvProfiledBar* bar = nullptr;
+        EXPECT_EQ(acdbOpenObject(bar, member, AcDb::kForRead), Acad::eOk);
+        record->GetMember(0)->SetRealMember(bar);
+        bar->close();
+        record->GetMember(0)->AddCut({AcGePlane(AcGePoint3d(0, 0, 2900), AcGeVector3d(0, 0, -1))});
+        auto* plate = new PvSteelPlate();
+        plate->SetSizes(300, 200, 12);
+        record->GetPlate(0)->SetRealPlate(plate);
+        record->GetLinkBar(0)->SetRealLinkBar(new PvProfiledBar());
+        GiveBoltParts(*record);
+        auto* node = new PvSteelNode();
+        node->SetNodePoint(AcGePoint3d(0, 0, 3000));
+        node->SetNodeLocalize(record);
+        const AcDbObjectId id = append(node);
+        const std::string first = Save();
+        EXPECT_TRUE(Save() == first);
+        return id;
+    }
+
     pv::test::TempDir dir_;
     int saves_ = 0;
 };
+
+// Runs change on the record of the node opened for read, as the calculation and the
+// parts' lookups reach it.
+void WithNodeRecord(AcDbObjectId id, const std::function<void(CNodeLocalize&)>& change) {
+    PvSteelNode* node = nullptr;
+    ASSERT_EQ(acdbOpenObject(node, id, AcDb::kForRead), Acad::eOk);
+    ASSERT_NE(node->GetNodeLocalize(), nullptr);
+    change(*node->GetNodeLocalize());
+    node->close();
+}
 
 // Runs change on the bar opened in mode.
 void WithBar(AcDbObjectId id, AcDb::OpenMode mode, const std::function<void(PvProfiledBar&)>& change) {
@@ -140,6 +181,102 @@ TEST_F(KeptRecordTest, UnmarkedChangeStopsTheCheckedSave) {
         ASSERT_NE(placement, nullptr);
         AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0));
         EXPECT_TRUE(placement->SetCurve(&path));
+    });
+    EXPECT_DEATH(Save(), "was to be saved with the record kept at an earlier save, but it files other bytes now");
+}
+
+// Each change of a node's record or of one of its parts made under a read open of the
+// node reaches the next file, and a save after it writes the same file again. The
+// solids come last: a bolt's built parts make the record too big to keep.
+TEST_F(KeptRecordTest, EachChangeOfANodesRecordReachesTheNextFile) {
+    const AcDbObjectId id = SavedNode();
+    struct Change {
+        const char* what;
+        std::function<void(CNodeLocalize&)> make;
+    };
+    const Change changes[] = {
+        {"a member's connect side", [](CNodeLocalize& r) { r.GetMember(0)->SetRealConnectSide(2); }},
+        {"a member's direction", [](CNodeLocalize& r) { r.GetMember(0)->SetDirectFlag(1); }},
+        {"a member's cut removed", [](CNodeLocalize& r) { EXPECT_TRUE(r.GetMember(0)->RemoveCut(0)); }},
+        {"a plate's record made invalid", [](CNodeLocalize& r) { r.GetPlate(0)->SetIsValid(false); }},
+        {"a plate's cut added",
+         [](CNodeLocalize& r) {
+             EXPECT_TRUE(r.GetPlate(0)->AddCut({AcGePlane(AcGePoint3d(0, 0, 5), AcGeVector3d::kZAxis)}));
+         }},
+        {"a plate resized",
+         [](CNodeLocalize& r) { EXPECT_EQ(r.GetPlate(0)->GetRealPlate()->SetSizes(400, 200, 16), Acad::eOk); }},
+        {"a plate's colour",
+         [](CNodeLocalize& r) { EXPECT_EQ(r.GetPlate(0)->GetRealPlate()->setColorIndex(3), Acad::eOk); }},
+        {"a plate's node handle",
+         [](CNodeLocalize& r) { r.GetPlate(0)->GetRealPlate()->SetNodeHandle(AcDbHandle(7)); }},
+        {"a plate's cut on the part itself",
+         [](CNodeLocalize& r) {
+             EXPECT_TRUE(
+                 r.GetPlate(0)->GetRealPlate()->AddCut({AcGePlane(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis)}));
+         }},
+        {"a link bar's material",
+         [](CNodeLocalize& r) { r.GetLinkBar(0)->GetRealLinkBar()->SetLinkBarMaterial(3, "Q345"); }},
+        {"a bolt group's bolt added",
+         [](CNodeLocalize& r) {
+             EXPECT_EQ(r.GetBoltGroup(0)->GetRealBoltGroup()->AddBoltDef(AcGePoint3d(0, 80, 0), AcGePoint3d(0, 80, 30)),
+                       Acad::eOk);
+         }},
+        {"a bolt group replaced", [](CNodeLocalize& r) { r.GetBoltGroup(0)->SetRealBoltGroup(new PvBoltGroup()); }},
+        {"a bolt's grade", [](CNodeLocalize& r) { r.GetBolt(0)->GetRealBolt()->SetBoltGrade(SteelSystem::Grade8_8); }},
+        {"the record read anew from another",
+         [](CNodeLocalize& r) {
+             CNodeLocalize other(2, 0, 0, 0, 0);
+             AcDbMemoryFiler filer(AcDb::kCopyFiler);
+             other.dwgOutFields(&filer);
+             filer.rewind();
+             EXPECT_EQ(r.dwgInFields(&filer), Acad::eOk);
+         }},
+        {"the node's body built and measured",
+         [id](CNodeLocalize&) {
+             PvSteelNode* node = nullptr;
+             ASSERT_EQ(acdbOpenObject(node, id, AcDb::kForRead), Acad::eOk);
+             double low = 0, high = 0;
+             node->GetHeightExtent(low, high);
+             node->close();
+         }},
+    };
+    std::string before = Save();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        WithNodeRecord(id, change.make);
+        const std::string after = Save();
+        EXPECT_FALSE(after == before);
+        EXPECT_TRUE(Save() == after);
+        before = after;
+    }
+}
+
+// A bolt's parts built under a read open (as drawing it does) reach the next file.
+TEST_F(KeptRecordTest, ABoltsBuiltPartsReachTheNextFile) {
+    const AcDbObjectId id = SavedNode();
+    const std::string before = Save();
+    WithNodeRecord(id, [](CNodeLocalize& r) {
+        const auto* body = dynamic_cast<const PvBoltBody*>(r.GetBolt(0)->GetRealBolt()->GetBody());
+        ASSERT_NE(body, nullptr);
+        EXPECT_NE(body->GetPart(PvBoltBody::kShank), nullptr);
+    });
+    const std::string after = Save();
+    EXPECT_FALSE(after == before);
+    EXPECT_TRUE(Save() == after);
+}
+
+// A node's kept record is written again: a change past every mark (a cut's planes read
+// anew in place, which nothing but reading does) is caught by the check.
+TEST_F(KeptRecordTest, UnmarkedChangeOfANodeStopsTheCheckedSave) {
+    const AcDbObjectId id = SavedNode();
+    WithNodeRecord(id, [](CNodeLocalize& r) {
+        CGeCut* cut = nullptr;
+        ASSERT_TRUE(r.GetMember(0)->GetCut(0, cut));
+        const CGeCut other({AcGePlane(AcGePoint3d(0, 0, 100), AcGeVector3d::kZAxis)});
+        AcDbMemoryFiler filer(AcDb::kCopyFiler);
+        other.dwgOutFields(&filer);
+        filer.rewind();
+        EXPECT_EQ(cut->dwgInFields(&filer), Acad::eOk);
     });
     EXPECT_DEATH(Save(), "was to be saved with the record kept at an earlier save, but it files other bytes now");
 }

@@ -16,6 +16,7 @@
 #include "acrx/acut.h"
 #include "acrx/dynamic_linker.h"
 #include "entities_fixture.h"
+#include "node_record_parts.h"
 #include "temp_dir.h"
 
 namespace {
@@ -95,13 +96,7 @@ protected:
         record->GetPlate(0)->SetRealPlate(plate);
         record->GetPlate(0)->AddCut(onePlane(1));
         record->GetLinkBar(0)->SetRealLinkBar(new PvProfiledBar());
-        auto* group = new PvBoltGroup();
-        group->SetBolt(20, 10, 4, 1, "Q235", "自动计算");
-        group->AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 30));
-        record->GetBoltGroup(0)->SetRealBoltGroup(group);
-        auto* bolt = new PvBolt();
-        bolt->SetPlacement(AcGePoint3d(1, 1, 1), AcGePlane(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis));
-        record->GetBolt(0)->SetRealBolt(bolt);
+        GiveBoltParts(*record);
         node->SetNodeLocalize(record);
         ids_["node"] = append(node);
 

@@ -50,7 +50,9 @@ bool AcDbObject::isReadEnabled() const { return stub_ == nullptr || readers_ > 0
 bool AcDbObject::isWriteEnabled() const { return stub_ == nullptr || writeOpen_; }
 
 void AcDbObject::assertWriteEnabled(bool, bool recordModified) {
-    if (stub_ != nullptr && !writeOpen_) {
+    if (stub_ == nullptr) {
+        unguardedChange_ = acdbNextFiledChangeMark();
+    } else if (!writeOpen_) {
         acrx_abort("%s %s is changed without being open for write", isA()->name(),
                    stub_->handle.asciiText().c_str());
     }

@@ -80,6 +80,10 @@ public:
     // answers only when every such change of its record is marked; the default, the
     // largest mark, has the object filed anew at every save.
     virtual Adesk::UInt64 filedStateChange() const;
+    // The mark (acdbNextFiledChangeMark) of the latest change assertWriteEnabled let
+    // through on this object while it was in no database, where no open guards it (a
+    // part a database object keeps and files inside its own record); 0 for none.
+    Adesk::UInt64 unguardedChangeMark() const { return unguardedChange_; }
 
     // A new object of the same class with this one's filed state (through the copy
     // filer); not in any database.
@@ -139,6 +143,7 @@ private:
     bool notifying_ = false;
     bool undoing_ = false;
     bool erased_ = false;
+    Adesk::UInt64 unguardedChange_ = 0;
     std::string openSnapshot_;  // the state at the write open, for cancel
 };
 
