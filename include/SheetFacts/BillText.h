@@ -51,6 +51,13 @@ public:
         bits_ = reinterpret_cast<std::uintptr_t>(&kept);
     }
 
+    // Reads the text other reads, or holds a copy of other's own text: a record made
+    // after another of the same owner shares its kept texts.
+    void ReadAs(const CBillText& other) {
+        if (other.bits_ & kOwnBit) *this = other.Text();
+        else if (this != &other) Read(other.Text());
+    }
+
     const CString& Text() const {
         if (bits_ == 0) return Empty();
         return *reinterpret_cast<const CString*>(bits_ & ~kOwnBit);
