@@ -6,7 +6,15 @@
 // again costs as much as making them. The owner that hands a record a kept text keeps
 // it until it deletes the record; a copy of the record copies the text, so a record
 // copied out of a bill never reads its owner's texts.
+//
+// The text is one word: the address of the kept text, or of its own text on the heap
+// with the lowest bit set (a CString lies on an even address), or nothing for an empty
+// text. The report program's bills make tens of thousands of records of a dozen texts
+// each, nearly all of them read: a record of one-word texts is a third of the memory a
+// text that carried its own CString made, and making, filling and freeing those
+// records walked every byte of it. An empty text of its own takes no heap block.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,33 +23,45 @@
 class CBillText {
 public:
     CBillText() = default;
-    CBillText(const CString& text) : own_(text) {}
-    CBillText(const char* text) : own_(text) {}
-    CBillText(const CBillText& other) : own_(other.Text()) {}
+    CBillText(const CString& text) { SetOwn(text); }
+    CBillText(const char* text) { SetOwn(CString(text)); }
+    CBillText(const CBillText& other) { SetOwn(other.Text()); }
     CBillText& operator=(const CBillText& other) {
         if (this != &other) *this = other.Text();
         return *this;
     }
     CBillText& operator=(const CString& text) {
-        own_ = text;
-        kept_ = nullptr;
+        SetOwn(text);
         return *this;
     }
     CBillText& operator=(const char* text) { return *this = CString(text); }
+    ~CBillText() { DropOwn(); }
+
     // Formats a text of its own, as CString::Format does.
     template <class... Args>
     void Format(const char* format, const Args&... args) {
-        own_.Format(format, args...);
-        kept_ = nullptr;
+        CString text;
+        text.Format(format, args...);
+        SetOwn(text);
     }
 
     // Reads kept, which must stay where it is while this text lives.
     void Read(const CString& kept) {
-        own_.Empty();
-        kept_ = &kept;
+        DropOwn();
+        bits_ = reinterpret_cast<std::uintptr_t>(&kept);
     }
 
-    const CString& Text() const { return kept_ ? *kept_ : own_; }
+    // Reads the text other reads, or holds a copy of other's own text: a record made
+    // after another of the same owner shares its kept texts.
+    void ReadAs(const CBillText& other) {
+        if (other.bits_ & kOwnBit) *this = other.Text();
+        else if (this != &other) Read(other.Text());
+    }
+
+    const CString& Text() const {
+        if (bits_ == 0) return Empty();
+        return *reinterpret_cast<const CString*>(bits_ & ~kOwnBit);
+    }
     operator const CString&() const { return Text(); }
     const std::string& str() const { return Text().str(); }
     std::string_view view() const { return Text().view(); }
@@ -55,6 +75,30 @@ public:
     friend CString operator+(const char* a, const CBillText& b) { return a + b.Text(); }
 
 private:
-    CString own_;
-    const CString* kept_ = nullptr;
+    static constexpr std::uintptr_t kOwnBit = 1;
+    static_assert(alignof(CString) > 1, "the lowest bit of a text's address marks a text of its own");
+
+    static const CString& Empty() {
+        static const CString empty;
+        return empty;
+    }
+
+    CString* Own() const { return (bits_ & kOwnBit) ? reinterpret_cast<CString*>(bits_ & ~kOwnBit) : nullptr; }
+
+    // Holds text as its own: in the block it already has, or in a new one; an empty
+    // text as nothing. text may be the text this one reads or holds.
+    void SetOwn(const CString& text) {
+        if (CString* own = Own()) {
+            *own = text;
+            return;
+        }
+        bits_ = text.IsEmpty() ? 0 : reinterpret_cast<std::uintptr_t>(new CString(text)) | kOwnBit;
+    }
+
+    void DropOwn() {
+        delete Own();
+        bits_ = 0;
+    }
+
+    std::uintptr_t bits_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "bill_row_set.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <cstdlib>
 #include <string_view>
 #include <unordered_set>
@@ -80,17 +82,84 @@ struct BilledSteel {
     bool accessory = false;  // a graphic row of an accessory's part
 };
 
-// Every row names its component's floor, kinds, name and the position it stands for;
-// the rest it copies from billed.
+// The texts of a row that its component's instances share (the rest are its place's),
+// with the fields a row copies as they are.
+constexpr std::array kQuantityShared{&CRecord_SWL::m_strUnit, &CRecord_SWL::m_strQuantity, &CRecord_SWL::m_strFormula,
+                                     &CRecord_SWL::m_strItemName};
+constexpr std::array kMaterialShared{&CRecord_GJCL::m_strPartName, &CRecord_GJCL::m_strMaterial,
+                                     &CRecord_GJCL::m_strSize,     &CRecord_GJCL::m_strComSize,
+                                     &CRecord_GJCL::m_strLength,   &CRecord_GJCL::m_strWeight,
+                                     &CRecord_GJCL::m_strArea};
+constexpr std::array kBoltShared{&CRecord_LSLM::m_strDiameter,  &CRecord_LSLM::m_strLength,
+                                 &CRecord_LSLM::m_strBoltKind,  &CRecord_LSLM::m_strBoltGrade,
+                                 &CRecord_LSLM::m_strMaterial,  &CRecord_LSLM::m_strUnit};
+
+const auto& SharedTexts(const CRecord_SWL&) { return kQuantityShared; }
+const auto& SharedTexts(const CRecord_GJCL&) { return kMaterialShared; }
+const auto& SharedTexts(const CRecord_LSLM&) { return kBoltShared; }
+
+void CopyOwnFields(CRecord_SWL& row, const CRecord_SWL& billed) {
+    row.m_strHandles = billed.m_strHandles;
+    row.m_nCount = billed.m_nCount;
+}
+void CopyOwnFields(CRecord_GJCL& row, const CRecord_GJCL& billed) {
+    row.m_strHandles = billed.m_strHandles;
+    row.m_nCount = billed.m_nCount;
+    row.m_bSinglePiece = billed.m_bSinglePiece;
+    row.m_strRemark = billed.m_strRemark;
+}
+void CopyOwnFields(CRecord_LSLM& row, const CRecord_LSLM& billed) { row.m_strQuantity = billed.m_strQuantity; }
+
+// Moves the shared texts of a record that stands for every instance's row into the row
+// set's kept texts, which the rows then read: a row of its own copy of a dozen texts
+// took a heap block for each.
 template <class Record>
-Record* NewRow(RowBlocks<Record>& blocks, const CBillRowSet::Component& c, const CString& position,
-               const Record& billed) {
-    Record* row = blocks.Add(billed);
-    row->m_strFloor = c.floor;
-    row->m_strLargeClass = c.largeKind;
-    row->m_strSmallClass = c.smallKind;
-    row->m_strAttName = c.name;
-    row->m_strPosition = position;
+void KeepShared(std::deque<CString>& kept, Record& billed) {
+    for (const auto field : SharedTexts(billed)) {
+        CBillText& text = billed.*field;
+        if (text.IsEmpty()) continue;
+        kept.push_back(text.Text());
+        text.Read(kept.back());
+    }
+}
+
+// The place texts of a component's rows, kept once for each position.
+class KeptPlace {
+public:
+    KeptPlace(std::deque<CString>& kept, const CBillRowSet::Component& c)
+        : kept_(kept), floor_(Keep(c.floor)), largeKind_(Keep(c.largeKind)), smallKind_(Keep(c.smallKind)),
+          name_(Keep(c.name)) {}
+
+    void At(const CString& position) { position_ = &Keep(position); }
+
+    template <class Record>
+    void Put(Record& row) const {
+        row.m_strFloor.Read(floor_);
+        row.m_strLargeClass.Read(largeKind_);
+        row.m_strSmallClass.Read(smallKind_);
+        row.m_strAttName.Read(name_);
+        row.m_strPosition.Read(*position_);
+    }
+
+private:
+    const CString& Keep(const CString& text) { return kept_.emplace_back(text); }
+
+    std::deque<CString>& kept_;
+    const CString& floor_;
+    const CString& largeKind_;
+    const CString& smallKind_;
+    const CString& name_;
+    const CString* position_ = nullptr;
+};
+
+// Every row names its component's floor, kinds, name and the position it stands for;
+// the rest it reads or copies from billed (see KeepShared).
+template <class Record>
+Record* NewRow(RowBlocks<Record>& blocks, const KeptPlace& place, const Record& billed) {
+    Record* row = blocks.Add();
+    for (const auto field : SharedTexts(billed)) (row->*field).ReadAs(billed.*field);
+    CopyOwnFields(*row, billed);
+    place.Put(*row);
     return row;
 }
 
@@ -110,6 +179,7 @@ void CBillRowSet::RemoveAllRows() {
     quantityBlocks_.Clear();
     materialBlocks_.Clear();
     boltBlocks_.Clear();
+    kept_.clear();
 }
 
 void CBillRowSet::CopySWL(CTypedPtrArray<CObArray, CRecord_SWL*>& out) const { ShareInto(quantityRows_, out); }
@@ -181,8 +251,12 @@ void CBillRowSet::GatherQuantityRows(const Component& c, const CStringArray& pos
     if (!IsSheetKind(c.largeKind))
         items.push_back(itemOf("重量", "kg", source_.WeightFormula(c.id, c.graphic), source_.SingleWeight(c.id)));
     items.push_back(itemOf("外表面积", "m2", source_.AreaFormula(c.id, c.graphic), source_.SingleArea(c.id)));
-    for (const CString& position : positions)
-        for (const CRecord_SWL& item : items) quantityRows_.push_back(NewRow(quantityBlocks_, c, position, item));
+    for (CRecord_SWL& item : items) KeepShared(kept_, item);
+    KeptPlace place(kept_, c);
+    for (const CString& position : positions) {
+        place.At(position);
+        for (const CRecord_SWL& item : items) quantityRows_.push_back(NewRow(quantityBlocks_, place, item));
+    }
 }
 
 void CBillRowSet::GatherMaterialRows(const Component& c, const CStringArray& positions,
@@ -237,10 +311,13 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c, const CStringArr
         billed.m_strArea = e[9];
     }
 
+    for (BilledSteel& steelRow : rows) KeepShared(kept_, steelRow.billed);
+    KeptPlace place(kept_, c);
     for (INT_PTR k = 0; k < positions.GetSize(); ++k) {
+        place.At(positions[k]);
         for (const BilledSteel& steelRow : rows) {
             summary.Add(steelRow.sectionName, steelRow.billed.m_strSize, steelRow.billed.m_strMaterial, steelRow.weight);
-            auto* row = NewRow(materialBlocks_, c, positions[k], steelRow.billed);
+            auto* row = NewRow(materialBlocks_, place, steelRow.billed);
             row->m_strHandles = ElementOr(handles, k);
             // An accessory's rows carry their owner's handle, so that a component's own
             // parts come first; every row of one instance and group carries the same one.
@@ -273,10 +350,13 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSu
         billed.m_strWeight = pv::mfc::FixedText(steelRow.weight, 3);
         billed.m_strArea = pv::mfc::FixedText(Number(e[10]) * c.multiplier, 3);
     }
+    for (BilledSteel& steelRow : rows) KeepShared(kept_, steelRow.billed);
+    KeptPlace place(kept_, c);
     for (const CString& position : positions) {
+        place.At(position);
         for (const BilledSteel& steelRow : rows) {
             summary.Add(steelRow.sectionName, steelRow.billed.m_strSize, steelRow.billed.m_strMaterial, steelRow.weight);
-            materialRows_.push_back(NewRow(materialBlocks_, c, position, steelRow.billed));
+            materialRows_.push_back(NewRow(materialBlocks_, place, steelRow.billed));
         }
     }
 }
@@ -321,8 +401,12 @@ void CBillRowSet::GatherBoltRows(const Component& c, const CStringArray& positio
         bolt.m_strUnit = "套";
         bolt.m_strQuantity = pv::mfc::IntegerText(std::atoi(e[5].GetString()) * c.multiplier);
     }
-    for (const CString& position : positions)
-        for (const CRecord_LSLM& bolt : billed) boltRows_.push_back(NewRow(boltBlocks_, c, position, bolt));
+    for (CRecord_LSLM& bolt : billed) KeepShared(kept_, bolt);
+    KeptPlace place(kept_, c);
+    for (const CString& position : positions) {
+        place.At(position);
+        for (const CRecord_LSLM& bolt : billed) boltRows_.push_back(NewRow(boltBlocks_, place, bolt));
+    }
 }
 
 }  // namespace memberbrowser::bills

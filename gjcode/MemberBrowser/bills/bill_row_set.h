@@ -4,6 +4,7 @@
 // name, component id, piece multiplier. Rows are kept in bill order while they are
 // made; equal quantity and material rows are then counted on their first row.
 
+#include <deque>
 #include <vector>
 
 #include "SheetFacts/BillRecords.h"
@@ -63,6 +64,9 @@ private:
     RowBlocks<CRecord_SWL> quantityBlocks_;
     RowBlocks<CRecord_GJCL> materialBlocks_;
     RowBlocks<CRecord_LSLM> boltBlocks_;
+    // The texts the rows read (CBillText) rather than hold a copy of: each component's
+    // places and the texts its instances' rows share, kept until the rows go.
+    std::deque<CString> kept_;
 };
 
 }  // namespace memberbrowser::bills

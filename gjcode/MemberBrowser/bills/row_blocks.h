@@ -18,15 +18,8 @@ public:
     RowBlocks(const RowBlocks&) = delete;
     RowBlocks& operator=(const RowBlocks&) = delete;
 
-    Record* Add(const Record& from) {
-        if (blocks_.empty() || used_ == kRowsPerBlock) {
-            blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kRowsPerBlock));
-            used_ = 0;
-        }
-        Record* row = ::new (static_cast<void*>(blocks_.back()[used_].bytes)) Record(from);
-        ++used_;
-        return row;
-    }
+    Record* Add(const Record& from) { return Counted(::new (NextSlot()) Record(from)); }
+    Record* Add() { return Counted(::new (NextSlot()) Record()); }
 
     void Clear() {
         for (std::size_t block = 0; block < blocks_.size(); ++block) {
@@ -40,6 +33,20 @@ public:
 
 private:
     static constexpr std::size_t kRowsPerBlock = 256;
+
+    // Where the next row goes; it counts once made (Counted), so that a row whose making
+    // threw is never destroyed.
+    void* NextSlot() {
+        if (blocks_.empty() || used_ == kRowsPerBlock) {
+            blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kRowsPerBlock));
+            used_ = 0;
+        }
+        return static_cast<void*>(blocks_.back()[used_].bytes);
+    }
+    Record* Counted(Record* row) {
+        ++used_;
+        return row;
+    }
     struct Slot {
         alignas(Record) std::byte bytes[sizeof(Record)];
     };

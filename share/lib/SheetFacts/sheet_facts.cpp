@@ -410,7 +410,7 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
         record->m_strBoltKind.Read(kept.kind.Of(billed.kind));
         record->m_strBoltGrade.Read(kept.grade.Of(billed.grade));
         record->m_strMaterial.Read(kept.material.Of(billed.material));
-        record->m_strUnit = kBoltUnit;
+        record->m_strUnit.Read(kBoltUnit);
         // No pieces print as an empty quantity.
         if (row.pieces != 0) record->m_strQuantity = pv::mfc::IntegerText(row.pieces);
     });
