@@ -20,6 +20,7 @@
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
+#include "reactor_ids.h"
 #include "sweep_job.h"
 
 namespace {
@@ -35,6 +36,16 @@ void AppendCuts(const CCutHolder* holder, CutList& cuts) {
         CGeCut* cut = nullptr;
         if (holder->GetCut(i, cut)) cuts.push_back(cut);
     }
+}
+
+// Whether the holder lists a cut that AppendCuts would take.
+bool HoldsCut(const CCutHolder* holder) {
+    if (holder == nullptr) return false;
+    for (int i = 0; i < holder->GetCutNum(); ++i) {
+        CGeCut* cut = nullptr;
+        if (holder->GetCut(i, cut)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -136,30 +147,58 @@ void PvBarBody::ToWorld(AcDb3dSolid* solid) const {
     solid->transformBy(out);
 }
 
-bool PvBarBody::GetCuts(CutList& cuts) const {
+bool PvBarBody::VisitCutHolders(const std::function<bool(const CCutHolder*)>& visit) const {
     const PvProfiledBar* bar = Bar();
     if (bar == nullptr) return false;
     // A node being built is open for write; its record reaches the bar directly.
     const CMemberLocalize* building = bar->GetTempMemLocalize();
     const CNodeLocalize* buildingNode = building != nullptr ? building->GetNodeLocalize() : nullptr;
-    const AcDbObjectIdArray nodes = bar->GetNodeIdArray();
-    for (int i = 0; i < nodes.length(); ++i) {
-        if (buildingNode != nullptr && nodes[i] == buildingNode->GetRealNodeId()) continue;
+    // The bar's nodes are its persistent reactors (GetNodeIdArray), read in place.
+    const AcDbVoidPtrArray* reactors = bar->reactors();
+    for (int i = 0; reactors != nullptr && i < reactors->length(); ++i) {
+        const AcDbObjectId id = acdbPersistentReactorObjectId((*reactors)[i]);
+        if (id.isNull() || (buildingNode != nullptr && id == buildingNode->GetRealNodeId())) continue;
         PvSteelNode* node = nullptr;
-        if (acdbOpenObject(node, nodes[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (acdbOpenObject(node, id, AcDb::kForRead) != Acad::eOk) continue;
         // The record stays with the node, which stays resident after closing.
         const CNodeLocalize* record = node->GetNodeLocalize();
         node->close();
-        if (record != nullptr) AppendCuts(record->GetMember(bar->objectId()), cuts);
+        if (record != nullptr && !visit(record->GetMember(bar->objectId()))) return true;
     }
-    AppendCuts(building, cuts);
+    if (!visit(building)) return true;
     // A link bar lives in its node's record, which holds its cuts.
-    if (bar->IsLinkBar()) AppendCuts(bar->GetLinkBarLocalize(), cuts);
+    if (bar->IsLinkBar()) visit(bar->GetLinkBarLocalize());
+    return true;
+}
+
+bool PvBarBody::GetCuts(CutList& cuts) const {
+    if (!VisitCutHolders([&cuts](const CCutHolder* holder) {
+            AppendCuts(holder, cuts);
+            return true;
+        }))
+        return false;
+    const PvProfiledBar* bar = Bar();
     for (int i = 0; i < bar->GetCutNum(); ++i) {
         CGeCut* cut = nullptr;
         if (bar->GetCut(i, cut)) cuts.push_back(cut);
     }
     return true;
+}
+
+bool PvBarBody::NoCutReaches() const {
+    const PvProfiledBar* bar = Bar();
+    if (bar == nullptr) return false;
+    // The bar's own cuts first: they need no node opened.
+    for (int i = 0; i < bar->GetCutNum(); ++i) {
+        CGeCut* cut = nullptr;
+        if (bar->GetCut(i, cut)) return false;
+    }
+    bool none = true;
+    VisitCutHolders([&none](const CCutHolder* holder) {
+        none = !HoldsCut(holder);
+        return none;
+    });
+    return none;
 }
 
 bool PvBarBody::SplitEndCuts(std::vector<AcGePlane>& startCuts, std::vector<AcGePlane>& endCuts) const {
@@ -269,9 +308,8 @@ bool PvBarBody::KeptSolidLength(int mode, double& length, const std::function<bo
 bool PvBarBody::UncutStraightLength(double& length) const {
     const ObjProfilePos* pos = Placement();
     const auto* line = pos != nullptr ? AcDbLine::cast(pos->GetCurve()) : nullptr;
-    CutList cuts;
     // A section without an outline makes no solid, which has no length.
-    if (line == nullptr || !GetCuts(cuts) || !cuts.empty() || !HasOutline()) return false;
+    if (line == nullptr || !NoCutReaches() || !HasOutline()) return false;
     AcGeMatrix3d out;
     pos->GetOutMatrix(out);
     length = (line->startPoint() - line->endPoint()).transformBy(out).length();

@@ -69,9 +69,7 @@ bool CMemberCalculator::RunAndStore(AcDbObjectIdArray& ids) {
         m_nodes = NodesOf(*bar);
         bar->close();
     }
-    const AcDbObjectIdArray& nodes = *m_nodes;
     // Nodes calculated before this member could not be filed under it yet.
-    for (int i = 0; i < nodes.length(); ++i)
-        CFaceUser::MovePicComponent(HandleToText(nodes[i]), GetNodeFatherHandle(nodes[i]));
+    FileNodesUnderFathers(*m_nodes);
     return stored;
 }

@@ -75,11 +75,21 @@ CString WorkOutFatherHandle(const AcDbObjectId& id) {
     return handle;
 }
 
+quantityrun::RunFacts::NodeFiling NodeFilingOf(const AcDbObjectId& id) {
+    return quantityrun::KeptOr(&quantityrun::RunFacts::nodeFilings, id.asOldId(), [&id] {
+        return quantityrun::RunFacts::NodeFiling{HandleToText(id), WorkOutFatherHandle(id)};
+    });
+}
+
 }  // namespace
 
-CString GetNodeFatherHandle(const AcDbObjectId& id) {
-    return quantityrun::KeptOr(&quantityrun::RunFacts::nodeFathers, id.asOldId(),
-                               [&id] { return WorkOutFatherHandle(id); });
+CString GetNodeFatherHandle(const AcDbObjectId& id) { return NodeFilingOf(id).father; }
+
+void FileNodesUnderFathers(const AcDbObjectIdArray& nodes) {
+    for (const AcDbObjectId& node : nodes) {
+        const quantityrun::RunFacts::NodeFiling filing = NodeFilingOf(node);
+        CFaceUser::MovePicComponent(filing.handle, filing.father);
+    }
 }
 
 bool AdjustNodeQuantities() {
@@ -89,8 +99,7 @@ bool AdjustNodeQuantities() {
     }
     AcDbObjectIdArray nodes;
     PVToolKit::SelectEntity(nodes, "", "PVSTEELNODE");
-    for (int i = 0; i < nodes.length(); ++i)
-        CFaceUser::MovePicComponent(HandleToText(nodes[i]), GetNodeFatherHandle(nodes[i]));
+    FileNodesUnderFathers(nodes);
     CFaceUser::UnitSamePicCom();
     CFaceUser::WriteResultFile();
     return true;

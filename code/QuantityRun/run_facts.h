@@ -12,8 +12,13 @@
 namespace quantityrun {
 
 struct RunFacts {
-    // By the node's id (its stub's address, which stays while the drawing is open).
-    std::unordered_map<Adesk::IntPtr, CString> nodeFathers;
+    // By the node's id (its stub's address, which stays while the drawing is open): its
+    // handle text and its father's (each node is filed again for every member it joins).
+    struct NodeFiling {
+        CString handle;
+        CString father;
+    };
+    std::unordered_map<Adesk::IntPtr, NodeFiling> nodeFilings;
     // By the attribute item's name: its attributes and its display name.
     std::unordered_map<std::string, std::shared_ptr<const CCalculator::ObjectAttributes>> attributes;
     std::unordered_map<std::string, CString> displayNames;

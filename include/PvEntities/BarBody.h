@@ -18,6 +18,7 @@ class AcDbCurve;
 class AcDbLine;
 class AcDbPolyline;
 class AcDbRegion;
+class CCutHolder;
 class CGeCut;
 class ObjProfilePos;
 class PvProfiledBar;
@@ -37,6 +38,9 @@ public:
     // Every cut that bears on the bar: its node records' member cuts (nodes in order),
     // its link-bar record's cuts, then its own. The cuts stay their holders'.
     bool GetCuts(CutList& cuts) const;
+    // Whether the bar has a body and GetCuts would list no cut: found without listing
+    // them, and the first cut found ends the search (a later run asks it of every bar).
+    bool NoCutReaches() const;
     // The one-plane cuts split by the bar's direction: planes facing against it end
     // the bar, the others start it. False when neither list gets a plane.
     bool SplitEndCuts(std::vector<AcGePlane>& startCuts, std::vector<AcGePlane>& endCuts) const;
@@ -109,6 +113,10 @@ protected:
                                  AcGePlane& out);
     const PvProfiledBar* Bar() const;
     const ObjProfilePos* Placement() const;
+    // Hands `visit` each record holding cuts that bear on the bar, in GetCuts' order
+    // (its nodes' member records, the record of a node being built, a link bar's record;
+    // some may be null) until it returns false. False without a bar.
+    bool VisitCutHolders(const std::function<bool(const CCutHolder*)>& visit) const;
     // The section's first closed outline (the catalogue's), null without.
     const AcDbPolyline* FirstOutline() const;
     // Whether the section has an outline, kept with the body's figures: the catalogue

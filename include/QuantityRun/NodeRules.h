@@ -17,6 +17,10 @@ QUANTITYRUN_EXPORT CString GetNodeRuleKey(const CString& attName);
 // is not a node or no member receives them. Found once a run (QuantityRun/RunFacts.h).
 QUANTITYRUN_EXPORT CString GetNodeFatherHandle(const AcDbObjectId& id);
 
+// Files each node's components under the member that receives its quantities (with the
+// node itself when none does); its handle's text is kept with its father's for the run.
+QUANTITYRUN_EXPORT void FileNodesUnderFathers(const AcDbObjectIdArray& nodes);
+
 // Re-files every node of the drawing in the stored component tree after the rules
 // changed, merges equal components and writes the result file. False, with a message,
 // when the tree cannot be loaded.

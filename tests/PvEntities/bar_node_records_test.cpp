@@ -1,5 +1,8 @@
 // A bar reaches the records of its nodes through its node list, a link bar the record
 // of the node that owns it (or the record being built while that node is held open).
+#include <functional>
+
+#include "PvEntities/BarBody.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/SteelNode.h"
 #include "acdb/open_object.h"
@@ -108,6 +111,52 @@ TEST_F(BarNodeRecordsTest, SectionIdOnlyWhenThereIsOne) {
     EXPECT_EQ(id, section_);
     PvProfiledBar bare;
     EXPECT_EQ(bare.GetSectionID(id), 0);
+}
+
+// Whether a cut reaches a bar is found without listing the cuts; the answer is GetCuts'
+// for a cut from each place one comes from, and a straight bar's length comes from its
+// placement only while none does.
+TEST_F(BarNodeRecordsTest, NoCutReachesFollowsEachPlaceACutComesFrom) {
+    const AcArray<AcGePlane> cut{AcGePlane(AcGePoint3d(1000, 0, 0), AcGeVector3d(-1, 0, 0))};
+    PvProfiledBar* beam = nullptr;
+    ASSERT_EQ(acdbOpenObject(beam, beam_, AcDb::kForWrite), Acad::eOk);
+    CMemberLocalize building;
+    const struct {
+        const char* name;
+        PvProfiledBar* bar;
+        std::function<void()> add, remove;
+    } cases[] = {
+        {"its node's member record", beam, [&] { record_->GetMember(0)->AddCut(cut); },
+         [&] { record_->GetMember(0)->RemoveCut(0); }},
+        {"the record being built",
+         beam,
+         [&] {
+             building.AddCut(cut);
+             beam->SetTempMemLocalize(&building);
+         },
+         [&] { beam->SetTempMemLocalize(nullptr); }},
+        {"its own", beam, [&] { beam->AddCut(cut); }, [&] { beam->RemoveCut(0); }},
+        {"a link bar's record", link_, [&] { record_->GetLinkBar(0)->AddCut(cut); },
+         [&] { record_->GetLinkBar(0)->RemoveCut(0); }},
+    };
+    for (const auto& c : cases) {
+        const PvBarBody* body = c.bar->GetBody()->AsBarBody();
+        ASSERT_NE(body, nullptr) << c.name;
+        for (const bool cutAdded : {false, true, false}) {
+            if (cutAdded) c.add();
+            CutList listed;
+            ASSERT_TRUE(body->GetCuts(listed)) << c.name;
+            EXPECT_EQ(listed.size(), cutAdded ? 1u : 0u) << c.name;
+            EXPECT_EQ(body->NoCutReaches(), !cutAdded) << c.name;
+            double length = -1;
+            EXPECT_EQ(body->UncutStraightLength(length), !cutAdded) << c.name;
+            if (cutAdded) c.remove();
+        }
+    }
+    beam->close();
+    // A body without its bar has no cuts to tell.
+    PvUniformBarBody alone(nullptr);
+    EXPECT_FALSE(alone.NoCutReaches());
 }
 
 }  // namespace
