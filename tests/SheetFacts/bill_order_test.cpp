@@ -433,6 +433,13 @@ TEST(SheetFactsOrder, SteelSummaryOfKeptTextsGivesTheSummaryOfTheirBytes) {
         for (auto* record : *bill) delete record;
 }
 
+// The texts of a bolt record where the record holds them.
+sheetfacts::BoltTexts TextsOf(const CRecord_LSLM& record) {
+    return {record.m_strFloor,    record.m_strLargeClass, record.m_strSmallClass, record.m_strAttName,
+            record.m_strPosition, record.m_strDiameter,   record.m_strLength,     record.m_strBoltKind,
+            record.m_strBoltGrade, record.m_strMaterial};
+}
+
 // A bolt bill whose keys take so many values that their numbers no longer fit in one
 // word together: the keys after the last that fits are compared as they are between
 // the records the others leave tied (groups of four here). With few diameters those
@@ -471,9 +478,56 @@ TEST(SheetFactsOrder, SortingABoltBillOfManyDistinctKeysGivesTheOrderOfInsertion
                 else bill->push_back(&record);
             }
         }
+        // The same records ordered through their texts, as the report program makes them.
+        std::vector<sheetfacts::BoltTexts> texts;
+        for (const CRecord_LSLM* record : sorted) texts.push_back(TextsOf(*record));
+        std::vector<CRecord_LSLM*> byTexts;
+        for (const std::size_t at : sheetfacts::ReportOrder(texts)) byTexts.push_back(sorted[at]);
         sheetfacts::SortBill(sorted);
         EXPECT_EQ(Arrivals(sorted, &CRecord_LSLM::m_strUnit), Arrivals(inserted, &CRecord_LSLM::m_strUnit));
+        EXPECT_EQ(Arrivals(byTexts, &CRecord_LSLM::m_strUnit), Arrivals(inserted, &CRecord_LSLM::m_strUnit));
     }
+}
+
+// Bolt records ordered through the texts they are made from, where records share their
+// texts by address and equal texts also lie at other places ("M20" twice, "A01" equal to
+// "A1" in natural order), come out as the records sorted by their own copies: equal keys
+// in arrival order, whichever texts they read.
+TEST(SheetFactsOrder, BoltRecordsOrderedByTheirTextsKeepArrivalOrderAcrossSharedTexts) {
+    const CString floors[] = {"2层", "1层", "1层"};
+    const CString diameters[] = {"M20", "M16", "M20"};
+    const CString kinds[] = {"锚栓", "扭剪型高强度螺栓", "普通C级六角头"};
+    const CString positions[] = {"A1", "A-10", "A01", "A1"};
+    const CString large = "框架节点";
+    const CString small = "梁柱节点";
+    const CString name = "JD-1";
+    const CString length = "60";
+    const CString grade = "10.9";
+    const CString none;
+    std::vector<sheetfacts::BoltTexts> texts;
+    std::vector<std::unique_ptr<CRecord_LSLM>> owned;
+    std::vector<CRecord_LSLM*> byCopies;
+    for (int arrival = 0; arrival < 300; ++arrival) {
+        texts.push_back({floors[arrival / 17 % 3], large, small, name, positions[arrival / 7 % 4],
+                         diameters[arrival / 5 % 3], length, kinds[arrival / 11 % 3], grade, none});
+        auto& record = *owned.emplace_back(std::make_unique<CRecord_LSLM>());
+        const sheetfacts::BoltTexts& made = texts.back();
+        record.m_strFloor = made.m_strFloor;
+        record.m_strLargeClass = made.m_strLargeClass;
+        record.m_strSmallClass = made.m_strSmallClass;
+        record.m_strAttName = made.m_strAttName;
+        record.m_strPosition = made.m_strPosition;
+        record.m_strDiameter = made.m_strDiameter;
+        record.m_strLength = made.m_strLength;
+        record.m_strBoltKind = made.m_strBoltKind;
+        record.m_strBoltGrade = made.m_strBoltGrade;
+        record.m_strUnit = std::to_string(arrival).c_str();
+        byCopies.push_back(&record);
+    }
+    std::vector<CRecord_LSLM*> byTexts;
+    for (const std::size_t at : sheetfacts::ReportOrder(texts)) byTexts.push_back(byCopies[at]);
+    sheetfacts::SortBill(byCopies);
+    EXPECT_EQ(Arrivals(byTexts, &CRecord_LSLM::m_strUnit), Arrivals(byCopies, &CRecord_LSLM::m_strUnit));
 }
 
 TEST(SheetFactsOrder, AnchorBoltsComeAfterEveryOtherBolt) {

@@ -89,6 +89,7 @@ private:
 // the records: the index in texts of the first record, of the second, and so on.
 SHEETFACTS_EXPORT std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts);
 SHEETFACTS_EXPORT std::vector<std::size_t> ReportOrder(const std::vector<MaterialTexts>& texts);
+SHEETFACTS_EXPORT std::vector<std::size_t> ReportOrder(const std::vector<BoltTexts>& texts);
 
 // Sorts a bill as SortBill(bill) does, reading each record's keys from the texts it was
 // made from: texts[i] those of bill[i] as the bill stands before the sort (exported for

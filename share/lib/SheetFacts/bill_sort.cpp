@@ -521,6 +521,10 @@ std::vector<std::size_t> ReportOrder(const std::vector<MaterialTexts>& texts) {
     if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);
     return SortedMaterialPlaces(texts);
 }
+std::vector<std::size_t> ReportOrder(const std::vector<BoltTexts>& texts) {
+    if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);
+    return SortedPlacesByGroups(texts);
+}
 
 void SortBill(std::vector<CRecord_SWL*>& bill, const std::vector<QuantityTexts>& texts) {
     assert(texts.size() == bill.size());

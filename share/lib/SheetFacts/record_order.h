@@ -15,7 +15,10 @@ namespace sheetfacts {
 
 inline int ByNumber(int a, int b) { return (a > b) - (a < b); }
 
-inline bool IsAnchor(const CRecord_LSLM& record) { return record.m_strBoltKind == "锚栓"; }
+template <class Bolt>
+bool IsAnchor(const Bolt& bolt) {
+    return bolt.m_strBoltKind == "锚栓";
+}
 
 struct NaturalOrder {
     int text(const CString& a, const CString& b) const { return pv::mfc::CompareNatural(a, b); }
@@ -93,8 +96,9 @@ int CompareMaterials(const Material& a, const Material& b, Order& order) {
     return CompareMaterialParts(a, b, order);
 }
 
-template <class Order>
-int CompareRecords(const CRecord_LSLM& a, const CRecord_LSLM& b, Order&& order) {
+// The bolt statistics' keys, of its records or of their texts.
+template <class Bolt, class Order>
+int CompareBolts(const Bolt& a, const Bolt& b, Order& order) {
     PV_KEY(order.number(IsAnchor(a), IsAnchor(b)));
     PV_KEY(order.text(a.m_strDiameter, b.m_strDiameter));
     PV_KEY(order.text(a.m_strLength, b.m_strLength));
@@ -106,6 +110,10 @@ int CompareRecords(const CRecord_LSLM& a, const CRecord_LSLM& b, Order&& order) 
     return order.text(a.m_strPosition, b.m_strPosition);
 }
 
+template <class Order>
+int CompareRecords(const CRecord_LSLM& a, const CRecord_LSLM& b, Order&& order) { return CompareBolts(a, b, order); }
+template <class Order>
+int CompareRecords(const BoltTexts& a, const BoltTexts& b, Order&& order) { return CompareBolts(a, b, order); }
 template <class Order>
 int CompareRecords(const CRecord_SWL& a, const CRecord_SWL& b, Order&& order) { return CompareQuantities(a, b, order); }
 template <class Order>

@@ -40,6 +40,28 @@ inline std::array<const void*, 9> PlacesOf(const QuantityTexts& texts) {
             &texts.m_strAttName,  &texts.m_strPosition,   &texts.m_strItemName};
 }
 
+// Of a bolt statistics record (CRecord_LSLM): its sort keys (the bill counts nothing).
+struct BoltTexts {
+    const CString& m_strFloor;
+    const CString& m_strLargeClass;
+    const CString& m_strSmallClass;
+    const CString& m_strAttName;
+    const CString& m_strPosition;
+    const CString& m_strDiameter;
+    const CString& m_strLength;
+    const CString& m_strBoltKind;
+    const CString& m_strBoltGrade;
+    const CString& m_strMaterial;
+};
+
+// Where each text of a bolt record's texts lies (as PlacesOf a quantity record's).
+inline std::array<const void*, 10> PlacesOf(const BoltTexts& texts) {
+    static_assert(sizeof(BoltTexts) == 10 * sizeof(const CString*), "every text of BoltTexts is listed");
+    return {&texts.m_strFloor,    &texts.m_strLargeClass, &texts.m_strSmallClass, &texts.m_strAttName,
+            &texts.m_strPosition, &texts.m_strDiameter,   &texts.m_strLength,     &texts.m_strBoltKind,
+            &texts.m_strBoltGrade, &texts.m_strMaterial};
+}
+
 // Of a component material detail record (CRecord_GJCL).
 struct MaterialTexts {
     const CString& m_strFloor;

@@ -39,6 +39,15 @@ public:
         order_.push_back(&made_.back());
         return &made_.back();
     }
+    // Makes a record for each of texts (record_texts.h) in their report order, one after
+    // the other in the block, each filled by fill(record, its texts' index in texts) as
+    // it is made, while its texts are in the caches.
+    template <class Texts, class Fill>
+    void MakeInReportOrder(const std::vector<Texts>& texts, Fill&& fill) {
+        const std::vector<std::size_t> madeFrom = sheetfacts::ReportOrder(texts);
+        Reserve(madeFrom.size());
+        for (const std::size_t at : madeFrom) fill(*Make(), at);
+    }
     std::vector<Record*>& Order() { return order_; }
     bool IsEmpty() const { return made_.empty(); }
     void Clear() {
@@ -74,14 +83,11 @@ public:
     // their index in the order noted), and counts the equal ones.
     template <class Fill>
     void Build(Fill&& fill) {
-        const std::vector<std::size_t> madeFrom = sheetfacts::ReportOrder(texts_);
-        bill_.Reserve(madeFrom.size());
         sheetfacts::EqualCounter<Record, Texts> counter(sheetfacts::MergedHandles::Join);
-        for (const std::size_t at : madeFrom) {
-            Record& record = *bill_.Make();
+        bill_.MakeInReportOrder(texts_, [&](Record& record, std::size_t at) {
             fill(record, texts_[at], at);
             counter.Count(record, texts_[at], [&] { return hashes_[at]; });
-        }
+        });
     }
 
 private:
@@ -388,33 +394,46 @@ struct KeptBoltTexts {
     sheetfacts::KeptTexts material;
 };
 
+// The bolt records are made as the counting bills' are, in report order from the texts
+// noted as the rows come (they count nothing): sorting the finished records read their
+// texts all over their block again.
 void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials, CBillStore& store) {
     BuildingRows rows(query, kRepBoltRows);
     const auto lengths = std::make_unique<WholeTexts>();
     const auto diameters = std::make_unique<DiameterTexts>();
     BoltBilling billing(projectMaterials);
-    store.lslm.Reserve(rows.Count());
     MadeRowTexts made;
-    static const CString kBoltUnit = "套";
     KeptBoltTexts kept(store.kept);
+    std::vector<sheetfacts::BoltTexts> texts;  // per row, the kept texts its record reads
+    std::vector<int> pieces;                   // per row
+    texts.reserve(rows.Count());
+    pieces.reserve(rows.Count());
     rows.ForEach([&](const RowFacts& row) {
-        CRecord_LSLM* record = store.lslm.Make();
         const BilledBolt& billed = billing.Of(row);
-        record->m_strFloor.Read(kept.floor.Of(made.floor.Of(*row.floor)));
-        record->m_strLargeClass.Read(kept.largeClass.Of(*row.largeClass));
-        record->m_strSmallClass.Read(kept.smallClass.Of(*row.smallClass));
-        record->m_strAttName.Read(kept.attName.Of(made.attName.Of(*row.attName)));
-        record->m_strPosition.Read(kept.position.Of(*row.position));
-        record->m_strDiameter.Read(kept.diameter.Of(diameters->Of(row.diameter)));
-        record->m_strLength.Read(kept.length.Of(lengths->Of(row.length)));
-        record->m_strBoltKind.Read(kept.kind.Of(billed.kind));
-        record->m_strBoltGrade.Read(kept.grade.Of(billed.grade));
-        record->m_strMaterial.Read(kept.material.Of(billed.material));
-        record->m_strUnit.Read(kBoltUnit);
-        // No pieces print as an empty quantity.
-        if (row.pieces != 0) record->m_strQuantity = pv::mfc::IntegerText(row.pieces);
+        texts.push_back({kept.floor.Of(made.floor.Of(*row.floor)), kept.largeClass.Of(*row.largeClass),
+                         kept.smallClass.Of(*row.smallClass), kept.attName.Of(made.attName.Of(*row.attName)),
+                         kept.position.Of(*row.position), kept.diameter.Of(diameters->Of(row.diameter)),
+                         kept.length.Of(lengths->Of(row.length)), kept.kind.Of(billed.kind),
+                         kept.grade.Of(billed.grade), kept.material.Of(billed.material)});
+        pieces.push_back(row.pieces);
     });
-    sheetfacts::SortBill(store.lslm.Order());
+    static const CString kBoltUnit = "套";
+    store.lslm.MakeInReportOrder(texts, [&](CRecord_LSLM& record, std::size_t at) {
+        const sheetfacts::BoltTexts& text = texts[at];
+        record.m_strFloor.Read(text.m_strFloor);
+        record.m_strLargeClass.Read(text.m_strLargeClass);
+        record.m_strSmallClass.Read(text.m_strSmallClass);
+        record.m_strAttName.Read(text.m_strAttName);
+        record.m_strPosition.Read(text.m_strPosition);
+        record.m_strDiameter.Read(text.m_strDiameter);
+        record.m_strLength.Read(text.m_strLength);
+        record.m_strBoltKind.Read(text.m_strBoltKind);
+        record.m_strBoltGrade.Read(text.m_strBoltGrade);
+        record.m_strMaterial.Read(text.m_strMaterial);
+        record.m_strUnit.Read(kBoltUnit);
+        // No pieces print as an empty quantity.
+        if (pieces[at] != 0) record.m_strQuantity = pv::mfc::IntegerText(pieces[at]);
+    });
 }
 
 // The floors and classes of a bill as a marked list.
