@@ -30,7 +30,10 @@ constexpr double kHalfPi = 1.5707963267948966;
 // run's keys lie below it).
 constexpr int kHasOutlineKey = 0x30000;
 
-void AppendCuts(const CCutHolder* holder, CutList& cuts) {
+// The cuts a holder lists (a node's record or the bar itself, which answer alike), in
+// order; those it cannot give are passed over.
+template <typename Holder>
+void AppendCuts(const Holder* holder, CutList& cuts) {
     if (holder == nullptr) return;
     for (int i = 0; i < holder->GetCutNum(); ++i) {
         CGeCut* cut = nullptr;
@@ -39,7 +42,8 @@ void AppendCuts(const CCutHolder* holder, CutList& cuts) {
 }
 
 // Whether the holder lists a cut that AppendCuts would take.
-bool HoldsCut(const CCutHolder* holder) {
+template <typename Holder>
+bool HoldsCut(const Holder* holder) {
     if (holder == nullptr) return false;
     for (int i = 0; i < holder->GetCutNum(); ++i) {
         CGeCut* cut = nullptr;
@@ -177,11 +181,7 @@ bool PvBarBody::GetCuts(CutList& cuts) const {
             return true;
         }))
         return false;
-    const PvProfiledBar* bar = Bar();
-    for (int i = 0; i < bar->GetCutNum(); ++i) {
-        CGeCut* cut = nullptr;
-        if (bar->GetCut(i, cut)) cuts.push_back(cut);
-    }
+    AppendCuts(Bar(), cuts);
     return true;
 }
 
@@ -189,10 +189,7 @@ bool PvBarBody::NoCutReaches() const {
     const PvProfiledBar* bar = Bar();
     if (bar == nullptr) return false;
     // The bar's own cuts first: they need no node opened.
-    for (int i = 0; i < bar->GetCutNum(); ++i) {
-        CGeCut* cut = nullptr;
-        if (bar->GetCut(i, cut)) return false;
-    }
+    if (HoldsCut(bar)) return false;
     bool none = true;
     VisitCutHolders([&none](const CCutHolder* holder) {
         none = !HoldsCut(holder);
