@@ -1,3 +1,6 @@
+// A section size booked in one row: a catalogue size's weight and surface per metre over
+// the member's length.
+#include <memory>
 #include <utility>
 
 #include "PvProfiles/SteelSec.h"
@@ -5,12 +8,39 @@
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
 #include "mfc/number_text.h"
+#include "run_facts.h"
 #include "section_kinds.h"
 
+quantityrun::CatalogueSize quantityrun::CatalogueSizeOf(const PvSteelSec& section) {
+    CatalogueSize size;
+    size.kind = SectionKindOf(section);
+    size.hotFormed = section.IsHotFormedSec();
+    section.GetSizeName(size.sizeName);
+    size.weightFound = section.GetWeightPerMeter(size.weightPerMetre);
+    if (!size.weightFound) size.weightPerMetre = 0;
+    size.areaFound = section.GetAreaPerMeter(size.areaPerMetre);
+    if (!size.areaFound) size.areaPerMetre = 0;
+    size.weightText = pv::mfc::FixedText(size.weightPerMetre, 3);
+    size.areaText = pv::mfc::FixedText(size.areaPerMetre, 3);
+    return size;
+}
+
+namespace {
+
+// Every member of a size reads the same facts of it: a run works them out once a size.
+std::shared_ptr<const quantityrun::CatalogueSize> KeptSizeOf(const PvSteelSec& section) {
+    return quantityrun::KeptOr(&quantityrun::RunFacts::catalogueSizes, &section, [&section] {
+        return std::make_shared<const quantityrun::CatalogueSize>(quantityrun::CatalogueSizeOf(section));
+    });
+}
+
+}  // namespace
+
 bool CCalculator::BooksCatalogueRow(const PvSteelSec& section) {
+    const auto size = KeptSizeOf(section);
     // A rolled size is always one row; the project's option is read only for a welded one.
-    if (section.IsHotFormedSec()) return true;
-    if (IsTaperedHKind(SectionKindOf(section))) return false;
+    if (size->hotFormed) return true;
+    if (IsTaperedHKind(size->kind)) return false;
     return CIOptions::GetVarVal("CAL_Option4", 0) == "否";
 }
 
@@ -24,24 +54,17 @@ bool CCalculator::AddCatalogueSteelRow(const PvSteelSec* section, double length,
 void CCalculator::AppendCatalogueRow(const PvSteelSec& section, double length, int steelCode,
                                      const CString& matName) {
     // A size whose type the catalogue lacks is written as kind -1 ("错误型钢").
-    const int kind = SectionKindOf(section);
-
-    CString sizeName;
-    section.GetSizeName(sizeName);
+    const auto size = KeptSizeOf(section);
     CString lengthText = FormatOneDecimal(length);
-    double weightPerMetre = 0, areaPerMetre = 0;
-    if (!section.GetWeightPerMeter(weightPerMetre)) {
-        weightPerMetre = 0;
-        LogProblem("型钢" + sizeName + "没有每米重量，重量按0计");
+    if (!size->weightFound) LogProblem("型钢" + size->sizeName + "没有每米重量，重量按0计");
+    if (!size->areaFound) LogProblem("型钢" + size->sizeName + "没有每米表面积，表面积按0计");
+    const double unitWeight = size->weightPerMetre * length * 0.001, unitArea = size->areaPerMetre * length * 0.001;
+    CString weightFormula = size->weightText, areaFormula = size->areaText;
+    for (CString* formula : {&weightFormula, &areaFormula}) {
+        *formula += '*';
+        *formula += lengthText;
+        *formula += "/1e3";
     }
-    if (!section.GetAreaPerMeter(areaPerMetre)) {
-        areaPerMetre = 0;
-        LogProblem("型钢" + sizeName + "没有每米表面积，表面积按0计");
-    }
-    const double unitWeight = weightPerMetre * length * 0.001, unitArea = areaPerMetre * length * 0.001;
-    const CString overLength = "*" + lengthText + "/1e3";
-    CString weightFormula = pv::mfc::FixedText(weightPerMetre, 3) + overLength;
-    CString areaFormula = pv::mfc::FixedText(areaPerMetre, 3) + overLength;
-    m_result.AddSteelRow(matName, kind, std::move(sizeName), steelCode, length, std::move(lengthText), unitWeight,
+    m_result.AddSteelRow(matName, size->kind, size->sizeName, steelCode, length, std::move(lengthText), unitWeight,
                          std::move(weightFormula), unitArea, std::move(areaFormula), 1, unitWeight, unitArea, "");
 }

@@ -9,7 +9,23 @@
 #include "acdb/object_id.h"
 #include "mfc/cstring.h"
 
+class PvSteelSec;
+
 namespace quantityrun {
+
+// What a catalogue row reads of its size: the same for every member of the size.
+struct CatalogueSize {
+    int kind = 0;
+    bool hotFormed = true;
+    CString sizeName;
+    bool weightFound = false, areaFound = false;
+    double weightPerMetre = 0, areaPerMetre = 0;
+    // The values per metre as the rows' formulas begin.
+    CString weightText, areaText;
+};
+
+// The facts of the size, worked out afresh (outside a run, or the first time in one).
+CatalogueSize CatalogueSizeOf(const PvSteelSec& section);
 
 struct RunFacts {
     // By the node's id (its stub's address, which stays while the drawing is open): its
@@ -24,6 +40,9 @@ struct RunFacts {
     std::unordered_map<std::string, CString> displayNames;
     // By the attribute index path: the kind's name path.
     std::unordered_map<std::string, CString> kindPaths;
+    // By the size's address in the catalogue, which neither drops nor changes a size
+    // while a run lasts: what its catalogue rows read of it.
+    std::unordered_map<const PvSteelSec*, std::shared_ptr<const CatalogueSize>> catalogueSizes;
 };
 
 // The facts of the run going on on this thread; null outside a run.

@@ -9,6 +9,7 @@
 #include "PvProfiles/SteelSecType.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/Calculator.h"
+#include "QuantityRun/RunFacts.h"
 #include "quantity_project_fixture.h"
 #include "win32/codepage.h"
 
@@ -129,6 +130,51 @@ TEST_F(CatalogueRowTest, ASizeWithoutWeightOrAreaPerMetreIsLoggedInACalculation)
     const std::string log = pv::codepage::GbkToUtf8(pv::test::ReadFile(CCalLog().Path().GetString()));
     EXPECT_NE(log.find(",型钢HN600*200没有每米重量，重量按0计\r\n"), std::string::npos) << log;
     EXPECT_NE(log.find(",型钢HN600*200没有每米表面积，表面积按0计\r\n"), std::string::npos) << log;
+}
+
+// A run reads a size's facts once for all its members; every change to the size shows in
+// the next run (a run itself changes no size).
+TEST_F(CatalogueRowTest, ASizesFactsAreKeptWhileARunLastsOnly) {
+    SetBillOption("CAL_Option4", "是");
+    const struct {
+        const char* change;
+        void (*apply)(PvSteelSec&);
+        const char* sizeText;
+        const char* weightFormula;
+        const char* areaFormula;
+    } cases[] = {
+        {"weight", [](PvSteelSec& s) { s.SetParamValue("g", 80); }, "HN500*200", "80.000*6000/1e3", "0.600*6000/1e3"},
+        {"area", [](PvSteelSec& s) { s.SetParamValue("s", 0.7); }, "HN500*200", "78.500*6000/1e3", "0.700*6000/1e3"},
+        {"name", [](PvSteelSec& s) { s.SetSizeName("HN500*201"); }, "HN500*201", "78.500*6000/1e3", "0.600*6000/1e3"},
+        {"weight gone", [](PvSteelSec& s) { s.RemoveParamValue("g"); }, "HN500*200", "0.000*6000/1e3",
+         "0.600*6000/1e3"},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const CString typeName = CString("热轧H型钢（窄翼缘）丙") + CString(std::to_string(made++).c_str());
+        auto* size = const_cast<PvSteelSec*>(
+            AddSize(kSecRolledHNarrow, typeName.GetString(), "HN500*200", {{"g", 78.5}, {"s", 0.6}}));
+        const auto row = [this, size] {
+            const auto calculator = Run(size, 6000);
+            EXPECT_EQ(calculator->Result().SteelRows().size(), 1u);
+            return *calculator->Result().SteelRows()[0];
+        };
+        {
+            const RunFactsKept run;
+            EXPECT_EQ(row().weightFormula, "78.500*6000/1e3");
+            c.apply(*size);
+            const CCalRowSteel kept = row();
+            EXPECT_EQ(kept.sizeText, "HN500*200");
+            EXPECT_EQ(kept.weightFormula, "78.500*6000/1e3");
+            EXPECT_EQ(kept.areaFormula, "0.600*6000/1e3");
+        }
+        const RunFactsKept next;
+        const CCalRowSteel changed = row();
+        EXPECT_EQ(changed.sizeText, c.sizeText);
+        EXPECT_EQ(changed.weightFormula, c.weightFormula);
+        EXPECT_EQ(changed.areaFormula, c.areaFormula);
+    }
 }
 
 }  // namespace
