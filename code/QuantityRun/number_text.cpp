@@ -1,8 +1,8 @@
+// The texts a calculation writes numbers and handles in.
 #include "QuantityRun/NumberText.h"
 
 #include <cmath>
 #include <cstdint>
-#include <string>
 
 #include "acdb/handle.h"
 
@@ -29,11 +29,23 @@ CString FormatOneDecimal(double& value) {
     if (tenths - static_cast<double>(n) >= 0.5) ++n;
     value = static_cast<double>(n) / 10;
 
-    const std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
-    std::string text = n < 0 ? "-" : "";
-    text += std::to_string(magnitude / 10);
-    if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
-    return CString(text.c_str());
+    // Written from the last digit back into a buffer of its own: every row of a run gives
+    // a length or two, and the text is then made in one piece.
+    std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
+    char buffer[24];
+    char* at = buffer + sizeof buffer;
+    *--at = '\0';
+    if (magnitude % 10 != 0) {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        *--at = '.';
+    }
+    magnitude /= 10;
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0) *--at = '-';
+    return CString(at);
 }
 
 bool RoundsClearOfTenthStep(double value) {
