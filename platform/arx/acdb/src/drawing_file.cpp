@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "acdb/layer_table.h"
 #include "acdb/linetype_table.h"
 #include "acdb/memory_filer.h"
+#include "acdb/read_checks.h"
 #include "acdb/symbol_table.h"
 #include "acdb/ucs_table.h"
 #include "acdb/viewport_table.h"
@@ -280,7 +282,24 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     }
 
     const Adesk::UInt32 format = in.drawingFormatVersion();
-    auto readBody = [db, &impl, format](Pending& p) {
+    // Checks that cost less for many objects side by side than for each alone (the sums of
+    // bodies' bytes) wait for the end of the objects; a failure names the first object
+    // that failed in reading order, as if each had been checked at once (a check gathered
+    // earlier in the same object's read came before what failed at once).
+    AcDbReadChecks checks;
+    std::vector<const Pending*> readOrder;
+    readOrder.reserve(objects.size());
+    auto refuse = [&readOrder, &checks](std::size_t number, Acad::ErrorStatus es) {
+        if (const std::optional<std::size_t> failed = checks.run(); failed && *failed <= number) {
+            number = *failed;
+            es = Acad::eDwgObjectImproperlyRead;
+        }
+        const AcDbStub& stub = *readOrder[number]->stub;
+        acutPrintf("\nObject %s (%s) of the drawing file could not be read: %s.\n", stub.handle.asciiText().c_str(),
+                   stub.object->isA()->name(), acadErrorStatusText(es));
+        return es;
+    };
+    auto readBody = [db, &impl, format, &checks, &readOrder](Pending& p) {
         AcDbObject* object = p.stub->object.get();
         AcDbObjectAccess::setOwner(object, AcDbObjectId(impl.stubOf(p.owner)));
         // Bytes of the current format that read are bytes a save need not check again;
@@ -289,23 +308,24 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
         AcDbMemoryFiler filer(AcDb::kFileFiler, db);
         filer.setDrawingFormatVersion(format);
         filer.setBuffer(std::move(p.body));
+        checks.setReading(readOrder.size());
+        readOrder.push_back(&p);
+        filer.setReadChecks(&checks);
         AcDbObjectAccess::forceWriteOpen(object);
         const Acad::ErrorStatus es = object->dwgIn(&filer);
         AcDbObjectAccess::forceClose(object);
         if (es == Acad::eOk) p.stub->checkedRecord = digest;
-        if (es != Acad::eOk) {
-            acutPrintf("\nObject %s (%s) of the drawing file could not be read: %s.\n",
-                       p.stub->handle.asciiText().c_str(), object->isA()->name(), acadErrorStatusText(es));
-        }
         return es;
     };
     for (bool tables : {true, false}) {
         for (Pending& p : objects) {
             if (isTablePart(p.stub->object.get()) != tables) continue;
             const Acad::ErrorStatus es = readBody(p);
-            if (es != Acad::eOk) return es;
+            if (es != Acad::eOk) return refuse(readOrder.size() - 1, es);
         }
     }
+    if (const std::optional<std::size_t> failed = checks.run())
+        return refuse(*failed, Acad::eDwgObjectImproperlyRead);
     impl.nextHandle = std::max(impl.nextHandle, nextHandle);
     return Acad::eOk;
 }

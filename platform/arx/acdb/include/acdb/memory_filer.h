@@ -14,6 +14,7 @@
 #include "acdb/dwg_filer.h"
 
 class AcDbFilingAhead;
+class AcDbReadChecks;
 
 class AcDbMemoryFiler : public AcDbDwgFiler {
 public:
@@ -51,6 +52,10 @@ public:
     // acdb/filing_ahead.h); null otherwise.
     void setFilingAhead(AcDbFilingAhead* ahead) { ahead_ = ahead; }
     AcDbFilingAhead* filingAhead() const { return ahead_; }
+    // The checks a drawing file's read leaves to the end of its objects, when an object is
+    // read through this filer in such a read (see acdb/read_checks.h); null otherwise.
+    void setReadChecks(AcDbReadChecks* checks) { checks_ = checks; }
+    AcDbReadChecks* readChecks() const { return checks_; }
 
     // The stored values as text, one per value, in stream order.
     std::vector<std::string> recordedSequence() const;
@@ -124,4 +129,5 @@ private:
     Acad::ErrorStatus status_ = Acad::eOk;
     bool writtenHere_ = false;
     AcDbFilingAhead* ahead_ = nullptr;
+    AcDbReadChecks* checks_ = nullptr;
 };
