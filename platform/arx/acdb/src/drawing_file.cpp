@@ -234,10 +234,13 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     const int rootCount = in.drawingFormatVersion() >= 2 ? 10 : 7;
     for (int i = 0; i < rootCount; ++i) in.readAcDbHandle(&roots[i]);
 
+    // Each object's bytes are copied out of the file's when the object is read, into a
+    // buffer dropped once it is: copied all ahead they took as much new memory again as the
+    // file (a hundred megabytes for a drawing of many bodies), each page of it new.
     struct Pending {
         AcDbStub* stub;
         AcDbHandle owner;
-        std::string body;
+        std::string_view body;
     };
     std::vector<Pending> objects;
     Adesk::Int32 objectCount = 0;
@@ -256,8 +259,8 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
             in.setFilerStatus(Acad::eDwgObjectImproperlyRead);
             break;
         }
-        std::string body(size, '\0');
-        if (in.readBytes(body.data(), size) != Acad::eOk) break;
+        std::string_view body;
+        if (in.readBytesInPlace(&body, size) != Acad::eOk) break;
         AcRxObject* created = classes[static_cast<std::size_t>(index)]->create();
         AcDbObject* object = AcDbObject::cast(created);
         if (object == nullptr) {
@@ -266,7 +269,7 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
             break;
         }
         impl.enter(object, AcDbObjectId(), handle);
-        objects.push_back(Pending{AcDbObjectAccess::stub(object), owner, std::move(body)});
+        objects.push_back(Pending{AcDbObjectAccess::stub(object), owner, body});
     }
     if (in.filerStatus() != Acad::eOk) return in.filerStatus();
 
@@ -307,7 +310,7 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
         const Adesk::UInt64 digest = format == kDrawingFileVersion ? recordDigest(p.body) : 0;
         AcDbMemoryFiler filer(AcDb::kFileFiler, db);
         filer.setDrawingFormatVersion(format);
-        filer.setBuffer(std::move(p.body));
+        filer.setBuffer(std::string(p.body));
         checks.setReading(readOrder.size());
         readOrder.push_back(&p);
         filer.setReadChecks(&checks);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "acdb/dwg_filer.h"
@@ -78,6 +79,9 @@ public:
     Acad::ErrorStatus readString(ACHAR** text) override;
     Acad::ErrorStatus writeString(const ACHAR* text) override;
     Acad::ErrorStatus readBytes(void* buffer, Adesk::UIntPtr count) override;
+    // The bytes readBytes would copy, where they stand in the buffer (valid while it is
+    // neither replaced nor written to): a caller that copies them later, when it needs them.
+    Acad::ErrorStatus readBytesInPlace(std::string_view* bytes, Adesk::UIntPtr count);
     Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UIntPtr count) override;
     // What writeBytes puts ahead of the bytes, for a caller that adds the bytes to the
     // stream itself (a save writes an object's bytes to the file where they stand).
