@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "acdb/layer_table.h"
 #include "acdb/linetype_table.h"
 #include "acdb/memory_filer.h"
+#include "acdb/read_checks.h"
 #include "acdb/symbol_table.h"
 #include "acdb/ucs_table.h"
 #include "acdb/viewport_table.h"
@@ -232,10 +234,13 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     const int rootCount = in.drawingFormatVersion() >= 2 ? 10 : 7;
     for (int i = 0; i < rootCount; ++i) in.readAcDbHandle(&roots[i]);
 
+    // Each object's bytes are copied out of the file's when the object is read, into a
+    // buffer dropped once it is: copied all ahead they took as much new memory again as the
+    // file (a hundred megabytes for a drawing of many bodies), each page of it new.
     struct Pending {
         AcDbStub* stub;
         AcDbHandle owner;
-        std::string body;
+        std::string_view body;
     };
     std::vector<Pending> objects;
     Adesk::Int32 objectCount = 0;
@@ -254,8 +259,8 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
             in.setFilerStatus(Acad::eDwgObjectImproperlyRead);
             break;
         }
-        std::string body(size, '\0');
-        if (in.readBytes(body.data(), size) != Acad::eOk) break;
+        std::string_view body;
+        if (in.readBytesInPlace(&body, size) != Acad::eOk) break;
         AcRxObject* created = classes[static_cast<std::size_t>(index)]->create();
         AcDbObject* object = AcDbObject::cast(created);
         if (object == nullptr) {
@@ -264,7 +269,7 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
             break;
         }
         impl.enter(object, AcDbObjectId(), handle);
-        objects.push_back(Pending{AcDbObjectAccess::stub(object), owner, std::move(body)});
+        objects.push_back(Pending{AcDbObjectAccess::stub(object), owner, body});
     }
     if (in.filerStatus() != Acad::eOk) return in.filerStatus();
 
@@ -280,7 +285,24 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     }
 
     const Adesk::UInt32 format = in.drawingFormatVersion();
-    auto readBody = [db, &impl, format](Pending& p) {
+    // Checks that cost less for many objects side by side than for each alone (the sums of
+    // bodies' bytes) wait for the end of the objects; a failure names the first object
+    // that failed in reading order, as if each had been checked at once (a check gathered
+    // earlier in the same object's read came before what failed at once).
+    AcDbReadChecks checks;
+    std::vector<const Pending*> readOrder;
+    readOrder.reserve(objects.size());
+    auto refuse = [&readOrder, &checks](std::size_t number, Acad::ErrorStatus es) {
+        if (const std::optional<std::size_t> failed = checks.run(); failed && *failed <= number) {
+            number = *failed;
+            es = Acad::eDwgObjectImproperlyRead;
+        }
+        const AcDbStub& stub = *readOrder[number]->stub;
+        acutPrintf("\nObject %s (%s) of the drawing file could not be read: %s.\n", stub.handle.asciiText().c_str(),
+                   stub.object->isA()->name(), acadErrorStatusText(es));
+        return es;
+    };
+    auto readBody = [db, &impl, format, &checks, &readOrder](Pending& p) {
         AcDbObject* object = p.stub->object.get();
         AcDbObjectAccess::setOwner(object, AcDbObjectId(impl.stubOf(p.owner)));
         // Bytes of the current format that read are bytes a save need not check again;
@@ -288,24 +310,25 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
         const Adesk::UInt64 digest = format == kDrawingFileVersion ? recordDigest(p.body) : 0;
         AcDbMemoryFiler filer(AcDb::kFileFiler, db);
         filer.setDrawingFormatVersion(format);
-        filer.setBuffer(std::move(p.body));
+        filer.setBuffer(std::string(p.body));
+        checks.setReading(readOrder.size());
+        readOrder.push_back(&p);
+        filer.setReadChecks(&checks);
         AcDbObjectAccess::forceWriteOpen(object);
         const Acad::ErrorStatus es = object->dwgIn(&filer);
         AcDbObjectAccess::forceClose(object);
         if (es == Acad::eOk) p.stub->checkedRecord = digest;
-        if (es != Acad::eOk) {
-            acutPrintf("\nObject %s (%s) of the drawing file could not be read: %s.\n",
-                       p.stub->handle.asciiText().c_str(), object->isA()->name(), acadErrorStatusText(es));
-        }
         return es;
     };
     for (bool tables : {true, false}) {
         for (Pending& p : objects) {
             if (isTablePart(p.stub->object.get()) != tables) continue;
             const Acad::ErrorStatus es = readBody(p);
-            if (es != Acad::eOk) return es;
+            if (es != Acad::eOk) return refuse(readOrder.size() - 1, es);
         }
     }
+    if (const std::optional<std::size_t> failed = checks.run())
+        return refuse(*failed, Acad::eDwgObjectImproperlyRead);
     impl.nextHandle = std::max(impl.nextHandle, nextHandle);
     return Acad::eOk;
 }

@@ -159,13 +159,19 @@ Acad::ErrorStatus AcDbMemoryFiler::writeBytes(const void* data, Adesk::UIntPtr c
 }
 
 Acad::ErrorStatus AcDbMemoryFiler::readBytes(void* data, Adesk::UIntPtr count) {
+    std::string_view stored;
+    if (readBytesInPlace(&stored, count) == Acad::eOk && data != nullptr) std::memcpy(data, stored.data(), count);
+    return status_;
+}
+
+Acad::ErrorStatus AcDbMemoryFiler::readBytesInPlace(std::string_view* bytes, Adesk::UIntPtr count) {
     Adesk::UInt64 stored = 0;
     if (!take(ItemType::kBytes, &stored, sizeof stored)) return status_;
     if (stored != count || buffer_.size() - position_ < count) {
         status_ = Acad::eFilerError;
         return status_;
     }
-    if (data != nullptr) std::memcpy(data, buffer_.data() + position_, count);
+    *bytes = std::string_view(buffer_.data() + position_, count);
     position_ += count;
     return status_;
 }

@@ -115,9 +115,12 @@ Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS
 // they were).
 Acad::ErrorStatus shapeBytes(const TopoDS_Shape& shape, std::string& bytes);
 Acad::ErrorStatus shapeFromBytes(const std::string& bytes, TopAbs_ShapeEnum kind, TopoDS_Shape& shape);
-// The checksum filed beside the bytes is bytes_sum.h's.
+// The checksum filed beside the bytes is bytes_sum.h's. With sumLeftToRead, for a read
+// that checks sums at its end (pending_sums.h), the bytes are read without their sum
+// checked, which the caller leaves to the read once they stand where they stay.
 Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& bytes, Adesk::UInt64 sum);
-Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Adesk::UInt64& sum);
+Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Adesk::UInt64& sum,
+                                   bool sumLeftToRead = false);
 
 // The straight and circular edges of a line, arc, circle or polyline, in world
 // coordinates and in the curve's order; closed is set when they form a loop.

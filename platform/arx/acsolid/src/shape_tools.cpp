@@ -321,7 +321,7 @@ Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& byte
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Adesk::UInt64& sum) {
+Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Adesk::UInt64& sum, bool sumLeftToRead) {
     Adesk::UInt32 size = 0;
     if (filer->readUInt32(&size) != Acad::eOk)
         return filer->filerStatus();
@@ -340,9 +340,10 @@ Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Ades
             return filer->filerStatus();
         // Bytes written in this process a moment ago were summed where they were made. The
         // kernel's reader trusts its input and can crash on damaged bytes, so bytes that
-        // do not match their sum never reach it.
+        // do not match their sum never reach it: a drawing file's read that checks them
+        // at its end hands nothing to the kernel until then.
         const auto* memory = AcDbMemoryFiler::cast(filer);
-        const bool summed = memory != nullptr && memory->writtenHere();
+        const bool summed = sumLeftToRead || (memory != nullptr && memory->writtenHere());
         if ((!summed && filedSum != shapeBytesSum(read)) || read.compare(0, kBrepHeader.size(), kBrepHeader) != 0)
             return Acad::eDwgObjectImproperlyRead;
     }

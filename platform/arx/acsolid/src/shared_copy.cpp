@@ -3,6 +3,7 @@
 #include "acsolid/solid3d.h"
 
 #include "acrx/rx_class.h"
+#include "pending_sums.h"
 #include "shape.h"
 
 namespace {
@@ -33,6 +34,8 @@ AcDb3dSolid* AcDb3dSolid::sharedCopy() const {
         copy->filed_ = filed_;
         copy->filedSum_ = filedSum_;
         copy->unread_ = unread_;
+        // Bytes whose sum a running read has still to check are checked when first read.
+        copy->sumPending_ = sumPending_;
     }
     return copy;
 }
@@ -41,10 +44,12 @@ void AcDb3dSolid::shareShapeOf(const AcDb3dSolid& source) {
     source.assertReadEnabled();
     assertWriteEnabled();
     shapeChange_ = acdbNextFiledChangeMark();
+    acsolid_detail::dropPendingSum(sumPending_);
     shape_->value = source.shape_->value;
     filed_ = source.filed_;
     filedSum_ = source.filedSum_;
     unread_ = source.unread_;
+    sumPending_ = source.sumPending_;
 }
 
 AcDbRegion* AcDbRegion::sharedCopy() const {

@@ -32,6 +32,7 @@
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
+#include "pending_sums.h"
 #include "polygon_prism.h"
 #include "shape.h"
 
@@ -188,7 +189,7 @@ Acad::ErrorStatus sweepAlongPolyline(const AcDbRegion& region, const AcDbPolylin
 
 AcDb3dSolid::AcDb3dSolid() : shape_(std::make_unique<Shape>()) {}
 
-AcDb3dSolid::~AcDb3dSolid() = default;
+AcDb3dSolid::~AcDb3dSolid() { dropPendingSum(sumPending_); }
 
 Acad::ErrorStatus AcDb3dSolid::adopt(Acad::ErrorStatus status, const Shape& made) {
     if (status != Acad::eOk)

@@ -16,6 +16,8 @@
 #include "acrx/rx_class.h"
 #include "boundary_section.h"
 #include "bytes_ahead.h"
+#include "bytes_sum.h"
+#include "pending_sums.h"
 #include "shape.h"
 
 using namespace acsolid_detail;
@@ -285,14 +287,18 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler* filer) {
         return status;
     std::string bytes;
     Adesk::UInt64 sum = 0;
-    if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes, sum); status != Acad::eOk)
+    const bool sumLeftToRead = readLeavesSums(filer);
+    if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes, sum, sumLeftToRead); status != Acad::eOk)
         return status;
     assertWriteEnabled();
+    dropPendingSum(sumPending_);
     shapeChange_ = acdbNextFiledChangeMark();
     shape_->value.Nullify();
     filed_ = std::move(bytes);
     filedSum_ = sum;
     unread_ = !filed_.empty();
+    if (sumLeftToRead && unread_)
+        leaveSumToRead(filer, filed_, filedSum_, sumPending_);
     return Acad::eOk;
 }
 
@@ -303,11 +309,13 @@ const Shape& AcDb3dSolid::shape() const {
 
 // Bytes that passed their sum and header when the file was read but that the kernel
 // cannot read as a solid leave the solid empty, with a message; they stay as they
-// came, so saving the drawing loses nothing of them.
+// came, so saving the drawing loses nothing of them. Bytes needed while the read that
+// leaves their sum to its end still runs are summed first (that read then fails too).
 const TopoDS_Shape& AcDb3dSolid::body() const {
     if (unread_) {
         unread_ = false;
-        if (shapeFromBytes(filed_, TopAbs_SOLID, shape_->value) != Acad::eOk) {
+        const bool damaged = sumPending_ && shapeBytesSum(filed_) != filedSum_;
+        if (damaged || shapeFromBytes(filed_, TopAbs_SOLID, shape_->value) != Acad::eOk) {
             shape_->value.Nullify();
             AcDbHandle handle;
             getAcDbHandle(handle);
@@ -318,6 +326,7 @@ const TopoDS_Shape& AcDb3dSolid::body() const {
 }
 
 void AcDb3dSolid::setBody(const TopoDS_Shape& shape) {
+    dropPendingSum(sumPending_);
     shapeChange_ = acdbNextFiledChangeMark();
     shape_->value = shape;
     filed_.clear();

@@ -9,11 +9,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "acdb/dwg_filer.h"
 
 class AcDbFilingAhead;
+class AcDbReadChecks;
 
 class AcDbMemoryFiler : public AcDbDwgFiler {
 public:
@@ -51,6 +53,10 @@ public:
     // acdb/filing_ahead.h); null otherwise.
     void setFilingAhead(AcDbFilingAhead* ahead) { ahead_ = ahead; }
     AcDbFilingAhead* filingAhead() const { return ahead_; }
+    // The checks a drawing file's read leaves to the end of its objects, when an object is
+    // read through this filer in such a read (see acdb/read_checks.h); null otherwise.
+    void setReadChecks(AcDbReadChecks* checks) { checks_ = checks; }
+    AcDbReadChecks* readChecks() const { return checks_; }
 
     // The stored values as text, one per value, in stream order.
     std::vector<std::string> recordedSequence() const;
@@ -73,6 +79,9 @@ public:
     Acad::ErrorStatus readString(ACHAR** text) override;
     Acad::ErrorStatus writeString(const ACHAR* text) override;
     Acad::ErrorStatus readBytes(void* buffer, Adesk::UIntPtr count) override;
+    // The bytes readBytes would copy, where they stand in the buffer (valid while it is
+    // neither replaced nor written to): a caller that copies them later, when it needs them.
+    Acad::ErrorStatus readBytesInPlace(std::string_view* bytes, Adesk::UIntPtr count);
     Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UIntPtr count) override;
     // What writeBytes puts ahead of the bytes, for a caller that adds the bytes to the
     // stream itself (a save writes an object's bytes to the file where they stand).
@@ -124,4 +133,5 @@ private:
     Acad::ErrorStatus status_ = Acad::eOk;
     bool writtenHere_ = false;
     AcDbFilingAhead* ahead_ = nullptr;
+    AcDbReadChecks* checks_ = nullptr;
 };

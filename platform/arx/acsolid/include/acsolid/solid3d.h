@@ -119,5 +119,8 @@ private:
     // Their checksum, worked out once.
     mutable Adesk::UInt64 filedSum_ = 0;
     mutable bool unread_ = false;
+    // Their sum is left to the end of the drawing file's read that read them, which has
+    // not yet checked it (see the library's pending_sums.h).
+    bool sumPending_ = false;
     Adesk::UInt64 shapeChange_ = acdbNextFiledChangeMark();
 };
