@@ -122,17 +122,15 @@ public:
     bool AddCalcRowsFromTexts(CStringArray* texts, int tag) override;
 
     // ---- A calculated instance filed without a component made for it (pic_filing.cpp) ----
-    // The rows a component made from a calculator's texts holds, in its order.
-    static std::vector<std::unique_ptr<CPvStlbarBase>> RowsFromTexts(const CStringArray* steel,
-                                                                     const CStringArray* bolts,
-                                                                     const CStringArray* items);
     // MergeKey of a component named name with keyTexts (null: none).
     static std::size_t MergeKeyOf(const CString& name, const CStringArray* keyTexts);
-    // What IsSameData answers for a sibling named name with keyTexts and rows alone;
-    // undecided when this holds parts as many as its children (IsSameData lines them up).
+    // What IsSameData answers for a sibling named name with keyTexts and the rows a
+    // component makes from the calculator's texts (steel, bolts, items; null: none),
+    // each compared with this one's in the texts as they stand; undecided when this
+    // holds parts as many as its children (IsSameData lines them up).
     enum class Likeness { kSame, kOther, kUndecided };
-    Likeness LikeRows(const CString& name, const CStringArray* keyTexts,
-                      const std::vector<std::unique_ptr<CPvStlbarBase>>& rows) const;
+    Likeness LikeTexts(const CString& name, const CStringArray* keyTexts, const CStringArray* steel,
+                       const CStringArray* bolts, const CStringArray* items) const;
     // Takes one more instance over, as merging a sibling made for it would.
     void AbsorbInstance(const CString& attPath, const CString& handle, const CString& position);
 
