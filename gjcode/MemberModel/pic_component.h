@@ -177,8 +177,10 @@ public:
     // nothing, otherwise.
     bool ExplodeOwing(const std::function<bool(const CString&)>& held);
     // The copy an explosion owed of frozen for group, drawing its size identifiers from
-    // idsFrom on as the explosion would have.
-    static CPicCom2* OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size);
+    // idsFrom on as the explosion would have; without ownRows, the copy holds its parts
+    // only (made for them to be released).
+    static CPicCom2* OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size,
+                              bool ownRows = true);
     // A copy of the same identity, its parts' too, that no index lists: what an owed
     // copy is made from.
     CPicCom2* FrozenCopy() const;
@@ -242,15 +244,17 @@ private:
     // An explosion's copies. Each draws its identifiers as Clone(false, true) would (its
     // own, then its children's in their order) but takes the instance's data at once: no
     // GUID drawn only to be replaced, no group or listing of the instance it copies.
-    // InstanceCopy stands for group alone and takes it over; AccessoryCopy shows entry
+    // InstanceCopy stands for group alone and takes it over (without ownRows, its own
+    // rows are left out, their identifiers drawn all the same); AccessoryCopy shows entry
     // (null: the data of this accessory).
-    CPicCom2* InstanceCopy(std::unique_ptr<CSameDataPic> group) const;
+    CPicCom2* InstanceCopy(std::unique_ptr<CSameDataPic> group, bool ownRows = true) const;
     CPicCom2* AccessoryCopy(const stuDataPic* entry) const;
     // A copy without children and groups, with a new identifier and no parent.
     CPicCom2* NewIdentityCopy() const;
     // Copies the children into copy as Clone does; with group, the accessories show its
-    // entries in their order. The number of accessories copied.
-    size_t CopyChildrenInto(CPicCom2& copy, const CSameDataPic* group) const;
+    // entries in their order; without rows, a row is not copied but its identifier is
+    // drawn. The number of accessories copied.
+    size_t CopyChildrenInto(CPicCom2& copy, const CSameDataPic* group, bool rows = true) const;
     CPvStlbarBase* FindPartByHandle(const CString& handle);
     // Moves the accessories to the end of the child list, keeping their order.
     std::vector<CPicCom2*> ExtractAccessories();

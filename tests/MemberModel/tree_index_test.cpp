@@ -286,6 +286,8 @@ struct OwedRunCase {
     // Parts moved back under their members by the first object's calculation, before
     // the walk reaches those members (a member's calculation files each node it carries).
     std::vector<int> movedAhead = {};
+    // Members with a bolt row and a calculation item besides their steel row.
+    bool severalRows = false;
 };
 
 constexpr int kOwedMembers = 18;
@@ -305,6 +307,7 @@ const OwedRunCase kOwedRuns[] = {
     {"parts moved back ahead, members locked or not reached", {11}, 15, {}, {2, 11, 16}, {}, -1, -1, false, false,
      {2, 11, 16}},
     {"parts moved back ahead in a tree read back", {}, -1, {7}, {5, 10}, {}, -1, -1, true, false, {5, 10, 7}},
+    {"parts on merged members of several rows", {}, -1, {}, {2, 11, 13}, {}, -1, -1, false, false, {}, true},
 };
 
 std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std::string (*treeBytes)(),
@@ -315,9 +318,13 @@ std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std:
     const auto has = [](const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
     const auto member = [&](int i, bool later) {
         const double weight = 150.0 + (i % 4 == 0 ? 10 : 0) + (later && i == 8 ? 1 : 0);
-        CStringArray steel;
+        CStringArray steel, bolts, items;
         AddSteelTexts(steel, 24, "HN300*150", 6000, weight, 1);
-        return CreateBeam(members[i].c_str(), &steel, nullptr, nullptr, "", i % 3 == 2 ? "GL-2" : "GL-1");
+        if (test.severalRows) {
+            AddBoltTexts(bolts, 20, 4, "8.8S");
+            AddCalcTexts(items, "paint", 12.5, "outer");
+        }
+        return CreateBeam(members[i].c_str(), &steel, &bolts, &items, "", i % 3 == 2 ? "GL-2" : "GL-1");
     };
     std::vector<long> ids(kOwedMembers);
     for (int i = 0; i < kOwedMembers; ++i) ids[i] = member(i, false);
