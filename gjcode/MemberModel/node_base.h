@@ -232,8 +232,8 @@ public:
     bool Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen, std::vector<std::unique_ptr<CSameDataPic>>& groups,
              long idsFrom, long size);
     // The copy of slot is no longer owed: its object is recalculated before anything saw
-    // it. A copy that holds parts is made (out of the tree, with its identifiers) for
-    // them to be released; any other is not.
+    // it. A copy that holds parts is made (out of the tree, with its identifiers, without
+    // its own rows) for them to be released; any other is not.
     std::unique_ptr<CPicCom2> TakeOwed(std::size_t slot);
     // Whether moving the part of handle under the copy of slot, which shows mainHandle,
     // would leave the copy's children where they stand (the part is its last child); if

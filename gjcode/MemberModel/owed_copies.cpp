@@ -193,7 +193,10 @@ std::unique_ptr<CPicCom2> CComposite::TakeOwed(std::size_t slot) {
     ForgetGroup(*taken.group, this, slot);
     const CPicCom2& frozen = *owed_->sources[taken.source];
     if (frozen.ContainsKind(8)) {
-        made.reset(CPicCom2::OwedCopy(frozen, std::move(taken.group), taken.idsFrom, owed_->sizes[taken.source]));
+        // Made for its parts to be released and freed then: the member's own rows, which
+        // nothing reads on the way, are left out.
+        made.reset(CPicCom2::OwedCopy(frozen, std::move(taken.group), taken.idsFrom, owed_->sizes[taken.source],
+                                      false));
         if (taken.regrouped) made->RebuildGroups();
     }
     taken.dropped = true;
@@ -385,9 +388,10 @@ CPicCom2* CPicCom2::FrozenCopy() const {
     return frozen;
 }
 
-CPicCom2* CPicCom2::OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size) {
+CPicCom2* CPicCom2::OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size,
+                             bool ownRows) {
     const long before = CMyTop::SetIdCounter(idsFrom);
-    CPicCom2* copy = frozen.InstanceCopy(std::move(group));
+    CPicCom2* copy = frozen.InstanceCopy(std::move(group), ownRows);
     if (CMyTop::SetIdCounter(before) != idsFrom + size) {
         std::fprintf(stderr, "component tree: a deferred copy drew other identifiers than it was given\n");
         std::abort();

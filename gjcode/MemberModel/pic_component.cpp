@@ -491,9 +491,6 @@ CPvStlbarBase* BoltRowAt(const CStringArray& t, INT_PTR i) {
                              TextToDouble(t[i + 4]), TextToInt(t[i + 5]), t[i + 6], ExtrasAt(t, i + 7));
 }
 
-constexpr INT_PTR kSteelTexts = 15;
-constexpr INT_PTR kBoltTexts = 11;
-
 template <class Take>
 void ForEachRowOf(const CStringArray* texts, INT_PTR width, CPvStlbarBase* (*rowAt)(const CStringArray&, INT_PTR),
                   Take take) {
@@ -504,27 +501,16 @@ void ForEachRowOf(const CStringArray* texts, INT_PTR width, CPvStlbarBase* (*row
 }  // namespace
 
 void CPicCom2::AddSteelRowsFromTexts(CStringArray* texts, int tag) {
-    ForEachRowOf(texts, kSteelTexts, SteelRowAt, [this, tag](CPvStlbarBase* row) { AddRow(row, tag); });
+    ForEachRowOf(texts, CSteelMaterial::kTexts, SteelRowAt, [this, tag](CPvStlbarBase* row) { AddRow(row, tag); });
 }
 
 void CPicCom2::AddBoltRowsFromTexts(CStringArray* texts, int tag) {
-    ForEachRowOf(texts, kBoltTexts, BoltRowAt, [this, tag](CPvStlbarBase* row) { AddRow(row, tag); });
+    ForEachRowOf(texts, CBoltMaterial::kTexts, BoltRowAt, [this, tag](CPvStlbarBase* row) { AddRow(row, tag); });
 }
 
 bool CPicCom2::AddCalcRowsFromTexts(CStringArray* texts, int tag) {
     if (texts) AddCalcRowsOfGroups(*texts, tag);
     return true;
-}
-
-std::vector<std::unique_ptr<CPvStlbarBase>> CPicCom2::RowsFromTexts(const CStringArray* steel,
-                                                                    const CStringArray* bolts,
-                                                                    const CStringArray* items) {
-    std::vector<std::unique_ptr<CPvStlbarBase>> rows;
-    const auto take = [&rows](CPvStlbarBase* row) { rows.emplace_back(row); };
-    ForEachRowOf(steel, kSteelTexts, SteelRowAt, take);
-    ForEachRowOf(bolts, kBoltTexts, BoltRowAt, take);
-    ForEachRowOf(items, kCalcItemTexts, CalcItemAt, take);
-    return rows;
 }
 
 // ---- Texts handed out ----

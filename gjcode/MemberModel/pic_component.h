@@ -122,17 +122,15 @@ public:
     bool AddCalcRowsFromTexts(CStringArray* texts, int tag) override;
 
     // ---- A calculated instance filed without a component made for it (pic_filing.cpp) ----
-    // The rows a component made from a calculator's texts holds, in its order.
-    static std::vector<std::unique_ptr<CPvStlbarBase>> RowsFromTexts(const CStringArray* steel,
-                                                                     const CStringArray* bolts,
-                                                                     const CStringArray* items);
     // MergeKey of a component named name with keyTexts (null: none).
     static std::size_t MergeKeyOf(const CString& name, const CStringArray* keyTexts);
-    // What IsSameData answers for a sibling named name with keyTexts and rows alone;
-    // undecided when this holds parts as many as its children (IsSameData lines them up).
+    // What IsSameData answers for a sibling named name with keyTexts and the rows a
+    // component makes from the calculator's texts (steel, bolts, items; null: none),
+    // each compared with this one's in the texts as they stand; undecided when this
+    // holds parts as many as its children (IsSameData lines them up).
     enum class Likeness { kSame, kOther, kUndecided };
-    Likeness LikeRows(const CString& name, const CStringArray* keyTexts,
-                      const std::vector<std::unique_ptr<CPvStlbarBase>>& rows) const;
+    Likeness LikeTexts(const CString& name, const CStringArray* keyTexts, const CStringArray* steel,
+                       const CStringArray* bolts, const CStringArray* items) const;
     // Takes one more instance over, as merging a sibling made for it would.
     void AbsorbInstance(const CString& attPath, const CString& handle, const CString& position);
 
@@ -179,8 +177,10 @@ public:
     // nothing, otherwise.
     bool ExplodeOwing(const std::function<bool(const CString&)>& held);
     // The copy an explosion owed of frozen for group, drawing its size identifiers from
-    // idsFrom on as the explosion would have.
-    static CPicCom2* OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size);
+    // idsFrom on as the explosion would have; without ownRows, the copy holds its parts
+    // only (made for them to be released).
+    static CPicCom2* OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size,
+                              bool ownRows = true);
     // A copy of the same identity, its parts' too, that no index lists: what an owed
     // copy is made from.
     CPicCom2* FrozenCopy() const;
@@ -244,15 +244,17 @@ private:
     // An explosion's copies. Each draws its identifiers as Clone(false, true) would (its
     // own, then its children's in their order) but takes the instance's data at once: no
     // GUID drawn only to be replaced, no group or listing of the instance it copies.
-    // InstanceCopy stands for group alone and takes it over; AccessoryCopy shows entry
+    // InstanceCopy stands for group alone and takes it over (without ownRows, its own
+    // rows are left out, their identifiers drawn all the same); AccessoryCopy shows entry
     // (null: the data of this accessory).
-    CPicCom2* InstanceCopy(std::unique_ptr<CSameDataPic> group) const;
+    CPicCom2* InstanceCopy(std::unique_ptr<CSameDataPic> group, bool ownRows = true) const;
     CPicCom2* AccessoryCopy(const stuDataPic* entry) const;
     // A copy without children and groups, with a new identifier and no parent.
     CPicCom2* NewIdentityCopy() const;
     // Copies the children into copy as Clone does; with group, the accessories show its
-    // entries in their order. The number of accessories copied.
-    size_t CopyChildrenInto(CPicCom2& copy, const CSameDataPic* group) const;
+    // entries in their order; without rows, a row is not copied but its identifier is
+    // drawn. The number of accessories copied.
+    size_t CopyChildrenInto(CPicCom2& copy, const CSameDataPic* group, bool rows = true) const;
     CPvStlbarBase* FindPartByHandle(const CString& handle);
     // Moves the accessories to the end of the child list, keeping their order.
     std::vector<CPicCom2*> ExtractAccessories();

@@ -8,6 +8,7 @@
 #include "guid_text.h"
 #include "model_root.h"
 #include "pic_component.h"
+#include "rows.h"
 #include "tree_index.h"
 
 namespace {
@@ -284,10 +285,14 @@ CPicCom2* CPicCom2::NewIdentityCopy() const {
     return copy;
 }
 
-size_t CPicCom2::CopyChildrenInto(CPicCom2& copy, const CSameDataPic* group) const {
+size_t CPicCom2::CopyChildrenInto(CPicCom2& copy, const CSameDataPic* group, bool rows) const {
     copy.children_.reserve(children_.size());
     size_t accessories = 0;
     for (const CPvStlbarBase* child : children_) {
+        if (!rows && dynamic_cast<const CRowBase*>(child)) {
+            CMyTop::NewId();  // the clone's
+            continue;
+        }
         CPvStlbarBase* made = nullptr;
         if (group && IsAccessory(child)) {
             const stuDataPic* entry = accessories < group->entries.size() ? &group->entries[accessories] : nullptr;
@@ -313,11 +318,11 @@ CPicCom2* CPicCom2::AccessoryCopy(const stuDataPic* entry) const {
     return copy;
 }
 
-CPicCom2* CPicCom2::InstanceCopy(std::unique_ptr<CSameDataPic> group) const {
+CPicCom2* CPicCom2::InstanceCopy(std::unique_ptr<CSameDataPic> group, bool ownRows) const {
     CPicCom2* copy = NewIdentityCopy();
     copy->Show(group->self);
     copy->listed_.Note(copy->handle_);
-    const size_t accessories = CopyChildrenInto(*copy, group.get());
+    const size_t accessories = CopyChildrenInto(*copy, group.get(), ownRows);
     // The group is the one the copy's own data and its accessories' make, unless the
     // two counts of accessories differ.
     if (group->entries.size() == accessories) {

@@ -11,6 +11,7 @@
 #include "pic_component.h"
 #include "sec_size_calc.h"
 #include "slot_pool.h"
+#include "text_numbers.h"
 #include "win32/lasting_global.h"
 
 IMPLEMENT_SERIAL(CSteelMaterial, CPvStlbarBase, 1)
@@ -158,6 +159,14 @@ bool CRowBase::SameExtras(const CRowBase& other) const {
     if (extras_.GetSize() != other.extras_.GetSize()) return false;
     for (INT_PTR i = extras_.GetSize() - 1; i >= 0; --i) {
         if (extras_[i] != other.extras_[i]) return false;
+    }
+    return true;
+}
+
+bool CRowBase::SameExtrasAt(const CStringArray& t, INT_PTR at, INT_PTR count) const {
+    if (extras_.GetSize() != count) return false;
+    for (INT_PTR i = count - 1; i >= 0; --i) {
+        if (extras_[i] != t[at + i]) return false;
     }
     return true;
 }
@@ -313,6 +322,15 @@ bool CSteelMaterial::SameValues(const CPvStlbarBase& other) const {
            number_ == row->number_ && SameExtras(*row);
 }
 
+// The texts as SteelRowAt reads them: kind, size, material, length, formula, single
+// weight and area, count, totals (not compared), name, then four extras.
+bool CSteelMaterial::SameAsTexts(const CStringArray& t, INT_PTR at) const {
+    return name_ == t[at + 10] && secType_ == TextToInt(t[at]) && secSize_ == t[at + 1] &&
+           material_ == TextToInt(t[at + 2]) && Near(length_, TextToDouble(t[at + 3])) && formula_ == t[at + 4] &&
+           Near(singleWeight_, TextToDouble(t[at + 5])) && Near(singleArea_, TextToDouble(t[at + 6])) &&
+           number_ == TextToInt(t[at + 7]) && SameExtrasAt(t, at + 11, 4);
+}
+
 CString* CSteelMaterial::GetExtraValue(CString* out, int index) const {
     *out = index == 0 ? FindExtraValue("MATNAME", extras_) : index == 1 ? FindExtraValue("BAK", extras_) : CString();
     return out;
@@ -401,6 +419,14 @@ bool CBoltMaterial::SameValues(const CPvStlbarBase& other) const {
     return row && name_ == row->name_ && material_ == row->material_ && boltType_ == row->boltType_ &&
            boltGrade_ == row->boltGrade_ && Near(diameter_, row->diameter_) && Near(length_, row->length_) &&
            number_ == row->number_ && SameExtras(*row);
+}
+
+// The texts as BoltRowAt reads them: material, type, grade, diameter, length, count,
+// name, then four extras.
+bool CBoltMaterial::SameAsTexts(const CStringArray& t, INT_PTR at) const {
+    return name_ == t[at + 6] && material_ == TextToInt(t[at]) && boltType_ == TextToInt(t[at + 1]) &&
+           boltGrade_ == TextToInt(t[at + 2]) && Near(diameter_, TextToDouble(t[at + 3])) &&
+           Near(length_, TextToDouble(t[at + 4])) && number_ == TextToInt(t[at + 5]) && SameExtrasAt(t, at + 7, 4);
 }
 
 CString* CBoltMaterial::GetExtraValue(CString* out, int index) const {
@@ -498,6 +524,13 @@ bool CCalItemRes::SameValues(const CPvStlbarBase& other) const {
     const CCalItemRes* row = OtherOfClass(*this, other);
     return row && name_ == row->name_ && calcItem_ == row->calcItem_ && unit_ == row->unit_ &&
            Near(quantity_, row->quantity_) && formula_ == row->formula_ && SameExtras(*row);
+}
+
+// The texts as CalcItemAt reads them: handle, item, unit, quantity, formula, floor,
+// path, position (those three not compared), name, then two extras.
+bool CCalItemRes::SameAsTexts(const CStringArray& t, INT_PTR at) const {
+    return name_ == t[at + 8] && calcItem_ == t[at + 1] && unit_ == t[at + 2] &&
+           Near(quantity_, TextToDouble(t[at + 3])) && formula_ == t[at + 4] && SameExtrasAt(t, at + 9, 2);
 }
 
 CString* CCalItemRes::GetExtraValue(CString* out, int index) const {

@@ -50,6 +50,8 @@ protected:
     CRowBase(const CRowBase& source, bool sameIdentity);
     void SerializeTail(CArchive& ar);
     bool SameExtras(const CRowBase& other) const;
+    // Whether the extras are the count texts of t from at.
+    bool SameExtrasAt(const CStringArray& t, INT_PTR at, INT_PTR count) const;
     // Tags the row as edited in the grid and stores value when it differs.
     template <class T>
     bool ChangeField(T& field, const T& value) {
@@ -97,6 +99,11 @@ public:
     void AppendRowTexts(int kind, CStringArray* out) const override;
     bool IsSameData(const CPvStlbarBase& other) const override;
     bool SameValues(const CPvStlbarBase& other) const override;
+    // How many of a calculator's texts make one row; whether the row made from t at at
+    // would be SameValues with this one (a later run asks it of each merged sibling's
+    // rows instead of making the row only to free it).
+    static constexpr INT_PTR kTexts = 15;
+    bool SameAsTexts(const CStringArray& t, INT_PTR at) const;
     bool GridChange(int column, const CString& value) override;
     CString GetColumnText(int index) const;
 
@@ -144,6 +151,11 @@ public:
     void AppendRowTexts(int kind, CStringArray* out) const override;
     bool IsSameData(const CPvStlbarBase& other) const override;
     bool SameValues(const CPvStlbarBase& other) const override;
+    // How many of a calculator's texts make one row; whether the row made from t at at
+    // would be SameValues with this one (a later run asks it of each merged sibling's
+    // rows instead of making the row only to free it).
+    static constexpr INT_PTR kTexts = 11;
+    bool SameAsTexts(const CStringArray& t, INT_PTR at) const;
     bool GridChange(int column, const CString& value) override;
     CString GetColumnText(int index) const;
 
@@ -182,6 +194,9 @@ public:
     CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const override;
     bool IsSameData(const CPvStlbarBase& other) const override;
     bool SameValues(const CPvStlbarBase& other) const override;
+    // Whether the row made from t at at (CComBase::kCalcItemTexts of them) would be
+    // SameValues with this one.
+    bool SameAsTexts(const CStringArray& t, INT_PTR at) const;
     CString GetAttNameText() const override;
     CString GetPosition() const;
     int GetFloorNo() const;

@@ -286,6 +286,8 @@ struct OwedRunCase {
     // Parts moved back under their members by the first object's calculation, before
     // the walk reaches those members (a member's calculation files each node it carries).
     std::vector<int> movedAhead = {};
+    // Members with a bolt row and a calculation item besides their steel row.
+    bool severalRows = false;
 };
 
 constexpr int kOwedMembers = 18;
@@ -305,6 +307,7 @@ const OwedRunCase kOwedRuns[] = {
     {"parts moved back ahead, members locked or not reached", {11}, 15, {}, {2, 11, 16}, {}, -1, -1, false, false,
      {2, 11, 16}},
     {"parts moved back ahead in a tree read back", {}, -1, {7}, {5, 10}, {}, -1, -1, true, false, {5, 10, 7}},
+    {"parts on merged members of several rows", {}, -1, {}, {2, 11, 13}, {}, -1, -1, false, false, {}, true},
 };
 
 std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std::string (*treeBytes)(),
@@ -315,9 +318,13 @@ std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std:
     const auto has = [](const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
     const auto member = [&](int i, bool later) {
         const double weight = 150.0 + (i % 4 == 0 ? 10 : 0) + (later && i == 8 ? 1 : 0);
-        CStringArray steel;
+        CStringArray steel, bolts, items;
         AddSteelTexts(steel, 24, "HN300*150", 6000, weight, 1);
-        return CreateBeam(members[i].c_str(), &steel, nullptr, nullptr, "", i % 3 == 2 ? "GL-2" : "GL-1");
+        if (test.severalRows) {
+            AddBoltTexts(bolts, 20, 4, "8.8S");
+            AddCalcTexts(items, "paint", 12.5, "outer");
+        }
+        return CreateBeam(members[i].c_str(), &steel, &bolts, &items, "", i % 3 == 2 ? "GL-2" : "GL-1");
     };
     std::vector<long> ids(kOwedMembers);
     for (int i = 0; i < kOwedMembers; ++i) ids[i] = member(i, false);
@@ -398,6 +405,94 @@ TEST_F(TreeIndexTest, ResultsFiledWithoutAComponentLeaveTheTreeOfAMergedOne) {
     for (const OwedRunCase& test : kOwedRuns) {
         std::size_t owed[2];
         const std::array<std::string, 2> bytes = RunOwedCaseBothWays(test, projectDir_, &TreeBytes, &CFilingMode::SetDirect, owed);
+        EXPECT_TRUE(bytes[0] == bytes[1]) << test.what;
+    }
+}
+
+// A result is told from a merged sibling of its name by its rows' texts as the rows made
+// from them would tell it: each text a row compares (numbers within the rows' tolerance),
+// none that it does not (the steel row's totals, an item's handle, floor, path and
+// position), and a row of another class where the sibling holds one. The result filed
+// without a component and the one made and merged leave the same tree.
+struct TextChangeCase {
+    const char* what;
+    int rows;  // 0 steel, 1 bolts, 2 items: the texts changed
+    int at;    // the text changed; -1: the bolt row replaced by a second steel row
+    const char* text;
+    bool joins;
+};
+
+const TextChangeCase kTextChanges[] = {
+    {"nothing changed", 0, 8, "0", true},
+    {"steel kind", 0, 0, "25", false},
+    {"steel size", 0, 1, "HN300*151", false},
+    {"steel material", 0, 2, "2", false},
+    {"steel length within tolerance", 0, 3, "6000.0004", true},
+    {"steel length", 0, 3, "6000.1", false},
+    {"steel formula", 0, 4, "L*g*2", false},
+    {"steel weight within tolerance", 0, 5, "150.0009", true},
+    {"steel weight", 0, 5, "150.002", false},
+    {"steel area", 0, 6, "1.6", false},
+    {"steel count", 0, 7, "2", false},
+    {"steel total weight", 0, 8, "300", true},
+    {"steel total area", 0, 9, "3", true},
+    {"steel name", 0, 10, "web", false},
+    {"steel extra key", 0, 11, "MAT", false},
+    {"steel extra value", 0, 12, "Q345B", false},
+    {"steel remark", 0, 14, "other", false},
+    {"bolt material", 1, 0, "4", false},
+    {"bolt type", 1, 1, "2", false},
+    {"bolt grade", 1, 2, "8", false},
+    {"bolt diameter within tolerance", 1, 3, "20.0005", true},
+    {"bolt diameter", 1, 3, "22.0", false},
+    {"bolt length", 1, 4, "65", false},
+    {"bolt number", 1, 5, "5", false},
+    {"bolt name", 1, 6, "M", false},
+    {"bolt extra value", 1, 8, "10.9S", false},
+    {"bolt remark", 1, 10, "other", false},
+    {"item handle", 2, 0, "2B", true},
+    {"item name", 2, 1, "coat", false},
+    {"item unit", 2, 2, "m", false},
+    {"item quantity within tolerance", 2, 3, "12.5004", true},
+    {"item quantity", 2, 3, "12.6", false},
+    {"item formula", 2, 4, "2*4", false},
+    {"item floor", 2, 5, "2", true},
+    {"item path", 2, 6, "x", true},
+    {"item position", 2, 7, "A-1", true},
+    {"item remark", 2, 8, "other", false},
+    {"item extra value", 2, 10, "other", false},
+    {"a steel row where the bolt row was", 1, -1, "", false},
+};
+
+TEST_F(TreeIndexTest, ResultsToldFromAMergedSiblingByTheirRowsTexts) {
+    for (const TextChangeCase& test : kTextChanges) {
+        std::array<std::string, 2> bytes;
+        for (int direct = 0; direct < 2; ++direct) {
+            CFilingMode::SetDirect(direct == 1);
+            std::array<CStringArray, 3> rows;
+            const auto fill = [&rows] {
+                for (CStringArray& texts : rows) texts.RemoveAll();
+                AddSteelTexts(rows[0], 24, "HN300*150", 6000, 150, 1);
+                AddBoltTexts(rows[1], 20, 4, "8.8S");
+                AddCalcTexts(rows[2], "paint", 12.5, "outer");
+            };
+            fill();
+            const int first = CreateBeam("T1", &rows[0], &rows[1], &rows[2]);
+            fill();
+            EXPECT_EQ(CreateBeam("T2", &rows[0], &rows[1], &rows[2]), first) << test.what;
+            fill();
+            if (test.at < 0) {
+                rows[1].RemoveAll();
+                AddSteelTexts(rows[0], 24, "HN300*150", 6000, 150, 1);
+            } else {
+                rows[static_cast<size_t>(test.rows)][test.at] = test.text;
+            }
+            const int third = CreateBeam("T3", &rows[0], &rows[1], &rows[2]);
+            EXPECT_EQ(third == first, test.joins) << test.what;
+            bytes[static_cast<size_t>(direct)] = WithNumberedGuids(TreeBytes());
+            CFaceUser::Clear();
+            EXPECT_TRUE(CFaceUser::InitResultStru());
+        }
         EXPECT_TRUE(bytes[0] == bytes[1]) << test.what;
     }
 }
