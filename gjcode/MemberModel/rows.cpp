@@ -459,7 +459,7 @@ CCalItemRes::CCalItemRes(const CCalItemRes& source, bool sameIdentity)
       unit_(source.unit_),
       quantity_(source.quantity_),
       formula_(source.formula_),
-      floorNo_(source.GetFloorNo()),
+      floorNo_(source.FloorNoOrKept()),
       attPath_(source.GetAttNameText()),
       position_(source.GetPosition()) {}
 
@@ -499,6 +499,14 @@ CString CCalItemRes::GetPosition() const {
 }
 
 int CCalItemRes::GetFloorNo() const { return atoi(GetFloorName()); }
+
+// A copy takes the floor the item stands in; an item out of every floor (the copy an
+// owed explosion keeps of a member) hands on the number it was given, as its path and
+// position hand on theirs, so that a copy made from it later names the member's floor.
+int CCalItemRes::FloorNoOrKept() const {
+    const CString floor = GetFloorName();
+    return floor.IsEmpty() ? floorNo_ : atoi(floor);
+}
 
 CString CCalItemRes::GetColumnText(int index) const {
     switch (index) {

@@ -209,6 +209,8 @@ public:
     CString* GetExtraValue(CString* out, int index) const override;
 
 private:
+    int FloorNoOrKept() const;
+
     CString handle_;
     CString calcItem_;
     CString unit_;

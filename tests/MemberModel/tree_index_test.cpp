@@ -308,6 +308,7 @@ const OwedRunCase kOwedRuns[] = {
      {2, 11, 16}},
     {"parts moved back ahead in a tree read back", {}, -1, {7}, {5, 10}, {}, -1, -1, true, false, {5, 10, 7}},
     {"parts on merged members of several rows", {}, -1, {}, {2, 11, 13}, {}, -1, -1, false, false, {}, true},
+    {"members of several rows locked or not reached", {4, 9}, 15, {}, {2}, {}, -1, -1, false, false, {}, true},
 };
 
 std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std::string (*treeBytes)(),
