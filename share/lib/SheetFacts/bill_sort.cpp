@@ -281,7 +281,34 @@ struct RunScratch {
     std::vector<NaturalKey> blockKeys;
     std::vector<std::uint32_t> blockOrder;
     std::vector<std::uint32_t> sorted;
+    std::vector<std::uint64_t> heads;
 };
+
+// From this many blocks on, blocks that all have keys are ordered by the keys' bytes
+// (OrderByKeys) rather than by comparing them: the runs of a material detail's place
+// hold hundreds of members, each a block, whose handle lists a comparison sort walked
+// about ten times each; fewer blocks sort faster than the passes over the bytes run.
+constexpr std::size_t kBlocksOrderedByBytes = 64;
+
+// The blocks in ascending order of their keys, equal keys in block order: by the keys'
+// first eight bytes, a byte at a time (SortPacked; the keys of handle lists seldom run
+// longer), then each run of blocks those bytes leave tied by their whole keys. The
+// order a stable sort by CompareKeys gives.
+void OrderByKeys(const std::vector<NaturalKey>& keys, std::vector<std::uint32_t>& order,
+                 std::vector<std::uint64_t>& heads) {
+    heads.resize(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) heads[i] = KeyWord(keys[i], 0);
+    const std::vector<std::size_t> byHeads = SortPacked(heads);
+    order.resize(byHeads.size());
+    for (std::size_t i = 0; i < byHeads.size(); ++i) order[i] = static_cast<std::uint32_t>(byHeads[i]);
+    for (auto run = order.begin(); run != order.end();) {
+        const std::uint64_t head = heads[*run];
+        const auto end = std::find_if(run + 1, order.end(), [&](std::uint32_t block) { return heads[block] != head; });
+        if (end - run > 1)
+            std::stable_sort(run, end, [&](std::uint32_t x, std::uint32_t y) { return CompareKeys(keys[x], keys[y]) < 0; });
+        run = end;
+    }
+}
 
 // Sorts the records 0 to count - 1 of a tied run by their first compared text
 // (firstText(i), an address) and then by their later keys (compareLater(i, j)), into
@@ -299,6 +326,7 @@ void SortByBlocks(std::size_t count, FirstText firstText, CompareLater compareLa
     std::vector<NaturalKey>& keys = scratch.blockKeys;
     blocks.clear();
     keys.clear();
+    bool allKeyed = true;
     for (std::uint32_t i = 0; i < count; ++i) {
         const CString* text = firstText(i);
         if (!blocks.empty() && firstText(blocks.back().from) == text) {
@@ -308,15 +336,21 @@ void SortByBlocks(std::size_t count, FirstText firstText, CompareLater compareLa
         const std::optional<NaturalKey> key = NaturalKeyOf(text->view());
         blocks.push_back({i, i + 1, key.has_value()});
         keys.push_back(key.value_or(NaturalKey{}));
+        allKeyed = allKeyed && key.has_value();
     }
     const auto compareBlocks = [&](std::uint32_t x, std::uint32_t y) {
         return blocks[x].keyed && blocks[y].keyed ? CompareKeys(keys[x], keys[y])
                                                   : CompareTexts(*firstText(blocks[x].from), *firstText(blocks[y].from));
     };
     std::vector<std::uint32_t>& order = scratch.blockOrder;
-    order.resize(blocks.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return compareBlocks(x, y) < 0; });
+    if (allKeyed && blocks.size() >= kBlocksOrderedByBytes) {
+        OrderByKeys(keys, order, scratch.heads);
+    } else {
+        order.resize(blocks.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::uint32_t x, std::uint32_t y) { return compareBlocks(x, y) < 0; });
+    }
     std::vector<std::uint32_t>& sorted = scratch.sorted;
     sorted.resize(count);
     auto out = sorted.begin();

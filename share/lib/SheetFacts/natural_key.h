@@ -56,23 +56,24 @@ inline std::optional<NaturalKey> NaturalKeyOf(std::string_view text) {
     return key;
 }
 
+// Eight bytes of a key from at as one whole number, the first byte the most significant:
+// numbers compare as the bytes do under memcmp.
+inline std::uint64_t KeyWord(const NaturalKey& key, std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, key.data() + at, 8);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
+}
+
 // Two keys in the order memcmp gives their bytes (-1, 0 or 1), compared eight bytes at a
 // time without a call: a sort compares each key many times, and most keys differ in
 // their first eight bytes.
 inline int CompareKeys(const NaturalKey& a, const NaturalKey& b) {
     static_assert(kNaturalKeySize % 8 == 0);
     for (std::size_t at = 0; at < kNaturalKeySize; at += 8) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, a.data() + at, 8);
-        std::memcpy(&y, b.data() + at, 8);
-        if (x == y) continue;
-        // The first byte the most significant, as memcmp reads them.
-        if constexpr (std::endian::native == std::endian::little) {
-            x = __builtin_bswap64(x);
-            y = __builtin_bswap64(y);
-        }
-        return x < y ? -1 : 1;
+        const std::uint64_t x = KeyWord(a, at);
+        const std::uint64_t y = KeyWord(b, at);
+        if (x != y) return x < y ? -1 : 1;
     }
     return 0;
 }
