@@ -511,12 +511,16 @@ std::vector<std::size_t> PlacesByRank(const std::vector<std::uint32_t>& groupOf,
 // The places of records in report order, sorting one record of each group of records
 // made from the same text objects instead of every record: the records by their group's
 // rank, in bill order within one, which is the order a stable sort of every record gives.
+// groupOf, when asked for, takes each record's group.
 template <class Texts>
-std::vector<std::size_t> SortedPlacesByGroups(const std::vector<Texts>& texts) {
-    const Grouped grouped = GroupByPlaces(texts, [](const Texts& t) { return PlacesOf(t); });
+std::vector<std::size_t> SortedPlacesByGroups(const std::vector<Texts>& texts,
+                                              std::vector<std::uint32_t>* groupOf = nullptr) {
+    Grouped grouped = GroupByPlaces(texts, [](const Texts& t) { return PlacesOf(t); });
     const auto firstTexts = [&](std::size_t group) -> const Texts& { return texts[grouped.firstOf[group]]; };
     const std::vector<std::size_t> groupOrder = SortedPlaces(grouped.firstOf.size(), firstTexts);
-    return PlacesByRank(grouped.groupOf, RanksOf(groupOrder, firstTexts));
+    std::vector<std::size_t> order = PlacesByRank(grouped.groupOf, RanksOf(groupOrder, firstTexts));
+    if (groupOf) *groupOf = std::move(grouped.groupOf);
+    return order;
 }
 
 // The places of material records in report order. Their keys up to the position are
@@ -550,6 +554,13 @@ std::vector<std::size_t> SortedMaterialPlaces(const std::vector<MaterialTexts>& 
 std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts) {
     if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);
     return SortedPlacesByGroups(texts);
+}
+std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts, std::vector<std::uint32_t>& groupOf) {
+    if (texts.size() < 2) {
+        groupOf.assign(texts.size(), 0);
+        return std::vector<std::size_t>(texts.size(), 0);
+    }
+    return SortedPlacesByGroups(texts, &groupOf);
 }
 std::vector<std::size_t> ReportOrder(const std::vector<MaterialTexts>& texts) {
     if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);
