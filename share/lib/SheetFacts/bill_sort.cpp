@@ -271,6 +271,31 @@ struct RunBlock {
     bool keyed;  // false: the text has no key and is compared where it is
 };
 
+// The natural order of texts that stay where they are for a whole sort, each pair of
+// text objects compared once: the parts of a merged component's instances show the same
+// part names and sizes, which the sort of every member's parts compared again, Chinese
+// names converted to their code page each time. A pair's answer is kept in a slot
+// chosen by the two addresses; another pair that falls there takes it over.
+class RememberedOrder : public NaturalOrder {
+public:
+    int text(const CString& a, const CString& b) {
+        if (&a == &b) return 0;
+        const auto x = reinterpret_cast<std::uintptr_t>(&a);
+        const auto y = reinterpret_cast<std::uintptr_t>(&b);
+        Answer& answer = answers_[((x ^ (y * 0x9E3779B97F4A7C15ULL)) >> 7) % answers_.size()];
+        if (answer.a != &a || answer.b != &b) answer = {&a, &b, pv::mfc::CompareNatural(a, b)};
+        return answer.order;
+    }
+
+private:
+    struct Answer {
+        const CString* a = nullptr;
+        const CString* b = nullptr;
+        int order = 0;
+    };
+    std::array<Answer, 512> answers_{};
+};
+
 // What the sorts of a bill's tied runs reuse from run to run: the keys of the run's
 // records, read one record after the other, its places as they were, its blocks with
 // their keys, and the records' indices in their new order.
@@ -282,6 +307,7 @@ struct RunScratch {
     std::vector<std::uint32_t> blockOrder;
     std::vector<std::uint32_t> sorted;
     std::vector<std::uint64_t> heads;
+    RememberedOrder order;  // of the material runs' texts, for one bill's sort
 };
 
 // From this many blocks on, blocks that all have keys are ordered by the keys' bytes
@@ -395,7 +421,7 @@ void SortRun(Places run, Keys& keysOf, std::size_t first, std::size_t width, Run
 void SortMaterialRun(Places run, const std::vector<MaterialTexts>& texts, RunScratch& scratch) {
     scratch.places.assign(run.begin(), run.end());
     const auto textsAt = [&](std::uint32_t i) -> const MaterialTexts& { return texts[scratch.places[i]]; };
-    NaturalOrder order;
+    RememberedOrder& order = scratch.order;
     SortByBlocks(
         run.size(), [&](std::uint32_t i) { return &textsAt(i).m_strHandles; },
         [&](std::uint32_t x, std::uint32_t y) { return CompareMaterialParts(textsAt(x), textsAt(y), order); },
