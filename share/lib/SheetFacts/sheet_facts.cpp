@@ -34,7 +34,10 @@ template <class Record>
 class OwnedBill {
 public:
     // Room for count records: the bill points into the block, which must never move.
-    void Reserve(std::size_t count) { made_.reserve(count); }
+    void Reserve(std::size_t count) {
+        made_.reserve(count);
+        order_.reserve(count);
+    }
     Record* Make() {
         assert(made_.size() < made_.capacity());
         made_.emplace_back();
