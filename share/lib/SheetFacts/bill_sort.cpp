@@ -359,10 +359,9 @@ void SortByBlocks(std::size_t count, FirstText firstText, CompareLater compareLa
             blocks.back().to = i + 1;
             continue;
         }
-        const std::optional<NaturalKey> key = NaturalKeyOf(text->view());
-        blocks.push_back({i, i + 1, key.has_value()});
-        keys.push_back(key.value_or(NaturalKey{}));
-        allKeyed = allKeyed && key.has_value();
+        const bool keyed = NaturalKeyInto(text->view(), keys.emplace_back());
+        blocks.push_back({i, i + 1, keyed});
+        allKeyed = allKeyed && keyed;
     }
     const auto compareBlocks = [&](std::uint32_t x, std::uint32_t y) {
         return blocks[x].keyed && blocks[y].keyed ? CompareKeys(keys[x], keys[y])
