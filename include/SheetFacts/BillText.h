@@ -95,10 +95,13 @@ private:
         bits_ = text.IsEmpty() ? 0 : reinterpret_cast<std::uintptr_t>(new CString(text)) | kOwnBit;
     }
 
+    // Forgets the text, freeing it when it is its own. Nearly every text of the report
+    // program's records reads a kept one: the test stays in line, the freeing out of it.
     void DropOwn() {
-        delete Own();
+        if (bits_ & kOwnBit) FreeOwn();
         bits_ = 0;
     }
+    void FreeOwn() { delete Own(); }
 
     std::uintptr_t bits_ = 0;
 };

@@ -274,22 +274,41 @@ std::vector<std::string> Arrivals(const std::vector<Record*>& bill, Text Record:
 
 // The material detail's keys after the position (handle lists, a member's own parts
 // before its accessories', the single-piece mark, part names and sizes) decide between
-// records of one position, whether the positions are shared or nearly all distinct.
+// records of one position, whether the positions are shared or nearly all distinct, and
+// whether a position holds a few members or hundreds (whose handle lists are ordered by
+// their bytes): hexadecimal handles, handles that tie only after their first eight bytes
+// or not at all ("m-00012-b7" and "m-12-b07"), and handles without a byte key.
 TEST(SheetFactsOrder, SortingAMaterialDetailGivesTheOrderOfInsertion) {
-    for (const int positionCount : {4, 30}) {
-        SCOPED_TRACE(positionCount);
+    struct Case {
+        int records;
+        int positionCount;
+        int handleCount;
+        const char* handleFormat;
+    };
+    const Case cases[] = {{40, 4, 4, "h%d"},
+                          {40, 30, 4, "h%d"},
+                          {600, 1, 500, "%X"},
+                          {600, 2, 500, "m-%05d-b%d"},
+                          {600, 1, 500, "构件%d"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.handleFormat << " " << c.positionCount);
         std::vector<std::unique_ptr<CRecord_GJCL>> owned;
         std::vector<CRecord_GJCL*> inserted;
         std::vector<CRecord_GJCL*> sorted;
-        for (int arrival = 0; arrival < 40; ++arrival) {
+        for (int arrival = 0; arrival < c.records; ++arrival) {
+            // Members in a shuffled order, some of them twice with other zeros.
+            const int member = arrival * 7919 % c.handleCount;
             for (auto* bill : {&inserted, &sorted}) {
                 auto& record = *owned.emplace_back(std::make_unique<CRecord_GJCL>());
                 record.m_strFloor = "1层";
                 record.m_strLargeClass = "柱";
                 record.m_strSmallClass = "钢柱";
                 record.m_strAttName = arrival % 3 ? "GZ1" : "GZ2";
-                record.m_strPosition = ("A-" + std::to_string(arrival % positionCount)).c_str();
-                record.m_strHandles.Format("h%d", arrival % 4);
+                record.m_strPosition = ("A-" + std::to_string(arrival % c.positionCount)).c_str();
+                if (std::string_view(c.handleFormat) == "m-%05d-b%d")
+                    record.m_strHandles.Format(arrival % 5 ? "m-%05d-b%d" : "m-%d-b0%d", member / 3, member % 3);
+                else
+                    record.m_strHandles.Format(c.handleFormat, member);
                 record.m_strRemark = arrival % 5 ? record.m_strHandles : CString("acc");
                 record.m_bSinglePiece = arrival % 2 == 0;
                 record.m_strPartName = arrival % 7 ? "腹板" : "翼缘";

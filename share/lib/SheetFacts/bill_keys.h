@@ -88,6 +88,11 @@ private:
 // The report order of records still to be made from texts, as SortBill(bill) would sort
 // the records: the index in texts of the first record, of the second, and so on.
 SHEETFACTS_EXPORT std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts);
+// The same, and in groupOf each record's group of records whose nine texts lie at the
+// same places (PlacesOf), the groups numbered as they first appear in texts: the sort
+// finds them, and a record made from a group's texts reads the copies kept for it.
+SHEETFACTS_EXPORT std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts,
+                                                       std::vector<std::uint32_t>& groupOf);
 SHEETFACTS_EXPORT std::vector<std::size_t> ReportOrder(const std::vector<MaterialTexts>& texts);
 SHEETFACTS_EXPORT std::vector<std::size_t> ReportOrder(const std::vector<BoltTexts>& texts);
 

@@ -271,6 +271,31 @@ struct RunBlock {
     bool keyed;  // false: the text has no key and is compared where it is
 };
 
+// The natural order of texts that stay where they are for a whole sort, each pair of
+// text objects compared once: the parts of a merged component's instances show the same
+// part names and sizes, which the sort of every member's parts compared again, Chinese
+// names converted to their code page each time. A pair's answer is kept in a slot
+// chosen by the two addresses; another pair that falls there takes it over.
+class RememberedOrder : public NaturalOrder {
+public:
+    int text(const CString& a, const CString& b) {
+        if (&a == &b) return 0;
+        const auto x = reinterpret_cast<std::uintptr_t>(&a);
+        const auto y = reinterpret_cast<std::uintptr_t>(&b);
+        Answer& answer = answers_[((x ^ (y * 0x9E3779B97F4A7C15ULL)) >> 7) % answers_.size()];
+        if (answer.a != &a || answer.b != &b) answer = {&a, &b, pv::mfc::CompareNatural(a, b)};
+        return answer.order;
+    }
+
+private:
+    struct Answer {
+        const CString* a = nullptr;
+        const CString* b = nullptr;
+        int order = 0;
+    };
+    std::array<Answer, 512> answers_{};
+};
+
 // What the sorts of a bill's tied runs reuse from run to run: the keys of the run's
 // records, read one record after the other, its places as they were, its blocks with
 // their keys, and the records' indices in their new order.
@@ -281,7 +306,35 @@ struct RunScratch {
     std::vector<NaturalKey> blockKeys;
     std::vector<std::uint32_t> blockOrder;
     std::vector<std::uint32_t> sorted;
+    std::vector<std::uint64_t> heads;
+    RememberedOrder order;  // of the material runs' texts, for one bill's sort
 };
+
+// From this many blocks on, blocks that all have keys are ordered by the keys' bytes
+// (OrderByKeys) rather than by comparing them: the runs of a material detail's place
+// hold hundreds of members, each a block, whose handle lists a comparison sort walked
+// about ten times each; fewer blocks sort faster than the passes over the bytes run.
+constexpr std::size_t kBlocksOrderedByBytes = 64;
+
+// The blocks in ascending order of their keys, equal keys in block order: by the keys'
+// first eight bytes, a byte at a time (SortPacked; the keys of handle lists seldom run
+// longer), then each run of blocks those bytes leave tied by their whole keys. The
+// order a stable sort by CompareKeys gives.
+void OrderByKeys(const std::vector<NaturalKey>& keys, std::vector<std::uint32_t>& order,
+                 std::vector<std::uint64_t>& heads) {
+    heads.resize(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) heads[i] = KeyWord(keys[i], 0);
+    const std::vector<std::size_t> byHeads = SortPacked(heads);
+    order.resize(byHeads.size());
+    for (std::size_t i = 0; i < byHeads.size(); ++i) order[i] = static_cast<std::uint32_t>(byHeads[i]);
+    for (auto run = order.begin(); run != order.end();) {
+        const std::uint64_t head = heads[*run];
+        const auto end = std::find_if(run + 1, order.end(), [&](std::uint32_t block) { return heads[block] != head; });
+        if (end - run > 1)
+            std::stable_sort(run, end, [&](std::uint32_t x, std::uint32_t y) { return CompareKeys(keys[x], keys[y]) < 0; });
+        run = end;
+    }
+}
 
 // Sorts the records 0 to count - 1 of a tied run by their first compared text
 // (firstText(i), an address) and then by their later keys (compareLater(i, j)), into
@@ -299,24 +352,30 @@ void SortByBlocks(std::size_t count, FirstText firstText, CompareLater compareLa
     std::vector<NaturalKey>& keys = scratch.blockKeys;
     blocks.clear();
     keys.clear();
+    bool allKeyed = true;
     for (std::uint32_t i = 0; i < count; ++i) {
         const CString* text = firstText(i);
         if (!blocks.empty() && firstText(blocks.back().from) == text) {
             blocks.back().to = i + 1;
             continue;
         }
-        const std::optional<NaturalKey> key = NaturalKeyOf(text->view());
-        blocks.push_back({i, i + 1, key.has_value()});
-        keys.push_back(key.value_or(NaturalKey{}));
+        const bool keyed = NaturalKeyInto(text->view(), keys.emplace_back());
+        blocks.push_back({i, i + 1, keyed});
+        allKeyed = allKeyed && keyed;
     }
     const auto compareBlocks = [&](std::uint32_t x, std::uint32_t y) {
         return blocks[x].keyed && blocks[y].keyed ? CompareKeys(keys[x], keys[y])
                                                   : CompareTexts(*firstText(blocks[x].from), *firstText(blocks[y].from));
     };
     std::vector<std::uint32_t>& order = scratch.blockOrder;
-    order.resize(blocks.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return compareBlocks(x, y) < 0; });
+    if (allKeyed && blocks.size() >= kBlocksOrderedByBytes) {
+        OrderByKeys(keys, order, scratch.heads);
+    } else {
+        order.resize(blocks.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::uint32_t x, std::uint32_t y) { return compareBlocks(x, y) < 0; });
+    }
     std::vector<std::uint32_t>& sorted = scratch.sorted;
     sorted.resize(count);
     auto out = sorted.begin();
@@ -361,7 +420,7 @@ void SortRun(Places run, Keys& keysOf, std::size_t first, std::size_t width, Run
 void SortMaterialRun(Places run, const std::vector<MaterialTexts>& texts, RunScratch& scratch) {
     scratch.places.assign(run.begin(), run.end());
     const auto textsAt = [&](std::uint32_t i) -> const MaterialTexts& { return texts[scratch.places[i]]; };
-    NaturalOrder order;
+    RememberedOrder& order = scratch.order;
     SortByBlocks(
         run.size(), [&](std::uint32_t i) { return &textsAt(i).m_strHandles; },
         [&](std::uint32_t x, std::uint32_t y) { return CompareMaterialParts(textsAt(x), textsAt(y), order); },
@@ -477,12 +536,16 @@ std::vector<std::size_t> PlacesByRank(const std::vector<std::uint32_t>& groupOf,
 // The places of records in report order, sorting one record of each group of records
 // made from the same text objects instead of every record: the records by their group's
 // rank, in bill order within one, which is the order a stable sort of every record gives.
+// groupOf, when asked for, takes each record's group.
 template <class Texts>
-std::vector<std::size_t> SortedPlacesByGroups(const std::vector<Texts>& texts) {
-    const Grouped grouped = GroupByPlaces(texts, [](const Texts& t) { return PlacesOf(t); });
+std::vector<std::size_t> SortedPlacesByGroups(const std::vector<Texts>& texts,
+                                              std::vector<std::uint32_t>* groupOf = nullptr) {
+    Grouped grouped = GroupByPlaces(texts, [](const Texts& t) { return PlacesOf(t); });
     const auto firstTexts = [&](std::size_t group) -> const Texts& { return texts[grouped.firstOf[group]]; };
     const std::vector<std::size_t> groupOrder = SortedPlaces(grouped.firstOf.size(), firstTexts);
-    return PlacesByRank(grouped.groupOf, RanksOf(groupOrder, firstTexts));
+    std::vector<std::size_t> order = PlacesByRank(grouped.groupOf, RanksOf(groupOrder, firstTexts));
+    if (groupOf) *groupOf = std::move(grouped.groupOf);
+    return order;
 }
 
 // The places of material records in report order. Their keys up to the position are
@@ -516,6 +579,13 @@ std::vector<std::size_t> SortedMaterialPlaces(const std::vector<MaterialTexts>& 
 std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts) {
     if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);
     return SortedPlacesByGroups(texts);
+}
+std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts, std::vector<std::uint32_t>& groupOf) {
+    if (texts.size() < 2) {
+        groupOf.assign(texts.size(), 0);
+        return std::vector<std::size_t>(texts.size(), 0);
+    }
+    return SortedPlacesByGroups(texts, &groupOf);
 }
 std::vector<std::size_t> ReportOrder(const std::vector<MaterialTexts>& texts) {
     if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);

@@ -26,25 +26,31 @@ namespace sheetfacts {
 constexpr std::size_t kNaturalKeySize = 32;
 using NaturalKey = std::array<unsigned char, kNaturalKeySize>;
 
-inline std::optional<NaturalKey> NaturalKeyOf(std::string_view text) {
+// Writes text's key into key (from all zeros) and answers whether it has one; key is all
+// zeros when it has none. A sort writes its keys where they are kept, without a copy.
+inline bool NaturalKeyInto(std::string_view text, NaturalKey& key) {
     constexpr std::size_t kLongestRun = 9;
-    NaturalKey key{};
+    key = NaturalKey{};
+    const auto none = [&key] {
+        key = NaturalKey{};
+        return false;
+    };
     std::size_t out = 0;
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     for (std::size_t at = 0; at < text.size();) {
         const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte == 0 || byte >= 0x80) return std::nullopt;
+        if (byte == 0 || byte >= 0x80) return none();
         if (isDigit(text[at])) {
             while (text[at] == '0' && at + 1 < text.size() && isDigit(text[at + 1])) ++at;
             std::size_t end = at;
             while (end < text.size() && isDigit(text[end])) ++end;
             const std::size_t length = end - at;
-            if (length > kLongestRun || out + 1 + length > kNaturalKeySize) return std::nullopt;
+            if (length > kLongestRun || out + 1 + length > kNaturalKeySize) return none();
             key[out++] = static_cast<unsigned char>('0' + length);
             for (; at < end; ++at) key[out++] = static_cast<unsigned char>(text[at]);
             continue;
         }
-        if (out == kNaturalKeySize) return std::nullopt;
+        if (out == kNaturalKeySize) return none();
         switch (byte) {
         case '-': key[out++] = 0x80; break;
         case '.': key[out++] = 0x81; break;
@@ -53,7 +59,23 @@ inline std::optional<NaturalKey> NaturalKeyOf(std::string_view text) {
         }
         ++at;
     }
+    return true;
+}
+
+// The key of text, or none.
+inline std::optional<NaturalKey> NaturalKeyOf(std::string_view text) {
+    NaturalKey key;
+    if (!NaturalKeyInto(text, key)) return std::nullopt;
     return key;
+}
+
+// Eight bytes of a key from at as one whole number, the first byte the most significant:
+// numbers compare as the bytes do under memcmp.
+inline std::uint64_t KeyWord(const NaturalKey& key, std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, key.data() + at, 8);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
 }
 
 // Two keys in the order memcmp gives their bytes (-1, 0 or 1), compared eight bytes at a
@@ -62,17 +84,9 @@ inline std::optional<NaturalKey> NaturalKeyOf(std::string_view text) {
 inline int CompareKeys(const NaturalKey& a, const NaturalKey& b) {
     static_assert(kNaturalKeySize % 8 == 0);
     for (std::size_t at = 0; at < kNaturalKeySize; at += 8) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, a.data() + at, 8);
-        std::memcpy(&y, b.data() + at, 8);
-        if (x == y) continue;
-        // The first byte the most significant, as memcmp reads them.
-        if constexpr (std::endian::native == std::endian::little) {
-            x = __builtin_bswap64(x);
-            y = __builtin_bswap64(y);
-        }
-        return x < y ? -1 : 1;
+        const std::uint64_t x = KeyWord(a, at);
+        const std::uint64_t y = KeyWord(b, at);
+        if (x != y) return x < y ? -1 : 1;
     }
     return 0;
 }

@@ -12,19 +12,24 @@
 #include <deque>
 
 #include "mfc/cstring.h"
+#include "number_read.h"
 
 namespace sheetfacts {
 
 template <CString (*Render)(double)>
 class NumberTexts {
 public:
-    const CString& Of(double value) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        Slot& slot = slots_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits))];
-        if (!slot.text || slot.bits != bits) {
-            slot.text = &made_.emplace_back(Render(value));
-            slot.bits = bits;
+    const CString& Of(double value) { return *SlotOf(value).text; }
+
+    // The text of value and the number it reads back as (ReadNumber): a weight is added
+    // up as the bill prints it, and is read once however many rows bill it.
+    const CString& Of(double value, double& readBack) {
+        Slot& slot = SlotOf(value);
+        if (!slot.readBackKnown) {
+            slot.readBack = ReadNumber(*slot.text);
+            slot.readBackKnown = true;
         }
+        readBack = slot.readBack;
         return *slot.text;
     }
 
@@ -34,7 +39,16 @@ private:
     struct Slot {
         std::uint64_t bits = 0;
         const CString* text = nullptr;
+        double readBack = 0;
+        bool readBackKnown = false;
     };
+
+    Slot& SlotOf(double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        Slot& slot = slots_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits))];
+        if (!slot.text || slot.bits != bits) slot = {bits, &made_.emplace_back(Render(value)), 0, false};
+        return slot;
+    }
 
     std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
     std::deque<CString> made_;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -32,7 +34,10 @@ template <class Record>
 class OwnedBill {
 public:
     // Room for count records: the bill points into the block, which must never move.
-    void Reserve(std::size_t count) { made_.reserve(count); }
+    void Reserve(std::size_t count) {
+        made_.reserve(count);
+        order_.reserve(count);
+    }
     Record* Make() {
         assert(made_.size() < made_.capacity());
         made_.emplace_back();
@@ -44,7 +49,12 @@ public:
     // it is made, while its texts are in the caches.
     template <class Texts, class Fill>
     void MakeInReportOrder(const std::vector<Texts>& texts, Fill&& fill) {
-        const std::vector<std::size_t> madeFrom = sheetfacts::ReportOrder(texts);
+        MakeInOrder(sheetfacts::ReportOrder(texts), fill);
+    }
+    // The same in an order worked out before: madeFrom the index of each record's
+    // texts, in report order.
+    template <class Fill>
+    void MakeInOrder(const std::vector<std::size_t>& madeFrom, Fill&& fill) {
         Reserve(madeFrom.size());
         for (const std::size_t at : madeFrom) fill(*Make(), at);
     }
@@ -79,12 +89,15 @@ public:
         texts_.push_back(texts);
         hashes_.push_back(hasher_.Of(texts));
     }
-    // Makes the noted records in report order, each filled by fill(record, its texts,
-    // their index in the order noted), and counts the equal ones.
+    const std::vector<Texts>& Noted() const { return texts_; }
+
+    // Makes the noted records in report order (madeFrom: ReportOrder of the noted
+    // texts), each filled by fill(record, its texts, their index in the order noted),
+    // and counts the equal ones.
     template <class Fill>
-    void Build(Fill&& fill) {
+    void Build(const std::vector<std::size_t>& madeFrom, Fill&& fill) {
         sheetfacts::EqualCounter<Record, Texts> counter(sheetfacts::MergedHandles::Join);
-        bill_.MakeInReportOrder(texts_, [&](Record& record, std::size_t at) {
+        bill_.MakeInOrder(madeFrom, [&](Record& record, std::size_t at) {
             fill(record, texts_[at], at);
             counter.Count(record, texts_[at], [&] { return hashes_[at]; });
         });
@@ -250,15 +263,17 @@ CString AccessoryKind(const CString& accessoryName) {
 // The texts of the quantity summary's records, kept for as long as the bills: copied
 // once for each group of records made from the same texts (the rows of a merged
 // component's instances hand over the same texts), which every record of the group
-// then reads (CBillText) instead of copying them.
+// then reads (CBillText) instead of copying them. The groups are those the report
+// order found (ReportOrder), so a record's texts are not looked up again.
 class KeptQuantityTexts {
 public:
     explicit KeptQuantityTexts(sheetfacts::TextPool& pool) : kept_(pool) {}
 
-    void Fill(CRecord_SWL& record, const sheetfacts::QuantityTexts& texts) {
-        const std::uint32_t group = groups_.Of(sheetfacts::PlacesOf(texts));
-        if (group == keptOf_.size()) keptOf_.push_back(Keep(texts));
-        const sheetfacts::QuantityTexts& kept = keptOf_[group];
+    // texts of a record of the group numbered group.
+    void Fill(CRecord_SWL& record, const sheetfacts::QuantityTexts& texts, std::uint32_t group) {
+        if (group >= keptOf_.size()) keptOf_.resize(group + 1);
+        if (!keptOf_[group]) keptOf_[group] = &made_.emplace_back(Keep(texts));
+        const sheetfacts::QuantityTexts& kept = *keptOf_[group];
         record.m_strFloor.Read(kept.m_strFloor);
         record.m_strLargeClass.Read(kept.m_strLargeClass);
         record.m_strSmallClass.Read(kept.m_strSmallClass);
@@ -278,8 +293,8 @@ private:
     }
 
     sheetfacts::KeptTexts kept_;
-    sheetfacts::TextGroups<9> groups_;
-    std::vector<sheetfacts::QuantityTexts> keptOf_;  // per group
+    std::deque<sheetfacts::QuantityTexts> made_;
+    std::vector<const sheetfacts::QuantityTexts*> keptOf_;  // per group, once met
 };
 
 // The texts of the material detail's records, kept for as long as the bills: those a
@@ -324,8 +339,10 @@ void BuildQuantitySummary(IFaceForRep& query, CBillStore& store) {
                    *row.formula, made.attName.Of(*row.attName), *row.position, *row.itemName});
         handles.push_back(row.handle);
     });
-    bill.Build([&](CRecord_SWL& record, const sheetfacts::QuantityTexts& texts, std::size_t at) {
-        kept.Fill(record, texts);
+    std::vector<std::uint32_t> groupOf;  // per row
+    const std::vector<std::size_t> madeFrom = sheetfacts::ReportOrder(bill.Noted(), groupOf);
+    bill.Build(madeFrom, [&](CRecord_SWL& record, const sheetfacts::QuantityTexts& texts, std::size_t at) {
+        kept.Fill(record, texts, groupOf[at]);
         record.m_strHandles = *handles[at];
     });
 }
@@ -351,9 +368,10 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
             std::string_view(row.material) == "OtherMat"
                 ? projectMaterials.Of(accessoryName.IsEmpty() ? *row.smallClass : AccessoryKind(accessoryName))
                 : made.table.Of(row.material);
-        const CString& weight = numbers->Of(row.weight);
         // The summary adds the weights as the detail prints them.
-        summary.AddKept(row.sectionKindName, *row.sectionSize, material, sheetfacts::ReadNumber(weight));
+        double printedWeight = 0;
+        const CString& weight = numbers->Of(row.weight, printedWeight);
+        summary.AddKept(row.sectionKindName, *row.sectionSize, material, printedWeight);
         const sheetfacts::MaterialTexts texts{
             made.floor.Of(*row.floor),
             *row.largeClass,
@@ -372,7 +390,8 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
             *row.handle};
         bill.Note(texts);
     });
-    bill.Build([&](CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts, std::size_t) { kept.Fill(record, texts); });
+    bill.Build(sheetfacts::ReportOrder(bill.Noted()),
+               [&](CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts, std::size_t) { kept.Fill(record, texts); });
 }
 
 // The texts the bolt records read, each kept once for as long as the bills, with one

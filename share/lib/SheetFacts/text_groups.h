@@ -48,8 +48,10 @@ public:
 
     // The number of the group of places, a new one (the count so far) when none holds them.
     std::uint32_t Of(const Places& places) {
-        // The records of an instance take turns among a few groups (one per item), and
-        // the next instance of the component mostly repeats them.
+        // The records of an instance take turns among a few groups (one per item or
+        // part), and the next instance of the component mostly repeats them: eight
+        // recent groups hold the parts of nearly every member of the benchmark building,
+        // where four missed a record in four of the material detail.
         for (const std::uint32_t group : recent_)
             if (group != kEmpty && SamePlaces(groups_[group], places)) return group;
         const std::uint32_t group = Find(places, HashOf(places));
@@ -87,7 +89,7 @@ private:
     std::vector<Places> groups_;
     std::vector<std::size_t> hashes_;
     std::vector<std::uint32_t> slots_;
-    std::array<std::uint32_t, 4> recent_{kEmpty, kEmpty, kEmpty, kEmpty};
+    std::array<std::uint32_t, 8> recent_{kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty};
     std::size_t nextRecent_ = 0;
 };
 
