@@ -30,6 +30,9 @@
 
 namespace {
 
+// How many objects ahead a save asks for the memory it reads of each (acdbPrefetchReuse).
+constexpr std::size_t kPrefetchDistance = 8;
+
 bool isTablePart(const AcDbObject* object) {
     return object->isKindOf(AcDbSymbolTable::desc()) || object->isKindOf(AcDbSymbolTableRecord::desc());
 }
@@ -135,6 +138,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     std::size_t firstDeferred = live.size();
     // Files object i in a pass; false when it waits for the work ahead (the first pass).
     auto fileObject = [&](std::size_t i, bool firstPass, Acad::ErrorStatus& es) {
+        if (i + kPrefetchDistance < live.size()) acdbPrefetchReuse(*live[i + kPrefetchDistance].first);
         AcDbStub& stub = *live[i].first;
         const int cls = live[i].second;
         if (acdbReusesRecord(stub)) {
