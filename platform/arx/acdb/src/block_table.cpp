@@ -89,6 +89,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
     return filer->filerStatus();
 }
 
+Adesk::UInt64 AcDbBlockTableRecord::filedStateChange() const {
+    return isA() == AcDbBlockTableRecord::desc() ? 0 : kAcDbFiledStateUntracked;
+}
+
 Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbSymbolTableRecord::dwgInFields(filer);
     if (filer->filerType() == AcDb::kUndoFiler) return entityIds_.readMark(filer);

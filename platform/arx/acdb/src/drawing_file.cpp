@@ -32,6 +32,9 @@
 
 namespace {
 
+// How many objects ahead a save asks for the memory it reads of each (acdbPrefetchReuse).
+constexpr std::size_t kPrefetchDistance = 8;
+
 bool isTablePart(const AcDbObject* object) {
     return object->isKindOf(AcDbSymbolTable::desc()) || object->isKindOf(AcDbSymbolTableRecord::desc());
 }
@@ -51,13 +54,12 @@ Acad::ErrorStatus readsBack(const AcDbObject* object, const AcDbHandle& handle, 
 // Appends an object's record to the file: its values ahead of its bytes, then the
 // bytes as they stand (what writeBytes of them would have added). A failure to write
 // is the file's to report, at its commit.
-void appendRecord(const AcDbStub& stub, const std::string& bytes, const std::map<AcRxClass*, int>& classIndex,
-                  AcDbMemoryFiler& head, pv::win32::FileReplacement& file) {
-    const AcDbObject* object = stub.object.get();
+void appendRecord(const AcDbStub& stub, const std::string& bytes, int classIndex, AcDbMemoryFiler& head,
+                  pv::win32::FileReplacement& file) {
     head.clear();
-    head.writeInt32(classIndex.at(object->isA()));
+    head.writeInt32(classIndex);
     head.writeAcDbHandle(stub.handle);
-    head.writeAcDbHandle(object->ownerId().handle());
+    head.writeAcDbHandle(stub.object->ownerId().handle());
     head.writeUInt64(bytes.size());
     head.writeBytesHeader(bytes.size());
     file.Append(head.buffer());
@@ -68,8 +70,8 @@ void appendRecord(const AcDbStub& stub, const std::string& bytes, const std::map
 // (an object unchanged since the drawing was read or last saved), then appends its
 // record to the file. The file always holds the bytes just filed: the digest spares
 // only the check.
-Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, const std::map<AcRxClass*, int>& classIndex,
-                             AcDbMemoryFiler& head, pv::win32::FileReplacement& file) {
+Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, int classIndex, AcDbMemoryFiler& head,
+                             pv::win32::FileReplacement& file) {
     const Adesk::UInt64 digest = recordDigest(body.buffer());
     if (digest != stub.checkedRecord) {
         if (const Acad::ErrorStatus es = readsBack(stub.object.get(), stub.handle, body); es != Acad::eOk) return es;
@@ -83,15 +85,17 @@ Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, const std::m
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
-    std::vector<AcDbStub*> live;
+    // Each live object beside its class's place in the file's class table, looked up once.
+    std::vector<std::pair<AcDbStub*, int>> live;
     live.reserve(impl_->stubs.size());
     std::vector<AcRxClass*> classes;
     std::map<AcRxClass*, int> classIndex;
     for (AcDbStub& stub : impl_->stubs) {
         if (!stub.object || stub.object->isErased()) continue;
-        live.push_back(&stub);
         AcRxClass* cls = stub.object->isA();
-        if (classIndex.emplace(cls, static_cast<int>(classes.size())).second) classes.push_back(cls);
+        const auto [entry, added] = classIndex.emplace(cls, static_cast<int>(classes.size()));
+        if (added) classes.push_back(cls);
+        live.emplace_back(&stub, entry->second);
     }
 
     // The file is written as its records are made, never whole in memory: a drawing of
@@ -136,18 +140,20 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     std::size_t firstDeferred = live.size();
     // Files object i in a pass; false when it waits for the work ahead (the first pass).
     auto fileObject = [&](std::size_t i, bool firstPass, Acad::ErrorStatus& es) {
-        AcDbStub& stub = *live[i];
+        if (i + kPrefetchDistance < live.size()) acdbPrefetchReuse(*live[i + kPrefetchDistance].first);
+        AcDbStub& stub = *live[i].first;
+        const int cls = live[i].second;
         if (acdbReusesRecord(stub)) {
             if (firstPass && firstDeferred <= i) return false;
             if (checkReused) acdbCheckReusedRecord(stub, scratch);
-            appendRecord(stub, stub.keptRecord, classIndex, out, file);
+            appendRecord(stub, stub.keptRecord, cls, out, file);
             return true;
         }
         body.clear();
         es = stub.object->dwgOut(&body);
         if (firstPass && ahead.takeDeferred()) firstDeferred = std::min(firstDeferred, i);
         if (firstPass && firstDeferred <= i) return false;
-        if (es == Acad::eOk) es = fileRecord(stub, body, classIndex, out, file);
+        if (es == Acad::eOk) es = fileRecord(stub, body, cls, out, file);
         if (es == Acad::eOk) acdbKeepRecord(stub, body.buffer(), saveMark);
         return true;
     };

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "acdb/block_table.h"
 #include "acdb/memory_filer.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
@@ -14,6 +15,13 @@ namespace {
 // already (10 000 bars with bodies file about 105 MB), while a bar without a solid
 // files a few hundred bytes.
 constexpr std::size_t kMostKeptBytes = 4096;
+
+// Whether a record of this size is kept. A block's record is its entities' handles
+// (17 bytes an entity, 204 KB for model space of 12 000 members) that nothing else
+// keeps: filing it anew costs more at every save than keeping it.
+bool keepsRecordOfSize(const AcDbObject* object, std::size_t size) {
+    return size <= kMostKeptBytes || object->isKindOf(AcDbBlockTableRecord::desc());
+}
 
 void drop(AcDbStub& stub) { std::string().swap(stub.keptRecord); }
 
@@ -33,7 +41,7 @@ bool acdbReusesRecord(const AcDbStub& stub) {
 
 void acdbKeepRecord(AcDbStub& stub, const std::string& bytes, Adesk::UInt64 saveMark) {
     const AcDbObject* object = stub.object.get();
-    if (bytes.size() > kMostKeptBytes || AcDbObjectAccess::isWriteOpen(object) ||
+    if (!keepsRecordOfSize(object, bytes.size()) || AcDbObjectAccess::isWriteOpen(object) ||
         object->filedStateChange() == kAcDbFiledStateUntracked) {
         if (!stub.keptRecord.empty()) drop(stub);
         return;

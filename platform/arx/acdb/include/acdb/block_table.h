@@ -46,6 +46,11 @@ public:
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    // A block files its name, its host data and its entities' handles: each changes
+    // only under a write open of the block (an entity erased keeps its handle in the
+    // list), so a save may write the record it kept of the block again (0: no other
+    // change). A class made from this one files more and answers for itself.
+    Adesk::UInt64 filedStateChange() const override;
 
 private:
     friend class AcDbObjectAccess;
