@@ -3,7 +3,10 @@
 // Each should take under a second on one core. The same bytes written and read with
 // plain streams are the baseline the figures are compared with. Building the tree of
 // 100 000 components should take at most 12 times building 10 000: each new component
-// finds its partners through the tree's indexes, whatever the tree holds.
+// finds its partners through the tree's indexes, whatever the tree holds. The two trees
+// are built in turn in rounds ("ComponentTree/rounds"): on this machine a process's heap
+// can turn slower by half for minutes, and two measures taken one after the other apart
+// then gave a growth of 11 in one run and 14 to 18 in the next.
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +15,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "MemberModel/FaceUser.h"
 #include "ShareFacts/ComData.h"
 #include "bench_project.h"
+#include "interleaved_rounds.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -50,17 +55,29 @@ void BuildTree(int components) {
     }
 }
 
-// The tree built anew, from an empty one, for each iteration.
-void Build(benchmark::State& state, int components) {
+constexpr int kTreeRounds = 5;
+
+// Each round builds the tree of kComponents and the one ten times its size, each anew
+// from an empty tree, in the calling thread's CPU time. "growth" is the median of the
+// rounds' ratios, "small" and "large" the medians of their times in ms. The tree of
+// kComponents is built again at the end, for the measures of the file.
+void TreeRounds(benchmark::State& state) {
     for (auto _ : state) {
-        state.PauseTiming();
+        std::vector<double> small, large, growth;
+        for (int round = 0; round < kTreeRounds; ++round) {
+            CFaceUser::Clear();
+            small.push_back(pv::bench::ThreadCpuMs([] { BuildTree(kComponents); }));
+            CFaceUser::Clear();
+            large.push_back(pv::bench::ThreadCpuMs([] { BuildTree(10 * kComponents); }));
+            growth.push_back(large.back() / small.back());
+            std::fprintf(stderr, "round %d: %.1f / %.1f ms\n", round + 1, large.back(), small.back());
+        }
+        state.counters["growth"] = pv::bench::Median(growth);
+        state.counters["small"] = pv::bench::Median(small);
+        state.counters["large"] = pv::bench::Median(large);
         CFaceUser::Clear();
-        state.ResumeTiming();
-        BuildTree(components);
+        BuildTree(kComponents);
     }
-    // A label, not a counter: every counter of a program must be in its first measure for
-    // the CSV form `scripts/bench.sh` reads.
-    state.SetLabel(std::to_string(components) + " components");
 }
 
 std::string ResultPath() { return std::string(CComData::GetComParPrjDir().GetString()) + "/result.gr"; }
@@ -121,9 +138,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ResultFile/load", Load)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultFile/raw_write", RawWrite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResultFile/raw_read", RawRead)->Unit(benchmark::kMillisecond);
-    // Last: they leave a tree of their own behind.
-    benchmark::RegisterBenchmark("ComponentTree/small", Build, kComponents)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ComponentTree/large", Build, 10 * kComponents)->Unit(benchmark::kMillisecond);
+    // Its counters are not the file's: `scripts/bench.sh` runs it in a program of its own
+    // (a program's CSV form stops at a measure with counters its first lacks).
+    benchmark::RegisterBenchmark("ComponentTree/rounds", TreeRounds)
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CFaceUser::Clear();

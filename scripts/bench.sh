@@ -42,7 +42,10 @@ drawing=$(run bench_drawing_file)
 bar_drawing=$(run bench_bar_drawing --benchmark_repetitions=3 --benchmark_filter='BarDrawing/(save|open)')
 first_save=$("$bin/bench_bar_drawing" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv --benchmark_filter='BarDrawing/first_save')
-result=$(run bench_result_file)
+result=$(run bench_result_file --benchmark_filter='ResultFile/')
+# The two trees built in turn in rounds, in a program of their own (its counters are not
+# the file's).
+result+=$'\n'$(run bench_result_file --benchmark_filter='ComponentTree/')
 nodes=$(run bench_node_placement)
 members=$(run bench_member_creation)
 result_db=$(run bench_result_db)
