@@ -577,8 +577,8 @@ std::vector<std::size_t> SortedMaterialPlaces(const std::vector<MaterialTexts>& 
 }  // namespace
 
 std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts) {
-    if (texts.size() < 2) return std::vector<std::size_t>(texts.size(), 0);
-    return SortedPlacesByGroups(texts);
+    std::vector<std::uint32_t> groupOf;
+    return ReportOrder(texts, groupOf);
 }
 std::vector<std::size_t> ReportOrder(const std::vector<QuantityTexts>& texts, std::vector<std::uint32_t>& groupOf) {
     if (texts.size() < 2) {
