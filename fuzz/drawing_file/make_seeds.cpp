@@ -1,7 +1,8 @@
 // Seeds for the drawing file harness, written by the drawing database itself: an
 // empty drawing, one with every entity class (a block and a reference to it, a layer,
-// a line type and a UCS, an xrecord, a material), drawings of several polylines and of several texts, and
-// drawings of steel entities (steel_seeds.cpp).
+// a line type and a UCS, an xrecord, a material), drawings of several polylines, of several texts
+// and of solids (their B-rep bytes and sums, more than the four a read checks side by side),
+// and drawings of steel entities (steel_seeds.cpp).
 #include <functional>
 #include <numbers>
 #include <string>
@@ -25,6 +26,7 @@
 #include "acdbgeom/text.h"
 #include "acrx/resbuf.h"
 #include "acrx/result_codes.h"
+#include "acsolid/solid3d.h"
 #include "fuzz_support.h"
 #include "steel_seeds.h"
 
@@ -167,6 +169,14 @@ void texts(AcDbDatabase& db) {
     append(db.modelSpaceId(), text("", AcDb::kTextMid, AcDb::kTextBase));
 }
 
+void solids(AcDbDatabase& db) {
+    for (int i = 0; i < 5; ++i) {
+        auto* solid = new AcDb3dSolid;
+        pv::fuzz::Require(solid->createBox(1 + i, 2, 3) == Acad::eOk, "a box is made");
+        append(db.modelSpaceId(), solid);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +186,7 @@ int main(int argc, char** argv) {
         {"every-class.dwg", everyClass},
         {"polylines.dwg", polylines},
         {"texts.dwg", texts},
+        {"solids.dwg", solids},
         {"steel-bars.dwg", [](AcDbDatabase& db) { steelBars(db); }},
         {"steel-node.dwg", steelNode},
         {"steel-brace.dwg", steelBrace},
