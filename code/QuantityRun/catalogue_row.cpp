@@ -11,8 +11,11 @@
 #include "run_facts.h"
 #include "section_kinds.h"
 
-quantityrun::CatalogueSize quantityrun::CatalogueSizeOf(const PvSteelSec& section) {
-    CatalogueSize size;
+namespace {
+
+// The facts of the size, worked out afresh (outside a run, or the first time in one).
+quantityrun::CatalogueSize CatalogueSizeOf(const PvSteelSec& section) {
+    quantityrun::CatalogueSize size;
     size.kind = SectionKindOf(section);
     size.hotFormed = section.IsHotFormedSec();
     section.GetSizeName(size.sizeName);
@@ -25,12 +28,10 @@ quantityrun::CatalogueSize quantityrun::CatalogueSizeOf(const PvSteelSec& sectio
     return size;
 }
 
-namespace {
-
 // Every member of a size reads the same facts of it: a run works them out once a size.
 std::shared_ptr<const quantityrun::CatalogueSize> KeptSizeOf(const PvSteelSec& section) {
     return quantityrun::KeptOr(&quantityrun::RunFacts::catalogueSizes, &section, [&section] {
-        return std::make_shared<const quantityrun::CatalogueSize>(quantityrun::CatalogueSizeOf(section));
+        return std::make_shared<const quantityrun::CatalogueSize>(CatalogueSizeOf(section));
     });
 }
 

@@ -24,9 +24,6 @@ struct CatalogueSize {
     CString weightText, areaText;
 };
 
-// The facts of the size, worked out afresh (outside a run, or the first time in one).
-CatalogueSize CatalogueSizeOf(const PvSteelSec& section);
-
 struct RunFacts {
     // By the node's id (its stub's address, which stays while the drawing is open): its
     // handle text and its father's (each node is filed again for every member it joins).

@@ -51,7 +51,7 @@ CPicCom2::Likeness CPicCom2::LikeTexts(const CString& name, const CStringArray* 
     const INT_PTR steelRows = RowsIn(steel, CSteelMaterial::kTexts);
     const INT_PTR boltRows = RowsIn(bolts, CBoltMaterial::kTexts);
     const INT_PTR itemRows = RowsIn(items, kCalcItemTexts);
-    if (children_.size() != static_cast<std::size_t>(RowsOf(steel, bolts, items))) return Likeness::kOther;
+    if (children_.size() != static_cast<std::size_t>(steelRows + boltRows + itemRows)) return Likeness::kOther;
     if (std::any_of(children_.begin(), children_.end(), IsAccessory)) return Likeness::kUndecided;
     // The component made would hold the steel rows, the bolts, then the items (all rows);
     // compared the last first.

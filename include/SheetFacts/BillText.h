@@ -95,13 +95,12 @@ private:
         bits_ = text.IsEmpty() ? 0 : reinterpret_cast<std::uintptr_t>(new CString(text)) | kOwnBit;
     }
 
-    // Forgets the text, freeing it when it is its own. Nearly every text of the report
-    // program's records reads a kept one: the test stays in line, the freeing out of it.
+    // Forgets the text, freeing it when it is its own (nearly every text of the report
+    // program's records reads a kept one, which is only forgotten).
     void DropOwn() {
-        if (bits_ & kOwnBit) FreeOwn();
+        if (bits_ & kOwnBit) delete Own();
         bits_ = 0;
     }
-    void FreeOwn() { delete Own(); }
 
     std::uintptr_t bits_ = 0;
 };
