@@ -197,12 +197,12 @@ bool CFaceUser::GridChange(long id, long column, CString& value) {
 
 void CFaceUser::GetSteelIDAry(long id, CDWordArray& ids) {
     std::vector<CPvStlbarBase*> nodes;
-    if (CPvStlbarBase* node = Find(id)) node->CollectByKind(9, ids, nodes);
+    if (CPvStlbarBase* node = Find(id)) node->CollectByKind(PV_STEEL, ids, nodes);
 }
 
 void CFaceUser::GetBoltIDAry(long id, CDWordArray& ids) {
     std::vector<CPvStlbarBase*> nodes;
-    if (CPvStlbarBase* node = Find(id)) node->CollectByKind(10, ids, nodes);
+    if (CPvStlbarBase* node = Find(id)) node->CollectByKind(PV_BOLT, ids, nodes);
 }
 
 double CFaceUser::GetSingleWeight(long id) {
@@ -238,7 +238,7 @@ CString CFaceUser::GetFloorGUID(long) { return CString(); }
 void CFaceUser::ReCalUserGBObj() {
     CDWordArray ids;
     std::vector<CPvStlbarBase*> rows;
-    CMyTop::GetBuilding()->CollectByKind(9, ids, rows);
+    CMyTop::GetBuilding()->CollectByKind(PV_STEEL, ids, rows);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) (*it)->Recalculate();
 }
 
