@@ -1,4 +1,4 @@
-#include "xml_reading.h"
+#include "CalcRuleReader/DataFiles.h"
 
 namespace pv::rules::xml {
 
@@ -52,6 +52,26 @@ CString AttributeOrEmpty(const MSXML2::IXMLDOMElementPtr& element, const char* n
 bool HasCurrentVersion(const MSXML2::IXMLDOMElementPtr& element) {
     CString version;
     return ReadAttribute(element, "version", version) && version == kVersion;
+}
+
+void AddFileProblem(CStringArray& problems, const char* kindOfFile, const CString& path, const CString& why) {
+    CString text;
+    text.Format("%s“%s”%s", kindOfFile, path.GetString(), why.GetString());
+    for (INT_PTR at = 0; at < problems.GetSize(); ++at)
+        if (problems[at] == text) return;
+    problems.Add(text);
+}
+
+bool RootProblem(CStringArray& problems, const char* kindOfFile, const CString& path,
+                 const MSXML2::IXMLDOMElementPtr& root, const std::string& unreadable) {
+    CString why;
+    if (!root)
+        why = "无法读取：" + CString(unreadable);
+    else if (!HasCurrentVersion(root))
+        why.Format("的版本为“%s”，应为“%s”", AttributeOrEmpty(root, "version").GetString(), kVersion);
+    if (why.IsEmpty()) return false;
+    AddFileProblem(problems, kindOfFile, path, why);
+    return true;
 }
 
 }  // namespace pv::rules::xml
