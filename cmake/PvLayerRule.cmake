@@ -10,8 +10,6 @@ foreach(target win32 mfc msxml ado adui SlideFile
                cadhost_script cadhost_heap cadhost)
   pv_layer(${target} host)
 endforeach()
-pv_layer_departure(cadhost TaskMeter
-  "the console host shows the calculation's progress window on the command line: it installs TaskMeter's console view")
 
 # The maker's outside libraries the suite calls.
 foreach(target XmlNodeStore XmlTreeReader CellValues CellKit PartSketch PvSectionCmd
