@@ -62,10 +62,6 @@ pv_layer(QuantityRun suite SUBSYSTEM 14 LINKS PvEntities PvProjectStore PvProfil
                                  PvJointSchema PvSysStore PVHeapWatch PvAttribPlus)
 pv_layer(QuantityRunCommands suite PART_OF QuantityRun)
 pv_layer(QuantityRunModule suite PART_OF QuantityRun)
-pv_layer_departure(QuantityRunCommands PvTransferUi
-  "\"gcl\" sets the drawing database up for the run through the transfer module's class, called directly")
-pv_layer_departure(QuantityRunCommands axis
-  "\"gcl\" holds the axis lock for the run with the axis module's lock class, called directly")
 pv_layer(CalcRuleReader suite SUBSYSTEM 16 LINKS PvProfiles)
 pv_layer_departure(CalcRuleReader PvFormula
   "the rule parser evaluates size and spacing expressions with the system's expression evaluator")
@@ -84,8 +80,6 @@ pv_layer_departure(MemberBills SheetFacts
 pv_layer_departure(MemberLookup PvBaseTools
   "the reverse lookup prints on the command line with the selection tools' helper")
 pv_layer(PvDetailDesk suite SUBSYSTEM 18 LINKS PvProjectStore PvAttribStore PvJointSchema PvSysStore PvDetailData)
-pv_layer_departure(PvDetailDesk PvTransferUi
-  "the gallery sets the drawing database up for a block it writes through the transfer module's class, called directly")
 pv_layer(PvLoader suite SUBSYSTEM 19)
 pv_layer(DiscRunner suite SUBSYSTEM 19)
 pv_layer(DiscRunnerCore suite PART_OF DiscRunner)
@@ -95,7 +89,7 @@ pv_layer_departure(PVLeakProbe_core PVHeapWatch
   "the leak probe records call stacks and the exception record with the diagnostics library's own types")
 
 # The maker's outside modules and report program, which call into the suite.
-foreach(target PvTransferUi axis AxisModule PvProjectCmd SheetViewer)
+foreach(target axis AxisModule PvProjectCmd SheetViewer)
   pv_layer(${target} outside_module)
 endforeach()
 
