@@ -35,11 +35,6 @@ std::vector<MSXML2::IXMLDOMElementPtr> Children(const MSXML2::IXMLDOMNodePtr& pa
     return elements;
 }
 
-MSXML2::IXMLDOMElementPtr FirstChild(const MSXML2::IXMLDOMNodePtr& parent, const char* name) {
-    std::vector<MSXML2::IXMLDOMElementPtr> elements = Children(parent, name);
-    return elements.empty() ? nullptr : elements.front();
-}
-
 bool ReadAttribute(const MSXML2::IXMLDOMElementPtr& element, const char* name, CString& value) {
     if (!element) return false;
     std::optional<std::string> text = element->getAttribute(name);

@@ -22,8 +22,6 @@ MSXML2::IXMLDOMElementPtr LoadRoot(const CString& path, const char* root, std::s
 std::vector<MSXML2::IXMLDOMElementPtr> Children(const MSXML2::IXMLDOMNodePtr& parent, const char* name);
 // Every element child, whatever its name, in document order.
 std::vector<MSXML2::IXMLDOMElementPtr> Elements(const MSXML2::IXMLDOMNodePtr& parent);
-// The first element child of that name; null when none.
-MSXML2::IXMLDOMElementPtr FirstChild(const MSXML2::IXMLDOMNodePtr& parent, const char* name);
 
 // The attribute's value; false, value untouched, when the element has none.
 bool ReadAttribute(const MSXML2::IXMLDOMElementPtr& element, const char* name, CString& value);

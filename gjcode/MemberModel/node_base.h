@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "MemberModel/FaceUser.h"  // PVComType, the node kinds
 #include "MemberModel/ResultQuery.h"
 #include "child_merge_index.h"
 #include "inline_guid.h"

@@ -123,7 +123,7 @@ void CPicCom2::RebuildGroups() {
     groups_.clear();
     GroupsChanged();
     SetMerged(false);
-    if (kind_ == 8) return;
+    if (kind_ == PV_ACCPICCOM) return;
     // A component that stood for other instances (one exploded, say) was listed under
     // their handles too: it is listed anew under those of its one instance.
     if (stoodForOthers) listed_.Clear();
@@ -138,7 +138,7 @@ void CPicCom2::RebuildGroups() {
 }
 
 void CPicCom2::AbsorbGroupsOf(CPicCom2& other) {
-    if (kind_ == 8) {
+    if (kind_ == PV_ACCPICCOM) {
         // Accessories hold no groups: the survivor stands for both parts.
         count_ += other.GetCount();
         return;
@@ -159,7 +159,7 @@ void CPicCom2::AbsorbGroupsOf(CPicCom2& other) {
 
 std::vector<CPicCom2*> CPicCom2::ExtractAccessories() {
     std::vector<CPicCom2*> accessories = Accessories();
-    children_.remove_if([](const CPvStlbarBase* child) { return child->GetKind() == 8; });
+    children_.remove_if([](const CPvStlbarBase* child) { return child->GetKind() == PV_ACCPICCOM; });
     children_.insert(children_.end(), accessories.begin(), accessories.end());
     Reordered();
     return accessories;
@@ -171,7 +171,7 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
     auto* self = const_cast<CPicCom2*>(this);
     const CPvStlbarBase* parent = GetParent();
     if (&otherNode == this || !parent || !otherNode.GetParent()) return false;
-    if (otherNode.GetKind() != 8 && otherNode.GetParent() != parent) return false;
+    if (otherNode.GetKind() != PV_ACCPICCOM && otherNode.GetParent() != parent) return false;
     auto* other = const_cast<CPicCom2*>(dynamic_cast<const CPicCom2*>(&otherNode));
     if (!other || other->name_ != name_) return false;
     if (other->keyTexts_ != keyTexts_) {
@@ -335,13 +335,13 @@ CPicCom2* CPicCom2::InstanceCopy(std::unique_ptr<CSameDataPic> group, bool ownRo
 }
 
 bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
-    if (kind_ == 8) {
+    if (kind_ == PV_ACCPICCOM) {
         auto* main = dynamic_cast<CPicCom2*>(GetParent());
         std::vector<CPvStlbarBase*> pieces;
         if (!main || !main->Explode(pieces)) return false;
         for (CPvStlbarBase* piece : pieces) {
             CDWordArray ids;
-            piece->CollectByKind(8, ids, out);
+            piece->CollectByKind(PV_ACCPICCOM, ids, out);
         }
         return true;
     }
