@@ -19,10 +19,6 @@ foreach(target XmlNodeStore XmlTreeReader CellValues CellKit PartSketch PvSectio
                PvQuickBar TipPopup GridEntry GridReport)
   pv_layer(${target} outside_library)
 endforeach()
-pv_layer_departure(PvAttribDefCmd PvAttribStore
-  "the attribute bar lists and checks the project's component kinds, which live in the attribute store")
-pv_layer_departure(PvAttribDefCmd PvProjectStore
-  "the attribute bar builds component paths under the current project's root name and reads its system codes")
 
 # The deliverables of the system, lower subsystems first.
 pv_layer(PvFormula suite SUBSYSTEM 1)
