@@ -18,7 +18,7 @@
 #include "PvSysStore/SysAtt.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
-#include "PvTransferUi/AutoSetDb.h"
+#include "acdb/auto_set_db.h"
 #include "QuantityRun/CalGuard.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/Calculator.h"

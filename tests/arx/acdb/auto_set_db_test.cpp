@@ -1,4 +1,4 @@
-#include "PvTransferUi/AutoSetDb.h"
+#include "acdb/auto_set_db.h"
 
 #include <gtest/gtest.h>
 
