@@ -43,6 +43,9 @@ public:
     std::map<CString, std::string> digestsRead;
     // The packed gallery was read whole at the open.
     bool galleryReadWhole = false;
+    // The holder files (PvProjectStore/GalleryHolders.h) the unpacked gallery held when
+    // it was last unpacked or packed: no pack may hold fewer of those its library names.
+    std::set<std::string> galleryHolders;
     // The file the last open could not read, which refused it.
     CString unreadFile;
     // The result file the open could not read: whatever replaces it while the project

@@ -12,6 +12,7 @@
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/FloorData.h"
+#include "PvProjectStore/GalleryHolders.h"
 #include "PvProjectStore/ModelHooks.h"
 #include "PvProjectStore/PackedGallery.h"
 #include "PvProjectStore/Project.h"
@@ -146,15 +147,6 @@ void ReadRules(const CString& folder) {
     Warn("规则文件" + path + "不能读入（" + CFaceSysRule::GetLastError() + "），工程不带计算规则打开，该文件保持原样");
 }
 
-constexpr const char* kLibraryName = "PvSteelEquipment.equ";
-
-// What a message says of a gallery folder without a readable library, and why (nothing
-// is said of a library that is not there).
-CString NoReadableLibrary(const CString& equipment, const CString& reason) {
-    const bool there = FileExists(JoinPath(equipment, kLibraryName));
-    return CString("没有可读的设备库") + kLibraryName + (there && !reason.IsEmpty() ? "：" + reason : CString());
-}
-
 constexpr const char* kOpensWithEmptyGallery = "工程以空设备库打开，保存修改过的设备库之前该文件保持原样";
 constexpr const char* kResultFileKept = "不能读入，计算结果不能保存，该文件保持原样";
 
@@ -208,6 +200,24 @@ void UnpackEquipment(const CString& folder) {
              KeptBackups(packed, {kGalleryBackup}));
         return;
     }
+    // A gallery that lacks holder files its back-up holds and its library names (what
+    // an older save left of a folder a cleaner had emptied) is not whole: it would roll
+    // the drawings and thumbnails out of the back-up.
+    const KnownIndexPath known = [](const CString& indexPath) {
+        return !CIEquipmentData::GetNamePath(indexPath).IsEmpty();
+    };
+    const HolderFileSet held = NamedHolderFiles(FolderFileNames(equipment), known);
+    std::vector<std::string> backedUp;
+    if (CPvAzZip::PvAzList(BackupPath(packed, kGalleryBackup), backedUp)) {
+        const HolderFileSet missing = MissingHolderFiles(NamedHolderFiles(backedUp, known), held, known);
+        if (!missing.empty()) {
+            pv::packwrap::RemoveFolder(equipment);
+            Warn("设备库文件" + packed + "已损坏（" + DescribeMissingHolderFiles(missing) + "，备份里有这些文件），" +
+                 kOpensWithEmptyGallery + KeptBackups(packed, {kGalleryBackup}));
+            return;
+        }
+    }
+    Document().galleryHolders = held;
     std::string digest;
     WriteBackup(packed, kGalleryBackup, &digest);
     if (!digest.empty()) Document().digestsRead[packed] = digest;
@@ -377,6 +387,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     ForgetCurrentProject();
     document.equipmentChanged = false;
     document.galleryReadWhole = false;
+    document.galleryHolders.clear();
     document.currentPath = path;
     document.readOnly = readOnly;
     const CString folder = CIProject::GetPrjDir();
@@ -556,16 +567,19 @@ bool CIProject::SaveZip() {
     // a cleaner) holds no gallery: packing it would put an empty gallery over the
     // file and its back-up. Both stay; the changes went with the folder, so this save
     // says so and the next has nothing left to pack.
-    CReadEqu library;
-    if (!library.Open(JoinPath(equipment, kLibraryName))) {
+    // A folder that lost holder files the library names (the cleaner took the drawings
+    // and slide libraries, left the library) would put a gallery without them over both
+    // as well.
+    if (const CString problem = GetGalleryFolderProblem(); !problem.IsEmpty()) {
         document.equipmentChanged = false;
-        Warn("设备库文件夹" + equipment + "里" + NoReadableLibrary(equipment, library.GetOpenError()) + "，设备库没有保存，" + packed + "保持原样" +
+        Warn("设备库文件夹" + equipment + "里" + problem + "，设备库没有保存，" + packed + "保持原样" +
              KeptBackups(packed, {kGalleryBackup}));
         return false;
     }
     if (FileExists(packed)) SetFileAttributesA(packed, FILE_ATTRIBUTE_NORMAL);
     // A gallery that could not be packed stays marked as changed, so the next save tries again.
     if (!CPvAzZip::PvAzZip(equipment, packed)) return false;
+    NoteGalleryFolderWhole();
     // A gallery that could not be read at the open keeps the good copy of its back-up.
     if (document.galleryReadWhole) WriteBackup(packed, kGalleryBackup);
     document.equipmentChanged = false;

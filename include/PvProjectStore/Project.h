@@ -159,4 +159,16 @@ public:
     static void SetFlagEquChange(bool changed);
     // Whether the gallery changed since the project last packed it.
     static bool GetFlagEquChange();
+    // What keeps the unpacked gallery from being packed (a message's words): no
+    // readable library, or holder files its library names that the folder held when
+    // it was last unpacked or packed and lacks now (PvProjectStore/GalleryHolders.h);
+    // empty when it may be packed. Of another folder (a gallery unpacked elsewhere) only
+    // the library is asked for.
+    static CString GetGalleryFolderProblem();
+    static CString GetGalleryFolderProblem(const CString& folder);
+    // Notes the holder files the unpacked gallery holds now, after a command put a
+    // gallery there whole (the import over a gallery that did not load, the refresh).
+    static void NoteGalleryFolderWhole();
+    // Forgets the holder files of that key, removed with the holder they belong to.
+    static void ForgetGalleryHolderFiles(const CString& key);
 };

@@ -38,6 +38,16 @@ function(pv_e2e_put_byte path offset character)
   execute_process(COMMAND sh -c "printf '%s' '${character}' | dd of='${path}' bs=1 seek=${offset} conv=notrunc status=none"
     COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
+# For PREPARE scripts: drops the gallery's line from a project's digest list, as an
+# older program leaves it (and with it the list's own check, which older programs did
+# not write).
+function(pv_e2e_forget_gallery_digest project)
+  file(STRINGS ${WORK_DIR}/${project}/PvProjectFiles.sha256 lines)
+  list(FILTER lines EXCLUDE REGEX " equipment\\.Zpf$")
+  list(FILTER lines EXCLUDE REGEX "^# list ")
+  list(JOIN lines "\n" text)
+  file(WRITE ${WORK_DIR}/${project}/PvProjectFiles.sha256 "${text}\n")
+endfunction()
 if(PREPARE)
   include(${PREPARE_DIR}/${PREPARE})
 endif()
