@@ -221,6 +221,15 @@ std::string DigestOfFile(const CString& path) {
     return contents.exists && contents.error == 0 ? Sha256Hex(contents.bytes) : std::string();
 }
 
+// A result file whose tree holds no component, where a back-up of it is kept: that
+// back-up may hold the results it lost (a run over a drawing that could not be read
+// wrote empty ones), so the empty file never replaces it.
+bool KeepsResultBackups(const CString& path) {
+    const ProjectModelHooks& hooks = GetProjectModelHooks();
+    if (!hooks.resultHoldsComponents || pv::path::FileName(path.view()) != "result.gr") return false;
+    return !hooks.resultHoldsComponents() && !ExistingBackupNames(path, kBackups).IsEmpty();
+}
+
 // The component tree of the result file, when a component model is loaded and the
 // file exists: a tree that cannot be read is neither backed up nor written over.
 void ReadResultFile(const CString& folder) {
@@ -229,7 +238,7 @@ void ReadResultFile(const CString& folder) {
     if (!hooks.loadResultFile || !FileExists(path)) return;
     std::string bytesRead;
     if (hooks.loadResultFile(folder, &bytesRead)) {
-        BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
+        if (!KeepsResultBackups(path)) BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
         return;
     }
     Document().unreadResult = path;
@@ -295,6 +304,7 @@ void ForgetCurrentProject() {
     Document().readOnly = false;
     Document().unreadResult.Empty();
     Document().unreadResultDigest.clear();
+    Document().unreadDrawing.Empty();
     CComData::SetComParPrjDir(CString());
     CComData::SetPrjName(CString());
     ExportFunction::ResetSectionDlg();
@@ -342,7 +352,8 @@ void CloseProject() {
     CIProject::Save();
     CIProject::SaveSecLib();
     CIProject::SaveCalResult();
-    for (const CString& path : document.wholeFiles) WriteBackup(path, kClosingBackup);
+    for (const CString& path : document.wholeFiles)
+        if (!KeepsResultBackups(path)) WriteBackup(path, kClosingBackup);
 }
 
 // The steps of an open, each file backed up as soon as it has been read whole, so
@@ -617,7 +628,15 @@ void CIProject::NoteDrawingRead(const CString& drawingPath) {
 void CIProject::NoteDrawingWritten(const CString& drawingPath) {
     if (Document().currentPath.IsEmpty()) return;
     Document().wholeFiles.insert(drawingPath);
+    if (drawingPath == Document().unreadDrawing) Document().unreadDrawing.Empty();
 }
+
+void CIProject::NoteDrawingUnread(const CString& drawingPath) {
+    if (Document().currentPath.IsEmpty()) return;
+    Document().unreadDrawing = drawingPath;
+}
+
+CString CIProject::GetUnreadDrawing() { return Document().unreadDrawing; }
 
 CString CIProject::GetCurEquioDir() {
     if (Document().currentPath.IsEmpty()) return CString();
