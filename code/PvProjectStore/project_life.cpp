@@ -221,13 +221,20 @@ std::string DigestOfFile(const CString& path) {
     return contents.exists && contents.error == 0 ? Sha256Hex(contents.bytes) : std::string();
 }
 
-// A result file whose tree holds no component, where a back-up of it is kept: that
-// back-up may hold the results it lost (a run over a drawing that could not be read
-// wrote empty ones), so the empty file never replaces it.
+// A result file whose tree holds no component, where a back-up of it holds other
+// bytes: that back-up may hold the results the file lost (a run over a drawing that
+// could not be read wrote empty ones), so the empty file never replaces it. A back-up
+// of the same bytes (a project never calculated) is written as any other.
 bool KeepsResultBackups(const CString& path) {
     const ProjectModelHooks& hooks = GetProjectModelHooks();
     if (!hooks.resultHoldsComponents || pv::path::FileName(path.view()) != "result.gr") return false;
-    return !hooks.resultHoldsComponents() && !ExistingBackupNames(path, kBackups).IsEmpty();
+    if (hooks.resultHoldsComponents()) return false;
+    const std::string file = DigestOfFile(path);
+    for (const char* tag : kBackups) {
+        const CString backup = BackupPath(path, tag);
+        if (FileExists(backup) && DigestOfFile(backup) != file) return true;
+    }
+    return false;
 }
 
 // The component tree of the result file, when a component model is loaded and the
