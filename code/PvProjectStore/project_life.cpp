@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "CustomDefs/CustomDefs.h"
 #include "PackWrap/PackWrap.h"
@@ -468,6 +469,18 @@ bool CopyStartingFiles(const CString& folder, const CString& userTemplate, Creat
     return true;
 }
 
+// The first of the system folder's files a new project starts from that no longer
+// holds the bytes the system folder's digest list names (a user's template supplies its
+// own store and rules); empty when none.
+CString DamagedStartingFile(const CString& userTemplate) {
+    const CString folder = CISysdata::GetPVSysDir();
+    std::vector<const char*> names = {"DefPrjData.pvs"};
+    if (userTemplate.IsEmpty()) names.insert(names.end(), {"PvAttribStore.xml", "rule/SysDefRule.xml"});
+    for (const char* name : names)
+        if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers) return SysFile(name);
+    return CString();
+}
+
 }  // namespace
 
 bool CIProject::New(const CString& path, CString& text, const CString& userTemplate) {
@@ -480,6 +493,13 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
     if (!others.IsEmpty()) {
         Warn("文件夹" + CString(pv::path::Folder(path.view())) + "里已有别的工程的文件（" + others[0] +
              (others.GetSize() > 1 ? "等" : "") + "），不能在这里新建工程");
+        return false;
+    }
+    // A damaged system file would start the project with other quantities than the
+    // system's: refused before the project open now is closed.
+    if (const CString damaged = DamagedStartingFile(userTemplate); !damaged.IsEmpty()) {
+        Warn("系统文件" + damaged + "已损坏（与" + kSystemDigestListName +
+             "里安装时记下的SHA-256校验值不符），不能用它新建工程。请重新安装程序，恢复系统文件夹");
         return false;
     }
     CloseProject();
