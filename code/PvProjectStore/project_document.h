@@ -52,6 +52,9 @@ public:
     // is open never replaces its back-ups.
     CString unreadResult;
     std::string unreadResultDigest;  // of the bytes it held then
+    // The project's drawing that could not be read, for which the host opened a new
+    // drawing; empty once that drawing was written under its name.
+    CString unreadDrawing;
     // The open project is only read: nothing may be written into its folder.
     bool readOnly = false;
     // The lock of the open project (none when it is only read); removed when the

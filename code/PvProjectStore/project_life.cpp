@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "CustomDefs/CustomDefs.h"
 #include "PackWrap/PackWrap.h"
@@ -231,6 +232,22 @@ std::string DigestOfFile(const CString& path) {
     return contents.exists && contents.error == 0 ? Sha256Hex(contents.bytes) : std::string();
 }
 
+// A result file whose tree holds no component, where a back-up of it holds other
+// bytes: that back-up may hold the results the file lost (a run over a drawing that
+// could not be read wrote empty ones), so the empty file never replaces it. A back-up
+// of the same bytes (a project never calculated) is written as any other.
+bool KeepsResultBackups(const CString& path) {
+    const ProjectModelHooks& hooks = GetProjectModelHooks();
+    if (!hooks.resultHoldsComponents || pv::path::FileName(path.view()) != "result.gr") return false;
+    if (hooks.resultHoldsComponents()) return false;
+    const std::string file = DigestOfFile(path);
+    for (const char* tag : kBackups) {
+        const CString backup = BackupPath(path, tag);
+        if (FileExists(backup) && DigestOfFile(backup) != file) return true;
+    }
+    return false;
+}
+
 // The component tree of the result file, when a component model is loaded and the
 // file exists: a tree that cannot be read is neither backed up nor written over.
 void ReadResultFile(const CString& folder) {
@@ -239,7 +256,7 @@ void ReadResultFile(const CString& folder) {
     if (!hooks.loadResultFile || !FileExists(path)) return;
     std::string bytesRead;
     if (hooks.loadResultFile(folder, &bytesRead)) {
-        BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
+        if (!KeepsResultBackups(path)) BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
         return;
     }
     Document().unreadResult = path;
@@ -305,6 +322,7 @@ void ForgetCurrentProject() {
     Document().readOnly = false;
     Document().unreadResult.Empty();
     Document().unreadResultDigest.clear();
+    Document().unreadDrawing.Empty();
     CComData::SetComParPrjDir(CString());
     CComData::SetPrjName(CString());
     ExportFunction::ResetSectionDlg();
@@ -352,7 +370,8 @@ void CloseProject() {
     CIProject::Save();
     CIProject::SaveSecLib();
     CIProject::SaveCalResult();
-    for (const CString& path : document.wholeFiles) WriteBackup(path, kClosingBackup);
+    for (const CString& path : document.wholeFiles)
+        if (!KeepsResultBackups(path)) WriteBackup(path, kClosingBackup);
 }
 
 // The steps of an open, each file backed up as soon as it has been read whole, so
@@ -461,6 +480,18 @@ bool CopyStartingFiles(const CString& folder, const CString& userTemplate, Creat
     return true;
 }
 
+// The first of the system folder's files a new project starts from that no longer
+// holds the bytes the system folder's digest list names (a user's template supplies its
+// own store and rules); empty when none.
+CString DamagedStartingFile(const CString& userTemplate) {
+    const CString folder = CISysdata::GetPVSysDir();
+    std::vector<const char*> names = {"DefPrjData.pvs"};
+    if (userTemplate.IsEmpty()) names.insert(names.end(), {"PvAttribStore.xml", "rule/SysDefRule.xml"});
+    for (const char* name : names)
+        if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers) return SysFile(name);
+    return CString();
+}
+
 }  // namespace
 
 bool CIProject::New(const CString& path, CString& text, const CString& userTemplate) {
@@ -473,6 +504,13 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
     if (!others.IsEmpty()) {
         Warn("文件夹" + CString(pv::path::Folder(path.view())) + "里已有别的工程的文件（" + others[0] +
              (others.GetSize() > 1 ? "等" : "") + "），不能在这里新建工程");
+        return false;
+    }
+    // A damaged system file would start the project with other quantities than the
+    // system's: refused before the project open now is closed.
+    if (const CString damaged = DamagedStartingFile(userTemplate); !damaged.IsEmpty()) {
+        Warn("系统文件" + damaged + "已损坏（与" + kSystemDigestListName +
+             "里安装时记下的SHA-256校验值不符），不能用它新建工程。请重新安装程序，恢复系统文件夹");
         return false;
     }
     CloseProject();
@@ -631,7 +669,15 @@ void CIProject::NoteDrawingRead(const CString& drawingPath) {
 void CIProject::NoteDrawingWritten(const CString& drawingPath) {
     if (Document().currentPath.IsEmpty()) return;
     Document().wholeFiles.insert(drawingPath);
+    if (drawingPath == Document().unreadDrawing) Document().unreadDrawing.Empty();
 }
+
+void CIProject::NoteDrawingUnread(const CString& drawingPath) {
+    if (Document().currentPath.IsEmpty()) return;
+    Document().unreadDrawing = drawingPath;
+}
+
+CString CIProject::GetUnreadDrawing() { return Document().unreadDrawing; }
 
 CString CIProject::GetCurEquioDir() {
     if (Document().currentPath.IsEmpty()) return CString();

@@ -108,6 +108,12 @@ public:
     static void NoteDrawingRead(const CString& drawingPath);
     // The project's drawing was written whole: it is backed up on closing.
     static void NoteDrawingWritten(const CString& drawingPath);
+    // The project's drawing could not be read (or is damaged): the host stands a new
+    // drawing in for it until one is written under its name. While it does, a
+    // calculation would replace the results with those of the stand-in.
+    static void NoteDrawingUnread(const CString& drawingPath);
+    // That drawing's path; empty when the project's drawing was read or written whole.
+    static CString GetUnreadDrawing();
     // The file that refused the last Open because it could not be read (the project
     // file, its attribute store or its catalogue); empty when none did.
     static CString GetUnreadFile();
