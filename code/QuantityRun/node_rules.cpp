@@ -101,6 +101,7 @@ bool AdjustNodeQuantities() {
     PVToolKit::SelectEntity(nodes, "", "PVSTEELNODE");
     FileNodesUnderFathers(nodes);
     CFaceUser::UnitSamePicCom();
+    CFaceUser::OrderPicComponents();
     CFaceUser::WriteResultFile();
     return true;
 }

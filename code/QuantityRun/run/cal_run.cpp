@@ -246,6 +246,7 @@ void CCalRun::RunInGuard() {
             RunAllFloors();
     }
     CFaceUser::UnitSamePicCom();
+    CFaceUser::OrderPicComponents();
     // Results that could not be written are said so: the file, and every bill read from
     // it, still holds the last run's.
     if (!CFaceUser::WriteResultFile()) {
