@@ -102,5 +102,6 @@ bool AdjustNodeQuantities() {
     PVToolKit::SelectEntity(nodes, "", "PVSTEELNODE");
     FileNodesUnderFathers(nodes);
     CFaceUser::UnitSamePicCom();
+    CFaceUser::OrderPicComponents();
     return WriteResultFileOrSay("节点工程量按新规则的调整没有保存，该文件和从它得出的清单仍按原来的规则");
 }

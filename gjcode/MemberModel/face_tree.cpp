@@ -308,3 +308,5 @@ void CFaceUser::GetPicAttName(long id, CStringArray* out) {
 void CFaceUser::SetShowAllAccPic(bool showAll) { CPicCom2::SetShowAllAccessories(showAll); }
 
 void CFaceUser::UnitSamePicCom() { CMyTop::GetBuilding()->MergeAllSamePics(); }
+
+void CFaceUser::OrderPicComponents() { CMyTop::GetBuilding()->OrderAllPicsByHandle(); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "guid_text.h"
 #include "model_root.h"
@@ -429,4 +430,39 @@ void CComposite::MergeAllSamePics() {
             work.insert(work.end(), composite->children_.begin(), composite->children_.end());
         }
     }
+}
+
+void CComposite::OrderAllPicsByHandle() {
+    std::vector<CComposite*> work{this};
+    for (size_t i = 0; i < work.size(); ++i) {
+        CComposite* composite = work[i];
+        composite->Settle();
+        for (CPvStlbarBase* child : composite->children_) {
+            if (IsComponentKind(child->GetKind())) continue;
+            if (auto* below = dynamic_cast<CComposite*>(child)) work.push_back(below);
+        }
+        composite->OrderPicsByHandle();
+    }
+}
+
+// A run files its components in the order it meets their objects and merges a later one
+// into an earlier equal one, so which of several unequal components of a kind comes first
+// would follow the runs before; the bills list rows the report order cannot tell apart in
+// that order, and join their handle lists in it. The graphic components take the slots
+// they hold in the order of their shown (smallest) handles: the order a first full run
+// over the drawing's objects in handle order files them in. Other children keep theirs.
+void CComposite::OrderPicsByHandle() {
+    Settle();
+    std::vector<std::size_t> slots;
+    std::vector<std::pair<CString, CPvStlbarBase*>> pics;
+    for (std::size_t at = 0; at < children_.size(); ++at) {
+        if (children_[at]->GetKind() != 5) continue;
+        slots.push_back(at);
+        pics.emplace_back(static_cast<const CPicCom2*>(children_[at])->GetHandle(), children_[at]);
+    }
+    const auto before = [](const auto& a, const auto& b) { return HandleBefore(a.first, b.first); };
+    if (std::is_sorted(pics.begin(), pics.end(), before)) return;
+    std::stable_sort(pics.begin(), pics.end(), before);
+    for (std::size_t k = 0; k < slots.size(); ++k) children_[slots[k]] = pics[k].second;
+    Reordered();
 }

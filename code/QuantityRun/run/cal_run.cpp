@@ -212,6 +212,7 @@ void CCalRun::RunInGuard() {
             RunAllFloors();
     }
     CFaceUser::UnitSamePicCom();
+    CFaceUser::OrderPicComponents();
     // A kind that lost every object is not written over the good results: the tree goes,
     // and the next load reads the file as it is. Results that could not be written are
     // said so. Either way the file, and every bill read from it, still holds the last run's.
