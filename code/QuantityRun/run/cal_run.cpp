@@ -29,6 +29,7 @@
 #include "ShareFacts/ComData.h"
 #include "TaskMeter/PvProInterface.h"
 #include "acdb/database.h"
+#include "acdb/handle.h"
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "aced/command_runner.h"
@@ -46,6 +47,7 @@ namespace {
 
 constexpr const char* kNotCalculated = "计算没有进行，结果文件保持原样！";
 constexpr const char* kNotSaved = "计算结果没有保存！";
+constexpr const char* kBroken = "计算被中断，结果文件保持原样！";
 
 // The system files whose content decides the bills: without the component types no
 // component is made, without the system attribute tree no coating area is booked. A
@@ -194,8 +196,12 @@ void CCalRun::Run() {
     m_pProgress = std::make_unique<PvProInterface>();
     m_pProgress->ShowProgressDialog("准备计算中...");
     LogRunStart();
-    // A run that breaks off as a whole writes nothing: the result file keeps what it held.
-    if (!GuardRun([this] { RunInGuard(); })) m_pProgress->CloseProgressDialog();
+    // A run that breaks off as a whole writes nothing: the result file keeps what it held,
+    // and the tree in memory, which the project's save writes, what it held before the run.
+    if (!GuardRun([this] { RunInGuard(); })) {
+        CFaceUser::PutBackKeptTree();
+        m_pProgress->CloseProgressDialog();
+    }
 }
 
 void CCalRun::RunInGuard() {
@@ -230,6 +236,7 @@ void CCalRun::RunInGuard() {
     acutPrintf("\n正在准备计算...\n\n");
     const CString modeMacro = ReadModeMacro();
     if (acedUsrBrk()) {
+        m_outcome = kBroken;
         m_pProgress->CloseProgressDialog();
         return;
     }
@@ -237,6 +244,11 @@ void CCalRun::RunInGuard() {
         CAutoSetDb setDb(acdbHostApplicationServices()->workingDatabase());
         COpenAllLayer openLayers;
     }
+    // A break gives the whole run up: the tree goes back to what it held before, so that
+    // no object the run did not reach loses its result or its nodes (its parts may
+    // have been released for an object calculated before it, a merged component split).
+    CFaceUser::KeepTree();
+    DropResultsOfErasedObjects();
     {
         const CoatingRunScope keepFaceSolids;
         const RunFactsKept keepFacts;
@@ -245,9 +257,23 @@ void CCalRun::RunInGuard() {
         else
             RunAllFloors();
     }
+    if (m_broken) {
+        CFaceUser::PutBackKeptTree();
+        m_outcome = kBroken;
+    } else {
+        CFaceUser::ForgetKeptTree();
+        WriteResults();
+    }
+    CIFloorData::ReleasCacheOfFloorInfo();
+    WriteModeMacro(modeMacro);
+    acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE);
+    m_pProgress->CloseProgressDialog();
+}
+
+// Equal components merged and the tree written; results that could not be written are
+// said so: the file, and every bill read from it, still holds the last run's.
+void CCalRun::WriteResults() {
     CFaceUser::UnitSamePicCom();
-    // Results that could not be written are said so: the file, and every bill read from
-    // it, still holds the last run's.
     if (!CFaceUser::WriteResultFile()) {
         const CString file(pv::path::Join(CComData::GetComParPrjDir().view(), "result.gr"));
         AfxMessageBox("结果文件" + file + "写不进去（" + CFaceUser::GetWriteProblem() +
@@ -255,10 +281,6 @@ void CCalRun::RunInGuard() {
                       MB_OK);
         m_outcome = kNotSaved;
     }
-    CIFloorData::ReleasCacheOfFloorInfo();
-    WriteModeMacro(modeMacro);
-    acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE);
-    m_pProgress->CloseProgressDialog();
 }
 
 // The project's component tree, or a new one in place of a result file that cannot be
@@ -283,6 +305,25 @@ bool CCalRun::LoadResultTree() {
     return true;
 }
 
+namespace {
+
+// Whether the drawing holds the object of the handle text, not erased.
+bool DrawingHolds(const AcDbDatabase& db, const CString& handle) {
+    AcDbObjectId id;
+    return db.getAcDbObjectId(id, false, AcDbHandle(handle.GetString())) == Acad::eOk && !id.isErased();
+}
+
+}  // namespace
+
+void CCalRun::DropResultsOfErasedObjects() {
+    const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (db == nullptr) return;
+    CStringArray handles;
+    CFaceUser::GetAllPicHandles(handles);
+    for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+        if (!DrawingHolds(*db, handles[i])) CFaceUser::DelPicComponentOfGoneObject(handles[i]);
+}
+
 // The picked objects' kinds are known only object by object: such a run may book any.
 bool CCalRun::MayBookCoating() const {
     if (m_pDlg->IsSelectMode() == 1) return true;
@@ -301,7 +342,7 @@ void CCalRun::RunSelected() {
     }
     const int count = ids.length();
     for (int i = 0; i < count; ++i) {
-        if (acedUsrBrk()) break;
+        if (BreakAsked()) break;
         CString text;
         text.Format("正在计算第%d个构件 共%d个构件", i + 1, count);
         m_pProgress->SetShowInformation(text);
@@ -313,9 +354,8 @@ void CCalRun::RunAllFloors() {
     CStringArray kindPaths;
     CString path;
     while (m_pDlg->PopLeafDir(path)) kindPaths.Add(path);
-    // Components of objects the drawing no longer holds go now; each object that is
-    // calculated loses its own just before, so a break leaves every object not reached
-    // with what it had.
+    // The members of these kinds stand alone, and the parts of these kinds that the run
+    // does not hold go; each object that is calculated loses its own result just before.
     const std::vector<AcDbObjectIdArray> objects = ObjectsOfKinds(kindPaths);
     // Kind by kind, in the order of `objects`: each kind's run reads its objects' texts here.
     CStringArray keptHandles;
@@ -330,7 +370,7 @@ void CCalRun::RunAllFloors() {
     // take their room and a drawing only calculated does not hold a solid for every object.
     // A kind with coating areas lends its solids batch by batch instead (CalculateKind).
     const CString* handles = keptHandles.GetData();
-    for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
+    for (INT_PTR k = 0; k < kindPaths.GetSize() && !m_broken; ++k) {
         const CString kindPath = kindPaths[k];
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];
         pventities::SolidsOnLoan built;
@@ -343,14 +383,19 @@ void CCalRun::RunAllFloors() {
 
 // A locked object keeps its components (its calculator declines it). The accessories
 // filed under the object's old result (nodes its rules hang on it) go back under the
-// new one: an object calculated without them would leave them standing alone, and a
-// break would keep them so.
+// new one: an object calculated without them would leave them standing alone. Those of
+// erased nodes went before the run began (DropResultsOfErasedObjects).
 void CCalRun::RecalculateObject(const AcDbObjectId& id, const CString& handle) {
     const SteelState state = ReadSteelState(id);
     CStringArray accessories;
     if (!state.locked) CFaceUser::DelPicComponentReleasingAccessories(handle, accessories);
     CalculateObject(handle, state.opened, state.kind, state.locked, id);
     CFaceUser::MovePicComponents(accessories, handle);
+}
+
+bool CCalRun::BreakAsked() {
+    if (acedUsrBrk()) m_broken = true;
+    return m_broken;
 }
 
 void CCalRun::CalculateObject(const AcDbObjectId& id) {
@@ -388,7 +433,7 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
     std::optional<pventities::SolidsOnLoan> lent;
     std::string progressText;
     for (int i = 0; i < count; ++i) {
-        if (acedUsrBrk()) break;
+        if (BreakAsked()) break;
         if (coating && i % kContactsAhead == 0) {
             if (lent) lent->Release();
             lent.emplace();

@@ -31,6 +31,13 @@ public:
 
 private:
     void RunInGuard();
+    void WriteResults();
+    // Whether the user asked to break (polled once); a break ends the run, which then
+    // puts the tree back as it found it and writes nothing.
+    bool BreakAsked();
+    // The results of objects the drawing no longer holds go, in every range: a member
+    // recalculated would otherwise file its erased nodes under its new result again.
+    void DropResultsOfErasedObjects();
     bool LoadResultTree();
     // Whether an object of the run's range may book a coating area.
     bool MayBookCoating() const;
@@ -46,4 +53,5 @@ private:
     std::unique_ptr<PvProInterface> m_pProgress;
     CCalQuantityDlg* m_pDlg = nullptr;
     CString m_outcome = "计算完成！";
+    bool m_broken = false;
 };
