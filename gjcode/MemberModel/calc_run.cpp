@@ -594,6 +594,8 @@ bool CFaceUser::DelPicComponentOfGoneObject(const CString& handle) {
     return deleted;
 }
 
+bool CFaceUser::HasPicComponent(const CString& handle) { return CMyTop::FindObjectByKey(handle, true) != nullptr; }
+
 bool CFaceUser::GetPicComponent(const CString& handle, CStringArray* steel, CStringArray* bolt, CStringArray* calc) {
     auto* pic = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     return pic && pic->CollectRowTexts(steel, bolt, calc);

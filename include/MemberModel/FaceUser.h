@@ -144,6 +144,8 @@ public:
     // wherever it is filed (an instance of a merged component or a part under its
     // member); its own parts stand alone. False when the tree has none.
     static bool DelPicComponentOfGoneObject(const CString& handle);
+    // Whether the tree holds a component of the object of handle.
+    static bool HasPicComponent(const CString& handle);
     static void UnitSamePicCom();
     static bool GetPicComponent(const CString& handle, CStringArray* steel, CStringArray* bolt, CStringArray* calc);
     static bool GetPicComponent(long id, CStringArray* steel, CStringArray* bolt, CStringArray* calc);

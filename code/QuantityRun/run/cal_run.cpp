@@ -22,6 +22,7 @@
 #include "QuantityRun/CalGuard.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/Calculator.h"
+#include "QuantityRun/MemberCalculator.h"
 #include "QuantityRun/CalculatorFactory.h"
 #include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/RunFacts.h"
@@ -339,6 +340,7 @@ void CCalRun::RunSelected() {
     while (m_pDlg->PopSelectedId(id)) {
         if (ReadSteelState(id).locked) continue;
         ids.append(id);
+        m_inRun.insert(id.asOldId());
     }
     const int count = ids.length();
     for (int i = 0; i < count; ++i) {
@@ -357,6 +359,8 @@ void CCalRun::RunAllFloors() {
     // The members of these kinds stand alone, and the parts of these kinds that the run
     // does not hold go; each object that is calculated loses its own result just before.
     const std::vector<AcDbObjectIdArray> objects = ObjectsOfKinds(kindPaths);
+    for (const AcDbObjectIdArray& ids : objects)
+        for (const AcDbObjectId& id : ids) m_inRun.insert(id.asOldId());
     // Kind by kind, in the order of `objects`: each kind's run reads its objects' texts here.
     CStringArray keptHandles;
     for (const AcDbObjectIdArray& ids : objects)
@@ -416,6 +420,19 @@ void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, bool
         AcDbObjectIdArray ids;
         calculator->RunAndStore(ids);
     });
+    if (const auto* member = dynamic_cast<const CMemberCalculator*>(calculator.get()); member && member->Nodes())
+        CalculateNewNodes(*member->Nodes());
+}
+
+// A node placed on a member since the last run that reached it would otherwise be billed
+// only by a run over its own kind: the member recalculated alone is billed with it, as a
+// fresh run would bill it.
+void CCalRun::CalculateNewNodes(const AcDbObjectIdArray& nodes) {
+    for (const AcDbObjectId& node : nodes) {
+        if (!m_inRun.insert(node.asOldId()).second) continue;
+        const CString handle = HandleToText(node);
+        if (!CFaceUser::HasPicComponent(handle)) RecalculateObject(node, handle);
+    }
 }
 
 void CCalRun::CalculateKind(const CString& kindPath) { CalculateKind(kindPath, ObjectsOfKind(kindPath), nullptr); }

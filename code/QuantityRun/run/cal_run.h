@@ -5,6 +5,7 @@
 // ticked kinds, or picked objects) comes out of the calculation dialog.
 
 #include <memory>
+#include <unordered_set>
 
 #include "acdb/object_id.h"
 #include "mfc/arrays.h"
@@ -46,6 +47,9 @@ private:
     // The kind's objects, with their handle texts when the caller has them (null: worked out).
     void CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids, const CString* handles);
     void RecalculateObject(const AcDbObjectId& id, const CString& handle);
+    // The nodes of a member just calculated that hold no result yet, and that the run
+    // does not calculate itself, calculated after it.
+    void CalculateNewNodes(const AcDbObjectIdArray& nodes);
     // The object (its handle; whether it opened, and its kind and lock when it did)
     // calculated; a locked object is left as it is.
     void CalculateObject(const CString& handle, bool opened, int kind, bool locked, const AcDbObjectId& id);
@@ -54,4 +58,6 @@ private:
     CCalQuantityDlg* m_pDlg = nullptr;
     CString m_outcome = "计算完成！";
     bool m_broken = false;
+    // The objects the run calculates (their ids), and the nodes calculated with their members.
+    std::unordered_set<Adesk::IntPtr> m_inRun;
 };
