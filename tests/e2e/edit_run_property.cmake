@@ -4,8 +4,8 @@
 # the beam or a column moved up, nodes placed again, the last edit undone, the project
 # closed and opened again) and calculations over random ranges (all kinds, some kinds,
 # some members and nodes picked), some of them broken off at a random poll of the break
-# key. A run broken off must say so and leave the result file as it was, byte for byte,
-# though the project is saved after it. Each sequence ends with a run over every object
+# key. A run broken off in a host run of its own must say so and leave the result file
+# as it was, byte for byte, though the project is saved after it. Each sequence ends with a run over every object
 # of the drawing (all kinds, or every member and node picked); then a copy of the project
 # without results is calculated in full, and the component manager's bills of floor "1"
 # and the report program's bills of both projects must be the same.
@@ -219,12 +219,27 @@ foreach(number RANGE 1 ${COUNT})
         endif()
       endif()
     else()
+      # A run, one in three broken off at a random poll to come: of this run, or of a
+      # later one of the same host run when this one polls fewer times. What follows in
+      # the same program works on the tree the break put back.
       random_run_text("${present}" text)
+      draw(3 breaking)
+      if(breaking EQUAL 0)
+        draw(9 polls)
+        string(APPEND pending "@break ${polls}\n")
+        string(APPEND shown ", a run with a break after ${polls} polls")
+      else()
+        string(APPEND shown ", a run")
+      endif()
       string(APPEND pending "${text}")
-      string(APPEND shown ", a run")
     endif()
   endforeach()
-  # The last run covers every object, whichever the drawing holds now.
+  # The last run covers every object, whichever the drawing holds now, in a host run of
+  # its own: no break asked for before reaches it.
+  if(NOT pending STREQUAL "")
+    host_run(${folder} "${pending}")
+    string(APPEND shown " |")
+  endif()
   draw(2 covering)
   if(covering)
     picked_run_text("w -1000,-1000 1000,7000" text)
@@ -233,8 +248,8 @@ foreach(number RANGE 1 ${COUNT})
     step_text(calc text)
     string(APPEND shown ", all kinds")
   endif()
-  host_run(${folder} "${pending}${text}${bills_text}")
-  manager_bills("${transcript}" ${folder}/manager_bills.txt shown)
+  host_run(${folder} "${text}${bills_text}")
+  manager_bills("${transcript}" ${folder}/manager_bills.txt bills_shown)
   read_bills(${folder} report)
   file(RENAME ${report} ${folder}/report_bills.txt)
 
@@ -245,7 +260,7 @@ foreach(number RANGE 1 ${COUNT})
   set(host_runs 1)
   step_text(calc text)
   host_run(${fresh} "${text}${bills_text}")
-  manager_bills("${transcript}" ${fresh}/manager_bills.txt shown)
+  manager_bills("${transcript}" ${fresh}/manager_bills.txt bills_shown)
   read_bills(${fresh} fresh_report)
   if(NOT EXISTS ${fresh}/frame/result.gr)
     message("sequence ${number}: the fresh run wrote no result file")
