@@ -6,12 +6,13 @@
 #include <optional>
 
 #include "PvProfiles/SteelSecType.h"
+#include "PvProfiles_export.h"
 
 namespace pv::profiles {
 
 // Why the size cannot exist, naming its dimensions by the type's shown names (the
 // first rule of the kind it breaks); none when it can, or when it lacks a dimension
 // a rule reads.
-std::optional<CString> ImpossibleSizeReason(const PvSteelSecType& type, const PvSteelSec& size);
+PVPROFILES_EXPORT std::optional<CString> ImpossibleSizeReason(const PvSteelSecType& type, const PvSteelSec& size);
 
 }  // namespace pv::profiles
