@@ -45,14 +45,16 @@ AcGePoint3d AlongOnto(const AcGePoint3d& point, const AcGeVector3d& direction, c
 }
 
 // The web face (side 3) of a tapered bar measured on its solid: the web plate's surface,
-// both faces of the face's section (cut out of the plate) and its rim times Tw, and the
-// face plate's vertices. False when the plate cannot be made.
+// both faces of the face's section (cut out of the plate) and its rim times Tw (the face
+// plate's own surface when the section cannot be had), and the face plate's vertices.
+// False when the plate cannot be made.
 bool MeasuredWebFace(const PvProfiledBar& bar, const PvSteelSec* sec, int mode, double& area,
                      AcGePoint3dArray& vertices) {
     AcDb3dSolid* plate = nullptr;
     if (!bar.GetSolidOfSecSide(3, 0, plate, &mode) || plate == nullptr) return false;
     const std::unique_ptr<AcDb3dSolid> face(plate);
     area = 0;
+    face->getArea(area);
     double tw = 0;
     AcDbRegion* region = nullptr;
     if (sec != nullptr && sec->GetParamValue("Tw", tw) && bar.GetRegionOfSecSide(3, 0, region, &mode) &&

@@ -260,6 +260,15 @@ TEST_F(BarServicesTest, TheWebTrapezoidOfATaperedSection) {
     const double web = (380.0 + 580.0) / 2 * 5000;
     const double rim = 2 * std::hypot(5000.0, 100.0) + 380 + 580;
     EXPECT_NEAR(area, 2 * web + rim * 8, 1e-6);
+
+    // Cut square across the web, the plate is measured on the solid: the same surface of
+    // the trapezoid that is left.
+    bar->AddCut({AcGePlane(AcGePoint3d(4000, 0, 0), AcGeVector3d(-1, 0, 0))});
+    ASSERT_TRUE(bar->CalFubanLadder(farWidth, nearWidth, length, area, bar->GetSolidMode()));
+    EXPECT_LT(length, 4999);
+    const double left = (farWidth + nearWidth) / 2 * length;
+    const double leftRim = 2 * std::hypot(length, (farWidth - nearWidth) / 2) + farWidth + nearWidth;
+    EXPECT_NEAR(area, 2 * left + leftRim * 8, 1e-3);
 }
 
 // A link bar laid in the corner where the floor (z = 0, facing up) meets a wall
