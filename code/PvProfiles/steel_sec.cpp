@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PvProfiles/SectionKinds.h"
+#include "PvProfiles/ShownSizeName.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "mfc/archive.h"
 
@@ -92,12 +93,7 @@ bool PvSteelSec::ParamValueEqualTo(const PvSteelSec& other) const {
     return params_ == other.params_;
 }
 
-CString PvSteelSec::ShownSizeName(const CString& sizeName) {
-    CString shown = sizeName;
-    shown.TrimLeft(' ');
-    shown.TrimRight();
-    return shown;
-}
+CString PvSteelSec::ShownSizeName(const CString& sizeName) { return pv::profiles::ShownSizeName(sizeName); }
 
 bool PvSteelSec::operator==(const PvSteelSec& other) const {
     CString mine = name_;

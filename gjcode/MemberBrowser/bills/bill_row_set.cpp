@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "MemberModel/IdLookupScope.h"
+#include "PvProfiles/ShownSizeName.h"
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SteelSummary.h"
 #include "bill_kinds.h"
@@ -305,7 +306,7 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c, const CStringArr
         if (billed.m_strMaterial == "OtherMat") billed.m_strMaterial = source_.ProjectMaterial(kindName);
         billed.m_strPartName = e[12].IsEmpty() ? steelRow.sectionName : e[12];
         billed.m_bSinglePiece = e[14] == "0";
-        billed.m_strSize = e[1];
+        billed.m_strSize = pv::profiles::ShownSizeName(e[1]);
         billed.m_strLength = e[4];
         billed.m_strWeight = e[8];
         billed.m_strArea = e[9];
@@ -345,7 +346,7 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSu
         billed.m_bSinglePiece = true;
         billed.m_strMaterial = SteelGradeNameOfText(e[3]);
         if (billed.m_strMaterial == "OtherMat") billed.m_strMaterial = source_.ProjectMaterial(c.smallKind);
-        billed.m_strSize = e[2];
+        billed.m_strSize = pv::profiles::ShownSizeName(e[2]);
         billed.m_strLength = e[5];
         billed.m_strWeight = pv::mfc::FixedText(steelRow.weight, 3);
         billed.m_strArea = pv::mfc::FixedText(Number(e[10]) * c.multiplier, 3);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "PvProfiles/ShownSizeName.h"
 #include "PvProjectStore/FloorData.h"
 #include "SheetAssist/FaceForRep.h"
 #include "SheetFacts/BillOrder.h"
@@ -174,6 +175,9 @@ struct MadeRowTexts {
     sheetfacts::MadeTexts<const CString&, FloorText> floor{pool};
     sheetfacts::MadeTexts<const CString&, ReducedAttName> attName{pool};
     sheetfacts::TableTexts table{pool};
+    // A size as the section library shows it, of the row's part and of its component.
+    sheetfacts::MadeTexts<const CString&, pv::profiles::ShownSizeName> size{pool};
+    sheetfacts::MadeTexts<const CString&, pv::profiles::ShownSizeName> componentSize{pool};
 };
 
 const CString kNoText;
@@ -371,7 +375,8 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
         // The summary adds the weights as the detail prints them.
         double printedWeight = 0;
         const CString& weight = numbers->Of(row.weight, printedWeight);
-        summary.AddKept(row.sectionKindName, *row.sectionSize, material, printedWeight);
+        const CString& size = made.size.Of(*row.sectionSize);
+        summary.AddKept(row.sectionKindName, size, material, printedWeight);
         const sheetfacts::MaterialTexts texts{
             made.floor.Of(*row.floor),
             *row.largeClass,
@@ -381,8 +386,8 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
             row.componentHandle->IsEmpty() ? *row.attName : *row.componentHandle,
             row.partName->IsEmpty() ? made.table.Of(row.sectionKindName) : *row.partName,
             material,
-            *row.sectionSize,
-            *row.sizeText,
+            size,
+            made.componentSize.Of(*row.sizeText),
             numbers->Of(row.length),
             weight,
             numbers->Of(row.area),

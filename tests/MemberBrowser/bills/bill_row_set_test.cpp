@@ -196,6 +196,31 @@ TEST_F(MemberBillRows, EqualSteelOfTwoComponentsAddsUpInOneSummaryRow) {
     EXPECT_EQ(rows.MaterialRows().size(), 2u);
 }
 
+// A user's size is stored with a leading blank; every row names it as the library shows
+// it, and its steel adds up with steel stored under the shown name.
+TEST_F(MemberBillRows, SizesAreNamedAsTheLibraryShowsThem) {
+    FakeComponent handEntered = Gz1();
+    handEntered.steel = GridSteelRow(kPlateKind, " H300*200*8*12", kOtherMaterial, "6000", "330.077", "8.304");
+    FakeComponent graphic;
+    graphic.graphic = true;
+    graphic.positions = {"GL-1"};
+    graphic.handles = {"A"};
+    graphic.allHandles = {"A"};
+    Append(graphic.steel, GraphicSteelRow(kPlateKind, " H300*200*8*12 ", "3", "6000", "330.077", "8.304", "", "0"));
+    Append(graphic.steel, GraphicSteelRow(kPlateKind, "H300*200*8*12", "3", "3000", "165.039", "4.152", "", "0"));
+    source.components[7] = handEntered;
+    source.components[8] = graphic;
+    Select(selection, "1", "柱", "钢柱", "GZ1", 7, 1);
+    Select(selection, "1", "柱", "钢柱", "GL-1", 8, 1);
+    const auto gathered = Gathered();
+    const CBillRowSet& rows = *gathered;
+    ASSERT_EQ(rows.MaterialRows().size(), 3u);
+    for (const CRecord_GJCL* row : rows.MaterialRows()) EXPECT_EQ(row->m_strSize, "H300*200*8*12");
+    ASSERT_EQ(rows.SteelSummaryRows().size(), 1u);
+    EXPECT_EQ(rows.SteelSummaryRows()[0]->m_strSize, "H300*200*8*12");
+    EXPECT_EQ(rows.SteelSummaryRows()[0]->m_strQuantity, "825.193");
+}
+
 TEST_F(MemberBillRows, BoltRowsTakeTheProjectsDefaults) {
     FakeComponent gz1 = Gz1();
     Append(gz1.bolts, BoltRow("1", "5", "7", "24", "600", "4"));  // anchor bolt, Q235, 10.9级
