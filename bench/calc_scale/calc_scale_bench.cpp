@@ -250,8 +250,10 @@ void FirstRuns(benchmark::State& state) {
                 later[kind].push_back(times.later);
                 ratio[kind].push_back(times.first / times.later);
                 threadRatio[kind].push_back(times.firstThread / times.laterThread);
-                std::fprintf(stderr, "round %d, %s: first %.0f ms, steady later %.0f ms (process CPU); calling thread %.0f, %.0f ms\n",
-                             round + 1, names[kind], times.first, times.later, times.firstThread, times.laterThread);
+                std::fprintf(
+                    stderr,
+                    "round %d, %s: first %.0f ms, steady later %.0f ms (process CPU); calling thread %.0f, %.0f ms\n",
+                    round + 1, names[kind], times.first, times.later, times.firstThread, times.laterThread);
             }
         }
         for (int kind = 0; kind < 3; ++kind) {

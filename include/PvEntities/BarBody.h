@@ -259,7 +259,8 @@ public:
     // face cut away or with an edge under 2 (its outline would be found otherwise).
     bool FlangeSideFace(const PvSteelSec* sec, int side, AcGePoint3dArray& face) const;
     // A straight bar no cut reaches whose web can be made: its height extent, length, web
-    // face and flange faces come from its data.
+    // face and flange faces, what a calculation measures of a tapered beam, come from its
+    // data (its box does not: a caller that asks it, a column's grid cell, builds it).
     bool FiguresFromData() const override;
 
 protected:
