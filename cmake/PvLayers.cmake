@@ -1,6 +1,6 @@
 # The link rule: which target may link which (docs/design/layers.md explains it).
 #
-#   pv_layer(<target> <layer> [LINKS <deliverable> ...] [PART_OF <deliverable>])
+#   pv_layer(<target> <layer> [SUBSYSTEM <n>] [LINKS <deliverable> ...] [PART_OF <deliverable>])
 #       Enters a target in the rule. <layer> is one of, from the bottom up:
 #         host             the CAD host, class library and system stand-ins under
 #                          platform/ (win32, mfc, arx, ado, msxml, adui, SlideFile):
@@ -16,6 +16,9 @@
 #                          and each other;
 #         tool             the build's command-line tools under tools/: link every
 #                          layer but the tests.
+#       SUBSYSTEM gives a deliverable's place in the order of the suite's subsystems
+#       (1 to 19): a deliverable never links one of a later subsystem, whatever its
+#       entry or a departure says.
 #       PART_OF makes a static library a part of a deliverable: it follows the
 #       deliverable's rule and the deliverable may link it.
 #       Test, benchmark and fuzzing programs (under tests/, bench/ and fuzz/) need no
@@ -27,13 +30,18 @@
 #   pv_check_layers(<target> ...)
 #       Fails the configure step on a target without an entry, on an entry without a
 #       target, and on every link the rule does not allow, naming them all at once.
+#       Every kind of link counts: PRIVATE, PUBLIC and INTERFACE ones, and the targets
+#       named inside generator expressions ($<LINK_ONLY:…>, $<BUILD_INTERFACE:…>, …).
 
 set(PV_LAYER_NAMES host outside_library suite outside_module tool)
 
 function(pv_layer target layer)
-  cmake_parse_arguments(ARG "" "PART_OF" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PART_OF;SUBSYSTEM" "LINKS" ${ARGN})
   if(NOT layer IN_LIST PV_LAYER_NAMES)
     message(FATAL_ERROR "pv_layer(${target}): unknown layer \"${layer}\" (one of ${PV_LAYER_NAMES})")
+  endif()
+  if(layer STREQUAL "suite" AND NOT ARG_PART_OF AND NOT ARG_SUBSYSTEM MATCHES "^([1-9]|1[0-9])$")
+    message(FATAL_ERROR "pv_layer(${target}): a deliverable needs its SUBSYSTEM, 1 to 19")
   endif()
   get_property(known GLOBAL PROPERTY PV_LAYER_TARGETS)
   if(target IN_LIST known)
@@ -42,6 +50,7 @@ function(pv_layer target layer)
   set_property(GLOBAL APPEND PROPERTY PV_LAYER_TARGETS ${target})
   set_property(GLOBAL PROPERTY PV_LAYER_OF_${target} ${layer})
   set_property(GLOBAL PROPERTY PV_LINKS_OF_${target} ${ARG_LINKS})
+  set_property(GLOBAL PROPERTY PV_SUBSYSTEM_OF_${target} ${ARG_SUBSYSTEM})
   if(ARG_PART_OF)
     set_property(GLOBAL PROPERTY PV_PART_OF_${target} ${ARG_PART_OF})
   else()
@@ -80,6 +89,36 @@ function(_pv_reachable deliverable out_var)
     list(APPEND todo ${more})
   endwhile()
   set(${out_var} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# The subsystem of a suite target: its own, or that of the deliverable it is a part of.
+function(_pv_subsystem_of target out_var)
+  get_property(deliverable GLOBAL PROPERTY PV_PART_OF_${target})
+  get_property(subsystem GLOBAL PROPERTY PV_SUBSYSTEM_OF_${deliverable})
+  set(${out_var} "${subsystem}" PARENT_SCOPE)
+endfunction()
+
+# The targets a list of link entries names: plain names, and the names inside generator
+# expressions, innermost first ($<LINK_ONLY:a>, $<BUILD_INTERFACE:$<LINK_ONLY:b>>,
+# $<$<CONFIG:Debug>:c>, $<IF:cond,d,e>). A name that is no target is left out.
+function(_pv_linked_targets out_var)
+  set(found "")
+  foreach(entry IN LISTS ARGN)
+    set(previous "")
+    while(entry MATCHES "\\$<" AND NOT entry STREQUAL previous)
+      set(previous "${entry}")
+      string(REGEX REPLACE "\\$<[A-Za-z0-9_]*:([^$<>]*)>" "\\1" entry "${entry}")
+      string(REGEX REPLACE "\\$<[^$<>:]*>" "" entry "${entry}")
+    endwhile()
+    string(REPLACE "," ";" names "${entry}")
+    foreach(name IN LISTS names)
+      if(name AND TARGET "${name}")
+        list(APPEND found "${name}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES found)
+  set(${out_var} "${found}" PARENT_SCOPE)
 endfunction()
 
 # Whether <from> (of layer <from_layer>) may link <to> (of layer <to_layer>).
@@ -124,15 +163,19 @@ function(pv_check_layers)
       string(APPEND problems "\n  ${target}: no entry in cmake/PvLayerRule.cmake")
       continue()
     endif()
-    if(type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
-    else()
-      get_target_property(links ${target} LINK_LIBRARIES)
-    endif()
-    foreach(link IN LISTS links)
-      if(NOT TARGET ${link})
+    # What it links itself and what it hands on to those that link it.
+    set(entries "")
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES INTERFACE_LINK_LIBRARIES_DIRECT)
+      if(property STREQUAL "LINK_LIBRARIES" AND type STREQUAL "INTERFACE_LIBRARY")
         continue()
       endif()
+      get_target_property(values ${target} ${property})
+      if(values)
+        list(APPEND entries ${values})
+      endif()
+    endforeach()
+    _pv_linked_targets(links ${entries})
+    foreach(link IN LISTS links)
       get_target_property(link_imported ${link} IMPORTED)
       if(link_imported)
         continue()
@@ -144,6 +187,12 @@ function(pv_check_layers)
       _pv_link_allowed(${target} ${layer} ${link} ${link_layer} allowed)
       if(NOT allowed)
         string(APPEND problems "\n  ${target} (${layer}) links ${link} (${link_layer}), which the rule does not allow")
+      elseif(layer STREQUAL "suite" AND link_layer STREQUAL "suite")
+        _pv_subsystem_of(${target} from_subsystem)
+        _pv_subsystem_of(${link} to_subsystem)
+        if(from_subsystem LESS to_subsystem)
+          string(APPEND problems "\n  ${target} (subsystem ${from_subsystem}) links ${link} (subsystem ${to_subsystem}), a later subsystem")
+        endif()
       endif()
     endforeach()
   endforeach()
@@ -152,6 +201,16 @@ function(pv_check_layers)
     if(NOT TARGET ${target})
       string(APPEND problems "\n  ${target}: entered in the rule, but no such target")
     endif()
+    get_property(subsystem GLOBAL PROPERTY PV_SUBSYSTEM_OF_${target})
+    get_property(named GLOBAL PROPERTY PV_LINKS_OF_${target})
+    foreach(deliverable IN LISTS named)
+      get_property(named_subsystem GLOBAL PROPERTY PV_SUBSYSTEM_OF_${deliverable})
+      if(NOT named_subsystem)
+        string(APPEND problems "\n  ${target}: its entry names ${deliverable}, which is no deliverable of the suite")
+      elseif(subsystem LESS named_subsystem)
+        string(APPEND problems "\n  ${target} (subsystem ${subsystem}): its entry names ${deliverable} (subsystem ${named_subsystem}), a later subsystem")
+      endif()
+    endforeach()
   endforeach()
   if(problems)
     message(FATAL_ERROR "The link rule (docs/design/layers.md) is broken:${problems}")

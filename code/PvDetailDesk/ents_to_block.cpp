@@ -3,7 +3,7 @@
 #include "PvDetailDesk/EntsToblock.h"
 #include "PvToolbox/DbTools.h"
 #include "PvToolbox/PVToolKit.h"
-#include "PvTransferUi/AutoSetDb.h"
+#include "acdb/auto_set_db.h"
 #include "acdb/block_table.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/attribute.h"

@@ -14,6 +14,9 @@ enum class GalleryBox {
     Success,   // OK, information, "."
 };
 
+// What a command that writes the project's gallery says without an open project.
+inline constexpr const char* kNoProjectGallery = "没有打开的工程,图库操作失败";
+
 // The button pressed (IDOK, IDYES, IDNO). Without a mark the text shows as it is.
 int ShowGalleryBox(const CString& text, GalleryBox kind, CWnd* owner = nullptr, bool withMark = true);
 inline void WarnBox(const CString& text) { ShowGalleryBox(text, GalleryBox::Warning); }

@@ -17,6 +17,7 @@
 #include "PvProjectStore/Project.h"
 #include "PvSysStore/SysData.h"
 #include "drawing_access.h"
+#include "gallery_boxes.h"
 #include "win32/paths.h"
 
 namespace fs = std::filesystem;
@@ -131,18 +132,32 @@ bool CopyHolder(const CString& targetFolderSlash, const CString& targetPath, con
     return true;
 }
 
-// The equipment the project holder and the source holder both list by name: the
-// source's node index and the project's.
-std::vector<IndexPair> SameNamedEquipment(CReadEqu& source, const CString& sourcePath, const CString& targetPath) {
+// The source equipment whose graphics each project equipment takes back: the one of
+// the same name, else (renamed since) the one at the same place in the list, unless
+// that one went to an equipment of its name; the source's node index and the project's.
+std::vector<IndexPair> RestorableEquipment(CReadEqu& source, const CString& sourcePath, const CString& targetPath) {
     std::vector<IndexPair> pairs;
     ObjArrayPtr<EQUIPMENT::InfoStruct> from, to;
     if (!source.GetAllEquipment(sourcePath, from) || !CIEquipmentData::GetAllEquipment(targetPath, to)) return pairs;
-    for (const EQUIPMENT::InfoStruct* had : to)
-        for (const EQUIPMENT::InfoStruct* record : from)
-            if (record->m_strNodeName == had->m_strNodeName) {
-                pairs.push_back({record->m_strNodeIndex, had->m_strNodeIndex});
-                break;
+    const auto targets = static_cast<std::size_t>(to.GetSize()), sources = static_cast<std::size_t>(from.GetSize());
+    const auto at = [](const ObjArrayPtr<EQUIPMENT::InfoStruct>& list, std::size_t i) {
+        return list[static_cast<INT_PTR>(i)];
+    };
+    std::vector<std::size_t> match(targets, sources);  // `sources`: none
+    std::vector<bool> taken(sources, false);
+    for (std::size_t i = 0; i < targets; ++i)
+        for (std::size_t j = 0; j < sources && match[i] == sources; ++j)
+            if (!taken[j] && at(from, j)->m_strNodeName == at(to, i)->m_strNodeName) {
+                match[i] = j;
+                taken[j] = true;
             }
+    for (std::size_t i = 0; i < targets && i < sources; ++i)
+        if (match[i] == sources && !taken[i]) {
+            match[i] = i;
+            taken[i] = true;
+        }
+    for (std::size_t i = 0; i < targets; ++i)
+        if (match[i] < sources) pairs.push_back({at(from, match[i])->m_strNodeIndex, at(to, i)->m_strNodeIndex});
     return pairs;
 }
 
@@ -153,7 +168,7 @@ bool RestoreHolderFiles(const CString& targetFolderSlash, const CString& sourceF
     HolderFiles target, from;
     if (!FilesOfBoth(targetFolderSlash, holderPath, sourceFolder, sourcePath, source, target, from)) return false;
     if (PathExists(target.drawing) || !PathExists(from.drawing)) return false;
-    const std::vector<IndexPair> pairs = SameNamedEquipment(source, sourcePath, holderPath);
+    const std::vector<IndexPair> pairs = RestorableEquipment(source, sourcePath, holderPath);
     if (pairs.empty()) return false;
     CopyBlocksBetween(from.drawing, target.drawing, pairs, true);
     ArrangeSlides(holderPath, target, from, pairs);
@@ -226,7 +241,21 @@ bool RefreshGallery(const GalleryPlaces& places) {
 }
 
 bool RefreshFromSystemGallery() {
-    return RefreshGallery({CISysdata::GetPVSysDir(), CIProject::GetPrjDir(), CIProject::GetCurEquioDir()});
+    const GalleryPlaces places{CISysdata::GetPVSysDir(), CIProject::GetPrjDir(), CIProject::GetCurEquioDir()};
+    // Without an open project there is no gallery to refresh (the working folder is no
+    // project's); a folder that lost holder files would be kept without them.
+    if (places.projectFolder.IsEmpty() || places.equipmentFolder.IsEmpty()) {
+        WarnBox(kNoProjectGallery);
+        return false;
+    }
+    if (PathExists(places.equipmentFolder + "/PvSteelEquipment.equ"))
+        if (const CString problem = CIProject::GetGalleryFolderProblem(); !problem.IsEmpty()) {
+            WarnBox("设备库文件夹" + places.equipmentFolder + "里" + problem + ",工程图库没有更新,操作失败");
+            return false;
+        }
+    if (!RefreshGallery(places)) return false;
+    CIProject::NoteGalleryFolderWhole();
+    return true;
 }
 
 }  // namespace gallery

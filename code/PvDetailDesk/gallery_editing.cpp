@@ -11,6 +11,7 @@
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailDesk/EquipMngDlg.h"
 #include "PvDetailDesk/GalleryFiles.h"
+#include "PvProjectStore/Project.h"
 #include "PvSysStore/ItemAtt.h"
 #include "gallery_boxes.h"
 #include "gallery_rules.h"
@@ -123,10 +124,8 @@ void CEquipMngDlg::OnTreeEndLabelEdit(NMHDR* header, LRESULT* result) {
 }
 
 void CEquipMngDlg::StartListRename() {
-    const CString path = GetSelectedPath();
     const int selected = SelectedListItem();
-    if (path.IsEmpty() || selected < 0) return;
-    m_strOldEquipPath = path + "\\" + m_List.GetItemText(selected, 0);
+    if (GetSelectedPath().IsEmpty() || selected < 0) return;
     m_List.SetFocus();
     m_List.EditLabel(selected);
 }
@@ -137,18 +136,21 @@ void CEquipMngDlg::OnListDblClick(NMHDR*, LRESULT* result) {
 }
 
 bool CEquipMngDlg::EndListRename(int item, const std::optional<CString>& newText) {
-    if (m_bReadOnly || !newText || newText->IsEmpty()) return false;
-    if (!CheckNameChars(*newText)) return false;
-    if (m_strOldEquipPath.Find('\\') < 0) return false;
-    if (CIEquipmentData::IsExistDir(ParentOfPath(m_strOldEquipPath) + "\\" + *newText)) {
+    if (m_bReadOnly || !newText || newText->IsEmpty() || item < 0 || item >= m_List.GetItemCount()) return false;
+    // The equipment edited, whichever is selected by now: the list still shows its
+    // old name. An edit ended without a change (another item clicked at once) renames
+    // nothing.
+    const CString oldName = m_List.GetItemText(item, 0);
+    if (*newText == oldName) return false;
+    const CString folder = GetSelectedPath();
+    if (folder.IsEmpty() || !CheckNameChars(*newText)) return false;
+    if (CIEquipmentData::IsExistDir(folder + "\\" + *newText)) {
         WarnBox("该名称已存在,请重新命名");
         return false;
     }
-    if (!CIEquipmentData::ReSetName(m_strOldEquipPath, *newText)) return false;
+    if (!CIEquipmentData::ReSetName(folder + "\\" + oldName, *newText)) return false;
     CIEquipmentData::Save();
     m_List.SetItemText(item, 0, *newText);
-    SelectListItem(item);
-    m_strOldEquipPath.Empty();
     ShowEquipmentStatus();
     MarkChanged();
     return true;
@@ -205,6 +207,7 @@ void CEquipMngDlg::DeleteTreeNode() {
     const CString key = NameToFileKey(path);
     m_TypeFiles.Clear();
     DeleteHolderFiles(EquipDirSlash(), key);
+    CIProject::ForgetGalleryHolderFiles(key);
     if (!CIEquipmentData::Delete(path)) return;
     CIEquipmentData::Save();
     m_Tree.DeleteItem(item);

@@ -74,6 +74,11 @@ void CEquipMngDlg::EmptyScratchFolder(const CString& folder) { pv::packwrap::Rem
 
 bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
     const GalleryPlaces places = Places();
+    // Without an open project there is no gallery to add to or to replace.
+    if (places.projectFolder.IsEmpty() || places.equipmentFolder.IsEmpty()) {
+        WarnBox(kNoProjectGallery);
+        return false;
+    }
     const CString scratch = MakeTempFolder("equ");
     if (scratch.IsEmpty()) {
         WarnBox(SourceRefusal(pv::packwrap::UnpackFailure::kCannotWrite, "临时文件夹" +
@@ -111,10 +116,12 @@ bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
             if (!fs::is_directory(entry, error)) fs::remove(entry, error);
         }
         UnpackGallery(projectPacked, places.equipmentFolder);
+        CIProject::NoteGalleryFolderWhole();
         const bool loaded = LoadGallery();
         MarkChanged();
         return loaded;
     }
+    m_bMergeIncomplete = false;
     CStringArray leaves;
     SourceLeafFolders(source, *this, leaves);
     const HTREEITEM top = m_Tree.GetRootItem();
@@ -129,7 +136,7 @@ bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
     }
     CIEquipmentData::Save();
     MarkChanged();
-    return true;
+    return !m_bMergeIncomplete;
 }
 
 void CEquipMngDlg::MergeLeaf(const CString& sourceFolder, const CString& leaf, CString& lastParent, CReadEqu& source) {
@@ -191,6 +198,14 @@ void CEquipMngDlg::MergeHolderRecords(const CString& sourceFolder, const CString
     if (sourceKey.IsEmpty() || targetKey.IsEmpty()) return;
     if (targetRecords.GetSize() > 0 && !HolderDrawingExists(target))
         RestoreHolderFiles(EquipDirSlash(), sourceFolder, target, holderPath, source);
+    // Equipment added to a holder still without its drawing would have no blocks, and
+    // its thumbnails would fall out of step with the equipment listed.
+    if (targetRecords.GetSize() > 0 && !HolderDrawingExists(target)) {
+        WarnBox("类型“" + target + "”缺少图形文件" + targetKey +
+                ".dwg,合并的图库里没有可以补上的图形,该类型的构件没有合并");
+        m_bMergeIncomplete = true;
+        return;
+    }
     CEquipTypeFiles from;
     from.LoadType(sourceKey, sourceFolder + "/");
     m_TypeFiles.Clear();
@@ -256,8 +271,18 @@ void CEquipMngDlg::ExportGallery() {
     dialog.m_ofn.lpstrTitle = "另存为";
     dialog.m_ofn.lpstrInitialDir = start.GetString();
     if (dialog.DoModal() != IDOK) return;
-    // The gallery as it stands now, not as the project last packed it.
-    if (m_bGalleryLoaded) CIEquipmentData::Save();
+    // The gallery as it stands now, not as the project last packed it; a library that
+    // cannot be written, or a folder that lost its files, writes nothing over the
+    // chosen file.
+    if (m_bGalleryLoaded && !CIEquipmentData::Save()) {
+        WarnBox("导出图库失败: 设备库" + LibraryFilePath() + "不能保存");
+        return;
+    }
+    if (const CString problem = CIProject::GetGalleryFolderProblem(places.equipmentFolder); !problem.IsEmpty()) {
+        WarnBox("导出图库失败: 设备库文件夹" + places.equipmentFolder + "里" + problem + "，" + dialog.GetPathName() +
+                "保持原样");
+        return;
+    }
     if (!CPvAzZip::PvAzZip(places.equipmentFolder, dialog.GetPathName())) {
         WarnBox("导出图库失败: " + CPvAzZip::GetLastError());
         return;

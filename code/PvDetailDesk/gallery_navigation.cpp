@@ -139,7 +139,6 @@ void CEquipMngDlg::OnListClick(NMHDR*, LRESULT* result) {
     if (m_List.GetItemCount() == 0 || selected < 0) return;
     ShowSlidesAt(selected);
     ShowEquipmentStatus();
-    m_strOldEquipPath = GetSelectedPath() + "\\" + m_List.GetItemText(selected, 0);
 }
 
 BOOL CEquipMngDlg::PreTranslateMessage(MSG* msg) {

@@ -3,6 +3,7 @@
 #include "PvDetailDesk/EquipMngDlg.h"
 #include "PvDetailDesk/GalleryCopy.h"
 #include "PvDetailDesk/Sel3dGallery.h"
+#include "PvProjectStore/Project.h"
 #include "aced/main_frame.h"
 #include "mfc/control_bar.h"
 
@@ -52,5 +53,7 @@ bool CIPVEquPic::ImportSYSGallery() {
     if (!dialog.CreateHidden()) return false;
     const bool merged = dialog.MergeKeptGallery();
     dialog.DestroyWindow();
+    // What the merge brought back is the gallery's as well from now on.
+    if (merged) CIProject::NoteGalleryFolderWhole();
     return merged;
 }

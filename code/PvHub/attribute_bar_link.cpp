@@ -2,6 +2,7 @@
 
 #include "PvAttribDefCmd/IFaceBarCtrl.h"
 #include "PvHub/AttributeBar.h"
+#include "attribute_bar_project.h"
 
 namespace pvhub {
 
@@ -18,13 +19,20 @@ public:
 };
 
 FaceAttributeBar gFaceBar;
+StoreBarProject gBarProject;
 
 }  // namespace
 
-void ConnectAttributeBar() { SetAttributeBar(&gFaceBar); }
+void ConnectAttributeBar() {
+    SetAttributeBar(&gFaceBar);
+    pv::attbar::SetBarProject(&gBarProject);
+}
 
 void DisconnectAttributeBar() {
     if (GetAttributeBar() == &gFaceBar) SetAttributeBar(nullptr);
+    // Another module's view of the project stays installed.
+    pv::attbar::BarProject* installed = pv::attbar::SetBarProject(nullptr);
+    if (installed != &gBarProject) pv::attbar::SetBarProject(installed);
 }
 
 }  // namespace pvhub

@@ -2,8 +2,8 @@
 
 namespace pvhub {
 
-// Connects the module's view of the attribute bar to the bar's own module while the
-// module is loaded.
+// Connects the module's view of the attribute bar to the bar's own module, and gives the
+// bar its view of the open project, while the module is loaded.
 void ConnectAttributeBar();
 void DisconnectAttributeBar();
 

@@ -228,7 +228,7 @@ CCellBase* PvParaView::NewVariableCell(CVarItemDesc* item, CVarDesc* variable, c
     std::vector<CString> entries(values.GetData(), values.GetData() + values.GetSize());
     const CString content = pv::cells::JoinShowReal({shown, real});
     CCellBase* cell = nullptr;
-    if (variable->GetType() == 12 || name == "Sect" || name == "SectType") {
+    if (variable->GetType() == CVarDesc::kSectionKind || name == "Sect" || name == "SectType") {
         if (name == "Sect" && hasList) {
             cell = factory.NewComboCell(rect, name, CComboData(CComboData::kSize, entries), content);
         } else {
@@ -242,7 +242,7 @@ CCellBase* PvParaView::NewVariableCell(CVarItemDesc* item, CVarDesc* variable, c
             cell = factory.NewComboCell(rect, name, CComboData(CComboData::kSection, section, &m_secUpdateData),
                                         content);
         }
-    } else if (variable->GetType() == 2 || hasList) {
+    } else if (variable->GetType() == CVarDesc::kListKind || hasList) {
         cell = factory.NewComboCell(rect, name, CComboData(CComboData::kList, entries), content);
     } else if (item->IsPredefined() && item->GetStrType() == "boltgroup" && name == "Len") {
         cell = factory.NewComboCell(rect, name, CComboData(CComboData::kList, {"自动计算$自动计算"}), content);

@@ -42,8 +42,6 @@ bool ParseEntry(std::string_view line, std::string& digest, std::string& name) {
     return !digest.empty() && !name.empty();
 }
 
-std::string ListPath(const std::string& folder) { return pv::path::Join(folder, kFileDigestListName); }
-
 // Whether the list's own digest line says the bytes changed since it was written: it
 // must be the one such line and the last, and hold the digest of every byte above it.
 // A list without it (of an older version, or written by sha256sum) is not told.
@@ -82,9 +80,9 @@ bool DigestList::Accepts(const std::string& name, const std::string& digest) con
     return false;
 }
 
-DigestList ReadDigestList(const std::string& folder) {
+DigestList ReadDigestList(const std::string& folder, const char* listName) {
     DigestList list;
-    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(ListPath(folder), kMaxListBytes);
+    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::Join(folder, listName), kMaxListBytes);
     if (!contents.exists || contents.error != 0) return list;
     list.damaged = FailsItsOwnCheck(contents.bytes);
     std::istringstream lines(contents.bytes);
@@ -110,7 +108,7 @@ int WriteDigestList(const std::string& folder, const DigestList& list) {
     for (const auto& [name, digest] : list.files) text += digest + "  " + name + "\n";
     for (const auto& [name, digest] : list.writing) text += std::string(kWritingMark) + digest + "  " + name + "\n";
     text += std::string(kListMark) + Sha256Hex(text) + "\n";
-    return pv::win32::ReplaceFileAtomically(ListPath(folder), text);
+    return pv::win32::ReplaceFileAtomically(pv::path::Join(folder, kFileDigestListName), text);
 }
 
 std::string NativeFolder(std::string_view path) {
@@ -191,4 +189,16 @@ void ForgetFileDigest(const CString& path) {
     list.files.erase(name);
     list.writing.erase(name);
     WriteDigestList(folder, list);
+}
+
+FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name) {
+    using namespace pv::project;
+    const std::string folder = pv::path::ToNative(systemFolder.view());
+    const DigestList list = ReadDigestList(folder, kSystemDigestListName);
+    const std::string listed(name.view());
+    if (!list.Names(listed) && !list.damaged) return FileDigestCheck::kUnlisted;
+    const pv::win32::FileContents contents =
+        pv::win32::ReadWholeFile(pv::path::Join(folder, pv::path::ToNative(name.view())), kMaxProjectFileBytes);
+    if (!contents.exists || contents.error != 0) return FileDigestCheck::kUnlisted;
+    return Check(list, listed, Sha256Hex(contents.bytes));
 }

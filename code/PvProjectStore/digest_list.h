@@ -31,10 +31,10 @@ struct DigestList {
     bool operator==(const DigestList&) const = default;
 };
 
-// The list of a native folder: empty when there is none or it cannot be read; lines
+// The list of a native folder (the project's, or another of that form): empty when there is none or it cannot be read; lines
 // of another form are left out. A list without its own digest (written before lists
 // carried one, or by sha256sum) is taken as it stands.
-DigestList ReadDigestList(const std::string& folder);
+DigestList ReadDigestList(const std::string& folder, const char* listName = kFileDigestListName);
 // Replaces the folder's list in one step, its own digest on the last line; 0 or the
 // errno of the failure. A damaged list is left as it was found (0).
 int WriteDigestList(const std::string& folder, const DigestList& list);

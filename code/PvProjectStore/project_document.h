@@ -43,12 +43,18 @@ public:
     std::map<CString, std::string> digestsRead;
     // The packed gallery was read whole at the open.
     bool galleryReadWhole = false;
+    // The holder files (PvProjectStore/GalleryHolders.h) the unpacked gallery held when
+    // it was last unpacked or packed: no pack may hold fewer of those its library names.
+    std::set<std::string> galleryHolders;
     // The file the last open could not read, which refused it.
     CString unreadFile;
     // The result file the open could not read: whatever replaces it while the project
     // is open never replaces its back-ups.
     CString unreadResult;
     std::string unreadResultDigest;  // of the bytes it held then
+    // The project's drawing that could not be read, for which the host opened a new
+    // drawing; empty once that drawing was written under its name.
+    CString unreadDrawing;
     // The open project is only read: nothing may be written into its folder.
     bool readOnly = false;
     // The lock of the open project (none when it is only read); removed when the

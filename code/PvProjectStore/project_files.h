@@ -55,6 +55,11 @@ inline constexpr std::size_t kMaxProjectFileBytes = std::size_t(1024) * 1024 * 1
 // The file's back-ups of those tags that exist, as file names joined by "、".
 CString ExistingBackupNames(const CString& filePath, std::initializer_list<const char*> tags);
 
+// The library of the unpacked equipment gallery, and what a message says of a gallery
+// folder without a readable one, and why (nothing is said of a library that is not there).
+inline constexpr const char* kLibraryName = "PvSteelEquipment.equ";
+CString NoReadableLibrary(const CString& equipment, const CString& reason);
+
 // Shows a project message: caption "Parvexsoft", warning, "!" after the text.
 void Warn(const CString& text);
 

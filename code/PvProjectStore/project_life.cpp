@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "CustomDefs/CustomDefs.h"
 #include "PackWrap/PackWrap.h"
@@ -12,6 +13,7 @@
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/FloorData.h"
+#include "PvProjectStore/GalleryHolders.h"
 #include "PvProjectStore/ModelHooks.h"
 #include "PvProjectStore/PackedGallery.h"
 #include "PvProjectStore/Project.h"
@@ -146,15 +148,6 @@ void ReadRules(const CString& folder) {
     Warn("规则文件" + path + "不能读入（" + CFaceSysRule::GetLastError() + "），工程不带计算规则打开，该文件保持原样");
 }
 
-constexpr const char* kLibraryName = "PvSteelEquipment.equ";
-
-// What a message says of a gallery folder without a readable library, and why (nothing
-// is said of a library that is not there).
-CString NoReadableLibrary(const CString& equipment, const CString& reason) {
-    const bool there = FileExists(JoinPath(equipment, kLibraryName));
-    return CString("没有可读的设备库") + kLibraryName + (there && !reason.IsEmpty() ? "：" + reason : CString());
-}
-
 constexpr const char* kOpensWithEmptyGallery = "工程以空设备库打开，保存修改过的设备库之前该文件保持原样";
 constexpr const char* kResultFileKept = "不能读入，计算结果不能保存，该文件保持原样";
 
@@ -208,6 +201,24 @@ void UnpackEquipment(const CString& folder) {
              KeptBackups(packed, {kGalleryBackup}));
         return;
     }
+    // A gallery that lacks holder files its back-up holds and its library names (what
+    // an older save left of a folder a cleaner had emptied) is not whole: it would roll
+    // the drawings and thumbnails out of the back-up.
+    const KnownIndexPath known = [](const CString& indexPath) {
+        return !CIEquipmentData::GetNamePath(indexPath).IsEmpty();
+    };
+    const HolderFileSet held = NamedHolderFiles(FolderFileNames(equipment), known);
+    std::vector<std::string> backedUp;
+    if (CPvAzZip::PvAzList(BackupPath(packed, kGalleryBackup), backedUp)) {
+        const HolderFileSet missing = MissingHolderFiles(NamedHolderFiles(backedUp, known), held, known);
+        if (!missing.empty()) {
+            pv::packwrap::RemoveFolder(equipment);
+            Warn("设备库文件" + packed + "已损坏（" + DescribeMissingHolderFiles(missing) + "，备份里有这些文件），" +
+                 kOpensWithEmptyGallery + KeptBackups(packed, {kGalleryBackup}));
+            return;
+        }
+    }
+    Document().galleryHolders = held;
     std::string digest;
     WriteBackup(packed, kGalleryBackup, &digest);
     if (!digest.empty()) Document().digestsRead[packed] = digest;
@@ -221,6 +232,22 @@ std::string DigestOfFile(const CString& path) {
     return contents.exists && contents.error == 0 ? Sha256Hex(contents.bytes) : std::string();
 }
 
+// A result file whose tree holds no component, where a back-up of it holds other
+// bytes: that back-up may hold the results the file lost (a run over a drawing that
+// could not be read wrote empty ones), so the empty file never replaces it. A back-up
+// of the same bytes (a project never calculated) is written as any other.
+bool KeepsResultBackups(const CString& path) {
+    const ProjectModelHooks& hooks = GetProjectModelHooks();
+    if (!hooks.resultHoldsComponents || pv::path::FileName(path.view()) != "result.gr") return false;
+    if (hooks.resultHoldsComponents()) return false;
+    const std::string file = DigestOfFile(path);
+    for (const char* tag : kBackups) {
+        const CString backup = BackupPath(path, tag);
+        if (FileExists(backup) && DigestOfFile(backup) != file) return true;
+    }
+    return false;
+}
+
 // The component tree of the result file, when a component model is loaded and the
 // file exists: a tree that cannot be read is neither backed up nor written over.
 void ReadResultFile(const CString& folder) {
@@ -229,7 +256,7 @@ void ReadResultFile(const CString& folder) {
     if (!hooks.loadResultFile || !FileExists(path)) return;
     std::string bytesRead;
     if (hooks.loadResultFile(folder, &bytesRead)) {
-        BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
+        if (!KeepsResultBackups(path)) BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
         return;
     }
     Document().unreadResult = path;
@@ -295,6 +322,7 @@ void ForgetCurrentProject() {
     Document().readOnly = false;
     Document().unreadResult.Empty();
     Document().unreadResultDigest.clear();
+    Document().unreadDrawing.Empty();
     CComData::SetComParPrjDir(CString());
     CComData::SetPrjName(CString());
     ExportFunction::ResetSectionDlg();
@@ -342,7 +370,8 @@ void CloseProject() {
     CIProject::Save();
     CIProject::SaveSecLib();
     CIProject::SaveCalResult();
-    for (const CString& path : document.wholeFiles) WriteBackup(path, kClosingBackup);
+    for (const CString& path : document.wholeFiles)
+        if (!KeepsResultBackups(path)) WriteBackup(path, kClosingBackup);
 }
 
 // The steps of an open, each file backed up as soon as it has been read whole, so
@@ -377,6 +406,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     ForgetCurrentProject();
     document.equipmentChanged = false;
     document.galleryReadWhole = false;
+    document.galleryHolders.clear();
     document.currentPath = path;
     document.readOnly = readOnly;
     const CString folder = CIProject::GetPrjDir();
@@ -450,6 +480,18 @@ bool CopyStartingFiles(const CString& folder, const CString& userTemplate, Creat
     return true;
 }
 
+// The first of the system folder's files a new project starts from that no longer
+// holds the bytes the system folder's digest list names (a user's template supplies its
+// own store and rules); empty when none.
+CString DamagedStartingFile(const CString& userTemplate) {
+    const CString folder = CISysdata::GetPVSysDir();
+    std::vector<const char*> names = {"DefPrjData.pvs"};
+    if (userTemplate.IsEmpty()) names.insert(names.end(), {"PvAttribStore.xml", "rule/SysDefRule.xml"});
+    for (const char* name : names)
+        if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers) return SysFile(name);
+    return CString();
+}
+
 }  // namespace
 
 bool CIProject::New(const CString& path, CString& text, const CString& userTemplate) {
@@ -462,6 +504,13 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
     if (!others.IsEmpty()) {
         Warn("文件夹" + CString(pv::path::Folder(path.view())) + "里已有别的工程的文件（" + others[0] +
              (others.GetSize() > 1 ? "等" : "") + "），不能在这里新建工程");
+        return false;
+    }
+    // A damaged system file would start the project with other quantities than the
+    // system's: refused before the project open now is closed.
+    if (const CString damaged = DamagedStartingFile(userTemplate); !damaged.IsEmpty()) {
+        Warn("系统文件" + damaged + "已损坏（与" + kSystemDigestListName +
+             "里安装时记下的SHA-256校验值不符），不能用它新建工程。请重新安装程序，恢复系统文件夹");
         return false;
     }
     CloseProject();
@@ -556,16 +605,19 @@ bool CIProject::SaveZip() {
     // a cleaner) holds no gallery: packing it would put an empty gallery over the
     // file and its back-up. Both stay; the changes went with the folder, so this save
     // says so and the next has nothing left to pack.
-    CReadEqu library;
-    if (!library.Open(JoinPath(equipment, kLibraryName))) {
+    // A folder that lost holder files the library names (the cleaner took the drawings
+    // and slide libraries, left the library) would put a gallery without them over both
+    // as well.
+    if (const CString problem = GetGalleryFolderProblem(); !problem.IsEmpty()) {
         document.equipmentChanged = false;
-        Warn("设备库文件夹" + equipment + "里" + NoReadableLibrary(equipment, library.GetOpenError()) + "，设备库没有保存，" + packed + "保持原样" +
+        Warn("设备库文件夹" + equipment + "里" + problem + "，设备库没有保存，" + packed + "保持原样" +
              KeptBackups(packed, {kGalleryBackup}));
         return false;
     }
     if (FileExists(packed)) SetFileAttributesA(packed, FILE_ATTRIBUTE_NORMAL);
     // A gallery that could not be packed stays marked as changed, so the next save tries again.
     if (!CPvAzZip::PvAzZip(equipment, packed)) return false;
+    NoteGalleryFolderWhole();
     // A gallery that could not be read at the open keeps the good copy of its back-up.
     if (document.galleryReadWhole) WriteBackup(packed, kGalleryBackup);
     document.equipmentChanged = false;
@@ -617,7 +669,15 @@ void CIProject::NoteDrawingRead(const CString& drawingPath) {
 void CIProject::NoteDrawingWritten(const CString& drawingPath) {
     if (Document().currentPath.IsEmpty()) return;
     Document().wholeFiles.insert(drawingPath);
+    if (drawingPath == Document().unreadDrawing) Document().unreadDrawing.Empty();
 }
+
+void CIProject::NoteDrawingUnread(const CString& drawingPath) {
+    if (Document().currentPath.IsEmpty()) return;
+    Document().unreadDrawing = drawingPath;
+}
+
+CString CIProject::GetUnreadDrawing() { return Document().unreadDrawing; }
 
 CString CIProject::GetCurEquioDir() {
     if (Document().currentPath.IsEmpty()) return CString();

@@ -197,8 +197,10 @@ bool CCalculator::RunAndStore(AcDbObjectIdArray& ids) {
     const int made = CFaceUser::CreatePicComponent(m_info.m_strFloor, m_info.m_strAttName, m_info.m_strHandle,
                                                    m_info.m_strPosition, father, &texts.pairs, nullptr, nullptr,
                                                    &texts.steels, &texts.bolts, &texts.items);
-    if (made < 1)
+    if (made < 1) {
         CCalLog().LogFailed(m_info.m_strDispName, m_info.m_strPosition, m_info.m_strAttName, m_info.m_strHandle);
+        return false;
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "PvProjectStore/Options.h"
 #include "PvToolbox/PVToolKit.h"
 #include "QuantityRun/NumberText.h"
+#include "QuantityRun/ResultFileWrite.h"
 #include "ShareFacts/ComData.h"
 #include "acdb/open_object.h"
 #include "mfc/app.h"
@@ -101,6 +102,6 @@ bool AdjustNodeQuantities() {
     PVToolKit::SelectEntity(nodes, "", "PVSTEELNODE");
     FileNodesUnderFathers(nodes);
     CFaceUser::UnitSamePicCom();
-    CFaceUser::WriteResultFile();
-    return true;
+    CFaceUser::OrderPicComponents();
+    return WriteResultFileOrSay("节点工程量按新规则的调整没有保存，该文件和从它得出的清单仍按原来的规则");
 }

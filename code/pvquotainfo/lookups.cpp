@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "ado/ado_command.h"
 #include "ado/connection_string.h"
 #include "mfc/app.h"
 #include "win32/paths.h"
@@ -24,13 +26,51 @@ void ListRows(const char* sql, const CString& value, CStringArray& out) {
     });
 }
 
-// The tables every lookup reads that the open book lacks ("缺少表…"); empty when it has
-// them all. A database without them would answer every lookup with nothing.
-CString MissingTables() {
+// The tables the lookups read, each with the columns they read of it.
+struct BookTable {
+    const char* name;
+    std::vector<const char*> columns;
+};
+const BookTable kBookTables[] = {
+    {"ysdek", {"denumber", "fxname", "danw", "unitcode", "frametype", "sura"}},
+    {"index", {"sura", "suraname"}},
+    {"ProItemDE", {"QDNum", "DEH"}},
+};
+
+// What the table lacks of the columns the lookups read ("表…缺少列…", compared without
+// regard to ASCII case, as the record sets read them); empty when it has them all.
+CString MissingColumns(const BookTable& table) {
+    CADORecordset rows;
+    const CString name(table.name);
+    if (!rows.Open(CADOCommand(&Book().connection, "SELECT * FROM [" + name + "] WHERE 0")))
+        return "表" + name + "无法读取";
     CString missing;
-    for (const char* table : {"ysdek", "index", "ProItemDE"})
-        if (!Book().connection.HasTable(table)) missing += (missing.IsEmpty() ? "" : "、") + CString(table);
-    return missing.IsEmpty() ? missing : "缺少表" + missing;
+    for (const char* column : table.columns) {
+        bool found = false;
+        for (int at = 0; at < rows.GetFieldCount() && !found; ++at) {
+            CADOFieldInfo info;
+            found = rows.GetFieldInfo(at, &info) && info.m_strName.CompareNoCase(column) == 0;
+        }
+        if (!found) missing += (missing.IsEmpty() ? "" : "、") + CString(column);
+    }
+    return missing.IsEmpty() ? missing : "表" + name + "缺少列" + missing;
+}
+
+// What the open book lacks of the tables and columns every lookup reads ("缺少表…",
+// "表…缺少列…"); empty when it has them all. A database without them would answer
+// every lookup, or every lookup of a renamed column, with nothing.
+CString MissingParts() {
+    CString tables;
+    CString columns;
+    for (const BookTable& table : kBookTables) {
+        if (!Book().connection.HasTable(table.name)) {
+            tables += (tables.IsEmpty() ? "" : "、") + CString(table.name);
+        } else if (const CString missing = MissingColumns(table); !missing.IsEmpty()) {
+            columns += (columns.IsEmpty() ? "" : "；") + missing;
+        }
+    }
+    if (tables.IsEmpty()) return columns;
+    return "缺少表" + tables + (columns.IsEmpty() ? "" : "；" + columns);
 }
 
 }  // namespace
@@ -50,7 +90,7 @@ int IDekDbInfo::InitDekDb(const CString& path) {
     } else if (!Book().connection.Open(connection.c_str(), "", "")) {
         why = Book().connection.GetLastErrorString();
     } else {
-        why = MissingTables();
+        why = MissingParts();
         if (why.IsEmpty()) return 1;
     }
     // The path stays: the chapter tree names the book that did not open.

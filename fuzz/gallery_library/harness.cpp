@@ -2,8 +2,12 @@
 // gallery names no file outside its folder. A library is read whole or refused with a
 // reason; every node of a library read has a file key of numbers joined by "$", every
 // file the gallery names for it lies in the gallery's folder, and deleting the files of
-// every node (as deleting a type does) removes nothing outside that folder.
+// every node (as deleting a type does) removes nothing outside that folder. Packed into
+// a project with a drawing and slide libraries for every holder, the gallery never
+// packs or backs up fewer of them than were read, whichever of them go between the
+// open and the save (project_gallery.h).
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,6 +17,7 @@
 #include "PvDetailDesk/GalleryFiles.h"
 #include "XmlNodeStore/child_walk.h"
 #include "fuzz_support.h"
+#include "project_gallery.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +72,7 @@ void VisitNodes(CReadEqu& library, CXMLBase& node, const fs::path& folder, const
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     pv::fuzz::QuietStandardStreams();
+    galleryfuzz::MakeProject();
     return 0;
 }
 
@@ -104,5 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& [name, bytes] : after)
         pv::fuzz::Require(before.count(name) == 1, "a file was written: " + name);
+    const std::string text(pv::fuzz::AsText(data, size));
+    galleryfuzz::CheckNothingLessIsPacked(text, std::hash<std::string>{}(text));
     return 0;
 }

@@ -5,7 +5,8 @@
 // its value; a damaged one (not a CALRULE of version "1.0"; no record; a record
 // without a kind, of a kind other than STEEL or BOLT, or without items; a kind whose
 // records differ in length; an element the format does not know; a second pool; a
-// nameless parameter; an item reading a parameter the pool lacks) gives nothing at
+// nameless parameter; an item of a deal step other than the four, or reading a
+// parameter the pool lacks) gives nothing at
 // all and says what is wrong. The parser shows no message of its own while reading,
 // and reading the file again gives the same rows.
 #include <cstdint>
@@ -97,6 +98,8 @@ Expected ReadReference(const MSXML2::IXMLDOMElementPtr& root) {
             if (item->nodeName() != "ITEM") continue;
             const std::string deal = Attribute(item, "DEAL").value_or("");
             const std::string step = deal.substr(0, deal.find('$'));
+            if (!step.empty() && step != "CAL" && step != "SPLIT" && step != "QUERY" && step != "PARAVAL")
+                clean = false;
             if (step == "PARAVAL" || step == "SPLIT") {
                 const auto parameter = ordinary.find(AsciiLower(Attribute(item, "VAL").value_or("")));
                 if (parameter == ordinary.end()) clean = false;

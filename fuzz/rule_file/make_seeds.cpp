@@ -1,8 +1,8 @@
 // Seeds for the rule-file harness: the tests' rule with every deal step and a
 // supplementary parameter, the same in code page 936 under a declaration that says so,
 // a rule with a record without kind, nameless parameters, and the stair's rules as
-// they are mistyped: a kind in lower case, items and records misspelt, a parameter the
-// pool lacks.
+// they are mistyped: a kind in lower case, items and records misspelt, a deal step
+// misspelt, a parameter the pool lacks.
 #include <string>
 
 #include "fuzz_support.h"
@@ -25,6 +25,7 @@ constexpr const char* kMistyped[][2] = {
     {"kind-in-lower-case.xml", R"(<CALRULE version="1.0"><RECORD TYPE="Steel"><ITEM VAL="热轧等边角钢"/><ITEM VAL="AS" DEAL="PARAVAL"/></RECORD><PARAPOOL><PARA NAME="AS"/></PARAPOOL></CALRULE>)"},
     {"items-misspelt.xml", R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="钢板"/></RECORD><RECORD TYPE="BOLT"><Item VAL="20" DEAL="QUERY$boltdiam"/></RECORD></CALRULE>)"},
     {"record-misspelt.xml", R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="RS" DEAL="PARAVAL"/></RECORD><Record TYPE="STEEL"><ITEM VAL="RL" DEAL="PARAVAL"/></Record><PARAPOOL><PARA NAME="RS"/><PARA NAME="RL"/></PARAPOOL></CALRULE>)"},
+    {"deal-step-misspelt.xml", R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="AS" DEAL="PARAVALUE"/><ITEM VAL="AS" DEAL="$"/></RECORD><PARAPOOL><PARA NAME="AS"/></PARAPOOL></CALRULE>)"},
     {"parameter-not-in-pool.xml", R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="AS" DEAL="PARAVAL"/><ITEM VAL="N" DEAL="SPLIT$*$0"/></RECORD><PARAPOOL><PARA NAME="n"/></PARAPOOL></CALRULE>)"},
 };
 

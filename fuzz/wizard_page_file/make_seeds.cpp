@@ -1,5 +1,6 @@
 // Seeds for the page-file harness: the shipped stair's pages, one in code page 936,
-// and a page whose untyped element ends it before its rule.
+// and pages damaged as people damage them: an untyped element before the rule, a type
+// no control has, the rule misspelt.
 #include <string>
 
 #include "fuzz_support.h"
@@ -13,5 +14,13 @@ int main(int argc, char** argv) {
     pv::fuzz::WriteBytes(folder + "/untyped-element.xml",
                          R"(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_PIC" ID="9" PARAVAL="none.GJD"/><ELEMENT ID="2"/>)"
                          R"(<ELEMENT TYPE="SS_CHKBOX"/></UICONFIG><CALRULE ISCAL="0" PATH="missing.xml"/></PAGE>)");
+    pv::fuzz::WriteBytes(
+        folder + "/unknown-type.xml",
+        R"(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_EDIT" PARANAME="N" PARAVAL="15"/>)"
+        R"(<ELEMENT TYPE="SS_Edit" PARANAME="W"/><!-- a note --></UICONFIG><CALRULE PATH="r.xml"/></PAGE>)");
+    pv::fuzz::WriteBytes(
+        folder + "/rule-misspelt.xml",
+        R"(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_EDIT" PARANAME="N" PARAVAL="15"/></UICONFIG>)"
+        R"(<CalRule PATH="r.xml"/><CALRULE PATH="r.xml"/><CALRULE PATH="s.xml"/></PAGE>)");
     return 0;
 }

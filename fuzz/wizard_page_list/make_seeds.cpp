@@ -1,5 +1,6 @@
 // Seeds for the page-list harness: the shipped stair's page list, the same in code
-// page 936, a list that ends at an incomplete page, and one of another version.
+// page 936, the same with its third page written <Page, a list with an incomplete
+// page, and one of another version.
 #include <string>
 
 #include "fuzz_support.h"
@@ -9,6 +10,9 @@ int main(int argc, char** argv) {
     const std::string stair = pv::fuzz::ReadBytes(PV_STAIR_FOLDER "/Main.xml");
     pv::fuzz::WriteBytes(folder + "/stair.xml", stair);
     pv::fuzz::WriteBytes(folder + "/code-page-936.xml", pv::fuzz::DeclaredCodePage936(stair));
+    std::string misspelt = stair;
+    misspelt.replace(misspelt.find("<PAGE NAME=\"栏杆\""), 5, "<Page");
+    pv::fuzz::WriteBytes(folder + "/page-misspelt.xml", misspelt);
     pv::fuzz::WriteBytes(folder + "/incomplete-page.xml",
                          R"(<PLUG version="1.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/><PAGE NAME="b" RECVLIBDATA="1"/>)"
                          R"(<PAGE NAME="c" FILE="c.xml" RECVLIBDATA="1"/></CUSTOM><LIBDEFINE><NOTE/><PAGE NAME="x" FILE="" RECVLIBDATA=""/></LIBDEFINE></PLUG>)");

@@ -129,6 +129,12 @@ CDealMng::~CDealMng() = default;
 
 void CDealMng::SetParaPool(const CStringArray& pool) { m_pool.Copy(pool); }
 
+bool CDealMng::Knows(const CString& dealName) const {
+    for (const auto& step : m_steps)
+        if (step->GetDealName() == dealName) return true;
+    return false;
+}
+
 CString CDealMng::Deal(const CString& dealName, const CStringArray* args, const CString& val) {
     m_lastUsed.RemoveAll();
     m_lastFault.Empty();

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "CalcRuleReader/DataFiles.h"
 #include "CalcRuleReader/NameValueList.h"
 #include "mfc/app.h"
-#include "xml_reading.h"
 
 namespace {
 
 namespace xml = pv::rules::xml;
+
+constexpr const char* kRuleFile = "计算规则文件";
 
 const char* RecordTypeOfKind(int kind) {
     switch (kind) {
@@ -51,14 +53,7 @@ void CCalRuleParser::Clear() {
     m_problems.RemoveAll();
 }
 
-void CCalRuleParser::Problem(const CString& why) {
-    CString text;
-    text.Format("计算规则文件“%s”%s", m_ruleFile.GetString(), why.GetString());
-    // Six misspelt items of one record are one thing to mend.
-    for (INT_PTR at = 0; at < m_problems.GetSize(); ++at)
-        if (m_problems[at] == text) return;
-    m_problems.Add(text);
-}
+void CCalRuleParser::Problem(const CString& why) { xml::AddFileProblem(m_problems, kRuleFile, m_ruleFile, why); }
 
 void CCalRuleParser::ReadRecords(const MSXML2::IXMLDOMElementPtr& root) {
     int number = 0;
@@ -143,9 +138,18 @@ void CCalRuleParser::CheckReferences() {
     for (const auto& record : m_records) {
         for (int at = 0; at < record->ItemCount(); ++at) {
             const CRecordItem& item = record->Item(at);
+            const CString step = item.m_deal.SpanExcluding("$");
+            // A step the manager lacks ("PARAVALUE") would pass the item's text on as
+            // the field: a parameter's name taken for a size.
+            if (!step.IsEmpty() && !m_deals.Knows(step)) {
+                CString why;
+                why.Format("第%d条记录第%d项的处理方式(DEAL)“%s”不是CAL、SPLIT、QUERY或PARAVAL", record->Number(),
+                           at + 1, step.GetString());
+                Problem(why);
+                continue;
+            }
             // The steps that read a parameter by the item's text: one the pool lacks
             // always gives the empty field, whatever the user enters.
-            const CString step = item.m_deal.SpanExcluding("$");
             if (step != "PARAVAL" && step != "SPLIT") continue;
             const bool declared = std::any_of(m_paras.begin(), m_paras.end(), [&](const CParaItem& para) {
                 return para.m_name.CompareNoCase(item.m_val) == 0;
@@ -180,16 +184,7 @@ void CCalRuleParser::ParseRule() {
     Clear();
     std::string unreadable;
     const MSXML2::IXMLDOMElementPtr root = xml::LoadRoot(m_ruleFile, "CALRULE", &unreadable);
-    if (!root) {
-        Problem("无法读取：" + CString(unreadable));
-        return;
-    }
-    if (!xml::HasCurrentVersion(root)) {
-        CString why;
-        why.Format("的版本为“%s”，应为“%s”", xml::AttributeOrEmpty(root, "version").GetString(), xml::kVersion);
-        Problem(why);
-        return;
-    }
+    if (xml::RootProblem(m_problems, kRuleFile, m_ruleFile, root, unreadable)) return;
     ReadRecords(root);
     CheckRecordLengths();
     CheckReferences();

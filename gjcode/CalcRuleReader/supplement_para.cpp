@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "CalcRuleReader/DataFiles.h"
 #include "CalcRuleReader/NameValueList.h"
 #include "PvProfiles/SectionKinds.h"
 #include "PvProfiles/SteelSec.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProfiles/SteelSecType.h"
 #include "win32/paths.h"
-#include "xml_reading.h"
 
 namespace {
 

@@ -77,7 +77,8 @@ public:
     bool SelectOnly(HTREEITEM item);
     void ClearSelection();
     const std::vector<HTREEITEM>& Selection() const { return selection_; }
-    // The end of a label edit: null text is a cancelled edit.
+    // The end of a label edit: null text is a cancelled edit; a name with a backslash is
+    // refused with a message and the label kept.
     void EndLabelEdit(HTREEITEM item, const CString* text);
     // The in-place edit of a label, begun by a rename or a new item (only items that may
     // be renamed); the typed text ends it through EndLabelEdit. The item is held by its

@@ -8,6 +8,7 @@
 #include "browser_state.h"
 #include "component_tree.h"
 #include "frame_menus.h"
+#include "mfc/app.h"
 #include "mfc/menu.h"
 #include "tree_nodes.h"
 
@@ -16,6 +17,10 @@ namespace memberbrowser {
 namespace {
 
 CStringArray NoParams() { return CStringArray(); }
+
+// A component's kind path is its folders' names joined by backslashes, so a name with
+// one would be read as two and its component lost from the kind's bills.
+constexpr const char* kNameWithSeparator = "名称不能包括字符\\，请重新命名";
 
 }  // namespace
 
@@ -117,6 +122,10 @@ void CMyTreeCtrl::ClickItem(HTREEITEM item, int keys) {
 
 void CMyTreeCtrl::EndLabelEdit(HTREEITEM item, const CString* text) {
     if (item == nullptr || text == nullptr || !CanRename(KindOf(item))) return;
+    if (text->Find('\\') >= 0) {
+        AfxMessageBox(kNameWithSeparator, MB_OK | MB_ICONWARNING);
+        return;
+    }
     CStringArray params;
     CString id;
     id.Format("%i", static_cast<int>(IdOf(item)));

@@ -49,7 +49,7 @@ std::vector<CPvStlbarBase*> CollectPicsOfClass(const CString& classGUID, int kin
     CDWordArray ids;
     std::vector<CPvStlbarBase*> nodes;
     for (CPvStlbarBase* floor : CMyTop::GetBuilding()->Children()) {
-        if (floor->GetKind() != 0) continue;
+        if (floor->GetKind() != PV_FLOOR) continue;
         if (CComType* type = static_cast<CFloor*>(floor)->FindTypeByGUID(classGUID)) type->CollectByKind(kind, ids, nodes);
     }
     return nodes;
@@ -59,7 +59,7 @@ std::vector<CPvStlbarBase*> CollectPicsOfClass(const CString& classGUID, int kin
 // CollectPicsOfClass looks.
 bool IsOfClass(const CPvStlbarBase& node, const CString& classGUID) {
     const CPvStlbarBase* floor = &node;
-    while (floor && floor->GetKind() != 0) floor = floor->GetParent();
+    while (floor && floor->GetKind() != PV_FLOOR) floor = floor->GetParent();
     if (!floor || floor->GetParent() != CMyTop::GetBuilding()) return false;
     const CComType* type = static_cast<const CFloor*>(floor)->FindTypeByGUID(classGUID);
     for (const CPvStlbarBase* above = node.GetParent(); type && above; above = above->GetParent()) {
@@ -115,13 +115,13 @@ bool Detach(CPvStlbarBase* node, bool rebuildParent = true) {
 // A part becomes a main component of its own type class.
 bool ReleaseAccessory(CPvStlbarBase* node, bool rebuildMain = true) {
     auto* part = dynamic_cast<CPicCom2*>(node);
-    if (!part || part->GetKind() != 8 || !ICompTypeMngFactory::getPtrComTypeManger()) return false;
+    if (!part || part->GetKind() != PV_ACCPICCOM || !ICompTypeMngFactory::getPtrComTypeManger()) return false;
     CBuilding* building = CMyTop::GetBuilding();
     if (!building->FindFloorByGUID(part->GetFloorKey())) return false;
     CComType* type =
         building->GetOrCreateType(part->GetFloorKey(), KeyOfPath(SplitAttPath(part->GetAttName()).parentPath));
     if (!type || !Detach(part, rebuildMain)) return false;
-    part->SetKind(5);
+    part->SetKind(PV_PICCOM);
     part->RebuildGroups();
     return type->AddChild(part, nullptr) != nullptr;
 }
@@ -137,7 +137,7 @@ void ReleaseAllAccessories(CPicCom2& component) {
 // released.
 void ReleaseAccessoriesOf(CPvStlbarBase* node, CStringArray& released) {
     auto* main = dynamic_cast<CPicCom2*>(node);
-    if (!main || !main->ContainsKind(8)) return;
+    if (!main || !main->ContainsKind(PV_ACCPICCOM)) return;
     for (const CPicCom2* accessory : main->Accessories()) accessory->GetPicHandle(&released);
     ReleaseAllAccessories(*main);
 }
@@ -169,8 +169,8 @@ std::vector<CPvStlbarBase*> TakeUserRows(CPicCom2* old, int kind) {
 bool DropCalculatedRows(CPicCom2& pic) {
     // Nothing of the user's: the component goes with its rows, not row by row first.
     if (pic.OnlyCalculatedRows()) return CMyTop::DeleteObject(&pic);
-    pic.DeleteChildrenOfKind(9, kCalculatedTag);
-    pic.DeleteChildrenOfKind(10, kCalculatedTag);
+    pic.DeleteChildrenOfKind(PV_STEEL, kCalculatedTag);
+    pic.DeleteChildrenOfKind(PV_BOLT, kCalculatedTag);
     if (!pic.OnlyCalculatedRows() && !CMyTop::IsHandleDead(pic.GetHandle())) return true;
     return CMyTop::DeleteObject(&pic);
 }
@@ -216,7 +216,7 @@ bool AnsweredInTree(const CString& handle) {
         return true;
     bool elsewhere = false;
     pic_handle_index::ForEachCandidate(handle, [&](CPicCom2* pic) {
-        CPicCom2* main = pic->GetKind() == 8 ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
+        CPicCom2* main = pic->GetKind() == PV_ACCPICCOM ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
         for (CPicCom2* candidate : {pic, main}) {
             if (candidate && candidate->AnswersTo(handle) && CMyTop::IsInTree(candidate, true)) elsewhere = true;
         }
@@ -307,7 +307,7 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
         for (CPvStlbarBase* row : userBolts) delete row;
         return -1;
     }
-    if (isPart) component->SetKind(8);
+    if (isPart) component->SetKind(PV_ACCPICCOM);
     component->AddSteelRowsFromTexts(steelTexts, kCalculatedTag);
     AppendUserRows(*component, userSteel);
     component->AddBoltRowsFromTexts(boltTexts, kCalculatedTag);
@@ -338,9 +338,9 @@ bool CFaceUser::MovePicComponent(const CString& handle, const CString& mainHandl
         }
     }
     if (!target) return ReleaseAccessory(part);
-    if (target->GetKind() != 5 || target == part) return false;
+    if (target->GetKind() != PV_PICCOM || target == part) return false;
     if (!Detach(part)) return false;
-    part->SetKind(8);
+    part->SetKind(PV_ACCPICCOM);
     const bool accepted = target->AddChild(part, nullptr) != nullptr;
     static_cast<CPicCom2*>(target)->RebuildGroups();
     return accepted;
@@ -355,7 +355,7 @@ namespace {
 // the order is the one before.
 bool PartsHangLastInOrder(const CStringArray& handles, const CString& mainHandle) {
     auto* main = dynamic_cast<CPicCom2*>(CMyTop::GetCurrent());
-    if (!main || main->GetKind() != 5 || main->Groups().size() != 1 || main->GetHandle() != mainHandle) return false;
+    if (!main || main->GetKind() != PV_PICCOM || main->Groups().size() != 1 || main->GetHandle() != mainHandle) return false;
     if (!main->GetParent() || !main->IsAttached()) return false;
     const auto& children = main->Children();
     const auto count = static_cast<std::size_t>(handles.GetSize());
@@ -368,7 +368,7 @@ bool PartsHangLastInOrder(const CStringArray& handles, const CString& mainHandle
     };
     for (std::size_t c = 0; c < children.size(); ++c) {
         const CPvStlbarBase* child = children[c];
-        if (child->GetKind() != 8) {
+        if (child->GetKind() != PV_ACCPICCOM) {
             if (c >= tail) return false;
             continue;
         }
@@ -432,7 +432,7 @@ CString CFaceUser::GetMainHandle(const CString& handle) {
     // The search answers with the outermost component that holds the handle.
     const auto* holder = dynamic_cast<const CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return CString();
-    if (holder->GetKind() == 8) {
+    if (holder->GetKind() == PV_ACCPICCOM) {
         const auto* main = dynamic_cast<const CPicCom2*>(holder->GetParent());
         return main ? main->GetHandle() : CString();
     }
@@ -492,9 +492,9 @@ KindsCleared ClearKindsOnce(const CStringArray& kindPaths, const KeptHandles& ke
             }
             for (size_t i = list.size(); i-- > 0;) {
                 auto* pic = dynamic_cast<CPicCom2*>(list[i]);
-                if (!pic || pic->GetKind() != 5) continue;
+                if (!pic || pic->GetKind() != PV_PICCOM) continue;
                 if (kept.Holds(pic->GetHandle())) continue;
-                if (!withAccessories && pic->ContainsKind(8)) {
+                if (!withAccessories && pic->ContainsKind(PV_ACCPICCOM)) {
                     ReleaseAllAccessories(*pic);
                     cleared.released = true;
                 }
@@ -531,7 +531,7 @@ bool CFaceUser::DelMainPicComponentsByAttPath(CStringArray* kindPaths, const CSt
 bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray& kindPaths, const CStringArray& runHandles) {
     CDWordArray ids;
     std::vector<CPvStlbarBase*> gathered;
-    CMyTop::GetBuilding()->CollectByKind(8, ids, gathered);
+    CMyTop::GetBuilding()->CollectByKind(PV_ACCPICCOM, ids, gathered);
     // A member whose instances and parts all stay in the run owes its copies: each is
     // made when its member is recalculated, for its parts to be released.
     const KeptHandles inRun(runHandles);

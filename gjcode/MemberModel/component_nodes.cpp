@@ -89,7 +89,7 @@ bool CComBase::MoveChildDown(CPvStlbarBase* child) {
 CString CComBase::GetFloorGUIDText() const {
     const CPvStlbarBase* parent = GetParent();
     if (!parent) return CString();
-    if (parent->GetKind() == 0) return parent->GetGUID();
+    if (parent->GetKind() == PV_FLOOR) return parent->GetGUID();
     const CPvStlbarBase* grandparent = parent->GetParent();
     return grandparent ? grandparent->GetGUID() : CString();
 }

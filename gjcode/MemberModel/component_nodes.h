@@ -35,7 +35,7 @@ public:
     static constexpr INT_PTR kCalcItemTexts = 11;
 
     // ---- IComponent ----
-    bool IsGraphic() const override { return kind_ == 5; }
+    bool IsGraphic() const override { return kind_ == PV_PICCOM; }
     void GetPicPosition(CStringArray* out) const override;
     CString GetPosition() const override { return CString(); }
     CString GetFloorGUIDText() const override;

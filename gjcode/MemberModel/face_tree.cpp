@@ -12,7 +12,7 @@
 
 namespace {
 
-int Convert(PVComType kind) { return (kind >= 0 && kind <= 11) ? static_cast<int>(kind) : 3; }
+int Convert(PVComType kind) { return (kind >= PV_FLOOR && kind <= PV_CALITEM) ? static_cast<int>(kind) : PV_UNUSED; }
 
 CPvStlbarBase* Find(long id) { return CMyTop::FindObject(id, false); }
 CPvStlbarBase* FindInside(long id) { return CMyTop::FindObject(id, true); }
@@ -28,9 +28,9 @@ bool IsWithin(const CPvStlbarBase* node, const CPvStlbarBase* ancestor) {
 CPvStlbarBase* NewGridRow(int kind, bool sheetPreset) {
     const CFaceCreate1 factory;
     switch (kind) {
-        case 9: return sheetPreset ? factory.CreateSheetSteel() : factory.CreateSteel();
-        case 10: return factory.CreateBolt();
-        case 11: return factory.CreateCalItem();
+        case PV_STEEL: return sheetPreset ? factory.CreateSheetSteel() : factory.CreateSteel();
+        case PV_BOLT: return factory.CreateBolt();
+        case PV_CALITEM: return factory.CreateCalItem();
         default: return nullptr;
     }
 }
@@ -197,12 +197,12 @@ bool CFaceUser::GridChange(long id, long column, CString& value) {
 
 void CFaceUser::GetSteelIDAry(long id, CDWordArray& ids) {
     std::vector<CPvStlbarBase*> nodes;
-    if (CPvStlbarBase* node = Find(id)) node->CollectByKind(9, ids, nodes);
+    if (CPvStlbarBase* node = Find(id)) node->CollectByKind(PV_STEEL, ids, nodes);
 }
 
 void CFaceUser::GetBoltIDAry(long id, CDWordArray& ids) {
     std::vector<CPvStlbarBase*> nodes;
-    if (CPvStlbarBase* node = Find(id)) node->CollectByKind(10, ids, nodes);
+    if (CPvStlbarBase* node = Find(id)) node->CollectByKind(PV_BOLT, ids, nodes);
 }
 
 double CFaceUser::GetSingleWeight(long id) {
@@ -238,7 +238,7 @@ CString CFaceUser::GetFloorGUID(long) { return CString(); }
 void CFaceUser::ReCalUserGBObj() {
     CDWordArray ids;
     std::vector<CPvStlbarBase*> rows;
-    CMyTop::GetBuilding()->CollectByKind(9, ids, rows);
+    CMyTop::GetBuilding()->CollectByKind(PV_STEEL, ids, rows);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) (*it)->Recalculate();
 }
 
@@ -308,3 +308,5 @@ void CFaceUser::GetPicAttName(long id, CStringArray* out) {
 void CFaceUser::SetShowAllAccPic(bool showAll) { CPicCom2::SetShowAllAccessories(showAll); }
 
 void CFaceUser::UnitSamePicCom() { CMyTop::GetBuilding()->MergeAllSamePics(); }
+
+void CFaceUser::OrderPicComponents() { CMyTop::GetBuilding()->OrderAllPicsByHandle(); }

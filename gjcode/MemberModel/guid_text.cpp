@@ -117,5 +117,3 @@ InlineGuid NewGuid() {
     for (std::size_t i = 0; i < sizeof bytes; ++i) std::memcpy(text + kDigitsAt[i], kHexPairs.digits[bytes[i]], 2);
     return InlineGuid(std::string_view(text, sizeof text));
 }
-
-CString NewGuidText() { return CString(NewGuid().view()); }

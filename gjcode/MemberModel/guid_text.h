@@ -2,8 +2,6 @@
 // Node keys: a new random GUID as "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" in lower case.
 
 #include "inline_guid.h"
-#include "mfc/cstring.h"
 
 // Held in place: the nodes of the tree keep theirs so.
 InlineGuid NewGuid();
-CString NewGuidText();

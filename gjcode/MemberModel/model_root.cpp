@@ -121,7 +121,7 @@ CPvStlbarBase* CMyTop::FindObjectByKey(const CString& key, bool intoComponents) 
     bool several = false;
     pic_handle_index::ForEachCandidate(key, [&](CPicCom2* pic) {
         // A part's main answers to the part's handle too.
-        CPicCom2* main = pic->GetKind() == 8 ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
+        CPicCom2* main = pic->GetKind() == PV_ACCPICCOM ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
         for (CPicCom2* candidate : {pic, main}) {
             // The answer is read from the component itself before its place in the tree:
             // most candidates that do not answer are parts, or stand for fewer instances now.

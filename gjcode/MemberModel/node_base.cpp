@@ -21,9 +21,9 @@ MEMBERMODEL::ICalItemRes::~ICalItemRes() = default;
 IMPLEMENT_SERIAL(CPvStlbarBase, CObject, 1)
 IMPLEMENT_SERIAL(CComposite, CPvStlbarBase, 1)
 
-bool IsComponentKind(int kind) { return kind == 2 || kind == 5 || kind == 8; }
-bool IsRowKind(int kind) { return kind == 9 || kind == 10 || kind == 11; }
-bool IsTypeKind(int kind) { return kind == 4 || kind == 6; }
+bool IsComponentKind(int kind) { return kind == PV_USERCOM || kind == PV_PICCOM || kind == PV_ACCPICCOM; }
+bool IsRowKind(int kind) { return kind == PV_STEEL || kind == PV_BOLT || kind == PV_CALITEM; }
+bool IsTypeKind(int kind) { return kind == PV_SMALLTYPE || kind == PV_LARGETYPE; }
 
 namespace {
 unsigned long typeLayoutVersion = 1;
@@ -156,7 +156,7 @@ void CPvStlbarBase::CollectByKind(int kind, CDWordArray& ids, std::vector<CPvStl
 
 CString* CPvStlbarBase::GetFloorGUID(CString* out) const {
     for (const CPvStlbarBase* node = this; node; node = node->GetParent()) {
-        if (node->kind_ == 0) {
+        if (node->kind_ == PV_FLOOR) {
             *out = CString(node->Guid().view());
             return out;
         }
@@ -198,11 +198,11 @@ CPvStlbarBase* CPvStlbarBase::GetParent() const {
     return parent_;
 }
 
-bool CPvStlbarBase::IsTreeKind() const { return kind_ >= 0 && kind_ <= 8 && kind_ != 3; }
+bool CPvStlbarBase::IsTreeKind() const { return kind_ >= PV_FLOOR && kind_ <= PV_ACCPICCOM && kind_ != PV_UNUSED; }
 
 CString CPvStlbarBase::GetFloorName() const {
-    if (kind_ == 1) return CString();
-    if (kind_ == 0) return name_;
+    if (kind_ == PV_BUILDING) return CString();
+    if (kind_ == PV_FLOOR) return name_;
     const CPvStlbarBase* parent = GetParent();
     return parent ? parent->GetFloorName() : CString();
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "MemberModel/FaceUser.h"  // PVComType, the node kinds
 #include "MemberModel/ResultQuery.h"
 #include "child_merge_index.h"
 #include "inline_guid.h"
@@ -206,6 +207,10 @@ public:
     // The merged graphic children whose name and key texts make merge key key, in child order.
     const std::vector<CPvStlbarBase*>& MergedAlike(std::size_t key) { return mergeIndex_.MergedAlike(key, children_); }
     void MergeAllSamePics();
+    // The graphic components among the children stand in the order of their handles,
+    // here (OrderPicsByHandle) or in every composite from here down to the components.
+    void OrderPicsByHandle();
+    void OrderAllPicsByHandle();
 
     const ChildList& Children() const {
         Settle();

@@ -192,7 +192,7 @@ std::unique_ptr<CPicCom2> CComposite::TakeOwed(std::size_t slot) {
     OwedCopies::Slot& taken = owed_->slots[slot];
     ForgetGroup(*taken.group, this, slot);
     const CPicCom2& frozen = *owed_->sources[taken.source];
-    if (frozen.ContainsKind(8)) {
+    if (frozen.ContainsKind(PV_ACCPICCOM)) {
         // Made for its parts to be released and freed then: the member's own rows, which
         // nothing reads on the way, are left out.
         made.reset(CPicCom2::OwedCopy(frozen, std::move(taken.group), taken.idsFrom, owed_->sizes[taken.source],
@@ -216,8 +216,8 @@ bool CComposite::OweMoveInPlace(std::size_t slot, const CString& mainHandle, con
     if (std::count_if(group.entries.begin(), group.entries.end(), shows) != 1) return false;
     const CPicCom2& frozen = *owed_->sources[owing.source];
     const auto& children = frozen.Children();
-    if (frozen.GetKind() != 5 || children.empty() || children[children.size() - 1]->GetKind() != 8) return false;
-    const auto isPart = [](const CPvStlbarBase* child) { return child->GetKind() == 8; };
+    if (frozen.GetKind() != PV_PICCOM || children.empty() || children[children.size() - 1]->GetKind() != PV_ACCPICCOM) return false;
+    const auto isPart = [](const CPvStlbarBase* child) { return child->GetKind() == PV_ACCPICCOM; };
     if (static_cast<std::size_t>(std::count_if(children.begin(), children.end(), isPart)) != group.entries.size())
         return false;
     owing.regrouped = true;
@@ -348,7 +348,7 @@ long NodesBelow(const CComposite& node) {
 }  // namespace
 
 bool CPicCom2::ExplodeOwing(const std::function<bool(const CString&)>& held) {
-    if (!owed_copies::Enabled() || kind_ != 5 || groups_.size() <= 1) return false;
+    if (!owed_copies::Enabled() || kind_ != PV_PICCOM || groups_.size() <= 1) return false;
     auto* parent = dynamic_cast<CComType*>(GetParent());
     if (!parent || !OnlyCalculatedRows()) return false;
     for (const auto& group : groups_) {

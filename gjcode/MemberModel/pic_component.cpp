@@ -157,7 +157,7 @@ CPicCom2::CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren)
     // (a merged member split, its accessories cloned as they show one instance) with a
     // group of its own would answer to that instance's handle for good, and a look-up
     // of the handle would make it show that instance under another member.
-    if (kind_ == 8) {
+    if (kind_ == PV_ACCPICCOM) {
         listed_.Note(handle_);
         return;
     }
@@ -341,7 +341,7 @@ bool CPicCom2::AnswersTo(const CString& key) const {
     if (groups_.empty()) {
         // MatchesKey would rebuild the groups first: a main answers to its own
         // handle and its accessories' handles, an accessory to none.
-        if (kind_ == 8) return false;
+        if (kind_ == PV_ACCPICCOM) return false;
         if (handle_ == key) return true;
         return std::any_of(children_.begin(), children_.end(), [&key](const CPvStlbarBase* child) {
             return IsAccessory(child) && static_cast<const CPicCom2*>(child)->handle_ == key;

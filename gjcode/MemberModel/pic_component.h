@@ -109,7 +109,7 @@ public:
     void AppendRowTexts(int kind, CStringArray* out) const override;
     bool MoveChildUp(CPvStlbarBase* child) override;
     bool MoveChildDown(CPvStlbarBase* child) override;
-    bool HasChildren() const override { return ContainsKind(8); }
+    bool HasChildren() const override { return ContainsKind(PV_ACCPICCOM); }
     bool IsSameData(const CPvStlbarBase& other) const override;
     // Whether the first rows children of other equal this one's (rows and parts alike).
     bool SameRows(const CPicCom2& other, size_t rows) const;
@@ -217,7 +217,7 @@ private:
     // Lists this component in the handle index under every handle it answers to.
     void NoteKeys();
     void NoteGroupKeys(const CSameDataPic& group);
-    static bool IsAccessory(const CPvStlbarBase* node) { return node->GetKind() == 8; }
+    static bool IsAccessory(const CPvStlbarBase* node) { return node->GetKind() == PV_ACCPICCOM; }
     // One group of the instance component shows and of its accessories, in their order.
     static std::unique_ptr<CSameDataPic> GroupOf(const CPicCom2& component);
     static void FillGroup(CSameDataPic& group, const CPicCom2& component);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "guid_text.h"
 #include "model_root.h"
@@ -123,7 +124,7 @@ void CPicCom2::RebuildGroups() {
     groups_.clear();
     GroupsChanged();
     SetMerged(false);
-    if (kind_ == 8) return;
+    if (kind_ == PV_ACCPICCOM) return;
     // A component that stood for other instances (one exploded, say) was listed under
     // their handles too: it is listed anew under those of its one instance.
     if (stoodForOthers) listed_.Clear();
@@ -138,7 +139,7 @@ void CPicCom2::RebuildGroups() {
 }
 
 void CPicCom2::AbsorbGroupsOf(CPicCom2& other) {
-    if (kind_ == 8) {
+    if (kind_ == PV_ACCPICCOM) {
         // Accessories hold no groups: the survivor stands for both parts.
         count_ += other.GetCount();
         return;
@@ -159,7 +160,7 @@ void CPicCom2::AbsorbGroupsOf(CPicCom2& other) {
 
 std::vector<CPicCom2*> CPicCom2::ExtractAccessories() {
     std::vector<CPicCom2*> accessories = Accessories();
-    children_.remove_if([](const CPvStlbarBase* child) { return child->GetKind() == 8; });
+    children_.remove_if([](const CPvStlbarBase* child) { return child->GetKind() == PV_ACCPICCOM; });
     children_.insert(children_.end(), accessories.begin(), accessories.end());
     Reordered();
     return accessories;
@@ -171,7 +172,7 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
     auto* self = const_cast<CPicCom2*>(this);
     const CPvStlbarBase* parent = GetParent();
     if (&otherNode == this || !parent || !otherNode.GetParent()) return false;
-    if (otherNode.GetKind() != 8 && otherNode.GetParent() != parent) return false;
+    if (otherNode.GetKind() != PV_ACCPICCOM && otherNode.GetParent() != parent) return false;
     auto* other = const_cast<CPicCom2*>(dynamic_cast<const CPicCom2*>(&otherNode));
     if (!other || other->name_ != name_) return false;
     if (other->keyTexts_ != keyTexts_) {
@@ -335,13 +336,13 @@ CPicCom2* CPicCom2::InstanceCopy(std::unique_ptr<CSameDataPic> group, bool ownRo
 }
 
 bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
-    if (kind_ == 8) {
+    if (kind_ == PV_ACCPICCOM) {
         auto* main = dynamic_cast<CPicCom2*>(GetParent());
         std::vector<CPvStlbarBase*> pieces;
         if (!main || !main->Explode(pieces)) return false;
         for (CPvStlbarBase* piece : pieces) {
             CDWordArray ids;
-            piece->CollectByKind(8, ids, out);
+            piece->CollectByKind(PV_ACCPICCOM, ids, out);
         }
         return true;
     }
@@ -429,4 +430,39 @@ void CComposite::MergeAllSamePics() {
             work.insert(work.end(), composite->children_.begin(), composite->children_.end());
         }
     }
+}
+
+void CComposite::OrderAllPicsByHandle() {
+    std::vector<CComposite*> work{this};
+    for (size_t i = 0; i < work.size(); ++i) {
+        CComposite* composite = work[i];
+        composite->Settle();
+        for (CPvStlbarBase* child : composite->children_) {
+            if (IsComponentKind(child->GetKind())) continue;
+            if (auto* below = dynamic_cast<CComposite*>(child)) work.push_back(below);
+        }
+        composite->OrderPicsByHandle();
+    }
+}
+
+// A run files its components in the order it meets their objects and merges a later one
+// into an earlier equal one, so which of several unequal components of a kind comes first
+// would follow the runs before; the bills list rows the report order cannot tell apart in
+// that order, and join their handle lists in it. The graphic components take the slots
+// they hold in the order of their shown (smallest) handles: the order a first full run
+// over the drawing's objects in handle order files them in. Other children keep theirs.
+void CComposite::OrderPicsByHandle() {
+    Settle();
+    std::vector<std::size_t> slots;
+    std::vector<std::pair<CString, CPvStlbarBase*>> pics;
+    for (std::size_t at = 0; at < children_.size(); ++at) {
+        if (children_[at]->GetKind() != 5) continue;
+        slots.push_back(at);
+        pics.emplace_back(static_cast<const CPicCom2*>(children_[at])->GetHandle(), children_[at]);
+    }
+    const auto before = [](const auto& a, const auto& b) { return HandleBefore(a.first, b.first); };
+    if (std::is_sorted(pics.begin(), pics.end(), before)) return;
+    std::stable_sort(pics.begin(), pics.end(), before);
+    for (std::size_t k = 0; k < slots.size(); ++k) children_[slots[k]] = pics[k].second;
+    Reordered();
 }

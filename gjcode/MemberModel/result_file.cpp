@@ -174,6 +174,13 @@ bool LoadProjectTree(const CString& folder, bool refreshFloors, std::string* byt
     return true;
 }
 
+// Whether the tree holds any component, calculated or made by hand.
+bool HoldsComponents() {
+    const CBuilding* building = CMyTop::GetBuilding();
+    return building != nullptr && (building->ContainsKind(PV_PICCOM) || building->ContainsKind(PV_ACCPICCOM) ||
+                                   building->ContainsKind(PV_USERCOM));
+}
+
 // Loading or writing a project's tree is what the project's life cycle asks of us.
 struct HookRegistration {
     HookRegistration() {
@@ -183,6 +190,7 @@ struct HookRegistration {
         };
         hooks.writeResultFile = [] { return CFaceUser::WriteResultFile(); };
         hooks.forgetResultFile = [] { CFaceUser::Clear(); };
+        hooks.resultHoldsComponents = HoldsComponents;
         RegisterProjectModelHooks(hooks);
     }
     // The project library may outlive us (a module that links us is unloaded first):
@@ -192,6 +200,7 @@ struct HookRegistration {
         hooks.loadResultFile = nullptr;
         hooks.writeResultFile = nullptr;
         hooks.forgetResultFile = nullptr;
+        hooks.resultHoldsComponents = nullptr;
         RegisterProjectModelHooks(hooks);
     }
     HookRegistration(const HookRegistration&) = delete;

@@ -243,7 +243,7 @@ CPvStlbarBase* CSteelMaterial::Clone(bool sameIdentity, bool) const {
 }
 
 void CSteelMaterial::Recalculate() {
-    if (assis_.tag == 2 || (secType_ != 5 && secType_ != 6)) return;
+    if (assis_.tag == 2 || (secType_ != kSecTaperedHSymmetric && secType_ != kSecTaperedHOneSided)) return;
     const CString lengthText = Number("%f", length_);
     const CString kindName = KindNameFromCode(secType_);
     CalcSingleArea(singleArea_, kindName, secSize_, lengthText);
@@ -479,7 +479,7 @@ namespace {
 // The graphic component a calculation item belongs to, if any.
 const CPvStlbarBase* GraphicParent(const CPvStlbarBase& row) {
     const CPvStlbarBase* parent = row.GetParent();
-    return (parent && (parent->GetKind() == 5 || parent->GetKind() == 8)) ? parent : nullptr;
+    return (parent && (parent->GetKind() == PV_PICCOM || parent->GetKind() == PV_ACCPICCOM)) ? parent : nullptr;
 }
 }  // namespace
 

@@ -46,8 +46,8 @@ void RenameFloorKey(CFloor& floor, const CString& name) {
     floor.SetGUID(name);
     CDWordArray ids;
     std::vector<CPvStlbarBase*> pics;
-    floor.CollectByKind(5, ids, pics);
-    floor.CollectByKind(8, ids, pics);
+    floor.CollectByKind(PV_PICCOM, ids, pics);
+    floor.CollectByKind(PV_ACCPICCOM, ids, pics);
     for (CPvStlbarBase* pic : pics) static_cast<CPicCom2*>(pic)->SetFloorKey(name);
 }
 
@@ -98,7 +98,7 @@ void CBuilding::BuildTypeTemplates() {
 
 CPvStlbarBase* CBuilding::AddChild(CPvStlbarBase* child, CStringArray* rows) {
     if (!child) return nullptr;
-    CFloor* existing = child->GetKind() == 0 ? FindFloorByGUID(child->GetGUID()) : nullptr;
+    CFloor* existing = child->GetKind() == PV_FLOOR ? FindFloorByGUID(child->GetGUID()) : nullptr;
     if (!existing || existing == child) {
         if (existing != child) delete child;
         return existing;
@@ -109,7 +109,7 @@ CPvStlbarBase* CBuilding::AddChild(CPvStlbarBase* child, CStringArray* rows) {
 }
 
 bool CBuilding::Accepts(const CPvStlbarBase& node) const {
-    return node.GetKind() == 0 && FindFloorByGUID(node.GetGUID()) != nullptr;
+    return node.GetKind() == PV_FLOOR && FindFloorByGUID(node.GetGUID()) != nullptr;
 }
 
 CPvStlbarBase* CBuilding::FindById(long id, bool intoComponents) {
@@ -174,7 +174,7 @@ void CBuilding::GetTreeStrAryByFloor1(CStringArray* out) {
 
 CFloor* CBuilding::FindFloorByGUID(const CString& guid) const {
     for (CPvStlbarBase* child : children_) {
-        if (child->GetKind() == 0 && child->GetGUID() == guid) return static_cast<CFloor*>(child);
+        if (child->GetKind() == PV_FLOOR && child->GetGUID() == guid) return static_cast<CFloor*>(child);
     }
     return nullptr;
 }
@@ -301,7 +301,7 @@ bool CFloor::PlaceType(CComType* type, CStringArray* rows) {
         large->PlaceSmall(type, rows);
         return true;
     }
-    if (type->GetKind() != 6) return false;
+    if (type->GetKind() != PV_LARGETYPE) return false;
     CBuilding* building = CMyTop::GetBuilding();
     const CString prev = building ? building->GetPrevTypeGUID(type->GetGUID(), *this) : CString();
     InsertAfterGUID(*this, type, prev, true, rows);
@@ -332,17 +332,17 @@ CPvStlbarBase* CComType::Clone(bool sameIdentity, bool withChildren) const {
 
 CFloor* CComType::GetFloor() const {
     CPvStlbarBase* parent = GetParent();
-    if (parent && parent->GetKind() == 0) return static_cast<CFloor*>(parent);
+    if (parent && parent->GetKind() == PV_FLOOR) return static_cast<CFloor*>(parent);
     CPvStlbarBase* grandparent = parent ? parent->GetParent() : nullptr;
-    if (grandparent && grandparent->GetKind() == 0) return static_cast<CFloor*>(grandparent);
+    if (grandparent && grandparent->GetKind() == PV_FLOOR) return static_cast<CFloor*>(grandparent);
     return nullptr;
 }
 
 CPvStlbarBase* CComType::AddChild(CPvStlbarBase* child, CStringArray* rows) {
     if (!child) return nullptr;
-    if (child->GetKind() != 4) return CComposite::AddChild(child, rows);
+    if (child->GetKind() != PV_SMALLTYPE) return CComposite::AddChild(child, rows);
     auto* small = static_cast<CComType*>(child);
-    CFloor* floor = kind_ == 6 ? GetFloor() : nullptr;
+    CFloor* floor = kind_ == PV_LARGETYPE ? GetFloor() : nullptr;
     if (!floor) {
         small->SetLargeGUID(CString(guid_.view()));
         return CComposite::AddChild(small, rows);
@@ -358,14 +358,14 @@ CPvStlbarBase* CComType::AddChild(CPvStlbarBase* child, CStringArray* rows) {
 }
 
 void CComType::InsertChild(CPvStlbarBase* child, int index, CStringArray*) {
-    if (child && child->GetKind() == 4) static_cast<CComType*>(child)->SetLargeGUID(CString(guid_.view()));
+    if (child && child->GetKind() == PV_SMALLTYPE) static_cast<CComType*>(child)->SetLargeGUID(CString(guid_.view()));
     CComposite::InsertChild(child, index, nullptr);
 }
 
 void CComType::PlaceSmall(CComType* small, CStringArray* rows) {
     CFloor* floor = GetFloor();
     CBuilding* building = CMyTop::GetBuilding();
-    if (!small->IsSmall() || kind_ != 6 || !floor || !building) {
+    if (!small->IsSmall() || kind_ != PV_LARGETYPE || !floor || !building) {
         CComposite::AddChild(small, rows);
         return;
     }

@@ -76,7 +76,7 @@ public:
     CFloor* GetFloor() const;
     void SetLargeGUID(const CString& guid) { largeGUID_ = guid; }
     const CString& GetLargeGUID() const { return largeGUID_; }
-    bool IsSmall() const { return kind_ == 4; }
+    bool IsSmall() const { return kind_ == PV_SMALLTYPE; }
     void PlaceSmall(CComType* small, CStringArray* rows);
 
 private:

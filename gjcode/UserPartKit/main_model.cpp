@@ -22,20 +22,26 @@ CString WithoutRepeatNumber(const CString& name) {
     return name.Left(open);
 }
 
+// Whether the sub type's parameters (its rule's name set aside) are exactly the stored ones.
+bool HasParameters(const AtlasEntry& entry, const CStringArray& stored) {
+    CStringArray parameters;
+    parameters.Copy(entry.parameters);
+    if (const INT_PTR at = pv::rules::FindPairValue(parameters, kRuleKey); at >= 0) parameters.RemoveAt(at - 1, 2);
+    return std::equal(parameters.begin(), parameters.end(), stored.begin(), stored.end());
+}
+
 // The rule an atlas component stored without one (made before each sub type named its
-// rule) was made by: that of its own code, its name; for a renamed one, that of the one
-// sub type whose parameters are its own. Nothing when neither tells.
+// rule) was made by: that of its own code, its name, when that sub type's parameters
+// are its own; else (renamed, perhaps to another code) that of the one sub type whose
+// parameters are its own. Nothing when neither tells.
 std::optional<CString> AtlasRuleOf(const CString& dataFolder, const CString& name, const CStringArray& stored) {
     const std::vector<AtlasEntry> entries = ReadAtlasEntries(dataFolder);
     const CString code = WithoutRepeatNumber(name);
     for (const AtlasEntry& entry : entries)
-        if (entry.code == code) return entry.rule;
+        if (entry.code == code && HasParameters(entry, stored)) return entry.rule;
     std::optional<CString> found;
     for (const AtlasEntry& entry : entries) {
-        CStringArray parameters;
-        parameters.Copy(entry.parameters);
-        if (const INT_PTR at = pv::rules::FindPairValue(parameters, kRuleKey); at >= 0) parameters.RemoveAt(at - 1, 2);
-        if (!std::equal(parameters.begin(), parameters.end(), stored.begin(), stored.end())) continue;
+        if (!HasParameters(entry, stored)) continue;
         if (found && *found != entry.rule) return std::nullopt;
         found = entry.rule;
     }
@@ -55,6 +61,14 @@ bool CMainModel::RunWizard(CStringArray* text, int isNew, CString* comName, CWnd
     m_pages.ReadPages(atlasEdit);
     m_steelRows.RemoveAll();
     m_boltRows.RemoveAll();
+    // A page left out, or a page without its controls, would make the component without
+    // that page's rows, and an edit would drop its stored values: the run ends as a
+    // cancel, with every damaged file named (the rule files too, so all are mended in one
+    // go). A damaged rule file alone is named on OK, where the page can be turned off.
+    if (m_pages.DamagedFiles(false)) {
+        AfxMessageBox(m_pages.DamagedFiles(true)->message, MB_OK | MB_ICONWARNING);
+        return false;
+    }
     if (m_pages.Pages().empty()) {
         // Nothing to show: the run ends as if cancelled, and the user learns why.
         CString message;

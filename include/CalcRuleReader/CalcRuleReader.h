@@ -22,9 +22,10 @@ public:
     // first (the input values stay). A file that cannot be read, is of another version
     // than "1.0", has no record, a record without TYPE, of a TYPE other than "STEEL" or
     // "BOLT" or without ITEM, a kind whose records differ in length, an element the
-    // format does not know, a second PARAPOOL, a nameless parameter or an item that
-    // reads (PARAVAL, SPLIT) a parameter the PARAPOOL lacks leaves the parser without
-    // records; GetReadProblems then says what is wrong, and nothing is shown.
+    // format does not know, a second PARAPOOL, a nameless parameter, an item of a deal
+    // step other than CAL, SPLIT, QUERY and PARAVAL or an item that reads (PARAVAL,
+    // SPLIT) a parameter the PARAPOOL lacks leaves the parser without records;
+    // GetReadProblems then says what is wrong, and nothing is shown.
     virtual void ParseRule() = 0;
     // The input values: name, value, name, value ...
     virtual void SetParaValues(const CStringArray& pairs) = 0;

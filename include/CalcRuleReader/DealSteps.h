@@ -57,6 +57,8 @@ public:
     // Replaces the pool with a copy.
     void SetParaPool(const CStringArray& pool);
     CString Deal(const CString& dealName, const CStringArray* args, const CString& val) override;
+    // Whether a step of that exact name is registered.
+    bool Knows(const CString& dealName) const;
 
     // The parameters the last Deal's step read and why it made no value (empty when it
     // did, and for an empty or unknown step name).

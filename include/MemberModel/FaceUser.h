@@ -132,6 +132,9 @@ public:
     // kindPaths whose handles runHandles (the run's objects) lacks are deleted.
     static bool DelAccPicComponentByAttPath(const CStringArray& kindPaths, const CStringArray& runHandles);
     static void UnitSamePicCom();
+    // The calculated components of each kind in the order of their handles, whatever the
+    // runs that filed them (the bills list rows their keys cannot tell apart so).
+    static void OrderPicComponents();
     static bool GetPicComponent(const CString& handle, CStringArray* steel, CStringArray* bolt, CStringArray* calc);
     static bool GetPicComponent(long id, CStringArray* steel, CStringArray* bolt, CStringArray* calc);
     static bool GetPicHandle(long id, CStringArray& out);

@@ -125,7 +125,8 @@ public:
     void ImportNodeDesc();
 
     // --- import, merge, export ---
-    // False, with a warning, when the packed file does not unpack to a readable gallery.
+    // False, with a warning, when no project is open, the packed file does not unpack
+    // to a readable gallery, or the merge left a holder out.
     bool ImportGalleryFile(const CString& packedFile);
     void MergeHolderRecords(const CString& sourceFolder, const CString& holderPath, CReadEqu& source);
     // Merges the project folder's "temp.Zpf" into the gallery and deletes it; true
@@ -204,9 +205,10 @@ private:
     int m_nLastWidth = -1;
     int m_nLastHeight = -1;
     CEquipTypeFiles m_TypeFiles;
-    CString m_strOldEquipPath;
     bool m_bFirstSelection = true;
     bool m_bGalleryLoaded = false;
+    // The last merge left a holder out (one without its drawing that it could not restore).
+    bool m_bMergeIncomplete = false;
     bool m_bUpdating = false;
     gallery::GalleryPlaces m_Places;
     std::vector<UINT> m_OpenedPopups;

@@ -23,9 +23,10 @@ PVDETAILDESK_EXPORT void CopyRecordBlocks(const CString& sourceName, const CStri
 
 // A project holder that lists equipment but lost its drawing (a type of an older
 // project's gallery) gets its files back from the source holder: the blocks and slides
-// of the equipment both list by name, under the project's node indexes, so its
-// equipment can be drawn and added to again. False, nothing written, when the holder
-// has its drawing, the source has none, or they share no equipment.
+// of the equipment both list by name, and of an equipment renamed since those of the
+// source's equipment at its place in the list, under the project's node indexes, so
+// its equipment can be drawn and added to again. False, nothing written, when the
+// holder has its drawing, the source has none, or no equipment pairs up.
 PVDETAILDESK_EXPORT bool RestoreHolderFiles(const CString& targetFolderSlash, const CString& sourceFolder,
                                             const CString& holderPath, const CString& sourcePath, CReadEqu& source);
 

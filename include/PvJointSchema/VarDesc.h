@@ -13,6 +13,10 @@ class PVJOINTSCHEMA_EXPORT CVarDesc : public CBaseDesc {
 
 public:
     static constexpr int kNoKind = -1;
+    // Shown with a list to choose from, whether or not the variable offers values.
+    static constexpr int kListKind = 2;
+    // A section: its type and size chosen together.
+    static constexpr int kSectionKind = 12;
 
     CVarDesc();
     ~CVarDesc() override;

@@ -38,3 +38,13 @@ PVPROJECTSTORE_EXPORT FileDigestCheck CheckFileDigest(const CString& path, std::
 // A file of the project was replaced by a plain copy, which no digest was taken of:
 // its digest is dropped, so it is read unchecked until its next write names it again.
 PVPROJECTSTORE_EXPORT void ForgetFileDigest(const CString& path);
+
+// The system folder's list, written where the folder is made: the SHA-256 of each of
+// its files whose bytes decide a quantity (the component types, the system attribute
+// tree, the system's calculation rules, the project template's files), named by their
+// path in the folder ("rule/SysDefRule.xml"). The program never writes into it.
+inline constexpr const char* kSystemDigestListName = "PvSysFiles.sha256";
+
+// Checks a file of the system folder, named by its path there, against that list:
+// kUnlisted without a list or a line for it.
+PVPROJECTSTORE_EXPORT FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name);

@@ -20,6 +20,9 @@ struct ProjectModelHooks {
     // Drops the component tree of the project that was closed, so that the next load
     // reads the file as it is now.
     std::function<void()> forgetResultFile;
+    // Whether the loaded component tree holds any component (calculated or made by
+    // hand): a tree without one never replaces a back-up of the result file.
+    std::function<bool()> resultHoldsComponents;
     // Shows a progress window with the text (no parent window) until closeProgress.
     std::function<void(const CString& text)> showProgress;
     std::function<void()> closeProgress;

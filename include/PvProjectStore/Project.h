@@ -108,6 +108,12 @@ public:
     static void NoteDrawingRead(const CString& drawingPath);
     // The project's drawing was written whole: it is backed up on closing.
     static void NoteDrawingWritten(const CString& drawingPath);
+    // The project's drawing could not be read (or is damaged): the host stands a new
+    // drawing in for it until one is written under its name. While it does, a
+    // calculation would replace the results with those of the stand-in.
+    static void NoteDrawingUnread(const CString& drawingPath);
+    // That drawing's path; empty when the project's drawing was read or written whole.
+    static CString GetUnreadDrawing();
     // The file that refused the last Open because it could not be read (the project
     // file, its attribute store or its catalogue); empty when none did.
     static CString GetUnreadFile();
@@ -159,4 +165,16 @@ public:
     static void SetFlagEquChange(bool changed);
     // Whether the gallery changed since the project last packed it.
     static bool GetFlagEquChange();
+    // What keeps the unpacked gallery from being packed (a message's words): no
+    // readable library, or holder files its library names that the folder held when
+    // it was last unpacked or packed and lacks now (PvProjectStore/GalleryHolders.h);
+    // empty when it may be packed. Of another folder (a gallery unpacked elsewhere) only
+    // the library is asked for.
+    static CString GetGalleryFolderProblem();
+    static CString GetGalleryFolderProblem(const CString& folder);
+    // Notes the holder files the unpacked gallery holds now, after a command put a
+    // gallery there whole (the import over a gallery that did not load, the refresh).
+    static void NoteGalleryFolderWhole();
+    // Forgets the holder files of that key, removed with the holder they belong to.
+    static void ForgetGalleryHolderFiles(const CString& key);
 };

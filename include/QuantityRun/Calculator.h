@@ -80,6 +80,8 @@ public:
     virtual bool FinishItems() { return true; }
     virtual bool PrepareParts() { return true; }
     virtual bool PrepareBolts() { return true; }
+    // Calculates and, in calculation mode, files the object's component; false when
+    // the object has no rules or its component could not be filed (logged).
     virtual bool RunAndStore(AcDbObjectIdArray& ids);
 
     CString GetAttName() const { return m_info.m_strAttName; }

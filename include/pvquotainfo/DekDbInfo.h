@@ -20,8 +20,8 @@ public:
     static constexpr int kPlaceholderImage = 101;
     static constexpr const char* kPlaceholderText = "temp";
 
-    // 1 when the rate book opened; 0 when it cannot be read, after telling the user
-    // which book and why.
+    // 1 when the rate book opened; 0 when it cannot be read or lacks a table or a
+    // column of those read, after telling the user which book and why.
     static int InitDekDb(const CString& path);
     static void ReleaseAll();
 

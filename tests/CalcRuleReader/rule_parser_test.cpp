@@ -112,23 +112,35 @@ TEST_F(RuleParser, AFileThatWouldLoseRowsOrFieldsIsNamedAndMakesNothing) {
     } cases[] = {
         {"a kind in lower case", record("STEEL") + record("Steel"), {"第2条记录(RECORD)的类型“Steel”应为STEEL或BOLT"}},
         {"an empty kind", record(""), {"第1条记录(RECORD)的类型“”应为STEEL或BOLT"}},
-        {"items misspelt", record("STEEL") + R"(<RECORD TYPE="BOLT"><Item VAL="M20"/></RECORD>)",
+        {"items misspelt",
+         record("STEEL") + R"(<RECORD TYPE="BOLT"><Item VAL="M20"/></RECORD>)",
          {"第2条记录(RECORD)中有不认识的元素<Item>", "第2条记录(BOLT)没有项(ITEM)"}},
-        {"a record misspelt", record("STEEL") + "<Record TYPE=\"STEEL\">" + kSteel + "</Record>",
+        {"a record misspelt",
+         record("STEEL") + "<Record TYPE=\"STEEL\">" + kSteel + "</Record>",
          {"中有不认识的元素<Record>"}},
         {"no record", R"(<PARAPOOL><PARA NAME="H"/></PARAPOOL>)", {"没有记录(RECORD)"}},
-        {"an element in an item", R"(<RECORD TYPE="STEEL"><ITEM VAL="a"><VAL/></ITEM></RECORD>)",
+        {"an element in an item",
+         R"(<RECORD TYPE="STEEL"><ITEM VAL="a"><VAL/></ITEM></RECORD>)",
          {"第1条记录第1项(ITEM)中有不认识的元素<VAL>"}},
         {"a parameter the pool lacks",
          R"(<RECORD TYPE="STEEL"><ITEM VAL="钢板"/><ITEM VAL="AS" DEAL="PARAVAL"/><ITEM VAL="S" DEAL="SPLIT$*$0"/></RECORD>)"
          R"(<PARAPOOL><PARA NAME="s"/></PARAPOOL>)",
          {"第1条记录第2项所用的参数“AS”不在参数表(PARAPOOL)中"}},
-        {"a nameless parameter", record("STEEL") + R"(<PARAPOOL><PARA NAME="H"/><PARA ATTR="x"/></PARAPOOL>)",
+        {"a nameless parameter",
+         record("STEEL") + R"(<PARAPOOL><PARA NAME="H"/><PARA ATTR="x"/></PARAPOOL>)",
          {"第2个参数(PARA)：参数名不能为空!"}},
-        {"a second pool", record("STEEL") + "<PARAPOOL/><PARAPOOL><PARA NAME=\"H\"/></PARAPOOL>",
+        {"a second pool",
+         record("STEEL") + "<PARAPOOL/><PARAPOOL><PARA NAME=\"H\"/></PARAPOOL>",
          {"有不止一个参数表(PARAPOOL)"}},
-        {"an element in the pool", record("STEEL") + "<PARAPOOL><PARAM NAME=\"H\"/></PARAPOOL>",
+        {"an element in the pool",
+         record("STEEL") + "<PARAPOOL><PARAM NAME=\"H\"/></PARAPOOL>",
          {"的参数表(PARAPOOL)中有不认识的元素<PARAM>"}},
+        // A step the format does not know would hand on the item's text, a parameter's name.
+        {"a deal step misspelt",
+         R"(<RECORD TYPE="STEEL"><ITEM VAL="钢板"/><ITEM VAL="AS" DEAL="PARAVALUE"/><ITEM VAL="H" DEAL="cal$x"/>)"
+         R"(<ITEM VAL="x" DEAL="$"/></RECORD><PARAPOOL><PARA NAME="AS"/></PARAPOOL>)",
+         {"第1条记录第2项的处理方式(DEAL)“PARAVALUE”不是CAL、SPLIT、QUERY或PARAVAL",
+          "第1条记录第3项的处理方式(DEAL)“cal”不是CAL、SPLIT、QUERY或PARAVAL"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -136,7 +136,7 @@ packwrap::UnpackLimits SmallLimits() {
 
 // Sizes and counts past the limits refuse the archive before anything is written; an
 // entry that brings other than it stated is damaged, cut off one byte past what it
-// stated, and no file of it stays.
+// stated, no file of it stays, and the message says what it brought (up to its limit).
 TEST(PackWrap, LimitsRefuseLargeEntriesAndStopWritingAtThem) {
     using packwrap::UnpackFailure;
     struct Case {
@@ -144,15 +144,28 @@ TEST(PackWrap, LimitsRefuseLargeEntriesAndStopWritingAtThem) {
         std::vector<std::pair<std::string, std::size_t>> entries;  // names and sizes
         std::uint32_t stated;                                      // 0: as they are
         UnpackFailure failure;
+        const char* said = "";  // what the message says, when it matters
     } const cases[] = {
         {"within the limits", {{"a.txt", 1000}, {"b.txt", 500}}, 0, UnpackFailure::kNone},
         {"an entry past its limit", {{"a.txt", 1001}}, 0, UnpackFailure::kTooLarge},
         {"an entry stating 3 GiB", {{"a.txt", 7}}, 3u << 30, UnpackFailure::kTooLarge},
         {"all of them past the total", {{"a.txt", 1000}, {"b.txt", 501}}, 0, UnpackFailure::kTooLarge},
         {"more entries than allowed", {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}}, 0, UnpackFailure::kTooLarge},
-        {"an entry bringing more than it stated", {{"big.bin", 5000}}, 100, UnpackFailure::kDamaged},
-        {"an entry bringing more than it stated, within the limits", {{"a.txt", 900}}, 100, UnpackFailure::kDamaged},
-        {"an entry bringing less than it stated", {{"a.txt", 100}}, 900, UnpackFailure::kDamaged},
+        {"an entry bringing more than it stated",
+         {{"big.bin", 5000}},
+         100,
+         UnpackFailure::kDamaged,
+         "entry \"big.bin\" states 100 bytes but brings more than the 1500 bytes allowed"},
+        {"an entry bringing more than it stated, within the limits",
+         {{"a.txt", 900}},
+         100,
+         UnpackFailure::kDamaged,
+         "entry \"a.txt\" states 100 bytes but brings 900 bytes"},
+        {"an entry bringing less than it stated",
+         {{"a.txt", 100}},
+         900,
+         UnpackFailure::kDamaged,
+         "entry \"a.txt\" states 900 bytes but brings 100 bytes"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -170,6 +183,7 @@ TEST(PackWrap, LimitsRefuseLargeEntriesAndStopWritingAtThem) {
         EXPECT_EQ(CPvAzZip::PvAzUnZip(archive.c_str(), target.c_str(), SmallLimits()), c.failure == UnpackFailure::kNone)
             << c.what;
         EXPECT_EQ(CPvAzZip::GetLastUnpackFailure(), c.failure) << c.what << ": " << CPvAzZip::GetLastError();
+        EXPECT_EQ(CPvAzZip::GetLastError().Find(c.said), 0) << c.what << ": " << CPvAzZip::GetLastError();
         if (c.failure != UnpackFailure::kNone) {
             EXPECT_TRUE(!fs::exists(target) || fs::is_empty(target)) << c.what;
         }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "PvAttribDefCmd/BarChoice.h"
+#include "PvAttribDefCmd/BarProject.h"
 #include "PvAttribDefCmd/IFaceBarCtrl.h"
 #include "PvAttribStore/InterItem.h"
 #include "ShareFacts/ComData.h"
 #include "mfc/dialog_driver.h"
+#include "attribute_bar_project.h"
 #include "project_fixture.h"
 
 namespace {
@@ -34,14 +36,20 @@ protected:
         ProjectTest::SetUp();
         CComData::SetComParSysDir(SystemFolder().c_str());
         NewProject();
+        pv::attbar::SetBarProject(&project_);
         pv::attbar::ResetBar();
     }
-    void TearDown() override { pv::attbar::ResetBar(); }
+    void TearDown() override {
+        pv::attbar::ResetBar();
+        pv::attbar::SetBarProject(nullptr);
+    }
 
     static void ShowColumns(std::initializer_list<const char*> kinds) {
         const CStringArray list = Texts(kinds);
         IFaceBarCtrl::BarSetCurObj("柱", &list);
     }
+
+    pvhub::StoreBarProject project_;  // what the modelling module installs
 };
 
 TEST_F(AttributeBarTest, ACommandsKindsAloneCanBeChosenUntilTheRestrictionIsLifted) {
@@ -171,6 +179,17 @@ TEST_F(AttributeBarTest, TheDefinitionDialogStoresAChangedValueOnlyWithOk) {
     EXPECT_EQ(window, nullptr);
     CInterItem::GetAttVal(kSteelColumn, "AM_SectSize", size);
     EXPECT_EQ(size, "HW400*400");
+}
+
+// The bar knows the project only through the view the modelling module installs: without
+// it no project is open to the bar, whatever the stores hold.
+TEST_F(AttributeBarTest, WithoutTheModulesViewOfTheProjectNothingIsOffered) {
+    pv::attbar::SetBarProject(nullptr);
+    EXPECT_EQ(ChooseAttName(kSteelColumn), CString("no project is open"));
+    EXPECT_EQ(ChooseSysCode("围护结构"), CString("no project is open"));
+    EXPECT_TRUE(CurrentOffer().bigTypes.empty());
+    pv::attbar::SetBarProject(&project_);
+    EXPECT_FALSE(ChooseAttName(kSteelColumn).has_value());
 }
 
 }  // namespace

@@ -68,25 +68,33 @@ TEST(EquipmentFiles, AnOpenThatFailsEmptiesTheLibrary) {
 }
 
 // Node indexes name the gallery's files: a library whose equipment node has an index
-// that is no plain number is refused whole, says which node, and no save writes over it.
+// that is no plain number, or whose root has an index at all (it starts every index
+// path), is refused whole, says which node, and no save writes over it.
 TEST(EquipmentFiles, ANodeIndexThatIsNoNumberRefusesTheLibrary) {
     pv::test::TempDir dir;
     const std::string fixture = pv::test::TempDir::Read(equtest::FixturePath().str());
     const std::string type = "nodename=\"双梁吊车\" nodeindex=\"2\"";
+    const std::string root = "nodename=\"设备库\" nodeindex=\"\"";
     ASSERT_NE(fixture.find(type), std::string::npos);
+    ASSERT_NE(fixture.find(root), std::string::npos);
     const struct {
+        const std::string& node;
         const char* index;
         const char* said;
     } cases[] = {
-        {"/../../elsewhere/main", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“/../../elsewhere/main”不是数字"},
-        {"", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“”不是数字"},
-        {"2a", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“2a”不是数字"},
-        {"-2", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“-2”不是数字"},
+        {type, "/../../elsewhere/main",
+         "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“/../../elsewhere/main”不是数字"},
+        {type, "", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“”不是数字"},
+        {type, "2a", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“2a”不是数字"},
+        {type, "-2", "节点“设备库\\钢结构设备\\吊车\\双梁吊车”的编号“-2”不是数字"},
+        {root, "/../../elsewhere", "根节点“设备库”的编号“/../../elsewhere”不是空的"},
+        {root, "0", "根节点“设备库”的编号“0”不是空的"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         std::string crafted = fixture;
-        crafted.replace(crafted.find(type), type.size(), "nodename=\"双梁吊车\" nodeindex=\"" + std::string(c.index) + "\"");
+        const std::string name = c.node.substr(0, c.node.find(' '));
+        crafted.replace(crafted.find(c.node), c.node.size(), name + " nodeindex=\"" + std::string(c.index) + "\"");
         const std::string path = dir.Write("PvSteelEquipment.equ", crafted);
         ASSERT_TRUE(CIEquipmentData::Open(equtest::FixturePath()));
         EXPECT_FALSE(CIEquipmentData::Open(CString(path)));

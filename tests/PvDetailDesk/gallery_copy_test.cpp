@@ -106,15 +106,16 @@ TEST_F(GalleryCopyTest, CopiedEquipmentBringsItsNodeDescription) {
 }
 
 // A project holder that lists equipment without its drawing (an older project's type)
-// gets the source's blocks and slides of the equipment both list, under the project's
-// indexes; its equipment is not listed twice, and a holder with its drawing is left alone.
+// gets the source's blocks and slides of the equipment both list, and for one renamed
+// since those of the source's equipment at its place, under the project's indexes; its
+// equipment is not listed twice, and a holder with its drawing is left alone.
 TEST_F(GalleryCopyTest, AHolderWithoutItsDrawingGetsItsFilesBack) {
     ASSERT_TRUE(CIEquipmentData::ReSetName(kHolder + "\\LD10", "LD11"));
     ASSERT_TRUE(gallery::RestoreHolderFiles(Slash(target_), source_.c_str(), kHolder, kHolder, library_));
     EXPECT_EQ(Equipment(kHolder), (std::vector<std::pair<std::string, std::string>>{{"LD5", "2"}, {"LD11", "4"}}));
-    EXPECT_EQ(ReadDrawingBlocks(Target("1$1$1.dwg")), (Named{{"2@0", 20}, {"2@1", 21}}));
-    EXPECT_EQ(ReadLibrary(Target("1$1$1@2d.slb")), (Named{{"2", 20}, {"4", -1}}));
-    EXPECT_EQ(ReadLibrary(Target("1$1$1@3d.slb")), (Named{{"2", 21}, {"4", -1}}));
+    EXPECT_EQ(ReadDrawingBlocks(Target("1$1$1.dwg")), (Named{{"2@0", 20}, {"2@1", 21}, {"4@0", 40}}));
+    EXPECT_EQ(ReadLibrary(Target("1$1$1@2d.slb")), (Named{{"2", 20}, {"4", 40}}));
+    EXPECT_EQ(ReadLibrary(Target("1$1$1@3d.slb")), (Named{{"2", 21}, {"4", 41}}));
     EXPECT_FALSE(gallery::RestoreHolderFiles(Slash(target_), source_.c_str(), kHolder, kHolder, library_));
     EXPECT_TRUE(sink_.Texts().empty());
 }

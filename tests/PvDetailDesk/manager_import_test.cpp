@@ -252,6 +252,22 @@ TEST_F(ImportTest, AnExportPacksTheGalleryAsItStandsAndImportsBackIntoAnEmptyPro
     EXPECT_NE(tree.find("双梁桥机"), std::string::npos);
 }
 
+// The unpacked folder gone while the manager is open (a cleaner of the temporary
+// folder): the library cannot be saved, and the export writes nothing over the file
+// chosen, nor says it succeeded.
+TEST_F(ImportTest, AnExportOfAVanishedFolderKeepsTheChosenFile) {
+    CEquipMngDlg& dialog = Open();
+    ASSERT_TRUE(dialog.IsGalleryLoaded());
+    const std::string mine = dir_.Write("mine.zpf", "the user's gallery");
+    fs::remove_all(equ_);
+    files_.QueueFiles({mine});
+    dialog.SendMessage(WM_COMMAND, gallery::cmd::kBarExport);
+    const std::string library = equ_ + "/PvSteelEquipment.equ";
+    EXPECT_EQ(sink_.Texts(), (Texts{mine + " 已存在。\n要替换它吗?", "保存" + library + "失败!",
+                                    "导出图库失败: 设备库" + library + "不能保存!"}));
+    EXPECT_EQ(pv::test::TempDir::Read(mine), "the user's gallery");
+}
+
 TEST_F(ImportTest, ACancelledExportWritesNothingAndSaysNothing) {
     CEquipMngDlg& dialog = Open();
     files_.QueueFiles({});

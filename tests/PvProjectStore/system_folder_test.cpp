@@ -1,5 +1,9 @@
+#include <filesystem>
+#include <fstream>
+
 #include "PvAttribStore/InterItem.h"
 #include "PvProfiles/SteelSecMgr.h"
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/PvProjectStore.h"
 #include "XmlNodeStore/XmlNodeStore.h"
 #include "project_fixture.h"
@@ -57,6 +61,29 @@ TEST_F(SystemFolderTest, TemplateComponentsCarryTheirBills) {
         ASSERT_EQ(bills.GetSize(), 1) << path;
         EXPECT_EQ(bills[0]->info.index, bill) << path;
     }
+}
+
+// The digest list written with the system folder accepts each file it names as built;
+// a copy of the folder with one byte of a listed file changed calls it damaged, and a
+// copy without the list cannot tell.
+TEST_F(SystemFolderTest, TheDigestListTellsADamagedSystemFile) {
+    namespace fs = std::filesystem;
+    const CString folder = SystemFolder().c_str();
+    for (const char* name : {"ComponentType.xml", "PvSteelSysAtt.xml", "rule/SysDefRule.xml", "SysOptions.xml"})
+        EXPECT_EQ(CheckSystemFileDigest(folder, name), FileDigestCheck::kAgrees) << name;
+    EXPECT_EQ(CheckSystemFileDigest(folder, "pv.lin"), FileDigestCheck::kUnlisted);
+
+    const fs::path copy = fs::path(folder_) / "sys";
+    fs::create_directories(copy);
+    for (const char* name : {"ComponentType.xml", kSystemDigestListName})
+        fs::copy_file(fs::path(SystemFolder()) / name, copy / name);
+    std::fstream types(copy / "ComponentType.xml", std::ios::in | std::ios::out | std::ios::binary);
+    types.seekp(100);
+    types.put('#');
+    types.close();
+    EXPECT_EQ(CheckSystemFileDigest(copy.string().c_str(), "ComponentType.xml"), FileDigestCheck::kDiffers);
+    fs::remove(copy / kSystemDigestListName);
+    EXPECT_EQ(CheckSystemFileDigest(copy.string().c_str(), "ComponentType.xml"), FileDigestCheck::kUnlisted);
 }
 
 }  // namespace

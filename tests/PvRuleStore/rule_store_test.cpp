@@ -148,4 +148,33 @@ TEST_F(RuleStoreTest, SystemDefaultsReplaceEveryKindsSet) {
     EXPECT_NE(CFaceSysRule::AutoGetRuleInfo("重量"), nullptr);
 }
 
+// Rules that could not be read (damaged, missing) are the one case where the system's
+// replace nothing that was read: they are then held whole and saved over the file.
+TEST_F(RuleStoreTest, SystemDefaultsReplaceRulesThatCouldNotBeRead) {
+    TempDir system;
+    std::filesystem::create_directory(system.path() / "rule");
+    system.Write("rule/SysDefRule.xml", kTwoKinds);
+    CComData::SetComParSysDir(system.path().c_str());
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing);
+        const std::string path =
+            missing ? folder_.File("missing.xml") : folder_.Write("SysDefRule.xml", kTwoKinds.substr(0, 40));
+        ASSERT_FALSE(CFaceSysRule::InitXMLData(path.c_str()));
+        ASSERT_TRUE(CFaceSysRule::SetCalItemsBySys());
+        EXPECT_TRUE(CFaceSysRule::IsReadWhole());
+        EXPECT_TRUE(CFaceSysRule::GetLastError().IsEmpty());
+        ASSERT_TRUE(CFaceSysRule::Save());
+        ASSERT_TRUE(CFaceSysRule::InitXMLData(path.c_str()));
+        EXPECT_EQ(ItemSet("钢结构\\柱\\钢柱"), (std::vector<std::string>{"重量", "1"}));
+        std::filesystem::remove(path);
+    }
+    // Dropped unsaved, the damaged file is read again as it is.
+    const std::string damaged = folder_.Write("SysDefRule.xml", kTwoKinds.substr(0, 40));
+    ASSERT_FALSE(CFaceSysRule::InitXMLData(damaged.c_str()));
+    ASSERT_TRUE(CFaceSysRule::SetCalItemsBySys());
+    CFaceSysRule::Close();
+    EXPECT_FALSE(CFaceSysRule::IsReadWhole());
+    EXPECT_EQ(TempDir::Read(damaged), kTwoKinds.substr(0, 40));
+}
+
 }  // namespace

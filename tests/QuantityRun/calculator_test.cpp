@@ -188,7 +188,7 @@ TEST_F(CalculatorTest, FailuresOfACalculationAreLogged) {
     CFaceUser::Clear();
     const AcDbObjectId other = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 2000}, {6000, 0, 2000});
     TestCalculator refused(other, CCalculator::kModeCalculate);
-    EXPECT_TRUE(refused.Calculate(ids));
+    EXPECT_FALSE(refused.Calculate(ids));  // calculated, but nothing filed
 
     EXPECT_EQ(LogLines(), "GL-1," + std::string(failing.GetPosition().GetString()) + ",钢结构\\梁\\主梁," +
                               HandleToText(beam_).GetString() + ",计算型钢涂层厚度实体出错\r\n" + "GL-1," +

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TaskMeter/PvProInterface.h"
+#include "mfc/window_system.h"
 
 namespace {
 
@@ -21,13 +22,25 @@ TEST(TaskMeter, StepsReachTheSinkAndTheObjectClosesTheWindow) {
               (std::vector<std::string>{"show 准备计算中...", "text 正在计算第1个构件 共2个构件", "close"}));
 }
 
-TEST(TaskMeter, ConsolePrintsOneLinePerText) {
-    testing::internal::CaptureStdout();
-    PvProInterface progress;
-    progress.ShowProgressDialog("正在升级材质表...");
-    progress.CloseProgressDialog();
-    progress.CloseProgressDialog();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "正在升级材质表...\n");
+// The host's progress style decides what the window shows when no sink is installed:
+// a line per text on the output, or nothing there (the console view writes to the error
+// stream, and only after about a second).
+TEST(TaskMeter, TheHostsProgressStyleChoosesTheConsoleView) {
+    struct Case {
+        pv::ui::ProgressStyle style;
+        const char* printed;
+    };
+    for (const Case c : {Case{pv::ui::ProgressStyle::kLines, "正在升级材质表...\n"},
+                         Case{pv::ui::ProgressStyle::kConsole, ""}, Case{pv::ui::ProgressStyle::kOff, ""}}) {
+        pv::ui::SetProgressStyle(c.style);
+        testing::internal::CaptureStdout();
+        PvProInterface progress;
+        progress.ShowProgressDialog("正在升级材质表...");
+        progress.CloseProgressDialog();
+        progress.CloseProgressDialog();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+    }
+    pv::ui::SetProgressStyle(pv::ui::ProgressStyle::kLines);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Reading the page list and page files: where reading stops and what it keeps.
+// Reading the page list and page files: what they give, and what is named when they
+// do not read whole.
 
 #include <gmock/gmock.h>
 
@@ -18,50 +19,85 @@ std::vector<std::string> Titles(const std::vector<PageEntry>& pages) {
     return titles;
 }
 
-TEST(PageFiles, ThePageListEndsAtTheFirstIncompletePage) {
+// A page list that does not read whole is named, each problem with its place, and
+// gives no page: a page left out would leave its rows out of the component.
+TEST(PageFiles, APageListGivesItsSectionsPagesOrIsNamed) {
     pv::test::TempDir dir;
+    const std::string path = dir.File("Main.xml");
     struct Case {
         const char* what;
         const char* file;
         const char* section;
         std::vector<std::string> titles;
+        std::vector<std::string> problems;  // after the file's name
     };
     const Case cases[] = {
+        {"the other section",
+         R"~(<PLUG version="1.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/></CUSTOM><!-- a note -->
+            <LIBDEFINE><PAGE NAME="x" FILE="x.xml" RECVLIBDATA="1"/><PAGE NAME="y" FILE="y.xml" RECVLIBDATA="0"/></LIBDEFINE></PLUG>)~",
+         "LIBDEFINE",
+         {"x*", "y"},
+         {}},
+        {"no such section", R"~(<PLUG version="1.0"><LIBDEFINE/></PLUG>)~", "CUSTOM", {}, {}},
         {"third page lacks FILE",
          R"~(<PLUG version="1.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/><PAGE NAME="b" FILE="b.xml" RECVLIBDATA="1"/>
             <PAGE NAME="c" RECVLIBDATA="0"/><PAGE NAME="d" FILE="d.xml" RECVLIBDATA="0"/></CUSTOM></PLUG>)~",
          "CUSTOM",
-         {"a", "b*"}},
-        {"the other section",
+         {},
+         {"的CUSTOM中第3项(PAGE)没有FILE"}},
+        {"an entry misspelt in the other section",
          R"~(<PLUG version="1.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/></CUSTOM>
-            <LIBDEFINE><PAGE NAME="x" FILE="x.xml" RECVLIBDATA="1"/></LIBDEFINE></PLUG>)~",
+            <LIBDEFINE><PAGE NAME="x" FILE="x.xml" RECVLIBDATA="1"/><Page NAME="y" FILE="y.xml" RECVLIBDATA="0"/><PAGE/></LIBDEFINE></PLUG>)~",
+         "CUSTOM",
+         {},
+         {"的LIBDEFINE中第2项<Page>不是页面(PAGE)", "的LIBDEFINE中第3项(PAGE)没有NAME、FILE、RECVLIBDATA"}},
+        {"a section misspelt, and a second one",
+         R"~(<PLUG version="1.0"><Custom/><LIBDEFINE/><LIBDEFINE><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"><X/></PAGE></LIBDEFINE></PLUG>)~",
          "LIBDEFINE",
-         {"x*"}},
-        {"another version", R"~(<PLUG version="2.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/></CUSTOM></PLUG>)~",
-         "CUSTOM", {}},
-        {"another root", R"~(<PAGES version="1.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/></CUSTOM></PAGES>)~",
-         "CUSTOM", {}},
-        {"a child that is no page", R"~(<PLUG version="1.0"><CUSTOM><NOTE/><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/></CUSTOM></PLUG>)~",
-         "CUSTOM", {"a"}},
-        {"not XML", "<PLUG version=", "CUSTOM", {}},
+         {},
+         {"中有不认识的元素<Custom>", "有不止一个<LIBDEFINE>"}},
+        {"an element in a page",
+         R"~(<PLUG version="1.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"><NOTE/></PAGE></CUSTOM></PLUG>)~",
+         "CUSTOM",
+         {},
+         {"的CUSTOM中第1项(PAGE)中有不认识的元素<NOTE>"}},
+        {"another version",
+         R"~(<PLUG version="2.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/></CUSTOM></PLUG>)~",
+         "CUSTOM",
+         {},
+         {"的版本为“2.0”，应为“1.0”"}},
     };
     for (const Case& c : cases) {
-        const std::string path = dir.Write("Main.xml", c.file);
-        EXPECT_EQ(Titles(ReadPageList(path.c_str(), c.section)), c.titles) << c.what;
+        SCOPED_TRACE(c.what);
+        dir.Write("Main.xml", c.file);
+        const PageList list = ReadPageList(path.c_str(), c.section);
+        EXPECT_EQ(Titles(list.pages), c.titles);
+        std::vector<std::string> problems;
+        for (INT_PTR at = 0; at < list.problems.GetSize(); ++at) problems.push_back(list.problems[at].str());
+        std::vector<std::string> expected;
+        for (const std::string& why : c.problems) expected.push_back("页面表“" + path + "”" + why);
+        EXPECT_EQ(problems, expected);
     }
-    EXPECT_TRUE(ReadPageList(dir.File("missing.xml").c_str(), "CUSTOM").empty());
+    // Not read at all: named with the reader's reason.
+    for (const char* text : {"<PLUG version=", "<PAGES version=\"1.0\"/>"}) {
+        dir.Write("Main.xml", text);
+        const PageList list = ReadPageList(path.c_str(), "CUSTOM");
+        ASSERT_EQ(list.problems.GetSize(), 1) << text;
+        EXPECT_EQ(list.problems[0].str().rfind("页面表“" + path + "”无法读取：", 0), 0u) << list.problems[0].str();
+    }
+    EXPECT_EQ(ReadPageList(dir.File("missing.xml").c_str(), "CUSTOM").problems.GetSize(), 1);
 }
 
 TEST(PageFiles, APageFileGivesItsControlsAndRule) {
     pv::test::TempDir dir;
     const std::string path = dir.Write("page.xml", R"~(<PAGE version="1.0"><UICONFIG>
         <ELEMENT TYPE="SS_EDIT" ID="3001" XPOS="5" YPOS="7" TEXT="t" ACT="SETISCAL(1)" PARANAME="H" PARAVAL="300" ENABLE="0"/>
-        <ELEMENT TYPE="SS_COMBO"/>
+        <!-- a note -->
         <ELEMENT TYPE="SS_BTN"/>
       </UICONFIG><CALRULE ISCAL="1" PATH="r.xml"/></PAGE>)~");
     const PageFileSpec page = ReadPageFile(path.c_str());
-    ASSERT_TRUE(page.read);
-    ASSERT_EQ(page.elements.size(), 3u);  // the page decides which types it knows
+    ASSERT_TRUE(page.problems.IsEmpty());
+    ASSERT_EQ(page.elements.size(), 2u);
     const PartElement& edit = page.elements[0].element;
     EXPECT_EQ(std::vector<std::string>({edit.text.str(), edit.action.str(), edit.paraName.str(), edit.paraValue.str()}),
               std::vector<std::string>({"t", "SETISCAL(1)", "H", "300"}));
@@ -70,27 +106,65 @@ TEST(PageFiles, APageFileGivesItsControlsAndRule) {
     EXPECT_EQ(edit.y, 7);
     EXPECT_FALSE(edit.enabled);
     // Missing attributes: id 0, enabled.
-    EXPECT_EQ(page.elements[2].element.id, 0);
-    EXPECT_TRUE(page.elements[2].element.enabled);
+    EXPECT_EQ(page.elements[1].element.id, 0);
+    EXPECT_TRUE(page.elements[1].element.enabled);
     EXPECT_TRUE(page.calculates);
     EXPECT_EQ(page.rule.value_or("none"), "r.xml");
-}
-
-TEST(PageFiles, AnUntypedElementEndsThePageBeforeItsRule) {
-    pv::test::TempDir dir;
-    const std::string path = dir.Write("page.xml", R"~(<PAGE version="1.0"><UICONFIG>
-        <ELEMENT TYPE="SS_EDIT" ID="1"/><ELEMENT ID="2"/><ELEMENT TYPE="SS_EDIT" ID="3"/>
-      </UICONFIG><CALRULE ISCAL="0" PATH="r.xml"/></PAGE>)~");
-    const PageFileSpec page = ReadPageFile(path.c_str());
-    ASSERT_EQ(page.elements.size(), 1u);
-    EXPECT_TRUE(page.calculates);
-    EXPECT_FALSE(page.rule.has_value());
 
     const std::string off = dir.Write("off.xml", R"~(<PAGE version="1.0"><CALRULE ISCAL="yes"/></PAGE>)~");
     EXPECT_FALSE(ReadPageFile(off.c_str()).calculates);
-    const std::string old = dir.Write("old.xml", R"~(<PAGE version="0.9"><UICONFIG><ELEMENT TYPE="SS_EDIT"/></UICONFIG></PAGE>)~");
-    EXPECT_FALSE(ReadPageFile(old.c_str()).read);
-    EXPECT_TRUE(ReadPageFile(old.c_str()).elements.empty());
+    EXPECT_FALSE(ReadPageFile(off.c_str()).rule.has_value());
+}
+
+// A page file that does not read whole is named, each problem with its place, and gives
+// neither controls nor rule: a control left out would leave its value out of the rows.
+TEST(PageFiles, ADamagedPageFileIsNamedAndGivesNothing) {
+    pv::test::TempDir dir;
+    const std::string path = dir.File("page.xml");
+    const struct {
+        const char* what;
+        const char* file;
+        std::vector<std::string> problems;  // after the file's name
+    } cases[] = {
+        {"an untyped element",
+         R"~(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_EDIT" ID="1"/><ELEMENT ID="2"/>
+            </UICONFIG><CALRULE ISCAL="0" PATH="r.xml"/></PAGE>)~",
+         {"的控件表(UICONFIG)中第2项(ELEMENT)没有类型(TYPE)"}},
+        {"a type no control has",
+         R"~(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_COMBO"/><ELEMENT TYPE="ss_edit"/>
+            </UICONFIG></PAGE>)~",
+         {"的控件表(UICONFIG)中第1项(ELEMENT)的类型“SS_COMBO”不是控件的类型",
+          "的控件表(UICONFIG)中第2项(ELEMENT)的类型“ss_edit”不是控件的类型"}},
+        {"entries misspelt",
+         R"~(<PAGE version="1.0"><UICONFIG><Element TYPE="SS_EDIT"/><ELEMENT TYPE="SS_EDIT"><A/></ELEMENT>
+            </UICONFIG><CALRULE PATH="r.xml"><B/></CALRULE></PAGE>)~",
+         {"的控件表(UICONFIG)中第1项<Element>不是控件(ELEMENT)",
+          "的控件表(UICONFIG)中第2项(ELEMENT)中有不认识的元素<A>", "的计算规则(CALRULE)中有不认识的元素<B>"}},
+        {"the rule misspelt",
+         R"~(<PAGE version="1.0"><UICONFIG/><CalRule PATH="r.xml"/></PAGE>)~",
+         {"中有不认识的元素<CalRule>"}},
+        {"two rules",
+         R"~(<PAGE version="1.0"><CALRULE PATH="r.xml"/><CALRULE PATH="s.xml"/></PAGE>)~",
+         {"有不止一个<CALRULE>"}},
+        {"another version",
+         R"~(<PAGE version="0.9"><UICONFIG><ELEMENT TYPE="SS_EDIT"/></UICONFIG></PAGE>)~",
+         {"的版本为“0.9”，应为“1.0”"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.Write("page.xml", c.file);
+        const PageFileSpec page = ReadPageFile(path.c_str());
+        EXPECT_TRUE(page.elements.empty());
+        EXPECT_FALSE(page.rule.has_value());
+        std::vector<std::string> problems;
+        for (INT_PTR at = 0; at < page.problems.GetSize(); ++at) problems.push_back(page.problems[at].str());
+        std::vector<std::string> expected;
+        for (const std::string& why : c.problems) expected.push_back("页面文件“" + path + "”" + why);
+        EXPECT_EQ(problems, expected);
+    }
+    const PageFileSpec missing = ReadPageFile(dir.File("missing.xml").c_str());
+    ASSERT_EQ(missing.problems.GetSize(), 1);
+    EXPECT_EQ(missing.problems[0].str().rfind("页面文件“" + dir.File("missing.xml") + "”无法读取：", 0), 0u);
 }
 
 // A page of thousands of controls reads whole and in order, its rule after them.
@@ -103,6 +177,7 @@ TEST(PageFiles, APageOfThreeThousandControlsReadsWhole) {
     file += R"~(</UICONFIG><CALRULE ISCAL="1" PATH="r.xml"/></PAGE>)~";
     pv::test::TempDir dir;
     const PageFileSpec page = ReadPageFile(dir.Write("page.xml", file).c_str());
+    ASSERT_TRUE(page.problems.IsEmpty());
     ASSERT_EQ(page.elements.size(), static_cast<std::size_t>(kControls));
     for (int i = 0; i < kControls; ++i) {
         const PartElement& element = page.elements[static_cast<std::size_t>(i)].element;

@@ -3,7 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -194,9 +198,10 @@ TEST_F(WizardRun, AnAtlasComponentIsEditedThroughItsPagesAndComesBackCustom) {
 }
 
 // An atlas component stored before its sub type named its rule (no "PgCalRule") is
-// computed with the rule of its own code, its name (numbered or not); renamed, with the
-// rule of the one sub type whose parameters it has. Where neither tells, the edit is
-// refused: the page's own rule would make another component of it.
+// computed with the rule of its own code, its name (numbered or not), when that code's
+// parameters are its own; renamed (to another code too), with the rule of the one sub
+// type whose parameters it has. Where neither tells, the edit is refused: the page's
+// own rule would make another component of it.
 TEST_F(WizardRun, AnOlderAtlasComponentKeepsTheRuleOfItsCode) {
     dir_.Write("LibQuery.xml", R"~(<LIBDEFINE version="1.0" LibNo="T">
       <ITEM NAME="Z1" INPUT="Z1.xml" CALRULE="atlas_rule.xml"/></LIBDEFINE>)~");
@@ -220,6 +225,9 @@ TEST_F(WizardRun, AnOlderAtlasComponentKeepsTheRuleOfItsCode) {
         {"底座", "300", "150", {"旧", "150"}},
         {"底座", "400", "200", {}},  // two sub types of other rules have these values
         {"Z9-9", "1", "2", {}},
+        // Renamed to another code: its parameters tell, not the code's.
+        {"Z1-2", "300", "150", {"旧", "150"}},
+        {"Z1-1", "400", "200", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.h);
@@ -259,12 +267,88 @@ TEST_F(WizardRun, EveryDamagedRuleFileIsNamedAtOnce) {
     const std::string folder = dir_.path().string() + "/";
     ASSERT_EQ(messages_.Texts().size(), 1u);
     EXPECT_EQ(messages_.Texts()[0],
-              "以下计算规则文件已损坏，不能生成材料：\n"
-              "页面“梯梁”：计算规则文件“" + folder + "stringer_rule.xml”中有不认识的元素<Record>\n"
-              "页面“梯梁”：计算规则文件“" + folder + "stringer_rule.xml”没有记录(RECORD)\n"
-              "页面“踏步”：计算规则文件“" + folder + "tread_rule.xml”第1条记录(RECORD)的类型“Steel”应为STEEL或BOLT\n"
-              "页面“踏步”：计算规则文件“" + folder + "tread_rule.xml”第1个参数(PARA)：参数名不能为空!");
+              "以下构件向导文件已损坏，不能生成材料：\n"
+              "页面“梯梁”：计算规则文件“" +
+                  folder +
+                  "stringer_rule.xml”中有不认识的元素<Record>\n"
+                  "页面“梯梁”：计算规则文件“" +
+                  folder +
+                  "stringer_rule.xml”没有记录(RECORD)\n"
+                  "页面“踏步”：计算规则文件“" +
+                  folder +
+                  "tread_rule.xml”第1条记录(RECORD)的类型“Steel”应为STEEL或BOLT\n"
+                  "页面“踏步”：计算规则文件“" +
+                  folder + "tread_rule.xml”第1个参数(PARA)：参数名不能为空!");
     EXPECT_THAT(Rows(0), IsEmpty());
+}
+
+// A page list or page file that does not read whole would make the component without a
+// page's rows, and an edit would drop that page's stored values: every damaged file of
+// the wizard is named at once, each with its page, file and place (the rule files too),
+// no sheet is shown, and an edit keeps the text it was handed.
+TEST_F(WizardRun, ADamagedPageListOrPageFileIsNamedAndMakesNothing) {
+    const std::string folder = dir_.path().string() + "/";
+    const auto read = [&](const char* name) {
+        std::ifstream in(dir_.path() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string mainList = read("Main.xml");
+    const std::string treadPage = read("tread.xml");
+    const auto untyped = [&] {
+        std::string page = treadPage;
+        page.replace(page.find("TYPE=\"SS_EDIT\" "), 15, "");
+        dir_.Write("tread.xml", page);
+    };
+    const auto misspelt = [&] {
+        std::string list = mainList;
+        list.replace(list.find("<PAGE NAME=\"说明\""), 5, "<Page");
+        dir_.Write("Main.xml", list);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a page file missing",
+         [&] { std::filesystem::remove(dir_.path() / "tread.xml"); },
+         {"页面“踏步”：页面文件“" + folder + "tread.xml”无法读取："}},
+        {"its first element untyped",
+         untyped,
+         {"页面“踏步”：页面文件“" + folder + "tread.xml”的控件表(UICONFIG)中第1项(ELEMENT)没有类型(TYPE)"}},
+        {"the third page misspelt", misspelt, {"页面表“" + folder + "Main.xml”的CUSTOM中第3项<Page>不是页面(PAGE)"}},
+        {"with a damaged rule file",
+         [&] {
+             untyped();
+             dir_.Write("stringer_rule.xml", "<CALRULE version=\"1.0\"/>");
+         },
+         {"页面“梯梁”：计算规则文件“" + folder + "stringer_rule.xml”没有记录(RECORD)",
+          "页面“踏步”：页面文件“" + folder + "tread.xml”的控件表(UICONFIG)中第1项(ELEMENT)没有类型(TYPE)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pv::test::WriteWizardData(dir_);
+        CStringArray made;
+        ASSERT_TRUE(Run(made, 1, {Ok}));
+        c.damage();
+        for (const int isNew : {1, 0}) {
+            CStringArray text;
+            text.Copy(made);
+            const std::size_t runs = backend_.Runs().size();
+            const std::size_t told = messages_.Texts().size();
+            EXPECT_FALSE(Run(text, isNew, {}));
+            EXPECT_EQ(backend_.Runs().size(), runs);  // no sheet was shown
+            EXPECT_EQ(Texts(text), Texts(made));
+            EXPECT_THAT(Rows(0), IsEmpty());
+            ASSERT_EQ(messages_.Texts().size(), told + 1);
+            std::vector<std::string> lines;
+            std::istringstream message(messages_.Texts().back());
+            for (std::string line; std::getline(message, line);) lines.push_back(line);
+            ASSERT_EQ(lines.size(), c.lines.size() + 1);
+            EXPECT_EQ(lines[0], "以下构件向导文件已损坏，不能生成材料：");
+            for (std::size_t at = 0; at < c.lines.size(); ++at)
+                EXPECT_EQ(lines[at + 1].rfind(c.lines[at], 0), 0u) << lines[at + 1];
+        }
+    }
 }
 
 TEST_F(WizardRun, ACountThatRunsPastTheTextIsReportedAndThePageStartsFromItsFile) {

@@ -18,22 +18,15 @@ protected:
     AcDbDatabase db_;
 };
 
-TEST_F(AxisLockTest, TheScopeLocksTheGridAndGivesBackWhatItFound) {
-    {
-        const CCheckAxisLock lock;  // no grid: nothing to lock
-        EXPECT_FALSE(CLayerFun::IsLockAxis());
-    }
-    EXPECT_FALSE(pv::axis::ToggleAxisLock());
-
+TEST_F(AxisLockTest, TheLayerIsLockedAndUnlocked) {
+    EXPECT_FALSE(pv::axis::ToggleAxisLock());  // no grid: nothing to lock
     AddAxisLayer();
-    for (const bool lockedBefore : {false, true}) {
-        ASSERT_TRUE(pv::axis::SetAxisLocked(lockedBefore));
-        {
-            const CCheckAxisLock lock;
-            EXPECT_TRUE(CLayerFun::IsLockAxis());
-        }
-        EXPECT_EQ(CLayerFun::IsLockAxis(), lockedBefore);
+    for (const bool locked : {true, false}) {
+        ASSERT_TRUE(pv::axis::SetAxisLocked(locked));
+        EXPECT_EQ(CLayerFun::IsLockAxis(), locked);
     }
+    ASSERT_TRUE(pv::axis::ToggleAxisLock());
+    EXPECT_TRUE(CLayerFun::IsLockAxis());
 }
 
 TEST_F(AxisLockTest, TheModulesExportSwitchesTheLock) {

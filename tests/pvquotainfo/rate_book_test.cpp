@@ -111,8 +111,9 @@ TEST_F(RateBookTest, ABookOpensFromAnyFolderAndOneThatCannotOpenIsNamed) {
     EXPECT_EQ(messages.Texts().back(), "定额库“" + notABook + "”未能打开");
 }
 
-// A book of no bytes, or a database without the book's tables, would open and answer
-// every lookup with nothing: each is named with what is wrong and refused.
+// A book of no bytes, or a database without the book's tables or the columns the
+// lookups read, would open and answer every lookup with nothing: each is named with
+// what is wrong and refused.
 TEST_F(RateBookTest, AnEmptyOrTablelessBookIsNamedAndRefused) {
     sqlite3* db = nullptr;
     const std::string partial = dir.File("partial.mdb");
@@ -125,13 +126,23 @@ TEST_F(RateBookTest, AnEmptyOrTablelessBookIsNamedAndRefused) {
     ASSERT_EQ(sqlite3_open(tableless.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 1;", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
+    // A book whose lookup columns were renamed: every table there, each lookup empty.
+    const std::string renamed = dir.File("renamed.mdb");
+    WriteBook(renamed);
+    ASSERT_EQ(sqlite3_open(renamed.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(
+                  db, "ALTER TABLE ysdek RENAME COLUMN fxname TO name; ALTER TABLE ProItemDE RENAME COLUMN DEH TO de",
+                  nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
     const struct {
         std::string path;
         const char* why;
     } cases[] = {
         {dir.Write("empty.mdb", ""), "文件是空的，已损坏"},
         {tableless, "缺少表ysdek、index、ProItemDE"},
-        {partial, "缺少表ProItemDE"},
+        {partial, "缺少表ProItemDE；表ysdek缺少列fxname、danw、unitcode、frametype、sura；表index缺少列suraname"},
+        {renamed, "表ysdek缺少列fxname；表ProItemDE缺少列DEH"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -17,6 +17,7 @@
 #include "beam_making.h"
 #include "command_points.h"
 #include "placement/level_bars.h"
+#include "placement/coordinate_bound.h"
 #include "placement/placement_frame.h"
 #include "placement_commands.h"
 #include "point_plane_helpers.h"
@@ -72,12 +73,22 @@ void BeamChain() {
     const auto toWorld = [world](const AcGePoint3d& p) { return world ? p : UcsToWcs(p); };
     const auto toUser = [world](const AcGePoint3d& p) { return world ? p : WcsToUcs(p); };
 
+    // Where a point puts a beam's end: in the world, at the bar's level.
+    const auto levelled = [&](const ads_point point) {
+        AcDbLine at(toWorld(AsPoint(point)), toWorld(AsPoint(point)));
+        ApplyBeamLevel(at, levels.GetTopText());
+        return at.startPoint();
+    };
     ads_point previous;
-    // The first point; false ends the command.
+    // The first point; false ends the command. A point beyond any building is asked again.
     const auto askFirst = [&](bool armed) {
         for (;;) {
             if (armed) acedInitGet(RSG_NONULL, "R");
             const int answer = acedGetPoint(nullptr, "\n第一点:", previous);
+            if (answer == RTNORM && !PointWithinBound(levelled(previous))) {
+                TellPointBeyondBound("梁", levelled(previous));
+                continue;
+            }
             if (answer == RTNORM) return true;
             if (!armed || answer != RTERROR) return false;
         }
@@ -101,6 +112,18 @@ void BeamChain() {
         // The path is levelled once: the beam lies on it and the next beam starts at its end.
         AcDbLine path(toWorld(AsPoint(previous)), toWorld(AsPoint(next)));
         ApplyBeamLevel(path, levels.GetTopText());
+        // A point beyond any building is refused, and the chain does not go there: a first
+        // point so (the bar's level changed since) is asked again, a next point so leaves
+        // the chain where it was.
+        if (!PointWithinBound(path.startPoint())) {
+            TellPointBeyondBound("梁", path.startPoint());
+            if (!askFirst(false)) return;
+            continue;
+        }
+        if (!PointWithinBound(path.endPoint())) {
+            TellPointBeyondBound("梁", path.endPoint());
+            continue;
+        }
         const AcDbObjectId beam = MakeBeam(attName, path, nullptr, frame);
         ToAds(toUser(path.endPoint()), previous);
         // A beam refused (of no length, or one the drawing has) is not the chain's to take back.

@@ -1,6 +1,7 @@
 // A row of secondary beams between two picked beams, at the stations of a spacing list
 // along the first, turned to the first beam's slope.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "placement/placement_frame.h"
 #include "placement/secondary_beam_layout.h"
 #include "placement/top_mid_line.h"
+#include "model_space_walk.h"
 #include "placement_commands.h"
 #include "point_plane_helpers.h"
 #include "row_stations.h"
@@ -103,6 +105,31 @@ bool AskSpacings(std::vector<double>& spacings) {
     }
 }
 
+// The top lines of the beams the drawing has now.
+std::vector<TopLine> BeamTopLines() {
+    std::vector<TopLine> lines;
+    ForEachModelSpaceEntity(AcDb::kForRead, [&lines](AcDbEntity& entity) {
+        const auto* bar = PvProfiledBar::cast(&entity);
+        if (bar == nullptr || !IsBeamLayer(*bar)) return;
+        if (std::unique_ptr<AcDbLine> top{GetTopMidLine(*bar)}) lines.push_back({top->startPoint(), top->endPoint()});
+    });
+    return lines;
+}
+
+// The paths of the row that do not lie along a beam already there, and how many do.
+int LeaveOutPathsOnBeams(std::vector<BeamPath>& paths) {
+    if (paths.empty()) return 0;
+    const std::vector<TopLine> beams = BeamTopLines();
+    const auto onBeam = [&beams](const BeamPath& path) {
+        return std::any_of(beams.begin(), beams.end(),
+                           [&path](const TopLine& beam) { return LiesAlongBeam(path, beam); });
+    };
+    const auto kept = std::remove_if(paths.begin(), paths.end(), onBeam);
+    const int leftOut = static_cast<int>(paths.end() - kept);
+    paths.erase(kept, paths.end());
+    return leftOut;
+}
+
 }  // namespace
 
 void SecondaryBeams() {
@@ -129,10 +156,12 @@ void SecondaryBeams() {
             return;
         }
         frame.InsertBar().SetAngle(SlopeAngleDegrees(first.top, second.top));
-        const SecondaryBeamRow row = SecondaryBeamPaths(stations, second.top, spacings);
+        SecondaryBeamRow row = SecondaryBeamPaths(stations, second.top, spacings);
+        const int onBeams = LeaveOutPathsOnBeams(row.paths);
         AcDbObjectIdArray beams;
         for (const BeamPath& path : row.paths) beams.append(MakeBeam(attName, AcDbLine(path.start, path.end), nullptr, frame));
         TellStationsLeftOut(row.leftOut, "次梁", "梁端");
+        if (onBeams > 0) acutPrintf("有%d根次梁落在图中已有的梁上，未布置\n", onBeams);
         frame.Hand(beams);
     }
 }

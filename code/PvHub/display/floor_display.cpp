@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PvBaseTools/AxisLock.h"
 #include "PvBaseTools/CommandLine.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvProjectStore/Project.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
-#include "ShareFacts/ComData.h"
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/document.h"
@@ -21,7 +21,6 @@
 #include "acrx/acut.h"
 #include "display_filters.h"
 #include "model_space_walk.h"
-#include "win32/module.h"
 
 namespace pvhub {
 
@@ -48,16 +47,6 @@ bool WalkModelSpace(Decide decide) {
     return ForEachModelSpaceEntity(AcDb::kForWrite, [&decide](AcDbEntity& entity) {
         entity.setVisibility(decide(&entity) ? AcDb::kVisible : AcDb::kInvisible);
     });
-}
-
-using LockAxisFn = void (*)();
-
-// The axis module stays loaded once loaded: its lock export is a toggle the axes
-// depend on.
-HMODULE AxisModule() {
-    static HMODULE module = nullptr;
-    if (module == nullptr) module = LoadLibrary(CComData::GetComParSysDir() + "\\sys16\\Axis.arx");
-    return module;
 }
 
 }  // namespace
@@ -100,19 +89,15 @@ bool ShowBySlab(const AcGePlane& plane, double above, double below, bool showAll
 }
 
 void SetAxisShow(bool show) {
+    // A locked grid is unlocked for the change and locked again after it.
     const bool locked = CLayerFun::IsLockAxis();
-    HMODULE module = AxisModule();
-    if (module == nullptr) {
-        acutPrintf("加载模块失败\n");
-        return;
-    }
-    const auto lockAxis = reinterpret_cast<LockAxisFn>(GetProcAddress(module, "LockAxis"));
-    if (lockAxis == nullptr) acutPrintf("加载函数失败\n");
-    if (locked && lockAxis != nullptr) lockAxis();
+    const pvtools::AxisLockExport lockAxis = pvtools::AxisLockExport::Bind();
+    if (!lockAxis.moduleLoaded) return;
+    if (locked) lockAxis.Toggle();
     AcDbObjectIdArray axes;
     PVToolKit::SelectEntity(axes, kAxisLayers, "");
     SetVisible(axes, show);
-    if (locked && lockAxis != nullptr) lockAxis();
+    if (locked) lockAxis.Toggle();
 }
 
 bool IsAxisShown() {

@@ -9,6 +9,7 @@
 #include "PvToolbox/DbTools.h"
 #include "acdbgeom/curve.h"
 #include "beam_level.h"
+#include "coordinate_bound.h"
 #include "equal_members.h"
 #include "level_bars.h"
 #include "member_refusals.h"
@@ -50,6 +51,11 @@ AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjP
     // update is all that is left.
     bar->PvSteelData::Update();
 
+    if (const std::optional<AcGePoint3d> beyond = PointBeyondBound(*bar)) {
+        TellPointBeyondBound(MemberWordOfKind(kind), *beyond);
+        delete bar;
+        return AcDbObjectId::kNull;
+    }
     if (const std::optional<MemberRefusal> refusal = RefusalOf(*bar)) {
         RefusalTally::Note(*refusal);
         delete bar;

@@ -96,6 +96,12 @@ SecondaryBeamRow SecondaryBeamPaths(const TopLine& from, const TopLine& second, 
     return row;
 }
 
+bool LiesAlongBeam(const BeamPath& path, const TopLine& beam) {
+    const AcGeLineSeg3d segment(beam.start, beam.end);
+    return segment.closestPointTo(path.start).distanceTo(path.start) < kSamePlaceTol &&
+           segment.closestPointTo(path.end).distanceTo(path.end) < kSamePlaceTol;
+}
+
 double SlopeAngleDegrees(const TopLine& first, const TopLine& second) {
     const AcGeVector3d v = DirectionOf(first);
     const AcGeVector3d plan(v.x, v.y, 0.0);

@@ -48,6 +48,11 @@ struct SecondaryBeamRow {
 };
 SecondaryBeamRow SecondaryBeamPaths(const TopLine& from, const TopLine& second, const std::vector<double>& spacings);
 
+// Whether the path lies along the top line of a beam already there: both its ends within
+// the module's point tolerance of that line's segment. Such a beam would be billed on top
+// of the beam whose line it is.
+bool LiesAlongBeam(const BeamPath& path, const TopLine& beam);
+
 // The slope of the first line in degrees: the angle of its rise, negative when it falls
 // from start to end, and reversed again when the second line's start lies clockwise of
 // the first line in plan.

@@ -8,23 +8,22 @@
 
 #include "MemberModel/FaceUser.h"
 #include "PVHeapWatch/exception_info.h"
-#include "PartTypeReg/CompTypeMng.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/MeasuredBodies.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvRuleStore/PvRuleStore.h"
-#include "PvSysStore/SysAtt.h"
 #include "PvToolbox/LayerView.h"
 #include "PvToolbox/PVToolKit.h"
-#include "PvTransferUi/AutoSetDb.h"
+#include "acdb/auto_set_db.h"
 #include "QuantityRun/CalGuard.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/CalculatorFactory.h"
 #include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/RunFacts.h"
+#include "QuantityRun/ResultFileWrite.h"
 #include "QuantityRun/NumberText.h"
 #include "ShareFacts/ComData.h"
 #include "TaskMeter/PvProInterface.h"
@@ -36,6 +35,7 @@
 #include "aced/system_variables.h"
 #include "acrx/acut.h"
 #include "cal_quantity_dlg.h"
+#include "run_refusals.h"
 #include "../contacts_ahead.h"
 #include "../solid_modes.h"
 #include "mfc/app.h"
@@ -46,21 +46,6 @@ namespace {
 
 constexpr const char* kNotCalculated = "计算没有进行，结果文件保持原样！";
 constexpr const char* kNotSaved = "计算结果没有保存！";
-
-// The system files whose content decides the bills: without the component types no
-// component is made, without the system attribute tree no coating area is booked. A
-// run without one would write other bills over the good ones. The first one that is
-// missing or cannot be read, with what is wrong with it; empty when all were read.
-CString UnreadSystemFile() {
-    const auto problem = [](const char* name) {
-        const CString path(pv::path::Join(CComData::GetComParSysDir().view(), name));
-        return path + (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? "不存在" : "不能读入");
-    };
-    CFaceUser2::InitComponentTypeXml();
-    if (ICompTypeMngFactory::getPtrComTypeManger() == nullptr) return problem("ComponentType.xml");
-    if (!CISysAtt::IsRead()) return problem("PvSteelSysAtt.xml");
-    return CString();
-}
 
 // Objects whose contacts are intersected ahead at once: enough to keep every thread
 // busy, few enough that their solids are soon freed.
@@ -87,16 +72,6 @@ void WriteModeMacro(const CString& text) {
     value.restype = RTSTR;
     value.resval.rstring = const_cast<char*>(copy.c_str());
     acedSetVar("MODEMACRO", &value);
-}
-
-// The drawing is saved before anything is deleted, so the result file never names
-// objects the saved drawing lacks. A drawing without a file name has nowhere to go.
-void SaveWorkingDrawing() {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    const ACHAR* fileName = nullptr;
-    if (db == nullptr || db->getFilename(fileName) != Acad::eOk || fileName == nullptr || *fileName == '\0') return;
-    const std::string path = fileName;
-    db->saveAs(path.c_str());
 }
 
 void LogRunStart() {
@@ -199,18 +174,10 @@ void CCalRun::Run() {
 }
 
 void CCalRun::RunInGuard() {
-    if (const CString unread = UnreadSystemFile(); !unread.IsEmpty()) {
-        AfxMessageBox("计算需要的系统文件" + unread + "，计算没有进行，结果文件保持原样!", MB_OK);
-        m_outcome = kNotCalculated;
-        m_pProgress->CloseProgressDialog();
-        return;
-    }
-    // Without the project's rules every object would be calculated without its items,
-    // and the results written over good ones.
-    if (!CFaceSysRule::IsReadWhole()) {
-        AfxMessageBox("计算规则文件" + CFaceSysRule::GetFileName() + "没有读入（" + CFaceSysRule::GetLastError() +
-                          "），计算无法继续!",
-                      MB_OK);
+    // The drawing is saved before anything is deleted, so the result file never names
+    // objects the saved drawing lacks.
+    if (const CString refusal = quantityrun::RefuseRunOrSaveDrawing(); !refusal.IsEmpty()) {
+        AfxMessageBox(refusal, MB_OK);
         m_outcome = kNotCalculated;
         m_pProgress->CloseProgressDialog();
         return;
@@ -222,7 +189,6 @@ void CCalRun::RunInGuard() {
         m_pProgress->CloseProgressDialog();
         return;
     }
-    SaveWorkingDrawing();
     // Contacts kept from before are intersected again: nothing of an earlier drawing
     // state is subtracted from this run's coating areas. A run that books none reads no
     // contact, and the next run that does clears them itself: it need not walk the drawing.
@@ -246,19 +212,30 @@ void CCalRun::RunInGuard() {
             RunAllFloors();
     }
     CFaceUser::UnitSamePicCom();
-    // Results that could not be written are said so: the file, and every bill read from
-    // it, still holds the last run's.
-    if (!CFaceUser::WriteResultFile()) {
-        const CString file(pv::path::Join(CComData::GetComParPrjDir().view(), "result.gr"));
-        AfxMessageBox("结果文件" + file + "写不进去（" + CFaceUser::GetWriteProblem() +
-                          "），计算结果没有保存，该文件和从它得出的清单仍是上次计算的!",
-                      MB_OK);
+    CFaceUser::OrderPicComponents();
+    // A kind that lost every object is not written over the good results: the tree goes,
+    // and the next load reads the file as it is. Results that could not be written are
+    // said so. Either way the file, and every bill read from it, still holds the last run's.
+    if (SayLostKinds()) {
+        CFaceUser::Clear();
         m_outcome = kNotSaved;
-    }
+    } else if (!WriteResultFileOrSay("计算结果没有保存，该文件和从它得出的清单仍是上次计算的"))
+        m_outcome = kNotSaved;
     CIFloorData::ReleasCacheOfFloorInfo();
     WriteModeMacro(modeMacro);
     acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE);
     m_pProgress->CloseProgressDialog();
+}
+
+bool CCalRun::SayLostKinds() const {
+    if (m_lostKinds.IsEmpty()) return false;
+    CString kinds;
+    for (INT_PTR k = 0; k < m_lostKinds.GetSize(); ++k) kinds += (k == 0 ? "" : "、") + m_lostKinds[k];
+    AfxMessageBox("构件类型" + kinds + "的构件全部没有算出结果（见计算日志" + CCalLog().Path() +
+                      "），计算结果没有保存，结果文件和从它得出的清单仍是上次计算的! "
+                      "查明原因后再计算，或不勾选这些类型计算其余构件。",
+                  MB_OK);
+    return true;
 }
 
 // The project's component tree, or a new one in place of a result file that cannot be
@@ -335,7 +312,9 @@ void CCalRun::RunAllFloors() {
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];
         pventities::SolidsOnLoan built;
         if (!CoatingItemTicked(kindPath)) BuildMeasuredBodies(built.Note(ids));
+        m_tally = {};
         GuardKind(kindPath, [this, &kindPath, &ids, handles] { CalculateKind(kindPath, ids, handles); });
+        if (m_tally.calculated > 0 && m_tally.failed == m_tally.calculated) m_lostKinds.Add(kindPath);
         built.Release();
         handles += ids.length();
     }
@@ -362,15 +341,20 @@ void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, bool
     std::unique_ptr<CCalculator> calculator = opened ? CreateCalculator(kind, id, CCalculator::kModeCalculate) : nullptr;
     if (!calculator) {
         CCalLog().LogFailedHandle(handle);
+        ++m_tally.calculated;
+        ++m_tally.failed;
         return;
     }
     // The calculator declines a locked object as `Calculate` would: its lock was read
     // with the object's kind, so the object is not opened again to read it.
     if (locked) return;
-    GuardObject(handle, calculator->Info(), [&calculator] {
+    bool stored = false;
+    GuardObject(handle, calculator->Info(), [&calculator, &stored] {
         AcDbObjectIdArray ids;
-        calculator->RunAndStore(ids);
+        stored = calculator->RunAndStore(ids);
     });
+    ++m_tally.calculated;
+    if (!stored) ++m_tally.failed;
 }
 
 void CCalRun::CalculateKind(const CString& kindPath) { CalculateKind(kindPath, ObjectsOfKind(kindPath), nullptr); }

@@ -8,7 +8,7 @@
 #include "QuantityRun/ReportStart.h"
 #include "aced/command_line.h"
 #include "aced/main_frame.h"
-#include "axis/CheckAxisLock.h"
+#include "PvBaseTools/AxisLock.h"
 #include "acrx/acut.h"
 #include "cal_quantity_dlg.h"
 #include "cal_run.h"

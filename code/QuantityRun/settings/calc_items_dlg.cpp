@@ -2,8 +2,10 @@
 
 #include "PvRuleStore/PvRuleStore.h"
 #include "PvSysStore/SysAtt.h"
+#include "ShareFacts/ComData.h"
 #include "mfc/app.h"
 #include "mfc/data_exchange.h"
+#include "win32/paths.h"
 
 #ifndef CLBN_CHKCHANGE
 #define CLBN_CHKCHANGE 40
@@ -141,7 +143,10 @@ void CDlgDispAdvSet::OnSelChangedKind(NMHDR*, LRESULT* result) {
 void CDlgDispAdvSet::OnCheckChanged() { StoreListedItems(); }
 
 void CDlgDispAdvSet::OnRestoreDefaults() {
-    CFaceSysRule::SetCalItemsBySys();
+    if (!CFaceSysRule::SetCalItemsBySys())
+        AfxMessageBox("系统的计算规则文件" +
+                      CString(pv::path::Join(CComData::GetComParSysDir().view(), "rule/SysDefRule.xml")) +
+                      "不能读入（" + CFaceSysRule::GetLastError() + "），计算规则没有改变!");
     FillItemList();
 }
 

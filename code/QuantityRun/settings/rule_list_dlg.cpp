@@ -7,6 +7,7 @@
 #include "PvProjectStore/Options.h"
 #include "PvProjectStore/Project.h"
 #include "QuantityRun/NodeRules.h"
+#include "QuantityRun/ResultFileWrite.h"
 #include "ShareFacts/ComData.h"
 #include "acrx/acut.h"
 #include "mfc/app.h"
@@ -197,8 +198,8 @@ bool RecalculateSteelRows() {
         return false;
     }
     CFaceUser::ReCalUserGBObj();
-    CFaceUser::WriteResultFile();
-    return true;
+    return WriteResultFileOrSay(
+        "手工钢材行按新的变截面腹板计算方式重算的重量没有保存，该文件和从它得出的清单仍是原来的");
 }
 
 }  // namespace quantityrun

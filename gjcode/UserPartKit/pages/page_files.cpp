@@ -1,13 +1,19 @@
 #include "page_files.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "CalcRuleReader/DataFiles.h"
 #include "XmlTreeReader/XMLTree.h"
+#include "parts_factory.h"
 
 namespace {
 
-constexpr const char* kVersion = "1.0";
+namespace xml = pv::rules::xml;
+using ElementPtr = MSXML2::IXMLDOMElementPtr;
 
 std::unique_ptr<IXMLTree> LoadTree(const CString& path, const char* root) {
     IXMLTree* raw = nullptr;
@@ -15,7 +21,7 @@ std::unique_ptr<IXMLTree> LoadTree(const CString& path, const char* root) {
     std::unique_ptr<IXMLTree> tree(raw);
     CString version;
     if (!tree->Load(path.GetString()) || !tree->EnterRoot(root) || !tree->GetAttr("version", version) ||
-        version != kVersion)
+        version != xml::kVersion)
         return nullptr;
     return tree;
 }
@@ -26,72 +32,128 @@ CString AttrOrEmpty(IXMLTree& tree, const char* name) {
     return value;
 }
 
-int AttrNumber(IXMLTree& tree, const char* name) {
-    return std::atoi(AttrOrEmpty(tree, name).GetString());
+constexpr const char* kPageList = "页面表";
+constexpr const char* kPageFile = "页面文件";
+
+// The root's children of the names given, each taken once; anything else, or a second
+// of one, is a problem.
+std::vector<ElementPtr> OneOfEach(const ElementPtr& root, const std::vector<const char*>& names,
+                                  const std::function<void(const CString&)>& problem) {
+    std::vector<ElementPtr> found(names.size());
+    for (const ElementPtr& element : xml::Elements(root)) {
+        const std::string name = element->nodeName();
+        const auto known = std::find_if(names.begin(), names.end(), [&](const char* wanted) { return name == wanted; });
+        if (known == names.end()) {
+            problem(CString("中有不认识的元素<") + name.c_str() + ">");
+        } else if (ElementPtr& slot = found[static_cast<std::size_t>(known - names.begin())]; slot) {
+            problem(CString("有不止一个<") + name.c_str() + ">");
+        } else {
+            slot = element;
+        }
+    }
+    return found;
 }
 
-PartElement ReadElement(IXMLTree& tree) {
+// "<place>中有不认识的元素<…>" when the element holds one.
+void NoInnerElement(const ElementPtr& element, const CString& place,
+                    const std::function<void(const CString&)>& problem) {
+    if (const auto inner = xml::Elements(element); !inner.empty())
+        problem(place + "中有不认识的元素<" + inner.front()->nodeName().c_str() + ">");
+}
+
+int AttrNumber(const ElementPtr& element, const char* name) {
+    return std::atoi(xml::AttributeOrEmpty(element, name).GetString());
+}
+
+PartElement ReadElement(const ElementPtr& from) {
     PartElement element;
-    element.id = AttrNumber(tree, "ID");
-    element.x = AttrNumber(tree, "XPOS");
-    element.y = AttrNumber(tree, "YPOS");
-    element.text = AttrOrEmpty(tree, "TEXT");
-    element.action = AttrOrEmpty(tree, "ACT");
-    element.paraName = AttrOrEmpty(tree, "PARANAME");
-    element.paraValue = AttrOrEmpty(tree, "PARAVAL");
+    element.id = AttrNumber(from, "ID");
+    element.x = AttrNumber(from, "XPOS");
+    element.y = AttrNumber(from, "YPOS");
+    element.text = xml::AttributeOrEmpty(from, "TEXT");
+    element.action = xml::AttributeOrEmpty(from, "ACT");
+    element.paraName = xml::AttributeOrEmpty(from, "PARANAME");
+    element.paraValue = xml::AttributeOrEmpty(from, "PARAVAL");
     CString enable;
-    element.enabled = !tree.GetAttr("ENABLE", enable) || enable == "1";
+    element.enabled = !xml::ReadAttribute(from, "ENABLE", enable) || enable == "1";
     return element;
+}
+
+// The section's pages; into pages when given (the section asked for).
+void ReadSection(const ElementPtr& section, std::vector<PageEntry>* pages,
+                 const std::function<void(const CString&)>& problem) {
+    const CString name(section->nodeName().c_str());
+    int number = 0;
+    for (const ElementPtr& element : xml::Elements(section)) {
+        CString place;
+        place.Format("的%s中第%d项", name.GetString(), ++number);
+        if (element->nodeName() != "PAGE") {
+            problem(place + "<" + element->nodeName().c_str() + ">不是页面(PAGE)");
+            continue;
+        }
+        PageEntry entry;
+        CString flag;
+        CString missing;
+        if (!xml::ReadAttribute(element, "NAME", entry.title)) missing += "NAME";
+        if (!xml::ReadAttribute(element, "FILE", entry.file)) missing += missing.IsEmpty() ? "FILE" : "、FILE";
+        if (!xml::ReadAttribute(element, "RECVLIBDATA", flag))
+            missing += missing.IsEmpty() ? "RECVLIBDATA" : "、RECVLIBDATA";
+        if (!missing.IsEmpty()) problem(place + "(PAGE)没有" + missing);
+        NoInnerElement(element, place + "(PAGE)", problem);
+        entry.receivesAtlasData = flag == "1";
+        if (pages) pages->push_back(entry);
+    }
 }
 
 }  // namespace
 
-std::vector<PageEntry> ReadPageList(const CString& path, const CString& section) {
-    std::vector<PageEntry> pages;
-    const std::unique_ptr<IXMLTree> tree = LoadTree(path, "PLUG");
-    if (!tree || !tree->EnterChild(section, 0)) return pages;
-    int count = 0;
-    tree->GetChildCount(count);
-    for (int i = 0; i < count; ++i) {
-        if (!tree->EnterChild("PAGE", i)) break;
-        PageEntry entry;
-        CString flag;
-        const bool complete =
-            tree->GetAttr("NAME", entry.title) && tree->GetAttr("FILE", entry.file) && tree->GetAttr("RECVLIBDATA", flag);
-        tree->GoUp();
-        if (!complete) break;
-        entry.receivesAtlasData = flag == "1";
-        pages.push_back(entry);
-    }
-    return pages;
+PageList ReadPageList(const CString& path, const CString& section) {
+    PageList list;
+    const auto problem = [&](const CString& why) { xml::AddFileProblem(list.problems, kPageList, path, why); };
+    std::string unreadable;
+    const ElementPtr root = xml::LoadRoot(path, "PLUG", &unreadable);
+    if (xml::RootProblem(list.problems, kPageList, path, root, unreadable)) return list;
+    for (const ElementPtr& found : OneOfEach(root, {"CUSTOM", "LIBDEFINE"}, problem))
+        if (found) ReadSection(found, found->nodeName() == section.view() ? &list.pages : nullptr, problem);
+    if (!list.problems.IsEmpty()) list.pages.clear();
+    return list;
 }
 
 PageFileSpec ReadPageFile(const CString& path) {
     PageFileSpec page;
-    const std::unique_ptr<IXMLTree> tree = LoadTree(path, "PAGE");
-    if (!tree) return page;
-    page.read = true;
-    if (tree->EnterChild("UICONFIG", 0)) {
-        int count = 0;
-        tree->GetChildCount(count);
-        for (int i = 0; i < count; ++i) {
-            if (!tree->EnterChild("ELEMENT", i)) break;
-            PageElementSpec spec;
-            const bool typed = tree->GetAttr("TYPE", spec.type);
-            if (typed) spec.element = ReadElement(*tree);
-            tree->GoUp();
-            // An untyped element ends the page: the rule below it is not read.
-            if (!typed) return page;
-            page.elements.push_back(spec);
+    const auto problem = [&](const CString& why) { xml::AddFileProblem(page.problems, kPageFile, path, why); };
+    std::string unreadable;
+    const ElementPtr root = xml::LoadRoot(path, "PAGE", &unreadable);
+    if (xml::RootProblem(page.problems, kPageFile, path, root, unreadable)) return page;
+    const std::vector<ElementPtr> parts = OneOfEach(root, {"UICONFIG", "CALRULE"}, problem);
+    int number = 0;
+    for (const ElementPtr& element : xml::Elements(parts[0])) {
+        CString place;
+        place.Format("的控件表(UICONFIG)中第%d项", ++number);
+        if (element->nodeName() != "ELEMENT") {
+            problem(place + "<" + element->nodeName().c_str() + ">不是控件(ELEMENT)");
+            continue;
         }
-        tree->GoUp();
+        PageElementSpec spec;
+        if (!xml::ReadAttribute(element, "TYPE", spec.type))
+            problem(place + "(ELEMENT)没有类型(TYPE)");
+        else if (!CPartsFactory::Knows(spec.type))
+            problem(place + "(ELEMENT)的类型“" + spec.type + "”不是控件的类型");
+        NoInnerElement(element, place + "(ELEMENT)", problem);
+        spec.element = ReadElement(element);
+        page.elements.push_back(spec);
     }
-    if (tree->EnterChild("CALRULE", 0)) {
+    if (const ElementPtr& rule = parts[1]) {
         CString isCal;
-        if (tree->GetAttr("ISCAL", isCal) && isCal != "1") page.calculates = false;
-        CString rule;
-        if (tree->GetAttr("PATH", rule)) page.rule = rule;
-        tree->GoUp();
+        if (xml::ReadAttribute(rule, "ISCAL", isCal) && isCal != "1") page.calculates = false;
+        CString name;
+        if (xml::ReadAttribute(rule, "PATH", name)) page.rule = name;
+        NoInnerElement(rule, "的计算规则(CALRULE)", problem);
+    }
+    // Nothing is made of a damaged page: a control left out would leave its value out.
+    if (!page.problems.IsEmpty()) {
+        page.elements.clear();
+        page.rule.reset();
     }
     return page;
 }

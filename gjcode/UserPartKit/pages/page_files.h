@@ -1,7 +1,8 @@
 #pragma once
 // The wizard's files as data: the page list of "Main.xml" (one section of it) and a
-// page file's controls and rule. Reading stops where a file stops making sense; what
-// was read up to there stays.
+// page file's controls and rule. A file that does not read whole is named, each problem
+// with the file and the place, as a damaged rule file is, and gives nothing: a page or a
+// control left out would make the component without its rows, or edit away its values.
 
 #include <optional>
 #include <vector>
@@ -15,10 +16,17 @@ struct PageEntry {
     bool receivesAtlasData = false;
 };
 
+struct PageList {
+    std::vector<PageEntry> pages;
+    CStringArray problems;  // when any, no page
+};
+
 // The pages of the section ("CUSTOM" or "LIBDEFINE") of the page list at path, in
-// order, up to the first PAGE that lacks its title, file or atlas flag. None when the
-// file cannot be read or is not of version "1.0".
-std::vector<PageEntry> ReadPageList(const CString& path, const CString& section);
+// order. The list is damaged when it does not read or is not of version "1.0", when
+// its root holds an element other than one CUSTOM and one LIBDEFINE, or a section an
+// entry that is not a PAGE, a PAGE without its title, file or atlas flag, or an
+// element inside a PAGE. A section the list lacks gives no pages.
+PageList ReadPageList(const CString& path, const CString& section);
 
 // One ELEMENT of a page file.
 struct PageElementSpec {
@@ -27,14 +35,17 @@ struct PageElementSpec {
 };
 
 struct PageFileSpec {
-    bool read = false;  // the file was read and is of version "1.0"
     std::vector<PageElementSpec> elements;
     bool calculates = true;  // CALRULE's ISCAL: anything but "1" turns calculation off
     std::optional<CString> rule;
+    CStringArray problems;  // when any, no control and no rule
 };
 
-// The controls and the rule of the page file at path. An ELEMENT without TYPE ends the
-// reading there: the rule is then not read either.
+// The controls and the rule of the page file at path. The file is damaged when it
+// does not read or is not of version "1.0", when its root holds an element other than
+// one UICONFIG and one CALRULE, the UICONFIG an entry that is not an ELEMENT, an
+// ELEMENT without TYPE or of a TYPE that makes no control, or an ELEMENT or the
+// CALRULE an element inside.
 PageFileSpec ReadPageFile(const CString& path);
 
 // One sub type of the atlas whose components the pages edit: its code (main number,

@@ -35,6 +35,7 @@ void CPropPgCustom::SetTitle(const CString& title) {
 void CPropPgCustom::ReadPageFile(const CString& file) {
     m_pageFile = file;
     const PageFileSpec spec = ::ReadPageFile(m_dataFolder + file);
+    m_pageFileProblems.Copy(spec.problems);
     for (const PageElementSpec& element : spec.elements) {
         std::unique_ptr<CCustomPartsBase> control = CPartsFactory::Create(element.type);
         if (!control) continue;

@@ -30,7 +30,11 @@ public:
     void SetActTool(IActTool* tool) { m_actTool = tool; }
 
     // Reads the page file (relative to the data folder): its controls and its rule.
+    // A damaged file gives neither; what is wrong is then kept for PageFileProblems.
     void ReadPageFile(const CString& file);
+    // What is wrong with the page file read, one text each naming the file and the
+    // place; nothing when it read whole.
+    const CStringArray& PageFileProblems() const { return m_pageFileProblems; }
     // The values stored for the page, handed in for editing; a new page keeps its
     // file's values.
     void Receive(const CStringArray& values);
@@ -85,6 +89,7 @@ private:
 
     CString m_dataFolder;
     CString m_pageFile;
+    CStringArray m_pageFileProblems;
     CString m_title;
     std::vector<std::unique_ptr<CCustomPartsBase>> m_controls;
     bool m_isCal = true;

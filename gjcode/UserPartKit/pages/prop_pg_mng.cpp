@@ -5,6 +5,7 @@
 
 void CPropPgMng::Reset(const CString& dataFolder, bool isNew) {
     m_pages.clear();
+    m_listProblems.RemoveAll();
     m_dataFolder = dataFolder;
     m_isNew = isNew;
     m_actions.SetDataFolder(dataFolder);
@@ -12,7 +13,9 @@ void CPropPgMng::Reset(const CString& dataFolder, bool isNew) {
 
 void CPropPgMng::ReadPages(bool atlasEdit) {
     const CString section = atlasEdit ? userpart::kAtlasType : userpart::kCustomType;
-    for (const PageEntry& entry : ReadPageList(m_dataFolder + "Main.xml", section)) {
+    const PageList list = ReadPageList(m_dataFolder + "Main.xml", section);
+    m_listProblems.Copy(list.problems);
+    for (const PageEntry& entry : list.pages) {
         auto page = std::make_unique<CPropPgCustom>();
         page->SetNew(m_isNew);
         page->SetReceivesAtlasData(entry.receivesAtlasData);
@@ -50,20 +53,30 @@ void CPropPgMng::Collect(CStringArray& text) {
     for (const auto& page : m_pages) page->Collect(text);
 }
 
+std::optional<CPropPgMng::Damage> CPropPgMng::DamagedFiles(bool rules) {
+    std::optional<Damage> damage;
+    const auto add = [&](CPropPgCustom* page, const CStringArray& problems) {
+        if (problems.IsEmpty()) return;
+        if (!damage) damage = Damage{page, "以下构件向导文件已损坏，不能生成材料："};
+        for (INT_PTR at = 0; at < problems.GetSize(); ++at)
+            damage->message += "\n" + (page ? "页面“" + page->GetTitle() + "”：" : CString()) + problems[at];
+    };
+    add(nullptr, m_listProblems);
+    for (const auto& page : m_pages) {
+        add(page.get(), page->PageFileProblems());
+        if (!rules) continue;
+        CStringArray ruleProblems;
+        page->RuleProblems(ruleProblems);
+        add(page.get(), ruleProblems);
+    }
+    return damage;
+}
+
 std::optional<CPropPgMng::PageFault> CPropPgMng::Calc(CStringArray& steel, CStringArray& bolts) {
     steel.RemoveAll();
     bolts.RemoveAll();
-    // Every damaged rule file is named at once, so the user mends them in one go.
-    std::optional<PageFault> damaged;
-    for (const auto& page : m_pages) {
-        CStringArray problems;
-        page->RuleProblems(problems);
-        if (problems.IsEmpty()) continue;
-        if (!damaged) damaged = PageFault{page.get(), {"以下计算规则文件已损坏，不能生成材料：", CString()}};
-        for (INT_PTR at = 0; at < problems.GetSize(); ++at)
-            damaged->fault.message += "\n页面“" + page->GetTitle() + "”：" + problems[at];
-    }
-    if (damaged) return damaged;
+    // Every damaged file is named at once, so the user mends them in one go.
+    if (std::optional<Damage> damage = DamagedFiles(true)) return PageFault{damage->page, {damage->message, CString()}};
     for (const auto& page : m_pages) {
         std::optional<CPropPgCustom::CalcFault> fault = page->Calc(steel, bolts);
         if (!fault) continue;

@@ -29,6 +29,8 @@ ProjectDrawing::OpenResult ProjectDrawing::open(const std::string& path) {
     path_ = path;
     standsInForUnreadFile_ = result == OpenResult::kUnreadable || result == OpenResult::kDamaged;
     if (result == OpenResult::kOpened) CIProject::NoteDrawingRead(path.c_str());
+    // No calculation takes the new drawing for the project's until it is saved as such.
+    if (standsInForUnreadFile_) CIProject::NoteDrawingUnread(path.c_str());
     return result;
 }
 

@@ -28,9 +28,3 @@ bool SetAxisLocked(bool locked) {
 bool ToggleAxisLock() { return SetAxisLocked(!CLayerFun::IsLockAxis()); }
 
 }  // namespace pv::axis
-
-CCheckAxisLock::CCheckAxisLock() : unlockAtEnd_(!CLayerFun::IsLockAxis() && pv::axis::SetAxisLocked(true)) {}
-
-CCheckAxisLock::~CCheckAxisLock() {
-    if (unlockAtEnd_) pv::axis::SetAxisLocked(false);
-}

@@ -105,15 +105,18 @@ bool BuildArchive(const fs::path& folder, std::string& bytes) {
 // Copies an entry to its file piece by piece, writing at most `budget` bytes: the size
 // an archive states is not trusted for an allocation nor for the bytes that come. A
 // damaged entry (short, or failing its checksum), one that brings more than the budget,
-// or a failed write leaves no file behind. `written` gets the bytes written.
-UnpackFailure CopyEntryBytes(zip_file_t* entry, const fs::path& path, std::uint64_t budget, std::uint64_t& written) {
+// or a failed write leaves no file behind. `written` gets the bytes written, `brought`
+// the bytes read (the piece past the budget included).
+UnpackFailure CopyEntryBytes(zip_file_t* entry, const fs::path& path, std::uint64_t budget, std::uint64_t& written,
+                             std::uint64_t& brought) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::vector<char> piece(1 << 16);
     UnpackFailure failure = out ? UnpackFailure::kNone : UnpackFailure::kCannotWrite;
-    written = 0;
+    written = brought = 0;
     while (failure == UnpackFailure::kNone) {
         const zip_int64_t read = zip_fread(entry, piece.data(), piece.size());
         if (read == 0) break;
+        if (read > 0) brought += static_cast<std::uint64_t>(read);
         if (read < 0) failure = UnpackFailure::kDamaged;
         else if (static_cast<std::uint64_t>(read) > budget - written) failure = UnpackFailure::kTooLarge;
         else if (!out.write(piece.data(), static_cast<std::streamsize>(read))) failure = UnpackFailure::kCannotWrite;
@@ -127,15 +130,30 @@ UnpackFailure CopyEntryBytes(zip_file_t* entry, const fs::path& path, std::uint6
     return failure;
 }
 
+// Reads on (nothing is written) while `brought` stays within the budget, so a message
+// can say what an entry brought.
+void CountOn(zip_file_t* entry, std::uint64_t budget, std::uint64_t& brought) {
+    std::vector<char> piece(1 << 16);
+    while (brought <= budget) {
+        const zip_int64_t read = zip_fread(entry, piece.data(), piece.size());
+        if (read <= 0) return;
+        brought += static_cast<std::uint64_t>(read);
+    }
+}
+
 // The same for an entry that states its size (`stated`, or none): bringing other than
-// those bytes is damage, and none beyond them is written.
+// those bytes is damage, and none beyond them is written. `brought` gets what the entry
+// brought, up to one piece past the budget.
 UnpackFailure CopyEntry(zip_file_t* entry, const fs::path& path, std::uint64_t budget,
-                        std::optional<std::uint64_t> stated, std::uint64_t& written) {
+                        std::optional<std::uint64_t> stated, std::uint64_t& written, std::uint64_t& brought) {
     const bool statedFits = stated && *stated < budget;
     // One byte more than stated is read, to tell an entry that brings more.
     const std::uint64_t allowed = statedFits ? *stated + 1 : budget;
-    UnpackFailure failure = CopyEntryBytes(entry, path, allowed, written);
-    if (failure == UnpackFailure::kTooLarge && statedFits) failure = UnpackFailure::kDamaged;
+    UnpackFailure failure = CopyEntryBytes(entry, path, allowed, written, brought);
+    if (failure == UnpackFailure::kTooLarge && statedFits) {
+        failure = UnpackFailure::kDamaged;
+        CountOn(entry, budget, brought);
+    }
     if (failure == UnpackFailure::kNone && stated && written != *stated) failure = UnpackFailure::kDamaged;
     if (failure == UnpackFailure::kNone) return failure;
     std::error_code ignored;
@@ -159,6 +177,24 @@ bool CPvAzZip::PvAzZip(const CString& folder, const CString& archivePath) {
     if (!BuildArchive(pv::path::ToNative(folder.view()), bytes)) return false;
     if (const int error = pv::win32::ReplaceFileAtomically(pv::path::ToNative(archivePath.view()), bytes); error != 0)
         return Fail(CString("cannot write ") + archivePath + ": " + std::generic_category().message(error).c_str());
+    return true;
+}
+
+bool CPvAzZip::PvAzList(const CString& archivePath, std::vector<std::string>& names) {
+    names.clear();
+    int code = 0;
+    std::unique_ptr<zip_t, ArchiveCloser> archive(
+        zip_open(pv::path::ToNative(archivePath.view()).c_str(), ZIP_RDONLY, &code));
+    if (!archive) return false;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t at = 0; at < count; ++at) {
+        const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(at), 0);
+        if (!name) {
+            names.clear();
+            return false;
+        }
+        names.emplace_back(name);
+    }
     return true;
 }
 
@@ -231,9 +267,9 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder, cons
         zip_file_t* entry = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(at), 0);
         if (!entry) return FailUnpack(UnpackFailure::kDamaged, CString("cannot unpack ") + name.c_str());
         const std::uint64_t budget = std::min(EntryLimit(limits, name), limits.total - total);
-        std::uint64_t written = 0;
+        std::uint64_t written = 0, brought = 0;
         const std::optional<std::uint64_t> stated = statedSizes[static_cast<std::size_t>(at)];
-        const UnpackFailure copied = CopyEntry(entry, path, budget, stated, written);
+        const UnpackFailure copied = CopyEntry(entry, path, budget, stated, written, brought);
         zip_fclose(entry);
         total += written;
         if (copied == UnpackFailure::kTooLarge)
@@ -241,9 +277,12 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder, cons
                                           " bytes allowed");
         if (copied == UnpackFailure::kCannotWrite)
             return FailUnpack(copied, CString("cannot write ") + path.string().c_str());
-        if (copied != UnpackFailure::kNone && stated && written != *stated)
+        if (copied != UnpackFailure::kNone && stated && brought != *stated) {
+            const CString broughtText =
+                brought > budget ? "more than the " + Number(budget) + " bytes allowed" : Number(brought) + " bytes";
             return FailUnpack(copied, CString("entry \"") + name.c_str() + "\" states " + Number(*stated) +
-                                          " bytes but brings " + (written > *stated ? "more" : Number(written)));
+                                          " bytes but brings " + broughtText);
+        }
         if (copied != UnpackFailure::kNone) return FailUnpack(copied, CString("cannot unpack ") + name.c_str());
     }
     return true;

@@ -2,8 +2,7 @@
 // changeable; OK stores them in the attribute store, Cancel leaves the store alone.
 
 #include "PvAttribDefCmd/IFaceBarCtrl.h"
-#include "PvAttribStore/InterItem.h"
-#include "PvProjectStore/Project.h"
+#include "PvAttribDefCmd/BarProject.h"
 #include "mfc/dialog.h"
 #include "mfc/list_ctrl.h"
 
@@ -50,7 +49,7 @@ protected:
         list_.SubclassDlgItem(kAttributes, this);
         list_.InsertColumn(0, "属性", LVCFMT_LEFT, 120);
         list_.InsertColumn(1, "值", LVCFMT_LEFT, 160);
-        CInterItem::GetAttList(path_, attributes_);
+        pv::attbar::CurrentBarProject().GetAttList(path_, attributes_);
         for (INT_PTR at = 0; at + kGroup <= attributes_.GetSize(); at += kGroup) {
             const int row = list_.InsertItem(list_.GetItemCount(), attributes_[at + kName]);
             list_.SetItemText(row, 1, attributes_[at + kValueText]);
@@ -60,7 +59,7 @@ protected:
     void OnOK() override {
         for (int row = 0; row < list_.GetItemCount(); ++row)
             attributes_[row * kGroup + kValueText] = list_.GetItemText(row, 1);
-        if (attributes_.GetSize() > 0 && !CInterItem::SetAttList(path_, attributes_)) {
+        if (attributes_.GetSize() > 0 && !pv::attbar::CurrentBarProjectForWrite().SetAttList(path_, attributes_)) {
             MessageBox("属性不能保存: " + path_);
             return;
         }
@@ -93,7 +92,8 @@ END_MESSAGE_MAP()
 
 bool ShowAttDefMainDlg(bool onPath, void** window, const CString& path) {
     if (window != nullptr) *window = nullptr;
-    const CString component = onPath ? CIProject::GetCurSpec() + "\\" + path : IFaceBarCtrl::BarGetCurAttname();
+    const CString component =
+        onPath ? pv::attbar::CurrentBarProject().Speciality() + "\\" + path : IFaceBarCtrl::BarGetCurAttname();
     CAttDefDlg dialog(component);
     return dialog.DoModal() == IDOK;
 }

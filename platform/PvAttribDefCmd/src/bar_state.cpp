@@ -5,11 +5,8 @@
 #include <map>
 
 #include "PvAttribDefCmd/BarChoice.h"
+#include "PvAttribDefCmd/BarProject.h"
 #include "PvAttribDefCmd/IFaceBarCtrl.h"
-#include "PvAttribStore/AttData.h"
-#include "PvAttribStore/InterItem.h"
-#include "PvProjectStore/Project.h"
-#include "PvProjectStore/SysCode.h"
 
 namespace pv::attbar {
 
@@ -42,17 +39,19 @@ bool Contains(const Names& names, const CString& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+CString Speciality() { return CurrentBarProject().Speciality(); }
+
 CString KindFolder(const CString& bigType, const CString& smallKind) {
-    return CIProject::GetCurSpec() + "\\" + bigType + "\\" + smallKind;
+    return Speciality() + "\\" + bigType + "\\" + smallKind;
 }
 
 Names SubNames(const CString& path) {
     CStringArray names;
-    CIAttData::GetSubNodeNames(path, names);
+    CurrentBarProject().SubNodeNames(path, names);
     return ToNames(names);
 }
 
-bool IsComponent(const CString& path) { return CInterItem::GetDataItem(path) != nullptr; }
+bool IsComponent(const CString& path) { return CurrentBarProject().IsComponent(path); }
 
 // The component the kind offers first: the one last chosen of it while it still
 // exists, else its first; empty when it has none.
@@ -71,7 +70,7 @@ Names OfferedSmalls() {
     const BarState& state = State();
     if (state.bigType.IsEmpty()) return {};
     Names offered = state.listedSmalls;
-    for (const CString& kind : SubNames(CIProject::GetCurSpec() + "\\" + state.bigType))
+    for (const CString& kind : SubNames(Speciality() + "\\" + state.bigType))
         if (!Contains(offered, kind)) offered.push_back(kind);
     if (!state.enabledSmalls.empty())
         std::erase_if(offered, [&](const CString& kind) { return !Contains(state.enabledSmalls, kind); });
@@ -93,8 +92,8 @@ Names SplitPath(const CString& path) {
 std::optional<CString> Refusal(const CString& attName) {
     const BarState& state = State();
     const Names parts = SplitPath(attName);
-    if (parts.size() < 4 || parts.front() != CIProject::GetCurSpec() || !IsComponent(attName))
-        return "\"" + attName + "\" is no component of " + CIProject::GetCurSpec() + " in the attribute store";
+    if (parts.size() < 4 || parts.front() != Speciality() || !IsComponent(attName))
+        return "\"" + attName + "\" is no component of " + Speciality() + " in the attribute store";
     const CString& bigType = parts[1];
     const CString& smallKind = parts[parts.size() - 2];
     if (!state.enabledLarges.empty() && !Contains(state.enabledLarges, bigType))
@@ -143,7 +142,7 @@ BarOffer CurrentOffer() {
     offer.sysCode = state.sysCode;
     offer.attName = state.attName;
     offer.bigType = state.bigType;
-    for (const CString& big : SubNames(CIProject::GetCurSpec()))
+    for (const CString& big : SubNames(Speciality()))
         if (state.enabledLarges.empty() || Contains(state.enabledLarges, big)) offer.bigTypes.push_back(big);
     offer.smallKinds = OfferedSmalls();
     if (const Names parts = SplitPath(state.attName); parts.size() >= 2) offer.smallKind = parts[parts.size() - 2];
@@ -151,15 +150,15 @@ BarOffer CurrentOffer() {
 }
 
 std::optional<CString> ChooseSysCode(const CString& code) {
-    if (CIProject::GetPrjPath().IsEmpty()) return CString("no project is open");
-    if (code.IsEmpty() || CISysCode::GetIndexPath(CIProject::GetCurSpec() + "\\" + code).IsEmpty())
-        return "\"" + code + "\" is no system code of " + CIProject::GetCurSpec();
+    if (!CurrentBarProject().IsOpen()) return CString("no project is open");
+    if (code.IsEmpty() || !CurrentBarProject().IsSystemCode(Speciality() + "\\" + code))
+        return "\"" + code + "\" is no system code of " + Speciality();
     State().sysCode = code;
     return std::nullopt;
 }
 
 std::optional<CString> ChooseAttName(const CString& attName) {
-    if (CIProject::GetPrjPath().IsEmpty()) return CString("no project is open");
+    if (!CurrentBarProject().IsOpen()) return CString("no project is open");
     if (std::optional<CString> refusal = Refusal(attName)) return refusal;
     BarState& state = State();
     const CString bigType = SplitPath(attName)[1];

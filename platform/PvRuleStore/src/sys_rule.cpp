@@ -118,6 +118,12 @@ bool CFaceSysRule::SetCalItemsBySys() {
     // The system's sets name the system's items: items the project lacks come along.
     for (const RuleCodeStruct& item : system.items)
         if (!store.rules.FindItem(item.name)) store.rules.items.push_back(item);
+    // Over rules that could not be read nothing read is replaced: the system's rules
+    // are whole, and may be saved over the file (the way out of a damaged one).
+    if (!store.readWhole && !store.path.IsEmpty()) {
+        store.readWhole = true;
+        store.error.Empty();
+    }
     ++store.revision;
     return true;
 }

@@ -1,12 +1,18 @@
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
 #include <utility>
 
+#include "TaskMeter/ConsoleProgress.h"
 #include "TaskMeter/PvProInterface.h"
+#include "mfc/window_system.h"
 
 namespace pv::ui {
 
 namespace {
-class ConsoleProgressSink : public ProgressSink {
+// A line per text on the output.
+class LineProgressSink : public ProgressSink {
 public:
     void Shown(const std::string& text) override { Print(text); }
     void Changed(const std::string& text) override { Print(text); }
@@ -16,16 +22,33 @@ private:
     static void Print(const std::string& text) { std::cout << text << std::endl; }
 };
 
+// Shows nothing: progress switched off.
+class NoProgressSink : public ProgressSink {
+    void Shown(const std::string&) override {}
+    void Changed(const std::string&) override {}
+    void Closed() override {}
+};
+
 ProgressSink*& Installed() {
     static ProgressSink* sink = nullptr;
     return sink;
 }
+
+// The sink of the host's progress style.
+ProgressSink& HostStyleSink() {
+    static LineProgressSink lines;
+    static NoProgressSink off;
+    static ConsoleProgress console(stderr, isatty(STDERR_FILENO) != 0);
+    switch (HostProgressStyle()) {
+        case ProgressStyle::kConsole: return console;
+        case ProgressStyle::kOff: return off;
+        case ProgressStyle::kLines: break;
+    }
+    return lines;
+}
 }  // namespace
 
-ProgressSink& CurrentProgressSink() {
-    static ConsoleProgressSink console;
-    return Installed() ? *Installed() : console;
-}
+ProgressSink& CurrentProgressSink() { return Installed() ? *Installed() : HostStyleSink(); }
 
 ProgressSink* SetProgressSink(ProgressSink* sink) { return std::exchange(Installed(), sink); }
 

@@ -296,6 +296,12 @@ BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask) {
         return TRUE;
     }
     if (!list.Valid(index)) return FALSE;
+    // Another item taking the selection ends a label edit first, with the text typed
+    // so far, as the edit losing its focus does.
+    if ((mask & state & LVIS_SELECTED) && list.labelEditor.Active() && list.editItem != index) {
+        EndEditLabelNow(FALSE);
+        if (!IsWindow() || !List().Valid(index)) return FALSE;
+    }
     // One selected item only, unless the list allows more; one focused item always.
     const bool single = (GetStyle() & LVS_SINGLESEL) != 0;
     std::vector<std::pair<int, UINT>> changes;

@@ -134,6 +134,16 @@ HostShowHandler SetHostShowHandler(HostShowHandler handler) {
     return previous;
 }
 
+namespace {
+ProgressStyle& Progress() {
+    static ProgressStyle style = ProgressStyle::kLines;
+    return style;
+}
+}  // namespace
+
+void SetProgressStyle(ProgressStyle style) { Progress() = style; }
+ProgressStyle HostProgressStyle() { return Progress(); }
+
 CopyDataHandler SetCopyDataHandler(CopyDataHandler handler) {
     CopyDataHandler previous = std::move(WindowSystem::Get().copyData);
     WindowSystem::Get().copyData = std::move(handler);

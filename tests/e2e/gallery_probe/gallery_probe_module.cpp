@@ -6,14 +6,19 @@
 // project gallery's folders and equipment; GALLERYREFRESH refreshes the project
 // gallery from the system gallery; GALLERYPICK3D opens the 3D chooser on a part of the
 // gallery and prints what it hands back; GALLERYVANISH removes the project's unpacked
-// gallery folder, as a cleaner of the temporary folder does.
+// gallery folder, as a cleaner of the temporary folder does, and GALLERYSTRIP its
+// drawings and slide libraries, the library left; GALLERYCOUNT counts the entries of a
+// packed gallery by kind.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "PackWrap/PackWrap.h"
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailDesk/EquipTypeFiles.h"
 #include "PvDetailDesk/IPVEquPic.h"
+#include "PvProjectStore/GalleryHolders.h"
 #include "PvProjectStore/Project.h"
 #include "PvWidgets/SldFileData.h"
 #include "PvDetailDesk/GalleryFiles.h"
@@ -143,6 +148,40 @@ void GalleryVanish() {
     acutPrintf(folder.IsEmpty() || error ? "No gallery folder was removed.\n" : "The unpacked gallery is gone.\n");
 }
 
+// The files a cleaner of old temporary files takes: every drawing and slide library of
+// the unpacked gallery, the library left.
+void GalleryStrip() {
+    const CString folder = CIProject::GetCurEquioDir();
+    int removed = 0;
+    std::error_code error;
+    for (const std::string& name : FolderFileNames(folder)) {
+        const CString ending = CString(name.c_str()).Right(4);
+        if ((ending.CompareNoCase(".dwg") == 0 || ending.CompareNoCase(".slb") == 0) &&
+            std::filesystem::remove(std::filesystem::path(folder.str()) / name, error))
+            ++removed;
+    }
+    acutPrintf("Removed %d drawings and slide libraries from the unpacked gallery.\n", removed);
+}
+
+void GalleryCount() {
+    ACHAR path[512];
+    if (acedGetString(1, "Packed gallery: ", path, sizeof path) != RTNORM) return;
+    std::vector<std::string> names;
+    if (!CPvAzZip::PvAzList(path, names)) {
+        acutPrintf("\"%s\" is no packed gallery.\n", path);
+        return;
+    }
+    int drawings = 0, slides = 0, libraries = 0;
+    for (const std::string& name : names) {
+        const CString ending = CString(name.c_str()).Right(4);
+        drawings += ending.CompareNoCase(".dwg") == 0;
+        slides += ending.CompareNoCase(".slb") == 0;
+        libraries += name == "PvSteelEquipment.equ";
+    }
+    acutPrintf("\"%s\": %d entries, %d drawings, %d slide libraries, %d library.\n", path,
+               static_cast<int>(names.size()), drawings, slides, libraries);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
@@ -157,6 +196,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "GALLERYREFRESH", "GALLERYREFRESH", ACRX_CMD_MODAL, GalleryRefresh);
         acedRegCmds->addCommand(kGroup, "GALLERYPICK3D", "GALLERYPICK3D", ACRX_CMD_MODAL, GalleryPick3d);
         acedRegCmds->addCommand(kGroup, "GALLERYVANISH", "GALLERYVANISH", ACRX_CMD_MODAL, GalleryVanish);
+        acedRegCmds->addCommand(kGroup, "GALLERYSTRIP", "GALLERYSTRIP", ACRX_CMD_MODAL, GalleryStrip);
+        acedRegCmds->addCommand(kGroup, "GALLERYCOUNT", "GALLERYCOUNT", ACRX_CMD_MODAL, GalleryCount);
     }
     if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);
     return AcRx::kRetOK;

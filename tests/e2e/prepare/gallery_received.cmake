@@ -7,23 +7,13 @@ file(COPY_FILE ${WORK_DIR}/crafted/equipment.Zpf ${WORK_DIR}/keep/good.Zpf)
 file(WRITE ${WORK_DIR}/elsewhere/main.dwg "another project's drawing\n")
 file(COPY_FILE ${WORK_DIR}/elsewhere/main.dwg ${WORK_DIR}/keep/elsewhere.dwg)
 
-# Drops the gallery's line from the project's digest list, as an older program leaves it
-# (and with it the list's own check, which older programs did not write).
-function(forget_gallery_digest project)
-  file(STRINGS ${WORK_DIR}/${project}/PvProjectFiles.sha256 lines)
-  list(FILTER lines EXCLUDE REGEX " equipment\\.Zpf$")
-  list(FILTER lines EXCLUDE REGEX "^# list ")
-  list(JOIN lines "\n" text)
-  file(WRITE ${WORK_DIR}/${project}/PvProjectFiles.sha256 "${text}\n")
-endfunction()
-
 # Packs the unpacked gallery into keep/<name>.Zpf and puts it in the project.
 function(pack_gallery name project)
   file(GLOB entries RELATIVE ${WORK_DIR}/unpacked ${WORK_DIR}/unpacked/*)
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${WORK_DIR}/keep/${name}.Zpf --format=zip ${entries}
     WORKING_DIRECTORY ${WORK_DIR}/unpacked COMMAND_ERROR_IS_FATAL ANY)
   file(COPY_FILE ${WORK_DIR}/keep/${name}.Zpf ${WORK_DIR}/${project}/equipment.Zpf)
-  forget_gallery_digest(${project})
+  pv_e2e_forget_gallery_digest(${project})
 endfunction()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/keep/good.Zpf
@@ -56,4 +46,4 @@ string(ASCII 80 75 5 6 end_record)
 file(WRITE ${WORK_DIR}/keep/empty.Zpf "${end_record}")
 execute_process(COMMAND truncate -s 22 ${WORK_DIR}/keep/empty.Zpf COMMAND_ERROR_IS_FATAL ANY)
 file(COPY_FILE ${WORK_DIR}/keep/empty.Zpf ${WORK_DIR}/empty/equipment.Zpf)
-forget_gallery_digest(empty)
+pv_e2e_forget_gallery_digest(empty)

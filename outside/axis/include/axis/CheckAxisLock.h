@@ -11,16 +11,3 @@ bool SetAxisLocked(bool locked);
 bool ToggleAxisLock();
 
 }  // namespace pv::axis
-
-// Holds the axis lock while it lives (a long run must not see the grid move) and gives
-// the grid back the state it found when it ends.
-class CCheckAxisLock {
-public:
-    CCheckAxisLock();
-    ~CCheckAxisLock();
-    CCheckAxisLock(const CCheckAxisLock&) = delete;
-    CCheckAxisLock& operator=(const CCheckAxisLock&) = delete;
-
-private:
-    bool unlockAtEnd_ = false;  // the grid was unlocked and this scope locked it
-};

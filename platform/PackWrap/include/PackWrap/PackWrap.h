@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "mfc/cstring.h"
 
@@ -63,6 +64,9 @@ public:
     // within the limits given.
     static bool PvAzUnZip(const CString& archive, const CString& folder);
     static bool PvAzUnZip(const CString& archive, const CString& folder, const pv::packwrap::UnpackLimits& limits);
+    // The names of the archive's entries, as stored; false (nothing listed) for a file
+    // that is no readable archive.
+    static bool PvAzList(const CString& archive, std::vector<std::string>& names);
     // Why the last call failed; empty after a success.
     static CString GetLastError();
     // What kind of failure the last unpack met; kNone after a success or a pack.

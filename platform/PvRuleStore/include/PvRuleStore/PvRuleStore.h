@@ -21,7 +21,8 @@ public:
     // Reads the rules file, replacing the rules held; false when it is missing or cannot
     // be read (the rules are then empty, and `Save` refuses to write over the file).
     static bool InitXMLData(const CString& path);
-    // Whether the rules held were read whole from their file (read again after a Close).
+    // Whether the rules held were read whole from their file (read again after a Close),
+    // or restored whole from the system's in place of a file that could not be read.
     static bool IsReadWhole();
     // A check of the bytes read from a rules file before they are taken, by a library
     // above that can tell whether they are damaged (the project library checks them
@@ -46,6 +47,8 @@ public:
     static bool SetCalItemsSet(const CString& kindPath, const CStringArray& pairs);
     // Replaces the sets of every kind by the system rules' (the system folder's
     // "rule\SysDefRule.xml"); false, nothing changed, when those cannot be read.
+    // Over a file that could not be read the rules held are then the system's whole,
+    // and `Save` writes them over it.
     static bool SetCalItemsBySys();
     // Writes the rules to the file they were read from (atomically); false when none
     // was read whole or the write fails.

@@ -27,7 +27,8 @@ public:
     std::vector<std::string> steps;
 };
 
-// The sink in use: the console one unless another is installed (null restores it).
+// The sink in use: the one the host's progress style names (pv::ui::HostProgressStyle)
+// unless another is installed (null restores it).
 ProgressSink& CurrentProgressSink();
 ProgressSink* SetProgressSink(ProgressSink* sink);
 

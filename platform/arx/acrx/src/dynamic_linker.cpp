@@ -1,7 +1,6 @@
 #include "acrx/dynamic_linker.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <strings.h>
 
 #include "acrx/acut.h"
@@ -69,19 +68,6 @@ AcRxDynamicLinker::Module* AcRxDynamicLinker::findByAppId(void* appId) const {
     return nullptr;
 }
 
-std::string AcRxDynamicLinker::resolvePath(const std::string& fileName) const {
-    namespace fs = std::filesystem;
-    // Folders given to addSearchPath come first; the system loader then maps
-    // Windows names and searches beside the program.
-    if (fileName.find_first_of("/\\") != std::string::npos) return fileName;
-    for (const std::string& folder : searchPaths_) {
-        const fs::path candidate = fs::path(folder) / fileName;
-        std::error_code ec;
-        if (fs::exists(candidate, ec)) return candidate.string();
-    }
-    return fileName;
-}
-
 bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
     lastLoadError_.clear();
     if (fileName == nullptr || *fileName == '\0') {
@@ -96,8 +82,8 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
         module->entryPoint = reg->second.entryPoint;
         module->exports = reg->second.exports;
     } else {
-        const std::string path = resolvePath(fileName);
-        module->library = LoadLibraryA(path.c_str());
+        // The system loader maps Windows names and searches beside the program.
+        module->library = LoadLibraryA(fileName);
         if (module->library == nullptr) {
             lastLoadError_ = pv::module::LastLoadError();
             if (printit) acutPrintf("\nUnable to load %s: %s\n", fileName, lastLoadError_.c_str());

@@ -1,8 +1,5 @@
 // cadhost: runs a script of commands on a drawing, printing the command line.
-#include <unistd.h>
-
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "acdb/database.h"
@@ -16,7 +13,6 @@
 #include "acrx/dynamic_linker.h"
 #include "module_loading.h"
 #include "options.h"
-#include "TaskMeter/ConsoleProgress.h"
 #include "script_reader.h"
 #include "transcript_message_sink.h"
 #include "mfc/window_system.h"
@@ -28,18 +24,11 @@ namespace {
 constexpr int kExitFault = 1;
 constexpr int kExitUsage = 2;
 
-// Shows nothing: progress switched off.
-class NoProgress : public pv::ui::ProgressSink {
-    void Shown(const std::string&) override {}
-    void Changed(const std::string&) override {}
-    void Closed() override {}
-};
-
-// The sink the option names; null keeps the library's own (a line per text on the output).
-std::unique_ptr<pv::ui::ProgressSink> ProgressSinkFor(const std::string& mode) {
-    if (mode == "off") return std::make_unique<NoProgress>();
-    if (mode == "auto") return std::make_unique<pv::ui::ConsoleProgress>(stderr, isatty(STDERR_FILENO) != 0);
-    return nullptr;
+// The host's progress style the option names.
+pv::ui::ProgressStyle ProgressStyleFor(const std::string& mode) {
+    if (mode == "off") return pv::ui::ProgressStyle::kOff;
+    if (mode == "auto") return pv::ui::ProgressStyle::kConsole;
+    return pv::ui::ProgressStyle::kLines;
 }
 
 int run(const cadhost::Options& options) {
@@ -48,8 +37,7 @@ int run(const cadhost::Options& options) {
         std::fprintf(stderr, "cadhost: cannot read the script \"%s\"\n", options.script.c_str());
         return kExitUsage;
     }
-    const std::unique_ptr<pv::ui::ProgressSink> progress = ProgressSinkFor(options.progress);
-    pv::ui::SetProgressSink(progress.get());
+    pv::ui::SetProgressStyle(ProgressStyleFor(options.progress));
     AcCommandLineTranscript::instance().setEcho(stdout);
     AcCommandLineTranscript::instance().setRetainText(false);
     cadhost::TranscriptMessageSink messages;
@@ -82,7 +70,6 @@ int run(const cadhost::Options& options) {
     aced::closeAllDrawings();
     acrxDynamicLinker->unloadAll();
     AcCommandLineTranscript::instance().setEcho(nullptr);
-    pv::ui::SetProgressSink(nullptr);
     return status;
 }
 

@@ -42,6 +42,13 @@ CopyDataHandler SetCopyDataHandler(CopyDataHandler handler);
 using HostShowHandler = std::function<void(bool shown)>;
 HostShowHandler SetHostShowHandler(HostShowHandler handler);
 
+// How the host shows the progress of long runs, which the progress window follows:
+// a line per text on the output (the default), a console view on the error stream
+// (after about a second, one line that rewrites itself on a terminal), or nothing.
+enum class ProgressStyle { kLines, kConsole, kOff };
+void SetProgressStyle(ProgressStyle style);
+ProgressStyle HostProgressStyle();
+
 // Destroys every window still open (between tests).
 void DestroyAllWindows();
 // The number of live windows, for leak checks in tests.

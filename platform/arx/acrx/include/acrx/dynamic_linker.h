@@ -90,11 +90,9 @@ private:
     AcRxDynamicLinker();
     Module* find(const ACHAR* fileName) const;
     Module* findByAppId(void* appId) const;
-    std::string resolvePath(const std::string& fileName) const;
     bool unload(Module& module);
 
     std::vector<std::unique_ptr<Module>> modules_;
-    std::vector<std::string> searchPaths_;
     struct Registered {
         AcRxEntryPointFunc entryPoint;
         std::map<std::string, void*> exports;

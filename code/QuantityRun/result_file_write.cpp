@@ -1,0 +1,13 @@
+#include "QuantityRun/ResultFileWrite.h"
+
+#include "MemberModel/FaceUser.h"
+#include "ShareFacts/ComData.h"
+#include "mfc/app.h"
+#include "win32/paths.h"
+
+bool WriteResultFileOrSay(const char* consequence) {
+    if (CFaceUser::WriteResultFile()) return true;
+    const CString file(pv::path::Join(CComData::GetComParPrjDir().view(), "result.gr"));
+    AfxMessageBox("结果文件" + file + "写不进去（" + CFaceUser::GetWriteProblem() + "），" + consequence + "!", MB_OK);
+    return false;
+}

@@ -1,0 +1,106 @@
+#include "run_refusals.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "MemberModel/FaceUser.h"
+#include "PartTypeReg/CompTypeMng.h"
+#include "PvProjectStore/FileDigests.h"
+#include "PvProjectStore/Project.h"
+#include "PvRuleStore/PvRuleStore.h"
+#include "PvSysStore/SysAtt.h"
+#include "ShareFacts/ComData.h"
+#include "acdb/database.h"
+#include "acdb/host_services.h"
+#include "acrx/error_status.h"
+#include "win32/files.h"
+#include "win32/paths.h"
+
+namespace quantityrun {
+
+namespace {
+
+constexpr const char* kNothingWritten = "，计算没有进行，结果文件保持原样!";
+
+// The system files whose content decides the bills: without the component types no
+// component is made, without the system attribute tree no coating area is booked. A
+// run without one, or with one that no longer holds what the system folder was made
+// with (a flipped bit in a class id still reads, and loses a whole kind), would write
+// other bills over the good ones.
+CString SystemFileRefusal() {
+    const CString folder = CComData::GetComParSysDir();
+    CFaceUser2::InitComponentTypeXml();
+    for (const char* name : {"ComponentType.xml", "PvSteelSysAtt.xml"}) {
+        const CString path(pv::path::Join(folder.view(), name));
+        if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers)
+            return "计算需要的系统文件" + path + "已损坏（与" + kSystemDigestListName +
+                   "里安装时记下的SHA-256校验值不符），计算没有进行，结果文件保持原样! "
+                   "请重新安装程序，恢复系统文件夹。";
+    }
+    const auto problem = [&folder](const char* name) {
+        const CString path(pv::path::Join(folder.view(), name));
+        return "计算需要的系统文件" + path +
+               (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? "不存在" : "不能读入") + kNothingWritten;
+    };
+    if (ICompTypeMngFactory::getPtrComTypeManger() == nullptr) return problem("ComponentType.xml");
+    if (!CISysAtt::IsRead()) return problem("PvSteelSysAtt.xml");
+    return CString();
+}
+
+// The back-ups of a project file that are there, as "A或B"; empty when none is.
+CString ExistingBackups(const CString& path) {
+    CString names;
+    for (const bool closing : {false, true}) {
+        const CString backup = CIProject::GetBackupPath(path, closing);
+        if (GetFileAttributesA(backup) == INVALID_FILE_ATTRIBUTES) continue;
+        names += (names.IsEmpty() ? "" : "或") + CString(std::string(pv::path::FileName(backup.view())));
+    }
+    return names;
+}
+
+// The drawing open stands in for the project's drawing that could not be read: its
+// results would replace those of the drawing the user has lost for the moment.
+CString StandInRefusal() {
+    const CString drawing = CIProject::GetUnreadDrawing();
+    if (drawing.IsEmpty()) return CString();
+    const CString backups = ExistingBackups(drawing);
+    return "工程的图形文件" + drawing + "没有读入，现在的图形是代替它的新图形" + kNothingWritten +
+           (backups.IsEmpty() ? CString(" 该文件没有备份；在新图形里建模并保存工程后才能计算。")
+                              : " 要找回图形，请关闭工程，把它的备份" + backups + "复制为" +
+                                    CString(std::string(pv::path::FileName(drawing.view()))) + "，再打开工程。");
+}
+
+// The drawing saved under its own name; a drawing without one has nowhere to go.
+CString SaveRefusal() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const ACHAR* fileName = nullptr;
+    if (db == nullptr || db->getFilename(fileName) != Acad::eOk || fileName == nullptr || *fileName == '\0')
+        return CString();
+    const std::string path = fileName;
+    errno = 0;
+    const Acad::ErrorStatus es = db->saveAs(path.c_str());
+    if (es == Acad::eOk) return CString();
+    // The system's reason when the file could not be written ("No space left on device").
+    const int error = es == Acad::eFileAccessErr ? errno : 0;
+    const CString reason = error != 0 ? std::strerror(error) : acadErrorStatusText(es);
+    return "图形文件" + CString(path.c_str()) + "保存不了（" + reason + "），计算结果会与保存的图形不符" +
+           kNothingWritten;
+}
+
+}  // namespace
+
+CString UnreadRulesMessage(const char* consequence) {
+    return "计算规则文件" + CFaceSysRule::GetFileName() + "没有读入（" + CFaceSysRule::GetLastError() + "），" +
+           consequence + "! 在计算项目设置（jsxm）里按“恢复默认”再按“确定”，可用系统的计算规则替换它。";
+}
+
+CString RefuseRunOrSaveDrawing() {
+    if (const CString refusal = SystemFileRefusal(); !refusal.IsEmpty()) return refusal;
+    // Without the project's rules every object would be calculated without its items.
+    if (!CFaceSysRule::IsReadWhole()) return UnreadRulesMessage("计算无法继续");
+    if (const CString refusal = StandInRefusal(); !refusal.IsEmpty()) return refusal;
+    return SaveRefusal();
+}
+
+}  // namespace quantityrun

@@ -1,9 +1,0 @@
-#include "PvTransferUi/AutoSetDb.h"
-
-#include "acdb/host_services.h"
-
-CAutoSetDb::CAutoSetDb(AcDbDatabase* database) : previous_(acdbHostApplicationServices()->workingDatabase()) {
-    acdbHostApplicationServices()->setWorkingDatabase(database);
-}
-
-CAutoSetDb::~CAutoSetDb() { acdbHostApplicationServices()->setWorkingDatabase(previous_); }

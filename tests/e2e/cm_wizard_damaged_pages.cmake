@@ -1,0 +1,76 @@
+# The custom wizard on an installation whose stair files were damaged after a stair was
+# made (damaged_pages/): the page file tread.xml missing, its first ELEMENT without a
+# TYPE, the third page of Main.xml written <Page, and the support angle's deal step
+# written PARAVALUE in tread_rule.xml. Each damaged file is named with its page and
+# place, no stair is made, and the saved stair edited keeps its rows; on the mended
+# installation it is edited unchanged into the stair it was. The transcripts of the
+# runs, one after another, are compared with expected/cm_wizard_damaged_pages.txt.
+#
+# Expects CADHOST, TEST_MODULE_DIR, SYSDIR, STEP_DIR, EXPECTED_DIR, WORK_DIR.
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
+include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
+set(failed FALSE)
+
+# An installation of the case's own, whose stair files each run damages anew.
+set(system ${WORK_DIR}/system)
+file(COPY ${SYSDIR}/ DESTINATION ${system})
+set(shipped ${SYSDIR}/sys16/GjData/楼梯)
+set(stair ${system}/sys16/GjData/楼梯)
+
+set(transcript "")
+function(run_host title script)
+  execute_process(
+    COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
+      PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${system} --progress lines
+      ${STEP_DIR}/${script}
+    WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  string(APPEND transcript "=== ${title} ===\n${out}")
+  if(NOT err STREQUAL "")
+    string(APPEND transcript "--- standard error ---\n${err}")
+  endif()
+  string(APPEND transcript "--- exit status ${status} ---\n")
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()
+
+# Replaces the first occurrence of the text in the stair's file.
+function(damage file text replacement)
+  file(READ ${stair}/${file} content)
+  string(FIND "${content}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} holds no ${text}")
+  endif()
+  string(LENGTH "${text}" length)
+  string(SUBSTRING "${content}" 0 ${at} before)
+  math(EXPR after "${at} + ${length}")
+  string(SUBSTRING "${content}" ${after} -1 rest)
+  file(WRITE ${stair}/${file} "${before}${replacement}${rest}")
+endfunction()
+
+run_host("the stair made as shipped" make.scr)
+
+file(REMOVE ${stair}/tread.xml)
+run_host("tread.xml missing" pages.scr)
+
+file(COPY ${shipped}/ DESTINATION ${stair})
+damage(tread.xml [[<ELEMENT TYPE="SS_GRPBOX" ]] "<ELEMENT ")
+run_host("the first ELEMENT of tread.xml without TYPE" pages.scr)
+
+file(COPY ${shipped}/ DESTINATION ${stair})
+damage(Main.xml [[<PAGE NAME="栏杆"]] [[<Page NAME="栏杆"]])
+run_host("the third page of Main.xml written <Page" pages.scr)
+
+file(COPY ${shipped}/ DESTINATION ${stair})
+damage(tread_rule.xml [[<ITEM VAL="AS" DEAL="PARAVAL"/>]] [[<ITEM VAL="AS" DEAL="PARAVALUE"/>]])
+run_host("the support angle's deal step written PARAVALUE" rule.scr)
+
+file(COPY ${shipped}/ DESTINATION ${stair})
+run_host("the installation mended" mended.scr)
+
+string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
+file(WRITE ${WORK_DIR}/transcript.txt "${transcript}")
+compare(${WORK_DIR}/transcript.txt ${EXPECTED_DIR}/cm_wizard_damaged_pages.txt)
+if(failed)
+  message(FATAL_ERROR "e2e case cm_wizard_damaged_pages failed")
+endif()
