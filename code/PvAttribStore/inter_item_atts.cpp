@@ -37,6 +37,14 @@ INT_PTR FindAttribute(const CStringArray& list, const CString& key) {
     return -1;
 }
 
+// A size name as the section library shows it: the blanks that mark a user's size and
+// trailing white space cut, so that a component naming the size either way uses it.
+CString ShownSize(CString sizeName) {
+    sizeName.TrimLeft(' ');
+    sizeName.TrimRight();
+    return sizeName;
+}
+
 constexpr const char* kNodeFolders[] = {"钢结构\\框架节点", "钢结构\\门刚节点"};
 
 bool IsInNodeFolder(const CString& path) {
@@ -227,7 +235,7 @@ bool CInterItem::IsSecSizeUsed(const CString& sizeName, CString& usedBy) {
     for (const CString& path : paths) {
         CString size;
         const bool used = GetAttVal(path, "AM_SectSize", size)
-                              ? size == sizeName
+                              ? ShownSize(size) == ShownSize(sizeName)
                               : IsInNodeFolder(path) && IsVarItemUsingSecSize(path, sizeName);
         if (used) {
             usedBy = path;
@@ -246,7 +254,8 @@ bool CInterItem::IsVarItemUsingSecSize(const CString& path, const CString& sizeN
         AcArray<CVarDesc*> variables;
         varItem.GetVarDescArray(variables);
         for (const CVarDesc* variable : variables)
-            used = used || (variable->GetName() == "Sect" && variable->GetRealValue() == sizeName);
+            used =
+                used || (variable->GetName() == "Sect" && ShownSize(variable->GetRealValue()) == ShownSize(sizeName));
         return !used;
     });
     return used;

@@ -275,7 +275,7 @@ bool PvTaperedBarBody::UncutWebFace(const PvSteelSec* sec, int side, WebFace& fa
         rim += a.distanceTo(b);
     }
     face.outlineArea = std::abs(twiceArea) / 2;
-    face.plateSurface = 2 * face.outlineArea + rim * kFaceThickness;
+    face.outlineRim = rim;
     // WebFacePlate centres the plate on the face's middle whichever way the outline's
     // normal turns, then Finish moves it by the placement's steps and into the world.
     std::vector<AcGeMatrix3d> steps;

@@ -29,7 +29,7 @@ bool SectionMatchesNames(const PvSteelSec& sec, const CString& attName) {
     NamedSection(attName, typeName, sizeName);
     sec.GetBelongTypeName(ownType);
     sec.GetSizeName(ownSize);
-    return ownType == typeName && ownSize == sizeName;
+    return ownType == typeName && PvSteelSec::ShownSizeName(ownSize) == PvSteelSec::ShownSizeName(sizeName);
 }
 }  // namespace
 
@@ -78,6 +78,13 @@ int PvProfiledBar::SetSectionIDByName(const CString& typeName, const CString& si
     if (!PvSteelSecMgr::GetSectionIDFromName(typeName, sizeName, sec) || sec == nullptr) return 0;
     SetSectionID(sec->SectionID());
     return 1;
+}
+
+const PvSteelSec* PvProfiledBar::SectionOfComponent(const CString& attName) {
+    CString typeName, sizeName;
+    NamedSection(attName, typeName, sizeName);
+    const PvSteelSec* sec = nullptr;
+    return PvSteelSecMgr::GetSectionIDFromName(typeName, sizeName, sec) ? sec : nullptr;
 }
 
 int PvProfiledBar::GetSectionID(PvSectionID& out) const {

@@ -12,6 +12,7 @@
 #include "PvProfiles/SectionDialogs.h"
 #include "PvProfiles/SectionKinds.h"
 #include "PvProfiles/SteelSec.h"
+#include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
@@ -43,10 +44,10 @@ AcGePoint3d AlongOnto(const AcGePoint3d& point, const AcGeVector3d& direction, c
     return point + direction * ((plane.pointOnPlane() - point).dotProduct(plane.normal()) / across);
 }
 
-
-// The web face's plate (side 3) of a tapered bar measured on its solid: the plate's
-// surface plus the face's section (cut out of the plate) times Tw, and the plate's
-// vertices. False when the plate cannot be made.
+// The web face (side 3) of a tapered bar measured on its solid: the web plate's surface,
+// both faces of the face's section (cut out of the plate) and its rim times Tw (the face
+// plate's own surface when the section cannot be had), and the face plate's vertices.
+// False when the plate cannot be made.
 bool MeasuredWebFace(const PvProfiledBar& bar, const PvSteelSec* sec, int mode, double& area,
                      AcGePoint3dArray& vertices) {
     AcDb3dSolid* plate = nullptr;
@@ -60,7 +61,7 @@ bool MeasuredWebFace(const PvProfiledBar& bar, const PvSteelSec* sec, int mode, 
         region != nullptr) {
         double regionArea = 0;
         region->getArea(regionArea);
-        area += regionArea * tw;
+        area = 2 * regionArea + PVToolKit::GetRegionPerimeter(region) * tw;
     }
     delete region;
     CPvBrep::GetSolidVertices(face.get(), vertices);
@@ -145,7 +146,7 @@ bool PvProfiledBar::CalFubanLadder(double& farWidth, double& nearWidth, double& 
     AcGePlane side2, side4, side3;
     if (!GetPlaneOfSecSide(2, 0, side2) || !GetPlaneOfSecSide(4, 0, side4) || !GetPlaneOfSecSide(3, 0, side3))
         return false;
-    // The web face's plate: its surface, the web's own area times its thickness, and its
+    // The web plate's surface (both faces and its rim, Tw wide) and the face plate's
     // vertices; from the web's outline on an uncut bar, else measured on the plate.
     const PvSteelSec* sec = GetSteelSec();
     const auto* tapered = dynamic_cast<const PvTaperedBarBody*>(BarBody());
@@ -154,7 +155,7 @@ bool PvProfiledBar::CalFubanLadder(double& farWidth, double& nearWidth, double& 
     AcGePoint3dArray vertices;
     if (tapered != nullptr && tapered->UncutWebFace(sec, 3, web)) {
         double tw = 0;
-        faceArea = web.plateSurface + (sec->GetParamValue("Tw", tw) ? web.outlineArea * tw : 0);
+        faceArea = sec->GetParamValue("Tw", tw) ? 2 * web.outlineArea + web.outlineRim * tw : 0;
         vertices = web.vertices;
     } else if (!MeasuredWebFace(*this, sec, mode, faceArea, vertices)) {
         return false;

@@ -1,10 +1,8 @@
 #include "PvEntities/SteelDataMgr.h"
 
-#include "PvAttribStore/InterItem.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
 #include "PvProfiles/SteelSec.h"
-#include "PvProfiles/SteelSecMgr.h"
 #include "acdb/open_object.h"
 
 namespace {
@@ -17,19 +15,17 @@ int checkOpens(const AcDbObjectId& id) {
     return 1;
 }
 
-// A bar brought up to the section its attributes name.
+// A bar brought up to the section its attributes name; its nodes follow a new section.
 void refreshBar(PvProfiledBar* bar) {
-    CString type, size;
-    CInterItem::GetAttVal(bar->GetAttName(), "AM_SectType", type);
-    CInterItem::GetAttVal(bar->GetAttName(), "AM_SectSize", size);
-    const PvSteelSec* section = nullptr;
-    if (!PvSteelSecMgr::GetSectionIDFromName(type, size, section) || section == nullptr) return;
+    const PvSteelSec* section = PvProfiledBar::SectionOfComponent(bar->GetAttName());
+    if (section == nullptr) return;
     PvSectionID named;
     section->GetSectionID(named);
     if (bar->upgradeOpen() != Acad::eOk) return;
     if (named == bar->GetSectionID()) {
         bar->setColorIndex(bar->colorIndex());
     } else {
+        bar->SetCutChangeFlag(true);
         bar->Update();
     }
 }

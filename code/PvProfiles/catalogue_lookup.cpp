@@ -25,25 +25,39 @@ CString Trimmed(const char* text) {
     return result;
 }
 
+// The size of the type whose name is the wanted one: as stored (trailing white space
+// aside), or, byShownName, as the library shows it.
+const PvSteelSec* SizeNamed(const PvSteelSecType& type, const PvSteelSec& wanted, bool byShownName) {
+    if (!byShownName) {
+        PvSectionID id;
+        PvSteelSec* size = nullptr;
+        return type.GetEqualSecNameSecID(wanted, id) && type.GetSecSize(id.GetSecSizeID(), size) ? size : nullptr;
+    }
+    const CString shown = PvSteelSec::ShownSizeName(wanted.SizeName());
+    const PvSteelSec* size = nullptr;
+    for (bool more = type.GetFirstSecSize(size); more; more = type.GetNextSecSize(*size, size)) {
+        if (PvSteelSec::ShownSizeName(size->SizeName()) == shown) return size;
+    }
+    return nullptr;
+}
+
 // Depth-first: each node's types from the last slot to the first, then its children,
 // the lowest slot first.
-const PvSteelSec* FindByName(const Node& node, const CString& typeName, const CString& prefix,
-                             const PvSteelSec& wanted) {
+const PvSteelSec* FindByName(const Node& node, const CString& typeName, const CString& prefix, const PvSteelSec& wanted,
+                             bool byShownName) {
     if (node.pSecTypes) {
         for (auto slot = node.pSecTypes->rbegin(); slot != node.pSecTypes->rend(); ++slot) {
             const PvSteelSecType* type = slot->get();
             CString name;
             if (type == nullptr || !type->GetSecTypeName(name) || name != typeName) continue;
             if (Trimmed(type->GetTypePreName()) != prefix) continue;
-            PvSectionID id;
-            PvSteelSec* size = nullptr;
-            if (type->GetEqualSecNameSecID(wanted, id) && type->GetSecSize(id.GetSecSizeID(), size)) return size;
+            if (const PvSteelSec* size = SizeNamed(*type, wanted, byShownName)) return size;
         }
     }
     if (node.pChildNodes) {
         for (const auto& child : *node.pChildNodes) {
             if (!child) continue;
-            if (const PvSteelSec* found = FindByName(*child, typeName, prefix, wanted)) return found;
+            if (const PvSteelSec* found = FindByName(*child, typeName, prefix, wanted, byShownName)) return found;
         }
     }
     return nullptr;
@@ -104,7 +118,11 @@ bool PvSteelSecMgr::GetSecWeldPlateAry(const PvSectionID& id, std::vector<WeldPl
 bool PvSteelSecMgr::GetSectionIDFromName(const CString& typeName, const CString& sizeName, const PvSteelSec*& size) {
     EnsureLoaded();
     const PvSteelSec wanted(sizeName);
-    const PvSteelSec* found = FindByName(Root(), typeName, Trimmed(SizeNamePrefix(sizeName)), wanted);
+    const CString prefix = Trimmed(SizeNamePrefix(sizeName));
+    // A name as stored first; else as the library shows it, so a user's size is found
+    // by the name the user sees, with or without the blank that marks it.
+    const PvSteelSec* found = FindByName(Root(), typeName, prefix, wanted, false);
+    if (found == nullptr) found = FindByName(Root(), typeName, prefix, wanted, true);
     if (found == nullptr) return false;
     size = found;
     return true;

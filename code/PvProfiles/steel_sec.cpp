@@ -92,6 +92,13 @@ bool PvSteelSec::ParamValueEqualTo(const PvSteelSec& other) const {
     return params_ == other.params_;
 }
 
+CString PvSteelSec::ShownSizeName(const CString& sizeName) {
+    CString shown = sizeName;
+    shown.TrimLeft(' ');
+    shown.TrimRight();
+    return shown;
+}
+
 bool PvSteelSec::operator==(const PvSteelSec& other) const {
     CString mine = name_;
     CString theirs = other.name_;

@@ -8,6 +8,7 @@
 #include "PvProfiles/SteelSec.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/Options.h"
+#include "PvToolbox/PVToolKit.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
 #include "QuantityRun/OuterRect.h"
@@ -78,7 +79,7 @@ bool SideFace(const PvProfiledBar& bar, int side, std::vector<double>& face) {
         if (region->getArea(area) != Acad::eOk) area = 0;
         int status = 0;
         if (!GetOuterRectSize(region.get(), length, width, status)) length = width = 0;
-        measured = {area, RegionPerimeter(region.get()), length, width, static_cast<double>(status)};
+        measured = {area, PVToolKit::GetRegionPerimeter(region.get()), length, width, static_cast<double>(status)};
         return true;
     });
 }

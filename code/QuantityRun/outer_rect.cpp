@@ -114,12 +114,3 @@ bool MeasurePolygonFace(const AcGePoint3dArray& corners, double& area, double& p
     if (!OuterRectOfCurves(curves, true, length, width, status)) length = width = 0;
     return true;
 }
-
-double RegionPerimeter(const AcDbRegion* region) {
-    AcDbVoidPtrArray curves;
-    if (region == nullptr || region->explode(curves) != Acad::eOk) return 0;
-    double perimeter = 0;
-    for (int i = 0; i < curves.length(); ++i) perimeter += CalMethod::getLengthOfCurve(static_cast<AcDbCurve*>(curves[i]));
-    FindPoly::DeleteNewDbCurves(curves);
-    return perimeter;
-}

@@ -19,9 +19,7 @@ const PvSteelSec* CatalogueSize(const CString& kindName, const CString& sizeText
         return nullptr;
     const PvSteelSec* size = nullptr;
     for (bool more = type->GetFirstSecSize(size); more && size != nullptr; more = type->GetNextSecSize(*size, size)) {
-        CString trimmed = size->SizeName();
-        trimmed.TrimRight();
-        if (size->SizeName() == sizeText || trimmed == sizeText) return size;
+        if (PvSteelSec::ShownSizeName(size->SizeName()) == PvSteelSec::ShownSizeName(sizeText)) return size;
     }
     return nullptr;
 }

@@ -556,6 +556,46 @@ bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray& kindPaths, const
     return true;
 }
 
+void CFaceUser::GetAllPicHandles(CStringArray& out) {
+    std::vector<std::uint64_t> numbers;
+    CMyTop::GetBuilding()->VisitBreadthFirst(true, [&numbers](CPvStlbarBase& node) {
+        if (node.GetKind() != 5 && node.GetKind() != 8) return;
+        const auto* pic = dynamic_cast<const CPicCom2*>(&node);
+        if (!pic) return;
+        CStringArray handles;
+        pic->GetPicHandle(&handles);
+        for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+            if (std::uint64_t number = 0; pic_handle_index::CanonicalHandle(handles[i].view(), number))
+                numbers.push_back(number);
+    });
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    for (const std::uint64_t number : numbers) {
+        CString text;
+        text.Format("%llX", static_cast<unsigned long long>(number));
+        out.Add(text);
+    }
+}
+
+bool CFaceUser::DelPicComponentOfGoneObject(const CString& handle) {
+    auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    if (!holder) return false;
+    CPvStlbarBase* node = holder->SplitOut(handle);
+    if (!node || !node->GetParent()) return false;
+    // A part goes from under its member, whose groups then lose its entry; the parts
+    // of a main component stand alone, judged by their own objects.
+    auto* main = node->GetKind() == 8 ? dynamic_cast<CPicCom2*>(node->GetParent()) : nullptr;
+    if (!main) {
+        CStringArray released;
+        ReleaseAccessoriesOf(node, released);
+    }
+    const bool deleted = CMyTop::DeleteObject(node);
+    if (main) main->RebuildGroups();
+    return deleted;
+}
+
+bool CFaceUser::HasPicComponent(const CString& handle) { return CMyTop::FindObjectByKey(handle, true) != nullptr; }
+
 bool CFaceUser::GetPicComponent(const CString& handle, CStringArray* steel, CStringArray* bolt, CStringArray* calc) {
     auto* pic = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
     return pic && pic->CollectRowTexts(steel, bolt, calc);

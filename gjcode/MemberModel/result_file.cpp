@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -236,6 +237,46 @@ bool CFaceUser::WriteResultFile() {
     CMyTop::GetInstance();
     return WriteTree(path);
 }
+
+namespace {
+
+// The tree a run may give up: its bytes and the state of its file.
+struct KeptTree {
+    std::string bytes;
+    FileState files;
+};
+
+std::optional<KeptTree>& Kept() {
+    static std::optional<KeptTree> kept;
+    return kept;
+}
+
+}  // namespace
+
+void CFaceUser::KeepTree() {
+    CMyTop::GetInstance();
+    Kept() = KeptTree{TreeBytes(), Files()};
+}
+
+bool CFaceUser::PutBackKeptTree() {
+    std::optional<KeptTree> kept = std::move(Kept());
+    Kept().reset();
+    if (!kept) return false;
+    CFaceUser::Clear();
+    // The bytes were written from a whole tree a moment ago: they read back whole. Were
+    // they not to, the tree stays cleared: the next load reads the file again, and
+    // nothing is written over it meanwhile.
+    if (!ReadTree(kept->bytes)) {
+        CFaceUser::Clear();
+        return false;
+    }
+    const std::string writeProblem = Files().writeProblem;
+    Files() = std::move(kept->files);
+    Files().writeProblem = writeProblem;
+    return true;
+}
+
+void CFaceUser::ForgetKeptTree() { Kept().reset(); }
 
 bool CFaceUser2::IsResultFileUnreadable(const CString& folder) {
     return !folder.IsEmpty() && Files().unreadableFile == FileKey(ResultPath(folder)) && FileExists(ResultPath(folder));

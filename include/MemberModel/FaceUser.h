@@ -47,6 +47,12 @@ public:
     static bool InitResultStru();
     static bool OpenResultFile(const CString& fullPath);
     static bool WriteResultFile();
+    // The tree as it stands, with where it came from, kept for a calculation that may
+    // be given up part-way (a break): PutBackKeptTree makes it the tree again, exactly,
+    // and forgets it; ForgetKeptTree only forgets it. One is kept at a time.
+    static void KeepTree();
+    static bool PutBackKeptTree();
+    static void ForgetKeptTree();
     // Why the last WriteResultFile wrote nothing (empty after one that wrote): the
     // system's reason, or that no project is open or the file could not be read.
     static CString GetWriteProblem();
@@ -131,6 +137,15 @@ public:
     // Every member carrying accessories stands alone; the accessories of the kinds of
     // kindPaths whose handles runHandles (the run's objects) lacks are deleted.
     static bool DelAccPicComponentByAttPath(const CStringArray& kindPaths, const CStringArray& runHandles);
+    // The handles of every instance of a graphic component and of its parts, each once,
+    // in the order of their numbers.
+    static void GetAllPicHandles(CStringArray& out);
+    // Deletes, with its rows, the component of an object the drawing no longer holds,
+    // wherever it is filed (an instance of a merged component or a part under its
+    // member); its own parts stand alone. False when the tree has none.
+    static bool DelPicComponentOfGoneObject(const CString& handle);
+    // Whether the tree holds a component of the object of handle.
+    static bool HasPicComponent(const CString& handle);
     static void UnitSamePicCom();
     // The calculated components of each kind in the order of their handles, whatever the
     // runs that filed them (the bills list rows their keys cannot tell apart so).

@@ -80,8 +80,8 @@ public:
     // The inverse; empty when it cannot be resolved.
     static CString GetNamePath(const CString& indexPath);
     // Whether an item below "钢结构" uses the section size (its "AM_SectSize", or
-    // for a node item without one, a link-bar variable); usedBy receives the
-    // first such item's path.
+    // for a node item without one, a link-bar variable), the names compared as the
+    // section library shows them; usedBy receives the first such item's path.
     static bool IsSecSizeUsed(const CString& sizeName, CString& usedBy);
     static bool IsVarItemUsingSecSize(const CString& path, const CString& sizeName);
 

@@ -242,13 +242,13 @@ public:
     BuildJob PrepareBuild(int mode) const override;
     // What the quantity run measures of a web face (side 3 or 9), worked out from the web's
     // outline on a bar no cut reaches: the face's plate (GetSolidOfSecSide) is that outline
-    // thickened 0.02 across the face and placed as the bar is, so its surface is twice the
-    // outline's area and its rim times 0.02, its vertices the outline's corners on both
-    // faces of the plate, and the side's plane through its middle cuts the outline itself
-    // out of it. False for another side, a bar with a cut, or a web that cannot be made.
+    // thickened 0.02 across the face and placed as the bar is, so its vertices are the
+    // outline's corners on both faces of the plate, and the side's plane through its
+    // middle cuts the outline itself (its area and its rim) out of it. False for another
+    // side, a bar with a cut, or a web that cannot be made.
     struct WebFace {
-        double plateSurface = 0;
         double outlineArea = 0;
+        double outlineRim = 0;
         AcGePoint3dArray vertices;  // in the world
     };
     bool UncutWebFace(const PvSteelSec* sec, int side, WebFace& face) const;

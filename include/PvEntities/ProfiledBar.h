@@ -34,6 +34,9 @@ public:
     int SetSectionIDByName(const CString& typeName, const CString& sizeName);
     // The catalogue's section of the bar; null when the catalogue has none.
     const PvSteelSec* GetSteelSec() const;
+    // The catalogue's section that the component's attributes (section type and size)
+    // name; null when the catalogue has none.
+    static const PvSteelSec* SectionOfComponent(const CString& attName);
 
     // Sets the name, then the section the name's attributes give (with its body).
     // 0, after a message, when the catalogue has no such section; the name stays.

@@ -57,6 +57,9 @@ public:
     bool ParamValueEqualTo(const PvSteelSec& other) const;
     // Size names equal after trailing white space is cut from both.
     bool operator==(const PvSteelSec& other) const;
+    // The size name as the library shows it: without the leading blanks that mark a
+    // size a user added, and without trailing white space.
+    static CString ShownSizeName(const CString& sizeName);
     // The insertion vector of an insertion point (0 to 7) as the size's type worked it
     // out from the parameters, kept until a parameter changes: placing a member asks for
     // it, and a calculation places every member of the size. False when none is kept.

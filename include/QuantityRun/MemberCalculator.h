@@ -16,6 +16,9 @@ public:
     // False, nothing added, when the object is no profiled bar or no steel row could be made.
     bool PrepareParts() override;
     bool RunAndStore(AcDbObjectIdArray& ids) override;
+    // The nodes the bar lists, once it was calculated (null before, or for an object that
+    // is no profiled bar).
+    const AcDbObjectIdArray* Nodes() const { return m_nodes ? &*m_nodes : nullptr; }
 
 protected:
     // None for a profiled bar: only nodes are filed under members.

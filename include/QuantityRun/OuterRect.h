@@ -25,6 +25,3 @@ QUANTITYRUN_EXPORT bool GetOuterRectSize(const AcDbRegion* region, double& lengt
 // fails). False, the figures untouched, for a face of no area.
 QUANTITYRUN_EXPORT bool MeasurePolygonFace(const AcGePoint3dArray& corners, double& area, double& perimeter,
                                            double& length, double& width, int& status);
-
-// The length of every boundary of the face, holes included (mm).
-QUANTITYRUN_EXPORT double RegionPerimeter(const AcDbRegion* region);

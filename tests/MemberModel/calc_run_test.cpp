@@ -315,6 +315,44 @@ TEST_F(CalcRunTest, PartsHangUnderTheirMemberAndExplodeBackIntoSingleInstances) 
     EXPECT_FALSE(CFaceUser::GetPicComponent("M2", &s, &b, &c));
 }
 
+// The components of objects gone from the drawing: every handle the tree holds is
+// listed once; a part goes from under its member (merged with another), and a member
+// goes while its part stays, standing alone.
+TEST_F(CalcRunTest, ComponentsOfGoneObjectsGoWhereverTheyAreFiled) {
+    for (const char* member : {"1A", "1B"}) {
+        CStringArray steel;
+        AddSteelTexts(steel, 24, "HN300*150", 6000, 100.0, 1);
+        ASSERT_GT(CreateBeam(member, &steel), 0);
+    }
+    int main = -1;
+    for (const auto& [part, member] : {std::pair{"2A", "1A"}, {"2B", "1B"}}) {
+        CStringArray plate;
+        AddSteelTexts(plate, 29, "10*200", 300, 4.71, 1);
+        main = CreateBeam(part, &plate, nullptr, nullptr, member, "PL-1");
+    }
+    ASSERT_GT(main, 0);
+    ASSERT_EQ(Handles(main), (std::vector<std::string>{"1A", "2A", "1B", "2B"}));
+    CStringArray all;
+    CFaceUser::GetAllPicHandles(all);
+    EXPECT_EQ(std::vector<CString>(all.begin(), all.end()), (std::vector<CString>{"1A", "1B", "2A", "2B"}));
+
+    EXPECT_TRUE(CFaceUser::DelPicComponentOfGoneObject("2B"));
+    EXPECT_FALSE(CFaceUser::HasPicComponent("2B"));
+    EXPECT_EQ(CFaceUser::GetMainHandle("2A"), "1A");
+    CStringArray s, b, c;
+    ASSERT_TRUE(CFaceUser::GetPicComponent("1B", &s, &b, &c));
+    EXPECT_EQ(s.GetSize(), 15);  // its own row, no part's
+
+    EXPECT_TRUE(CFaceUser::DelPicComponentOfGoneObject("1A"));
+    EXPECT_FALSE(CFaceUser::HasPicComponent("1A"));
+    EXPECT_TRUE(CFaceUser::HasPicComponent("2A"));
+    EXPECT_EQ(CFaceUser::GetMainHandle("2A"), "");
+    EXPECT_FALSE(CFaceUser::DelPicComponentOfGoneObject("2B"));
+    CStringArray left;
+    CFaceUser::GetAllPicHandles(left);
+    EXPECT_EQ(std::vector<CString>(left.begin(), left.end()), (std::vector<CString>{"1B", "2A"}));
+}
+
 // Two identical parts of one member stay two parts through any number of runs that
 // calculate nothing: each keeps its own handle, and the member counts both once.
 TEST_F(CalcRunTest, IdenticalPartsOfOneMemberStayTwoPartsThroughEmptyRuns) {

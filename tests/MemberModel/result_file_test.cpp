@@ -112,6 +112,29 @@ TEST_F(ResultFileTest, ClearForgetsTheLoadedFolderSoTheNextWriteKeepsTheTree) {
     EXPECT_EQ(Hex(TempDir::Read(ResultFile())), Hex(full));
 }
 
+// A calculation given up part-way puts back the tree it kept: the same bytes, from the
+// same file, which it may still be written over; a second put-back finds nothing kept.
+TEST_F(ResultFileTest, KeptTreeComesBackExactlyAndMayStillReplaceItsFile) {
+    BuildFullTree();
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    CFaceUser::KeepTree();
+    const std::string kept = TreeBytes();
+    ASSERT_TRUE(CFaceUser::DelPicComponentByInsGUID("2A", true));
+    ASSERT_NE(TreeBytes(), kept);
+    EXPECT_TRUE(CFaceUser::PutBackKeptTree());
+    EXPECT_EQ(Hex(TreeBytes()), Hex(kept));
+    EXPECT_TRUE(CFaceUser::WriteResultFile());
+    EXPECT_EQ(Hex(TempDir::Read(ResultFile())), Hex(kept));
+    EXPECT_FALSE(CFaceUser::PutBackKeptTree());
+
+    // A tree kept and forgotten is not put back.
+    CFaceUser::KeepTree();
+    ASSERT_TRUE(CFaceUser::DelPicComponentByInsGUID("2A", true));
+    CFaceUser::ForgetKeptTree();
+    EXPECT_FALSE(CFaceUser::PutBackKeptTree());
+    EXPECT_NE(TreeBytes(), kept);
+}
+
 TEST_F(ResultFileTest, DamagedFileIsReportedReadAgainAndNeverOverwritten) {
     BuildFullTree();
     ASSERT_TRUE(CFaceUser::WriteResultFile());

@@ -237,7 +237,8 @@ TEST_F(BarServicesTest, ListingNamesHandleNodesAndEnds) {
 }
 
 // The web of a tapered H section (H1 400, T 10) measured at the bar's start: its clear
-// height, its length along the bar, and its face skin plus its own area times Tw.
+// height, its length along the bar, and the web plate's surface: both faces and its rim
+// (two sloped edges, the two ends) Tw wide.
 TEST_F(BarServicesTest, TheWebTrapezoidOfATaperedSection) {
     PvSteelSecType* type = nullptr;
     ASSERT_TRUE(PvSteelSecMgr::AddSecType(nodeId_, kSecTaperedHSymmetric, type));
@@ -257,7 +258,17 @@ TEST_F(BarServicesTest, TheWebTrapezoidOfATaperedSection) {
     EXPECT_NEAR(farWidth, 580, 1e-6);
     EXPECT_NEAR(length, 5000, 1e-6);
     const double web = (380.0 + 580.0) / 2 * 5000;
-    EXPECT_NEAR(area, 2 * web + web * 8, 1e-3 * web);  // the skin is 0.02 thick
+    const double rim = 2 * std::hypot(5000.0, 100.0) + 380 + 580;
+    EXPECT_NEAR(area, 2 * web + rim * 8, 1e-6);
+
+    // Cut square across the web, the plate is measured on the solid: the same surface of
+    // the trapezoid that is left.
+    bar->AddCut({AcGePlane(AcGePoint3d(4000, 0, 0), AcGeVector3d(-1, 0, 0))});
+    ASSERT_TRUE(bar->CalFubanLadder(farWidth, nearWidth, length, area, bar->GetSolidMode()));
+    EXPECT_LT(length, 4999);
+    const double left = (farWidth + nearWidth) / 2 * length;
+    const double leftRim = 2 * std::hypot(length, (farWidth - nearWidth) / 2) + farWidth + nearWidth;
+    EXPECT_NEAR(area, 2 * left + leftRim * 8, 1e-3);
 }
 
 // A link bar laid in the corner where the floor (z = 0, facing up) meets a wall

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "PvEntities/BarBody.h"
+#include "PvToolbox/PVToolKit.h"
 #include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "bar_fixture.h"
@@ -163,8 +164,8 @@ TEST_F(TaperedBodyTest, SideSolidsLieOnTheTaperedFaces) {
 }
 
 // What the quantity run measures of an uncut web face comes from the web's outline: the
-// plate's surface and vertices as the solid of the face gives them, and the section the
-// side's plane cuts out of it, on both web faces of both kinds, along x and on a sloped
+// plate's vertices as the solid of the face gives them, and the section the side's plane
+// cuts out of it (its area and its rim), on both web faces of both kinds, along x and on a sloped
 // bar. A cut bar, or a side off the web, leaves them to the solids.
 TEST_F(TaperedBodyTest, AnUncutWebFaceIsMeasuredOnItsOutline) {
     const AcGePoint3d ends[][2] = {{{0, 0, 0}, {5000, 0, 0}}, {{100, 200, 300}, {3100, 4200, 1500}}};
@@ -181,9 +182,6 @@ TEST_F(TaperedBodyTest, AnUncutWebFaceIsMeasuredOnItsOutline) {
                 AcDb3dSolid* raw = nullptr;
                 ASSERT_TRUE(bar->GetSolidOfSecSide(side, 0, raw, &mode)) << side;
                 const std::unique_ptr<AcDb3dSolid> plate(raw);
-                double surface = 0;
-                ASSERT_EQ(plate->getArea(surface), Acad::eOk);
-                EXPECT_NEAR(face.plateSurface, surface, 1e-9 * surface) << side;
                 AcGePoint3dArray solidVertices;
                 ASSERT_EQ(plate->getVertices(solidVertices), Acad::eOk);
                 ASSERT_EQ(face.vertices.length(), solidVertices.length()) << side;
@@ -196,8 +194,10 @@ TEST_F(TaperedBodyTest, AnUncutWebFaceIsMeasuredOnItsOutline) {
                 ASSERT_TRUE(bar->GetRegionOfSecSide(side, 0, cut, &mode)) << side;
                 double boolean = 0;
                 cut->getArea(boolean);
+                const double rim = PVToolKit::GetRegionPerimeter(cut);
                 delete cut;
                 EXPECT_NEAR(face.outlineArea, boolean, 1e-9 * boolean) << side;
+                EXPECT_NEAR(face.outlineRim, rim, 1e-9 * rim) << side;
                 EXPECT_GT(face.outlineArea, 380.0 * 3000) << side;
             }
             PvTaperedBarBody::WebFace face;

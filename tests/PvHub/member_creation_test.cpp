@@ -100,19 +100,6 @@ TEST_F(MemberCreationTest, AMemberTakesTheBarsValuesAndItsAttributesLayer) {
     EXPECT_EQ(made.pathEnd, AcGePoint3d(1000, 2000, 3300.6));
 }
 
-TEST_F(MemberCreationTest, AMemberWhoseSectionIsNotResolvedIsMadeAllTheSame) {
-    CInsertPtDlg bar(CString("lxbl"), nullptr);
-    bar.SetDefaultInsPt(3);
-    const AcDbLine path(AcGePoint3d(0, 0, 3300), AcGePoint3d(6000, 0, 3300));
-    const AcDbObjectId id = pvhub::CreateMember("钢结构\\梁\\主梁\\无此构件", 301, std::make_unique<ObjXBLIPos>(), bar,
-                                                pvhub::MemberPath{&path, nullptr});
-    ASSERT_FALSE(id.isNull());
-    const Made made = Read(id);
-    EXPECT_EQ(made.kind, 301);
-    EXPECT_EQ(made.insPt, 3);
-    EXPECT_FALSE(made.hasSection);
-}
-
 constexpr const char* kMainBeam = "钢结构\\梁\\主梁\\GL-1";
 constexpr const char* kSecondaryBeam = "钢结构\\梁\\次梁\\CL-1";
 
@@ -154,19 +141,27 @@ TEST_F(MemberCreationTest, AMemberTheDrawingHasOrOneOfNoLengthIsNotMade) {
         {"half a millimetre back along the beam",
          [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a + halfMmBack, b + halfMmBack)); }, false,
          MemberRefusal::kAlreadyInDrawing},
-        {"the same arc", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbArc({3000, 0, 3300}, 3000, 0, M_PI)); },
+        {"the same arc",
+         [&] {
+             return MakeAlong(bar, kMainBeam, 301, AcDbArc({3000, 0, 3300}, 3000, 0, M_PI));
+         },
          false, MemberRefusal::kAlreadyInDrawing},
         {"the same column", [&] { return MakeColumn(bar, AcGePoint2d(0, 0), 3300); }, false,
          MemberRefusal::kAlreadyInDrawing},
         {"a beam of no length", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a, a)); }, false,
          MemberRefusal::kNoLength},
+        {"a component whose section the catalogue lacks",
+         [&] { return MakeAlong(bar, "钢结构\\梁\\主梁\\无此构件", 301, AcDbLine(a + twoMm, b + twoMm)); }, false,
+         MemberRefusal::kNoSection},
         {"two millimetres off", [&] { return MakeAlong(bar, kMainBeam, 301, AcDbLine(a + twoMm, b + twoMm)); }, true,
          MemberRefusal::kAlreadyInDrawing},
         {"another component", [&] { return MakeAlong(bar, kSecondaryBeam, 302, AcDbLine(a, b)); }, true,
          MemberRefusal::kAlreadyInDrawing},
         {"the arc on the other side",
-         [&] { return MakeAlong(bar, kMainBeam, 301, AcDbArc({3000, 0, 3300}, 3000, M_PI, 2 * M_PI)); }, true,
-         MemberRefusal::kAlreadyInDrawing},
+         [&] {
+             return MakeAlong(bar, kMainBeam, 301, AcDbArc({3000, 0, 3300}, 3000, M_PI, 2 * M_PI));
+         },
+         true, MemberRefusal::kAlreadyInDrawing},
         {"a higher column", [&] { return MakeColumn(bar, AcGePoint2d(0, 0), 4200); }, true,
          MemberRefusal::kAlreadyInDrawing},
     };

@@ -11,28 +11,31 @@ TEST_F(CatalogueLookup, SizeByTypeNameAndSizeName) {
     AddSize(*user, " HN400*200", {{"H", 400}, {"B", 200}});
     PvSteelSecType* tapered = AddType(group, kSecTaperedHOneSided, "H型变截面直角", "H");
     AddSize(*tapered, "H(600-400)*200*8*10", {{"H1", 600}});
+    AddSize(*tapered, " H(600-300)*200*8*12", {{"H1", 600}});
 
     struct Case {
         const char* type;
         const char* size;
-        bool found;
+        const char* stored;  // the size found, null for none
     };
     const Case cases[] = {
-        {"热轧H型钢（窄翼缘）", "HN300*150", true},    // prefixes compare without surrounding blanks
-        {"热轧H型钢（窄翼缘）", "HN300*150  ", true},  // trailing blanks of names are ignored
-        {"热轧H型钢（窄翼缘）", "HN400*200", false},   // a leading blank of a stored name is not
-        {"热轧H型钢（窄翼缘）", " HN400*200", true},
-        {"热轧H型钢（宽翼缘）", "HN300*150", false},
-        {"热轧H型钢（窄翼缘）", "HM300*150", false},
-        {"H型变截面直角", "H(600-400)*200*8*10", true},  // the prefix ends at "("
+        {"热轧H型钢（窄翼缘）", "HN300*150", "HN300*150"},  // prefixes compare without surrounding blanks
+        {"热轧H型钢（窄翼缘）", "HN300*150  ", "HN300*150"},  // trailing blanks of names are ignored
+        // A user's size is found by the name the library shows, and by its stored one.
+        {"热轧H型钢（窄翼缘）", "HN400*200", " HN400*200"},
+        {"热轧H型钢（窄翼缘）", " HN400*200", " HN400*200"},
+        {"热轧H型钢（窄翼缘）", " HN300*150", "HN300*150"},
+        {"热轧H型钢（宽翼缘）", "HN300*150", nullptr},
+        {"热轧H型钢（窄翼缘）", "HM300*150", nullptr},
+        {"H型变截面直角", "H(600-400)*200*8*10", "H(600-400)*200*8*10"},  // the prefix ends at "("
+        {"H型变截面直角", "H(600-300)*200*8*12", " H(600-300)*200*8*12"},
     };
     for (const Case& c : cases) {
         const PvSteelSec* size = nullptr;
-        EXPECT_EQ(PvSteelSecMgr::GetSectionIDFromName(c.type, c.size, size), c.found) << c.type << " " << c.size;
-        if (c.found) {
-            CString trimmed = c.size;
-            trimmed.TrimRight();
-            EXPECT_EQ(size->SizeName(), trimmed);
+        EXPECT_EQ(PvSteelSecMgr::GetSectionIDFromName(c.type, c.size, size), c.stored != nullptr)
+            << c.type << " " << c.size;
+        if (c.stored != nullptr && size != nullptr) {
+            EXPECT_EQ(size->SizeName(), c.stored) << c.size;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "PvEntities/BarBody.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvProfiles/SectionKinds.h"
+#include "PvToolbox/PVToolKit.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/NumberText.h"
@@ -72,7 +73,7 @@ TEST(OuterRectSize, APlateMeasuresAsCutWhateverPlaneItLiesInAndHowItIsTurned) {
         EXPECT_NEAR(length, 1000, 1e-6) << c.name;
         EXPECT_NEAR(width, 200, 1e-6) << c.name;
         EXPECT_EQ(status, 0) << c.name;
-        EXPECT_NEAR(RegionPerimeter(region.get()), 2400, 1e-6) << c.name;
+        EXPECT_NEAR(PVToolKit::GetRegionPerimeter(region.get()), 2400, 1e-6) << c.name;
     }
     double length = 7, width = 7;
     int status = 0;
@@ -361,7 +362,7 @@ TEST_F(SteelRowsTest, ATaperedFlangeFaceFromDataIsTheRegionOfItsSolid) {
                 ASSERT_EQ(region->getArea(solidArea), Acad::eOk) << at;
                 const bool rect = GetOuterRectSize(region.get(), solidLength, solidWidth, solidStatus);
                 EXPECT_NEAR(area, solidArea, 1e-9 * solidArea) << at;
-                const double solidRim = RegionPerimeter(region.get());
+                const double solidRim = PVToolKit::GetRegionPerimeter(region.get());
                 EXPECT_NEAR(rim, solidRim, 1e-9 * solidRim) << at;
                 EXPECT_EQ(status, solidStatus) << at;
                 if (!rect) continue;

@@ -36,18 +36,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(failed FALSE)
 
-# cadhost in folder on the script, with a registry and home of that folder.
-function(run_host folder script)
-  file(MAKE_DIRECTORY ${folder}/tmp)
-  execute_process(
-    COMMAND env PV_REGISTRY_DIR=${folder}/registry HOME=${folder} TMPDIR=${folder}/tmp PV_SYSDIR=
-      PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${SYSDIR} ${script}
-    WORKING_DIRECTORY ${folder} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-  file(WRITE ${script}.out "${out}${err}")
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "cadhost ${script} failed (${status}):\n${out}${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/edit_hosts.cmake)
 
 # One host run on the project of folder: opened (made by the first run), the steps,
 # saved and closed.
@@ -64,15 +53,6 @@ function(run_steps folder number steps)
   string(APPEND text "PRJSAVE\nPRJCLOSE\nQUIT\n")
   file(WRITE ${folder}/run${number}.scr "${text}")
   run_host(${folder} ${folder}/run${number}.scr)
-endfunction()
-
-# The report program's bills of the project of folder, without handles, into out.
-function(read_bills folder out)
-  execute_process(COMMAND env PV_REGISTRY_DIR=${folder}/registry HOME=${folder} PV_SHEETVIEWER_OUT=
-    ${VIEWER} --without-handles frame/frame.pvs
-    WORKING_DIRECTORY ${folder} OUTPUT_VARIABLE report ERROR_VARIABLE err RESULT_VARIABLE status)
-  file(WRITE ${folder}/bills.txt "${report}${err}--- exit status ${status} ---\n")
-  set(${out} ${folder}/bills.txt PARENT_SCOPE)
 endfunction()
 
 set(number 0)

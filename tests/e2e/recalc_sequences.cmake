@@ -16,35 +16,18 @@ include(${STEP_DIR}/sequences.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/edit_hosts.cmake)
 set(failed FALSE)
-
-# cadhost in folder on the script, with a registry and home of that folder.
-function(run_host folder script)
-  file(MAKE_DIRECTORY ${folder}/tmp)
-  execute_process(
-    COMMAND env PV_REGISTRY_DIR=${folder}/registry HOME=${folder} TMPDIR=${folder}/tmp PV_SYSDIR=
-      PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${SYSDIR} --progress lines ${script}
-    WORKING_DIRECTORY ${folder} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-  file(WRITE ${script}.out "${out}${err}")
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "cadhost ${script} failed (${status}):\n${out}${err}")
-  endif()
-  set(transcript "${out}" PARENT_SCOPE)
-endfunction()
 
 # The bills of the project in folder after a host run, compared with the expected
 # ones; label names the state in a failure.
 function(check_bills folder transcript label)
-  string(FIND "${transcript}" "@frame menu " start)
-  string(FIND "${transcript}" "@frame close" end REVERSE)
-  if(start LESS 0 OR end LESS start)
+  manager_bills("${transcript}" ${folder}/manager_bills.txt shown)
+  if(NOT shown)
     message("${label}: the component manager showed no bills:\n${transcript}")
     set(failed TRUE PARENT_SCOPE)
     return()
   endif()
-  math(EXPR length "${end} - ${start}")
-  string(SUBSTRING "${transcript}" ${start} ${length} manager)
-  file(WRITE ${folder}/manager_bills.txt "${manager}")
   execute_process(COMMAND env PV_REGISTRY_DIR=${folder}/registry HOME=${folder} PV_SHEETVIEWER_OUT= ${VIEWER} frame/frame.pvs
     WORKING_DIRECTORY ${folder} OUTPUT_VARIABLE report ERROR_VARIABLE err RESULT_VARIABLE status)
   # A component entered by hand is named by the GUID it was given.

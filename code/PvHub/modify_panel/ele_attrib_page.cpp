@@ -1,9 +1,9 @@
 #include "ele_attrib_page.h"
 
-#include "PvAttribDefCmd/IFaceBarCtrl.h"
 #include "PvAttribParams/PvParaList.h"
 #include "PvAttribPlus/AttParaAdjust.h"
 #include "PvAttribStore/InterItem.h"
+#include "placement/component_definition.h"
 
 namespace {
 
@@ -81,6 +81,6 @@ void CDlgEleAttrib::LoadList() {
 }
 
 void CDlgEleAttrib::OnEnterDefinition() {
-    ShowAttDefMainDlg(true, nullptr, pvhub::DefinitionPathOf(path_));
+    pvhub::DefineComponentAttributes(pvhub::DefinitionPathOf(path_));
     LoadList();
 }

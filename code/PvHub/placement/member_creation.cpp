@@ -27,6 +27,11 @@ AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjP
 
 AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjProfilePos> placement,
                           const InsertionValues& insertion, const MemberPath& path) {
+    // A member of a section the catalogue lacks would lie outside every bill.
+    if (PvProfiledBar::SectionOfComponent(attName) == nullptr) {
+        RefusalTally::Note(MemberRefusal::kNoSection);
+        return AcDbObjectId::kNull;
+    }
     auto* bar = new PvProfiledBar();
     bar->SetKind(static_cast<Object::Kind>(kind));
     bar->SetAttName(attName);

@@ -36,11 +36,11 @@ AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjP
                           const InsertionValues& insertion, const MemberPath& path = {});
 
 // Makes the member with the insertion-point bar's values; the placement becomes the
-// member's. A section the attribute does not resolve does not stop it (the member says
-// so itself). Null when the drawing refuses the member, and when the member is refused:
+// member's. Null when the drawing refuses the member, and when the member is refused:
 // a point of its path lies beyond the levels' bound (told at once, coordinate_bound.h),
-// or (counted in the open refusal tally, see member_refusals.h) its path has no length,
-// or the drawing has a member of its kind and component on that path.
+// or (counted in the open refusal tally, see member_refusals.h) its component names a
+// section the catalogue lacks, its path has no length, or the drawing has a member of
+// its kind and component on that path.
 AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjProfilePos> placement,
                           CInsertPtDlg& insertBar, const MemberPath& path = {});
 

@@ -10,10 +10,10 @@ RefusalTally* gLatest = nullptr;
 
 void Print(MemberRefusal why, int count) {
     if (count == 0) return;
-    if (why == MemberRefusal::kAlreadyInDrawing) {
-        acutPrintf("有%d个构件与图中已有的构件相同，未重复布置\n", count);
-    } else {
-        acutPrintf("有%d个构件长度为0，未布置\n", count);
+    switch (why) {
+        case MemberRefusal::kAlreadyInDrawing: acutPrintf("有%d个构件与图中已有的构件相同，未重复布置\n", count); break;
+        case MemberRefusal::kNoLength: acutPrintf("有%d个构件长度为0，未布置\n", count); break;
+        case MemberRefusal::kNoSection: acutPrintf("截面规格号不存在，有%d个构件未布置\n", count); break;
     }
 }
 
@@ -26,15 +26,13 @@ RefusalTally::~RefusalTally() {
     gLatest = outer_;
 }
 
-int RefusalTally::Count(MemberRefusal why) const {
-    return why == MemberRefusal::kAlreadyInDrawing ? alreadyInDrawing_ : noLength_;
-}
+int RefusalTally::Count(MemberRefusal why) const { return counts_[static_cast<int>(why)]; }
 
 void RefusalTally::Tell() {
-    Print(MemberRefusal::kAlreadyInDrawing, alreadyInDrawing_);
-    Print(MemberRefusal::kNoLength, noLength_);
-    alreadyInDrawing_ = 0;
-    noLength_ = 0;
+    for (int why = 0; why < kReasons; ++why) {
+        Print(static_cast<MemberRefusal>(why), counts_[why]);
+        counts_[why] = 0;
+    }
 }
 
 void RefusalTally::Note(MemberRefusal why) {
@@ -42,7 +40,7 @@ void RefusalTally::Note(MemberRefusal why) {
         Print(why, 1);
         return;
     }
-    ++(why == MemberRefusal::kAlreadyInDrawing ? gLatest->alreadyInDrawing_ : gLatest->noLength_);
+    ++gLatest->counts_[static_cast<int>(why)];
 }
 
 }  // namespace pvhub

@@ -1,11 +1,12 @@
 #pragma once
 // The members the creation step refuses to make: one equal to a member the drawing
-// already has, and one whose path has no length. A command keeps a tally open while it
+// already has, one whose path has no length, and one whose component names a section
+// the catalogue lacks. A command keeps a tally open while it
 // makes a batch and says after the batch how many it left out, and why.
 
 namespace pvhub {
 
-enum class MemberRefusal { kAlreadyInDrawing, kNoLength };
+enum class MemberRefusal { kAlreadyInDrawing, kNoLength, kNoSection };
 
 // Counts the refusals of the creation step while it lives and tells what is left when
 // it goes; tallies nest, the latest counts. A refusal made with no tally open is told at
@@ -26,9 +27,10 @@ public:
     static void Note(MemberRefusal why);
 
 private:
+    static constexpr int kReasons = 3;
+
     RefusalTally* outer_;
-    int alreadyInDrawing_ = 0;
-    int noLength_ = 0;
+    int counts_[kReasons] = {};  // by reason
 };
 
 }  // namespace pvhub

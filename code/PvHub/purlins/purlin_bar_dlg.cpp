@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "PvAttribDefCmd/IFaceBarCtrl.h"
 #include "PvAttribStore/AttData.h"
 #include "PvAttribStore/InterItem.h"
 #include "PvProfiles/SectionKinds.h"
 #include "PvSysStore/SysData.h"
 #include "helpers/point_plane_helpers.h"
+#include "placement/component_definition.h"
 #include "mfc/app.h"
 #include "mfc/controls.h"
 #include "purlin_option_dlg.h"
@@ -175,7 +175,7 @@ void CPurlinBarDlg::ApplyEnablingRule() {
 void CPurlinBarDlg::OnEnablingChange() { ApplyEnablingRule(); }
 
 void CPurlinBarDlg::OnAttributeDefinition() {
-    ShowAttDefMainDlg(true, nullptr, CString("杆件\\拉条\\") + ChosenItem(pvhub::kStraightRodList));
+    pvhub::DefineComponentAttributes(CString("杆件\\拉条\\") + ChosenItem(pvhub::kStraightRodList));
     // The lists show the confirmed choices again, not the ones picked since.
     FillItemLists();
     ApplyEnablingRule();

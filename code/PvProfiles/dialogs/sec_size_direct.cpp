@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "PvProfiles/SecSizeNameDlg.h"
+#include "kinds/size_rules.h"
 #include "mfc/app.h"
 #include "sec_size_grid.h"
 #include "size_use.h"
@@ -127,6 +129,15 @@ bool CSecSizeDirect::RefusedAsSame(const PvSteelSec& candidate, int row, int col
     return true;
 }
 
+bool CSecSizeDirect::RefusedAsImpossible(const PvSteelSecType& type, const PvSteelSec& candidate, int row, int column,
+                                         const CString& oldText) {
+    const std::optional<CString> reason = pv::profiles::ImpossibleSizeReason(type, candidate);
+    if (!reason) return false;
+    PutBack(row, column, oldText);
+    AfxMessageBox(*reason);
+    return true;
+}
+
 bool CSecSizeDirect::AskFreeName(const PvSteelSecType& type, CString& name) {
     CString typeName;
     type.GetSecTypeName(typeName);
@@ -178,6 +189,7 @@ BOOL CSecSizeDirect::ApplyToNewRow(PvSteelSecType& type, int row, const CString&
     m_pGrid->MarkUserRow(row);
     Candidate candidate(BuildCandidate(type, row));
     if (!candidate) return FALSE;
+    if (RefusedAsImpossible(type, *candidate, row, column, oldText)) return FALSE;
     if (RefusedAsSame(*candidate, row, column, oldText)) return FALSE;
     type.GenSecSizeName(*candidate);
     CString name = candidate->SizeName();
@@ -210,6 +222,7 @@ BOOL CSecSizeDirect::ApplyToSize(PvSteelSecType& type, PvSteelSec& size, int row
         PutBack(row, column, oldText);
         return FALSE;
     }
+    if (RefusedAsImpossible(type, *candidate, row, column, oldText)) return FALSE;
     if (RefusedAsSame(*candidate, row, column, oldText)) return TRUE;
     type.GenSecSizeName(*candidate);
     const CString generated = WithoutLeadingBlanks(candidate->SizeName());

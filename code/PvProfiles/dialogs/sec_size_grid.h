@@ -61,6 +61,10 @@ private:
     void RoundRow(int row);
     // "参数相同" and the old text back when another size has the candidate's values.
     bool RefusedAsSame(const PvSteelSec& candidate, int row, int column, const CString& oldText);
+    // Why no such size can exist, naming its dimensions, and the old text back, when the
+    // candidate's dimensions break a rule of its kind.
+    bool RefusedAsImpossible(const PvSteelSecType& type, const PvSteelSec& candidate, int row, int column,
+                             const CString& oldText);
     // The size-name dialog until the name is free in the type; false on Cancel.
     bool AskFreeName(const PvSteelSecType& type, CString& name);
 

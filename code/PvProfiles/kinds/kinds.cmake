@@ -9,4 +9,5 @@ set(PV_PROFILES_KIND_SOURCES
   kinds/tapered_h_kinds.cpp
   kinds/tube_and_bar_kinds.cpp
   kinds/cold_formed_kinds.cpp
-  kinds/sheet_kinds.cpp)
+  kinds/sheet_kinds.cpp
+  kinds/size_rules.cpp)

@@ -20,6 +20,7 @@
 #include "QuantityRun/CalGuard.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/Calculator.h"
+#include "QuantityRun/MemberCalculator.h"
 #include "QuantityRun/CalculatorFactory.h"
 #include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/RunFacts.h"
@@ -28,6 +29,7 @@
 #include "ShareFacts/ComData.h"
 #include "TaskMeter/PvProInterface.h"
 #include "acdb/database.h"
+#include "acdb/handle.h"
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "aced/command_runner.h"
@@ -46,6 +48,7 @@ namespace {
 
 constexpr const char* kNotCalculated = "计算没有进行，结果文件保持原样！";
 constexpr const char* kNotSaved = "计算结果没有保存！";
+constexpr const char* kBroken = "计算被中断，结果文件保持原样！";
 
 // Objects whose contacts are intersected ahead at once: enough to keep every thread
 // busy, few enough that their solids are soon freed.
@@ -169,8 +172,12 @@ void CCalRun::Run() {
     m_pProgress = std::make_unique<PvProInterface>();
     m_pProgress->ShowProgressDialog("准备计算中...");
     LogRunStart();
-    // A run that breaks off as a whole writes nothing: the result file keeps what it held.
-    if (!GuardRun([this] { RunInGuard(); })) m_pProgress->CloseProgressDialog();
+    // A run that breaks off as a whole writes nothing: the result file keeps what it held,
+    // and the tree in memory, which the project's save writes, what it held before the run.
+    if (!GuardRun([this] { RunInGuard(); })) {
+        CFaceUser::PutBackKeptTree();
+        m_pProgress->CloseProgressDialog();
+    }
 }
 
 void CCalRun::RunInGuard() {
@@ -196,6 +203,7 @@ void CCalRun::RunInGuard() {
     acutPrintf("\n正在准备计算...\n\n");
     const CString modeMacro = ReadModeMacro();
     if (acedUsrBrk()) {
+        m_outcome = kBroken;
         m_pProgress->CloseProgressDialog();
         return;
     }
@@ -203,6 +211,11 @@ void CCalRun::RunInGuard() {
         CAutoSetDb setDb(acdbHostApplicationServices()->workingDatabase());
         COpenAllLayer openLayers;
     }
+    // A break gives the whole run up: the tree goes back to what it held before, so that
+    // no object the run did not reach loses its result or its nodes (its parts may
+    // have been released for an object calculated before it, a merged component split).
+    CFaceUser::KeepTree();
+    DropResultsOfErasedObjects();
     {
         const CoatingRunScope keepFaceSolids;
         const RunFactsKept keepFacts;
@@ -211,20 +224,34 @@ void CCalRun::RunInGuard() {
         else
             RunAllFloors();
     }
-    CFaceUser::UnitSamePicCom();
-    CFaceUser::OrderPicComponents();
-    // A kind that lost every object is not written over the good results: the tree goes,
-    // and the next load reads the file as it is. Results that could not be written are
-    // said so. Either way the file, and every bill read from it, still holds the last run's.
-    if (SayLostKinds()) {
-        CFaceUser::Clear();
-        m_outcome = kNotSaved;
-    } else if (!WriteResultFileOrSay("计算结果没有保存，该文件和从它得出的清单仍是上次计算的"))
-        m_outcome = kNotSaved;
+    if (m_broken) {
+        CFaceUser::PutBackKeptTree();
+        m_outcome = kBroken;
+    } else {
+        WriteResults();
+    }
     CIFloorData::ReleasCacheOfFloorInfo();
     WriteModeMacro(modeMacro);
     acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE);
     m_pProgress->CloseProgressDialog();
+}
+
+// Equal components merged, put in order and the tree written, unless a kind lost every
+// object.
+void CCalRun::WriteResults() {
+    CFaceUser::UnitSamePicCom();
+    CFaceUser::OrderPicComponents();
+    // A kind that lost every object is not written over the good results: the tree goes
+    // back to what it held before the run, which is what the file holds. Results that
+    // could not be written are said so. Either way the file, and every bill read from it,
+    // still holds the last run's.
+    if (SayLostKinds()) {
+        CFaceUser::PutBackKeptTree();
+        m_outcome = kNotSaved;
+        return;
+    }
+    CFaceUser::ForgetKeptTree();
+    if (!WriteResultFileOrSay("计算结果没有保存，该文件和从它得出的清单仍是上次计算的")) m_outcome = kNotSaved;
 }
 
 bool CCalRun::SayLostKinds() const {
@@ -260,6 +287,25 @@ bool CCalRun::LoadResultTree() {
     return true;
 }
 
+namespace {
+
+// Whether the drawing holds the object of the handle text, not erased.
+bool DrawingHolds(const AcDbDatabase& db, const CString& handle) {
+    AcDbObjectId id;
+    return db.getAcDbObjectId(id, false, AcDbHandle(handle.GetString())) == Acad::eOk && !id.isErased();
+}
+
+}  // namespace
+
+void CCalRun::DropResultsOfErasedObjects() {
+    const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (db == nullptr) return;
+    CStringArray handles;
+    CFaceUser::GetAllPicHandles(handles);
+    for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+        if (!DrawingHolds(*db, handles[i])) CFaceUser::DelPicComponentOfGoneObject(handles[i]);
+}
+
 // The picked objects' kinds are known only object by object: such a run may book any.
 bool CCalRun::MayBookCoating() const {
     if (m_pDlg->IsSelectMode() == 1) return true;
@@ -275,10 +321,11 @@ void CCalRun::RunSelected() {
     while (m_pDlg->PopSelectedId(id)) {
         if (ReadSteelState(id).locked) continue;
         ids.append(id);
+        m_inRun.insert(id.asOldId());
     }
     const int count = ids.length();
     for (int i = 0; i < count; ++i) {
-        if (acedUsrBrk()) break;
+        if (BreakAsked()) break;
         CString text;
         text.Format("正在计算第%d个构件 共%d个构件", i + 1, count);
         m_pProgress->SetShowInformation(text);
@@ -290,10 +337,11 @@ void CCalRun::RunAllFloors() {
     CStringArray kindPaths;
     CString path;
     while (m_pDlg->PopLeafDir(path)) kindPaths.Add(path);
-    // Components of objects the drawing no longer holds go now; each object that is
-    // calculated loses its own just before, so a break leaves every object not reached
-    // with what it had.
+    // The members of these kinds stand alone, and the parts of these kinds that the run
+    // does not hold go; each object that is calculated loses its own result just before.
     const std::vector<AcDbObjectIdArray> objects = ObjectsOfKinds(kindPaths);
+    for (const AcDbObjectIdArray& ids : objects)
+        for (const AcDbObjectId& id : ids) m_inRun.insert(id.asOldId());
     // Kind by kind, in the order of `objects`: each kind's run reads its objects' texts here.
     CStringArray keptHandles;
     for (const AcDbObjectIdArray& ids : objects)
@@ -307,7 +355,7 @@ void CCalRun::RunAllFloors() {
     // take their room and a drawing only calculated does not hold a solid for every object.
     // A kind with coating areas lends its solids batch by batch instead (CalculateKind).
     const CString* handles = keptHandles.GetData();
-    for (INT_PTR k = 0; k < kindPaths.GetSize(); ++k) {
+    for (INT_PTR k = 0; k < kindPaths.GetSize() && !m_broken; ++k) {
         const CString kindPath = kindPaths[k];
         const AcDbObjectIdArray& ids = objects[static_cast<size_t>(k)];
         pventities::SolidsOnLoan built;
@@ -322,14 +370,19 @@ void CCalRun::RunAllFloors() {
 
 // A locked object keeps its components (its calculator declines it). The accessories
 // filed under the object's old result (nodes its rules hang on it) go back under the
-// new one: an object calculated without them would leave them standing alone, and a
-// break would keep them so.
+// new one: an object calculated without them would leave them standing alone. Those of
+// erased nodes went before the run began (DropResultsOfErasedObjects).
 void CCalRun::RecalculateObject(const AcDbObjectId& id, const CString& handle) {
     const SteelState state = ReadSteelState(id);
     CStringArray accessories;
     if (!state.locked) CFaceUser::DelPicComponentReleasingAccessories(handle, accessories);
     CalculateObject(handle, state.opened, state.kind, state.locked, id);
     CFaceUser::MovePicComponents(accessories, handle);
+}
+
+bool CCalRun::BreakAsked() {
+    if (acedUsrBrk()) m_broken = true;
+    return m_broken;
 }
 
 void CCalRun::CalculateObject(const AcDbObjectId& id) {
@@ -355,6 +408,19 @@ void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, bool
     });
     ++m_tally.calculated;
     if (!stored) ++m_tally.failed;
+    if (const auto* member = dynamic_cast<const CMemberCalculator*>(calculator.get()); member && member->Nodes())
+        CalculateNewNodes(*member->Nodes());
+}
+
+// A node placed on a member since the last run that reached it would otherwise be billed
+// only by a run over its own kind: the member recalculated alone is billed with it, as a
+// fresh run would bill it.
+void CCalRun::CalculateNewNodes(const AcDbObjectIdArray& nodes) {
+    for (const AcDbObjectId& node : nodes) {
+        if (!m_inRun.insert(node.asOldId()).second) continue;
+        const CString handle = HandleToText(node);
+        if (!CFaceUser::HasPicComponent(handle)) RecalculateObject(node, handle);
+    }
 }
 
 void CCalRun::CalculateKind(const CString& kindPath) { CalculateKind(kindPath, ObjectsOfKind(kindPath), nullptr); }
@@ -372,7 +438,7 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
     std::optional<pventities::SolidsOnLoan> lent;
     std::string progressText;
     for (int i = 0; i < count; ++i) {
-        if (acedUsrBrk()) break;
+        if (BreakAsked()) break;
         if (coating && i % kContactsAhead == 0) {
             if (lent) lent->Release();
             lent.emplace();

@@ -5,6 +5,7 @@
 // ticked kinds, or picked objects) comes out of the calculation dialog.
 
 #include <memory>
+#include <unordered_set>
 
 #include "acdb/object_id.h"
 #include "mfc/arrays.h"
@@ -31,6 +32,13 @@ public:
 
 private:
     void RunInGuard();
+    void WriteResults();
+    // Whether the user asked to break (polled once); a break ends the run, which then
+    // puts the tree back as it found it and writes nothing.
+    bool BreakAsked();
+    // The results of objects the drawing no longer holds go, in every range: a member
+    // recalculated would otherwise file its erased nodes under its new result again.
+    void DropResultsOfErasedObjects();
     bool LoadResultTree();
     // Whether an object of the run's range may book a coating area.
     bool MayBookCoating() const;
@@ -39,6 +47,9 @@ private:
     // The kind's objects, with their handle texts when the caller has them (null: worked out).
     void CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids, const CString* handles);
     void RecalculateObject(const AcDbObjectId& id, const CString& handle);
+    // The nodes of a member just calculated that hold no result yet, and that the run
+    // does not calculate itself, calculated after it.
+    void CalculateNewNodes(const AcDbObjectIdArray& nodes);
     // The object (its handle; whether it opened, and its kind and lock when it did)
     // calculated; a locked object is left as it is.
     void CalculateObject(const CString& handle, bool opened, int kind, bool locked, const AcDbObjectId& id);
@@ -58,4 +69,7 @@ private:
     std::unique_ptr<PvProInterface> m_pProgress;
     CCalQuantityDlg* m_pDlg = nullptr;
     CString m_outcome = "计算完成！";
+    bool m_broken = false;
+    // The objects the run calculates (their ids), and the nodes calculated with their members.
+    std::unordered_set<Adesk::IntPtr> m_inRun;
 };

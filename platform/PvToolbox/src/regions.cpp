@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "PvSolids/SolidFactory.h"
+#include "PvToolbox/CalMethod.h"
+#include "PvToolbox/FindPoly.h"
 #include "PvToolbox/PVToolKit.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
@@ -145,6 +147,16 @@ AcDbPolyline* PVToolKit::GetPolyOffset(const AcDbPolyline* outline, double dista
         return nullptr;
     }
     return result;
+}
+
+double PVToolKit::GetRegionPerimeter(const AcDbRegion* region) {
+    AcDbVoidPtrArray curves;
+    if (region == nullptr || region->explode(curves) != Acad::eOk) return 0;
+    double perimeter = 0;
+    for (int i = 0; i < curves.length(); ++i)
+        perimeter += CalMethod::getLengthOfCurve(static_cast<AcDbCurve*>(curves[i]));
+    FindPoly::DeleteNewDbCurves(curves);
+    return perimeter;
 }
 
 AcDbRegion* PVToolKit::GetPolyOffsetRegion(const AcDbPolyline* outline, double width, const int* mode) {

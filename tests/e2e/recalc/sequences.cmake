@@ -9,4 +9,6 @@ set(sequences
   "picked"
   "full,full"
   "columns|beams,nodes"
-  "picked,none|columns,beams")
+  "picked,none|columns,beams"
+  "broken_full"
+  "broken_picked,broken_at_start|broken_full,columns")

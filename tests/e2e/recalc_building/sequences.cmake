@@ -9,4 +9,5 @@ set(sequences
   "columns"
   "nodes,picked_rafter"
   "columns|picked_columns,rods"
-  "picked_mixed|picked_nodes,columns")
+  "picked_mixed|picked_nodes,columns"
+  "broken_full|picked_columns,broken_full")

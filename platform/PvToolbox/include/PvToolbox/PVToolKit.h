@@ -76,6 +76,8 @@ public:
     // and the normal's cross product.
     static AcDbRegion* GetRegionByCurveOffset(const AcDbCurve* edge, double width,
                                               const AcGeVector3d& normal, const int* mode = nullptr);
+    // The length of every boundary of the region, holes included; 0 for none.
+    static double GetRegionPerimeter(const AcDbRegion* region);
     // The ring between a closed outline and the outline grown outwards by width.
     static AcDbRegion* GetPolyOffsetRegion(const AcDbPolyline* outline, double width,
                                            const int* mode = nullptr);
