@@ -21,4 +21,10 @@ double ThreadCpuMs(const std::function<void()>& measured) {
     return (ThreadCpuSeconds() - start) * 1e3;
 }
 
+double ProcessCpuMs(const std::function<void()>& measured) {
+    const double start = ProcessCpuSeconds();
+    measured();
+    return (ProcessCpuSeconds() - start) * 1e3;
+}
+
 }  // namespace pv::bench

@@ -15,4 +15,8 @@ double Median(std::vector<double> values);
 // machine, where wall time does not.
 double ThreadCpuMs(const std::function<void()>& measured);
 
+// The CPU time of every thread of the process over one call of `measured`, in ms: work
+// the call hands to worker threads counts too, as it does on a machine without idle cores.
+double ProcessCpuMs(const std::function<void()>& measured);
+
 }  // namespace pv::bench

@@ -32,12 +32,15 @@ $1 == "name" { for (i = 11; i <= NF; ++i) { header[i] = $i; gsub(/"/, "", header
   for (i = 11; i <= NF; ++i) if ($i != "") figure[name, header[i]] = $i
 }
 # The verdict's words after a figure: its limit and goal, and which of them it passes.
+# A limit "-" is no limit: the figure is reported, beside its goal when it has one.
 function verdict(value, limit, goal,    text) {
-  text = "(limit " limit (goal != "-" ? ", goal " goal : "") ")"
-  if (value > limit + 0) text = text " OVER THE LIMIT"
+  if (limit == "-") text = "(no limit" (goal != "-" ? ", goal " goal : "") ")"
+  else text = "(limit " limit (goal != "-" ? ", goal " goal : "") ")"
+  if (limit != "-" && value > limit + 0) text = text " OVER THE LIMIT"
   else if (goal != "-" && value > goal + 0) text = text " goal not yet met"
   return text
 }
+function over(value, limit) { return limit != "-" && value > limit + 0 }
 END {
   status = 0
   for (n = 1; n <= count; ++n) {
@@ -47,12 +50,8 @@ END {
       base = kind; sub("/" limit[1] "$", "/" limit[2], base)
       if (!(base in cpu) || cpu[base] == 0) continue  # a measure without a baseline is only reported
       ratio = cpu[kind] / cpu[base]
-      if (limit[3] == "-") {
-        printf "ratio %-40s %10.3f (no limit)\n", kind " / " limit[2], ratio
-        continue
-      }
       printf "ratio %-40s %10.3f %s\n", kind " / " limit[2], ratio, verdict(ratio, limit[3], limit[4])
-      if (ratio > limit[3] + 0) status = 1
+      if (over(ratio, limit[3])) status = 1
     }
   }
   for (n = 1; n <= owned; ++n) {
@@ -60,7 +59,7 @@ END {
     if (!((limit[1], limit[2]) in figure)) continue
     value = figure[limit[1], limit[2]]
     printf "limit %-40s %10.3f %s\n", limit[1] " " limit[2], value, verdict(value, limit[3], limit[4])
-    if (value > limit[3] + 0) status = 1
+    if (over(value, limit[3])) status = 1
   }
   exit status
 }

@@ -42,6 +42,9 @@ drawing=$(run bench_drawing_file)
 bar_drawing=$(run bench_bar_drawing --benchmark_repetitions=3 --benchmark_filter='BarDrawing/(save|open)')
 first_save=$("$bin/bench_bar_drawing" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv --benchmark_filter='BarDrawing/first_save')
+# The same save as a user meets it, the first of a program that has just built the bodies:
+# three programs of their own, not pinned.
+first_save+=$'\n'$("$bin/bench_bar_drawing" --benchmark_format=csv --benchmark_filter='BarDrawing/fresh_save')
 result=$(run bench_result_file --benchmark_filter='ResultFile/')
 # The two trees built in turn in rounds, in a program of their own (its counters are not
 # the file's).

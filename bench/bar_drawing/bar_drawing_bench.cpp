@@ -8,6 +8,13 @@
 //                          waits (wall), the CPU of every thread (in ms and in s, the
 //                          figure checked) and that of the calling thread are counters
 //                          (the program runs on every core for it);
+//   BarDrawing/fresh_save: the same save as a user meets it: the first save of a program
+//                          that has just built the bars' bodies, in a program of its own
+//                          (this one started again with PV_BENCH_FRESH_SAVE set, which
+//                          builds the bars, saves once and prints its CPU), three times;
+//                          the counters are the medians of the three programs: the CPU of
+//                          every thread (process_cpu_s, the figure checked), of the
+//                          calling thread and the wall time, in ms;
 //   BarDrawing/save:       saveAs of the drawing saved before (the bodies' bytes kept);
 //   BarDrawing/open:       readDwgFile of the saved file, without a regeneration;
 //   BarDrawing/open_save:  the file reopened and saved again, as a user does who opens
@@ -17,13 +24,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/ObjectPos.h"
@@ -140,6 +150,57 @@ void FirstSave(benchmark::State& state) {
     state.counters["process_cpu_s"] = benchmark::Counter(processMs / 1e3, benchmark::Counter::kAvgIterations);
 }
 
+// The program's own first save, as FreshSave's child: the bars built, one save timed,
+// "fresh-save <process CPU ms> <calling thread ms> <wall ms>" on standard output. 0 when
+// it saved.
+int SaveOnceFresh(AcDbDatabase& drawing) {
+    const fs::path path = gFolder / "fresh-save.dwg";
+    const double wallBefore = CpuMs(CLOCK_MONOTONIC);
+    const double threadBefore = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double processBefore = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    if (drawing.saveAs(path.c_str()) != Acad::eOk) {
+        std::fprintf(stderr, "The drawing of bars cannot be saved\n");
+        return 1;
+    }
+    std::printf("fresh-save %.3f %.3f %.3f\n", CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore,
+                CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadBefore, CpuMs(CLOCK_MONOTONIC) - wallBefore);
+    return 0;
+}
+
+constexpr int kFreshPrograms = 3;
+
+void FreshSave(benchmark::State& state) {
+    std::vector<double> process, thread, wall;
+    // The shell popen starts would be /proc/self/exe itself: the program's path first.
+    std::error_code failed;
+    const fs::path self = fs::read_symlink("/proc/self/exe", failed);
+    if (failed) return state.SkipWithError("the program's own path is not known");
+    const std::string command = "PV_BENCH_FRESH_SAVE=1 '" + self.string() + "'";
+    for (auto _ : state) {
+        for (int i = 0; i < kFreshPrograms; ++i) {
+            FILE* child = popen(command.c_str(), "r");
+            double figures[3] = {0, 0, 0};
+            bool read = false;
+            char line[256];
+            while (child != nullptr && std::fgets(line, sizeof line, child) != nullptr)
+                read = read || std::sscanf(line, "fresh-save %lf %lf %lf", &figures[0], &figures[1], &figures[2]) == 3;
+            if (child == nullptr || pclose(child) != 0 || !read) return state.SkipWithError("the fresh save failed");
+            process.push_back(figures[0]);
+            thread.push_back(figures[1]);
+            wall.push_back(figures[2]);
+            std::fprintf(stderr, "fresh save %d: process CPU %.0f ms, calling thread %.0f ms, wall %.0f ms\n", i + 1,
+                         figures[0], figures[1], figures[2]);
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0 : values[values.size() / 2];
+    };
+    state.counters["process_cpu_s"] = median(process) / 1e3;
+    state.counters["calling_thread_ms"] = median(thread);
+    state.counters["wall_ms"] = median(wall);
+}
+
 void Open(benchmark::State& state) {
     const fs::path path = gFolder / "bars.dwg";
     for (auto _ : state) {
@@ -170,6 +231,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     gDrawing = drawing.get();
+    if (std::getenv("PV_BENCH_FRESH_SAVE") != nullptr) return SaveOnceFresh(*drawing);
     const fs::path saved = gFolder / "bars.dwg";
     if (drawing->saveAs(saved.c_str()) != Acad::eOk || !SavedAgainIsTheSame(saved)) {
         std::fprintf(stderr, "The drawing of bars reopened and saved again is not the same file\n");
@@ -181,6 +243,10 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("BarDrawing/fresh_save", FreshSave)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(1);
     benchmark::RegisterBenchmark("BarDrawing/save", Save)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BarDrawing/open", Open)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BarDrawing/open_save", OpenSave)->Unit(benchmark::kMillisecond);

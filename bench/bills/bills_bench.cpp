@@ -9,8 +9,12 @@
 //                model: the selection gathered from a new tree over the building, the
 //                rows built, and the five bills filled from their templates and written
 //                as spreadsheets (items: the bills' rows, so the figure per row shows).
-// facts / load is what building the bills adds to reading the results (limit 3);
-// node / facts is the node bill against the report program's data read (limit 2).
+//   Bills/bytes: the baseline that no change of ours moves: the bytes the bills cannot do
+//                without, the result file read whole into memory and the four bills'
+//                text (every field of every record, made once beforehand) written to a
+//                file.
+// facts, load and node are each held against bytes: a baseline of our own code would
+// move a ratio whenever that code got faster or slower.
 // PV_BENCH_BILLS_TEXT names a file that receives the four bills of the building as text
 // (every field of every record), written before anything is timed: scripts/bench.sh
 // compares its digest with the one kept beside this file, so that the bills of the
@@ -20,6 +24,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -50,6 +57,26 @@ void Load(benchmark::State& state) {
         if (!CFaceUser2::LoadFile(folder, true)) state.SkipWithError("the result file does not load");
     }
     CFaceUser::Clear();
+}
+
+std::string gBillBytes;  // the four bills' text, made once before the measures
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Bytes(benchmark::State& state) {
+    const std::filesystem::path folder(CComData::GetComParPrjDir().GetString());
+    const std::filesystem::path written = folder / "bills-bytes.txt";
+    for (auto _ : state) {
+        const std::string input = FileBytes(folder / "result.gr");
+        std::FILE* out = std::fopen(written.c_str(), "wb");
+        if (input.empty() || out == nullptr ||
+            std::fwrite(gBillBytes.data(), 1, gBillBytes.size(), out) != gBillBytes.size() || std::fclose(out) != 0)
+            state.SkipWithError("the bytes cannot be read or written");
+        benchmark::DoNotOptimize(input.data());
+    }
 }
 
 // The five bills of the rows as spreadsheets in the folder; the number of rows written.
@@ -119,9 +146,11 @@ int main(int argc, char** argv) {
     }
     pv::bench::CalculateModel();
     CFaceUser::Clear();  // each measure reads the result file itself
-    if (const char* text = std::getenv("PV_BENCH_BILLS_TEXT");
-        text != nullptr && !pv::bench::WriteBillText(CComData::GetComParPrjDir(), text))
-        return 1;
+    const char* given = std::getenv("PV_BENCH_BILLS_TEXT");
+    const std::string text = given != nullptr ? std::string(given) : (folder.path() / "bills.txt").string();
+    if (!pv::bench::WriteBillText(CComData::GetComParPrjDir(), text)) return 1;
+    gBillBytes = FileBytes(text);
+    benchmark::RegisterBenchmark("Bills/bytes", Bytes)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Bills/facts", Facts)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Bills/load", Load)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Bills/node", NodeBill)->Unit(benchmark::kMillisecond);

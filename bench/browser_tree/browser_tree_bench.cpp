@@ -11,9 +11,10 @@
 //                     project (as right after the calculation run): frame and tree alone;
 //   BrowserTree/load: the project's "result.gr" loaded alone (the model cleared, then the
 //                     file read into it).
+//   BrowserTree/bytes: the baseline no change of ours moves: the project's "result.gr"
+//                     read whole into memory, the bytes the tree is made of.
 // Between two shows, untimed, the frame is destroyed (and for "show" another, empty
-// project shown and its frame destroyed). show / load is what showing the tree adds to
-// reading the model (limit 1.5).
+// project shown and its frame destroyed). show, tree and load are each held against bytes.
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,9 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -171,6 +174,19 @@ void Load(benchmark::State& state) {
     }
 }
 
+void Bytes(benchmark::State& state) {
+    const std::string file = std::string(browser.projectFolder.GetString()) + "/result.gr";
+    for (auto _ : state) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        if (bytes.empty()) {
+            state.SkipWithError("the result file is not read");
+            return;
+        }
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
 long PeakMemoryKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -228,6 +244,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BrowserTree/show", Show)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BrowserTree/tree", Tree)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BrowserTree/load", Load)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BrowserTree/bytes", Bytes)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     browser.destroy();

@@ -15,9 +15,12 @@
 //       Its counters "run", "load" and "bills" are the growth large / small of the medians
 //       of all passes (limit 12, for ten times the objects), "run_small" ... the medians in
 //       ms; each round's medians go to standard error. Its own time is all the rounds'.
-//   CalcFirst/rounds: three rounds of the three first runs a user meets, each against the
-//       later run that follows it at once (CPU time of the calling thread; each run saves
-//       the drawing under its file name first, as "gcl" does):
+//   CalcFirst/rounds: three rounds of the three first runs a user meets, each against a
+//       steady later run (CPU time of every thread of the process: the bodies a first run
+//       builds go on worker threads, and a machine without idle cores waits for all of
+//       it; each run saves the drawing under its file name first, as "gcl" does). The
+//       steady run is the median of three later runs after one untimed (the run right
+//       after a first still files the records the first one made):
 //         modelled: the first run after the building of the small size was modelled in a
 //           project of its own (a drawing saved empty under its file name, then drawn);
 //         unsaved: the first run after such a building was saved before it was ever
@@ -26,7 +29,8 @@
 //           and opened again (the component tree unloaded, as when the program starts
 //           anew).
 //       Its counters "modelled", "unsaved" and "reopened" are the medians of the rounds'
-//       ratios first / later, "<name>_first" and "<name>_later" the medians in ms.
+//       ratios first / steady, "<name>_first" and "<name>_later" the medians in ms of
+//       process CPU, "<name>_thread" the same ratio in the calling thread's CPU time.
 //
 // The buildings are measured in turn, seconds apart, over the same minutes: a pass on this
 // machine may take half as long again as the pass before, and when all passes of one
@@ -175,16 +179,30 @@ void Growth(benchmark::State& state) {
     }
 }
 
-// The first run a user meets and the later run after it, each in ms of the calling
-// thread's CPU time.
+// The first run a user meets and a steady later run, each in ms of CPU time: of the
+// whole process, and of the calling thread.
 struct FirstAndLater {
     double first = 0, later = 0;
+    double firstThread = 0, laterThread = 0;
 };
+
+constexpr int kSteadyRuns = 3;
 
 FirstAndLater TimeFirstAndLater() {
     FirstAndLater times;
-    times.first = pv::bench::ThreadCpuMs([] { pv::bench::CalculateModel(); });
-    times.later = pv::bench::ThreadCpuMs([] { pv::bench::CalculateModel(); });
+    const auto run = [] { pv::bench::CalculateModel(); };
+    const double threadStart = pv::bench::ThreadCpuSeconds();
+    times.first = pv::bench::ProcessCpuMs(run);
+    times.firstThread = (pv::bench::ThreadCpuSeconds() - threadStart) * 1e3;
+    run();
+    std::vector<double> later, laterThread;
+    for (int i = 0; i < kSteadyRuns; ++i) {
+        const double start = pv::bench::ThreadCpuSeconds();
+        later.push_back(pv::bench::ProcessCpuMs(run));
+        laterThread.push_back((pv::bench::ThreadCpuSeconds() - start) * 1e3);
+    }
+    times.later = pv::bench::Median(later);
+    times.laterThread = pv::bench::Median(laterThread);
     return times;
 }
 
@@ -221,7 +239,7 @@ constexpr int kFirstRounds = 3;
 void FirstRuns(benchmark::State& state) {
     const char* const names[] = {"modelled", "unsaved", "reopened"};
     for (auto _ : state) {
-        std::vector<double> first[3], later[3], ratio[3];
+        std::vector<double> first[3], later[3], ratio[3], threadRatio[3];
         for (int round = 0; round < kFirstRounds; ++round) {
             for (int kind = 0; kind < 3; ++kind) {
                 const bool ready = kind == 2 ? ReopenCalculated()
@@ -231,14 +249,18 @@ void FirstRuns(benchmark::State& state) {
                 first[kind].push_back(times.first);
                 later[kind].push_back(times.later);
                 ratio[kind].push_back(times.first / times.later);
-                std::fprintf(stderr, "round %d, %s: first %.0f ms, later %.0f ms\n", round + 1, names[kind],
-                             times.first, times.later);
+                threadRatio[kind].push_back(times.firstThread / times.laterThread);
+                std::fprintf(
+                    stderr,
+                    "round %d, %s: first %.0f ms, steady later %.0f ms (process CPU); calling thread %.0f, %.0f ms\n",
+                    round + 1, names[kind], times.first, times.later, times.firstThread, times.laterThread);
             }
         }
         for (int kind = 0; kind < 3; ++kind) {
             state.counters[names[kind]] = pv::bench::Median(ratio[kind]);
             state.counters[std::string(names[kind]) + "_first"] = pv::bench::Median(first[kind]);
             state.counters[std::string(names[kind]) + "_later"] = pv::bench::Median(later[kind]);
+            state.counters[std::string(names[kind]) + "_thread"] = pv::bench::Median(threadRatio[kind]);
         }
     }
 }

@@ -440,6 +440,11 @@ PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
     };
 }
 
+bool PvTaperedBarBody::FiguresFromData() const {
+    double length = 0, low = 0, high = 0;
+    return UncutStraightLength(length) && ExactHeightExtent(low, high);
+}
+
 bool PvTaperedBarBody::ExactHeightExtent(double& low, double& high) const {
     int kind = -1;
     const PvSteelSec* sec = TaperedSection(kind);

@@ -98,6 +98,13 @@ bool PvUniformBarBody::PlacedOutlines(const std::function<void(const PlacedOutli
     return any;
 }
 
+bool PvUniformBarBody::FiguresFromData() const {
+    // Its length comes from the same vertices as its height extent (see KeptSolidLength).
+    double low = 0, high = 0;
+    AcDbExtents box;
+    return ExactHeightExtent(low, high) && ExactExtents(box);
+}
+
 bool PvUniformBarBody::ExactHeightExtent(double& low, double& high) const {
     bool straight = false;
     const AcGePoint3dArray* vertices = EndCutVertices(straight);

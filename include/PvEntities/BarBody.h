@@ -167,6 +167,9 @@ public:
     // the sweep, the start's before the end's (the whole section's box is checked, so
     // an arc that bulges out is covered too); false otherwise.
     bool VerticesFromData(AcGePoint3dArray& vertices) const override;
+    // A straight bar whose vertices its data tell (see VerticesFromData) and whose box
+    // they tell too (see ExactExtents): its height extent, box and length need no solid.
+    bool FiguresFromData() const override;
 
 protected:
     // The extent of VerticesFromData's vertices.
@@ -255,6 +258,10 @@ public:
     // order round it. False for a web side, a curved edge, a cut of several planes, or a
     // face cut away or with an edge under 2 (its outline would be found otherwise).
     bool FlangeSideFace(const PvSteelSec* sec, int side, AcGePoint3dArray& face) const;
+    // A straight bar no cut reaches whose web can be made: its height extent, length, web
+    // face and flange faces, what a calculation measures of a tapered beam, come from its
+    // data (its box does not: a caller that asks it, a column's grid cell, builds it).
+    bool FiguresFromData() const override;
 
 protected:
     // On a bar no cut reaches, the height extent of the web plate's corners and of the

@@ -93,10 +93,10 @@ public:
     // releases thousands of bodies drops their shapes on worker threads (a shape shared
     // with a solid kept elsewhere only loses a count, which the kernel keeps atomically).
     virtual void ReleaseSolidsInto(SolidList& into) const;
-    // Whether every figure a calculation measures on the body (its height extent, box and
-    // surface) comes from its owner's data (see ExactBox): such a body need not be built
-    // to be measured.
-    bool FiguresFromData() const {
+    // Whether every figure a calculation measures on the body (its height extent, box,
+    // surface, a bar's length) comes from its owner's data (by default: when ExactBox
+    // tells the box): such a body need not be built to be measured.
+    virtual bool FiguresFromData() const {
         PlacedBox box;
         return ExactBox(box);
     }

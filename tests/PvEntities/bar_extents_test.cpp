@@ -3,13 +3,15 @@
 // whose ends are each cut by one plane has its solid's vertices, and so its height
 // extent, its length and (a section without arcs) its box, from the same data; other
 // cuts, and bars of other bodies, leave them to the solid. Those vertices are worked out
-// once for each change, and a change works them out again.
+// once for each change, and a change works them out again. A calculation builds ahead only
+// the bars whose figures do not come from their data.
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include "PvEntities/BarBody.h"
+#include "PvEntities/MeasuredBodies.h"
 #include "PvEntities/SolidGlobal.h"
 #include "bar_fixture.h"
 
@@ -207,3 +209,66 @@ TEST_F(BarExtentsTest, ACutBarsFiguresFollowEachChange) {
 }
 
 }  // namespace
+
+// The bars a calculation notes to build ahead are those whose height extent, length (and a
+// uniform bar's box) their data do not give: a straight bar no cut reaches, a bar cut at
+// each end by one plane and an uncut tapered bar are measured unbuilt, and give the
+// figures their solids give without building one.
+TEST_F(BarExtentsTest, OnlyBarsNotMeasuredFromTheirDataAreBuiltAheadOfARun) {
+    const PvSectionID tube = AddSection(kSecSeamlessTube, "热轧无缝钢管", "D159*6", {{"D", 159}, {"T", 6}});
+    const PvSectionID tapered = AddTaperedSection(kSecTaperedHSymmetric, "(400~600)*200*8*10");
+    const AcGePlane endCut(AcGePoint3d(5900, 0, 3600), AcGeVector3d(-1, 0, 0.25).normal());
+    const struct {
+        const char* name;
+        PvSectionID section;
+        std::vector<AcGePlane> cut;  // the planes of one cut, none for an uncut bar
+        bool fromData;
+    } cases[] = {
+        {"an uncut H beam", {}, {}, true},
+        {"an H beam cut at its end", {}, {endCut}, true},
+        {"an uncut tapered beam", tapered, {}, true},
+        {"a tapered beam cut at its end", tapered, {endCut}, false},
+        {"a tube cut at its end (an ellipse's box)", tube, {endCut}, false},
+        {"a notched H beam", {}, {endCut, AcGePlane(AcGePoint3d(0, 0, 3700), AcGeVector3d(0, 0, 1))}, false},
+    };
+    for (const auto& c : cases) {
+        auto bar = NewBar({0, 0, 3600}, {6000, 0, 3600});
+        if (c.section.IsValidId()) bar->SetSectionID(c.section);
+        ASSERT_EQ(dynamic_cast<const PvTaperedBarBody*>(bar->GetBody()) != nullptr, c.section == tapered) << c.name;
+        if (!c.cut.empty()) {
+            AcArray<AcGePlane> planes;
+            for (const AcGePlane& plane : c.cut) planes.append(plane);
+            bar->AddCut(planes);
+        }
+        const AcDbObjectId id = append(bar.release());
+        AcDbObjectIdArray ids;
+        ids.append(id);
+        pventities::SolidsOnLoan noted;
+        EXPECT_EQ(noted.Note(ids).isEmpty(), c.fromData) << c.name;
+
+        PvProfiledBar* open = nullptr;
+        ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForRead), Acad::eOk) << c.name;
+        const auto* body = dynamic_cast<const PvBarBody*>(open->GetBody());
+        ASSERT_NE(body, nullptr) << c.name;
+        const unsigned long long built = PvSolidBody::SolidsBuilt();
+        double low = 0, high = 0, length = 0;
+        EXPECT_TRUE(open->GetHeightExtent(low, high)) << c.name;
+        // As a run books it: an uncut bar's from its path, a cut one's from its vertices.
+        EXPECT_TRUE(body->UncutStraightLength(length) ||
+                    body->KeptSolidLength(open->GetSolidMode(), length, [](double) { return true; }))
+            << c.name;
+        if (c.fromData) {
+            EXPECT_EQ(PvSolidBody::SolidsBuilt(), built) << c.name;
+        }
+        int mode = open->GetSolidMode();
+        const std::unique_ptr<AcDb3dSolid> solid(body->GetSolid(&mode));
+        ASSERT_NE(solid, nullptr) << c.name;
+        double solidLow = 0, solidHigh = 0, solidLength = 0;
+        ASSERT_TRUE(CSolidGlobal::GetSolidHeightExtent(solid.get(), solidLow, solidHigh)) << c.name;
+        ASSERT_TRUE(body->SolidLength(solid.get(), solidLength)) << c.name;
+        EXPECT_NEAR(low, solidLow, 1e-9) << c.name;
+        EXPECT_NEAR(high, solidHigh, 1e-9) << c.name;
+        EXPECT_NEAR(length, solidLength, 1e-9) << c.name;
+        open->close();
+    }
+}

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The benchmark script's verdict (scripts/bench-ratios.awk) on a small table of figures in
 # Google Benchmark's CSV form: a ratio or a figure over its limit fails the run, one
-# between its goal and its limit is reported as a goal not yet met and passes, a ratio
-# without a baseline is left out.
+# between its goal and its limit is reported as a goal not yet met and passes, a figure
+# without a limit ("-") is reported beside its goal and never fails, a ratio without a
+# baseline is left out.
 set -u
 awk_script=$1
 work=$(mktemp -d)
@@ -13,6 +14,7 @@ cat > "$work/limits.txt" <<'LIMITS'
 run      walk      10   5
 large    small     12
 figure   Calc/run  peak_MiB  300  250
+figure   Calc/run  time      -    20
 LIMITS
 figures() {  # run's CPU time, peak memory
   printf 'name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,label,error_occurred,error_message,"peak_MiB"\n'
@@ -36,6 +38,7 @@ check "goal not yet met" 0 80 240 "8.000 (limit 10, goal 5) goal not yet met"
 check "limit passed" 1 120 240 "12.000 (limit 10, goal 5) OVER THE LIMIT"
 check "figure between goal and limit" 0 40 280 "Calc/run peak_MiB .* (limit 300, goal 250) goal not yet met"
 check "figure over its limit" 1 40 320 "OVER THE LIMIT"
+check "figure without a limit above its goal" 0 40 240 "Calc/run time .* (no limit, goal 20) goal not yet met"
 # Tree/small is missing: the ratio is not reported and does not fail.
 out=$(figures 40 240 | awk -F, -f "$awk_script" "$work/limits.txt" -)
 if printf '%s\n' "$out" | grep -q "Tree/large"' /'; then
