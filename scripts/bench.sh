@@ -5,8 +5,10 @@
 # against its baseline, or one figure of a measure: its time or a counter), and
 # scripts/bench-ratios.awk checks them: the script exits non-zero when a ratio passes its
 # limit, or when the bills of the benchmark building differ from the digest kept in
-# bench/bills/building_bills.sha256 (taken before the calculation's speed work: the bills
-# stay the same to the byte). A goal beside a limit is reported and never fails the run.
+# bench/bills/building_bills.sha256 (the speed work keeps the bills the same to the byte;
+# renewed 2026-12-16 for three changes of the bills themselves: a tapered web's surface is
+# its plate's, a size is named as the section library shows it, and a kind's components are
+# in the order of their handles after every run). A goal beside a limit is reported and never fails the run.
 # The bodies of 10 000 bars built on eight threads against one are measured in wall time:
 # the program writes the load average beside it, and only an idle machine meets its goal.
 set -euo pipefail
