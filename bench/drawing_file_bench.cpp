@@ -64,10 +64,8 @@ std::unique_ptr<AcDbDatabase> BuildDrawing() {
     acdbHostApplicationServices()->setWorkingDatabase(db.get());
     AcDbBlockTableRecord* space = nullptr;
     acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
-    for (int i = 0; i < kCurves; ++i)
-        Append(space, NewCurve(i));
-    for (int i = 0; i < kSolids; ++i)
-        Append(space, NewSolid(i));
+    for (int i = 0; i < kCurves; ++i) Append(space, NewCurve(i));
+    for (int i = 0; i < kSolids; ++i) Append(space, NewSolid(i));
     space->close();
     return db;
 }
@@ -77,8 +75,7 @@ AcDbDatabase* gDrawing = nullptr;
 void Save(benchmark::State& state) {
     const std::string path = (gFolder / "save.dwg").string();
     for (auto _ : state) {
-        if (gDrawing->saveAs(path.c_str()) != Acad::eOk)
-            state.SkipWithError("saving failed");
+        if (gDrawing->saveAs(path.c_str()) != Acad::eOk) state.SkipWithError("saving failed");
     }
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 }
@@ -88,8 +85,7 @@ void Open(benchmark::State& state) {
     gDrawing->saveAs(path.c_str());
     for (auto _ : state) {
         AcDbDatabase reopened(false);
-        if (reopened.readDwgFile(path.c_str()) != Acad::eOk)
-            state.SkipWithError("reopening failed");
+        if (reopened.readDwgFile(path.c_str()) != Acad::eOk) state.SkipWithError("reopening failed");
     }
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 }

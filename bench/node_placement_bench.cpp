@@ -78,9 +78,9 @@ struct Pair {
 
 Pair NewPair(int i) {
     const double x = i * kSpacing;
-    return {NewBar("热轧H型钢（宽翼缘）", "HW300*300", Object::kSteelColumn, {x, 0, 0}, {x, 0, kBeamLevel + 600}),
-            NewBar("热轧H型钢（窄翼缘）", "HN300*150", Object::kSteelMainBeam, {x, 0, kBeamLevel},
-                   {x, 6000, kBeamLevel})};
+    return {
+        NewBar("热轧H型钢（宽翼缘）", "HW300*300", Object::kSteelColumn, {x, 0, 0}, {x, 0, kBeamLevel + 600}),
+        NewBar("热轧H型钢（窄翼缘）", "HN300*150", Object::kSteelMainBeam, {x, 0, kBeamLevel}, {x, 6000, kBeamLevel})};
 }
 
 struct DrawnPair {

@@ -37,7 +37,8 @@ bool WriteBook() {
     for (int root = 1; root <= 20; ++root) {
         for (int section = 0; section <= 99; ++section) {
             const std::string code = std::to_string(root) + "." + std::to_string(section) + ".0";
-            const std::string name = section ? "第" + std::to_string(section) + "节" : "第" + std::to_string(root) + "章";
+            const std::string name =
+                section ? "第" + std::to_string(section) + "节" : "第" + std::to_string(root) + "章";
             sql += "INSERT INTO \"index\" VALUES ('" + code + "', '" + name + "');";
             for (int k = 0; k < 10; ++k) {
                 const std::string number = std::to_string(root) + "-" + std::to_string(section * 10 + k + 1);
@@ -122,7 +123,8 @@ void ByIndexPlain(benchmark::State& state) {
     const std::string pattern = std::string("%") + kNumberText + "%";
     for (auto _ : state) {
         CStringArray out;
-        benchmark::DoNotOptimize(book.List("SELECT * FROM ysdek WHERE denumber LIKE ? ESCAPE '\\'", pattern.c_str(), out));
+        benchmark::DoNotOptimize(
+            book.List("SELECT * FROM ysdek WHERE denumber LIKE ? ESCAPE '\\'", pattern.c_str(), out));
     }
 }
 

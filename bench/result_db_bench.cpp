@@ -80,11 +80,12 @@ public:
         const std::string path = std::string(CComData::GetComParPrjDir().GetString()) + "/Result.MDB";
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(db_,
-                           "INSERT INTO S_Result (ByFloor, \"index\", Origin, Unit, AttrName, Handle, Position, RoomName,"
-                           " RoomPos, FormBak, Formula, Quantity, Flag, SysCode, LevelPos, Parameter, ReadAnnex)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           -1, &insert_, nullptr);
+        sqlite3_prepare_v2(
+            db_,
+            "INSERT INTO S_Result (ByFloor, \"index\", Origin, Unit, AttrName, Handle, Position, RoomName,"
+            " RoomPos, FormBak, Formula, Quantity, Flag, SysCode, LevelPos, Parameter, ReadAnnex)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            -1, &insert_, nullptr);
         sqlite3_prepare_v2(db_, "SELECT * FROM S_Result", -1, &select_, nullptr);
     }
     ~PlainDatabase() {
@@ -97,8 +98,22 @@ public:
         const RowValues values = ValuesOf(i);
         char quantity[32];
         *std::to_chars(quantity, quantity + sizeof quantity - 1, values.quantity).ptr = '\0';
-        const char* texts[] = {"1", "防火涂料面积", "0", "m2", values.attrName.GetString(), values.handle.GetString(),
-                               "1-A", "", "", "", "S*L", quantity, "1", "", "", ""};
+        const char* texts[] = {"1",
+                               "防火涂料面积",
+                               "0",
+                               "m2",
+                               values.attrName.GetString(),
+                               values.handle.GetString(),
+                               "1-A",
+                               "",
+                               "",
+                               "",
+                               "S*L",
+                               quantity,
+                               "1",
+                               "",
+                               "",
+                               ""};
         int column = 1;
         for (const char* text : texts) sqlite3_bind_text(insert_, column++, text, -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(insert_, column, 0);

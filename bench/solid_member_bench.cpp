@@ -73,8 +73,7 @@ Layout LayoutFor(const AcDbPolyline& outline) {
     layout.cutNormal = AcGeVector3d(0, -std::sin(tilt), -std::cos(tilt));
     int i = 0;
     for (double y : {-75.0, 75.0})
-        for (double z : {100.0, 200.0})
-            layout.holes[i++] = layout.centre + AcGeVector3d(0, y, z);
+        for (double z : {100.0, 200.0}) layout.holes[i++] = layout.centre + AcGeVector3d(0, y, z);
     return layout;
 }
 
@@ -147,8 +146,7 @@ TopoDS_Face KernelOutlineFace(const AcDbPolyline& outline, const AcGeMatrix3d& p
         outline.getPointAt(i, a);
         outline.getPointAt((i + 1) % count, b);
         outline.getBulgeAt(i, bulge);
-        if (a.isEqualTo(b))
-            continue;
+        if (a.isEqualTo(b)) continue;
         if (bulge == 0.0) {
             wire.Add(BRepBuilderAPI_MakeEdge(KernelPoint(a, place), KernelPoint(b, place)).Edge());
             continue;
@@ -410,12 +408,12 @@ int main(int argc, char** argv) {
         double (*build)(bool);
         bool cutAndDrill;
     };
-    for (const Measure& m : {Measure{"MemberBody/plain/kernel", KernelMember, false},
-                             Measure{"MemberBody/plain/host", HostMember, false},
-                             Measure{"MemberBody/cut_drilled/kernel", KernelMember, true},
-                             Measure{"MemberBody/cut_drilled/host", HostMember, true},
-                             Measure{"MemberBody/bar_entity/kernel", KernelEntityMember, true},
-                             Measure{"MemberBody/bar_entity/host", EntityMember, true}})
+    for (const Measure& m :
+         {Measure{"MemberBody/plain/kernel", KernelMember, false}, Measure{"MemberBody/plain/host", HostMember, false},
+          Measure{"MemberBody/cut_drilled/kernel", KernelMember, true},
+          Measure{"MemberBody/cut_drilled/host", HostMember, true},
+          Measure{"MemberBody/bar_entity/kernel", KernelEntityMember, true},
+          Measure{"MemberBody/bar_entity/host", EntityMember, true}})
         benchmark::RegisterBenchmark(m.name, MemberBody, m.build, m.cutAndDrill)->Unit(benchmark::kMillisecond);
     struct MixMeasure {
         const char* name;

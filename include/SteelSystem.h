@@ -56,14 +56,13 @@ struct VocabularyEntry {
 };
 
 inline constexpr VocabularyEntry<Material> kMaterials[] = {
-    {Q215, "Q215"}, {Q235, "Q235"}, {Q295, "Q295"}, {Q345, "Q345"},
+    {Q215, "Q215"}, {Q235, "Q235"}, {Q295, "Q295"},         {Q345, "Q345"},
     {Q390, "Q390"}, {Q420, "Q420"}, {OtherMat, "OtherMat"},
 };
 
 inline constexpr VocabularyEntry<BoltGrade> kBoltGrades[] = {
-    {Grade3_6, "3.6级"}, {Grade4_6, "4.6级"},   {Grade4_8, "4.8级"},   {Grade5_6, "5.6级"},
-    {Grade6_8, "6.8级"}, {Grade8_8, "8.8级"},   {Grade9_8, "9.8级"},   {Grade10_9, "10.9级"},
-    {Grade12_9, "12.9级"}, {OtherGrade, "其它等级"},
+    {Grade3_6, "3.6级"}, {Grade4_6, "4.6级"}, {Grade4_8, "4.8级"},   {Grade5_6, "5.6级"},   {Grade6_8, "6.8级"},
+    {Grade8_8, "8.8级"}, {Grade9_8, "9.8级"}, {Grade10_9, "10.9级"}, {Grade12_9, "12.9级"}, {OtherGrade, "其它等级"},
 };
 
 inline constexpr VocabularyEntry<BoltType> kBoltTypes[] = {

@@ -100,7 +100,8 @@ void BodyReuse(benchmark::State& state, Reuse reuse) {
 int main(int argc, char** argv) {
     pv::bench::ScratchFolder folder("bar-skins");
     PvSectionID section;
-    if (!pv::bench::FindCatalogueSection(folder.path(), kSecRolledHNarrow, "HN400*200", section) || !MakeBar(section)) return 1;
+    if (!pv::bench::FindCatalogueSection(folder.path(), kSecRolledHNarrow, "HN400*200", section) || !MakeBar(section))
+        return 1;
     for (Build build : {Build::kBody, Build::kFaceSkin, Build::kCoatingSkin}) {
         std::unique_ptr<AcDb3dSolid> solid(Built(build));
         if (!solid) {
@@ -112,8 +113,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("PlainBar/face/body", PlainBar, Build::kBody)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PlainBar/face/skin", PlainBar, Build::kFaceSkin)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PlainBar/coating/body", PlainBar, Build::kBody)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PlainBar/coating/skin", PlainBar, Build::kCoatingSkin)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PlainBar/coating/skin", PlainBar, Build::kCoatingSkin)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PlainBar/first_coating/skin", PlainBar, Build::kFirstCoatingSkin)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BodyReuse/length_mode2_again", BodyReuse, Reuse::kLengthAgain)

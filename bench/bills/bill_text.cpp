@@ -29,9 +29,9 @@ void WriteBills(std::FILE* out) {
     ISheetFacts::GetDataForSWL(swl);
     std::fprintf(out, "# physical quantity summary\n");
     for (const CRecord_SWL* r : swl)
-        Line(out, {r->m_strFloor, r->m_strLargeClass, r->m_strSmallClass, r->m_strUnit, r->m_strQuantity,
-                   r->m_strFormula, r->m_strAttName, r->m_strPosition, r->m_strItemName, r->m_strHandles,
-                   Number(r->m_nCount)});
+        Line(out,
+             {r->m_strFloor, r->m_strLargeClass, r->m_strSmallClass, r->m_strUnit, r->m_strQuantity, r->m_strFormula,
+              r->m_strAttName, r->m_strPosition, r->m_strItemName, r->m_strHandles, Number(r->m_nCount)});
     CTypedPtrArray<CObArray, CRecord_GCHZ*> gchz;
     ISheetFacts::GetDataForGCHZ(gchz);
     std::fprintf(out, "# steel classification summary\n");
@@ -44,10 +44,10 @@ void WriteBills(std::FILE* out) {
     ISheetFacts::GetDataForGJCL(gjcl);
     std::fprintf(out, "# component material detail\n");
     for (const CRecord_GJCL* r : gjcl)
-        Line(out, {r->m_strFloor, r->m_strLargeClass, r->m_strSmallClass, r->m_strAttName, r->m_strPosition,
-                   r->m_strHandles, r->m_strPartName, r->m_strMaterial, r->m_strSize, r->m_strComSize,
-                   r->m_strLength, r->m_strWeight, r->m_strArea, Number(r->m_nCount),
-                   Number(r->m_bSinglePiece ? 1 : 0), r->m_strRemark});
+        Line(out,
+             {r->m_strFloor, r->m_strLargeClass, r->m_strSmallClass, r->m_strAttName, r->m_strPosition, r->m_strHandles,
+              r->m_strPartName, r->m_strMaterial, r->m_strSize, r->m_strComSize, r->m_strLength, r->m_strWeight,
+              r->m_strArea, Number(r->m_nCount), Number(r->m_bSinglePiece ? 1 : 0), r->m_strRemark});
     CTypedPtrArray<CObArray, CRecord_LSLM*> lslm;
     ISheetFacts::GetDataForLSLM(lslm);
     std::fprintf(out, "# bolt and nut statistics\n");

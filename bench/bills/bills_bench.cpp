@@ -80,7 +80,8 @@ void Bytes(benchmark::State& state) {
 }
 
 // The five bills of the rows as spreadsheets in the folder; the number of rows written.
-std::size_t WriteBills(const memberbrowser::bills::CBillRowSet& rowSet, const CString& title, const std::string& folder) {
+std::size_t WriteBills(const memberbrowser::bills::CBillRowSet& rowSet, const CString& title,
+                       const std::string& folder) {
     using memberbrowser::bills::BillKind;
     const memberbrowser::bills::BillRows rows{rowSet.QuantityRows(), rowSet.SteelSummaryRows(), rowSet.MaterialRows(),
                                               rowSet.BoltRows()};

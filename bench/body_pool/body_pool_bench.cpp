@@ -148,7 +148,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "PV_BENCH_BARS and PV_BENCH_THREADS take a positive whole number\n");
         return 1;
     }
-    if (!pv::bench::FindCatalogueSection(folder.path(), kSecRolledHNarrow, "HN400*200", section) || !MakeBars(section, count)) return 1;
+    if (!pv::bench::FindCatalogueSection(folder.path(), kSecRolledHNarrow, "HN400*200", section) ||
+        !MakeBars(section, count))
+        return 1;
     if (!ThreadsAgree(threads)) return 1;
     benchmark::Initialize(&argc, argv);
     // Wall time: the work of the threads is what is measured. The measure on eight

@@ -317,8 +317,10 @@ void SolidRun(benchmark::State& state, const char* threads) {
         callerCpu += pv::bench::ThreadCpuSeconds() - caller;
         processCpu += pv::bench::ProcessCpuSeconds() - process;
     }
-    if (before != nullptr) setenv("PV_THREADS", kept.c_str(), 1);
-    else unsetenv("PV_THREADS");
+    if (before != nullptr)
+        setenv("PV_THREADS", kept.c_str(), 1);
+    else
+        unsetenv("PV_THREADS");
     state.counters["objects"] = model.members.length() + model.nodes.length();
     state.counters["load_avg"] = pv::bench::LoadAverage();
     // The work left on the calling thread (the drawing, the classes, the component tree;
@@ -359,12 +361,15 @@ int main(int argc, char** argv) {
     }
     KeepResultFile("PV_BENCH_KEEP_RESULT");
     // One pass of its seven rounds: the rounds are its repetitions.
-    benchmark::RegisterBenchmark("CalcRun/rounds", Rounds)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+    benchmark::RegisterBenchmark("CalcRun/rounds", Rounds)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(1);
     benchmark::RegisterBenchmark("CalcRun/write", Write)->Unit(benchmark::kMillisecond);
     // Last: they switch the coating item on. Wall time, since eight threads work.
     for (const char* threads : {"1", "8"})
-        benchmark::RegisterBenchmark(threads[0] == '1' ? "CalcSolid/one_thread" : "CalcSolid/eight_threads",
-                                     SolidRun, threads)
+        benchmark::RegisterBenchmark(threads[0] == '1' ? "CalcSolid/one_thread" : "CalcSolid/eight_threads", SolidRun,
+                                     threads)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(1)

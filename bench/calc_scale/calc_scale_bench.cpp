@@ -132,12 +132,15 @@ Figures Measure(int size, bool justOpened, Passes& passes) {
     const auto nothing = [] {};
     if (justOpened) pv::bench::CalculateModel();
     Figures figures;
-    figures.run = TimePasses(small ? 3 : 1, nothing, [] { pv::bench::CalculateModel(); }, passes.run);
+    figures.run = TimePasses(
+        small ? 3 : 1, nothing, [] { pv::bench::CalculateModel(); }, passes.run);
     const auto load = [&folder] {
         if (!CFaceUser2::LoadFile(folder, true)) std::fprintf(stderr, "the result file does not load\n");
     };
-    figures.load = TimePasses(small ? 5 : 3, [] { CFaceUser::Clear(); }, load, passes.load);
-    figures.bills = TimePasses(small ? 5 : 3, nothing, [&folder] { ISheetFacts::Open(folder); }, passes.bills);
+    figures.load = TimePasses(
+        small ? 5 : 3, [] { CFaceUser::Clear(); }, load, passes.load);
+    figures.bills = TimePasses(
+        small ? 5 : 3, nothing, [&folder] { ISheetFacts::Open(folder); }, passes.bills);
     ISheetFacts::Close();
     // The tree as a later run finds it.
     load();
@@ -242,8 +245,8 @@ void FirstRuns(benchmark::State& state) {
         std::vector<double> first[3], later[3], ratio[3], threadRatio[3];
         for (int round = 0; round < kFirstRounds; ++round) {
             for (int kind = 0; kind < 3; ++kind) {
-                const bool ready = kind == 2 ? ReopenCalculated()
-                                             : ModelAnew(*gFolder / ("first-" + std::to_string(kind)), kind == 1);
+                const bool ready =
+                    kind == 2 ? ReopenCalculated() : ModelAnew(*gFolder / ("first-" + std::to_string(kind)), kind == 1);
                 if (!ready) return state.SkipWithError("the building cannot be made or opened again");
                 const FirstAndLater times = TimeFirstAndLater();
                 first[kind].push_back(times.first);

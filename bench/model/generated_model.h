@@ -15,7 +15,7 @@ namespace pv::bench {
 
 struct ModelSpec {
     int members = 10000;  // columns, beams and braces together, at least
-    int nodes = 2000;     // beam-to-column nodes and column bases together, at most
+    int nodes = 2000;  // beam-to-column nodes and column bases together, at most
     int floors = 3;
     double storey = 3600.0;  // mm
 };

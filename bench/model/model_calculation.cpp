@@ -17,9 +17,8 @@ namespace pv::bench {
 
 namespace {
 
-const char* const kKinds[] = {"钢结构\\柱\\钢柱",           "钢结构\\梁\\主梁",
-                              "钢结构\\梁\\次梁",           "钢结构\\支撑\\柱间支撑",
-                              "钢结构\\框架节点\\梁柱节点", "钢结构\\框架节点\\柱脚节点"};
+const char* const kKinds[] = {"钢结构\\柱\\钢柱",       "钢结构\\梁\\主梁",           "钢结构\\梁\\次梁",
+                              "钢结构\\支撑\\柱间支撑", "钢结构\\框架节点\\梁柱节点", "钢结构\\框架节点\\柱脚节点"};
 
 // The progress texts of thousands of objects would bury the figures.
 class QuietProgress : public pv::ui::ProgressSink {

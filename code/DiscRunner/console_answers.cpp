@@ -25,8 +25,8 @@ std::pair<std::string, std::string> FirstWords(const std::string& line) {
 }
 
 int ButtonNamed(const std::string& name) {
-    static const std::pair<const char*, int> kButtons[] = {{"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES},
-                                                           {"no", IDNO}};
+    static const std::pair<const char*, int> kButtons[] = {
+        {"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
     for (const auto& [known, id] : kButtons)
         if (Lower(name) == known) return id;
     return 0;

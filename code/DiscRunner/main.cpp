@@ -37,12 +37,13 @@ class MachinePlatform : public pv::discrunner::LauncherPlatform {
 public:
     std::string HelpFolder() override {
         HKEY key = nullptr;
-        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\parvexsoft\\common\\vshelp", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\parvexsoft\\common\\vshelp", 0, KEY_READ, &key) !=
+            ERROR_SUCCESS)
             return "";
         char buffer[255] = {};
         DWORD size = sizeof buffer;
-        const bool read = RegQueryValueEx(key, "TJ18_0", nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size) ==
-                          ERROR_SUCCESS;
+        const bool read =
+            RegQueryValueEx(key, "TJ18_0", nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size) == ERROR_SUCCESS;
         RegCloseKey(key);
         // The folder keeps its case: lowered, a folder with capitals is never found on a
         // file system that tells cases apart, and the installed help would be offered again.

@@ -16,7 +16,8 @@ std::string DecodeMountField(std::string_view field) {
     for (std::size_t at = 0; at < field.size(); ++at) {
         if (field[at] == '\\' && at + 3 < field.size() && IsOctalDigit(field[at + 1]) && IsOctalDigit(field[at + 2]) &&
             IsOctalDigit(field[at + 3])) {
-            decoded += static_cast<char>(((field[at + 1] - '0') << 6) | ((field[at + 2] - '0') << 3) | (field[at + 3] - '0'));
+            decoded +=
+                static_cast<char>(((field[at + 1] - '0') << 6) | ((field[at + 2] - '0') << 3) | (field[at + 3] - '0'));
             at += 3;
             continue;
         }
@@ -27,7 +28,8 @@ std::string DecodeMountField(std::string_view field) {
 
 MountKind KindOfFileSystem(const std::string& type) {
     if (type == "iso9660" || type == "udf") return MountKind::CdRom;
-    if (type == "nfs" || type == "nfs4" || type == "cifs" || type == "smb3" || type == "sshfs") return MountKind::Network;
+    if (type == "nfs" || type == "nfs4" || type == "cifs" || type == "smb3" || type == "sshfs")
+        return MountKind::Network;
     if (type == "ext4" || type == "ext3" || type == "ext2" || type == "xfs" || type == "btrfs" || type == "vfat" ||
         type == "exfat" || type == "ntfs" || type == "ntfs3")
         return MountKind::Disk;

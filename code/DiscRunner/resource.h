@@ -5,7 +5,7 @@
 namespace pv::discrunner {
 
 inline constexpr UINT kAboutDialog = 100;  // "关于 DiscRunner"
-inline constexpr UINT kPathDialog = 102;   // "DiscRunner": the set-up program's path
+inline constexpr UINT kPathDialog = 102;  // "DiscRunner": the set-up program's path
 inline constexpr UINT kSetupPathEdit = 1000;
 inline constexpr UINT kBrowseButton = 1001;
 inline constexpr UINT kDownloadLink = 1004;

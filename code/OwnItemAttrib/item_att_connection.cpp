@@ -19,8 +19,7 @@ CString ConnectionText(const CString& path) {
 
 // The code is bound, never pasted into the text. The database compares texts
 // without regard to letter case, so the query does too.
-constexpr const char* kItemAttQuery =
-    "SELECT * FROM [ItemAtt] WHERE [ItemAtt].[QDNum] = ? COLLATE NOCASE";
+constexpr const char* kItemAttQuery = "SELECT * FROM [ItemAtt] WHERE [ItemAtt].[QDNum] = ? COLLATE NOCASE";
 
 }  // namespace
 

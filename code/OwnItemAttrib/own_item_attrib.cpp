@@ -7,8 +7,6 @@ IOwnItemAttrib::~IOwnItemAttrib() = default;
 
 void IOwnItemAttrib::InitialDb(CString path) { ItemAttConnection::Instance().Open(path); }
 
-void IOwnItemAttrib::GetItemAtt(CString code, CStringArray& texts) {
-    ItemAttConnection::Instance().Query(code, texts);
-}
+void IOwnItemAttrib::GetItemAtt(CString code, CStringArray& texts) { ItemAttConnection::Instance().Query(code, texts); }
 
 void IOwnItemAttrib::ReleaseAll() { ItemAttConnection::Release(); }

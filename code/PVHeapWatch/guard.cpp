@@ -75,7 +75,7 @@ void PassOn(int signal, siginfo_t* info, void* rawContext) {
     }
     // The default action: put it back for this signal, so that the fault repeats (or abort
     // raises again) and ends the program as it would have.
-    struct sigaction fallback{};
+    struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     sigaction(signal, &fallback, nullptr);
@@ -101,7 +101,7 @@ void HandleSignal(int signal, siginfo_t* info, void* rawContext) {
 void InstallHandlers() {
     static std::once_flag once;
     std::call_once(once, [] {
-        struct sigaction action{};
+        struct sigaction action {};
         action.sa_sigaction = HandleSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
         sigemptyset(&action.sa_mask);
@@ -142,8 +142,7 @@ std::uint32_t CodeOfSignal(int signal, int signalCode) {
 // The handler's own frames come first in what it took; the faulting frame starts where
 // the interrupted program counter appears.
 void FillSignalCaught(const GuardFrame& guard, ExceptionRecord& record, ExceptionContext& context) {
-    record = {CodeOfSignal(guard.signal, guard.signalCode), guard.signal, guard.faultAddress,
-              SignalName(guard.signal)};
+    record = {CodeOfSignal(guard.signal, guard.signalCode), guard.signal, guard.faultAddress, SignalName(guard.signal)};
     context = {guard.eip, guard.ebp, guard.esp, {}};
     std::size_t first = 0;
     while (first < guard.frameCount && reinterpret_cast<StackAddress>(guard.frames[first]) != guard.eip) ++first;
@@ -183,8 +182,7 @@ private:
     GuardFrame& frame_;
 };
 
-bool RunInside(const std::function<void()>& body, ExceptionRecord& record,
-               ExceptionContext& context) {
+bool RunInside(const std::function<void()>& body, ExceptionRecord& record, ExceptionContext& context) {
     try {
         body();
         return true;

@@ -44,7 +44,8 @@ int CIObjectAtt::GetMainData(const CString& attPath, std::array<double, kMainDat
     int code = 0;
     std::vector<CString> elements;
     if (!ReadUsableSection(attPath, code, elements)) return -1;
-    for (int i = 0; i < kMainDataCount; ++i) values[static_cast<std::size_t>(i)] = pv::attribplus::SectionParameter(elements, i);
+    for (int i = 0; i < kMainDataCount; ++i)
+        values[static_cast<std::size_t>(i)] = pv::attribplus::SectionParameter(elements, i);
     return code;
 }
 

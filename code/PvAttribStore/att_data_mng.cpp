@@ -11,8 +11,8 @@
 #include "XmlNodeStore/tree_revision.h"
 #include "tree_walk.h"
 
-using pv::xmlstore::NodeAs;
 using pv::xmlstore::FirstChildOf;
+using pv::xmlstore::NodeAs;
 
 CAttDataMng* CAttDataMng::_instObj = nullptr;
 
@@ -112,7 +112,8 @@ CAttDataItem* CAttDataMng::GetDataItem(const CString& path) {
     // were found in is unchanged (any change of a name, a child list or a store read
     // draws it a new revision).
     thread_local pv::xmlstore::RevisionMemo<CAttDataItem*> found(65536);
-    return found.Of(pv::xmlstore::TreeRevision(m_Root), path.str(), [this, &path] { return FindDataItem(*this, path); });
+    return found.Of(pv::xmlstore::TreeRevision(m_Root), path.str(),
+                    [this, &path] { return FindDataItem(*this, path); });
 }
 
 CXMLBase* CAttDataMng::GetAttItem(const CString& path) {

@@ -7,8 +7,8 @@
 #include "store_text.h"
 #include "tree_walk.h"
 
-using pv::xmlstore::NodeAs;
 using pv::attribstore::FirstChildOrNew;
+using pv::xmlstore::NodeAs;
 
 namespace {
 

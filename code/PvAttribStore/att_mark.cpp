@@ -126,7 +126,8 @@ bool CIAttMark::AddQdMarkInfo(const CString& lastPath, const CString& qdIndex, c
         CStringArray pairs;
         IOwnItemAttrib::GetItemAtt(pv::attribstore::BillCodeOf(qdIndex), pairs);
         ObjArrayPtr<MarkStruct> records;
-        for (INT_PTR at = 0; at + 1 < pairs.GetSize(); at += 2) AddFeature(records, pairs[at] + "\\" + pairs[at + 1], kDefaultValue);
+        for (INT_PTR at = 0; at + 1 < pairs.GetSize(); at += 2)
+            AddFeature(records, pairs[at] + "\\" + pairs[at + 1], kDefaultValue);
         item->SetMarkInfo(records);
         item->SetLastAttName(lastPath);
         return true;

@@ -8,10 +8,10 @@
 #include "store_text.h"
 #include "tree_walk.h"
 
-using pv::xmlstore::FirstChildOf;
 using pv::attribstore::FirstChildOrNew;
-using pv::xmlstore::ForEachChildOf;
 using pv::attribstore::NumberOf;
+using pv::xmlstore::FirstChildOf;
+using pv::xmlstore::ForEachChildOf;
 
 namespace {
 
@@ -67,7 +67,8 @@ bool CAttQdNode::GetAllQtxmQdInfo(const CString& qdCode, ObjArrayPtr<QtxmQdItemS
     return code && code->GetAllQtxmQdInfo(items);
 }
 
-bool CAttQdNode::GetAllDeInfo(const CString& qdCode, int qdId, const CString& deCode, ObjArrayPtr<DeItemStruct>& items) {
+bool CAttQdNode::GetAllDeInfo(const CString& qdCode, int qdId, const CString& deCode,
+                              ObjArrayPtr<DeItemStruct>& items) {
     CAttQdCode* code = GetQdCodeNode(qdCode);
     return code && code->GetAllDeInfo(qdId, deCode, items);
 }
@@ -289,4 +290,6 @@ void CAttDeItem::SetQtxmDeInfo(const QtxmDeInfoStruct& info) {
     pv::attribstore::WriteQtxmFields(*this, info);
 }
 
-void CAttDeItem::SetQtxmDeOtherInfo(const QtxmQdInfoStruct& info) { pv::attribstore::WriteQtxmOtherFields(*this, info); }
+void CAttDeItem::SetQtxmDeOtherInfo(const QtxmQdInfoStruct& info) {
+    pv::attribstore::WriteQtxmOtherFields(*this, info);
+}

@@ -10,9 +10,9 @@
 #include "item_records.h"
 #include "store_text.h"
 
-using pv::xmlstore::ForEachChildOf;
 using pv::attribstore::ItemAt;
 using pv::attribstore::ItemRecord;
+using pv::xmlstore::ForEachChildOf;
 
 namespace {
 
@@ -59,10 +59,10 @@ struct FolderKind {
 };
 
 constexpr FolderKind kMemberFolders[] = {
-    {"钢结构\\梁\\主梁", Object::kSteelMainBeam},     {"钢结构\\梁\\次梁", Object::kSteelSecondaryBeam},
-    {"钢结构\\柱\\钢柱", Object::kSteelColumn},       {"钢结构\\柱\\平台柱", Object::kSteelColumn},
-    {"钢结构\\柱\\抗风柱", Object::kSteelColumn},     {"钢结构\\支撑\\支撑", Object::kSteelBrace},
-    {"钢结构\\杆件\\檩条", Object::kSteelPurlin},     {"钢结构\\杆件\\撑杆", Object::kSteelStrut},
+    {"钢结构\\梁\\主梁", Object::kSteelMainBeam}, {"钢结构\\梁\\次梁", Object::kSteelSecondaryBeam},
+    {"钢结构\\柱\\钢柱", Object::kSteelColumn},   {"钢结构\\柱\\平台柱", Object::kSteelColumn},
+    {"钢结构\\柱\\抗风柱", Object::kSteelColumn}, {"钢结构\\支撑\\支撑", Object::kSteelBrace},
+    {"钢结构\\杆件\\檩条", Object::kSteelPurlin}, {"钢结构\\杆件\\撑杆", Object::kSteelStrut},
     {"钢结构\\杆件\\拉条", Object::kSteelTie},
 };
 

@@ -11,9 +11,9 @@
 #include "store_text.h"
 #include "tree_walk.h"
 
+using pv::attribstore::ItemAt;
 using pv::xmlstore::ForEachChildOf;
 using pv::xmlstore::NodeAs;
-using pv::attribstore::ItemAt;
 
 namespace {
 

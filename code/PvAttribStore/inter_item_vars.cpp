@@ -13,8 +13,8 @@
 #include "win32/message_box.h"
 
 using pv::attribstore::AppendClone;
-using pv::xmlstore::ForEachChildOf;
 using pv::attribstore::ItemAt;
+using pv::xmlstore::ForEachChildOf;
 
 namespace {
 

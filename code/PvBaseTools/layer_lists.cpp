@@ -75,7 +75,9 @@ CString CPVLayerFun::GetSideLayerByDetail(CString detailPath, CString sysCode, b
     return name;
 }
 
-CString CPVLayerFun::GetAllLayerByDetail(CString detailPath, bool create) { return LayerList(detailPath, create, false); }
+CString CPVLayerFun::GetAllLayerByDetail(CString detailPath, bool create) {
+    return LayerList(detailPath, create, false);
+}
 CString CPVLayerFun::GetAllSideLayerByDetail(CString detailPath, bool create) {
     return LayerList(detailPath, create, true);
 }

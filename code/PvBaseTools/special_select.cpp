@@ -347,7 +347,8 @@ bool SpecialSelect::doAll() {
     if (kinds_.GetSize() > 0) {
         for (int i = 0; i < kinds_.GetSize(); ++i) {
             SYSDEFINFO info;
-            if (!CObjectKind(static_cast<Object::Kind>(kinds_[i])).GetDefInfo(info) || *info.layerNames == '\0') continue;
+            if (!CObjectKind(static_cast<Object::Kind>(kinds_[i])).GetDefInfo(info) || *info.layerNames == '\0')
+                continue;
             select(info.layerNames, info.entityTypeNames);
         }
         return true;

@@ -18,8 +18,7 @@ std::unique_ptr<CMyComposite> CreateNode(EQUIPMENT::FoldType kind) {
 
 }  // namespace
 
-CString AddNewType(const CTopXML& document, const CString& parentPath, const CString& name,
-                   EQUIPMENT::FoldType kind) {
+CString AddNewType(const CTopXML& document, const CString& parentPath, const CString& name, EQUIPMENT::FoldType kind) {
     CXMLBase* found = document.GetNodeItem(parentPath, true);
     if (!found || !found->IsKindOf(RUNTIME_CLASS(CMyComposite))) return CString();
     auto* parent = static_cast<CMyComposite*>(found);

@@ -33,8 +33,7 @@ bool GetSubNodeNames(const CTopXML& document, const CString& path, CStringArray&
     return true;
 }
 
-bool GetAllEquipment(const CTopXML& document, const CString& path,
-                     ObjArrayPtr<EQUIPMENT::InfoStruct>& records) {
+bool GetAllEquipment(const CTopXML& document, const CString& path, ObjArrayPtr<EQUIPMENT::InfoStruct>& records) {
     records.RemoveAll();
     CXMLBase* node = document.GetNodeItem(path, true);
     if (!node) return false;

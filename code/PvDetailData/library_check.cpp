@@ -16,8 +16,10 @@ namespace {
 const CXMLBase* FirstUnnumbered(CXMLBase& node) {
     const CXMLBase* found = nullptr;
     pv::xmlstore::ForEachChildOf<CMyComposite>(node, [&](CMyComposite& child) {
-        if (!IsPlainNumber(child.GetNodeIndex().view())) found = &child;
-        else found = FirstUnnumbered(child);
+        if (!IsPlainNumber(child.GetNodeIndex().view()))
+            found = &child;
+        else
+            found = FirstUnnumbered(child);
         return found == nullptr;
     });
     return found;

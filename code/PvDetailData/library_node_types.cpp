@@ -24,8 +24,8 @@ CNodeTypeDesc* FirstNodeType(CEquipmentRec& record) {
 // Counts the parts (plates or bolts) of the record's node type whose variable item
 // is `varItemName`; `listParts` is the node type's list of that kind.
 template <class Part>
-bool CountVarItemUsers(const CTopXML& document, const CString& indexPath, const CString& varItemName,
-                       int& count, bool (CNodeTypeDesc::*listParts)(AcArray<Part*>&) const) {
+bool CountVarItemUsers(const CTopXML& document, const CString& indexPath, const CString& varItemName, int& count,
+                       bool (CNodeTypeDesc::*listParts)(AcArray<Part*>&) const) {
     count = 0;
     const CNodeTypeDesc* nodeType = GetLibNodeTypeDesc(document, indexPath, false);
     if (!nodeType) return false;
@@ -44,8 +44,7 @@ CNodeTypeDesc* GetLibNodeTypeDesc(const CTopXML& document, const CString& path, 
     return record ? FirstNodeType(*record) : nullptr;
 }
 
-bool ChangeNodeTypeDesc(const CTopXML& document, CNodeTypeDesc* nodeType, const CString& path,
-                        bool bByName) {
+bool ChangeNodeTypeDesc(const CTopXML& document, CNodeTypeDesc* nodeType, const CString& path, bool bByName) {
     if (!nodeType) return false;
     CEquipmentRec* record = FindRecord(document, path, bByName);
     if (!record) return false;
@@ -58,16 +57,12 @@ bool ChangeNodeTypeDesc(const CTopXML& document, CNodeTypeDesc* nodeType, const 
     return true;
 }
 
-bool GetPlateVarItemNum(const CTopXML& document, const CString& indexPath, const CString& varItemName,
-                        int& count) {
-    return CountVarItemUsers<CPlateDesc>(document, indexPath, varItemName, count,
-                                         &CNodeTypeDesc::GetPlateDescArray);
+bool GetPlateVarItemNum(const CTopXML& document, const CString& indexPath, const CString& varItemName, int& count) {
+    return CountVarItemUsers<CPlateDesc>(document, indexPath, varItemName, count, &CNodeTypeDesc::GetPlateDescArray);
 }
 
-bool GetBoltVarItemNum(const CTopXML& document, const CString& indexPath, const CString& varItemName,
-                       int& count) {
-    return CountVarItemUsers<CBoltDesc>(document, indexPath, varItemName, count,
-                                        &CNodeTypeDesc::GetBoltDescArray);
+bool GetBoltVarItemNum(const CTopXML& document, const CString& indexPath, const CString& varItemName, int& count) {
+    return CountVarItemUsers<CBoltDesc>(document, indexPath, varItemName, count, &CNodeTypeDesc::GetBoltDescArray);
 }
 
 }  // namespace pv::detaildata

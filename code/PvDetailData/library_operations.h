@@ -43,8 +43,7 @@ enum class TreeListing {
 };
 
 bool GetSubNodeNames(const CTopXML& document, const CString& path, CStringArray& names);
-bool GetAllEquipment(const CTopXML& document, const CString& path,
-                     ObjArrayPtr<EQUIPMENT::InfoStruct>& records);
+bool GetAllEquipment(const CTopXML& document, const CString& path, ObjArrayPtr<EQUIPMENT::InfoStruct>& records);
 bool GetEquipmentInfo(const CTopXML& document, const CString& path, EQUIPMENT::InfoStruct& info);
 bool GetTreeDir(const CTopXML& document, CStringArray& tree, const CString& path, TreeListing listing);
 CString GetIndexPath(const CTopXML& document, const CString& namePath);
@@ -54,17 +53,13 @@ CString GetEquState(const CTopXML& document, const CString& path);
 
 // --- Adding (library_add.cpp) -----------------------------------------------
 
-CString AddNewType(const CTopXML& document, const CString& parentPath, const CString& name,
-                   EQUIPMENT::FoldType kind);
+CString AddNewType(const CTopXML& document, const CString& parentPath, const CString& name, EQUIPMENT::FoldType kind);
 
 // --- Library node types (library_node_types.cpp) ----------------------------
 
 CNodeTypeDesc* GetLibNodeTypeDesc(const CTopXML& document, const CString& path, bool bByName);
-bool ChangeNodeTypeDesc(const CTopXML& document, CNodeTypeDesc* nodeType, const CString& path,
-                        bool bByName);
-bool GetPlateVarItemNum(const CTopXML& document, const CString& indexPath, const CString& varItemName,
-                        int& count);
-bool GetBoltVarItemNum(const CTopXML& document, const CString& indexPath, const CString& varItemName,
-                       int& count);
+bool ChangeNodeTypeDesc(const CTopXML& document, CNodeTypeDesc* nodeType, const CString& path, bool bByName);
+bool GetPlateVarItemNum(const CTopXML& document, const CString& indexPath, const CString& varItemName, int& count);
+bool GetBoltVarItemNum(const CTopXML& document, const CString& indexPath, const CString& varItemName, int& count);
 
 }  // namespace pv::detaildata

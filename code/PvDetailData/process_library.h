@@ -9,7 +9,7 @@ namespace pv::detaildata {
 struct ProcessLibrary {
     CEquipmentRoot root;
     CTopXML document{&root};  // declared after the root: made after it, gone before it
-    CString openError;        // why the last Open failed
+    CString openError;  // why the last Open failed
 };
 
 // The library, made on first use (and when the library is mapped); it goes when the

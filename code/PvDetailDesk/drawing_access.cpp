@@ -14,7 +14,9 @@ namespace gallery::detail {
 
 std::unique_ptr<AcDbDatabase> ReadDrawing(const CString& path) {
     auto database = std::make_unique<AcDbDatabase>(false, true);
-    if (path.IsEmpty() || database->readDwgFile(pv::path::ToNative(path.view()).c_str(), _SH_DENYWR, false, nullptr) != Acad::eOk) return nullptr;
+    if (path.IsEmpty() ||
+        database->readDwgFile(pv::path::ToNative(path.view()).c_str(), _SH_DENYWR, false, nullptr) != Acad::eOk)
+        return nullptr;
     return database;
 }
 

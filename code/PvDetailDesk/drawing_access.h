@@ -59,5 +59,4 @@ AcDbObjectId AddOnLayerZero(AcDbEntity* entity);
 // A warning of the gallery: the text and "!", caption "Parvexsoft".
 void Warn(const CString& text);
 
-
 }  // namespace gallery::detail

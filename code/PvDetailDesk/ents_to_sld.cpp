@@ -143,8 +143,8 @@ void CEntsToSld::HideOtherEntity() {
     if (acedGetVar("VSMAX", &upper) != RTNORM || acedGetVar("VSMIN", &lower) != RTNORM) return;
     AcDbObjectIdArray shown;
     PVToolKit::SelectEntity(shown, AcGePoint3d(upper.resval.rpoint[0], upper.resval.rpoint[1], upper.resval.rpoint[2]),
-                            AcGePoint3d(lower.resval.rpoint[0], lower.resval.rpoint[1], lower.resval.rpoint[2]), "",
-                            "", 0.0);
+                            AcGePoint3d(lower.resval.rpoint[0], lower.resval.rpoint[1], lower.resval.rpoint[2]), "", "",
+                            0.0);
     for (const AcDbObjectId& id : shown) {
         if (Contains(m_Ents, id)) continue;
         AcDbEntity* entity = nullptr;

@@ -9,9 +9,9 @@ class CWnd;
 namespace gallery {
 
 enum class GalleryBox {
-    Warning,   // OK, exclamation, "!"
+    Warning,  // OK, exclamation, "!"
     Question,  // Yes and No, exclamation, "?"
-    Success,   // OK, information, "."
+    Success,  // OK, information, "."
 };
 
 // What a command that writes the project's gallery says without an open project.

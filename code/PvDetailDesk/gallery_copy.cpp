@@ -94,7 +94,8 @@ void ArrangeSlides(const CString& holderPath, const HolderFiles& target, const H
     };
     ObjArrayPtr<EQUIPMENT::InfoStruct> records;
     CIEquipmentData::GetAllEquipment(holderPath, records);
-    for (const Library& paths : {Library{target.slides2d, source.slides2d}, Library{target.slides3d, source.slides3d}}) {
+    for (const Library& paths :
+         {Library{target.slides2d, source.slides2d}, Library{target.slides3d, source.slides3d}}) {
         CSlbFileData old, brought, arranged;
         old.ReadSlb(FindIgnoringCase(paths.targetPath));
         brought.ReadSlb(FindIgnoringCase(paths.sourcePath));

@@ -15,9 +15,12 @@ namespace gallery {
 bool IsFileKey(const CString& key) {
     bool digitBefore = false;
     for (const char c : key.view()) {
-        if (c == '$' && digitBefore) digitBefore = false;
-        else if (c >= '0' && c <= '9') digitBefore = true;
-        else return false;
+        if (c == '$' && digitBefore)
+            digitBefore = false;
+        else if (c >= '0' && c <= '9')
+            digitBefore = true;
+        else
+            return false;
     }
     return digitBefore;
 }
@@ -28,9 +31,7 @@ CString FileKeyOfIndexPath(const CString& indexPath) {
     return IsFileKey(key) ? key : CString();
 }
 
-CString NameToFileKey(const CString& namePath) {
-    return FileKeyOfIndexPath(CIEquipmentData::GetIndexPath(namePath));
-}
+CString NameToFileKey(const CString& namePath) { return FileKeyOfIndexPath(CIEquipmentData::GetIndexPath(namePath)); }
 
 CString SourceFileKey(CReadEqu& source, const CString& namePath) {
     return FileKeyOfIndexPath(source.GetIndexPath(namePath));
@@ -55,7 +56,8 @@ CString FindIgnoringCase(const CString& path) {
     if (fs::exists(native, error)) return path;
     const std::string wanted = native.filename().string();
     const fs::path folder = native.parent_path().empty() ? fs::path(".") : native.parent_path();
-    for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
+    for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
         if (pv::path::EqualNoCase(it->path().filename().string(), wanted))
             return CString((native.parent_path() / it->path().filename()).string().c_str());
     }

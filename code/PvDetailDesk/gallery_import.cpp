@@ -81,9 +81,8 @@ bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
     }
     const CString scratch = MakeTempFolder("equ");
     if (scratch.IsEmpty()) {
-        WarnBox(SourceRefusal(pv::packwrap::UnpackFailure::kCannotWrite, "临时文件夹" +
-                                                                          CString(pv::packwrap::SystemTempFolder().c_str()) +
-                                                                          "里不能建立文件夹"));
+        WarnBox(SourceRefusal(pv::packwrap::UnpackFailure::kCannotWrite,
+                              "临时文件夹" + CString(pv::packwrap::SystemTempFolder().c_str()) + "里不能建立文件夹"));
         return false;
     }
     CReadEqu source;
@@ -213,7 +212,8 @@ void CEquipMngDlg::MergeHolderRecords(const CString& sourceFolder, const CString
     const CString systemFolder = Places().systemFolder;
     for (const EQUIPMENT::InfoStruct* record : sourceRecords) {
         bool present = false;
-        for (const EQUIPMENT::InfoStruct* had : targetRecords) present = present || had->m_strNodeName == record->m_strNodeName;
+        for (const EQUIPMENT::InfoStruct* had : targetRecords)
+            present = present || had->m_strNodeName == record->m_strNodeName;
         if (present) continue;
         const CString name = CIEquipmentData::AddNewType(target, record->m_strNodeName, EQUIPMENT::EquRec);
         EQUIPMENT::InfoStruct added;

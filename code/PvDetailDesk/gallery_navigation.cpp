@@ -30,8 +30,7 @@ void CEquipMngDlg::FillTree() {
     if (top == nullptr) return;
     m_Tree.Expand(top, TVE_EXPAND);
     const CString topText = m_Tree.GetItemText(top);
-    const CString holder =
-        NamePathBelowLibraryRoot(CIEquipmentData::GetNamePath(HolderIndexPathOfKey(m_strChosenKey)));
+    const CString holder = NamePathBelowLibraryRoot(CIEquipmentData::GetNamePath(HolderIndexPathOfKey(m_strChosenKey)));
     const HTREEITEM chosen = m_Tree.GetItemByDir(TreeDirOfNamePath(m_strRootPath, topText, holder));
     if (chosen != nullptr) {
         m_Tree.SelectItem(chosen);

@@ -7,51 +7,38 @@ std::optional<bool> CommandEnabled(UINT id, const CommandContext& context) {
     const bool listUsable = context.listItems > 0;
     switch (id) {
         case kTreeNewType:
-        case kBarNewType:
-            return context.level == 2;
+        case kBarNewType: return context.level == 2;
         case kTreeAddEquipment:
-        case kBarAddEquipment:
-            return context.level == 2 || context.level == 3;
+        case kBarAddEquipment: return context.level == 2 || context.level == 3;
         case kTreeRename:
-        case kTreeDelete:
-            return context.level == 3;
+        case kTreeDelete: return context.level == 3;
         case kBarDelete:
             switch (context.focus) {
                 case FocusOn::List:
                     if (listUsable && context.listHasSelection) return true;
                     return std::nullopt;
-                case FocusOn::Tree:
-                    return context.level == 3;
-                case FocusOn::Other:
-                    return false;
-                case FocusOn::Nothing:
-                    return std::nullopt;
+                case FocusOn::Tree: return context.level == 3;
+                case FocusOn::Other: return false;
+                case FocusOn::Nothing: return std::nullopt;
             }
             return std::nullopt;
         case kListEdit2d:
         case kListEdit3d:
         case kView2dEdit:
-        case kView3dEdit:
-            return !context.noGraphicsEdit;
+        case kView3dEdit: return !context.noGraphicsEdit;
         case kBarEdit2d:
-        case kBarEdit3d:
-            return listUsable && !context.noGraphicsEdit;
+        case kBarEdit3d: return listUsable && !context.noGraphicsEdit;
         case kBarImport:
-        case kBarMerge:
-            return context.mode != 1;
-        case kBarExport:
-            return context.mode != 1 && context.galleryLoaded;
-        default:
-            return std::nullopt;
+        case kBarMerge: return context.mode != 1;
+        case kBarExport: return context.mode != 1 && context.galleryLoaded;
+        default: return std::nullopt;
     }
 }
 
 CRect ResizedRect(UINT id, const CRect& rect, int dx, int dy) {
     int left = rect.left, top = rect.top, width = rect.Width(), height = rect.Height();
     switch (id) {
-        case ctl::kTree:
-            height += dy / 4;
-            break;
+        case ctl::kTree: height += dy / 4; break;
         case ctl::kList:
             top += dy / 4;
             height += (dy * 3) / 4;
@@ -75,8 +62,7 @@ CRect ResizedRect(UINT id, const CRect& rect, int dx, int dy) {
             left += dx;
             top += dy;
             break;
-        default:
-            break;
+        default: break;
     }
     return CRect(left, top, left + width, top + height);
 }

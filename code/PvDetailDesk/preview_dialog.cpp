@@ -5,16 +5,16 @@ namespace {
 using pv::mfc::ControlKind;
 
 const pv::mfc::DialogTemplate kPreview{CEquipPreviewDlg::kTemplateId,
-                                        "当前提取图形",
-                                        0,
-                                        0,
-                                        242,
-                                        149,
-                                        {
-                                            {IDOK, ControlKind::DefPushButton, "确定", 177, 23, 50, 14},
-                                            {IDCANCEL, ControlKind::PushButton, "取消", 178, 49, 50, 14},
-                                            {CEquipPreviewDlg::kPlaceHolderId, ControlKind::Static, "", 7, 15, 156, 118},
-                                        }};
+                                       "当前提取图形",
+                                       0,
+                                       0,
+                                       242,
+                                       149,
+                                       {
+                                           {IDOK, ControlKind::DefPushButton, "确定", 177, 23, 50, 14},
+                                           {IDCANCEL, ControlKind::PushButton, "取消", 178, 49, 50, 14},
+                                           {CEquipPreviewDlg::kPlaceHolderId, ControlKind::Static, "", 7, 15, 156, 118},
+                                       }};
 const pv::mfc::DialogTemplateRegistration kPreviewRegistration(kPreview);
 
 }  // namespace

@@ -17,17 +17,18 @@ using pv::mfc::ControlKind;
 constexpr DWORD kTreeStyle = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP;
 constexpr DWORD kListStyle = LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS;
 
-const pv::mfc::DialogTemplate kChooser{CSel3dGallery::kTemplateId,
-                                        "三维图形选择",
-                                        0,
-                                        0,
-                                        311,
-                                        190,
-                                        {
-                                            {CSel3dGallery::kPlaceHolderId, ControlKind::Static, "", 100, 7, 204, 176},
-                                            {CSel3dGallery::kTreeId, ControlKind::TreeView, "", 7, 7, 83, 37, kTreeStyle},
-                                            {CSel3dGallery::kListId, ControlKind::ListView, "", 7, 57, 83, 126, kListStyle},
-                                        }};
+const pv::mfc::DialogTemplate kChooser{
+    CSel3dGallery::kTemplateId,
+    "三维图形选择",
+    0,
+    0,
+    311,
+    190,
+    {
+        {CSel3dGallery::kPlaceHolderId, ControlKind::Static, "", 100, 7, 204, 176},
+        {CSel3dGallery::kTreeId, ControlKind::TreeView, "", 7, 7, 83, 37, kTreeStyle},
+        {CSel3dGallery::kListId, ControlKind::ListView, "", 7, 57, 83, 126, kListStyle},
+    }};
 const pv::mfc::DialogTemplateRegistration kChooserRegistration(kChooser);
 
 // The name of the node holding the equipment at the path: the part between its last
@@ -42,16 +43,15 @@ CString ParentName(const CString& namePath) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSel3dGallery, CDialog)
-    ON_NOTIFY(TVN_SELCHANGED, CSel3dGallery::kTreeId, OnSelchangedTree)
-    ON_NOTIFY(NM_CLICK, CSel3dGallery::kListId, OnClickList)
-    ON_MESSAGE(CSldStatic::kSelectMessage, OnSelectSlide)
-    ON_MESSAGE(CSldStatic::kChooseMessage, OnChooseSlide)
-    ON_COMMAND(CSel3dGallery::kLayoutCommand, OnLayoutMenu)
-    ON_COMMAND_RANGE(gallery::cmd::kLayout2, gallery::cmd::kLayout4, OnLayout)
+ON_NOTIFY(TVN_SELCHANGED, CSel3dGallery::kTreeId, OnSelchangedTree)
+ON_NOTIFY(NM_CLICK, CSel3dGallery::kListId, OnClickList)
+ON_MESSAGE(CSldStatic::kSelectMessage, OnSelectSlide)
+ON_MESSAGE(CSldStatic::kChooseMessage, OnChooseSlide)
+ON_COMMAND(CSel3dGallery::kLayoutCommand, OnLayoutMenu)
+ON_COMMAND_RANGE(gallery::cmd::kLayout2, gallery::cmd::kLayout4, OnLayout)
 END_MESSAGE_MAP()
 
-CSel3dGallery::CSel3dGallery(const CString& rootPath, const CString& nodeIndex, const CString& namePath,
-                             CWnd* parent)
+CSel3dGallery::CSel3dGallery(const CString& rootPath, const CString& nodeIndex, const CString& namePath, CWnd* parent)
     : CDialog(kTemplateId, parent), m_strRoot(rootPath), m_strNodeIndex(nodeIndex), m_strNamePath(namePath) {}
 
 void CSel3dGallery::DoDataExchange(CDataExchange* dx) {

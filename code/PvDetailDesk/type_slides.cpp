@@ -108,8 +108,7 @@ int CEquipTypeFiles::FindSlide(const CString& name) const {
     if (!wanted.SetName(name)) return -1;
     for (std::size_t i = 0; i < slides.size(); ++i) {
         if (slides[i]->m_szName[0] == '\0') break;
-        if (std::memcmp(slides[i]->m_szName, wanted.m_szName, sizeof wanted.m_szName) == 0)
-            return static_cast<int>(i);
+        if (std::memcmp(slides[i]->m_szName, wanted.m_szName, sizeof wanted.m_szName) == 0) return static_cast<int>(i);
     }
     return -1;
 }

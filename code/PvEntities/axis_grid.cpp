@@ -225,7 +225,9 @@ bool Parallel(const Axis& a, const Axis& b) {
     return arcA != nullptr && arcB != nullptr && arcA->center().distanceTo(arcB->center()) <= MyDef::tolerance3;
 }
 
-bool Contains(const AxisList& list, const Axis* axis) { return std::find(list.begin(), list.end(), axis) != list.end(); }
+bool Contains(const AxisList& list, const Axis* axis) {
+    return std::find(list.begin(), list.end(), axis) != list.end();
+}
 
 AxisList SortedByDistance(const AxisList& candidates, const AcGePoint3d& point, bool ascending) {
     AcArray<double> distances;
@@ -260,7 +262,8 @@ CString FamilyLabel(const MarkedAxis& first, const MarkedAxis& second, const Axi
     const Axis* a = first.axis;
     const Axis* b = second.axis != nullptr ? second.axis : first.axis;
     bool oneName = a == b;
-    if (!oneName && FoldedAngle(DirectionNear(*a, AcGePoint3d::kOrigin), DirectionNear(*b, AcGePoint3d::kOrigin)) < 0.001) {
+    if (!oneName &&
+        FoldedAngle(DirectionNear(*a, AcGePoint3d::kOrigin), DirectionNear(*b, AcGePoint3d::kOrigin)) < 0.001) {
         AcGePoint3d mid;
         oneName = CalMethod::GetMidPoint(a->curve.get(), mid) && DistanceTo(*b, mid) <= 10.0;
     }

@@ -14,9 +14,9 @@ namespace pventities::axes {
 
 struct Axis {
     AcDbObjectId id;
-    CString name;                      // backslashes turned into "/"
+    CString name;  // backslashes turned into "/"
     std::shared_ptr<AcDbCurve> curve;  // a copy of the axis line or arc
-    double length = 0;                 // the curve's length, measured when the set is read
+    double length = 0;  // the curve's length, measured when the set is read
 };
 using AxisList = std::vector<const Axis*>;
 

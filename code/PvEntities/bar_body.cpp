@@ -55,7 +55,8 @@ bool HoldsCut(const Holder* holder) {
 }  // namespace
 
 // The point where the line through point along direction meets the plane.
-bool PvBarBody::ProjectAlong(const AcGePoint3d& point, const AcGeVector3d& direction, const AcGePlane& plane, AcGePoint3d& out) {
+bool PvBarBody::ProjectAlong(const AcGePoint3d& point, const AcGeVector3d& direction, const AcGePlane& plane,
+                             AcGePoint3d& out) {
     const double along = plane.normal().dotProduct(direction);
     if (std::fabs(along) < 1e-12) return false;
     out = point - direction * (plane.signedDistanceTo(point) / along);
@@ -65,8 +66,9 @@ bool PvBarBody::ProjectAlong(const AcGePoint3d& point, const AcGeVector3d& direc
 // Of the polyline's vertices on the kept side of some plane, the one whose projection
 // along projDir onto that plane lies farthest; out is the plane through that projection
 // square to the bar.
-bool PvBarBody::FarthestCutPlane(const AcGeVector3d& barDir, const AcGeVector3d& projDir, const std::vector<AcGePlane>& planes,
-                      const AcGePoint3dArray& polygon, AcGePlane& out) {
+bool PvBarBody::FarthestCutPlane(const AcGeVector3d& barDir, const AcGeVector3d& projDir,
+                                 const std::vector<AcGePlane>& planes, const AcGePoint3dArray& polygon,
+                                 AcGePlane& out) {
     double farthest = -1.0;
     AcGePoint3d best;
     for (const AcGePlane& plane : planes) {
@@ -202,7 +204,8 @@ bool PvBarBody::SplitEndCuts(std::vector<AcGePlane>& startCuts, std::vector<AcGe
     const ObjProfilePos* pos = Placement();
     if (pos == nullptr) return false;
     AcGeVector3d direction(0, 0, 0);
-    if (const auto* line = AcDbLine::cast(pos->GetCurve())) direction = (line->endPoint() - line->startPoint()).normal();
+    if (const auto* line = AcDbLine::cast(pos->GetCurve()))
+        direction = (line->endPoint() - line->startPoint()).normal();
     AcGeMatrix3d out;
     pos->GetOutMatrix(out);
     direction.transformBy(out);

@@ -61,7 +61,9 @@ bool PvTaperedBarBody::WebOutline(const PvSteelSec* sec, int kind, AcDbPolyline&
     pos->GetCurve()->getEndPoint(end);
     const double length = start.distanceTo(end), d = (size.h2 - size.h1) / 2;
     const double clear = size.h1 - 2 * size.t - c;
-    const AcGePoint2d vertices[4] = {{0, c}, {0, clear}, {length, kind == 1 ? clear : clear + d},
+    const AcGePoint2d vertices[4] = {{0, c},
+                                     {0, clear},
+                                     {length, kind == 1 ? clear : clear + d},
                                      {length, kind == 1 ? size.h1 - size.h2 + c : c - d}};
     for (unsigned i = 0; i < 4; ++i) outline.addVertexAt(i, vertices[i]);
     outline.setClosed(true);
@@ -77,7 +79,8 @@ int PvTaperedBarBody::FitWebToCuts(const PvSteelSec* sec, int kind, const std::v
     AcGeMatrix3d out, profile;
     pos->GetOutMatrix(out);
     pos->GetProfileMatrix(profile);
-    const AcGeVector3d v = AcGePoint3d(line->endPoint()).transformBy(out) - AcGePoint3d(line->startPoint()).transformBy(out);
+    const AcGeVector3d v =
+        AcGePoint3d(line->endPoint()).transformBy(out) - AcGePoint3d(line->startPoint()).transformBy(out);
 
     AcDbPolyline* rectangle = nullptr;
     AcGePoint3d corners[4];
@@ -95,8 +98,10 @@ int PvTaperedBarBody::FitWebToCuts(const PvSteelSec* sec, int kind, const std::v
 
     AcGePoint2d w[4];
     for (unsigned i = 0; i < 4; ++i) w[i] = Vertex(web, i);
-    const AcGeVector3d tTop = AcGePoint3d(AlongBar(w[2])).transformBy(profile) - AcGePoint3d(AlongBar(w[1])).transformBy(profile);
-    const AcGeVector3d tBot = AcGePoint3d(AlongBar(w[3])).transformBy(profile) - AcGePoint3d(AlongBar(w[0])).transformBy(profile);
+    const AcGeVector3d tTop =
+        AcGePoint3d(AlongBar(w[2])).transformBy(profile) - AcGePoint3d(AlongBar(w[1])).transformBy(profile);
+    const AcGeVector3d tBot =
+        AcGePoint3d(AlongBar(w[3])).transformBy(profile) - AcGePoint3d(AlongBar(w[0])).transformBy(profile);
     const AcGeVector2d uTop = (w[2] - w[1]).normal(), uBot = (w[3] - w[0]).normal();
 
     // How far the edge runs from the polygon's first vertex to the plane the cuts end on.

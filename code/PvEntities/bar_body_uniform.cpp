@@ -35,7 +35,8 @@ bool OutlineRegions(const PvProfiledBar* bar, int mode, RegionList& regions) {
     const PvPolylineArray* outlines = nullptr;
     if (bar == nullptr || !PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr)
         return false;
-    for (const AcDbPolyline* outline : *outlines) regions.items.push_back(PVToolKit::FormRegionFromPoly(outline, &mode));
+    for (const AcDbPolyline* outline : *outlines)
+        regions.items.push_back(PVToolKit::FormRegionFromPoly(outline, &mode));
     PvSteelSecMgr::DeletePLineArray(outlines);
     return true;
 }
@@ -137,7 +138,6 @@ void AddArcExtremes(const AcGeCircArc3d& arc, const AcGeMatrix3d& toWorld, AcDbE
     }
 }
 
-
 // How far past the sweep's ends, or past the other end's plane, a crossing may lie
 // (mm): the kernel's vertex there is then the same point to rounding.
 constexpr double kCrossingSlack = 1e-9;
@@ -164,9 +164,8 @@ bool PvUniformBarBody::VerticesFromData(AcGePoint3dArray& vertices) const {
 }
 
 const AcGePoint3dArray* PvUniformBarBody::EndCutVertices(bool& straight) const {
-    return KeptDataVertices(straight, [this](AcGePoint3dArray& vertices, bool& flag) {
-        return WorkOutEndCutVertices(vertices, flag);
-    });
+    return KeptDataVertices(
+        straight, [this](AcGePoint3dArray& vertices, bool& flag) { return WorkOutEndCutVertices(vertices, flag); });
 }
 
 bool PvUniformBarBody::WorkOutEndCutVertices(AcGePoint3dArray& vertices, bool& straight) const {
@@ -229,7 +228,8 @@ bool PvUniformBarBody::WorkOutEndCutVertices(AcGePoint3dArray& vertices, bool& s
                 AcGeCircArc3d arc;
                 if (o.outline->segType(i) != AcDbPolyline::kArc) continue;
                 straight = false;
-                if (o.outline->getArcSegAt(i, arc) == Acad::eOk) AddArcExtremes(arc, AcGeMatrix3d::kIdentity, sectionBox);
+                if (o.outline->getArcSegAt(i, arc) == Acad::eOk)
+                    AddArcExtremes(arc, AcGeMatrix3d::kIdentity, sectionBox);
             }
         },
         true);

@@ -47,9 +47,9 @@ AcDbObjectId CopyOfMember(const AcDbObjectId& member, AcDbDatabase* drawing) {
     ids.append(member);
     AcDbIdMapping map;
     AcDbDatabase* source = member.database();
-    const Acad::ErrorStatus es =
-        source == drawing ? drawing->deepCloneObjects(ids, drawing->modelSpaceId(), map)
-                          : source->wblockCloneObjects(ids, drawing->modelSpaceId(), map, AcDb::kDrcIgnore);
+    const Acad::ErrorStatus es = source == drawing
+                                     ? drawing->deepCloneObjects(ids, drawing->modelSpaceId(), map)
+                                     : source->wblockCloneObjects(ids, drawing->modelSpaceId(), map, AcDb::kDrcIgnore);
     AcDbIdPair pair(member, AcDbObjectId(), false);
     if (es != Acad::eOk || !map.compute(pair)) return AcDbObjectId();
     return pair.value();
@@ -161,9 +161,7 @@ Acad::ErrorStatus PvCompositeBrace::dwgInFields(AcDbDwgFiler* filer) {
                 if (!ids[i].isNull()) cloneSources_.append(ids[i]);
             }
             break;
-        case AcDb::kIdXlateFiler:
-            AdoptMembers(ids);
-            break;
+        case AcDb::kIdXlateFiler: AdoptMembers(ids); break;
         default:
             subBraces_ = handles;
             cloneSources_.setLogicalLength(0);

@@ -59,15 +59,12 @@ void unloadApp() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
-                                                                                  void* appId) {
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     switch (msg) {
         case AcRx::kInitAppMsg: initApp(appId); break;
         case AcRx::kUnloadAppMsg: unloadApp(); break;
         case AcRx::kLoadDwgMsg: pventities::AttachReactor(acdbHostApplicationServices()->workingDatabase()); break;
-        case AcRx::kUnloadDwgMsg:
-            pventities::DetachReactor(acdbHostApplicationServices()->workingDatabase());
-            break;
+        case AcRx::kUnloadDwgMsg: pventities::DetachReactor(acdbHostApplicationServices()->workingDatabase()); break;
         default: break;
     }
     return AcRx::kRetOK;

@@ -109,7 +109,8 @@ Acad::ErrorStatus CPlateLocalize::dwgInFields(AcDbDwgFiler* filer) {
     std::unique_ptr<PvSteelPlate> plate;
     CGeCutList cuts;
     Adesk::Int8 valid = 0;
-    if (ReadPart(filer, version, plate) != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
+    if (ReadPart(filer, version, plate) != Acad::eOk || cuts.dwgInFields(filer) != Acad::eOk)
+        return filer->filerStatus();
     if (filer->readInt8(&valid) != Acad::eOk || filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     SetPart(plate.release());
     TakeCuts(cuts);

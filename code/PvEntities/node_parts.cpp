@@ -135,8 +135,7 @@ Acad::ErrorStatus PvBolt::SetPlacement(const AcGePoint3d& point, const AcGePlane
     return Acad::eOk;
 }
 
-void PvBolt::SetMaterials(Adesk::Int32 material, Adesk::Int32 washerMaterial, Adesk::Int32 grade,
-                          const CString& name) {
+void PvBolt::SetMaterials(Adesk::Int32 material, Adesk::Int32 washerMaterial, Adesk::Int32 grade, const CString& name) {
     assertWriteEnabled();
     fields_.material = material;
     fields_.washerMaterial = washerMaterial;
@@ -190,9 +189,8 @@ Acad::ErrorStatus PvBolt::dwgInFields(AcDbDwgFiler* filer) {
 
 PvBoltGroup::PvBoltGroup() { SetBody(new PvBoltGroupBody(this)); }
 
-Acad::ErrorStatus PvBoltGroup::SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type,
-                                       Adesk::Int32 material, const CString& materialName,
-                                       const CString& lengthText) {
+Acad::ErrorStatus PvBoltGroup::SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type, Adesk::Int32 material,
+                                       const CString& materialName, const CString& lengthText) {
     if (!IsSize(diameter)) return Acad::eInvalidInput;
     MarkSolidChanged();
     assertWriteEnabled();

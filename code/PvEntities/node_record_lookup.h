@@ -29,8 +29,6 @@ inline CNodeLocalize* NodeRecordOf(const AcDbHandle& nodeHandle, CNodeLocalize* 
 
 // The handle a part keeps for its node: the id's handle, or the null handle for a null
 // or invalid id.
-inline AcDbHandle NodeHandleOf(const AcDbObjectId& nodeId) {
-    return nodeId.isValid() ? nodeId.handle() : AcDbHandle();
-}
+inline AcDbHandle NodeHandleOf(const AcDbObjectId& nodeId) { return nodeId.isValid() ? nodeId.handle() : AcDbHandle(); }
 
 }  // namespace pventities

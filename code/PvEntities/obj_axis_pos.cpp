@@ -123,7 +123,9 @@ private:
     void ReplaceRepeats() {
         for (std::size_t i = 1; i < result_.size(); ++i) {
             const Axis* axis = result_[i];
-            if (std::find(result_.begin(), result_.begin() + static_cast<long>(i), axis) == result_.begin() + static_cast<long>(i)) continue;
+            if (std::find(result_.begin(), result_.begin() + static_cast<long>(i), axis) ==
+                result_.begin() + static_cast<long>(i))
+                continue;
             AcGePoint3d foot;
             NearestPoint(*axis, reference_, foot);
             const Axis* partner =

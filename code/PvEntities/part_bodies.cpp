@@ -131,14 +131,14 @@ bool ReachOf(const PvBolt& bolt, BoltReach& reach) {
     for (const double i : {-0.5, 0.5})
         for (const double j : {-0.5, 0.5})
             for (const double k : {-0.5, 0.5})
-                reach.vertices.addPoint(
-                    AcGePoint3d(i * b.washerLength, j * b.washerWidth, k * b.washerThickness)
-                        .transformBy(place.washer)
-                        .transformBy(place.washerTurn));
+                reach.vertices.addPoint(AcGePoint3d(i * b.washerLength, j * b.washerWidth, k * b.washerThickness)
+                                            .transformBy(place.washer)
+                                            .transformBy(place.washerTurn));
     reach.box = reach.vertices;
     const AcGePoint3d centre = AcGePoint3d(AcGePoint3d::kOrigin).transformBy(place.shank);
     const AcGeVector3d axis = AcGeVector3d(AcGeVector3d::kZAxis).transformBy(place.shank).normal();
-    for (const double end : {-0.5, 0.5}) reach.vertices.addPoint(AcGePoint3d(r, 0, end * b.length).transformBy(place.shank));
+    for (const double end : {-0.5, 0.5})
+        reach.vertices.addPoint(AcGePoint3d(r, 0, end * b.length).transformBy(place.shank));
     // A circle of radius r across the axis reaches r * sqrt(1 - a^2) along a world axis
     // the bolt's axis makes a cosine a with.
     const double across[3] = {r * std::sqrt(std::max(0.0, 1 - axis.x * axis.x)),

@@ -43,7 +43,8 @@ Acad::ErrorStatus PvProfiledBar::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk
     const int before = snapPoints.length();
     auto addCurve = [&](AcDbCurve* curve) {
         std::unique_ptr<AcDbCurve> owned(curve);
-        if (owned) owned->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+        if (owned)
+            owned->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
     };
     if (IsShowBaseCurve()) addCurve(GetBaseCurve());
     if (IsShowSecMidCurve()) addCurve(GetSecMidCurve());

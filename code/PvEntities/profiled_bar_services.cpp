@@ -139,8 +139,7 @@ pventities::SolidJob PvProfiledBar::PrepareFaceSolidUnite(int mode) const {
     return body->PrepareFaceSkin(sec, static_cast<int>(outline->numVerts()), mode);
 }
 
-bool PvProfiledBar::CalFubanLadder(double& farWidth, double& nearWidth, double& length, double& area,
-                                   int mode) const {
+bool PvProfiledBar::CalFubanLadder(double& farWidth, double& nearWidth, double& length, double& area, int mode) const {
     const int type = GetSecType();
     if (type != kSecTaperedHSymmetric && type != kSecTaperedHOneSided) return false;
     AcGePlane side2, side4, side3;

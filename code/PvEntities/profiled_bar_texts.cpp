@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kTextLift = 300;     // texts float this far toward the viewer
+constexpr double kTextLift = 300;  // texts float this far toward the viewer
 constexpr double kTextSideGap = 150;  // between a text and the bar's middle
 constexpr int kBaseLineColor = 2;
 constexpr int kMidLineColor = 5;
@@ -87,8 +87,8 @@ CString MaterialText(const CString& material) {
 }  // namespace
 
 int PvProfiledBar::GetTextNum() {
-    return static_cast<int>(IsShowAttName()) + static_cast<int>(IsShowSecSize()) +
-           static_cast<int>(IsShowMaterial()) + static_cast<int>(IsShowSecType());
+    return static_cast<int>(IsShowAttName()) + static_cast<int>(IsShowSecSize()) + static_cast<int>(IsShowMaterial()) +
+           static_cast<int>(IsShowSecType());
 }
 
 AcDbText* PvProfiledBar::GetText(int index, int count, const CString& text) const {

@@ -436,7 +436,8 @@ Acad::ErrorStatus PvSolidBody::ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (filedMode < 0 || filedMode > 2) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
     std::unique_ptr<AcDb3dSolid> read(SolidFactory::NewSolid(filedMode));
-    if (!read || read->dwgInFields(filer) != Acad::eOk) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    if (!read || read->dwgInFields(filer) != Acad::eOk)
+        return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
     solid = read.release();
     mode = filedMode;
     return Acad::eOk;
@@ -497,7 +498,8 @@ void PvSolidBody::WriteKeptFigures(AcDbDwgFiler* filer) const {
         filer->writePoint3d(found ? extents_.box.minPoint() : AcGePoint3d::kOrigin);
         filer->writePoint3d(found ? extents_.box.maxPoint() : AcGePoint3d::kOrigin);
     }
-    for (const auto& [figures, firstBit] : {std::pair{&extents_.length, kFirstLengthBit}, {&extents_.area, kFirstAreaBit}}) {
+    for (const auto& [figures, firstBit] :
+         {std::pair{&extents_.length, kFirstLengthBit}, {&extents_.area, kFirstAreaBit}}) {
         for (int mode = 0; mode < kModes; ++mode) {
             const KeptFigure& figure = (*figures)[static_cast<std::size_t>(mode)];
             if (known & (firstBit << mode)) WriteFigure(filer, figure.found, figure.value);
@@ -582,7 +584,8 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
     filer->readUInt16(&version);
     AcDb3dSolid* solid = nullptr;
     int mode = GetSolidMode();
-    if (filer->filerStatus() != Acad::eOk || ReadSolidRecord(filer, solid, mode) != Acad::eOk) return filer->filerStatus();
+    if (filer->filerStatus() != Acad::eOk || ReadSolidRecord(filer, solid, mode) != Acad::eOk)
+        return filer->filerStatus();
     // The data read with the solid may be other data than the aside solids were built of.
     DestroySolid();
     MarkFiledChange();

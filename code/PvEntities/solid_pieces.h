@@ -14,8 +14,7 @@ namespace pventities {
 // when there is none yet); the pieces are consumed and the list emptied. A union that
 // fails leaves its status in status, when given.
 inline void UniteAllInto(AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces, int* status) {
-    while (pieces.remove(nullptr)) {
-    }
+    while (pieces.remove(nullptr)) {}
     if (result == nullptr && !pieces.isEmpty()) {
         result = pieces.first();
         pieces.removeFirst();

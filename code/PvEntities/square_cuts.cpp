@@ -34,8 +34,7 @@ void TakeSquareCuts(const AcGePoint3d& start, const AcGeVector3d& axis, SweepSpa
     kept.reserve(cuts.size());
     for (CGeCut& cut : cuts) {
         const AcArray<AcGePlane>& planes = cut.GetPlanes();
-        const std::optional<double> at =
-            planes.length() == 1 ? SquarePlaneAt(planes[0], start, axis) : std::nullopt;
+        const std::optional<double> at = planes.length() == 1 ? SquarePlaneAt(planes[0], start, axis) : std::nullopt;
         if (at) {
             // The material stays on the side the normal points to.
             if (planes[0].normal().dotProduct(axis) > 0.0) {

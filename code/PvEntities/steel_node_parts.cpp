@@ -76,15 +76,14 @@ void PvSteelNode::GetPlates(AcArray<PvSteelData*>& parts) const {
 void PvSteelNode::GetLinkbars(AcArray<PvSteelData*>& parts) const {
     const CNodeLocalize* record = GetNodeLocalize();
     if (record == nullptr) return;
-    AppendParts(record, record->GetLinkBarNum(), &CNodeLocalize::GetLinkBar, &CLinkBarLocalize::GetRealLinkBar,
-                parts);
+    AppendParts(record, record->GetLinkBarNum(), &CNodeLocalize::GetLinkBar, &CLinkBarLocalize::GetRealLinkBar, parts);
 }
 
 void PvSteelNode::GetBoltGroups(AcArray<PvSteelData*>& parts) const {
     const CNodeLocalize* record = GetNodeLocalize();
     if (record == nullptr) return;
-    AppendParts(record, record->GetBoltGroupNum(), &CNodeLocalize::GetBoltGroup,
-                &CBoltGroupLocalize::GetRealBoltGroup, parts);
+    AppendParts(record, record->GetBoltGroupNum(), &CNodeLocalize::GetBoltGroup, &CBoltGroupLocalize::GetRealBoltGroup,
+                parts);
 }
 
 void PvSteelNode::GetBolts(AcArray<PvSteelData*>& parts) const {

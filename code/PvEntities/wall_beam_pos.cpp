@@ -39,8 +39,8 @@ public:
         member_->getStartPoint(start_);
         member_->getEndPoint(end_);
         CalMethod::GetMidPoint(member_, mid_);
-        memberDirection_ = CalMethod::GetCurveDirect(member_, start_, memberDirection_) ? memberDirection_
-                                                                                        : AcGeVector3d(0, 0, 0);
+        memberDirection_ =
+            CalMethod::GetCurveDirect(member_, start_, memberDirection_) ? memberDirection_ : AcGeVector3d(0, 0, 0);
     }
 
     CString Run() {
@@ -101,7 +101,8 @@ private:
         axis.curve->getStartPoint(axisStart);
         axis.curve->getEndPoint(axisEnd);
         for (const AcGePoint3d& p : {axisStart, axisEnd}) {
-            if (member_->getClosestPointTo(p, onMember) == Acad::eOk) nearest = std::min(nearest, onMember.distanceTo(p));
+            if (member_->getClosestPointTo(p, onMember) == Acad::eOk)
+                nearest = std::min(nearest, onMember.distanceTo(p));
         }
         return nearest;
     }

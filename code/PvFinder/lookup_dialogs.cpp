@@ -29,8 +29,9 @@ pv::mfc::DialogTemplate ResultTemplate(UINT id, const char* caption, int cx, int
 }
 
 // Rectangles here are x, y, width, height in dialog units.
-const pv::mfc::DialogTemplate kFanCha = ResultTemplate(kFanChaDialog, "构件法反查结果", 241, 145, CRect(19, 15, 208, 82),
-                                                       "返回构件法", CRect(33, 107, 50, 14), CRect(159, 106, 50, 14));
+const pv::mfc::DialogTemplate kFanCha =
+    ResultTemplate(kFanChaDialog, "构件法反查结果", 241, 145, CRect(19, 15, 208, 82), "返回构件法",
+                   CRect(33, 107, 50, 14), CRect(159, 106, 50, 14));
 const pv::mfc::DialogTemplate kRearch = ResultTemplate(kRearchDialog, "报表反查结果", 238, 124, CRect(27, 15, 182, 55),
                                                        "返回报表", CRect(41, 88, 50, 14), CRect(147, 88, 50, 14));
 const pv::mfc::DialogTemplateRegistration kFanChaRegistration(kFanCha);

@@ -23,8 +23,7 @@ void initApp(void* appId) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
-                                                                                  void* appId) {
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     if (msg == AcRx::kInitAppMsg) initApp(appId);
     if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);
     return AcRx::kRetOK;

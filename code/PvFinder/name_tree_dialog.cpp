@@ -6,18 +6,18 @@ namespace {
 
 using pv::mfc::ControlKind;
 
-const pv::mfc::DialogTemplate kTemplate{
-    pvfinder::kNameTreeDialog,
-    "名称更换",
-    0,
-    0,
-    141,
-    190,
-    {
-        {pvfinder::kNameTree, ControlKind::TreeView, "", 13, 7, 114, 155, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT},
-        {IDOK, ControlKind::DefPushButton, "确定", 17, 166, 50, 14},
-        {IDCANCEL, ControlKind::PushButton, "取消", 79, 166, 50, 14},
-    }};
+const pv::mfc::DialogTemplate kTemplate{pvfinder::kNameTreeDialog,
+                                        "名称更换",
+                                        0,
+                                        0,
+                                        141,
+                                        190,
+                                        {
+                                            {pvfinder::kNameTree, ControlKind::TreeView, "", 13, 7, 114, 155,
+                                             TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT},
+                                            {IDOK, ControlKind::DefPushButton, "确定", 17, 166, 50, 14},
+                                            {IDCANCEL, ControlKind::PushButton, "取消", 79, 166, 50, 14},
+                                        }};
 const pv::mfc::DialogTemplateRegistration registration(kTemplate);
 
 }  // namespace

@@ -51,7 +51,8 @@ bool CopyBar(const PvProfiledBar* source, double distance) {
     plan.normalize();
     const AcGeVector3d toPick(picked[0] - start.x, picked[1] - start.y, 0.0);
     const bool left = along.x * toPick.y - along.y * toPick.x > 0.0;
-    const AcGeVector3d offset = (left ? AcGeVector3d(-plan.y, plan.x, 0.0) : AcGeVector3d(plan.y, -plan.x, 0.0)) * distance;
+    const AcGeVector3d offset =
+        (left ? AcGeVector3d(-plan.y, plan.x, 0.0) : AcGeVector3d(plan.y, -plan.x, 0.0)) * distance;
 
     const CString attName = source->GetAttName();
     auto* pos = new ObjXBLIPos();

@@ -9,7 +9,7 @@
 #include "name_tree_dialog.h"
 
 BEGIN_MESSAGE_MAP(CAttNameChangeDlg, CDialog)
-    ON_NOTIFY(NM_DBLCLK, pvfinder::kNameTree, OnDblclkTree)
+ON_NOTIFY(NM_DBLCLK, pvfinder::kNameTree, OnDblclkTree)
 END_MESSAGE_MAP()
 
 CAttNameChangeDlg::CAttNameChangeDlg(CWnd* parent) : CDialog(pvfinder::kNameTreeDialog, parent) {}

@@ -8,9 +8,7 @@ CExpMng::CExpMng(const CStringArray* pairs)
     if (pairs) AddNew(pairs);
 }
 
-CExpMng::CExpMng(const CExpMng& other) : CExpMng() {
-    pv::formula::CopyVariables(*other.m_variables, *m_variables);
-}
+CExpMng::CExpMng(const CExpMng& other) : CExpMng() { pv::formula::CopyVariables(*other.m_variables, *m_variables); }
 
 CExpMng& CExpMng::operator=(const CExpMng& other) {
     if (this != &other) {

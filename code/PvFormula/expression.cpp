@@ -164,8 +164,7 @@ NodePtr CExpression::ParsePrimary() {
             ++m_position;
             return Join(NodeKind::Absolute, std::move(sum), nullptr);
         }
-        default:
-            return ReadToken();
+        default: return ReadToken();
     }
 }
 

@@ -79,7 +79,7 @@ private:
     void CollectNames(const pv::formula::ExpressionNode* node, CStringArray& names) const;
 
     CValueMap* m_variables = nullptr;  // borrowed from the manager
-    std::string m_text;                // the text followed by two NULs
+    std::string m_text;  // the text followed by two NULs
     int m_position = 0;
     pv::formula::NodePtr m_root;
     bool m_acceptMissingNames = false;

@@ -44,8 +44,8 @@ struct ExpressionNode {
     NodePtr right;
     NodeKind kind = NodeKind::Number;
     double number = 0.0;  // number nodes
-    CString name;         // variable nodes
-    int height = 1;       // longest path to a leaf, counting this node
+    CString name;  // variable nodes
+    int height = 1;  // longest path to a leaf, counting this node
 
     static NodePtr MakeNumber(double value);
     static NodePtr MakeVariable(const CString& variableName);

@@ -9,7 +9,7 @@ enum FaultCode : int {
     kDivisionByZero = 1,
     kVariableUnavailable = 3,
     kNotParsed = 3,  // what a manager answers for an empty text or one that does not parse
-    kDomainError = 4,          // square root of a negative number, logarithm of a number <= 0
+    kDomainError = 4,  // square root of a negative number, logarithm of a number <= 0
 };
 
 void ResetFault();

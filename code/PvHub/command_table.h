@@ -11,7 +11,7 @@ constexpr const char* kCommandGroup = "PVPROJECTCMD";
 
 struct CommandRow {
     const char* localName;  // what the user types; the global name is "_" and this
-    const char* title;      // for the reader only: the host is not told
+    const char* title;  // for the reader only: the host is not told
     AcRxFunctionPtr handler;
 };
 

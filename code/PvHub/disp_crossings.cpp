@@ -74,8 +74,7 @@ void CDispGlobaFun::GetPolylineInterePoint(const std::unique_ptr<AcDbPolyline>& 
 Acad::ErrorStatus CDispGlobaFun::createLayer(const ACHAR* name, AcDbObjectId& id) {
     id = AcDbObjectId::kNull;
     AcDbLayerTable* table = nullptr;
-    Acad::ErrorStatus status =
-        acdbHostApplicationServices()->workingDatabase()->getLayerTable(table, AcDb::kForRead);
+    Acad::ErrorStatus status = acdbHostApplicationServices()->workingDatabase()->getLayerTable(table, AcDb::kForRead);
     if (status != Acad::eOk) return status;
     if (table->has(name)) {
         status = table->getAt(name, id);

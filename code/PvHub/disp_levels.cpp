@@ -96,8 +96,7 @@ bool LevelInRecord(const FloorItemInfo& record, double floor, double offset, dou
     if (name.find(',') != std::string::npos) {
         const std::vector<std::string> range = SplitAt(name, ',');
         if (range.size() != 2) return false;
-        const std::optional<double> step =
-            StepInRange(std::atof(range[0].c_str()), std::atof(range[1].c_str()), floor);
+        const std::optional<double> step = StepInRange(std::atof(range[0].c_str()), std::atof(range[1].c_str()), floor);
         if (!step) return false;
         level = offset + *step * record.m_dFloorHeight + record.m_dLevel;
         return true;

@@ -39,8 +39,7 @@ void UnloadApp() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
-                                                                                  void* appId) {
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     if (msg == AcRx::kInitAppMsg) InitApp(appId);
     if (msg == AcRx::kUnloadAppMsg) UnloadApp();
     return AcRx::kRetOK;

@@ -23,12 +23,10 @@ int CBarMember::GetSecType() const {
 }
 
 bool CBarMember::GetSecMidAxis(AcGeLineSeg3d& axis) const {
-    if (m_bar == nullptr)
-        return false;
+    if (m_bar == nullptr) return false;
     const std::unique_ptr<AcDbCurve> curve(m_bar->GetSecMidCurve());
     AcGePoint3d start, end;
-    if (!curve || curve->getStartPoint(start) != Acad::eOk || curve->getEndPoint(end) != Acad::eOk)
-        return false;
+    if (!curve || curve->getStartPoint(start) != Acad::eOk || curve->getEndPoint(end) != Acad::eOk) return false;
     axis.set(start, end);
     return true;
 }
@@ -39,13 +37,11 @@ bool CBarMember::GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const
 
 bool CBarMember::GetVariableArray(int role, CStringArray& pairs) const {
     const PvSteelSec* section = m_bar != nullptr ? m_bar->GetSteelSec() : nullptr;
-    if (section == nullptr)
-        return false;
+    if (section == nullptr) return false;
     CStringArray* parameters = nullptr;
     section->GetAllKeyValuePair(parameters);
     const std::unique_ptr<CStringArray> owned(parameters);
-    if (!owned)
-        return false;
+    if (!owned) return false;
     for (INT_PTR i = 0; i + 1 < owned->GetSize(); i += 2) {
         char name[256];
         std::snprintf(name, sizeof name, "_%dm_%s", role, (*owned)[i].GetString());
@@ -57,16 +53,13 @@ bool CBarMember::GetVariableArray(int role, CStringArray& pairs) const {
 
 AcArray<int> CBarMember::GetNodeDirectFlags() const {
     AcArray<int> flags;
-    if (m_bar == nullptr)
-        return flags;
+    if (m_bar == nullptr) return flags;
     for (const AcDbObjectId& id : m_bar->GetNodeIdArray()) {
         PvSteelNode* node = nullptr;
-        if (acdbOpenObject(node, id, AcDb::kForRead) != Acad::eOk)
-            continue;
+        if (acdbOpenObject(node, id, AcDb::kForRead) != Acad::eOk) continue;
         const CNodeLocalize* record = node->GetNodeLocalize();
         const CMemberLocalize* member = record != nullptr ? record->GetMember(m_bar->objectId()) : nullptr;
-        if (member != nullptr)
-            flags.append(member->GetDirectFlag());
+        if (member != nullptr) flags.append(member->GetDirectFlag());
         node->close();
     }
     return flags;

@@ -35,8 +35,7 @@ bool NearestEdge(const AcDbRegion& face, const AcGePoint3d& point, AcGeLineSeg3d
     for (void* piece : pieces) {
         const std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(piece));
         const AcDbLine* line = AcDbLine::cast(entity.get());
-        if (line == nullptr)
-            continue;
+        if (line == nullptr) continue;
         const AcGeLineSeg3d segment(line->startPoint(), line->endPoint());
         const double distance = segment.distanceTo(point);
         if (distance < nearest) {
@@ -82,15 +81,14 @@ bool CNodeTypePlace::BoltsOnMemberFace(const CMemberRole& role, const CBoltGroup
     AcGeLineSeg3d axis;
     member->GetSecMidAxis(axis);
     AcGeVector3d into = axis.endPoint() - axis.startPoint();
-    if (role.directFlag == 1)
-        into = -into;
+    if (role.directFlag == 1) into = -into;
     world = CBoltLayout::OnMemberFace(edge.startPoint(), edge.endPoint(), into.normal(), dh, count);
     return true;
 }
 
-bool CNodeTypePlace::BoltsOnLinkBar(const CLinkBarPlace& bar, const CLinkBarLocalize& record, const CBoltGroupDesc& desc,
-                                    const AcArray<CVarItemDesc*>& varItems, double dh, int count,
-                                    std::vector<AcGePoint3d>& world) {
+bool CNodeTypePlace::BoltsOnLinkBar(const CLinkBarPlace& bar, const CLinkBarLocalize& record,
+                                    const CBoltGroupDesc& desc, const AcArray<CVarItemDesc*>& varItems, double dh,
+                                    int count, std::vector<AcGePoint3d>& world) {
     CString typeName, sizeName;
     GetLinkBarSection(bar, varItems, typeName, sizeName);
     const PvSteelSec* section = nullptr;
@@ -138,7 +136,8 @@ bool CNodeTypePlace::BoltsOnLinkBar(const CLinkBarPlace& bar, const CLinkBarLoca
         }
         const AcGeVector3d y = side == 6 ? -first.normal() : first.normal();
         const AcGeVector3d z = second.normal();
-        BoltsOnRectangle(face.length, face.width, Placed(matrix, face.origin), y.crossProduct(z), y, desc, dh, count, world);
+        BoltsOnRectangle(face.length, face.width, Placed(matrix, face.origin), y.crossProduct(z), y, desc, dh, count,
+                         world);
         return true;
     }
     if (IsAngle(kind) && (side == 1 || side == 6)) {

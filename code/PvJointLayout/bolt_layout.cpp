@@ -16,8 +16,7 @@ double Spaced(double first, int index, double step) { return first + index * ste
 
 AcGePoint3d AlongNormal(const AcGePoint3d& point, const AcGeVector3d& normal, const AcGePlane& plane) {
     const double rate = normal.dotProduct(plane.normal());
-    if (rate == 0.0)
-        return plane.closestPointTo(point);
+    if (rate == 0.0) return plane.closestPointTo(point);
     return point + normal * (-plane.signedDistanceTo(point) / rate);
 }
 }  // namespace
@@ -29,25 +28,20 @@ bool CBoltLayout::ChooseBoltPlanes(const std::vector<CBoltFather>& fathers, int&
     const int count = static_cast<int>(fathers.size());
     first = second = -1;
     for (int i = 0; i < count && first < 0; ++i) {
-        if (usable(fathers[i]))
-            first = i;
+        if (usable(fathers[i])) first = i;
     }
     for (int i = count - 1; i >= 0 && second < 0; --i) {
-        if (usable(fathers[i]) && !(fathers[i] == CBoltFather::kLinkBar && i == first))
-            second = i;
+        if (usable(fathers[i]) && !(fathers[i] == CBoltFather::kLinkBar && i == first)) second = i;
     }
     return first >= 0 && second >= 0;
 }
 
 std::vector<int> CBoltLayout::RowSizes(int count, int perRow) {
     std::vector<int> rows;
-    if (count <= 0 || perRow <= 0)
-        return rows;
+    if (count <= 0 || perRow <= 0) return rows;
     const int full = count / perRow;
-    if (count % perRow == 0)
-        return std::vector<int>(full, perRow);
-    if (full == 0)
-        return {count};
+    if (count % perRow == 0) return std::vector<int>(full, perRow);
+    if (full == 0) return {count};
     rows.assign(full - 1, perRow);
     const int left = count - (full - 1) * perRow;
     const int rowCount = full + 1;
@@ -99,8 +93,7 @@ std::vector<AcGePoint3d> CBoltLayout::OnAngleLeg(double leg, double barLength, d
     const double first = kEdge * dh;
     if (leg < kTwoLineLeg) {
         const double step = count > 1 ? span / (count - 1) : 0.0;
-        for (int i = 0; i < count; ++i)
-            points.emplace_back(0, 0, Spaced(first, i, step));
+        for (int i = 0; i < count; ++i) points.emplace_back(0, 0, Spaced(first, i, step));
         return points;
     }
     const double line1 = 2.5 * dh - leg / 2;
@@ -123,20 +116,11 @@ bool CBoltLayout::TeeFace(int side, double b, double h, double tf, double tw, do
     const double mid = barLength / 2;
     const double flangeOutstand = (b - tw) / 2;
     switch (side) {
-    case 1:
-        face = {barLength, h - tf, AcGePoint3d(0, -tf / 2, mid)};
-        return true;
-    case 2:
-        face = {barLength, flangeOutstand, AcGePoint3d((b - tw) / 4 - b / 2, (h - tf) / 2, mid)};
-        return true;
-    case 6:
-        face = {barLength, flangeOutstand, AcGePoint3d(b / 2 - (b - tw) / 4, (h - tf) / 2, mid)};
-        return true;
-    case 4:
-        face = {barLength, b, AcGePoint3d(0, (h - tf) / 2, mid)};
-        return true;
-    default:
-        return false;
+        case 1: face = {barLength, h - tf, AcGePoint3d(0, -tf / 2, mid)}; return true;
+        case 2: face = {barLength, flangeOutstand, AcGePoint3d((b - tw) / 4 - b / 2, (h - tf) / 2, mid)}; return true;
+        case 6: face = {barLength, flangeOutstand, AcGePoint3d(b / 2 - (b - tw) / 4, (h - tf) / 2, mid)}; return true;
+        case 4: face = {barLength, b, AcGePoint3d(0, (h - tf) / 2, mid)}; return true;
+        default: return false;
     }
 }
 

@@ -35,30 +35,29 @@ void CBoltGroupSettings::Read(const AcArray<CVarItemDesc*>& items, const CString
         } else if (name == "BoltGrade")
             boltGrade = std::atoi(variable.GetRealValue().GetString());
     });
-    if (!typeNamed)
-        boltType = ProjectBoltType();
+    if (!typeNamed) boltType = ProjectBoltType();
 }
 
 using pv::jointlayout::ValueOrZero;
 
 double CBoltSettings::WasherAngle(const AcGeMatrix3d* basePlacement) {
     AcGeVector3d up = AcGeVector3d::kYAxis;
-    if (basePlacement != nullptr)
-        up.transformBy(*basePlacement);
+    if (basePlacement != nullptr) up.transformBy(*basePlacement);
     return AcGeVector2d(up.x, up.y).angle();
 }
 
 void CBoltSettings::Calculate(const CBoltDesc& desc, const AcArray<CVarItemDesc*>& items, CGeResolver& resolver,
                               const AcGeMatrix3d* basePlacement) {
-    pv::jointlayout::ForEachVariableOf(items, VarItemNameOf(desc.GetLenExp(), "_Len"), [this](const CVarDesc& variable) {
-        const CString name = variable.GetName();
-        if (name == "Name")
-            materialName = variable.GetShowValue();
-        else if (name == "Material")
-            materialCode = std::atoi(variable.GetRealValue().GetString());
-        else if (name == "DMaterial")
-            washerMaterialCode = std::atoi(variable.GetRealValue().GetString());
-    });
+    pv::jointlayout::ForEachVariableOf(items, VarItemNameOf(desc.GetLenExp(), "_Len"),
+                                       [this](const CVarDesc& variable) {
+                                           const CString name = variable.GetName();
+                                           if (name == "Name")
+                                               materialName = variable.GetShowValue();
+                                           else if (name == "Material")
+                                               materialCode = std::atoi(variable.GetRealValue().GetString());
+                                           else if (name == "DMaterial")
+                                               washerMaterialCode = std::atoi(variable.GetRealValue().GetString());
+                                       });
     diameter = ValueOrZero(resolver, desc.GetDiamExp());
     length = ValueOrZero(resolver, desc.GetLenExp());
     washerLength = ValueOrZero(resolver, desc.GetDianBanLenExp());

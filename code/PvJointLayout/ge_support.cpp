@@ -24,8 +24,7 @@ std::optional<MemberAxis> LookUpMember(const CGeResolver& resolver, const CStrin
 }
 
 void Report(const CGeResolver& resolver, const CString& text) {
-    if (resolver.GetOutErrorMessage())
-        acutPrintf("%s", text.GetString());
+    if (resolver.GetOutErrorMessage()) acutPrintf("%s", text.GetString());
 }
 
 bool EvaluateTriple(CGeResolver& resolver, const CString& text, const char* badText, double xyz[3]) {
@@ -37,8 +36,7 @@ bool EvaluateTriple(CGeResolver& resolver, const CString& text, const char* badT
     }
     for (int i = 0; i < 3; ++i) {
         double value = 0.0;
-        if (!resolver.CalValue(pieces[i], value))
-            return false;
+        if (!resolver.CalValue(pieces[i], value)) return false;
         xyz[i] = value;
     }
     return true;

@@ -20,14 +20,11 @@ inline const AcGeTol kPositionTol{1.0, 0.01};
 
 inline std::optional<AcGeLineSeg3d> AxisOf(const CMatchMember* member) {
     AcGeLineSeg3d axis;
-    if (member == nullptr || !member->GetSecMidAxis(axis))
-        return std::nullopt;
+    if (member == nullptr || !member->GetSecMidAxis(axis)) return std::nullopt;
     return axis;
 }
 
-inline AcGeVector3d DirectionOf(const AcGeLineSeg3d& axis) {
-    return (axis.endPoint() - axis.startPoint()).normal();
-}
+inline AcGeVector3d DirectionOf(const AcGeLineSeg3d& axis) { return (axis.endPoint() - axis.startPoint()).normal(); }
 
 inline bool Contains(const AcArray<int>& values, int value) { return values.contains(value); }
 

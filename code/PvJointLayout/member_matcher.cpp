@@ -39,32 +39,27 @@ void Permute(CMemberOrdering& members, size_t first, std::vector<CMemberOrdering
 
 CMemberMatcher::CMemberMatcher(std::vector<const CNodeMemberDesc*> roles, CNodeVariables& variables)
     : m_variables(variables) {
-    for (const CNodeMemberDesc* desc : roles)
-        m_roles.push_back(CMemberRole{desc});
+    for (const CNodeMemberDesc* desc : roles) m_roles.push_back(CMemberRole{desc});
 }
 
 std::vector<CMemberOrdering> CMemberMatcher::GetAllMatchs(const CMemberOrdering& members) {
     std::vector<CMemberOrdering> orderings;
-    if (members.empty())
-        return orderings;
+    if (members.empty()) return orderings;
     CMemberOrdering work = members;
     Permute(work, 0, orderings);
     return orderings;
 }
 
 void CMemberMatcher::ClearRoles() {
-    for (CMemberRole& role : m_roles)
-        role = CMemberRole{role.desc};
+    for (CMemberRole& role : m_roles) role = CMemberRole{role.desc};
 }
 
 void CMemberMatcher::Message(const char* text) const {
-    if (m_messages)
-        acutPrintf("%s", text);
+    if (m_messages) acutPrintf("%s", text);
 }
 
 bool CMemberMatcher::MatchMembers(const CMemberOrdering& picked) {
-    if (picked.size() != m_roles.size())
-        return false;
+    if (picked.size() != m_roles.size()) return false;
     for (const CMemberOrdering& ordering : GetAllMatchs(picked)) {
         // Nothing decided for an earlier ordering may leak into this one.
         ClearRoles();

@@ -11,8 +11,7 @@ namespace {
 template <class Item>
 Item* FindByName(const std::vector<std::unique_ptr<Item>>& items, const CString& name) {
     for (const auto& item : items) {
-        if (item->GetBaseDesc() != nullptr && item->GetBaseDesc()->GetName() == name)
-            return item.get();
+        if (item->GetBaseDesc() != nullptr && item->GetBaseDesc()->GetName() == name) return item.get();
     }
     return nullptr;
 }
@@ -60,12 +59,10 @@ template <class Item, class Value>
 bool ValueOf(const Item* item, Value (Item::*get)() const, Value& value, bool messages, const char* missing,
              const CString& name) {
     if (item == nullptr) {
-        if (messages)
-            acutPrintf("%s%s", missing, name.GetString());
+        if (messages) acutPrintf("%s%s", missing, name.GetString());
         return false;
     }
-    if (!item->IsLocalized())
-        return false;
+    if (!item->IsLocalized()) return false;
     value = (item->*get)();
     return true;
 }
@@ -94,21 +91,21 @@ bool CNodeGeometry::GetDistByName(const CString& name, double& dist) const {
 const CMemberRole* CNodeGeometry::FindMemberByName(const CString& name) const {
     for (int i = 0; i < m_matcher.GetMemberNum(); ++i) {
         const CMemberRole& role = m_matcher.GetRole(i);
-        if (role.desc != nullptr && role.desc->GetName() == name)
-            return &role;
+        if (role.desc != nullptr && role.desc->GetName() == name) return &role;
     }
     return nullptr;
 }
 
 bool CNodeGeometry::GetPlaneOfRelSecSide(const CMemberRole& role, int offset, AcGePlane& plane) const {
     for (int i = 0; i < m_matcher.GetMemberNum(); ++i) {
-        if (&m_matcher.GetRole(i) == &role)
-            return m_matcher.GetPlaneOfRelSecSide(i, offset, plane);
+        if (&m_matcher.GetRole(i) == &role) return m_matcher.GetPlaneOfRelSecSide(i, offset, plane);
     }
     return false;
 }
 
-bool CNodeGeometry::CalValue(const CString& expression, double& value) { return m_variables.CalValue(expression, value); }
+bool CNodeGeometry::CalValue(const CString& expression, double& value) {
+    return m_variables.CalValue(expression, value);
+}
 
 void CNodeGeometry::AddVariableArray(const CStringArray& pairs) { m_variables.AddVariableArray(pairs); }
 

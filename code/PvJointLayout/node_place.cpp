@@ -29,8 +29,7 @@ template <AcDb::OpenMode Mode, class Visit>
 void ForEachBar(const AcArray<AcDbObjectId>& ids, Visit&& visit) {
     for (const AcDbObjectId& id : ids) {
         PvProfiledBar* bar = nullptr;
-        if (acdbOpenObject(bar, id, Mode) != Acad::eOk)
-            continue;
+        if (acdbOpenObject(bar, id, Mode) != Acad::eOk) continue;
         visit(*bar, id);
         bar->close();
     }
@@ -42,11 +41,9 @@ AcArray<PvSteelData*> MembersOf(const AcArray<AcDbObjectId>& ids) {
     AcArray<PvSteelData*> members;
     for (const AcDbObjectId& id : ids) {
         PvSteelData* member = nullptr;
-        if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk)
-            continue;
+        if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk) continue;
         member->close();
-        if (PvSteelNode::cast(member) == nullptr)
-            members.append(member);
+        if (PvSteelNode::cast(member) == nullptr) members.append(member);
     }
     return members;
 }
@@ -68,13 +65,11 @@ bool CNodeTypePlace::PlaceNodeOnMembers(const AcArray<PvSteelData*>& members, co
     UsageTally scope("4.1\t布置节点\tCNodeTypePlace::PlaceNodeOnMembers");
     m_currentNode = nullptr;
     m_resolved = false;
-    if (members.length() != m_matcher.GetMemberNum())
-        return false;
+    if (members.length() != m_matcher.GetMemberNum()) return false;
     const CMemberOrdering ordering = MatchViewsOf(members);
     const AcArray<CVarItemDesc*> varItems = VarItemsOf(attName);
     // Nothing is made before every check has passed.
-    if (!ResolveOnMembers(ordering, varItems))
-        return false;
+    if (!ResolveOnMembers(ordering, varItems)) return false;
     return BuildNode(attName, node, varItems);
 }
 
@@ -88,8 +83,7 @@ bool CNodeTypePlace::BuildNode(const CString& attName, PvSteelNode*& node, const
     AcDbObjectId nodeId;
     if (node == nullptr) {
         auto fresh = std::make_unique<PvSteelNode>();
-        if (addToModelSpace(nodeId, fresh.get()) != Acad::eOk)
-            return false;
+        if (addToModelSpace(nodeId, fresh.get()) != Acad::eOk) return false;
         fresh.release();  // the drawing owns it now
         if (acdbOpenObject(node, nodeId, AcDb::kForWrite) != Acad::eOk) {
             node = nullptr;
@@ -102,8 +96,7 @@ bool CNodeTypePlace::BuildNode(const CString& attName, PvSteelNode*& node, const
     PvSteelNode::SetStatus(PvSteelNode::kReplaceOff);
     node->SetAttName(attName);
     const CString layer = CPVLayerFun::GetLayerByObjName(attName, CString(), true, 0);
-    if (!layer.IsEmpty())
-        node->setLayer(layer, true);
+    if (!layer.IsEmpty()) node->setLayer(layer, true);
     node->SetNodePoint(m_matcher.GetNodePoint());
     CNodeLocalize* owned = record.release();
     node->SetNodeLocalize(owned);
@@ -134,14 +127,12 @@ CNodeLocalize* CNodeTypePlace::BoundRecord() const {
 AcArray<AcDbObjectId> CNodeTypePlace::RecordMemberIds() const {
     AcArray<AcDbObjectId> ids;
     if (const CNodeLocalize* record = BoundRecord()) {
-        for (int i = 0; i < record->GetMemberNum(); ++i)
-            ids.append(record->GetMember(i)->GetRealMemberId());
+        for (int i = 0; i < record->GetMemberNum(); ++i) ids.append(record->GetMember(i)->GetRealMemberId());
         return ids;
     }
     // No node was built: the members the placement was tried on.
     for (const auto& member : m_barMembers) {
-        if (member->GetBar() != nullptr)
-            ids.append(member->GetBar()->objectId());
+        if (member->GetBar() != nullptr) ids.append(member->GetBar()->objectId());
     }
     return ids;
 }
@@ -152,8 +143,7 @@ bool CNodeTypePlace::MemberRememberNode(const AcDbObjectId& nodeId) {
     ForEachBar<AcDb::kForWrite>(members, [&](PvProfiledBar& bar, const AcDbObjectId& id) {
         bar.AddMemberLocalize(nodeId);
         bar.SetCutChangeFlag(true);
-        if (m_currentNode != nullptr)
-            m_currentNode->AddBarReactor(id);
+        if (m_currentNode != nullptr) m_currentNode->AddBarReactor(id);
     });
     return true;
 }
@@ -161,8 +151,7 @@ bool CNodeTypePlace::MemberRememberNode(const AcDbObjectId& nodeId) {
 bool CNodeTypePlace::RefreshOtherBar(const AcDbObjectId& changedMemberId) {
     AcArray<AcDbObjectId> others;
     for (const AcDbObjectId& id : RecordMemberIds()) {
-        if (id != changedMemberId)
-            others.append(id);
+        if (id != changedMemberId) others.append(id);
     }
     ForEachBar<AcDb::kForWrite>(others, [](PvProfiledBar& bar, const AcDbObjectId&) { bar.SetCutChangeFlag(false); });
     return true;
@@ -174,8 +163,7 @@ bool CNodeTypePlace::MemberRememberTempMem(bool clear) {
     for (int i = 0; record != nullptr && i < record->GetMemberNum(); ++i) {
         CMemberLocalize* member = record->GetMember(i);
         PvProfiledBar* bar = nullptr;
-        if (acdbOpenObject(bar, member->GetRealMemberId(), AcDb::kForRead) != Acad::eOk)
-            continue;
+        if (acdbOpenObject(bar, member->GetRealMemberId(), AcDb::kForRead) != Acad::eOk) continue;
         bar->SetTempMemLocalize(clear ? nullptr : member);
         bar->close();
     }

@@ -16,8 +16,7 @@ constexpr double kCrossingReach = 1000.0;
 }  // namespace
 
 bool CMemberMatcher::NodePointOfParallel(int k, const AcGeLineSeg3d& c0, const AcGeLineSeg3d& ck) {
-    if (m_roles[0].desc->IsSectSideConnect())
-        return false;
+    if (m_roles[0].desc->IsSectSideConnect()) return false;
     if (k == 1) {
         const AcGePoint3d pk = ck.midPoint();
         const bool startNearer = c0.startPoint().distanceTo(pk) < c0.endPoint().distanceTo(pk);
@@ -47,8 +46,7 @@ bool CMemberMatcher::NodePointOfCrossing(int k, const AcGeLineSeg3d& c0, const A
         Message("距离过远\n");
         return false;
     }
-    const AcGeLineSeg3d projected(axisPlane.closestPointTo(ck.startPoint()),
-                                  axisPlane.closestPointTo(ck.endPoint()));
+    const AcGeLineSeg3d projected(axisPlane.closestPointTo(ck.startPoint()), axisPlane.closestPointTo(ck.endPoint()));
     AcGePoint3d crossing;
     if (!c0.intersectWith(projected, crossing, CPlaceGlobal::GetGeTol())) {
         Message("基线不相交\n");
@@ -66,16 +64,14 @@ bool CMemberMatcher::NodePointOfCrossing(int k, const AcGeLineSeg3d& c0, const A
 bool CMemberMatcher::GetNodePos(AcGePoint3d& point) {
     UsageTally scope("4.3\t布置节点\tCNodeTypePlace::GetNodePos");
     for (const CMemberRole& role : m_roles) {
-        if (role.member == nullptr)
-            return false;
+        if (role.member == nullptr) return false;
     }
     if (m_roles.empty()) {
         point = m_nodePoint;
         return true;
     }
     const auto c0 = AxisOf(m_roles[0].member);
-    if (!c0)
-        return false;
+    if (!c0) return false;
     if (m_roles.size() == 1) {
         m_nodePoint = c0->startPoint().z < c0->endPoint().z ? c0->startPoint() : c0->endPoint();
         point = m_nodePoint;
@@ -83,13 +79,11 @@ bool CMemberMatcher::GetNodePos(AcGePoint3d& point) {
     }
     for (int k = 1; k < GetMemberNum(); ++k) {
         const auto ck = AxisOf(m_roles[k].member);
-        if (!ck)
-            return false;
+        if (!ck) return false;
         // Every member is examined: a parallel one does not end the search, so a
         // far-away later member is still refused.
         const bool parallel = DirectionOf(*c0).isParallelTo(DirectionOf(*ck), kNodePointTol);
-        if (!(parallel ? NodePointOfParallel(k, *c0, *ck) : NodePointOfCrossing(k, *c0, *ck)))
-            return false;
+        if (!(parallel ? NodePointOfParallel(k, *c0, *ck) : NodePointOfCrossing(k, *c0, *ck))) return false;
     }
     point = m_nodePoint;
     return true;

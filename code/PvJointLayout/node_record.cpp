@@ -16,8 +16,7 @@ constexpr Adesk::UInt16 kPartColour = 5;
 
 AcArray<AcGePlane> PlanesOf(const std::vector<CPlanePlace*>& items) {
     AcArray<AcGePlane> planes;
-    for (const CPlanePlace* item : items)
-        planes.append(item->GetRealPlane());
+    for (const CPlanePlace* item : items) planes.append(item->GetRealPlane());
     return planes;
 }
 
@@ -26,8 +25,7 @@ AcArray<AcGePlane> PlanesOf(const std::vector<CPlanePlace*>& items) {
 void CNodeTypePlace::RecordCuts(const std::vector<CCutPlace>& cuts, CCutHolder& holder) {
     UsageTally scope("4.12\t布置节点\tCNodeMemberPlace::DoAllCut");
     for (const CCutPlace& cut : cuts) {
-        if (cut.planes.empty())
-            continue;
+        if (cut.planes.empty()) continue;
         UsageTally one("4.13\t布置节点\tCNodeMemberPlace::DoACut");
         holder.AddCut(PlanesOf(cut.planes));
     }
@@ -40,9 +38,9 @@ std::unique_ptr<CNodeLocalize> CNodeTypePlace::MakeRecord(const AcArray<CVarItem
 }
 
 std::unique_ptr<CNodeLocalize> CNodeTypePlace::NewRecord() {
-    auto record = std::make_unique<CNodeLocalize>(m_matcher.GetMemberNum(), static_cast<int>(m_plates.size()),
-                                                  static_cast<int>(m_linkBars.size()),
-                                                  static_cast<int>(m_boltGroups.size()), static_cast<int>(m_bolts.size()));
+    auto record = std::make_unique<CNodeLocalize>(
+        m_matcher.GetMemberNum(), static_cast<int>(m_plates.size()), static_cast<int>(m_linkBars.size()),
+        static_cast<int>(m_boltGroups.size()), static_cast<int>(m_bolts.size()));
     CutMembers(*record);
     return record;
 }
@@ -67,12 +65,10 @@ void CNodeTypePlace::PlaceParts(CNodeLocalize& record, const AcArray<CVarItemDes
     PlaceBolt(record, varItems);
     // The record is reachable through the node once it is built.
     for (int i = 0; i < record.GetPlateNum(); ++i) {
-        if (PvSteelPlate* plate = record.GetPlate(i)->GetRealPlate())
-            plate->SetTempNodeLocalize(nullptr);
+        if (PvSteelPlate* plate = record.GetPlate(i)->GetRealPlate()) plate->SetTempNodeLocalize(nullptr);
     }
     for (int i = 0; i < record.GetLinkBarNum(); ++i) {
-        if (PvProfiledBar* bar = record.GetLinkBar(i)->GetRealLinkBar())
-            bar->SetTempNodeLocalize(nullptr);
+        if (PvProfiledBar* bar = record.GetLinkBar(i)->GetRealLinkBar()) bar->SetTempNodeLocalize(nullptr);
     }
 }
 
@@ -88,8 +84,7 @@ void CNodeTypePlace::PlacePlate(CNodeLocalize& record, const AcArray<CVarItemDes
             !sizes.Calculate(*place.desc, varItems, m_geometry))
             continue;
         auto plate = std::make_unique<PvSteelPlate>();
-        if (!plate->SetPlane(AcArray<AcGePlane>{planes[0], planes[1], planes[2]}))
-            continue;
+        if (!plate->SetPlane(AcArray<AcGePlane>{planes[0], planes[1], planes[2]})) continue;
         plate->SetSizes(sizes.length, sizes.width, sizes.thick);
         plate->SetMaterial(sizes.material.code, sizes.material.name);
         plate->setColorIndex(kPartColour);

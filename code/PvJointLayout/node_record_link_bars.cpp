@@ -38,11 +38,11 @@ bool CNodeTypePlace::GetLinkBarSection(const CLinkBarPlace& bar, const AcArray<C
             typeName = variable.GetShowValue();
     });
     // "_M1_Sect" takes the section of the member M1.
-    if (sizeName.Find("_Sect") <= 0)
-        return true;
+    if (sizeName.Find("_Sect") <= 0) return true;
     const CMemberRole* role = m_geometry.FindMemberByName(VarItemNameOf(sizeName, "_Sect"));
     const auto* member = role != nullptr ? dynamic_cast<const CBarMember*>(role->member) : nullptr;
-    const PvSteelSec* section = member != nullptr && member->GetBar() != nullptr ? member->GetBar()->GetSteelSec() : nullptr;
+    const PvSteelSec* section =
+        member != nullptr && member->GetBar() != nullptr ? member->GetBar()->GetSteelSec() : nullptr;
     CString type, size;
     if (section == nullptr || !section->GetSizeName(size) || !section->GetBelongTypeName(type)) {
         Report(m_geometry, "获得截面名失败" + sizeName + "\n");
@@ -65,8 +65,7 @@ void CNodeTypePlace::GenerateLinkBarVariableArray(const AcArray<CVarItemDesc*>& 
             CStringArray* pairs = nullptr;
             section->GetAllKeyValuePair(pairs);
             const std::unique_ptr<CStringArray> owned(pairs);
-            if (owned)
-                parameters.Append(*owned);
+            if (owned) parameters.Append(*owned);
         } else {
             Report(m_geometry, "截面" + sizeName + "不存在");
         }
@@ -80,8 +79,7 @@ void CNodeTypePlace::PlaceLinkBar(CNodeLocalize& record, const AcArray<CVarItemD
         const CLinkBarPlace& place = m_linkBars[i];
         // A length that does not evaluate refuses the bar: none is made 0 long.
         CLinkBarSizes sizes;
-        if (!sizes.Calculate(*place.desc, varItems, m_geometry))
-            continue;
+        if (!sizes.Calculate(*place.desc, varItems, m_geometry)) continue;
         CString typeName, sizeName;
         GetLinkBarSection(place, varItems, typeName, sizeName);
         const PvSteelSec* section = nullptr;

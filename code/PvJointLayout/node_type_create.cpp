@@ -8,8 +8,7 @@
 
 std::unique_ptr<CNodeTypePlace> CNodeTypePlace::CreateNodeTypePlace(const CString& attName) {
     SectInfoStruct info;
-    if (!CInterItem::GetSectInfo(attName, info))
-        AfxMessageBox("获取节点断面信息出错");
+    if (!CInterItem::GetSectInfo(attName, info)) AfxMessageBox("获取节点断面信息出错");
     CString path = info.value;
     path.Replace('$', '\\');
     const CNodeTypeDesc* definition = CIEquipmentData::GetLibNodeTypeDesc(path, false);

@@ -52,22 +52,18 @@ void CNodeTypePlace::DeleteNodeTypePlace(CNodeTypePlace*& placer) {
 std::unique_ptr<CNodeTypePlace> CNodeTypePlace::CreateFromDefinition(const CNodeTypeDesc* definition,
                                                                      const ItemCount& count) {
     UsageTally scope("4.11\t布置节点\tCNodeTypePlace::CreateNodeTypePlace");
-    if (definition == nullptr)
-        return nullptr;
+    if (definition == nullptr) return nullptr;
     AcArray<CNodeMemberDesc*> members;
-    if (!definition->GetMemberDescArray(members))
-        return nullptr;
+    if (!definition->GetMemberDescArray(members)) return nullptr;
     std::vector<const CNodeMemberDesc*> roles(members.begin(), members.end());
     std::unique_ptr<CNodeTypePlace> placer(new CNodeTypePlace(definition, std::move(roles)));
-    if (!placer->Build(count))
-        return nullptr;
+    if (!placer->Build(count)) return nullptr;
     return placer;
 }
 
 bool CNodeTypePlace::PlaneOf(const CString& name, CPlanePlace*& plane) const {
     plane = m_geometry.FindPlaneByName(name);
-    if (plane == nullptr)
-        AfxMessageBox(CString("面不存在 ") + name);
+    if (plane == nullptr) AfxMessageBox(CString("面不存在 ") + name);
     return plane != nullptr;
 }
 
@@ -82,8 +78,7 @@ bool CNodeTypePlace::CutsOf(const AcArray<CCutDesc*>& descs, std::vector<CCutPla
         }
         for (INT_PTR i = 0; i < names.GetSize(); ++i) {
             CPlanePlace* plane = nullptr;
-            if (!PlaneOf(names[i], plane))
-                return false;
+            if (!PlaneOf(names[i], plane)) return false;
             cut.planes.push_back(plane);
         }
         cuts.push_back(cut);
@@ -114,13 +109,11 @@ bool CNodeTypePlace::Build(const ItemCount& count) {
         AcArray<CCutDesc*> cuts;
         CNodeMemberPlace& member = m_members.emplace_back();
         member.desc = m_matcher.GetRole(i).desc;
-        if (!member.desc->GetCutDescArray(cuts) || !CutsOf(cuts, member.cuts))
-            return false;
+        if (!member.desc->GetCutDescArray(cuts) || !CutsOf(cuts, member.cuts)) return false;
     }
 
     AcArray<CPlateDesc*> plates;
-    if (!def.GetPlateDescArray(plates))
-        return false;
+    if (!def.GetPlateDescArray(plates)) return false;
     ItemCounter plateCounter(count);
     for (const CPlateDesc* desc : plates) {
         CPlatePlace plate;
@@ -136,51 +129,43 @@ bool CNodeTypePlace::Build(const ItemCount& count) {
             return false;
         }
         for (int slot = 0; slot < 3; ++slot) {
-            if (!PlaneOf(names[slot], plate.planes[slot]))
-                return false;
+            if (!PlaneOf(names[slot], plate.planes[slot])) return false;
         }
         AcArray<CCutDesc*> cuts;
-        if (!desc->GetCutDescArray(cuts) || !CutsOf(cuts, plate.cuts))
-            return false;
+        if (!desc->GetCutDescArray(cuts) || !CutsOf(cuts, plate.cuts)) return false;
         m_plates.push_back(plate);
     }
 
     AcArray<CLinkBarDesc*> linkBars;
-    if (!def.GetLinkBarDescArray(linkBars))
-        return false;
+    if (!def.GetLinkBarDescArray(linkBars)) return false;
     for (const CLinkBarDesc* desc : linkBars) {
         CLinkBarPlace bar{desc, {}, {}};
         for (const CString& name : {desc->GetAttachPlane1(), desc->GetAttachPlane2(), desc->GetAttachPlane3()}) {
             CPlanePlace* plane = nullptr;
-            if (!PlaneOf(name, plane))
-                return false;
+            if (!PlaneOf(name, plane)) return false;
             bar.planes.push_back(plane);
         }
         AcArray<CCutDesc*> cuts;
-        if (!desc->GetCutDescArray(cuts) || !CutsOf(cuts, bar.cuts))
-            return false;
+        if (!desc->GetCutDescArray(cuts) || !CutsOf(cuts, bar.cuts)) return false;
         m_linkBars.push_back(bar);
     }
 
     AcArray<CBoltGroupDesc*> groups;
     AcArray<CBoltDesc*> bolts;
-    if (!def.GetBoltGroupDescArray(groups) || !def.GetBoltDescArray(bolts))
-        return false;
+    if (!def.GetBoltGroupDescArray(groups) || !def.GetBoltDescArray(bolts)) return false;
     for (const CBoltGroupDesc* desc : groups) {
         CBoltGroupPlace& group = m_boltGroups.emplace_back();
         group.desc = desc;
         AcArray<CBoltPlaneDesc*> boltPlanes;
         desc->GetBoltPlaneDescArray(boltPlanes);
-        for (const CBoltPlaneDesc* plane : boltPlanes)
-            group.boltPlanes.push_back({plane});
+        for (const CBoltPlaneDesc* plane : boltPlanes) group.boltPlanes.push_back({plane});
     }
     // A bolt beyond the count its item allows is not made at all.
     ItemCounter boltCounter(count);
     for (const CBoltDesc* desc : bolts) {
         const CString item = desc->GetVarItemName();
         if (!item.IsEmpty()) {
-            if (!boltCounter.Allows(item))
-                continue;
+            if (!boltCounter.Allows(item)) continue;
             boltCounter.Count(item);
         }
         m_bolts.push_back({desc});
@@ -210,8 +195,7 @@ namespace {
 template <class Place, class Condition>
 const Place* FirstNamed(const std::vector<Place>& places, const CString& name, Condition condition) {
     for (const Place& place : places) {
-        if (place.desc->GetName() == name && condition(place))
-            return &place;
+        if (place.desc->GetName() == name && condition(place)) return &place;
     }
     return nullptr;
 }
@@ -222,7 +206,9 @@ const CNodeMemberPlace* CNodeTypePlace::FindMemberByName(const CString& name) co
     return FirstNamed(m_members, name, kAny);
 }
 
-const CPlatePlace* CNodeTypePlace::FindPlateByName(const CString& name) const { return FirstNamed(m_plates, name, kAny); }
+const CPlatePlace* CNodeTypePlace::FindPlateByName(const CString& name) const {
+    return FirstNamed(m_plates, name, kAny);
+}
 
 const CLinkBarPlace* CNodeTypePlace::FindLinkBarByName(const CString& name) const {
     return FirstNamed(m_linkBars, name, kAny);

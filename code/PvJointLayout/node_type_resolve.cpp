@@ -16,8 +16,7 @@ using namespace pv::jointlayout;
 bool CNodeTypePlace::Resolve(const AcArray<CVarItemDesc*>& varItems) {
     const bool resolved = m_geometry.CalSysVariableList(varItems);
     m_resolved = true;
-    if (!resolved && GetOutErrorMessage())
-        acutPrintf("计算变量和ge对象出错\n");
+    if (!resolved && GetOutErrorMessage()) acutPrintf("计算变量和ge对象出错\n");
     return resolved;
 }
 
@@ -25,8 +24,7 @@ bool CNodeTypePlace::CheckPlacePlate() {
     for (const CPlatePlace& plate : m_plates) {
         const AcGePlane planes[3] = {plate.planes[0]->GetRealPlane(), plate.planes[1]->GetRealPlane(),
                                      plate.planes[2]->GetRealPlane()};
-        if (!CPlateSizes::CheckPlanes(plate.desc->GetName(), planes, m_geometry))
-            return false;
+        if (!CPlateSizes::CheckPlanes(plate.desc->GetName(), planes, m_geometry)) return false;
     }
     return true;
 }
@@ -35,15 +33,12 @@ bool CNodeTypePlace::ResolveOnMembers(const CMemberOrdering& members, const AcAr
     m_currentNode = nullptr;
     m_resolved = false;
     m_matcher.SetShowGe(false);
-    if (static_cast<int>(members.size()) != m_matcher.GetMemberNum() || !m_matcher.MatchMembers(members))
-        return false;
+    if (static_cast<int>(members.size()) != m_matcher.GetMemberNum() || !m_matcher.MatchMembers(members)) return false;
     GenerateLinkBarVariableArray(varItems);
-    if (!Resolve(varItems))
-        return false;
+    if (!Resolve(varItems)) return false;
     {
         UsageTally plates("4.5\t布置节点\tCNodeTypePlace::GeneratePlateVariableArray");
-        for (const CPlatePlace& plate : m_plates)
-            CPlateSizes::AddDimensionToVariable(*plate.desc, m_geometry);
+        for (const CPlatePlace& plate : m_plates) CPlateSizes::AddDimensionToVariable(*plate.desc, m_geometry);
         // After the resolution, so a diameter may come from the node variables;
         // the parts' sizes, evaluated later, may use it.
         for (const CBoltGroupPlace& group : m_boltGroups)
@@ -60,10 +55,8 @@ bool CNodeTypePlace::CalGeComponent(const CMemberOrdering& members, const AcArra
     m_resolved = false;
     m_matcher.SetShowGe(true);
     m_reverseMatch = 1;
-    if (static_cast<int>(members.size()) != m_matcher.GetMemberNum())
-        return false;
-    if (!m_matcher.MatchMembers(members))
-        return true;
+    if (static_cast<int>(members.size()) != m_matcher.GetMemberNum()) return false;
+    if (!m_matcher.MatchMembers(members)) return true;
     GenerateLinkBarVariableArray(varItems);
     return Resolve(varItems);
 }
@@ -72,13 +65,11 @@ void CNodeTypePlace::AfterPlace() {
     if (m_matcher.GetMemberNum() == 1) {
         CMemberRole& role = m_matcher.GetRole(0);
         const auto axis = AxisOf(role.member);
-        if (axis && role.member->GetKind() == kColumn)
-            role.directFlag = DirectionOf(*axis).z > 0 ? 0 : 1;
+        if (axis && role.member->GetKind() == kColumn) role.directFlag = DirectionOf(*axis).z > 0 ? 0 : 1;
     }
     for (int i = 0; i < m_matcher.GetMemberNum(); ++i) {
         CMemberRole& role = m_matcher.GetRole(i);
-        if (!role.desc->IsSectSideConnect() && !role.desc->IsDirectUsed())
-            role.directFlag = -1;
+        if (!role.desc->IsSectSideConnect() && !role.desc->IsDirectUsed()) role.directFlag = -1;
     }
     if (CNodeLocalize* record = BoundRecord()) {
         for (int i = 0; i < m_matcher.GetMemberNum() && i < record->GetMemberNum(); ++i)

@@ -55,8 +55,7 @@ void CNodeVariables::Reset() {
 }
 
 void CNodeVariables::RollBack(INT_PTR mark) {
-    if (mark >= m_list.GetSize())
-        return;
+    if (mark >= m_list.GetSize()) return;
     m_list.SetSize(mark);
     // What remains becomes current again; everything else is out of date.
     m_manager.SetAllVariableOutOfTime();

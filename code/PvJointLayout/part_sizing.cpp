@@ -34,8 +34,7 @@ void CPartMaterial::Read(const AcArray<CVarItemDesc*>& items, const CString& ite
 CString VarItemNameOf(const CString& text, const char* suffix) {
     CString name = text;
     name.Replace(suffix, "");
-    if (name.GetLength() > 1)
-        name.Delete(0);
+    if (name.GetLength() > 1) name.Delete(0);
     return name;
 }
 
@@ -61,8 +60,8 @@ bool CPlateSizes::CheckPlanes(const CString& plateName, const AcGePlane (&planes
 bool CPlateSizes::Calculate(const CPlateDesc& desc, const AcArray<CVarItemDesc*>& items, CGeResolver& resolver) {
     material.Read(items, desc.GetVarItemName());
     length = width = thick = 0.0;
-    const bool evaluated = resolver.CalValue(desc.GetLenExp(), length) && resolver.CalValue(desc.GetWidthExp(), width) &&
-                           resolver.CalValue(desc.GetThickExp(), thick);
+    const bool evaluated = resolver.CalValue(desc.GetLenExp(), length) &&
+                           resolver.CalValue(desc.GetWidthExp(), width) && resolver.CalValue(desc.GetThickExp(), thick);
     if (!evaluated || length <= 0 || width <= 0 || thick <= 0) {
         Report(resolver, "\n板" + desc.GetName() + "的尺寸无法计算\n");
         return false;

@@ -36,9 +36,7 @@ void CPlaceGlobal::VisualizePoint(AcGePoint3d point) {
     acutPrintf("\n点 %.2f, %.2f, %.2f\n", point.x, point.y, point.z);
 }
 
-void CPlaceGlobal::VisualizeLine(AcGeLineSeg3d line) {
-    AddToDrawing(new AcDbLine(line.startPoint(), line.endPoint()));
-}
+void CPlaceGlobal::VisualizeLine(AcGeLineSeg3d line) { AddToDrawing(new AcDbLine(line.startPoint(), line.endPoint())); }
 
 void CPlaceGlobal::VisualizePlane(AcGePlane plane) {
     const AcGePoint3d origin = plane.pointOnPlane();

@@ -44,8 +44,7 @@ bool CPlanePlace::RelToConnectSide(CGeResolver& resolver) {
 bool CPlanePlace::SidesWithFlag(CGeResolver& resolver) {
     UsageTally scope("6.5\t本地化\tCPlanePlace::SidesWithFlag");
     const CMemberRole* role = resolver.FindMemberByName(m_desc->GetMemberName());
-    if (role == nullptr || role->member == nullptr)
-        return false;
+    if (role == nullptr || role->member == nullptr) return false;
     const CMatchMember& member = *role->member;
     CString text = m_desc->GetStrPlaneDesc();
     const bool top = TakeWord(text, "top");
@@ -58,8 +57,7 @@ bool CPlanePlace::SidesWithFlag(CGeResolver& resolver) {
     const CMemberRole* reference = resolver.FindMemberByName(m_desc->GetRefMemName());
     if (reference != nullptr) {
         const auto referenceAxis = AxisOf(reference->member);
-        if (referenceAxis && referenceAxis->midPoint().z > resolver.GetNodePoint().z)
-            wantLow = !wantLow;
+        if (referenceAxis && referenceAxis->midPoint().z > resolver.GetNodePoint().z) wantLow = !wantLow;
     }
     AcArray<int> numbers;
     CNodeGlobal::SplitStringToIntArray(text, numbers);
@@ -67,18 +65,15 @@ bool CPlanePlace::SidesWithFlag(CGeResolver& resolver) {
     std::vector<Side> sides;
     for (int number : numbers) {
         AcGePlane plane;
-        if (!member.GetPlaneOfSecSide(number, 0, plane))
-            return false;
+        if (!member.GetPlaneOfSecSide(number, 0, plane)) return false;
         double height = plane.pointOnPlane().z;
         if (axis) {
             AcGePoint3d below;
-            if (AcGeLine3d(axis->midPoint(), AcGeVector3d::kZAxis).intersectWith(plane, below))
-                height = below.z;
+            if (AcGeLine3d(axis->midPoint(), AcGeVector3d::kZAxis).intersectWith(plane, below)) height = below.z;
         }
         sides.push_back({number, plane, height});
     }
-    if (sides.empty())
-        return false;
+    if (sides.empty()) return false;
     if (sides.size() > 1 && vertical) {
         std::stable_sort(sides.begin(), sides.end(), [](const Side& a, const Side& b) { return a.height < b.height; });
         const size_t keep = horizontal && sides.size() > 2 ? 2 : (horizontal ? sides.size() : 1);
@@ -89,14 +84,12 @@ bool CPlanePlace::SidesWithFlag(CGeResolver& resolver) {
     }
     if (sides.size() == 2 && horizontal && axis) {
         AcGeVector3d d = DirectionOf(*axis);
-        if (role->directFlag != 0)
-            d = -d;
+        if (role->directFlag != 0) d = -d;
         const AcGeVector3d n = d.crossProduct(AcGeVector3d::kZAxis);
         const bool firstIsLeft = ParamAlong(n, sides[1].plane) - ParamAlong(n, sides[0].plane) > 0;
         // "right" wins when both words are given.
         const bool takeSecond = right ? firstIsLeft : !firstIsLeft;
-        if (takeSecond)
-            std::swap(sides[0], sides[1]);
+        if (takeSecond) std::swap(sides[0], sides[1]);
     }
     m_plane = sides.front().plane;
     return true;
@@ -106,39 +99,36 @@ bool CPlanePlace::LocalizeSelf(CGeResolver& resolver) {
     UsageTally scope("6.4\t本地化\tCPlanePlace::LocalizeSelf");
     const CPlaneDesc& desc = *m_desc;
     switch (desc.GetPlaneType()) {
-    case CPlaneDesc::kMemberSidePlane:
-        return Settle(RelToConnectSide(resolver));
-    case CPlaneDesc::kFlaggedSidePlane:
-        return Settle(SidesWithFlag(resolver));
-    case CPlaneDesc::kStoredSidePlane:
-        return true;
-    case CPlaneDesc::kPointNormalPlane: {
-        UsageTally inner("6.5\t本地化\tCPlanePlace::PointNormal");
-        AcGePoint3d point;
-        AcGeVector3d normal;
-        if (!resolver.GetPointByName(desc.GetPointName(), point) || !resolver.GetVecByName(desc.GetNormalName(), normal) ||
-            normal.isZeroLength())
-            return Settle(false);
-        m_plane = AcGePlane(point, normal);
-        return Settle(true);
-    }
-    case CPlaneDesc::kOffsetPlane: {
-        UsageTally inner("6.5\t本地化\tCPlanePlace::PlaneOffset");
-        AcGePlane plane;
-        double offset = 0.0;
-        if (!resolver.GetPlaneByName(desc.GetRelPlaneName(), plane) || !resolver.CalValue(desc.GetStrRelativeLen(), offset))
-            return Settle(false);
-        m_plane = AcGePlane(plane.pointOnPlane() + plane.normal().normal() * offset, plane.normal());
-        return Settle(true);
-    }
-    case CPlaneDesc::kReversedPlane: {
-        UsageTally inner("6.5\t本地化\tCPlanePlace::PlaneReverse");
-        AcGePlane plane;
-        if (!resolver.GetPlaneByName(desc.GetRelPlaneName(), plane))
-            return Settle(false);
-        m_plane = AcGePlane(plane.pointOnPlane(), -plane.normal());
-        return Settle(true);
-    }
+        case CPlaneDesc::kMemberSidePlane: return Settle(RelToConnectSide(resolver));
+        case CPlaneDesc::kFlaggedSidePlane: return Settle(SidesWithFlag(resolver));
+        case CPlaneDesc::kStoredSidePlane: return true;
+        case CPlaneDesc::kPointNormalPlane: {
+            UsageTally inner("6.5\t本地化\tCPlanePlace::PointNormal");
+            AcGePoint3d point;
+            AcGeVector3d normal;
+            if (!resolver.GetPointByName(desc.GetPointName(), point) ||
+                !resolver.GetVecByName(desc.GetNormalName(), normal) || normal.isZeroLength())
+                return Settle(false);
+            m_plane = AcGePlane(point, normal);
+            return Settle(true);
+        }
+        case CPlaneDesc::kOffsetPlane: {
+            UsageTally inner("6.5\t本地化\tCPlanePlace::PlaneOffset");
+            AcGePlane plane;
+            double offset = 0.0;
+            if (!resolver.GetPlaneByName(desc.GetRelPlaneName(), plane) ||
+                !resolver.CalValue(desc.GetStrRelativeLen(), offset))
+                return Settle(false);
+            m_plane = AcGePlane(plane.pointOnPlane() + plane.normal().normal() * offset, plane.normal());
+            return Settle(true);
+        }
+        case CPlaneDesc::kReversedPlane: {
+            UsageTally inner("6.5\t本地化\tCPlanePlace::PlaneReverse");
+            AcGePlane plane;
+            if (!resolver.GetPlaneByName(desc.GetRelPlaneName(), plane)) return Settle(false);
+            m_plane = AcGePlane(plane.pointOnPlane(), -plane.normal());
+            return Settle(true);
+        }
     }
     return true;
 }

@@ -25,33 +25,27 @@ AcArray<int> AllowedSides(const CNodeMemberDesc* desc) {
 
 bool CMemberMatcher::CheckSectRotateAngle(int role, double angle) const {
     AcArray<double> angles;
-    if (!m_roles[role].desc->GetAllowRotateAngles(angles))
-        return false;
-    if (angles.isEmpty())
-        return true;
+    if (!m_roles[role].desc->GetAllowRotateAngles(angles)) return false;
+    if (angles.isEmpty()) return true;
     for (double allowed : angles) {
-        if (std::abs(allowed - angle) < 0.001)
-            return true;
+        if (std::abs(allowed - angle) < 0.001) return true;
     }
     return false;
 }
 
 bool CMemberMatcher::GetPlaneOfRelSecSide(int role, int offset, AcGePlane& plane) const {
-    if (role < 0 || role >= GetMemberNum() || m_roles[role].member == nullptr)
-        return false;
+    if (role < 0 || role >= GetMemberNum() || m_roles[role].member == nullptr) return false;
     const CMemberRole& placed = m_roles[role];
     const CMatchMember* member = placed.member;
     const bool found = member->GetPlaneOfSecSide(placed.connectSide, offset, plane);
     const auto axis = AxisOf(member);
     const int kind = member->GetKind();
     if (kind == kColumn && axis) {
-        if (DirectionOf(*axis).z > 0)
-            return found;
+        if (DirectionOf(*axis).z > 0) return found;
         return member->GetPlaneOfSecSide(placed.connectSide, -offset, plane);
     }
     if ((kind == kMainBeam || kind == kSecondaryBeam) && axis) {
-        if (GetMemberNum() <= 1)
-            return found;
+        if (GetMemberNum() <= 1) return found;
         // The first end-connected member from role 1 on sets which way is up.
         int reference = GetMemberNum() - 1;
         for (int k = 1; k < GetMemberNum(); ++k) {
@@ -61,13 +55,10 @@ bool CMemberMatcher::GetPlaneOfRelSecSide(int role, int offset, AcGePlane& plane
             }
         }
         const auto referenceAxis = AxisOf(m_roles[reference].member);
-        if (!referenceAxis)
-            return found;
+        if (!referenceAxis) return found;
         AcGeVector3d v = DirectionOf(*referenceAxis);
-        if (m_roles[reference].directFlag != 0)
-            v = -v;
-        if (DirectionOf(*axis).crossProduct(v).z > 0)
-            return found;
+        if (m_roles[reference].directFlag != 0) v = -v;
+        if (DirectionOf(*axis).crossProduct(v).z > 0) return found;
         return member->GetPlaneOfSecSide(placed.connectSide, -offset, plane);
     }
     return found;
@@ -83,11 +74,9 @@ bool CMemberMatcher::ChooseBaseSide(const AcGeVector3d& d0, const AcGeVector3d& 
     AcGeVector3d chosenNormal;
     for (int side : sides) {
         AcGePlane sidePlane;
-        if (!base.member->GetPlaneOfSecSide(side, 0, sidePlane))
-            continue;
+        if (!base.member->GetPlaneOfSecSide(side, 0, sidePlane)) continue;
         const auto across = SpannedPlane(d0, sidePlane.normal());
-        if (!across || !across->normal().isPerpendicularTo(dk, kPositionTol))
-            continue;
+        if (!across || !across->normal().isPerpendicularTo(dk, kPositionTol)) continue;
         const double distance = sidePlane.distanceTo(pk);
         if (distance < nearest) {
             nearest = distance;
@@ -112,12 +101,11 @@ bool CMemberMatcher::ChooseBaseSide(const AcGeVector3d& d0, const AcGeVector3d& 
 bool CMemberMatcher::FitThirdMember(int k, const AcGeVector3d& d0, const AcGeVector3d& dk, const AcGePoint3d& pk) {
     CMemberRole& member = m_roles[k];
     const CString linkTo = member.desc->GetLinkTo();
-    const int offset = !linkTo.IsEmpty() ? std::atoi(linkTo.GetString())
-                                         : (Contains(member.desc->GetKindArray(), kBrace) ? 0 : 6);
+    const int offset =
+        !linkTo.IsEmpty() ? std::atoi(linkTo.GetString()) : (Contains(member.desc->GetKindArray(), kBrace) ? 0 : 6);
     if (AllowedSides(m_roles[0].desc).isEmpty()) {
         const auto axis1 = AxisOf(m_roles[1].member);
-        if (!axis1)
-            return false;
+        if (!axis1) return false;
         const AcGeVector3d d1 = DirectionOf(*axis1);
         const AcGeVector3d w = d0.crossProduct(d1);
         if (!w.isPerpendicularTo(dk, kPositionTol)) {
@@ -126,8 +114,7 @@ bool CMemberMatcher::FitThirdMember(int k, const AcGeVector3d& d0, const AcGeVec
         }
         AcGeVector3d f = w.crossProduct(d0);
         const AcGeVector3d g = m_roles[1].directFlag == 1 ? -d1 : d1;
-        if (f.dotProduct(g) < 0)
-            f = -f;
+        if (f.dotProduct(g) < 0) f = -f;
         member.directFlag = dk.dotProduct(f) > 0 ? 0 : 1;
         return true;
     }
@@ -148,11 +135,9 @@ bool CMemberMatcher::FitThirdMember(int k, const AcGeVector3d& d0, const AcGeVec
 
 bool CMemberMatcher::EndTaken(int k) const {
     const CMemberRole& member = m_roles[k];
-    if (m_showGe || !member.desc->IsDirectUsed())
-        return false;
+    if (m_showGe || !member.desc->IsDirectUsed()) return false;
     for (int flag : member.member->GetNodeDirectFlags()) {
-        if (flag == member.directFlag && flag >= 0)
-            return true;
+        if (flag == member.directFlag && flag >= 0) return true;
     }
     return false;
 }
@@ -164,11 +149,9 @@ bool CMemberMatcher::FitSideMember(int k) {
         Message("基线为空\n");
         return false;
     }
-    if (!c0)
-        return false;
+    if (!c0) return false;
     const AcGeVector3d d0 = DirectionOf(*c0), dk = DirectionOf(*ck);
-    if (!(k == 1 ? ChooseBaseSide(d0, dk, *ck) : FitThirdMember(k, d0, dk, ck->midPoint())))
-        return false;
+    if (!(k == 1 ? ChooseBaseSide(d0, dk, *ck) : FitThirdMember(k, d0, dk, ck->midPoint()))) return false;
     const int flag = m_roles[k].directFlag;
     const double a = ck->startPoint().distanceTo(m_nodePoint);
     const double b = ck->endPoint().distanceTo(m_nodePoint);
@@ -194,8 +177,7 @@ bool CMemberMatcher::IsSuitableForMembers() {
         if (m_roles[i].member != nullptr && m_roles[i].member->GetVariableArray(i, pairs))
             m_variables.AddVariableArray(pairs);
     }
-    if (m_roles.empty())
-        return true;
+    if (m_roles.empty()) return true;
     if (m_roles.size() == 1) {
         const AcArray<int> sides = AllowedSides(m_roles[0].desc);
         m_roles[0].connectSide = sides.isEmpty() ? 1 : sides[0];
@@ -204,13 +186,11 @@ bool CMemberMatcher::IsSuitableForMembers() {
     const auto c0 = AxisOf(m_roles[0].member);
     for (int k = 1; k < GetMemberNum(); ++k) {
         if (m_roles[0].desc->IsSectSideConnect()) {
-            if (!FitSideMember(k))
-                return false;
+            if (!FitSideMember(k)) return false;
             continue;
         }
         const auto ck = AxisOf(m_roles[k].member);
-        if (!c0 || !ck || !DirectionOf(*c0).isParallelTo(DirectionOf(*ck), kPositionTol))
-            return false;
+        if (!c0 || !ck || !DirectionOf(*c0).isParallelTo(DirectionOf(*ck), kPositionTol)) return false;
     }
     return true;
 }

@@ -7,14 +7,12 @@
 #include "acdb/open_object.h"
 
 bool RePlaceNodeOnNode(PvSteelNode* node, AcDbObjectId changedMemberId) {
-    if (node == nullptr || PvSteelNode::GetStatus() == PvSteelNode::kReplaceOff)
-        return false;
+    if (node == nullptr || PvSteelNode::GetStatus() == PvSteelNode::kReplaceOff) return false;
     const AcDbObjectIdArray memberIds = node->GetBarIdArray();
     const CString attName = node->GetAttName();
     node->SetNullNode();
     const std::unique_ptr<CNodeTypePlace> placer = CNodeTypePlace::CreateNodeTypePlace(attName);
-    if (!placer)
-        return false;
+    if (!placer) return false;
     PvSteelNode::SetStatus(PvSteelNode::kReplaceOff);
     PvSteelNode* rebuilt = node;
     const bool placed = placer->PlaceNodeOnMembers(memberIds, attName, rebuilt);
@@ -25,8 +23,7 @@ bool RePlaceNodeOnNode(PvSteelNode* node, AcDbObjectId changedMemberId) {
 
 bool RePlaceNodeOnNodeId(AcDbObjectId nodeId, AcDbObjectId changedMemberId) {
     PvSteelNode* node = nullptr;
-    if (acdbOpenObject(node, nodeId, AcDb::kForWrite) != Acad::eOk)
-        return false;
+    if (acdbOpenObject(node, nodeId, AcDb::kForWrite) != Acad::eOk) return false;
     const bool placed = RePlaceNodeOnNode(node, changedMemberId);
     node->close();
     return placed;

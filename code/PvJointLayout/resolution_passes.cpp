@@ -19,8 +19,7 @@ bool CVarPlace::CalValue(CGeResolver& resolver) {
     m_value = 0.0;
     m_done = false;
     try {
-        if (!resolver.CalValue(m_valueText, m_value))
-            return false;
+        if (!resolver.CalValue(m_valueText, m_value)) return false;
     } catch (const std::exception&) {
         return false;
     }
@@ -53,8 +52,7 @@ int CNodeGeometry::LocalAllGeComponent2(CString& failed) {
             continue;
         }
         ++failures;
-        if (m_messages)
-            failed += ", " + item->GetBaseDesc()->GetName();
+        if (m_messages) failed += ", " + item->GetBaseDesc()->GetName();
         ++it;
     }
     return failures;
@@ -84,11 +82,9 @@ bool CNodeGeometry::CalSysVariableList(const AcArray<CVarItemDesc*>& varItems) {
         item->GetVarDescArray(variables);
         for (const CVarDesc* variable : variables) {
             const char format = variable->GetFormatType();
-            if (format != 'd' && format != 'g')
-                continue;
+            if (format != 'd' && format != 'g') continue;
             CVarPlace place(item->GetName(), variable->GetName(), variable->GetRealValue(), format);
-            if (!place.CalValue(*this))
-                pending.push_back(place);
+            if (!place.CalValue(*this)) pending.push_back(place);
         }
     }
     int previousFailures = -1;
@@ -98,18 +94,16 @@ bool CNodeGeometry::CalSysVariableList(const AcArray<CVarItemDesc*>& varItems) {
         const size_t pendingAtStart = pending.size();
         std::vector<CVarPlace> still;
         for (CVarPlace& place : pending) {
-            if (place.CalValue(*this))
-                continue;
-            if (m_messages)
-                failedVariables += ", " + place.GetNodeName();
+            if (place.CalValue(*this)) continue;
+            if (m_messages) failedVariables += ", " + place.GetNodeName();
             still.push_back(place);
         }
         pending.swap(still);
-        if (pending.empty() && failures == 0)
-            return true;
+        if (pending.empty() && failures == 0) return true;
         if (pending.size() == pendingAtStart && failures == previousFailures) {
             if (m_messages)
-                acutPrintf("ge对象描述出错，未能localize的有%s%s", failedItems.GetString(), failedVariables.GetString());
+                acutPrintf("ge对象描述出错，未能localize的有%s%s", failedItems.GetString(),
+                           failedVariables.GetString());
             return false;
         }
         previousFailures = failures;

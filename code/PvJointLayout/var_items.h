@@ -11,12 +11,10 @@ namespace pv::jointlayout {
 template <class Visit>
 void ForEachVariableOf(const AcArray<CVarItemDesc*>& items, const CString& itemName, Visit&& visit) {
     for (const CVarItemDesc* item : items) {
-        if (item->GetName() != itemName)
-            continue;
+        if (item->GetName() != itemName) continue;
         AcArray<CVarDesc*> variables;
         item->GetVarDescArray(variables);
-        for (const CVarDesc* variable : variables)
-            visit(*variable);
+        for (const CVarDesc* variable : variables) visit(*variable);
     }
 }
 

@@ -202,9 +202,8 @@ bool CDwgViewCtrl::GetActiveViewPortInfo(double& height, double& width, AcGePoin
     record->close();
     if (useViewCenter) {
         resbuf centre;
-        if (acedGetVar("VIEWCTR", &centre) == RTNORM) target = AcGePoint3d(centre.resval.rpoint[0],
-                                                                            centre.resval.rpoint[1],
-                                                                            centre.resval.rpoint[2]);
+        if (acedGetVar("VIEWCTR", &centre) == RTNORM)
+            target = AcGePoint3d(centre.resval.rpoint[0], centre.resval.rpoint[1], centre.resval.rpoint[2]);
     }
     return true;
 }

@@ -24,7 +24,7 @@ UINT g_nextControlId = 1;
 
 // Styles the class library has no names for; a window keeps them like any other.
 constexpr DWORD kListOwnerDrawFixed = 0x0400u;  // LVS_OWNERDRAWFIXED
-constexpr DWORD kSunkenClientEdge = 0x0200u;    // WS_EX_CLIENTEDGE
+constexpr DWORD kSunkenClientEdge = 0x0200u;  // WS_EX_CLIENTEDGE
 
 constexpr COLORREF kUserItemColour = RGB(255, 255, 0);
 constexpr COLORREF kFlaggedTextColour = RGB(255, 0, 0);
@@ -239,8 +239,8 @@ CCellBase* PvParaView::NewVariableCell(CVarItemDesc* item, CVarDesc* variable, c
             std::vector<CString> section = {sectType ? sectType->GetShowValue() : CString(),
                                             sect ? sect->GetShowValue() : CString(),
                                             sectType ? sectType->GetRealValue() : CString()};
-            cell = factory.NewComboCell(rect, name, CComboData(CComboData::kSection, section, &m_secUpdateData),
-                                        content);
+            cell =
+                factory.NewComboCell(rect, name, CComboData(CComboData::kSection, section, &m_secUpdateData), content);
         }
     } else if (variable->GetType() == CVarDesc::kListKind || hasList) {
         cell = factory.NewComboCell(rect, name, CComboData(CComboData::kList, entries), content);

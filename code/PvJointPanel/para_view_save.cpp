@@ -180,10 +180,7 @@ void PvParaView::UpdateContent(CCellBase* cell, int event) {
         case kCellLeft:
             if (grid->m_pFuncFocus) grid->m_pFuncFocus(CString());
             break;
-        case kCellClicked:
-            grid->GetRowIndex(cell);
-            break;
-        default:
-            break;
+        case kCellClicked: grid->GetRowIndex(cell); break;
+        default: break;
     }
 }

@@ -6,11 +6,9 @@
 namespace {
 
 bool IsDigits(const std::string& text, size_t from, size_t to) {
-    if (from >= to)
-        return false;
+    if (from >= to) return false;
     for (size_t i = from; i < to; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i])))
-            return false;
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
     }
     return true;
 }
@@ -24,8 +22,7 @@ bool IsWholeNumber(const std::string& text) {
 bool IsNumber(const std::string& text) {
     const size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
     const size_t point = text.find('.', start);
-    if (point == std::string::npos)
-        return IsDigits(text, start, text.size());
+    if (point == std::string::npos) return IsDigits(text, start, text.size());
     return IsDigits(text, start, point) && (point + 1 == text.size() || IsDigits(text, point + 1, text.size()));
 }
 

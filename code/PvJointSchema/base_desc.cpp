@@ -9,13 +9,11 @@ constexpr char kShowNameAttribute[] = "showname";
 
 CBaseDesc::CBaseDesc() = default;
 
-CBaseDesc::CBaseDesc(const CString& name, const CString& showName)
-    : m_strName(name), m_strShowName(showName) {}
+CBaseDesc::CBaseDesc(const CString& name, const CString& showName) : m_strName(name), m_strShowName(showName) {}
 
 CBaseDesc::~CBaseDesc() = default;
 
-bool CBaseDesc::Serialize(XMLElementHandle element, XMLDocumentHandle document, bool bLoad,
-                          bool bWithChildren) {
+bool CBaseDesc::Serialize(XMLElementHandle element, XMLDocumentHandle document, bool bLoad, bool bWithChildren) {
     if (bLoad) {
         const bool result = CXMLComposite::Serialize(element, document, true, bWithChildren);
         RefreshMemberWithAttList();

@@ -28,8 +28,8 @@ CBoltGroupDesc::CBoltGroupDesc() = default;
 
 CBoltGroupDesc::CBoltGroupDesc(const CString& name, const CString& showName, const CString& fatherName,
                                const CString& fatherSideIndex, SteelSystem::Material material,
-                               SteelSystem::BoltGrade boltGrade, SteelSystem::BoltType boltType,
-                               const CString& diamExp, const CString& lenExp, const CString& numExp)
+                               SteelSystem::BoltGrade boltGrade, SteelSystem::BoltType boltType, const CString& diamExp,
+                               const CString& lenExp, const CString& numExp)
     : CBaseDesc(name, showName),
       m_strFatherName(fatherName),
       m_strFatherSideIndex(fatherSideIndex),

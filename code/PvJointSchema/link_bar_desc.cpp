@@ -25,9 +25,8 @@ constexpr int kAttachPlaneCount = 3;
 
 CLinkBarDesc::CLinkBarDesc() = default;
 
-CLinkBarDesc::CLinkBarDesc(const CString& name, const CString& showName, const CString& secSize,
-                           const CString& lenExp, const CString& attachPlane1, const CString& attachPlane2,
-                           const CString& attachPlane3)
+CLinkBarDesc::CLinkBarDesc(const CString& name, const CString& showName, const CString& secSize, const CString& lenExp,
+                           const CString& attachPlane1, const CString& attachPlane2, const CString& attachPlane3)
     : CBaseDesc(name, showName),
       m_strSecSize(secSize),
       m_strLenExp(lenExp),

@@ -13,8 +13,7 @@ constexpr char kVersionAttribute[] = "Version";
 CNodeAttDef::CNodeAttDef() = default;
 CNodeAttDef::~CNodeAttDef() = default;
 
-bool CNodeAttDef::Serialize(XMLElementHandle element, XMLDocumentHandle document, bool bLoad,
-                            bool bWithChildren) {
+bool CNodeAttDef::Serialize(XMLElementHandle element, XMLDocumentHandle document, bool bLoad, bool bWithChildren) {
     if (bLoad) {
         const bool result = CXMLComposite::Serialize(element, document, true, bWithChildren);
         m_nVersion = ReadIntAttribute(*this, kVersionAttribute);

@@ -87,6 +87,4 @@ bool CNodeMemberDesc::GetAllowRotateAngles(AcArray<double>& angles) const {
     return CNodeGlobal::SplitStringToDoubleArray(m_strRotateAngles, angles);
 }
 
-bool CNodeMemberDesc::GetCutDescArray(AcArray<CCutDesc*>& cuts) const {
-    return AppendChildrenOfKind(*this, cuts);
-}
+bool CNodeMemberDesc::GetCutDescArray(AcArray<CCutDesc*>& cuts) const { return AppendChildrenOfKind(*this, cuts); }

@@ -56,8 +56,7 @@ LinkSmallType CNodeTypeDesc::GetNodeType() const { return m_nodeType; }
 
 LinkWholeType CNodeTypeDesc::GetLinkWholeType() const {
     const int wholeType = m_nodeType / kWholeTypeDivisor;  // truncates toward zero
-    return static_cast<LinkWholeType>(wholeType >= 1 && wholeType <= kLastWholeType ? wholeType
-                                                                                     : kDefaultWholeType);
+    return static_cast<LinkWholeType>(wholeType >= 1 && wholeType <= kLastWholeType ? wholeType : kDefaultWholeType);
 }
 
 LinkBigType CNodeTypeDesc::GetLinkBigType() const { return kLinkBigTypeNode; }
@@ -71,9 +70,7 @@ bool CNodeTypeDesc::GetPlateDescArray(AcArray<CPlateDesc*>& plates) const {
 bool CNodeTypeDesc::GetBoltGroupDescArray(AcArray<CBoltGroupDesc*>& boltGroups) const {
     return AppendChildrenOfKind(*this, boltGroups);
 }
-bool CNodeTypeDesc::GetBoltDescArray(AcArray<CBoltDesc*>& bolts) const {
-    return AppendChildrenOfKind(*this, bolts);
-}
+bool CNodeTypeDesc::GetBoltDescArray(AcArray<CBoltDesc*>& bolts) const { return AppendChildrenOfKind(*this, bolts); }
 bool CNodeTypeDesc::GetLinkBarDescArray(AcArray<CLinkBarDesc*>& linkBars) const {
     return AppendChildrenOfKind(*this, linkBars);
 }
@@ -83,15 +80,11 @@ bool CNodeTypeDesc::GetVarItemDescArray(AcArray<CVarItemDesc*>& varItems) const 
 bool CNodeTypeDesc::GetPointDescArray(AcArray<CPointDesc*>& points) const {
     return AppendChildrenOfKind(*this, points);
 }
-bool CNodeTypeDesc::GetLineDescArray(AcArray<CLineDesc*>& lines) const {
-    return AppendChildrenOfKind(*this, lines);
-}
+bool CNodeTypeDesc::GetLineDescArray(AcArray<CLineDesc*>& lines) const { return AppendChildrenOfKind(*this, lines); }
 bool CNodeTypeDesc::GetPlaneDescArray(AcArray<CPlaneDesc*>& planes) const {
     return AppendChildrenOfKind(*this, planes);
 }
-bool CNodeTypeDesc::GetVecDescArray(AcArray<CVecDesc*>& vectors) const {
-    return AppendChildrenOfKind(*this, vectors);
-}
+bool CNodeTypeDesc::GetVecDescArray(AcArray<CVecDesc*>& vectors) const { return AppendChildrenOfKind(*this, vectors); }
 bool CNodeTypeDesc::GetDistDescArray(AcArray<CDistDesc*>& distances) const {
     return AppendChildrenOfKind(*this, distances);
 }

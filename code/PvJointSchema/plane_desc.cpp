@@ -8,16 +8,15 @@ using namespace pv::jointschema;
 
 struct CPlaneDesc::Layout {
     static constexpr TextAttribute<CPlaneDesc> kTexts[] = {
-        {"memname", &CPlaneDesc::m_strMemberName},     {"strdesc", &CPlaneDesc::m_strPlaneDesc},
-        {"point", &CPlaneDesc::m_strPointName},        {"norm", &CPlaneDesc::m_strNormalName},
-        {"relplane", &CPlaneDesc::m_strRelPlaneName},  {"rellen", &CPlaneDesc::m_strRelativeLen},
+        {"memname", &CPlaneDesc::m_strMemberName},    {"strdesc", &CPlaneDesc::m_strPlaneDesc},
+        {"point", &CPlaneDesc::m_strPointName},       {"norm", &CPlaneDesc::m_strNormalName},
+        {"relplane", &CPlaneDesc::m_strRelPlaneName}, {"rellen", &CPlaneDesc::m_strRelativeLen},
         {"refmem", &CPlaneDesc::m_strRefMemName},
     };
 
     static const AttributesByType& WrittenByType() {
         // A side plane names its reference member only when it has one.
-        static const std::vector<WrittenAttribute> memberSide = {
-            {"memname"}, {"strdesc"}, {"refmem", true}};
+        static const std::vector<WrittenAttribute> memberSide = {{"memname"}, {"strdesc"}, {"refmem", true}};
         static const AttributesByType written = {
             /* kMemberSidePlane */ memberSide,
             /* kFlaggedSidePlane */ memberSide,

@@ -8,9 +8,9 @@ using namespace pv::jointschema;
 
 struct CPointDesc::Layout {
     static constexpr TextAttribute<CPointDesc> kTexts[] = {
-        {"memname", &CPointDesc::m_strMemberName},  {"line", &CPointDesc::m_strLineName},
-        {"plane", &CPointDesc::m_strPlaneName},     {"line1", &CPointDesc::m_strLine1Name},
-        {"line2", &CPointDesc::m_strLine2Name},     {"pointdesc", &CPointDesc::m_strPointDesc},
+        {"memname", &CPointDesc::m_strMemberName},    {"line", &CPointDesc::m_strLineName},
+        {"plane", &CPointDesc::m_strPlaneName},       {"line1", &CPointDesc::m_strLine1Name},
+        {"line2", &CPointDesc::m_strLine2Name},       {"pointdesc", &CPointDesc::m_strPointDesc},
         {"oldpoint", &CPointDesc::m_strOldPointName}, {"vec", &CPointDesc::m_strVecName},
         {"rellen", &CPointDesc::m_strRelLen},
     };

@@ -8,9 +8,12 @@ namespace {
 int LeadCharacterLength(const CString& text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     int length = 1;
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
     return length < text.GetLength() ? length : text.GetLength();
 }
 
@@ -24,8 +27,8 @@ CString ItemNameWithout(CString expression, const char* marker) {
 
 }  // namespace
 
-CString VarItemNameFromExpressions(const CString& lenExp, const CString& diamExp,
-                                   const CString& numExp, const char* diamMarker) {
+CString VarItemNameFromExpressions(const CString& lenExp, const CString& diamExp, const CString& numExp,
+                                   const char* diamMarker) {
     if (lenExp.Find(kLenMarker) >= 0) return ItemNameWithout(lenExp, kLenMarker);
     if (diamExp.Find(diamMarker) >= 0) return ItemNameWithout(diamExp, diamMarker);
     if (numExp.Find(kNumMarker) >= 0) return ItemNameWithout(numExp, kNumMarker);

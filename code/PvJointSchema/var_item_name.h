@@ -17,7 +17,7 @@ inline constexpr char kAnchorDiamMarker[] = "_MaoDiam";
 // expression loses every occurrence of the marker and then its first character
 // (the item's leading "_") when at least two bytes are left; empty when no
 // expression holds its marker.
-CString VarItemNameFromExpressions(const CString& lenExp, const CString& diamExp,
-                                   const CString& numExp, const char* diamMarker);
+CString VarItemNameFromExpressions(const CString& lenExp, const CString& diamExp, const CString& numExp,
+                                   const char* diamMarker);
 
 }  // namespace pv::jointschema

@@ -179,8 +179,8 @@ bool PvSteelSecMgr::Load() {
     } catch (const CException& e) {
         // The records read so far stay for lookups; the file keeps all of them.
         State().writable = false;
-        State().error = CString("截面库文件已损坏，只读入了一部分，不能保存：") + FileInFolder(CComData::GetComParPrjDir()) +
-                        " (" + e.what() + ")";
+        State().error = CString("截面库文件已损坏，只读入了一部分，不能保存：") +
+                        FileInFolder(CComData::GetComParPrjDir()) + " (" + e.what() + ")";
         return false;
     }
 }

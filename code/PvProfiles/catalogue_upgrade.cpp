@@ -16,7 +16,7 @@ namespace {
 constexpr std::array<std::string_view, 2> kRootWeldedTypes = {"十字形截面", "焊接箱形截面"};
 constexpr std::array<std::string_view, 3> kWeldedGroups = {"H型钢", "角钢", "钢管"};
 constexpr std::array<std::string_view, 6> kGroupWeldedTypes = {"普通焊接H型钢", "H型变截面直角", "H型变截面等腰",
-                                                               "焊接轻型H型钢", "焊接L形截面", "焊接薄壁钢管"};
+                                                               "焊接轻型H型钢", "焊接L形截面",   "焊接薄壁钢管"};
 
 template <std::size_t N>
 bool IsOneOf(const CString& name, const std::array<std::string_view, N>& names) {

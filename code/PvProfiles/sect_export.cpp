@@ -40,7 +40,8 @@ bool CSectExport::ExportSectPolyline(const CString& sectionName, std::vector<AcD
     const double h = dimensions[2];
     const double s = dimensions[3];
     // Top flange, web, bottom flange.
-    outlines.push_back(NewClosedPolyline(Corners({{-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, h / 2 - t}, {-w / 2, h / 2 - t}})));
+    outlines.push_back(
+        NewClosedPolyline(Corners({{-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, h / 2 - t}, {-w / 2, h / 2 - t}})));
     outlines.push_back(NewClosedPolyline(
         Corners({{-s / 2, h / 2 - t}, {s / 2, h / 2 - t}, {s / 2, -(h / 2 - t)}, {-s / 2, -(h / 2 - t)}})));
     outlines.push_back(

@@ -63,7 +63,8 @@ AcDbPolyline* PvSteelSecType::GetPolylineAt(PvPolylineArray* cache, int index) c
     return nullptr;
 }
 
-bool PvSteelSecType::FillOutline(PvPolylineArray* cache, int index, const std::vector<PvOutlineVertex>& vertices) const {
+bool PvSteelSecType::FillOutline(PvPolylineArray* cache, int index,
+                                 const std::vector<PvOutlineVertex>& vertices) const {
     AcDbPolyline* polyline = GetPolylineAt(cache, index);
     if (polyline == nullptr) return false;  // the cache has already told the user
     unsigned int at = 0;

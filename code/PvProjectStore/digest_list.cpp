@@ -59,7 +59,8 @@ bool FailsItsOwnCheck(std::string_view bytes) {
     }
     if (checkAt == std::string_view::npos) return false;
     if (checkEnd + 1 < bytes.size()) return true;
-    const std::string digest = DigestOf(bytes.substr(checkAt + kListMark.size(), checkEnd - checkAt - kListMark.size()));
+    const std::string digest =
+        DigestOf(bytes.substr(checkAt + kListMark.size(), checkEnd - checkAt - kListMark.size()));
     return digest.empty() || digest != Sha256Hex(bytes.substr(0, checkAt));
 }
 
@@ -71,7 +72,8 @@ bool DigestList::Accepts(const std::string& name, const std::string& digest) con
     auto holds = [&](const std::string& listed) {
         const auto file = files.find(listed);
         const auto written = writing.find(listed);
-        return (file != files.end() && file->second == digest) || (written != writing.end() && written->second == digest);
+        return (file != files.end() && file->second == digest) ||
+               (written != writing.end() && written->second == digest);
     };
     if (holds(name)) return true;
     // A back-up copied back in place holds bytes the project wrote and checked.
@@ -102,9 +104,8 @@ int WriteDigestList(const std::string& folder, const DigestList& list) {
     // Kept as it was found, for the user to judge: written again, the lines that may be
     // damaged would be signed as good.
     if (list.damaged) return 0;
-    std::string text =
-        "# SHA-256 of this project's files as the program last wrote them; check with: sha256sum -c " +
-        std::string(kFileDigestListName) + "\n";
+    std::string text = "# SHA-256 of this project's files as the program last wrote them; check with: sha256sum -c " +
+                       std::string(kFileDigestListName) + "\n";
     for (const auto& [name, digest] : list.files) text += digest + "  " + name + "\n";
     for (const auto& [name, digest] : list.writing) text += std::string(kWritingMark) + digest + "  " + name + "\n";
     text += std::string(kListMark) + Sha256Hex(text) + "\n";
@@ -134,7 +135,8 @@ std::string FilesADamagedListDisputes(const std::string& folder, const DigestLis
     for (const auto& [name, digest] : list.writing) names.insert(name);
     std::string disputed;
     for (const std::string& name : names) {
-        const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::Join(folder, name), kMaxProjectFileBytes);
+        const pv::win32::FileContents contents =
+            pv::win32::ReadWholeFile(pv::path::Join(folder, name), kMaxProjectFileBytes);
         if (!contents.exists || contents.error != 0) continue;
         if (Check(list, name, Sha256Hex(contents.bytes)) == FileDigestCheck::kAgrees) continue;
         disputed += (disputed.empty() ? "" : "、") + name;
@@ -153,7 +155,8 @@ void NameUnlistedFile(const CString& path, const std::string& digestRead) {
     const std::string name = NameOf(path.view());
     DigestList list = ReadDigestList(folder);
     if (list.Names(name)) return;
-    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
+    const pv::win32::FileContents contents =
+        pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
     if (!contents.exists || contents.error != 0 || Sha256Hex(contents.bytes) != digestRead) return;
     list.files[name] = digestRead;
     WriteDigestList(folder, list);
@@ -167,7 +170,8 @@ FileDigestCheck CheckFileDigest(const CString& path) {
     const std::string name = NameOf(path.view());
     // A file the list does not name is not read (nor told from a damaged list's lines).
     if (!list.Names(name) && !list.damaged) return FileDigestCheck::kUnlisted;
-    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
+    const pv::win32::FileContents contents =
+        pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
     if (!contents.exists || contents.error != 0) return FileDigestCheck::kUnlisted;
     return Check(list, name, Sha256Hex(contents.bytes));
 }

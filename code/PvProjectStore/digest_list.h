@@ -15,7 +15,7 @@
 namespace pv::project {
 
 struct DigestList {
-    std::map<std::string, std::string> files;    // file name → digest of its bytes
+    std::map<std::string, std::string> files;  // file name → digest of its bytes
     std::map<std::string, std::string> writing;  // file name → digest of the bytes being written
     // The list no longer holds the bytes its own digest was taken of: a line of it may
     // be the damaged one, so a file it does not accept cannot be called damaged, and

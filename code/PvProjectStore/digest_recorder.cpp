@@ -15,8 +15,8 @@ namespace {
 
 // The files of a project that it writes whole, besides the project file: those whose
 // bytes decide a quantity (see docs/design/project-data.md for the ones left out).
-constexpr const char* kFilesWrittenWhole[] = {"PvAttribStore.xml", "SectionFile.sf", "main.dwg", "result.gr",
-                                              "equipment.Zpf",     "SysDefRule.xml"};
+constexpr const char* kFilesWrittenWhole[] = {"PvAttribStore.xml", "SectionFile.sf", "main.dwg",
+                                              "result.gr",         "equipment.Zpf",  "SysDefRule.xml"};
 
 bool IsFileOrBackupOf(const std::string& name, std::string_view file) {
     if (name == file) return true;

@@ -20,10 +20,11 @@ namespace {
 CFloor* FloorNode() { return ProjectDocument::Get().FindChild<CFloor>(); }
 
 constexpr std::array<const char*, 40> kMemberKinds = {
-    "主梁", "次梁", "吊车梁", "钢柱", "平台柱", "抗风柱", "支撑", "柱间支撑", "檩条", "拉条",
-    "撑杆", "系杆", "隅撑", "梁柱节点", "梁梁节点", "柱脚节点", "支撑节点", "柱柱对接", "边柱节点", "中柱节点",
-    "屋脊节点", "梁梁对接", "檩条节点", "隅撑节点", "系杆节点", "钢直梯", "钢斜梯", "螺旋梯", "栏杆", "屋面板",
-    "楼面板", "墙面板", "门", "窗", "钢天窗架", "梯形钢屋架", "三角形钢屋架", "钢托架", "锚栓", "其它"};
+    "主梁",     "次梁",     "吊车梁",   "钢柱",       "平台柱",       "抗风柱",   "支撑",     "柱间支撑",
+    "檩条",     "拉条",     "撑杆",     "系杆",       "隅撑",         "梁柱节点", "梁梁节点", "柱脚节点",
+    "支撑节点", "柱柱对接", "边柱节点", "中柱节点",   "屋脊节点",     "梁梁对接", "檩条节点", "隅撑节点",
+    "系杆节点", "钢直梯",   "钢斜梯",   "螺旋梯",     "栏杆",         "屋面板",   "楼面板",   "墙面板",
+    "门",       "窗",       "钢天窗架", "梯形钢屋架", "三角形钢屋架", "钢托架",   "锚栓",     "其它"};
 
 constexpr const char* kMaterialSection = "材质设置";
 constexpr const char* kGradeSection = "等级设置";
@@ -121,7 +122,8 @@ bool CIFloorData::GetGJDJInfo(CString& boltType, CString& boltGrade) {
 bool CIFloorData::GetAllGJCZInfo(CStringArray& kindsAndMaterials) {
     const CString file = CzszFile();
     if (!file.IsEmpty() && GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES) {
-        for (const char* kind : kMemberKinds) WritePrivateProfileStringA(kMaterialSection, kind, kDefaultMaterial, file);
+        for (const char* kind : kMemberKinds)
+            WritePrivateProfileStringA(kMaterialSection, kind, kDefaultMaterial, file);
         WritePrivateProfileStringA(kGradeSection, "类型", kDefaultBoltType, file);
         WritePrivateProfileStringA(kGradeSection, "等级", kDefaultBoltGrade, file);
     }

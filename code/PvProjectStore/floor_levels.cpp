@@ -185,8 +185,10 @@ bool CIFloorData::GetFloorInfoByHeight(const double& height, const FloorItemInfo
         if (!lowest || candidate->m_dLevel < lowest->m_dLevel) lowest = candidate;
         if (!highest || candidate->m_dLevel > highest->m_dLevel) highest = candidate;
     }
-    if (lowest && height < lowest->m_dLevel) floor = lowest;
-    else if (highest && height > highest->m_dLevel) floor = highest;
+    if (lowest && height < lowest->m_dLevel)
+        floor = lowest;
+    else if (highest && height > highest->m_dLevel)
+        floor = highest;
     return floor != nullptr;
 }
 

@@ -24,9 +24,7 @@ std::uint64_t GalleryEntryLimit(const std::string& name) {
 
 }  // namespace
 
-pv::packwrap::UnpackLimits PackedGalleryLimits() {
-    return {GalleryEntryLimit, kMaxGalleryBytes, kMaxGalleryEntries};
-}
+pv::packwrap::UnpackLimits PackedGalleryLimits() { return {GalleryEntryLimit, kMaxGalleryBytes, kMaxGalleryEntries}; }
 
 bool UnpackGallery(const CString& packedFile, const CString& folder) {
     return CPvAzZip::PvAzUnZip(packedFile, folder, PackedGalleryLimits());
@@ -35,17 +33,12 @@ bool UnpackGallery(const CString& packedFile, const CString& folder) {
 CString PackedGalleryProblem(pv::packwrap::UnpackFailure failure) {
     using pv::packwrap::UnpackFailure;
     switch (failure) {
-        case UnpackFailure::kTooLarge:
-            return "过大";
-        case UnpackFailure::kUnsafeName:
-            return "含有不安全的文件名";
-        case UnpackFailure::kUnreadable:
-            return "打不开";
-        case UnpackFailure::kCannotWrite:
-            return "不能解包到临时文件夹";
+        case UnpackFailure::kTooLarge: return "过大";
+        case UnpackFailure::kUnsafeName: return "含有不安全的文件名";
+        case UnpackFailure::kUnreadable: return "打不开";
+        case UnpackFailure::kCannotWrite: return "不能解包到临时文件夹";
         case UnpackFailure::kNone:
-        case UnpackFailure::kDamaged:
-            break;
+        case UnpackFailure::kDamaged: break;
     }
     return "已损坏";
 }

@@ -23,9 +23,8 @@ public:
     // The first child of exactly that class; null when there is none.
     template <class T>
     T* FindChild() {
-        return pv::xmlstore::FirstChildOf<T>(root_, [](const T& child) {
-            return child.GetRuntimeClass() == T::GetThisClass();
-        });
+        return pv::xmlstore::FirstChildOf<T>(
+            root_, [](const T& child) { return child.GetRuntimeClass() == T::GetThisClass(); });
     }
     // The system-code node of that name ("系统编号", "敷设方式"); null when none.
     CSysCodeNode* FindCodeNode(const char* name);

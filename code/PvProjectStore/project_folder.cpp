@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 // The files a project keeps in its folder under the same name whatever the project's,
 // in the order they are named: its drawing and the files that decide its bills first.
 constexpr const char* kSharedNames[] = {
-    "main.dwg",    "PvAttribStore.xml", "SectionFile.sf", "SysDefRule.xml",    "result.gr",   "equipment.Zpf",
-    "userdef.dat", "materialTable.mdb", "PipeSpec.xml",   "PvJointSchema.xml", "TranDb.mdb",  "DuctVavleData.xml",
+    "main.dwg",    "PvAttribStore.xml", "SectionFile.sf", "SysDefRule.xml",    "result.gr",  "equipment.Zpf",
+    "userdef.dat", "materialTable.mdb", "PipeSpec.xml",   "PvJointSchema.xml", "TranDb.mdb", "DuctVavleData.xml",
     "Result.MDB",  kFileDigestListName, "version.ini",    "SysRegedit.ini",    "czsz.ini",
 };
 
@@ -57,8 +57,10 @@ void CIProject::GetOtherProjectFiles(const CString& path, CStringArray& names) {
         std::error_code kindError;
         if (at->is_directory(kindError)) continue;
         const std::string name = at->path().filename().string();
-        if (IsProjectFileName(name) && name != own) projects.push_back(name);
-        else if (const int rank = SharedRank(name); rank >= 0) shared.emplace_back(rank, name);
+        if (IsProjectFileName(name) && name != own)
+            projects.push_back(name);
+        else if (const int rank = SharedRank(name); rank >= 0)
+            shared.emplace_back(rank, name);
     }
     std::sort(projects.begin(), projects.end());
     std::sort(shared.begin(), shared.end());

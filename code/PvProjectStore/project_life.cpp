@@ -69,9 +69,8 @@ void RenumberSystemCodes() {
     if (!codes) return;
     pv::xmlstore::ForEachChildOf<CSysCodeSpec>(*codes, [](CSysCodeSpec& spec) {
         pv::xmlstore::ForEachChildOf<CSysCodeItem>(spec, [](CSysCodeItem& item) { item.SetNodeIndex("0"); });
-        pv::xmlstore::ForEachChildOf<CSysCodeItem>(spec, [&spec](CSysCodeItem& item) {
-            item.SetNodeIndex(spec.GetUniqueIndex());
-        });
+        pv::xmlstore::ForEachChildOf<CSysCodeItem>(
+            spec, [&spec](CSysCodeItem& item) { item.SetNodeIndex(spec.GetUniqueIndex()); });
     });
 }
 
@@ -101,8 +100,8 @@ CString KeptBackups(const CString& path, std::initializer_list<const char*> tags
 bool DamagedSinceWritten(const CString& path, const char* what, const char* consequence,
                          std::initializer_list<const char*> tags = kBackups, const CString& advice = CString()) {
     if (CheckFileDigest(path) != FileDigestCheck::kDiffers) return false;
-    Warn(CString(what) + path + "已损坏（与上次写入时记下的SHA-256校验值不符），" + consequence + KeptBackups(path, tags) +
-         advice);
+    Warn(CString(what) + path + "已损坏（与上次写入时记下的SHA-256校验值不符），" + consequence +
+         KeptBackups(path, tags) + advice);
     return true;
 }
 
@@ -132,7 +131,8 @@ void ReadUserDefinitions(const CString& folder) {
 // while it holds the bytes read now.
 void NoteReadWhole(const CString& path) {
     if (Document().readOnly) return;
-    const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
+    const pv::win32::FileContents contents =
+        pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
     if (contents.exists && contents.error == 0) Document().digestsRead[path] = Sha256Hex(contents.bytes);
 }
 
@@ -443,8 +443,10 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     // by the solid library and leaves the one in force).
     SolidFactory::SetMode(CIProject::GetSolidMode());
     // The project open before is no longer locked; one only read is not locked at all.
-    if (readOnly) document.lock.Release();
-    else if (!document.lock.Holds(path)) document.lock = std::move(opening);
+    if (readOnly)
+        document.lock.Release();
+    else if (!document.lock.Holds(path))
+        document.lock = std::move(opening);
     return true;
 }
 
@@ -458,7 +460,8 @@ bool CopyStartingFiles(const CString& folder, const CString& userTemplate, Creat
         if (unpacked) {
             for (const char* name : {"PvAttribStore.xml", "userdef.dat", "equipment.Zpf", "SysDefRule.xml"})
                 created.Copy(JoinPath(scratch, name), JoinPath(folder, name), false);
-            const char* database = FileExists(JoinPath(scratch, "materialTable.mdb")) ? "materialTable.mdb" : "PipeSpec.xml";
+            const char* database =
+                FileExists(JoinPath(scratch, "materialTable.mdb")) ? "materialTable.mdb" : "PipeSpec.xml";
             created.Copy(JoinPath(scratch, database), JoinPath(folder, database), false);
             created.Copy(JoinPath(scratch, "DuctVavleData.xml"), JoinPath(folder, "DuctVavleData.xml"), true);
         }

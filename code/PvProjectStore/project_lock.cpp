@@ -179,8 +179,7 @@ ProjectLockNote ProjectLock::Take(const CString& projectPath) {
         const pv::win32::FileContents found = pv::win32::ReadWholeFile(file, kLockFileLimit);
         if (found.exists) {
             Holder holder;
-            if (found.error != 0)
-                return Note(ProjectLockNote::kUnreadable, file, {}, found.Problem());
+            if (found.error != 0) return Note(ProjectLockNote::kUnreadable, file, {}, found.Problem());
             if (!Parse(found.bytes, holder))
                 return Note(ProjectLockNote::kUnreadable, file, {}, "it names no process and computer");
             if (!IsStale(holder)) return Note(ProjectLockNote::kHeld, file, holder);
@@ -209,7 +208,8 @@ ProjectLockNote ProjectLock::Take(const CString& projectPath) {
     // Others keep taking and dropping it: whoever holds it now is named.
     Holder holder;
     const pv::win32::FileContents found = pv::win32::ReadWholeFile(file, kLockFileLimit);
-    if (found.exists && found.error == 0 && Parse(found.bytes, holder)) return Note(ProjectLockNote::kHeld, file, holder);
+    if (found.exists && found.error == 0 && Parse(found.bytes, holder))
+        return Note(ProjectLockNote::kHeld, file, holder);
     return Note(ProjectLockNote::kUnreadable, file, {}, "it changed while it was read");
 }
 

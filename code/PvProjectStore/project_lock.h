@@ -36,7 +36,7 @@ public:
 private:
     std::string file_;
     std::string content_;  // what was written into it
-    DWORD owner_ = 0;      // the process that took it (a forked child holds none of it)
+    DWORD owner_ = 0;  // the process that took it (a forked child holds none of it)
 };
 
 }  // namespace pv::project

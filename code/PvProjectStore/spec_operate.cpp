@@ -27,13 +27,27 @@ std::unique_ptr<CSpecOperate>& Instance() {
 constexpr const char* kDatabaseFile = "materialTable.mdb";
 
 constexpr std::pair<const char*, const char*> kNameMap[] = {
-    {"AM_PipelineMaterial", "材质类型"}, {"AM_DxLeadType", "材质类型"},   {"AM_CanalMaterial", "材质类型"},
-    {"AM_TroughMaterial", "材质类型"},   {"HVAC_DuctMaterial", "材质类型"}, {"AM_NominalDiameter", "名称"},
-    {"AM_PipelineThickness", "壁厚"},    {"AM_CanalSpec", "公称口径"},     {"AM_DxLeadSpec", "导体标称截面"},
-    {"AM_TroughHeight", "高H"},          {"AM_TroughWidth", "宽W"},        {"HVAC_DuctThickness", "壁厚"},
-    {"内径(mm)", "内径"},                {"外径(mm)", "外径"},             {"比重(Kg/m)", "比重"},
-    {"规格(mm)", "规格"},                {"比重(Kg/cm3)", "风管比重"},     {"重量(Kg/Km)", "重量"},
-    {"电缆规格(mm2)", "电缆规格"},       {"单线直径(mm)", "单线直径"},     {"绝缘/护套标称厚度(mm)", "绝缘护套标称厚度"},
+    {"AM_PipelineMaterial", "材质类型"},
+    {"AM_DxLeadType", "材质类型"},
+    {"AM_CanalMaterial", "材质类型"},
+    {"AM_TroughMaterial", "材质类型"},
+    {"HVAC_DuctMaterial", "材质类型"},
+    {"AM_NominalDiameter", "名称"},
+    {"AM_PipelineThickness", "壁厚"},
+    {"AM_CanalSpec", "公称口径"},
+    {"AM_DxLeadSpec", "导体标称截面"},
+    {"AM_TroughHeight", "高H"},
+    {"AM_TroughWidth", "宽W"},
+    {"HVAC_DuctThickness", "壁厚"},
+    {"内径(mm)", "内径"},
+    {"外径(mm)", "外径"},
+    {"比重(Kg/m)", "比重"},
+    {"规格(mm)", "规格"},
+    {"比重(Kg/cm3)", "风管比重"},
+    {"重量(Kg/Km)", "重量"},
+    {"电缆规格(mm2)", "电缆规格"},
+    {"单线直径(mm)", "单线直径"},
+    {"绝缘/护套标称厚度(mm)", "绝缘护套标称厚度"},
     {"平均外径上限(mm)", "平均外径上限"},
 };
 
@@ -190,7 +204,8 @@ bool CSpecOperate::CopySeedRows(CADODatabase& seed, const char* table) {
         columns += (at ? "," : "") + pv::project::spec::Identifier(field.m_strName);
         marks += at ? ",?" : "?";
     }
-    const CString insert = "INSERT INTO " + pv::project::spec::Identifier(table) + "(" + columns + ") VALUES(" + marks + ")";
+    const CString insert =
+        "INSERT INTO " + pv::project::spec::Identifier(table) + "(" + columns + ") VALUES(" + marks + ")";
     // Rows the project already holds are refused by their key and passed over.
     for (; !source.IsEOF(); source.MoveNext()) {
         CADOCommand command(connection_.get(), insert);

@@ -78,8 +78,7 @@ void CSpecOperate::GetSpecSet(const CString& specClass, SpecTexts& userTypes, Sp
     }
 }
 
-int CSpecOperate::GetSpecPriority(const CString& spec, const CString& specClass, const CString& type,
-                                  int& priority) {
+int CSpecOperate::GetSpecPriority(const CString& spec, const CString& specClass, const CString& type, int& priority) {
     if (spec.IsEmpty() || specClass.IsEmpty() || type.IsEmpty()) return 0;
     if (!Query("SELECT DISTINCT 材质优先级 FROM 材质类型表 WHERE 专业 = ? AND 材质分类 = ? AND 材质类型 = ?",
                {spec, specClass, type}) ||
@@ -119,7 +118,8 @@ void CSpecOperate::GetSpecAllData(SpecRows& rows, const CString& table, const CS
     if (GetFiledValue(table + "查询", fields) != 0 || fields.empty() || !connection_->HasTable(table)) return;
     CString columns;
     for (const CADOFieldInfo& field : fields) columns += (columns.IsEmpty() ? "" : ",") + Identifier(field.m_strName);
-    if (Query("SELECT " + columns + " FROM " + Identifier(table) + " WHERE 材质类型 = ?", {type})) ReadRows(rows, 0, false);
+    if (Query("SELECT " + columns + " FROM " + Identifier(table) + " WHERE 材质类型 = ?", {type}))
+        ReadRows(rows, 0, false);
 }
 
 int CSpecOperate::ColumnQuery(const CString& table, const std::vector<FiledInf>& columns, const CString& type,
@@ -128,7 +128,8 @@ int CSpecOperate::ColumnQuery(const CString& table, const std::vector<FiledInf>&
     std::vector<CADOFieldInfo> fields;
     if (GetFiledValue(table, fields) != 0) return 0;
     const auto columnNamed = [&fields](const CString& name) {
-        return std::find_if(fields.begin(), fields.end(), [&name](const CADOFieldInfo& f) { return f.m_strName == name; });
+        return std::find_if(fields.begin(), fields.end(),
+                            [&name](const CADOFieldInfo& f) { return f.m_strName == name; });
     };
     CString select;
     std::map<std::int16_t, CString> order;

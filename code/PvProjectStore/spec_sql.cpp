@@ -37,7 +37,8 @@ CString ValueText(CADORecordset& rows, int field, bool otherAsText) {
         case CADORecordset::typeBigInt:
         case CADORecordset::typeVarWChar: return text;
         case CADORecordset::typeSingle: return rows.IsFieldNull(field) ? CString() : Single(text);
-        case CADORecordset::typeBoolean: return std::atoi(text) != 0 || text.CompareNoCase("true") == 0 ? "TRUE" : "FALSE";
+        case CADORecordset::typeBoolean:
+            return std::atoi(text) != 0 || text.CompareNoCase("true") == 0 ? "TRUE" : "FALSE";
         default: return otherAsText ? text : CString();
     }
 }

@@ -26,8 +26,7 @@ CString DateNow() {
     std::tm local{};
     localtime_r(&now, &local);
     CString text;
-    text.Format("%d-%d-%d %d：%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                local.tm_min);
+    text.Format("%d-%d-%d %d：%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
     return text;
 }
 

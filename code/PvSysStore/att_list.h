@@ -12,9 +12,9 @@
 namespace pv::sysstore {
 
 struct AttFields {
-    CString key;     // f1
+    CString key;  // f1
     CString second;  // f2
-    CString value;   // f3
+    CString value;  // f3
 };
 
 // Splits a stored value at its first and last "@".

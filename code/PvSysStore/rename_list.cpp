@@ -48,8 +48,7 @@ void AppendKindPaths(const CString& stored, CStringArray& paths) {
 // Fills `paths` from the kind's list; false, leaving `paths` alone, when the kind
 // has no entry, and (unless `listOptional`) when the entry has no such list.
 bool ReadList(const CString& kind, const char* listName, bool listOptional, CStringArray& paths) {
-    const CReNameItem* item =
-        pv::sysstore::FindNodeOf<CReNameItem>(pv::sysstore::ReNameDocument(), ToItemName(kind));
+    const CReNameItem* item = pv::sysstore::FindNodeOf<CReNameItem>(pv::sysstore::ReNameDocument(), ToItemName(kind));
     if (!item) return false;
     paths.RemoveAll();
     CString stored;

@@ -38,12 +38,10 @@ public:
     OpenKey(const OpenKey&) = delete;
     OpenKey& operator=(const OpenKey&) = delete;
 
-    bool Open(HKEY root, REGSAM access) {
-        return RegOpenKeyExA(root, kSysKey, 0, access, &key_) == ERROR_SUCCESS;
-    }
+    bool Open(HKEY root, REGSAM access) { return RegOpenKeyExA(root, kSysKey, 0, access, &key_) == ERROR_SUCCESS; }
     bool Create(HKEY root, REGSAM access) {
-        return RegCreateKeyExA(root, kSysKey, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &key_,
-                               nullptr) == ERROR_SUCCESS;
+        return RegCreateKeyExA(root, kSysKey, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &key_, nullptr) ==
+               ERROR_SUCCESS;
     }
 
     // The value's text up to its terminator; empty when it is missing. The whole

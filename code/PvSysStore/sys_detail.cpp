@@ -11,9 +11,7 @@ namespace {
 
 constexpr int kDefaultColor = 7;
 
-CSysAttItem* FindKind(const CString& path) {
-    return pv::sysstore::FindKind(pv::sysstore::SysAttDocument(), path);
-}
+CSysAttItem* FindKind(const CString& path) { return pv::sysstore::FindKind(pv::sysstore::SysAttDocument(), path); }
 
 // The kind's attribute read as a number; 0 when the kind is missing.
 int KindNumber(const CString& path, const char* name) {
@@ -70,8 +68,8 @@ CItemAttSect* CISysDetail::GetSysSectItem(const CString& path) {
 CVarItemDesc* CISysDetail::GetSysVarItemDesc(const CString& path, const CString& type) {
     CSysAttItem* kind = FindKind(path);
     if (!kind) return nullptr;
-    return pv::xmlstore::FirstChildOf<CVarItemDesc>(*kind,
-                                                   [&](const CVarItemDesc& item) { return item.GetStrType() == type; });
+    return pv::xmlstore::FirstChildOf<CVarItemDesc>(
+        *kind, [&](const CVarItemDesc& item) { return item.GetStrType() == type; });
 }
 
 CVarDesc* CISysDetail::GetSysVarDesc(const CString& path, const CString& type, const CString& name) {

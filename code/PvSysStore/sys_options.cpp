@@ -32,8 +32,6 @@ bool COptionsCalInfo::SetAttValue(const CString& key, const CString& value) {
 }
 
 const COptionsCalInfo* CISysOptions::GetCalRuleInfo(int which) {
-    const char* path = which == 0   ? "清单\\计算属性"
-                       : which == 1 ? "定额\\计算属性"
-                                    : "节点工程量\\统计属性";
+    const char* path = which == 0 ? "清单\\计算属性" : which == 1 ? "定额\\计算属性" : "节点工程量\\统计属性";
     return pv::sysstore::FindNodeOf<COptionsCalInfo>(pv::sysstore::OptionsDocument(), path);
 }

@@ -9,11 +9,11 @@
 
 namespace pv::sysstore {
 
-CTopXML& SysAttDocument();    // the system attribute tree
-CTopXML& DispSetDocument();   // the user's display settings
-CTopXML& OptionsDocument();   // the system options
+CTopXML& SysAttDocument();  // the system attribute tree
+CTopXML& DispSetDocument();  // the user's display settings
+CTopXML& OptionsDocument();  // the system options
 CTopXML& ToolMenuDocument();  // the tool menus
-CTopXML& ReNameDocument();    // the rename lists
+CTopXML& ReNameDocument();  // the rename lists
 
 // Whether the system attribute tree was read whole from its file.
 bool SysAttDocumentRead();

@@ -14,12 +14,9 @@ namespace {
 // The text a member is written as (numbers of Integer columns included, for lists).
 CString MemberText(const ColumnBinding& column) {
     switch (column.kind) {
-        case ColumnKind::Text:
-            return *std::get<CString*>(column.member);
-        case ColumnKind::RealText:
-            return pv::tablelink::RealText(*std::get<double*>(column.member));
-        default:
-            return pv::tablelink::NumberText(*std::get<LONG*>(column.member));
+        case ColumnKind::Text: return *std::get<CString*>(column.member);
+        case ColumnKind::RealText: return pv::tablelink::RealText(*std::get<double*>(column.member));
+        default: return pv::tablelink::NumberText(*std::get<LONG*>(column.member));
     }
 }
 
@@ -37,16 +34,12 @@ void CPvRecordSet::ReadColumns(const std::vector<ColumnBinding>& columns) {
             continue;
         }
         switch (column.kind) {
-            case ColumnKind::Text:
-                *std::get<CString*>(column.member) = value.ToText();
-                break;
+            case ColumnKind::Text: *std::get<CString*>(column.member) = value.ToText(); break;
             case ColumnKind::NumberText:
                 *std::get<LONG*>(column.member) = pv::tablelink::LeadingInteger(value.ToText());
                 break;
             case ColumnKind::Integer:
-            case ColumnKind::Identity:
-                *std::get<LONG*>(column.member) = value.ToLong();
-                break;
+            case ColumnKind::Identity: *std::get<LONG*>(column.member) = value.ToLong(); break;
             case ColumnKind::RealText:
                 *std::get<double*>(column.member) = pv::tablelink::LeadingReal(value.ToText());
                 break;
@@ -59,7 +52,8 @@ void CPvRecordSet::WriteColumns(const std::vector<ColumnBinding>& columns) {
     for (const ColumnBinding& column : columns) {
         if (column.kind == ColumnKind::Identity) continue;  // the database numbers its rows
         if (column.kind == ColumnKind::Integer)
-            rows.PutCollect(_variant_t(column.name), _variant_t(static_cast<std::int32_t>(*std::get<LONG*>(column.member))));
+            rows.PutCollect(_variant_t(column.name),
+                            _variant_t(static_cast<std::int32_t>(*std::get<LONG*>(column.member))));
         else
             rows.PutCollect(_variant_t(column.name), _variant_t(MemberText(column)));
     }

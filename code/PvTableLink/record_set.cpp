@@ -69,8 +69,9 @@ int CPvRecordSet::Open() {
         AfxMessageBox(message, MB_OK | MB_ICONWARNING);
         return 0;
     }
-    const std::string connection = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-                                   pv::ado::QuoteConnectionValue(path.str()) + (readOnly ? ";Mode=Read" : "");
+    const std::string connection =
+        "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + pv::ado::QuoteConnectionValue(path.str()) +
+        (readOnly ? ";Mode=Read" : "");
     if (!m_pConnection->Open(connection.c_str())) return 0;
     if (!TableExists() && (readOnly || !Create_New())) return 0;
     return m_pConnection->OpenSelect(GetSelectText());
@@ -192,9 +193,10 @@ int CPvRecordSet::Update() {
         return 1;
     });
     // A refused change stays refused: drop it, so the next move does not try it again.
-    if (!written) WithRows(m_pConnection, [](ADODB::Recordset& rows) {
-        rows.CancelUpdate();
-        return 1;
-    });
+    if (!written)
+        WithRows(m_pConnection, [](ADODB::Recordset& rows) {
+            rows.CancelUpdate();
+            return 1;
+        });
     return written;
 }

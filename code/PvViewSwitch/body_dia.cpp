@@ -7,7 +7,7 @@
 IMPLEMENT_DYNCREATE(bodydia, CAdUiDockControlBar)
 
 BEGIN_MESSAGE_MAP(bodydia, CAdUiDockControlBar)
-    ON_WM_CREATE()
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 namespace viewswitch {

@@ -86,9 +86,9 @@ void ZoomRefresh(bool second) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CBodyDispTree, CPvCheckTreeCtrl)
-    ON_WM_CREATE()
-    ON_NOTIFY_REFLECT(NM_CLICK, OnClickTree)
-    ON_WM_LBUTTONDBLCLK()
+ON_WM_CREATE()
+ON_NOTIFY_REFLECT(NM_CLICK, OnClickTree)
+ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 int CBodyDispTree::OnCreate(LPCREATESTRUCT create) {
@@ -166,7 +166,8 @@ void CBodyDispTree::RefreshChecks() {
 
 void CBodyDispTree::SwitchOwnLayer(HTREEITEM item) {
     const bool on = GetTick(item) == kOn;
-    for (const CString& layer : LayersOf(Text(item), IsCadLayerItem(item))) viewswitch::SwitchLayer(layer, on, Switch::kAlways);
+    for (const CString& layer : LayersOf(Text(item), IsCadLayerItem(item)))
+        viewswitch::SwitchLayer(layer, on, Switch::kAlways);
 }
 
 void CBodyDispTree::SwitchItemLayer(HTREEITEM item, bool off) {

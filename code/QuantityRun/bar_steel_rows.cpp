@@ -35,9 +35,7 @@ AcDbRegion* SideRegion(const PvProfiledBar& bar, int side) {
 }
 
 // The bar's centre line is shorter than the tenth of a millimetre its rows are given in.
-bool HasNoLength(const AcDbCurve* line) {
-    return line != nullptr && PvBarBody::CurveLength(line) < kLengthStep / 2;
-}
+bool HasNoLength(const AcDbCurve* line) { return line != nullptr && PvBarBody::CurveLength(line) < kLengthStep / 2; }
 
 // Keys of the numbers the calculation keeps with a bar's body (PvSolidBody::KeptNumbers):
 // the face of a side (the key plus the side) and the tapered web's trapezoid.
@@ -68,8 +66,8 @@ bool SideFace(const PvProfiledBar& bar, int side, std::vector<double>& face) {
         double polygonArea = 0, perimeter = 0, rectLength = 0, rectWidth = 0;
         int rectStatus = 0;
         if (tapered != nullptr && tapered->FlangeSideFace(bar.GetSteelSec(), side, corners) &&
-            MeasurePolygonFace(corners, polygonArea, perimeter, rectLength, rectWidth, rectStatus) &&
-            rectStatus == 0 && RoundsClearOfTenthStep(rectLength) && RoundsClearOfTenthStep(rectWidth)) {
+            MeasurePolygonFace(corners, polygonArea, perimeter, rectLength, rectWidth, rectStatus) && rectStatus == 0 &&
+            RoundsClearOfTenthStep(rectLength) && RoundsClearOfTenthStep(rectWidth)) {
             measured = {polygonArea, perimeter, rectLength, rectWidth, static_cast<double>(rectStatus)};
             return true;
         }
@@ -172,8 +170,10 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
                 width = face[kFaceWidth];
             } else {
                 CString message;
-                if (status == kOuterRectNoOutline) message.Format("计算索引为%d的板时未找到最大封闭", plate.side);
-                else message.Format("计算索引为%d的板时求外包矩形出错", plate.side);
+                if (status == kOuterRectNoOutline)
+                    message.Format("计算索引为%d的板时未找到最大封闭", plate.side);
+                else
+                    message.Format("计算索引为%d的板时求外包矩形出错", plate.side);
                 ReportPlateProblem(message);
             }
             surface = 2 * face[kFaceArea] * 1e-6 + sideArea;

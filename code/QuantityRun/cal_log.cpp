@@ -58,8 +58,8 @@ bool CCalLog::WriteLine(const CString& line) {
     return AppendBytes(m_strPath, pv::codepage::Utf8ToGbk(std::string(line.GetString()) + "\r\n"), "ab");
 }
 
-void CCalLog::LogObject(const CString& dispName, const CString& position, const CString& attName,
-                        const CString& handle, const CString& message) {
+void CCalLog::LogObject(const CString& dispName, const CString& position, const CString& attName, const CString& handle,
+                        const CString& message) {
     MarkMissed();
     CString line;
     line.Format("%s,%s,%s,%s,%s", CalLogField(dispName), CalLogField(position), CalLogField(ParentPath(attName)),

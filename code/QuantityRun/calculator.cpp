@@ -45,7 +45,6 @@ CString KindPathOf(const CString& indexPath) {
     return path;
 }
 
-
 }  // namespace
 
 CCalculator::CCalculator(const AcDbObjectId& id, int mode) : m_nMode(mode), m_id(id) {
@@ -88,8 +87,10 @@ bool CCalculator::SumToValue(bool weight) {
     m_result.SumSteelRows(w, a, wText, aText);
     m_dValue = weight ? w : a;
     // A formula explains the value only when it is the formula of the one row summed.
-    if (m_bFormulaText && m_result.SteelRows().size() == 1) m_strValueText = weight ? wText : aText;
-    else m_strValueText = pv::mfc::FixedText(m_dValue, 3);
+    if (m_bFormulaText && m_result.SteelRows().size() == 1)
+        m_strValueText = weight ? wText : aText;
+    else
+        m_strValueText = pv::mfc::FixedText(m_dValue, 3);
     return true;
 }
 

@@ -52,8 +52,7 @@ bool CCalculator::AddCatalogueSteelRow(const PvSteelSec* section, double length,
     return true;
 }
 
-void CCalculator::AppendCatalogueRow(const PvSteelSec& section, double length, int steelCode,
-                                     const CString& matName) {
+void CCalculator::AppendCatalogueRow(const PvSteelSec& section, double length, int steelCode, const CString& matName) {
     // A size whose type the catalogue lacks is written as kind -1 ("错误型钢").
     const auto size = KeptSizeOf(section);
     CString lengthText = FormatOneDecimal(length);

@@ -51,8 +51,10 @@ double CoveredArea(CMemberLocalize& record, ModeSolids& other, const std::functi
 
 CString AreaText(double whole, double covered) {
     CString text;
-    if (covered >= 0.001) text.Format("%.3f(实体面积) - %.3f(遮盖面积)", whole, covered);
-    else text.Format("%.3f(实体面积)", whole - covered);
+    if (covered >= 0.001)
+        text.Format("%.3f(实体面积) - %.3f(遮盖面积)", whole, covered);
+    else
+        text.Format("%.3f(实体面积)", whole - covered);
     return text;
 }
 
@@ -84,7 +86,8 @@ bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CStr
         PvProfiledBar* bar = member ? member->GetRealMember() : nullptr;
         if (bar == nullptr) continue;
         const bool waited = !member->HasCaledCommonArea();
-        covered += CoveredArea(*member, own, [bar](int mode) { return KeptOrNewFaceSolid(*bar, mode); }, true);
+        covered += CoveredArea(
+            *member, own, [bar](int mode) { return KeptOrNewFaceSolid(*bar, mode); }, true);
         if (waited) ReleaseFaceSolids(bar->objectId());
     }
     // The area of the first mode tried; of the precise solid when the simple one has none.
@@ -134,7 +137,8 @@ bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, C
             if (acdbOpenObject(node, nodeRecord->GetRealNodeId(), AcDb::kForRead) != Acad::eOk) continue;
             node->close();  // read after closing, as the other solids of the drawing are
         }
-        covered += CoveredArea(*member, own, [node](int mode) { return NodeSolid(*node, mode); }, false);
+        covered += CoveredArea(
+            *member, own, [node](int mode) { return NodeSolid(*node, mode); }, false);
         // A contact worked out ahead is taken from there by the node too.
         if (!member->HasCaledCommonArea() && !ContactAhead(*member, 0)) ++waitingNodes;
     }

@@ -44,7 +44,7 @@ std::optional<std::map<ContactKey, Ahead>>& Store() {
 
 struct Contact {
     CMemberLocalize* record;
-    pventities::SolidJob face;      // the member's face solid, made where the job runs
+    pventities::SolidJob face;  // the member's face solid, made where the job runs
     std::optional<double> covered;  // set where the job runs
 };
 
@@ -169,7 +169,8 @@ SolidsWanted SolidsOf(const AcDbObjectId* ids, int count, const std::vector<Node
         PvProfiledBar* bar = nullptr;
         if (acdbOpenObject(bar, ids[i], AcDb::kForRead) == Acad::eOk) {
             bool meetsNode = false;
-            for (int k = 0; k < bar->GetLocalizeNum() && !meetsNode; ++k) meetsNode = bar->GetNodeLocalize(k) != nullptr;
+            for (int k = 0; k < bar->GetLocalizeNum() && !meetsNode; ++k)
+                meetsNode = bar->GetNodeLocalize(k) != nullptr;
             bar->close();
             if (meetsNode) wanted.faces.push_back(ids[i]);
             wanted.coatings.push_back(ids[i]);

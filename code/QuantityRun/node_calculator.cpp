@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int kGroupSteelCode = 6;      // bolt groups are booked as other material
-constexpr int kSingleBoltKind = 5;      // "锚栓"
-constexpr int kSingleBoltGrade = 9;     // "其它等级"
+constexpr int kGroupSteelCode = 6;  // bolt groups are booked as other material
+constexpr int kSingleBoltKind = 5;  // "锚栓"
+constexpr int kSingleBoltGrade = 9;  // "其它等级"
 constexpr int kSolidMode = 2;
 
 // The node, read for the length of one step; false when the object is no node. A node
@@ -67,8 +67,8 @@ bool CNodeCalculator::AddBlockPlateRow(const CString& name, double length, doubl
     const double unitWeight = length * width * thickness * 7.85e-6;
     const double unitArea = ((length + width) * thickness + length * width) * 2 * 1e-6;
     m_result.AddSteelRow(name, kSecPlate, std::move(sizeText), steelCode, length, std::move(l), unitWeight,
-                         std::move(weightFormula), unitArea, pv::mfc::FixedText(unitArea, 3), count,
-                         count * unitWeight, count * unitArea, "");
+                         std::move(weightFormula), unitArea, pv::mfc::FixedText(unitArea, 3), count, count * unitWeight,
+                         count * unitArea, "");
     return true;
 }
 
@@ -106,7 +106,8 @@ bool CNodeCalculator::PrepareParts() {
         if (!node) return false;
         if (const CNodeLocalize* record = node.Record()) AddOwnSteelRows(node.Node(), *record);
         // Its own parts are unknown; the user's items of its kind are still booked.
-        else LogProblem("节点未能在其构件上布置，板件和螺栓未计入，请检查构件后刷新节点");
+        else
+            LogProblem("节点未能在其构件上布置，板件和螺栓未计入，请检查构件后刷新节点");
     }
     AddUserItems(false);
     return true;

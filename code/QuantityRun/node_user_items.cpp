@@ -55,8 +55,8 @@ std::vector<UserItem> UserItemsOf(const CString& attName) {
         for (int j = 0; j < variables.length(); ++j) {
             if (!variables[j]) continue;
             const CString name = variables[j]->GetName();
-            item.values[name.GetString()] = name == "SectType" ? variables[j]->GetShowValue()
-                                                                : variables[j]->GetRealValue();
+            item.values[name.GetString()] =
+                name == "SectType" ? variables[j]->GetShowValue() : variables[j]->GetRealValue();
         }
         items.push_back(item);
     }
@@ -70,8 +70,8 @@ constexpr int kOtherMaterial = 6;
 void CNodeCalculator::AddUserItems(bool bolts) {
     const std::vector<UserItem> items = UserItemsOf(m_info.m_strAttName);
     // Each kind in turn, every item of it in the order listed.
-    for (const char* type : bolts ? std::vector<const char*>{"boltgroup", "bolt"}
-                                  : std::vector<const char*>{"linkbar", "plate"}) {
+    for (const char* type :
+         bolts ? std::vector<const char*>{"boltgroup", "bolt"} : std::vector<const char*>{"linkbar", "plate"}) {
         for (const UserItem& item : items) {
             if (item.type != type) continue;
             const CString name = item.Text("Name");
@@ -90,8 +90,8 @@ void CNodeCalculator::AddUserItems(bool bolts) {
                 if (PvSteelSecMgr::GetSectionIDFromName(item.Text("SectType"), item.Text("Sect"), section))
                     AddSectionSteelRows(section, length, &code, &name);
             } else {
-                AddBlockPlateRow(name, item.Real("Len"), item.Real("Width"), item.Real("Thick"),
-                                 item.Grade("Material"), item.Whole("Num", 0));
+                AddBlockPlateRow(name, item.Real("Len"), item.Real("Width"), item.Real("Thick"), item.Grade("Material"),
+                                 item.Whole("Num", 0));
             }
         }
     }

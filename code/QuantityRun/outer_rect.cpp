@@ -90,8 +90,8 @@ bool GetOuterRectSize(const AcDbRegion* region, double& length, double& width, i
     return OuterRectOfCurves(curves, flat, length, width, status);
 }
 
-bool MeasurePolygonFace(const AcGePoint3dArray& corners, double& area, double& perimeter, double& length,
-                        double& width, int& status) {
+bool MeasurePolygonFace(const AcGePoint3dArray& corners, double& area, double& perimeter, double& length, double& width,
+                        int& status) {
     const int count = corners.length();
     if (count < 3) return false;
     AcGeVector3d twice(0, 0, 0);

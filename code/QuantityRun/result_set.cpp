@@ -136,22 +136,20 @@ CString* CCalRowSteel::WriteStrings(CString* out) {
 
 void CCalResultSet::AddItemRow(CString handle, CString itemName, CString unit, double value, CString valueText,
                                int floorNumber, CString attName, CString position, CString comment) {
-    items_.push_back(std::make_unique<CCalRowItem>(CCalRowItem{std::move(handle), std::move(itemName), std::move(unit),
-                                                               value, std::move(valueText), floorNumber,
-                                                               std::move(attName), std::move(position),
-                                                               std::move(comment)}));
+    items_.push_back(std::make_unique<CCalRowItem>(
+        CCalRowItem{std::move(handle), std::move(itemName), std::move(unit), value, std::move(valueText), floorNumber,
+                    std::move(attName), std::move(position), std::move(comment)}));
 }
 
 void CCalResultSet::AddBoltRow(CString matName, int steelCode, int boltKind, int boltGrade, double diameter,
                                double length, int count, CString comment) {
-    bolts_.push_back(std::make_unique<CCalRowBolt>(CCalRowBolt{std::move(matName), steelCode, boltKind, boltGrade,
-                                                               diameter, length, count, std::move(comment)}));
+    bolts_.push_back(std::make_unique<CCalRowBolt>(
+        CCalRowBolt{std::move(matName), steelCode, boltKind, boltGrade, diameter, length, count, std::move(comment)}));
 }
 
 void CCalResultSet::AddSteelRow(CString matName, int sectionKind, CString sizeText, int steelCode, double length,
                                 CString lengthText, double unitWeight, CString weightFormula, double unitArea,
-                                CString areaFormula, int count, double totalWeight, double totalArea,
-                                CString comment) {
+                                CString areaFormula, int count, double totalWeight, double totalArea, CString comment) {
     steels_.push_back(std::make_unique<CCalRowSteel>(
         CCalRowSteel{std::move(matName), sectionKind, std::move(sizeText), steelCode, length, std::move(lengthText),
                      unitWeight, std::move(weightFormula), unitArea, std::move(areaFormula), count, totalWeight,

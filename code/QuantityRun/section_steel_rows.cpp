@@ -19,7 +19,8 @@ namespace {
 // first missing one stay 0; the flanges slope whenever T, H1 and H2 are all there.
 struct TaperSizes {
     explicit TaperSizes(const PvSteelSec& section) {
-        const std::pair<const char*, double*> webSizes[] = {{"B", &B}, {"T", &T}, {"Tw", &Tw}, {"H1", &H1}, {"H2", &H2}};
+        const std::pair<const char*, double*> webSizes[] = {
+            {"B", &B}, {"T", &T}, {"Tw", &Tw}, {"H1", &H1}, {"H2", &H2}};
         for (const auto& [name, value] : webSizes)
             if (!section.GetParamValue(name, *value)) break;
         double t = 0, h1 = 0, h2 = 0;
@@ -84,7 +85,8 @@ bool CCalculator::AddSectionSteelRows(const PvSteelSec* section, double length, 
             int status = 0;
             if (!GetOuterRectSize(region, webLength, width, status)) {
                 webLength = width = 0;
-                ReportPlateProblem(status == kOuterRectNoRectangle ? "计算板时求外包矩形出错" : "计算板时未找到最大封闭");
+                ReportPlateProblem(status == kOuterRectNoRectangle ? "计算板时求外包矩形出错"
+                                                                   : "计算板时未找到最大封闭");
             }
             delete region;
             const double tw = sizes.Tw;

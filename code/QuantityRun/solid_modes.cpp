@@ -18,8 +18,10 @@ ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
     if (std::optional<ModeSolid> ahead = NodeSolidAhead(node.objectId(), mode)) return std::move(*ahead);
     ModeSolid made;
     AcDb3dSolid* solid = nullptr;
-    if (node.GetAllUniteSolid(solid, mode, &made.errors)) made.solid.reset(solid);
-    else delete solid;
+    if (node.GetAllUniteSolid(solid, mode, &made.errors))
+        made.solid.reset(solid);
+    else
+        delete solid;
     return made;
 }
 

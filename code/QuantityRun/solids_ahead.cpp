@@ -77,12 +77,8 @@ void Run(Work& work) {
 void Keep(Work& work, int mode) {
     Kept& kept = *Store();
     switch (work.kind) {
-        case Work::Kind::kNode:
-            kept.nodes[{work.id, mode}] = {std::move(work.made), work.area};
-            break;
-        case Work::Kind::kFace:
-            kept.faces[{work.id, mode}] = {std::move(work.made), 0};
-            break;
+        case Work::Kind::kNode: kept.nodes[{work.id, mode}] = {std::move(work.made), work.area}; break;
+        case Work::Kind::kFace: kept.faces[{work.id, mode}] = {std::move(work.made), 0}; break;
         case Work::Kind::kCoating: {
             Skin& skin = kept.coatings[work.id];
             skin.thickness = work.thickness;
@@ -113,7 +109,9 @@ void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
     if (!Store()) return;
     std::vector<Work> work;
     std::set<std::pair<int, AcDbObjectId>> seen;
-    auto wants = [&seen](Work::Kind kind, const AcDbObjectId& id) { return seen.emplace(static_cast<int>(kind), id).second; };
+    auto wants = [&seen](Work::Kind kind, const AcDbObjectId& id) {
+        return seen.emplace(static_cast<int>(kind), id).second;
+    };
     for (const AcDbObjectId& id : wanted.nodes) {
         if (Store()->nodes.count({id, mode}) > 0 || !wants(Work::Kind::kNode, id)) continue;
         if (const PvSteelNode* node = ClosedObject<PvSteelNode>(id))

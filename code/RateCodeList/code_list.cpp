@@ -57,9 +57,7 @@ void COut::amend_one_Qd(const CString& code, const CString& name, const CString&
 }
 
 void COut::Get_one_log(const CString& code, CStringArray& texts) { Doc().GetOneLog(kRateBooks, code, texts); }
-void COut::Get_one_log_Qd(const CString& code, CStringArray& texts) {
-    Doc().GetOneLog(kBillLibraries, code, texts);
-}
+void COut::Get_one_log_Qd(const CString& code, CStringArray& texts) { Doc().GetOneLog(kBillLibraries, code, texts); }
 
 void COut::Get_All(CStringArray& texts) {
     Get_All_De(texts);

@@ -81,8 +81,7 @@ bool CCodeListDoc::KeepOnlyEntries(const CString& path) {
     bool clean = true;
     // Where each object was first found, to name it when it turns up again.
     std::unordered_map<const CObject*, std::string> firstSeen;
-    const std::pair<CObArray*, const char*> lists[] = {{&m_rateBooks, "rate book"},
-                                                       {&m_billLibraries, "bill library"}};
+    const std::pair<CObArray*, const char*> lists[] = {{&m_rateBooks, "rate book"}, {&m_billLibraries, "bill library"}};
     for (const auto& [list, listName] : lists) {
         INT_PTR number = 1;  // the entry's number in the file, counted from 1
         for (INT_PTR i = 0; i < list->GetSize(); ++number) {

@@ -28,8 +28,7 @@ CString ConvertPath(PathWalker walker, const char* path) {
     PathWalk walk;
     try {
         walker(Factory::m_pDoc, Text(path), walk);
-    } catch (const CatalogueError&) {
-    }
+    } catch (const CatalogueError&) {}
     return CString(walk.converted);
 }
 
@@ -66,14 +65,13 @@ void ComponentFacade::getComputeItems(const char* namePath, CStringArray& names)
         ReadVisitor reader(Factory::m_pDoc, walk.element);
         node.Accept(&reader);
         for (int i = 0; i < node.getItemCount(); ++i) names.Add(CString(node.getItem(i)->getName()));
-    } catch (const CatalogueError&) {
-    }
+    } catch (const CatalogueError&) {}
 }
 
 void ComponentFacade::getAttributes(int typeId, const char* itemName, CStringArray& texts) {
     texts.RemoveAll();
     const std::unique_ptr<Node, void (*)(Node*)> node(Factory::CreatComponent(typeId),
-                                                       [](Node* n) { Factory::ReleaseComponent(n); });
+                                                      [](Node* n) { Factory::ReleaseComponent(n); });
     if (!node) return;
     for (int i = 0; i < node->getItemCount(); ++i) {
         const Item* item = node->getItem(i);

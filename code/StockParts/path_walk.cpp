@@ -19,8 +19,7 @@ std::vector<std::string_view> FirstTwoParts(std::string_view path) {
     return parts;
 }
 
-MSXML2::IXMLDOMNodePtr ChildWith(const MSXML2::IXMLDOMNodePtr& parent, std::string_view key,
-                                 std::string_view value) {
+MSXML2::IXMLDOMNodePtr ChildWith(const MSXML2::IXMLDOMNodePtr& parent, std::string_view key, std::string_view value) {
     for (const MSXML2::IXMLDOMNodePtr& child : ChildElements(parent))
         if (AttributeText(child, key) == value) return child;
     throw CatalogueError(kComponentNotFound);

@@ -11,8 +11,8 @@ namespace StockParts {
 
 struct PathWalk {
     MSXML2::IXMLDOMNodePtr element;  // where the path led: the root, a group or a component
-    std::string converted;           // the other kind of path for the parts matched so far
-    int typeId = 0;                  // the component's "typeID" number; 0 above components
+    std::string converted;  // the other kind of path for the parts matched so far
+    int typeId = 0;  // the component's "typeID" number; 0 above components
     bool atComponent = false;
 };
 

@@ -11,8 +11,8 @@ public:
 
     void List(const MSXML2::IXMLDOMNodePtr& element, int parentRow) {
         const int row = nextRow_++;
-        rows_.insert(rows_.end(), {std::string(), std::to_string(parentRow), std::to_string(row),
-                                   AttributeText(element, "name")});
+        rows_.insert(rows_.end(),
+                     {std::string(), std::to_string(parentRow), std::to_string(row), AttributeText(element, "name")});
         for (const MSXML2::IXMLDOMNodePtr& child : ChildElements(element)) {
             if (AttributeText(child, "Index").empty()) break;
             List(child, row);
@@ -26,8 +26,6 @@ private:
 
 }  // namespace
 
-void ListTree(const MSXML2::IXMLDOMNodePtr& start, std::vector<std::string>& rows) {
-    TreeListing(rows).List(start, 0);
-}
+void ListTree(const MSXML2::IXMLDOMNodePtr& start, std::vector<std::string>& rows) { TreeListing(rows).List(start, 0); }
 
 }  // namespace StockParts

@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const pv::bmp::Image& image = *read.image;
     pv::fuzz::Require(image.width > 0 && image.height > 0, "a bitmap that reads has pixels");
-    pv::fuzz::Require(image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height),
-                      "a bitmap holds width times height pixels");
+    pv::fuzz::Require(
+        image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height),
+        "a bitmap holds width times height pixels");
     pv::fuzz::Require(loaded && bitmap.GetWidth() == image.width && bitmap.GetHeight() == image.height,
                       "a bitmap that reads loads from a file too");
     pv::fuzz::Require(bitmap.GetPixel(image.width - 1, image.height - 1) == image.At(image.width - 1, image.height - 1),

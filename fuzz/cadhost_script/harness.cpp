@@ -108,7 +108,7 @@ void PingCommand() { acutPrintf("ping\n"); }
 
 void RegisterCommands() {
     const std::pair<const char*, AcRxFunctionPtr> modal[] = {
-        {"ASK", AskCommand},   {"POINTS", PointsCommand}, {"BOX", BoxCommand},
+        {"ASK", AskCommand},    {"POINTS", PointsCommand}, {"BOX", BoxCommand},
         {"DLG", DialogCommand}, {"POST", PostCommand},     {"QUIT", QuitCommand},
     };
     for (const auto& [name, function] : modal)

@@ -7,9 +7,9 @@
 namespace pv::fuzz {
 
 enum class WeldedCatalogue {
-    kSystem,     // the system copy: welded and rolled types at the root and in groups
-    kOldProject, // an older project's: the same welded types, with sizes of the user's
-    kShuffled,   // an older project's with its welded types in other slots and groups
+    kSystem,  // the system copy: welded and rolled types at the root and in groups
+    kOldProject,  // an older project's: the same welded types, with sizes of the user's
+    kShuffled,  // an older project's with its welded types in other slots and groups
 };
 
 // Writes the catalogue to "<folder>/SectionFile.sf"; the catalogue is cleared after.

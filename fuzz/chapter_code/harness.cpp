@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::string> parts = pv::quota::SplitChapterCode(line.substr(0, tab));
         for (const std::string& part : parts) pv::fuzz::Require(!part.empty(), "a chapter code has no empty part");
         const int level = pv::quota::ChapterLevel(parts);
-        pv::fuzz::Require(level >= -1 && level < static_cast<int>(parts.size()), "a chapter's level lies within its code");
+        pv::fuzz::Require(level >= -1 && level < static_cast<int>(parts.size()),
+                          "a chapter's level lies within its code");
         start = end + 1;
     }
     return 0;

@@ -7,9 +7,7 @@
 
 namespace {
 
-void Write(const std::string& path) {
-    pv::fuzz::Require(COut::WriteFile(path.c_str()), "cannot write " + path);
-}
+void Write(const std::string& path) { pv::fuzz::Require(COut::WriteFile(path.c_str()), "cannot write " + path); }
 
 }  // namespace
 

@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
         {"shipped.xml", text},
         {"version-1.1.xml", Replaced(text, "version=\"1.0\">", "version=\"1.1\">")},
         {"untyped-plug.xml", Replaced(text, "Type=\"LibDefine\"", "Type=\"libdefine\"")},
-        {"nameless.xml", Replaced(Replaced(text, " Name=\"AtlasPartKit.dll\"", ""), "<Component Name=\"连接板\"/>",
-                                  "<Component/>")},
+        {"nameless.xml",
+         Replaced(Replaced(text, " Name=\"AtlasPartKit.dll\"", ""), "<Component Name=\"连接板\"/>", "<Component/>")},
         {"stray-element.xml", Replaced(text, "  <Plug Type=\"LibDefine\"", "  <Note/>\n  <Plug Type=\"LibDefine\"")},
     };
     for (const auto& [name, bytes] : seeds) {

@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
                                                        digest + "  frame_back_op.pvsbak\n");
     pv::fuzz::WriteBytes(folder + "/checked.sha256", kHeader + digest + "  frame.pvs\n" + digest +
                                                          "  frame_back_op.pvsbak\n# list " + kDigestOfSavedList + "\n");
-    pv::fuzz::WriteBytes(folder + "/writing.sha256", "# writing " + digest + "  frame.pvs\n" + digest +
-                                                         "  result.gr\n");
+    pv::fuzz::WriteBytes(folder + "/writing.sha256",
+                         "# writing " + digest + "  frame.pvs\n" + digest + "  result.gr\n");
     std::string upper = digest;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     pv::fuzz::WriteBytes(folder + "/upper-case.sha256", upper + "  frame.pvs\r\n");

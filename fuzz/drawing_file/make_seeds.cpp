@@ -133,8 +133,7 @@ void everyClass(AcDbDatabase& db) {
     append(ms, new AcDbArc(AcGePoint3d(1, 1, 0), AcGeVector3d(0, 1, 1).normal(), 2.0, 0.5, 4.0));
     append(ms, new AcDbCircle(AcGePoint3d(0, 0, 1), AcGeVector3d::kXAxis, 4.0));
     append(ms, bulgedPolyline());
-    append(ms,
-           new AcDb3dPolyline(AcDb::k3dSimplePoly, AcGePoint3dArray{{0, 0, 0}, {1, 2, 3}, {4, 0, 1}}, true));
+    append(ms, new AcDb3dPolyline(AcDb::k3dSimplePoly, AcGePoint3dArray{{0, 0, 0}, {1, 2, 3}, {4, 0, 1}}, true));
     append(ms, text("钢梁 B1", AcDb::kTextCenter, AcDb::kTextVertMid));
     auto* reference = new AcDbBlockReference(AcGePoint3d(10, 0, 0), part);
     reference->setScaleFactors(AcGeScale3d(2.0, 2.0, -1.0));

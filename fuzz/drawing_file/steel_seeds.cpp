@@ -101,8 +101,8 @@ void steelNode(AcDbDatabase& db) {
     plate->SetMaterial(3, "Q345");
     record->GetPlate(0)->SetRealPlate(plate);
     record->GetPlate(0)->AddCut(cut(centre, AcGeVector3d(1, 1, 0)));
-    record->GetLinkBar(0)->SetRealLinkBar(beam("钢结构\\杆件\\连接杆\\LJ1", AcGePoint3d(0, 0, 2800),
-                                               AcGePoint3d(400, 0, 2800), 0));
+    record->GetLinkBar(0)->SetRealLinkBar(
+        beam("钢结构\\杆件\\连接杆\\LJ1", AcGePoint3d(0, 0, 2800), AcGePoint3d(400, 0, 2800), 0));
     auto* group = new PvBoltGroup();
     group->SetBolt(20, 10, 4, 1, "Q235", "自动计算");
     group->AddBoltDef(AcGePoint3d(250, -20, 3000), AcGePoint3d(250, 20, 3000));

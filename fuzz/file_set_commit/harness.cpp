@@ -25,9 +25,12 @@ std::map<std::string, std::string> Entries(const fs::path& folder) {
     std::map<std::string, std::string> entries;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = fs::relative(entry.path(), folder).string();
-        if (entry.is_symlink()) entries[name] = "->" + fs::read_symlink(entry.path()).string();
-        else if (entry.is_directory()) entries[name] = "/";
-        else entries[name] = pv::fuzz::ReadBytes(entry.path().string());
+        if (entry.is_symlink())
+            entries[name] = "->" + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory())
+            entries[name] = "/";
+        else
+            entries[name] = pv::fuzz::ReadBytes(entry.path().string());
     }
     return entries;
 }

@@ -108,8 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pv::fuzz::Require(found != after.end(), "a file outside the gallery's folder was removed: " + name);
         pv::fuzz::RequireSame(bytes, found->second, "a file outside the gallery's folder: " + name);
     }
-    for (const auto& [name, bytes] : after)
-        pv::fuzz::Require(before.count(name) == 1, "a file was written: " + name);
+    for (const auto& [name, bytes] : after) pv::fuzz::Require(before.count(name) == 1, "a file was written: " + name);
     const std::string text(pv::fuzz::AsText(data, size));
     galleryfuzz::CheckNothingLessIsPacked(text, std::hash<std::string>{}(text));
     return 0;

@@ -60,15 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pv::fuzz::RequireSame(text, WriteGjd(*fromArchive.picture), "an archive reads the same picture as the text");
 
     const Bounds bounds = read.picture->GetBounds();
-    pv::fuzz::Require(bounds.empty ==
-                          (read.picture->lines.empty() && read.picture->arcs.empty() && read.picture->values.empty()),
-                      "only a picture without elements has empty bounds");
+    pv::fuzz::Require(
+        bounds.empty == (read.picture->lines.empty() && read.picture->arcs.empty() && read.picture->values.empty()),
+        "only a picture without elements has empty bounds");
     if (!bounds.empty) {
         pv::fuzz::Require(Finite(bounds), "a picture that reads has finite bounds");
         const ViewFit fit = FitToView(bounds, 640, 480);
-        pv::fuzz::Require(std::isfinite(fit.scale) && fit.scale > 0 && std::isfinite(fit.offsetX) &&
-                              std::isfinite(fit.offsetY),
-                          "a picture that reads fits a view");
+        pv::fuzz::Require(
+            std::isfinite(fit.scale) && fit.scale > 0 && std::isfinite(fit.offsetX) && std::isfinite(fit.offsetY),
+            "a picture that reads fits a view");
     }
 
     const ReadResult again = ParseGjd(text);

@@ -20,8 +20,8 @@ namespace {
 // code page 936, a byte of the file gives at most three bytes of UTF-8.
 std::vector<std::string> ModuleKeys(const std::string& path, std::size_t bytes) {
     std::string list(3 * bytes + 16, '\0');
-    const DWORD copied =
-        GetPrivateProfileStringA("module_name", nullptr, "", list.data(), static_cast<DWORD>(list.size()), path.c_str());
+    const DWORD copied = GetPrivateProfileStringA("module_name", nullptr, "", list.data(),
+                                                  static_cast<DWORD>(list.size()), path.c_str());
     std::vector<std::string> keys;
     for (std::size_t at = 0; at < copied;) {
         const std::string key(list.c_str() + at);

@@ -10,7 +10,8 @@
 
 namespace {
 
-void WriteList(const std::string& path, const char* count, const std::vector<std::pair<const char*, const char*>>& keys) {
+void WriteList(const std::string& path, const char* count,
+               const std::vector<std::pair<const char*, const char*>>& keys) {
     if (pv::fuzz::Exists(path)) pv::fuzz::Remove(path);
     pv::fuzz::Require(WritePrivateProfileStringA("module_num", "num", count, path.c_str()), "the count is written");
     for (const auto& [key, name] : keys)

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pv::fuzz::Require(item != nullptr && item->Code() == codes[i], "a listed code finds its sub type");
         pv::fuzz::Require(item->Parameters().GetSize() % 2 == 0, "parameters come in pairs");
         CStringArray steel, bolts;
-        if (item->MakeRows(steel, bolts)) pv::fuzz::Require(steel.IsEmpty() && bolts.IsEmpty(), "refused rows add nothing");
+        if (item->MakeRows(steel, bolts))
+            pv::fuzz::Require(steel.IsEmpty() && bolts.IsEmpty(), "refused rows add nothing");
     }
     CComLib again("atlas");
     again.Load(folder);

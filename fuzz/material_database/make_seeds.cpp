@@ -49,15 +49,19 @@ void WriteOtherFieldTypes(const std::string& path) {
         pv::fuzz::Require(database.GetViewNames(views) && database.GetTableNames(tables), "the seed lists its tables");
         for (const CString& view : views) Run(database, ("DROP VIEW \"" + view + "\"").GetString());
         for (const CString& table : tables) Run(database, ("DROP TABLE \"" + table + "\"").GetString());
-        Run(database, "CREATE TABLE 材质类型表 (专业 BLOB, 材质分类 REAL, 材质类型 DATE, 材质优先级 TEXT, 系统类型 BIT)");
+        Run(database,
+            "CREATE TABLE 材质类型表 (专业 BLOB, 材质分类 REAL, 材质类型 DATE, 材质优先级 TEXT, 系统类型 BIT)");
         Run(database,
             "INSERT INTO 材质类型表 VALUES (x'00ff', 1e308, NULL, '99999999999', 'true'),"
             " ('给排水', -0.0, '焊接钢管', 1.5, 2), (NULL, NULL, x'', NULL, NULL)");
-        Run(database, "CREATE TABLE 焊接钢管 (材质类型 MONEY, 公称口径 TINYINT, 外径 SINGLE, \"a \"\"quoted\"\" name\" MEMO)");
+        Run(database,
+            "CREATE TABLE 焊接钢管 (材质类型 MONEY, 公称口径 TINYINT, 外径 SINGLE, \"a \"\"quoted\"\" name\" MEMO)");
         Run(database, "INSERT INTO 焊接钢管 VALUES ('焊接钢管', 300, 'x', x'41'), (1, -1, 3.4e38, NULL)");
         Run(database, "CREATE VIEW 焊接钢管查询 AS SELECT 材质类型, 1 AS 外径 FROM 焊接钢管");
-        Run(database, "CREATE TABLE 导线配管 (导线类型 INT, 导线截面 TEXT, 根数 REAL, 配管类型 BLOB, 等级 YESNO, 管径)");
-        Run(database, "INSERT INTO 导线配管 VALUES ('BV', 2.5, 3, 'SC', 'no', 20), (NULL, NULL, NULL, NULL, NULL, NULL)");
+        Run(database,
+            "CREATE TABLE 导线配管 (导线类型 INT, 导线截面 TEXT, 根数 REAL, 配管类型 BLOB, 等级 YESNO, 管径)");
+        Run(database,
+            "INSERT INTO 导线配管 VALUES ('BV', 2.5, 3, 'SC', 'no', 20), (NULL, NULL, NULL, NULL, NULL, NULL)");
         Run(database, "CREATE TABLE 数据库版本 (version TEXT)");
     }
     Compacted(scratch, path);

@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     const auto write = [&](const std::string& name, const std::vector<std::string>& modules) {
         pv::fuzz::WriteBytes(folder + "/" + name, acrx::ModuleListText(modules));
     };
-    write("startup.rx", {"PvEntities.arx", "PvBaseTools.arx", "PvJointLayout.arx", "PvFinder.arx",
-                         "PvViewSwitch.arx", "PvProjectCmd.arx"});
+    write("startup.rx", {"PvEntities.arx", "PvBaseTools.arx", "PvJointLayout.arx", "PvFinder.arx", "PvViewSwitch.arx",
+                         "PvProjectCmd.arx"});
     write("odd-names.rx", {"钢结构\\模块.arx", " PvHub.arx ", "50%s.arx", "/opt/pvsteel/sys16/PvProjectCmd.arx"});
     write("one.rx", {"PvEntities.arx"});
     write("empty.rx", {});

@@ -82,8 +82,10 @@ std::string WalkAndCollectText(const IXMLDOMNodePtr& top) {
         pv::fuzz::Require(frame.children->item(frame.next) == nullptr, "no child beyond the list");
         std::string text = std::move(frame.text);
         stack.pop_back();
-        if (stack.empty()) result = std::move(text);
-        else stack.back().text += text;
+        if (stack.empty())
+            result = std::move(text);
+        else
+            stack.back().text += text;
     }
     return result;
 }

@@ -81,9 +81,12 @@ Expected ReadReference(const MSXML2::IXMLDOMElementPtr& root) {
     std::vector<MSXML2::IXMLDOMNodePtr> records;
     std::vector<MSXML2::IXMLDOMNodePtr> pools;
     for (const MSXML2::IXMLDOMNodePtr& child : ElementChildren(root)) {
-        if (child->nodeName() == "RECORD") records.push_back(child);
-        else if (child->nodeName() == "PARAPOOL") pools.push_back(child);
-        else clean = false;
+        if (child->nodeName() == "RECORD")
+            records.push_back(child);
+        else if (child->nodeName() == "PARAPOOL")
+            pools.push_back(child);
+        else
+            clean = false;
     }
     std::map<std::string, bool> ordinary;
     clean = ReadPool(pools.empty() ? nullptr : pools.front(), expected, ordinary) && clean;
@@ -102,7 +105,8 @@ Expected ReadReference(const MSXML2::IXMLDOMElementPtr& root) {
                 clean = false;
             if (step == "PARAVAL" || step == "SPLIT") {
                 const auto parameter = ordinary.find(AsciiLower(Attribute(item, "VAL").value_or("")));
-                if (parameter == ordinary.end()) clean = false;
+                if (parameter == ordinary.end())
+                    clean = false;
                 else if (step == "PARAVAL" && parameter->second)
                     expected.givenFields[type].push_back(expected.items[type] + length);
             }

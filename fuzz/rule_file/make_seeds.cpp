@@ -19,14 +19,20 @@ constexpr const char* kDamaged = R"(<?xml version="1.0" encoding="UTF-8"?>
 </CALRULE>
 )";
 
-constexpr const char* kNameless = R"(<CALRULE version="1.0"><PARAPOOL><PARA/><PARA NAME="H"/><PARA NAME=""/></PARAPOOL><PARAPOOL><PARA/></PARAPOOL></CALRULE>)";
+constexpr const char* kNameless =
+    R"(<CALRULE version="1.0"><PARAPOOL><PARA/><PARA NAME="H"/><PARA NAME=""/></PARAPOOL><PARAPOOL><PARA/></PARAPOOL></CALRULE>)";
 
 constexpr const char* kMistyped[][2] = {
-    {"kind-in-lower-case.xml", R"(<CALRULE version="1.0"><RECORD TYPE="Steel"><ITEM VAL="热轧等边角钢"/><ITEM VAL="AS" DEAL="PARAVAL"/></RECORD><PARAPOOL><PARA NAME="AS"/></PARAPOOL></CALRULE>)"},
-    {"items-misspelt.xml", R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="钢板"/></RECORD><RECORD TYPE="BOLT"><Item VAL="20" DEAL="QUERY$boltdiam"/></RECORD></CALRULE>)"},
-    {"record-misspelt.xml", R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="RS" DEAL="PARAVAL"/></RECORD><Record TYPE="STEEL"><ITEM VAL="RL" DEAL="PARAVAL"/></Record><PARAPOOL><PARA NAME="RS"/><PARA NAME="RL"/></PARAPOOL></CALRULE>)"},
-    {"deal-step-misspelt.xml", R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="AS" DEAL="PARAVALUE"/><ITEM VAL="AS" DEAL="$"/></RECORD><PARAPOOL><PARA NAME="AS"/></PARAPOOL></CALRULE>)"},
-    {"parameter-not-in-pool.xml", R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="AS" DEAL="PARAVAL"/><ITEM VAL="N" DEAL="SPLIT$*$0"/></RECORD><PARAPOOL><PARA NAME="n"/></PARAPOOL></CALRULE>)"},
+    {"kind-in-lower-case.xml",
+     R"(<CALRULE version="1.0"><RECORD TYPE="Steel"><ITEM VAL="热轧等边角钢"/><ITEM VAL="AS" DEAL="PARAVAL"/></RECORD><PARAPOOL><PARA NAME="AS"/></PARAPOOL></CALRULE>)"},
+    {"items-misspelt.xml",
+     R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="钢板"/></RECORD><RECORD TYPE="BOLT"><Item VAL="20" DEAL="QUERY$boltdiam"/></RECORD></CALRULE>)"},
+    {"record-misspelt.xml",
+     R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="RS" DEAL="PARAVAL"/></RECORD><Record TYPE="STEEL"><ITEM VAL="RL" DEAL="PARAVAL"/></Record><PARAPOOL><PARA NAME="RS"/><PARA NAME="RL"/></PARAPOOL></CALRULE>)"},
+    {"deal-step-misspelt.xml",
+     R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="AS" DEAL="PARAVALUE"/><ITEM VAL="AS" DEAL="$"/></RECORD><PARAPOOL><PARA NAME="AS"/></PARAPOOL></CALRULE>)"},
+    {"parameter-not-in-pool.xml",
+     R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="AS" DEAL="PARAVAL"/><ITEM VAL="N" DEAL="SPLIT$*$0"/></RECORD><PARAPOOL><PARA NAME="n"/></PARAPOOL></CALRULE>)"},
 };
 
 }  // namespace

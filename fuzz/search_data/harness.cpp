@@ -14,9 +14,7 @@ struct Exchange {
     CStringArray second;
 
     bool Read(const std::string& path) { return CGet_SearchData::Get_Data(path.c_str(), text, first, second); }
-    bool Write(const std::string& path) const {
-        return CAdd_SearchData::Add_Data(path.c_str(), text, first, second);
-    }
+    bool Write(const std::string& path) const { return CAdd_SearchData::Add_Data(path.c_str(), text, first, second); }
     // The text and both lists, one item a line, each list after a line of its own.
     std::string Listing() const {
         std::string listing = std::string(text.view()) + "\n[first]\n";

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     pv::slide::Slide outline;
     outline.width = 64;
     outline.height = 48;
-    outline.vectors = {{2, 2, 61, 2, 7}, {61, 2, 61, 45, 1}, {61, 45, 2, 45, 3}, {2, 45, 2, 2, 250}, {30, 20, 34, 24, 0}};
+    outline.vectors = {
+        {2, 2, 61, 2, 7}, {61, 2, 61, 45, 1}, {61, 45, 2, 45, 3}, {2, 45, 2, 2, 250}, {30, 20, 34, 24, 0}};
     Write(folder + "/outline.sld", outline);
     pv::slide::Slide wide;
     wide.width = pv::slide::kMaxSide;

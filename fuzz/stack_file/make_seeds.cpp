@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         Fault(info, {here + 16, main + 40, 0x10, 0xFFFFFFFFFFFFFFF0u}, "GL-1");
         Fault(info, {main + 8}, "GL-2");
     }
-    std::filesystem::copy_file(stackFile, folder + "/two-faults.yxl", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(stackFile, folder + "/two-faults.yxl",
+                               std::filesystem::copy_options::overwrite_existing);
     CExceptionInfo report;
     report.OutErrorReportFile(stackFile);
     std::filesystem::copy_file(stackFile, folder + "/reported.yxl", std::filesystem::copy_options::overwrite_existing);

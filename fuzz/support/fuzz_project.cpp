@@ -32,7 +32,8 @@ std::string NewScratchProject(const std::string& systemFolder) {
     const fs::path project = ScratchFile("project");
     fs::create_directories(project);
     CString message;
-    Require(CIProject::New((project / "p1.pvs").c_str(), message), std::string("a new project: ") + message.GetString());
+    Require(CIProject::New((project / "p1.pvs").c_str(), message),
+            std::string("a new project: ") + message.GetString());
     return project.string();
 }
 

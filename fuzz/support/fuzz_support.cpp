@@ -73,13 +73,11 @@ void RequireSame(std::string_view expected, std::string_view actual, std::string
     if (expected == actual) return;
     std::size_t at = 0;
     while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
-    Fail(std::string(what) + ": " + std::to_string(expected.size()) + " bytes and " +
-         std::to_string(actual.size()) + " bytes, first difference at byte " + std::to_string(at));
+    Fail(std::string(what) + ": " + std::to_string(expected.size()) + " bytes and " + std::to_string(actual.size()) +
+         " bytes, first difference at byte " + std::to_string(at));
 }
 
-bool SurvivesCodePage936(std::string_view utf8) {
-    return codepage::GbkToUtf8(codepage::Utf8ToGbk(utf8)) == utf8;
-}
+bool SurvivesCodePage936(std::string_view utf8) { return codepage::GbkToUtf8(codepage::Utf8ToGbk(utf8)) == utf8; }
 
 std::string DeclaredCodePage936(std::string_view utf8Xml) {
     std::string gbk = codepage::Utf8ToGbk(utf8Xml);

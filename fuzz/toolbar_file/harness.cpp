@@ -13,7 +13,8 @@ namespace {
 void RequireSameButtons(const memberbrowser::ToolBarEntry& before, const memberbrowser::ToolBarEntry& after) {
     pv::fuzz::Require(before.buttons.size() == after.buttons.size(), "the same buttons");
     for (std::size_t j = 0; j < before.buttons.size(); ++j) {
-        pv::fuzz::RequireSame(before.buttons[j].commandName.view(), after.buttons[j].commandName.view(), "a button's command");
+        pv::fuzz::RequireSame(before.buttons[j].commandName.view(), after.buttons[j].commandName.view(),
+                              "a button's command");
         pv::fuzz::Require(before.buttons[j].dropDown == after.buttons[j].dropDown, "a button's style");
     }
 }

@@ -11,9 +11,10 @@ int main(int argc, char** argv) {
         pv::fuzz::WriteBytes(folder + "/" + name, pv::fuzz::ReadBytes(PV_STAIR_FOLDER "/" + std::string(name)));
     pv::fuzz::WriteBytes(folder + "/code-page-936.xml",
                          pv::fuzz::DeclaredCodePage936(pv::fuzz::ReadBytes(PV_STAIR_FOLDER "/handrail.xml")));
-    pv::fuzz::WriteBytes(folder + "/untyped-element.xml",
-                         R"(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_PIC" ID="9" PARAVAL="none.GJD"/><ELEMENT ID="2"/>)"
-                         R"(<ELEMENT TYPE="SS_CHKBOX"/></UICONFIG><CALRULE ISCAL="0" PATH="missing.xml"/></PAGE>)");
+    pv::fuzz::WriteBytes(
+        folder + "/untyped-element.xml",
+        R"(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_PIC" ID="9" PARAVAL="none.GJD"/><ELEMENT ID="2"/>)"
+        R"(<ELEMENT TYPE="SS_CHKBOX"/></UICONFIG><CALRULE ISCAL="0" PATH="missing.xml"/></PAGE>)");
     pv::fuzz::WriteBytes(
         folder + "/unknown-type.xml",
         R"(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_EDIT" PARANAME="N" PARAVAL="15"/>)"

@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pv::fuzz::Require(Listing(ReadPageList(file.c_str(), section).pages) == Listing(list.pages),
                           "reading again gives the same");
 
-        std::string written = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PLUG version=\"1.0\"><" + std::string(section) + ">";
+        std::string written =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PLUG version=\"1.0\"><" + std::string(section) + ">";
         for (const PageEntry& page : list.pages)
             written += "<PAGE NAME=\"" + Escaped(page.title) + "\" FILE=\"" + Escaped(page.file) + "\" RECVLIBDATA=\"" +
                        (page.receivesAtlasData ? "1" : "0") + "\"/>";

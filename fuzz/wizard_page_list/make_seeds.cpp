@@ -13,10 +13,12 @@ int main(int argc, char** argv) {
     std::string misspelt = stair;
     misspelt.replace(misspelt.find("<PAGE NAME=\"栏杆\""), 5, "<Page");
     pv::fuzz::WriteBytes(folder + "/page-misspelt.xml", misspelt);
-    pv::fuzz::WriteBytes(folder + "/incomplete-page.xml",
-                         R"(<PLUG version="1.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/><PAGE NAME="b" RECVLIBDATA="1"/>)"
-                         R"(<PAGE NAME="c" FILE="c.xml" RECVLIBDATA="1"/></CUSTOM><LIBDEFINE><NOTE/><PAGE NAME="x" FILE="" RECVLIBDATA=""/></LIBDEFINE></PLUG>)");
-    pv::fuzz::WriteBytes(folder + "/other-version.xml",
-                         R"(<PLUG version="2.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/></CUSTOM></PLUG>)");
+    pv::fuzz::WriteBytes(
+        folder + "/incomplete-page.xml",
+        R"(<PLUG version="1.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/><PAGE NAME="b" RECVLIBDATA="1"/>)"
+        R"(<PAGE NAME="c" FILE="c.xml" RECVLIBDATA="1"/></CUSTOM><LIBDEFINE><NOTE/><PAGE NAME="x" FILE="" RECVLIBDATA=""/></LIBDEFINE></PLUG>)");
+    pv::fuzz::WriteBytes(
+        folder + "/other-version.xml",
+        R"(<PLUG version="2.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/></CUSTOM></PLUG>)");
     return 0;
 }

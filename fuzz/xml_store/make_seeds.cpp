@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     beam->SetItemName("构件");
     beam->SetItemVal("GL-1");
     CStringArray list;
-    for (const char* text : {"材质", "Q345", "长度", "6000.5", "a b", "coded name", "classtype", "reserved name",
-                             "材质", "repeated"})
+    for (const char* text :
+         {"材质", "Q345", "长度", "6000.5", "a b", "coded name", "classtype", "reserved name", "材质", "repeated"})
         list.Add(text);
     beam->SetDataList(list);
     steel->Add(beam);

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     const std::string folder = pv::fuzz::SeedFolder(argc, argv);
     const fs::path equipment = pv::fuzz::ScratchFile("equipment");
     fs::create_directories(equipment / "模板" / "梁");
-    pv::fuzz::WriteBytes((equipment / "equipment.xml").string(), "<Equipment Version=\"1\"><Item Name=\"GL\"/></Equipment>\n");
+    pv::fuzz::WriteBytes((equipment / "equipment.xml").string(),
+                         "<Equipment Version=\"1\"><Item Name=\"GL\"/></Equipment>\n");
     pv::fuzz::WriteBytes((equipment / "模板" / "梁" / "主梁.tpl").string(), std::string(200, 'x') + "\n");
     pv::fuzz::WriteBytes((equipment / "模板" / "readme.txt").string(), "user templates\r\n");
     Pack(equipment, folder + "/equipment.Zpf");

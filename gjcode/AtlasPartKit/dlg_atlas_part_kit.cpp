@@ -34,8 +34,8 @@ constexpr int kPictureDrawMode = 0;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgAtlasPartKit, CDialog)
-    ON_CBN_EDITCHANGE(CDlgAtlasPartKit::kCodeBox, OnEditCode)
-    ON_CONTROL(CBN_SELENDOK, CDlgAtlasPartKit::kCodeBox, OnPickCode)
+ON_CBN_EDITCHANGE(CDlgAtlasPartKit::kCodeBox, OnEditCode)
+ON_CONTROL(CBN_SELENDOK, CDlgAtlasPartKit::kCodeBox, OnPickCode)
 END_MESSAGE_MAP()
 
 CDlgAtlasPartKit::CDlgAtlasPartKit(CComLib& library, CWnd* owner)

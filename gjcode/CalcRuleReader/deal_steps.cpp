@@ -70,7 +70,10 @@ void CRegDealCal::Deal(const CStringArray*, const CString& val, CString& result)
         result.Format("%g", value);
         return;
     }
-    const char* why = status == 1 ? "除数为零" : status == 4 ? "开方或对数超出范围" : status == 0 ? "结果不是有限数" : "无法计算";
+    const char* why = status == 1   ? "除数为零"
+                      : status == 4 ? "开方或对数超出范围"
+                      : status == 0 ? "结果不是有限数"
+                                    : "无法计算";
     m_fault.Format("表达式“%s”%s", val.GetString(), why);
 }
 

@@ -57,8 +57,8 @@ bool PositiveNumbers(const CString& text, char separator, int count) {
 // a name of the catalogue ("-6x60" is a flat bar), which the model looks up.
 CString SizeProblem(const CString& kindName, const CString& text, const CString& piece) {
     const secTypeAttdId kind = KindOf(kindName);
-    const bool plate = kind == kSecPlate || kind == kSecDiamondPlate || kind == kSecLentilPlate ||
-                       kind == kSecRoundBeanPlate;
+    const bool plate =
+        kind == kSecPlate || kind == kSecDiamondPlate || kind == kSecLentilPlate || kind == kSecRoundBeanPlate;
     if (!plate && kind != kSecTrapezoidPlate) return CString();
     bool sound = false;
     if (plate) {

@@ -63,7 +63,8 @@ void CSupplementPara::LoadSupplement(const CString& path) {
         for (const MSXML2::IXMLDOMElementPtr& element : pv::rules::xml::Children(root, "SSECPARA")) {
             CSteelSecPara entry;
             CString code;
-            if (pv::rules::xml::ReadAttribute(element, "SecTypeID", code)) entry.m_secTypeId = pv::rules::LeadingInteger(code);
+            if (pv::rules::xml::ReadAttribute(element, "SecTypeID", code))
+                entry.m_secTypeId = pv::rules::LeadingInteger(code);
             entry.m_k1 = pv::rules::xml::AttributeOrEmpty(element, "K1");
             entry.m_k2 = pv::rules::xml::AttributeOrEmpty(element, "K2");
             entry.m_k3 = pv::rules::xml::AttributeOrEmpty(element, "K3");

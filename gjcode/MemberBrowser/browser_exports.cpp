@@ -53,7 +53,7 @@ bool LoadProjectModel(const CString& projectFile) {
 using namespace memberbrowser;
 
 extern "C" __attribute__((visibility("default"))) int ShowMemberBrowser(const CString& projectFile,
-                                                                         MemberBrowserCallback callback) {
+                                                                        MemberBrowserCallback callback) {
     if (callback == nullptr) return 0;
     // Without a project there is no model to show, whatever was shown before.
     if (ProjectFolder(projectFile).IsEmpty()) return 0;

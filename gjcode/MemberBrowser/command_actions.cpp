@@ -23,7 +23,8 @@ constexpr const char* kNotAvailable = "该功能尚未提供。";
 FocusControl FocusOf(const CCtrlBase* active, const CMyTreeCtrl* tree, CDataRegion* grids) {
     if (active == nullptr) return FocusControl::None;
     if (tree != nullptr && active == static_cast<const CCtrlBase*>(tree)) return FocusControl::Tree;
-    if (grids != nullptr && active == static_cast<const CCtrlBase*>(&grids->SteelGrid())) return FocusControl::SteelGrid;
+    if (grids != nullptr && active == static_cast<const CCtrlBase*>(&grids->SteelGrid()))
+        return FocusControl::SteelGrid;
     if (grids != nullptr && active == static_cast<const CCtrlBase*>(&grids->BoltGrid())) return FocusControl::BoltGrid;
     return FocusControl::Other;
 }
@@ -119,64 +120,64 @@ void RunCommandAction(const CommandRow& row) {
     CMyTreeCtrl* tree = ui.Tree();
     CmemberbrowserView* view = ui.View();
     switch (row.action) {
-    case CommandAction::NewComponent:
-        if (RuleHolds(CommandRule::NewComponent, GatherCommandFacts())) NewNode(tree, "2");
-        return;
-    case CommandAction::NewFolder:
-        if (RuleHolds(CommandRule::NewFolder, GatherCommandFacts())) NewNode(tree, "7");
-        return;
-    case CommandAction::ExpandLevel:
-        if (tree) tree->ExpandOneLevel();
-        return;
-    case CommandAction::CollapseLevel:
-        if (tree) tree->CollapseOneLevel();
-        return;
-    case CommandAction::Copy:
-        if (tree && view) view->Clipboard().Copy(*tree, tree->Selection());
-        return;
-    case CommandAction::Cut:
-        if (tree && view) view->Clipboard().Cut(*tree, tree->Selection());
-        return;
-    case CommandAction::Paste:
-        if (CMainFrame* frame = ui.Frame()) Paste(tree, view, frame->Director());
-        return;
-    case CommandAction::CopyHere: ToDirector(ActiveControl(), &CDirect::CtrlCopy); return;
-    case CommandAction::Delete:
-        if (RuleHolds(CommandRule::Delete, GatherCommandFacts())) ToDirector(ActiveControl(), &CDirect::CtrlDel);
-        return;
-    case CommandAction::MoveUp: ToDirector(ActiveControl(), &CDirect::CtrlMoveUp); return;
-    case CommandAction::MoveDown: ToDirector(ActiveControl(), &CDirect::CtrlMoveDown); return;
-    case CommandAction::Save: SendToHost(kSaveProject); return;
-    case CommandAction::OpenReport: SendToHost(kOpenReport); return;
-    case CommandAction::AddSteel: NewRow(GridsOf(ui), true, ""); return;
-    case CommandAction::AddBolt: NewRow(GridsOf(ui), false, "0"); return;
-    case CommandAction::AddAnchorBolt: NewRow(GridsOf(ui), false, "1"); return;
-    case CommandAction::GraphicMethod:
-        if (CMainFrame* frame = ui.Frame()) frame->SendMessage(WM_CLOSE);
-        return;
-    case CommandAction::DisplaySetting:
-        // The tree is filled anew and the grids follow the new setting at once.
-        if (CMainFrame* frame = ui.Frame(); frame != nullptr && frame->DisplaySetting().Edit(frame)) {
-            RefillTree(frame->TreeBar());
-            frame->Director().CtrlSelChange(&frame->TreeBar().Tree());
-        }
-        return;
-    case CommandAction::ToolbarSetting:
-        if (CMainFrame* frame = ui.Frame()) frame->ToolBars().EditSettings();
-        return;
-    case CommandAction::Help: OpenPage(HelpFilePath(CComData::GetComParSysDir())); return;
-    case CommandAction::Forum: OpenPage(kForumAddress); return;
-    case CommandAction::CompanySite: OpenPage(kCompanySiteAddress); return;
-    case CommandAction::ShowText: AfxMessageBox(row.text); return;
-    case CommandAction::Nothing: return;
-    case CommandAction::AtlasWizard: RunWizardCommand(kAtlasWizard); return;
-    case CommandAction::CustomWizard: RunWizardCommand(kCustomWizard); return;
-    case CommandAction::Rename:
-        if (tree != nullptr) tree->BeginLabelEdit(tree->GetSelectedItem());
-        return;
-    // Both are registered frame commands where the window's lookups are linked.
-    case CommandAction::Find:
-    case CommandAction::ReverseLookup: AfxMessageBox(kNotAvailable); return;
+        case CommandAction::NewComponent:
+            if (RuleHolds(CommandRule::NewComponent, GatherCommandFacts())) NewNode(tree, "2");
+            return;
+        case CommandAction::NewFolder:
+            if (RuleHolds(CommandRule::NewFolder, GatherCommandFacts())) NewNode(tree, "7");
+            return;
+        case CommandAction::ExpandLevel:
+            if (tree) tree->ExpandOneLevel();
+            return;
+        case CommandAction::CollapseLevel:
+            if (tree) tree->CollapseOneLevel();
+            return;
+        case CommandAction::Copy:
+            if (tree && view) view->Clipboard().Copy(*tree, tree->Selection());
+            return;
+        case CommandAction::Cut:
+            if (tree && view) view->Clipboard().Cut(*tree, tree->Selection());
+            return;
+        case CommandAction::Paste:
+            if (CMainFrame* frame = ui.Frame()) Paste(tree, view, frame->Director());
+            return;
+        case CommandAction::CopyHere: ToDirector(ActiveControl(), &CDirect::CtrlCopy); return;
+        case CommandAction::Delete:
+            if (RuleHolds(CommandRule::Delete, GatherCommandFacts())) ToDirector(ActiveControl(), &CDirect::CtrlDel);
+            return;
+        case CommandAction::MoveUp: ToDirector(ActiveControl(), &CDirect::CtrlMoveUp); return;
+        case CommandAction::MoveDown: ToDirector(ActiveControl(), &CDirect::CtrlMoveDown); return;
+        case CommandAction::Save: SendToHost(kSaveProject); return;
+        case CommandAction::OpenReport: SendToHost(kOpenReport); return;
+        case CommandAction::AddSteel: NewRow(GridsOf(ui), true, ""); return;
+        case CommandAction::AddBolt: NewRow(GridsOf(ui), false, "0"); return;
+        case CommandAction::AddAnchorBolt: NewRow(GridsOf(ui), false, "1"); return;
+        case CommandAction::GraphicMethod:
+            if (CMainFrame* frame = ui.Frame()) frame->SendMessage(WM_CLOSE);
+            return;
+        case CommandAction::DisplaySetting:
+            // The tree is filled anew and the grids follow the new setting at once.
+            if (CMainFrame* frame = ui.Frame(); frame != nullptr && frame->DisplaySetting().Edit(frame)) {
+                RefillTree(frame->TreeBar());
+                frame->Director().CtrlSelChange(&frame->TreeBar().Tree());
+            }
+            return;
+        case CommandAction::ToolbarSetting:
+            if (CMainFrame* frame = ui.Frame()) frame->ToolBars().EditSettings();
+            return;
+        case CommandAction::Help: OpenPage(HelpFilePath(CComData::GetComParSysDir())); return;
+        case CommandAction::Forum: OpenPage(kForumAddress); return;
+        case CommandAction::CompanySite: OpenPage(kCompanySiteAddress); return;
+        case CommandAction::ShowText: AfxMessageBox(row.text); return;
+        case CommandAction::Nothing: return;
+        case CommandAction::AtlasWizard: RunWizardCommand(kAtlasWizard); return;
+        case CommandAction::CustomWizard: RunWizardCommand(kCustomWizard); return;
+        case CommandAction::Rename:
+            if (tree != nullptr) tree->BeginLabelEdit(tree->GetSelectedItem());
+            return;
+        // Both are registered frame commands where the window's lookups are linked.
+        case CommandAction::Find:
+        case CommandAction::ReverseLookup: AfxMessageBox(kNotAvailable); return;
     }
 }
 

@@ -51,21 +51,22 @@ bool NodeBill(const CommandFacts& facts) {
 
 bool RuleHolds(CommandRule rule, const CommandFacts& facts) {
     switch (rule) {
-    case CommandRule::Always: return true;
-    case CommandRule::NewComponent: return SingleWith(facts, CanNewComponent);
-    case CommandRule::NewFolder: return SingleWith(facts, CanNewFolder);
-    case CommandRule::AddMaterial: return SingleWith(facts, CanAddMaterial);
-    case CommandRule::Rename: return CanRename(facts.caretKind);
-    case CommandRule::Copy: return facts.focus == FocusControl::Tree && AllHave(facts.selectedKinds, CanCopy);
-    case CommandRule::Cut: return facts.focus == FocusControl::Tree && AllHave(facts.selectedKinds, CanCut);
-    case CommandRule::Paste: return Paste(facts);
-    case CommandRule::CopyHere: return CopyHere(facts);
-    case CommandRule::Delete: return Delete(facts);
-    case CommandRule::Move: return Move(facts);
-    case CommandRule::ReverseLookup: return facts.caretKind == CTreeNode::CPICCOM;
-    case CommandRule::NodeBill: return NodeBill(facts);
-    case CommandRule::AtlasWizard: return facts.treeExists && CanNewFolder(facts.caretKind) && facts.atlasListsKind;
-    case CommandRule::CustomWizard: return facts.treeExists && CanNewFolder(facts.caretKind) && facts.customListsKind;
+        case CommandRule::Always: return true;
+        case CommandRule::NewComponent: return SingleWith(facts, CanNewComponent);
+        case CommandRule::NewFolder: return SingleWith(facts, CanNewFolder);
+        case CommandRule::AddMaterial: return SingleWith(facts, CanAddMaterial);
+        case CommandRule::Rename: return CanRename(facts.caretKind);
+        case CommandRule::Copy: return facts.focus == FocusControl::Tree && AllHave(facts.selectedKinds, CanCopy);
+        case CommandRule::Cut: return facts.focus == FocusControl::Tree && AllHave(facts.selectedKinds, CanCut);
+        case CommandRule::Paste: return Paste(facts);
+        case CommandRule::CopyHere: return CopyHere(facts);
+        case CommandRule::Delete: return Delete(facts);
+        case CommandRule::Move: return Move(facts);
+        case CommandRule::ReverseLookup: return facts.caretKind == CTreeNode::CPICCOM;
+        case CommandRule::NodeBill: return NodeBill(facts);
+        case CommandRule::AtlasWizard: return facts.treeExists && CanNewFolder(facts.caretKind) && facts.atlasListsKind;
+        case CommandRule::CustomWizard:
+            return facts.treeExists && CanNewFolder(facts.caretKind) && facts.customListsKind;
     }
     return false;
 }

@@ -16,7 +16,8 @@ void CMainFrame::WireDirector() {
     constexpr int kinds[CDlgTreeBar::kFieldCount] = {CGjDirect::kCountField, CGjDirect::kSingleWeightField,
                                                      CGjDirect::kTotalWeightField, CGjDirect::kSingleAreaField,
                                                      CGjDirect::kTotalAreaField};
-    for (int field = 0; field < CDlgTreeBar::kFieldCount; ++field) director_->SetCtrl(&treeBar_.Field(field), kinds[field]);
+    for (int field = 0; field < CDlgTreeBar::kFieldCount; ++field)
+        director_->SetCtrl(&treeBar_.Field(field), kinds[field]);
     treeBar_.CountField().SetDirect(director_.get());
     // The bar under the grids shows the section of the steel row that has the focus.
     director_->SetSectionDisplay(&sectionBar_);
@@ -28,7 +29,8 @@ void CMainFrame::OnMove(int x, int y) {
 }
 
 LRESULT CMainFrame::OnTipChosen(WPARAM, LPARAM) {
-    if (CTipImportDlg* tip = CTipPopupFactory::GetImportDlgPtr(nullptr)) director_->ApplyTipChoice(tip->GetChosenText());
+    if (CTipImportDlg* tip = CTipPopupFactory::GetImportDlgPtr(nullptr))
+        director_->ApplyTipChoice(tip->GetChosenText());
     return 1;
 }
 

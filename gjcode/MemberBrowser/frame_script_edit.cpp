@@ -57,7 +57,8 @@ std::string CMainFrame::ScriptEdit(const std::vector<std::string>& words) {
             return std::string();
         }
         const CCellID focus = grid.GetFocusCell();
-        const bool list = focus.IsValid() && grid.GetCell(focus.row, focus.col)->IsKindOf(RUNTIME_CLASS(CGridCellCombo));
+        const bool list =
+            focus.IsValid() && grid.GetCell(focus.row, focus.col)->IsKindOf(RUNTIME_CLASS(CGridCellCombo));
         // Typing goes into plain cells; a list cell takes only one of its options.
         if (list != (action == "choose"))
             throw std::runtime_error(list ? "the focus cell is a list: @frame choose" : "the focus cell is no list");
@@ -69,8 +70,7 @@ std::string CMainFrame::ScriptEdit(const std::vector<std::string>& words) {
         if (words.size() > 2) throw std::runtime_error(Usage(action, "[<text>]"));
         if (!treeBar_.Tree().IsEditingLabel()) throw std::runtime_error("no label is being edited");
         const CString text = words.size() == 2 ? CString(words[1].c_str()) : CString();
-        if (!treeBar_.Tree().EndPendingLabelEdit(words.size() == 2 ? &text : nullptr))
-            return "The edited item is gone";
+        if (!treeBar_.Tree().EndPendingLabelEdit(words.size() == 2 ? &text : nullptr)) return "The edited item is gone";
         return std::string();
     }
     if (action == "count") {

@@ -20,15 +20,15 @@ namespace {
 
 const char* KindName(int kind) {
     switch (kind) {
-    case CTreeNode::CFLOOR: return "floor";
-    case CTreeNode::CBUILD: return "building";
-    case CTreeNode::CCOMPONENT: return "component";
-    case CTreeNode::CXIAOLEI: return "small kind";
-    case CTreeNode::CPICCOM: return "graphic component";
-    case CTreeNode::CDALEI: return "big kind";
-    case CTreeNode::CUSERFLOD: return "folder";
-    case CTreeNode::CACCPICCOM: return "accessory graphic component";
-    default: return "no kind";
+        case CTreeNode::CFLOOR: return "floor";
+        case CTreeNode::CBUILD: return "building";
+        case CTreeNode::CCOMPONENT: return "component";
+        case CTreeNode::CXIAOLEI: return "small kind";
+        case CTreeNode::CPICCOM: return "graphic component";
+        case CTreeNode::CDALEI: return "big kind";
+        case CTreeNode::CUSERFLOD: return "folder";
+        case CTreeNode::CACCPICCOM: return "accessory graphic component";
+        default: return "no kind";
     }
 }
 
@@ -117,8 +117,9 @@ std::string CMainFrame::ScriptDumpTree() {
 std::string CMainFrame::ScriptDumpGrid(const std::string& grid) {
     if (grid == "section") return sectionBar_.Describe();
     const CDataRecord* record = grid == "steel" ? records_->SteelRecord()
-                                : grid == "bolt" ? records_->BoltRecord()
-                                                 : throw std::runtime_error("no grid \"" + grid + "\" (steel, bolt or section)");
+                                : grid == "bolt"
+                                    ? records_->BoltRecord()
+                                    : throw std::runtime_error("no grid \"" + grid + "\" (steel, bolt or section)");
     std::ostringstream out;
     out << "Grid " << grid << ":";
     for (int column = 0; record != nullptr && column < record->GetCount(); ++column)
@@ -136,7 +137,8 @@ std::string CMainFrame::ScriptDumpGrid(const std::string& grid) {
             if (!shown.IsCellFixed(row, column) && !shown.IsCellEditable(row, column)) out << " ro";
             if (const COLORREF colour = shown.GetItemFgColour(row, column); colour != CLR_DEFAULT) {
                 char text[16];
-                std::snprintf(text, sizeof text, " #%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+                std::snprintf(text, sizeof text, " #%02X%02X%02X", GetRValue(colour), GetGValue(colour),
+                              GetBValue(colour));
                 out << text;
             }
         }
@@ -153,7 +155,8 @@ std::string CMainFrame::ScriptContextMenu(const std::string& path, const std::st
     if (std::find(tree.Selection().begin(), tree.Selection().end(), item) == tree.Selection().end())
         ScriptSelect(path, kNoKeys);
     const IPVSSCmd* known = commands_->Lookup(command.c_str());
-    const UINT id = known ? static_cast<UINT>(known->GetId()) : static_cast<UINT>(std::strtoul(command.c_str(), nullptr, 10));
+    const UINT id =
+        known ? static_cast<UINT>(known->GetId()) : static_cast<UINT>(std::strtoul(command.c_str(), nullptr, 10));
     const UINT menuId = tree.Selection().size() <= 1 ? kTreeMenu : kTreeMultiMenu;
     CMenu menu;
     CString text;

@@ -21,21 +21,21 @@ namespace memberbrowser {
 IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
-    ON_WM_CREATE()
-    ON_WM_CLOSE()
-    ON_WM_MOVE()
-    ON_COMMAND_RANGE(205, 206, OnManagedCommand)
-    ON_COMMAND_RANGE(7500, 7517, OnManagedCommand)
-    ON_COMMAND_RANGE(7600, 7643, OnManagedCommand)
-    // Both ranges answer from the same rules, so menus and toolbars never disagree.
-    ON_UPDATE_COMMAND_UI_RANGE(7500, 7517, OnUpdateManagedCommand)
-    ON_UPDATE_COMMAND_UI_RANGE(7600, 7643, OnUpdateManagedCommand)
-    // A tool named by its window carries a handle, not an id: every value is taken.
-    ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, 0xFFFFFFFFu, OnToolTipTextA)
-    ON_NOTIFY_RANGE(TTN_NEEDTEXTW, 0, 0xFFFFFFFFu, OnToolTipTextW)
-    ON_MESSAGE(WM_TIP_CHOSEN, OnTipChosen)
-    ON_MESSAGE(WM_GRIDENTRY_ACCEPT, OnParamInput)
-    ON_MESSAGE(WM_GRIDENTRY_CANCEL, OnHideParamInput)
+ON_WM_CREATE()
+ON_WM_CLOSE()
+ON_WM_MOVE()
+ON_COMMAND_RANGE(205, 206, OnManagedCommand)
+ON_COMMAND_RANGE(7500, 7517, OnManagedCommand)
+ON_COMMAND_RANGE(7600, 7643, OnManagedCommand)
+// Both ranges answer from the same rules, so menus and toolbars never disagree.
+ON_UPDATE_COMMAND_UI_RANGE(7500, 7517, OnUpdateManagedCommand)
+ON_UPDATE_COMMAND_UI_RANGE(7600, 7643, OnUpdateManagedCommand)
+// A tool named by its window carries a handle, not an id: every value is taken.
+ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, 0xFFFFFFFFu, OnToolTipTextA)
+ON_NOTIFY_RANGE(TTN_NEEDTEXTW, 0, 0xFFFFFFFFu, OnToolTipTextW)
+ON_MESSAGE(WM_TIP_CHOSEN, OnTipChosen)
+ON_MESSAGE(WM_GRIDENTRY_ACCEPT, OnParamInput)
+ON_MESSAGE(WM_GRIDENTRY_CANCEL, OnHideParamInput)
 END_MESSAGE_MAP()
 
 namespace {
@@ -57,7 +57,8 @@ CMainFrame::~CMainFrame() {
 CString CMainFrame::GetModuleDir() { return ModuleFolder(); }
 
 bool CMainFrame::CreateFrame() {
-    return Create("MemberBrowserFrame", kTitle, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, CRect(0, 0, 1280, 1024), nullptr, 0) != FALSE;
+    return Create("MemberBrowserFrame", kTitle, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+                  CRect(0, 0, 1280, 1024), nullptr, 0) != FALSE;
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT create) {

@@ -15,17 +15,18 @@ constexpr const char* kSection = "setting";
 constexpr const char* kKey = "acccomshow";
 
 using pv::mfc::ControlKind;
-const pv::mfc::DialogTemplate kDialog{
-    CDlgMatShowSetting::kTemplateId,
-    "材料表显示设置",
-    0,
-    0,
-    180,
-    80,
-    {{CDlgMatShowSetting::kShowButton, ControlKind::RadioButton, "显示\"节点\"材料", 20, 14, 120, 12, WS_GROUP, "IDC_RADIO_SHOW"},
-     {CDlgMatShowSetting::kHideButton, ControlKind::RadioButton, "隐藏\"节点\"材料", 20, 32, 120, 12, 0, "IDC_RADIO_HIDE"},
-     {IDOK, ControlKind::DefPushButton, "确定", 30, 56, 50, 14},
-     {IDCANCEL, ControlKind::PushButton, "取消", 100, 56, 50, 14}}};
+const pv::mfc::DialogTemplate kDialog{CDlgMatShowSetting::kTemplateId,
+                                      "材料表显示设置",
+                                      0,
+                                      0,
+                                      180,
+                                      80,
+                                      {{CDlgMatShowSetting::kShowButton, ControlKind::RadioButton, "显示\"节点\"材料",
+                                        20, 14, 120, 12, WS_GROUP, "IDC_RADIO_SHOW"},
+                                       {CDlgMatShowSetting::kHideButton, ControlKind::RadioButton, "隐藏\"节点\"材料",
+                                        20, 32, 120, 12, 0, "IDC_RADIO_HIDE"},
+                                       {IDOK, ControlKind::DefPushButton, "确定", 30, 56, 50, 14},
+                                       {IDCANCEL, ControlKind::PushButton, "取消", 100, 56, 50, 14}}};
 const pv::mfc::DialogTemplateRegistration kRegistration(kDialog);
 
 }  // namespace

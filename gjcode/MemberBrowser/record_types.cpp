@@ -9,10 +9,11 @@ namespace memberbrowser {
 
 namespace {
 
-constexpr const char* kSteelIds[] = {"RID_IDX",  "RID_SECTYPE", "RID_SECSPEC", "RID_MAT",  "RID_FORMULA", "RID_LENGTH",
-                                     "RID_CNT",  "RID_SWEIGHT", "RID_TWEIGHT", "RID_SAREA", "RID_TAREA",  "RID_REMARKS"};
-constexpr const char* kBoltIds[] = {"RID_IDX", "RID_MAT", "RID_TYPE", "RID_GRADE",
-                                    "RID_DIA", "RID_LENGTH", "RID_CNT", "RID_REMARKS"};
+constexpr const char* kSteelIds[] = {"RID_IDX",     "RID_SECTYPE", "RID_SECSPEC", "RID_MAT",
+                                     "RID_FORMULA", "RID_LENGTH",  "RID_CNT",     "RID_SWEIGHT",
+                                     "RID_TWEIGHT", "RID_SAREA",   "RID_TAREA",   "RID_REMARKS"};
+constexpr const char* kBoltIds[] = {"RID_IDX", "RID_MAT",    "RID_TYPE", "RID_GRADE",
+                                    "RID_DIA", "RID_LENGTH", "RID_CNT",  "RID_REMARKS"};
 
 template <std::size_t N>
 int CodeIn(const char* const (&ids)[N], const CString& id) {

@@ -11,8 +11,8 @@ namespace memberbrowser {
 IMPLEMENT_DYNAMIC(CDlgGjBar, CSizingControlBar)
 
 BEGIN_MESSAGE_MAP(CDlgGjBar, CSizingControlBar)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
+ON_WM_CREATE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -113,7 +113,8 @@ std::string CDlgGjBar::Describe() const {
         if (!grid_.GetItemText(0, column).IsEmpty()) filled = column + 1;
     for (int row = 0; row < grid_.GetRowCount(); ++row) {
         out << ' ';
-        for (int column = 0; column < filled; ++column) out << (column == 0 ? " " : " | ") << grid_.GetItemText(row, column).str();
+        for (int column = 0; column < filled; ++column)
+            out << (column == 0 ? " " : " | ") << grid_.GetItemText(row, column).str();
         out << '\n';
     }
     return out.str();

@@ -12,13 +12,13 @@ namespace memberbrowser {
 inline constexpr const char* kProjectSetting = "随工程设置";
 
 int SectionKindCode(const CString& name);  // -1 when unknown
-CString SectionKindName(int code);         // "错误型钢" when unknown
-int SteelGradeCode(const CString& name);   // 6 when unknown
-CString SteelGradeName(int code);          // "OtherMat" when unknown
-int BoltGradeCode(const CString& name);    // 9 when unknown
-CString BoltGradeName(int code);           // "其它等级" when unknown
-int BoltKindCode(const CString& name);     // 6 when unknown
-CString BoltKindName(int code);            // "其它类型" when unknown
+CString SectionKindName(int code);  // "错误型钢" when unknown
+int SteelGradeCode(const CString& name);  // 6 when unknown
+CString SteelGradeName(int code);  // "OtherMat" when unknown
+int BoltGradeCode(const CString& name);  // 9 when unknown
+CString BoltGradeName(int code);  // "其它等级" when unknown
+int BoltKindCode(const CString& name);  // 6 when unknown
+CString BoltKindName(int code);  // "其它类型" when unknown
 // The stored form: the code as decimal text.
 CString SteelGradeNameOfText(const CString& codeText);
 CString BoltGradeNameOfText(const CString& codeText);

@@ -89,7 +89,8 @@ void CToolBarMng::Build() {
 
 void CToolBarMng::ShowAndDock() {
     auto* frame = frame_ ? dynamic_cast<CFrameWnd*>(frame_->GetFrameWnd()) : nullptr;
-    for (std::size_t i = 0; i < windows_.size(); ++i) windows_[i]->Bar().ShowWindow(toolbars_[i].shown ? SW_SHOW : SW_HIDE);
+    for (std::size_t i = 0; i < windows_.size(); ++i)
+        windows_[i]->Bar().ShowWindow(toolbars_[i].shown ? SW_SHOW : SW_HIDE);
     if (frame == nullptr) return;
     CToolBar* previous = nullptr;
     for (std::size_t i = 0; i < windows_.size(); ++i) {

@@ -11,9 +11,7 @@ public:
     void FloorRows(CStringArray& rows) override { CFaceUser::GetTreeStrAryByFloor1(&rows); }
     void ChildRows(long id, CStringArray& rows) override { CFaceUser::GetChildTreeStrAry(id, &rows); }
     bool HasTreeChildren(long id) override { return CFaceUser::IsHaveTreeChild(id); }
-    bool HoldsKind(long id, int kind) override {
-        return CFaceUser::IsHasTypeObject(id, static_cast<PVComType>(kind));
-    }
+    bool HoldsKind(long id, int kind) override { return CFaceUser::IsHasTypeObject(id, static_cast<PVComType>(kind)); }
     bool MoveUp(long id) override { return CFaceUser::MoveUp(static_cast<int>(id)); }
     bool MoveDown(long id) override { return CFaceUser::MoveDown(static_cast<int>(id)); }
 };

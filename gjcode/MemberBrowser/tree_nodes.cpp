@@ -106,8 +106,9 @@ const CTreeNode::CNode& GetNodeKind(int kind) {
     static const CDALEINode daleiNode;
     static const CUSERFLODNode userFolderNode;
     static const CACCPICCOMNode accPiccomNode;
-    static const std::array<const CNode*, 9> table = {&floorNode,  &buildNode, &componentNode,  &emptyNode,    &xiaoleiNode,
-                                                      &piccomNode, &daleiNode, &userFolderNode, &accPiccomNode};
+    static const std::array<const CNode*, 9> table = {&floorNode, &buildNode,      &componentNode,
+                                                      &emptyNode, &xiaoleiNode,    &piccomNode,
+                                                      &daleiNode, &userFolderNode, &accPiccomNode};
     if (kind < 0 || kind >= static_cast<int>(table.size())) return emptyNode;
     return *table[static_cast<std::size_t>(kind)];
 }

@@ -7,8 +7,17 @@ namespace memberbrowser {
 namespace CTreeNode {
 
 // The codes a node object answers with (63: no kind).
-enum Code { CFLOOR = 0, CBUILD = 1, CCOMPONENT = 2, CXIAOLEI = 4, CPICCOM = 5, CDALEI = 6, CUSERFLOD = 7,
-            CACCPICCOM = 8, CEMPTY = 63 };
+enum Code {
+    CFLOOR = 0,
+    CBUILD = 1,
+    CCOMPONENT = 2,
+    CXIAOLEI = 4,
+    CPICCOM = 5,
+    CDALEI = 6,
+    CUSERFLOD = 7,
+    CACCPICCOM = 8,
+    CEMPTY = 63
+};
 
 // One kind: sixteen fixed answers; the base answers no to all.
 class CNode {

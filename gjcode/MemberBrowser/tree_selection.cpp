@@ -197,7 +197,8 @@ void CMyTreeCtrl::ExpandWalk(HTREEITEM item, int depth) {
     ExpandItem(item, TVE_EXPAND);
     deepestLevel_ = std::max(deepestLevel_, depth);
     if (depth == expandLevel_) {
-        for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child)) Expand(child, TVE_COLLAPSE);
+        for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))
+            Expand(child, TVE_COLLAPSE);
         return;
     }
     for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))

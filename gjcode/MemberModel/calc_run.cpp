@@ -50,7 +50,8 @@ std::vector<CPvStlbarBase*> CollectPicsOfClass(const CString& classGUID, int kin
     std::vector<CPvStlbarBase*> nodes;
     for (CPvStlbarBase* floor : CMyTop::GetBuilding()->Children()) {
         if (floor->GetKind() != PV_FLOOR) continue;
-        if (CComType* type = static_cast<CFloor*>(floor)->FindTypeByGUID(classGUID)) type->CollectByKind(kind, ids, nodes);
+        if (CComType* type = static_cast<CFloor*>(floor)->FindTypeByGUID(classGUID))
+            type->CollectByKind(kind, ids, nodes);
     }
     return nodes;
 }
@@ -355,7 +356,8 @@ namespace {
 // the order is the one before.
 bool PartsHangLastInOrder(const CStringArray& handles, const CString& mainHandle) {
     auto* main = dynamic_cast<CPicCom2*>(CMyTop::GetCurrent());
-    if (!main || main->GetKind() != PV_PICCOM || main->Groups().size() != 1 || main->GetHandle() != mainHandle) return false;
+    if (!main || main->GetKind() != PV_PICCOM || main->Groups().size() != 1 || main->GetHandle() != mainHandle)
+        return false;
     if (!main->GetParent() || !main->IsAttached()) return false;
     const auto& children = main->Children();
     const auto count = static_cast<std::size_t>(handles.GetSize());
@@ -458,7 +460,7 @@ bool CFaceUser::DelPicComponentByInsGUID(const CStringArray& handles, const std:
 namespace {
 
 struct KindsCleared {
-    bool all = true;       // every component that had to go went
+    bool all = true;  // every component that had to go went
     bool released = false;  // parts of a component were filed under their own kinds
 };
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 #include "mfc/archive.h"
 #include "rows.h"
 #include "sec_size_calc.h"

@@ -242,8 +242,8 @@ void CFaceUser::ReCalUserGBObj() {
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) (*it)->Recalculate();
 }
 
-int CFaceUser::CreateWizCom(CString& name, CStringArray* picTexts, CStringArray* steelTexts,
-                            CStringArray* boltTexts, CStringArray* calcTexts, long parentId) {
+int CFaceUser::CreateWizCom(CString& name, CStringArray* picTexts, CStringArray* steelTexts, CStringArray* boltTexts,
+                            CStringArray* calcTexts, long parentId) {
     CPvStlbarBase* parent = Find(parentId);
     if (!parent) return -1;
     CComponentType* component = CFaceCreate1().CreateUserCom(name, picTexts, nullptr);

@@ -8,8 +8,7 @@
 
 namespace pic_handle_index {
 
-Bucket::Bucket(Bucket&& other) noexcept
-    : first_(std::exchange(other.first_, nullptr)), rest_(std::move(other.rest_)) {}
+Bucket::Bucket(Bucket&& other) noexcept : first_(std::exchange(other.first_, nullptr)), rest_(std::move(other.rest_)) {}
 
 Bucket& Bucket::operator=(Bucket&& other) noexcept {
     first_ = std::exchange(other.first_, nullptr);

@@ -44,9 +44,7 @@ std::ptrdiff_t PositionOf(std::span<CPvStlbarBase* const> nodes, const CPvStlbar
 
 // ---- CPvStlbarBase ----
 
-CPvStlbarBase::CPvStlbarBase(GuidDrawn drawn) : name_("新工程") {
-    NewGuidFor(drawn);
-}
+CPvStlbarBase::CPvStlbarBase(GuidDrawn drawn) : name_("新工程") { NewGuidFor(drawn); }
 
 CPvStlbarBase::CPvStlbarBase(int kind, const CString& name, int count, long id, long parentId, GuidDrawn drawn)
     : count_(count),
@@ -192,8 +190,8 @@ CPvStlbarBase* CPvStlbarBase::GetParent() const {
     if (parentId_ < 0) return nullptr;
     if (!parent_) {
         CPvStlbarBase* current = CMyTop::GetCurrent();
-        parent_ = (current && current->GetID() == parentId_) ? current
-                                                              : CMyTop::GetBuilding()->FindById(parentId_, false);
+        parent_ =
+            (current && current->GetID() == parentId_) ? current : CMyTop::GetBuilding()->FindById(parentId_, false);
     }
     return parent_;
 }

@@ -178,7 +178,8 @@ bool CComposite::Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen,
     const long n = static_cast<long>(groups.size()) + 1;
     for (long g = 1; g < n; ++g) {
         const std::size_t slot = owed_->slots.size();
-        owed_->slots.push_back({std::move(groups[static_cast<std::size_t>(g - 1)]), idsFrom + (n - 1 - g) * size, from});
+        owed_->slots.push_back(
+            {std::move(groups[static_cast<std::size_t>(g - 1)]), idsFrom + (n - 1 - g) * size, from});
         entry.slots.push_back(slot);
         NoteGroup(*owed_->slots.back().group, this, slot);
         ++owed_->owed;
@@ -195,8 +196,8 @@ std::unique_ptr<CPicCom2> CComposite::TakeOwed(std::size_t slot) {
     if (frozen.ContainsKind(PV_ACCPICCOM)) {
         // Made for its parts to be released and freed then: the member's own rows, which
         // nothing reads on the way, are left out.
-        made.reset(CPicCom2::OwedCopy(frozen, std::move(taken.group), taken.idsFrom, owed_->sizes[taken.source],
-                                      false));
+        made.reset(
+            CPicCom2::OwedCopy(frozen, std::move(taken.group), taken.idsFrom, owed_->sizes[taken.source], false));
         if (taken.regrouped) made->RebuildGroups();
     }
     taken.dropped = true;
@@ -216,7 +217,8 @@ bool CComposite::OweMoveInPlace(std::size_t slot, const CString& mainHandle, con
     if (std::count_if(group.entries.begin(), group.entries.end(), shows) != 1) return false;
     const CPicCom2& frozen = *owed_->sources[owing.source];
     const auto& children = frozen.Children();
-    if (frozen.GetKind() != PV_PICCOM || children.empty() || children[children.size() - 1]->GetKind() != PV_ACCPICCOM) return false;
+    if (frozen.GetKind() != PV_PICCOM || children.empty() || children[children.size() - 1]->GetKind() != PV_ACCPICCOM)
+        return false;
     const auto isPart = [](const CPvStlbarBase* child) { return child->GetKind() == PV_ACCPICCOM; };
     if (static_cast<std::size_t>(std::count_if(children.begin(), children.end(), isPart)) != group.entries.size())
         return false;

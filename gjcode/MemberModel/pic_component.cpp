@@ -81,8 +81,8 @@ CString TextOf(const SharedText& text) { return CString(text.view()); }
 void* NewEntryArray(std::size_t count) { return EntryArrays().New(count); }
 void DeleteEntryArray(void* entries, std::size_t count) { EntryArrays().Delete(entries, count); }
 
-CSameDataPic::CSameDataPic(const CString& guid, const CString& attPath, const CString& handle,
-                           const CString& position, int count)
+CSameDataPic::CSameDataPic(const CString& guid, const CString& attPath, const CString& handle, const CString& position,
+                           int count)
     : self{InlineGuid(guid.view()), SharedText(attPath.view()), handle, position, count} {}
 
 void* CSameDataPic::operator new(std::size_t size) { return GroupPool().New(size); }
@@ -136,9 +136,9 @@ bool CSameDataPic::MoveEntryDown(int index) {
 
 // ---- CPicCom2 ----
 
-CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CString& floorGUID,
-                   const CString& attPath, const CString& handle, const CString& position,
-                   const CString& mainHandle, const CStringArray* keyTexts)
+CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CString& floorGUID, const CString& attPath,
+                   const CString& handle, const CString& position, const CString& mainHandle,
+                   const CStringArray* keyTexts)
     : CComBase(5, name),
       componentKey_(componentKey),
       floorGUID_(floorGUID),
@@ -603,9 +603,7 @@ bool CPicCom2::AppendInstanceEntries(std::vector<InstanceEntry>& out) const {
 }
 
 void CPicCom2::GetPicHandle(CStringArray* out) const { AppendInstanceValues(out, &stuDataPic::handle, handle_); }
-void CPicCom2::GetPicPosition(CStringArray* out) const {
-    AppendInstanceValues(out, &stuDataPic::position, position_);
-}
+void CPicCom2::GetPicPosition(CStringArray* out) const { AppendInstanceValues(out, &stuDataPic::position, position_); }
 void CPicCom2::AppendAttName(CStringArray* out) const { AppendInstanceValues(out, &stuDataPic::attPath, attPath_); }
 
 void CPicCom2::AppendPerGroupValues(CStringArray* out, CString stuDataPic::*field, CString CPicCom2::*own) const {
@@ -642,8 +640,9 @@ void CPicCom2::GetPicAttName(int kind, CStringArray* out) const {
 }
 
 CString* CPicCom2::GetPicText(CString* out, int index) const {
-    *out = index == 0 ? FindExtraValue("SECTYPE", KeyTexts())
-                      : index == 1 ? FindExtraValue("SECSIZE", KeyTexts()) : CString();
+    *out = index == 0   ? FindExtraValue("SECTYPE", KeyTexts())
+           : index == 1 ? FindExtraValue("SECSIZE", KeyTexts())
+                        : CString();
     return out;
 }
 

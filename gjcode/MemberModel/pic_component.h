@@ -76,8 +76,7 @@ class CPicCom2 : public CComBase {
 public:
     CPicCom2() = default;
     CPicCom2(const CString& name, const CString& componentKey, const CString& floorGUID, const CString& attPath,
-             const CString& handle, const CString& position, const CString& mainHandle,
-             const CStringArray* keyTexts);
+             const CString& handle, const CString& position, const CString& mainHandle, const CStringArray* keyTexts);
     CPicCom2(const CPicCom2& source, bool sameIdentity, bool withChildren);
     ~CPicCom2() override;
     // A run explodes every merged component into one per instance and files a new one

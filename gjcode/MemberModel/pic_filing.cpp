@@ -27,8 +27,8 @@ INT_PTR RowsOf(const CStringArray* steel, const CStringArray* bolts, const CStri
 // Whether the count rows from first on are each of Row and equal to the rows the texts
 // make, the last first.
 template <class Row>
-bool SameRowsAsTexts(const ChildList& children, std::size_t first, INT_PTR count,
-                     const CStringArray* texts, INT_PTR width) {
+bool SameRowsAsTexts(const ChildList& children, std::size_t first, INT_PTR count, const CStringArray* texts,
+                     INT_PTR width) {
     for (INT_PTR r = count; r-- > 0;) {
         const auto* row = dynamic_cast<const Row*>(children[first + static_cast<std::size_t>(r)]);
         if (!row || !row->SameAsTexts(*texts, r * width)) return false;

@@ -104,7 +104,8 @@ void CPicCom2::Leaving(const CPvStlbarBase& child) {
     const auto index = static_cast<size_t>(std::count_if(children_.begin(), at, IsAccessory));
     GroupsChanged();
     for (const auto& group : groups_) {
-        if (index < group->entries.size()) group->entries.erase(group->entries.begin() + static_cast<std::ptrdiff_t>(index));
+        if (index < group->entries.size())
+            group->entries.erase(group->entries.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 
@@ -237,8 +238,8 @@ bool CPicCom2::TakeGroupsWithout(const CString& handle, std::vector<std::unique_
     if (groupIndexBuilt_ && !groupKeysRepeat_) {
         // Each handle in one group at most: that group stays, wherever it stands.
         if (!holder) return false;
-        const auto at = std::find_if(groups_.begin(), groups_.end(),
-                                     [holder](const auto& group) { return group.get() == holder; });
+        const auto at =
+            std::find_if(groups_.begin(), groups_.end(), [holder](const auto& group) { return group.get() == holder; });
         if (at != groups_.end()) {
             std::unique_ptr<CSameDataPic> kept = std::move(*at);
             groups_.erase(at);

@@ -27,8 +27,8 @@ namespace {
 // Where the tree in memory came from, which decides what it may be written over.
 enum class TreeOrigin {
     kCleared,  // nothing loaded since the last clear (or since start-up)
-    kBuilt,    // first data built on purpose: a new project's tree
-    kFile,     // read whole from, or last written to, `file`
+    kBuilt,  // first data built on purpose: a new project's tree
+    kFile,  // read whole from, or last written to, `file`
 };
 
 struct FileState {
@@ -65,9 +65,7 @@ void HoldFile(const CString& path) {
     if (files.unreadableFile == files.file) files.unreadableFile.clear();
 }
 
-bool HoldsFile(const CString& path) {
-    return Files().origin == TreeOrigin::kFile && Files().file == FileKey(path);
-}
+bool HoldsFile(const CString& path) { return Files().origin == TreeOrigin::kFile && Files().file == FileKey(path); }
 
 // A tree that was neither read whole nor built on purpose (a cleared tree, what
 // was left of a damaged file) never replaces an existing file.
@@ -126,8 +124,7 @@ bool ReadTree(std::string& bytes) {
         CFaceUser2::Serialize(ar, 0, CString(), CString());
         ar.Close();  // hands back what the archive read ahead
         whole = file.GetPosition() == file.GetLength();
-    } catch (const CException&) {
-    }
+    } catch (const CException&) {}
     file.Detach();
     return whole;
 }

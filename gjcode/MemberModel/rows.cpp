@@ -71,13 +71,13 @@ int SteelGradeCodeFromName(const CString& name) {
 }
 
 int BoltKindCodeFromName(const CString& name) {
-    static const char* const names[] = {"普通A级六角头", "普通B级六角头", "普通C级六角头", "高强度大六角头",
-                                        "扭剪型高强度螺栓", "锚栓", "其它类型"};
+    static const char* const names[] = {"普通A级六角头",    "普通B级六角头", "普通C级六角头", "高强度大六角头",
+                                        "扭剪型高强度螺栓", "锚栓",          "其它类型"};
     return IndexIn(names, 7, name, 6);
 }
 
 int BoltGradeCodeFromName(const CString& name) {
-    static const char* const names[] = {"3.6级", "4.6级", "4.8级", "5.6级", "6.8级",
+    static const char* const names[] = {"3.6级", "4.6级", "4.8级",  "5.6级",  "6.8级",
                                         "8.8级", "9.8级", "10.9级", "12.9级", "其它等级"};
     return IndexIn(names, 10, name, 9);
 }
@@ -179,24 +179,21 @@ const Row* OtherOfClass(const Row& self, const CPvStlbarBase& other) {
     return row == &self ? nullptr : row;
 }
 
-bool BothPlaced(const CPvStlbarBase& self, const CPvStlbarBase& other) {
-    return self.GetParent() && other.GetParent();
-}
+bool BothPlaced(const CPvStlbarBase& self, const CPvStlbarBase& other) { return self.GetParent() && other.GetParent(); }
 
 // ---- CSteelMaterial ----
 
 CSteelMaterial::CSteelMaterial() : CRowBase(9, CString(), 1, nullptr) {}
 
-CSteelMaterial::CSteelMaterial(int secType, const CString& secSize, int material, double length,
-                               const CString& formula, double singleWeight, double singleArea, int count,
-                               double totalWeight, double totalArea, const CString& name,
-                               const CStringArray* extras)
+CSteelMaterial::CSteelMaterial(int secType, const CString& secSize, int material, double length, const CString& formula,
+                               double singleWeight, double singleArea, int count, double totalWeight, double totalArea,
+                               const CString& name, const CStringArray* extras)
     : CSteelMaterial(secType, secSize, material, length, formula, singleWeight, singleArea, count, totalWeight,
                      totalArea, name, extras ? CStringArray(*extras) : CStringArray()) {}
 
-CSteelMaterial::CSteelMaterial(int secType, const CString& secSize, int material, double length,
-                               const CString& formula, double singleWeight, double singleArea, int count,
-                               double totalWeight, double totalArea, const CString& name, CStringArray&& extras)
+CSteelMaterial::CSteelMaterial(int secType, const CString& secSize, int material, double length, const CString& formula,
+                               double singleWeight, double singleArea, int count, double totalWeight, double totalArea,
+                               const CString& name, CStringArray&& extras)
     : CRowBase(9, name, count, std::move(extras)),
       secType_(secType),
       secSize_(secSize),
@@ -232,15 +229,13 @@ void CSteelMaterial::Serialize(CArchive& ar) {
         ar << secType_ << secSize_ << material_ << length_ << formula_ << singleWeight_ << singleArea_ << number_
            << totalWeight_ << totalArea_;
     } else {
-        ar >> secType_ >> secSize_ >> material_ >> length_ >> formula_ >> singleWeight_ >> singleArea_ >>
-            number_ >> totalWeight_ >> totalArea_;
+        ar >> secType_ >> secSize_ >> material_ >> length_ >> formula_ >> singleWeight_ >> singleArea_ >> number_ >>
+            totalWeight_ >> totalArea_;
     }
     SerializeTail(ar);
 }
 
-CPvStlbarBase* CSteelMaterial::Clone(bool sameIdentity, bool) const {
-    return new CSteelMaterial(*this, sameIdentity);
-}
+CPvStlbarBase* CSteelMaterial::Clone(bool sameIdentity, bool) const { return new CSteelMaterial(*this, sameIdentity); }
 
 void CSteelMaterial::Recalculate() {
     if (assis_.tag == 2 || (secType_ != kSecTaperedHSymmetric && secType_ != kSecTaperedHOneSided)) return;
@@ -283,9 +278,7 @@ bool CRowBase::ChangeNumber(double& field, const CString& text) {
     return std::isfinite(value) && ChangeField(field, value);
 }
 
-bool CRowBase::ChangeLength(double& field, const CString& text) {
-    return atof(text) >= 0 && ChangeNumber(field, text);
-}
+bool CRowBase::ChangeLength(double& field, const CString& text) { return atof(text) >= 0 && ChangeNumber(field, text); }
 
 bool CRowBase::ChangeCount(LONG& field, const CString& text) {
     const LONG value = atoi(text);
@@ -318,8 +311,8 @@ bool CSteelMaterial::SameValues(const CPvStlbarBase& other) const {
     const CSteelMaterial* row = OtherOfClass(*this, other);
     return row && name_ == row->name_ && secType_ == row->secType_ && secSize_ == row->secSize_ &&
            material_ == row->material_ && Near(length_, row->length_) && formula_ == row->formula_ &&
-           Near(singleWeight_, row->singleWeight_) && Near(singleArea_, row->singleArea_) &&
-           number_ == row->number_ && SameExtras(*row);
+           Near(singleWeight_, row->singleWeight_) && Near(singleArea_, row->singleArea_) && number_ == row->number_ &&
+           SameExtras(*row);
 }
 
 // The texts as SteelRowAt reads them: kind, size, material, length, formula, single
@@ -524,9 +517,7 @@ CString CCalItemRes::GetColumnText(int index) const {
     }
 }
 
-bool CCalItemRes::IsSameData(const CPvStlbarBase& other) const {
-    return BothPlaced(*this, other) && SameValues(other);
-}
+bool CCalItemRes::IsSameData(const CPvStlbarBase& other) const { return BothPlaced(*this, other) && SameValues(other); }
 
 bool CCalItemRes::SameValues(const CPvStlbarBase& other) const {
     const CCalItemRes* row = OtherOfClass(*this, other);

@@ -103,14 +103,15 @@ bool TaperedH(double& result, int kind, const PvSteelSec* size, double L, bool t
     if (!size || !ReadParams(*size, {"H2", "H1", "T", "B", "Tw"}, v, false)) return false;
     const double H2 = v[0], H1 = v[1], T = v[2], B = v[3], Tw = v[4];
     const double rise = H2 - H1;
-    const double S = kind == kSecTaperedHSymmetric ? std::sqrt(L * L + rise * rise * 0.25) : std::sqrt(L * L + rise * rise);
+    const double S =
+        kind == kSecTaperedHSymmetric ? std::sqrt(L * L + rise * rise * 0.25) : std::sqrt(L * L + rise * rise);
     if (weight) {
         const double flanges = kind == kSecTaperedHSymmetric ? 2 * B * T * S : B * T * (L + S);
         const double web = trapezoidWeb ? ((H2 - 2 * T) + (H1 - 2 * T)) * Tw * L * 0.5 : (H2 - 2 * T) * Tw * L;
         result = kDensity * (flanges + web);
     } else if (kind == kSecTaperedHSymmetric) {
-        result = 1e-6 * (4 * ((B + T) * S + B * T) + Tw * (2 * S + (H1 - 2 * T) + (H2 - 2 * T)) +
-                         (H1 + H2 - 4 * T) * L);
+        result =
+            1e-6 * (4 * ((B + T) * S + B * T) + Tw * (2 * S + (H1 - 2 * T) + (H2 - 2 * T)) + (H1 + H2 - 4 * T) * L);
     } else {
         result = 1e-6 * (2 * (B * T + B * L + T * L) + 2 * ((B + T) * S + B * T) +
                          Tw * (S + L + (H1 - 2 * T) + (H2 - 2 * T)) + (H1 + H2 - 4 * T) * L);
@@ -124,7 +125,8 @@ bool Grating(double& result, const PvSteelSec* size, double L, bool weight) {
     const double w = v[0], s = v[1], d2 = v[2], d1 = v[3], d = v[4], b = v[5];
     const double p = std::trunc((L - 0.1) / d2 + 2);
     const double q = std::trunc((w - 0.1) / d1 + 2);
-    result = weight ? kDensity * (p * s * s * w + q * b * d * L) : 1e-6 * (2 * q * ((d + L) * b + d * L) + 4 * p * s * w);
+    result =
+        weight ? kDensity * (p * s * s * w + q * b * d * L) : 1e-6 * (2 * q * ((d + L) * b + d * L) + 4 * p * s * w);
     return true;
 }
 
@@ -136,7 +138,8 @@ bool Compute(double& result, const CString& kindName, const CString& sizeText, d
     if (kind == kSecKindError) return false;
     switch (kind) {
         case kSecTaperedHSymmetric:
-        case kSecTaperedHOneSided: return TaperedH(result, kind, FindSecSizeByName(kindName, sizeText), L, trapezoidWeb, weight);
+        case kSecTaperedHOneSided:
+            return TaperedH(result, kind, FindSecSizeByName(kindName, sizeText), L, trapezoidWeb, weight);
         case kSecPlate: {
             const PlateSize p = PlateOf(sizeText);
             // A mistyped minus sign gives no plate: it cannot be weighed, never a negative weight.
@@ -148,9 +151,10 @@ bool Compute(double& result, const CString& kindName, const CString& sizeText, d
             double w1 = 0, w2 = 0, t = 0;
             if (!CalSecSize::GetTXGBPara(sizeText, w1, w2, t)) return true;
             if (w1 < 0 || w2 < 0 || t < 0) return false;
-            result = weight ? (w1 + w2) * t * kDensity * L * 0.5
-                            : 1e-6 * (2 * t * std::sqrt(L * L + (w1 - w2) * (w1 - w2) * 0.25) + (w1 + w2) * L +
-                                      (w1 + w2) * t);
+            result =
+                weight
+                    ? (w1 + w2) * t * kDensity * L * 0.5
+                    : 1e-6 * (2 * t * std::sqrt(L * L + (w1 - w2) * (w1 - w2) * 0.25) + (w1 + w2) * L + (w1 + w2) * t);
             return true;
         }
         case kSecFlatBar: {

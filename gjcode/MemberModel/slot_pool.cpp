@@ -81,7 +81,7 @@ SlotPool* SlotArrays::Pool(std::size_t count) const {
 
 void* SlotArrays::New(std::size_t count) {
     if (SlotPool* pool = Pool(count)) return pool->Take();
-    return ::operator new(count * elementSize_);
+    return ::operator new(count* elementSize_);
 }
 
 void SlotArrays::Delete(void* array, std::size_t count) {

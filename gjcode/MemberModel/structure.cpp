@@ -128,8 +128,8 @@ void CBuilding::UpdateFloors() {
         }
     }
     auto take = [&work](const CString& name) -> CFloor* {
-        const auto found = std::find_if(work.begin(), work.end(),
-                                        [&name](const CFloor* floor) { return floor->GetGUID() == name; });
+        const auto found =
+            std::find_if(work.begin(), work.end(), [&name](const CFloor* floor) { return floor->GetGUID() == name; });
         if (found == work.end()) return nullptr;
         CFloor* floor = *found;
         work.erase(found);

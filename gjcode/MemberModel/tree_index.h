@@ -61,7 +61,8 @@ void VisitCandidates(const CString& key, bool (*visit)(void* context, CPicCom2* 
 
 template <class Visit>
 void ForEachCandidate(const CString& key, Visit visit) {
-    VisitCandidates(key, [](void* context, CPicCom2* pic) -> bool { return (*static_cast<Visit*>(context))(pic); }, &visit);
+    VisitCandidates(
+        key, [](void* context, CPicCom2* pic) -> bool { return (*static_cast<Visit*>(context))(pic); }, &visit);
 }
 
 // The components noted under key, in the order they were noted.

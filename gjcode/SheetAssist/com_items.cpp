@@ -30,27 +30,28 @@ void ReadRows(const MEMBERMODEL::IObBase& object, int pieces, bool accessoriesIn
         const auto* node = casts.node(child);
         if (!node) continue;
         switch (node->GetKind()) {
-        case PV_STEEL:
-            if (auto* row = casts.steel(child)) rows.steel.push_back({SteelValues(*row), pieces});
-            break;
-        case PV_BOLT:
-            if (auto* row = casts.bolt(child)) rows.bolt.push_back({BoltValues(*row), pieces});
-            break;
-        case PV_CALITEM:
-            // Weights and surface areas are summed anew from the steel rows.
-            if (auto* row = casts.calcItem(child); row && row->GetCalItem() == kExposedArea)
-                rows.calc.push_back({row->GetCalItem(), row->GetFormula(), row->GetUnit(), row->GetQuantity(), pieces});
-            break;
-        case PV_PICCOM:
-        case PV_USERCOM: ++rows.misplaced; break;
-        case PV_ACCPICCOM:
-            if (!accessoriesInPlace) {
-                ++rows.misplaced;
-            } else if (const auto* component = casts.component(node)) {
-                rows.accessories.push_back({node, pieces * node->GetCount(), component->GetAttName(), nullptr});
-            }
-            break;
-        default: ReadRows(*node, pieces * node->GetCount(), accessoriesInPlace, rows, casts); break;
+            case PV_STEEL:
+                if (auto* row = casts.steel(child)) rows.steel.push_back({SteelValues(*row), pieces});
+                break;
+            case PV_BOLT:
+                if (auto* row = casts.bolt(child)) rows.bolt.push_back({BoltValues(*row), pieces});
+                break;
+            case PV_CALITEM:
+                // Weights and surface areas are summed anew from the steel rows.
+                if (auto* row = casts.calcItem(child); row && row->GetCalItem() == kExposedArea)
+                    rows.calc.push_back(
+                        {row->GetCalItem(), row->GetFormula(), row->GetUnit(), row->GetQuantity(), pieces});
+                break;
+            case PV_PICCOM:
+            case PV_USERCOM: ++rows.misplaced; break;
+            case PV_ACCPICCOM:
+                if (!accessoriesInPlace) {
+                    ++rows.misplaced;
+                } else if (const auto* component = casts.component(node)) {
+                    rows.accessories.push_back({node, pieces * node->GetCount(), component->GetAttName(), nullptr});
+                }
+                break;
+            default: ReadRows(*node, pieces * node->GetCount(), accessoriesInPlace, rows, casts); break;
         }
     }
 }
@@ -70,7 +71,8 @@ void BillRows(const NodeRows& from, int multiplier, const InstanceTexts& texts, 
     for (const auto& row : from.bolt) bolt.emplace_back(texts, row.values, handle, multiplier * row.pieces);
 }
 
-CStringArray ListOf(const MEMBERMODEL::IComponent& component, void (MEMBERMODEL::IComponent::*list)(CStringArray*) const) {
+CStringArray ListOf(const MEMBERMODEL::IComponent& component,
+                    void (MEMBERMODEL::IComponent::*list)(CStringArray*) const) {
     CStringArray texts;
     (component.*list)(&texts);
     return texts;
@@ -98,9 +100,9 @@ std::span<const AccessoryBill> ComponentItems::AccessoriesOf(const Instance& ins
 void ComponentItems::AddInstance(const InstanceTexts& texts, int multiplier, std::span<const AccessoryBill> accessories,
                                  TreeCasts& casts) {
     assert(instances_.size() < instances_.capacity());
-    const Instance& instance = instances_.emplace_back(Instance{texts, multiplier,
-                                                                static_cast<std::uint32_t>(accessories_.size()),
-                                                                static_cast<std::uint32_t>(accessories.size())});
+    const Instance& instance =
+        instances_.emplace_back(Instance{texts, multiplier, static_cast<std::uint32_t>(accessories_.size()),
+                                         static_cast<std::uint32_t>(accessories.size())});
     ReportMisplaced(rows_);
     BillRows(rows_, multiplier, instance.texts, *instance.texts.handle, nullptr, steel_, bolt_);
     accessories_.insert(accessories_.end(), accessories.begin(), accessories.end());
@@ -132,13 +134,13 @@ void ComponentItems::AddInstance(const InstanceTexts& texts, int multiplier, std
 
 void ComponentItems::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
     switch (rowKind) {
-    case 0:
-        SummariseOnce();
-        AddRows(calc_, out);
-        break;
-    case 1: AddRows(steel_, out); break;
-    case 2: AddRows(bolt_, out); break;
-    default: break;
+        case 0:
+            SummariseOnce();
+            AddRows(calc_, out);
+            break;
+        case 1: AddRows(steel_, out); break;
+        case 2: AddRows(bolt_, out); break;
+        default: break;
     }
 }
 
@@ -193,9 +195,8 @@ void ReadInstanceEntries(const MEMBERMODEL::IComponent& component, ComponentList
         lists.entries.push_back({lists.attNames.emplace_back(names[i]).view(), &lists.positions[i], &lists.handles[i]});
 }
 
-void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
-                  KindRulesBook* kindRules) {
+void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object, const PlaceTexts& place,
+                  int nodeMultiplier, CComItemList& out, KindRulesBook* kindRules) {
     auto read = std::make_unique<ComponentLists>();
     ReadInstanceEntries(component, *read);
     const int instances = component.GetPieceCount();
@@ -244,11 +245,16 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
     for (int k = 0; k < instances; ++k) {
         const std::size_t i = static_cast<std::size_t>(k) * static_cast<std::size_t>(accessories + 1);
         const MEMBERMODEL::IComponent::InstanceEntry& own = lists.entries[i];
-        const InstanceTexts texts{&place.floor,       &place.largeClass,       &place.smallClass,
-                                  nameOf(i, 0),       positionOf(own.position), &lists.sizeText,
+        const InstanceTexts texts{&place.floor,
+                                  &place.largeClass,
+                                  &place.smallClass,
+                                  nameOf(i, 0),
+                                  positionOf(own.position),
+                                  &lists.sizeText,
                                   graphic ? own.handle : &lists.guid};
         for (int j = 1; j <= accessories; ++j)
-            instanceAccessories[static_cast<std::size_t>(j - 1)] = {nameOf(i, j), lists.entries[i + static_cast<std::size_t>(j)].handle};
+            instanceAccessories[static_cast<std::size_t>(j - 1)] = {
+                nameOf(i, j), lists.entries[i + static_cast<std::size_t>(j)].handle};
         items.AddInstance(texts, multipliers[static_cast<size_t>(k)], instanceAccessories, casts);
     }
 }

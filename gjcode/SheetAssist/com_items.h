@@ -215,14 +215,14 @@ private:
 // one text of each, which the bills find equal by address. They take the rules of
 // their kind from kindRules when it is given (it must outlive them too).
 SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                  const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
-                  KindRulesBook* kindRules = nullptr);
+                                     const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
+                                     KindRulesBook* kindRules = nullptr);
 
 // The pieces each of count instances stands for, given what the tree says of each
 // instance: its own counts when they add up to the component's pieces, else the
 // total spread evenly with the remainder on the first instances. Never a piece lost.
-SHEETASSIST_EXPORT std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::vector<int>& instancePieces,
-                                     int nodeMultiplier);
+SHEETASSIST_EXPORT std::vector<int> InstanceMultipliers(int count, int componentPieces,
+                                                        const std::vector<int>& instancePieces, int nodeMultiplier);
 
 // The project's rules for a component kind, read once for all of its items: whether
 // they calculate an item. An empty kind path passes every item.

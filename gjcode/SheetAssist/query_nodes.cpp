@@ -26,9 +26,7 @@ CCompositeQueryNode::CCompositeQueryNode(MEMBERMODEL::IObBase* object, const CSt
     }
 }
 
-CString CCompositeQueryNode::ChildKey(const CString& name) const {
-    return key_.IsEmpty() ? name : key_ + "\\" + name;
-}
+CString CCompositeQueryNode::ChildKey(const CString& name) const { return key_.IsEmpty() ? name : key_ + "\\" + name; }
 
 void CCompositeQueryNode::Evaluate() {
     for (const CString& name : childNames_) {
@@ -63,22 +61,20 @@ void CMetaQueryNode::Walk(const MEMBERMODEL::IObBase& object, int multiplier) {
         const auto* node = dynamic_cast<const MEMBERMODEL::IObBase*>(child);
         if (!node) continue;
         switch (node->GetKind()) {
-        case PV_STEEL:
-        case PV_BOLT:
-        case PV_CALITEM:
-        case PV_ACCPICCOM: ReportTreeProblem("层次结构解析错误!"); break;
-        case PV_PICCOM:
-        case PV_USERCOM:
-            if (auto* component = dynamic_cast<const MEMBERMODEL::IComponent*>(child))
-                MakeComItems(*component, *node, place_, multiplier, items_, &kindRules_);
-            break;
-        default: Walk(*node, multiplier * node->GetCount()); break;
+            case PV_STEEL:
+            case PV_BOLT:
+            case PV_CALITEM:
+            case PV_ACCPICCOM: ReportTreeProblem("层次结构解析错误!"); break;
+            case PV_PICCOM:
+            case PV_USERCOM:
+                if (auto* component = dynamic_cast<const MEMBERMODEL::IComponent*>(child))
+                    MakeComItems(*component, *node, place_, multiplier, items_, &kindRules_);
+                break;
+            default: Walk(*node, multiplier * node->GetCount()); break;
         }
     }
 }
 
-void CMetaQueryNode::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
-    items_.Collect(rowKind, out);
-}
+void CMetaQueryNode::Collect(int rowKind, std::vector<const IRecordItem*>& out) { items_.Collect(rowKind, out); }
 
 }  // namespace sheetassist

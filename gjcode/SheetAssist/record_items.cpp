@@ -40,10 +40,10 @@ void AppendOwnerTexts(CStringArray& out, const RowFacts& facts) {
 
 CString MethodText(int method) {
     switch (method) {
-    case 0: return "单根法";
-    case 1: return "构件法";
-    case 2: return "图形法";
-    default: return CString();
+        case 0: return "单根法";
+        case 1: return "构件法";
+        case 2: return "图形法";
+        default: return CString();
     }
 }
 

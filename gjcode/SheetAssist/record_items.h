@@ -88,7 +88,11 @@ public:
     // values, handle and accessoryName (null for a member's own rows) outlive the row.
     CSteelItem(const InstanceTexts& owner, const SteelValues& values, const CString& handle, int multiplier,
                const CString* accessoryName)
-        : CRecordBase(owner), values_(&values), handle_(&handle), multiplier_(multiplier), accessoryName_(accessoryName) {}
+        : CRecordBase(owner),
+          values_(&values),
+          handle_(&handle),
+          multiplier_(multiplier),
+          accessoryName_(accessoryName) {}
     int GetFields(CStringArray& out) const override;
     void GetFacts(RowFacts& out) const override;
 

@@ -28,7 +28,8 @@ public:
             if (*known.type == type) return known.offset == kNone ? nullptr : Shifted(object, known.offset);
         }
         const To* cast = dynamic_cast<const To*>(object);
-        known_.push_back({&type, cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object) : kNone});
+        known_.push_back(
+            {&type, cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object) : kNone});
         return cast;
     }
 

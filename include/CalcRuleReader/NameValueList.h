@@ -46,7 +46,7 @@ public:
 private:
     CStringArray& pairs_;
     std::unordered_map<std::string, INT_PTR> values_;  // key of a name -> position of its first value
-    INT_PTR indexed_ = 0;                              // pairs_[0, indexed_) are indexed
+    INT_PTR indexed_ = 0;  // pairs_[0, indexed_) are indexed
 };
 
 // The pieces between separators, empty ones included, and the text after the last:

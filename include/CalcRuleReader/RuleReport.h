@@ -9,10 +9,10 @@
 namespace pv::rules {
 
 struct EvaluatedField {
-    int record = 0;           // the record's place among the file's RECORDs, from 1
-    int item = 0;             // the item's place in its record, from 1
+    int record = 0;  // the record's place among the file's RECORDs, from 1
+    int item = 0;  // the item's place in its record, from 1
     CStringArray parameters;  // PARAVAL and SPLIT: the one they read; CAL: those the expression uses
-    CString fault;            // empty when the value was made
+    CString fault;  // empty when the value was made
 };
 
 }  // namespace pv::rules

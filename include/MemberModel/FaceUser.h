@@ -95,8 +95,8 @@ public:
     static void ReCalUserGBObj();
 
     // ---- Wizard components ----
-    static int CreateWizCom(CString& name, CStringArray* picTexts, CStringArray* steelTexts,
-                            CStringArray* boltTexts, CStringArray* calcTexts, long parentId);
+    static int CreateWizCom(CString& name, CStringArray* picTexts, CStringArray* steelTexts, CStringArray* boltTexts,
+                            CStringArray* calcTexts, long parentId);
     static void AddGjToWizCom(int id, CStringArray* steelTexts, CStringArray* boltTexts, CStringArray* calcTexts,
                               int tag);
     static void ClearGjOfCom(int id, PVComType kind, int tag);

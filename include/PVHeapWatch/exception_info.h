@@ -13,18 +13,18 @@
 
 // Exception codes, the numbers the calculation log has always shown.
 constexpr std::uint32_t kExceptionAccessViolation = 0xC0000005u;  // SIGSEGV
-constexpr std::uint32_t kExceptionInPageError = 0xC0000006u;      // SIGBUS
+constexpr std::uint32_t kExceptionInPageError = 0xC0000006u;  // SIGBUS
 constexpr std::uint32_t kExceptionIntDivideByZero = 0xC0000094u;  // SIGFPE, integer
-constexpr std::uint32_t kExceptionFloatInvalid = 0xC0000090u;     // SIGFPE, other
-constexpr std::uint32_t kExceptionFatalExit = 0x40000015u;        // SIGABRT
-constexpr std::uint32_t kExceptionCpp = 0xE06D7363u;              // a C++ exception
+constexpr std::uint32_t kExceptionFloatInvalid = 0xC0000090u;  // SIGFPE, other
+constexpr std::uint32_t kExceptionFatalExit = 0x40000015u;  // SIGABRT
+constexpr std::uint32_t kExceptionCpp = 0xE06D7363u;  // a C++ exception
 
 // What was caught.
 struct ExceptionRecord {
     std::uint32_t code = 0;
-    int signal = 0;                 // 0 for a C++ exception
+    int signal = 0;  // 0 for a C++ exception
     const void* faultAddress = nullptr;
-    std::string description;        // the signal's name or the exception's what()
+    std::string description;  // the signal's name or the exception's what()
 };
 
 // Where it was caught: the registers of the faulting frame and the frames of its stack,
@@ -65,7 +65,6 @@ public:
     void Reset();
     std::string GetFileName() const { return reportFileName_; }
     void SetFileName(const std::string& name) { reportFileName_ = name; }
-
 
 private:
     ExceptionRecord record_;

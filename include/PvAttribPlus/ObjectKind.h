@@ -11,7 +11,7 @@
 // long as the process.
 struct SYSDEFINFO {
     Object::Kind kind = Object::kNoKind;
-    const char* layerNames = "";       // several separated by commas
+    const char* layerNames = "";  // several separated by commas
     const char* entityTypeNames = "";  // DXF names separated by commas; empty when none
     const char* displayName = "";
 };

@@ -34,8 +34,7 @@ public:
     bool GetAllQdInfo(const CString& qdCode, ObjArrayPtr<QdItemStruct>& items);
     bool GetAllQtxmQdInfo(const CString& qdCode, ObjArrayPtr<QtxmQdItemStruct>& items);
     bool GetAllDeInfo(const CString& qdCode, int qdId, const CString& deCode, ObjArrayPtr<DeItemStruct>& items);
-    bool GetAllQtxmDeInfo(const CString& qdCode, int qdId, const CString& deCode,
-                          ObjArrayPtr<QtxmDeItemStruct>& items);
+    bool GetAllQtxmDeInfo(const CString& qdCode, int qdId, const CString& deCode, ObjArrayPtr<QtxmDeItemStruct>& items);
     CAttQdItem* GetQdItem(const CString& qdCode, int qdId);
     CAttQdItem* GetQdItem(const CString& qdCode, const CString& qdIndex);
     CAttDeItem* GetDeItem(const CString& qdCode, int qdId, const CString& deCode, int deId);

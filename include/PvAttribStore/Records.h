@@ -9,12 +9,12 @@
 
 // The fields bill and rate records share.
 struct ItemInfoFields {
-    CString index;                // "index": a bill item's bill code and sequence number
-    CString name;                 // "name"
-    CString danwei;               // "danwei": the unit
-    CString formula;              // "formula": the quantity formula
-    std::int32_t danweiid = 0;    // "danweiid": the unit code
-    std::int32_t ReadAnnex = 0;   // "ReadAnnex": the read-annex flag
+    CString index;  // "index": a bill item's bill code and sequence number
+    CString name;  // "name"
+    CString danwei;  // "danwei": the unit
+    CString formula;  // "formula": the quantity formula
+    std::int32_t danweiid = 0;  // "danweiid": the unit code
+    std::int32_t ReadAnnex = 0;  // "ReadAnnex": the read-annex flag
 };
 
 // A bill item.
@@ -25,9 +25,9 @@ struct DeInfoStruct : ItemInfoFields {};
 // The fields other-item records add before their plain record.
 struct QtxmFields {
     CString Result = "0";  // "Result"
-    CString ItemName;      // "ItemName"
-    CString SysCode;       // "SysCode"
-    CString Position;      // "Position"
+    CString ItemName;  // "ItemName"
+    CString SysCode;  // "SysCode"
+    CString Position;  // "Position"
 };
 
 // An other bill item: a bill record with a result, an item name, a system code
@@ -82,5 +82,5 @@ struct QtxmDeItemStruct {
 // that default.
 struct MarkStruct {
     CString varname;  // "varname"
-    CString varval;   // "varval"
+    CString varval;  // "varval"
 };

@@ -14,10 +14,10 @@ struct InfoStruct {
 
 // The kind of node AddNewType creates.
 enum FoldType : int {
-    EquFold = 1,   // CEquipmentFold, a category
+    EquFold = 1,  // CEquipmentFold, a category
     EquFold1 = 2,  // CEquipmentFold1, a sub-category
-    EquItem = 3,   // CEquipmentItem, an equipment type
-    EquRec = 4,    // CEquipmentRec, an equipment record
+    EquItem = 3,  // CEquipmentItem, an equipment type
+    EquRec = 4,  // CEquipmentRec, an equipment record
 };
 
 }  // namespace EQUIPMENT

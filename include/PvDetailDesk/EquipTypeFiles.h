@@ -62,8 +62,7 @@ public:
     void InsertBlock(const CString& nodeIndex, const CString& key, AcDbDatabase* target);
     // InsertBlock, then saves the target: the current drawing through "qsave",
     // another at the path.
-    void InsertBlockAndSave(const CString& nodeIndex, const CString& key, AcDbDatabase* target,
-                            const CString& path);
+    void InsertBlockAndSave(const CString& nodeIndex, const CString& key, AcDbDatabase* target, const CString& path);
     // The entities of the working database, flattened and moved so that the point is
     // the origin, as the block of that name in the type database; 1, or -1.
     int ReplaceBlockFromIds(const AcGePoint3d& point, const AcDbObjectIdArray& ids, const CString& blockName,

@@ -38,13 +38,11 @@ PVDETAILDESK_EXPORT void CopyNodeDescription(CReadEqu& source, const CString& so
 // Brings the equipment of holder P of the source gallery (its unpacked folder and
 // library) into the project holder of the same name path. False, nothing copied, when
 // either library does not know P.
-PVDETAILDESK_EXPORT bool CopyTypeFromGallery(const CString& sourceFolder, const CString& holderPath,
-                                             CReadEqu& source);
+PVDETAILDESK_EXPORT bool CopyTypeFromGallery(const CString& sourceFolder, const CString& holderPath, CReadEqu& source);
 // Adds holder P of the source as a new type of the project gallery, under P's parent,
 // named after P's last part made unique there. The name the type got; empty when it
 // could not be added.
-PVDETAILDESK_EXPORT CString AddTypeFromGallery(const CString& sourceFolder, const CString& typePath,
-                                               CReadEqu& source);
+PVDETAILDESK_EXPORT CString AddTypeFromGallery(const CString& sourceFolder, const CString& typePath, CReadEqu& source);
 // The same into a gallery folder given by its path (ending with a separator).
 PVDETAILDESK_EXPORT bool CopyTypeInto(const CString& targetFolderSlash, const CString& sourceFolder,
                                       const CString& holderPath, CReadEqu& source);

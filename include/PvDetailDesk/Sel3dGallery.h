@@ -27,8 +27,7 @@ public:
     static constexpr UINT kLayoutCommand = 32805;
 
     // The root path, the node index to preselect and the name path chosen last time.
-    CSel3dGallery(const CString& rootPath, const CString& nodeIndex, const CString& namePath,
-                  CWnd* parent = nullptr);
+    CSel3dGallery(const CString& rootPath, const CString& nodeIndex, const CString& namePath, CWnd* parent = nullptr);
 
     BOOL DestroyWindow() override;
 

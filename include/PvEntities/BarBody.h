@@ -26,8 +26,7 @@ class PvSteelSec;
 namespace pventities {
 struct StripEdge;
 struct SweepJob;
-}
-
+}  // namespace pventities
 
 class PVENTITIES_EXPORT PvBarBody : public PvSolidBody {
 public:
@@ -109,8 +108,7 @@ protected:
     // along projDir onto that plane lies farthest; out is the plane through that
     // projection square to the bar.
     static bool FarthestCutPlane(const AcGeVector3d& barDir, const AcGeVector3d& projDir,
-                                 const std::vector<AcGePlane>& planes, const AcGePoint3dArray& polygon,
-                                 AcGePlane& out);
+                                 const std::vector<AcGePlane>& planes, const AcGePoint3dArray& polygon, AcGePlane& out);
     const PvProfiledBar* Bar() const;
     const ObjProfilePos* Placement() const;
     // Hands `visit` each record holding cuts that bear on the bar, in GetCuts' order

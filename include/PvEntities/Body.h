@@ -19,7 +19,7 @@ class PVENTITIES_EXPORT PvBody {
 public:
     // Change bits of the pending and last-change words.
     enum ChangeBit : unsigned {
-        kSolidChanged = 1u << 1,   // geometry, placement or section: rebuild the solid
+        kSolidChanged = 1u << 1,  // geometry, placement or section: rebuild the solid
         kInsertChanged = 1u << 2,  // section insertion point or offsets
     };
 

@@ -45,7 +45,7 @@ public:
     double GetThick() const { return fields_.thickness; }
     AcGePoint3d GetCenterPoint() const { return fields_.centre; }
     Acad::ErrorStatus SetFrame(const AcGePoint3d& centre, const AcGeVector3d& lenVec, const AcGeVector3d& widthVec,
-                  const AcGeVector3d& thickVec);
+                               const AcGeVector3d& thickVec);
     void SetNodeHandle(const AcDbHandle& handle) {
         MarkFiledChange();
         fields_.node = handle;
@@ -133,11 +133,17 @@ public:
     double GetLen() const { return fields_.length; }
     Acad::ErrorStatus SetLen(double length) { return SetSizes(fields_.diameter, length); }
     double GetDLen() const { return fields_.washerLength; }
-    Acad::ErrorStatus SetDLen(double length) { return SetWasher(length, fields_.washerWidth, fields_.washerThickness, fields_.washerAngle); }
+    Acad::ErrorStatus SetDLen(double length) {
+        return SetWasher(length, fields_.washerWidth, fields_.washerThickness, fields_.washerAngle);
+    }
     double GetDWidth() const { return fields_.washerWidth; }
-    Acad::ErrorStatus SetDWidth(double width) { return SetWasher(fields_.washerLength, width, fields_.washerThickness, fields_.washerAngle); }
+    Acad::ErrorStatus SetDWidth(double width) {
+        return SetWasher(fields_.washerLength, width, fields_.washerThickness, fields_.washerAngle);
+    }
     double GetDThick() const { return fields_.washerThickness; }
-    Acad::ErrorStatus SetDThick(double thick) { return SetWasher(fields_.washerLength, fields_.washerWidth, thick, fields_.washerAngle); }
+    Acad::ErrorStatus SetDThick(double thick) {
+        return SetWasher(fields_.washerLength, fields_.washerWidth, thick, fields_.washerAngle);
+    }
     double GetAngle() const { return fields_.washerAngle; }
     Acad::ErrorStatus SetAngle(double angle) {
         return SetWasher(fields_.washerLength, fields_.washerWidth, fields_.washerThickness, angle);
@@ -158,8 +164,7 @@ public:
     // The bolt's own filed fields; a new bolt is an M1 of grade 10.9, 100 long, on a
     // 70 x 70 x 6 washer plate.
     struct Fields {
-        Adesk::Int32 material = SteelSystem::Q235, washerMaterial = SteelSystem::Q235,
-                     grade = SteelSystem::Grade10_9;
+        Adesk::Int32 material = SteelSystem::Q235, washerMaterial = SteelSystem::Q235, grade = SteelSystem::Grade10_9;
         double diameter = 1.0, length = 100.0, washerLength = 70.0, washerWidth = 70.0, washerThickness = 6.0;
         CString materialName;
         AcGePoint3d point;
@@ -193,7 +198,7 @@ public:
     // The diameter is finite and above zero, the axes' ends finite; others are refused
     // (eInvalidInput, nothing changed).
     Acad::ErrorStatus SetBolt(double diameter, Adesk::Int32 grade, Adesk::Int32 type, Adesk::Int32 material,
-                 const CString& materialName, const CString& lengthText);
+                              const CString& materialName, const CString& lengthText);
     Acad::ErrorStatus AddBoltDef(const AcGePoint3d& start, const AcGePoint3d& end);
     int GetBoltNum() const { return fields_.defs.length(); }
     // Definition index; callers keep index within 0 to GetBoltNum() - 1 (FindBoltDef

@@ -103,9 +103,7 @@ public:
     // where no open guards it (a node's part, filed inside the node's record): its marked
     // changes (SteelFiledChangeMark) and every change its guards let through
     // (AcDbObject::unguardedChangeMark).
-    Adesk::UInt64 DetachedFiledChangeMark() const {
-        return std::max(SteelFiledChangeMark(), unguardedChangeMark());
-    }
+    Adesk::UInt64 DetachedFiledChangeMark() const { return std::max(SteelFiledChangeMark(), unguardedChangeMark()); }
     bool GetFloorName(CString& name) const;
     // The same for a member whose centre line the caller has read already (null for
     // none): the floor that holds the line's ends is preferred, as above.
@@ -173,7 +171,6 @@ protected:
     void MarkFiledChange() { filedChange_ = acdbNextFiledChangeMark(); }
 
 private:
-
     // Frees the text in the slot and stores a copy of text (null stays null).
     static void ReplaceText(char*& slot, const char* text);
 

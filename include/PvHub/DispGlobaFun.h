@@ -52,8 +52,7 @@ public:
     // The centre of the circle through the three points; the origin when there is none.
     static AcGePoint3d CenterOfArc(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c);
     // The bulge of the arc of that radius from a to b whose centre lies towards dir.
-    static double GetBulge(const AcGePoint3d& a, const AcGePoint3d& b, const double radius,
-                           const AcGeVector3d& dir);
+    static double GetBulge(const AcGePoint3d& a, const AcGePoint3d& b, const double radius, const AcGeVector3d& dir);
     static double CenterAngle(const AcGePoint3d& a, const AcGePoint3d& b, const double radius);
     // The centre of a bulged plan segment into out: 1, or 0 (out = p1) for a straight one.
     static int GetCenter(double p1[3], double p2[3], double bulge, double out[3]);

@@ -31,11 +31,11 @@ enum ProfilePosState : Adesk::UInt16;
 
 // The values of one record name.
 struct InsPtSetting {
-    CString m_strCmdName;        // empty for the modify panel's private record
-    short m_nInsPt = -1;         // 0 to 8; -1 while none is chosen
-    double m_dXOffset = 0.0;     // mm, along the section's x
-    double m_dYOffset = 0.0;     // mm, along the section's y
-    double m_dAngle = 0.0;       // degrees, counter-clockwise
+    CString m_strCmdName;  // empty for the modify panel's private record
+    short m_nInsPt = -1;  // 0 to 8; -1 while none is chosen
+    double m_dXOffset = 0.0;  // mm, along the section's x
+    double m_dYOffset = 0.0;  // mm, along the section's y
+    double m_dAngle = 0.0;  // degrees, counter-clockwise
     Adesk::UInt16 m_nState = 0;  // 2 mirrored left-right, 4 mirrored up-down, 8 reversed
 };
 
@@ -53,8 +53,7 @@ public:
 // laid before, then the layout fills the list with what it lays. The bar calls the
 // layout of its record name (compared without regard to case) after every change;
 // a record name without one lays nothing. An empty function removes the layout.
-using SagRodLayout =
-    std::function<void(const AcDbObjectIdArray& members, AcDbObjectIdArray& laid, bool reversed)>;
+using SagRodLayout = std::function<void(const AcDbObjectIdArray& members, AcDbObjectIdArray& laid, bool reversed)>;
 void SetSagRodLayout(const CString& commandName, SagRodLayout layout);
 
 class CInsertPtDlg : public CDialog {

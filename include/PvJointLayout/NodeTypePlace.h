@@ -109,7 +109,8 @@ public:
 
     // The placer of a definition (borrowed), or null after a message box naming
     // what is wrong with the definition.
-    static std::unique_ptr<CNodeTypePlace> CreateFromDefinition(const CNodeTypeDesc* definition, const ItemCount& count);
+    static std::unique_ptr<CNodeTypePlace> CreateFromDefinition(const CNodeTypeDesc* definition,
+                                                                const ItemCount& count);
     // The placer of the node attribute's library definition, the allowed part
     // counts read from the attribute's variable items; null after the message
     // box "指定节点不存在" when the library holds no such definition.
@@ -158,7 +159,9 @@ public:
     // The resolved value of the item of that name: false for an item not yet
     // resolved, and for a name no item bears (then, with messages on, named on
     // the command line).
-    bool GetPointByName(const CString& name, AcGePoint3d& point) const { return m_geometry.GetPointByName(name, point); }
+    bool GetPointByName(const CString& name, AcGePoint3d& point) const {
+        return m_geometry.GetPointByName(name, point);
+    }
     bool GetLineByName(const CString& name, AcGeLineSeg3d& line) const { return m_geometry.GetLineByName(name, line); }
     bool GetPlaneByName(const CString& name, AcGePlane& plane) const { return m_geometry.GetPlaneByName(name, plane); }
     bool GetVecByName(const CString& name, AcGeVector3d& vec) const { return m_geometry.GetVecByName(name, vec); }

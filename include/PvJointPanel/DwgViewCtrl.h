@@ -48,8 +48,8 @@ protected:
     // The host's own drawing's active viewport (not the drawing shown here); the
     // target is the host's view centre when useViewCenter is set. False only when the
     // host has no drawing.
-    bool GetActiveViewPortInfo(double& height, double& width, AcGePoint3d& target, AcGeVector3d& viewDir,
-                               double& twist, bool useViewCenter);
+    bool GetActiveViewPortInfo(double& height, double& width, AcGePoint3d& target, AcGeVector3d& viewDir, double& twist,
+                               bool useViewCenter);
     void Mid(const AcGePoint3d& first, const AcGePoint3d& second, AcGePoint3d& result);
 
     afx_msg void OnPaint();

@@ -16,9 +16,9 @@ class PVJOINTSCHEMA_EXPORT CBoltGroupDesc : public CBaseDesc {
 public:
     CBoltGroupDesc();
     CBoltGroupDesc(const CString& name, const CString& showName, const CString& fatherName,
-                   const CString& fatherSideIndex, SteelSystem::Material material,
-                   SteelSystem::BoltGrade boltGrade, SteelSystem::BoltType boltType,
-                   const CString& diamExp, const CString& lenExp, const CString& numExp);
+                   const CString& fatherSideIndex, SteelSystem::Material material, SteelSystem::BoltGrade boltGrade,
+                   SteelSystem::BoltType boltType, const CString& diamExp, const CString& lenExp,
+                   const CString& numExp);
     ~CBoltGroupDesc() override;
 
     bool RefreshMemberWithAttList() override;

@@ -14,10 +14,10 @@ class PVJOINTSCHEMA_EXPORT CDistDesc : public CBaseDesc {
 public:
     // Any stored value is kept; only these are given a distance.
     enum DistType : std::int32_t {
-        kSpaceDist = 0,        // "point1", "point2": in space
-        kPlanDist = 1,         // "point1", "point2": in plan, heights ignored
-        kHeightDist = 2,       // "point1", "point2": difference of heights
-        kPlaneToPlaneDist = 3, // "plane1", "plane2": between parallel planes
+        kSpaceDist = 0,  // "point1", "point2": in space
+        kPlanDist = 1,  // "point1", "point2": in plan, heights ignored
+        kHeightDist = 2,  // "point1", "point2": difference of heights
+        kPlaneToPlaneDist = 3,  // "plane1", "plane2": between parallel planes
     };
 
     CDistDesc();

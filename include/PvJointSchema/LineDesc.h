@@ -14,10 +14,10 @@ class PVJOINTSCHEMA_EXPORT CLineDesc : public CBaseDesc {
 public:
     // Any stored value is kept; only these are given a line.
     enum LineType : std::int32_t {
-        kMemberAxisLine = 0,   // "memname": the member's centre line
-        kTwoPlanesLine = 1,    // "plane1", "plane2": where the planes meet
+        kMemberAxisLine = 0,  // "memname": the member's centre line
+        kTwoPlanesLine = 1,  // "plane1", "plane2": where the planes meet
         kPointVectorLine = 2,  // "point", "vec": through the point along the vector
-        kTwoPointsLine = 3,    // "point1", "point2": through both points
+        kTwoPointsLine = 3,  // "point1", "point2": through both points
     };
 
     CLineDesc();

@@ -17,9 +17,8 @@ class PVJOINTSCHEMA_EXPORT CLinkBarDesc : public CBaseDesc {
 
 public:
     CLinkBarDesc();
-    CLinkBarDesc(const CString& name, const CString& showName, const CString& secSize,
-                 const CString& lenExp, const CString& attachPlane1, const CString& attachPlane2,
-                 const CString& attachPlane3);
+    CLinkBarDesc(const CString& name, const CString& showName, const CString& secSize, const CString& lenExp,
+                 const CString& attachPlane1, const CString& attachPlane2, const CString& attachPlane3);
     ~CLinkBarDesc() override;
 
     bool RefreshMemberWithAttList() override;

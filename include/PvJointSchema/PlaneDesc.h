@@ -14,12 +14,12 @@ class PVJOINTSCHEMA_EXPORT CPlaneDesc : public CBaseDesc {
 public:
     // Any stored value is kept; only these are given a plane.
     enum PlaneType : std::int32_t {
-        kMemberSidePlane = 0,   // "memname", "strdesc" (side number), "refmem" when set
+        kMemberSidePlane = 0,  // "memname", "strdesc" (side number), "refmem" when set
         kFlaggedSidePlane = 1,  // as 0; "strdesc" holds sides and top/bottom/left/right
-        kStoredSidePlane = 2,   // stored as 0 and 1; the placement builds no plane
+        kStoredSidePlane = 2,  // stored as 0 and 1; the placement builds no plane
         kPointNormalPlane = 3,  // "point", "norm": through the point, normal "norm"
-        kOffsetPlane = 4,       // "rellen", "relplane": moved along its normal
-        kReversedPlane = 5,     // "relplane": with its normal reversed
+        kOffsetPlane = 4,  // "rellen", "relplane": moved along its normal
+        kReversedPlane = 5,  // "relplane": with its normal reversed
     };
 
     CPlaneDesc();

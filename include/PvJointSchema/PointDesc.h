@@ -14,12 +14,12 @@ class PVJOINTSCHEMA_EXPORT CPointDesc : public CBaseDesc {
 public:
     // Any stored value is kept; only these are given a point.
     enum PointType : std::int32_t {
-        kMemberEndPoint = 0,    // "memname": lower end of the member's centre line
-        kLinePlanePoint = 1,    // "line", "plane": where the line meets the plane
-        kTwoLinesPoint = 2,     // "line1", "line2": where the lines meet
-        kCoordinatePoint = 3,   // "pointdesc": three expressions x,y,z
-        kOffsetPoint = 4,       // "oldpoint", "vec", "rellen": moved along the vector
-        kNodeOriginPoint = 5,   // the node's own reference point
+        kMemberEndPoint = 0,  // "memname": lower end of the member's centre line
+        kLinePlanePoint = 1,  // "line", "plane": where the line meets the plane
+        kTwoLinesPoint = 2,  // "line1", "line2": where the lines meet
+        kCoordinatePoint = 3,  // "pointdesc": three expressions x,y,z
+        kOffsetPoint = 4,  // "oldpoint", "vec", "rellen": moved along the vector
+        kNodeOriginPoint = 5,  // the node's own reference point
     };
 
     CPointDesc();

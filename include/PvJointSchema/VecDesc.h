@@ -14,13 +14,13 @@ class PVJOINTSCHEMA_EXPORT CVecDesc : public CBaseDesc {
 public:
     // Any stored value is kept; only these are given a vector.
     enum VecType : std::int32_t {
-        kLineDirectionVec = 0,    // "line": the line's direction
-        kCoordinateVec = 1,       // "vecdesc": three expressions x,y,z, normalised
-        kCrossProductVec = 2,     // "vec1", "vec2": vec1 x vec2
-        kRotatedVec = 3,          // "oldvec", "norm", "rotangle": rotated about norm
-        kHorizontalInPlaneVec = 4,// "parellelplane", "memname": horizontal in the plane
-        kPlaneNormalVec = 5,      // "perpplane": the plane's normal
-        kOrientedVec = 6,         // "oldvec", "dotproductvec": turned to agree with it
+        kLineDirectionVec = 0,  // "line": the line's direction
+        kCoordinateVec = 1,  // "vecdesc": three expressions x,y,z, normalised
+        kCrossProductVec = 2,  // "vec1", "vec2": vec1 x vec2
+        kRotatedVec = 3,  // "oldvec", "norm", "rotangle": rotated about norm
+        kHorizontalInPlaneVec = 4,  // "parellelplane", "memname": horizontal in the plane
+        kPlaneNormalVec = 5,  // "perpplane": the plane's normal
+        kOrientedVec = 6,  // "oldvec", "dotproductvec": turned to agree with it
         kMemberDirectionVec = 7,  // "memname": from the node into the member
     };
 

@@ -20,9 +20,8 @@ using SectionChosen = void (*)();
 PVPROFILES_EXPORT bool ShowSectionMgrDlg(SectionChosen notify, CWnd* owner, CWnd* front);
 // As above, pre-selecting the size of that name in the type of that name; only the
 // comma-separated kind codes of `allowedKinds` may be chosen (empty: every kind).
-PVPROFILES_EXPORT bool ShowSectionMgrDlg(const CString& typeName, const CString& sizeName,
-                                         const CString& allowedKinds, SectionChosen notify, CWnd* owner,
-                                         CWnd* front);
+PVPROFILES_EXPORT bool ShowSectionMgrDlg(const CString& typeName, const CString& sizeName, const CString& allowedKinds,
+                                         SectionChosen notify, CWnd* owner, CWnd* front);
 // As the first form, but leaves the owner enabled.
 PVPROFILES_EXPORT bool DoModalSectionMgrDlg(SectionChosen notify, CWnd* owner, CWnd* front);
 // The library's current section; an invalid id when the library is not open.

@@ -37,7 +37,7 @@ public:
     bool operator==(const PvSecTypeID& other) const;
 
     bool IsValidTypeId() const;  // the type byte is set
-    bool IsEmpty() const;        // both bytes unset
+    bool IsEmpty() const;  // both bytes unset
 
     // The node index and type index as signed values (-1 when unset).
     int NodeIndex() const { return nodeIndex_; }

@@ -15,53 +15,53 @@
 class PvSteelSecType;
 
 enum secTypeAttdId : int {
-    kSecKindError = -1,           // 错误型钢: no kind
-    kSecRolledI = 0,              // 热轧普通工字钢
-    kSecRolledLightI = 1,         // 热轧轻型工字钢
-    kSecWeldedH = 2,              // 普通焊接H型钢
-    kSecRolledTWide = 3,          // 热轧T型钢（宽翼缘）
-    kSecWeldedL = 4,              // 焊接L形截面
-    kSecTaperedHSymmetric = 5,    // H型变截面等腰
-    kSecTaperedHOneSided = 6,     // H型变截面直角
-    kSecSeamlessTube = 7,         // 热轧无缝钢管
-    kSecRoundBar = 8,             // 圆钢
-    kSecLippedChannel = 9,        // 薄壁卷边槽钢
-    kSecLippedZ = 10,             // 薄壁卷边Z型钢
-    kSecWeldedLightH = 11,        // 焊接轻型H型钢
-    kSecRolledChannel = 12,       // 热轧普通槽钢
-    kSecHfWeldedLightH = 13,      // 高频焊接轻型H型钢
-    kSecEqualAngle = 14,          // 热轧等边角钢
-    kSecUnequalAngle = 15,        // 热轧不等边角钢
-    kSecSquareTube = 16,          // 薄壁方钢管
-    kSecRectTube = 17,            // 薄壁矩形钢管
-    kSecSquareBar = 18,           // 方钢
-    kSecSlopedLipZ = 19,          // 薄壁斜卷边Z型钢
-    kSecWeldedBox = 20,           // 焊接箱形截面
-    kSecCruciform = 21,           // 十字形截面
-    kSecRolledHWide = 22,         // 热轧H型钢（宽翼缘）
-    kSecRolledHMedium = 23,       // 热轧H型钢（中翼缘）
-    kSecRolledHNarrow = 24,       // 热轧H型钢（窄翼缘）
-    kSecRolledTMedium = 25,       // 热轧T型钢（中翼缘）
-    kSecRolledTNarrow = 26,       // 热轧T型钢（窄翼缘）
-    kSecWeldedThinTube = 27,      // 焊接薄壁钢管
+    kSecKindError = -1,  // 错误型钢: no kind
+    kSecRolledI = 0,  // 热轧普通工字钢
+    kSecRolledLightI = 1,  // 热轧轻型工字钢
+    kSecWeldedH = 2,  // 普通焊接H型钢
+    kSecRolledTWide = 3,  // 热轧T型钢（宽翼缘）
+    kSecWeldedL = 4,  // 焊接L形截面
+    kSecTaperedHSymmetric = 5,  // H型变截面等腰
+    kSecTaperedHOneSided = 6,  // H型变截面直角
+    kSecSeamlessTube = 7,  // 热轧无缝钢管
+    kSecRoundBar = 8,  // 圆钢
+    kSecLippedChannel = 9,  // 薄壁卷边槽钢
+    kSecLippedZ = 10,  // 薄壁卷边Z型钢
+    kSecWeldedLightH = 11,  // 焊接轻型H型钢
+    kSecRolledChannel = 12,  // 热轧普通槽钢
+    kSecHfWeldedLightH = 13,  // 高频焊接轻型H型钢
+    kSecEqualAngle = 14,  // 热轧等边角钢
+    kSecUnequalAngle = 15,  // 热轧不等边角钢
+    kSecSquareTube = 16,  // 薄壁方钢管
+    kSecRectTube = 17,  // 薄壁矩形钢管
+    kSecSquareBar = 18,  // 方钢
+    kSecSlopedLipZ = 19,  // 薄壁斜卷边Z型钢
+    kSecWeldedBox = 20,  // 焊接箱形截面
+    kSecCruciform = 21,  // 十字形截面
+    kSecRolledHWide = 22,  // 热轧H型钢（宽翼缘）
+    kSecRolledHMedium = 23,  // 热轧H型钢（中翼缘）
+    kSecRolledHNarrow = 24,  // 热轧H型钢（窄翼缘）
+    kSecRolledTMedium = 25,  // 热轧T型钢（中翼缘）
+    kSecRolledTNarrow = 26,  // 热轧T型钢（窄翼缘）
+    kSecWeldedThinTube = 27,  // 焊接薄壁钢管
     kSecRolledLightChannel = 28,  // 热轧轻型槽钢
-    kSecPlate = 29,               // 钢板 (no type class)
-    kSecTrapezoidPlate = 30,      // 梯形钢板 (no type class)
-    kSecFlatBar = 31,             // 扁钢
-    kSecDiamondPlate = 32,        // 菱形花纹钢板
-    kSecLentilPlate = 33,         // 扁豆形花纹钢板
-    kSecRoundBeanPlate = 34,      // 圆豆形花纹钢板
-    kSecProfiledSheet = 35,       // 压型钢板
-    kSecSandwichPanel = 36,       // 夹芯板
-    kSecSkylightPanel = 37,       // 采光板
-    kSecGrating = 38,             // 钢格栅板
+    kSecPlate = 29,  // 钢板 (no type class)
+    kSecTrapezoidPlate = 30,  // 梯形钢板 (no type class)
+    kSecFlatBar = 31,  // 扁钢
+    kSecDiamondPlate = 32,  // 菱形花纹钢板
+    kSecLentilPlate = 33,  // 扁豆形花纹钢板
+    kSecRoundBeanPlate = 34,  // 圆豆形花纹钢板
+    kSecProfiledSheet = 35,  // 压型钢板
+    kSecSandwichPanel = 36,  // 夹芯板
+    kSecSkylightPanel = 37,  // 采光板
+    kSecGrating = 38,  // 钢格栅板
 };
 
 // One entry of the kind table.
 struct SecKindEntry {
     secTypeAttdId code;
-    const char* name;   // the name shown to users
-    bool welded;        // sizes of the kind are welded, not hot-formed
+    const char* name;  // the name shown to users
+    bool welded;  // sizes of the kind are welded, not hot-formed
 };
 
 // The 40 kinds, -1 first and then 0 to 38, in the order every kind list of the

@@ -15,5 +15,5 @@ struct WeldPlate {
 
     int side;
     CString thicknessParam;  // such as "Tw", "Tf", "T1"
-    CString plateName;       // such as "腹板", "上翼缘"
+    CString plateName;  // such as "腹板", "上翼缘"
 };

@@ -22,8 +22,8 @@ inline constexpr const char* kFileDigestListName = "PvProjectFiles.sha256";
 
 enum class FileDigestCheck {
     kUnlisted,  // no digest is kept for the file, or it cannot be read whole: cannot tell
-    kAgrees,    // the file holds what was last written under its name, or in one of its back-ups
-    kDiffers,   // the file is damaged
+    kAgrees,  // the file holds what was last written under its name, or in one of its back-ups
+    kDiffers,  // the file is damaged
     // The list is damaged and does not accept the file: either may be the damaged one.
     // The file is read as one the list does not name, but not backed up.
     kListDamaged,

@@ -37,13 +37,13 @@ extern PVPROJECTSTORE_EXPORT PvAzCurInfo g_PvAzCurInfo;
 // What the last New or Open found of the project's lock.
 struct PVPROJECTSTORE_EXPORT ProjectLockNote {
     enum Kind {
-        kNone,        // taken (or held already by this program)
-        kTakenOver,   // taken over from the ended process the holder fields name
-        kNotMade,     // no lock could be written (a read-only folder): opened without one
-        kHeld,        // refused: the program the holder fields name has the project open
+        kNone,  // taken (or held already by this program)
+        kTakenOver,  // taken over from the ended process the holder fields name
+        kNotMade,  // no lock could be written (a read-only folder): opened without one
+        kHeld,  // refused: the program the holder fields name has the project open
         kUnreadable,  // refused: a lock file that does not say who holds the project
         kFolderHeld,  // refused: the holder fields' program has another project of the
-                      // same folder open (`file` is its lock), whose files it shares
+        // same folder open (`file` is its lock), whose files it shares
     };
     Kind kind = kNone;
     CString file;  // the lock file

@@ -9,18 +9,18 @@
 
 // One floor of the floor table.
 struct FloorItemInfo {
-    int m_nNum = 0;              // free for the caller; never copied or stored
-    CString m_strName;           // may itself be a selection naming several floors
-    double m_dFloorHeight = 0;   // storey height, mm
-    CString m_strKind;           // "性质"
-    double m_dLevel = 0;         // bottom level, mm
-    CString m_strConcreteCode;   // "砼编号"
-    CString m_strMortarCode;     // "砂浆编号"
-    CString m_strFileName;       // drawing file relative to the project folder
-    CString m_strRemark;         // "备注"
-    CString m_strIndex;          // node index of the floor's item
-    int m_nChecked = 0;          // 1 when checked
-    CString m_strSpare;          // free for the caller; never copied or stored
+    int m_nNum = 0;  // free for the caller; never copied or stored
+    CString m_strName;  // may itself be a selection naming several floors
+    double m_dFloorHeight = 0;  // storey height, mm
+    CString m_strKind;  // "性质"
+    double m_dLevel = 0;  // bottom level, mm
+    CString m_strConcreteCode;  // "砼编号"
+    CString m_strMortarCode;  // "砂浆编号"
+    CString m_strFileName;  // drawing file relative to the project folder
+    CString m_strRemark;  // "备注"
+    CString m_strIndex;  // node index of the floor's item
+    int m_nChecked = 0;  // 1 when checked
+    CString m_strSpare;  // free for the caller; never copied or stored
 
     // Every field but the leading number and the spare text.
     void CopyFrom(const FloorItemInfo& other) {

@@ -15,14 +15,14 @@ struct CComPar {
     // 1: rate mode (rate items directly under a component kind, DeCode_De).
     std::int32_t QdDeMode = 0;
     CString CreateVer;  // version of the installation that last saved the attribute store
-    CString QdFile;     // bill library file
-    CString QdCode;     // bill library code
-    CString DeFile;     // rate book file of bill mode
-    CString DeCode;     // rate book code of bill mode
+    CString QdFile;  // bill library file
+    CString QdCode;  // bill library code
+    CString DeFile;  // rate book file of bill mode
+    CString DeCode;  // rate book code of bill mode
     CString DeFile_De;  // rate book file of rate mode
     CString DeCode_De;  // rate book code of rate mode
-    CString CurFloor;   // current floor name
-    double OutLevel = 0.0;      // outdoor ground level
+    CString CurFloor;  // current floor name
+    double OutLevel = 0.0;  // outdoor ground level
     double NaturalLevel = 0.0;  // natural ground level
 };
 

@@ -14,25 +14,25 @@
 #include "mfc/cstring.h"
 
 struct ToolMenuFold {
-    CString name;              // node name
-    CString image;             // "Image"
-    std::int32_t index = -1;   // node index as a number
-    std::int32_t show = 1;     // "show"
+    CString name;  // node name
+    CString image;  // "Image"
+    std::int32_t index = -1;  // node index as a number
+    std::int32_t show = 1;  // "show"
 };
 
 struct ToolMenuItem {
-    CString name;                // node name
-    CString cmd;                 // "cmd"
-    CString tip;                 // "tip"
+    CString name;  // node name
+    CString cmd;  // "cmd"
+    CString tip;  // "tip"
     std::int32_t itemtype = -1;  // "itemtype"
-    std::int32_t cmdtype = -1;   // "cmdtype"
-    std::int32_t width = 0;      // "width"
-    std::int32_t flagid = 0;     // "flagid"
-    CString media;               // "media"
+    std::int32_t cmdtype = -1;  // "cmdtype"
+    std::int32_t width = 0;  // "width"
+    std::int32_t flagid = 0;  // "flagid"
+    CString media;  // "media"
 };
 
 struct ToolLayerItem {
-    CString style;   // "style"
+    CString style;  // "style"
     CString indexs;  // "indexs"
 };
 

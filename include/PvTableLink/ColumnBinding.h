@@ -11,11 +11,11 @@
 namespace pv::tablelink {
 
 enum class ColumnKind {
-    Text,         // a CString member
-    NumberText,   // a LONG member stored as "%d" text, read back as its leading integer
-    Integer,      // a LONG member stored as a 4-byte integer
-    Identity,     // the row id: an Integer the database chooses, read only
-    RealText,     // a double member stored as its shortest exact text, read back as its leading number
+    Text,  // a CString member
+    NumberText,  // a LONG member stored as "%d" text, read back as its leading integer
+    Integer,  // a LONG member stored as a 4-byte integer
+    Identity,  // the row id: an Integer the database chooses, read only
+    RealText,  // a double member stored as its shortest exact text, read back as its leading number
 };
 
 struct ColumnBinding {
@@ -25,7 +25,9 @@ struct ColumnBinding {
 };
 
 inline ColumnBinding TextColumn(const char* name, CString& member) { return {name, ColumnKind::Text, &member}; }
-inline ColumnBinding NumberTextColumn(const char* name, LONG& member) { return {name, ColumnKind::NumberText, &member}; }
+inline ColumnBinding NumberTextColumn(const char* name, LONG& member) {
+    return {name, ColumnKind::NumberText, &member};
+}
 inline ColumnBinding IntegerColumn(const char* name, LONG& member) { return {name, ColumnKind::Integer, &member}; }
 inline ColumnBinding IdentityColumn(const char* name, LONG& member) { return {name, ColumnKind::Identity, &member}; }
 inline ColumnBinding RealTextColumn(const char* name, double& member) { return {name, ColumnKind::RealText, &member}; }

@@ -7,16 +7,16 @@
 #include "PvTableLink/RecordSet.h"
 
 // Every table class overrides the same operations of the base.
-#define PV_RECORDSET_OVERRIDES                                            \
-public:                                                                   \
-    CString GetTableName() override;                                      \
-                                                                          \
-private:                                                                  \
-    void Read_Record() override { ReadColumns(Columns()); }               \
-    void Save_Record() override { WriteColumns(Columns()); }              \
-    int Create_New() override;                                            \
-    std::vector<pv::tablelink::ColumnBinding> Columns() override;         \
-                                                                          \
+#define PV_RECORDSET_OVERRIDES                                    \
+public:                                                           \
+    CString GetTableName() override;                              \
+                                                                  \
+private:                                                          \
+    void Read_Record() override { ReadColumns(Columns()); }       \
+    void Save_Record() override { WriteColumns(Columns()); }      \
+    int Create_New() override;                                    \
+    std::vector<pv::tablelink::ColumnBinding> Columns() override; \
+                                                                  \
 public:
 
 class PVTABLELINK_EXPORT CAnnex_RecordSet : public CPvRecordSet {

@@ -25,10 +25,9 @@ public:
     bool WriteLine(const CString& line);
 
     // A failed object: display name, position, the attribute name's folder, handle, message.
-    void LogObject(const CString& dispName, const CString& position, const CString& attName,
-                   const CString& handle, const CString& message);
-    void LogFailed(const CString& dispName, const CString& position, const CString& attName,
-                   const CString& handle);
+    void LogObject(const CString& dispName, const CString& position, const CString& attName, const CString& handle,
+                   const CString& message);
+    void LogFailed(const CString& dispName, const CString& position, const CString& attName, const CString& handle);
     // An object that cannot be calculated at all: only its handle is known.
     void LogFailedHandle(const CString& handle);
     // A component kind whose calculation broke off.

@@ -82,8 +82,8 @@ public:
                     int count, CString comment);
     // The caller passes the totals: the set does not multiply.
     void AddSteelRow(CString matName, int sectionKind, CString sizeText, int steelCode, double length,
-                     CString lengthText, double unitWeight, CString weightFormula, double unitArea,
-                     CString areaFormula, int count, double totalWeight, double totalArea, CString comment);
+                     CString lengthText, double unitWeight, CString weightFormula, double unitArea, CString areaFormula,
+                     int count, double totalWeight, double totalArea, CString comment);
 
     // The sums of every steel row's totals, with the formulas of the last steel row.
     void SumSteelRows(double& weight, double& area, CString& weightText, CString& areaText) const;

@@ -111,8 +111,7 @@ public:
 
     // The row of one rectangular plate: sizes rounded to one decimal, weight at 7.85e-6
     // kg/mm³ with its formula, the given surface in mm².
-    bool AddPlateRow(double length, double width, double thickness, double surface, int steelCode,
-                     const CString& name);
+    bool AddPlateRow(double length, double width, double thickness, double surface, int steelCode, const CString& name);
     // The row of a tapered web as a trapezoid of the parallel widths h1 and h2, named
     // name + "腹板"; its weight is taken from the sizes before rounding.
     bool AddWebTrapezoidRow(double h1, double h2, double length, double thickness, double surface, int steelCode,

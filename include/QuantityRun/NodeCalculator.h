@@ -25,8 +25,7 @@ public:
     bool AddWasherRow(double length, double width, double thickness, int steelCode);
     // The row of `count` solid rectangular plates, sizes rounded to one decimal, the area
     // of all six faces.
-    bool AddBlockPlateRow(const CString& name, double length, double width, double thickness, int steelCode,
-                          int count);
+    bool AddBlockPlateRow(const CString& name, double length, double width, double thickness, int steelCode, int count);
 
 private:
     void AddPlateOfNode(const PvSteelNode& node, int index);

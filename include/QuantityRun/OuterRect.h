@@ -9,7 +9,7 @@ class AcDbRegion;
 
 // Why the outer rectangle of a face could not be had.
 enum OuterRectStatus {
-    kOuterRectNoRegion = 1,   // no face given
+    kOuterRectNoRegion = 1,  // no face given
     kOuterRectNoOutline = 2,  // its curves close no outline
     kOuterRectNoRectangle = 3,
 };

@@ -17,8 +17,8 @@
 // Row kinds of a query.
 enum RepRowKind {
     kRepCalcItemRows = 0,  // CCalItem: weight, surface area, exposed area
-    kRepSteelRows = 1,     // CSteelItem
-    kRepBoltRows = 2,      // CBoltItem
+    kRepSteelRows = 1,  // CSteelItem
+    kRepBoltRows = 2,  // CBoltItem
 };
 
 // What a row holds, for a reader that makes its own texts rather than reading them
@@ -32,9 +32,9 @@ struct RowFacts {
     const CString* smallClass = nullptr;
     const CString* attName = nullptr;
     const CString* position = nullptr;
-    const CString* sizeText = nullptr;         // the component's size text
+    const CString* sizeText = nullptr;  // the component's size text
     const CString* componentHandle = nullptr;  // the instance's handle
-    const CString* handle = nullptr;           // the handle of the row's own member or accessory
+    const CString* handle = nullptr;  // the handle of the row's own member or accessory
     // Calculation items.
     const CString* itemName = nullptr;
     const CString* formula = nullptr;
@@ -45,14 +45,14 @@ struct RowFacts {
     const char* sectionKindName = "";
     const CString* sectionSize = nullptr;
     const CString* rowName = nullptr;
-    const CString* accessoryName = nullptr;    // null for a member's own rows
+    const CString* accessoryName = nullptr;  // null for a member's own rows
     double weight = 0;
     double area = 0;
     // Steel and bolt rows.
-    const char* material = "";                 // the grade's text
+    const char* material = "";  // the grade's text
     int pieces = 0;
     double length = 0;
-    int method = -1;                           // 0 single, 1 component, 2 graphic
+    int method = -1;  // 0 single, 1 component, 2 graphic
     // Bolt rows.
     const char* boltKind = "";
     const char* boltGrade = "";

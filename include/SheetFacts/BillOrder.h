@@ -34,7 +34,6 @@ SHEETFACTS_EXPORT int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b);
 SHEETFACTS_EXPORT int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b);
 SHEETFACTS_EXPORT int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b);
 
-
 // Puts record after the last record that does not sort after it (equal records keep
 // their arrival order), found by halving: a bill of thousands of rows is built in
 // n log n comparisons. The array takes it over.

@@ -54,8 +54,10 @@ public:
     // Reads the text other reads, or holds a copy of other's own text: a record made
     // after another of the same owner shares its kept texts.
     void ReadAs(const CBillText& other) {
-        if (other.bits_ & kOwnBit) *this = other.Text();
-        else if (this != &other) Read(other.Text());
+        if (other.bits_ & kOwnBit)
+            *this = other.Text();
+        else if (this != &other)
+            Read(other.Text());
     }
 
     const CString& Text() const {

@@ -7,7 +7,7 @@
 namespace sheetviewer {
 
 struct BillText {
-    std::string title;     // shown above the text, and the file's name with ".txt"
+    std::string title;  // shown above the text, and the file's name with ".txt"
     std::string text;
 };
 

@@ -88,8 +88,9 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& proble
                 problem = argument + " needs a folder";
                 return false;
             }
-            (argument == "--out" ? options.outFolder : argument == "--xlsx" ? options.xlsxFolder : options.pdfFolder) =
-                argv[i];
+            (argument == "--out"    ? options.outFolder
+             : argument == "--xlsx" ? options.xlsxFolder
+                                    : options.pdfFolder) = argv[i];
         } else if (argument.starts_with("--")) {
             problem = "unknown option " + argument;
             return false;

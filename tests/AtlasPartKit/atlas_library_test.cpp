@@ -72,8 +72,9 @@ TEST_F(AtlasLibrary, FindsACodeOrSaysWhichNumberIsUnknown) {
     const struct {
         const char* code;
         const char* message;
-    } cases[] = {{"Z9-1", "没有找到主编号Z9"}, {"A1-7", "没有找到次级编号7"}, {"a1-1", "没有找到主编号a1"},
-                 {"A1", nullptr},            {"A1-1-1", nullptr},           {"", nullptr}};
+    } cases[] = {{"Z9-1", "没有找到主编号Z9"}, {"A1-7", "没有找到次级编号7"},
+                 {"a1-1", "没有找到主编号a1"}, {"A1", nullptr},
+                 {"A1-1-1", nullptr},          {"", nullptr}};
     for (const auto& c : cases) {
         pv::ui::RecordingMessageSink shown;
         pv::ui::ScopedMessageSink scope{shown};
@@ -85,7 +86,8 @@ TEST_F(AtlasLibrary, FindsACodeOrSaysWhichNumberIsUnknown) {
 
 TEST_F(AtlasLibrary, AListOfAnotherVersionStaysEmptyAndAMissingOneIsTriedAgain) {
     CLibMng libraries;
-    dir.Write("LibQuery.xml", R"(<LIBDEFINE version="2.0" LibNo="T-02"><ITEM NAME="A1" INPUT="a1.xml" CALRULE="m.xml"/></LIBDEFINE>)");
+    dir.Write("LibQuery.xml",
+              R"(<LIBDEFINE version="2.0" LibNo="T-02"><ITEM NAME="A1" INPUT="a1.xml" CALRULE="m.xml"/></LIBDEFINE>)");
     CComLib& library = libraries.SetCurrent("柱脚节点");
     library.Load(Folder());
     EXPECT_TRUE(library.IsLoaded());

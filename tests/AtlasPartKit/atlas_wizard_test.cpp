@@ -72,13 +72,13 @@ TEST_F(AtlasWizard, OkOnAPickedCodeHandsBackItsValuesAndRows) {
         CStringArray variables;
         window->GetVarList(&variables);
         EXPECT_EQ(Texts(variables), (std::vector<std::string>{"H", "300", "B", "150", "PgCalRule", "A1rule.xml",
-                                                               "WIZTYPE", "LIBDEFINE"}));
+                                                              "WIZTYPE", "LIBDEFINE"}));
         dialog.Ok();
     }));
     EXPECT_EQ(name, "A1-2");
     // The values carry the rule of the base, so that the kind's edit page keeps it.
-    EXPECT_EQ(Texts(text), (std::vector<std::string>{"H", "300", "B", "150", "PgCalRule", "A1rule.xml", "WIZTYPE",
-                                                     "LIBDEFINE"}));
+    EXPECT_EQ(Texts(text),
+              (std::vector<std::string>{"H", "300", "B", "150", "PgCalRule", "A1rule.xml", "WIZTYPE", "LIBDEFINE"}));
     CStringArray steel, bolts;
     wizard.GetRows(0, &steel);
     wizard.GetRows(1, &bolts);
@@ -101,8 +101,11 @@ TEST_F(AtlasWizard, CancelAndUnknownCodesGiveFalseAndNoRows) {
     const struct {
         const char* typed;  // null: Cancel
         std::vector<std::string> messages;
-    } cases[] = {{nullptr, {}}, {"Z9-1", {"没有找到主编号Z9"}}, {"A1-3", {"没有找到次级编号3"}},
-                 {"A1", {"图集代号“A1”有误，应为“主编号-次级编号”！"}}, {"", {"图集代号“”有误，应为“主编号-次级编号”！"}}};
+    } cases[] = {{nullptr, {}},
+                 {"Z9-1", {"没有找到主编号Z9"}},
+                 {"A1-3", {"没有找到次级编号3"}},
+                 {"A1", {"图集代号“A1”有误，应为“主编号-次级编号”！"}},
+                 {"", {"图集代号“”有误，应为“主编号-次级编号”！"}}};
     for (const auto& c : cases) {
         pv::ui::RecordingMessageSink shown;
         pv::ui::ScopedMessageSink scope{shown};

@@ -19,8 +19,8 @@ struct Case {
 
 void ExpectResults(const Case* begin, const Case* end) {
     CDealMng deals;
-    deals.SetParaPool(Pairs(
-        {"H", "300", "B", "150", "SIZE", "200*100*8", "LIST", "a,,c", "SEC", "热轧H型钢（宽翼缘） HW300*300"}));
+    deals.SetParaPool(
+        Pairs({"H", "300", "B", "150", "SIZE", "200*100*8", "LIST", "a,,c", "SEC", "热轧H型钢（宽翼缘） HW300*300"}));
     for (const Case* c = begin; c != end; ++c) {
         CStringArray args;
         for (const char* arg : c->args) args.Add(arg);
@@ -33,7 +33,7 @@ TEST(DealSteps, StepNamesAndParameterValues) {
     const Case cases[] = {
         {"", {}, "text", "text"},
         {"", {""}, "text", "text"},  // a DEAL of only "$"
-        {"cal", {}, "H*2", "H*2"},   // names are exact: an unknown step keeps the text
+        {"cal", {}, "H*2", "H*2"},  // names are exact: an unknown step keeps the text
         {"PARAVAL", {}, "h", "300"},  // parameter names are not
         {"PARAVAL", {"ignored"}, "B", "150"},
         {"PARAVAL", {}, "X", ""},
@@ -43,13 +43,11 @@ TEST(DealSteps, StepNamesAndParameterValues) {
 
 TEST(DealSteps, ExpressionsOverThePool) {
     const Case cases[] = {
-        {"CAL", {}, "H*2+B", "750"},
-        {"CAL", {}, "1/4", "0.25"},
-        {"CAL", {}, "H*4115.226", "1.23457e+06"},
-        {"CAL", {}, "SIZE+1", ""},      // a value that is no number makes no field
-        {"CAL", {}, "H*", ""},          // nor does a text that does not parse: never 0
-        {"CAL", {}, "h*2", ""},         // expression variables are exact names
-        {"CAL", {}, "EXP(1000)", ""},    // no field of "inf" or "nan"
+        {"CAL", {}, "H*2+B", "750"},  {"CAL", {}, "1/4", "0.25"}, {"CAL", {}, "H*4115.226", "1.23457e+06"},
+        {"CAL", {}, "SIZE+1", ""},  // a value that is no number makes no field
+        {"CAL", {}, "H*", ""},  // nor does a text that does not parse: never 0
+        {"CAL", {}, "h*2", ""},  // expression variables are exact names
+        {"CAL", {}, "EXP(1000)", ""},  // no field of "inf" or "nan"
         {"CAL", {}, "ASIN(2)", ""},
     };
     ExpectResults(std::begin(cases), std::end(cases));
@@ -92,11 +90,11 @@ TEST(DealSteps, SplitGivesAPieceOfAParameterOrNothing) {
     const Case cases[] = {
         {"SPLIT", {"*", "1"}, "SIZE", "100"},
         {"SPLIT", {"*", "0"}, "size", "200"},
-        {"SPLIT", {"*", "x"}, "SIZE", "200"},     // an index without digits is 0
-        {"SPLIT", {"*+", "2"}, "SIZE", "8"},      // the separator is the first character
+        {"SPLIT", {"*", "x"}, "SIZE", "200"},  // an index without digits is 0
+        {"SPLIT", {"*+", "2"}, "SIZE", "8"},  // the separator is the first character
         {"SPLIT", {",", "2"}, "LIST", "c"},
-        {"SPLIT", {",", "1"}, "LIST", ""},        // the empty piece between two commas
-        {"SPLIT", {",", "3"}, "LIST", ""},        // past the pieces: nothing, not the name
+        {"SPLIT", {",", "1"}, "LIST", ""},  // the empty piece between two commas
+        {"SPLIT", {",", "3"}, "LIST", ""},  // past the pieces: nothing, not the name
         {"SPLIT", {"*", "-1"}, "SIZE", ""},
         {"SPLIT", {"*", "99999999999"}, "SIZE", ""},
         {"SPLIT", {"", "0"}, "SIZE", "200*100*8"},  // no separator: one piece
@@ -109,21 +107,14 @@ TEST(DealSteps, SplitGivesAPieceOfAParameterOrNothing) {
 
 TEST(DealSteps, QueryReadsTheSharedVocabularies) {
     const Case cases[] = {
-        {"QUERY", {"material"}, "1", "Q235"},
-        {"QUERY", {"material"}, "7", "OtherMat"},
-        {"QUERY", {"material"}, "abc", "Q215"},
-        {"QUERY", {"material"}, "-1", ""},
-        {"QUERY", {"bolttype"}, "6", "其它类型"},
-        {"QUERY", {"bolttype"}, "7", "其他类型"},
-        {"QUERY", {"bolttype"}, "-3", ""},
-        {"QUERY", {"boltgrade"}, "5", "8.8级"},
-        {"QUERY", {"boltgrade"}, "9", "其它等级"},
-        {"QUERY", {"boltgrade"}, "10", "其他等级"},
-        {"QUERY", {"boltgrade"}, "-2147483649", ""},
-        {"QUERY", {"boltdiam"}, "20", "M20"},
+        {"QUERY", {"material"}, "1", "Q235"},        {"QUERY", {"material"}, "7", "OtherMat"},
+        {"QUERY", {"material"}, "abc", "Q215"},      {"QUERY", {"material"}, "-1", ""},
+        {"QUERY", {"bolttype"}, "6", "其它类型"},    {"QUERY", {"bolttype"}, "7", "其他类型"},
+        {"QUERY", {"bolttype"}, "-3", ""},           {"QUERY", {"boltgrade"}, "5", "8.8级"},
+        {"QUERY", {"boltgrade"}, "9", "其它等级"},   {"QUERY", {"boltgrade"}, "10", "其他等级"},
+        {"QUERY", {"boltgrade"}, "-2147483649", ""}, {"QUERY", {"boltdiam"}, "20", "M20"},
         {"QUERY", {"Material"}, "1", "1"},  // keys are exact: an unknown key keeps the text
-        {"QUERY", {"material", "x"}, "1", ""},
-        {"QUERY", {}, "1", ""},
+        {"QUERY", {"material", "x"}, "1", ""},       {"QUERY", {}, "1", ""},
     };
     ExpectResults(std::begin(cases), std::end(cases));
 }

@@ -32,9 +32,11 @@ TEST(NameValueList, AnIndexFindsAndWritesAsTheWalkDoes) {
         std::vector<std::string> appended = {};  // appended to the list before the step
     };
     const Step steps[] = {
-        {"h", "350"}, {"T", "8"},  {"t", nullptr}, {"B", nullptr}, {"H", nullptr},
-        {"", "empty"}, {"梁高", "1"}, {"梁高", nullptr}, {"x", nullptr, {"9", "X", "1", "x", "2"}},
-        {"X", "3"},   {"9", nullptr}, {"\xff", "a"}, {"\xfe", nullptr}, {"Ｈ", nullptr},
+        {"h", "350"},      {"T", "8"},        {"t", nullptr},
+        {"B", nullptr},    {"H", nullptr},    {"", "empty"},
+        {"梁高", "1"},     {"梁高", nullptr}, {"x", nullptr, {"9", "X", "1", "x", "2"}},
+        {"X", "3"},        {"9", nullptr},    {"\xff", "a"},
+        {"\xfe", nullptr}, {"Ｈ", nullptr},
     };
     CStringArray walked = Pairs({"H", "300", "h", "400", "Ｈ", "full", "B"});
     CStringArray indexed;
@@ -69,8 +71,14 @@ TEST(NameValueList, SplittingKeepsEmptyPieces) {
 
 TEST(NameValueList, IntegersAreReadAsAtoiReadsThemWithoutOverflow) {
     const std::pair<const char*, int> cases[] = {
-        {"12", 12}, {" -7x", -7}, {"+3", 3}, {"x1", 0}, {"", 0}, {"1.9", 1},
-        {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+        {"12", 12},
+        {" -7x", -7},
+        {"+3", 3},
+        {"x1", 0},
+        {"", 0},
+        {"1.9", 1},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(rules::LeadingInteger(text), value) << text;
 }

@@ -89,7 +89,8 @@ TEST_F(RuleParser, ADamagedRuleFileIsNamedAndMakesNothing) {
         parser_->GetReadProblems(problems);
         ASSERT_EQ(problems.GetSize(), static_cast<INT_PTR>(c.problems.size()));
         for (std::size_t at = 0; at < c.problems.size(); ++at)
-            EXPECT_EQ(problems[static_cast<INT_PTR>(at)].str().rfind("计算规则文件“" + fixture + "”" + c.problems[at], 0), 0u)
+            EXPECT_EQ(
+                problems[static_cast<INT_PTR>(at)].str().rfind("计算规则文件“" + fixture + "”" + c.problems[at], 0), 0u)
                 << problems[static_cast<INT_PTR>(at)].str();
         EXPECT_THAT(Messages(), IsEmpty());
     }
@@ -103,8 +104,11 @@ TEST_F(RuleParser, ADamagedRuleFileIsNamedAndMakesNothing) {
 // Every malformation that would leave a row, or a part of one, out of the component
 // is named with its place, and the file makes no row at all.
 TEST_F(RuleParser, AFileThatWouldLoseRowsOrFieldsIsNamedAndMakesNothing) {
-    constexpr const char* kSteel = R"(<ITEM VAL="钢板"/><ITEM VAL="12*250"/><ITEM VAL="100"/><ITEM VAL="Q235"/><ITEM VAL="2"/><ITEM VAL="梯梁"/>)";
-    const auto record = [&](const char* type) { return std::string("<RECORD TYPE=\"") + type + "\">" + kSteel + "</RECORD>"; };
+    constexpr const char* kSteel =
+        R"(<ITEM VAL="钢板"/><ITEM VAL="12*250"/><ITEM VAL="100"/><ITEM VAL="Q235"/><ITEM VAL="2"/><ITEM VAL="梯梁"/>)";
+    const auto record = [&](const char* type) {
+        return std::string("<RECORD TYPE=\"") + type + "\">" + kSteel + "</RECORD>";
+    };
     const struct {
         const char* what;
         std::string body;
@@ -150,7 +154,8 @@ TEST_F(RuleParser, AFileThatWouldLoseRowsOrFieldsIsNamedAndMakesNothing) {
         EXPECT_THAT(Rows(1), IsEmpty());
         CStringArray problems;
         parser_->GetReadProblems(problems);
-        ASSERT_EQ(problems.GetSize(), static_cast<INT_PTR>(c.problems.size())) << (problems.IsEmpty() ? "" : problems[0].str());
+        ASSERT_EQ(problems.GetSize(), static_cast<INT_PTR>(c.problems.size()))
+            << (problems.IsEmpty() ? "" : problems[0].str());
         const std::string file = "计算规则文件“" + dir_.File("GjData/楼梯/rule.xml") + "”";
         for (std::size_t at = 0; at < c.problems.size(); ++at)
             EXPECT_EQ(problems[static_cast<INT_PTR>(at)].str(), file + c.problems[at]);
@@ -177,9 +182,10 @@ TEST_F(RuleParser, ParametersKeepTheirAttributes) {
 }
 
 TEST_F(RuleParser, ARuleFileInCodePage936ReadsLikeOneInUtf8) {
-    const std::string text = "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<CALRULE version=\"1.0\">"
-                             "<RECORD TYPE=\"STEEL\"><ITEM VAL=\"钢板\"/><ITEM VAL=\"宽\" DEAL=\"PARAVAL\"/></RECORD>"
-                             "<PARAPOOL><PARA NAME=\"宽\"/></PARAPOOL></CALRULE>";
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<CALRULE version=\"1.0\">"
+        "<RECORD TYPE=\"STEEL\"><ITEM VAL=\"钢板\"/><ITEM VAL=\"宽\" DEAL=\"PARAVAL\"/></RECORD>"
+        "<PARAPOOL><PARA NAME=\"宽\"/></PARAPOOL></CALRULE>";
     parser_->SetRuleFile(WriteDataFile("rule.xml", codepage::Utf8ToGbk(text)).c_str());
     parser_->ParseRule();
     parser_->SetParaValues(Pairs({"宽", "150"}));

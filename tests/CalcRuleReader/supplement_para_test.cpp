@@ -89,7 +89,8 @@ TEST_F(SupplementTest, QueriesAnswerTheSectionsCatalogueValueOrNothing) {
 
 TEST_F(SupplementTest, AFileOfAnotherVersionIsReadOnceAndAMissingOneAgain) {
     CSupplementPara table;
-    const std::string path = WriteSupplement(R"(<SUPPLEMENT version="2.0"><SSECPARA SecTypeID="22" K2="Tw"/></SUPPLEMENT>)");
+    const std::string path =
+        WriteSupplement(R"(<SUPPLEMENT version="2.0"><SSECPARA SecTypeID="22" K2="Tw"/></SUPPLEMENT>)");
     table.LoadSupplement(path.c_str());
     EXPECT_TRUE(table.IsLoaded());
     EXPECT_EQ(Ask(table, "QUERYSSP(SEC,K2)"), "");
@@ -156,9 +157,12 @@ TEST(ShippedSupplement, KeysReadTheSystemCataloguesSizes) {
         const char* answer;
     };
     const Case cases[] = {
-        {"热轧H型钢（宽翼缘） HW300*300", "K2", "10"},  {"热轧H型钢（宽翼缘） HW300*300", "K4", "15"},
-        {"热轧H型钢（中翼缘） HT97*49", "K1", "97"}, {"热轧普通槽钢 [10", "K1", "100"},
-        {"热轧等边角钢 L50*5", "K2", "5"},              {"热轧等边角钢 L50*5", "K4", "3.77"},
+        {"热轧H型钢（宽翼缘） HW300*300", "K2", "10"},
+        {"热轧H型钢（宽翼缘） HW300*300", "K4", "15"},
+        {"热轧H型钢（中翼缘） HT97*49", "K1", "97"},
+        {"热轧普通槽钢 [10", "K1", "100"},
+        {"热轧等边角钢 L50*5", "K2", "5"},
+        {"热轧等边角钢 L50*5", "K4", "3.77"},
     };
     for (const Case& c : cases) {
         table.SetParaPool(Pairs({"SEC", c.section}));

@@ -93,8 +93,13 @@ TEST_F(FrameStore, MezzanineValuesOutsideTheirRangeAreRefused) {
         int type;
         double h;
         bool taken;
-    } cases[] = {{span, 0, 0, true}, {span, 4, 3000, true}, {span, 5, 1000, false}, {span, -1, 1000, false},
-                 {span, 1, std::nan(""), false}, {-1, 1, 1000, false}, {Store::getFoldProp(7), 1, 1000, false}};
+    } cases[] = {{span, 0, 0, true},
+                 {span, 4, 3000, true},
+                 {span, 5, 1000, false},
+                 {span, -1, 1000, false},
+                 {span, 1, std::nan(""), false},
+                 {-1, 1, 1000, false},
+                 {Store::getFoldProp(7), 1, 1000, false}};
     for (const auto& c : cases) EXPECT_EQ(Store::SetKuaData(c.id, c.type, c.h, 0, "", ""), c.taken) << c.type;
     int type = -1;
     double h = 0, h1 = 0;

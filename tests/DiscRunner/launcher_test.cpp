@@ -52,9 +52,8 @@ TEST(MediaLauncher, Decisions) {
         std::optional<std::string> dialog;
         std::vector<std::string> log;
     };
-    const std::vector<Mount> twoDiscs = {{"/mnt/disk", MountKind::Disk},
-                                         {"/media/cd0", MountKind::CdRom},
-                                         {"/media/cd1", MountKind::CdRom}};
+    const std::vector<Mount> twoDiscs = {
+        {"/mnt/disk", MountKind::Disk}, {"/media/cd0", MountKind::CdRom}, {"/media/cd1", MountKind::CdRom}};
     const Case cases[] = {
         {"installed", {"/opt/help/parvexcaltj.exe"}, true, twoDiscs, "", {}, {}},
         {"declined", {}, false, twoDiscs, "", {}, {"ask"}},
@@ -65,13 +64,7 @@ TEST(MediaLauncher, Decisions) {
          "",
          {},
          {"ask", "search", "start /media/cd0" + kSetup}},
-        {"later disc",
-         {"/media/cd1" + kSetup},
-         true,
-         twoDiscs,
-         "",
-         {},
-         {"ask", "search", "start /media/cd1" + kSetup}},
+        {"later disc", {"/media/cd1" + kSetup}, true, twoDiscs, "", {}, {"ask", "search", "start /media/cd1" + kSetup}},
         {"other kinds never searched",
          {"/mnt/disk" + kSetup, "/net/share" + kSetup},
          true,
@@ -94,7 +87,13 @@ TEST(MediaLauncher, Decisions) {
          "",
          "/home/me/my setup.exe",
          {"ask", "search", "dialog /media/cd1" + kSetup, "start /home/me/my setup.exe"}},
-        {"chosen path missing", {}, true, twoDiscs, "", "/nowhere.exe", {"ask", "search", "dialog /media/cd1" + kSetup}},
+        {"chosen path missing",
+         {},
+         true,
+         twoDiscs,
+         "",
+         "/nowhere.exe",
+         {"ask", "search", "dialog /media/cd1" + kSetup}},
         {"dialog cancelled", {}, true, twoDiscs, "", {}, {"ask", "search", "dialog /media/cd1" + kSetup}},
     };
     for (const Case& c : cases) {

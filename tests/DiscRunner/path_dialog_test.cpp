@@ -31,9 +31,11 @@ TEST(PathDialog, ShowsTheInitialPathAndTheDownloadLink) {
               "  1 button \"确定\" focus\n"
               "  2 button \"取消\"\n"
               "  65535 static \"未找到配套多媒体安装程序,请重新选择路径!\"\n"
-              "  1000 edit \"" + kInitial + "\"\n"
-              "  1001 button \"...\"\n"
-              "  1004 link \"网上下载\" url=https://www.parvexsoft.com/download/\n");
+              "  1000 edit \"" +
+                  kInitial +
+                  "\"\n"
+                  "  1001 button \"...\"\n"
+                  "  1004 link \"网上下载\" url=https://www.parvexsoft.com/download/\n");
 }
 
 TEST(PathDialog, OkGivesTheFieldsTextCancelGivesNothing) {
@@ -66,7 +68,8 @@ TEST(PathDialog, OkGivesTheFieldsTextCancelGivesNothing) {
          },
          {{}},
          kInitial},
-        {"emptied", [](DialogDriver& d) {
+        {"emptied",
+         [](DialogDriver& d) {
              d.SetText("1000", "");
              d.Ok();
          },

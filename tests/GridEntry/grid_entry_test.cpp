@@ -24,8 +24,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CEntryOwner, CWnd)
-    ON_MESSAGE(WM_GRIDENTRY_ACCEPT, OnAccept)
-    ON_MESSAGE(WM_GRIDENTRY_CANCEL, OnCancel)
+ON_MESSAGE(WM_GRIDENTRY_ACCEPT, OnAccept)
+ON_MESSAGE(WM_GRIDENTRY_CANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 TEST(GridEntry, ValuesAreTypedForKnownNamesAndReportedToTheOwner) {

@@ -58,8 +58,8 @@ TEST_F(GridReportObject, OnlyPostedRecordsOfKnownFieldsCount) {
             records->Append();
             records->FieldByName("Number")->SetAsString("never posted");
             records->Append();
-            records->FieldByName("Length")->SetAsString("1234.56");   // a number field takes a number text
-            records->FieldByName("Weight")->SetAsString("约 12");     // and keeps any other text as it is
+            records->FieldByName("Length")->SetAsString("1234.56");  // a number field takes a number text
+            records->FieldByName("Weight")->SetAsString("约 12");  // and keeps any other text as it is
             records->FieldByName("Spec")->SetAsFloat(-0.0004);
             records->Post();
         }

@@ -24,7 +24,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CGridHost, CWnd)
-    ON_NOTIFY(GVN_ENDLABELEDIT, 100, OnEndEdit)
+ON_NOTIFY(GVN_ENDLABELEDIT, 100, OnEndEdit)
 END_MESSAGE_MAP()
 
 class CSizeDirect : public CDirect {
@@ -88,12 +88,12 @@ TEST_F(GridTest, EditRulesFollowFixedReadOnlyEditableAndDropListCells) {
         const char* after;
     };
     const Case cases[] = {
-        {0, 1, "x", false, "h"},                                 // header row: fixed
-        {2, 0, "x", false, "H300x150"},                          // name column: fixed
-        {1, 1, "250", false, ""},                                // system size: read-only
-        {2, 1, "320", true, "320"},                              // user size: editable
-        {2, 1, "bad", true, "320"},                              // the parent refused: the old text is back
-        {2, 2, "175", false, ""},                                // a drop-down list takes its options only
+        {0, 1, "x", false, "h"},  // header row: fixed
+        {2, 0, "x", false, "H300x150"},  // name column: fixed
+        {1, 1, "250", false, ""},  // system size: read-only
+        {2, 1, "320", true, "320"},  // user size: editable
+        {2, 1, "bad", true, "320"},  // the parent refused: the old text is back
+        {2, 2, "175", false, ""},  // a drop-down list takes its options only
         {2, 2, "200", true, "200"},     {9, 1, "1", false, ""},  // no such cell
     };
     for (const Case& c : cases) {

@@ -72,7 +72,8 @@ TEST_F(PlugHost, AFinishedRunHandsBackTheNameParametersAndRows) {
     EXPECT_EQ(Texts(result.parameters), answer->parameters);
     EXPECT_EQ(Texts(result.steelRows), answer->steelRows);
     EXPECT_EQ(Texts(result.boltRows), answer->boltRows);
-    EXPECT_EQ(calls->order, (std::vector<CString>{"SetWizName", "SetDataFolder", "RunWizard", "GetRows 0", "GetRows 1"}));
+    EXPECT_EQ(calls->order,
+              (std::vector<CString>{"SetWizName", "SetDataFolder", "RunWizard", "GetRows 0", "GetRows 1"}));
     EXPECT_EQ(calls->wizName, "楼梯");
     EXPECT_EQ(calls->dataFolder, installed.ModuleFolder() + "GjData\\楼梯\\");
     EXPECT_EQ(calls->isNew, 1);

@@ -54,10 +54,15 @@ TEST(CommandManager, FindsCommandsByNameAndId) {
 TEST(CommandManager, WindowCommandsRegisterByNameAndId) {
     CCmdMng manager;
     RegisterWindowCommands(manager);
-    const struct { const char* name; UINT id; const char* caption; } rows[] = {
-        {"SSCMD_NEWCOM", 7501, "增加新构件"}, {"SSCMD_FANCHA", 7517, "反查"},
-        {"SSCMD_MENU_PROJSET", 7600, "工程设置"}, {"SSCMD_MENU_ADDRIVET", 7643, "增加锚栓"},
-        {"SSCMD_MENU_INPUTSET", 7631, "定制表格"}};
+    const struct {
+        const char* name;
+        UINT id;
+        const char* caption;
+    } rows[] = {{"SSCMD_NEWCOM", 7501, "增加新构件"},
+                {"SSCMD_FANCHA", 7517, "反查"},
+                {"SSCMD_MENU_PROJSET", 7600, "工程设置"},
+                {"SSCMD_MENU_ADDRIVET", 7643, "增加锚栓"},
+                {"SSCMD_MENU_INPUTSET", 7631, "定制表格"}};
     for (const auto& row : rows) {
         EXPECT_EQ(manager.Find(row.name), row.id) << row.name;
         EXPECT_EQ(manager.GetCaption(row.id), row.caption) << row.name;

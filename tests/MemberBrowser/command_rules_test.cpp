@@ -73,7 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"nothing listed: no paste", R::Paste, WithLists({}, {}), false},
         RuleCase{"copies stay listed: paste again", R::Paste, WithLists({CCOMPONENT}, {}), true},
         RuleCase{"cut list read first", R::Paste, WithLists({}, {CXIAOLEI}), false},
-        RuleCase{"paste needs the tree active", R::Paste, [] { auto f = WithLists({CCOMPONENT}, {}); f.focus = F::BoltGrid; return f; }(), false},
+        RuleCase{"paste needs the tree active", R::Paste,
+                 [] {
+                     auto f = WithLists({CCOMPONENT}, {});
+                     f.focus = F::BoltGrid;
+                     return f;
+                 }(),
+                 false},
         RuleCase{"no control yet: no copy here", R::CopyHere, Selected({CCOMPONENT}, F::None), false},
         RuleCase{"steel grid: copy here whatever the tree holds", R::CopyHere, Grid(F::SteelGrid, 3), true},
         RuleCase{"small kind: no copy here in the tree", R::CopyHere, Selected({CXIAOLEI}), false},

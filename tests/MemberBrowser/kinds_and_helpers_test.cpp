@@ -12,10 +12,11 @@ namespace {
 // The sixteen answers of each kind, as a row of Y and dots in slot order.
 std::string Capabilities(int kind) {
     const CTreeNode::CNode& node = GetNodeKind(kind);
-    const bool answers[] = {node.CanNewComponent(), node.CanDragMove(),     node.CanDelete(),     node.CanNewFolder(),
-                            node.CanRename(),       node.IsCountEditable(), node.ShowsCount(),    node.ShowsArea(),
-                            node.ShowsWeight(),     node.CanCopyInPlace(),  node.CanAddMaterial(), node.IsComponentNode(),
-                            node.IsGroupNode(),     node.CanCopy(),         node.CanCut(),        node.CanMoveUpDown()};
+    const bool answers[] = {
+        node.CanNewComponent(), node.CanDragMove(),     node.CanDelete(),      node.CanNewFolder(),
+        node.CanRename(),       node.IsCountEditable(), node.ShowsCount(),     node.ShowsArea(),
+        node.ShowsWeight(),     node.CanCopyInPlace(),  node.CanAddMaterial(), node.IsComponentNode(),
+        node.IsGroupNode(),     node.CanCopy(),         node.CanCut(),         node.CanMoveUpDown()};
     std::string row;
     for (bool answer : answers) row += answer ? 'Y' : '.';
     return row;
@@ -26,8 +27,8 @@ TEST(MemberBrowserKinds, EachKindAnswersItsSixteenCapabilities) {
         int kind;
         const char* row;
     } table[] = {
-        {0, "................"}, {1, "................"}, {2, ".YY.YYYYYYYY.YYY"}, {3, "................"},
-        {4, "Y..Y........YY.."}, {5, "..Y...YYY.YY...Y"}, {6, "............Y..."}, {7, "YYYYYYY..Y..YYY."},
+        {0, "................"}, {1, "................"},  {2, ".YY.YYYYYYYY.YYY"},  {3, "................"},
+        {4, "Y..Y........YY.."}, {5, "..Y...YYY.YY...Y"},  {6, "............Y..."},  {7, "YYYYYYY..Y..YYY."},
         {8, "......YYY......."}, {63, "................"}, {-1, "................"}, {9, "................"},
     };
     for (const auto& row : table) EXPECT_EQ(Capabilities(row.kind), row.row) << "kind " << row.kind;
@@ -91,10 +92,12 @@ TEST(MemberBrowserHelpers, DefaultsWithoutCatalogueOrProject) {
 
 // The help file lies beside the system folder: ASCII letters lowered, "sysdata" made "help".
 TEST(HelpPages, HelpFileBesideTheSystemFolder) {
-    const struct { const char* folder; const char* file; } cases[] = {
-        {"D:\\PV\\SysData", "d:\\pv\\help\\砚川算量2009（钢构版）帮助手册.chm"},
-        {"C:\\钢构\\SYSDATA\\sysdata", "c:\\钢构\\help\\help\\砚川算量2009（钢构版）帮助手册.chm"},
-        {"/opt/pv/Data", "/opt/pv/data\\砚川算量2009（钢构版）帮助手册.chm"}};
+    const struct {
+        const char* folder;
+        const char* file;
+    } cases[] = {{"D:\\PV\\SysData", "d:\\pv\\help\\砚川算量2009（钢构版）帮助手册.chm"},
+                 {"C:\\钢构\\SYSDATA\\sysdata", "c:\\钢构\\help\\help\\砚川算量2009（钢构版）帮助手册.chm"},
+                 {"/opt/pv/Data", "/opt/pv/data\\砚川算量2009（钢构版）帮助手册.chm"}};
     for (const auto& c : cases) EXPECT_EQ(HelpFilePath(c.folder), c.file) << c.folder;
 }
 

@@ -51,16 +51,18 @@ TEST(MemberBrowserRecordTypes, OtherVersionsAndBrokenFiles) {
     records.Load(dir.File("missing.xml").c_str());
     EXPECT_EQ(records.SteelRecord()->GetCount(), 3);
 
-    records.Load(dir.Write("b.xml", "<RecordType version=\"2.0\"><Record Type=\"STEEL\"><Item ID=\"RID_IDX\"/>"
-                                    "</Record></RecordType>")
+    records.Load(dir.Write("b.xml",
+                           "<RecordType version=\"2.0\"><Record Type=\"STEEL\"><Item ID=\"RID_IDX\"/>"
+                           "</Record></RecordType>")
                      .c_str());
     EXPECT_EQ(records.SteelRecord()->GetCount(), 0);
     EXPECT_EQ(records.BoltRecord()->GetCount(), 0);
     EXPECT_EQ(SteelCodeList(), (std::vector<int>{0, 11, 3}));
 
-    records.Load(dir.Write("c.xml", "<RecordType version=\"1.0\"><Record Type=\"STEEL\"><Item ID=\"RID_CNT\"/>"
-                                    "</Record><Record><Item ID=\"RID_IDX\"/></Record>"
-                                    "<Record Type=\"BOLT\"><Item ID=\"RID_IDX\"/></Record></RecordType>")
+    records.Load(dir.Write("c.xml",
+                           "<RecordType version=\"1.0\"><Record Type=\"STEEL\"><Item ID=\"RID_CNT\"/>"
+                           "</Record><Record><Item ID=\"RID_IDX\"/></Record>"
+                           "<Record Type=\"BOLT\"><Item ID=\"RID_IDX\"/></Record></RecordType>")
                      .c_str());
     EXPECT_EQ(SteelCodeList(), (std::vector<int>{6}));
     EXPECT_EQ(records.BoltRecord()->GetCount(), 0);

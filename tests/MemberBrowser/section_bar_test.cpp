@@ -52,7 +52,8 @@ TEST(SectionParams, NumberRuleRoundsHalfUpToOneDecimal) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{2.96, "3"}, {2.94, "2.9"}, {2.95, "3"}, {12, "12"}, {0.04, "0"}, {-1.25, "-1.2"}, {1e12, "1000000000000.0"}};
+    } cases[] = {
+        {2.96, "3"}, {2.94, "2.9"}, {2.95, "3"}, {12, "12"}, {0.04, "0"}, {-1.25, "-1.2"}, {1e12, "1000000000000.0"}};
     for (const auto& c : cases) EXPECT_EQ(SectionNumber(c.value), c.text) << c.value;
 }
 
@@ -69,14 +70,26 @@ protected:
         PvSteelSecType* type = nullptr;
         ASSERT_TRUE(PvSteelSecMgr::AddSecType(node, kSecRolledI, type));
         AddSize(*type, "I10 ", {{"H", 100}, {"B", 68}});
-        AddSize(*type, "I12", {{"A1", 1}, {"A2", 2}, {"A3", 3}, {"A4", 4}, {"A5", 5}, {"A6", 6}, {"B1", 7}, {"B2", 8},
-                               {"B3", 9}, {"B4", 10}, {"B5", 11}, {"B6", 12}});
+        AddSize(*type, "I12",
+                {{"A1", 1},
+                 {"A2", 2},
+                 {"A3", 3},
+                 {"A4", 4},
+                 {"A5", 5},
+                 {"A6", 6},
+                 {"B1", 7},
+                 {"B2", 8},
+                 {"B3", 9},
+                 {"B4", 10},
+                 {"B5", 11},
+                 {"B6", 12}});
     }
     void TearDown() override {
         PvSteelSecMgr::Clear(nullptr);
         pv::ui::DestroyAllWindows();
     }
-    static void AddSize(PvSteelSecType& type, const char* name, std::initializer_list<std::pair<const char*, double>> values) {
+    static void AddSize(PvSteelSecType& type, const char* name,
+                        std::initializer_list<std::pair<const char*, double>> values) {
         PvSteelSec* size = nullptr;
         ASSERT_TRUE(PvSteelSecType::NewSteelSec(size));
         size->SetSizeName(name);
@@ -118,7 +131,8 @@ class SectionBar : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(folder_.File("sys16/GjData/SteelSec"));
-        folder_.Write("sys16/GjData/SteelSec/钢板.GJD", "GJD 1\nLINE 0 0 300 0\nLINE 0 0 0 12\nVALUE B 150 -20\nVALUE Tw -20 6\n");
+        folder_.Write("sys16/GjData/SteelSec/钢板.GJD",
+                      "GJD 1\nLINE 0 0 300 0\nLINE 0 0 0 12\nVALUE B 150 -20\nVALUE Tw -20 6\n");
         ASSERT_TRUE(frame_.Create("Frame", "", WS_OVERLAPPED, CRect(0, 0, 1000, 800), nullptr, 0));
         ASSERT_TRUE(bar_.Create("截面栏", &frame_, CSize(800, 195), TRUE, 59426));
         bar_.SetPictureFolder(CString((folder_.File("sys16") + "\\").c_str()));

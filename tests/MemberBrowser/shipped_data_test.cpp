@@ -29,7 +29,8 @@ TEST(ShippedData, ToolbarsHaveAnImageAndACommandForEachButton) {
         CString title;
         window->Bar().GetWindowText(title);
         SCOPED_TRACE(title.str());
-        for (int state = 0; state < 3; ++state) EXPECT_EQ(window->Images(state).GetImageCount(), window->Bar().GetCount());
+        for (int state = 0; state < 3; ++state)
+            EXPECT_EQ(window->Images(state).GetImageCount(), window->Bar().GetCount());
         for (int j = 0; j < window->Bar().GetCount(); ++j) {
             EXPECT_NE(window->Bar().GetItemID(j), 0u) << j;
             // Each image draws something.

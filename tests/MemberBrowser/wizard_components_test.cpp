@@ -30,9 +30,7 @@ public:
         stored[id].Copy(result.parameters);
         return id;
     }
-    const CStringArray* StoredParameters(long id) override {
-        return stored.count(id) ? &stored.at(id) : nullptr;
-    }
+    const CStringArray* StoredParameters(long id) override { return stored.count(id) ? &stored.at(id) : nullptr; }
     void RemoveWizardRows(long id) override { calls.push_back("RemoveWizardRows " + std::to_string(id)); }
     void Update(long id, WizardResult& result) override {
         calls.push_back("Update " + std::to_string(id) + ", " + std::to_string(result.steelRows.GetSize()) + " steel");
@@ -178,7 +176,10 @@ TEST(WizardCommandFacts, FollowTheSmallKindOfTheSelection) {
     for (const char* version : {"1.0", "1.1"}) {
         test::InstalledTestWizard installed;
         CComPlugMng plugs;
-        installed.Install(plugs, test::ComWizSettingText(version, R"(<Plug Type="LibDefine" Name="TestWizard.dll"><Component Name="柱"/></Plug>)"), nullptr);
+        installed.Install(plugs,
+                          test::ComWizSettingText(
+                              version, R"(<Plug Type="LibDefine" Name="TestWizard.dll"><Component Name="柱"/></Plug>)"),
+                          nullptr);
         const bool offered = version == std::string("1.0");
         for (const auto& [id, expected] : {std::pair{12L, offered}, {13L, offered}, {24L, false}, {10L, false}}) {
             window.tree.SelectOnly(window.tree.FindItem(id));

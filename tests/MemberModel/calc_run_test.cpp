@@ -72,7 +72,8 @@ std::vector<std::pair<std::string, std::string>> SteelRows(long id) {
     CStringArray out;
     CFaceUser::GetGjStrAry(id, PV_STEEL, &out);
     std::vector<std::pair<std::string, std::string>> rows;
-    for (INT_PTR i = 0; i + 12 < out.GetSize(); i += 13) rows.emplace_back(out[i + 12].GetString(), out[i + 7].GetString());
+    for (INT_PTR i = 0; i + 12 < out.GetSize(); i += 13)
+        rows.emplace_back(out[i + 12].GetString(), out[i + 7].GetString());
     return rows;
 }
 
@@ -134,7 +135,8 @@ TEST_F(CalcRunTest, ComponentWithUserRowsSurvivesWhileItsEntityLives) {
     CStringArray again;
     AddSteelTexts(again, 24, "HN300*150", 6000, 192.0, 1);
     const int recalculated = CreateBeam(handle.c_str(), &again);
-    EXPECT_EQ(SteelRows(recalculated), (std::vector<std::pair<std::string, std::string>>{{"2", "192.000"}, {"0", "0.000"}}));
+    EXPECT_EQ(SteelRows(recalculated),
+              (std::vector<std::pair<std::string, std::string>>{{"2", "192.000"}, {"0", "0.000"}}));
     EXPECT_EQ(CFaceUser::GetUserObjCount(id), -1);
     // Gone from the drawing, it goes with the next run.
     AcDbObjectId lineId;
@@ -389,8 +391,8 @@ TEST_F(CalcRunTest, MovingAPartReordersItInEveryInstance) {
         ASSERT_GT(CreateBeam(member, &steel), 0);
     }
     int main = -1;
-    for (const auto& [part, member, size] : {std::tuple{"P1", "M1", "10*200"}, {"Q1", "M1", "8*100"},
-                                             {"P2", "M2", "10*200"}, {"Q2", "M2", "8*100"}}) {
+    for (const auto& [part, member, size] :
+         {std::tuple{"P1", "M1", "10*200"}, {"Q1", "M1", "8*100"}, {"P2", "M2", "10*200"}, {"Q2", "M2", "8*100"}}) {
         CStringArray plate;
         AddSteelTexts(plate, 29, size, 300, 1.0, 1);
         main = CreateBeam(part, &plate, nullptr, nullptr, member, "PL-1");
@@ -420,9 +422,12 @@ TEST_F(CalcRunTest, PartsStandInOneOrderWhateverOrderTheyWereFiledIn) {
         ASSERT_GT(CreateBeam(member, &steel), 0);
     }
     int main = -1;
-    for (const auto& [part, member, name, weight] :
-         {std::tuple{"P1", "M1", "PL-2", 4.0}, {"Q1", "M1", "PL-1", 9.0}, {"R1", "M1", "PL-1", 2.0},
-          {"R2", "M2", "PL-1", 2.0}, {"Q2", "M2", "PL-1", 9.0}, {"P2", "M2", "PL-2", 4.0}}) {
+    for (const auto& [part, member, name, weight] : {std::tuple{"P1", "M1", "PL-2", 4.0},
+                                                     {"Q1", "M1", "PL-1", 9.0},
+                                                     {"R1", "M1", "PL-1", 2.0},
+                                                     {"R2", "M2", "PL-1", 2.0},
+                                                     {"Q2", "M2", "PL-1", 9.0},
+                                                     {"P2", "M2", "PL-2", 4.0}}) {
         CStringArray plate;
         AddSteelTexts(plate, 29, "10*200", 300, weight, 1);
         main = CreateBeam(part, &plate, nullptr, nullptr, member, name);

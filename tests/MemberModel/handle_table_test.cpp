@@ -26,10 +26,11 @@ Listing* FakeListing(int n) {
 
 std::vector<Listing*> Listed(const Bucket* bucket) {
     std::vector<Listing*> listings;
-    if (bucket) bucket->ForEach([&](Listing* listing) {
-        listings.push_back(listing);
-        return true;
-    });
+    if (bucket)
+        bucket->ForEach([&](Listing* listing) {
+            listings.push_back(listing);
+            return true;
+        });
     return listings;
 }
 
@@ -127,8 +128,8 @@ TEST(HandleTableTest, OnlyAHandleAsTheDrawingWritesItIsANumber) {
         {"1F2", true, 0x1F2},
         {"FFFFFFFFFFFFFFFF", true, 0xFFFFFFFFFFFFFFFFull},
         {"", false, 0},
-        {"0A", false, 0},                 // a leading zero: another text than "A"
-        {"1f2", false, 0},                // lower case
+        {"0A", false, 0},  // a leading zero: another text than "A"
+        {"1f2", false, 0},  // lower case
         {"10000000000000000", false, 0},  // more than 64 bits
         {"P1", false, 0},
         {"1A ", false, 0},

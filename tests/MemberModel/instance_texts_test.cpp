@@ -19,7 +19,11 @@ namespace {
 // Texts around the inline room: none, short, one short of a GUID, a GUID, one past it,
 // and one far past it (also past a one-byte length prefix in a file).
 std::vector<std::string> TextsAroundAGuid() {
-    return {"", "abcde", std::string(37, 'x'), "{52e7b591-fd62-4f8d-a095-71ea90af089a}", std::string(39, 'y'),
+    return {"",
+            "abcde",
+            std::string(37, 'x'),
+            "{52e7b591-fd62-4f8d-a095-71ea90af089a}",
+            std::string(39, 'y'),
             std::string(300, 'z')};
 }
 
@@ -127,9 +131,7 @@ TEST(SharedTextTest, StoredTextsAreDecodedOnceAndShared) {
 // A file in memory read through the read-ahead block, as a file on disk is.
 class CopiedMemFile : public CMemFile {
 public:
-    explicit CopiedMemFile(const std::vector<BYTE>& bytes) {
-        Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    }
+    explicit CopiedMemFile(const std::vector<BYTE>& bytes) { Write(bytes.data(), static_cast<UINT>(bytes.size())); }
     bool ReadInPlace(UINT, const BYTE*&, UINT&) override { return false; }
 };
 
@@ -139,7 +141,7 @@ TEST(InstanceTextsArchiveTest, TextsReadAndWrittenAsCStrings) {
     std::vector<std::string> texts = TextsAroundAGuid();
     texts.push_back("钢结构\\梁\\主梁\\GL-1");
     texts.push_back(std::string(248, 'w') + "钢结构");  // past 255 bytes only in UTF-8
-    texts.push_back(std::string(70000, 'v'));           // past a WORD length prefix
+    texts.push_back(std::string(70000, 'v'));  // past a WORD length prefix
     CMemFile asTexts;
     CMemFile asCStrings;
     {

@@ -104,8 +104,8 @@ int CreateWizard(const char* name, CStringArray* steel, CStringArray* bolts, CSt
     return CFaceUser::CreateWizCom(text, nullptr, steel, bolts, calc, atol(rows[14]));
 }
 
-int CreateBeam(const char* handle, CStringArray* steel, CStringArray* bolts, CStringArray* calc,
-               const char* mainHandle, const char* name) {
+int CreateBeam(const char* handle, CStringArray* steel, CStringArray* bolts, CStringArray* calc, const char* mainHandle,
+               const char* name) {
     CStringArray keys;
     keys.Add("SECTYPE");
     keys.Add("1");

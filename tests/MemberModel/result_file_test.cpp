@@ -55,11 +55,12 @@ TEST_F(ResultFileTest, EmptyModelIsTheSixtySixBytesOfABuildingWithoutChildren) {
     const CString guid = dynamic_cast<MEMBERMODEL::IObBase*>(IResultQuery::GetBuildObj())->GetGUID();
     ASSERT_EQ(guid.GetLength(), 38);
     // A random (version 4, variant 10) GUID in lower-case braces, as the system writes one.
-    EXPECT_TRUE(std::regex_match(guid.GetString(), std::regex("\\{[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\\}")))
+    EXPECT_TRUE(std::regex_match(
+        guid.GetString(), std::regex("\\{[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\\}")))
         << guid.GetString();
     const std::string expected = std::string("\x00\x00\x01\x00", 4) + Le32(0) + Le32(-1) + std::string(1, '\0') +
-                                 Le32(1) + std::string(1, '\x26') + guid.GetString() + std::string(2, '\0') +
-                                 Le32(1) + Le32(0);
+                                 Le32(1) + std::string(1, '\x26') + guid.GetString() + std::string(2, '\0') + Le32(1) +
+                                 Le32(0);
     EXPECT_EQ(Hex(bytes), Hex(expected));
     EXPECT_EQ(bytes.size(), 66u);
 }
@@ -72,8 +73,8 @@ TEST_F(ResultFileTest, FullTreeRoundTripsByteForByteWithIdsAndCounter) {
     size_t floorTags = 0;
     for (size_t at = written.find("CFloor"); at != std::string::npos; at = written.find("CFloor", at + 1)) ++floorTags;
     EXPECT_EQ(floorTags, 1u);
-    for (const char* name : {"CComType", "CUserFlod", "CComponentType", "CPicCom2", "CSteelMaterial",
-                             "CBoltMaterial", "CCalItemRes", "CSameDataPic"}) {
+    for (const char* name : {"CComType", "CUserFlod", "CComponentType", "CPicCom2", "CSteelMaterial", "CBoltMaterial",
+                             "CCalItemRes", "CSameDataPic"}) {
         EXPECT_NE(written.find(name), std::string::npos) << name;
     }
 

@@ -29,8 +29,8 @@ TEST_F(RowsTest, NewGridRowsShowTheirDefaults) {
     const long bolt = CFaceUser::GridNew(component_, PV_BOLT);
     const std::string s = std::to_string(steel);
     const std::string b = std::to_string(bolt);
-    EXPECT_EQ(Texts(component_, PV_STEEL), (std::vector<std::string>{s, "0", "", "6", "", "0.0", "1", "0.000", "0.000",
-                                                                     "0.000", "0.000", "", "0"}));
+    EXPECT_EQ(Texts(component_, PV_STEEL),
+              (std::vector<std::string>{s, "0", "", "6", "", "0.0", "1", "0.000", "0.000", "0.000", "0.000", "", "0"}));
     EXPECT_EQ(Texts(component_, PV_BOLT), (std::vector<std::string>{b, "6", "6", "9", "20.0", "0.0", "0", "", "0"}));
     const long sheet = CFaceUser::GridNew1(component_, PV_STEEL);
     CFaceUser::ClearGjOfCom(component_, PV_STEEL, -1);
@@ -50,16 +50,30 @@ TEST_F(RowsTest, GridChangeAnswersWhetherTheRowChanged) {
         bool changed;
     };
     const Case cases[] = {
-        {steel, 2, "HN300*150", true}, {steel, 2, "HN300*150", false}, {steel, 3, "随工程设置", false},
-        {steel, 6, "3", true},         {steel, 7, "12.5", true},       {steel, 8, "99", false},
-        {steel, 10, "99", false},      {steel, 12, "x", false},        {bolt, 2, "随工程设置", false},
-        {bolt, 4, "20", false},        {bolt, 4, "24", true},          {bolt, 6, "8", true},
-        {bolt, 7, "anchor", true},     {bolt, 8, "x", false},
+        {steel, 2, "HN300*150", true},
+        {steel, 2, "HN300*150", false},
+        {steel, 3, "随工程设置", false},
+        {steel, 6, "3", true},
+        {steel, 7, "12.5", true},
+        {steel, 8, "99", false},
+        {steel, 10, "99", false},
+        {steel, 12, "x", false},
+        {bolt, 2, "随工程设置", false},
+        {bolt, 4, "20", false},
+        {bolt, 4, "24", true},
+        {bolt, 6, "8", true},
+        {bolt, 7, "anchor", true},
+        {bolt, 8, "x", false},
         // Numbers a file cannot carry are refused where they are typed.
-        {steel, 7, "nan", false},      {steel, 7, "1e999", false},     {steel, 5, "inf", false},
-        {bolt, 4, "nan", false},       {bolt, 5, "-inf", false},
+        {steel, 7, "nan", false},
+        {steel, 7, "1e999", false},
+        {steel, 5, "inf", false},
+        {bolt, 4, "nan", false},
+        {bolt, 5, "-inf", false},
         // Neither are negative lengths and counts, whose weights would go into the bills.
-        {steel, 5, "-4800", false},    {steel, 6, "-2", false},        {bolt, 5, "-30", false},
+        {steel, 5, "-4800", false},
+        {steel, 6, "-2", false},
+        {bolt, 5, "-30", false},
         {bolt, 6, "-8", false},
     };
     for (const Case& c : cases) {
@@ -94,8 +108,8 @@ TEST_F(RowsTest, RowsMoveOnlyAmongRowsOfTheirKind) {
 
 TEST_F(RowsTest, WizardRowsIncludingCalculationItemsReachHandEnteredComponents) {
     CStringArray steel, bolts, calc;
-    for (const char* text : {"钢板", "10*200", "1000", "Q345", "2", "plate", "钢板", "8*100", "500", "Q999", "1",
-                             "rib", "left over"})
+    for (const char* text :
+         {"钢板", "10*200", "1000", "Q345", "2", "plate", "钢板", "8*100", "500", "Q999", "1", "rib", "left over"})
         steel.Add(text);
     for (const char* text : {"高强度大六角头", "10.9级", "20", "60", "8", "M20"}) bolts.Add(text);
     AddCalcTexts(calc, "刷漆", 4.5, "paint remark");

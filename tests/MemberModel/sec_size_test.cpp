@@ -69,7 +69,9 @@ TEST_F(SecSizeTest, PlatesAreComputedFromTheirSizeTexts) {
     EXPECT_EQ(weight, 0.0);
     // A minus sign in a plate's size gives no plate: it cannot be weighed (the row is
     // named as such), never a weight or an area below nothing.
-    for (const auto& [kind, size] : {std::pair{"钢板", "-12*250"}, {"钢板", "12*-250"}, {"梯形钢板", "10*(-100~200)"},
+    for (const auto& [kind, size] : {std::pair{"钢板", "-12*250"},
+                                     {"钢板", "12*-250"},
+                                     {"梯形钢板", "10*(-100~200)"},
                                      {"菱形花纹钢板", "4*-1000"}}) {
         SCOPED_TRACE(std::string(kind) + " " + size);
         EXPECT_FALSE(CalSecSize::GetSingleWeight(weight, kind, size, 1000, false));

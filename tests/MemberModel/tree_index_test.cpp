@@ -26,7 +26,7 @@ using TreeIndexTest = ModelTest;
 struct Step {
     const char* handle;
     const char* mainHandle;  // "" for a member, its member's handle for a part
-    const char* name;        // nullptr: delete the result of handle
+    const char* name;  // nullptr: delete the result of handle
     double weight;
 };
 
@@ -76,12 +76,12 @@ void ExpectFixtureBytes(const std::string& treeBytes, const char* name) {
 // members, recalculations that split an instance out and move it to another group,
 // and deletions.
 const std::vector<Step> kFixedModel = {
-    {"A1", "", "GL-1", 192}, {"A2", "", "GL-1", 192}, {"A3", "", "GL-1", 200}, {"A4", "", "GL-2", 192},
-    {"A5", "", "GL-1", 192}, {"A6", "", "GL-1", 200}, {"A7", "", "GL-1", 210}, {"A8", "", "GL-2", 192},
-    {"P1", "A1", "LB-1", 10}, {"P2", "A2", "LB-1", 10}, {"P3", "A4", "LB-2", 5},  {"P4", "A8", "LB-2", 5},
-    {"P5", "A1", "LB-3", 7},  {"A2", "", "GL-1", 200},  {"A3", "", "GL-1", 192}, {"P2", "A2", "LB-1", 11},
+    {"A1", "", "GL-1", 192},  {"A2", "", "GL-1", 192},     {"A3", "", "GL-1", 200},     {"A4", "", "GL-2", 192},
+    {"A5", "", "GL-1", 192},  {"A6", "", "GL-1", 200},     {"A7", "", "GL-1", 210},     {"A8", "", "GL-2", 192},
+    {"P1", "A1", "LB-1", 10}, {"P2", "A2", "LB-1", 10},    {"P3", "A4", "LB-2", 5},     {"P4", "A8", "LB-2", 5},
+    {"P5", "A1", "LB-3", 7},  {"A2", "", "GL-1", 200},     {"A3", "", "GL-1", 192},     {"P2", "A2", "LB-1", 11},
     {"A7", "", "GL-1", 200},  {"A5", nullptr, nullptr, 0}, {"P4", nullptr, nullptr, 0}, {"A9", "", "GL-2", 192},
-    {"A6", "", "GL-1", 200},  {"P6", "A9", "LB-2", 5},  {"A1", "", "GL-1", 192},
+    {"A6", "", "GL-1", 200},  {"P6", "A9", "LB-2", 5},     {"A1", "", "GL-1", 192},
 };
 
 TEST_F(TreeIndexTest, FixedModelWritesTheSameResultFile) {
@@ -104,8 +104,11 @@ TEST_F(TreeIndexTest, ReloadedModelWritesTheSameResultFile) {
     ASSERT_TRUE(CFaceUser::WriteResultFile());
     CFaceUser::Clear();
     ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, false));
-    RunSteps({{"A6", nullptr, nullptr, 0}, {"P6", nullptr, nullptr, 0}, {"A2", "", "GL-1", 192},
-              {"P3", "A4", "LB-2", 6}, {"A10", "", "GL-1", 200}});
+    RunSteps({{"A6", nullptr, nullptr, 0},
+              {"P6", nullptr, nullptr, 0},
+              {"A2", "", "GL-1", 192},
+              {"P3", "A4", "LB-2", 6},
+              {"A10", "", "GL-1", 200}});
     for (const char* handle : {"A1", "A3", "A5", "A7", "A8", "A9", "P1", "P2", "P4", "P5"}) {
         CStringArray steel, bolts, calc;
         CFaceUser::GetPicComponent(handle, &steel, &bolts, &calc);
@@ -140,9 +143,12 @@ TEST_F(TreeIndexTest, LargeMergedKindWritesTheSameResultFile) {
         CFaceUser::GetPicComponent(parts[i].c_str(), &steel, &bolts, &calc);
     }
     EXPECT_TRUE(CFaceUser::DelAccPicComponentByAttPath(CStringArray(), CStringArray()));
-    RunSteps({{parts[3].c_str(), nullptr, nullptr, 0}, {members[3].c_str(), nullptr, nullptr, 0},
-              {members[3].c_str(), "", "GL-5", 150}, {parts[3].c_str(), members[3].c_str(), "LB-5", 8},
-              {"C24", "", "GL-5", 150}, {members[14].c_str(), "", "GL-5", 150}});
+    RunSteps({{parts[3].c_str(), nullptr, nullptr, 0},
+              {members[3].c_str(), nullptr, nullptr, 0},
+              {members[3].c_str(), "", "GL-5", 150},
+              {parts[3].c_str(), members[3].c_str(), "LB-5", 8},
+              {"C24", "", "GL-5", 150},
+              {members[14].c_str(), "", "GL-5", 150}});
     CFaceUser::UnitSamePicCom();
     ExpectFixtureBytes(TreeBytes(), "large_merged_kind.gr");
 }
@@ -304,7 +310,16 @@ const OwedRunCase kOwedRuns[] = {
     {"a locked member looked up half way, one like it after it locked", {10, 13}, -1, {}, {}, {}, -1, -1, false, true},
     {"read back, then read half way", {6}, 15, {7}, {10}, {}, -1, -1, true, true},
     {"parts moved back ahead of their members", {}, -1, {}, {2, 11}, {}, -1, -1, false, false, {2, 11}},
-    {"parts moved back ahead, members locked or not reached", {11}, 15, {}, {2, 11, 16}, {}, -1, -1, false, false,
+    {"parts moved back ahead, members locked or not reached",
+     {11},
+     15,
+     {},
+     {2, 11, 16},
+     {},
+     -1,
+     -1,
+     false,
+     false,
      {2, 11, 16}},
     {"parts moved back ahead in a tree read back", {}, -1, {7}, {5, 10}, {}, -1, -1, true, false, {5, 10, 7}},
     {"parts on merged members of several rows", {}, -1, {}, {2, 11, 13}, {}, -1, -1, false, false, {}, true},
@@ -316,7 +331,9 @@ std::string RunOwedCase(const OwedRunCase& test, const CString& projectDir, std:
     std::vector<std::string> members, parts;
     for (int i = 0; i < kOwedMembers; ++i) members.push_back("M" + std::to_string(i));
     for (int i = 0; i < kOwedMembers; ++i) parts.push_back("Q" + std::to_string(i));
-    const auto has = [](const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
+    const auto has = [](const std::vector<int>& list, int i) {
+        return std::find(list.begin(), list.end(), i) != list.end();
+    };
     const auto member = [&](int i, bool later) {
         const double weight = 150.0 + (i % 4 == 0 ? 10 : 0) + (later && i == 8 ? 1 : 0);
         CStringArray steel, bolts, items;
@@ -391,7 +408,8 @@ std::array<std::string, 2> RunOwedCaseBothWays(const OwedRunCase& test, const CS
 TEST_F(TreeIndexTest, OwedCopiesLeaveTheTreeOfAnExplosionThatMakesThem) {
     for (const OwedRunCase& test : kOwedRuns) {
         std::size_t owed[2];
-        const std::array<std::string, 2> bytes = RunOwedCaseBothWays(test, projectDir_, &TreeBytes, &CExplosionMode::SetOwing, owed);
+        const std::array<std::string, 2> bytes =
+            RunOwedCaseBothWays(test, projectDir_, &TreeBytes, &CExplosionMode::SetOwing, owed);
         EXPECT_EQ(owed[0], 0u) << test.what;
         EXPECT_GT(owed[1], 0u) << test.what;
         EXPECT_EQ(CExplosionMode::CopiesOwed(), 0u) << test.what;
@@ -405,7 +423,8 @@ TEST_F(TreeIndexTest, OwedCopiesLeaveTheTreeOfAnExplosionThatMakesThem) {
 TEST_F(TreeIndexTest, ResultsFiledWithoutAComponentLeaveTheTreeOfAMergedOne) {
     for (const OwedRunCase& test : kOwedRuns) {
         std::size_t owed[2];
-        const std::array<std::string, 2> bytes = RunOwedCaseBothWays(test, projectDir_, &TreeBytes, &CFilingMode::SetDirect, owed);
+        const std::array<std::string, 2> bytes =
+            RunOwedCaseBothWays(test, projectDir_, &TreeBytes, &CFilingMode::SetDirect, owed);
         EXPECT_TRUE(bytes[0] == bytes[1]) << test.what;
     }
 }
@@ -418,7 +437,7 @@ TEST_F(TreeIndexTest, ResultsFiledWithoutAComponentLeaveTheTreeOfAMergedOne) {
 struct TextChangeCase {
     const char* what;
     int rows;  // 0 steel, 1 bolts, 2 items: the texts changed
-    int at;    // the text changed; -1: the bolt row replaced by a second steel row
+    int at;  // the text changed; -1: the bolt row replaced by a second steel row
     const char* text;
     bool joins;
 };
@@ -505,7 +524,7 @@ TEST_F(TreeIndexTest, ResultsToldFromAMergedSiblingByTheirRowsTexts) {
 struct ReleasedMovesCase {
     const char* what;
     std::vector<std::pair<int, int>> filedBack;  // part, member: moved there by the calculator, in order
-    int userRowOn;                               // a user row added after the calculator's moves; -1: none
+    int userRowOn;  // a user row added after the calculator's moves; -1: none
 };
 
 const ReleasedMovesCase kReleasedMoves[] = {
@@ -525,7 +544,8 @@ std::string RunReleasedMoves(const ReleasedMovesCase& test, bool together, std::
         return CreateBeam(members[i].c_str(), &steel);
     };
     for (size_t i = 0; i < members.size(); ++i) EXPECT_GT(member(i), 0);
-    for (const auto& [part, on] : parts) RunSteps({{part.c_str(), members[static_cast<size_t>(on)].c_str(), "LB-1", 8}});
+    for (const auto& [part, on] : parts)
+        RunSteps({{part.c_str(), members[static_cast<size_t>(on)].c_str(), "LB-1", 8}});
     CStringArray kinds, kept;
     kinds.Add("钢结构\\梁\\主梁");
     for (const std::string& handle : members) kept.Add(handle.c_str());
@@ -545,7 +565,8 @@ std::string RunReleasedMoves(const ReleasedMovesCase& test, bool together, std::
         if (together) {
             CFaceUser::MovePicComponents(released, members[i].c_str());
         } else {
-            for (INT_PTR r = 0; r < released.GetSize(); ++r) CFaceUser::MovePicComponent(released[r], members[i].c_str());
+            for (INT_PTR r = 0; r < released.GetSize(); ++r)
+                CFaceUser::MovePicComponent(released[r], members[i].c_str());
         }
     }
     // Before the merge at the end, which puts every member's parts in order.

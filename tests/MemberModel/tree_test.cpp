@@ -41,7 +41,8 @@ protected:
         CStringArray rows;
         CFaceUser::GetTreeStrAryByFloor1(&rows);
         std::vector<std::pair<long, std::string>> floors;
-        for (INT_PTR i = 6; i + 5 < rows.GetSize(); i += 6) floors.emplace_back(atol(rows[i + 2]), rows[i + 3].GetString());
+        for (INT_PTR i = 6; i + 5 < rows.GetSize(); i += 6)
+            floors.emplace_back(atol(rows[i + 2]), rows[i + 3].GetString());
         return floors;
     }
     static long FloorId(const char* name) {
@@ -151,11 +152,11 @@ TEST_F(TreeTest, MoveAndCopyCheckTheDestinationFirst) {
     const long row = CFaceUser::GridNew(component, PV_STEEL);
     CStringArray rows;
 
-    EXPECT_FALSE(CFaceUser::TreeMove(inner, row, &rows));       // a row takes nothing
-    EXPECT_FALSE(CFaceUser::TreeMove(folder, 0, &rows));        // the building takes floors only
-    EXPECT_FALSE(CFaceUser::TreeMove(folder, inner, &rows));    // not below itself
+    EXPECT_FALSE(CFaceUser::TreeMove(inner, row, &rows));  // a row takes nothing
+    EXPECT_FALSE(CFaceUser::TreeMove(folder, 0, &rows));  // the building takes floors only
+    EXPECT_FALSE(CFaceUser::TreeMove(folder, inner, &rows));  // not below itself
     EXPECT_FALSE(CFaceUser::TreeCopy(folder, row, &rows));
-    EXPECT_FALSE(CFaceUser::TreeCopy(folder, 0, &rows));        // refused by the building
+    EXPECT_FALSE(CFaceUser::TreeCopy(folder, 0, &rows));  // refused by the building
     EXPECT_TRUE(rows.IsEmpty());
     ASSERT_NE(FindNode(inner), nullptr);
     EXPECT_EQ(FindNode(inner)->GetParentItem()->GetID(), folder);
@@ -213,7 +214,8 @@ TEST_F(TreeTest, GuidsAreRandomVersionFourKeysNotRepeatedByAForkedProcess) {
     const std::string mine = newKey();
     std::string theirs;
     char buffer[64];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) theirs.append(buffer, static_cast<size_t>(got));
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        theirs.append(buffer, static_cast<size_t>(got));
     close(channel[0]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -21,8 +21,9 @@ Function Export(HMODULE module, const char* name) {
 const CalcModule& LoadCalcModule() {
     static const CalcModule module = [] {
         HMODULE handle = LoadLibraryA(kCalcModuleName);
-        if (!handle) throw std::runtime_error("cannot load " + std::string(kCalcModuleName) + ": " +
-                                              pv::module::LastLoadError());
+        if (!handle)
+            throw std::runtime_error("cannot load " + std::string(kCalcModuleName) + ": " +
+                                     pv::module::LastLoadError());
         CalcModule loaded;
         loaded.handle = handle;
         loaded.calculate = Export<int (*)(int)>(handle, "CalculateObject");

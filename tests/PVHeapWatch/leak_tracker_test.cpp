@@ -62,7 +62,8 @@ TEST_F(LeakTracker, SinglePassFindsTheModulesLeakWithItsStack) {
 TEST_F(LeakTracker, SinglePassListsLiveAddressesInOrder) {
     CMemoryTrackFactory::SetTestLeakMode(1);
     CMemoryTrack* tracker = CMemoryTrackFactory::GetInstance();
-    for (const std::uintptr_t address : {0x30, 0x10, 0x20, 0x30}) EXPECT_TRUE(tracker->DoAnalyzeNew(Fake(address), 3, log));
+    for (const std::uintptr_t address : {0x30, 0x10, 0x20, 0x30})
+        EXPECT_TRUE(tracker->DoAnalyzeNew(Fake(address), 3, log));
     EXPECT_TRUE(tracker->DoAnalyzeDelete(Fake(0x20)));
     EXPECT_TRUE(tracker->DoAnalyzeDelete(Fake(0x99)));  // never recorded
     EXPECT_EQ(tracker->OutputResult(log), 2);

@@ -121,11 +121,12 @@ TEST_F(StackFile, RecordsAreRebasedOnTheModulesLoadedNow) {
     CModule calc;
     ASSERT_TRUE(modules.GetModuleList().GetModuleByName("PVCALCTEST.ARX", calc));
 
-    const std::string file = folder.Write("old.yxl",
-                                          "\nstack0 start\nREip=16,module=nosuch.so\nREip=-5,module=unKnown\nstack0 end\n"
-                                          "\nstack1 start\nstack1 end\n"
-                                          "\nstack2 start\r\nREip=4096,module=pvcalctest.arx\r\nstack2 end\r\n"
-                                          "\n\nstack0 start\n\n0000 (x): Append end: start\n\n\nstack0 over\n\n\n\n");
+    const std::string file =
+        folder.Write("old.yxl",
+                     "\nstack0 start\nREip=16,module=nosuch.so\nREip=-5,module=unKnown\nstack0 end\n"
+                     "\nstack1 start\nstack1 end\n"
+                     "\nstack2 start\r\nREip=4096,module=pvcalctest.arx\r\nstack2 end\r\n"
+                     "\n\nstack0 start\n\n0000 (x): Append end: start\n\n\nstack0 over\n\n\n\n");
     CallStack stack;
     stack.ReadREipToEipStack(file);
     ASSERT_EQ(stack.GetStackNum(), 3);
@@ -147,8 +148,8 @@ TEST_F(StackFile, ModuleOfAnAddressNeedsTheAddressInsideItsImage) {
     const struct {
         StackAddress address;
         const char* module;
-    } cases[] = {{0x0FFF, nullptr}, {0x1000, "a.so"}, {0x17FF, "a.so"}, {0x1800, nullptr},
-                 {0x5FFF, "b.so"},  {0x6000, nullptr}};
+    } cases[] = {{0x0FFF, nullptr}, {0x1000, "a.so"}, {0x17FF, "a.so"},
+                 {0x1800, nullptr}, {0x5FFF, "b.so"}, {0x6000, nullptr}};
     for (const auto& c : cases) {
         CModule found;
         EXPECT_EQ(list.GetModuleOfEip(c.address, found), c.module != nullptr) << c.address;

@@ -44,7 +44,8 @@ protected:
     // In code page 936, as the profile functions write it.
     void WriteModuleList(const std::vector<std::string>& names) {
         std::string text = "[module_num]\r\nnum=" + std::to_string(names.size()) + "\r\n[module_name]\r\n";
-        for (std::size_t i = 0; i < names.size(); ++i) text += "module" + std::to_string(i + 1) + "=" + names[i] + "\r\n";
+        for (std::size_t i = 0; i < names.size(); ++i)
+            text += "module" + std::to_string(i + 1) + "=" + names[i] + "\r\n";
         folder.Write("Modulelist.ini", pv::codepage::Utf8ToGbk(text));
     }
 

@@ -65,8 +65,8 @@ TEST(PackWrap, EmptyFolderGivesAnEmptyArchive) {
 }
 
 TEST(PackWrap, EntriesLeavingTheTargetRefuseTheWholeArchive) {
-    for (const char* bad : {"../evil.txt", "/tmp/evil.txt", "a/../../evil.txt", "..\\evil.txt", "C:\\evil.txt",
-                            "a/.."}) {
+    for (const char* bad :
+         {"../evil.txt", "/tmp/evil.txt", "a/../../evil.txt", "..\\evil.txt", "C:\\evil.txt", "a/.."}) {
         TempDir dir;
         const std::string archive = WriteArchive(dir, {"good.txt", bad});
         const fs::path target = dir.path() / "deep" / "target";
@@ -117,11 +117,13 @@ TEST(PackWrap, EntryStatingMoreThanItHoldsFailsWithoutAFileOrAHugeAllocation) {
 }
 
 // An archive of one entry of the given bytes whose headers state `stated` bytes.
-std::string ArchiveStating(const TempDir& dir, const std::string& name, const std::string& content, std::uint32_t stated) {
+std::string ArchiveStating(const TempDir& dir, const std::string& name, const std::string& content,
+                           std::uint32_t stated) {
     const std::string path = dir.File("stating.zip");
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), ZIP_FL_ENC_UTF_8);
+    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0),
+                 ZIP_FL_ENC_UTF_8);
     zip_close(archive);
     std::string bytes = Read(path);
     EXPECT_TRUE(StateEntrySize(bytes, name, stated));
@@ -142,7 +144,7 @@ TEST(PackWrap, LimitsRefuseLargeEntriesAndStopWritingAtThem) {
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::size_t>> entries;  // names and sizes
-        std::uint32_t stated;                                      // 0: as they are
+        std::uint32_t stated;  // 0: as they are
         UnpackFailure failure;
         const char* said = "";  // what the message says, when it matters
     } const cases[] = {
@@ -180,7 +182,8 @@ TEST(PackWrap, LimitsRefuseLargeEntriesAndStopWritingAtThem) {
             ASSERT_TRUE(CPvAzZip::PvAzZip(source.c_str(), archive.c_str()));
         }
         const fs::path target = dir.path() / "target";
-        EXPECT_EQ(CPvAzZip::PvAzUnZip(archive.c_str(), target.c_str(), SmallLimits()), c.failure == UnpackFailure::kNone)
+        EXPECT_EQ(CPvAzZip::PvAzUnZip(archive.c_str(), target.c_str(), SmallLimits()),
+                  c.failure == UnpackFailure::kNone)
             << c.what;
         EXPECT_EQ(CPvAzZip::GetLastUnpackFailure(), c.failure) << c.what << ": " << CPvAzZip::GetLastError();
         EXPECT_EQ(CPvAzZip::GetLastError().Find(c.said), 0) << c.what << ": " << CPvAzZip::GetLastError();
@@ -250,8 +253,8 @@ TEST(PackWrap, EachProcessHasATemporaryFolderOfItsOwn) {
     const std::string endedHere = "pvtemp." + host + "." + std::to_string(ended) + ".abc123";
     const std::vector<std::string> kept = {
         "pvtemp." + host + "." + std::to_string(getppid()) + ".abc123",  // a process that runs
-        "pvtemp.elsewhere." + std::to_string(ended) + ".abc123",         // another computer's
-        "pvtemp." + host + "." + std::to_string(ended) + ".abc12",       // not of that form
+        "pvtemp.elsewhere." + std::to_string(ended) + ".abc123",  // another computer's
+        "pvtemp." + host + "." + std::to_string(ended) + ".abc12",  // not of that form
         "other",
     };
     for (const std::string& name : kept) temp.Write(name + "/f", "x");
@@ -294,8 +297,10 @@ TEST(PackWrap, EachProcessHasATemporaryFolderOfItsOwn) {
     EXPECT_EQ(own.find(temp.File("other") + "/pvtemp." + host + "." + std::to_string(child) + "."), 0u) << own;
     EXPECT_FALSE(fs::exists(own));
     EXPECT_TRUE(fs::is_directory(CFaceZip::GetTempDir().str()));
-    if (before) setenv("TMPDIR", previous.c_str(), 1);
-    else unsetenv("TMPDIR");
+    if (before)
+        setenv("TMPDIR", previous.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 }  // namespace

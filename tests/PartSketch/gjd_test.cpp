@@ -67,7 +67,7 @@ TEST(PartSketch, BoundsHoldTheArcsExtremePointsOnlyWhereTheArcRuns) {
         {"GJD 1\nARC 0 0 10 0 90\n", 0, 0, 10, 10},
         {"GJD 1\nARC 0 0 10 45 135\n", -7.0710678, 7.0710678, 7.0710678, 10},
         {"GJD 1\nARC 0 0 10 270 90\n", 0, -10, 10, 10},  // wraps through 0
-        {"GJD 1\nARC 0 0 10 0 0\n", -10, -10, 10, 10},   // a whole circle
+        {"GJD 1\nARC 0 0 10 0 0\n", -10, -10, 10, 10},  // a whole circle
         {"GJD 1\nLINE 1 2 3 -4\nARC 5 5 1 180 270\n", 1, -4, 5, 5},
     };
     for (const Case& c : cases) {
@@ -83,10 +83,10 @@ TEST(PartSketch, BoundsHoldTheArcsExtremePointsOnlyWhereTheArcRuns) {
 TEST(PartSketch, PicturesAtTheEndsOfTheNumberRangeHaveFiniteBoundsAndFit) {
     EXPECT_EQ(ParseGjd("GJD 1\nARC 1e308 0 1e308 0 90\n").error, "line 2: ARC reaches beyond the largest number");
     EXPECT_EQ(ParseGjd("GJD 1\nARC 0 -1e308 1e308 0 90\n").error, "line 2: ARC reaches beyond the largest number");
-    for (const char* text : {"GJD 1\nARC 0 0 1 1e308 -1e308\n", "GJD 1\nARC 0 0 1 7.2e307 90\n",
-                             "GJD 1\nLINE -1.7e308 0 1.7e308 1\n", "GJD 1\nLINE 1.7e308 1.7e308 1.6e308 1.7e308\n",
-                             "GJD 1\nLINE 0 0 1e-320 0\n", "GJD 1\nARC 0 0 8e307 0 0\n",
-                             "GJD 1\nARC 0 1e308 5.4 0 0\n"}) {
+    for (const char* text :
+         {"GJD 1\nARC 0 0 1 1e308 -1e308\n", "GJD 1\nARC 0 0 1 7.2e307 90\n", "GJD 1\nLINE -1.7e308 0 1.7e308 1\n",
+          "GJD 1\nLINE 1.7e308 1.7e308 1.6e308 1.7e308\n", "GJD 1\nLINE 0 0 1e-320 0\n", "GJD 1\nARC 0 0 8e307 0 0\n",
+          "GJD 1\nARC 0 1e308 5.4 0 0\n"}) {
         const pv::sketch::ReadResult read = ParseGjd(text);
         ASSERT_TRUE(read.picture) << text << read.error;
         const pv::sketch::Bounds bounds = read.picture->GetBounds();

@@ -62,10 +62,10 @@ TEST_F(AttributeBarTest, ACommandsKindsAloneCanBeChosenUntilTheRestrictionIsLift
         bool taken;
     };
     const Case cases[] = {
-        {kMainBeam, false},                  // a kind the command does not place
-        {"钢结构\\柱\\钢柱\\GZ-9", false},   // no such component
-        {"钢结构\\柱\\钢柱", false},          // a kind, not a component
-        {"GZ-1", false},                     // no path
+        {kMainBeam, false},  // a kind the command does not place
+        {"钢结构\\柱\\钢柱\\GZ-9", false},  // no such component
+        {"钢结构\\柱\\钢柱", false},  // a kind, not a component
+        {"GZ-1", false},  // no path
         {kWindColumn, true},
     };
     for (const Case& c : cases) {
@@ -110,10 +110,10 @@ TEST_F(AttributeBarTest, ACommandKeepsAChoiceItAllowsAndReplacesOneItDoesNot) {
     const CStringArray beams = Texts({"主梁", "次梁"});
     const CStringArray columns = Texts({"钢柱", "平台柱", "抗风柱"});
     struct Case {
-        const char* chosen;          // before the command, with nothing restricted
-        const char* bigType;         // what the command shows
+        const char* chosen;  // before the command, with nothing restricted
+        const char* bigType;  // what the command shows
         const CStringArray* kinds;
-        const char* current;         // the choice the command starts with
+        const char* current;  // the choice the command starts with
     };
     const Case cases[] = {
         {"钢结构\\梁\\次梁\\CL-1", "梁", &beams, "钢结构\\梁\\次梁\\CL-1"},
@@ -141,7 +141,8 @@ TEST_F(AttributeBarTest, ACommandKeepsAChoiceItAllowsAndReplacesOneItDoesNot) {
         ASSERT_FALSE(ChooseAttName(chosen).has_value());
         IFaceBarCtrl::BarSetCurObj("梁", nullptr);
         IFaceBarCtrl::SetEnableLarges(larges);
-        EXPECT_EQ(IFaceBarCtrl::BarGetCurAttname(), chosen == kSteelColumn ? CString(kSteelColumn) : CString(kMainBeam));
+        EXPECT_EQ(IFaceBarCtrl::BarGetCurAttname(),
+                  chosen == kSteelColumn ? CString(kSteelColumn) : CString(kMainBeam));
     }
     // Lifting a restriction keeps the choice.
     IFaceBarCtrl::SetEnableLarges(CStringArray());

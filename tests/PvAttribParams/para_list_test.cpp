@@ -46,10 +46,20 @@ TEST(DropText, PlainValuesAreNoDropDowns) {
 }
 
 std::vector<std::string> PipeGroups() {
-    return {"1", "管材", "$钢管$钢管$塑料管$", "AM_PipelineMaterial",  //
-            "1", "公称直径", "$50$$", "AM_NominalDiameter",           //
-            "1", "备注", "无", "AM_Note",                              //
-            "1", "partial"};
+    return {"1",
+            "管材",
+            "$钢管$钢管$塑料管$",
+            "AM_PipelineMaterial",  //
+            "1",
+            "公称直径",
+            "$50$$",
+            "AM_NominalDiameter",  //
+            "1",
+            "备注",
+            "无",
+            "AM_Note",  //
+            "1",
+            "partial"};
 }
 
 TEST(ParaList, CellsComeFromWholeGroupsAndGiveBackPlainValues) {

@@ -12,17 +12,31 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(AdjustAttVec, DependentKeysBecomeDropDowns) {
-    Strings entries = {"1", "公称直径", "50", "AM_NominalDiameter",  //
-                       "1", "截面类型", "H型钢", "AM_SectType",      //
-                       "1", "管材", "钢管", "AM_PipelineMaterial",   //
-                       "2", "风管厚度", "", "HVAC_DuctThickness",    //
-                       "1", "partial", "AM_TroughWidth"};
+    Strings entries = {"1",
+                       "公称直径",
+                       "50",
+                       "AM_NominalDiameter",  //
+                       "1",
+                       "截面类型",
+                       "H型钢",
+                       "AM_SectType",  //
+                       "1",
+                       "管材",
+                       "钢管",
+                       "AM_PipelineMaterial",  //
+                       "2",
+                       "风管厚度",
+                       "",
+                       "HVAC_DuctThickness",  //
+                       "1",
+                       "partial",
+                       "AM_TroughWidth"};
     CIAttParaAdjust::AdjustAttVec("钢结构\\梁\\主梁\\GL-1", entries);
-    const Strings expected = {"1", "公称直径", "$50$$", "AM_NominalDiameter",  //
-                              "1", "截面类型", "H型钢", "AM_SectType",         //
-                              "1", "管材", "$钢管$$", "AM_PipelineMaterial",   //
-                              "2", "风管厚度", "$$$", "HVAC_DuctThickness",    //
-                              "1", "partial", "AM_TroughWidth"};
+    const Strings expected = {"1", "公称直径", "$50$$",         "AM_NominalDiameter",  //
+                              "1", "截面类型", "H型钢",         "AM_SectType",  //
+                              "1", "管材",     "$钢管$$",       "AM_PipelineMaterial",  //
+                              "2", "风管厚度", "$$$",           "HVAC_DuctThickness",  //
+                              "1", "partial",  "AM_TroughWidth"};
     EXPECT_EQ(entries, expected);
 }
 
@@ -40,12 +54,12 @@ TEST(GetDropList, OnlyKeysWithRulesAnswer) {
 
 // A pipe, a trough and an unrelated parameter, each value as the user left it.
 PvParaList& PipeAndTroughList(PvParaList& list) {
-    list.SetContent({"1", "管材", "$钢管$$", "AM_PipelineMaterial",     //
-                     "1", "公称直径", "$50$$", "AM_NominalDiameter",    //
-                     "1", "壁厚", "$3.5$$", "AM_PipelineThickness",    //
-                     "1", "桥架宽度", "$200$$", "AM_TroughWidth",        //
-                     "1", "桥架高度", "$100$$", "AM_TroughHeight",       //
-                     "1", "备注", "无", "AM_Note"});
+    list.SetContent({"1", "管材",     "$钢管$$", "AM_PipelineMaterial",  //
+                     "1", "公称直径", "$50$$",   "AM_NominalDiameter",  //
+                     "1", "壁厚",     "$3.5$$",  "AM_PipelineThickness",  //
+                     "1", "桥架宽度", "$200$$",  "AM_TroughWidth",  //
+                     "1", "桥架高度", "$100$$",  "AM_TroughHeight",  //
+                     "1", "备注",     "无",      "AM_Note"});
     return list;
 }
 

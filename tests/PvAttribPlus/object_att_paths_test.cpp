@@ -36,16 +36,13 @@ TEST(ObjectAttPaths, SubPathsCompareCharactersWithoutCaseOfLatinLetters) {
         const char* prefix;
         bool sub;
     } cases[] = {
-        {"1\\mcd\\qd", "1\\MCD", true},
-        {"1\\MCD", "1\\mcd\\qd", false},  // shorter than the prefix
-        {"2\\11", "2\\1", true},          // characters, not components
-        {"2\\1", "2\\1", true},
-        {"钢结构\\梁", "钢结构", true},
-        {"钢结构\\梁", "钢结", true},
-        {"钢结构\\梁", "钢柱", false},
-        {"anything", "", true},
+        {"1\\mcd\\qd", "1\\MCD", true}, {"1\\MCD", "1\\mcd\\qd", false},  // shorter than the prefix
+        {"2\\11", "2\\1", true},  // characters, not components
+        {"2\\1", "2\\1", true},         {"钢结构\\梁", "钢结构", true},  {"钢结构\\梁", "钢结", true},
+        {"钢结构\\梁", "钢柱", false},  {"anything", "", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(CIObjectAtt::IsSubPath(c.path, c.prefix), c.sub) << c.path << " / " << c.prefix;
+    for (const auto& c : cases)
+        EXPECT_EQ(CIObjectAtt::IsSubPath(c.path, c.prefix), c.sub) << c.path << " / " << c.prefix;
 }
 
 using ObjectAttTreePaths = pv::test::SystemTreeTest;

@@ -10,9 +10,9 @@ namespace {
 
 using ObjectAttValues = pv::test::AttribStoreTest;
 
-const char kGL1[] = "钢结构\\梁\\主梁\\GL-1";     // code 12, fourteen parameters
-const char kGL2[] = "钢结构\\梁\\主梁\\GL-2";     // code -1
-const char kCL1[] = "钢结构\\梁\\次梁\\CL-1";     // no section
+const char kGL1[] = "钢结构\\梁\\主梁\\GL-1";  // code 12, fourteen parameters
+const char kGL2[] = "钢结构\\梁\\主梁\\GL-2";  // code -1
+const char kCL1[] = "钢结构\\梁\\次梁\\CL-1";  // no section
 const char kMissing[] = "钢结构\\梁\\主梁\\GL-9";
 
 TEST_F(ObjectAttValues, ItemPathsConvertBothWays) {
@@ -50,12 +50,13 @@ TEST_F(ObjectAttValues, SectionCodeAndSingleParameters) {
         int n;
         double value;
     } cases[] = {
-        {kGL1, 0, 300},  {kGL1, 2, 6.5}, {kGL1, 5, 1.5}, {kGL1, 13, 14},
-        {kGL1, 14, 0},   // as many as there are pairs: none
-        {kGL1, -1, 0},   {kGL2, 0, 0},   // negative code
-        {kCL1, 0, 0},    {kMissing, 0, 0},
+        {kGL1, 0, 300}, {kGL1, 2, 6.5},   {kGL1, 5, 1.5},
+        {kGL1, 13, 14}, {kGL1, 14, 0},  // as many as there are pairs: none
+        {kGL1, -1, 0},  {kGL2, 0, 0},  // negative code
+        {kCL1, 0, 0},   {kMissing, 0, 0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(CIObjectAtt::getSectParN(c.path, c.n), c.value) << c.path << " " << c.n;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(CIObjectAtt::getSectParN(c.path, c.n), c.value) << c.path << " " << c.n;
 }
 
 TEST_F(ObjectAttValues, UpperHeightIsTheFirstKeyInItsOrder) {

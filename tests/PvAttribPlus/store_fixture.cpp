@@ -7,7 +7,8 @@
 namespace pv::test {
 namespace {
 
-const std::filesystem::path kStoreFixture = std::filesystem::path(PV_ATTRIBPLUS_FIXTURES) / "project" / "PvAttribStore.xml";
+const std::filesystem::path kStoreFixture =
+    std::filesystem::path(PV_ATTRIBPLUS_FIXTURES) / "project" / "PvAttribStore.xml";
 
 // The store is opened from a copy, so that no test can change the fixture.
 struct OpenedStore {

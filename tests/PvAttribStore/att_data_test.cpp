@@ -14,11 +14,11 @@ using pv::test::Texts;
 using AttData = StoreTest;
 
 TEST_F(AttData, DetailColourFallsBackToTheKindsDefaultThen7) {
-    EXPECT_EQ(CIAttData::GetDetailColorIndex("钢结构\\梁\\次梁"), 4);             // its own
-    EXPECT_EQ(CIAttData::GetDetailColorIndex("钢结构\\梁\\主梁"), 3);             // the kind's default
-    EXPECT_EQ(CIAttData::GetDetailColorIndex("钢结构\\柱\\钢柱"), 7);             // no default either
-    EXPECT_EQ(CIAttData::GetDetailColorIndex("钢结构\\梁\\主梁\\GL-1"), 7);       // an item
-    EXPECT_EQ(CIAttData::GetDetailColorIndex("钢结构\\梁\\悬臂梁"), 7);           // missing
+    EXPECT_EQ(CIAttData::GetDetailColorIndex("钢结构\\梁\\次梁"), 4);  // its own
+    EXPECT_EQ(CIAttData::GetDetailColorIndex("钢结构\\梁\\主梁"), 3);  // the kind's default
+    EXPECT_EQ(CIAttData::GetDetailColorIndex("钢结构\\柱\\钢柱"), 7);  // no default either
+    EXPECT_EQ(CIAttData::GetDetailColorIndex("钢结构\\梁\\主梁\\GL-1"), 7);  // an item
+    EXPECT_EQ(CIAttData::GetDetailColorIndex("钢结构\\梁\\悬臂梁"), 7);  // missing
     EXPECT_TRUE(CIAttData::SetDetailColorIndex("钢结构\\梁\\主梁", 5));
     EXPECT_FALSE(CIAttData::SetDetailColorIndex("钢结构\\梁\\主梁\\GL-1", 5));
     Reopen();
@@ -93,7 +93,7 @@ TEST_F(AttData, CopyRenameAndDelete) {
 
     EXPECT_EQ(CIAttData::ReSetName("钢结构\\梁\\次梁\\CL-1", "GL-1"), "GL-1");
     EXPECT_EQ(CIAttData::ReSetName("钢结构\\梁\\主梁\\加腋\\JY-1", "JY-1"), "JY-11");  // its own name is taken
-    EXPECT_EQ(CIAttData::ReSetName("钢结构\\梁\\次梁\\GL-1", "a\\b"), "");            // refused: not renamed
+    EXPECT_EQ(CIAttData::ReSetName("钢结构\\梁\\次梁\\GL-1", "a\\b"), "");  // refused: not renamed
     EXPECT_TRUE(CIAttData::IsExistNode("钢结构\\梁\\次梁\\GL-1"));
     EXPECT_EQ(CIAttData::ReSetName("钢结构\\梁\\次梁\\GL-9", "x"), "");
 
@@ -108,7 +108,8 @@ TEST_F(AttData, CopyRenameAndDelete) {
 TEST_F(AttData, ShortenedSubtreePaths) {
     CStringArray paths;
     ASSERT_TRUE(CIAttData::GetComTreePaths(paths, "钢结构\\梁"));
-    EXPECT_EQ(Texts(paths), (std::vector<std::string>{"梁", "梁\\主梁", "梁\\主梁", "梁\\主梁", "梁\\主梁", "梁\\次梁"}));
+    EXPECT_EQ(Texts(paths),
+              (std::vector<std::string>{"梁", "梁\\主梁", "梁\\主梁", "梁\\主梁", "梁\\主梁", "梁\\次梁"}));
     EXPECT_FALSE(CIAttData::GetComTreePaths(paths, "钢结构\\墙"));
 }
 

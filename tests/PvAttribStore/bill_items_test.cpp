@@ -8,9 +8,9 @@
 
 namespace {
 
+using pv::test::kBeam;
 using pv::test::RateModeStoreTest;
 using pv::test::StoreTest;
-using pv::test::kBeam;
 
 constexpr const char* kCode = "010606001";
 
@@ -265,8 +265,8 @@ TEST_F(BillItems, OtherItemsCarryResultSystemCodeAndPosition) {
     ObjArrayPtr<QtxmDeItemStruct> rates;
     ASSERT_TRUE(CInterItem::GetAllQtxmDeInfo(second, otherId, rates));
     ASSERT_EQ(rates.GetSize(), 1);
-    EXPECT_EQ(rates[0]->info.DeInfo.name, "除锈");     // its own
-    EXPECT_EQ(rates[0]->info.DeInfo.formula, "QT");    // the bill's
+    EXPECT_EQ(rates[0]->info.DeInfo.name, "除锈");  // its own
+    EXPECT_EQ(rates[0]->info.DeInfo.formula, "QT");  // the bill's
     EXPECT_EQ(rates[0]->info.SysCode, "S1");
 
     QtxmDeInfoStruct rate;

@@ -5,10 +5,9 @@
 
 namespace {
 
-using pv::test::StoreTest;
 using pv::test::kBeam;
 using pv::test::kNode;
-
+using pv::test::StoreTest;
 
 using InterItem = StoreTest;
 
@@ -115,7 +114,7 @@ TEST_F(InterItem, SectionParameterIsAWholeNameOfTheValueList) {
         {"Tw,8,T,10", "T", true, 10},  // not the "T" inside "Tw"
         {"Tw,8,T,10", "Tw", true, 8},
         {"H,300,B,150", "300", false, 0},  // numbers are no names
-        {"a1,12.5,a2", "a2", true, 0},     // a name without a number
+        {"a1,12.5,a2", "a2", true, 0},  // a name without a number
         {"a1,", "a1", true, 0},
     };
     for (const auto& c : cases) {
@@ -136,8 +135,8 @@ TEST_F(InterItem, SetAttValChangesOnlyKeysTheItemHas) {
     Reopen();
     CStringArray list;
     ASSERT_TRUE(CInterItem::GetAttList(kBeam, list));
-    const char* expected[] = {"1", "截面类型", "H型钢",     "AM_SectType", "1", "截面规格", "HN400X200", "AM_SectSize",
-                              "2", "材质",     "Q235",      "Material",    "1", "底标高",   "-0.5",      "LE_TyXLevel"};
+    const char* expected[] = {"1", "截面类型", "H型钢", "AM_SectType", "1", "截面规格", "HN400X200", "AM_SectSize",
+                              "2", "材质",     "Q235",  "Material",    "1", "底标高",   "-0.5",      "LE_TyXLevel"};
     ASSERT_EQ(list.GetSize(), 16);
     for (INT_PTR at = 0; at < list.GetSize(); ++at) EXPECT_EQ(list[at], expected[at]) << at;
 }

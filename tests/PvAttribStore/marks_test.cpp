@@ -7,10 +7,9 @@
 
 namespace {
 
-using pv::test::StoreTest;
 using pv::test::kBeam;
+using pv::test::StoreTest;
 using pv::test::Texts;
-
 
 std::vector<std::string> StoredFeatures(const char* qdIndex) {
     ObjArrayPtr<MarkStruct> records;
@@ -45,8 +44,8 @@ TEST_F(Marks, NewBillsTakeTheirFeaturesFromTheItemAttDatabase) {
     EXPECT_EQ(CIAttMark::GetQdMarkAttName("010606001001"), kBeam);
     CStringArray table;
     ASSERT_TRUE(CIAttMark::GetQdMarkInfo("010606001001", table));
-    EXPECT_EQ(Texts(table), (std::vector<std::string>{"钢材品种", "Q235", "Material", "规格", "HN300X150", "AM_SectSize",
-                                                      "探伤", "", "TanShang"}));
+    EXPECT_EQ(Texts(table), (std::vector<std::string>{"钢材品种", "Q235", "Material", "规格", "HN300X150",
+                                                      "AM_SectSize", "探伤", "", "TanShang"}));
     Reopen();
     ASSERT_TRUE(CIAttMark::GetQdMarkInfo("010606001001", table));
     EXPECT_EQ(table[4], "HN300X150");
@@ -55,8 +54,8 @@ TEST_F(Marks, NewBillsTakeTheirFeaturesFromTheItemAttDatabase) {
 TEST_F(Marks, TablesStoreValuesThatDifferFromTheDefault) {
     CInterItem::AddQdItem(kBeam, Bill("010606001001"), "");
     CStringArray table;
-    for (const char* text : {"钢材品种", "Q345", "Material", "规格", "HN300X150", "AM_SectSize", "探伤", "", "TanShang",
-                             "partial"})
+    for (const char* text :
+         {"钢材品种", "Q345", "Material", "规格", "HN300X150", "AM_SectSize", "探伤", "", "TanShang", "partial"})
         table.Add(text);
     ASSERT_TRUE(CIAttMark::SetQdMarkInfo("", "010606001001", table));
     EXPECT_EQ(StoredFeatures("010606001001"),

@@ -9,8 +9,8 @@
 
 namespace {
 
-using pv::test::StoreTest;
 using pv::test::kNode;
+using pv::test::StoreTest;
 
 constexpr const char* kHinge = "钢结构\\框架节点\\铰接节点\\JD-2";
 

@@ -19,8 +19,8 @@ struct SystemFolder {
     SystemFolder() {
         std::filesystem::copy(kFixtures / "system", folder.path(), std::filesystem::copy_options::recursive);
         HKEY key = nullptr;
-        RegCreateKeyExA(HKEY_LOCAL_MACHINE, CISysdata::GetSysKey(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_ALL_ACCESS, nullptr, &key, nullptr);
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, CISysdata::GetSysKey(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                        nullptr, &key, nullptr);
         const std::string path = folder.path().string();
         RegSetValueExA(key, "Sysdir", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
                        static_cast<DWORD>(path.size() + 1));
@@ -81,7 +81,8 @@ void StoreTest::UseItemAttDatabase(const std::string& rows) {
     const std::string path = dir.Write("ItemAtt.mdb", "");
     CADODatabase maker;
     ASSERT_TRUE(maker.Open(("Data Source=" + pv::ado::QuoteConnectionValue(path)).c_str()));
-    const std::string script = "CREATE TABLE ItemAtt(ID INTEGER PRIMARY KEY, QDNum TEXT, QDAtt TEXT, NAME TEXT);" + rows;
+    const std::string script =
+        "CREATE TABLE ItemAtt(ID INTEGER PRIMARY KEY, QDNum TEXT, QDAtt TEXT, NAME TEXT);" + rows;
     ASSERT_TRUE(maker.Execute(script.c_str())) << maker.GetLastErrorString().GetString();
     maker.Close();
     IOwnItemAttrib::InitialDb(path.c_str());

@@ -15,9 +15,9 @@ TEST(DecorationLayers, LastComponentNamesTheLayer) {
         bool side;
         const char* layer;
     } const cases[] = {
-        {"装饰\\墙裙", false, "PV_墙装饰"},   {"装饰\\墙面\\内墙面", true, "PV_墙装饰"},
-        {"装饰\\柱踢脚", true, "PV_柱装饰"},  {"建筑\\门窗\\窗", false, "PV_窗,KC_窗"},
-        {"建筑\\楼板", false, "PV_楼板"},     {"建筑\\楼板", true, "PV_楼板边线"},
+        {"装饰\\墙裙", false, "PV_墙装饰"},  {"装饰\\墙面\\内墙面", true, "PV_墙装饰"},
+        {"装饰\\柱踢脚", true, "PV_柱装饰"}, {"建筑\\门窗\\窗", false, "PV_窗,KC_窗"},
+        {"建筑\\楼板", false, "PV_楼板"},    {"建筑\\楼板", true, "PV_楼板边线"},
     };
     for (const Case& c : cases) {
         CString path = c.path;

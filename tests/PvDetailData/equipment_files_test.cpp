@@ -137,7 +137,8 @@ TEST(EquipmentFiles, AFailedSaveIsShownWithThePath) {
     const Case cases[] = {
         {"CIEquipmentData::SaveAs", [&] { return CIEquipmentData::SaveAs(unwritable); }},
         {"CReadEqu::SaveAs", [&] { return opened.SaveAs(unwritable); }},
-        {"CIEquipmentData::Save", [&] {
+        {"CIEquipmentData::Save",
+         [&] {
              CIEquipmentData::Open(unwritable);  // remembers the path it could not read
              return CIEquipmentData::Save();
          }},

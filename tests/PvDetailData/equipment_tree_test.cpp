@@ -94,18 +94,18 @@ TEST_F(EquipmentTree, ListsTheFoldersOfASubtree) {
     ASSERT_TRUE(CIEquipmentData::GetTreeDir(tree, ""));
     // Fold type, own number, parent number, name; records and descriptors are left out
     // but keep their numbers.
-    EXPECT_EQ(Texts(tree), (Strings{"0", "0", "-1", "设备库",     //
-                                    "1", "1", "0", "钢结构设备",  //
-                                    "2", "2", "1", "吊车",        //
-                                    "3", "3", "2", "单梁吊车",    //
-                                    "2", "12", "3", "附件",       //
-                                    "3", "14", "2", "双梁吊车",   //
-                                    "1", "15", "0", "平台设备"}));
+    EXPECT_EQ(Texts(tree), (Strings{"0", "0",  "-1", "设备库",  //
+                                    "1", "1",  "0",  "钢结构设备",  //
+                                    "2", "2",  "1",  "吊车",  //
+                                    "3", "3",  "2",  "单梁吊车",  //
+                                    "2", "12", "3",  "附件",  //
+                                    "3", "14", "2",  "双梁吊车",  //
+                                    "1", "15", "0",  "平台设备"}));
 
     ASSERT_TRUE(CIEquipmentData::GetTreeDir(tree, "钢结构设备\\吊车"));
-    EXPECT_EQ(Texts(tree), (Strings{"2", "0", "-1", "吊车",      //
+    EXPECT_EQ(Texts(tree), (Strings{"2", "0", "-1", "吊车",  //
                                     "3", "1", "0", "单梁吊车",  //
-                                    "2", "10", "1", "附件",     //
+                                    "2", "10", "1", "附件",  //
                                     "3", "12", "0", "双梁吊车"}));
 
     EXPECT_FALSE(CIEquipmentData::GetTreeDir(tree, "钢结构设备\\塔吊"));
@@ -117,15 +117,15 @@ TEST(ReadEquTree, AlsoListsNodesOfNegativeFoldType) {
     ASSERT_TRUE(library.Open(equtest::FixturePath()));
     CStringArray tree;
     ASSERT_TRUE(library.GetTreeDir(tree, equtest::kTypePath));
-    EXPECT_EQ(Texts(tree), (Strings{"3", "0", "-1", "单梁吊车",  //
-                                    "-1", "1", "0", "吊车梁节点",  //
-                                    "-1", "3", "2", "梁端节点",    //
-                                    "-1", "4", "3", "端板",        //
-                                    "-1", "5", "3", "加劲板",      //
-                                    "-1", "6", "3", "端板2",       //
-                                    "-1", "7", "3", "M20",         //
-                                    "-1", "8", "3", "M24",         //
-                                    "2", "9", "0", "附件"}));
+    EXPECT_EQ(Texts(tree), (Strings{"3",  "0", "-1", "单梁吊车",  //
+                                    "-1", "1", "0",  "吊车梁节点",  //
+                                    "-1", "3", "2",  "梁端节点",  //
+                                    "-1", "4", "3",  "端板",  //
+                                    "-1", "5", "3",  "加劲板",  //
+                                    "-1", "6", "3",  "端板2",  //
+                                    "-1", "7", "3",  "M20",  //
+                                    "-1", "8", "3",  "M24",  //
+                                    "2",  "9", "0",  "附件"}));
 }
 
 TEST_F(EquipmentTree, KeepsTheStateOfANode) {

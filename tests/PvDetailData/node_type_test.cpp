@@ -111,15 +111,14 @@ TEST_F(LibraryNodeTypes, CountThePartsOfAVariableItem) {
         {Part::kBolt, "1\\1\\1\\2", "螺栓", true, 2},
         {Part::kBolt, "1\\1\\1\\2", "端板", true, 0},
         {Part::kPlate, "1\\1\\1\\4", "端板", false, 0},  // a record without node type
-        {Part::kBolt, "1\\1\\1", "螺栓", false, 0},      // a type, not a record
+        {Part::kBolt, "1\\1\\1", "螺栓", false, 0},  // a type, not a record
         {Part::kPlate, "1\\1\\9", "端板", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.indexPath) + " " + c.varItem);
         int count = -1;
-        const bool found = c.part == Part::kPlate
-                               ? CIEquipmentData::GetPlateVarItemNum(c.indexPath, c.varItem, count)
-                               : CIEquipmentData::GetBoltVarItemNum(c.indexPath, c.varItem, count);
+        const bool found = c.part == Part::kPlate ? CIEquipmentData::GetPlateVarItemNum(c.indexPath, c.varItem, count)
+                                                  : CIEquipmentData::GetBoltVarItemNum(c.indexPath, c.varItem, count);
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(count, c.count);
     }

@@ -95,9 +95,9 @@ TEST(BlockFlattening, NestedReferencesBecomePlainEntitiesAndVisibleAttributesTex
     layers->close();
 
     const AcDbObjectId inner = AddBlock(db, "INNER", {new AcDbLine({0, 0, 0}, {1, 0, 0})});
-    const AcDbObjectId outer =
-        AddBlock(db, "OUTER", {new AcDbLine({0, 0, 0}, {0, 2, 0}), new AcDbBlockReference({10, 0, 0}, inner),
-                               new AcDbAttributeDefinition({0, 0, 0}, "", "TAG", "Tag?")});
+    const AcDbObjectId outer = AddBlock(db, "OUTER",
+                                        {new AcDbLine({0, 0, 0}, {0, 2, 0}), new AcDbBlockReference({10, 0, 0}, inner),
+                                         new AcDbAttributeDefinition({0, 0, 0}, "", "TAG", "Tag?")});
     const AcDbObjectId empty = AddBlock(db, "EMPTY", {});
     auto* reference = new AcDbBlockReference({100, 0, 0}, outer);
     reference->setRotation(std::numbers::pi / 2);
@@ -192,7 +192,7 @@ TEST_F(TypeBlocksTest, ATemplateBecomesBothBlocksOfNewEquipment) {
     std::filesystem::remove(made.DrawingPath().GetString());
     EXPECT_EQ(made.CreateTempBlkDef(templatePath.c_str(), "1"), -1);
     EXPECT_EQ(sink_.Texts(), (std::vector<std::string>{"CreateTempBlkDef pSourDb open dwgfile error!",
-                                                        "CreateTempBlkDef pDeDb open dwgfile error!"}));
+                                                       "CreateTempBlkDef pDeDb open dwgfile error!"}));
     EXPECT_FALSE(made.CreateTypeDrawing(""));
 }
 

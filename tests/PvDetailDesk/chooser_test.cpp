@@ -35,7 +35,8 @@ protected:
 
     static std::vector<std::string> Items(CSel3dGallery& chooser) {
         std::vector<std::string> items;
-        for (int i = 0; i < chooser.List().GetItemCount(); ++i) items.emplace_back(chooser.List().GetItemText(i, 0).GetString());
+        for (int i = 0; i < chooser.List().GetItemCount(); ++i)
+            items.emplace_back(chooser.List().GetItemText(i, 0).GetString());
         return items;
     }
 
@@ -118,4 +119,3 @@ TEST_F(ChooserTest, ARootWithoutChildrenListsItsOwnEquipment) {
     EXPECT_EQ(chooser.ResultKey(), "1$1$2");
     EXPECT_FALSE(chooser.IsChosen());
 }
-

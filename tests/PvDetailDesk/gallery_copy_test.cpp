@@ -160,7 +160,8 @@ TEST(GalleryRefresh, TheKeptGalleryHoldsTheEditsSinceTheLastProjectSave) {
     dir.Write("sys/equipment.Zpf", "");
     dir.Write("prj/equipment.Zpf", "the gallery of the last project save");
     dir.Write("equ/PvSteelEquipment.equ", "edited since");
-    ASSERT_TRUE(gallery::RefreshGallery({system.string().c_str(), project.string().c_str(), equipment.string().c_str()}));
+    ASSERT_TRUE(
+        gallery::RefreshGallery({system.string().c_str(), project.string().c_str(), equipment.string().c_str()}));
     ASSERT_TRUE(CPvAzZip::PvAzUnZip((project / "temp.Zpf").string().c_str(), dir.File("kept").c_str()));
     EXPECT_EQ(pv::test::TempDir::Read(dir.File("kept/PvSteelEquipment.equ")), "edited since");
 }

@@ -32,7 +32,8 @@ protected:
         ASSERT_TRUE(CIEquipmentData::GetEquipmentInfo(kHolder + "\\LD20", info));
         third_ = info.m_strNodeIndex.GetString();
         ASSERT_TRUE(CIEquipmentData::Save());
-        WriteDrawing(Equ("1$1$1.dwg"), {{"2@0", 20}, {"2@1", 21}, {"4@0", 40}, {"4@1", 41}, {third_ + "@0", 50}, {third_ + "@1", 51}});
+        WriteDrawing(Equ("1$1$1.dwg"),
+                     {{"2@0", 20}, {"2@1", 21}, {"4@0", 40}, {"4@1", 41}, {third_ + "@0", 50}, {third_ + "@1", 51}});
         WriteLibrary(Equ("1$1$1@2d.slb"), {{"2", 20}, {"4", 40}, {third_, 50}});
         WriteLibrary(Equ("1$1$1@3d.slb"), {{"2", 21}, {"4", 41}, {third_, 51}});
         CIProject::SetFlagEquChange(false);

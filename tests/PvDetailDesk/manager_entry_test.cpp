@@ -22,9 +22,8 @@ namespace {
 class EntryTest : public ::testing::Test {
 protected:
     void Play(std::function<void(pv::ui::DialogDriver&, CEquipMngDlg&)> play) {
-        backend_.Queue([play](pv::ui::DialogDriver& driver) {
-            play(driver, *dynamic_cast<CEquipMngDlg*>(driver.Dialog()));
-        });
+        backend_.Queue(
+            [play](pv::ui::DialogDriver& driver) { play(driver, *dynamic_cast<CEquipMngDlg*>(driver.Dialog())); });
     }
     pv::ui::QueuedDialogBackend backend_;
     pv::ui::ScopedDialogBackend scope_{backend_};
@@ -53,7 +52,8 @@ TEST_F(EntryTest, EachFormSetsItsFlags) {
         seen.readOnly = dialog.m_bReadOnly;
         seen.noGraphics = dialog.m_bNoGraphicsEdit;
         seen.graphics.clear();
-        for (UINT command : {kListEdit2d, kListEdit3d, kView2dEdit, kView3dEdit}) seen.graphics.push_back(dialog.CommandState(command));
+        for (UINT command : {kListEdit2d, kListEdit3d, kView2dEdit, kView3dEdit})
+            seen.graphics.push_back(dialog.CommandState(command));
         driver.Cancel();
     };
     Play(look);

@@ -173,8 +173,10 @@ TEST_F(ImportTest, ARefusedPackedFileSaysWhatIsWrongWithIt) {
         {Pack(dir_.File("notes"), "notes.Zpf"), "源图库文件已损坏(没有可读的图库文件PvSteelEquipment.equ),操作失败!"},
         {Pack(evil.string(), "evil.Zpf"), "源图库文件含有不安全的文件名(unsafe entry refused: ..\\x),操作失败!"},
         {Pack(dir_.File("crafted"), "crafted.Zpf"),
-         "源图库文件已损坏(没有可读的图库文件PvSteelEquipment.equ：节点“设备库\\钢结构设备\\吊车\\单梁吊车”的编号“/../../x”不是数字),操作失败!"},
-        {dir_.Write("huge.Zpf", huge), "源图库文件过大(entry \"1$1$1.dwg\" states 3221225472 bytes, more than the 1073741824 allowed),操作失败!"},
+         "源图库文件已损坏(没有可读的图库文件PvSteelEquipment.equ：节点“设备库\\钢结构设备\\吊车\\单梁吊车”的编号“/../"
+         "../x”不是数字),操作失败!"},
+        {dir_.Write("huge.Zpf", huge),
+         "源图库文件过大(entry \"1$1$1.dwg\" states 3221225472 bytes, more than the 1073741824 allowed),操作失败!"},
     };
     CEquipMngDlg& dialog = Open();
     const std::string before = TreeDump();

@@ -70,8 +70,9 @@ TEST_F(ManagerTest, TheCommandsFollowTheSelectedLevel) {
         CString path;
         bool newType, add, rename;
     };
-    for (const LevelCase& c : {LevelCase{"钢结构设备", false, false, false}, LevelCase{"钢结构设备\\吊车", true, true, false},
-                               LevelCase{kHolder, false, true, true}}) {
+    for (const LevelCase& c :
+         {LevelCase{"钢结构设备", false, false, false}, LevelCase{"钢结构设备\\吊车", true, true, false},
+          LevelCase{kHolder, false, true, true}}) {
         ASSERT_TRUE(SelectPath(c.path));
         EXPECT_EQ(dialog.CommandState(kTreeNewType), c.newType) << c.path;
         EXPECT_EQ(dialog.CommandState(kTreeAddEquipment), c.add) << c.path;

@@ -40,13 +40,20 @@ TEST(GalleryRules, EachCommandFollowsItsRule) {
     withItems.listItems = 3;
     const RuleCase cases[] = {
         // Level 1 disables the four tree commands; 2 allows new type and add; 3 add, rename, delete.
-        {cmd::kTreeNewType, level(1), false},     {cmd::kTreeAddEquipment, level(1), false},
-        {cmd::kTreeRename, level(1), false},      {cmd::kTreeDelete, level(1), false},
-        {cmd::kTreeNewType, level(2), true},      {cmd::kBarNewType, level(2), true},
-        {cmd::kTreeAddEquipment, level(2), true}, {cmd::kTreeRename, level(2), false},
-        {cmd::kTreeDelete, level(2), false},      {cmd::kTreeNewType, level(3), false},
-        {cmd::kBarAddEquipment, level(3), true},  {cmd::kTreeRename, level(3), true},
-        {cmd::kTreeDelete, level(3), true},       {cmd::kTreeAddEquipment, level(0), false},
+        {cmd::kTreeNewType, level(1), false},
+        {cmd::kTreeAddEquipment, level(1), false},
+        {cmd::kTreeRename, level(1), false},
+        {cmd::kTreeDelete, level(1), false},
+        {cmd::kTreeNewType, level(2), true},
+        {cmd::kBarNewType, level(2), true},
+        {cmd::kTreeAddEquipment, level(2), true},
+        {cmd::kTreeRename, level(2), false},
+        {cmd::kTreeDelete, level(2), false},
+        {cmd::kTreeNewType, level(3), false},
+        {cmd::kBarAddEquipment, level(3), true},
+        {cmd::kTreeRename, level(3), true},
+        {cmd::kTreeDelete, level(3), true},
+        {cmd::kTreeAddEquipment, level(0), false},
         // The toolbar's delete follows the focus.
         {cmd::kBarDelete, focus(FocusOn::List, 2, true), true},
         {cmd::kBarDelete, focus(FocusOn::List, 2, false), kLeft},
@@ -56,15 +63,22 @@ TEST(GalleryRules, EachCommandFollowsItsRule) {
         {cmd::kBarDelete, focus(FocusOn::Other, 2, true), false},
         {cmd::kBarDelete, focus(FocusOn::Nothing, 2, true), kLeft},
         // Graphics editing.
-        {cmd::kListEdit2d, noGraphics, false},    {cmd::kView3dEdit, noGraphics, false},
-        {cmd::kBarEdit2d, noGraphics, false},     {cmd::kBarEdit3d, CommandContext{}, false},
-        {cmd::kBarEdit3d, withItems, true},       {cmd::kListEdit3d, CommandContext{}, true},
+        {cmd::kListEdit2d, noGraphics, false},
+        {cmd::kView3dEdit, noGraphics, false},
+        {cmd::kBarEdit2d, noGraphics, false},
+        {cmd::kBarEdit3d, CommandContext{}, false},
+        {cmd::kBarEdit3d, withItems, true},
+        {cmd::kListEdit3d, CommandContext{}, true},
         // The gallery buttons: off while choosing; export only for a loaded gallery.
-        {cmd::kBarImport, choosing, false},       {cmd::kBarMerge, choosing, false},
-        {cmd::kBarExport, choosing, false},       {cmd::kBarExport, CommandContext{}, false},
-        {cmd::kBarExport, loaded, true},          {cmd::kBarImport, CommandContext{}, true},
+        {cmd::kBarImport, choosing, false},
+        {cmd::kBarMerge, choosing, false},
+        {cmd::kBarExport, choosing, false},
+        {cmd::kBarExport, CommandContext{}, false},
+        {cmd::kBarExport, loaded, true},
+        {cmd::kBarImport, CommandContext{}, true},
         // Rules that leave the state alone.
-        {cmd::kListRename, level(0), kLeft},      {cmd::kBarLayout, level(0), kLeft},
+        {cmd::kListRename, level(0), kLeft},
+        {cmd::kBarLayout, level(0), kLeft},
         {cmd::kExportNodeDesc, level(0), kLeft},
     };
     for (const RuleCase& c : cases) EXPECT_EQ(CommandEnabled(c.command, c.context), c.expected) << c.command;
@@ -78,14 +92,20 @@ TEST(GalleryRules, ControlsFollowASizeChangeByFractionsTruncatedTowardZero) {
     };
     const CRect start(10, 20, 110, 220);
     const SizeCase cases[] = {
-        {ctl::kTree, 0, 100, CRect(10, 20, 110, 245)},     {ctl::kList, 0, 100, CRect(10, 45, 110, 320)},
-        {ctl::kView2d, 0, 100, CRect(10, 20, 110, 300)},   {ctl::kPlace3d, 0, 100, CRect(10, 100, 110, 320)},
-        {ctl::kView3d, 30, 0, CRect(10, 20, 140, 220)},    {ctl::kStatus, 30, 100, CRect(10, 120, 140, 320)},
-        {ctl::kSizeGrip, 30, 100, CRect(40, 120, 140, 320)}, {ctl::kHidden, 30, 100, start},
+        {ctl::kTree, 0, 100, CRect(10, 20, 110, 245)},
+        {ctl::kList, 0, 100, CRect(10, 45, 110, 320)},
+        {ctl::kView2d, 0, 100, CRect(10, 20, 110, 300)},
+        {ctl::kPlace3d, 0, 100, CRect(10, 100, 110, 320)},
+        {ctl::kView3d, 30, 0, CRect(10, 20, 140, 220)},
+        {ctl::kStatus, 30, 100, CRect(10, 120, 140, 320)},
+        {ctl::kSizeGrip, 30, 100, CRect(40, 120, 140, 320)},
+        {ctl::kHidden, 30, 100, start},
         {0xE800, 30, 100, start},
         // Shrinking by 7: 7/4 = 1, 21/4 = 5, 28/5 = 5, 7/5 = 1, each toward zero.
-        {ctl::kTree, 0, -7, CRect(10, 20, 110, 219)},      {ctl::kList, 0, -7, CRect(10, 19, 110, 214)},
-        {ctl::kPlace2d, 0, -7, CRect(10, 20, 110, 215)},   {ctl::kView3d, 0, -7, CRect(10, 15, 110, 214)},
+        {ctl::kTree, 0, -7, CRect(10, 20, 110, 219)},
+        {ctl::kList, 0, -7, CRect(10, 19, 110, 214)},
+        {ctl::kPlace2d, 0, -7, CRect(10, 20, 110, 215)},
+        {ctl::kView3d, 0, -7, CRect(10, 15, 110, 214)},
     };
     for (const SizeCase& c : cases) {
         const CRect got = ResizedRect(c.id, start, c.dx, c.dy);

@@ -154,9 +154,9 @@ TEST_F(BarBodyTest, SnapPointsAndExtentsAnswerByWhatTheyGive) {
     auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCutBarLength, 0, 0));
     AcGePoint3dArray points;
     AcDbIntArray ids;
-    EXPECT_EQ(bar->GetBody()->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(),
-                                             points, ids),
-              Acad::eOk);
+    EXPECT_EQ(
+        bar->GetBody()->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(), points, ids),
+        Acad::eOk);
     EXPECT_EQ(points.length(), 24);
 
     // No placement: no solid, no points, no extents, and each says so.

@@ -79,8 +79,8 @@ TEST_F(BarDrawingTest, TextLayoutForOneToFourTexts) {
         int index, count;
         double x, y;
     } cases[] = {
-        {0, 1, -w / 2, kGap},     {0, 2, -w - 150, kGap},   {1, 2, 150, kGap},
-        {2, 3, -w / 2, below},    {2, 4, -w - 150, below},  {3, 4, 150, below},
+        {0, 1, -w / 2, kGap},  {0, 2, -w - 150, kGap},  {1, 2, 150, kGap},
+        {2, 3, -w / 2, below}, {2, 4, -w - 150, below}, {3, 4, 150, below},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + " of " + std::to_string(c.count));

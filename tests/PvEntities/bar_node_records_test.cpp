@@ -128,8 +128,7 @@ TEST_F(BarNodeRecordsTest, NoCutReachesFollowsEachPlaceACutComesFrom) {
     } cases[] = {
         {"its node's member record", beam, [&] { record_->GetMember(0)->AddCut(cut); },
          [&] { record_->GetMember(0)->RemoveCut(0); }},
-        {"the record being built",
-         beam,
+        {"the record being built", beam,
          [&] {
              building.AddCut(cut);
              beam->SetTempMemLocalize(&building);

@@ -92,8 +92,8 @@ std::pair<AcGePoint3d, AcGePoint3d> CentreLineEnds(const PvProfiledBar& bar) {
 // A bar keeps the placement of its section between reads of its centre line: each change of
 // what places it gives the next read the line a new bar in the same state has.
 TEST_F(BarServicesTest, TheCentreLineFollowsEveryChangeOfWhatPlacesIt) {
-    const PvSectionID deeper = AddSection(kSecRolledHNarrow, "深H", "HN600*200",
-                                          {{"H", 600.0}, {"B", 200.0}, {"Tw", 10.0}, {"Tf", 15.0}});
+    const PvSectionID deeper =
+        AddSection(kSecRolledHNarrow, "深H", "HN600*200", {{"H", 600.0}, {"B", 200.0}, {"Tw", 10.0}, {"Tf", 15.0}});
     const short top = 2;
     const struct {
         const char* change;
@@ -104,7 +104,8 @@ TEST_F(BarServicesTest, TheCentreLineFollowsEveryChangeOfWhatPlacesIt) {
         {"another section", [&](PvProfiledBar& bar) { bar.SetSectionID(deeper); }},
         {"moved", [](PvProfiledBar& bar) { bar.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 500, 0))); }},
         // An edit of the catalogue marks no bar changed.
-        {"catalogue size edited", [this](PvProfiledBar&) {
+        {"catalogue size edited",
+         [this](PvProfiledBar&) {
              PvSteelSec* size = nullptr;
              ASSERT_TRUE(type_->GetSecSize(section_.GetSecSizeID(), size));
              size->SetParamValue("H", 500.0);
@@ -281,8 +282,8 @@ TEST_F(BarServicesTest, ALinkBarRestsInTheCornerOfTwoPlanesCentredOnTheThird) {
     const AcGePlane middle(AcGePoint3d(1000, 0, 0), AcGeVector3d::kXAxis);
 
     // Parallel planes never meet: nothing changes.
-    EXPECT_FALSE(bar.SetAttachToThreePlane(1, 2, floor, AcGePlane(AcGePoint3d(0, 0, 50), AcGeVector3d::kZAxis),
-                                           middle, 600, AcGeContext::gTol));
+    EXPECT_FALSE(bar.SetAttachToThreePlane(1, 2, floor, AcGePlane(AcGePoint3d(0, 0, 50), AcGeVector3d::kZAxis), middle,
+                                           600, AcGeContext::gTol));
     EXPECT_EQ(bar.GetObjectPos(), nullptr);
 
     ASSERT_TRUE(bar.SetAttachToThreePlane(1, 2, floor, wall, middle, 600, AcGeContext::gTol));

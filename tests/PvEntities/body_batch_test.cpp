@@ -20,12 +20,14 @@ TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
     std::vector<std::unique_ptr<PvProfiledBar>> bars;
     for (int i = 0; i < 12; ++i) {
         const double a = 0.5 * i;
-        auto bar = NewBar(AcGePoint3d(100 * i, 0, 0), AcGePoint3d(100 * i + 3000 * std::cos(a), 3000 * std::sin(a), 200 * i));
+        auto bar =
+            NewBar(AcGePoint3d(100 * i, 0, 0), AcGePoint3d(100 * i + 3000 * std::cos(a), 3000 * std::sin(a), 200 * i));
         // Every third bar cut at its end, every fourth drilled by a square hole; one tapered
         // bar, whose web and flanges are swept and united on the pool.
         if (i % 3 == 0) {
             const AcGeVector3d along = (AcGeVector3d(std::cos(a), std::sin(a), 0.0667 * i)).normal();
-            bar->AddCut({AcGePlane(AcGePoint3d(100 * i, 0, 0) + along * 2500, (-along + along.perpVector() * 0.3).normal())});
+            bar->AddCut(
+                {AcGePlane(AcGePoint3d(100 * i, 0, 0) + along * 2500, (-along + along.perpVector() * 0.3).normal())});
         }
         if (i % 4 == 1) {
             const AcGeVector3d along = (AcGeVector3d(std::cos(a), std::sin(a), 0.0667 * i)).normal();

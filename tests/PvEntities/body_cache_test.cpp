@@ -75,7 +75,8 @@ TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
              b.SetObjectPos(pos);
          }},
         {"insertion point", [](PvProfiledBar& b) { b.SetInsPtInfo(8, 0, 100, 0); }},
-        {"section", [this](PvProfiledBar& b) {
+        {"section",
+         [this](PvProfiledBar& b) {
              b.SetSectionID(AddSection(kSecEqualAngle, "热轧等边角钢", "L100*10", {{"B", 100}, {"T", 10}}));
          }},
     };

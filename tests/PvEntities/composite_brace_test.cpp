@@ -140,9 +140,8 @@ TEST_F(CompositeBraceTest, AClonedBraceDrawsMembersOfItsOwnInItsDrawing) {
         AcDbDatabase* target = c.intoAnotherDrawing ? &other : db_.get();
         const int invisibleBefore = InvisibleBars(target);
         AcDbIdMapping map;
-        ASSERT_EQ(c.intoAnotherDrawing
-                      ? db_->wblockCloneObjects(sources, other.modelSpaceId(), map, AcDb::kDrcIgnore)
-                      : db_->deepCloneObjects(sources, db_->modelSpaceId(), map),
+        ASSERT_EQ(c.intoAnotherDrawing ? db_->wblockCloneObjects(sources, other.modelSpaceId(), map, AcDb::kDrcIgnore)
+                                       : db_->deepCloneObjects(sources, db_->modelSpaceId(), map),
                   Acad::eOk);
         const auto cloneOf = [&map](const AcDbObjectId& id) {
             AcDbIdPair pair(id, AcDbObjectId(), false);

@@ -69,8 +69,8 @@ AcArray<AcGePlane> SquareHole(double x, double y) {
 // Holes before and after a one-plane cut, and one the cut opens into a notch: every
 // cut counts, in its order.
 TEST_F(CutListTest, HolesAroundAOnePlaneCutAllGo) {
-    const CGeCut holeA(SquareHole(-30, 0)), notch(SquareHole(15, 30)), end(AcArray<AcGePlane>{Plane(15, 0, 0, {-1, 0, 0})}),
-        holeB(SquareHole(0, 0));
+    const CGeCut holeA(SquareHole(-30, 0)), notch(SquareHole(15, 30)),
+        end(AcArray<AcGePlane>{Plane(15, 0, 0, {-1, 0, 0})}), holeB(SquareHole(0, 0));
     // The cube keeps x <= 15 (65 x 100 x 100), less two holes and the notch's 10 x 20 x 100.
     const double volume = 650000.0 - 2 * 40000.0 - 20000.0;
     const double area = 46000.0 + 2 * (8000.0 - 800.0) + (4000.0 - 400.0 - 2000.0);

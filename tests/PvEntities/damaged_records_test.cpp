@@ -85,25 +85,41 @@ TEST(DamagedRecordTest, IsRefusedAndLeavesTheEntityAsItWas) {
     };
     Case cases[] = {
         {"unknown placement kind", baseRecord(0, 7, nullptr, noCuts)},
-        {"path type byte outside the three curves",
-         baseRecord(0, kXBLIPos, [](AcDbDwgFiler* f) { f->writeUInt16(1); f->writeUInt8(9); profileStream(lineData)(f); },
-                    noCuts)},
-        {"column placement without its path",
-         baseRecord(0, kDJBZPos, [](AcDbDwgFiler* f) { f->writeUInt16(1); profileStream(nullptr)(f); }, noCuts)},
-        {"cut count beyond the stream",
-         baseRecord(0, 0, nullptr, [](AcDbDwgFiler* f) { f->writeInt32(2000000000); CGeCut().dwgOutFields(f); })},
+        {"path type byte outside the three curves", baseRecord(
+                                                        0, kXBLIPos,
+                                                        [](AcDbDwgFiler* f) {
+                                                            f->writeUInt16(1);
+                                                            f->writeUInt8(9);
+                                                            profileStream(lineData)(f);
+                                                        },
+                                                        noCuts)},
+        {"column placement without its path", baseRecord(
+                                                  0, kDJBZPos,
+                                                  [](AcDbDwgFiler* f) {
+                                                      f->writeUInt16(1);
+                                                      profileStream(nullptr)(f);
+                                                  },
+                                                  noCuts)},
+        {"cut count beyond the stream", baseRecord(0, 0, nullptr,
+                                                   [](AcDbDwgFiler* f) {
+                                                       f->writeInt32(2000000000);
+                                                       CGeCut().dwgOutFields(f);
+                                                   })},
         {"negative cut count", baseRecord(0, 0, nullptr, [](AcDbDwgFiler* f) { f->writeInt32(-4); })},
-        {"plane count beyond the stream",
-         baseRecord(0, 0, nullptr, [](AcDbDwgFiler* f) { f->writeInt32(1); f->writeUInt16(1); f->writeInt32(1 << 30); })},
-        {"plane without a normal",
-         baseRecord(0, 0, nullptr,
-                    [](AcDbDwgFiler* f) {
-                        f->writeInt32(1);
-                        f->writeUInt16(1);
-                        f->writeInt32(1);
-                        f->writePoint3d(AcGePoint3d(0, 0, 0));
-                        f->writeVector3d(AcGeVector3d(0, 0, 0));
-                    })},
+        {"plane count beyond the stream", baseRecord(0, 0, nullptr,
+                                                     [](AcDbDwgFiler* f) {
+                                                         f->writeInt32(1);
+                                                         f->writeUInt16(1);
+                                                         f->writeInt32(1 << 30);
+                                                     })},
+        {"plane without a normal", baseRecord(0, 0, nullptr,
+                                              [](AcDbDwgFiler* f) {
+                                                  f->writeInt32(1);
+                                                  f->writeUInt16(1);
+                                                  f->writeInt32(1);
+                                                  f->writePoint3d(AcGePoint3d(0, 0, 0));
+                                                  f->writeVector3d(AcGeVector3d(0, 0, 0));
+                                              })},
         {"record cut short", baseRecord(0, 0, nullptr, nullptr)},
         {"body data for an entity without body", baseRecord(1, 0, nullptr, noCuts)},
     };

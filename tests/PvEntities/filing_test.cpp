@@ -20,12 +20,12 @@ Seq concat(std::initializer_list<Seq> parts) {
 }
 
 // The host polyline's own data for a two-vertex open polyline (0,0)-(10,0).
-const Seq kPline = {"Int32 2",         "Int8 0",     "Double 0",   "Vector3d (0, 0, 1)", "Point2d (0, 0)",
-                    "Double 0",        "Double -1",  "Double -1",  "Point2d (10, 0)",    "Double 0",
-                    "Double -1",       "Double -1"};
+const Seq kPline = {"Int32 2",   "Int8 0",    "Double 0",        "Vector3d (0, 0, 1)", "Point2d (0, 0)", "Double 0",
+                    "Double -1", "Double -1", "Point2d (10, 0)", "Double 0",           "Double -1",      "Double -1"};
 
-const Seq kIdentity16 = {"Double 1", "Double 0", "Double 0", "Double 0", "Double 0", "Double 1", "Double 0", "Double 0",
-                         "Double 0", "Double 0", "Double 1", "Double 0", "Double 0", "Double 0", "Double 0", "Double 1"};
+const Seq kIdentity16 = {"Double 1", "Double 0", "Double 0", "Double 0", "Double 0", "Double 1",
+                         "Double 0", "Double 0", "Double 0", "Double 0", "Double 1", "Double 0",
+                         "Double 0", "Double 0", "Double 0", "Double 1"};
 
 void addLine(PvSteelData& entity) {
     entity.addVertexAt(0, AcGePoint2d(0, 0));
@@ -40,8 +40,9 @@ AcArray<AcGePlane> planes(std::initializer_list<std::pair<AcGePoint3d, AcGeVecto
 
 TEST(CutFilingTest, FilesVersionCountAndPointNormalPairs) {
     const CGeCut cut(planes({{{0, 0, 1}, {0, 0, 1}}, {{2, 0, 0}, {1, 0, 0}}, {{0, 3, 0}, {0, -1, 0}}}));
-    const Seq expected = {"UInt16 1",           "Int32 3",        "Point3d (0, 0, 1)", "Vector3d (0, 0, 1)",
-                          "Point3d (2, 0, 0)",  "Vector3d (1, 0, 0)", "Point3d (0, 3, 0)", "Vector3d (0, -1, 0)"};
+    const Seq expected = {
+        "UInt16 1",           "Int32 3",           "Point3d (0, 0, 1)",  "Vector3d (0, 0, 1)", "Point3d (2, 0, 0)",
+        "Vector3d (1, 0, 0)", "Point3d (0, 3, 0)", "Vector3d (0, -1, 0)"};
     EXPECT_EQ(RecordedOf(cut), expected);
     EXPECT_EQ(RecordedOf(CGeCut()), (Seq{"UInt16 1", "Int32 0"}));
 
@@ -88,8 +89,8 @@ TEST(SteelDataFilingTest, SubclassesFileTheirOwnFieldsFirst) {
     PvSteelNode node;
     node.SetNodePoint(AcGePoint3d(1, 2, 3));
     node.SetNodeLocalize(new CNodeLocalize(0, 0, 0, 0, 0));
-    const Seq nodeHead = {"UInt16 1", "Point3d (1, 2, 3)", "Int8 1", "UInt16 1", "Int32 0", "Int32 0",
-                          "Int32 0",  "Int32 0",           "Int32 0", "UInt16 3"};
+    const Seq nodeHead = {"UInt16 1", "Point3d (1, 2, 3)", "Int8 1",  "UInt16 1", "Int32 0",
+                          "Int32 0",  "Int32 0",           "Int32 0", "Int32 0",  "UInt16 3"};
     const Seq nodeSeq = RecordedOf(node);
     EXPECT_EQ(Seq(nodeSeq.begin(), nodeSeq.begin() + 10), nodeHead);
 
@@ -126,10 +127,10 @@ TEST_F(WblockFilingTest, EveryClassWritesItsOwnerForAWblockClone) {
         ASSERT_GE(seq.size(), c.head.size());
         EXPECT_EQ(Seq(seq.begin(), seq.begin() + static_cast<long>(c.head.size())), c.head);
         EXPECT_EQ(std::count(seq.begin(), seq.end(), owner), c.entity->isKindOf(PvProfiledBar::desc()) ||
-                                                                       c.entity->isKindOf(PvSteelPlate::desc()) ||
-                                                                       c.entity->isKindOf(PvSteelNode::desc())
-                                                                   ? 2
-                                                                   : 1);
+                                                                     c.entity->isKindOf(PvSteelPlate::desc()) ||
+                                                                     c.entity->isKindOf(PvSteelNode::desc())
+                                                                 ? 2
+                                                                 : 1);
     }
 }
 

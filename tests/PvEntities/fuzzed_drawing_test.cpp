@@ -35,7 +35,7 @@ using NewPartTest = EntitiesFixture;
 
 TEST_F(NewPartTest, ItsRecordReadsBack) {
     const std::unique_ptr<AcDbEntity> parts[] = {std::make_unique<PvSteelPlate>(), std::make_unique<PvBolt>(),
-                                                  std::make_unique<PvBoltGroup>()};
+                                                 std::make_unique<PvBoltGroup>()};
     for (const auto& part : parts) {
         SCOPED_TRACE(part->isA()->name());
         AcDbMemoryFiler filer;

@@ -131,9 +131,7 @@ TEST_F(KeptRecordTest, EachChangeReachesTheNextFile) {
              });
          }},
         {"its body's solid dropped under a read open",
-         [id] {
-             WithBar(id, AcDb::kForRead, [](PvProfiledBar& bar) { bar.GetBody()->DestroySolid(); });
-         }},
+         [id] { WithBar(id, AcDb::kForRead, [](PvProfiledBar& bar) { bar.GetBody()->DestroySolid(); }); }},
     };
     std::string before = Save();
     for (const Change& change : changes) {

@@ -23,11 +23,16 @@ TEST_F(ModuleTest, RegistersTheTenClassesWithTheirDxfNames) {
         const char* dxf;
     };
     const Row rows[] = {
-        {"PvSteelPline", "AcDbPolyline", "PVSTEELPLINE"},      {"PvSteelData", "PvSteelPline", "PVSTEELDATA"},
-        {"PvProfiledBar", "PvSteelData", "PVPROFILEDBAR"},     {"PvSteelPlate", "PvSteelData", "PVSTEELPLATE"},
-        {"PvSteelNode", "PvSteelData", "PVSTEELNODE"},         {"PvBoltGroup", "PvSteelData", "PVBOLTGROUP"},
-        {"PvBolt", "PvSteelData", "PvBOLT"},                   {"PvCompositeBrace", "PvSteelData", "PVCOMPOSITEBRACE"},
-        {"PvCoordinate", "AcDbEntity", "PVCOORDINATE"},        {"PvTransparentPlane", "PvSteelData", "PvTRANSPARENTPLANE"},
+        {"PvSteelPline", "AcDbPolyline", "PVSTEELPLINE"},
+        {"PvSteelData", "PvSteelPline", "PVSTEELDATA"},
+        {"PvProfiledBar", "PvSteelData", "PVPROFILEDBAR"},
+        {"PvSteelPlate", "PvSteelData", "PVSTEELPLATE"},
+        {"PvSteelNode", "PvSteelData", "PVSTEELNODE"},
+        {"PvBoltGroup", "PvSteelData", "PVBOLTGROUP"},
+        {"PvBolt", "PvSteelData", "PvBOLT"},
+        {"PvCompositeBrace", "PvSteelData", "PVCOMPOSITEBRACE"},
+        {"PvCoordinate", "AcDbEntity", "PVCOORDINATE"},
+        {"PvTransparentPlane", "PvSteelData", "PvTRANSPARENTPLANE"},
     };
     std::vector<std::string> registered;
     AcRxDictionaryIterator* it = acrxClassDictionary->newIterator();
@@ -158,7 +163,7 @@ TEST_F(ReplacementTest, ReplacesTheNodesOfAChangedBarInReactorOrder) {
 
     placerCalls().clear();
     changeBar(PvBody::kSolidChanged, /*clearAfter=*/true);  // a change that must not move nodes
-    changeBar(1u << 3);                                      // a bit nodes do not stand on
+    changeBar(1u << 3);  // a bit nodes do not stand on
     PvSteelNode::SetStatus(PvSteelNode::kReplaceOff);
     changeBar(PvBody::kSolidChanged);
     EXPECT_TRUE(placerCalls().empty());

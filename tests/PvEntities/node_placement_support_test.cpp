@@ -60,10 +60,10 @@ TEST_F(NodePlacementSupport, ALinkBarTurnsToTheCornerItRestsIn) {
         ASSERT_TRUE(bar.SetAttachToThreePlane(12, 1, c.first, c.second, across, 1000, tol));
         AcDbExtents box;
         ASSERT_EQ(bar.getGeomExtents(box), Acad::eOk);
-        EXPECT_TRUE(box.minPoint().isEqualTo(c.low, tol)) << box.minPoint().x << "," << box.minPoint().y << ","
-                                                          << box.minPoint().z;
-        EXPECT_TRUE(box.maxPoint().isEqualTo(c.high, tol)) << box.maxPoint().x << "," << box.maxPoint().y << ","
-                                                           << box.maxPoint().z;
+        EXPECT_TRUE(box.minPoint().isEqualTo(c.low, tol))
+            << box.minPoint().x << "," << box.minPoint().y << "," << box.minPoint().z;
+        EXPECT_TRUE(box.maxPoint().isEqualTo(c.high, tol))
+            << box.maxPoint().x << "," << box.maxPoint().y << "," << box.maxPoint().z;
         AcGePlane side;
         ASSERT_TRUE(bar.GetPlaneOfSecSide(12, 0, side));
         EXPECT_TRUE(side.normal().isEqualTo(-c.first.normal()));

@@ -29,7 +29,8 @@ std::string Replaced(std::string record, double marker, double value) {
     const std::string needle(from, sizeof from);
     size_t at = record.find(needle);
     EXPECT_NE(at, std::string::npos) << "marker " << marker << " not in the record";
-    for (; at != std::string::npos; at = record.find(needle, at + sizeof to)) record.replace(at, sizeof to, to, sizeof to);
+    for (; at != std::string::npos; at = record.find(needle, at + sizeof to))
+        record.replace(at, sizeof to, to, sizeof to);
     return record;
 }
 
@@ -174,7 +175,9 @@ TEST(NonFiniteSetterTest, RefusesAndChangesNothing) {
                                        AcGeVector3d::kZAxis) == refusal;
          }},
         {"plate faces", MarkedPlate,
-         [&](AcDbObject* o) { return !plate(o)->SetPlane(AcArray<AcGePlane>{finite, notFinite, finite}); }},
+         [&](AcDbObject* o) {
+             return !plate(o)->SetPlane(AcArray<AcGePlane>{finite, notFinite, finite});
+         }},
         {"plate faces meeting beyond the largest number", MarkedPlate,
          [&](AcDbObject* o) {
              const AcGePlane far(AcGePoint3d(1.7e308, 0, 0), AcGeVector3d::kXAxis);
@@ -190,9 +193,7 @@ TEST(NonFiniteSetterTest, RefusesAndChangesNothing) {
         {"bolt plane", MarkedBolt, [&](AcDbObject* o) { return bolt(o)->SetPlane(notFinite) == refusal; }},
         {"bolt group diameter", MarkedGroup, [&](AcDbObject* o) { return group(o)->SetDiam(kInf) == refusal; }},
         {"bolt axis", MarkedGroup,
-         [&](AcDbObject* o) {
-             return group(o)->AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(kNaN, 0, 0)) == refusal;
-         }},
+         [&](AcDbObject* o) { return group(o)->AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(kNaN, 0, 0)) == refusal; }},
         {"node point", MarkedNode,
          [&](AcDbObject* o) { return static_cast<PvSteelNode*>(o)->SetNodePoint(AcGePoint3d(kInf, 0, 0)) == refusal; }},
         {"work plane", MarkedPlane,

@@ -14,7 +14,8 @@ namespace {
 using PartBodiesTest = EntitiesFixture;
 
 AcArray<AcGePlane> PlateFaces(const AcGePoint3d& at) {
-    return {AcGePlane(at, AcGeVector3d::kXAxis), AcGePlane(at, AcGeVector3d::kYAxis), AcGePlane(at, AcGeVector3d::kZAxis)};
+    return {AcGePlane(at, AcGeVector3d::kXAxis), AcGePlane(at, AcGeVector3d::kYAxis),
+            AcGePlane(at, AcGeVector3d::kZAxis)};
 }
 
 TEST_F(PartBodiesTest, APlateFromThreePlanesHasItsCentreFacesAndArea) {
@@ -54,7 +55,9 @@ TEST_F(PartBodiesTest, ABoltOfDiameterTwentyHasItsFourSolids) {
     const struct {
         PvBoltBody::Part part;
         double low, high;
-    } parts[] = {{PvBoltBody::kHeadA, 6, 12}, {PvBoltBody::kHeadB, 12, 18}, {PvBoltBody::kWasher, 0, 6},
+    } parts[] = {{PvBoltBody::kHeadA, 6, 12},
+                 {PvBoltBody::kHeadB, 12, 18},
+                 {PvBoltBody::kWasher, 0, 6},
                  {PvBoltBody::kShank, -70, 30}};
     for (const auto& c : parts) {
         const AcDb3dSolid* solid = body->GetPart(c.part);
@@ -204,7 +207,8 @@ TEST_F(PartBodiesTest, APartsFiguresFromItsDataAreThoseOfItsSolid) {
     ASSERT_NE(body, nullptr);
     AcArray<AcDb3dSolid*> parts;
     AcDbExtents box;
-    for (const PvBoltBody::Part part : {PvBoltBody::kHeadA, PvBoltBody::kHeadB, PvBoltBody::kWasher, PvBoltBody::kShank}) {
+    for (const PvBoltBody::Part part :
+         {PvBoltBody::kHeadA, PvBoltBody::kHeadB, PvBoltBody::kWasher, PvBoltBody::kShank}) {
         AcDbExtents partBox;
         ASSERT_EQ(body->GetPart(part)->getGeomExtents(partBox), Acad::eOk);
         box.addExt(partBox);

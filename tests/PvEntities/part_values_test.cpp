@@ -57,9 +57,9 @@ TEST_F(PartValuesTest, SingleSizeSettersReshapeTheSolid) {
     plate.SetLen(300);
     plate.SetWidth(200);
     plate.SetThick(12);
-    ASSERT_TRUE(plate.SetPlane({AcGePlane(AcGePoint3d(), AcGeVector3d::kXAxis),
-                                AcGePlane(AcGePoint3d(), AcGeVector3d::kYAxis),
-                                AcGePlane(AcGePoint3d(), AcGeVector3d::kZAxis)}));
+    ASSERT_TRUE(
+        plate.SetPlane({AcGePlane(AcGePoint3d(), AcGeVector3d::kXAxis), AcGePlane(AcGePoint3d(), AcGeVector3d::kYAxis),
+                        AcGePlane(AcGePoint3d(), AcGeVector3d::kZAxis)}));
     AcDbExtents box;
     ASSERT_EQ(plate.getGeomExtents(box), Acad::eOk);
     EXPECT_NEAR(box.maxPoint().z, 6, 1e-6);

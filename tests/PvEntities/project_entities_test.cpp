@@ -127,9 +127,7 @@ TEST_F(ProjectEntitiesTest, ACompositeBraceMakesTwoCrossingMembers) {
     brace->close();
 
     ASSERT_EQ(members.length(), 2);
-    const struct {
-        AcGePoint3d from, to;
-    } lines[] = {{{0, 0, 0}, {6000, 0, 3000}}, {{0, 0, 3000}, {6000, 0, 0}}};
+    const struct { AcGePoint3d from, to; } lines[] = {{{0, 0, 0}, {6000, 0, 3000}}, {{0, 0, 3000}, {6000, 0, 0}}};
     for (int i = 0; i < 2; ++i) {
         AcDbObjectId id;
         ASSERT_EQ(db_->getAcDbObjectId(id, false, members[i]), Acad::eOk);

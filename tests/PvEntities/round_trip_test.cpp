@@ -128,7 +128,7 @@ protected:
             AcDbMemoryFiler filer(AcDb::kFileFiler, db);
             object->dwgOutFields(&filer);
             object->close();
-        result[name] = DataOf(filer.recordedSequence());
+            result[name] = DataOf(filer.recordedSequence());
         }
         return result;
     }

@@ -78,7 +78,8 @@ TEST_F(ExtrudeTest, RegionsSweepAlongAFreePathLeftOutOfTheDrawing) {
 
     AcDbBlockTableRecord* space = nullptr;
     ASSERT_EQ(acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForRead), Acad::eOk);
-    for (const AcDbRegion* source : {static_cast<const AcDbRegion*>(region.get()), static_cast<const AcDbRegion*>(&light)}) {
+    for (const AcDbRegion* source :
+         {static_cast<const AcDbRegion*>(region.get()), static_cast<const AcDbRegion*>(&light)}) {
         auto* path = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 10));
         AcDb3dSolid solid;
         ASSERT_EQ(CSolidGlobal::ExtrudeAlongCurve(source, path, &solid), Acad::eOk);

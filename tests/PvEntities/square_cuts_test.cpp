@@ -40,7 +40,9 @@ TEST_F(SquareCutsTest, ABarCutSquareIsTheUncutBarSlicedByItsCuts) {
         // A plane on an end face takes nothing.
         {"on the end face", {{At(3000, -x)}}, 0},
         // Leaning by far more than the sliver a square cut may ignore: sliced.
-        {"leaning by a thousandth", {{AcGePlane(AcGePoint3d(2500, 0, 0), (-x + AcGeVector3d::kZAxis * 1e-3).normal())}}, 1},
+        {"leaning by a thousandth",
+         {{AcGePlane(AcGePoint3d(2500, 0, 0), (-x + AcGeVector3d::kZAxis * 1e-3).normal())}},
+         1},
         {"leaning", {{AcGePlane(AcGePoint3d(2500, 0, 0), leaning)}}, 1},
         // A hole (one boolean) and a leaning end (one slice) beside two square ends.
         {"square ends around a hole and a leaning end",

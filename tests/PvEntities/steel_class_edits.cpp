@@ -42,29 +42,35 @@ void EditPlacement(PvSteelData& entity, FuzzedValues& v) {
     if (pos == nullptr) return;
     const AcDbLine path(v.point(), v.point());
     switch (pos->GetObjPosKind()) {
-    case kXBLIPos:
-    case kXBGJPos: {
-        auto* next = pos->GetObjPosKind() == kXBLIPos ? new ObjXBLIPos() : new ObjXBGJPos();
-        const bool taken = next->SetCurve(&path) && next->SetInsPtInfo(8, v.number(), v.number(), v.number());
-        if (taken) entity.SetObjectPos(next);
-        else delete next;
-        break;
-    }
-    case kDJBZPos: {
-        auto* next = new ObjDJBZPos();
-        const bool point = next->SetPoint(v.point2d()), bottom = next->SetBottom(v.number());
-        const bool top = next->SetTop(v.number());
-        if (point && bottom && top) entity.SetObjectPos(next);
-        else delete next;
-        break;
-    }
-    case kZDZCPos: {
-        auto* next = new ObjZDZCPos();
-        if (next->SetCurve(&path)) entity.SetObjectPos(next);
-        else delete next;
-        break;
-    }
-    default: break;
+        case kXBLIPos:
+        case kXBGJPos: {
+            auto* next = pos->GetObjPosKind() == kXBLIPos ? new ObjXBLIPos() : new ObjXBGJPos();
+            const bool taken = next->SetCurve(&path) && next->SetInsPtInfo(8, v.number(), v.number(), v.number());
+            if (taken)
+                entity.SetObjectPos(next);
+            else
+                delete next;
+            break;
+        }
+        case kDJBZPos: {
+            auto* next = new ObjDJBZPos();
+            const bool point = next->SetPoint(v.point2d()), bottom = next->SetBottom(v.number());
+            const bool top = next->SetTop(v.number());
+            if (point && bottom && top)
+                entity.SetObjectPos(next);
+            else
+                delete next;
+            break;
+        }
+        case kZDZCPos: {
+            auto* next = new ObjZDZCPos();
+            if (next->SetCurve(&path))
+                entity.SetObjectPos(next);
+            else
+                delete next;
+            break;
+        }
+        default: break;
     }
 }
 
@@ -85,10 +91,10 @@ void EditBar(AcDbEntity& e, FuzzedValues& v) {
 void EditPlate(AcDbEntity& e, FuzzedValues& v) {
     PvSteelPlate& plate = As<PvSteelPlate>(e);
     switch (v.below(4)) {
-    case 0: plate.SetSizes(v.number(), v.number(), v.number()); break;
-    case 1: plate.SetLen(v.number()); break;
-    case 2: plate.SetWidth(v.number()); break;
-    default: plate.SetThick(v.number()); break;
+        case 0: plate.SetSizes(v.number(), v.number(), v.number()); break;
+        case 1: plate.SetLen(v.number()); break;
+        case 2: plate.SetWidth(v.number()); break;
+        default: plate.SetThick(v.number()); break;
     }
     plate.SetFrame(v.point(), v.vector(), v.vector(), v.vector());
     if (v.below(4) == 0) plate.SetPlane(AcArray<AcGePlane>{FuzzedPlane(v), FuzzedPlane(v), FuzzedPlane(v)});
@@ -185,16 +191,16 @@ FuzzedEdit::Edit HostPolylineEdit() {
 }
 
 const RegisterFuzzedEdit kSteelClasses[] = {
-    RegisterFuzzedEdit({"PvProfiledBar along a path",
-                        [] { return MakeBar(Sections().uniform, AlongX<ObjXBLIPos>(4000)); }, EditBar}),
+    RegisterFuzzedEdit(
+        {"PvProfiledBar along a path", [] { return MakeBar(Sections().uniform, AlongX<ObjXBLIPos>(4000)); }, EditBar}),
     RegisterFuzzedEdit({"PvProfiledBar along a grid line",
                         [] { return MakeBar(Sections().uniform, AlongX<ObjXBGJPos>(3000)); }, EditBar}),
     RegisterFuzzedEdit({"PvProfiledBar as a column", [] { return MakeBar(Sections().uniform, Column()); }, EditBar}),
     RegisterFuzzedEdit({"PvProfiledBar with a cut", MakeCutBar, EditBar}),
-    RegisterFuzzedEdit({"PvProfiledBar tapered",
-                        [] { return MakeBar(Sections().tapered, AlongX<ObjXBLIPos>(5000)); }, EditBar}),
-    RegisterFuzzedEdit({"PvSteelData on a curve", [] { return MakeSteelData(AlongX<ObjZDZCPos>(2000)); },
-                        EditSteelData}),
+    RegisterFuzzedEdit(
+        {"PvProfiledBar tapered", [] { return MakeBar(Sections().tapered, AlongX<ObjXBLIPos>(5000)); }, EditBar}),
+    RegisterFuzzedEdit(
+        {"PvSteelData on a curve", [] { return MakeSteelData(AlongX<ObjZDZCPos>(2000)); }, EditSteelData}),
     RegisterFuzzedEdit({"PvSteelPlate never given sizes", [] { return new PvSteelPlate(); }, EditPlate}),
     RegisterFuzzedEdit({"PvBolt", [] { return new PvBolt(); }, EditBolt}),
     RegisterFuzzedEdit({"PvBoltGroup", [] { return new PvBoltGroup(); }, EditBoltGroup}),

@@ -101,7 +101,8 @@ TEST_F(SteelDataTest, ModeColourHalvesAndNamesTheMaterial) {
         bool halveA, halveB;
         int red;
     };
-    for (const Case& c : {Case{true, false, 127}, Case{false, true, 127}, Case{true, true, 255}, Case{false, false, 255}}) {
+    for (const Case& c :
+         {Case{true, false, 127}, Case{false, true, 127}, Case{true, true, 255}, Case{false, false, 255}}) {
         SCOPED_TRACE(c.halveA * 2 + c.halveB);
         AcGiRecordingWorldDraw draw;
         PvSteelData::SetModeColor(1, &draw, c.halveA, true, "0", c.halveB);

@@ -94,8 +94,7 @@ TEST_F(TaperedBodyTest, AWebTheCutsWouldTurnOverIsRefused) {
         AcCommandLineTranscript::instance().clear();
         AcDbExtents box;
         EXPECT_EQ(bar->getGeomExtents(box) == Acad::eOk, c.built) << c.slope;
-        EXPECT_EQ(AcCommandLineTranscript::instance().take().find("can't extrude solid") != std::string::npos,
-                  !c.built)
+        EXPECT_EQ(AcCommandLineTranscript::instance().take().find("can't extrude solid") != std::string::npos, !c.built)
             << c.slope;
     }
 }
@@ -107,9 +106,8 @@ TEST_F(TaperedBodyTest, SidePlanesFollowTheFlangesSlope) {
         bool symmetric;
         int side;
         double startZ, endZ;
-    } cases[] = {{true, 6, 200, 300},   {true, 12, -200, -300}, {true, 2, -190, -290},
-                 {false, 6, 200, 200},  {false, 12, -200, -400}, {false, 10, -190, -390},
-                 {false, 4, 190, 190}};
+    } cases[] = {{true, 6, 200, 300},     {true, 12, -200, -300},  {true, 2, -190, -290}, {false, 6, 200, 200},
+                 {false, 12, -200, -400}, {false, 10, -190, -390}, {false, 4, 190, 190}};
     for (const auto& c : cases) {
         auto bar = TaperedBar(c.symmetric ? symmetric_ : oneSided_, 5000);
         AcGePlane plane;
@@ -187,7 +185,8 @@ TEST_F(TaperedBodyTest, AnUncutWebFaceIsMeasuredOnItsOutline) {
                 ASSERT_EQ(face.vertices.length(), solidVertices.length()) << side;
                 for (const AcGePoint3d& vertex : face.vertices) {
                     double nearest = 1e300;
-                    for (const AcGePoint3d& other : solidVertices) nearest = std::min(nearest, vertex.distanceTo(other));
+                    for (const AcGePoint3d& other : solidVertices)
+                        nearest = std::min(nearest, vertex.distanceTo(other));
                     EXPECT_LT(nearest, 1e-9) << side;
                 }
                 AcDbRegion* cut = nullptr;
@@ -216,7 +215,7 @@ TEST_F(TaperedBodyTest, ProfiledLinesFollowTheirFlange) {
         bool symmetric;
         int vertex;
         double startZ, endZ;
-    } cases[] = {{true, 0, -200, -300}, {true, 5, 200, 300}, {true, -1, 0, 100}, {true, 10, -190, -290},
+    } cases[] = {{true, 0, -200, -300},  {true, 5, 200, 300},  {true, -1, 0, 100},  {true, 10, -190, -290},
                  {false, 0, -200, -400}, {false, 5, 200, 200}, {false, 8, 190, 190}};
     for (const auto& c : cases) {
         auto bar = TaperedBar(c.symmetric ? symmetric_ : oneSided_, 5000);
@@ -246,7 +245,7 @@ TEST_F(TaperedBodyTest, TheCoatingSkinWrapsTheTaperedFaces) {
     std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(c, bar->GetSolidMode(), nullptr));
     ASSERT_NE(skin, nullptr) << AcCommandLineTranscript::instance().take();
     const double flat = 2 * (200 + 2 * c) + 4 * (100 - 4);  // top, bottom and inner flange faces
-    const double upright = 4 * (10 + 2 * c);                 // the flanges' edges
+    const double upright = 4 * (10 + 2 * c);  // the flanges' edges
     const double webFaces = 2 * length * ((400 - 20 - 2 * c) + (600 - 20 - 2 * c)) / 2;
     const double faces = flat * slope + upright * length + webFaces;
     EXPECT_NEAR(AreaOf(skin.get()) / 2, faces, 1e-3 * faces);

@@ -14,8 +14,8 @@ constexpr double kUntouched = 12345.0;  // Cal leaves the result alone when the 
 struct ExpressionCase {
     const char* text;
     int checkStop;  // CheckExpress on the text as written
-    int code;       // Cal
-    double value;   // Cal's result
+    int code;  // Cal
+    double value;  // Cal's result
     double tolerance = 0.0;
 };
 

@@ -20,12 +20,9 @@ TEST(SteelSystem, TextsAndCodesLookUpBothWays) {
         std::string text;
         std::string expected;
     } texts[] = {
-        {TextOf(kMaterials, 1), "Q235"},
-        {TextOf(kMaterials, 42), "OtherMat"},
-        {TextOf(kMaterials, -1), "OtherMat"},
-        {TextOf(kBoltGrades, 7), "10.9级"},
-        {TextOf(kBoltGrades, 10), "其它等级"},
-        {TextOf(kBoltTypes, 4), "扭剪型高强度螺栓"},
+        {TextOf(kMaterials, 1), "Q235"},       {TextOf(kMaterials, 42), "OtherMat"},
+        {TextOf(kMaterials, -1), "OtherMat"},  {TextOf(kBoltGrades, 7), "10.9级"},
+        {TextOf(kBoltGrades, 10), "其它等级"}, {TextOf(kBoltTypes, 4), "扭剪型高强度螺栓"},
         {TextOf(kBoltTypes, 7), "其它类型"},
     };
     for (const auto& row : texts) EXPECT_EQ(row.text, row.expected);
@@ -34,12 +31,9 @@ TEST(SteelSystem, TextsAndCodesLookUpBothWays) {
         int code;
         int expected;
     } codes[] = {
-        {CodeOf(kMaterials, "Q345"), Q345},
-        {CodeOf(kMaterials, "q345"), OtherMat},
-        {CodeOf(kMaterials, "Q460"), OtherMat},
-        {CodeOf(kBoltGrades, "8.8级"), Grade8_8},
-        {CodeOf(kBoltGrades, "8.8"), OtherGrade},
-        {CodeOf(kBoltTypes, "锚栓"), AnchorBolt},
+        {CodeOf(kMaterials, "Q345"), Q345},       {CodeOf(kMaterials, "q345"), OtherMat},
+        {CodeOf(kMaterials, "Q460"), OtherMat},   {CodeOf(kBoltGrades, "8.8级"), Grade8_8},
+        {CodeOf(kBoltGrades, "8.8"), OtherGrade}, {CodeOf(kBoltTypes, "锚栓"), AnchorBolt},
         {CodeOf(kBoltTypes, ""), OtherType},
     };
     for (const auto& row : codes) EXPECT_EQ(row.code, row.expected);

@@ -13,10 +13,10 @@
 
 namespace {
 
-using std::numbers::pi;
 using pvhub::AxisCurves;
 using pvhub::DropOverhangingEnds;
 using pvhub::kAxisTol;
+using std::numbers::pi;
 
 // Three cross lines at x 0, 6000 and 12000, each from y -1000 to 13000.
 AxisCurves CrossLines() {

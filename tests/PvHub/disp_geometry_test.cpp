@@ -34,8 +34,10 @@ TEST(DispGlobaFunPlanes, LevelsAreSignedAndSetAlongTheNormal) {
     EXPECT_EQ(CDispGlobaFun::SetLevelOnPlane(floor, point, -20), AcGePoint3d(7, 8, 80));
     EXPECT_EQ(point, AcGePoint3d(7, 8, 80));
     EXPECT_EQ(CDispGlobaFun::SetLevelOnPlane(floor, AcGePoint2d(3, 4), 10).z, 110.0);
-    EXPECT_TRUE(CDispGlobaFun::IsEqualPoints(std::array{1.0, 2.0, 3.0}.data(), std::array{1.0, 2.0, 3.0 + 1e-9}.data()));
-    EXPECT_FALSE(CDispGlobaFun::IsEqualPoints(std::array{1.0, 2.0, 3.0}.data(), std::array{1.0, 2.0, 3.0 + 1e-7}.data()));
+    EXPECT_TRUE(
+        CDispGlobaFun::IsEqualPoints(std::array{1.0, 2.0, 3.0}.data(), std::array{1.0, 2.0, 3.0 + 1e-9}.data()));
+    EXPECT_FALSE(
+        CDispGlobaFun::IsEqualPoints(std::array{1.0, 2.0, 3.0}.data(), std::array{1.0, 2.0, 3.0 + 1e-7}.data()));
 }
 
 TEST(DispGlobaFunArcs, CentresAndBulgesAgree) {

@@ -30,7 +30,8 @@ TEST(DispGlobaFunTexts, NamePathSegments) {
 }
 
 TEST(DispGlobaFunTexts, DigitsCharactersAndListEntries) {
-    for (const auto& [text, digits] : {std::pair{"", true}, {"0123", true}, {"12.5", false}, {"钢1", false}, {"-1", false}})
+    for (const auto& [text, digits] :
+         {std::pair{"", true}, {"0123", true}, {"12.5", false}, {"钢1", false}, {"-1", false}})
         EXPECT_EQ(CDispGlobaFun::IsDigitalString(text), digits) << text;
 
     CString text = "a,b,,c";
@@ -41,7 +42,7 @@ TEST(DispGlobaFunTexts, DigitsCharactersAndListEntries) {
     positions.Add(99);
     EXPECT_EQ(CDispGlobaFun::FindChNum('\\', positions, "钢结构\\梁\\L1"), 2);
     ASSERT_EQ(positions.GetSize(), 3);
-    EXPECT_EQ(positions[1], 9u);   // after three characters of three bytes each
+    EXPECT_EQ(positions[1], 9u);  // after three characters of three bytes each
     EXPECT_EQ(positions[2], 13u);
 
     EXPECT_TRUE(CDispGlobaFun::IsSuitedType("次梁", "主梁,次梁"));

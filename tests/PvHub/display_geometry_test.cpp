@@ -41,10 +41,9 @@ TEST(PvHubFloorStrips, TickedFloorsCoverTheirHeightsAndTheEndsOpen) {
         bool covered;
     };
     const Case cases[] = {
-        {{0, 1, 0}, 4500, true},     {{0, 1, 0}, 3000.02, true}, {{0, 1, 0}, 2999.99, false},
-        {{0, 1, 0}, 6000, false},    {{0, 1, 0}, 1500, false},    {{1, 0, 0}, -50000, true},
-        {{1, 0, 0}, 3000, false},    {{0, 0, 1}, 1e6, true},      {{0, 0, 1}, 5999, false},
-        {{0, 0, 0}, 4500, false},    {{1}, -1e9, true},           {{1}, 1e9, true},
+        {{0, 1, 0}, 4500, true},  {{0, 1, 0}, 3000.02, true}, {{0, 1, 0}, 2999.99, false}, {{0, 1, 0}, 6000, false},
+        {{0, 1, 0}, 1500, false}, {{1, 0, 0}, -50000, true},  {{1, 0, 0}, 3000, false},    {{0, 0, 1}, 1e6, true},
+        {{0, 0, 1}, 5999, false}, {{0, 0, 0}, 4500, false},   {{1}, -1e9, true},           {{1}, 1e9, true},
         {{0}, 0, false},
     };
     for (const Case& c : cases) {

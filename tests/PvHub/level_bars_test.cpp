@@ -70,12 +70,8 @@ TEST_F(LevelBarTest, BeamBarModes) {
         const char* firstItem;
     };
     const Case cases[] = {
-        {0, nullptr, "3300", true, "随线"},
-        {0, "随线", "随线", true, "随线"},
-        {0, "4200", "4200", true, "随线"},
-        {1, nullptr, "3300", true, "3300"},
-        {1, "随线", "3300", true, "3300"},
-        {1, "3900", "3900", true, "3300"},
+        {0, nullptr, "3300", true, "随线"}, {0, "随线", "随线", true, "随线"}, {0, "4200", "4200", true, "随线"},
+        {1, nullptr, "3300", true, "3300"}, {1, "随线", "3300", true, "3300"}, {1, "3900", "3900", true, "3300"},
         {2, "3900", "随线", false, ""},
     };
     for (const Case& c : cases) {
@@ -104,9 +100,9 @@ TEST(BeamLevelTest, LinesAndArcsTakeTheLevelWithItsDecimals) {
     };
     // A text that gives no level leaves the path as it is (the commands refuse it first).
     const Case cases[] = {
-        {"3300", 3300, 3300}, {"3300.6", 3300.6, 3300.6}, {"随线", 0, 3000}, {"-150.5m", -150.5, -150.5},
-        {" 4e3", 4000, 4000}, {"abc", 0, 3000}, {"", 0, 3000}, {"-", 0, 3000}, {"inf", 0, 3000}, {"nan", 0, 3000},
-        {"1e999", 0, 3000}, {"0x10", 0, 0}};
+        {"3300", 3300, 3300}, {"3300.6", 3300.6, 3300.6}, {"随线", 0, 3000},  {"-150.5m", -150.5, -150.5},
+        {" 4e3", 4000, 4000}, {"abc", 0, 3000},           {"", 0, 3000},      {"-", 0, 3000},
+        {"inf", 0, 3000},     {"nan", 0, 3000},           {"1e999", 0, 3000}, {"0x10", 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 3000));

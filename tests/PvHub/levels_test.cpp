@@ -87,12 +87,9 @@ TEST_F(DispGlobaFunFloors, FloorNumbersInRangesListsAndSingleNames) {
         double level;
     };
     const Case cases[] = {
-        {1, 0, true, 0},
-        {4, 500, true, 3000 + 2 * 3000 + 500},
-        {2, 0, true, 3000},
-        {6, -100, true, 14900},
-        {9, 0, false, 0},
-        {4.5, 0, false, 0},
+        {1, 0, true, 0},    {4, 500, true, 3000 + 2 * 3000 + 500},
+        {2, 0, true, 3000}, {6, -100, true, 14900},
+        {9, 0, false, 0},   {4.5, 0, false, 0},
     };
     for (const Case& c : cases) {
         double level = -1;
@@ -160,10 +157,9 @@ TEST_F(DispGlobaFunFloors, LevelsFromTextsTellWhatIsWrong) {
     EXPECT_DOUBLE_EQ(level, 10);
     ComPar.CurFloor = "none";
     EXPECT_FALSE(CDispGlobaFun::ConverLevel(level, 10));
-    EXPECT_EQ(boxes.Texts(),
-              (std::vector<std::string>{"请输入正确的楼层编号!", "请按正确格式输入标高信息!", "请按正确格式输入标高信息!",
-                                        "请按正确格式输入标高信息!", "标高超出±1000000mm!", "标高超出±1000000mm!",
-                                        "楼层信息错误!"}));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"请输入正确的楼层编号!", "请按正确格式输入标高信息!",
+                                                       "请按正确格式输入标高信息!", "请按正确格式输入标高信息!",
+                                                       "标高超出±1000000mm!", "标高超出±1000000mm!", "楼层信息错误!"}));
     for (const pv::ui::MessageRequest& box : boxes.Requests()) {
         EXPECT_EQ(box.caption, "Parvexsoft");
         EXPECT_EQ(box.type, 0x12030u);

@@ -250,8 +250,7 @@ TEST_F(MemberCreationTest, AMemberIsFoundOnThePathATurnAMirrorOrAStretchGaveIt) 
     };
     const Case cases[] = {
         {"an arc turned", AcGeMatrix3d::rotation(M_PI / 3, AcGeVector3d::kZAxis, AcGePoint3d(500, 700, 0)), true},
-        {"an arc mirrored", AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(0, 4000, 0), AcGeVector3d(0.3, 1, 0))),
-         true},
+        {"an arc mirrored", AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(0, 4000, 0), AcGeVector3d(0.3, 1, 0))), true},
         {"a beam stretched", stretch, false},
     };
     double y = 0;

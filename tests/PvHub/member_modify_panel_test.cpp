@@ -34,11 +34,12 @@ TEST_F(AttributePageList, CutsValuesAtTheirMarkerKeepsKeysForChoicesAndMarksEver
     const CString path = "钢结构\\柱\\钢柱\\GZ-1";
     CStringArray kept;
     ASSERT_TRUE(CInterItem::GetAttList(path, kept));
-    ASSERT_TRUE(CInterItem::SetAttList(path, Texts({
-                                                 "1", "截面", "H400$x200", "AM_SectSize",     // cut before "$"
-                                                 "1", "备注", "$abc", "AM_Memo",             // a leading "$" stays
-                                                 "1", "管材", "钢管", "AM_PipelineMaterial",  // its choices depend on it
-                                             })));
+    ASSERT_TRUE(
+        CInterItem::SetAttList(path, Texts({
+                                         "1", "截面", "H400$x200", "AM_SectSize",  // cut before "$"
+                                         "1", "备注", "$abc", "AM_Memo",  // a leading "$" stays
+                                         "1", "管材", "钢管", "AM_PipelineMaterial",  // its choices depend on it
+                                     })));
     const std::vector<std::string> expected = {
         "1", "截面", "H400", "UNCHANGE", "1", "备注", "$abc", "UNCHANGE", "1", "管材", "$钢管$$", "UNCHANGE",
     };
@@ -53,11 +54,7 @@ TEST(AttributePagePath, DefinitionOpensOnThePathBelowTheSpeciality) {
         const char* expected;
     };
     const Case cases[] = {
-        {"A\\B\\C", "B\\C"},
-        {"钢结构\\柱\\钢柱\\GZ-1", "柱\\钢柱\\GZ-1"},
-        {"GZ-1", ""},
-        {"\\B\\C", ""},
-        {"", ""},
+        {"A\\B\\C", "B\\C"}, {"钢结构\\柱\\钢柱\\GZ-1", "柱\\钢柱\\GZ-1"}, {"GZ-1", ""}, {"\\B\\C", ""}, {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(pvhub::DefinitionPathOf(c.attName), CString(c.expected)) << c.attName;
 }

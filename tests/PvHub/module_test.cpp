@@ -47,13 +47,15 @@ public:
 
 TEST(PvHubModule, RegistersTheTableInOrderAndRunsWithoutTheEntityModule) {
     const std::vector<std::string> expected = {
-        "lxbl", "xbli", "zdbl", "zxbl", "znbl", "zjbz", "djbz", "zdzc", "djzc", "xbgj", "gjxg", "lbwl", "zbql",
-        "wlxx", "msgj", "jmk", "edituser", "editsectype", "lzjd", "lljd", "zjjd", "zcjd", "zzdj", "bzjd", "zzjd",
-        "wjjd", "lldj", "sxjd", "showge", "lmbj", "xxcm", "sdcm", "stsd", "sxlc", "lcxl", "bfxs", "showall", "xxsz",
-        "xssx", "PMXS", "BCSW", "listview", "listucs", "cvp", "avp", "predwg", "showpart", "qgsd", "showid",
-        "findobj", "deleteobj", "shikou", "cut", "uncut", "exp", "testleak", "sxgc", "speedout", "acispre", "qhms",
-        "transp", "showface", "showregion", "showline", "showshell", "transpl", "gjfa", "gjsd", "gjjs", "gjtm",
-        "gjsx", "xkxs", "stxs", "savesat"};
+        "lxbl",     "xbli",      "zdbl",    "zxbl",     "znbl",    "zjbz",      "djbz",    "zdzc",     "djzc",
+        "xbgj",     "gjxg",      "lbwl",    "zbql",     "wlxx",    "msgj",      "jmk",     "edituser", "editsectype",
+        "lzjd",     "lljd",      "zjjd",    "zcjd",     "zzdj",    "bzjd",      "zzjd",    "wjjd",     "lldj",
+        "sxjd",     "showge",    "lmbj",    "xxcm",     "sdcm",    "stsd",      "sxlc",    "lcxl",     "bfxs",
+        "showall",  "xxsz",      "xssx",    "PMXS",     "BCSW",    "listview",  "listucs", "cvp",      "avp",
+        "predwg",   "showpart",  "qgsd",    "showid",   "findobj", "deleteobj", "shikou",  "cut",      "uncut",
+        "exp",      "testleak",  "sxgc",    "speedout", "acispre", "qhms",      "transp",  "showface", "showregion",
+        "showline", "showshell", "transpl", "gjfa",     "gjsd",    "gjjs",      "gjtm",    "gjsx",     "xkxs",
+        "stxs",     "savesat"};
     {
         const LoadedHub hub;
         EXPECT_EQ(Occurrences(AcCommandLineTranscript::instance().text(), "加载顺序不对，双击事件不能触发\n"), 1);
@@ -116,8 +118,8 @@ TEST(PvHubModule, DoubleClickOnAMemberReachesThePanelUntilUnloaded) {
 TEST(PvHubModule, SolidSettingsOfTheInstallationApplyAtLoad) {
     struct Case {
         const char* ini;
-        int from;          // the mode in force before loading
-        int mode;          // in force after loading
+        int from;  // the mode in force before loading
+        int mode;  // in force after loading
         double precision;  // in force after loading, from 0 before
     };
     const Case cases[] = {

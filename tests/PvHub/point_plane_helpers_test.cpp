@@ -65,9 +65,9 @@ TEST(LinesPlane, CurvesInOnePlaneOrNot) {
         bool onePlane;
     };
     const Case cases[] = {
-        {&alongX, &parallel, true},  {&alongX, &crossing, true},    {&alongX, &sameLine, false},
+        {&alongX, &parallel, true},     {&alongX, &crossing, true},  {&alongX, &sameLine, false},
         {&alongX, &passingOver, false}, {&flatArc, &crossing, true}, {&crossing, &flatArc, true},
-        {&flatArc, &vertical, false}, {&alongX, nullptr, false},
+        {&flatArc, &vertical, false},   {&alongX, nullptr, false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         AcGePlane plane;

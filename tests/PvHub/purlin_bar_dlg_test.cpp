@@ -44,7 +44,8 @@ protected:
     }
     // A store whose sag-rod folder holds no items.
     static void RemoveSagRodItems() {
-        for (const char* item : {"钢结构\\杆件\\拉条\\LAT-1", "钢结构\\杆件\\拉条\\XLT-1"}) pv::test::RemoveStoreItem(item);
+        for (const char* item : {"钢结构\\杆件\\拉条\\LAT-1", "钢结构\\杆件\\拉条\\XLT-1"})
+            pv::test::RemoveStoreItem(item);
     }
     static bool Enabled(DialogDriver& user, const char* id) { return user.Control(id).IsWindowEnabled(); }
     pv::ui::RecordingMessageSink boxes_;
@@ -118,7 +119,8 @@ TEST_F(PurlinBarDialog, AnInvalidSpacingKeepsTheBarOpenAndStoresNothing) {
               IDOK);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{"檩条间距表达式输入有误"}));
-    EXPECT_EQ(pv::test::StoredDataList(roofItem), (std::vector<std::string>{"L", "20", "R", "5", "A", "1500", "D", "200"}));
+    EXPECT_EQ(pv::test::StoredDataList(roofItem),
+              (std::vector<std::string>{"L", "20", "R", "5", "A", "1500", "D", "200"}));
     const PurlinBarSettings& settings = pvhub::RoofPurlinSettings();
     EXPECT_EQ(settings.spacing, "1500");
     EXPECT_DOUBLE_EQ(settings.setBackStart, 20);

@@ -20,7 +20,7 @@ CStringArray List(std::initializer_list<const char*> texts) {
 }
 
 std::array<double, 9> Values(const SagRodParams& p) {
-    return {p.oneRowD1, p.oneRowD2,   p.twoRowD1,   p.twoRowD2,  p.twoRowD3,
+    return {p.oneRowD1,   p.oneRowD2,   p.twoRowD1,   p.twoRowD2,  p.twoRowD3,
             p.straightD1, p.straightD2, p.diagonalD1, p.diagonalD2};
 }
 

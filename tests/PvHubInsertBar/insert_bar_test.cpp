@@ -132,9 +132,9 @@ TEST_F(InsertBarTest, EveryValueLeftInABoxIsApplied) {
         double applied;
     };
     const Case cases[] = {
-        {"200", "450", &Placement::angle, 90.0},    {"200", "-720", &Placement::angle, 0.0},
-        {"200", "-90", &Placement::angle, -90.0},   {"200", "abc", &Placement::angle, 0.0},
-        {"201", "12.50", &Placement::x, 12.5},      {"202", "-40mm", &Placement::y, -40.0},
+        {"200", "450", &Placement::angle, 90.0},  {"200", "-720", &Placement::angle, 0.0},
+        {"200", "-90", &Placement::angle, -90.0}, {"200", "abc", &Placement::angle, 0.0},
+        {"201", "12.50", &Placement::x, 12.5},    {"202", "-40mm", &Placement::y, -40.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);

@@ -23,8 +23,8 @@ TEST_F(BarMemberTest, ProfiledBarsAsMatchingSeesThem) {
     EXPECT_TRUE(a.GetNodeDirectFlags().isEmpty());
 
     // Roles that take the bar's section kind.
-    jointtest::Definition def(jointtest::Roles(jointtest::Role("301", "0", "", "", "24"),
-                                               jointtest::Role("301", "0", "", "", "24")));
+    jointtest::Definition def(
+        jointtest::Roles(jointtest::Role("301", "0", "", "", "24"), jointtest::Role("301", "0", "", "", "24")));
     ASSERT_TRUE(def.matcher->MatchMembers({&b, &a})) << jointtest::CommandLine();
     EXPECT_EQ(def.matcher->GetRole(0).member, &b);
     EXPECT_NEAR(def.matcher->GetNodePoint().x, 3000, 1e-6);

@@ -52,11 +52,9 @@ TEST(BoltLayout, RowsShareTheBoltsLeftOver) {
         int count, perRow;
         std::vector<int> rows;
     } cases[] = {
-        {4, 2, {2, 2}},
-        {5, 2, {2, 2, 1}},  // three rows: the second-to-last full
-        {6, 4, {3, 3}},     // two rows share the six
-        {11, 4, {4, 4, 3}},
-        {4, 5, {4}},        // fewer bolts than a row holds: one row
+        {4, 2, {2, 2}},     {5, 2, {2, 2, 1}},  // three rows: the second-to-last full
+        {6, 4, {3, 3}},  // two rows share the six
+        {11, 4, {4, 4, 3}}, {4, 5, {4}},  // fewer bolts than a row holds: one row
         {0, 3, {}},
     };
     for (const auto& c : cases)
@@ -79,8 +77,7 @@ TEST(BoltLayout, RectangleRowsFromTheEdgesInward) {
     // Plate 400 long, bolt 20: five fit in a row; four make one row, not a phantom second.
     const Points four = CBoltLayout::OnRectangle(400, 300, 22, 4, false, tooSmall);
     ASSERT_EQ(four.size(), 4u);
-    for (const AcGePoint3d& bolt : four)
-        EXPECT_DOUBLE_EQ(bolt.y, 106);
+    for (const AcGePoint3d& bolt : four) EXPECT_DOUBLE_EQ(bolt.y, 106);
 }
 
 TEST(BoltLayout, MemberFaceRowsMoveAwayFromTheNode) {
@@ -93,8 +90,8 @@ TEST(BoltLayout, AngleLegsTakeOneLineOrTwo) {
     // Leg 100: one line, 2 x 22 from the ends.
     ExpectPoints(CBoltLayout::OnAngleLeg(100, 288, 22, 3, true), {{0, 0, 44}, {0, 0, 144}, {0, 0, 244}}, "narrow");
     // Leg exactly 125: two lines; odd count staggers.
-    ExpectPoints(CBoltLayout::OnAngleLeg(125, 288, 22, 3, true),
-                 {{0, -7.5, 44}, {0, 36.5, 144}, {0, -7.5, 244}}, "staggered");
+    ExpectPoints(CBoltLayout::OnAngleLeg(125, 288, 22, 3, true), {{0, -7.5, 44}, {0, 36.5, 144}, {0, -7.5, 244}},
+                 "staggered");
     // Even count goes in pairs; side 6 offsets along x.
     ExpectPoints(CBoltLayout::OnAngleLeg(125, 288, 22, 4, false),
                  {{-7.5, 0, 44}, {36.5, 0, 44}, {-7.5, 0, 244}, {36.5, 0, 244}}, "paired");
@@ -141,8 +138,7 @@ TEST(BoltSettings, AnchorBoltReadsTheItemItsLengthNames) {
     Definition def(Roles(Role("300", "0")));
     CNodeGeometry resolver(*def.matcher, def.variables);
     CStringArray pairs;
-    for (const char* text : {"_A1_Len", "600"})
-        pairs.Add(text);
+    for (const char* text : {"_A1_Len", "600"}) pairs.Add(text);
     def.variables.AddVariableArray(pairs);
     auto item = Described<CVarItemDesc>({{"name", "A1"}});
     item->Add(Described<CVarDesc>({{"name", "Material"}, {"value", "3"}}).release());

@@ -44,18 +44,14 @@ protected:
     // The record of the node placed by the attribute on the members, in the order given.
     std::unique_ptr<CNodeLocalize> Place(const char* attName, const std::vector<const PvProfiledBar*>& bars) {
         placer_ = CNodeTypePlace::CreateNodeTypePlace(attName);
-        if (!placer_)
-            return nullptr;
+        if (!placer_) return nullptr;
         members_.clear();
-        for (const PvProfiledBar* bar : bars)
-            members_.push_back(std::make_unique<CBarMember>(bar));
+        for (const PvProfiledBar* bar : bars) members_.push_back(std::make_unique<CBarMember>(bar));
         CMemberOrdering ordering;
-        for (const auto& member : members_)
-            ordering.push_back(member.get());
+        for (const auto& member : members_) ordering.push_back(member.get());
         varItems_.setLogicalLength(0);
         CInterItem::GetVarItemDescArray(attName, varItems_);
-        if (!placer_->ResolveOnMembers(ordering, varItems_))
-            return nullptr;
+        if (!placer_->ResolveOnMembers(ordering, varItems_)) return nullptr;
         placer_->AfterPlace();
         return placer_->MakeRecord(varItems_);
     }

@@ -108,7 +108,7 @@ protected:
         normal.z = 0;
         normal.normalize();
         return (face.pointOnPlane() - AcGePoint3d(0, 0, face.pointOnPlane().z)).dotProduct(normal) < 0 ? -normal
-                                                                                                        : normal;
+                                                                                                       : normal;
     }
 
     std::vector<std::pair<std::string, HSize>> sizes_;

@@ -24,8 +24,8 @@ void ExpectOneCut(const CCutHolder& holder, const AcGePoint3d& on, const AcGeVec
     ASSERT_EQ(cut->GetPlaneNum(), 1);
     const AcGePlane& plane = cut->GetPlanes()[0];
     EXPECT_NEAR(plane.signedDistanceTo(on), 0, 1e-6);
-    EXPECT_TRUE(plane.normal().isEqualTo(normal)) << plane.normal().x << "," << plane.normal().y << ","
-                                                  << plane.normal().z;
+    EXPECT_TRUE(plane.normal().isEqualTo(normal))
+        << plane.normal().x << "," << plane.normal().y << "," << plane.normal().z;
 }
 
 // The frame of HN400*200 bars (H 400, B 200, Tw 8, Tf 13): a column up the Z axis,
@@ -162,7 +162,8 @@ TEST_F(FrameNodes, GeometryInspectionThroughThePlacer) {
     EXPECT_EQ(placer->GetBoltGroup(0)->GetBoltPlaneNum(), 2);
     EXPECT_EQ(placer->FindLinkBarByName("端板"), nullptr);
 
-    ASSERT_TRUE(placer->CalGeComponent(AcArray<AcDbObjectId>{beamId, columnId}, kBeamColumn)) << jointtest::CommandLine();
+    ASSERT_TRUE(placer->CalGeComponent(AcArray<AcDbObjectId>{beamId, columnId}, kBeamColumn))
+        << jointtest::CommandLine();
     EXPECT_TRUE(placer->GetShowGe());
     jointtest::CommandLine();
     // With messages on, each lookup that does not hold the name says so.
@@ -171,8 +172,7 @@ TEST_F(FrameNodes, GeometryInspectionThroughThePlacer) {
     EXPECT_FALSE(Inspect(*placer, "X"));
     EXPECT_EQ(jointtest::CommandLine(), "点不存在 X线不存在 X平面不存在 X向量不存在 X距离不存在 X");
     placer->SetOutErrorMessage(false);
-    for (const char* name : {"O", "板外面", "_DB_Len"})
-        EXPECT_TRUE(Inspect(*placer, name)) << name;
+    for (const char* name : {"O", "板外面", "_DB_Len"}) EXPECT_TRUE(Inspect(*placer, name)) << name;
     EXPECT_EQ(jointtest::CommandLine(), "\n点 0.00, 0.00, 3000.00\n\n变量值 418\n");
     double half = 0.0;
     ASSERT_TRUE(placer->CalValue("_DB_Len/2", half));

@@ -34,8 +34,7 @@ public:
     }
     bool GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const override {
         const auto found = sides_.find(side);
-        if (found == sides_.end())
-            return false;
+        if (found == sides_.end()) return false;
         plane = AcGePlane(found->second.pointOnPlane() + found->second.normal() * offset, found->second.normal());
         return true;
     }
@@ -85,16 +84,18 @@ std::unique_ptr<Desc> Described(const Attributes& attributes) {
 inline std::unique_ptr<CNodeMemberDesc> Role(const std::string& kinds, const std::string& linkPlanes,
                                              const std::string& rotateAngles = "", const std::string& name = "",
                                              const std::string& secTypes = "0") {
-    return Described<CNodeMemberDesc>(
-        {{"name", name}, {"kind", kinds}, {"sectype", secTypes}, {"linkplanes", linkPlanes}, {"rotangles", rotateAngles}});
+    return Described<CNodeMemberDesc>({{"name", name},
+                                       {"kind", kinds},
+                                       {"sectype", secTypes},
+                                       {"linkplanes", linkPlanes},
+                                       {"rotangles", rotateAngles}});
 }
 
 // A matcher over roles it owns.
 struct Definition {
     explicit Definition(std::vector<std::unique_ptr<CNodeMemberDesc>> descs) : roles(std::move(descs)) {
         std::vector<const CNodeMemberDesc*> borrowed;
-        for (const auto& role : roles)
-            borrowed.push_back(role.get());
+        for (const auto& role : roles) borrowed.push_back(role.get());
         matcher = std::make_unique<CMemberMatcher>(borrowed, variables);
         AcCommandLineTranscript::instance().clear();
     }
@@ -108,8 +109,7 @@ inline std::vector<std::unique_ptr<CNodeMemberDesc>> Roles(std::unique_ptr<CNode
                                                            std::unique_ptr<CNodeMemberDesc> c = nullptr) {
     std::vector<std::unique_ptr<CNodeMemberDesc>> roles;
     for (auto* role : {&a, &b, &c}) {
-        if (*role)
-            roles.push_back(std::move(*role));
+        if (*role) roles.push_back(std::move(*role));
     }
     return roles;
 }

@@ -39,7 +39,8 @@ TEST(MemberMatcher, ColumnPairGetsTheSameRolesInBothOrderings) {
     };
     for (auto c : cases) {
         Definition def(Roles(Role("300", "0"), Role("300", "0")));
-        for (const CMemberOrdering& ordering : {CMemberOrdering{&c.lower, &c.upper}, CMemberOrdering{&c.upper, &c.lower}}) {
+        for (const CMemberOrdering& ordering :
+             {CMemberOrdering{&c.lower, &c.upper}, CMemberOrdering{&c.upper, &c.lower}}) {
             ASSERT_TRUE(def.matcher->AdaptMemberToBar(ordering)) << c.what;
             EXPECT_EQ(def.matcher->GetRole(0).member, &c.lower) << c.what;
             EXPECT_EQ(def.matcher->GetRole(1).member, &c.upper) << c.what;
@@ -134,7 +135,9 @@ TEST(MemberMatcher, EndAlreadyTakenUnlessShowingGeometry) {
         frame.secondary.NodeFlags({0});
         frame.def.matcher->SetShowGe(showGe);
         EXPECT_EQ(frame.def.matcher->MatchMembers({&frame.main, &frame.secondary}), showGe);
-        EXPECT_EQ(CommandLine(), showGe ? "" : "这端已经布置节点\n选中构件不能布置该连接\n构件端点相交节点太远\n选中构件不能布置该连接\n");
+        EXPECT_EQ(
+            CommandLine(),
+            showGe ? "" : "这端已经布置节点\n选中构件不能布置该连接\n构件端点相交节点太远\n选中构件不能布置该连接\n");
     }
 }
 
@@ -159,8 +162,7 @@ TEST(MemberMatcher, RelativeSidesTurnWithTheMember) {
         FakeMember base(c.kind, c.start, c.end);
         base.Side(1, AcGeVector3d::kYAxis, 150);
         FakeMember secondary(kSecondaryBeam, {0, 0, 3000}, {0, 5000, 3000});
-        if (c.kind == kColumn)
-            secondary = FakeMember(kSecondaryBeam, {0, 0, 1500}, {0, 5000, 1500});
+        if (c.kind == kColumn) secondary = FakeMember(kSecondaryBeam, {0, 0, 1500}, {0, 5000, 1500});
         ASSERT_TRUE(def.matcher->MatchMembers({&base, &secondary})) << c.what << CommandLine();
         AcGePlane plane;
         ASSERT_TRUE(def.matcher->GetPlaneOfRelSecSide(0, 50, plane)) << c.what;

@@ -20,8 +20,9 @@ inline void AddAxisPlanes(CNodeTypeDesc& node, const char* point, const char* zN
     const std::pair<const char*, const char*> axes[] = {{"X", "1,0,0"}, {"Y", "0,1,0"}, {"Z", zNormal}};
     for (const auto& [name, vec] : axes) {
         node.Add(Described<CVecDesc>({{"name", name}, {"type", "1"}, {"vecdesc", vec}}).release());
-        node.Add(Described<CPlaneDesc>({{"name", std::string("P") + name}, {"type", "3"}, {"point", point}, {"norm", name}})
-                     .release());
+        node.Add(
+            Described<CPlaneDesc>({{"name", std::string("P") + name}, {"type", "3"}, {"point", point}, {"norm", name}})
+                .release());
     }
 }
 
@@ -32,14 +33,14 @@ inline std::unique_ptr<CNodeTypeDesc> FootPlateNode(const char* zNormal = "0,0,1
                                                     const char* cutPlane = nullptr) {
     auto node = std::make_unique<CNodeTypeDesc>("柱脚", "柱脚", static_cast<LinkSmallType>(0));
     auto column = Role("300", "0", "", "柱", secTypes);
-    if (cutPlane != nullptr)
-        column->Add(Described<CCutDesc>({{"planes", cutPlane}}).release());
+    if (cutPlane != nullptr) column->Add(Described<CCutDesc>({{"planes", cutPlane}}).release());
     node->Add(column.release());
     node->Add(Described<CPointDesc>({{"name", "O"}, {"type", "0"}, {"memname", "柱"}}).release());
     AddAxisPlanes(*node, "O", zNormal);
-    node->Add(Described<CPlateDesc>(
-                  {{"name", "BP"}, {"planes", "PX,PY,PZ"}, {"lenexp", "_0m_H+100"}, {"widthexp", "400"}, {"thickexp", "20"}})
-                  .release());
+    node->Add(
+        Described<CPlateDesc>(
+            {{"name", "BP"}, {"planes", "PX,PY,PZ"}, {"lenexp", "_0m_H+100"}, {"widthexp", "400"}, {"thickexp", "20"}})
+            .release());
     return node;
 }
 

@@ -115,10 +115,14 @@ TEST(NodeGeometry, FailedConstructionsFailTheResolution) {
          },
          "ge对象描述出错，未能localize的有, L"},
         {"missing member",
-         [](Node& n) { n.Plane({{"name", "A"}, {"type", "0"}, {"memname", "撑"}, {"strdesc", "0"}}); },
+         [](Node& n) {
+             n.Plane({{"name", "A"}, {"type", "0"}, {"memname", "撑"}, {"strdesc", "0"}});
+         },
          "ge对象描述出错，未能localize的有, A"},
         {"distance of no known kind",
-         [](Node& n) { n.Dist({{"name", "D"}, {"type", "7"}}); },
+         [](Node& n) {
+             n.Dist({{"name", "D"}, {"type", "7"}});
+         },
          "ge对象描述出错，未能localize的有, D"},
     };
     for (const auto& c : cases) {
@@ -141,16 +145,22 @@ TEST(NodeGeometry, NodeVariablesEvaluateInPasses) {
         const char* value;
         const char* format;
     } variables[] = {
-        {"L", "_0m_H*2", "d"}, {"G", "12.5", "g"}, {"T", "12.9", "d"}, {"N", "-12.9", "d"},
-        {"S", "Gap+1", "g"}, {"Skip", "1", "s"}, {"Big", "100000*100000", "d"}, {"Tiny", "-0.5", "d"},
+        {"L", "_0m_H*2", "d"},         {"G", "12.5", "g"},    {"T", "12.9", "d"},
+        {"N", "-12.9", "d"},           {"S", "Gap+1", "g"},   {"Skip", "1", "s"},
+        {"Big", "100000*100000", "d"}, {"Tiny", "-0.5", "d"},
     };
     for (const auto& v : variables)
         item->Add(Described<CVarDesc>({{"name", v.name}, {"value", v.value}, {"formattype", v.format}}).release());
     ASSERT_TRUE(node.Resolve({item.get()}));
     CString value;
-    for (const auto& [name, text] : {std::pair{"_Plate1_L", "600"}, {"_Plate1_G", "12.5"}, {"_Plate1_T", "12"},
-                                     {"_Plate1_N", "-12"}, {"Gap", "1234.57"}, {"_Plate1_S", "1235.57"},
-                                     {"_Plate1_Big", "10000000000"}, {"_Plate1_Tiny", "0"}}) {
+    for (const auto& [name, text] : {std::pair{"_Plate1_L", "600"},
+                                     {"_Plate1_G", "12.5"},
+                                     {"_Plate1_T", "12"},
+                                     {"_Plate1_N", "-12"},
+                                     {"Gap", "1234.57"},
+                                     {"_Plate1_S", "1235.57"},
+                                     {"_Plate1_Big", "10000000000"},
+                                     {"_Plate1_Tiny", "0"}}) {
         ASSERT_TRUE(node.def.variables.GetVararableValue(name, value)) << name;
         EXPECT_EQ(value, text) << name;
     }
@@ -213,7 +223,8 @@ TEST(NodeGeometry, VectorsCrossAndTurn) {
     ASSERT_TRUE(node.Resolve());
     EXPECT_TRUE(node.geometry.FindVecByName("X")->GetRealVec().isEqualTo(AcGeVector3d::kXAxis));
     EXPECT_TRUE(node.geometry.FindVecByName("None")->GetRealVec().isZeroLength());
-    EXPECT_TRUE(node.geometry.FindVecByName("Quarter")->GetRealVec().isEqualTo(AcGeVector3d::kYAxis, AcGeTol(1e-4, 1e-4)));
+    EXPECT_TRUE(
+        node.geometry.FindVecByName("Quarter")->GetRealVec().isEqualTo(AcGeVector3d::kYAxis, AcGeTol(1e-4, 1e-4)));
     EXPECT_TRUE(node.geometry.FindVecByName("Back")->GetRealVec().isEqualTo(-AcGeVector3d::kXAxis));
 }
 
@@ -225,18 +236,28 @@ TEST(NodeGeometry, ItemMessagesAndWarnings) {
         std::function<void(Node&)> add;
         bool resolves;
         const char* printed;  // contained in the command line
-        const char* box;      // the first message box, or ""
+        const char* box;  // the first message box, or ""
     } cases[] = {
-        {"point of two coordinates", [](Node& n) { n.Point({{"name", "P"}, {"type", "3"}, {"pointdesc", "1,2"}}); },
+        {"point of two coordinates",
+         [](Node& n) {
+             n.Point({{"name", "P"}, {"type", "3"}, {"pointdesc", "1,2"}});
+         },
          false, "未能localize的有, P", "点的浮点表示不正确 1,2"},
         {"vector of four coordinates",
-         [](Node& n) { n.Vec({{"name", "V"}, {"type", "1"}, {"vecdesc", "1,2,3,4"}}); }, false,
-         "未能localize的有, V", "向量的浮点表示不正确 1,2,3,4"},
+         [](Node& n) {
+             n.Vec({{"name", "V"}, {"type", "1"}, {"vecdesc", "1,2,3,4"}});
+         },
+         false, "未能localize的有, V", "向量的浮点表示不正确 1,2,3,4"},
         {"direction of a member whose end is not claimed",
-         [](Node& n) { n.Vec({{"name", "V"}, {"type", "7"}, {"memname", "柱"}}); }, false, "柱不是端部构件\n", ""},
+         [](Node& n) {
+             n.Vec({{"name", "V"}, {"type", "7"}, {"memname", "柱"}});
+         },
+         false, "柱不是端部构件\n", ""},
         {"direction of a member that is not there",
-         [](Node& n) { n.Vec({{"name", "V"}, {"type", "7"}, {"memname", "撑"}}); }, false, "未能localize的有, V",
-         "构件不存在 撑"},
+         [](Node& n) {
+             n.Vec({{"name", "V"}, {"type", "7"}, {"memname", "撑"}});
+         },
+         false, "未能localize的有, V", "构件不存在 撑"},
         {"rotation about an axis that is not square to the vector",
          [](Node& n) {
              n.Vec({{"name", "X"}, {"type", "1"}, {"vecdesc", "1,0,0"}});

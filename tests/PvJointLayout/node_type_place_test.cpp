@@ -34,16 +34,16 @@ std::unique_ptr<CNodeTypeDesc> BasePlateNode(const char* secondPlatePlanes = "PX
     node->Add(Described<CPlateDesc>({{"name", "BP"}, {"planes", "PX,PY,PZ"}, {"varitem", "DB"}}).release());
     node->Add(Described<CPlateDesc>({{"name", "BP"}, {"planes", secondPlatePlanes}, {"varitem", "DB"}}).release());
     for (const char* name : {"A1", "A2"})
-        node->Add(Described<CBoltDesc>({{"name", name}, {"len", "_MS_Len"}, {"point", "P"}, {"plane", "PZ"}}).release());
+        node->Add(
+            Described<CBoltDesc>({{"name", name}, {"len", "_MS_Len"}, {"point", "P"}, {"plane", "PZ"}}).release());
     return node;
 }
 
 TEST(NodeTypePlace, PartsBeyondTheAllowedCount) {
     for (int allowed : {0, 1, 2}) {
         const auto node = BasePlateNode();
-        const auto placer = CNodeTypePlace::CreateFromDefinition(node.get(), [&](const CString& item) {
-            return item == "DB" || item == "MS" ? allowed : 0;
-        });
+        const auto placer = CNodeTypePlace::CreateFromDefinition(
+            node.get(), [&](const CString& item) { return item == "DB" || item == "MS" ? allowed : 0; });
         ASSERT_TRUE(placer) << allowed;
         ASSERT_EQ(placer->GetPlateNum(), 2);
         // An invalid plate is still there; a bolt beyond the count is not.
@@ -163,8 +163,8 @@ TEST(NodeTypePlace, BoltsOfABasePlate) {
     group->Add(Described<CBoltPlaneDesc>({{"father", "柱"}, {"plane", "PZ"}}).release());
     group->Add(Described<CBoltPlaneDesc>({{"father", "BP"}, {"plane", "Top"}}).release());
     node->Add(group.release());
-    node->Add(Described<CBoltDesc>({{"name", "M"}, {"len", "500"}, {"diam", "24"}, {"dlen", "100"}, {"point", "O"},
-                                    {"plane", "PZ"}})
+    node->Add(Described<CBoltDesc>(
+                  {{"name", "M"}, {"len", "500"}, {"diam", "24"}, {"dlen", "100"}, {"point", "O"}, {"plane", "PZ"}})
                   .release());
     const auto placer = CNodeTypePlace::CreateFromDefinition(node.get(), [](const CString&) { return 1; });
     ASSERT_TRUE(placer);

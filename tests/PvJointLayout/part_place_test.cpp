@@ -59,16 +59,14 @@ protected:
         PvSteelSec* size = nullptr;
         PvSteelSecType::NewSteelSec(size);
         size->SetSizeName(sizeName);
-        for (const auto& [key, value] : parameters)
-            size->SetParamValue(key, value);
+        for (const auto& [key, value] : parameters) size->SetParamValue(key, value);
         type->InsertSecSize(size);
     }
 
     // The bolts' coordinates along Y, sorted.
     static std::vector<double> AlongY(const PvBoltGroup& group) {
         std::vector<double> along;
-        for (int i = 0; i < group.GetBoltNum(); ++i)
-            along.push_back(group.GetBoltDef(i).start.y);
+        for (int i = 0; i < group.GetBoltNum(); ++i) along.push_back(group.GetBoltDef(i).start.y);
         std::sort(along.begin(), along.end());
         return along;
     }
@@ -78,8 +76,7 @@ protected:
         BarFixture::TearDown();
     }
     void ClearItems() {
-        for (CVarItemDesc* item : items_)
-            delete item;
+        for (CVarItemDesc* item : items_) delete item;
         items_.setLogicalLength(0);
     }
 
@@ -104,9 +101,13 @@ protected:
     // plane `plane` and that plane moved by 20 along its normal.
     void BoltGroup(const char* father, const char* side, int count, const std::string& plane) {
         definition_->Add(
-            Described<CPlaneDesc>({{"name", plane + "2"}, {"type", "4"}, {"relplane", plane}, {"rellen", "20"}}).release());
-        auto group = Described<CBoltGroupDesc>(
-            {{"name", "BG"}, {"fathername", father}, {"fatherindex", side}, {"diam", "20"}, {"num", std::to_string(count)}});
+            Described<CPlaneDesc>({{"name", plane + "2"}, {"type", "4"}, {"relplane", plane}, {"rellen", "20"}})
+                .release());
+        auto group = Described<CBoltGroupDesc>({{"name", "BG"},
+                                                {"fathername", father},
+                                                {"fatherindex", side},
+                                                {"diam", "20"},
+                                                {"num", std::to_string(count)}});
         group->Add(Described<CBoltPlaneDesc>({{"father", "柱"}, {"plane", plane}}).release());
         group->Add(Described<CBoltPlaneDesc>({{"father", "柱"}, {"plane", plane + "2"}}).release());
         definition_->Add(group.release());
@@ -206,10 +207,26 @@ TEST_F(PartPlaceTest, BoltsOnALinkBarFollowItsSection) {
         std::vector<double> along;
         double depth;  // under the face of side 4; negative: not looked at
     } cases[] = {
-        {kSecEqualAngle, "热轧等边角钢", "L", "L100*10", {{"B", 100.0}, {"H", 100.0}, {"T", 10.0}}, "12", "1", "1",
-         {-256, 0, 256}, -1},
-        {kSecRolledTWide, "热轧T型钢（宽翼缘）", "TW", "TW200*200",
-         {{"B", 200.0}, {"H", 200.0}, {"Tw", 8.0}, {"Tf", 12.0}}, "8", "1", "4", {-256, -256.0 / 3, 256.0 / 3, 256}, 6},
+        {kSecEqualAngle,
+         "热轧等边角钢",
+         "L",
+         "L100*10",
+         {{"B", 100.0}, {"H", 100.0}, {"T", 10.0}},
+         "12",
+         "1",
+         "1",
+         {-256, 0, 256},
+         -1},
+        {kSecRolledTWide,
+         "热轧T型钢（宽翼缘）",
+         "TW",
+         "TW200*200",
+         {{"B", 200.0}, {"H", 200.0}, {"Tw", 8.0}, {"Tf", 12.0}},
+         "8",
+         "1",
+         "4",
+         {-256, -256.0 / 3, 256.0 / 3, 256},
+         6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
@@ -224,8 +241,7 @@ TEST_F(PartPlaceTest, BoltsOnALinkBarFollowItsSection) {
         ASSERT_NE(group, nullptr) << CommandLine();
         ASSERT_EQ(group->GetBoltNum(), static_cast<int>(c.along.size()));
         const std::vector<double> along = AlongY(*group);
-        for (size_t i = 0; i < along.size(); ++i)
-            EXPECT_NEAR(along[i], c.along[i], 1e-6) << i;
+        for (size_t i = 0; i < along.size(); ++i) EXPECT_NEAR(along[i], c.along[i], 1e-6) << i;
         AcGePlane flange;
         for (int i = 0; c.depth >= 0 && i < group->GetBoltNum(); ++i) {
             ASSERT_TRUE(bar->GetPlaneOfSecSide(4, 0, flange));
@@ -237,8 +253,9 @@ TEST_F(PartPlaceTest, BoltsOnALinkBarFollowItsSection) {
 // The washer plate of an anchor bolt turns with the column's section (90 degrees
 // for a section not turned).
 TEST_F(PartPlaceTest, AWasherPlateFollowsTheColumnSection) {
-    definition_->Add(Described<CBoltDesc>({{"name", "M"}, {"len", "500"}, {"diam", "24"}, {"point", "O"}, {"plane", "PZ"}})
-                         .release());
+    definition_->Add(
+        Described<CBoltDesc>({{"name", "M"}, {"len", "500"}, {"diam", "24"}, {"point", "O"}, {"plane", "PZ"}})
+            .release());
     for (const double turn : {0.0, 30.0}) {
         column_->SetInsPtInfo(8, 0, 0, turn);
         const auto record = Place();

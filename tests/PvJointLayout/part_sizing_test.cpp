@@ -15,8 +15,7 @@ namespace {
 struct PartFixture {
     PartFixture() : def(Roles(Role("301", "0"))), resolver(*def.matcher, def.variables) {
         CStringArray pairs;
-        for (const char* text : {"_0m_H", "300"})
-            pairs.Add(text);
+        for (const char* text : {"_0m_H", "300"}) pairs.Add(text);
         def.variables.AddVariableArray(pairs);
         auto item = Described<CVarItemDesc>({{"name", "K1"}});
         item->Add(Described<CVarDesc>({{"name", "Name"}, {"value", "2"}, {"showvalue", "Q345"}}).release());
@@ -24,8 +23,7 @@ struct PartFixture {
         items.append(item.release());
     }
     ~PartFixture() {
-        for (CVarItemDesc* item : items)
-            delete item;
+        for (CVarItemDesc* item : items) delete item;
     }
     Definition def;
     CNodeGeometry resolver;
@@ -87,7 +85,8 @@ TEST(PartSizing, PlatePlanesMustBeMutuallyPerpendicular) {
 
 TEST(PartSizing, PlateDimensionsArePublished) {
     PartFixture parts;
-    const auto plate = Described<CPlateDesc>({{"name", "EP"}, {"lenexp", "_0m_H*1.5"}, {"widthexp", "x"}, {"thickexp", "20"}});
+    const auto plate =
+        Described<CPlateDesc>({{"name", "EP"}, {"lenexp", "_0m_H*1.5"}, {"widthexp", "x"}, {"thickexp", "20"}});
     CPlateSizes::AddDimensionToVariable(*plate, parts.resolver);
     CString value;
     for (const auto& [name, text] : {std::pair{"_EP_Len", "450"}, {"_EP_Width", "0"}, {"_EP_Thick", "20"}}) {
@@ -111,17 +110,16 @@ TEST(PartSizing, LinkBarLengthMustEvaluate) {
 
 TEST(PartSizing, LinkBarPublishesLengthAndSection) {
     CStringArray parameters;
-    for (const char* text : {"B", "100", "T", "10"})
-        parameters.Add(text);
+    for (const char* text : {"B", "100", "T", "10"}) parameters.Add(text);
     const auto joined = [](const CStringArray& pairs) {
         std::string text;
-        for (INT_PTR i = 0; i < pairs.GetSize(); ++i)
-            text += pairs[i].str() + (i % 2 == 0 ? "=" : ";");
+        for (INT_PTR i = 0; i < pairs.GetSize(); ++i) text += pairs[i].str() + (i % 2 == 0 ? "=" : ";");
         return text;
     };
     EXPECT_EQ(joined(CLinkBarSizes::VariableArray("LB", 250.5, "热轧等边角钢", parameters)),
               "_LB_Len=250.5;_LB_B=100;_LB_T1=10;_LB_T2=10;_LB_T=10;");
-    EXPECT_EQ(joined(CLinkBarSizes::VariableArray("LB", 300, "热轧H型钢", parameters)), "_LB_Len=300;_LB_B=100;_LB_T=10;");
+    EXPECT_EQ(joined(CLinkBarSizes::VariableArray("LB", 300, "热轧H型钢", parameters)),
+              "_LB_Len=300;_LB_B=100;_LB_T=10;");
 }
 
 }  // namespace

@@ -41,9 +41,10 @@ std::unique_ptr<CNodeTypeDesc> Splice() {
     node->Add(Described<CPlaneDesc>({{"name", "PXR"}, {"type", "5"}, {"relplane", "PX"}}).release());
     node->Add(Described<CPlaneDesc>({{"name", "CL"}, {"type", "4"}, {"relplane", "PXR"}, {"rellen", "10"}}).release());
     node->Add(Described<CPlaneDesc>({{"name", "CR"}, {"type", "4"}, {"relplane", "PX"}, {"rellen", "10"}}).release());
-    node->Add(Described<CPlateDesc>(
-                  {{"name", "SP"}, {"planes", "PX,PY,PZ"}, {"lenexp", "20"}, {"widthexp", "300"}, {"thickexp", "_0m_H"}})
-                  .release());
+    node->Add(
+        Described<CPlateDesc>(
+            {{"name", "SP"}, {"planes", "PX,PY,PZ"}, {"lenexp", "20"}, {"widthexp", "300"}, {"thickexp", "_0m_H"}})
+            .release());
     return node;
 }
 
@@ -111,12 +112,10 @@ protected:
         placed.point = node->GetNodePoint();
         if (const CNodeLocalize* record = node->GetNodeLocalize()) {
             placed.hasRecord = true;
-            if (const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate())
-                placed.plate = plate->GetCenterPoint();
+            if (const PvSteelPlate* plate = record->GetPlate(0)->GetRealPlate()) placed.plate = plate->GetCenterPoint();
             for (int i = 0; i < 2; ++i) {
                 CGeCut* cut = nullptr;
-                if (record->GetMember(i)->GetCut(0, cut))
-                    placed.cutX[i] = cut->GetPlanes()[0].pointOnPlane().x;
+                if (record->GetMember(i)->GetCut(0, cut)) placed.cutX[i] = cut->GetPlanes()[0].pointOnPlane().x;
             }
         }
         node->close();

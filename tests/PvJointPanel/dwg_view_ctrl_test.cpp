@@ -69,8 +69,8 @@ protected:
         acdbHostApplicationServices()->setWorkingDatabase(&hostDb_);
         AcEdView::instance().reset();
         ASSERT_TRUE(host_.Create("Host", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
-        ASSERT_TRUE(view_.Create(AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 110), &host_,
-                                 1000));
+        ASSERT_TRUE(
+            view_.Create(AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 110), &host_, 1000));
     }
     void TearDown() override {
         view_.DestroyWindow();
@@ -151,8 +151,8 @@ TEST_F(DwgViewCtrlTest, FirstViewFollowsTheHostViewportUntilZoomExtents) {
 TEST_F(DwgViewCtrlTest, EachDrawingIsFramedByItsOwnExtents) {
     ASSERT_EQ(view_.Init(SaveFrame().c_str()), 1);
     view_.ZoomE();
-    const std::string small = SaveDrawing("small.dwg", {{AcGePoint3d(-10, 0, 0), AcGePoint3d(0, 0, 0)},
-                                                        {AcGePoint3d(0, 0, 0), AcGePoint3d(0, 4, 0)}});
+    const std::string small = SaveDrawing(
+        "small.dwg", {{AcGePoint3d(-10, 0, 0), AcGePoint3d(0, 0, 0)}, {AcGePoint3d(0, 0, 0), AcGePoint3d(0, 4, 0)}});
     ASSERT_EQ(view_.Init(small.c_str()), 1);
     view_.ZoomE();
     ExpectPoint(View().target(), -5, 2);

@@ -30,9 +30,9 @@ TEST_F(GridFill, PartTabsShowOneRowPerItemOfTheirKind) {
     EXPECT_EQ(grid->GetItemCount(), (2 * 21 + 13) / 14);
     // The other-choice material shows the project's material in plain text; any
     // other choice is red. The user's own item is yellow.
-    EXPECT_EQ(Contents(*grid), (std::vector<std::string>{"Name=PL-1", "Material=Q235$6", "Num=2", "Len=300",
-                                                         "Width=150", "Thick=10", "Name=PL-2", "Material=Q345$3",
-                                                         "Num=1", "Len=120", "Width=80", "Thick=8"}));
+    EXPECT_EQ(Contents(*grid),
+              (std::vector<std::string>{"Name=PL-1", "Material=Q235$6", "Num=2", "Len=300", "Width=150", "Thick=10",
+                                        "Name=PL-2", "Material=Q345$3", "Num=1", "Len=120", "Width=80", "Thick=8"}));
     EXPECT_EQ(Cell(*grid, 0, "Material")->GetTextColor(), CLR_DEFAULT);
     EXPECT_EQ(Cell(*grid, 0, "Name")->GetCellColor(), CLR_DEFAULT);
     EXPECT_EQ(Cell(*grid, 1, "Material")->GetTextColor(), kRed);
@@ -126,8 +126,9 @@ TEST_F(GridFill, OtherTabsListTheFirstItemsVariablesByName) {
 TEST_F(GridFill, TheTypeTabSummarisesTheLibraryNodeTypeInOneRow) {
     auto grid = NewGrid();
     grid->SetTabName("类型", kNodeItem);
-    EXPECT_EQ(Contents(*grid), (std::vector<std::string>{"=节点名称", "NodeType=框架\\梁柱\\端板连接", "=柱",
-                                                         "MemSect=热轧普通工字钢，热轧轻型工字钢", "=梁，次梁", "MemSect=H300X150"}));
+    EXPECT_EQ(Contents(*grid),
+              (std::vector<std::string>{"=节点名称", "NodeType=框架\\梁柱\\端板连接", "=柱",
+                                        "MemSect=热轧普通工字钢，热轧轻型工字钢", "=梁，次梁", "MemSect=H300X150"}));
     EXPECT_EQ(grid->GetNameCells().size(), 3u);
     EXPECT_EQ(grid->GetRowCount(), 1);
     EXPECT_EQ(grid->GetItemCount(), (21 + 13) / 14);

@@ -9,8 +9,8 @@
 namespace pv::test {
 
 BEGIN_MESSAGE_MAP(FocusHost, CWnd)
-    ON_MESSAGE(PvParaView::kMsgFocusUserDefined, OnFocusUserDefined)
-    ON_MESSAGE(PvParaView::kMsgFocusPredefined, OnFocusPredefined)
+ON_MESSAGE(PvParaView::kMsgFocusUserDefined, OnFocusUserDefined)
+ON_MESSAGE(PvParaView::kMsgFocusPredefined, OnFocusPredefined)
 END_MESSAGE_MAP()
 
 LRESULT FocusHost::OnFocusUserDefined(WPARAM wParam, LPARAM lParam) {

@@ -62,7 +62,7 @@ TEST_F(GridScroll, TheScrollBarMovesTheRowsWithinItsRange) {
     const struct {
         UINT code;
         int expected;
-    } steps[] = {{SB_LINEDOWN, 1}, {SB_LINEUP, 0}, {SB_LINEUP, 0}, {SB_PAGEDOWN, 2},
+    } steps[] = {{SB_LINEDOWN, 1}, {SB_LINEUP, 0},   {SB_LINEUP, 0},    {SB_PAGEDOWN, 2},
                  {SB_BOTTOM, 3},   {SB_LINEDOWN, 3}, {SB_ENDSCROLL, 3}, {SB_TOP, 0}};
     for (const auto& step : steps) {
         grid->SendMessage(WM_VSCROLL, step.code, 0);

@@ -10,11 +10,10 @@ TEST(ParamText, TypedValuesAreCheckedByFormat) {
         char format;
         bool accepted;
     } cases[] = {
-        {"0", 'd', true},     {"120", 'd', true},   {"012", 'd', false}, {"", 'd', false},
-        {"-1", 'd', false},   {"1.5", 'd', false},  {"12.5", 'g', true}, {"-12", 'g', true},
-        {"5.", 'g', true},    {"1-2", 'g', false},  {"1..2", 'g', false}, {"1.2.3", 'g', false},
-        {"-", 'g', false},    {".5", 'g', false},   {"-.5", 'g', false}, {"", 'g', false},
-        {"abc", 's', true},
+        {"0", 'd', true},     {"120", 'd', true},    {"012", 'd', false}, {"", 'd', false},   {"-1", 'd', false},
+        {"1.5", 'd', false},  {"12.5", 'g', true},   {"-12", 'g', true},  {"5.", 'g', true},  {"1-2", 'g', false},
+        {"1..2", 'g', false}, {"1.2.3", 'g', false}, {"-", 'g', false},   {".5", 'g', false}, {"-.5", 'g', false},
+        {"", 'g', false},     {"abc", 's', true},
     };
     for (const auto& c : cases) {
         CString message;

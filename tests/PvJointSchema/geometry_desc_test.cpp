@@ -43,9 +43,9 @@ const std::initializer_list<const char*> kLineTexts = {"memname", "plane1", "pla
                                                        "vec",     "point1", "point2"};
 const std::initializer_list<const char*> kPlaneTexts = {"memname",  "strdesc", "point", "norm",
                                                         "relplane", "rellen",  "refmem"};
-const std::initializer_list<const char*> kVecTexts = {"line",    "vecdesc",       "vec1",    "vec2",
-                                                      "oldvec",  "norm",          "rotangle", "parellelplane",
-                                                      "memname", "perpplane",     "dotproductvec"};
+const std::initializer_list<const char*> kVecTexts = {"line",    "vecdesc",   "vec1",         "vec2",
+                                                      "oldvec",  "norm",      "rotangle",     "parellelplane",
+                                                      "memname", "perpplane", "dotproductvec"};
 const std::initializer_list<const char*> kDistTexts = {"point1", "point2", "plane1", "plane2"};
 
 struct TypeCase {
@@ -127,8 +127,8 @@ TEST(GeometryDesc, ASaveLeavesWhatWasReadOfOtherTypes) {
         Loaded<CPointDesc>({{"type", "1"}, {"memname", "M1"}, {"line", "L1"}, {"plane", "P1"}}));
     point->RefreshAttListWithMember();
     EXPECT_EQ(jointtest::AttributeList(*point),
-              (Attributes{{"type", "1"}, {"memname", "M1"}, {"line", "L1"}, {"plane", "P1"}, {"name", ""},
-                          {"showname", ""}}));
+              (Attributes{
+                  {"type", "1"}, {"memname", "M1"}, {"line", "L1"}, {"plane", "P1"}, {"name", ""}, {"showname", ""}}));
 }
 
 }  // namespace

@@ -55,15 +55,23 @@ TEST(NodeMemberDesc, AttributesWrittenAndReadBack) {
          {{"kind", ""}, {"sectype", ""}, {"linkplanes", ""}, {"rotangles", ""}, {"linkto", ""}},
          true},
         {{{"directused", "0"}, {"sectdesc", "H400x200"}},
-         {{"kind", ""}, {"sectype", ""}, {"linkplanes", ""}, {"rotangles", ""}, {"linkto", ""},
-          {"directused", "0"}, {"sectdesc", "H400x200"}},
+         {{"kind", ""},
+          {"sectype", ""},
+          {"linkplanes", ""},
+          {"rotangles", ""},
+          {"linkto", ""},
+          {"directused", "0"},
+          {"sectdesc", "H400x200"}},
          false},
         // Any text but "0" reads as directly used.
-        {{{"directused", "1"}}, {{"kind", ""}, {"sectype", ""}, {"linkplanes", ""}, {"rotangles", ""}, {"linkto", ""}},
+        {{{"directused", "1"}},
+         {{"kind", ""}, {"sectype", ""}, {"linkplanes", ""}, {"rotangles", ""}, {"linkto", ""}},
          true},
-        {{{"directused", "no"}}, {{"kind", ""}, {"sectype", ""}, {"linkplanes", ""}, {"rotangles", ""}, {"linkto", ""}},
+        {{{"directused", "no"}},
+         {{"kind", ""}, {"sectype", ""}, {"linkplanes", ""}, {"rotangles", ""}, {"linkto", ""}},
          true},
-        {{{"directused", ""}}, {{"kind", ""}, {"sectype", ""}, {"linkplanes", ""}, {"rotangles", ""}, {"linkto", ""}},
+        {{{"directused", ""}},
+         {{"kind", ""}, {"sectype", ""}, {"linkplanes", ""}, {"rotangles", ""}, {"linkto", ""}},
          true},
     };
     for (const auto& c : cases) {
@@ -83,9 +91,13 @@ TEST(NodeMemberDesc, ListsAreDecodedAndReplacedOnEachRead) {
 }
 
 TEST(NodeMemberDesc, CopiesCarryLinkPlanesAndAnglesOnly) {
-    const std::unique_ptr<CNodeMemberDesc> source(Loaded<CNodeMemberDesc>(
-        {{"name", "M1"}, {"kind", "300"}, {"linkplanes", "1,3"}, {"rotangles", "90"}, {"linkto", "2"},
-         {"directused", "0"}, {"sectdesc", "H"}}));
+    const std::unique_ptr<CNodeMemberDesc> source(Loaded<CNodeMemberDesc>({{"name", "M1"},
+                                                                           {"kind", "300"},
+                                                                           {"linkplanes", "1,3"},
+                                                                           {"rotangles", "90"},
+                                                                           {"linkto", "2"},
+                                                                           {"directused", "0"},
+                                                                           {"sectdesc", "H"}}));
     source->Add(new CCutDesc);
 
     const CNodeMemberDesc copy(*source);

@@ -20,12 +20,11 @@ TEST(DescriptorClasses, EachClassIndexCreatesItsClass) {
         const char* index;
         const char* className;
     } classes[] = {
-        {"8_0", "CNodeAttDef"},      {"8_1", "CPlaneDesc"},      {"8_2", "CCutDesc"},
-        {"8_3", "CPlateDesc"},       {"8_4", "CNodeMemberDesc"}, {"8_5", "CBoltGroupDesc"},
-        {"8_6", "CNodeTypeDesc"},    {"8_7", "CLinkBarDesc"},    {"8_8", "CBaseDesc"},
-        {"8_9", "CVarItemDesc"},     {"8_10", "CVarDesc"},       {"8_11", "CValueListDesc"},
-        {"8_12", "CPointDesc"},      {"8_13", "CLineDesc"},      {"8_14", "CVecDesc"},
-        {"8_15", "CDistDesc"},       {"8_16", "CBoltPlaneDesc"}, {"8_17", "CBoltDesc"},
+        {"8_0", "CNodeAttDef"},     {"8_1", "CPlaneDesc"},     {"8_2", "CCutDesc"},      {"8_3", "CPlateDesc"},
+        {"8_4", "CNodeMemberDesc"}, {"8_5", "CBoltGroupDesc"}, {"8_6", "CNodeTypeDesc"}, {"8_7", "CLinkBarDesc"},
+        {"8_8", "CBaseDesc"},       {"8_9", "CVarItemDesc"},   {"8_10", "CVarDesc"},     {"8_11", "CValueListDesc"},
+        {"8_12", "CPointDesc"},     {"8_13", "CLineDesc"},     {"8_14", "CVecDesc"},     {"8_15", "CDistDesc"},
+        {"8_16", "CBoltPlaneDesc"}, {"8_17", "CBoltDesc"},
     };
     for (const auto& c : classes) {
         const std::unique_ptr<CXMLBase> node(pv::xmlstore::CreateByClassIndex(c.index));
@@ -66,8 +65,9 @@ std::unique_ptr<CNodeTypeDesc> BuildEndPlateNode() {
 
     auto* column = Named<CNodeMemberDesc>("柱", {{"kind", "300"}, {"sectype", "0,1"}, {"linkplanes", "1,3"}});
     node->Add(column);
-    auto* beam = Named<CNodeMemberDesc>("梁", {{"kind", "301,302"}, {"linkplanes", "0"}, {"rotangles", "0,180"},
-                                              {"directused", "0"}, {"sectdesc", "H型钢"}});
+    auto* beam = Named<CNodeMemberDesc>(
+        "梁",
+        {{"kind", "301,302"}, {"linkplanes", "0"}, {"rotangles", "0,180"}, {"directused", "0"}, {"sectdesc", "H型钢"}});
     beam->Add(Named<CCutDesc>("梁切", {{"planes", "PL_F"}}));
     node->Add(beam);
 
@@ -80,8 +80,11 @@ std::unique_ptr<CNodeTypeDesc> BuildEndPlateNode() {
     node->Add(Named<CVecDesc>("V1", {{"type", "7"}, {"memname", "梁"}}));
     node->Add(Named<CDistDesc>("D1", {{"type", "2"}, {"point1", "P0"}, {"point2", "P1"}}));
 
-    auto* plate = Named<CPlateDesc>("EP", {{"material", "3"}, {"lenexp", "_EP_Len"}, {"widthexp", "_EP_Width"},
-                                           {"thickexp", "_EP_Thick"}, {"planes", "PL_F,PL_S,PL_T"},
+    auto* plate = Named<CPlateDesc>("EP", {{"material", "3"},
+                                           {"lenexp", "_EP_Len"},
+                                           {"widthexp", "_EP_Width"},
+                                           {"thickexp", "_EP_Thick"},
+                                           {"planes", "PL_F,PL_S,PL_T"},
                                            {"varitem", "EP"}});
     plate->Add(Named<CCutDesc>("EP切", {{"planes", "PL_S"}}));
     node->Add(plate);

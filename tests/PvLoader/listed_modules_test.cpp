@@ -63,10 +63,14 @@ TEST_F(ListedModules, EachListedModuleLoadsInLineOrderAndIsEchoed) {
     } cases[] = {
         {"empty list", "", {}, "加载完毕\n"},
         {"LF lines", "A.arx\nB.arx\n", {"A.arx", "B.arx"}, "A.arx\nB.arx\n加载完毕\n"},
-        {"empty lines and CR LF pairs skipped", "\r\n\nB.arx\r\n\r\n\r\nA.arx\r\n\n",
-         {"B.arx", "A.arx"}, "B.arx\nA.arx\n加载完毕\n"},
+        {"empty lines and CR LF pairs skipped",
+         "\r\n\nB.arx\r\n\r\n\r\nA.arx\r\n\n",
+         {"B.arx", "A.arx"},
+         "B.arx\nA.arx\n加载完毕\n"},
         {"last line without a break", "A.arx\r\nB.arx", {"A.arx", "B.arx"}, "A.arx\nB.arx\n加载完毕\n"},
-        {"a module that does not load is echoed, the next still loads", "NoSuch.arx\nA.arx\n", {"A.arx"},
+        {"a module that does not load is echoed, the next still loads",
+         "NoSuch.arx\nA.arx\n",
+         {"A.arx"},
          "NoSuch.arx\n未能加载 NoSuch.arx：<why>\nA.arx\n加载完毕\n"},
         {"a line of blanks is a name", " \nA.arx\n", {"A.arx"}, " \n未能加载  ：<why>\nA.arx\n加载完毕\n"},
         {"a percent sign is echoed as it stands", "50%d.arx\n", {"50%d.arx"}, "50%d.arx\n加载完毕\n"},
@@ -88,7 +92,8 @@ TEST_F(ListedModules, EachListedModuleLoadsInLineOrderAndIsEchoed) {
 
         EXPECT_EQ(gInitialised, c.loaded);
         std::string transcript = AcCommandLineTranscript::instance().take();
-        if (const auto at = transcript.find(list); at != std::string::npos) transcript.replace(at, list.size(), "<list>");
+        if (const auto at = transcript.find(list); at != std::string::npos)
+            transcript.replace(at, list.size(), "<list>");
         EXPECT_EQ(WithoutReasons(transcript), c.transcript);
         acrxDynamicLinker->unloadAll();
     }
@@ -111,10 +116,11 @@ TEST_F(ListedModules, AFailedModuleIsNamedWithItsReason) {
     const std::string transcript = AcCommandLineTranscript::instance().take();
     EXPECT_NE(transcript.find("未能加载 sub/None.arx：module " + dir + "/sub/None.arx not found"), std::string::npos)
         << transcript;
-    EXPECT_NE(transcript.find("未能加载 sub/Bad.arx：" + dir + "/sub/Bad.arx: "), std::string::npos)
+    EXPECT_NE(transcript.find("未能加载 sub/Bad.arx：" + dir + "/sub/Bad.arx: "), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("未能加载 NoEntry.arx：no entry point acrxEntryPoint\n"), std::string::npos)
         << transcript;
-    EXPECT_NE(transcript.find("未能加载 NoEntry.arx：no entry point acrxEntryPoint\n"), std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("未能加载 Refuses.arx：the module refused to initialise\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("未能加载 Refuses.arx：the module refused to initialise\n"), std::string::npos)
+        << transcript;
     acrxDynamicLinker->unloadAll();
 }
 

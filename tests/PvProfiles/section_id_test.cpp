@@ -116,12 +116,9 @@ TEST(SectionId, TextForm) {
         int node, type, size;
     };
     const Case cases[] = {
-        {"2,5,12", true, 2, 5, 12},
-        {",2,,5,12", true, 2, 5, 12},
-        {"-1,5,12", false, -1, 5, 7},
-        {"2,-1,12", false, 2, -1, 7},
-        {"2,5,-3", false, 2, 5, 7},  // the type id read stays
-        {"2,5", true, 2, 5, 5},      // the size is the text after the last comma
+        {"2,5,12", true, 2, 5, 12},   {",2,,5,12", true, 2, 5, 12}, {"-1,5,12", false, -1, 5, 7},
+        {"2,-1,12", false, 2, -1, 7}, {"2,5,-3", false, 2, 5, 7},  // the type id read stays
+        {"2,5", true, 2, 5, 5},  // the size is the text after the last comma
         {"300,1,1", true, 44, 1, 1},
     };
     for (const Case& c : cases) {

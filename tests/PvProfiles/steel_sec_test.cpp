@@ -74,8 +74,8 @@ TEST(SteelSec, DefaultRecordAndParameterEditing) {
 }
 
 TEST(SteelSec, ValueTextCutsTrailingZeros) {
-    const std::pair<double, const char*> cases[] = {
-        {6.0, "6"}, {6.5, "6.5"}, {0.0, "0"}, {-2.0, "-2"}, {12.5, "12.5"}, {100.0, "100"}, {0.0005, "0.0005"}};
+    const std::pair<double, const char*> cases[] = {{6.0, "6"},     {6.5, "6.5"},   {0.0, "0"},        {-2.0, "-2"},
+                                                    {12.5, "12.5"}, {100.0, "100"}, {0.0005, "0.0005"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(PvSteelSec::FormatValue(value), text) << value;
 }
 
@@ -85,8 +85,8 @@ TEST(SteelSec, EqualityComparesNamesWithoutTrailingBlanks) {
         const char* b;
         bool equal;
     };
-    for (const Case& c : {Case{"200*6", "200*6 ", true}, Case{"200*6", " 200*6", false},
-                          Case{"I20a", "I20a\t", true}, Case{"I20a", "I20b", false}}) {
+    for (const Case& c : {Case{"200*6", "200*6 ", true}, Case{"200*6", " 200*6", false}, Case{"I20a", "I20a\t", true},
+                          Case{"I20a", "I20b", false}}) {
         EXPECT_EQ(PvSteelSec(c.a) == PvSteelSec(c.b), c.equal) << c.a << "|" << c.b;
     }
 }
@@ -236,7 +236,7 @@ TEST_F(SteelSecMeasures, EdgesOfTheOutline) {
     EXPECT_EQ(Start(*first), Start(*wrapped));
     EXPECT_EQ(End(*first), End(*wrapped));
     EXPECT_EQ(Start(*closing), AcGePoint3d(50, -50, 0));  // the last vertex
-    EXPECT_EQ(End(*closing), AcGePoint3d(-50, -50, 0));   // back to vertex 0
+    EXPECT_EQ(End(*closing), AcGePoint3d(-50, -50, 0));  // back to vertex 0
     EXPECT_EQ(Start(*closingOfGiven), Start(*closing));
 }
 
@@ -258,12 +258,13 @@ TEST_F(SteelSecMeasures, ArcEdgesAndTheInnerFacesOfACross) {
     std::unique_ptr<AcDbCurve> face(edge);
     ASSERT_NE(AcDbLine::cast(edge), nullptr);
     EXPECT_EQ(Start(*edge), AcGePoint3d(-5, -130, 0));  // vertex 2
-    EXPECT_EQ(End(*edge), AcGePoint3d(-5, 130, 0));     // vertex 11
+    EXPECT_EQ(End(*edge), AcGePoint3d(-5, 130, 0));  // vertex 11
 }
 
 TEST_F(SteelSecMeasures, BoundingRectangleAroundTheCentre) {
     PvSteelSecType* channels = AddType(-1, kSecRolledChannel, "热轧普通槽钢", "[");
-    PvSteelSec* channel = AddSize(*channels, "[20a", {{"B", 75}, {"H", 200}, {"Tw", 7}, {"Tf", 11}, {"X0", 30}, {"Y0", 100}});
+    PvSteelSec* channel =
+        AddSize(*channels, "[20a", {{"B", 75}, {"H", 200}, {"Tw", 7}, {"Tf", 11}, {"X0", 30}, {"Y0", 100}});
     AcDbPolyline* rectangle = nullptr;
     ASSERT_TRUE(channel->GetLargestArea(rectangle));
     ASSERT_EQ(rectangle->numVerts(), 4u);

@@ -139,7 +139,8 @@ TEST_F(SteelSecType, RemovingAParameterAsksFirstWhenTheTypeHasSizes) {
     EXPECT_EQ(ParamNames(*type_), (std::vector<std::string>{"H", "B"}));
     boxes_.QueueAnswer(IDOK);
     EXPECT_TRUE(type_->RemoveParam("B"));
-    EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{"改类型已经存在截面\n是否继续", "改类型已经存在截面\n是否继续"}));
+    EXPECT_EQ(boxes_.Texts(),
+              (std::vector<std::string>{"改类型已经存在截面\n是否继续", "改类型已经存在截面\n是否继续"}));
     EXPECT_EQ(ParamNames(*type_), (std::vector<std::string>{"H"}));
     PvSteelSec* size = nullptr;
     ASSERT_TRUE(type_->GetSecSize(0, size));
@@ -193,9 +194,9 @@ TEST_F(SteelSecType, CentreIsComputedOnceAndStored) {
 
 TEST_F(SteelSecType, InsertionVectorsRunClockwiseFromTheLowerLeftCorner) {
     AddSize(*type_, "a", {{"H", 400}, {"B", 200}, {"X0", 50}, {"Y0", 100}});
-    const std::pair<int, AcGeVector3d> cases[] = {
-        {0, {50, 100, 0}},    {1, {50, -100, 0}},  {2, {50, -300, 0}}, {3, {-50, -300, 0}}, {4, {-150, -300, 0}},
-        {5, {-150, -100, 0}}, {6, {-150, 100, 0}}, {7, {-50, 100, 0}}, {8, {0, 0, 0}}};
+    const std::pair<int, AcGeVector3d> cases[] = {{0, {50, 100, 0}},   {1, {50, -100, 0}},   {2, {50, -300, 0}},
+                                                  {3, {-50, -300, 0}}, {4, {-150, -300, 0}}, {5, {-150, -100, 0}},
+                                                  {6, {-150, 100, 0}}, {7, {-50, 100, 0}},   {8, {0, 0, 0}}};
     for (const auto& [code, expected] : cases) {
         AcGeVector3d vector;
         ASSERT_TRUE(type_->GetInsertPtVec(code, 0, vector)) << code;

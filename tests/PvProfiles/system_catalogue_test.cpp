@@ -50,7 +50,7 @@ CString ExpectedName(const PvSteelSecType& type, const TypeSpec& spec, const Tab
 
 double TableSurface(const TableRow& row) {
     return row.at("surface_m2_per_m").empty() ? CellNumber(row, "surface_calc_m2_per_m")
-                                               : CellNumber(row, "surface_m2_per_m");
+                                              : CellNumber(row, "surface_m2_per_m");
 }
 
 // The table's area in mm², read from its text with the decimal point moved two
@@ -119,8 +119,8 @@ TEST_F(SystemCatalogue, EverySizeResolvesByNameWithTheTablesWeightAndSurface) {
 }
 
 TEST_F(SystemCatalogue, WeldedKindsHaveTypesWithoutSizesThatUsersExtend) {
-    for (secTypeAttdId kind : {kSecWeldedH, kSecWeldedL, kSecTaperedHSymmetric, kSecTaperedHOneSided,
-                               kSecWeldedLightH, kSecWeldedBox, kSecCruciform}) {
+    for (secTypeAttdId kind : {kSecWeldedH, kSecWeldedL, kSecTaperedHSymmetric, kSecTaperedHOneSided, kSecWeldedLightH,
+                               kSecWeldedBox, kSecCruciform}) {
         PvSteelSecType* type = nullptr;
         ASSERT_TRUE(PvSteelSecMgr::GetSecTypeFromEnum(kind, type)) << kind;
         EXPECT_TRUE(type->Empty()) << kind;
@@ -249,6 +249,5 @@ TEST(SystemCatalogueSource, GeneratedBytesAreReproducible) {
     pv::sections::BuildCatalogue(pv::sections::ReadCatalogueSource(PV_SECTIONS_SOURCE));
     ASSERT_TRUE(PvSteelSecMgr::Save());
     PvSteelSecMgr::Clear(nullptr);
-    EXPECT_TRUE(pv::test::TempDir::Read(folder.File("SectionFile.sf")) ==
-                pv::test::TempDir::Read(PV_SYSTEM_CATALOGUE));
+    EXPECT_TRUE(pv::test::TempDir::Read(folder.File("SectionFile.sf")) == pv::test::TempDir::Read(PV_SYSTEM_CATALOGUE));
 }

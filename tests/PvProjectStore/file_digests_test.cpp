@@ -89,12 +89,21 @@ TEST_F(FileDigestsTest, ASaveNamesEveryFileTheProjectWritesWhole) {
     Write("main.dwg", "drawing");
     CIProject::NoteDrawingRead(File("main.dwg").c_str());
     CIProject::Close();
-    const std::set<std::string> expected = {
-        "p1.pvs",          "p1_back_op.pvsbak",     "p1_back_cl.pvsbak",  "PvAttribStore.xml",
-        "PvAttribStore_back_op.xmlbak", "PvAttribStore_back_cl.xmlbak", "SectionFile.sf",
-        "SectionFile_back_op.sfbak",    "SectionFile_back_cl.sfbak",    "main.dwg",
-        "main_back_op.dwgbak",          "main_back_cl.dwgbak",          "equipment.Zpf",
-        "equipment_op.Zpfbak",          "SysDefRule.xml"};
+    const std::set<std::string> expected = {"p1.pvs",
+                                            "p1_back_op.pvsbak",
+                                            "p1_back_cl.pvsbak",
+                                            "PvAttribStore.xml",
+                                            "PvAttribStore_back_op.xmlbak",
+                                            "PvAttribStore_back_cl.xmlbak",
+                                            "SectionFile.sf",
+                                            "SectionFile_back_op.sfbak",
+                                            "SectionFile_back_cl.sfbak",
+                                            "main.dwg",
+                                            "main_back_op.dwgbak",
+                                            "main_back_cl.dwgbak",
+                                            "equipment.Zpf",
+                                            "equipment_op.Zpfbak",
+                                            "SysDefRule.xml"};
     EXPECT_EQ(Listed(), expected);
     for (const std::string& name : expected) EXPECT_EQ(Check(name.c_str()), FileDigestCheck::kAgrees) << name;
     EXPECT_EQ(Check("userdef.dat"), FileDigestCheck::kUnlisted);
@@ -251,10 +260,11 @@ TEST_F(FileDigestsTest, ADamagedListIsKeptAndSaidAndNoDisputedFileIsBackedUp) {
     pv::ui::ScopedMessageSink scope(sink);
     ASSERT_TRUE(CIProject::Open(path.c_str()));
     ASSERT_EQ(sink.Texts().size(), 1u);
-    EXPECT_EQ(sink.Texts()[0], "工程文件的校验值清单" + File(kFileDigestListName) +
-                                   "已损坏（与清单自身记下的SHA-256校验值不符），不能据它判断文件是否损坏：与清单不符的文件"
-                                   "main.dwg照常读入，不做备份；清单和文件都保持原样，保存时不改写清单。核对文件无误后删除"
-                                   "该清单，下次保存时重新记下校验值!");
+    EXPECT_EQ(sink.Texts()[0],
+              "工程文件的校验值清单" + File(kFileDigestListName) +
+                  "已损坏（与清单自身记下的SHA-256校验值不符），不能据它判断文件是否损坏：与清单不符的文件"
+                  "main.dwg照常读入，不做备份；清单和文件都保持原样，保存时不改写清单。核对文件无误后删除"
+                  "该清单，下次保存时重新记下校验值!");
     CIProject::NoteDrawingRead(File("main.dwg").c_str());
     CIProject::SetTextHeight(200);
     ASSERT_TRUE(CIProject::Save());

@@ -42,7 +42,8 @@ TEST(FloorSelection, ExpandsRangesAndListsAndExplainsRefusals) {
 TEST_F(FloorDataTest, LevelsStackStoreyHeightsFromFloorOne) {
     NewProject();
     FloorInfoArray floors;
-    for (const auto& [name, height, level] : {std::tuple{"0", 1500.0, -1500.0}, {"1", 3000.0, 0.0}, {"2,4", 3600.0, 0.0}}) {
+    for (const auto& [name, height, level] :
+         {std::tuple{"0", 1500.0, -1500.0}, {"1", 3000.0, 0.0}, {"2,4", 3600.0, 0.0}}) {
         auto* floor = new FloorItemInfo;
         floor->m_strName = name;
         floor->m_dFloorHeight = height;

@@ -7,8 +7,8 @@ namespace {
 using LayModeTest = ProjectTest;
 
 TEST(LayModeLevel, AcceptsOnlyStrictDecimalNumbers) {
-    const std::pair<const char*, double> accepted[] = {{"3000", 3000}, {"-300", -300}, {"+1.5", 1.5}, {"0.5", 0.5},
-                                                       {"007", 7}};
+    const std::pair<const char*, double> accepted[] = {
+        {"3000", 3000}, {"-300", -300}, {"+1.5", 1.5}, {"0.5", 0.5}, {"007", 7}};
     for (const auto& [text, value] : accepted) {
         double level = -1;
         EXPECT_TRUE(CILayMode::JudgeLevel(level, text)) << text;

@@ -51,10 +51,10 @@ TEST_F(LifeCycleTest, NewProjectFromTheTemplateKeepsEverythingThroughSaveAndReop
     EXPECT_EQ(CIProject::GetPrjName(), "p1");
     EXPECT_EQ(CIProject::GetPrjDir(), folder_.c_str());
     EXPECT_EQ(CComData::GetComParPrjDir(), folder_.c_str());
-    for (const char* file : {"PvAttribStore.xml", "SectionFile.sf", "SysDefRule.xml", "equipment.Zpf", "userdef.dat",
-                             "materialTable.mdb", "TranDb.mdb", "PvJointSchema.xml", "DuctVavleData.xml",
-                             "p1_back_op.pvsbak", "PvAttribStore_back_op.xmlbak", "SectionFile_back_op.sfbak",
-                             "equipment_op.Zpfbak"})
+    for (const char* file :
+         {"PvAttribStore.xml", "SectionFile.sf", "SysDefRule.xml", "equipment.Zpf", "userdef.dat", "materialTable.mdb",
+          "TranDb.mdb", "PvJointSchema.xml", "DuctVavleData.xml", "p1_back_op.pvsbak", "PvAttribStore_back_op.xmlbak",
+          "SectionFile_back_op.sfbak", "equipment_op.Zpfbak"})
         EXPECT_TRUE(Exists(folder_, file)) << file;
     EXPECT_EQ(Profile(folder_ + "/version.ini", "CADVERSION", "当前CAD版本"), "2006");
     EXPECT_EQ(CIProject::GetCurFloor(), "1");
@@ -142,8 +142,7 @@ TEST_F(LifeCycleTest, DataVersionDecidesWhatOpens) {
     // (and not the catalogue of the project opened before).
     const std::string old = WriteProject("old", Minimal("Version=\"11\""));
     ASSERT_TRUE(CIProject::Open(old.c_str()));
-    EXPECT_EQ(Profile((fs::path(old).parent_path() / "version.ini").string(), "CADVERSION", "SysCodeNeedRefresh"),
-              "1");
+    EXPECT_EQ(Profile((fs::path(old).parent_path() / "version.ini").string(), "CADVERSION", "SysCodeNeedRefresh"), "1");
     EXPECT_EQ(CISysCode::GetIndexPath("钢结构\\a"), "1\\1");
     EXPECT_EQ(CISysCode::GetIndexPath("钢结构\\b"), "1\\2");
     EXPECT_FALSE(PvSteelSecMgr::IsLoaded());
@@ -505,8 +504,8 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
         EXPECT_FALSE(CIProject::SaveZip());
         ASSERT_FALSE(sink.Texts().empty());
         EXPECT_EQ(sink.Texts().back(), "设备库文件夹" + equipment.string() +
-                                           "里没有可读的设备库PvSteelEquipment.equ，设备库没有保存，" + packed.string() +
-                                           "保持原样，备份equipment_op.Zpfbak保留不变!");
+                                           "里没有可读的设备库PvSteelEquipment.equ，设备库没有保存，" +
+                                           packed.string() + "保持原样，备份equipment_op.Zpfbak保留不变!");
         EXPECT_FALSE(CIProject::GetFlagEquChange());
         EXPECT_TRUE(CIProject::SaveZip());
         EXPECT_TRUE(ReadFile(packed.string()) == saved);
@@ -534,9 +533,11 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
         ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
         ASSERT_EQ(sink.Texts().size(), before + 1);
         const std::string said = sink.Texts().back();
-        EXPECT_EQ(said.rfind("设备库文件" + packed.string() + "已损坏（没有可读的设备库PvSteelEquipment.equ", 0), 0u) << said;
-        EXPECT_NE(said.find("工程以空设备库打开，保存修改过的设备库之前该文件保持原样，备份equipment_op.Zpfbak保留不变!"),
-                  std::string::npos);
+        EXPECT_EQ(said.rfind("设备库文件" + packed.string() + "已损坏（没有可读的设备库PvSteelEquipment.equ", 0), 0u)
+            << said;
+        EXPECT_NE(
+            said.find("工程以空设备库打开，保存修改过的设备库之前该文件保持原样，备份equipment_op.Zpfbak保留不变!"),
+            std::string::npos);
         EXPECT_TRUE(!fs::exists(equipment) || fs::is_empty(equipment));
         EXPECT_TRUE(ReadFile(backup.string()) == good);
         CIProject::Close();
@@ -551,9 +552,10 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
     for (std::size_t reopen = 0; reopen < 2; ++reopen) {
         ASSERT_TRUE(CIProject::Open((fs::path(folder_) / "p1.pvs").string().c_str()));
         ASSERT_EQ(sink.Texts().size(), said + 1 + reopen);
-        EXPECT_EQ(sink.Texts().back(), "设备库文件" + packed.string() +
-                                           "已损坏（文件是空的），工程以空设备库打开，保存修改过的设备库之前该文件保持原样，"
-                                           "备份equipment_op.Zpfbak保留不变!");
+        EXPECT_EQ(sink.Texts().back(),
+                  "设备库文件" + packed.string() +
+                      "已损坏（文件是空的），工程以空设备库打开，保存修改过的设备库之前该文件保持原样，"
+                      "备份equipment_op.Zpfbak保留不变!");
         EXPECT_TRUE(ReadFile(backup.string()) == good);
         EXPECT_EQ(fs::file_size(packed), 0u);
         CIProject::Close();
@@ -568,7 +570,8 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
 TEST_F(LifeCycleTest, EveryProjectFileNameOpensWithItsGallery) {
     std::vector<fs::path> galleries;
     for (const char* name : {".", "..", "..."}) {
-        const std::string path = (fs::path(NewFolder(std::string("dots") + name)) / (std::string(name) + "pvs")).string();
+        const std::string path =
+            (fs::path(NewFolder(std::string("dots") + name)) / (std::string(name) + "pvs")).string();
         CString text;
         ASSERT_TRUE(CIProject::New(path.c_str(), text)) << path;
         const fs::path gallery = CIProject::GetCurEquioDir().str();
@@ -594,8 +597,9 @@ TEST_F(LifeCycleTest, EveryProjectFileNameOpensWithItsGallery) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(gallery, "");
     const std::string packed = (fs::path(project).parent_path() / "equipment.Zpf").string();
-    EXPECT_EQ(sink.Texts(), std::vector<std::string>{"设备库文件" + packed + "不能解包（临时文件夹" + notAFolder +
-                                                     "里不能建立本工程的文件夹），工程以空设备库打开，该文件保持原样!"});
+    EXPECT_EQ(sink.Texts(),
+              std::vector<std::string>{"设备库文件" + packed + "不能解包（临时文件夹" + notAFolder +
+                                       "里不能建立本工程的文件夹），工程以空设备库打开，该文件保持原样!"});
     // The gallery of the earlier open is still there, and nothing was packed over the file.
     EXPECT_TRUE(fs::exists(galleries[2] / "PvSteelEquipment.equ"));
     EXPECT_TRUE(CIProject::SaveZip());

@@ -134,8 +134,10 @@ TEST_F(ProjectLockTest, AProjectHeldElsewhereIsRefusedAndLeftAsItIs) {
     };
     for (const auto& c : cases) {
         fs::remove_all(LockOf(held));
-        if (c.folder) fs::create_directory(LockOf(held));
-        else std::ofstream(LockOf(held), std::ios::binary) << c.lock;
+        if (c.folder)
+            fs::create_directory(LockOf(held));
+        else
+            std::ofstream(LockOf(held), std::ios::binary) << c.lock;
         const auto before = Files(fs::path(held).parent_path());
         for (const bool create : {false, true}) {
             CString text;

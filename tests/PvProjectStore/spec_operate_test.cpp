@@ -31,8 +31,8 @@ std::vector<std::string> Texts(const SpecTexts& texts) {
 }
 
 TEST(SpecText, TrailingZerosMapsAndLiterals) {
-    const std::pair<const char*, const char*> cuts[] = {
-        {"12.5000", "12.5"}, {"3.0000", "3"}, {"0.0000", "0"}, {"100", "100"}, {"0", "0"}, {"", ""}};
+    const std::pair<const char*, const char*> cuts[] = {{"12.5000", "12.5"}, {"3.0000", "3"}, {"0.0000", "0"},
+                                                        {"100", "100"},      {"0", "0"},      {"", ""}};
     for (const auto& [text, cut] : cuts) EXPECT_EQ(CSpecOperate::CutTrailZero(text), cut) << text;
     EXPECT_EQ(CSpecOperate::TransformValue(CADORecordset::typeVarWChar, "a"), "\"a\"");
     EXPECT_EQ(CSpecOperate::TransformValue(CADORecordset::typeDouble, "2.5"), "2.5");

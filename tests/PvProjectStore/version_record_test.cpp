@@ -9,7 +9,7 @@ using VersionRecordTest = ProjectTest;
 TEST(VersionCompare, NumbersCompareByValueAndLongerIsNewer) {
     const std::tuple<const char*, const char*, int> cases[] = {
         {"AZ 1.0.10", "AZ 1.0.9", 1}, {"AZ 1.0", "AZ 1.0.1", -1}, {"AZ 1.0.0", "AZ 1.0.0", 0},
-        {"AZ 2.0", "AZ 10.0", -1},    {"1-2", "1a", 1},            {"AZ 1.00", "AZ 1.0", 0},
+        {"AZ 2.0", "AZ 10.0", -1},    {"1-2", "1a", 1},           {"AZ 1.00", "AZ 1.0", 0},
     };
     for (const auto& [a, b, sign] : cases) {
         const int result = CIVersionRecord::CompareVersion(a, b);

@@ -105,12 +105,14 @@ TEST_F(RuleStoreTest, BadItemSetsAreRefusedAndChangeNothing) {
 TEST_F(RuleStoreTest, AFileThatIsNotARulesFileLeavesNoRulesAndIsNeverWrittenOver) {
     const std::string twice = "<计算规则><构件类型><类型 路径=\"a\"/><类型 路径=\"a\"/></构件类型></计算规则>";
     // The sample layout of older installations: items under the speciality.
-    const std::string older = "<计算规则 nodename=\"计算规则\"><钢结构 nodename=\"钢结构\"><重量 单位=\"t\"/></钢结构></计算规则>";
+    const std::string older =
+        "<计算规则 nodename=\"计算规则\"><钢结构 nodename=\"钢结构\"><重量 单位=\"t\"/></钢结构></计算规则>";
     for (const std::string& bytes :
          {kTwoKinds.substr(0, kTwoKinds.size() / 2), std::string("<其它/>"), twice, older,
           std::string("<计算规则><计算项目><其它/></计算项目></计算规则>"),
           std::string("<计算规则><计算项目><项目 名称=\"重量\" 种类=\"4\"/></计算项目></计算规则>"),
-          std::string("<计算规则><构件类型><类型 路径=\"a\"><项目 名称=\"重量\" 计算=\"是\"/></类型></构件类型></计算规则>")}) {
+          std::string(
+              "<计算规则><构件类型><类型 路径=\"a\"><项目 名称=\"重量\" 计算=\"是\"/></类型></构件类型></计算规则>")}) {
         SCOPED_TRACE(bytes);
         const std::string path = folder_.Write("SysDefRule.xml", bytes);
         EXPECT_FALSE(CFaceSysRule::InitXMLData(path.c_str()));

@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dialog_.Create("Dialog", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
         ASSERT_TRUE(manager_.Create(CRect(10, 10, 210, 210), &dialog_, 1001, true));
-        picture_ = folder_.Write("brace.GJD",
-                                 "GJD 1\nLINE 0 0 600 300\nVALUE a1 -60 150\nVALUE a2 -60 20\nVALUE d1 30 -40\n");
+        picture_ =
+            folder_.Write("brace.GJD", "GJD 1\nLINE 0 0 600 300\nVALUE a1 -60 150\nVALUE a2 -60 20\nVALUE d1 30 -40\n");
         manager_.SetSectType(0);
         manager_.SetSectFileName(picture_.c_str());
     }

@@ -17,10 +17,8 @@ namespace {
 
 // The mode of a solid as bodies classify it.
 int ModeOf(const AcDb3dSolid* solid) {
-    if (solid->isKindOf(PV3dBody::desc()))
-        return 2;
-    if (solid->isKindOf(AsdkBody::desc()))
-        return 1;
+    if (solid->isKindOf(PV3dBody::desc())) return 2;
+    if (solid->isKindOf(AsdkBody::desc())) return 1;
     return 0;
 }
 
@@ -129,8 +127,7 @@ TEST_F(SolidModesTest, SolidsOfEachModeKeepTheirAreaThroughADrawing) {
     const std::string path = dir.File("main.dwg");
     ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
     AcDbHandle handles[3];
-    for (int mode = 0; mode <= 2; ++mode)
-        handles[mode] = ids[mode].handle();
+    for (int mode = 0; mode <= 2; ++mode) handles[mode] = ids[mode].handle();
 
     AcDbDatabase reopened(false);
     ASSERT_EQ(reopened.readDwgFile(path.c_str()), Acad::eOk);
@@ -187,7 +184,7 @@ TEST(SolidFactoryPrecision, SteersWhichNearFacesTheBooleansJoin) {
         int vertices;
     };
     const Case cases[] = {
-        {0.0, 5e-5, 16},   // the kernel's own tolerance keeps the cubes apart
+        {0.0, 5e-5, 16},  // the kernel's own tolerance keeps the cubes apart
         {1e-4, 5e-5, 12},  // within the precision: the faces meet, their corners merge
         {1e-6, 5e-5, 16},  // beyond it again
     };

@@ -9,8 +9,8 @@
 namespace {
 
 using pv::test::MakeArray;
-using pv::test::Texts;
 using pv::test::TextList;
+using pv::test::Texts;
 
 constexpr const char* kMainBeam = "钢结构\\梁\\主梁";
 constexpr const char* kSecondaryBeam = "钢结构\\梁\\次梁";
@@ -57,8 +57,7 @@ TEST_F(DisplaySettings, StatesMissingFromAnItemDefaultToOne) {
 TEST_F(DisplaySettings, UserKindsWithoutTheItemGetTheSystemDefaults) {
     CStringArray states;
     EXPECT_TRUE(CIAttDispSet::GetLabelDispState(kMainBeam, states));
-    EXPECT_EQ(Texts(states),
-              (TextList{"截面类型", "0", "截面规格", "0", "材质", "0", "涂层厚度", "0", "顶标高", "0"}));
+    EXPECT_EQ(Texts(states), (TextList{"截面类型", "0", "截面规格", "0", "材质", "0", "涂层厚度", "0", "顶标高", "0"}));
 
     // Missing from the user file: false, although the system has defaults.
     EXPECT_FALSE(CIAttDispSet::GetTipDispState(kNodeKind, states));
@@ -94,8 +93,7 @@ TEST_F(DisplaySettings, OneStateChangesByIndex) {
     EXPECT_TRUE(CIAttDispSet::SetLabelDispState(kMainBeam, 0, "1"));
     CStringArray labels;
     EXPECT_TRUE(CIAttDispSet::GetLabelDispState(kMainBeam, labels));
-    EXPECT_EQ(Texts(labels),
-              (TextList{"截面类型", "1", "截面规格", "0", "材质", "0", "涂层厚度", "0", "顶标高", "0"}));
+    EXPECT_EQ(Texts(labels), (TextList{"截面类型", "1", "截面规格", "0", "材质", "0", "涂层厚度", "0", "顶标高", "0"}));
 }
 
 TEST_F(DisplaySettings, AnEmptyPairListKeepsThePreviousStates) {

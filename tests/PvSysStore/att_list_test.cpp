@@ -8,8 +8,8 @@
 namespace {
 
 using pv::test::MakeArray;
-using pv::test::Texts;
 using pv::test::TextList;
+using pv::test::Texts;
 
 TextList StoredEntries(const CXMLBase& node) {
     CStringArray nameValues;
@@ -22,11 +22,8 @@ TEST(AttList, StoredValuesSplitAtTheFirstAndLastAt) {
         const char* stored;
         TextList group;  // kind, f2, f3, f1
     } cases[] = {
-        {"a@b@c", {"1", "b", "c", "a"}},
-        {"a@c", {"1", "", "c", "a"}},
-        {"whole", {"1", "", "whole", ""}},
-        {"k@x@y@v", {"1", "x@y", "v", "k"}},
-        {"", {"1", "", "", ""}},
+        {"a@b@c", {"1", "b", "c", "a"}},     {"a@c", {"1", "", "c", "a"}}, {"whole", {"1", "", "whole", ""}},
+        {"k@x@y@v", {"1", "x@y", "v", "k"}}, {"", {"1", "", "", ""}},
     };
     for (const auto& c : cases) {
         CItemAttDesc description;
@@ -41,16 +38,14 @@ TEST(AttList, GroupsAreNamedPerKindAndJoinedKeyFirst) {
     CItemAttDesc description;
     description.SetAttList(MakeArray({"1", "b", "c", "a",  //
                                       "2", "材质", "Q235", "Material", "1", "", "v", "k"}));
-    EXPECT_EQ(StoredEntries(description),
-              (TextList{"Att0", "a@b@c", "Oth0", "Material@材质@Q235", "Att1", "k@@v"}));
+    EXPECT_EQ(StoredEntries(description), (TextList{"Att0", "a@b@c", "Oth0", "Material@材质@Q235", "Att1", "k@@v"}));
 
     // Read back, every entry keeps its kind, so writing the list again changes nothing.
     CStringArray groups;
     description.GetAttList(groups);
     EXPECT_EQ(Texts(groups), (TextList{"1", "b", "c", "a", "2", "材质", "Q235", "Material", "1", "", "v", "k"}));
     description.SetAttList(groups);
-    EXPECT_EQ(StoredEntries(description),
-              (TextList{"Att0", "a@b@c", "Oth0", "Material@材质@Q235", "Att1", "k@@v"}));
+    EXPECT_EQ(StoredEntries(description), (TextList{"Att0", "a@b@c", "Oth0", "Material@材质@Q235", "Att1", "k@@v"}));
 }
 
 TEST(AttList, OnlyWholeGroupsReplaceTheList) {
@@ -83,9 +78,16 @@ TEST(AttList, OptionValuesAreFoundByTheirExactKey) {
 // are asked in, however many, and a key asked twice gets the same value twice.
 TEST(AttList, KeysAskedTogetherGetTheirFirstEntries) {
     CItemAttDesc description;
-    description.SetDataList(MakeArray({"Att0", "Material@材质@Q345$x", "Att1", "bare", "Att2", "AM_SectType@@H",
-                                       "Oth0", "Material@again@Q235", "Att3", "AM_SectSize@截面@HN300*150",
-                                       "Att4", "a@1", "Att5", "b@2", "Att6", "c@3", "Att7", "d@4", "Att8", "e@5"}));
+    description.SetDataList(MakeArray({"Att0", "Material@材质@Q345$x",
+                                       "Att1", "bare",
+                                       "Att2", "AM_SectType@@H",
+                                       "Oth0", "Material@again@Q235",
+                                       "Att3", "AM_SectSize@截面@HN300*150",
+                                       "Att4", "a@1",
+                                       "Att5", "b@2",
+                                       "Att6", "c@3",
+                                       "Att7", "d@4",
+                                       "Att8", "e@5"}));
     const struct {
         TextList keys;
         TextList values;  // "?" for a value left alone

@@ -7,8 +7,8 @@
 
 namespace {
 
-using pv::test::Texts;
 using pv::test::TextList;
+using pv::test::Texts;
 
 using RenameLists = pv::test::SystemFolderTest;
 

@@ -34,15 +34,14 @@ protected:
         if (withRegistry)
             environment = {const_cast<char*>(registryVariable.c_str()), const_cast<char*>(homeVariable.c_str()),
                            nullptr};
-        std::vector<char*> arguments{const_cast<char*>(PV_STARTUP_PROBE), const_cast<char*>(argument.c_str()),
-                                     nullptr};
+        std::vector<char*> arguments{const_cast<char*>(PV_STARTUP_PROBE), const_cast<char*>(argument.c_str()), nullptr};
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t child = 0;
-        const int spawned = posix_spawn(&child, PV_STARTUP_PROBE, &actions, nullptr, arguments.data(),
-                                        environment.data());
+        const int spawned =
+            posix_spawn(&child, PV_STARTUP_PROBE, &actions, nullptr, arguments.data(), environment.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) return ::testing::AssertionFailure() << "cannot start the probe: " << spawned;
         int status = 0;
@@ -89,11 +88,11 @@ TEST_F(StartUp, ReadsTheCodeListAndHandsOverTheAttributeTemplate) {
                                              " 02 30 31 01 41 08 63 3A 5C 61 2E 6D 64 62 00 00"));
     std::string output;
     ASSERT_TRUE(RunProbe(output, "C:\\A.MDB"));
-    const std::vector<std::string> lines{"sysdir=" + folder, "version=V8.0-SP1",
-                                         "template=" + folder + "/AttributeInformation.xml",
-                                         "ratebook=01", "kind=1", "options=1", "display=1", "rename=1"};
-    for (const std::string& line : lines)
-        EXPECT_TRUE(Has(output, line)) << line << "\n" << output;
+    const std::vector<std::string> lines{
+        "sysdir=" + folder, "version=V8.0-SP1", "template=" + folder + "/AttributeInformation.xml",
+        "ratebook=01",      "kind=1",           "options=1",
+        "display=1",        "rename=1"};
+    for (const std::string& line : lines) EXPECT_TRUE(Has(output, line)) << line << "\n" << output;
 }
 
 TEST_F(StartUp, ADamagedCodeListDoesNotStopTheStartUp) {

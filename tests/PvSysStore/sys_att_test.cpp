@@ -9,8 +9,8 @@
 
 namespace {
 
-using pv::test::Texts;
 using pv::test::TextList;
+using pv::test::Texts;
 
 using SysAttTree = pv::test::SystemFolderTest;
 
@@ -41,8 +41,8 @@ TEST_F(SysAttTree, PathsThatLeadNowhereOrIntoVariablesAreCutBack) {
         const char* to;
     } cases[] = {
         {"2\\6\\2\\2\\1", true, "系统属性\\钢结构\\框架节点\\梁柱节点"},  // a variable of a kind
-        {"2\\6\\2\\3", true, "系统属性\\钢结构\\框架节点\\梁柱节点"},     // a variable item
-        {"2\\6\\2\\1", true, "系统属性\\钢结构\\框架节点\\梁柱节点"},     // an attribute item's number
+        {"2\\6\\2\\3", true, "系统属性\\钢结构\\框架节点\\梁柱节点"},  // a variable item
+        {"2\\6\\2\\1", true, "系统属性\\钢结构\\框架节点\\梁柱节点"},  // an attribute item's number
         {"2\\1\\9\\4", true, "系统属性\\钢结构\\梁"},
         {"9", true, ""},
         {"钢结构\\框架节点\\梁柱节点\\连接板\\厚度", false, "2\\6\\2"},
@@ -92,8 +92,8 @@ TEST_F(SysAttTree, ListsChildNamesAndNumberedComposites) {
 
     // Variable descriptors are composites too.
     EXPECT_TRUE(CISysAtt::GetComTreeDir(rows, "钢结构\\框架节点\\梁柱节点", 0, 0));
-    EXPECT_EQ(Texts(rows), (TextList{"0", "0", "0", "梁柱节点", "0", "0", "2", "连接板", "0", "2", "3", "厚度", "0",
-                                     "2", "4", "长度", "0", "0", "5", "螺栓", "0", "5", "6", "直径"}));
+    EXPECT_EQ(Texts(rows), (TextList{"0", "0", "0", "梁柱节点", "0", "0", "2", "连接板", "0", "2", "3", "厚度",
+                                     "0", "2", "4", "长度",     "0", "0", "5", "螺栓",   "0", "5", "6", "直径"}));
     EXPECT_FALSE(CISysAtt::GetComTreeDir(rows, "钢结构\\板", 0, 0));
 }
 
@@ -112,11 +112,11 @@ TEST_F(SysAttTree, KindDefaults) {
         int mainPipe, mainColor, heightFlag, attType, defColor;
         const char* defName;
     } cases[] = {
-        {"钢结构\\梁\\主梁", true, 1, 7, 1, 3, 7, "GL"},     // colours of 0 read as 7
+        {"钢结构\\梁\\主梁", true, 1, 7, 1, 3, 7, "GL"},  // colours of 0 read as 7
         {"钢结构\\梁\\次梁", true, 0, 3, 0, 1, 5, "CL"},
-        {"钢结构\\柱\\钢柱", true, 0, 7, 0, 0, 7, "GZ"},     // attributes missing
+        {"钢结构\\柱\\钢柱", true, 0, 7, 0, 0, 7, "GZ"},  // attributes missing
         {"钢结构\\框架节点\\梁柱节点", true, 0, 7, 0, 0, 7, ""},  // "DefColor" not a number
-        {"钢结构\\梁", false, 0, 0, 0, 0, 7, ""},            // a folder is no kind
+        {"钢结构\\梁", false, 0, 0, 0, 0, 7, ""},  // a folder is no kind
         {"钢结构\\梁\\无此构件", false, 0, 0, 0, 0, 7, ""},
     };
     for (const auto& c : cases) {

@@ -66,13 +66,13 @@ TEST_P(VersionTest, ComesFromPvinfoWithDefaultsPerKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, VersionTest,
-    ::testing::Values(
-        VersionCase{"NoSystemFolder", false, "[parvexcal]\nparvexcalVer=V9\n", "V7.1V7.1", "AZ 1.0.0"},
-        VersionCase{"NoInfoFile", true, nullptr, "V7.1V7.1", "AZ 1.0.0"},
-        VersionCase{"OtherSection", true, "[other]\nparvexcalVer=V9\n", "V7.1V7.1", "AZ 1.0.0"},
-        VersionCase{"OnlyMainVersion", true, "[parvexcal]\nparvexcalVer=V8.0\n", "V8.0V7.1", "AZ 1.0.0"},
-        VersionCase{"AllKeys", true, "[parvexcal]\r\nparvexcalVer=V8.0\r\nannexText=-SP1\r\nUpVersion=AZ 2.1.0\r\n",
-                    "V8.0-SP1", "AZ 2.1.0"}),
+    ::testing::Values(VersionCase{"NoSystemFolder", false, "[parvexcal]\nparvexcalVer=V9\n", "V7.1V7.1", "AZ 1.0.0"},
+                      VersionCase{"NoInfoFile", true, nullptr, "V7.1V7.1", "AZ 1.0.0"},
+                      VersionCase{"OtherSection", true, "[other]\nparvexcalVer=V9\n", "V7.1V7.1", "AZ 1.0.0"},
+                      VersionCase{"OnlyMainVersion", true, "[parvexcal]\nparvexcalVer=V8.0\n", "V8.0V7.1", "AZ 1.0.0"},
+                      VersionCase{"AllKeys", true,
+                                  "[parvexcal]\r\nparvexcalVer=V8.0\r\nannexText=-SP1\r\nUpVersion=AZ 2.1.0\r\n",
+                                  "V8.0-SP1", "AZ 2.1.0"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SettingsTest, UserFolderIsTheFolderAboveTheLastProjectsFolder) {
@@ -118,9 +118,14 @@ TEST_F(SettingsTest, TipSwitchesStoreAtMostSixCharacters) {
     const struct {
         const char* given;
         const char* stored;
-    } cases[] = {{"", "110000"}, {"101", "101"}, {"010101", "010101"}, {"1111000", "111100"},
+    } cases[] = {{"", "110000"},
+                 {"101", "101"},
+                 {"010101", "010101"},
+                 {"1111000", "111100"},
                  // Six bytes as code page 936 counts them, never half a character.
-                 {"11111十", "11111"}, {"1十110", "1十110"}, {"11十111", "11十11"}};
+                 {"11111十", "11111"},
+                 {"1十110", "1十110"},
+                 {"11十111", "11十11"}};
     for (const auto& c : cases) {
         CISysdata::SetAttTipflag(c.given);
         EXPECT_EQ(CISysdata::GetAttTipflag(), c.stored) << "given \"" << c.given << "\"";
@@ -146,8 +151,8 @@ TEST(Settings, UnitCodeIsAPositiveNumberOrOne) {
     const struct {
         const char* text;
         int code;
-    } cases[] = {{" 12 ", 12}, {"\t7\t", 7}, {"3kg", 3}, {"abc", 1}, {"", 1},
-                 {"0", 1},     {"-5", 1},    {"99999999999", 2147483647}};
+    } cases[] = {{" 12 ", 12}, {"\t7\t", 7}, {"3kg", 3}, {"abc", 1},
+                 {"", 1},      {"0", 1},     {"-5", 1},  {"99999999999", 2147483647}};
     for (const auto& c : cases) EXPECT_EQ(CISysdata::GetUnitCode(c.text), c.code) << "text \"" << c.text << "\"";
 }
 

@@ -14,8 +14,8 @@ TEST_F(SystemOptions, EachCalculationFindsItsList) {
         const char* key;
         const char* value;
     } cases[] = {
-        {0, "AM_SectType", "1"}, {0, "Material", "0"}, {1, "Weight", "1"},  {2, "BoltNum", "1"},
-        {5, "BoltNum", "1"},     {-1, "Single", "单值"},
+        {0, "AM_SectType", "1"}, {0, "Material", "0"}, {1, "Weight", "1"},
+        {2, "BoltNum", "1"},     {5, "BoltNum", "1"},  {-1, "Single", "单值"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.which);

@@ -94,7 +94,8 @@ TEST_F(CalcItemTables, RateModeListsTheItemsOwnRatesWithoutBillFields) {
     ASSERT_GE(CInterItem::AddDeItem(kBeam, -1, Rate("6-2", "钢梁安装")), 1);
     CCalItemTable* table = CFaceTableMng::AutoGetTable("钢结构\\梁\\主梁", "");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Rows(*table), (std::vector<std::string>{"0 6-1  钢结构\\梁\\主梁\\GL-1", "0 6-2  钢结构\\梁\\主梁\\GL-1"}));
+    EXPECT_EQ(Rows(*table),
+              (std::vector<std::string>{"0 6-1  钢结构\\梁\\主梁\\GL-1", "0 6-2  钢结构\\梁\\主梁\\GL-1"}));
 }
 
 TEST_F(CalcItemTables, CommaListsJoinThePathsAndIgnoreEmptyParts) {

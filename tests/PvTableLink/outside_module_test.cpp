@@ -33,13 +33,13 @@ void CollectItems(MEMBERMODEL::IObBase* node, std::string floor, MEMBERMODEL::IC
     if (node->GetKind() == PV_FLOOR) floor = node->GetName().str();
     if (auto* asComponent = dynamic_cast<MEMBERMODEL::IComponent*>(node)) component = asComponent;
     if (auto* item = dynamic_cast<MEMBERMODEL::ICalItemRes*>(node)) {
-        rows.push_back({floor, component ? component->GetHandle().str() : "", component ? component->GetAttName().str() : "",
-                        item->GetCalItem().str(), item->GetUnit().str(), item->GetFormula().str(), item->GetQuantity()});
+        rows.push_back({floor, component ? component->GetHandle().str() : "",
+                        component ? component->GetAttName().str() : "", item->GetCalItem().str(), item->GetUnit().str(),
+                        item->GetFormula().str(), item->GetQuantity()});
     }
     CObArray children;
     node->GetChildren(children);
-    for (CObject* child : children)
-        CollectItems(dynamic_cast<MEMBERMODEL::IObBase*>(child), floor, component, rows);
+    for (CObject* child : children) CollectItems(dynamic_cast<MEMBERMODEL::IObBase*>(child), floor, component, rows);
 }
 
 // The module's part: the calculation items of the project folder's result file.
@@ -54,8 +54,8 @@ std::vector<ItemRow> ItemsOfResultFile(const CString& projectFolder) {
 // The listing tool's output (standard error too) for the project file, run in the
 // folder given (none: the test's own), and its status.
 std::string Listing(const std::string& projectFile, int& status, const std::string& runIn = "") {
-    const std::string command = (runIn.empty() ? "" : "cd '" + runIn + "' && ") + std::string(PV_RESULTDB_TOOL) +
-                                " '" + projectFile + "' 2>&1";
+    const std::string command =
+        (runIn.empty() ? "" : "cd '" + runIn + "' && ") + std::string(PV_RESULTDB_TOOL) + " '" + projectFile + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;
@@ -66,7 +66,8 @@ std::string Listing(const std::string& projectFile, int& status, const std::stri
 }
 
 // Every entry below the folder with its size and time of last change.
-std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> FolderState(const std::string& folder) {
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> FolderState(
+    const std::string& folder) {
     std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> state;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         state[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
@@ -134,15 +135,17 @@ TEST_F(OutsideModuleTest, WritesOneRowPerCalculationItemAndTheListingShowsThem) 
     const std::string listing = Listing(folder_ + "/p1.pvs", status);
     EXPECT_EQ(status, 0) << listing;
     EXPECT_NE(listing.find("S_Result: 4 rows\n"), std::string::npos) << listing;
-    EXPECT_NE(listing.find("  ID=3 | ByFloor=1 | index=防火涂料面积 | Origin=0 | Unit=m2 | AttrName=" + items[2].attName +
-                           " | Handle=2A1 | Position= | RoomName= | RoomPos= | FormBak= | Formula=2*3 | Quantity=1234.5678"),
-              std::string::npos)
+    EXPECT_NE(
+        listing.find("  ID=3 | ByFloor=1 | index=防火涂料面积 | Origin=0 | Unit=m2 | AttrName=" + items[2].attName +
+                     " | Handle=2A1 | Position= | RoomName= | RoomPos= | FormBak= | Formula=2*3 | Quantity=1234.5678"),
+        std::string::npos)
         << listing;
     // Its NULL columns are shown as such, not as the values of the row before.
-    EXPECT_NE(listing.find("  ID=4 | ByFloor=1 | index=NULL | Origin=NULL | Unit=NULL | AttrName=NULL | Handle=2A2 | "
-                           "Position=NULL | RoomName=NULL | RoomPos=NULL | FormBak=NULL | Formula=NULL | Quantity=NULL | "
-                           "Flag=NULL | SysCode=NULL | LevelPos=NULL | Parameter=NULL | ReadAnnex=NULL\n"),
-              std::string::npos)
+    EXPECT_NE(
+        listing.find("  ID=4 | ByFloor=1 | index=NULL | Origin=NULL | Unit=NULL | AttrName=NULL | Handle=2A2 | "
+                     "Position=NULL | RoomName=NULL | RoomPos=NULL | FormBak=NULL | Formula=NULL | Quantity=NULL | "
+                     "Flag=NULL | SysCode=NULL | LevelPos=NULL | Parameter=NULL | ReadAnnex=NULL\n"),
+        std::string::npos)
         << listing;
     EXPECT_NE(listing.find("Result: 0 rows\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("De_Result: no such table\n"), std::string::npos) << listing;

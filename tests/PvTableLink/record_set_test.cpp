@@ -39,10 +39,10 @@ TEST_F(RecordSetTest, AMissingDatabaseComesFromTheTemplateAndDeResultCreatesItse
     ASSERT_EQ(rows.Open(), 1);
     EXPECT_EQ(win32::ComInitCount(), 1);
     EXPECT_EQ(ColumnsOf("De_Result"),
-              (std::vector<std::string>{"ID", "ByFloor", "Handle", "DENumber", "DEName", "DECode", "Unit",
-                                        "Quantity", "Origin", "Formula", "AttrName", "Position", "FormBak", "index",
-                                        "Flag", "RoomName", "RoomPos", "SysCode", "LevelPos", "Parameter",
-                                        "ReadAnnex"}));
+              (std::vector<std::string>{"ID",       "ByFloor",   "Handle",   "DENumber", "DEName",   "DECode",
+                                        "Unit",     "Quantity",  "Origin",   "Formula",  "AttrName", "Position",
+                                        "FormBak",  "index",     "Flag",     "RoomName", "RoomPos",  "SysCode",
+                                        "LevelPos", "Parameter", "ReadAnnex"}));
     EXPECT_EQ(ColumnsOf("Floor"), (std::vector<std::string>{"ByFloor", "RealityFloor"}));  // the template's
 
     ASSERT_EQ(rows.AddNew(), 1);
@@ -74,7 +74,8 @@ TEST_F(RecordSetTest, PipeLinkCreatesItsTableAndFloorNeedsTheTemplates) {
     WriteDatabaseWithoutTables(Database());
     CPipeLink_RecordSet links;
     ASSERT_EQ(links.Open(), 1);
-    EXPECT_EQ(ColumnsOf("PipeLink"), (std::vector<std::string>{"ID", "ByFloor", "Handle", "Links", "index", "SysCode"}));
+    EXPECT_EQ(ColumnsOf("PipeLink"),
+              (std::vector<std::string>{"ID", "ByFloor", "Handle", "Links", "index", "SysCode"}));
     EXPECT_EQ(links.IsEOF(), -1);
     EXPECT_EQ(links.IsBOF(), -1);
     EXPECT_EQ(links.MoveFirst(), 0);
@@ -248,7 +249,8 @@ TEST_F(RecordSetTest, SqlTextsRunAsOneStatementAndValuesAreBound) {
     ASSERT_EQ(rows.AddNew(), 1);
     rows.AttrName = tricky;
     ASSERT_EQ(rows.Update(), 1);
-    for (const auto& [filter, sort] : {std::pair{"1=1; DROP TABLE Result", ""}, std::pair{"", "ID; DROP TABLE Result"}}) {
+    for (const auto& [filter, sort] :
+         {std::pair{"1=1; DROP TABLE Result", ""}, std::pair{"", "ID; DROP TABLE Result"}}) {
         CS_Result_RecordSet injected;
         injected.m_strFilter = filter;
         injected.m_strSort = sort;
@@ -286,7 +288,11 @@ TEST_F(RecordSetTest, FieldTextsConvertAsTheColumnsSay) {
         LONG flagRead;
     };
     const Case cases[] = {
-        {"12abc", "7x", 12, 7}, {"", "", 0, 0}, {"2.5", "-9", 2.5, -9}, {"1e3x", " 4", 1000, 4}, {"x", "9999999999", 0, 2147483647},
+        {"12abc", "7x", 12, 7},
+        {"", "", 0, 0},
+        {"2.5", "-9", 2.5, -9},
+        {"1e3x", " 4", 1000, 4},
+        {"x", "9999999999", 0, 2147483647},
     };
     CS_Result_RecordSet rows;
     ASSERT_EQ(rows.Open(), 1);

@@ -70,8 +70,8 @@ TEST(BreakWrapsTest, ClosedOutlinesOfTheCurves) {
         AcDbVoidPtrArray wraps;
         AcGeDoubleArray areas;
         AcArray<int> edges;
-        const int found = FindPoly::GetAllBreakWraps(c.curves.list, c.outerOnly, false, nullptr, nullptr, wraps,
-                                                     &areas, nullptr, &edges, 1e-3);
+        const int found = FindPoly::GetAllBreakWraps(c.curves.list, c.outerOnly, false, nullptr, nullptr, wraps, &areas,
+                                                     nullptr, &edges, 1e-3);
         ASSERT_EQ(found, static_cast<int>(c.areas.size()));
         ASSERT_EQ(wraps.length(), found);
         for (int i = 0; i < found; ++i) {
@@ -85,7 +85,8 @@ TEST(BreakWrapsTest, ClosedOutlinesOfTheCurves) {
     }
 }
 
-std::unique_ptr<AcDbPolyline> outlineOf(const std::vector<AcGePoint2d>& points, const std::vector<double>& bulges = {}) {
+std::unique_ptr<AcDbPolyline> outlineOf(const std::vector<AcGePoint2d>& points,
+                                        const std::vector<double>& bulges = {}) {
     auto outline = std::make_unique<AcDbPolyline>();
     for (std::size_t i = 0; i < points.size(); ++i)
         outline->addVertexAt(outline->numVerts(), points[i], i < bulges.size() ? bulges[i] : 0.0);

@@ -105,11 +105,8 @@ TEST(CGloblFunTest, SplitsAtSeparators) {
         std::vector<std::string> pieces;
     };
     const Case cases[] = {
-        {"a,b,c", ",", {"a", "b", "c"}},
-        {",a,,b,", ",", {"", "a", "", "b"}},
-        {"", ",", {}},
-        {"PV_柱\\钢柱", "\\", {"PV_柱", "钢柱"}},
-        {"a--b", "--", {"a", "b"}},
+        {"a,b,c", ",", {"a", "b", "c"}},          {",a,,b,", ",", {"", "a", "", "b"}}, {"", ",", {}},
+        {"PV_柱\\钢柱", "\\", {"PV_柱", "钢柱"}}, {"a--b", "--", {"a", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -177,7 +177,8 @@ TEST(FindPolyTest, LinesAndArcsSplitAtTheirCrossingsInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.curve);
         AcDbVoidPtrArray pieces;
-        ASSERT_TRUE(FindPoly::FormCurveSegsbyPoints(curves[static_cast<std::size_t>(c.curve)].get(), list, pieces, 0.1));
+        ASSERT_TRUE(
+            FindPoly::FormCurveSegsbyPoints(curves[static_cast<std::size_t>(c.curve)].get(), list, pieces, 0.1));
         ASSERT_EQ(pieces.length(), static_cast<int>(c.lengths.size()));
         AcGePoint3d previousEnd;
         curves[static_cast<std::size_t>(c.curve)]->getStartPoint(previousEnd);

@@ -129,10 +129,8 @@ TEST(RegionToolTest, RegionOfAnOutlineWithTheReasonOfAFailure) {
         double area;
     };
     const Case cases[] = {
-        {"closed", closed.get(), true, 0, 40},
-        {"open, taken as closed", open.get(), false, 0, 40},
-        {"open refused", open.get(), true, 1, 0},
-        {"none", nullptr, true, 1, 0},
+        {"closed", closed.get(), true, 0, 40},    {"open, taken as closed", open.get(), false, 0, 40},
+        {"open refused", open.get(), true, 1, 0}, {"none", nullptr, true, 1, 0},
         {"no area", &flat, true, 2, 0},
     };
     for (const Case& c : cases) {

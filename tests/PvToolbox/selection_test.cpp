@@ -65,7 +65,8 @@ TEST_F(SelectionTest, ExtentsAndOutlinesRestrictTheSelection) {
 
     // Only entities whose whole plan box lies inside the outline (or within tolerance).
     AcDbPolyline outline;
-    for (const AcGePoint2d& p : {AcGePoint2d(-1, -1), AcGePoint2d(101, -1), AcGePoint2d(101, 20), AcGePoint2d(-1, 20)}) {
+    for (const AcGePoint2d& p :
+         {AcGePoint2d(-1, -1), AcGePoint2d(101, -1), AcGePoint2d(101, 20), AcGePoint2d(-1, 20)}) {
         outline.addVertexAt(outline.numVerts(), p);
     }
     outline.setClosed(true);
@@ -74,7 +75,8 @@ TEST_F(SelectionTest, ExtentsAndOutlinesRestrictTheSelection) {
     EXPECT_EQ(inOutline.length(), 2);
 
     AcGePoint3dArray tight;
-    for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(100, 9, 0), AcGePoint3d(0, 9, 0)}) {
+    for (const AcGePoint3d& p :
+         {AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(100, 9, 0), AcGePoint3d(0, 9, 0)}) {
         tight.append(p);
     }
     AcDbObjectIdArray nearOutline;

@@ -67,7 +67,7 @@ TEST_F(CheckTreeTest, TicksPropagateToChildrenAndParents) {
     const Step steps[] = {
         {"全部\\构件显示控制\\梁\\主梁", "mmmx---"},  // one leaf: every ancestor mixed
         {"全部\\构件显示控制\\梁\\次梁", "mmxxx--"},  // both leaves: their folder ticked
-        {"全部\\构件显示控制", "mxxxxx-"},            // a folder ticks everything below
+        {"全部\\构件显示控制", "mxxxxx-"},  // a folder ticks everything below
         {"全部\\CAD图层", "xxxxxxx"},
         {"全部\\构件显示控制\\梁", "mm---x x"},
     };

@@ -142,8 +142,8 @@ TEST_F(CalculatorTest, AFormulaIsTheItemsTextOnlyWhenItExplainsTheWholeValue) {
         bool fromCatalogue;
         const char* weightText;
     };
-    for (const Case& c : {Case{1, true, "W"}, Case{2, true, "20.000"}, Case{1, false, "10.000"},
-                          Case{0, true, "0.000"}}) {
+    for (const Case& c :
+         {Case{1, true, "W"}, Case{2, true, "20.000"}, Case{1, false, "10.000"}, Case{0, true, "0.000"}}) {
         TestCalculator calculator(beam_, CCalculator::kModeCheck);
         calculator.parts = [&](TestCalculator& calc) {
             for (int i = 0; i < c.rows; ++i) calc.AddPlate(10, 1);

@@ -56,7 +56,8 @@ protected:
 };
 
 TEST_F(CatalogueRowTest, ARowIsTheCatalogueValuesPerMetreOverTheRoundedLength) {
-    const PvSteelSec* rolled = AddSize(kSecRolledHNarrow, "热轧H型钢（窄翼缘）甲", "HN500*200", {{"g", 78.5}, {"s", 0.6}});
+    const PvSteelSec* rolled =
+        AddSize(kSecRolledHNarrow, "热轧H型钢（窄翼缘）甲", "HN500*200", {{"g", 78.5}, {"s", 0.6}});
     const struct {
         double length;
         const char* lengthText;
@@ -102,14 +103,14 @@ TEST_F(CatalogueRowTest, WeldedSectionsAreBookedFromTheCatalogueOnlyWhenTheProje
         const char* option4;
         bool booked;
     } cases[] = {
-        {welded, "否", true}, {welded, "是", false}, {welded, "", false},
-        {tapered, "否", false}, {cold, "是", true},   {nullptr, "否", false},
+        {welded, "否", true},   {welded, "是", false}, {welded, "", false},
+        {tapered, "否", false}, {cold, "是", true},    {nullptr, "否", false},
     };
     for (const auto& c : cases) {
         SetBillOption("CAL_Option4", c.option4);
         const auto calculator = Run(c.section, 6000);
-        EXPECT_EQ(calculator->booked, c.booked) << (c.section ? c.section->SizeName().GetString() : "none")
-                                                << c.option4;
+        EXPECT_EQ(calculator->booked, c.booked)
+            << (c.section ? c.section->SizeName().GetString() : "none") << c.option4;
         EXPECT_EQ(calculator->Result().SteelRows().size(), c.booked ? 1u : 0u);
     }
     SetBillOption("CAL_Option4", "否");

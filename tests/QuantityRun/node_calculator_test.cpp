@@ -135,8 +135,8 @@ TEST_F(NodeCalculatorTest, AColumnBaseIsItsPlateWashersAndBolts) {
     ASSERT_EQ(result.BoltRows().size(), 5u);
     const auto bolt = [&](size_t i) {
         const CCalRowBolt& row = *result.BoltRows()[i];
-        return std::vector<double>{double(row.steelCode), double(row.boltKind), double(row.boltGrade), row.diameter,
-                                   row.length, double(row.count)};
+        return std::vector<double>{double(row.steelCode), double(row.boltKind), double(row.boltGrade),
+                                   row.diameter,          row.length,           double(row.count)};
     };
     EXPECT_EQ(bolt(0), (std::vector<double>{6, 3, 7, 20, 60, 4}));
     for (size_t i = 1; i < 5; ++i) EXPECT_EQ(bolt(i), (std::vector<double>{1, 5, 9, 24, 500, 1}));
@@ -287,8 +287,8 @@ TEST_F(NodeCalculatorTest, UserBoltsAndPlatesCountAsListed) {
     }
     for (const auto& row : result.BoltRows()) {
         CString line;
-        line.Format("%s|%d|%d|%d|%g|%g|%d\n", row->matName.GetString(), row->steelCode, row->boltKind,
-                    row->boltGrade, row->diameter, row->length, row->count);
+        line.Format("%s|%d|%d|%d|%g|%g|%d\n", row->matName.GetString(), row->steelCode, row->boltKind, row->boltGrade,
+                    row->diameter, row->length, row->count);
         rows += line.GetString();
     }
     // The plate without "Num" counts 0; the bolt's 2.9 counts 2 with one washer.
@@ -377,7 +377,8 @@ TEST_F(NodeCalculatorTest, TheFirstRunAfterOpeningAgainBooksTheRowsOfARunBefore)
         AcDbObjectId id;
         Object::Kind kind;
         bool coated;
-    } objects[] = {{column_, Object::kSteelColumn, true}, {beam, Object::kSteelMainBeam, false},
+    } objects[] = {{column_, Object::kSteelColumn, true},
+                   {beam, Object::kSteelMainBeam, false},
                    {base_, Object::kSteelNode, false}};
     std::string before;
     for (const auto& object : objects) before += RowsOf(object.id, object.kind);
@@ -444,7 +445,8 @@ TEST_F(NodeCalculatorTest, ANodeNotLaidOutIsLoggedAndKeepsTheUsersItems) {
     EXPECT_TRUE(calculator->Result().BoltRows().empty());
     const std::string log = Log();
     const std::string handle = "," + HandleToText(joint).str() + ",";
-    EXPECT_NE(log.find(handle + "节点未能在其构件上布置，板件和螺栓未计入，请检查构件后刷新节点\r\n"), std::string::npos)
+    EXPECT_NE(log.find(handle + "节点未能在其构件上布置，板件和螺栓未计入，请检查构件后刷新节点\r\n"),
+              std::string::npos)
         << log;
     EXPECT_EQ(log.find(handle + "\r\n"), std::string::npos) << log;
     EXPECT_TRUE(globalExceptionInfo.GetMissCalFlag());

@@ -25,13 +25,18 @@ constexpr const char* kBraceNode = "钢结构\\框架节点\\支撑节点\\ZCJD-
 
 TEST_F(NodeRulesTest, EachNodeFolderHasItsKey) {
     const std::pair<const char*, const char*> cases[] = {
-        {"钢结构\\框架节点\\梁柱节点\\LZ-1", "AM_LZJD"}, {"钢结构\\框架节点\\梁梁节点\\x", "AM_LLJD"},
-        {"钢结构\\框架节点\\柱脚节点\\x", "AM_ZJJD"},   {"钢结构\\框架节点\\柱柱对接\\x", "AM_ZZDJ"},
-        {"钢结构\\门刚节点\\边柱节点\\x", "AM_BZJD"},   {"钢结构\\门刚节点\\中柱节点\\x", "AM_ZZJD"},
-        {"钢结构\\门刚节点\\屋脊节点\\x", "AM_WJJD"},   {"钢结构\\门刚节点\\梁梁对接\\x", "AM_LLDJ"},
-        {kBraceNode, "AM_ZCLZ"},                       // no section information
-        {"钢结构\\框架节点\\梁柱节点", ""},             // the folder itself is not a node of it
-        {"钢结构\\梁\\主梁\\GL-1", ""},                 {"梁柱节点", ""},
+        {"钢结构\\框架节点\\梁柱节点\\LZ-1", "AM_LZJD"},
+        {"钢结构\\框架节点\\梁梁节点\\x", "AM_LLJD"},
+        {"钢结构\\框架节点\\柱脚节点\\x", "AM_ZJJD"},
+        {"钢结构\\框架节点\\柱柱对接\\x", "AM_ZZDJ"},
+        {"钢结构\\门刚节点\\边柱节点\\x", "AM_BZJD"},
+        {"钢结构\\门刚节点\\中柱节点\\x", "AM_ZZJD"},
+        {"钢结构\\门刚节点\\屋脊节点\\x", "AM_WJJD"},
+        {"钢结构\\门刚节点\\梁梁对接\\x", "AM_LLDJ"},
+        {kBraceNode, "AM_ZCLZ"},  // no section information
+        {"钢结构\\框架节点\\梁柱节点", ""},  // the folder itself is not a node of it
+        {"钢结构\\梁\\主梁\\GL-1", ""},
+        {"梁柱节点", ""},
         {"", ""},
     };
     for (const auto& [attName, key] : cases) EXPECT_EQ(GetNodeRuleKey(attName), key) << attName;
@@ -53,8 +58,8 @@ TEST_F(NodeRulesTest, BraceNodesAreToldApartByTheFirstJoinSearchedFor) {
     ASSERT_TRUE(CIProject::Open((std::filesystem::path(folder_) / "p1.pvs").c_str()));
 
     const std::pair<const char*, const char*> cases[] = {
-        {"2$2$5$4", "AM_ZCL"}, {"1,2$2$5$5", "AM_ZCZ"}, {"2$2$5$6", "AM_ZCZC"},
-        {"2$2$5$5,2$2$5$4", "AM_ZCL"},  // the search order decides, not the position
+        {"2$2$5$4", "AM_ZCL"},  {"1,2$2$5$5", "AM_ZCZ"},
+        {"2$2$5$6", "AM_ZCZC"}, {"2$2$5$5,2$2$5$4", "AM_ZCL"},  // the search order decides, not the position
         {"2$2$5$7", "AM_ZCLZ"},
     };
     for (const auto& [value, key] : cases) {
@@ -73,9 +78,14 @@ TEST_F(NodeRulesTest, TheRuleNamesTheMemberThatReceivesTheNode) {
     const CString columnHandle = HandleToText(column), beamHandle = HandleToText(beam);
 
     const std::pair<const char*, CString> cases[] = {
-        {"钢柱$300", columnHandle}, {"主梁$301", beamHandle}, {"300$", columnHandle},  // "$" last: read whole
-        {"x$0", ""},               {"钢柱300", ""},          {"$300", ""},
-        {"次梁$302", ""},           {"钢柱$abc", ""},
+        {"钢柱$300", columnHandle},
+        {"主梁$301", beamHandle},
+        {"300$", columnHandle},  // "$" last: read whole
+        {"x$0", ""},
+        {"钢柱300", ""},
+        {"$300", ""},
+        {"次梁$302", ""},
+        {"钢柱$abc", ""},
     };
     for (const auto& [value, handle] : cases) {
         SetNodeRule("AM_ZJJD", value);
@@ -125,8 +135,8 @@ protected:
         ASSERT_GE(CFaceUser::CreatePicComponent("1", kColumn, HandleToText(column_), "", "", &pairs, nullptr, nullptr,
                                                 &steel, nullptr, nullptr),
                   1);
-        ASSERT_GE(CFaceUser::CreatePicComponent("1", "钢结构\\框架节点\\柱脚节点\\ZJ-1", HandleToText(base_), "",
-                                                "", &pairs, nullptr, nullptr, &steel, nullptr, nullptr),
+        ASSERT_GE(CFaceUser::CreatePicComponent("1", "钢结构\\框架节点\\柱脚节点\\ZJ-1", HandleToText(base_), "", "",
+                                                &pairs, nullptr, nullptr, &steel, nullptr, nullptr),
                   1);
         resultFile_ = std::filesystem::path(prjDir.GetString()) / "result.gr";
         std::filesystem::remove(resultFile_);

@@ -50,7 +50,7 @@ TEST(PlateRows, ATaperedWebIsBookedAsATrapezoid) {
 }
 
 TEST(PlateRows, SteelGradesAreReadExactly) {
-    const std::pair<const char*, int> cases[] = {{"Q215", 0}, {"Q235", 1}, {"Q345", 3},  {"Q420", 5},
+    const std::pair<const char*, int> cases[] = {{"Q215", 0},     {"Q235", 1}, {"Q345", 3},  {"Q420", 5},
                                                  {"OtherMat", 6}, {"q345", 6}, {"Q345 ", 6}, {"", 6}};
     for (const auto& [text, code] : cases) EXPECT_EQ(SteelGradeCodeOf(text), code) << text;
 }

@@ -43,8 +43,8 @@ TEST(ResultSet, WritesTheStringGroupsTheComponentTreeReads) {
     set.m_strAttName = "钢结构\\梁\\主梁\\GL1";  // no attribute store: the section values stay empty
     set.AddItemRow("1A", "重量", "kg", 26.04312, "26.043", 3, "钢结构\\梁\\主梁\\GL1", "A/1", "");
     set.AddBoltRow("锚栓", 5, 5, 9, 24, 40.04, 1, "x");
-    set.AddSteelRow("垫板", 29, "6*70", 1, 70, "70", 0.230790, "6*70*70*7.85/1e6", 0.01148, "0.011", 4,
-                    0.92316, 0.04592, "x");
+    set.AddSteelRow("垫板", 29, "6*70", 1, 70, "70", 0.230790, "6*70*70*7.85/1e6", 0.01148, "0.011", 4, 0.92316,
+                    0.04592, "x");
 
     CStringArray pairs, items, bolts, steels;
     pairs.Add("kept");
@@ -54,8 +54,8 @@ TEST(ResultSet, WritesTheStringGroupsTheComponentTreeReads) {
     EXPECT_EQ(Texts(pairs), (std::vector<std::string>{"kept", "SECTYPE", "", "SECSIZE", ""}));
     EXPECT_EQ(Texts(items), (std::vector<std::string>{"kept", "1A", "重量", "kg", "26.043", "26.043", "3",
                                                       "钢结构\\梁\\主梁\\GL1", "A/1", "", "BAK", ""}));
-    EXPECT_EQ(Texts(bolts), (std::vector<std::string>{"5", "5", "9", "24.000", "40", "1", "锚栓", "MATNAME", "锚栓",
-                                                      "BAK", ""}));
+    EXPECT_EQ(Texts(bolts),
+              (std::vector<std::string>{"5", "5", "9", "24.000", "40", "1", "锚栓", "MATNAME", "锚栓", "BAK", ""}));
     // String 4 is the length text; weights and areas carry every digit they have.
     EXPECT_EQ(Texts(steels), (std::vector<std::string>{"29", "6*70", "1", "70.000", "70", "0.23079", "0.01148", "4",
                                                        "0.92316", "0.04592", "垫板", "MATNAME", "垫板", "BAK", ""}));
@@ -95,10 +95,21 @@ TEST(ResultSet, WeightTextsReadBackAsTheSameNumber) {
 // the texts printf's "%.3f" writes, to the last digit, whatever the value (halves that
 // binary cannot hold, negative zero and tiny negatives, the largest doubles, infinities).
 TEST(ResultSet, ThreeDecimalTextsAreThoseOfAFormattedPrint) {
-    std::vector<double> values = {0.0, -0.0, 0.0005, 0.0015, 2.0005, 1.2345, -1e-9, 0.1 + 0.2, 999.9995,
-                                  1e20, -1e300, std::numeric_limits<double>::max(),
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.0005,
+                                  0.0015,
+                                  2.0005,
+                                  1.2345,
+                                  -1e-9,
+                                  0.1 + 0.2,
+                                  999.9995,
+                                  1e20,
+                                  -1e300,
+                                  std::numeric_limits<double>::max(),
                                   std::numeric_limits<double>::denorm_min(),
-                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
     std::mt19937_64 random(56);
     for (int i = 0; i < 2000; ++i) {
         const double magnitude = std::pow(10.0, static_cast<double>(random() % 16) - 4);
@@ -109,7 +120,8 @@ TEST(ResultSet, ThreeDecimalTextsAreThoseOfAFormattedPrint) {
     // values of arbitrary bits.
     for (int i = 0; i < 2000; ++i) {
         const double magnitude = std::pow(10.0, static_cast<double>(random() % 17) - 3);
-        const double half = (std::floor(static_cast<double>(random() % 1000000) / 1000000 * magnitude * 1000) + 0.5) / 1000;
+        const double half =
+            (std::floor(static_cast<double>(random() % 1000000) / 1000000 * magnitude * 1000) + 0.5) / 1000;
         for (double near : {std::nextafter(half, 0.0), half, std::nextafter(half, 1e300)}) {
             values.push_back(near);
             values.push_back(-near);

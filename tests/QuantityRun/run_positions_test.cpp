@@ -71,7 +71,8 @@ protected:
     std::string Calculated() const {
         std::string texts;
         for (const auto& [kind, id] : {std::pair{int(Object::kSteelMainBeam), beam_},
-                                       {int(Object::kSteelColumn), column_}, {int(Object::kSteelNode), node_}}) {
+                                       {int(Object::kSteelColumn), column_},
+                                       {int(Object::kSteelNode), node_}}) {
             const std::unique_ptr<CCalculator> calculator = CreateCalculator(kind, id, CCalculator::kModeCheck);
             AcDbObjectIdArray ids;
             EXPECT_TRUE(calculator && calculator->Calculate(ids));
@@ -108,42 +109,47 @@ TEST_F(RunPositionsTest, EveryChangeAPositionDependsOnIsSeenByTheNextCalculation
         const char* expected;
     };
     const Step steps[] = {
-        {"as built", [] {},
-         "1|A/1-2_2850~3150  1|1外/A-B_0~3000  1|2-3/A-B_980~1020  "},
-        {"nothing changed", [] {},
-         "1|A/1-2_2850~3150  1|1外/A-B_0~3000  1|2-3/A-B_980~1020  "},
-        {"the beam moved onto axis B", [&] {
+        {"as built", [] {}, "1|A/1-2_2850~3150  1|1外/A-B_0~3000  1|2-3/A-B_980~1020  "},
+        {"nothing changed", [] {}, "1|A/1-2_2850~3150  1|1外/A-B_0~3000  1|2-3/A-B_980~1020  "},
+        {"the beam moved onto axis B",
+         [&] {
              Change<PvProfiledBar>(beam_, [](PvProfiledBar& bar) { Path(bar, {0, 6000, 3000}, {6000, 6000, 3000}); });
          },
          "1|B/1-2_2850~3150  1|1外/A-B_0~3000  1|2-3/A-B_980~1020  "},
-        {"the beam's section moved off its line", [&] {
-             Change<PvProfiledBar>(beam_, [](PvProfiledBar& bar) { bar.SetInsPtInfo(8, -3000, 0, 0); });
-         },
+        {"the beam's section moved off its line",
+         [&] { Change<PvProfiledBar>(beam_, [](PvProfiledBar& bar) { bar.SetInsPtInfo(8, -3000, 0, 0); }); },
          "1|A-B/1-2_2850~3150  1|1外/A-B_0~3000  1|2-3/A-B_980~1020  "},
-        {"the column's section changed", [&] {
+        {"the column's section changed",
+         [&] {
              Change<PvProfiledBar>(column_, [](PvProfiledBar& bar) {
                  ASSERT_EQ(bar.SetSectionIDByName("热轧H型钢（宽翼缘）", "HW400*400"), 1);
              });
          },
          "1|A-B/1-2_2850~3150  1|1外-2/A-B_0~3000  1|2-3/A-B_980~1020  "},
-        {"the column moved", [&] {
+        {"the column moved",
+         [&] {
              Change<PvProfiledBar>(column_, [](PvProfiledBar& bar) { Path(bar, {9000, 3000, 0}, {9000, 3000, 3000}); });
          },
          "1|A-B/1-2_2850~3150  1|2-3/A-B_0~3000  1|2-3/A-B_980~1020  "},
-        {"the node moved", [&] {
-             Change<PvSteelNode>(node_, [](PvSteelNode& node) { node.SetNodePoint({3000, 3000, 4000}); });
-         },
+        {"the node moved",
+         [&] { Change<PvSteelNode>(node_, [](PvSteelNode& node) {
+                   node.SetNodePoint({3000, 3000, 4000});
+               }); },
          "1|A-B/1-2_2850~3150  1|2-3/A-B_0~3000  2|1-2/A-B_3980~4020  "},
         {"axis 2 renamed", [&] { pv::test::NameAxis(two_, "5"); },
          "1|A-B/1-5_2850~3150  1|3-5/A-B_0~3000  2|1-5/A-B_3980~4020  "},
-        {"axis A moved", [&] {
+        {"axis A moved",
+         [&] {
              Change<AcDbLine>(a_, [](AcDbLine& line) {
                  line.setStartPoint({-1000, -2000, 0});
                  line.setEndPoint({13000, -2000, 0});
              });
          },
          "1|B外/1-5_2850~3150  1|3-5/A-B_0~3000  2|1-5/A-B_3980~4020  "},
-        {"the floors changed", [] { SetFloors({{"1", 0, 2000}, {"2", 2000, 1500}, {"3", 3500, 3000}}); },
+        {"the floors changed",
+         [] {
+             SetFloors({{"1", 0, 2000}, {"2", 2000, 1500}, {"3", 3500, 3000}});
+         },
          "2|B外/1-5_2850~3150  1|3-5/A-B_0~3000  3|1-5/A-B_3980~4020  "},
     };
     for (const Step& step : steps) {

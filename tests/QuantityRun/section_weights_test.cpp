@@ -57,11 +57,11 @@ protected:
 
 TEST_F(SectionWeightsTest, EveryFamilyWeighsWhatItsTableSays) {
     const struct {
-        const char* type;     // catalogue type
-        const char* size;     // catalogue size name
-        const char* table;    // readable source
-        const char* row;      // its designation or model
-        double length;        // mm, with decimals
+        const char* type;  // catalogue type
+        const char* size;  // catalogue size name
+        const char* table;  // readable source
+        const char* row;  // its designation or model
+        double length;  // mm, with decimals
     } cases[] = {
         {"热轧H型钢（宽翼缘）", "HW300*300", "gb11263_hw.csv", "HW300x300", 5999.96},
         {"热轧H型钢（窄翼缘）", "HN300*150", "gb11263_hn.csv", "HN300x150", 4321.37},
@@ -100,8 +100,8 @@ TEST_F(SectionWeightsTest, EveryFamilyWeighsWhatItsTableSays) {
 // the member weighs their sum.
 TEST_F(SectionWeightsTest, AWeldedHSplitIntoPlatesWeighsItsPlates) {
     SetBillOption("CAL_Option4", "是");
-    const PvSteelSec* size = AddSize(kSecWeldedH, "普通焊接H型钢乙", "H450*220*10*14",
-                                     {{"H", 450}, {"B", 220}, {"Tw", 10}, {"Tf", 14}});
+    const PvSteelSec* size =
+        AddSize(kSecWeldedH, "普通焊接H型钢乙", "H450*220*10*14", {{"H", 450}, {"B", 220}, {"Tw", 10}, {"Tf", 14}});
     const double length = 5432.16;
     auto bar = NewMember(kBeam, {0, 0, 1000}, {length, 0, 1000});
     bar->SetKind(Object::kSteelMainBeam);

@@ -62,8 +62,8 @@ TEST(OuterRectSize, APlateMeasuresAsCutWhateverPlaneItLiesInAndHowItIsTurned) {
         {"flat", AcGeMatrix3d()},
         {"vertical", AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kXAxis)},
         {"turned in plan", AcGeMatrix3d::rotation(0.5, AcGeVector3d::kZAxis, {300, 40, 7})},
-        {"sloping and turned", AcGeMatrix3d::rotation(0.7, axis.normal()) *
-                                   AcGeMatrix3d::rotation(0.3, AcGeVector3d::kZAxis)},
+        {"sloping and turned",
+         AcGeMatrix3d::rotation(0.7, axis.normal()) * AcGeMatrix3d::rotation(0.3, AcGeVector3d::kZAxis)},
     };
     for (const auto& c : cases) {
         const auto region = Rectangle(200, 1000, c.placed);
@@ -147,7 +147,8 @@ protected:
     AcDbObjectId beam_;
 
     const PvSteelSec* WeldedH() {
-        return AddSize(kSecWeldedH, "普通焊接H型钢甲", "H400*200*8*12", {{"H", 400}, {"B", 200}, {"Tw", 8}, {"Tf", 12}});
+        return AddSize(kSecWeldedH, "普通焊接H型钢甲", "H400*200*8*12",
+                       {{"H", 400}, {"B", 200}, {"Tw", 8}, {"Tf", 12}});
     }
     const PvSteelSec* TaperedH(secTypeAttdId kind, double h1, double h2) {
         return AddSize(kind, kind == kSecTaperedHSymmetric ? "变截面等腰甲" : "变截面直角甲", "H-taper",
@@ -322,18 +323,24 @@ TEST_F(SteelRowsTest, ATaperedFlangeFaceFromDataIsTheRegionOfItsSolid) {
     } bars[] = {
         {"level, uncut", {0, 0, 1000}, {6000, 0, 1000}, {}, true},
         {"level, cut square at its end", {0, 0, 1000}, {6000, 0, 1000}, {plane({5900, 0, 1000}, {-1, 0, 0})}, true},
-        {"level, cut aslant at both ends", {0, 0, 1000}, {6000, 0, 1000},
-         {plane({150, 0, 1000}, {1, 0.2, 0.1}), plane({5850, 0, 1000}, {-1, 0.1, -0.3})}, true},
-        {"sloped in space, cut at its start", {100, 200, 300}, {4100, 3200, 1500},
-         {plane({300, 350, 360}, {1, 0.6, 0.2})}, true},
+        {"level, cut aslant at both ends",
+         {0, 0, 1000},
+         {6000, 0, 1000},
+         {plane({150, 0, 1000}, {1, 0.2, 0.1}), plane({5850, 0, 1000}, {-1, 0.1, -0.3})},
+         true},
+        {"sloped in space, cut at its start",
+         {100, 200, 300},
+         {4100, 3200, 1500},
+         {plane({300, 350, 360}, {1, 0.6, 0.2})},
+         true},
         {"notched", {0, 0, 1000}, {6000, 0, 1000}, {notch}, false},
     };
     const int mode = 2;
     for (const secTypeAttdId kind : {kSecTaperedHSymmetric, kSecTaperedHOneSided}) {
         // The name makes the size tapered (a rising "~" between brackets).
-        const PvSteelSec* size = AddSize(kind, kind == kSecTaperedHSymmetric ? "变截面等腰丙" : "变截面直角丙",
-                                         "H(400~600)*200*8*10",
-                                         {{"B", 200}, {"T", 10}, {"Tw", 8}, {"H1", 400}, {"H2", 600}});
+        const PvSteelSec* size =
+            AddSize(kind, kind == kSecTaperedHSymmetric ? "变截面等腰丙" : "变截面直角丙", "H(400~600)*200*8*10",
+                    {{"B", 200}, {"T", 10}, {"Tw", 8}, {"H1", 400}, {"H2", 600}});
         for (const auto& b : bars) {
             const AcDbObjectId id = AddMember(kBeam, Object::kSteelMainBeam, b.from, b.to);
             PvProfiledBar* bar = nullptr;
@@ -346,8 +353,8 @@ TEST_F(SteelRowsTest, ATaperedFlangeFaceFromDataIsTheRegionOfItsSolid) {
             const auto* body = dynamic_cast<const PvTaperedBarBody*>(bar->GetBody());
             ASSERT_NE(body, nullptr) << b.name;
             for (const int side : {1, 2, 4, 5, 6, 7, 8, 10, 11, 12}) {
-                const std::string at = std::string(b.name) + ", kind " + std::to_string(kind) + ", side " +
-                                       std::to_string(side);
+                const std::string at =
+                    std::string(b.name) + ", kind " + std::to_string(kind) + ", side " + std::to_string(side);
                 AcGePoint3dArray corners;
                 ASSERT_EQ(body->FlangeSideFace(bar->GetSteelSec(), side, corners), b.fromData) << at;
                 if (!b.fromData) continue;

@@ -41,7 +41,8 @@ TEST(SearchData, MissingOrForeignFilesGiveNothing) {
         EXPECT_EQ(first.GetSize(), 0);
         EXPECT_EQ(second.GetSize(), 0);
     }
-    EXPECT_FALSE(CAdd_SearchData::Add_Data(folder.File("no/such/folder.xml").c_str(), "", CStringArray(), CStringArray()));
+    EXPECT_FALSE(
+        CAdd_SearchData::Add_Data(folder.File("no/such/folder.xml").c_str(), "", CStringArray(), CStringArray()));
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ TEST(SheetAssistItems, EveryCalculationItemCountsEveryPieceOfTheItem) {
     user.Add<FakeSteel>(10.0);
     user.Add<FakeCalcItem>("外露面积", 1.5, "1.5");
     const auto items = ItemsOf(user);
-    EXPECT_EQ(CalcItems(*items), (std::vector<Fields>{{"重量", "10.000*4", "40.000"},
-                                                     {"外表面积", "1.000*4", "4.000"},
-                                                     {"外露面积", "(1.5)*4", "6.000"}}));
+    EXPECT_EQ(CalcItems(*items),
+              (std::vector<Fields>{
+                  {"重量", "10.000*4", "40.000"}, {"外表面积", "1.000*4", "4.000"}, {"外露面积", "(1.5)*4", "6.000"}}));
     // The handle of a hand-entered component is its GUID; a second collection gives the same.
     EXPECT_EQ(RowsOf(*items, 0)[0][7], "guid-GZ");
     EXPECT_EQ(CalcItems(*items).size(), 3u);
@@ -113,14 +113,15 @@ TEST(SheetAssistItems, AccessoriesAddTheirWeightAndExposedArea) {
     column.Add<FakeSteel>(292.397);
     column.Add<FakeCalcItem>("外露面积", 1.5, "b");
     column.Add<FakeCalcItem>("重量", 999.0, "recomputed");
-    auto& node = column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n1"}, std::vector<unsigned>{1});
+    auto& node =
+        column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n1"}, std::vector<unsigned>{1});
     node.Add<FakeSteel>(25.12);
     node.Add<FakeSteel>(0.23079, 4);
     node.Add<FakeCalcItem>("外露面积", 0.5, "a");
     const auto items = ItemsOf(column);
     EXPECT_EQ(CalcItems(*items), (std::vector<Fields>{{"重量", "292.397+26.043", "318.440"},
-                                                     {"外表面积", "29.240+2.604", "31.844"},
-                                                     {"外露面积", "b + a", "2.000"}}));
+                                                      {"外表面积", "29.240+2.604", "31.844"},
+                                                      {"外露面积", "b + a", "2.000"}}));
     // Steel rows: the member's own, then the accessory's with its handle and name.
     const auto steel = RowsOf(*items, 1);
     ASSERT_EQ(steel.size(), 3u);
@@ -138,11 +139,11 @@ TEST(SheetAssistItems, InstancesBillTheRowsReadOnceEachForItsOwnPiecesAndAccesso
     const auto items = ItemsOf(beam);
     ASSERT_EQ(items->size(), 3u);
     EXPECT_EQ(CalcItems(*items), (std::vector<Fields>{{"重量", "10.000+2.000", "12.000"},
-                                                     {"外表面积", "1.000+0.200", "1.200"},
-                                                     {"重量", "10.000*2+2.000*2", "24.000"},
-                                                     {"外表面积", "1.000*2+0.200*2", "2.400"},
-                                                     {"重量", "10.000+2.000", "12.000"},
-                                                     {"外表面积", "1.000+0.200", "1.200"}}));
+                                                      {"外表面积", "1.000+0.200", "1.200"},
+                                                      {"重量", "10.000*2+2.000*2", "24.000"},
+                                                      {"外表面积", "1.000*2+0.200*2", "2.400"},
+                                                      {"重量", "10.000+2.000", "12.000"},
+                                                      {"外表面积", "1.000+0.200", "1.200"}}));
     // Pieces, weight, handle and accessory of each steel row: an instance's own, then its accessory's.
     std::vector<Fields> steel;
     for (const Fields& f : RowsOf(*items, 1)) steel.push_back({f[12], f[14], f[17], f[18]});
@@ -167,9 +168,8 @@ TEST(SheetAssistItems, InstancesSummedAlikeAndUnlikeEachShowTheirOwnFormulas) {
     const std::vector<Fields> twoPieces{{"重量", "10.000*2+2.000*2", "24.000"},
                                         {"外表面积", "1.000*2+0.200*2", "2.400"},
                                         {"外露面积", "(b)*2 + (a)*2", "4.000"}};
-    const std::vector<Fields> onePiece{{"重量", "10.000+2.000", "12.000"},
-                                       {"外表面积", "1.000+0.200", "1.200"},
-                                       {"外露面积", "b + a", "2.000"}};
+    const std::vector<Fields> onePiece{
+        {"重量", "10.000+2.000", "12.000"}, {"外表面积", "1.000+0.200", "1.200"}, {"外露面积", "b + a", "2.000"}};
     std::vector<Fields> expected = twoPieces;
     expected.insert(expected.end(), twoPieces.begin(), twoPieces.end());
     expected.insert(expected.end(), onePiece.begin(), onePiece.end());
@@ -181,13 +181,15 @@ TEST(SheetAssistItems, AnAccessoryBillsTheFirstComponentOfItsNameOrNothing) {
     // the first one's rows; the accessory ZJ9 finds none and adds nothing to the sums.
     FakeComponent column(PV_PICCOM, "GZ1", {"c1", "n1", "m1"}, {1}, {"ZJ1", "ZJ9"});
     column.Add<FakeSteel>(10.0);
-    auto& first = column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n1"}, std::vector<unsigned>{1});
+    auto& first =
+        column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n1"}, std::vector<unsigned>{1});
     first.Add<FakeSteel>(2.0);
-    auto& second = column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n2"}, std::vector<unsigned>{1});
+    auto& second =
+        column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n2"}, std::vector<unsigned>{1});
     second.Add<FakeSteel>(7.0);
     const auto items = ItemsOf(column);
     EXPECT_EQ(CalcItems(*items), (std::vector<Fields>{{"重量", "10.000+2.000+0.000", "12.000"},
-                                                     {"外表面积", "1.000+0.200+0.000", "1.200"}}));
+                                                      {"外表面积", "1.000+0.200+0.000", "1.200"}}));
     std::vector<Fields> steel;
     for (const Fields& f : RowsOf(*items, 1)) steel.push_back({f[14], f[17], f[18]});
     EXPECT_EQ(steel, (std::vector<Fields>{{"10.000", "c1", ""}, {"2.000", "n1", "ZJ1"}}));
@@ -202,8 +204,8 @@ TEST(SheetAssistItems, CalculationRowsOutOfOrderAreToldAtEveryCollectionAndHande
     beam.Add<FakeCalcItem>("外露面积", 1.5, "a");
     beam.Add<FakeCalcItem>("外露面积", 0.5, "b");
     const auto items = ItemsOf(beam);
-    const std::vector<Fields> asTheyStand{{"外露面积", "a", "1.500"}, {"外露面积", "b", "0.500"},
-                                          {"外露面积", "a", "3.000"}, {"外露面积", "b", "1.000"}};
+    const std::vector<Fields> asTheyStand{
+        {"外露面积", "a", "1.500"}, {"外露面积", "b", "0.500"}, {"外露面积", "a", "3.000"}, {"外露面积", "b", "1.000"}};
     EXPECT_EQ(CalcItems(*items), asTheyStand);
     EXPECT_EQ(sink.Texts().size(), 2u);
     EXPECT_EQ(CalcItems(*items), asTheyStand);

@@ -82,8 +82,11 @@ public:
     // handles: per instance its own, then one per accessory (named accessoryNames).
     FakeComponent(int kind, const char* attName, std::vector<const char*> handles, std::vector<unsigned> instanceCounts,
                   std::vector<const char*> accessoryNames = {})
-        : FakeNode(kind, attName, Sum(instanceCounts)), attName_(attName), handles_(std::move(handles)),
-          instanceCounts_(std::move(instanceCounts)), accessoryNames_(std::move(accessoryNames)) {}
+        : FakeNode(kind, attName, Sum(instanceCounts)),
+          attName_(attName),
+          handles_(std::move(handles)),
+          instanceCounts_(std::move(instanceCounts)),
+          accessoryNames_(std::move(accessoryNames)) {}
 
     bool IsGraphic() const override { return GetKind() == PV_PICCOM || GetKind() == PV_ACCPICCOM; }
     void GetPicPosition(CStringArray* out) const override {

@@ -25,11 +25,7 @@ TEST(SheetFactsOrder, TextsCompareNaturally) {
         int sign;
     };
     const Case cases[] = {
-        {"H300*10", "H300*8", 1},
-        {"L50-5", "L50", 1},
-        {"12", "12a", -1},
-        {"Q235", "Q235", 0},
-        {"H2", "H10", -1},
+        {"H300*10", "H300*8", 1}, {"L50-5", "L50", 1}, {"12", "12a", -1}, {"Q235", "Q235", 0}, {"H2", "H10", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
@@ -92,20 +88,18 @@ TEST(SheetFactsOrder, EqualRecordsAreCountedOnTheFirst) {
     Bill three;
     for (const char* handle : {"a", "b", "c"}) sheetfacts::InsertSorted(three.records, Swl("GZ1", handle));
     sheetfacts::MergeGathered(three.records);
-    EXPECT_EQ(three.CountsAndHandles(),
-              (std::vector<std::pair<int, std::string>>{{3, "a$b$c"}, {0, "b"}, {0, "c"}}));
+    EXPECT_EQ(three.CountsAndHandles(), (std::vector<std::pair<int, std::string>>{{3, "a$b$c"}, {0, "b"}, {0, "c"}}));
 
     // Another attribute name between two equal records keeps them apart.
     Bill apart;
     apart.records = {Swl("GZ1", "a"), Swl("GZ2", "b"), Swl("GZ1", "c")};
     sheetfacts::MergeGathered(apart.records);
-    EXPECT_EQ(apart.CountsAndHandles(),
-              (std::vector<std::pair<int, std::string>>{{1, "a"}, {1, "b"}, {1, "c"}}));
+    EXPECT_EQ(apart.CountsAndHandles(), (std::vector<std::pair<int, std::string>>{{1, "a"}, {1, "b"}, {1, "c"}}));
 
     // Records of the same name but another quantity between equal ones do not: each
     // group of equal records is counted on its own first record.
     Bill mixed;
-    mixed.records = {Swl("GZ2", "p"), Swl("GZ2", "q"), Swl("GZ1", "a"), Swl("GZ1", "b", "20.000"),
+    mixed.records = {Swl("GZ2", "p"), Swl("GZ2", "q"),           Swl("GZ1", "a"), Swl("GZ1", "b", "20.000"),
                      Swl("GZ1", "c"), Swl("GZ1", "d", "20.000"), Swl("GZ1", "e")};
     sheetfacts::MergeGathered(mixed.records);
     EXPECT_EQ(mixed.CountsAndHandles(),
@@ -146,7 +140,7 @@ TEST(SheetFactsOrder, ManyGroupsOfOneNameAreEachCountedOnTheirFirst) {
 // one large class never interleave with another's.
 TEST(SheetFactsOrder, EachLargeClassKeepsItsRecordsTogether) {
     const std::pair<const char*, const char*> classes[] = {{"系杆", "撑杆"}, {"檩条", "檩条"}, {"其它构件", "楼梯"},
-                                                           {"柱", "钢柱"}, {"拉条", "拉条"}, {"梁", "主梁"}};
+                                                           {"柱", "钢柱"},   {"拉条", "拉条"}, {"梁", "主梁"}};
     Bill inserted;
     Bill sorted;
     for (const char* item : {"外表面积", "重量"})
@@ -156,12 +150,14 @@ TEST(SheetFactsOrder, EachLargeClassKeepsItsRecordsTogether) {
                 record->m_strLargeClass = large;
                 record->m_strSmallClass = small;
                 record->m_strItemName = item;
-                if (bill == &inserted) sheetfacts::InsertSorted(bill->records, record);
-                else bill->records.push_back(record);
+                if (bill == &inserted)
+                    sheetfacts::InsertSorted(bill->records, record);
+                else
+                    bill->records.push_back(record);
             }
     sheetfacts::SortBill(sorted.records);
-    const std::vector<std::string> expected = {"柱", "柱", "梁", "梁", "檩条", "檩条", "拉条", "拉条",
-                                               "系杆", "系杆", "其它构件", "其它构件"};
+    const std::vector<std::string> expected = {"柱",   "柱",   "梁",   "梁",   "檩条",     "檩条",
+                                               "拉条", "拉条", "系杆", "系杆", "其它构件", "其它构件"};
     for (const Bill* bill : {&inserted, &sorted}) {
         std::vector<std::string> order;
         for (const CRecord_SWL* record : bill->records) order.push_back(record->m_strLargeClass.str());
@@ -213,8 +209,10 @@ TEST(SheetFactsOrder, SortingAWholeBillGivesTheOrderOfInsertion) {
                             record->m_strLargeClass = "支撑";
                             record->m_strSmallClass = arrival % 2 ? "支撑" : "柱间支撑";
                         }
-                        if (bill == &inserted) sheetfacts::InsertSorted(bill->records, record);
-                        else bill->records.push_back(record);
+                        if (bill == &inserted)
+                            sheetfacts::InsertSorted(bill->records, record);
+                        else
+                            bill->records.push_back(record);
                     }
                 }
         sheetfacts::SortBill(sorted.records);
@@ -242,7 +240,8 @@ TEST(SheetFactsOrder, SortingByTheRecordsTextsKeepsArrivalOrderAcrossSharedTexts
     for (int arrival = 0; arrival < 300; ++arrival) {
         const std::size_t item = static_cast<std::size_t>(arrival % 2);
         texts.push_back({floors[arrival / 7 % 3], large, small, units[item], quantities[arrival / 5 % 2],
-                         quantities[arrival / 11 % 2], names[arrival / 13 % 3], positions[arrival / 3 % 4], items[item]});
+                         quantities[arrival / 11 % 2], names[arrival / 13 % 3], positions[arrival / 3 % 4],
+                         items[item]});
         for (Bill* bill : {&byTexts, &byCopies}) {
             auto* record = new CRecord_SWL;
             const sheetfacts::QuantityTexts& made = texts.back();
@@ -314,8 +313,10 @@ TEST(SheetFactsOrder, SortingAMaterialDetailGivesTheOrderOfInsertion) {
                 record.m_strPartName = arrival % 7 ? "腹板" : "翼缘";
                 record.m_strSize = (std::to_string(6 + arrival % 6) + "*200").c_str();
                 record.m_strComSize = std::to_string(arrival).c_str();
-                if (bill == &inserted) sheetfacts::InsertSorted(*bill, &record);
-                else bill->push_back(&record);
+                if (bill == &inserted)
+                    sheetfacts::InsertSorted(*bill, &record);
+                else
+                    bill->push_back(&record);
             }
         }
         sheetfacts::SortBill(sorted);
@@ -423,15 +424,17 @@ TEST(SheetFactsOrder, SteelSummaryOfKeptTextsGivesTheSummaryOfTheirBytes) {
         int grade;
         double weight;
     };
-    const Row rows[] = {{beam, 0, 0, 10},     {plate, 1, 0, 0.23079}, {beam, 0, 0, 5},      {plate, 2, 0, 0.23079},
-                        {beam, 3, 2, 0.1},    {plate, 1, 1, 2.5},     {plate, 1, 0, 0.23079}, {beam, 0, 2, 7}};
+    const Row rows[] = {{beam, 0, 0, 10},  {plate, 1, 0, 0.23079}, {beam, 0, 0, 5},        {plate, 2, 0, 0.23079},
+                        {beam, 3, 2, 0.1}, {plate, 1, 1, 2.5},     {plate, 1, 0, 0.23079}, {beam, 0, 2, 7}};
     const auto summarise = [&](bool kept) {
         std::vector<CRecord_GCHZ*> bill;
         {
             sheetfacts::SteelSummary summary(bill);
             for (const Row& row : rows) {
-                if (kept) summary.AddKept(row.name, sizes[row.size], grades[row.grade], row.weight);
-                else summary.Add(CString(row.name), CString(sizes[row.size]), CString(grades[row.grade]), row.weight);
+                if (kept)
+                    summary.AddKept(row.name, sizes[row.size], grades[row.grade], row.weight);
+                else
+                    summary.Add(CString(row.name), CString(sizes[row.size]), CString(grades[row.grade]), row.weight);
             }
         }
         return bill;
@@ -454,8 +457,8 @@ TEST(SheetFactsOrder, SteelSummaryOfKeptTextsGivesTheSummaryOfTheirBytes) {
 
 // The texts of a bolt record where the record holds them.
 sheetfacts::BoltTexts TextsOf(const CRecord_LSLM& record) {
-    return {record.m_strFloor,    record.m_strLargeClass, record.m_strSmallClass, record.m_strAttName,
-            record.m_strPosition, record.m_strDiameter,   record.m_strLength,     record.m_strBoltKind,
+    return {record.m_strFloor,     record.m_strLargeClass, record.m_strSmallClass, record.m_strAttName,
+            record.m_strPosition,  record.m_strDiameter,   record.m_strLength,     record.m_strBoltKind,
             record.m_strBoltGrade, record.m_strMaterial};
 }
 
@@ -487,14 +490,18 @@ TEST(SheetFactsOrder, SortingABoltBillOfManyDistinctKeysGivesTheOrderOfInsertion
                 record.m_strBoltGrade.Format("%d.8", spread(13));
                 record.m_strMaterial.Format("Q%04d", spread(17));
                 record.m_strFloor.Format("%d层", spread(19));
-                if (manyDiameters) record.m_strLargeClass = arrival % 3 ? "支撑" : "柱";
-                else record.m_strLargeClass = group % 5 ? "框架节点" : "门刚节点";
+                if (manyDiameters)
+                    record.m_strLargeClass = arrival % 3 ? "支撑" : "柱";
+                else
+                    record.m_strLargeClass = group % 5 ? "框架节点" : "门刚节点";
                 record.m_strSmallClass = group % 2 ? "梁柱节点" : "柱脚节点";
                 record.m_strAttName.Format("JD-%d", spread(23));
                 record.m_strPosition = positions[(arrival + group) % 6];
                 record.m_strUnit = std::to_string(arrival).c_str();
-                if (bill == &inserted) sheetfacts::InsertSorted(*bill, &record);
-                else bill->push_back(&record);
+                if (bill == &inserted)
+                    sheetfacts::InsertSorted(*bill, &record);
+                else
+                    bill->push_back(&record);
             }
         }
         // The same records ordered through their texts, as the report program makes them.

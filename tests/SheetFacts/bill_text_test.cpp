@@ -27,24 +27,56 @@ TEST(SheetFactsBillText, EveryWayOfSettingGivesItsText) {
         {"untouched", [](CBillText&, const CString&, const CString&) {}, ""},
         {"read", [](CBillText& t, const CString& k, const CString&) { t.Read(k); }, "kept"},
         {"own", [](CBillText& t, const CString&, const CString& o) { t = o; }, "own"},
-        {"own, then read", [](CBillText& t, const CString& k, const CString& o) { t = o; t.Read(k); }, "kept"},
-        {"read, then own", [](CBillText& t, const CString& k, const CString& o) { t.Read(k); t = o; }, "own"},
-        {"own, then another own", [](CBillText& t, const CString&, const CString& o) { t = "Q235"; t = o; }, "own"},
-        {"own, then empty", [](CBillText& t, const CString&, const CString& o) { t = o; t = CString(); }, ""},
+        {"own, then read",
+         [](CBillText& t, const CString& k, const CString& o) {
+             t = o;
+             t.Read(k);
+         },
+         "kept"},
+        {"read, then own",
+         [](CBillText& t, const CString& k, const CString& o) {
+             t.Read(k);
+             t = o;
+         },
+         "own"},
+        {"own, then another own",
+         [](CBillText& t, const CString&, const CString& o) {
+             t = "Q235";
+             t = o;
+         },
+         "own"},
+        {"own, then empty",
+         [](CBillText& t, const CString&, const CString& o) {
+             t = o;
+             t = CString();
+         },
+         ""},
         {"read, then its own text set from what it reads",
-         [](CBillText& t, const CString& k, const CString&) { t.Read(k); t = t.Text(); }, "kept"},
-        {"own, then set from itself", [](CBillText& t, const CString&, const CString& o) { t = o;
+         [](CBillText& t, const CString& k, const CString&) {
+             t.Read(k);
+             t = t.Text();
+         },
+         "kept"},
+        {"own, then set from itself",
+         [](CBillText& t, const CString&, const CString& o) {
+             t = o;
              const CBillText& same = t;
              t = same;
-         }, "own"},
-        {"formatted", [](CBillText& t, const CString&, const CString&) { t.Read(CString("x")); t.Format("%d-%s", 7, "M20"); },
+         },
+         "own"},
+        {"formatted",
+         [](CBillText& t, const CString&, const CString&) {
+             t.Read(CString("x"));
+             t.Format("%d-%s", 7, "M20");
+         },
          "7-M20"},
     };
     for (const Case& c : cases) {
         CBillText text;
         c.set(text, kept, longOwn);
-        const std::string expected =
-            c.expected == "kept" ? kept.str() : c.expected == "own" ? longOwn.str() : c.expected;
+        const std::string expected = c.expected == "kept"  ? kept.str()
+                                     : c.expected == "own" ? longOwn.str()
+                                                           : c.expected;
         EXPECT_EQ(text.str(), expected) << c.name;
         EXPECT_EQ(text.IsEmpty() != 0, expected.empty()) << c.name;
         EXPECT_EQ(text.GetLength(), static_cast<int>(expected.size())) << c.name;

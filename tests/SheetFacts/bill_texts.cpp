@@ -28,9 +28,8 @@ std::vector<Texts> GjclRows() {
     ISheetFacts::GetDataForGJCL(records);
     std::vector<Texts> rows;
     for (const CRecord_GJCL* r : records)
-        rows.push_back({r->m_strAttName.str(), r->m_strPartName.str(), r->m_strMaterial.str(),
-                        r->m_strSize.str(), r->m_strWeight.str(), r->m_strHandles.str(),
-                        r->m_strRemark.str()});
+        rows.push_back({r->m_strAttName.str(), r->m_strPartName.str(), r->m_strMaterial.str(), r->m_strSize.str(),
+                        r->m_strWeight.str(), r->m_strHandles.str(), r->m_strRemark.str()});
     return rows;
 }
 

@@ -37,9 +37,7 @@ public:
     bool Restore(std::size_t bit) { return Write(bit, static_cast<unsigned char>(bytes_[bit / 8])); }
 
 private:
-    bool Write(std::size_t bit, unsigned char byte) {
-        return pwrite(fd_, &byte, 1, static_cast<off_t>(bit / 8)) == 1;
-    }
+    bool Write(std::size_t bit, unsigned char byte) { return pwrite(fd_, &byte, 1, static_cast<off_t>(bit / 8)) == 1; }
 
     std::string bytes_;
     int fd_;
@@ -57,7 +55,8 @@ protected:
         // known of them until the next save names them in the digest list.
         for (const char* name : {"frame.pvs", "main.dwg", "result.gr"}) {
             const std::string file = File(name);
-            fs::copy_file(fs::path(PV_SHEETFACTS_FIXTURES) / "frame" / name, file, fs::copy_options::overwrite_existing);
+            fs::copy_file(fs::path(PV_SHEETFACTS_FIXTURES) / "frame" / name, file,
+                          fs::copy_options::overwrite_existing);
             ForgetFileDigest(file.c_str());
         }
         // Opened and closed twice, as the host does: every file is named in the list,

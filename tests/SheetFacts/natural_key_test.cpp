@@ -24,9 +24,10 @@ int KeyOrder(const sheetfacts::NaturalKey& a, const sheetfacts::NaturalKey& b) {
 TEST(SheetFactsNaturalKeys, KeysCompareAsTheNaturalOrder) {
     // Handles, positions and names; digit runs with leading zeros, separators against
     // every other byte, texts that begin others, runs against letters and ends.
-    const char* const texts[] = {"", "1", "01", "001", "10", "9", "1A1", "1A01", "1A10", "A", "a", "A1", "A01",
-                                 "FFF", "10AB", "_0~3600", "_0~360", "_3000~3300", "-1", ".5", "item10", "item-1",
-                                 "GL2", "GL10", "GL-10", "x~y", "~", "!", "123456789", "0123456789", "Z9Z9Z9"};
+    const char* const texts[] = {"",       "1",          "01", "001", "10",        "9",          "1A1",   "1A01",
+                                 "1A10",   "A",          "a",  "A1",  "A01",       "FFF",        "10AB",  "_0~3600",
+                                 "_0~360", "_3000~3300", "-1", ".5",  "item10",    "item-1",     "GL2",   "GL10",
+                                 "GL-10",  "x~y",        "~",  "!",   "123456789", "0123456789", "Z9Z9Z9"};
     for (const char* a : texts) {
         for (const char* b : texts) {
             SCOPED_TRACE(std::string(a) + " / " + b);
@@ -61,11 +62,11 @@ TEST(SheetFactsNaturalKeys, RandomTextsCompareAsTheNaturalOrder) {
 }
 
 TEST(SheetFactsNaturalKeys, TextsAKeyCannotOrderHaveNone) {
-    EXPECT_FALSE(sheetfacts::NaturalKeyOf("钢柱"));                     // not plain ASCII
-    EXPECT_FALSE(sheetfacts::NaturalKeyOf("A1234567890"));             // a run of ten significant digits
+    EXPECT_FALSE(sheetfacts::NaturalKeyOf("钢柱"));  // not plain ASCII
+    EXPECT_FALSE(sheetfacts::NaturalKeyOf("A1234567890"));  // a run of ten significant digits
     EXPECT_FALSE(sheetfacts::NaturalKeyOf(std::string_view("A\0B", 3)));
-    EXPECT_FALSE(sheetfacts::NaturalKeyOf(std::string(33, 'A')));       // longer than a key
-    EXPECT_TRUE(sheetfacts::NaturalKeyOf("00000000000001"));           // zeros in front do not count
+    EXPECT_FALSE(sheetfacts::NaturalKeyOf(std::string(33, 'A')));  // longer than a key
+    EXPECT_TRUE(sheetfacts::NaturalKeyOf("00000000000001"));  // zeros in front do not count
     EXPECT_TRUE(sheetfacts::NaturalKeyOf(std::string(32, 'A')));
 }
 

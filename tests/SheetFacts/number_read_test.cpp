@@ -19,8 +19,23 @@ std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 TEST(SheetFactsNumbers, ReadingGivesTheDoubleStrtodGives) {
     // Fixed decimals, signs and zeros, and texts left to strtod: more digits than a
     // double holds exactly, exponents, blanks, nothing at all.
-    const char* const texts[] = {"0.000", "-0.000", "12.345", "-12.345", "292.397", "0.1", ".5", "7.", "-",
-                                 "999999999999.999", "1234567890123456.5", "1e3", " 5", "", "1.2.3", "inf", "nan"};
+    const char* const texts[] = {"0.000",
+                                 "-0.000",
+                                 "12.345",
+                                 "-12.345",
+                                 "292.397",
+                                 "0.1",
+                                 ".5",
+                                 "7.",
+                                 "-",
+                                 "999999999999.999",
+                                 "1234567890123456.5",
+                                 "1e3",
+                                 " 5",
+                                 "",
+                                 "1.2.3",
+                                 "inf",
+                                 "nan"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Bits(sheetfacts::ReadNumber(text)), Bits(std::atof(text)));

@@ -25,15 +25,27 @@ CString Exact(double value) {
 // A plate row (section kind 29, grade Q235) as the calculation hands it over.
 void AddPlate(CStringArray& texts, const char* size, double length, double weight, double area, int count,
               int grade = 1, const char* name = "钢板") {
-    const CString values[] = {"29", size, Exact(grade), Exact(length), Exact(length), Exact(weight), Exact(area),
-                              Exact(count), Exact(weight * count), Exact(area * count), name, "MATNAME", name,
-                              "BAK", ""};
+    const CString values[] = {"29",
+                              size,
+                              Exact(grade),
+                              Exact(length),
+                              Exact(length),
+                              Exact(weight),
+                              Exact(area),
+                              Exact(count),
+                              Exact(weight * count),
+                              Exact(area * count),
+                              name,
+                              "MATNAME",
+                              name,
+                              "BAK",
+                              ""};
     for (const CString& value : values) texts.Add(value);
 }
 
 void AddBolt(CStringArray& texts, int material, int kind, int grade, double diameter, int count) {
-    const CString values[] = {Exact(material), Exact(kind), Exact(grade), Exact(diameter), "60", Exact(count),
-                              "", "MATNAME", "", "BAK", ""};
+    const CString values[] = {
+        Exact(material), Exact(kind), Exact(grade), Exact(diameter), "60", Exact(count), "", "MATNAME", "", "BAK", ""};
     for (const CString& value : values) texts.Add(value);
 }
 
@@ -104,15 +116,15 @@ TEST_F(SheetFactsBills, AColumnWithItsBaseBillsEveryPart) {
     Open();
 
     EXPECT_EQ(SwlRows(), (std::vector<Texts>{
-                         {"1层", "GZ1", "重量", "292.397+26.043", "318.440", "1", "h1"},
-                         {"1层", "GZ1", "外表面积", "6.912+0.359", "7.271", "1", "h1"},
-                         {"1层", "GZ1", "外露面积", "4.5 + 0.5", "5.000", "1", "h1"},
-                     }));
+                             {"1层", "GZ1", "重量", "292.397+26.043", "318.440", "1", "h1"},
+                             {"1层", "GZ1", "外表面积", "6.912+0.359", "7.271", "1", "h1"},
+                             {"1层", "GZ1", "外露面积", "4.5 + 0.5", "5.000", "1", "h1"},
+                         }));
     // Flanges and web take the column kind's material from the project's settings.
     EXPECT_EQ(GchzRows(), (std::vector<Texts>{{"Q235", "钢板", "6*70", "0.923"},
-                                          {"Q235", "钢板", "20*400", "25.120"},
-                                          {"Q345", "钢板", "8*176", "66.317"},
-                                          {"Q345", "钢板", "12*200", "226.080"}}));
+                                              {"Q235", "钢板", "20*400", "25.120"},
+                                              {"Q345", "钢板", "8*176", "66.317"},
+                                              {"Q345", "钢板", "12*200", "226.080"}}));
     const auto detail = GjclRows();
     ASSERT_EQ(detail.size(), 4u);
     // The column's own rows first, then its base's.
@@ -122,8 +134,9 @@ TEST_F(SheetFactsBills, AColumnWithItsBaseBillsEveryPart) {
     EXPECT_EQ(detail[3][6], "n1");
 
     const Texts anchor{"柱", "钢柱", "M24", "锚栓", "", "Q235", "1"};
-    EXPECT_EQ(LslmRows(), (std::vector<Texts>{{"柱", "钢柱", "M20", "扭剪型高强度螺栓", "10.9级", "", "4"},
-                                          anchor, anchor, anchor, anchor}));
+    EXPECT_EQ(LslmRows(),
+              (std::vector<Texts>{
+                  {"柱", "钢柱", "M20", "扭剪型高强度螺栓", "10.9级", "", "4"}, anchor, anchor, anchor, anchor}));
     EXPECT_EQ(TreeTexts(ISheetFacts::GetTreeItemStrSWL), (Texts{"楼层", "1层", "大构件类", "柱", "钢柱"}));
 }
 
@@ -159,7 +172,8 @@ TEST_F(SheetFactsBills, IdenticalColumnsAreCountedOnOneRecord) {
     ASSERT_GT(CreateColumn("h2", "A-1"), 0);
     ASSERT_GT(CreateColumn("h3", "A-2"), 0);
     Open();
-    EXPECT_EQ(GchzRows(), (std::vector<Texts>{{"Q235", "钢板", "8*176", "198.951"}, {"Q235", "钢板", "12*200", "678.240"}}));
+    EXPECT_EQ(GchzRows(),
+              (std::vector<Texts>{{"Q235", "钢板", "8*176", "198.951"}, {"Q235", "钢板", "12*200", "678.240"}}));
     const auto summary = SwlRows();
     ASSERT_EQ(summary.size(), 9u);
     EXPECT_EQ(summary[0], (Texts{"1层", "GZ1", "重量", "292.397", "292.397", "2", "h1$h2"}));

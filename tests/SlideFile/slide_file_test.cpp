@@ -74,10 +74,12 @@ TEST(SlideFormat, DamagedFilesAreRefused) {
         {"cut short", slide.substr(0, slide.size() - 1), library.substr(0, library.size() - 1)},
         {"one byte too many", slide + '\0', library + '\0'},
         {"wrong magic", patched(slide, 0, "Q"), patched(library, 0, "Q")},
-        {"a vector outside the area", patched(slide, 24, Bytes("0A 00")), patched(library, 32 + 72 + 24, Bytes("0A 00"))},
+        {"a vector outside the area", patched(slide, 24, Bytes("0A 00")),
+         patched(library, 32 + 72 + 24, Bytes("0A 00"))},
         {"a zero area", patched(slide, 12, Bytes("00 00")), patched(library, 32 + 72 + 12, Bytes("00 00"))},
         {"bytes set where zeros belong", patched(slide, 20, "x"), patched(library, 32 + 36 + 4, "\1")},
-        {"a huge count, a slide off its address", patched(slide, 16, Bytes("FF FF FF FF")), patched(library, 32 + 32, Bytes("69"))},
+        {"a huge count, a slide off its address", patched(slide, 16, Bytes("FF FF FF FF")),
+         patched(library, 32 + 32, Bytes("69"))},
         {"bytes after a name", slide.substr(0, 0), patched(library, 32 + 5, "x")},
     };
     for (const Case& c : cases) {
@@ -113,8 +115,8 @@ TEST(SlideRaster, LinesAreDrawnFromTheLowerLeftOnWhite) {
     ASSERT_EQ(raster.height, 8);
     int inked = 0;
     for (std::uint32_t pixel : raster.pixels) inked += pixel != pv::slide::kPaper;
-    EXPECT_EQ(inked, 2 * 8 + 2 * 4);           // the outline of an 8 x 6 dot square
-    EXPECT_EQ(raster.at(1, 8 - 1 - 1), 0u);    // dot (1, 1), black
+    EXPECT_EQ(inked, 2 * 8 + 2 * 4);  // the outline of an 8 x 6 dot square
+    EXPECT_EQ(raster.at(1, 8 - 1 - 1), 0u);  // dot (1, 1), black
     EXPECT_EQ(raster.at(8, 8 - 1 - 3), 0xFF0000u);  // on the red side
     EXPECT_EQ(raster.at(4, 4), pv::slide::kPaper);  // inside
 }
@@ -132,7 +134,8 @@ TEST(SlideRaster, APngHoldsThePicture) {
     EXPECT_EQ(image.width, 10u);
     EXPECT_EQ(image.height, 8u);
     const pv::slide::Raster raster = pv::slide::Rasterize(Square());
-    for (int i = 0; i < 80; ++i) EXPECT_EQ(pixels[3 * i] << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2], raster.pixels[i]);
+    for (int i = 0; i < 80; ++i)
+        EXPECT_EQ(pixels[3 * i] << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2], raster.pixels[i]);
     EXPECT_NE(pv::slide::WritePng(Square(), dir.File("missing/square.png")), "");
 }
 

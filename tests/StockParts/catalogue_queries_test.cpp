@@ -39,9 +39,9 @@ TEST_F(Catalogue, ConvertsNamePathsAndIndexPaths) {
         const char* indexPath;  // getIndexPath(path)
     };
     const Case byName[] = {
-        {"G\\A", "1\\1"}, {"G\\B", "1\\2"}, {"G", "1"}, {"G\\A\\more\\parts", "1\\1"},
+        {"G\\A", "1\\1"}, {"G\\B", "1\\2"}, {"G", "1"},   {"G\\A\\more\\parts", "1\\1"},
         {"G\\Z", "1"},  // as far as the parts matched
-        {"X", ""},      {"", ""},       {"g\\a", ""},  // names compare exactly
+        {"X", ""},        {"", ""},         {"g\\a", ""},  // names compare exactly
         {"G\\", "1"},
     };
     for (const Case& c : byName) EXPECT_EQ(ComponentFacade::getIndexPath(c.path), CString(c.indexPath)) << c.path;

@@ -19,7 +19,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CTipOwner, CWnd)
-    ON_MESSAGE(WM_TIP_CHOSEN, OnChosen)
+ON_MESSAGE(WM_TIP_CHOSEN, OnChosen)
 END_MESSAGE_MAP()
 
 class ImportDlg : public ::testing::Test {

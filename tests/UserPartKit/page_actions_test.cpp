@@ -24,9 +24,13 @@ using ::testing::IsEmpty;
 
 // A page that records what the actions ask of it.
 struct RecordingPage : IPartsCtrlCenter {
-    void SetCtrlValue(int id, const CString& value) override { calls.push_back("value " + std::to_string(id) + " " + value.str()); }
+    void SetCtrlValue(int id, const CString& value) override {
+        calls.push_back("value " + std::to_string(id) + " " + value.str());
+    }
     void SetCalRule(const CString& name) override { calls.push_back("rule " + name.str()); }
-    void EnableCtrl(int id, bool enable) override { calls.push_back("enable " + std::to_string(id) + (enable ? " 1" : " 0")); }
+    void EnableCtrl(int id, bool enable) override {
+        calls.push_back("enable " + std::to_string(id) + (enable ? " 1" : " 0"));
+    }
     void RefreshCtrl(int id) override { calls.push_back("refresh " + std::to_string(id)); }
     void SetIsCal(bool calculate) override { calls.push_back(calculate ? "calc 1" : "calc 0"); }
     CString GetParaAttr(const CString& name) override { return name == "SEC" ? sectionAttr : CString(); }
@@ -165,10 +169,8 @@ TEST_F(PageActions, ThePickListKeepsOpenWithNothingToPick) {
         const char* answer;
     };
     const Case cases[] = {
-        {"no filter, no selection", {"", ""}, false, ""},
-        {"filter without match", {"9", ""}, false, ""},
-        {"filter, first match", {"1", ""}, true, "十"},
-        {"selection among matches", {"1", "#1"}, true, "十一"},
+        {"no filter, no selection", {"", ""}, false, ""},   {"filter without match", {"9", ""}, false, ""},
+        {"filter, first match", {"1", ""}, true, "十"},     {"selection among matches", {"1", "#1"}, true, "十一"},
         {"selection, no filter", {"", "#2"}, true, "十一"},
     };
     for (const Case& c : cases) {

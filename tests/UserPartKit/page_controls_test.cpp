@@ -46,9 +46,7 @@ struct NoPage : IPartsCtrlCenter {
 
 class PageControls : public ::testing::Test {
 protected:
-    PageControls() {
-        page_.CreateEx(0, "Page", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
-    }
+    PageControls() { page_.CreateEx(0, "Page", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0); }
     ~PageControls() override { page_.DestroyWindow(); }
 
     // The control of that kind with the element's attributes, its window on the page.

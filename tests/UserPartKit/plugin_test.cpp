@@ -73,8 +73,8 @@ TEST_F(Plugin, TheShippedStairGivesSixTextsPerRow) {
     ASSERT_TRUE(wizard->RunWizard(&text, 1, &name, nullptr));
     EXPECT_THAT(tabs, ElementsAre("梯梁", "踏步", "栏杆"));
     EXPECT_EQ(name, "自定义楼梯");
-    EXPECT_THAT(Rows(0), ElementsAre("钢板", "12*250", "4664.76", "Q235", "2", "梯梁",                  //
-                                     "钢板", "6*260", "1200", "Q235", "15", "踏步板",                   //
+    EXPECT_THAT(Rows(0), ElementsAre("钢板", "12*250", "4664.76", "Q235", "2", "梯梁",  //
+                                     "钢板", "6*260", "1200", "Q235", "15", "踏步板",  //
                                      "热轧等边角钢", "L50*5", "1180", "Q235", "30", "踏步支承角钢"));
     EXPECT_THAT(Rows(1), ElementsAre("普通C级六角头", "4.6级", "M20", "60", "8", "梯梁端部连接",  //
                                      "普通C级六角头", "4.6级", "M12", "40", "60", "踏步连接"));

@@ -62,13 +62,15 @@ inline CString WriteWizardData(const TempDir& dir) {
     // record's diameter is M20 and its remark names the rule.
     auto rule = [&dir](const char* name, const std::string& kind, const std::string& length, const std::string& pool) {
         dir.Write(name, R"~(<?xml version="1.0" encoding="UTF-8"?>
-<CALRULE version="1.0"><RECORD TYPE="STEEL">)~" + kind + R"~(<ITEM VAL="-"/>)~" + length +
+<CALRULE version="1.0"><RECORD TYPE="STEEL">)~" +
+                            kind + R"~(<ITEM VAL="-"/>)~" + length +
                             R"~(<ITEM VAL="Q235"/><ITEM VAL="1"/><ITEM VAL="-"/></RECORD>
 <RECORD TYPE="BOLT"><ITEM VAL="普通C级六角头"/><ITEM VAL="4.6级"/><ITEM VAL="M20"/><ITEM VAL="40"/><ITEM VAL="1"/><ITEM VAL=")~" +
                             std::string(name) + R"~("/></RECORD>
 <PARAPOOL>)~" + pool + "</PARAPOOL></CALRULE>");
     };
-    rule("stringer_rule.xml", R"~(<ITEM VAL="梯梁"/>)~", R"~(<ITEM VAL="L" DEAL="PARAVAL"/>)~", R"~(<PARA NAME="L"/>)~");
+    rule("stringer_rule.xml", R"~(<ITEM VAL="梯梁"/>)~", R"~(<ITEM VAL="L" DEAL="PARAVAL"/>)~",
+         R"~(<PARA NAME="L"/>)~");
     rule("tread_rule.xml", R"~(<ITEM VAL="踏步"/>)~", R"~(<ITEM VAL="N" DEAL="PARAVAL"/>)~", R"~(<PARA NAME="N"/>)~");
     rule("note_rule.xml", R"~(<ITEM VAL="说明"/>)~", R"~(<ITEM VAL="M" DEAL="PARAVAL"/>)~", R"~(<PARA NAME="M"/>)~");
     rule("atlas_rule.xml", R"~(<ITEM VAL="H" DEAL="PARAVAL"/>)~", R"~(<ITEM VAL="B" DEAL="PARAVAL"/>)~",

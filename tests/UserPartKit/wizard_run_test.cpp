@@ -22,20 +22,58 @@
 
 namespace {
 
-using pv::test::Texts;
 using pv::test::Array;
+using pv::test::Texts;
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 // What the first run of the fixture gives when the user only presses OK.
-const std::vector<std::string> kDefaultText = {
-    "WIZTYPE", "CUSTOM",
-    "梯梁", "20", "3001IsEnable", "1", "L", "3000", "CAL", "2", "3002IsEnable", "1", "T", "0", "3003IsEnable", "1",
-    "3004IsEnable", "1", "PIC", "a.GJD", "PgIsCal", "1", "PgCalRule", "stringer_rule.xml",
-    "踏步", "8", "3101IsEnable", "1", "N", "10", "PgIsCal", "1", "PgCalRule", "tread_rule.xml",
-    "说明", "8", "3201IsEnable", "1", "M", "1", "PgIsCal", "0", "PgCalRule", "note_rule.xml"};
+const std::vector<std::string> kDefaultText = {"WIZTYPE",
+                                               "CUSTOM",
+                                               "梯梁",
+                                               "20",
+                                               "3001IsEnable",
+                                               "1",
+                                               "L",
+                                               "3000",
+                                               "CAL",
+                                               "2",
+                                               "3002IsEnable",
+                                               "1",
+                                               "T",
+                                               "0",
+                                               "3003IsEnable",
+                                               "1",
+                                               "3004IsEnable",
+                                               "1",
+                                               "PIC",
+                                               "a.GJD",
+                                               "PgIsCal",
+                                               "1",
+                                               "PgCalRule",
+                                               "stringer_rule.xml",
+                                               "踏步",
+                                               "8",
+                                               "3101IsEnable",
+                                               "1",
+                                               "N",
+                                               "10",
+                                               "PgIsCal",
+                                               "1",
+                                               "PgCalRule",
+                                               "tread_rule.xml",
+                                               "说明",
+                                               "8",
+                                               "3201IsEnable",
+                                               "1",
+                                               "M",
+                                               "1",
+                                               "PgIsCal",
+                                               "0",
+                                               "PgCalRule",
+                                               "note_rule.xml"};
 
 class WizardRun : public ::testing::Test {
 protected:
@@ -125,10 +163,28 @@ TEST_F(WizardRun, TheCheckBoxTurnsThePageAndItsControlsOffAndOnAgain) {
     EXPECT_TRUE(disabled);
     EXPECT_THAT(Rows(0), ElementsAre("踏步", "10"));
     const std::vector<std::string> off = Texts(text);
-    EXPECT_THAT(std::vector<std::string>(off.begin() + 2, off.begin() + 24),
-                ElementsAreArray({"梯梁", "20", "3001IsEnable", "0", "L", "3000", "CAL", "0", "3002IsEnable", "1", "T",
-                                  "0", "3003IsEnable", "1", "3004IsEnable", "1", "PIC", "a.GJD", "PgIsCal", "0",
-                                  "PgCalRule", "stringer_rule.xml"}));
+    EXPECT_THAT(std::vector<std::string>(off.begin() + 2, off.begin() + 24), ElementsAreArray({"梯梁",
+                                                                                               "20",
+                                                                                               "3001IsEnable",
+                                                                                               "0",
+                                                                                               "L",
+                                                                                               "3000",
+                                                                                               "CAL",
+                                                                                               "0",
+                                                                                               "3002IsEnable",
+                                                                                               "1",
+                                                                                               "T",
+                                                                                               "0",
+                                                                                               "3003IsEnable",
+                                                                                               "1",
+                                                                                               "3004IsEnable",
+                                                                                               "1",
+                                                                                               "PIC",
+                                                                                               "a.GJD",
+                                                                                               "PgIsCal",
+                                                                                               "0",
+                                                                                               "PgCalRule",
+                                                                                               "stringer_rule.xml"}));
 
     bool enabled = false;
     ASSERT_TRUE(Run(text, 0, {[&enabled](pv::ui::DialogDriver& sheet) {
@@ -143,7 +199,8 @@ TEST_F(WizardRun, TheCheckBoxTurnsThePageAndItsControlsOffAndOnAgain) {
 
 TEST_F(WizardRun, ChoosingATypeSwitchesThePagesRuleAndTheValueItNames) {
     // The first type's picture is a 60 by 40 bitmap: its button takes that size.
-    std::ofstream(dir_.path() / "a.bmp", std::ios::binary) << pv::bmp::EncodeBmp(pv::bmp::Image(60, 40, RGB(0, 0, 255)), 24);
+    std::ofstream(dir_.path() / "a.bmp", std::ios::binary)
+        << pv::bmp::EncodeBmp(pv::bmp::Image(60, 40, RGB(0, 0, 255)), 24);
     CStringArray text;
     CSelDlg4::ButtonPicture first;
     CRect firstButton;
@@ -190,9 +247,29 @@ TEST_F(WizardRun, AScriptAnswersTheSheetAndTheDialogsItsControlsOpen) {
 TEST_F(WizardRun, AnAtlasComponentIsEditedThroughItsPagesAndComesBackCustom) {
     CStringArray text = Array({"H", "300", "WIZTYPE", "LIBDEFINE", "B", "150", "PgCalRule", "atlas_rule.xml"});
     ASSERT_TRUE(Run(text, 0, {Ok}));
-    EXPECT_THAT(Texts(text), ElementsAreArray({"WIZTYPE", "CUSTOM", "图集参数", "10", "H", "300", "B", "150", "PgCalRule",
-                                               "atlas_rule.xml", "PgIsCal", "1", "3301IsEnable", "1", "说明", "8",
-                                               "3201IsEnable", "1", "M", "1", "PgIsCal", "0", "PgCalRule",
+    EXPECT_THAT(Texts(text), ElementsAreArray({"WIZTYPE",
+                                               "CUSTOM",
+                                               "图集参数",
+                                               "10",
+                                               "H",
+                                               "300",
+                                               "B",
+                                               "150",
+                                               "PgCalRule",
+                                               "atlas_rule.xml",
+                                               "PgIsCal",
+                                               "1",
+                                               "3301IsEnable",
+                                               "1",
+                                               "说明",
+                                               "8",
+                                               "3201IsEnable",
+                                               "1",
+                                               "M",
+                                               "1",
+                                               "PgIsCal",
+                                               "0",
+                                               "PgCalRule",
                                                "note_rule.xml"}));
     EXPECT_THAT(Rows(0), ElementsAre("300", "150"));
 }
@@ -239,8 +316,8 @@ TEST_F(WizardRun, AnOlderAtlasComponentKeepsTheRuleOfItsCode) {
             EXPECT_FALSE(Run(text, 0, {}));
             EXPECT_EQ(backend_.Runs().size(), runs);  // no sheet was shown
             ASSERT_EQ(messages_.Texts().size(), told + 1);
-            EXPECT_EQ(messages_.Texts().back(),
-                      "图集构件“" + std::string(c.name) + "”没有保存计算规则(PgCalRule)，图集中也找不到它的代号，不能编辑！");
+            EXPECT_EQ(messages_.Texts().back(), "图集构件“" + std::string(c.name) +
+                                                    "”没有保存计算规则(PgCalRule)，图集中也找不到它的代号，不能编辑！");
             continue;
         }
         ASSERT_TRUE(Run(text, 0, {Ok}));
@@ -259,10 +336,10 @@ TEST_F(WizardRun, EveryDamagedRuleFileIsNamedAtOnce) {
     bool stayedOpen = false;
     CStringArray text;
     EXPECT_FALSE(Run(text, 1, {[&](pv::ui::DialogDriver& sheet) {
-                     sheet.Ok();
-                     stayedOpen = sheet.IsOpen();
-                     sheet.Cancel();
-                 }}));
+                         sheet.Ok();
+                         stayedOpen = sheet.IsOpen();
+                         sheet.Cancel();
+                     }}));
     EXPECT_TRUE(stayedOpen);
     const std::string folder = dir_.path().string() + "/";
     ASSERT_EQ(messages_.Texts().size(), 1u);
@@ -397,8 +474,8 @@ TEST_F(WizardRun, APageOfThreeThousandControlsKeepsEveryValue) {
     for (int i = 0; i < kControls; ++i) {
         const std::string id = std::to_string(10000 + i);
         const std::string name = "P" + std::to_string(i % (kControls - 1));  // the last is a second "P0"
-        page += "<ELEMENT TYPE=\"SS_EDIT\" ID=\"" + id + "\" PARANAME=\"" + name + "\" PARAVAL=\"" +
-                std::to_string(i) + "\"/>";
+        page += "<ELEMENT TYPE=\"SS_EDIT\" ID=\"" + id + "\" PARANAME=\"" + name + "\" PARAVAL=\"" + std::to_string(i) +
+                "\"/>";
         expected.insert(expected.end(), {id + "IsEnable", "1"});
         if (i < kControls - 1) expected.insert(expected.end(), {name, std::to_string(i)});
     }

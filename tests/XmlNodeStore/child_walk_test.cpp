@@ -65,9 +65,8 @@ TEST(ChildWalk, TypedWalksSkipOtherClasses) {
         tree.folder, [&](const CTestItem& item) { items.push_back(item.GetNodeName()); }));
     EXPECT_EQ(items, (std::vector<CString>{"a", "b"}));
 
-    CTestItem* b = pv::xmlstore::FirstChildOf<CTestItem>(tree.folder, [](const CTestItem& item) {
-        return item.GetNodeName() == "b";
-    });
+    CTestItem* b = pv::xmlstore::FirstChildOf<CTestItem>(
+        tree.folder, [](const CTestItem& item) { return item.GetNodeName() == "b"; });
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GetNodeName(), "b");
     EXPECT_EQ(pv::xmlstore::FirstChildOf<CTestFolder>(tree.folder)->GetNodeName(), "sub");

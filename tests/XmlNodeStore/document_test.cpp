@@ -98,10 +98,14 @@ TEST_F(DocumentTest, PathsIncludeTheRootAndLookupsAcceptBothForms) {
         CXMLBase* expected;
     };
     const Case cases[] = {
-        {"钢结构\\梁\\主梁", true, main},          {"工程数据\\钢结构\\梁\\主梁", true, main},
-        {"1\\2\\1", false, main},                  {"", true, &root},
-        {"工程数据", true, &root},                 {"钢结构\\梁\\边梁", true, nullptr},
-        {"梁\\主梁", true, nullptr},               {"1\\2\\9", false, nullptr},
+        {"钢结构\\梁\\主梁", true, main},
+        {"工程数据\\钢结构\\梁\\主梁", true, main},
+        {"1\\2\\1", false, main},
+        {"", true, &root},
+        {"工程数据", true, &root},
+        {"钢结构\\梁\\边梁", true, nullptr},
+        {"梁\\主梁", true, nullptr},
+        {"1\\2\\9", false, nullptr},
         {"钢结构\\梁\\主梁\\", true, nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(document.GetNodeItem(c.path, c.byName), c.expected) << c.path;
@@ -128,13 +132,14 @@ TEST_F(DocumentTest, AChildNamedLikeTheRootIsReachedBothWays) {
 }
 
 TEST_F(DocumentTest, UnknownAttributesAndClassesSurviveLoadAndSave) {
-    const std::string path = dir.Write("foreign.xml",
-                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                       "<工程数据 classtype=\"T_0\" nodename=\"工程数据\" Version=\"5\" Colour=\"3\">"
-                                       "<x classtype=\"T_2\" nodename=\"主梁\" nodeindex=\"4\" Remark=\"新\" Grade=\"Q235\"/>"
-                                       "<y classtype=\"Z_9\" nodename=\"外来\" Extra=\"1\">"
-                                       "<z classtype=\"T_2\" nodename=\"内\" Length=\"12\"/></y>"
-                                       "</工程数据>");
+    const std::string path =
+        dir.Write("foreign.xml",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<工程数据 classtype=\"T_0\" nodename=\"工程数据\" Version=\"5\" Colour=\"3\">"
+                  "<x classtype=\"T_2\" nodename=\"主梁\" nodeindex=\"4\" Remark=\"新\" Grade=\"Q235\"/>"
+                  "<y classtype=\"Z_9\" nodename=\"外来\" Extra=\"1\">"
+                  "<z classtype=\"T_2\" nodename=\"内\" Length=\"12\"/></y>"
+                  "</工程数据>");
     ASSERT_TRUE(document.InitXMLData(path.c_str())) << document.GetLastErrorText().GetString();
     const std::string resaved = dir.File("resaved.xml");
     ASSERT_TRUE(document.SaveXMLData(resaved.c_str()));

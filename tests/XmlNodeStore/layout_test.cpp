@@ -38,8 +38,9 @@ TEST_F(LayoutTest, TheRootElementIsNamedAfterTheRootAndCarriesItsMembers) {
     root.m_nVersion = 16;
     const std::string text = RoundTrip();
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u) << text;
-    EXPECT_NE(text.find("<工程数据 classtype=\"T_0\" nodename=\"工程数据\" nodeindex=\"\" itemname=\"\" Version=\"16\""),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("<工程数据 classtype=\"T_0\" nodename=\"工程数据\" nodeindex=\"\" itemname=\"\" Version=\"16\""),
+        std::string::npos)
         << text;
 }
 
@@ -62,13 +63,39 @@ TEST_F(LayoutTest, EveryAttributeNameAndValueRoundTripsInOrder) {
     // Names that cannot stand as XML attribute names, reserved names, repeats,
     // texts that look like the coded form, and bytes that are not UTF-8.
     const char* nameValues[] = {
-        "Att0",      "a@b@c",    "1st",   "starts with a digit", "",          "empty name",
-        "a b",       "blank",    "nodename", "reserved",         "classtype", "reserved too",
-        "xmlns",     "reserved by XML", "a:b", "namespace prefix", "_x.41",    "looks coded",
-        "长度",      "6000",     "Att0",  "repeated",            "Att0",      "repeated again",
-        "quote",     "\"<&>'",   "lines", "one\ntwo\tthree\r",   "itemvalue", "",
+        "Att0",
+        "a@b@c",
+        "1st",
+        "starts with a digit",
+        "",
+        "empty name",
+        "a b",
+        "blank",
+        "nodename",
+        "reserved",
+        "classtype",
+        "reserved too",
+        "xmlns",
+        "reserved by XML",
+        "a:b",
+        "namespace prefix",
+        "_x.41",
+        "looks coded",
+        "长度",
+        "6000",
+        "Att0",
+        "repeated",
+        "Att0",
+        "repeated again",
+        "quote",
+        "\"<&>'",
+        "lines",
+        "one\ntwo\tthree\r",
+        "itemvalue",
+        "",
         // An overlong UTF-8 form, as a coded name read from a file may give.
-        "\xE0\x9D\x90", "not UTF-8",
+        "\xE0\x9D\x90",
+        "not UTF-8",
     };
     CStringArray written;
     for (const char* text : nameValues) written.Add(text);

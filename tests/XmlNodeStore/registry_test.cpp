@@ -58,11 +58,11 @@ TEST(ClassRegistry, ASharedIndexResolvesToTheClassOfTheDocumentsLibrary) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rootIndex);
-        const std::string path = dir.Write(
-            std::string(c.rootIndex) + ".xml",
-            std::string("<root classtype=\"") + c.rootIndex +
-                "\" nodename=\"root\"><a classtype=\"\" nodename=\"a\"/>"
-                "<f classtype=\"T_1\" nodename=\"f\"><b classtype=\"\" nodename=\"b\"/></f></root>");
+        const std::string path =
+            dir.Write(std::string(c.rootIndex) + ".xml",
+                      std::string("<root classtype=\"") + c.rootIndex +
+                          "\" nodename=\"root\"><a classtype=\"\" nodename=\"a\"/>"
+                          "<f classtype=\"T_1\" nodename=\"f\"><b classtype=\"\" nodename=\"b\"/></f></root>");
         const std::unique_ptr<CObject> rootObject(c.rootClass->CreateObject());
         ASSERT_NE(rootObject, nullptr);
         auto* root = static_cast<CXMLComposite*>(rootObject.get());

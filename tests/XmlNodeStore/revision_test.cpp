@@ -135,7 +135,7 @@ TEST(RevisionMemoTest, KeepsAValueOnlyWhileItsRevisionHolds) {
     EXPECT_EQ(memo.Of(1, "a", make), 1);
     EXPECT_EQ(memo.Of(1, "a", make), 1);
     EXPECT_EQ(memo.Of(2, "a", make), 2);
-    EXPECT_THROW(memo.Of(2, "b", [] () -> int { throw std::runtime_error("no value"); }), std::runtime_error);
+    EXPECT_THROW(memo.Of(2, "b", []() -> int { throw std::runtime_error("no value"); }), std::runtime_error);
     EXPECT_EQ(memo.Of(2, "b", make), 3);
     EXPECT_EQ(memo.Of(2, "a", make), 4);  // two were kept, the most: this look-up starts afresh
     EXPECT_EQ(memo.Of(2, "a", make), 4);

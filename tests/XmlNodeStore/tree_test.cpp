@@ -13,8 +13,8 @@ namespace {
 
 using xmltest::CTestFolder;
 using xmltest::CTestItem;
-using xmltest::Named;
 using xmltest::CTestRoot;
+using xmltest::Named;
 
 std::vector<CString> ChildNames(CXMLBase& node) {
     std::vector<CString> names;

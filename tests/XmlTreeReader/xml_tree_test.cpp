@@ -83,12 +83,12 @@ TEST(XmlTreeReader, EntersChildrenInAnyOrder) {
         const char* expected;  // nullptr: the step fails (and the cursor stays)
     };
     const Walk walk[] = {
-        {"Record", 1, "Type", "BOLT"},  {"Item", 0, "Name", "直径"},   {"..", 0, "Type", "BOLT"},
-        {"..", 0, "version", "1.0"},   {"Record", 0, "Type", "STEEL"}, {"Item", 1, "Name", "材质"},
-        {"..", 0, "Type", "STEEL"},    {"Item", 0, "Name", "序号"},    {"..", 0, "Type", "STEEL"},
-        {"Item", 2, "Type", nullptr},  {"Item", 1, "Name", "材质"},    {"..", 0, "Type", "STEEL"},
-        {"..", 0, "version", "1.0"},   {"Note", 0, "Type", "<none>"},  {"..", 0, "version", "1.0"},
-        {"Record", 2, "Type", nullptr}, {"Record", 1, "Type", "BOLT"}, {"..", 0, "version", "1.0"},
+        {"Record", 1, "Type", "BOLT"},  {"Item", 0, "Name", "直径"},    {"..", 0, "Type", "BOLT"},
+        {"..", 0, "version", "1.0"},    {"Record", 0, "Type", "STEEL"}, {"Item", 1, "Name", "材质"},
+        {"..", 0, "Type", "STEEL"},     {"Item", 0, "Name", "序号"},    {"..", 0, "Type", "STEEL"},
+        {"Item", 2, "Type", nullptr},   {"Item", 1, "Name", "材质"},    {"..", 0, "Type", "STEEL"},
+        {"..", 0, "version", "1.0"},    {"Note", 0, "Type", "<none>"},  {"..", 0, "version", "1.0"},
+        {"Record", 2, "Type", nullptr}, {"Record", 1, "Type", "BOLT"},  {"..", 0, "version", "1.0"},
         {"Record", 0, "Type", "STEEL"},
     };
     int step = 0;
@@ -120,7 +120,8 @@ TEST(XmlTreeReader, RefusesWhatItCannotRead) {
 TEST(XmlTreeReader, SavesCodePage936FilesInCodePage936) {
     pv::test::TempDir dir;
     const std::string path = dir.Write(
-        "ToolBar.xml", Utf8ToGbk("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<TOOLBAR><ITEM NAME=\"标准\" SHOW=\"1\"/></TOOLBAR>"));
+        "ToolBar.xml",
+        Utf8ToGbk("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<TOOLBAR><ITEM NAME=\"标准\" SHOW=\"1\"/></TOOLBAR>"));
     auto tree = NewTree();
     ASSERT_TRUE(tree->Load(path.c_str()));
     ASSERT_TRUE(tree->EnterRoot("TOOLBAR"));

@@ -15,8 +15,7 @@ using pv::test::JetConnection;
 class Command : public pv::test::DatabaseTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(db.Open(
-            JetConnection(MakeDatabase("p.mdb", "CREATE TABLE t(k TEXT, n INTEGER, r REAL)")).c_str()));
+        ASSERT_TRUE(db.Open(JetConnection(MakeDatabase("p.mdb", "CREATE TABLE t(k TEXT, n INTEGER, r REAL)")).c_str()));
     }
 
     bool Insert(const CADOParameter& k, const CADOParameter& n, const CADOParameter& r) {

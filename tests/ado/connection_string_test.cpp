@@ -50,9 +50,8 @@ TEST(ConnectionStringErrors, AreReportedWithTheirReason) {
 TEST(QuoteConnectionValue, ReadsBackUnchanged) {
     for (const std::string value : {"/plain/a.mdb", "/a;b/c.mdb", "it's \"x\".mdb", " lead", ""}) {
         std::string error;
-        const auto parsed = ConnectionString::Parse("Data Source=" + pv::ado::QuoteConnectionValue(value) +
-                                                        ";Provider=Microsoft.Jet.OLEDB.4.0",
-                                                    error);
+        const auto parsed = ConnectionString::Parse(
+            "Data Source=" + pv::ado::QuoteConnectionValue(value) + ";Provider=Microsoft.Jet.OLEDB.4.0", error);
         ASSERT_TRUE(parsed) << error;
         EXPECT_EQ(parsed->Get("Data Source"), value);
     }

@@ -63,8 +63,9 @@ TEST_F(Database, RefusesWhatItCannotOpenAndSaysWhy) {
 TEST_F(Database, ExecutesScriptsAndCountsTheRowsTheLastStatementChanged) {
     CADODatabase db;
     ASSERT_TRUE(db.Open(JetConnection(MakeDatabase("c.mdb", "")).c_str()));
-    ASSERT_TRUE(db.Execute("CREATE TABLE t(x INTEGER); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2);"
-                           "UPDATE t SET x = x + 10;"));
+    ASSERT_TRUE(
+        db.Execute("CREATE TABLE t(x INTEGER); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2);"
+                   "UPDATE t SET x = x + 10;"));
     EXPECT_EQ(db.GetRecordsAffected(), 2);
 
     EXPECT_FALSE(db.Execute("INSERT INTO missing VALUES (1)"));

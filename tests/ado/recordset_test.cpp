@@ -15,12 +15,11 @@ using pv::test::JetConnection;
 class Recordset : public pv::test::DatabaseTest {
 protected:
     void SetUp() override {
-        const std::string path =
-            MakeDatabase("r.mdb",
-                         "CREATE TABLE [ItemAtt](QDNum TEXT, QDAtt TEXT, NAME TEXT, N INTEGER);"
-                         "INSERT INTO ItemAtt VALUES ('1', '材质', 'Q235', 3);"
-                         "INSERT INTO ItemAtt VALUES ('1', NULL, '', NULL);"
-                         "INSERT INTO ItemAtt VALUES ('2', 'x', 'y', 4);");
+        const std::string path = MakeDatabase("r.mdb",
+                                              "CREATE TABLE [ItemAtt](QDNum TEXT, QDAtt TEXT, NAME TEXT, N INTEGER);"
+                                              "INSERT INTO ItemAtt VALUES ('1', '材质', 'Q235', 3);"
+                                              "INSERT INTO ItemAtt VALUES ('1', NULL, '', NULL);"
+                                              "INSERT INTO ItemAtt VALUES ('2', 'x', 'y', 4);");
         ASSERT_TRUE(db.Open(JetConnection(path).c_str()));
     }
 

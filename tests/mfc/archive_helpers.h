@@ -31,8 +31,8 @@ class LoadingArchive {
 public:
     explicit LoadingArchive(std::string_view hex) {
         const std::string bytes = Bytes(hex);
-        file_ = std::make_unique<CMemFile>(reinterpret_cast<const BYTE*>(bytes.data()),
-                                           static_cast<UINT>(bytes.size()));
+        file_ =
+            std::make_unique<CMemFile>(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
         archive_ = std::make_unique<CArchive>(file_.get(), CArchive::load);
     }
     CArchive& operator*() { return *archive_; }

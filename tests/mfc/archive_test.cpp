@@ -16,8 +16,8 @@ std::string HexOf(std::string_view text) { return pv::test::Hex(text); }
 
 TEST(CArchive, WritesPlainValuesLittleEndianInTheirWindowsWidths) {
     const std::string hex = StoredHex([](CArchive& ar) {
-        ar << BYTE(0xAB) << WORD(0x1234) << LONG(-2) << DWORD(0x01020304) << short(-3) << 'x' << true << false
-           << 1.0f << 2.5;
+        ar << BYTE(0xAB) << WORD(0x1234) << LONG(-2) << DWORD(0x01020304) << short(-3) << 'x' << true << false << 1.0f
+           << 2.5;
     });
     EXPECT_EQ(hex,
               "AB 34 12 FE FF FF FF 04 03 02 01 FD FF 78 01 00 "
@@ -91,14 +91,16 @@ TEST(CArchive, WritesTextsInCodePage936BehindTheThreeLengthPrefixes) {
 std::vector<std::unique_ptr<CFile>> FilesHolding(const pv::test::TempDir& dir, const std::string& bytes) {
     std::vector<std::unique_ptr<CFile>> files;
     files.push_back(std::make_unique<CFile>(dir.Write("bytes.bin", bytes).c_str(), CFile::modeRead));
-    files.push_back(std::make_unique<CMemFile>(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
+    files.push_back(
+        std::make_unique<CMemFile>(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
     return files;
 }
 
 // Texts whole in the read-ahead block and texts that run past its end read alike.
 TEST(CArchive, ReadsTextsAcrossItsReadAheadBlocks) {
     std::vector<CString> texts;
-    for (int i = 0; i < 600; ++i) texts.push_back(CString('a', i % 23) + (i % 3 == 0 ? "钢梁" : "") + CString('z', i % 5));
+    for (int i = 0; i < 600; ++i)
+        texts.push_back(CString('a', i % 23) + (i % 3 == 0 ? "钢梁" : "") + CString('z', i % 5));
     const std::string hex = StoredHex([&](CArchive& ar) {
         for (const CString& text : texts) ar << text;
     });
@@ -137,11 +139,27 @@ TEST(CArchive, WritesCountsAsAWordOrAnEscapedDword) {
 
 TEST(CArchive, RaisesEndOfFileWhenTheBytesRunOut) {
     const std::vector<std::pair<std::string, std::function<void(CArchive&)>>> cases = {
-        {"01 02 03", [](CArchive& ar) { DWORD d; ar >> d; }},
-        {"05 61 62", [](CArchive& ar) { CString s; ar >> s; }},
-        {"FF FF", [](CArchive& ar) { CString s; ar >> s; }},
+        {"01 02 03",
+         [](CArchive& ar) {
+             DWORD d;
+             ar >> d;
+         }},
+        {"05 61 62",
+         [](CArchive& ar) {
+             CString s;
+             ar >> s;
+         }},
+        {"FF FF",
+         [](CArchive& ar) {
+             CString s;
+             ar >> s;
+         }},
         // A damaged prefix that claims four gigabytes must fail, not allocate them.
-        {"FF FF FF FE FF FF FF 61", [](CArchive& ar) { CString s; ar >> s; }},
+        {"FF FF FF FE FF FF FF 61",
+         [](CArchive& ar) {
+             CString s;
+             ar >> s;
+         }},
         {"FF", [](CArchive& ar) { ar.ReadCount(); }},
     };
     for (const auto& [hex, read] : cases) {

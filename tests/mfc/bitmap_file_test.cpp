@@ -149,7 +149,7 @@ TEST(BitmapFile, TheWriterRefusesWhatItCannotWrite) {
 TEST(BitmapFile, ImageListCutsAStripIntoImagesAndMasksItsColour) {
     const pv::test::TempDir folder;
     Image strip(48, 16, kGrey);
-    strip.Set(1, 2, kRed);    // image 0
+    strip.Set(1, 2, kRed);  // image 0
     strip.Set(16, 0, kBlue);  // image 1, its top left
     strip.Set(47, 15, kGreen);
     const std::string path = folder.Write("tools.bmp", EncodeBmp(strip, 8));

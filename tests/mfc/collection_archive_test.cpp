@@ -49,8 +49,9 @@ TEST(CollectionArchive, WritesCountThenElements) {
         list.Serialize(ar);
         map.Serialize(ar);
     });
-    EXPECT_EQ(hex, pv::test::HexBytes(
-                       "02 00 01 61 02 B8 D6  01 00 07 00 00 00  01 00 02 01  01 00 09  01 00 01 78  01 00 01 6B 01 76"));
+    EXPECT_EQ(hex,
+              pv::test::HexBytes(
+                  "02 00 01 61 02 B8 D6  01 00 07 00 00 00  01 00 02 01  01 00 09  01 00 01 78  01 00 01 6B 01 76"));
 
     CStringArray texts2;
     texts2.Add("replaced");
@@ -86,7 +87,8 @@ TEST(CollectionArchive, ObjectArrayKeepsTheElementsReadWholeWhenTheFileIsCut) {
     records.Add(nullptr);
     records.Add(&second);
     const std::string hex = StoredHex([&](CArchive& ar) { records.Serialize(ar); });
-    EXPECT_EQ(hex, pv::test::HexBytes("03 00  FF FF 00 00 0B 00 43 54 65 73 74 52 65 63 6F 72 64 01 00  00 00  01 80 02 00"));
+    EXPECT_EQ(
+        hex, pv::test::HexBytes("03 00  FF FF 00 00 0B 00 43 54 65 73 74 52 65 63 6F 72 64 01 00  00 00  01 80 02 00"));
 
     // Cut inside the last record: the two elements before it stay, nothing else.
     CObArray loaded;

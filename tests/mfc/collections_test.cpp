@@ -108,7 +108,7 @@ TEST(CList, WalksInsertsAndRemovesAtCursors) {
     list.AddHead("a");
     list.InsertBefore(d, "c");
     list.InsertAfter(d, "e");
-    list.InsertAfter(nullptr, "f");   // null: at the tail
+    list.InsertAfter(nullptr, "f");  // null: at the tail
     list.InsertBefore(nullptr, "0");  // null: at the head
 
     std::vector<CString> forward;

@@ -27,13 +27,8 @@ TEST(CString, ComparesByteExactAndFoldsOnlyAsciiWithoutCase) {
         int compareNoCase;
     };
     const Case cases[] = {
-        {"abc", "abc", 0, 0},
-        {"ABC", "abc", -1, 0},
-        {"abc", "abcd", -1, -1},
-        {"Q235", "q235", -1, 0},
-        {"钢A", "钢a", -1, 0},
-        {"钢", "A", 1, 1},
-        {"", "", 0, 0},
+        {"abc", "abc", 0, 0},  {"ABC", "abc", -1, 0}, {"abc", "abcd", -1, -1}, {"Q235", "q235", -1, 0},
+        {"钢A", "钢a", -1, 0}, {"钢", "A", 1, 1},     {"", "", 0, 0},
     };
     for (const Case& c : cases) {
         const CString a(c.a);

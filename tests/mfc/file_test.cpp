@@ -23,8 +23,7 @@ TEST(CFile, CreateTruncatesAndNoTruncateKeepsTheRest) {
     EXPECT_EQ(WriteThrough(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, "C"), "C");
     EXPECT_EQ(WriteThrough(path, CFile::modeWrite | CFile::shareDenyWrite, "D"), "D");
     // Create without truncation also makes a missing file.
-    EXPECT_EQ(WriteThrough(dir.File("new.bin"), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite,
-                           "E"),
+    EXPECT_EQ(WriteThrough(dir.File("new.bin"), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite, "E"),
               "E");
 }
 

@@ -32,7 +32,7 @@ TEST(NaturalOrder, ComparesDigitRunsByValueAndSeparatorsLast) {
         {"01", "1", 0},  // leading zeros do not count
         {"item2", "item10", -1},
         {"item10", "item-1", -1},  // a separator sorts after any other character
-        {"a-1", "a.1", -1},        // separators among themselves by byte
+        {"a-1", "a.1", -1},  // separators among themselves by byte
         {"a_1", "a.1", 1},
         {"s99999999999999999999", "s123456789012345678901", -1},  // longer than any machine integer
         {"次梁", "钢柱", -1},  // code page 936 order (pinyin for common characters)

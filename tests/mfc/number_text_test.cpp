@@ -12,9 +12,10 @@
 namespace {
 
 TEST(NumberText, FixedTextIsWhatPrintfWrites) {
-    const double values[] = {0.0, -0.0, 1.0, -1.0, 0.0005, 0.0015, 2.0005, 1.005, 292.397, 26.0435,
-                             -12.3456, 1e-9, 123456789.987654, 1e300, -1e300,
-                             std::numeric_limits<double>::infinity(), std::nan("")};
+    const double values[] = {
+        0.0,         -0.0,    1.0,      -1.0, 0.0005,           0.0015, 2.0005, 1.005,
+        292.397,     26.0435, -12.3456, 1e-9, 123456789.987654, 1e300,  -1e300, std::numeric_limits<double>::infinity(),
+        std::nan("")};
     for (const double value : values) {
         for (const int decimals : {0, 2, 3}) {
             CString expected;

@@ -49,20 +49,20 @@ class CTestShape : public CObject {
 };
 IMPLEMENT_DYNAMIC(CTestShape, CObject)
 
-constexpr const char* kBeamClass = "FF FF 01 00 09 00 43 54 65 73 74 42 65 61 6D";        // "CTestBeam"
+constexpr const char* kBeamClass = "FF FF 01 00 09 00 43 54 65 73 74 42 65 61 6D";  // "CTestBeam"
 constexpr const char* kColumnClass = "FF FF 01 00 0B 00 43 54 65 73 74 43 6F 6C 75 6D 6E";  // "CTestColumn"
 
 TEST(CArchiveObjects, NumberClassesAndObjectsInOneSequence) {
     CTestBeam beam1(0xB1), beam2(0xB2), beam3(0xB3);
     CTestColumn column1(0xC1), column2(0xC2);
     const std::string hex = StoredHex([&](CArchive& ar) {
-        ar << &beam1;                           // class CTestBeam = 1, beam1 = 2
-        ar << &beam2;                           // 0x8001, beam2 = 3
+        ar << &beam1;  // class CTestBeam = 1, beam1 = 2
+        ar << &beam2;  // 0x8001, beam2 = 3
         ar << static_cast<CObject*>(nullptr);  // null
-        ar << &beam1;                           // already written: its own index
-        ar << &column1;                         // class CTestColumn = 4, column1 = 5
-        ar << &beam3;                           // 0x8001, beam3 = 6
-        ar << &column2;                         // 0x8004
+        ar << &beam1;  // already written: its own index
+        ar << &column1;  // class CTestColumn = 4, column1 = 5
+        ar << &beam3;  // 0x8001, beam3 = 6
+        ar << &column2;  // 0x8004
     });
     EXPECT_EQ(hex, pv::test::HexBytes(std::string(kBeamClass) + " B1  01 80 B2  00 00  02 00  " + kColumnClass +
                                       " C1  01 80 B3  04 80 C2"));
@@ -76,8 +76,8 @@ TEST(CArchiveObjects, NumberClassesAndObjectsInOneSequence) {
     EXPECT_EQ(read[2], nullptr);
     EXPECT_EQ(read[3], read[0]);
     const std::vector<std::pair<const CRuntimeClass*, BYTE>> expected = {
-        {RUNTIME_CLASS(CTestBeam), 0xB1},   {RUNTIME_CLASS(CTestBeam), 0xB2},   {nullptr, 0},
-        {RUNTIME_CLASS(CTestBeam), 0xB1},   {RUNTIME_CLASS(CTestColumn), 0xC1}, {RUNTIME_CLASS(CTestBeam), 0xB3},
+        {RUNTIME_CLASS(CTestBeam), 0xB1},  {RUNTIME_CLASS(CTestBeam), 0xB2},   {nullptr, 0},
+        {RUNTIME_CLASS(CTestBeam), 0xB1},  {RUNTIME_CLASS(CTestColumn), 0xC1}, {RUNTIME_CLASS(CTestBeam), 0xB3},
         {RUNTIME_CLASS(CTestColumn), 0xC2}};
     for (size_t i = 0; i < read.size(); ++i) {
         if (!expected[i].first) continue;
@@ -131,8 +131,8 @@ TEST(CArchiveObjects, ReferencesBackReachEveryBlockOfTheLoadedTable) {
     // Number 1 is the class, object i has number i + 2.
     std::vector<CTestBeam> beams(2 * kPerBlock + 3);
     for (size_t i = 0; i < beams.size(); ++i) beams[i].mark = static_cast<BYTE>(i * 7);
-    const std::vector<size_t> backTo = {0, kPerBlock - 3, kPerBlock - 2, kPerBlock - 1, 2 * kPerBlock - 2,
-                                        beams.size() - 1};
+    const std::vector<size_t> backTo = {
+        0, kPerBlock - 3, kPerBlock - 2, kPerBlock - 1, 2 * kPerBlock - 2, beams.size() - 1};
     const std::string hex = StoredHex([&](CArchive& ar) {
         for (const CTestBeam& beam : beams) ar << &beam;
         for (const size_t i : backTo) ar << &beams[i];
@@ -148,8 +148,8 @@ TEST(CArchiveObjects, ReferencesBackReachEveryBlockOfTheLoadedTable) {
 
     // The next number, with nothing read under it.
     const DWORD next = static_cast<DWORD>(beams.size() + 2);
-    pv::test::LoadingArchive past(hex + " " + pv::test::Hex(std::string{static_cast<char>(next & 0xFF),
-                                                                        static_cast<char>(next >> 8)}));
+    pv::test::LoadingArchive past(
+        hex + " " + pv::test::Hex(std::string{static_cast<char>(next & 0xFF), static_cast<char>(next >> 8)}));
     for (size_t i = 0; i < beams.size() + backTo.size(); ++i) {
         CObject* object = past->ReadObject(nullptr);
         if (i < beams.size()) owned.emplace_back(object);
@@ -228,8 +228,7 @@ TEST(CArchiveObjects, RaisesTheCauseThatNamesTheDamage) {
         {"unknown class", "FF FF 01 00 05 00 43 4E 6F 6E 65", nullptr, CArchiveException::badClass},
         {"class not serialisable", "FF FF FF FF 0A 00 43 54 65 73 74 53 68 61 70 65", nullptr,
          CArchiveException::badClass},
-        {"unexpected class", std::string(kBeamClass) + " B1", RUNTIME_CLASS(CTestColumn),
-         CArchiveException::badClass},
+        {"unexpected class", std::string(kBeamClass) + " B1", RUNTIME_CLASS(CTestColumn), CArchiveException::badClass},
         {"class index never defined", "03 80", nullptr, CArchiveException::badIndex},
         {"object index never defined", "05 00", nullptr, CArchiveException::badIndex},
         {"object index that names a class", std::string(kBeamClass) + " B1  01 00", nullptr,

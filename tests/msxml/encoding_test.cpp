@@ -25,10 +25,8 @@ TEST(Encoding, ChineseTextsReadTheSameFromEveryEncoding) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"utf8.xml", Declared("UTF-8") + kBody},
-        {"bom.xml", "\xEF\xBB\xBF" + kBody},
-        {"gbk.xml", Declared("GBK") + gbkBody},
-        {"gb2312.xml", Declared("gb2312") + gbkBody},
+        {"utf8.xml", Declared("UTF-8") + kBody}, {"bom.xml", "\xEF\xBB\xBF" + kBody},
+        {"gbk.xml", Declared("GBK") + gbkBody},  {"gb2312.xml", Declared("gb2312") + gbkBody},
         {"undeclared-gbk.xml", gbkBody},
     };
     for (const Case& c : cases) {

@@ -200,8 +200,8 @@ TEST_F(RateBookTest, ChapterCodesDeeperThanTheFirstLandBelowTheChapterBefore) {
     sqlite3_close(db);
     ASSERT_EQ(IDekDbInfo::InitDekDb(bookPath.c_str()), 1);
     ASSERT_EQ(IDekDbInfo::InitDeTree(&tree, false), 1);
-    EXPECT_EQ(Tree(), (std::vector<std::string>{"第1章", "第1章 › 土方", "第1章 › 土方 › 深", "第1章 › 土方 › 挖土",
-                                               "第2章"}));
+    EXPECT_EQ(Tree(),
+              (std::vector<std::string>{"第1章", "第1章 › 土方", "第1章 › 土方 › 深", "第1章 › 土方 › 挖土", "第2章"}));
 }
 
 TEST_F(RateBookTest, LookupsListNumberNameAndUnit) {

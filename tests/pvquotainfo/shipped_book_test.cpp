@@ -32,7 +32,8 @@ protected:
         std::map<std::string, std::vector<StoredRate>> bills;
         for (const pugi::xpath_node bill : store_.select_nodes("//*[@classtype='3_1_8']")) {
             std::vector<StoredRate>& rates = bills[bill.node().attribute("index").value()];
-            const std::string query = ".//*[@classtype='3_1_14'][@DeCode='" + RateBookCode() + "']/*[@classtype='3_1_12']";
+            const std::string query =
+                ".//*[@classtype='3_1_14'][@DeCode='" + RateBookCode() + "']/*[@classtype='3_1_12']";
             for (const pugi::xpath_node rate : bill.node().select_nodes(query.c_str())) {
                 const pugi::xml_node node = rate.node();
                 rates.push_back({node.attribute("index").value(), node.attribute("name").value(),

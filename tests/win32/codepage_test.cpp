@@ -73,7 +73,10 @@ TEST(Codepage, WritesWhatGbkCannotHoldAsQuestionMark) {
         {"梁한", "C1 BA 3F"},  // Hangul has no GBK code
         {"a😀b", "61 3F 62"},
         {std::string("a\xC3", 2), "61 3F"},  // truncated UTF-8
-        {std::string("\xFF" "b", 2), "3F 62"},
+        {std::string("\xFF"
+                     "b",
+                     2),
+         "3F 62"},
     };
     for (const auto& c : toGbk) {
         EXPECT_EQ(Hex(pv::codepage::Utf8ToGbk(c.input)), c.expected) << Hex(c.input);
@@ -106,7 +109,8 @@ TEST(Codepage, EveryDoubleByteCodeIsWrittenBackAsRead) {
     }
     // Each text orders where its bytes order: the codes are listed in byte order.
     for (std::size_t i = 1; i < texts.size(); ++i)
-        ASSERT_LT(pv::codepage::CompareGbkOrder(texts[i - 1], texts[i]), 0) << Hex(codes[i - 1]) << " " << Hex(codes[i]);
+        ASSERT_LT(pv::codepage::CompareGbkOrder(texts[i - 1], texts[i]), 0)
+            << Hex(codes[i - 1]) << " " << Hex(codes[i]);
     // The euro sign is the single byte 0x80; A2 E3 stays a code of its own.
     EXPECT_EQ(pv::codepage::GbkToUtf8(Bytes("80")), "€");
     EXPECT_NE(pv::codepage::GbkToUtf8(Bytes("A2 E3")), "€");
@@ -168,7 +172,8 @@ TEST(Codepage, GbkLengthAndPrefixCountGbkBytes) {
         {"Q235钢", 5, "Q235"},
         {"Q235钢", 0, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(pv::codepage::GbkPrefix(c.text, c.limit), c.prefix) << c.text << " " << c.limit;
+    for (const auto& c : cases)
+        EXPECT_EQ(pv::codepage::GbkPrefix(c.text, c.limit), c.prefix) << c.text << " " << c.limit;
 }
 
 TEST(Codepage, OrdersTextsByTheirGbkBytes) {
@@ -189,7 +194,12 @@ TEST(Codepage, OrdersTextsByTheirGbkBytes) {
 
     // Stray bytes that are no UTF-8 share one sort key, yet two different texts
     // never compare equal: a sorted map must keep both.
-    const std::string strayA = "\xFE" "x", strayB = "\xFF" "x";
+    const std::string strayA =
+                          "\xFE"
+                          "x",
+                      strayB =
+                          "\xFF"
+                          "x";
     EXPECT_LT(pv::codepage::CompareGbkOrder(strayA, strayB), 0);
     EXPECT_GT(pv::codepage::CompareGbkOrder(strayB, strayA), 0);
     EXPECT_EQ(pv::codepage::CompareGbkOrder(strayA, strayA), 0);

@@ -89,7 +89,7 @@ TEST(FileIo, AnObserverHearsEveryWriteAndMayRefuseIt) {
     EXPECT_EQ(pv::win32::SetWriteObserver(before), &observer);
     EXPECT_EQ(pv::win32::ReplaceFileAtomically(dir.File("a"), "4"), 0);
     EXPECT_EQ(observer.heard, (std::vector<std::string>{"before a 1", "after a 1 0", "before a 2",
-                                                         "after a 2 " + std::to_string(EEXIST), "before refused 3"}));
+                                                        "after a 2 " + std::to_string(EEXIST), "before refused 3"}));
     EXPECT_FALSE(std::filesystem::exists(dir.File("refused")));
     EXPECT_EQ(pv::test::TempDir::Read(dir.File("own")), "note");
 }
@@ -99,8 +99,8 @@ TEST(FileIo, AnObserverHearsEveryWriteAndMayRefuseIt) {
 TEST(FileIo, LeftoverTemporariesOfTheWriterAloneAreRemoved) {
     pv::test::TempDir dir;
     const char* leftover = "p.pvs.pvtmp.Ab12Cd";
-    const char* others[] = {"notes.tmp.Ab12Cd", "p.pvs.pvtmp.Ab12", "p.pvs.pvtmp.Ab12Cd9", ".pvtmp.Ab12Cd",
-                            "p.pvs.pvtmp.Ab-2Cd", "p.pvs"};
+    const char* others[] = {"notes.tmp.Ab12Cd", "p.pvs.pvtmp.Ab12",   "p.pvs.pvtmp.Ab12Cd9",
+                            ".pvtmp.Ab12Cd",    "p.pvs.pvtmp.Ab-2Cd", "p.pvs"};
     dir.Write(leftover, "half");
     for (const char* name : others) dir.Write(name, "kept");
     dir.Write("main.dwg.pvtmp.Zz9Yy8", "being written");

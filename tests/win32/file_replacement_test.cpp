@@ -36,8 +36,8 @@ TEST(FileReplacement, PiecesMakeTheFileTheWholeBytesMake) {
         std::size_t piece;
     };
     const std::size_t kMiB = pv::win32::kMiB;
-    for (const Case& c : std::vector<Case>{{0, 1}, {4000, 1}, {kMiB, 4096}, {kMiB + 1, 10460},
-                                           {3 * kMiB + 17, 10460}, {2 * kMiB + 4095, 3 * kMiB}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, 1}, {4000, 1}, {kMiB, 4096}, {kMiB + 1, 10460}, {3 * kMiB + 17, 10460}, {2 * kMiB + 4095, 3 * kMiB}}) {
         pv::test::TempDir dir;
         const std::string path = dir.File("drawing.dwg");
         ASSERT_EQ(pv::win32::ReplaceFileAtomically(path, "the old file"), 0);
@@ -155,8 +155,8 @@ TEST(FileReplacement, AnObserverThatTakesPiecesHearsThemInOrder) {
         EXPECT_EQ(file.Commit(), std::string(name) == "refused" ? EROFS : 0) << name;
     }
     pv::win32::SetWriteObserver(before);
-    EXPECT_EQ(observer.heard, (std::vector<std::string>{"before drawing.dwg bytes", "after drawing.dwg 0",
-                                                         "before refused bytes"}));
+    EXPECT_EQ(observer.heard,
+              (std::vector<std::string>{"before drawing.dwg bytes", "after drawing.dwg 0", "before refused bytes"}));
     EXPECT_TRUE(pv::test::TempDir::Read(dir.File("drawing.dwg")) == observer.expected);
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }

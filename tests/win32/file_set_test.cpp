@@ -73,8 +73,8 @@ TEST(FileSet, ASetThatCannotBeCompletedChangesNothing) {
         const char* problem;
     };
     const Case cases[] = {
-        {"a file named but not written",
-         [](const TempDir&, FileSetWriter& set) { set.StagedPath("d.pdf"); }, "d.pdf was not written"},
+        {"a file named but not written", [](const TempDir&, FileSetWriter& set) { set.StagedPath("d.pdf"); },
+         "d.pdf was not written"},
         {"a folder in the way of the last file",
          [](const TempDir& dir, FileSetWriter&) { fs::create_directory(dir.path() / "c.pdf"); },
          "c.pdf: a folder of that name is in the way"},
@@ -149,8 +149,7 @@ TEST(FileSet, KilledWritersLeaveOneWholeSet) {
         waitpid(child, nullptr, 0);
         const std::vector<std::string> seen = Contents(dir);
         bool committing = false;
-        for (const std::string& entry : Entries(dir.path()))
-            committing |= fs::exists(dir.path() / entry / ".commit");
+        for (const std::string& entry : Entries(dir.path())) committing |= fs::exists(dir.path() / entry / ".commit");
         if (!committing) {
             EXPECT_THAT(seen, ElementsAre(seen[0], seen[0], seen[0])) << "round " << round;
         }
@@ -158,7 +157,8 @@ TEST(FileSet, KilledWritersLeaveOneWholeSet) {
         const std::vector<std::string> settled = Contents(dir);
         ASSERT_THAT(settled, ElementsAre(settled[0], settled[0], settled[0])) << "round " << round;
         const std::vector<std::string> entries = Entries(dir.path());
-        ASSERT_TRUE(entries.empty() || entries == kSet) << "round " << round << ": " << ::testing::PrintToString(entries);
+        ASSERT_TRUE(entries.empty() || entries == kSet)
+            << "round " << round << ": " << ::testing::PrintToString(entries);
     }
 }
 

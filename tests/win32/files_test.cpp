@@ -107,8 +107,8 @@ TEST(Files, FindsFilesByWildcard) {
         return names;
     };
     EXPECT_EQ(find("*.bak"), (std::vector<std::string>{"main.BAK", "result.bak"}));
-    EXPECT_EQ(find("*.*"), (std::vector<std::string>{".", "..", "PvAttribStore.xml", "TempFile.tmp", "main.BAK",
-                                                     "result.bak"}));
+    EXPECT_EQ(find("*.*"),
+              (std::vector<std::string>{".", "..", "PvAttribStore.xml", "TempFile.tmp", "main.BAK", "result.bak"}));
     EXPECT_TRUE(find("*.dwg").empty());
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
 
@@ -125,8 +125,10 @@ TEST(Files, TempPathEndsWithASeparator) {
     EXPECT_EQ(GetTempPathA(sizeof buffer, buffer), 12u);
     EXPECT_STREQ(buffer, "/var/tmp/pv/");
     EXPECT_EQ(GetTempPathA(5, buffer), 13u);  // too small: the size needed
-    if (saved) setenv("TMPDIR", restore.c_str(), 1);
-    else unsetenv("TMPDIR");
+    if (saved)
+        setenv("TMPDIR", restore.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 }  // namespace

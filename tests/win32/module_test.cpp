@@ -44,8 +44,9 @@ TEST(Module, MapsWindowsNamesToLinuxFiles) {
     EXPECT_EQ(pv::module::CandidateFiles("QuantityRun.arx"), (Files{beside + "/QuantityRun.arx", "QuantityRun.arx"}));
     // The module path's folders come after the program's own, empty parts passed over.
     const ModulePath path("/opt/a::/opt/b:");
-    EXPECT_EQ(pv::module::CandidateFiles("QuantityRun.arx"),
-              (Files{beside + "/QuantityRun.arx", "/opt/a/QuantityRun.arx", "/opt/b/QuantityRun.arx", "QuantityRun.arx"}));
+    EXPECT_EQ(
+        pv::module::CandidateFiles("QuantityRun.arx"),
+        (Files{beside + "/QuantityRun.arx", "/opt/a/QuantityRun.arx", "/opt/b/QuantityRun.arx", "QuantityRun.arx"}));
     EXPECT_EQ(pv::module::CandidateFiles("sys16\\PvJointLayout.arx"), (Files{"sys16/PvJointLayout.arx"}))
         << "a name with a folder is not searched";
 }

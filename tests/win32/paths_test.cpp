@@ -57,10 +57,17 @@ TEST(Paths, MatchesWin32Wildcards) {
         bool matches;
     };
     const Case cases[] = {
-        {"main.BAK", "*.bak", true},       {"main.bak.old", "*.bak", false}, {"README", "*.*", true},
-        {"a.tmp", "*.tmp", true},          {"tmp", "*.tmp", false},          {"p1.pvs", "p?.pvs", true},
-        {"主梁.xml", "??.xml", true},       {"主梁.xml", "?.xml", false},      {"abcabd", "*abd", true},
-        {"", "*", true},                   {"x", "", false},
+        {"main.BAK", "*.bak", true},
+        {"main.bak.old", "*.bak", false},
+        {"README", "*.*", true},
+        {"a.tmp", "*.tmp", true},
+        {"tmp", "*.tmp", false},
+        {"p1.pvs", "p?.pvs", true},
+        {"主梁.xml", "??.xml", true},
+        {"主梁.xml", "?.xml", false},
+        {"abcabd", "*abd", true},
+        {"", "*", true},
+        {"x", "", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pv::path::MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;

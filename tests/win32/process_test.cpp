@@ -35,7 +35,7 @@ TEST(CommandLine, SplitsByTheWindowsRules) {
         {R"(p "D:\my work\p1.pvs")", {"p", R"(D:\my work\p1.pvs)"}},
         {R"(p a"b c"d)", {"p", "ab cd"}},
         {R"(p "")", {"p", ""}},
-        {R"(p \\\"x)", {"p", R"(\"x)"}},    // 2n+1 backslashes: n and a literal quote
+        {R"(p \\\"x)", {"p", R"(\"x)"}},  // 2n+1 backslashes: n and a literal quote
         {R"(p \\"x y")", {"p", R"(\x y)"}},  // 2n backslashes: n and the quote opens
         {R"(p a\\b\ c)", {"p", R"(a\\b\)", "c"}},
         {R"(p "a""b" c)", {"p", R"(a"b)", "c"}},  // "" inside quotes is a quote
@@ -127,8 +127,8 @@ TEST(Process, StartsListsAndTerminatesAProgram) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
-                               nullptr, &startup, &info));
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
+                               &startup, &info));
     unsetenv("PV_ARGUMENT_ECHO_FILE");
     EXPECT_EQ(info.hThread, nullptr);
     EXPECT_EQ(EchoOf(info.hProcess, echo), std::filesystem::current_path().string() + "\nD:\\my work\\p 1.pvs\n");
@@ -157,8 +157,8 @@ TEST(Process, AProgramThatEndedLeavesTheListAndKeepsItsExitCode) {
     environment += '\0';
     std::string line = std::string(PV_ARGUMENT_ECHO) + " one";
     PROCESS_INFORMATION info{};
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, environment.data(),
-                               dir.path().c_str(), nullptr, &info));
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, environment.data(), dir.path().c_str(),
+                               nullptr, &info));
     EXPECT_EQ(WaitForSingleObject(info.hProcess, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(TempDir::Read(echo), dir.path().string() + "\none\n");
     DWORD code = 0;
@@ -201,8 +201,8 @@ TEST(Process, RefusesAMissingProgramAndAnEmptyLine) {
     };
     for (auto c : cases) {
         PROCESS_INFORMATION info{};
-        EXPECT_FALSE(CreateProcessA(nullptr, c.line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr,
-                                    &info))
+        EXPECT_FALSE(
+            CreateProcessA(nullptr, c.line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &info))
             << c.line;
         EXPECT_EQ(GetLastError(), c.error) << c.line;
         EXPECT_EQ(info.hProcess, nullptr);

@@ -59,13 +59,13 @@ TEST_F(ProfileTest, ReadsValuesLikeWindows) {
     const Case cases[] = {
         {"材质设置", "钢柱", "Q235", "Q345"},  // trimmed
         {"材质设置", "PURLIN", "", "  Q235B  "},  // any case; enclosing quotes removed
-        {"等级设置", "等级", "", "10.9级"},
-        {"材质设置", "锚栓", "Q235", "Q235"},  // missing key
+        {"等级设置", "等级", "", "10.9级"},      {"材质设置", "锚栓", "Q235", "Q235"},  // missing key
         {"材质设置", "; note", "none", "none"},  // a comment is not a key
         {"Missing", "等级", "dflt  ", "dflt"},  // default loses trailing blanks
         {"材质设置", "stray", nullptr, ""},  // keys before the first section belong to none
     };
-    for (const auto& c : cases) EXPECT_EQ(Read(c.section, c.key, c.defaultValue), c.expected) << c.section << "/" << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(c.section, c.key, c.defaultValue), c.expected) << c.section << "/" << c.key;
 }
 
 TEST_F(ProfileTest, MissingFileGivesDefaults) {
@@ -82,7 +82,8 @@ TEST_F(ProfileTest, ReadsIntegersWithAtoiRules) {
         const char* key;
         UINT expected;
     };
-    const Case cases[] = {{"num", 12}, {"hex", 0}, {"text", 0}, {"neg", static_cast<UINT>(-3)}, {"mixed", 4}, {"none", 99}};
+    const Case cases[] = {{"num", 12},  {"hex", 0},  {"text", 0}, {"neg", static_cast<UINT>(-3)},
+                          {"mixed", 4}, {"none", 99}};
     for (const auto& c : cases)
         EXPECT_EQ(GetPrivateProfileIntA("MODULE_NUM", c.key, 99, file_.c_str()), c.expected) << c.key;
 }
@@ -231,7 +232,8 @@ TEST_F(ProfileTest, NullValueDeletesKeyAndNullKeyDeletesSection) {
 }
 
 TEST_F(ProfileTest, WriteCreatesAMissingFileInGbk) {
-    ASSERT_TRUE(WritePrivateProfileStringA("SYSDATA", "当前专业", "钢结构", (dir_.path().string() + "\\SysRegedit.ini").c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("SYSDATA", "当前专业", "钢结构",
+                                           (dir_.path().string() + "\\SysRegedit.ini").c_str()));
     EXPECT_EQ(pv::test::Hex(TempDir::Read(dir_.File("SysRegedit.ini"))),
               pv::test::Hex(Utf8ToGbk("[SYSDATA]\r\n当前专业=钢结构\r\n")));
 
@@ -285,7 +287,9 @@ TEST_F(ProfileTest, WritingKeepsEachLinesOwnLineEnd) {
 // must still be seen, even one that keeps its size and modification time.
 TEST_F(ProfileTest, ReadsFollowTheFileOnDisk) {
     namespace fs = std::filesystem;
-    const auto sameSizeWith = [](const char* value) { return Utf8ToGbk("[材质设置]\r\n钢柱=" + std::string(value) + "\r\n"); };
+    const auto sameSizeWith = [](const char* value) {
+        return Utf8ToGbk("[材质设置]\r\n钢柱=" + std::string(value) + "\r\n");
+    };
     // Puts the modification time back as it was, as a copy that keeps times would.
     const auto restoreTime = [](const std::string& file, const struct stat& before) {
         const timespec times[2] = {before.st_atim, before.st_mtim};
@@ -297,23 +301,29 @@ TEST_F(ProfileTest, ReadsFollowTheFileOnDisk) {
         const char* expected;
     };
     const Case cases[] = {
-        {"rewritten in place", [&](const std::string& file) {
+        {"rewritten in place",
+         [&](const std::string& file) {
              struct stat before {};
              ASSERT_EQ(stat(file.c_str(), &before), 0);
              std::ofstream(file, std::ios::binary | std::ios::in) << sameSizeWith("Q390");
              restoreTime(file, before);
-         }, "Q390"},
-        {"replaced by another file", [&](const std::string& file) {
+         },
+         "Q390"},
+        {"replaced by another file",
+         [&](const std::string& file) {
              struct stat before {};
              ASSERT_EQ(stat(file.c_str(), &before), 0);
              const std::string other = file + ".new";
              std::ofstream(other, std::ios::binary) << sameSizeWith("Q420");
              restoreTime(other, before);
              fs::rename(other, file);
-         }, "Q420"},
-        {"written by this process", [](const std::string& file) {
+         },
+         "Q420"},
+        {"written by this process",
+         [](const std::string& file) {
              ASSERT_TRUE(WritePrivateProfileStringA("材质设置", "钢柱", "Q460", file.c_str()));
-         }, "Q460"},
+         },
+         "Q460"},
         {"removed", [](const std::string& file) { fs::remove(file); }, "none"},
     };
     for (const Case& c : cases) {

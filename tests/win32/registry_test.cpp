@@ -23,8 +23,10 @@ protected:
         setenv("PV_REGISTRY_DIR", dir_.path().c_str(), 1);
     }
     void TearDown() override {
-        if (saved_) setenv("PV_REGISTRY_DIR", saved_->c_str(), 1);
-        else unsetenv("PV_REGISTRY_DIR");
+        if (saved_)
+            setenv("PV_REGISTRY_DIR", saved_->c_str(), 1);
+        else
+            unsetenv("PV_REGISTRY_DIR");
     }
 
     std::string MachineFile() const { return dir_.File("machine.reg"); }
@@ -140,7 +142,8 @@ TEST_F(RegistryTest, WritesPersistAtOnceAndReadsSeeTheFile) {
     EXPECT_EQ(pv::test::TempDir::Read(UserFile()), "");  // the other root is untouched
 
     // Another process rewrites the file: an open handle sees the new state.
-    dir_.Write("machine.reg", "[software\\PARVEXSOFT\\parvexgg2_0\\1.00.001]\n\"sysdir\"=\"/srv/pv\"\n@=dword:0000002a\n");
+    dir_.Write("machine.reg",
+               "[software\\PARVEXSOFT\\parvexgg2_0\\1.00.001]\n\"sysdir\"=\"/srv/pv\"\n@=dword:0000002a\n");
     EXPECT_EQ(QueryText(key, "Sysdir"), "/srv/pv");
     DWORD number = 0, size = 4;
     EXPECT_EQ(RegQueryValueExA(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(&number), &size), ERROR_SUCCESS);
@@ -153,13 +156,15 @@ TEST_F(RegistryTest, KeysAndValueNamesIgnoreCaseAndKeepTheirSpelling) {
     ASSERT_EQ(SetText(key, "LastEng2006", "/p/p1.pvs"), ERROR_SUCCESS);
     RegCloseKey(key);
 
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\parvexsoft\\settings\\", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\parvexsoft\\settings\\", 0, KEY_ALL_ACCESS, &key),
+              ERROR_SUCCESS);
     EXPECT_EQ(QueryText(key, "lasteng2006"), "/p/p1.pvs");
     ASSERT_EQ(SetText(key, "LASTENG2006", "/p/p2.pvs"), ERROR_SUCCESS);
     RegCloseKey(key);
 
     const std::string file = pv::test::TempDir::Read(UserFile());
-    EXPECT_NE(file.find("[Software\\ParvexSoft\\Settings]\n\"LastEng2006\"=\"/p/p2.pvs\"\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("[Software\\ParvexSoft\\Settings]\n\"LastEng2006\"=\"/p/p2.pvs\"\n"), std::string::npos)
+        << file;
 }
 
 TEST_F(RegistryTest, EnforcesAccessAndRefusesBadValues) {
@@ -196,7 +201,8 @@ TEST_F(RegistryTest, DeletesValuesAndLeafKeys) {
     EXPECT_EQ(SetText(key, "x", "1"), ERROR_KEY_DELETED);  // the handle outlived its key
     RegCloseKey(key);
     HKEY parent = nullptr;
-    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\parvexsoft\\parvexgg2_0", 0, KEY_READ, &parent), ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\parvexsoft\\parvexgg2_0", 0, KEY_READ, &parent),
+              ERROR_SUCCESS);
     RegCloseKey(parent);
 }
 

@@ -30,7 +30,8 @@ std::string Where(const std::filesystem::path& file, int line) {
 // "KEY[=column]:shown"
 ParamSpec ParseParam(const std::string& token, const std::string& where) {
     const std::size_t colon = token.find(':');
-    if (colon == std::string::npos || colon == 0) throw SourceError(where + "parameter without its shown text: " + token);
+    if (colon == std::string::npos || colon == 0)
+        throw SourceError(where + "parameter without its shown text: " + token);
     ParamSpec spec;
     const std::string head = token.substr(0, colon);
     spec.shown = token.substr(colon + 1);
@@ -71,8 +72,9 @@ void CheckColumns(const TypeSpec& type, const std::filesystem::path& table) {
     require(type.nameColumn);
     require("mass_kg_per_m");
     for (const ParamSpec& param : type.params) {
-        if (param.column.empty()) throw SourceError(table.string() + ": parameter " + param.key + " of type " +
-                                                    type.name + " names no column");
+        if (param.column.empty())
+            throw SourceError(table.string() + ": parameter " + param.key + " of type " + type.name +
+                              " names no column");
         require(param.column);
     }
 }

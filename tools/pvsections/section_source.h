@@ -29,13 +29,13 @@ struct ParamSpec {
 using TableRow = std::map<std::string, std::string>;
 
 struct TypeSpec {
-    std::string node;    // empty for a type in the root
+    std::string node;  // empty for a type in the root
     std::string name;
     int kind = -1;
     std::string prefix;
     bool allowAdd = false;
     std::string nameColumn;  // empty when sizes are named by the kind's rule
-    std::string table;       // empty for a type without sizes
+    std::string table;  // empty for a type without sizes
     std::vector<ParamSpec> params;
     std::vector<TableRow> rows;
 };

@@ -110,8 +110,8 @@ pv::slide::Slide SlideOf(const std::vector<AcDbEntity*>& entities, const AcGeVec
     slide.height = kSlideHeight;
     if (seen.isEmpty()) return slide;
     const AcGePoint3d low = seen.minPoint(), high = seen.maxPoint();
-    const double scale = kMargin * std::min(kSlideWidth / std::max(high.x - low.x, 1e-9),
-                                            kSlideHeight / std::max(high.y - low.y, 1e-9));
+    const double scale =
+        kMargin * std::min(kSlideWidth / std::max(high.x - low.x, 1e-9), kSlideHeight / std::max(high.y - low.y, 1e-9));
     auto dot = [&](AcGePoint3d point) {
         point.transformBy(toEye);
         return AcGePoint2d(kSlideWidth / 2.0 + (point.x - (low.x + high.x) / 2) * scale,
@@ -150,8 +150,8 @@ std::vector<std::string> Holders(CReadEqu& library) {
         const std::string number = tree[at + 1].GetString(), parent = tree[at + 2].GetString();
         const std::string name = tree[at + 3].GetString();
         const auto above = paths.find(parent);
-        const std::string path = above == paths.end() || above->second.empty() ? (fold == 0 ? "" : name)
-                                                                                : above->second + "\\" + name;
+        const std::string path =
+            above == paths.end() || above->second.empty() ? (fold == 0 ? "" : name) : above->second + "\\" + name;
         paths[number] = path;
         ObjArrayPtr<EQUIPMENT::InfoStruct> records;
         if (fold == EQUIPMENT::EquItem ||
@@ -173,7 +173,8 @@ bool WriteHolder(CReadEqu& library, const std::string& holder, const std::map<st
     CSlbFileData plans, boxes;
     for (const EQUIPMENT::InfoStruct* record : records) {
         const auto found = sizes.find(holder + "\\" + record->m_strNodeName.GetString());
-        if (found == sizes.end()) return error = "no size for " + holder + "\\" + record->m_strNodeName.GetString(), false;
+        if (found == sizes.end())
+            return error = "no size for " + holder + "\\" + record->m_strNodeName.GetString(), false;
         const std::string index = record->m_strNodeIndex.GetString();
         const std::vector<AcDbEntity*> plan = Graphics(found->second, true), box = Graphics(found->second, false);
         plans.AddSldData(NamedSlide(index.c_str(), SlideOf(plan, kPlanView)));
@@ -200,7 +201,8 @@ int Gallery(const std::string& sizesFile, const std::string& folder) {
     const std::vector<std::string> holders = Holders(library);
     for (const auto& [path, size] : sizes) {
         const std::size_t last = path.rfind('\\');
-        if (last != std::string::npos && std::find(holders.begin(), holders.end(), path.substr(0, last)) == holders.end())
+        if (last != std::string::npos &&
+            std::find(holders.begin(), holders.end(), path.substr(0, last)) == holders.end())
             return Fail("the library has no holder of " + path);
     }
     for (const std::string& holder : holders)

@@ -93,7 +93,8 @@ int Sqlite(const std::string& script, const std::string& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) return Fail("usage: pvsysdata zip|userdef|sqlite|gallery|templates|steelsec|toolbar <source> <output>");
+    if (argc != 4)
+        return Fail("usage: pvsysdata zip|userdef|sqlite|gallery|templates|steelsec|toolbar <source> <output>");
     const std::string command = argv[1];
     if (command == "zip") return Zip(argv[2], argv[3]);
     if (command == "userdef") return UserDef(argv[2], argv[3]);

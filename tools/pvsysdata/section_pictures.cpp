@@ -69,8 +69,8 @@ bool ReadSizes(const std::string& path, std::map<int, KindSize>& sizes, std::str
         bool good = fields.size() == 2 || fields.size() == 3;
         if (good) good = ReadParams(fields[1], size);
         if (good && fields.size() == 3)
-            good = std::sscanf(fields[2].c_str(), "%lf*%lf", &size.boxWidth, &size.boxHeight) == 2 && size.boxWidth > 0 &&
-                   size.boxHeight > 0;
+            good = std::sscanf(fields[2].c_str(), "%lf*%lf", &size.boxWidth, &size.boxHeight) == 2 &&
+                   size.boxWidth > 0 && size.boxHeight > 0;
         if (!good || !sizes.emplace(std::atoi(fields[0].c_str()), size).second) {
             error = path + ": line " + std::to_string(number) + " does not read";
             return false;
@@ -142,7 +142,8 @@ void AddLabels(const KindSize& size, Picture& picture) {
         else if (i == 1)
             at = {(box.minX + box.maxX) / 2, box.maxY + gap};
         else
-            at = {box.maxX + gap, box.maxY - height * static_cast<double>(2 * (i - 2) + 1) / static_cast<double>(2 * rest)};
+            at = {box.maxX + gap,
+                  box.maxY - height * static_cast<double>(2 * (i - 2) + 1) / static_cast<double>(2 * rest)};
         picture.values.push_back({size.params[i].first, at});
     }
 }

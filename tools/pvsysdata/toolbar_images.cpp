@@ -13,8 +13,8 @@ namespace pvsysdata {
 
 namespace {
 
-constexpr int kDrawn = 8;   // pixels of an icon in the text
-constexpr int kScale = 2;   // each becomes 2 by 2 pixels of a 16 by 16 button image
+constexpr int kDrawn = 8;  // pixels of an icon in the text
+constexpr int kScale = 2;  // each becomes 2 by 2 pixels of a 16 by 16 button image
 constexpr COLORREF kMask = RGB(192, 192, 192);
 
 int Fail(const std::string& message) {
@@ -65,8 +65,8 @@ bool ReadIcons(const std::string& path, Icons& icons, std::string& error) {
         if (keyword == "colour") {
             char key = 0;
             int red = -1, green = -1, blue = -1;
-            if (!(words >> key >> red >> green >> blue) || red < 0 || red > 255 || green < 0 || green > 255 || blue < 0 ||
-                blue > 255)
+            if (!(words >> key >> red >> green >> blue) || red < 0 || red > 255 || green < 0 || green > 255 ||
+                blue < 0 || blue > 255)
                 return refuse("colour takes a letter and red, green and blue");
             icons.colours[key] = RGB(red, green, blue);
         } else if (keyword == "icon") {
@@ -118,7 +118,8 @@ int ToolbarImages(const std::string& iconsFile, const std::string& folder) {
             if (drawing == icons.drawings.end()) return Fail("strip " + name + " names no icon " + members[i]);
             for (int y = 0; y < side; ++y)
                 for (int x = 0; x < side; ++x) {
-                    const COLORREF colour = icons.colours[drawing->second[static_cast<std::size_t>(y / kScale)][static_cast<std::size_t>(x / kScale)]];
+                    const COLORREF colour = icons.colours[drawing->second[static_cast<std::size_t>(y / kScale)]
+                                                                         [static_cast<std::size_t>(x / kScale)]];
                     if (colour == kMask) continue;
                     const int at = static_cast<int>(i) * side + x;
                     normal.Set(at, y, colour);

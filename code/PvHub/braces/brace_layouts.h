@@ -32,8 +32,7 @@ bool StyleNeedsLength(int styleIndex);
 // The members above the segment from start to end, in the order they are made; none
 // when the style needs more length than the segment has (the check is strict: a
 // segment exactly d1 + d2 + d3 long takes them).
-std::vector<BraceMember> SegmentBraceMembers(const BraceStyle& style, const AcGePoint3d& start,
-                                             const AcGePoint3d& end);
+std::vector<BraceMember> SegmentBraceMembers(const BraceStyle& style, const AcGePoint3d& start, const AcGePoint3d& end);
 
 // The members inside the rectangle with the corners first and second (the plane z = 0
 // of the work plane; the first corner's row is the bottom). The distances point from

@@ -52,8 +52,8 @@ int StyleIndexFromList(const CStringArray& pairs, int current) {
 }  // namespace pvhub
 
 BEGIN_MESSAGE_MAP(CBraceStyleDlg, CDialog)
-    ON_LBN_SELCHANGE(pvhub::kAxisBraceDialog.styleList, OnStyleChange)
-    ON_LBN_SELCHANGE(pvhub::kDiagonalBraceDialog.styleList, OnStyleChange)
+ON_LBN_SELCHANGE(pvhub::kAxisBraceDialog.styleList, OnStyleChange)
+ON_LBN_SELCHANGE(pvhub::kDiagonalBraceDialog.styleList, OnStyleChange)
 END_MESSAGE_MAP()
 
 CBraceStyleDlg::CBraceStyleDlg(const pvhub::BraceDialogKind& kind, CWnd* parent)

@@ -20,14 +20,14 @@ struct BraceDialogKind {
     UINT templateId;
     UINT styleList;
     UINT picturePlace;
-    const char* storeFolder;    // "系统定义\支撑选项\轴段支撑\"
+    const char* storeFolder;  // "系统定义\支撑选项\轴段支撑\"
     const char* pictureFormat;  // below the system folder, "%02d" the style number from 1
 };
 
 inline constexpr BraceDialogKind kAxisBraceDialog{221, 253, 254, "系统定义\\支撑选项\\轴段支撑\\",
-                                                 "\\sect\\brace\\zdzc\\支撑%02d.GJD"};
+                                                  "\\sect\\brace\\zdzc\\支撑%02d.GJD"};
 inline constexpr BraceDialogKind kDiagonalBraceDialog{222, 256, 255, "系统定义\\支撑选项\\对角支撑\\",
-                                                     "\\sect\\brace\\djzc\\对角点支撑%02d.GJD"};
+                                                      "\\sect\\brace\\djzc\\对角点支撑%02d.GJD"};
 
 // The style index a stored LastIndex list gives: the value of its "LastIndex" pair, or
 // `current` when there is none; a value outside 0 to 5 gives the first style.

@@ -32,8 +32,8 @@ AcDbObjectIdArray MakeMembersAlongCopies(const AcDbObjectIdArray& curveIds,
 
 AcDbObjectIdArray MakeBeamsAlong(const AcDbObjectIdArray& curveIds, const CString& attName, CLHeightDlg* levels,
                                  PlacementFrame& frame) {
-    return MakeMembersAlongCopies(
-        curveIds, [&](const AcDbCurve& path) { return MakeBeam(attName, path, levels, frame); });
+    return MakeMembersAlongCopies(curveIds,
+                                  [&](const AcDbCurve& path) { return MakeBeam(attName, path, levels, frame); });
 }
 
 }  // namespace pvhub

@@ -47,22 +47,17 @@ void ShowComponentManager() {
 
 int ComponentManagerRequest(int code) {
     switch (code) {
-    case kShowCadWindow:
-        return acedGetAcadFrame()->ShowWindow(SW_SHOW);
-    case kSaveProject:
-        CallModuleExport("\\sys16\\PvProjectCmd.arx", "pSaveProject");
-        return 0;
-    case kOpenReport:
-        CallModuleExport("\\sys16\\QuantityRun.arx", "OpenReport");
-        return 0;
-    default:
-        return 0;
+        case kShowCadWindow: return acedGetAcadFrame()->ShowWindow(SW_SHOW);
+        case kSaveProject: CallModuleExport("\\sys16\\PvProjectCmd.arx", "pSaveProject"); return 0;
+        case kOpenReport: CallModuleExport("\\sys16\\QuantityRun.arx", "OpenReport"); return 0;
+        default: return 0;
     }
 }
 
 void UnloadComponentManager() {
     if (g_componentManager == nullptr) return;
-    if (auto destroy = reinterpret_cast<DestoryMemberBrowserFn>(GetProcAddress(g_componentManager, "DestoryMemberBrowser")))
+    if (auto destroy =
+            reinterpret_cast<DestoryMemberBrowserFn>(GetProcAddress(g_componentManager, "DestoryMemberBrowser")))
         destroy();
     // Only the window hides the CAD window: with the window gone, the user must get the
     // CAD window back.

@@ -11,26 +11,25 @@ constexpr UINT kPathBox = 201;
 constexpr UINT kRefresh = 241;
 constexpr UINT kPreviewId = 3001;
 
-const pv::mfc::DialogTemplate kTemplate{
-    CDwgPreviewDlg::IDD,
-    "Dwg文件预览",
-    0,
-    0,
-    313,
-    215,
-    {
-        {IDOK, ControlKind::DefPushButton, "确定", 123, 194, 50, 14},
-        {IDCANCEL, ControlKind::PushButton, "取消", 215, 194, 50, 14},
-        {kFrame, ControlKind::Picture, "", 17, 7, 282, 160, SS_BLACKFRAME},
-        {kPathBox, ControlKind::Edit, "", 27, 170, 261, 17, ES_AUTOHSCROLL},
-        {kRefresh, ControlKind::PushButton, "刷新", 36, 193, 51, 15},
-    }};
+const pv::mfc::DialogTemplate kTemplate{CDwgPreviewDlg::IDD,
+                                        "Dwg文件预览",
+                                        0,
+                                        0,
+                                        313,
+                                        215,
+                                        {
+                                            {IDOK, ControlKind::DefPushButton, "确定", 123, 194, 50, 14},
+                                            {IDCANCEL, ControlKind::PushButton, "取消", 215, 194, 50, 14},
+                                            {kFrame, ControlKind::Picture, "", 17, 7, 282, 160, SS_BLACKFRAME},
+                                            {kPathBox, ControlKind::Edit, "", 27, 170, 261, 17, ES_AUTOHSCROLL},
+                                            {kRefresh, ControlKind::PushButton, "刷新", 36, 193, 51, 15},
+                                        }};
 const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDwgPreviewDlg, CDialog)
-    ON_BN_CLICKED(kRefresh, OnRefresh)
+ON_BN_CLICKED(kRefresh, OnRefresh)
 END_MESSAGE_MAP()
 
 CDwgPreviewDlg::CDwgPreviewDlg(CWnd* parent) : CDialog(IDD, parent) {}

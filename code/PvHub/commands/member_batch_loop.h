@@ -11,9 +11,9 @@
 namespace pvhub {
 
 struct MemberBatchCommand {
-    const char* name;     // the insertion-point bar's record name
-    const char* prompt;   // asks for the supports
-    const char* layers;   // the supports' layers
+    const char* name;  // the insertion-point bar's record name
+    const char* prompt;  // asks for the supports
+    const char* layers;  // the supports' layers
     SagRodFace face;
     short insertionPoint;
 };

@@ -5,15 +5,15 @@ namespace pvhub {
 
 // The nine placement commands: one shared routine, each under its own name, which
 // decides the node kinds the attribute bar offers.
-void BeamColumnNodes();    // lzjd
-void BeamBeamNodes();      // lljd
-void ColumnBaseNodes();    // zjjd
-void BraceNodes();         // zcjd
+void BeamColumnNodes();  // lzjd
+void BeamBeamNodes();  // lljd
+void ColumnBaseNodes();  // zjjd
+void BraceNodes();  // zcjd
 void ColumnSpliceNodes();  // zzdj
-void EdgeColumnNodes();    // bzjd
+void EdgeColumnNodes();  // bzjd
 void MiddleColumnNodes();  // zzjd
-void RidgeNodes();         // wjjd
-void BeamSpliceNodes();    // lldj
+void RidgeNodes();  // wjjd
+void BeamSpliceNodes();  // lldj
 
 void RefreshNodes();  // sxjd
 void ShowNodeGeometry();  // showge

@@ -27,10 +27,8 @@ std::vector<FrameSpan> SpansOfFrame(long frame) {
         const long id = std::atol(data[i + 2].GetString());
         FrameSpan span;
         CString unused1, unused6;
-        CFaceUserDef::GetUserPicData(id, &unused1, nullptr, &span.points, nullptr, nullptr, &unused6, nullptr,
-                                     nullptr);
-        span.hasMezzanine =
-            CFaceUserDef::GetKuaData(id, span.mezzanineType, span.h, span.h1, span.list1, span.list2);
+        CFaceUserDef::GetUserPicData(id, &unused1, nullptr, &span.points, nullptr, nullptr, &unused6, nullptr, nullptr);
+        span.hasMezzanine = CFaceUserDef::GetKuaData(id, span.mezzanineType, span.h, span.h1, span.list1, span.list2);
         spans.push_back(span);
     }
     return spans;

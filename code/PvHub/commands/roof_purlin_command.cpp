@@ -67,9 +67,9 @@ BayResult LayBay(const AcDbObjectId& firstBeam, const AcDbObjectId& secondBeam, 
         acutPrintf("选定的两根梁不共面\n");
         return BayResult::kSkipped;
     }
-    const BayPurlins purlins = LayBayPurlins({first->startPoint(), first->endPoint()},
-                                             {second->startPoint(), second->endPoint()}, roof.normal(),
-                                             RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
+    const BayPurlins purlins =
+        LayBayPurlins({first->startPoint(), first->endPoint()}, {second->startPoint(), second->endPoint()},
+                      roof.normal(), RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
     leftOut += purlins.leftOut;
     MemberRun bay;
     for (const BayPurlin& purlin : purlins.purlins) {

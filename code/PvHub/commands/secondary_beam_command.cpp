@@ -81,8 +81,8 @@ Pick PickBeam(const char* prompt, const char* missed, const char* notBeam, Picke
 // The second beam, asked until it makes a pair with the first.
 Pick PickSecondBeam(const PickedBeam& first, PickedBeam& second) {
     for (;;) {
-        const Pick pick = PickBeam("\n选择第二根梁:", "\n没选中或不是梁! 重选第二根梁:",
-                                   "\n没选中或者不是梁对象! 重选第二根梁:", second);
+        const Pick pick = PickBeam(
+            "\n选择第二根梁:", "\n没选中或不是梁! 重选第二根梁:", "\n没选中或者不是梁对象! 重选第二根梁:", second);
         if (pick != Pick::kBeam) return pick;
         const BeamPairFault fault = CheckBeamPair(first.top, second.top, first.id == second.id);
         if (fault == BeamPairFault::kNone) return Pick::kBeam;
@@ -137,8 +137,8 @@ void SecondaryBeams() {
     PlacementFrame frame("znbl", kBeamTopMiddle);
     for (;;) {
         PickedBeam first;
-        const Pick firstPick = PickBeam("\n选择第一根梁或完成<Esc>:", "\n没选中或不是梁! 重选第一根梁:",
-                                        "\n没选中或不是梁! 重选第一根梁:", first);
+        const Pick firstPick = PickBeam(
+            "\n选择第一根梁或完成<Esc>:", "\n没选中或不是梁! 重选第一根梁:", "\n没选中或不是梁! 重选第一根梁:", first);
         if (firstPick == Pick::kEnd) return;
         if (firstPick == Pick::kAgain) continue;
         acutPrintf("OK!");
@@ -159,7 +159,8 @@ void SecondaryBeams() {
         SecondaryBeamRow row = SecondaryBeamPaths(stations, second.top, spacings);
         const int onBeams = LeaveOutPathsOnBeams(row.paths);
         AcDbObjectIdArray beams;
-        for (const BeamPath& path : row.paths) beams.append(MakeBeam(attName, AcDbLine(path.start, path.end), nullptr, frame));
+        for (const BeamPath& path : row.paths)
+            beams.append(MakeBeam(attName, AcDbLine(path.start, path.end), nullptr, frame));
         TellStationsLeftOut(row.leftOut, "次梁", "梁端");
         if (onBeams > 0) acutPrintf("有%d根次梁落在图中已有的梁上，未布置\n", onBeams);
         frame.Hand(beams);

@@ -178,8 +178,8 @@ void WallGirts() {
     CModuleResourceScope resources(reinterpret_cast<const void*>(&WallGirts));
     CWallPurlinDlg options;
     if (options.DoModal() != IDOK) return;
-    const MemberBatchCommand command{"zbql", "\n请选择要布置檩条的柱：\n", "PV_钢柱,PV_平台柱,PV_抗风柱", SagRodFace::kWall,
-                                     kGirtInsertionPoint};
+    const MemberBatchCommand command{"zbql", "\n请选择要布置檩条的柱：\n", "PV_钢柱,PV_平台柱,PV_抗风柱",
+                                     SagRodFace::kWall, kGirtInsertionPoint};
     // Only the first two picked columns count.
     RunMemberBatches(command, [](const AcDbObjectIdArray& picked, SagRodBatch& batch) {
         return LayGirts(picked, batch) == Step::kGoOn;

@@ -75,7 +75,8 @@ CString PrepareGuideLayer() {
         present = table->has(kGuideLinetype);
         table->close();
     }
-    if (!present && acedCommand(RTSTR, "LINETYPE", RTSTR, "L", RTSTR, kGuideLinetype, RTSTR, "", RTSTR, "", RTNONE) != RTNORM)
+    if (!present &&
+        acedCommand(RTSTR, "LINETYPE", RTSTR, "L", RTSTR, kGuideLinetype, RTSTR, "", RTSTR, "", RTNONE) != RTNORM)
         acutPrintf("\n 调入线型%s时出现错误！", kGuideLinetype);
     return layer;
 }

@@ -30,9 +30,8 @@ std::vector<AcGePoint3d> ElevationCrossings(const std::vector<const AcGeCurve3d*
         }
     }
     // Stable: crossings at one distance keep the order they were found in.
-    std::stable_sort(kept.begin(), kept.end(), [&](const AcGePoint3d& a, const AcGePoint3d& b) {
-        return a.distanceTo(far) < b.distanceTo(far);
-    });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [&](const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(far) < b.distanceTo(far); });
     return kept;
 }
 

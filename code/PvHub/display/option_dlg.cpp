@@ -33,29 +33,28 @@ constexpr OptionBox kBoxes[] = {
     {278, kSnapFolder, "AM_XGXB"},    {279, kSnapFolder, "AM_JDXB"},
 };
 
-const pv::mfc::DialogTemplate kOptionTemplate{
-    kOptionDialog,
-    "选项",
-    0,
-    0,
-    271,
-    177,
-    {
-        {0xFFFF, ControlKind::GroupBox, "显示选项", 7, 7, 257, 90},
-        {272, ControlKind::CheckBox, "显示构件名称", 16, 20, 80, 10},
-        {273, ControlKind::CheckBox, "显示截面规格", 16, 40, 80, 10},
-        {274, ControlKind::CheckBox, "显示型钢形式", 16, 60, 80, 10},
-        {275, ControlKind::CheckBox, "显示材质", 100, 20, 80, 10},
-        {276, ControlKind::CheckBox, "显示定义基线", 100, 40, 80, 10},
-        {277, ControlKind::CheckBox, "显示中心线", 100, 60, 80, 10},
-        {0xFFFF, ControlKind::Static, "字高：", 186, 21, 26, 8},
-        {kTextHeightBox, ControlKind::Edit, "", 212, 19, 44, 14, ES_NUMBER},
-        {0xFFFF, ControlKind::GroupBox, "构件捕捉设置", 7, 103, 257, 46},
-        {278, ControlKind::CheckBox, "型钢细部点捕捉", 16, 120, 90, 10},
-        {279, ControlKind::CheckBox, "节点细部点捕捉", 120, 120, 90, 10},
-        {IDOK, ControlKind::DefPushButton, "确定", 150, 156, 50, 14},
-        {IDCANCEL, ControlKind::PushButton, "取消", 214, 156, 50, 14},
-    }};
+const pv::mfc::DialogTemplate kOptionTemplate{kOptionDialog,
+                                              "选项",
+                                              0,
+                                              0,
+                                              271,
+                                              177,
+                                              {
+                                                  {0xFFFF, ControlKind::GroupBox, "显示选项", 7, 7, 257, 90},
+                                                  {272, ControlKind::CheckBox, "显示构件名称", 16, 20, 80, 10},
+                                                  {273, ControlKind::CheckBox, "显示截面规格", 16, 40, 80, 10},
+                                                  {274, ControlKind::CheckBox, "显示型钢形式", 16, 60, 80, 10},
+                                                  {275, ControlKind::CheckBox, "显示材质", 100, 20, 80, 10},
+                                                  {276, ControlKind::CheckBox, "显示定义基线", 100, 40, 80, 10},
+                                                  {277, ControlKind::CheckBox, "显示中心线", 100, 60, 80, 10},
+                                                  {0xFFFF, ControlKind::Static, "字高：", 186, 21, 26, 8},
+                                                  {kTextHeightBox, ControlKind::Edit, "", 212, 19, 44, 14, ES_NUMBER},
+                                                  {0xFFFF, ControlKind::GroupBox, "构件捕捉设置", 7, 103, 257, 46},
+                                                  {278, ControlKind::CheckBox, "型钢细部点捕捉", 16, 120, 90, 10},
+                                                  {279, ControlKind::CheckBox, "节点细部点捕捉", 120, 120, 90, 10},
+                                                  {IDOK, ControlKind::DefPushButton, "确定", 150, 156, 50, 14},
+                                                  {IDCANCEL, ControlKind::PushButton, "取消", 214, 156, 50, 14},
+                                              }};
 const pv::mfc::DialogTemplateRegistration kOptionRegistration(kOptionTemplate);
 
 int OptionNumber(const char* folder, const char* key) {
@@ -71,7 +70,8 @@ int OptionNumber(const char* folder, const char* key) {
 BOOL COptionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (const pvhub::OptionBox& box : pvhub::kBoxes)
-        CheckDlgButton(static_cast<int>(box.id), pvhub::OptionNumber(box.folder, box.key) != 0 ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(static_cast<int>(box.id),
+                       pvhub::OptionNumber(box.folder, box.key) != 0 ? BST_CHECKED : BST_UNCHECKED);
     CString height;
     height.Format("%d", pvhub::OptionNumber(pvhub::kDisplayFolder, "AM_TextHeight"));
     SetDlgItemText(static_cast<int>(pvhub::kTextHeightBox), height);

@@ -172,8 +172,8 @@ void Unclip() {
 }
 
 void SplitViewports() {
-    if (!WriteConfiguration(kConfiguration, {{AcGePoint2d(0, 0), AcGePoint2d(1, 0.75)},
-                                             {AcGePoint2d(0, 0.75), AcGePoint2d(1, 1)}})) {
+    if (!WriteConfiguration(kConfiguration,
+                            {{AcGePoint2d(0, 0), AcGePoint2d(1, 0.75)}, {AcGePoint2d(0, 0.75), AcGePoint2d(1, 1)}})) {
         acutPrintf("\n视口配置未能写入\n");
         return;
     }
@@ -188,8 +188,8 @@ void CornerViewport() {
     AcDbDatabase* db = WorkingDb();
     if (db == nullptr) return;
     const AcGePoint3d center((first[0] + second[0]) / 2, (first[1] + second[1]) / 2, 0);
-    const int number = AppendViewport(db->currentSpaceId(), center, std::fabs(second[0] - first[0]),
-                                      std::fabs(second[1] - first[1]));
+    const int number =
+        AppendViewport(db->currentSpaceId(), center, std::fabs(second[0] - first[0]), std::fabs(second[1] - first[1]));
     if (number < 0) {
         acutPrintf("\nCannot add the viewport.\n");
         return;
@@ -211,6 +211,8 @@ void FixedViewport() {
 // The drawing keeps no named views: the list is empty.
 void ListViews() {}
 
-void ListUcs() { ListNames<AcDbUCSTable, AcDbUCSTableIterator, AcDbUCSTableRecord>(&AcDbDatabase::getUCSTable, "UCS："); }
+void ListUcs() {
+    ListNames<AcDbUCSTable, AcDbUCSTableIterator, AcDbUCSTableRecord>(&AcDbDatabase::getUCSTable, "UCS：");
+}
 
 }  // namespace pvhub

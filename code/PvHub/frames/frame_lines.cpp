@@ -14,9 +14,7 @@ namespace {
 
 constexpr double kSamePlace = 1.0;  // mm, in plan
 
-double PlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
+double PlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 bool IsVertical(const FrameLine& line) { return PlanDistance(line.start, line.end) < kSamePlace; }
 
@@ -52,18 +50,13 @@ void AddMezzanine(const FramePlane& plane, const FrameSpan& span, const AcGePoin
                   std::vector<FrameLine>& lines) {
     switch (span.mezzanineType) {
         case 1:
-        case 4:
-            AddMezzanineSide(plane, first, 1, span.h, Lengths(span.list1), lines);
-            break;
-        case 2:
-            AddMezzanineSide(plane, last, -1, span.h, Lengths(span.list1), lines);
-            break;
+        case 4: AddMezzanineSide(plane, first, 1, span.h, Lengths(span.list1), lines); break;
+        case 2: AddMezzanineSide(plane, last, -1, span.h, Lengths(span.list1), lines); break;
         case 3:
             AddMezzanineSide(plane, first, 1, span.h, Lengths(span.list1), lines);
             AddMezzanineSide(plane, last, -1, span.h1, Lengths(span.list2), lines);
             break;
-        default:
-            break;  // no mezzanine
+        default: break;  // no mezzanine
     }
 }
 
@@ -110,7 +103,8 @@ void MergeCoincidentVerticals(std::vector<FrameLine>& lines) {
         if (lines[i].start.z > lines[i].end.z) std::swap(lines[i].start, lines[i].end);
         for (;;) {
             size_t j = i + 1;
-            while (j < lines.size() && !(IsVertical(lines[j]) && PlanDistance(lines[j].start, lines[i].start) < kSamePlace))
+            while (j < lines.size() &&
+                   !(IsVertical(lines[j]) && PlanDistance(lines[j].start, lines[i].start) < kSamePlace))
                 ++j;
             if (j == lines.size()) break;
             const FrameLine& a = lines[i];

@@ -120,16 +120,16 @@ using pvhub::CurrentFrameId;
 using pvhub::WriteUserDefinitions;
 
 BEGIN_MESSAGE_MAP(CFrameMngDlg, CDialog)
-    ON_LBN_SELCHANGE(pvhub::kFrameList, OnFrameChange)
-    ON_LBN_SELCHANGE(pvhub::kSpanList, OnSpanChange)
-    ON_BN_CLICKED(pvhub::kAddFrame, OnAddFrame)
-    ON_BN_CLICKED(pvhub::kDeleteFrame, OnDeleteFrame)
-    ON_BN_CLICKED(pvhub::kAddSpan, OnAddSpan)
-    ON_BN_CLICKED(pvhub::kDeleteSpan, OnDeleteSpan)
-    ON_NOTIFY(TCN_SELCHANGE, pvhub::kTab, OnTabChange)
-    ON_BN_CLICKED(pvhub::kAddPoint, OnAddPointTool)
-    ON_BN_CLICKED(pvhub::kDeletePoint, OnDeletePointTool)
-    ON_BN_CLICKED(pvhub::kMezzanineButton, OnMezzanine)
+ON_LBN_SELCHANGE(pvhub::kFrameList, OnFrameChange)
+ON_LBN_SELCHANGE(pvhub::kSpanList, OnSpanChange)
+ON_BN_CLICKED(pvhub::kAddFrame, OnAddFrame)
+ON_BN_CLICKED(pvhub::kDeleteFrame, OnDeleteFrame)
+ON_BN_CLICKED(pvhub::kAddSpan, OnAddSpan)
+ON_BN_CLICKED(pvhub::kDeleteSpan, OnDeleteSpan)
+ON_NOTIFY(TCN_SELCHANGE, pvhub::kTab, OnTabChange)
+ON_BN_CLICKED(pvhub::kAddPoint, OnAddPointTool)
+ON_BN_CLICKED(pvhub::kDeletePoint, OnDeletePointTool)
+ON_BN_CLICKED(pvhub::kMezzanineButton, OnMezzanine)
 END_MESSAGE_MAP()
 
 CListBox& CFrameMngDlg::Frames() { return *static_cast<CListBox*>(GetDlgItem(pvhub::kFrameList)); }

@@ -73,11 +73,11 @@ std::array<Mezzanine, 4>& RememberedMezzanines() {
 }  // namespace pvhub
 
 BEGIN_MESSAGE_MAP(CJiaCengDlg, CDialog)
-    ON_BN_CLICKED(pvhub::kMezzanineTypeButtons[0], OnType1)
-    ON_BN_CLICKED(pvhub::kMezzanineTypeButtons[1], OnType2)
-    ON_BN_CLICKED(pvhub::kMezzanineTypeButtons[2], OnType3)
-    ON_BN_CLICKED(pvhub::kMezzanineTypeButtons[3], OnType4)
-    ON_BN_CLICKED(pvhub::kNoMezzanineButton, OnNoMezzanine)
+ON_BN_CLICKED(pvhub::kMezzanineTypeButtons[0], OnType1)
+ON_BN_CLICKED(pvhub::kMezzanineTypeButtons[1], OnType2)
+ON_BN_CLICKED(pvhub::kMezzanineTypeButtons[2], OnType3)
+ON_BN_CLICKED(pvhub::kMezzanineTypeButtons[3], OnType4)
+ON_BN_CLICKED(pvhub::kNoMezzanineButton, OnNoMezzanine)
 END_MESSAGE_MAP()
 
 BOOL CJiaCengDlg::OnInitDialog() {

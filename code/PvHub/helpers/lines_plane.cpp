@@ -14,8 +14,7 @@ double DistanceFromLine(const AcGeLine3d& line, const AcGePoint3d& point) {
 }
 
 // The arc's plane, when both ends of the other curve lie on it.
-bool ArcPlaneHolding(const AcDbArc* arc, const AcGePoint3d& start, const AcGePoint3d& end, double e,
-                     AcGePlane& found) {
+bool ArcPlaneHolding(const AcDbArc* arc, const AcGePoint3d& start, const AcGePoint3d& end, double e, AcGePlane& found) {
     const AcGePlane plane(arc->center(), arc->normal());
     if (!IsNear(plane, start, e) || !IsNear(plane, end, e)) return false;
     found = plane;

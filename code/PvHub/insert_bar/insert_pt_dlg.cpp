@@ -105,20 +105,11 @@ bool WriteValue(PvProfiledBar& bar, ProfilePosState state, double value) {
     // A member made before a number was chosen sits on its centre, which is point 8.
     if (number < 0 || number > 8) number = 8;
     switch (state) {
-        case kAngleEdited:
-            angle = value;
-            break;
-        case kInsPtEdited:
-            number = static_cast<short>(value);
-            break;
-        case kXOffsetEdited:
-            x = value;
-            break;
-        case kYOffsetEdited:
-            y = value;
-            break;
-        default:
-            return true;
+        case kAngleEdited: angle = value; break;
+        case kInsPtEdited: number = static_cast<short>(value); break;
+        case kXOffsetEdited: x = value; break;
+        case kYOffsetEdited: y = value; break;
+        default: return true;
     }
     // A value the placement refuses (a number outside 0 to 8) leaves it as it was.
     bar.SetInsPtInfo(number, x, y, angle);
@@ -133,8 +124,7 @@ bool IsKnownState(ProfilePosState state) {
         case kAngleEdited:
         case kInsPtEdited:
         case kXOffsetEdited:
-        case kYOffsetEdited:
-            return true;
+        case kYOffsetEdited: return true;
     }
     return false;
 }
@@ -161,19 +151,19 @@ CString TextOf(const CWnd* window) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CInsertPtDlg, CDialog)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnKeepFocus)
-    ON_EN_SETFOCUS(kXOffset, OnOffsetFocus)
-    ON_EN_SETFOCUS(kYOffset, OnOffsetFocus)
-    ON_CBN_SETFOCUS(kAngleBox, OnAngleFocus)
-    ON_EN_KILLFOCUS(kXOffset, OnXOffsetLeft)
-    ON_EN_KILLFOCUS(kYOffset, OnYOffsetLeft)
-    ON_CBN_KILLFOCUS(kAngleBox, OnAngleLeft)
-    ON_COMMAND_RANGE(kFirstInsPt, kLastInsPt, OnInsPt)
-    ON_BN_CLICKED(kReverse, OnReverse)
-    ON_BN_CLICKED(kMirrorUpDown, OnMirrorUpDown)
-    ON_BN_CLICKED(kMirrorLeftRight, OnMirrorLeftRight)
-    ON_BN_CLICKED(kTurnLeft, OnTurnLeft)
-    ON_BN_CLICKED(kTurnRight, OnTurnRight)
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnKeepFocus)
+ON_EN_SETFOCUS(kXOffset, OnOffsetFocus)
+ON_EN_SETFOCUS(kYOffset, OnOffsetFocus)
+ON_CBN_SETFOCUS(kAngleBox, OnAngleFocus)
+ON_EN_KILLFOCUS(kXOffset, OnXOffsetLeft)
+ON_EN_KILLFOCUS(kYOffset, OnYOffsetLeft)
+ON_CBN_KILLFOCUS(kAngleBox, OnAngleLeft)
+ON_COMMAND_RANGE(kFirstInsPt, kLastInsPt, OnInsPt)
+ON_BN_CLICKED(kReverse, OnReverse)
+ON_BN_CLICKED(kMirrorUpDown, OnMirrorUpDown)
+ON_BN_CLICKED(kMirrorLeftRight, OnMirrorLeftRight)
+ON_BN_CLICKED(kTurnLeft, OnTurnLeft)
+ON_BN_CLICKED(kTurnRight, OnTurnRight)
 END_MESSAGE_MAP()
 
 CInsertPtDlg::CInsertPtDlg(const CString& commandName, CWnd* parent)
@@ -439,8 +429,8 @@ void CInsertPtDlg::OnAngleLeft() {
     angle = WithinATurn(angle);
     ApplyToBars(kAngleEdited, angle);
     RefreshDrawing();
-    TransformPreview(AcGeMatrix3d::rotation((setting_->m_dAngle - angle) / 180.0 * M_PI, AcGeVector3d::kZAxis,
-                                            FrameCentre()));
+    TransformPreview(
+        AcGeMatrix3d::rotation((setting_->m_dAngle - angle) / 180.0 * M_PI, AcGeVector3d::kZAxis, FrameCentre()));
     PlaceButtons();
     RedrawWindow();
     setting_->m_dAngle = angle;

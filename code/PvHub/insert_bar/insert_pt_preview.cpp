@@ -73,8 +73,7 @@ void CInsertPtDlg::RebuildPreview() {
         TransformPreview(AcGeMatrix3d::mirroring(AcGePlane(FrameCentre(), AcGeVector3d::kYAxis)));
     if (setting_->m_nState & kYMirror)
         TransformPreview(AcGeMatrix3d::mirroring(AcGePlane(FrameCentre(), AcGeVector3d::kXAxis)));
-    TransformPreview(
-        AcGeMatrix3d::rotation(-setting_->m_dAngle / 180.0 * M_PI, AcGeVector3d::kZAxis, FrameCentre()));
+    TransformPreview(AcGeMatrix3d::rotation(-setting_->m_dAngle / 180.0 * M_PI, AcGeVector3d::kZAxis, FrameCentre()));
 }
 
 void CInsertPtDlg::TransformPreview(const AcGeMatrix3d& xform) {
@@ -106,8 +105,8 @@ void CInsertPtDlg::PlaceButtons() {
                               Vertex(*bounding_, 3)};
     const auto mid = [](const AcGePoint3d& a, const AcGePoint3d& b) { return a + (b - a) * 0.5; };
     // The radio buttons of points 0 to 8 in turn.
-    const AcGePoint3d places[9] = {v[1], mid(v[0], v[1]), v[0], mid(v[0], v[3]), v[3],
-                                   mid(v[3], v[2]), v[2], mid(v[2], v[1]), mid(v[1], v[3])};
+    const AcGePoint3d places[9] = {v[1], mid(v[0], v[1]), v[0],           mid(v[0], v[3]), v[3], mid(v[3], v[2]),
+                                   v[2], mid(v[2], v[1]), mid(v[1], v[3])};
     CRect first;
     GetDlgItem(kFirstInsPt)->GetWindowRect(&first);
     const int half = first.Height() / 2;

@@ -38,8 +38,7 @@ std::vector<std::string> PanelAttributeList(const CString& path) {
     for (int i = 0; i < stored.GetSize(); ++i) list.push_back(stored[i].GetString());
     for (std::size_t first = 0; first + kGroup <= list.size(); first += kGroup) {
         std::string& value = list[first + 2];
-        if (const std::size_t dollar = value.find('$'); dollar != std::string::npos && dollar > 0)
-            value.resize(dollar);
+        if (const std::size_t dollar = value.find('$'); dollar != std::string::npos && dollar > 0) value.resize(dollar);
     }
     // The keys still name the attributes here, so that values other values decide
     // get their choices; only then are they marked as never read back.
@@ -56,13 +55,13 @@ CString DefinitionPathOf(const CString& attName) {
 }  // namespace pvhub
 
 BEGIN_MESSAGE_MAP(CDlgEleAttrib, CMemberPanelPage)
-    ON_BN_CLICKED(kEnterDefinition, OnEnterDefinition)
+ON_BN_CLICKED(kEnterDefinition, OnEnterDefinition)
 END_MESSAGE_MAP()
 
-CDlgEleAttrib::CDlgEleAttrib(CWnd* parent) : CMemberPanelPage(kTemplate, parent), list_(std::make_unique<PvParaList>()) {}
+CDlgEleAttrib::CDlgEleAttrib(CWnd* parent)
+    : CMemberPanelPage(kTemplate, parent), list_(std::make_unique<PvParaList>()) {}
 
 CDlgEleAttrib::~CDlgEleAttrib() = default;
-
 
 BOOL CDlgEleAttrib::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -35,27 +35,22 @@ const pv::mfc::DialogTemplate kTemplate{
     }};
 const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
 
-
-
 CString TypedText(CComboBox* box) {
     CString text;
     box->GetWindowText(text);
     return text;
 }
 
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgHeightAdj, CMemberPanelPage)
-    ON_CBN_SELCHANGE(kStartBox, OnStartChosen)
-    ON_CBN_SELCHANGE(kEndBox, OnEndChosen)
-    ON_CBN_KILLFOCUS(kStartBox, OnStartLeft)
-    ON_CBN_KILLFOCUS(kEndBox, OnEndLeft)
+ON_CBN_SELCHANGE(kStartBox, OnStartChosen)
+ON_CBN_SELCHANGE(kEndBox, OnEndChosen)
+ON_CBN_KILLFOCUS(kStartBox, OnStartLeft)
+ON_CBN_KILLFOCUS(kEndBox, OnEndLeft)
 END_MESSAGE_MAP()
 
 CDlgHeightAdj::CDlgHeightAdj(CWnd* parent) : CMemberPanelPage(kTemplate, parent) {}
-
-
 
 BOOL CDlgHeightAdj::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -1,6 +1,5 @@
 #include "length_adj_page.h"
 
-
 #include "PvEntities/ObjectPos.h"
 #include "acdbgeom/line.h"
 #include "member_modify_dlg.h"
@@ -33,21 +32,16 @@ const pv::mfc::DialogTemplate kTemplate{
     }};
 const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
 
-
-
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgLengthAdj, CMemberPanelPage)
-    ON_CBN_SELCHANGE(kStartBox, OnStartChosen)
-    ON_CBN_SELCHANGE(kEndBox, OnEndChosen)
-    ON_CBN_KILLFOCUS(kStartBox, OnStartLeft)
-    ON_CBN_KILLFOCUS(kEndBox, OnEndLeft)
+ON_CBN_SELCHANGE(kStartBox, OnStartChosen)
+ON_CBN_SELCHANGE(kEndBox, OnEndChosen)
+ON_CBN_KILLFOCUS(kStartBox, OnStartLeft)
+ON_CBN_KILLFOCUS(kEndBox, OnEndLeft)
 END_MESSAGE_MAP()
 
 CDlgLengthAdj::CDlgLengthAdj(CWnd* parent) : CMemberPanelPage(kTemplate, parent) {}
-
-
 
 BOOL CDlgLengthAdj::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -33,8 +33,7 @@ bool LayerExists(const CString& name) {
 
 bool TouchesAnother(const AcGePoint3d& point, const AcDbVoidPtrArray& otherAxes) {
     for (int i = 0; i < otherAxes.length(); ++i) {
-        std::unique_ptr<AcGeCurve3d> geometry(
-            PVToolKit::DbCurvetoGeCurve(static_cast<const AcDbCurve*>(otherAxes[i])));
+        std::unique_ptr<AcGeCurve3d> geometry(PVToolKit::DbCurvetoGeCurve(static_cast<const AcDbCurve*>(otherAxes[i])));
         if (geometry && geometry->closestPointTo(point).distanceTo(point) < kAxisTol) return true;
     }
     return false;
@@ -67,7 +66,8 @@ PNode* FarNode(const PConnectSeg& seg, const PNode* node) { return seg.start == 
 
 // Two lines on one carrier, on either side of the node, as one line in the first's
 // direction; null when they are not.
-AcDbCurve* JoinedLines(const AcDbLine& a, bool aEndsThere, const AcDbLine& b, bool bStartsThere, const AcGePoint3d& node) {
+AcDbCurve* JoinedLines(const AcDbLine& a, bool aEndsThere, const AcDbLine& b, bool bStartsThere,
+                       const AcGePoint3d& node) {
     const AcGePoint3d farA = aEndsThere ? a.startPoint() : a.endPoint();
     const AcGePoint3d farB = bStartsThere ? b.endPoint() : b.startPoint();
     const AcGeVector3d across = farB - farA;
@@ -97,7 +97,8 @@ AcDbCurve* Joined(const PConnectSeg& a, const PConnectSeg& b, const PNode* node)
     const auto* lineB = AcDbLine::cast(b.curve);
     const auto* arcA = AcDbArc::cast(a.curve);
     const auto* arcB = AcDbArc::cast(b.curve);
-    if (lineA != nullptr && lineB != nullptr) joined = JoinedLines(*lineA, aEndsThere, *lineB, bStartsThere, node->point);
+    if (lineA != nullptr && lineB != nullptr)
+        joined = JoinedLines(*lineA, aEndsThere, *lineB, bStartsThere, node->point);
     if (arcA != nullptr && arcB != nullptr) joined = JoinedArcs(*arcA, aEndsThere, *arcB, bStartsThere);
     if (joined != nullptr) joined->setPropertiesFrom(a.curve);
     return joined;
@@ -146,8 +147,7 @@ bool JoinOnePassingNode(PConnectSegArray& segments, const AcDbVoidPtrArray& axes
 }  // namespace
 
 void JoinPassingSegments(PConnectSegArray& segments, const AcDbVoidPtrArray& axes) {
-    while (JoinOnePassingNode(segments, axes)) {
-    }
+    while (JoinOnePassingNode(segments, axes)) {}
 }
 
 bool AxisCurves::Collect(const CString& types) {

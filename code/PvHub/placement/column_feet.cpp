@@ -69,8 +69,10 @@ AcDbObjectIdArray WithoutColumnsOnColumns(const AcDbObjectIdArray& members, int&
         bool onColumn = false;
         for (const ColumnLine& column : columns)
             if (column.id == members[i]) onColumn = StandsOnAnother(column, columns);
-        if (onColumn) ++skipped;
-        else kept.append(members[i]);
+        if (onColumn)
+            ++skipped;
+        else
+            kept.append(members[i]);
     }
     return kept;
 }

@@ -82,7 +82,7 @@ void ForgetLevelTexts() { Remembered() = LevelTexts{}; }
 }  // namespace pvhub
 
 BEGIN_MESSAGE_MAP(CLevelBar, CDialog)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnKeepFocusQuery)
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnKeepFocusQuery)
 END_MESSAGE_MAP()
 
 BOOL CLevelBar::CreateNearView() {
@@ -110,10 +110,10 @@ CString CLevelBar::ReadListText(UINT listId, CString& memory) {
 }
 
 BEGIN_MESSAGE_MAP(CZHeightDlg, CLevelBar)
-    ON_CBN_SETFOCUS(pvhub::kBottomLevelList, OnListFocus)
-    ON_CBN_SETFOCUS(pvhub::kTopLevelList, OnListFocus)
-    ON_CBN_SELCHANGE(pvhub::kBottomLevelList, OnListPicked)
-    ON_CBN_SELCHANGE(pvhub::kTopLevelList, OnListPicked)
+ON_CBN_SETFOCUS(pvhub::kBottomLevelList, OnListFocus)
+ON_CBN_SETFOCUS(pvhub::kTopLevelList, OnListFocus)
+ON_CBN_SELCHANGE(pvhub::kBottomLevelList, OnListPicked)
+ON_CBN_SELCHANGE(pvhub::kTopLevelList, OnListPicked)
 END_MESSAGE_MAP()
 
 BOOL CZHeightDlg::Create() { return CreateNearView(); }
@@ -131,13 +131,11 @@ BOOL CZHeightDlg::OnInitDialog() {
 
 CString CZHeightDlg::GetTopText() { return ReadListText(pvhub::kTopLevelList, pvhub::Remembered().columnTop); }
 
-CString CZHeightDlg::GetBottomText() {
-    return ReadListText(pvhub::kBottomLevelList, pvhub::Remembered().columnBottom);
-}
+CString CZHeightDlg::GetBottomText() { return ReadListText(pvhub::kBottomLevelList, pvhub::Remembered().columnBottom); }
 
 BEGIN_MESSAGE_MAP(CLHeightDlg, CLevelBar)
-    ON_CBN_SETFOCUS(pvhub::kTopLevelList, OnListFocus)
-    ON_CBN_SELCHANGE(pvhub::kTopLevelList, OnListPicked)
+ON_CBN_SETFOCUS(pvhub::kTopLevelList, OnListFocus)
+ON_CBN_SELCHANGE(pvhub::kTopLevelList, OnListPicked)
 END_MESSAGE_MAP()
 
 BOOL CLHeightDlg::Create(int mode) {

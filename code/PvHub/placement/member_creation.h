@@ -20,7 +20,7 @@ constexpr int kColumnKind = 300;
 
 struct MemberPath {
     const AcDbCurve* curve = nullptr;  // copied into the placement; the caller keeps its own
-    CLHeightDlg* levelBar = nullptr;   // when given, its level is applied to the copy first
+    CLHeightDlg* levelBar = nullptr;  // when given, its level is applied to the copy first
 };
 
 // Where the member's section sits on its path (see the insertion-point bar).

@@ -86,13 +86,13 @@ void SelectItem(CComboBox& list, const CString& item) {
 }  // namespace pvhub
 
 BEGIN_MESSAGE_MAP(CPurlinBarDlg, CDialog)
-    ON_CBN_SELCHANGE(pvhub::kRowsList, OnEnablingChange)
-    ON_CBN_SELCHANGE(pvhub::kStraightRodList, OnEnablingChange)
-    ON_BN_CLICKED(pvhub::kTopDiagonalCheck, OnEnablingChange)
-    ON_BN_CLICKED(pvhub::kBottomDiagonalCheck, OnEnablingChange)
-    ON_BN_CLICKED(pvhub::kAttributeButton, OnAttributeDefinition)
-    ON_BN_CLICKED(pvhub::kRoofPurlinBar.optionsButton, OnSagRodOptions)
-    ON_BN_CLICKED(pvhub::kWallGirtBar.optionsButton, OnSagRodOptions)
+ON_CBN_SELCHANGE(pvhub::kRowsList, OnEnablingChange)
+ON_CBN_SELCHANGE(pvhub::kStraightRodList, OnEnablingChange)
+ON_BN_CLICKED(pvhub::kTopDiagonalCheck, OnEnablingChange)
+ON_BN_CLICKED(pvhub::kBottomDiagonalCheck, OnEnablingChange)
+ON_BN_CLICKED(pvhub::kAttributeButton, OnAttributeDefinition)
+ON_BN_CLICKED(pvhub::kRoofPurlinBar.optionsButton, OnSagRodOptions)
+ON_BN_CLICKED(pvhub::kWallGirtBar.optionsButton, OnSagRodOptions)
 END_MESSAGE_MAP()
 
 CPurlinBarDlg::CPurlinBarDlg(const pvhub::PurlinBarKind& kind, CWnd* parent)

@@ -12,17 +12,17 @@ namespace pvhub {
 // What tells the roof bar from the wall bar.
 struct PurlinBarKind {
     UINT templateId;
-    const char* storeItem;    // the picture values' item in the attribute store
+    const char* storeItem;  // the picture values' item in the attribute store
     const char* pictureFile;  // below the system folder
-    UINT optionsButton;       // opens the sag-rod parameters
-    bool hasBottomDiagonal;   // the roof bar's eave diagonal
+    UINT optionsButton;  // opens the sag-rod parameters
+    bool hasBottomDiagonal;  // the roof bar's eave diagonal
     PurlinBarSettings& (*settings)();
 };
 
-inline constexpr PurlinBarKind kRoofPurlinBar{214, "系统定义\\屋檩选项\\屋檩\\WL", "\\sect\\purlin\\屋面檩条.GJD", 281,
-                                              true, RoofPurlinSettings};
-inline constexpr PurlinBarKind kWallGirtBar{224, "系统定义\\屋檩选项\\墙檩\\QL", "\\sect\\purlin\\墙面檩条.GJD", 3,
-                                            false, WallGirtSettings};
+inline constexpr PurlinBarKind kRoofPurlinBar{
+    214, "系统定义\\屋檩选项\\屋檩\\WL", "\\sect\\purlin\\屋面檩条.GJD", 281, true, RoofPurlinSettings};
+inline constexpr PurlinBarKind kWallGirtBar{
+    224, "系统定义\\屋檩选项\\墙檩\\QL", "\\sect\\purlin\\墙面檩条.GJD", 3, false, WallGirtSettings};
 
 // The controls both bars share.
 inline constexpr UINT kRowsList = 200;

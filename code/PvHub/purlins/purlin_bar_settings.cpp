@@ -30,10 +30,9 @@ PurlinBarSettings& WallGirtSettings() {
 }
 
 void TakePictureValues(const CStringArray& pairs, PurlinBarSettings& settings) {
-    const std::pair<const char*, double PurlinBarSettings::*> numbers[] = {
-        {"L", &PurlinBarSettings::setBackStart},
-        {"R", &PurlinBarSettings::setBackEnd},
-        {"D", &PurlinBarSettings::firstDistance}};
+    const std::pair<const char*, double PurlinBarSettings::*> numbers[] = {{"L", &PurlinBarSettings::setBackStart},
+                                                                           {"R", &PurlinBarSettings::setBackEnd},
+                                                                           {"D", &PurlinBarSettings::firstDistance}};
     for (INT_PTR i = 0; i + 1 < pairs.GetSize(); i += 2) {
         const CString& name = pairs[i];
         const CString& value = pairs[i + 1];

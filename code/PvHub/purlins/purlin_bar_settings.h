@@ -13,15 +13,15 @@ enum class SagRodRows { None = 0, One = 1, Two = 2 };
 
 struct PurlinBarSettings {
     double setBackStart = 5;  // "L": from the first beam's (column's) line
-    double setBackEnd = 5;    // "R": from the second one's
-    CString spacing;          // "A": the spacing expression
+    double setBackEnd = 5;  // "R": from the second one's
+    CString spacing;  // "A": the spacing expression
     double firstDistance = 200;  // "D": from the higher end (the foot) to the first member
-    int straightRows = 1;     // a SagRodRows value
-    bool diagonalAtTop = true;     // roof: at the ridge; wall: at the top
+    int straightRows = 1;  // a SagRodRows value
+    bool diagonalAtTop = true;  // roof: at the ridge; wall: at the top
     bool diagonalAtBottom = true;  // roof: at the eave; the wall bar has none
     CString straightItem;  // item names below the sag-rod folder
     CString diagonalItem;
-    CString sleeveItem;    // below the strut folder
+    CString sleeveItem;  // below the strut folder
 };
 
 // The folders the bars' item lists come from.
@@ -29,7 +29,7 @@ inline constexpr const char* kSagRodFolder = "钢结构\\杆件\\拉条";
 inline constexpr const char* kStrutFolder = "钢结构\\杆件\\撑杆";
 
 PurlinBarSettings& RoofPurlinSettings();  // "A" starts as "1400*8"
-PurlinBarSettings& WallGirtSettings();    // "A" starts as "1200*4"
+PurlinBarSettings& WallGirtSettings();  // "A" starts as "1200*4"
 
 // Takes "L", "R", "D" (numbers) and "A" (text) of a name/value list over; other names are
 // ignored and a name that is missing leaves its setting unchanged.

@@ -13,9 +13,7 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-double PlanLength(const SegmentLine& line) {
-    return std::hypot(line.end.x - line.start.x, line.end.y - line.start.y);
-}
+double PlanLength(const SegmentLine& line) { return std::hypot(line.end.x - line.start.x, line.end.y - line.start.y); }
 
 }  // namespace
 

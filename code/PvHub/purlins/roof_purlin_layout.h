@@ -14,7 +14,7 @@ namespace pvhub {
 struct BayPurlin {
     SegmentLine path;
     double rotationDegrees = 0;  // the section turned to the roof slope
-    bool reversed = false;       // laid from the second rafter to the first
+    bool reversed = false;  // laid from the second rafter to the first
 };
 
 struct BayPurlins {

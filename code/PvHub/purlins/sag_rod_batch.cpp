@@ -67,8 +67,7 @@ const PurlinBarSettings& SettingsOf(SagRodFace face) {
 
 // Lays the rods of the batch's members that the bar still holds. `reversedNow` differs
 // from the byte the batch was handed with when the user has turned the members round.
-void LayBatchSagRods(SagRodBatch& batch, const AcDbObjectIdArray& members, AcDbObjectIdArray& laid,
-                     bool reversedNow) {
+void LayBatchSagRods(SagRodBatch& batch, const AcDbObjectIdArray& members, AcDbObjectIdArray& laid, bool reversedNow) {
     const PurlinBarSettings& settings = SettingsOf(batch.face);
     if (settings.straightRows == static_cast<int>(SagRodRows::None)) return;
     LoadSagRodParams();

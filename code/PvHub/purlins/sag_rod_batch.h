@@ -19,7 +19,7 @@ enum class SagRodFace { kRoof, kWall };
 struct MemberRun {
     AcDbObjectIdArray members;
     std::vector<double> rotations;  // degrees, one per member
-    bool reversed = false;          // laid from the second support to the first
+    bool reversed = false;  // laid from the second support to the first
 };
 
 struct SagRodBatch {
@@ -27,7 +27,7 @@ struct SagRodBatch {
 
     SagRodFace face;
     std::vector<MemberRun> runs;
-    bool handedReversed = false;       // the bar's reversed byte when the batch was handed
+    bool handedReversed = false;  // the bar's reversed byte when the batch was handed
     bool missingSectionTold = false;  // a rod item without section is told once a batch
 
     // Hands the batch's members to the bar: each keeps the angle of its own run (the last

@@ -10,8 +10,7 @@ namespace pvhub {
 namespace {
 
 // Where the plane through `at` square to `along` meets the unbounded line.
-std::optional<AcGePoint3d> CrossingSquareTo(const AcGePoint3d& at, const AcGeVector3d& along,
-                                            const SegmentLine& line) {
+std::optional<AcGePoint3d> CrossingSquareTo(const AcGePoint3d& at, const AcGeVector3d& along, const SegmentLine& line) {
     if ((line.end - line.start).isZeroLength()) return std::nullopt;
     AcGePoint3d crossing;
     if (!AcGePlane(at, along).intersectWith(AcGeLine3d(line.start, line.end), crossing)) return std::nullopt;

@@ -20,7 +20,7 @@ struct SagRodLines {
 // The pairs of members (by the index of their first member) that get diagonals.
 struct DiagonalPairs {
     bool first = false;  // pair 0
-    bool last = false;   // pair n-2, which may also be pair 0
+    bool last = false;  // pair n-2, which may also be pair 0
 };
 
 // The rods between consecutive members. `members` run in the layout direction and reach

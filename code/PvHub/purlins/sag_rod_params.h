@@ -11,10 +11,10 @@
 namespace pvhub {
 
 struct SagRodParams {
-    double oneRowD1 = 170;   // from each end of the first purlin to a diagonal's start
-    double oneRowD2 = 60;    // stagger of the single row around the middle
+    double oneRowD1 = 170;  // from each end of the first purlin to a diagonal's start
+    double oneRowD2 = 60;  // stagger of the single row around the middle
     double twoRowD1 = 170;
-    double twoRowD2 = 60;    // extra outward shift of both rows on odd pairs
+    double twoRowD2 = 60;  // extra outward shift of both rows on odd pairs
     double twoRowD3 = 1930;  // distance between the two rows
     double straightD1 = 50;  // a straight rod passes the first member's line by this
     double straightD2 = 50;  // and the second's by this

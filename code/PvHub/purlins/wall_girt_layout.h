@@ -23,9 +23,9 @@ int ChooseWallFace(const std::vector<std::optional<AcGePlane>>& faces, const AcG
 
 struct WallGirtLines {
     std::vector<SegmentLine> paths;  // bottom-up
-    double rotationDegrees = 0;      // the section turned to lie on the face
-    bool reversed = false;           // laid from the second column to the first
-    int leftOut = 0;                 // heights above the columns or repeating one before
+    double rotationDegrees = 0;  // the section turned to lie on the face
+    bool reversed = false;  // laid from the second column to the first
+    int leftOut = 0;  // heights above the columns or repeating one before
 };
 
 // The girts on a face of that normal: one per spacing value, stacked up from the base

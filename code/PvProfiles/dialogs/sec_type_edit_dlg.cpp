@@ -8,16 +8,16 @@
 IMPLEMENT_DYNAMIC(CSecTypeEditDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CSecTypeEditDlg, CDialog)
-    ON_NOTIFY(TVN_SELCHANGED, IDC_TYPE_TREE, OnSelchangedTree)
-    ON_BN_CLICKED(IDC_ADD_TYPE, OnAddType)
-    ON_BN_CLICKED(IDC_ADD_NODE, OnAddNode)
-    ON_BN_CLICKED(IDC_DELETE_ENTRY, OnDeleteEntry)
-    ON_BN_CLICKED(IDC_APPLY, OnApply)
-    ON_BN_CLICKED(IDC_ADD_PARAM, OnAddParam)
-    ON_BN_CLICKED(IDC_MODIFY_PARAM, OnModifyParam)
-    ON_BN_CLICKED(IDC_DELETE_PARAM, OnDeleteParam)
-    ON_BN_CLICKED(IDC_SAVE, OnSave)
-    ON_BN_CLICKED(IDC_CLOSE, OnClose)
+ON_NOTIFY(TVN_SELCHANGED, IDC_TYPE_TREE, OnSelchangedTree)
+ON_BN_CLICKED(IDC_ADD_TYPE, OnAddType)
+ON_BN_CLICKED(IDC_ADD_NODE, OnAddNode)
+ON_BN_CLICKED(IDC_DELETE_ENTRY, OnDeleteEntry)
+ON_BN_CLICKED(IDC_APPLY, OnApply)
+ON_BN_CLICKED(IDC_ADD_PARAM, OnAddParam)
+ON_BN_CLICKED(IDC_MODIFY_PARAM, OnModifyParam)
+ON_BN_CLICKED(IDC_DELETE_PARAM, OnDeleteParam)
+ON_BN_CLICKED(IDC_SAVE, OnSave)
+ON_BN_CLICKED(IDC_CLOSE, OnClose)
 END_MESSAGE_MAP()
 
 namespace {
@@ -50,7 +50,8 @@ BOOL CSecTypeEditDlg::OnInitDialog() {
     FillTree();
     CListCtrl& params = Params();
     int column = 0;
-    for (const char* heading : {"参数名", "参数描述", "是否可见"}) params.InsertColumn(column++, heading, LVCFMT_LEFT, 50);
+    for (const char* heading : {"参数名", "参数描述", "是否可见"})
+        params.InsertColumn(column++, heading, LVCFMT_LEFT, 50);
     params.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     CheckOneOf(*this, IDC_ALLOW_ADD, IDC_DISALLOW_ADD, true);
     CheckOneOf(*this, IDC_SHOW_HIDDEN, IDC_HIDE_HIDDEN, true);

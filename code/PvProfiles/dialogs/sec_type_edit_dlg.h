@@ -4,7 +4,6 @@
 // memory; 保存 writes it. Two small prompts serve it: a node or type name (with the
 // type's kind) and one parameter.
 
-
 #include "PvProfiles/SteelSecMgr.h"
 #include "mfc/dialog.h"
 #include "mfc/list_ctrl.h"

@@ -7,7 +7,7 @@
 IMPLEMENT_DYNAMIC(CEditSecSizeNameDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CEditSecSizeNameDlg, CDialog)
-    ON_EN_CHANGE(IDC_NAME_SUFFIX, OnSuffixChange)
+ON_EN_CHANGE(IDC_NAME_SUFFIX, OnSuffixChange)
 END_MESSAGE_MAP()
 
 namespace {

@@ -29,8 +29,18 @@ bool LippedChannelType::DrawOutline(short, const PvSteelSec& size, bool whole, O
     if (!p.Complete() || !whole) return false;
     // The kind's own centre, (B/2, H/2): a stored "X0"/"Y0" does not move the outline.
     const double b = B / 2, h = H / 2;
-    loops = {{{-b, -h}, {-b, h}, {b, h}, {b, h - A}, {b - T, h - A}, {b - T, h - T}, {-b + T, h - T},
-              {-b + T, -h + T}, {b - T, -h + T}, {b - T, -h + A}, {b, -h + A}, {b, -h}}};
+    loops = {{{-b, -h},
+              {-b, h},
+              {b, h},
+              {b, h - A},
+              {b - T, h - A},
+              {b - T, h - T},
+              {-b + T, h - T},
+              {-b + T, -h + T},
+              {b - T, -h + T},
+              {b - T, -h + A},
+              {b, -h + A},
+              {b, -h}}};
     return true;
 }
 
@@ -57,8 +67,17 @@ bool LippedZType::DrawOutline(short, const PvSteelSec& size, bool whole, Outline
     if (!p.Complete() || !whole) return false;
     // The kind's own centre: a stored "X0"/"Y0" does not move the outline.
     const double cx = B - T / 2, cy = H / 2;
-    loops = {{{-cx, -cy}, {-cx, A - cy}, {T - cx, A - cy}, {T - cx, T - cy}, {-T / 2, T - cy}, {-T / 2, H - cy},
-              {cx, H - cy}, {cx, H - cy - A}, {cx - T, H - cy - A}, {cx - T, H - cy - T}, {T / 2, H - cy - T},
+    loops = {{{-cx, -cy},
+              {-cx, A - cy},
+              {T - cx, A - cy},
+              {T - cx, T - cy},
+              {-T / 2, T - cy},
+              {-T / 2, H - cy},
+              {cx, H - cy},
+              {cx, H - cy - A},
+              {cx - T, H - cy - A},
+              {cx - T, H - cy - T},
+              {T / 2, H - cy - T},
               {T / 2, -cy}}};
     return true;
 }

@@ -8,8 +8,18 @@ bool HSectionShape::DrawOutline(short, const PvSteelSec& size, bool whole, Outli
     if (!p.Complete()) return false;
     const double b = B / 2, h = H / 2, t = Tw / 2;
     if (whole) {
-        loops = {{{-b, -h}, {-b, -h + Tf}, {-t, -h + Tf}, {-t, h - Tf}, {-b, h - Tf}, {-b, h},
-                  {b, h}, {b, h - Tf}, {t, h - Tf}, {t, -h + Tf}, {b, -h + Tf}, {b, -h}}};
+        loops = {{{-b, -h},
+                  {-b, -h + Tf},
+                  {-t, -h + Tf},
+                  {-t, h - Tf},
+                  {-b, h - Tf},
+                  {-b, h},
+                  {b, h},
+                  {b, h - Tf},
+                  {t, h - Tf},
+                  {t, -h + Tf},
+                  {b, -h + Tf},
+                  {b, -h}}};
     } else {
         loops = {Rectangle(-b, -h, b, -h + Tf), Rectangle(-t, -h + Tf, t, h - Tf), Rectangle(-b, h - Tf, b, h)};
     }

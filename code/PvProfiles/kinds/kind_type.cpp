@@ -35,9 +35,7 @@ void SizeParams::Require(std::initializer_list<const char*> names) {
     for (const char* name : names) (*this)(name);
 }
 
-OutlineLoop Rectangle(double x0, double y0, double x1, double y1) {
-    return {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
-}
+OutlineLoop Rectangle(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}; }
 
 bool BoxCentre(const PvSteelSec& size, AcGePoint2d& centre) {
     SizeParams p(size);
@@ -89,7 +87,8 @@ bool KindType::GetClosedArea(short sizeId, const PvPolylineArray*& outlines, boo
         // A polyline that cannot be given yields no outline rather than a half-built
         // one handed out to be dereferenced.
         const bool filled = FillOutline(&fresh.polylines, static_cast<int>(i), loops[i]);
-        while (fresh.owned.size() < fresh.polylines.size()) fresh.owned.emplace_back(fresh.polylines[fresh.owned.size()]);
+        while (fresh.owned.size() < fresh.polylines.size())
+            fresh.owned.emplace_back(fresh.polylines[fresh.owned.size()]);
         if (!filled) return false;
     }
     fresh.loops = std::move(loops);
@@ -106,8 +105,7 @@ CString KindType::Prefix() const {
     return prefix ? CString(prefix) : CString();
 }
 
-bool KindType::NameFromParams(PvSteelSec& size, const char* format,
-                              std::initializer_list<const char*> names) const {
+bool KindType::NameFromParams(PvSteelSec& size, const char* format, std::initializer_list<const char*> names) const {
     std::vector<CString> texts;
     texts.reserve(names.size());
     for (const char* name : names) {

@@ -95,9 +95,7 @@ private:
 // A kind that fills its B × H box: centre (B/2, H/2), extent (H, B).
 class BoxShape : public KindType {
 public:
-    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override {
-        return BoxCentre(size, centre);
-    }
+    bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override { return BoxCentre(size, centre); }
     bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override {
         return BoxExtent(size, height, width);
     }

@@ -32,8 +32,14 @@ bool RolledChannelType::DrawOutline(short sizeId, const PvSteelSec& size, bool w
     // never narrows it.
     const double left = -centre.x, right = B - centre.x;
     const double bottom = -centre.y, top = H - centre.y;
-    loops = {{{left, bottom}, {left, top}, {right, top}, {right, top - Tf}, {left + Tw, top - Tf},
-              {left + Tw, bottom + Tf}, {right, bottom + Tf}, {right, bottom}}};
+    loops = {{{left, bottom},
+              {left, top},
+              {right, top},
+              {right, top - Tf},
+              {left + Tw, top - Tf},
+              {left + Tw, bottom + Tf},
+              {right, bottom + Tf},
+              {right, bottom}}};
     return true;
 }
 

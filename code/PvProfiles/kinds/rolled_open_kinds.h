@@ -45,9 +45,7 @@ protected:
 class UnequalAngleType : public KindType {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecUnequalAngle; }
-    bool GenSecSizeName(PvSteelSec& size) const override {
-        return NameFromParams(size, "%s*%s*%s", {"B", "b", "T"});
-    }
+    bool GenSecSizeName(PvSteelSec& size) const override { return NameFromParams(size, "%s*%s*%s", {"B", "b", "T"}); }
     bool CalcSecCenterPt(const PvSteelSec& size, AcGePoint2d& centre) const override;
     bool GetSecExtent(const PvSteelSec& size, double& height, double& width) const override;
 

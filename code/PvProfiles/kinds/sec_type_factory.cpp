@@ -58,8 +58,7 @@ std::unique_ptr<PvSteelSecType> NewType(secTypeAttdId code) {
         // catalogue type holds them.
         case kSecKindError:
         case kSecPlate:
-        case kSecTrapezoidPlate:
-            break;
+        case kSecTrapezoidPlate: break;
     }
     return nullptr;
 }

@@ -26,8 +26,7 @@ void TaperedHSymmetricType::GetWeldPlateAry(std::vector<WeldPlate>& plates) cons
     plates.emplace_back(12, "T", "下翼缘");
 }
 
-bool TaperedHSymmetricType::DrawOutline(short sizeId, const PvSteelSec& size, bool whole,
-                                        OutlineLoops& loops) const {
+bool TaperedHSymmetricType::DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const {
     SizeParams p(size);
     const double B = p("B"), T = p("T"), Tw = p("Tw"), H1 = p("H1");
     if (!p.Complete()) return false;
@@ -36,8 +35,18 @@ bool TaperedHSymmetricType::DrawOutline(short sizeId, const PvSteelSec& size, bo
     const double b = B / 2, t = Tw / 2;
     const double bottom = -centre.y, top = H1 - centre.y;
     if (whole) {
-        loops = {{{-b, bottom}, {-b, bottom + T}, {-t, bottom + T}, {-t, top - T}, {-b, top - T}, {-b, top},
-                  {b, top}, {b, top - T}, {t, top - T}, {t, bottom + T}, {b, bottom + T}, {b, bottom}}};
+        loops = {{{-b, bottom},
+                  {-b, bottom + T},
+                  {-t, bottom + T},
+                  {-t, top - T},
+                  {-b, top - T},
+                  {-b, top},
+                  {b, top},
+                  {b, top - T},
+                  {t, top - T},
+                  {t, bottom + T},
+                  {b, bottom + T},
+                  {b, bottom}}};
     } else {
         loops = {Rectangle(-b, bottom, b, bottom + T), Rectangle(-b, top - T, b, top)};
     }

@@ -43,9 +43,7 @@ protected:
 class RectTubeType : public BoxShape {
 public:
     void GetTypeAttID(secTypeAttdId& kind) const override { kind = kSecRectTube; }
-    bool GenSecSizeName(PvSteelSec& size) const override {
-        return NameFromParams(size, "%s*%s*%s", {"H", "B", "T"});
-    }
+    bool GenSecSizeName(PvSteelSec& size) const override { return NameFromParams(size, "%s*%s*%s", {"H", "B", "T"}); }
 
 protected:
     bool DrawOutline(short sizeId, const PvSteelSec& size, bool whole, OutlineLoops& loops) const override;

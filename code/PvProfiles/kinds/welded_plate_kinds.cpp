@@ -51,8 +51,18 @@ bool WeldedBoxType::DrawOutline(short, const PvSteelSec& size, bool whole, Outli
     const double e = 0.1 * B;  // flange overhang beyond each web
     if (whole) {
         const double a = b - e - T2, c = h - T1;
-        loops = {{{-b, -h}, {-b, -h + T1}, {-b + e, -h + T1}, {-b + e, h - T1}, {-b, h - T1}, {-b, h},
-                  {b, h}, {b, h - T1}, {b - e, h - T1}, {b - e, -h + T1}, {b, -h + T1}, {b, -h}},
+        loops = {{{-b, -h},
+                  {-b, -h + T1},
+                  {-b + e, -h + T1},
+                  {-b + e, h - T1},
+                  {-b, h - T1},
+                  {-b, h},
+                  {b, h},
+                  {b, h - T1},
+                  {b - e, h - T1},
+                  {b - e, -h + T1},
+                  {b, -h + T1},
+                  {b, -h}},
                  Rectangle(-a, -c, a, c)};
     } else {
         loops = {Rectangle(-b + e, -h + T1, -b + e + T2, h - T1), Rectangle(b - e - T2, -h + T1, b - e, h - T1),
@@ -94,12 +104,12 @@ bool CruciformType::DrawOutline(short, const PvSteelSec& size, bool whole, Outli
     const double h = H / 2, w = B / 2, t = Tw / 2;
     if (whole) {
         loops = {{{-w, -h}, {-w, -h + Tf}, {-t, -h + Tf}, {-t, -t}, {-h + Tf, -t}, {-h + Tf, -w}, {-h, -w},
-                  {-h, w}, {-h + Tf, w}, {-h + Tf, t}, {-t, t}, {-t, h - Tf}, {-w, h - Tf}, {-w, h},
-                  {w, h}, {w, h - Tf}, {t, h - Tf}, {t, t}, {h - Tf, t}, {h - Tf, w}, {h, w},
-                  {h, -w}, {h - Tf, -w}, {h - Tf, -t}, {t, -t}, {t, -h + Tf}, {w, -h + Tf}, {w, -h}}};
+                  {-h, w},  {-h + Tf, w},  {-h + Tf, t},  {-t, t},  {-t, h - Tf},  {-w, h - Tf},  {-w, h},
+                  {w, h},   {w, h - Tf},   {t, h - Tf},   {t, t},   {h - Tf, t},   {h - Tf, w},   {h, w},
+                  {h, -w},  {h - Tf, -w},  {h - Tf, -t},  {t, -t},  {t, -h + Tf},  {w, -h + Tf},  {w, -h}}};
     } else {
-        loops = {Rectangle(-w, h - Tf, w, h),     Rectangle(-w, -h, w, -h + Tf),  Rectangle(-h, -w, -h + Tf, w),
-                 Rectangle(h - Tf, -w, h, w),     Rectangle(-t, -h + Tf, t, h - Tf), Rectangle(-h + Tf, -t, -t, t),
+        loops = {Rectangle(-w, h - Tf, w, h), Rectangle(-w, -h, w, -h + Tf),     Rectangle(-h, -w, -h + Tf, w),
+                 Rectangle(h - Tf, -w, h, w), Rectangle(-t, -h + Tf, t, h - Tf), Rectangle(-h + Tf, -t, -t, t),
                  Rectangle(t, -t, h - Tf, t)};
     }
     return true;

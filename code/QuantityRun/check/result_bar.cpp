@@ -11,12 +11,12 @@ IMPLEMENT_DYNAMIC(CResultTab, CTabCtrl)
 IMPLEMENT_DYNCREATE(CResultDlg, CAdUiDockControlBar)
 
 BEGIN_MESSAGE_MAP(CResultTab, CTabCtrl)
-    ON_WM_CREATE()
-    ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
+ON_WM_CREATE()
+ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CResultDlg, CAdUiDockControlBar)
-    ON_WM_CREATE()
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 namespace quantityrun {
@@ -27,7 +27,9 @@ void WriteResultBarShown(bool shown) {
 
 namespace {
 // The system's dialog font, else 8-point "MS Sans Serif".
-bool MakeGuiFont(CFont& font) { return font.CreateStockObject(DEFAULT_GUI_FONT) || font.CreatePointFont(80, "MS Sans Serif"); }
+bool MakeGuiFont(CFont& font) {
+    return font.CreateStockObject(DEFAULT_GUI_FONT) || font.CreatePointFont(80, "MS Sans Serif");
+}
 }  // namespace
 
 }  // namespace quantityrun
@@ -53,8 +55,8 @@ CResultDlg::~CResultDlg() {
 BOOL CResultDlg::Create(CWnd* parent, LPCTSTR title) {
     m_sizeFloat = CSize(450, 150);
     LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW));
-    return CWnd::Create(windowClass, title, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | 0x0004u, CRect(300, 300, 750, 450),
-                        parent, 0);
+    return CWnd::Create(windowClass, title, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | 0x0004u,
+                        CRect(300, 300, 750, 450), parent, 0);
 }
 
 int CResultDlg::OnCreate(LPCREATESTRUCT create) {
@@ -80,8 +82,8 @@ int CResultDlg::OnCreate(LPCREATESTRUCT create) {
     m_pTab->SetGrid(m_pGrid.get());
 
     m_pInfo = std::make_unique<CStatic>();
-    m_pInfo->Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(client.left, client.bottom - 15, client.right, client.bottom),
-                    this, 0xFFFF);
+    m_pInfo->Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                    CRect(client.left, client.bottom - 15, client.right, client.bottom), this, 0xFFFF);
     if (quantityrun::MakeGuiFont(infoFont_)) m_pInfo->SetFont(&infoFont_);
     return 0;
 }

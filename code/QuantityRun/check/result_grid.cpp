@@ -20,10 +20,9 @@ constexpr const char* kAnchorBolt = "锚栓";
 
 constexpr const char* kItemTitles[] = {"项目名称", "单位", "工程量", "计算公式"};
 constexpr const char* kBoltTitles[] = {"序号", "直径", "长度(mm)", "类型", "等级", "材质", "数量", "备注"};
-constexpr const char* kSteelTitles[] = {"序号 ",          "截面形式",       "截面规格",      "材质",
-                                        "长度(mm)",       "单根重量(kg)",   "单根重量公式",  "单根表面积(m2)",
-                                        "单根表面积公式", "数量(个)",       "总重(kg)",      "总表面积(m2)",
-                                        "备注"};
+constexpr const char* kSteelTitles[] = {
+    "序号 ",          "截面形式",       "截面规格", "材质",     "长度(mm)",     "单根重量(kg)", "单根重量公式",
+    "单根表面积(m2)", "单根表面积公式", "数量(个)", "总重(kg)", "总表面积(m2)", "备注"};
 
 CString Fixed3(double value) {
     CString text;
@@ -140,8 +139,8 @@ int CResultGrid::AddBoltRow(const CCalRowBolt& bolt, int) {
     CString material = GetSteelGradeName(bolt.steelCode);
     if (bolt.steelCode == SteelSystem::OtherMat) material = anchor ? ProjectMaterial(kAnchorBolt) : CString();
 
-    const CString texts[] = {BoltDiameterText(bolt.diameter), lengthText, type, grade, material,
-                             Integer(bolt.count), bolt.matName};
+    const CString texts[] = {
+        BoltDiameterText(bolt.diameter), lengthText, type, grade, material, Integer(bolt.count), bolt.matName};
     for (int col = 1; col <= static_cast<int>(std::size(texts)); ++col) SetItemText(row, col, texts[col - 1]);
     EnsureVisible(row, 0);
     return row;

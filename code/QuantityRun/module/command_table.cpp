@@ -23,17 +23,9 @@ struct CommandRow {
 };
 
 constexpr CommandRow kCommands[] = {
-    {"gcl", CalculateQuantities},
-    {"jsxm", EditCalculationItems},
-    {"gzsz", EditBillItemRules},
-    {"jdgz", EditNodeRules},
-    {"ksjy", CheckMember},
-    {"gbjy", CloseResultBar},
-    {"errorreport", ErrorReport},
-    {"dy", PrintReport},
-    {"gbbb", CloseReport},
-    {"jdwl", ShowNodeContacts},
-    {"xgwl", ShowMemberContacts},
+    {"gcl", CalculateQuantities}, {"jsxm", EditCalculationItems}, {"gzsz", EditBillItemRules},  {"jdgz", EditNodeRules},
+    {"ksjy", CheckMember},        {"gbjy", CloseResultBar},       {"errorreport", ErrorReport}, {"dy", PrintReport},
+    {"gbbb", CloseReport},        {"jdwl", ShowNodeContacts},     {"xgwl", ShowMemberContacts},
 };
 
 }  // namespace

@@ -39,9 +39,9 @@ const pv::mfc::DialogTemplateRegistration kCalQuantityRegistration(kCalQuantityT
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CCalQuantityDlg, CDialog)
-    ON_CBN_SELCHANGE(CCalQuantityDlg::kRangeList, OnCbnSelchangeRange)
-    ON_BN_CLICKED(CCalQuantityDlg::kPickButton, OnBnClickedPick)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnKeepFocus)
+ON_CBN_SELCHANGE(CCalQuantityDlg::kRangeList, OnCbnSelchangeRange)
+ON_BN_CLICKED(CCalQuantityDlg::kPickButton, OnBnClickedPick)
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnKeepFocus)
 END_MESSAGE_MAP()
 
 CCalQuantityDlg::CCalQuantityDlg(CWnd* parent) : CDialog(IDD, parent) {}

@@ -57,7 +57,8 @@ constexpr int kContactsAhead = 64;
 // The kind's coating item is ticked.
 bool CoatingItemTicked(const CString& kindPath) {
     const std::vector<CCalRuleItem> items = CalRuleItemsOfKind(kindPath);
-    return std::any_of(items.begin(), items.end(), [](const CCalRuleItem& item) { return item.kind == kItemCoatingArea && item.enabled; });
+    return std::any_of(items.begin(), items.end(),
+                       [](const CCalRuleItem& item) { return item.kind == kItemCoatingArea && item.enabled; });
 }
 
 // The status line's text, read before the run and put back after it.
@@ -277,9 +278,10 @@ bool CCalRun::LoadResultTree() {
         return false;
     }
     if (!m_pDlg->IsWholeProject()) {
-        AfxMessageBox("结果文件" + file +
-                          "不能读入，计算无法继续。全楼层、勾选全部构件类型计算时，新的计算结果会替换它（它的备份保持原样）!",
-                      MB_OK);
+        AfxMessageBox(
+            "结果文件" + file +
+                "不能读入，计算无法继续。全楼层、勾选全部构件类型计算时，新的计算结果会替换它（它的备份保持原样）!",
+            MB_OK);
         return false;
     }
     CFaceUser2::StartOverUnreadableFile(folder);
@@ -391,7 +393,8 @@ void CCalRun::CalculateObject(const AcDbObjectId& id) {
 }
 
 void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, bool locked, const AcDbObjectId& id) {
-    std::unique_ptr<CCalculator> calculator = opened ? CreateCalculator(kind, id, CCalculator::kModeCalculate) : nullptr;
+    std::unique_ptr<CCalculator> calculator =
+        opened ? CreateCalculator(kind, id, CCalculator::kModeCalculate) : nullptr;
     if (!calculator) {
         CCalLog().LogFailedHandle(handle);
         ++m_tally.calculated;

@@ -63,8 +63,7 @@ int CentredStart(int outerStart, int outerExtent, int innerExtent) {
 
 std::int64_t CalClockNow() {
     // A fixed reading from the environment lets scripted runs show one elapsed time.
-    if (const char* fixed = std::getenv("PV_CALC_CLOCK"); fixed != nullptr && *fixed != '\0')
-        return std::atoll(fixed);
+    if (const char* fixed = std::getenv("PV_CALC_CLOCK"); fixed != nullptr && *fixed != '\0') return std::atoll(fixed);
     return static_cast<std::int64_t>(std::time(nullptr));
 }
 

@@ -30,9 +30,7 @@ const pv::mfc::DialogTemplate kCalcItemsTemplate{
          TVS_HASBUTTONS | TVS_HASLINES | WS_BORDER | WS_TABSTOP, "IDC_KINDS"},
         {static_cast<UINT>(-1), ControlKind::GroupBox, "", 106, 7, 120, 98},
         {CDlgDispAdvSet::kItemList, ControlKind::ListBox, "", 109, 14, 113, 69,
-         LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER |
-             WS_TABSTOP,
-         "IDC_ITEMS"},
+         LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, "IDC_ITEMS"},
         {CDlgDispAdvSet::kAllButton, ControlKind::PushButton, "全选", 128, 87, 36, 14, WS_TABSTOP},
         {CDlgDispAdvSet::kNoneButton, ControlKind::PushButton, "全不选", 176, 87, 36, 14, WS_TABSTOP},
         {CDlgDispAdvSet::kRestoreButton, ControlKind::PushButton, "恢复默认", 7, 168, 50, 14, WS_TABSTOP},
@@ -44,11 +42,11 @@ const pv::mfc::DialogTemplateRegistration kCalcItemsRegistration(kCalcItemsTempl
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgDispAdvSet, CDialog)
-    ON_NOTIFY(TVN_SELCHANGED, CDlgDispAdvSet::kKindTree, OnSelChangedKind)
-    ON_CONTROL(CLBN_CHKCHANGE, CDlgDispAdvSet::kItemList, OnCheckChanged)
-    ON_BN_CLICKED(CDlgDispAdvSet::kAllButton, OnSelectAll)
-    ON_BN_CLICKED(CDlgDispAdvSet::kNoneButton, OnSelectNone)
-    ON_BN_CLICKED(CDlgDispAdvSet::kRestoreButton, OnRestoreDefaults)
+ON_NOTIFY(TVN_SELCHANGED, CDlgDispAdvSet::kKindTree, OnSelChangedKind)
+ON_CONTROL(CLBN_CHKCHANGE, CDlgDispAdvSet::kItemList, OnCheckChanged)
+ON_BN_CLICKED(CDlgDispAdvSet::kAllButton, OnSelectAll)
+ON_BN_CLICKED(CDlgDispAdvSet::kNoneButton, OnSelectNone)
+ON_BN_CLICKED(CDlgDispAdvSet::kRestoreButton, OnRestoreDefaults)
 END_MESSAGE_MAP()
 
 CDlgDispAdvSet::CDlgDispAdvSet(CWnd* parent, int page) : CDialog(IDD, parent), page_(page) {}

@@ -53,8 +53,8 @@ CString TaperedWebOption() { return CIOptions::GetVarVal(kTaperedWebOption, kBil
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CRuleListDlg, CDialog)
-    ON_WM_SIZE()
-    ON_BN_CLICKED(quantityrun::rule_ids::kRestoreButton, OnRestoreDefaults)
+ON_WM_SIZE()
+ON_BN_CLICKED(quantityrun::rule_ids::kRestoreButton, OnRestoreDefaults)
 END_MESSAGE_MAP()
 
 CRuleListDlg::CRuleListDlg(UINT templateId, CWnd* parent)

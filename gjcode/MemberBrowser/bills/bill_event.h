@@ -29,8 +29,7 @@ class CBillEvent final : public gridreport::IGridppReportEvents, private IBillRe
 public:
     // The rows stay the caller's and are read in place, so they must outlive the sink;
     // the sink connects itself to the report and leaves it when it goes.
-    CBillEvent(gridreport::Report& report, BillKind kind, const CString& title, const BillRows& rows,
-               bool merging);
+    CBillEvent(gridreport::Report& report, BillKind kind, const CString& title, const BillRows& rows, bool merging);
     ~CBillEvent() override;
     CBillEvent(const CBillEvent&) = delete;
     CBillEvent& operator=(const CBillEvent&) = delete;

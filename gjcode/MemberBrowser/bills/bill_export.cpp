@@ -34,8 +34,8 @@ gridreport::ReportSheet SheetOf(const CBillTable& table, BillKind kind) {
     sheet.layout.parameters = {"PrjName"};
     sheet.parameterValues = {table.Parameter("PrjName").GetString()};
     for (const BillColumn& column : layout.columns)
-        sheet.layout.fields.push_back({column.field, column.caption, column.width, column.decimals >= 0,
-                                       std::max(column.decimals, 0)});
+        sheet.layout.fields.push_back(
+            {column.field, column.caption, column.width, column.decimals >= 0, std::max(column.decimals, 0)});
     for (const auto& record : table.Records()) {
         auto& row = sheet.rows.emplace_back(layout.columns.size());
         for (std::size_t col = 0; col < layout.columns.size(); ++col) {

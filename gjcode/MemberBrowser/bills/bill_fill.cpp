@@ -130,8 +130,8 @@ void FillQuantitySummary(IBillReport& report, const CString& title, const std::v
     }
 }
 
-void FillMaterialDetail(IBillReport& report, const CString& title, const std::vector<CRecord_GJCL*>& rows,
-                        bool merging, MaterialBill bill) {
+void FillMaterialDetail(IBillReport& report, const CString& title, const std::vector<CRecord_GJCL*>& rows, bool merging,
+                        MaterialBill bill) {
     report.SetParameter("PrjName", title);
     CString lastHandle = "#";
     int componentNumber = 0;

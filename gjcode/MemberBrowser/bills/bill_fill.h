@@ -28,8 +28,8 @@ enum class MaterialBill { Components, Plates };
 void FillQuantitySummary(IBillReport& report, const CString& title, const std::vector<CRecord_SWL*>& rows,
                          bool merging);
 // The component bill leaves sheets out; the plate bill shows only sheets and plates.
-void FillMaterialDetail(IBillReport& report, const CString& title, const std::vector<CRecord_GJCL*>& rows,
-                        bool merging, MaterialBill bill);
+void FillMaterialDetail(IBillReport& report, const CString& title, const std::vector<CRecord_GJCL*>& rows, bool merging,
+                        MaterialBill bill);
 void FillSteelSummary(IBillReport& report, const CString& title, const std::vector<CRecord_GCHZ*>& rows);
 void FillBoltStatistics(IBillReport& report, const CString& title, const std::vector<CRecord_LSLM*>& rows);
 

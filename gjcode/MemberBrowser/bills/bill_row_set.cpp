@@ -79,7 +79,7 @@ struct BilledSteel {
     CRecord_GJCL billed;
     CString sectionName;
     double weight = 0;
-    int group = -1;          // a graphic row's attribute group
+    int group = -1;  // a graphic row's attribute group
     bool accessory = false;  // a graphic row of an accessory's part
 };
 
@@ -87,13 +87,12 @@ struct BilledSteel {
 // with the fields a row copies as they are.
 constexpr std::array kQuantityShared{&CRecord_SWL::m_strUnit, &CRecord_SWL::m_strQuantity, &CRecord_SWL::m_strFormula,
                                      &CRecord_SWL::m_strItemName};
-constexpr std::array kMaterialShared{&CRecord_GJCL::m_strPartName, &CRecord_GJCL::m_strMaterial,
-                                     &CRecord_GJCL::m_strSize,     &CRecord_GJCL::m_strComSize,
-                                     &CRecord_GJCL::m_strLength,   &CRecord_GJCL::m_strWeight,
-                                     &CRecord_GJCL::m_strArea};
-constexpr std::array kBoltShared{&CRecord_LSLM::m_strDiameter,  &CRecord_LSLM::m_strLength,
-                                 &CRecord_LSLM::m_strBoltKind,  &CRecord_LSLM::m_strBoltGrade,
-                                 &CRecord_LSLM::m_strMaterial,  &CRecord_LSLM::m_strUnit};
+constexpr std::array kMaterialShared{
+    &CRecord_GJCL::m_strPartName, &CRecord_GJCL::m_strMaterial, &CRecord_GJCL::m_strSize, &CRecord_GJCL::m_strComSize,
+    &CRecord_GJCL::m_strLength,   &CRecord_GJCL::m_strWeight,   &CRecord_GJCL::m_strArea};
+constexpr std::array kBoltShared{&CRecord_LSLM::m_strDiameter, &CRecord_LSLM::m_strLength,
+                                 &CRecord_LSLM::m_strBoltKind, &CRecord_LSLM::m_strBoltGrade,
+                                 &CRecord_LSLM::m_strMaterial, &CRecord_LSLM::m_strUnit};
 
 const auto& SharedTexts(const CRecord_SWL&) { return kQuantityShared; }
 const auto& SharedTexts(const CRecord_GJCL&) { return kMaterialShared; }
@@ -128,7 +127,10 @@ void KeepShared(std::deque<CString>& kept, Record& billed) {
 class KeptPlace {
 public:
     KeptPlace(std::deque<CString>& kept, const CBillRowSet::Component& c)
-        : kept_(kept), floor_(Keep(c.floor)), largeKind_(Keep(c.largeKind)), smallKind_(Keep(c.smallKind)),
+        : kept_(kept),
+          floor_(Keep(c.floor)),
+          largeKind_(Keep(c.largeKind)),
+          smallKind_(Keep(c.smallKind)),
           name_(Keep(c.name)) {}
 
     void At(const CString& position) { position_ = &Keep(position); }
@@ -317,7 +319,8 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c, const CStringArr
     for (INT_PTR k = 0; k < positions.GetSize(); ++k) {
         place.At(positions[k]);
         for (const BilledSteel& steelRow : rows) {
-            summary.Add(steelRow.sectionName, steelRow.billed.m_strSize, steelRow.billed.m_strMaterial, steelRow.weight);
+            summary.Add(steelRow.sectionName, steelRow.billed.m_strSize, steelRow.billed.m_strMaterial,
+                        steelRow.weight);
             auto* row = NewRow(materialBlocks_, place, steelRow.billed);
             row->m_strHandles = ElementOr(handles, k);
             // An accessory's rows carry their owner's handle, so that a component's own
@@ -356,7 +359,8 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSu
     for (const CString& position : positions) {
         place.At(position);
         for (const BilledSteel& steelRow : rows) {
-            summary.Add(steelRow.sectionName, steelRow.billed.m_strSize, steelRow.billed.m_strMaterial, steelRow.weight);
+            summary.Add(steelRow.sectionName, steelRow.billed.m_strSize, steelRow.billed.m_strMaterial,
+                        steelRow.weight);
             materialRows_.push_back(NewRow(materialBlocks_, place, steelRow.billed));
         }
     }

@@ -44,7 +44,6 @@ public:
     struct Component;
 
 private:
-
     // positions: the component's instances' positions.
     void GatherQuantityRows(const Component& component, const CStringArray& positions);
     void GatherMaterialRows(const Component& component, const CStringArray& positions,

@@ -10,7 +10,7 @@ namespace memberbrowser::bills {
 
 struct NodeBillRequest {
     CStringArray selection;
-    CString title;   // the labels from the root down to the picked item, each with "\"
+    CString title;  // the labels from the root down to the picked item, each with "\"
     bool complete = true;  // false when an item of the walk could not be read
 };
 

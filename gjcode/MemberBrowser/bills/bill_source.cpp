@@ -95,9 +95,7 @@ public:
         CStringArray items;
         CFaceUser::GetPicComponent(id, &steel, &out, &items);
     }
-    void GridRows(long id, PVComType kind, CStringArray& out) const override {
-        CFaceUser::GetGjStrAry(id, kind, &out);
-    }
+    void GridRows(long id, PVComType kind, CStringArray& out) const override { CFaceUser::GetGjStrAry(id, kind, &out); }
     double SingleWeight(long id) const override { return CFaceUser::GetSingleWeight1(id); }
     double SingleArea(long id) const override { return CFaceUser::GetSingleArea1(id); }
     // The model writes a hand-entered component's formula over all its pieces; the bill

@@ -3,40 +3,71 @@
 namespace memberbrowser::bills {
 
 const BillLayout& LayoutOf(BillKind kind) {
-    static const BillLayout quantities{
-        "实物量汇总表",
-        {{"FloorNum", "序号", 6, -1},     {"Floor", "楼层", 8, -1},       {"MainComNum", "序号", 6, -1},
-         {"MainCom", "构件大类", 10, -1}, {"DetailNum", "序号", 8, -1},   {"Detail", "构件小类", 12, -1},
-         {"AttrName", "构件名称", 14, -1}, {"Position", "位置", 14, -1},   {"FormbakNum", "序号", 8, -1},
-         {"FormBak", "项目", 12, -1},     {"Unit", "单位", 6, -1},        {"Formula", "计算式", 30, -1},
-         {"Quantity", "数量", 12, -1}}};
-    static const BillLayout components{
-        "构件材料明细表",
-        {{"Number", "编号", 8, -1},   {"PNumber", "构件号", 7, -1}, {"Floor", "楼层", 8, -1},
-         {"MainCom", "构件大类", 10, -1}, {"Detail", "构件小类", 12, -1}, {"AttrName", "构件名称", 14, -1},
-         {"Position", "位置", 14, -1}, {"Handle", "句柄", 10, -1},    {"BanName", "零件名称", 12, -1},
-         {"Spec", "规格", 14, -1},     {"Material", "材质", 8, -1},   {"GJSpec", "构件规格", 10, -1},
-         {"Length", "长度(mm)", 10, 1}, {"Weight", "重量(kg)", 12, 3}, {"Area", "面积(m2)", 10, 3},
-         {"Beizhu", "备注", 10, -1}}};
-    static const BillLayout plates{
-        "板材料明细表",
-        {{"Number", "编号", 8, -1},   {"PNumber", "构件号", 7, -1}, {"Floor", "楼层", 8, -1},
-         {"Detail", "构件小类", 12, -1}, {"AttrName", "构件名称", 14, -1}, {"Position", "位置", 14, -1},
-         {"Handle", "句柄", 10, -1},   {"BanName", "板名称", 12, -1}, {"Spec", "规格", 14, -1},
-         {"Material", "材质", 8, -1},  {"GJSpec", "构件规格", 10, -1}, {"Length", "长度(mm)", 10, 1},
-         {"Area", "面积(m2)", 10, 3},  {"Beizhu", "备注", 10, -1}}};
+    static const BillLayout quantities{"实物量汇总表",
+                                       {{"FloorNum", "序号", 6, -1},
+                                        {"Floor", "楼层", 8, -1},
+                                        {"MainComNum", "序号", 6, -1},
+                                        {"MainCom", "构件大类", 10, -1},
+                                        {"DetailNum", "序号", 8, -1},
+                                        {"Detail", "构件小类", 12, -1},
+                                        {"AttrName", "构件名称", 14, -1},
+                                        {"Position", "位置", 14, -1},
+                                        {"FormbakNum", "序号", 8, -1},
+                                        {"FormBak", "项目", 12, -1},
+                                        {"Unit", "单位", 6, -1},
+                                        {"Formula", "计算式", 30, -1},
+                                        {"Quantity", "数量", 12, -1}}};
+    static const BillLayout components{"构件材料明细表",
+                                       {{"Number", "编号", 8, -1},
+                                        {"PNumber", "构件号", 7, -1},
+                                        {"Floor", "楼层", 8, -1},
+                                        {"MainCom", "构件大类", 10, -1},
+                                        {"Detail", "构件小类", 12, -1},
+                                        {"AttrName", "构件名称", 14, -1},
+                                        {"Position", "位置", 14, -1},
+                                        {"Handle", "句柄", 10, -1},
+                                        {"BanName", "零件名称", 12, -1},
+                                        {"Spec", "规格", 14, -1},
+                                        {"Material", "材质", 8, -1},
+                                        {"GJSpec", "构件规格", 10, -1},
+                                        {"Length", "长度(mm)", 10, 1},
+                                        {"Weight", "重量(kg)", 12, 3},
+                                        {"Area", "面积(m2)", 10, 3},
+                                        {"Beizhu", "备注", 10, -1}}};
+    static const BillLayout plates{"板材料明细表",
+                                   {{"Number", "编号", 8, -1},
+                                    {"PNumber", "构件号", 7, -1},
+                                    {"Floor", "楼层", 8, -1},
+                                    {"Detail", "构件小类", 12, -1},
+                                    {"AttrName", "构件名称", 14, -1},
+                                    {"Position", "位置", 14, -1},
+                                    {"Handle", "句柄", 10, -1},
+                                    {"BanName", "板名称", 12, -1},
+                                    {"Spec", "规格", 14, -1},
+                                    {"Material", "材质", 8, -1},
+                                    {"GJSpec", "构件规格", 10, -1},
+                                    {"Length", "长度(mm)", 10, 1},
+                                    {"Area", "面积(m2)", 10, 3},
+                                    {"Beizhu", "备注", 10, -1}}};
     static const BillLayout steel{"钢材分类汇总表",
                                   {{"Name", "名称", 14, -1},
                                    {"Spec", "规格", 16, -1},
                                    {"Material", "材质", 8, -1},
                                    {"Unit", "单位", 6, -1},
                                    {"Quantity", "数量", 14, 3}}};
-    static const BillLayout bolts{
-        "螺栓螺帽统计表",
-        {{"Floor", "楼层", 8, -1},     {"MainCom", "构件大类", 10, -1}, {"Detail", "构件小类", 12, -1},
-         {"AttrName", "构件名称", 14, -1}, {"Position", "位置", 14, -1}, {"Diameter", "直径", 8, -1},
-         {"Length", "长度", 8, -1},    {"Type", "类型", 18, -1},     {"Rank", "等级", 8, -1},
-         {"Material", "材质", 8, -1},  {"Unit", "单位", 6, -1},      {"Quantity", "数量", 8, -1}}};
+    static const BillLayout bolts{"螺栓螺帽统计表",
+                                  {{"Floor", "楼层", 8, -1},
+                                   {"MainCom", "构件大类", 10, -1},
+                                   {"Detail", "构件小类", 12, -1},
+                                   {"AttrName", "构件名称", 14, -1},
+                                   {"Position", "位置", 14, -1},
+                                   {"Diameter", "直径", 8, -1},
+                                   {"Length", "长度", 8, -1},
+                                   {"Type", "类型", 18, -1},
+                                   {"Rank", "等级", 8, -1},
+                                   {"Material", "材质", 8, -1},
+                                   {"Unit", "单位", 6, -1},
+                                   {"Quantity", "数量", 8, -1}}};
     switch (kind) {
         case BillKind::QuantitySummary: return quantities;
         case BillKind::ComponentMaterial: return components;

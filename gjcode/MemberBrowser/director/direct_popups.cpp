@@ -110,7 +110,8 @@ void CGjDirect::OfferSizes(int row, int column) {
     const int code = SectionKindCode(kind);
     if (code >= 0 && PvSteelSecMgr::GetSecTypeFromEnum(static_cast<secTypeAttdId>(code), type) && type != nullptr) {
         const PvSteelSec* size = nullptr;
-        for (bool more = type->GetFirstSecSize(size); more && size != nullptr; more = type->GetNextSecSize(*size, size)) {
+        for (bool more = type->GetFirstSecSize(size); more && size != nullptr;
+             more = type->GetNextSecSize(*size, size)) {
             CString name;
             if (!size->GetSizeName(name)) continue;
             names.Add(name);
@@ -133,8 +134,8 @@ void CGjDirect::ReportFocusCellChange(const CString& newText) {
     const CString current = steel_->GetItemText(focus.row, focus.col);
     steel_->SetItemText(focus.row, focus.col, newText);
     CStringArray params;
-    for (const CString& text : {CString(std::to_string(focus.row).c_str()), CString(std::to_string(focus.col).c_str()),
-                                newText, current})
+    for (const CString& text :
+         {CString(std::to_string(focus.row).c_str()), CString(std::to_string(focus.col).c_str()), newText, current})
         params.Add(text);
     steel_->Change(params);
 }

@@ -50,18 +50,18 @@ CString Store(long rowId, int code, const CString& value) {
 // Why a typed text cannot be stored in the column of the code; empty when it can.
 CString SteelTypedProblem(int code, const CString& text) {
     switch (code) {
-    case kFormula: return FormulaProblem(text);
-    case kLength: return DimensionProblem("长度", text, false);
-    case kCount: return CountProblem(text);
-    default: return CString();
+        case kFormula: return FormulaProblem(text);
+        case kLength: return DimensionProblem("长度", text, false);
+        case kCount: return CountProblem(text);
+        default: return CString();
     }
 }
 
 CString BoltTypedProblem(int code, const CString& text) {
     switch (code) {
-    case kBoltLength: return DimensionProblem("长度", text, true);
-    case kBoltCount: return CountProblem(text);
-    default: return CString();
+        case kBoltLength: return DimensionProblem("长度", text, true);
+        case kBoltCount: return CountProblem(text);
+        default: return CString();
     }
 }
 

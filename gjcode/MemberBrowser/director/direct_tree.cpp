@@ -21,12 +21,16 @@ constexpr UINT kAsk = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
 constexpr int kMaxCountDigits = 6;
 
 const char* const kCopyMessages[] = {
-    "复制节点过程中出错！", "被复制内节点内含有图形构件！", "只能复制普通构件节点、文件夹！",
+    "复制节点过程中出错！",           "被复制内节点内含有图形构件！",       "只能复制普通构件节点、文件夹！",
     "目标节点只能为构件小类、文件夹", "被复制节点、目标节点需相同构件小类", "目标节点是被复制节点的子节点！",
 };
 const char* const kCutMessages[] = {
-    "剪切节点过程中出错！", "图形构件节点的剪切需同楼层、同小类！", "只能剪切图形构件节点、普通构件节点、文件夹！",
-    "目标节点只能为构件小类、文件夹", "文件夹、普通构件节点的剪切需同小类", "目标节点是被剪切节点的子节点！",
+    "剪切节点过程中出错！",
+    "图形构件节点的剪切需同楼层、同小类！",
+    "只能剪切图形构件节点、普通构件节点、文件夹！",
+    "目标节点只能为构件小类、文件夹",
+    "文件夹、普通构件节点的剪切需同小类",
+    "目标节点是被剪切节点的子节点！",
 };
 
 const char* CheckMessage(const char* const (&messages)[6], int code) {
@@ -35,10 +39,10 @@ const char* CheckMessage(const char* const (&messages)[6], int code) {
 
 CString DefaultLabel(int kind) {
     switch (kind) {
-    case CTreeNode::CCOMPONENT: return "新构件";
-    case CTreeNode::CPICCOM: return "新图形构件";
-    case CTreeNode::CUSERFLOD: return "新构件夹";
-    default: return CString();
+        case CTreeNode::CCOMPONENT: return "新构件";
+        case CTreeNode::CPICCOM: return "新图形构件";
+        case CTreeNode::CUSERFLOD: return "新构件夹";
+        default: return CString();
     }
 }
 

@@ -21,11 +21,11 @@ void CGjDirect::SetCtrl(CWnd* control, int kind) {
     if (kind < 0 || kind >= kControlKinds) return;
     controls_[kind] = control;
     switch (kind) {
-    case kTree: tree_ = dynamic_cast<CMyTreeCtrl*>(control); break;
-    case kSteelGrid: steel_ = dynamic_cast<CGjGrid*>(control); break;
-    case kBoltGrid: bolt_ = dynamic_cast<CGjGrid*>(control); break;
-    case kCountField: count_ = dynamic_cast<CCtrlEdit*>(control); break;
-    default: break;
+        case kTree: tree_ = dynamic_cast<CMyTreeCtrl*>(control); break;
+        case kSteelGrid: steel_ = dynamic_cast<CGjGrid*>(control); break;
+        case kBoltGrid: bolt_ = dynamic_cast<CGjGrid*>(control); break;
+        case kCountField: count_ = dynamic_cast<CCtrlEdit*>(control); break;
+        default: break;
     }
 }
 

@@ -5,8 +5,8 @@ namespace memberbrowser {
 IMPLEMENT_DYNAMIC(CCtrlEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(CCtrlEdit, CEdit)
-    ON_WM_KEYDOWN()
-    ON_WM_KILLFOCUS()
+ON_WM_KEYDOWN()
+ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 void CCtrlEdit::TypeText(const CString& text) {

@@ -8,8 +8,8 @@ namespace memberbrowser {
 IMPLEMENT_DYNAMIC(CDataRegion, CWnd)
 
 BEGIN_MESSAGE_MAP(CDataRegion, CWnd)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
+ON_WM_CREATE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace {

@@ -9,9 +9,9 @@ namespace memberbrowser {
 IMPLEMENT_DYNAMIC(CGjGrid, CEnterGrid)
 
 BEGIN_MESSAGE_MAP(CGjGrid, CEnterGrid)
-    ON_WM_SETFOCUS()
-    ON_WM_KEYDOWN()
-    ON_NOTIFY_REFLECT_EX(GVN_SELCHANGED, OnFocusMoved)
+ON_WM_SETFOCUS()
+ON_WM_KEYDOWN()
+ON_NOTIFY_REFLECT_EX(GVN_SELCHANGED, OnFocusMoved)
 END_MESSAGE_MAP()
 
 namespace {
@@ -157,36 +157,37 @@ void CGjGrid::ShowSetting(int row, int column, const CString& code, const CStrin
 void CGjGrid::FillSteelCell(int row, int column, int code, const CStringArray& strings, INT_PTR first) {
     const CString& value = strings[first + code];
     switch (code) {
-    case 1: SetItemText(row, column, SectionKindNameOfText(value)); break;
-    case 3:
-        ShowSetting(row, column, value, kFollowMaterial, ProjectMaterial(memberKind_), SteelGradeNameOfText(value), true);
-        break;
-    default: SetItemText(row, column, value); break;
+        case 1: SetItemText(row, column, SectionKindNameOfText(value)); break;
+        case 3:
+            ShowSetting(row, column, value, kFollowMaterial, ProjectMaterial(memberKind_), SteelGradeNameOfText(value),
+                        true);
+            break;
+        default: SetItemText(row, column, value); break;
     }
 }
 
 void CGjGrid::FillBoltCell(int row, int column, int code, const CStringArray& strings, INT_PTR first, bool anchor) {
     const CString& value = strings[first + code];
     switch (code) {
-    case 1:
-        ShowSetting(row, column, value, kFollowMaterial, ProjectMaterial(kAnchorMemberKind), SteelGradeNameOfText(value),
-                    true);
-        break;
-    case 2: {
-        CString projectKind;
-        CString projectGrade;
-        CIFloorData::GetGJDJInfo(projectKind, projectGrade);
-        ShowSetting(row, column, value, kFollowBoltKind, projectKind, BoltKindNameOfText(value), !anchor);
-        break;
-    }
-    case 3: {
-        CString projectKind;
-        CString projectGrade;
-        CIFloorData::GetGJDJInfo(projectKind, projectGrade);
-        ShowSetting(row, column, value, kFollowBoltGrade, projectGrade, BoltGradeNameOfText(value), true);
-        break;
-    }
-    default: SetItemText(row, column, value); break;
+        case 1:
+            ShowSetting(row, column, value, kFollowMaterial, ProjectMaterial(kAnchorMemberKind),
+                        SteelGradeNameOfText(value), true);
+            break;
+        case 2: {
+            CString projectKind;
+            CString projectGrade;
+            CIFloorData::GetGJDJInfo(projectKind, projectGrade);
+            ShowSetting(row, column, value, kFollowBoltKind, projectKind, BoltKindNameOfText(value), !anchor);
+            break;
+        }
+        case 3: {
+            CString projectKind;
+            CString projectGrade;
+            CIFloorData::GetGJDJInfo(projectKind, projectGrade);
+            ShowSetting(row, column, value, kFollowBoltGrade, projectGrade, BoltGradeNameOfText(value), true);
+            break;
+        }
+        default: SetItemText(row, column, value); break;
     }
 }
 

@@ -31,7 +31,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CFindTarget, CWnd)
-    ON_REGISTERED_MESSAGE(kFindMessage, OnFindReplace)
+ON_REGISTERED_MESSAGE(kFindMessage, OnFindReplace)
 END_MESSAGE_MAP()
 
 CWnd* FindTargetOf(CWnd& view) {
@@ -59,7 +59,8 @@ bool LabelMatches(const CString& label, const CString& text, bool wholeWord, boo
 HTREEITEM FindNextItem(CMyTreeCtrl& tree, const CString& text, bool wholeWord, bool matchCase) {
     const HTREEITEM root = tree.GetRootItem();
     const HTREEITEM caret = tree.GetSelectedItem();
-    for (HTREEITEM item = caret ? tree.NextItem(caret, root) : root; item != nullptr; item = tree.NextItem(item, root)) {
+    for (HTREEITEM item = caret ? tree.NextItem(caret, root) : root; item != nullptr;
+         item = tree.NextItem(item, root)) {
         const CString label = tree.GetItemText(item);
         if (label.IsEmpty()) break;  // an empty label ends the search as the end of the tree does
         if (LabelMatches(label, text, wholeWord, matchCase)) {

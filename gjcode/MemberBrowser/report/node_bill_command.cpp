@@ -20,7 +20,8 @@ void RunNodeBill() {
     bills::CBillRowSet rowSet;
     rowSet.SetSelection(request.selection);
     rowSet.Gather();
-    const bills::BillRows rows{rowSet.QuantityRows(), rowSet.SteelSummaryRows(), rowSet.MaterialRows(), rowSet.BoltRows()};
+    const bills::BillRows rows{rowSet.QuantityRows(), rowSet.SteelSummaryRows(), rowSet.MaterialRows(),
+                               rowSet.BoltRows()};
     CReportDlg dialog(request.title, rows, ui.Frame());
     progress.CloseProgressDialog();
     dialog.DoModal();

@@ -21,10 +21,8 @@ struct BillTab {
 };
 
 constexpr BillTab kTabs[CReportDlg::kBillCount] = {
-    {"实物量汇总表", BillKind::QuantitySummary, true},
-    {"构件材料明细表", BillKind::ComponentMaterial, true},
-    {"钢材分类汇总表", BillKind::SteelSummary, false},
-    {"螺栓螺帽统计表", BillKind::BoltStatistics, false},
+    {"实物量汇总表", BillKind::QuantitySummary, true}, {"构件材料明细表", BillKind::ComponentMaterial, true},
+    {"钢材分类汇总表", BillKind::SteelSummary, false}, {"螺栓螺帽统计表", BillKind::BoltStatistics, false},
     {"板材料明细表", BillKind::PlateMaterial, true},
 };
 
@@ -32,34 +30,33 @@ constexpr const char* kMergeOn = "不合并相同项";
 constexpr const char* kMergeOff = "合并相同项";
 
 using pv::mfc::ControlKind;
-const pv::mfc::DialogTemplate kDialog{
-    CReportDlg::kTemplateId,
-    "",
-    0,
-    0,
-    555,
-    562,
-    {{IDCANCEL, ControlKind::PushButton, "关闭", 370, 3, 50, 14},
-     {CReportDlg::kTab, ControlKind::Tab, "", 0, 20, 555, 542},
-     {CReportDlg::kExport, ControlKind::PushButton, "输出到EXCEL", 300, 3, 60, 14},
-     {CReportDlg::kNextPage, ControlKind::PushButton, "下一页", 165, 3, 50, 14},
-     {CReportDlg::kPriorPage, ControlKind::PushButton, "上一页", 232, 3, 50, 14},
-     {CReportDlg::kPrint, ControlKind::PushButton, "打印", 100, 3, 50, 14},
-     {CReportDlg::kMerge, ControlKind::PushButton, kMergeOn, 33, 3, 60, 14},
-     {CReportDlg::kViewer, ControlKind::Custom, "", 0, 34, 555, 528, 0, nullptr, true,
-      gridreport::kDisplayViewerClassId}}};
+const pv::mfc::DialogTemplate kDialog{CReportDlg::kTemplateId,
+                                      "",
+                                      0,
+                                      0,
+                                      555,
+                                      562,
+                                      {{IDCANCEL, ControlKind::PushButton, "关闭", 370, 3, 50, 14},
+                                       {CReportDlg::kTab, ControlKind::Tab, "", 0, 20, 555, 542},
+                                       {CReportDlg::kExport, ControlKind::PushButton, "输出到EXCEL", 300, 3, 60, 14},
+                                       {CReportDlg::kNextPage, ControlKind::PushButton, "下一页", 165, 3, 50, 14},
+                                       {CReportDlg::kPriorPage, ControlKind::PushButton, "上一页", 232, 3, 50, 14},
+                                       {CReportDlg::kPrint, ControlKind::PushButton, "打印", 100, 3, 50, 14},
+                                       {CReportDlg::kMerge, ControlKind::PushButton, kMergeOn, 33, 3, 60, 14},
+                                       {CReportDlg::kViewer, ControlKind::Custom, "", 0, 34, 555, 528, 0, nullptr, true,
+                                        gridreport::kDisplayViewerClassId}}};
 const pv::mfc::DialogTemplateRegistration kRegistration(kDialog);
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CReportDlg, CDialog)
-    ON_WM_SIZE()
-    ON_NOTIFY(TCN_SELCHANGE, CReportDlg::kTab, OnTabChange)
-    ON_BN_CLICKED(CReportDlg::kNextPage, OnNextPage)
-    ON_BN_CLICKED(CReportDlg::kPriorPage, OnPriorPage)
-    ON_BN_CLICKED(CReportDlg::kPrint, OnPrint)
-    ON_BN_CLICKED(CReportDlg::kMerge, OnMerge)
-    ON_BN_CLICKED(CReportDlg::kExport, OnExport)
+ON_WM_SIZE()
+ON_NOTIFY(TCN_SELCHANGE, CReportDlg::kTab, OnTabChange)
+ON_BN_CLICKED(CReportDlg::kNextPage, OnNextPage)
+ON_BN_CLICKED(CReportDlg::kPriorPage, OnPriorPage)
+ON_BN_CLICKED(CReportDlg::kPrint, OnPrint)
+ON_BN_CLICKED(CReportDlg::kMerge, OnMerge)
+ON_BN_CLICKED(CReportDlg::kExport, OnExport)
 END_MESSAGE_MAP()
 
 CReportDlg::CReportDlg(const CString& title, const bills::BillRows& rows, CWnd* owner)
@@ -87,7 +84,7 @@ void CReportDlg::Layout() {
     CRect client;
     GetClientRect(&client);
     tab_.MoveWindow(client.left, client.top + 30, client.Width(), client.Height() - 30);
-    const std::pair<int, int> buttons[] = {{kMerge, 50},   {kPrint, 150},   {kNextPage, 250},
+    const std::pair<int, int> buttons[] = {{kMerge, 50},      {kPrint, 150},  {kNextPage, 250},
                                            {kPriorPage, 350}, {kExport, 450}, {IDCANCEL, 550}};
     for (const auto& [id, left] : buttons) {
         CWnd* button = GetDlgItem(id);

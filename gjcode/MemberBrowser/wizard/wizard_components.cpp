@@ -55,8 +55,7 @@ public:
     }
     void Update(long id, WizardResult& result) override {
         CStringArray noCalcRows;
-        CFaceUser::AddGjToWizCom(static_cast<int>(id), &result.steelRows, &result.boltRows, &noCalcRows,
-                                 kWizardRowTag);
+        CFaceUser::AddGjToWizCom(static_cast<int>(id), &result.steelRows, &result.boltRows, &noCalcRows, kWizardRowTag);
         CFaceUser::SetPtrPicAry(id, &result.parameters);
     }
 };
@@ -80,7 +79,8 @@ void ReportSectionsWithoutWeight(CWnd* owner, const CStringArray& steelRows) {
     std::vector<std::string> unknown;
     for (INT_PTR at = 0; at + 6 <= steelRows.GetSize(); at += 6) {
         double weight = 0;
-        if (CalSecSize::GetSingleWeight(weight, steelRows[at], steelRows[at + 1], std::atof(steelRows[at + 2]), false) &&
+        if (CalSecSize::GetSingleWeight(weight, steelRows[at], steelRows[at + 1], std::atof(steelRows[at + 2]),
+                                        false) &&
             weight > 0)
             continue;
         const std::string size = steelRows[at].str() + " " + steelRows[at + 1].str();

@@ -20,8 +20,7 @@ CString SizeDigitKey(const CString& sizeName) {
         } else if (ch == '.') {
             std::size_t next = i + 1;
             while (next < name.size() && name[next] == '0') ++next;
-            if (next < name.size() && name[next] >= '1' && name[next] <= '9')
-                key.append(name.substr(i + 1, next - i));
+            if (next < name.size() && name[next] >= '1' && name[next] <= '9') key.append(name.substr(i + 1, next - i));
             i = next;  // the walk goes on after the character that followed the zeros
         }
     }

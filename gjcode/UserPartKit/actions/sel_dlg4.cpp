@@ -14,12 +14,23 @@ constexpr int kMargin = 7;
 pv::mfc::DialogItem Button(int index) {
     const int x = kMargin + (index % 2) * (kSide + kGap);
     const int y = kMargin + (index / 2) * (kHigh + kGap);
-    return {CSelDlg4::kFirstButton + static_cast<UINT>(index), ControlKind::PushButton, "", x, y, kSide, kHigh, BS_OWNERDRAW};
+    return {CSelDlg4::kFirstButton + static_cast<UINT>(index),
+            ControlKind::PushButton,
+            "",
+            x,
+            y,
+            kSide,
+            kHigh,
+            BS_OWNERDRAW};
 }
 
-const pv::mfc::DialogTemplate kTemplate{
-    CSelDlg4::IDD, "类型选择", 0, 0, 2 * kMargin + 2 * kSide + kGap, 2 * kMargin + 2 * kHigh + kGap,
-    {Button(0), Button(1), Button(2), Button(3)}};
+const pv::mfc::DialogTemplate kTemplate{CSelDlg4::IDD,
+                                        "类型选择",
+                                        0,
+                                        0,
+                                        2 * kMargin + 2 * kSide + kGap,
+                                        2 * kMargin + 2 * kHigh + kGap,
+                                        {Button(0), Button(1), Button(2), Button(3)}};
 const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
 
 }  // namespace

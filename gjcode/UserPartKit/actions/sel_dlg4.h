@@ -29,9 +29,9 @@ public:
     ButtonPicture PictureOf(int button) const;
 
     CStringArray m_items;
-    int m_stride = 1;    // texts per item; the bitmap file name is the second
+    int m_stride = 1;  // texts per item; the bitmap file name is the second
     int m_selected = 0;  // the chosen item
-    CString m_folder;    // the bitmaps' folder
+    CString m_folder;  // the bitmaps' folder
 
 protected:
     BOOL OnInitDialog() override;

@@ -54,8 +54,7 @@ END_MESSAGE_MAP()
 
 void CCustomButton::CreateCtrl(CWnd* page) {
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | kCentredCaption;
-    if (!Create(m_text, style, PlacedRect(kFieldWidth, kHeight), page, static_cast<UINT>(m_id)))
-        return;
+    if (!Create(m_text, style, PlacedRect(kFieldWidth, kHeight), page, static_cast<UINT>(m_id))) return;
     Finish();
 }
 

@@ -22,8 +22,7 @@ void CCustomPic::Show(const CStringArray* variables) {
 void CCustomPic::CreateCtrl(CWnd* page) {
     if (!page) return;
     m_picture->SetDrawMode(kShowOnly);
-    if (!m_picture->Create("DrawWndCtrl", "", WS_CHILD | WS_VISIBLE, FillingRect(page), page,
-                           static_cast<UINT>(m_id)))
+    if (!m_picture->Create("DrawWndCtrl", "", WS_CHILD | WS_VISIBLE, FillingRect(page), page, static_cast<UINT>(m_id)))
         return;
     m_shown = true;
     Show(m_stored.IsEmpty() ? nullptr : &m_stored);

@@ -107,7 +107,8 @@ std::optional<CPropPgCustom::CalcFault> CPropPgCustom::Calc(CStringArray& steel,
     // A page that names no rule makes no rows (its values are kept all the same).
     if (!m_isCal || !m_parser || m_ruleName.IsEmpty()) return std::nullopt;
     m_parser->SetRuleFile(m_dataFolder + m_ruleName);
-    const std::optional<pv::rules::RowFault> fault = pv::rules::MakeMaterialRows(*m_parser, CurrentValues(), steel, bolts);
+    const std::optional<pv::rules::RowFault> fault =
+        pv::rules::MakeMaterialRows(*m_parser, CurrentValues(), steel, bolts);
     if (!fault) return std::nullopt;
     CalcFault result;
     result.message.Format("页面“%s”", m_title.GetString());
@@ -178,6 +179,4 @@ void CPropPgCustom::RefreshCtrl(int id) {
     if (CCustomPartsBase* control = FirstControl(id)) control->Refresh();
 }
 
-CString CPropPgCustom::GetParaAttr(const CString& name) {
-    return m_parser ? m_parser->GetParaAttr(name) : CString();
-}
+CString CPropPgCustom::GetParaAttr(const CString& name) { return m_parser ? m_parser->GetParaAttr(name) : CString(); }

@@ -52,7 +52,7 @@ public:
     // the fault is returned.
     struct CalcFault {
         CString message;  // naming the page, the field and why
-        CString field;    // the parameter of the field at fault; empty when the rule file is
+        CString field;  // the parameter of the field at fault; empty when the rule file is
     };
     std::optional<CalcFault> Calc(CStringArray& steel, CStringArray& bolts);
     // When the page calculates: what is wrong with its rule file, read anew, one text

@@ -13,14 +13,9 @@ extern "C" PVPROJECTCMD_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode 
             acrxDynamicLinker->registerAppMDIAware(appId);
             pvprojectcmd::RegisterProjectCommands();
             break;
-        case AcRx::kUnloadAppMsg:
-            pvprojectcmd::RemoveProjectCommands();
-            break;
-        case AcRx::kUnloadDwgMsg:
-            pvprojectcmd::ProjectDrawing::instance().closing(acDocManager->curDocument());
-            break;
-        default:
-            break;
+        case AcRx::kUnloadAppMsg: pvprojectcmd::RemoveProjectCommands(); break;
+        case AcRx::kUnloadDwgMsg: pvprojectcmd::ProjectDrawing::instance().closing(acDocManager->curDocument()); break;
+        default: break;
     }
     return AcRx::kRetOK;
 }

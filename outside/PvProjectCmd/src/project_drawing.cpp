@@ -20,8 +20,7 @@ ProjectDrawing::OpenResult ProjectDrawing::open(const std::string& path) {
     OpenResult result = std::filesystem::exists(path, error) ? OpenResult::kOpened : OpenResult::kNew;
     if (result == OpenResult::kOpened && CheckFileDigest(path.c_str()) == FileDigestCheck::kDiffers)
         result = OpenResult::kDamaged;
-    if (result == OpenResult::kOpened && aced::openDrawing(path.c_str()) != Acad::eOk)
-        result = OpenResult::kUnreadable;
+    if (result == OpenResult::kOpened && aced::openDrawing(path.c_str()) != Acad::eOk) result = OpenResult::kUnreadable;
     // A drawing of no project would otherwise stay current: another project's, whose
     // file a save would then write.
     if (result != OpenResult::kOpened && aced::newDrawing() != Acad::eOk) return OpenResult::kFailed;

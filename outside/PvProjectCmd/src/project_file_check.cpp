@@ -42,8 +42,10 @@ std::string WhyProjectDidNotOpen(const std::string& projectPath) {
     if (const std::string unread = CIProject::GetUnreadFile().str();
         !unread.empty() && CheckFileDigest(unread.c_str()) == FileDigestCheck::kDiffers) {
         const std::string name = fs::path(unread).filename().string();
-        return Role(name) + " \"" + name + "\" is damaged: it no longer holds what was last saved (its SHA-256 differs "
-               "from the one in \"" + kFileDigestListName + "\")" + KeptBackups(unread);
+        return Role(name) + " \"" + name +
+               "\" is damaged: it no longer holds what was last saved (its SHA-256 differs "
+               "from the one in \"" +
+               kFileDigestListName + "\")" + KeptBackups(unread);
     }
     const MSXML2::IXMLDOMDocumentPtr document = MSXML2::CreateDOMDocument();
     if (!document) return "its project file cannot be read" + KeptBackups(projectPath);

@@ -51,31 +51,32 @@ void OpenProjectDrawing() {
     ProjectDrawing& projectDrawing = ProjectDrawing::instance();
     if (drawing.IsEmpty()) {
         projectDrawing.close();
-        acutPrintf("The project names no drawing for its current floor \"%s\".\n", CIProject::GetCurFloor().GetString());
+        acutPrintf("The project names no drawing for its current floor \"%s\".\n",
+                   CIProject::GetCurFloor().GetString());
         return;
     }
     const std::string name = fs::path(drawing.str()).filename().string();
     switch (projectDrawing.open(drawing.str())) {
-    case ProjectDrawing::OpenResult::kOpened:
-        acutPrintf("Opened drawing \"%s\".\n", name.c_str());
-        break;
-    case ProjectDrawing::OpenResult::kNew:
-        acutPrintf("Started a new drawing; saving the project writes it to \"%s\".\n", name.c_str());
-        break;
-    case ProjectDrawing::OpenResult::kUnreadable:
-        acutPrintf("The project's drawing \"%s\" could not be read: started a new empty drawing in its place. The file "
-                   "stays as it is until this drawing is changed and saved%s.\n",
-                   name.c_str(), KeptBackups(drawing.str()).c_str());
-        break;
-    case ProjectDrawing::OpenResult::kDamaged:
-        acutPrintf("The project's drawing \"%s\" is damaged: it no longer holds what was last saved (its SHA-256 "
-                   "differs from the one in \"%s\"). Started a new empty drawing in its place. The file stays as it "
-                   "is until this drawing is changed and saved%s.\n",
-                   name.c_str(), kFileDigestListName, KeptBackups(drawing.str()).c_str());
-        break;
-    case ProjectDrawing::OpenResult::kFailed:
-        acutPrintf("The project's drawing could not be opened; saving the project will not write it.\n");
-        break;
+        case ProjectDrawing::OpenResult::kOpened: acutPrintf("Opened drawing \"%s\".\n", name.c_str()); break;
+        case ProjectDrawing::OpenResult::kNew:
+            acutPrintf("Started a new drawing; saving the project writes it to \"%s\".\n", name.c_str());
+            break;
+        case ProjectDrawing::OpenResult::kUnreadable:
+            acutPrintf(
+                "The project's drawing \"%s\" could not be read: started a new empty drawing in its place. The file "
+                "stays as it is until this drawing is changed and saved%s.\n",
+                name.c_str(), KeptBackups(drawing.str()).c_str());
+            break;
+        case ProjectDrawing::OpenResult::kDamaged:
+            acutPrintf(
+                "The project's drawing \"%s\" is damaged: it no longer holds what was last saved (its SHA-256 "
+                "differs from the one in \"%s\"). Started a new empty drawing in its place. The file stays as it "
+                "is until this drawing is changed and saved%s.\n",
+                name.c_str(), kFileDigestListName, KeptBackups(drawing.str()).c_str());
+            break;
+        case ProjectDrawing::OpenResult::kFailed:
+            acutPrintf("The project's drawing could not be opened; saving the project will not write it.\n");
+            break;
     }
 }
 
@@ -84,7 +85,8 @@ void ReportProjectLeftOpen() {
     if (CIProject::GetPrjPath().IsEmpty()) {
         ProjectDrawing::instance().forget();
         acutPrintf("No project is open.\n");
-    } else acutPrintf("Project \"%s\" stays open.\n", OpenProjectName().c_str());
+    } else
+        acutPrintf("Project \"%s\" stays open.\n", OpenProjectName().c_str());
 }
 
 // Creates the folder and its missing parents; remembers those it made, deepest last.
@@ -132,15 +134,17 @@ bool CreateProject(const std::string& typedName) {
         return false;
     }
     if (const std::size_t length = path.filename().string().size(); length > kMaxProjectFileName) {
-        acutPrintf("Cannot create project \"%s\": its name is too long (its file's name \"%s\" has %zu bytes; at most "
-                   "%zu leave room for the temporary file it is written through).\n",
-                   name, path.filename().string().c_str(), length, kMaxProjectFileName);
+        acutPrintf(
+            "Cannot create project \"%s\": its name is too long (its file's name \"%s\" has %zu bytes; at most "
+            "%zu leave room for the temporary file it is written through).\n",
+            name, path.filename().string().c_str(), length, kMaxProjectFileName);
         return false;
     }
     if (const std::string others = OtherProjectFiles(path); !others.empty()) {
-        acutPrintf("Cannot create project \"%s\": its folder holds another project's files (%s), which the new "
-                   "project's files would replace; make it in a folder of its own.\n",
-                   name, others.c_str());
+        acutPrintf(
+            "Cannot create project \"%s\": its folder holds another project's files (%s), which the new "
+            "project's files would replace; make it in a folder of its own.\n",
+            name, others.c_str());
         return false;
     }
     const CString systemFolder = CISysdata::GetPVSysDir();
@@ -230,9 +234,10 @@ bool SaveProject() {
         acutPrintf("Saved project \"%s\" and its drawing \"%s\".\n", project.c_str(),
                    ProjectDrawing::instance().fileName().c_str());
     else if (drawing == ProjectDrawing::SaveResult::kKeptUnread)
-        acutPrintf("Saved project \"%s\"; its drawing \"%s\" could not be read and the new one is unchanged, so the "
-                   "file was left as it is.\n",
-                   project.c_str(), ProjectDrawing::instance().fileName().c_str());
+        acutPrintf(
+            "Saved project \"%s\"; its drawing \"%s\" could not be read and the new one is unchanged, so the "
+            "file was left as it is.\n",
+            project.c_str(), ProjectDrawing::instance().fileName().c_str());
     else
         acutPrintf("Saved project \"%s\"; its drawing is not open, so it was not saved.\n", project.c_str());
     return true;

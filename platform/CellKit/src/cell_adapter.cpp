@@ -48,7 +48,6 @@ public:
     }
 };
 
-const pv::ui::ControlAdapterRegistration registration(
-    RUNTIME_CLASS(CCellBase), std::make_shared<CellAdapter>());
+const pv::ui::ControlAdapterRegistration registration(RUNTIME_CLASS(CCellBase), std::make_shared<CellAdapter>());
 
 }  // namespace

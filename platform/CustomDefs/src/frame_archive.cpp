@@ -20,14 +20,10 @@ constexpr WORD kVersion = 1;
 // The kind the parent of a node of that kind must have; 0 for the root.
 int ParentKind(int kind) {
     switch (kind) {
-        case CFaceUserDef::kFrameFolder:
-            return 0;
-        case CFaceUserDef::kFrame:
-            return CFaceUserDef::kFrameFolder;
-        case CFaceUserDef::kSpan:
-            return CFaceUserDef::kFrame;
-        default:
-            Refuse();
+        case CFaceUserDef::kFrameFolder: return 0;
+        case CFaceUserDef::kFrame: return CFaceUserDef::kFrameFolder;
+        case CFaceUserDef::kSpan: return CFaceUserDef::kFrame;
+        default: Refuse();
     }
 }
 

@@ -48,7 +48,10 @@ bool IsPrintableUtf8(std::string_view text) {
             ++i;
             continue;
         }
-        const int extra = lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2 : lead >= 0xF0 && lead <= 0xF4 ? 3 : -1;
+        const int extra = lead >= 0xC2 && lead < 0xE0    ? 1
+                          : lead >= 0xE0 && lead < 0xF0  ? 2
+                          : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                         : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) return false;
         char32_t code = lead & (0x3F >> extra);
         for (int k = 1; k <= extra; ++k) {
@@ -131,12 +134,18 @@ private:
         sawPaper_ = true;
         const std::string_view size = NextWord(rest);
         const std::string_view orientation = NextWord(rest);
-        if (size == "A4") out_.paper = Paper::A4;
-        else if (size == "A3") out_.paper = Paper::A3;
-        else return Fail(line, "unknown paper \"" + std::string(size) + "\" (A4 or A3)");
-        if (orientation == "portrait") out_.orientation = Orientation::Portrait;
-        else if (orientation == "landscape") out_.orientation = Orientation::Landscape;
-        else return Fail(line, "unknown orientation \"" + std::string(orientation) + "\" (portrait or landscape)");
+        if (size == "A4")
+            out_.paper = Paper::A4;
+        else if (size == "A3")
+            out_.paper = Paper::A3;
+        else
+            return Fail(line, "unknown paper \"" + std::string(size) + "\" (A4 or A3)");
+        if (orientation == "portrait")
+            out_.orientation = Orientation::Portrait;
+        else if (orientation == "landscape")
+            out_.orientation = Orientation::Landscape;
+        else
+            return Fail(line, "unknown orientation \"" + std::string(orientation) + "\" (portrait or landscape)");
         if (!Trim(rest).empty()) return Fail(line, "more than a paper and an orientation");
         return true;
     }
@@ -200,9 +209,7 @@ int GrfTemplate::FieldIndex(std::string_view name) const {
     return -1;
 }
 
-std::string GrfError::Text() const {
-    return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
-}
+std::string GrfError::Text() const { return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason; }
 
 bool ParseGrfTemplate(std::string_view text, GrfTemplate& out, GrfError& error) {
     GrfTemplate parsed;
@@ -234,8 +241,10 @@ std::string FormatGrfTemplate(const GrfTemplate& grf) {
     for (const std::string& parameter : grf.parameters) out << "parameter " << parameter << '\n';
     for (const GrfField& field : grf.fields) {
         out << "field " << field.name << ' ' << WidthText(field.width) << ' ';
-        if (field.number) out << "number " << field.decimals << ' ';
-        else out << "text ";
+        if (field.number)
+            out << "number " << field.decimals << ' ';
+        else
+            out << "text ";
         out << field.caption << '\n';
     }
     return out.str();

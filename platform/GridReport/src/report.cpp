@@ -92,7 +92,8 @@ bool Report::Export(ExportKind kind, const std::string& path) {
         return false;
     }
     if (!generated_) Generate();
-    const bool written = kind == ExportKind::Xlsx ? WriteXlsx(sheet_, path, lastError_) : WritePdf(sheet_, path, lastError_);
+    const bool written =
+        kind == ExportKind::Xlsx ? WriteXlsx(sheet_, path, lastError_) : WritePdf(sheet_, path, lastError_);
     if (written) lastError_.clear();
     return written;
 }

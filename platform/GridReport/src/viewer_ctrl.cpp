@@ -31,9 +31,9 @@ public:
         const DisplayViewer& viewer = static_cast<const CDisplayViewerCtrl&>(control).Viewer();
         const Report* report = viewer.GetReport();
         if (report == nullptr || !viewer.IsRunning()) return " report=none";
-        std::string text = " report=\"" + report->Template().title + "\" page=" +
-                           std::to_string(viewer.CurrentPage() + 1) + "/" + std::to_string(viewer.PageCount()) +
-                           " records=" + std::to_string(report->Sheet().rows.size()) + "\n";
+        std::string text =
+            " report=\"" + report->Template().title + "\" page=" + std::to_string(viewer.CurrentPage() + 1) + "/" +
+            std::to_string(viewer.PageCount()) + " records=" + std::to_string(report->Sheet().rows.size()) + "\n";
         const std::string page = PageText(viewer);
         for (std::size_t start = 0; start < page.size();) {
             const std::size_t end = page.find('\n', start);

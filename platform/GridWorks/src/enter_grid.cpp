@@ -5,7 +5,7 @@
 IMPLEMENT_DYNAMIC(CEnterGrid, CGridCtrl)
 
 BEGIN_MESSAGE_MAP(CEnterGrid, CGridCtrl)
-    ON_WM_KEYDOWN()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 namespace {

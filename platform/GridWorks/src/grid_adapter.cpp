@@ -81,7 +81,6 @@ public:
     }
 };
 
-const pv::ui::ControlAdapterRegistration registration(
-    RUNTIME_CLASS(CGridCtrl), std::make_shared<GridAdapter>());
+const pv::ui::ControlAdapterRegistration registration(RUNTIME_CLASS(CGridCtrl), std::make_shared<GridAdapter>());
 
 }  // namespace

@@ -55,7 +55,8 @@ bool BuildArchive(const fs::path& folder, std::string& bytes) {
     if (fs::is_directory(folder, error)) {
         for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::end(it);
              it.increment(error)) {
-            if (it->is_regular_file(error)) files.emplace_back(fs::relative(it->path(), folder).generic_string(), it->path());
+            if (it->is_regular_file(error))
+                files.emplace_back(fs::relative(it->path(), folder).generic_string(), it->path());
         }
         if (error) return Fail(CString("cannot list ") + folder.string().c_str() + ": " + error.message().c_str());
     }
@@ -117,10 +118,14 @@ UnpackFailure CopyEntryBytes(zip_file_t* entry, const fs::path& path, std::uint6
         const zip_int64_t read = zip_fread(entry, piece.data(), piece.size());
         if (read == 0) break;
         if (read > 0) brought += static_cast<std::uint64_t>(read);
-        if (read < 0) failure = UnpackFailure::kDamaged;
-        else if (static_cast<std::uint64_t>(read) > budget - written) failure = UnpackFailure::kTooLarge;
-        else if (!out.write(piece.data(), static_cast<std::streamsize>(read))) failure = UnpackFailure::kCannotWrite;
-        else written += static_cast<std::uint64_t>(read);
+        if (read < 0)
+            failure = UnpackFailure::kDamaged;
+        else if (static_cast<std::uint64_t>(read) > budget - written)
+            failure = UnpackFailure::kTooLarge;
+        else if (!out.write(piece.data(), static_cast<std::streamsize>(read)))
+            failure = UnpackFailure::kCannotWrite;
+        else
+            written += static_cast<std::uint64_t>(read);
     }
     if (failure == UnpackFailure::kNone && !out.flush()) failure = UnpackFailure::kCannotWrite;
     out.close();
@@ -222,7 +227,8 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder, cons
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count > 0 && static_cast<std::uint64_t>(count) > limits.entries)
         return FailUnpack(UnpackFailure::kTooLarge, "the archive holds " + Number(static_cast<std::uint64_t>(count)) +
-                                                        " entries, more than the " + Number(limits.entries) + " allowed");
+                                                        " entries, more than the " + Number(limits.entries) +
+                                                        " allowed");
     std::vector<std::string> names;
     std::vector<std::optional<std::uint64_t>> statedSizes;
     std::uint64_t declaredTotal = 0;
@@ -234,15 +240,17 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder, cons
             return FailUnpack(UnpackFailure::kUnsafeName, CString("unsafe entry refused: ") + name);
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(at), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(at), 0, &stat) == 0 &&
+            (stat.valid & ZIP_STAT_SIZE)) {
             const std::uint64_t limit = EntryLimit(limits, name);
             if (stat.size > limit)
-                return FailUnpack(UnpackFailure::kTooLarge, CString("entry \"") + name + "\" states " + Number(stat.size) +
-                                                                " bytes, more than the " + Number(limit) + " allowed");
+                return FailUnpack(UnpackFailure::kTooLarge, CString("entry \"") + name + "\" states " +
+                                                                Number(stat.size) + " bytes, more than the " +
+                                                                Number(limit) + " allowed");
             declaredTotal += std::min<std::uint64_t>(stat.size, UINT64_MAX - declaredTotal);
             if (declaredTotal > limits.total)
-                return FailUnpack(UnpackFailure::kTooLarge, "the entries state more than the " + Number(limits.total) +
-                                                                " bytes allowed in all");
+                return FailUnpack(UnpackFailure::kTooLarge,
+                                  "the entries state more than the " + Number(limits.total) + " bytes allowed in all");
             statedSizes.emplace_back(stat.size);
         } else {
             statedSizes.emplace_back();
@@ -259,11 +267,14 @@ bool CPvAzZip::PvAzUnZip(const CString& archivePath, const CString& folder, cons
         const fs::path path = target / name;
         if (name.back() == '/') {
             fs::create_directories(path, error);
-            if (error) return FailUnpack(UnpackFailure::kCannotWrite, CString("cannot create ") + path.string().c_str());
+            if (error)
+                return FailUnpack(UnpackFailure::kCannotWrite, CString("cannot create ") + path.string().c_str());
             continue;
         }
         fs::create_directories(path.parent_path(), error);
-        if (error) return FailUnpack(UnpackFailure::kCannotWrite, CString("cannot create ") + path.parent_path().string().c_str());
+        if (error)
+            return FailUnpack(UnpackFailure::kCannotWrite,
+                              CString("cannot create ") + path.parent_path().string().c_str());
         zip_file_t* entry = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(at), 0);
         if (!entry) return FailUnpack(UnpackFailure::kDamaged, CString("cannot unpack ") + name.c_str());
         const std::uint64_t budget = std::min(EntryLimit(limits, name), limits.total - total);

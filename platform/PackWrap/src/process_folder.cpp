@@ -51,9 +51,9 @@ public:
         if (!current_.empty() && systemTemp_ == systemTemp && fs::is_directory(current_, error)) return current_;
         const std::string host = pv::win32::ComputerName();
         RemoveFoldersOfEndedProcesses(systemTemp, host);
-        std::string pattern = pv::path::Join(systemTemp, std::string(kPrefix) + host + "." +
-                                                             std::to_string(GetCurrentProcessId()) + "." +
-                                                             std::string(kUniqueLetters, 'X'));
+        std::string pattern =
+            pv::path::Join(systemTemp, std::string(kPrefix) + host + "." + std::to_string(GetCurrentProcessId()) + "." +
+                                           std::string(kUniqueLetters, 'X'));
         current_.clear();
         if (!mkdtemp(pattern.data())) return current_;
         current_ = pattern;

@@ -30,7 +30,8 @@ void CDrawWnd::TakePicture(pv::sketch::ReadResult read) {
 bool CDrawWnd::EditVarText(const CString& name, const CString& typed) {
     if (!picture_) return false;
     const auto& values = picture_->values;
-    if (std::none_of(values.begin(), values.end(), [&](const pv::sketch::ValueLabel& value) { return name.view() == value.name; }))
+    if (std::none_of(values.begin(), values.end(),
+                     [&](const pv::sketch::ValueLabel& value) { return name.view() == value.name; }))
         return false;
     const CString kept = AskEditText(name, typed);
     INT_PTR at = 0;

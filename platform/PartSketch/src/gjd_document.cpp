@@ -19,7 +19,8 @@ void CGjdDocument::Serialize(CArchive& ar) {
         const UINT read = ar.Read(block.data(), static_cast<UINT>(block.size()));
         text.append(block.data(), read);
         if (text.size() > pv::sketch::kMaxGjdBytes) {
-            window_.TakePicture({std::nullopt, "the picture is larger than " + std::to_string(pv::sketch::kMaxGjdBytes) + " bytes"});
+            window_.TakePicture(
+                {std::nullopt, "the picture is larger than " + std::to_string(pv::sketch::kMaxGjdBytes) + " bytes"});
             return;
         }
         if (read < block.size()) break;

@@ -21,7 +21,8 @@ public:
     bool Load(const std::string& path) {
         // Older installations' files are in code page 936 and say so: the texts are
         // decoded before parsing, or their names would match no attribute path.
-        pv::win32::FileContents file = pv::win32::ReadWholeFile(pv::path::ToNative(path), pv::codepage::kMaxXmlFileBytes);
+        pv::win32::FileContents file =
+            pv::win32::ReadWholeFile(pv::path::ToNative(path), pv::codepage::kMaxXmlFileBytes);
         std::string error;
         if (!file.exists || file.error || !pv::codepage::DecodeXmlText(file.bytes, error)) return false;
         pugi::xml_document document;

@@ -85,7 +85,7 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CAttDefDlg, CDialog)
-    ON_BN_CLICKED(kChange, OnChange)
+ON_BN_CLICKED(kChange, OnChange)
 END_MESSAGE_MAP()
 
 }  // namespace

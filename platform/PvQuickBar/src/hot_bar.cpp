@@ -37,8 +37,7 @@ CWnd* CIHotMBar::GetItemInfo(int item) {
 bool CIHotMBar::ShowFloors(const CStringArray& names, const CUIntArray& ticks) {
     if (!MakeBar()) return false;
     g_bar->floors.ResetItems();
-    for (INT_PTR i = 0; i < names.GetSize(); ++i)
-        g_bar->floors.AddItem(names[i], i < ticks.GetSize() && ticks[i] == 1);
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) g_bar->floors.AddItem(names[i], i < ticks.GetSize() && ticks[i] == 1);
     if (CMDIFrameWnd* frame = acedGetAcadFrame()) frame->ShowControlBar(g_bar, TRUE, FALSE);
     return true;
 }

@@ -40,7 +40,8 @@ bool ReadItem(const pugi::xml_node& node, RuleCodeStruct& item, std::string& err
     item.rule = node.attribute(kRule).value();
     item.unit = node.attribute(kUnit).value();
     const std::string kind = node.attribute(kItemKind).value();
-    if (kind == "1" || kind == "2" || kind == "3") item.kind = kind[0] - '0';
+    if (kind == "1" || kind == "2" || kind == "3")
+        item.kind = kind[0] - '0';
     else {
         error = "计算项目\"" + std::string(item.name.GetString()) + "\"的种类\"" + kind + "\"不是1、2或3";
         return false;
@@ -54,11 +55,9 @@ bool ReadItem(const pugi::xml_node& node, RuleCodeStruct& item, std::string& err
 
 // Every element child of the node has one of the names: a file of another layout (an
 // older one) is refused rather than read as empty and later written over.
-bool OnlyChildrenNamed(const pugi::xml_node& node, std::initializer_list<std::string_view> names,
-                       std::string& error) {
+bool OnlyChildrenNamed(const pugi::xml_node& node, std::initializer_list<std::string_view> names, std::string& error) {
     for (const pugi::xml_node child : node.children())
-        if (child.type() == pugi::node_element &&
-            std::find(names.begin(), names.end(), child.name()) == names.end()) {
+        if (child.type() == pugi::node_element && std::find(names.begin(), names.end(), child.name()) == names.end()) {
             error = std::string("不认识的元素") + child.name() + "（在" + node.name() + "下）";
             return false;
         }
@@ -91,13 +90,13 @@ bool IsValidItemSet(const CString& kindPath, const std::vector<CString>& pairs, 
     std::set<CString> names;
     for (std::size_t i = 0; i < pairs.size(); i += 2) {
         if (pairs[i].IsEmpty() || !IsCleanText(pairs[i]) || !IsSwitch(pairs[i + 1])) {
-            error = "构件类型\"" + std::string(kindPath.GetString()) + "\"的计算项目\"" +
-                    pairs[i].GetString() + "\"名称为空或开关不是0或1";
+            error = "构件类型\"" + std::string(kindPath.GetString()) + "\"的计算项目\"" + pairs[i].GetString() +
+                    "\"名称为空或开关不是0或1";
             return false;
         }
         if (!names.insert(pairs[i]).second) {
-            error = "构件类型\"" + std::string(kindPath.GetString()) + "\"的计算项目\"" +
-                    pairs[i].GetString() + "\"重复";
+            error =
+                "构件类型\"" + std::string(kindPath.GetString()) + "\"的计算项目\"" + pairs[i].GetString() + "\"重复";
             return false;
         }
     }
@@ -107,8 +106,8 @@ bool IsValidItemSet(const CString& kindPath, const std::vector<CString>& pairs, 
 bool ParseRuleFile(std::string bytes, RuleFile& file, std::string& error) {
     if (!pv::codepage::DecodeXmlText(bytes, error)) return false;
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(),
-                                                               pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         error = pv::codepage::DescribeParseError(bytes, parsed.offset, parsed.description());
         return false;

@@ -11,9 +11,9 @@ namespace {
 using pv::rules::RuleFile;
 
 struct RuleStore {
-    CString path;            // the file read last
+    CString path;  // the file read last
     bool readWhole = false;  // only a file read whole is written back
-    bool loaded = false;     // false after Close: the next call reads the file again
+    bool loaded = false;  // false after Close: the next call reads the file again
     CString error;
     RuleFile rules;
     unsigned long long revision = 1;  // counted on by every change of `rules`
@@ -98,8 +98,10 @@ bool CFaceSysRule::SetCalItemsSet(const CString& kindPath, const CStringArray& p
         store.error = reason.c_str();
         return false;
     }
-    if (pv::rules::KindItemSet* kind = store.rules.FindKind(kindPath)) kind->pairs = std::move(texts);
-    else store.rules.kinds.push_back({kindPath, std::move(texts)});
+    if (pv::rules::KindItemSet* kind = store.rules.FindKind(kindPath))
+        kind->pairs = std::move(texts);
+    else
+        store.rules.kinds.push_back({kindPath, std::move(texts)});
     ++store.revision;
     return true;
 }
@@ -134,8 +136,8 @@ bool CFaceSysRule::Save() {
         store.error = "计算规则没有完整读入，不能保存";
         return false;
     }
-    const int failure =
-        pv::win32::ReplaceFileAtomically(pv::path::ToNative(store.path.GetString()), pv::rules::WriteRuleFile(store.rules));
+    const int failure = pv::win32::ReplaceFileAtomically(pv::path::ToNative(store.path.GetString()),
+                                                         pv::rules::WriteRuleFile(store.rules));
     if (failure != 0) {
         store.error = std::strerror(failure);
         return false;

@@ -16,7 +16,9 @@ public:
     void SetText(CWnd& control, const std::string& text) override {
         auto& picture = static_cast<CSectValueWnd&>(control);
         if (picture.Selected().empty()) throw pv::ui::DriverError("no value of the picture is selected");
-        if (!picture.TypeValue(text)) throw pv::ui::DriverError("the value " + picture.Selected() + " takes a number or a list of numbers, not " + text);
+        if (!picture.TypeValue(text))
+            throw pv::ui::DriverError("the value " + picture.Selected() + " takes a number or a list of numbers, not " +
+                                      text);
     }
     std::string Describe(const CWnd& control) const override {
         const auto& picture = static_cast<const CSectValueWnd&>(control);

@@ -23,10 +23,10 @@ bool IsNumberList(const std::string& text) {
         const size_t comma = text.find(',', from);
         const std::string item = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         const size_t star = item.find('*');
-        if (star == std::string::npos ? !IsNumber(item)
-                                      : !IsNumber(item.substr(0, star)) ||
-                                            item.find_first_not_of("0123456789", star + 1) != std::string::npos ||
-                                            star + 1 == item.size())
+        if (star == std::string::npos
+                ? !IsNumber(item)
+                : !IsNumber(item.substr(0, star)) ||
+                      item.find_first_not_of("0123456789", star + 1) != std::string::npos || star + 1 == item.size())
             return false;
         if (comma == std::string::npos) return true;
         from = comma + 1;

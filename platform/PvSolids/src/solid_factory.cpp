@@ -41,8 +41,7 @@ AcDb3dSolid* SolidFactory::CreateSolid() { return NewSolid(gMode); }
 int SolidFactory::GetMode() { return gMode; }
 
 bool SolidFactory::SetMode(int mode) {
-    if (mode < 0 || mode > 2)
-        return false;
+    if (mode < 0 || mode > 2) return false;
     gMode = mode;
     return true;
 }

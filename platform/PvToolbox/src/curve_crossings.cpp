@@ -44,9 +44,8 @@ int CalMethod::GetInterPointsOfEntitys(const AcDbObjectIdArray& ids, const AcGeI
             curves[i]->intersectWith(curves[k].get(), AcDb::kOnBothOperands, met);
             for (int m = 0; m < met.length(); ++m) {
                 if (!xs.contains(met[m].x) || !ys.contains(met[m].y)) continue;
-                auto same = std::find_if(crossings.begin(), crossings.end(), [&](const Crossing& c) {
-                    return c.point.distanceTo(met[m]) < mergeDistance;
-                });
+                auto same = std::find_if(crossings.begin(), crossings.end(),
+                                         [&](const Crossing& c) { return c.point.distanceTo(met[m]) < mergeDistance; });
                 if (same == crossings.end()) same = crossings.insert(crossings.end(), Crossing{met[m], {}});
                 same->curves.insert(i);
                 same->curves.insert(k);

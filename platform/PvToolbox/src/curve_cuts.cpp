@@ -37,8 +37,8 @@ std::vector<double> cutParams(const AcDbCurve* curve, const std::vector<AcGePoin
     for (const AcGePoint3d& point : points) {
         AcGePoint3d onCurve;
         double param = 0, dist = 0;
-        if (curve->getClosestPointTo(point, onCurve) != Acad::eOk || curve->getParamAtPoint(onCurve, param) != Acad::eOk ||
-            curve->getDistAtParam(param, dist) != Acad::eOk)
+        if (curve->getClosestPointTo(point, onCurve) != Acad::eOk ||
+            curve->getParamAtPoint(onCurve, param) != Acad::eOk || curve->getDistAtParam(param, dist) != Acad::eOk)
             continue;
         stations.emplace_back(dist, param);
     }

@@ -45,7 +45,7 @@ bool CalMethod::GetCurveDirect(const AcDbCurve* curve, const AcGePoint3d& at, Ac
 }
 
 bool GetTwoGeSegInterPoints_Basic(const AcGeCurve3d* first, const AcGeCurve3d* second, AcGePoint3dArray& points,
-                                    double tol) {
+                                  double tol) {
     if (first == nullptr || second == nullptr) return false;
     AcGeTol tolerance;
     tolerance.setEqualPoint(tol);

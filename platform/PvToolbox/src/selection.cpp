@@ -117,8 +117,8 @@ int selectInOutline(AcDbObjectIdArray& ids, const std::vector<AcGePoint2d>& outl
         if (entity->getGeomExtents(box) != Acad::eOk) return false;
         const AcGePoint3d& lo = box.minPoint();
         const AcGePoint3d& hi = box.maxPoint();
-        for (const AcGePoint2d& corner : {AcGePoint2d(lo.x, lo.y), AcGePoint2d(hi.x, lo.y), AcGePoint2d(hi.x, hi.y),
-                                          AcGePoint2d(lo.x, hi.y)}) {
+        for (const AcGePoint2d& corner :
+             {AcGePoint2d(lo.x, lo.y), AcGePoint2d(hi.x, lo.y), AcGePoint2d(hi.x, hi.y), AcGePoint2d(lo.x, hi.y)}) {
             if (!insideOutline(corner, outline, tolerance)) return false;
         }
         return true;
@@ -161,8 +161,8 @@ int PVToolKit::SelectEntityByPolyline(AcDbObjectIdArray& ids, const AcDbPolyline
     return selectInOutline(ids, points, layers, types, tolerance);
 }
 
-int PVToolKit::SelectEntityByPointArray(AcDbObjectIdArray& ids, const AcGePoint3dArray& outline,
-                                        const CString& layers, const CString& types, double tolerance) {
+int PVToolKit::SelectEntityByPointArray(AcDbObjectIdArray& ids, const AcGePoint3dArray& outline, const CString& layers,
+                                        const CString& types, double tolerance) {
     std::vector<AcGePoint2d> points;
     for (int i = 0; i < outline.length(); ++i) points.emplace_back(outline[i].x, outline[i].y);
     return selectInOutline(ids, points, layers, types, tolerance);

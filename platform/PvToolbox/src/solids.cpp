@@ -90,8 +90,7 @@ bool CPvBrep::GetSolidVertices(const AcDb3dSolid* solid, AcGePoint3dArray& verti
     return true;
 }
 
-bool GeRelation::IsExtentInterPlaneBox(const AcDbExtents& extents, const AcGePlane& plane, double below,
-                                       double above) {
+bool GeRelation::IsExtentInterPlaneBox(const AcDbExtents& extents, const AcGePlane& plane, double below, double above) {
     const AcGePoint3d& lo = extents.minPoint();
     const AcGePoint3d& hi = extents.maxPoint();
     AcArray<double> distances;

@@ -5,7 +5,7 @@ IMPLEMENT_DYNAMIC(CPvCheckTreeCtrl, CPvTreeCtrl)
 IMPLEMENT_DYNAMIC(CPvCheckBoxTreeCtrl, CPvCheckTreeCtrl)
 
 BEGIN_MESSAGE_MAP(CPvCheckTreeCtrl, CPvTreeCtrl)
-    ON_NOTIFY_REFLECT(NM_CLICK, OnClick)
+ON_NOTIFY_REFLECT(NM_CLICK, OnClick)
 END_MESSAGE_MAP()
 
 namespace {

@@ -7,7 +7,7 @@
 IMPLEMENT_DYNAMIC(CPvTreeCtrl, CTreeCtrl)
 
 BEGIN_MESSAGE_MAP(CPvTreeCtrl, CTreeCtrl)
-    ON_WM_RBUTTONUP()
+ON_WM_RBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {

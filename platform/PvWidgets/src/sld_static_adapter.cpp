@@ -8,7 +8,9 @@ namespace {
 
 int ThumbnailIndex(const CWnd& control, const std::optional<std::string>& item) {
     const std::optional<int> index = item ? pv::ui::ItemIndex(*item) : std::nullopt;
-    if (!index) throw pv::ui::DriverError("control " + std::to_string(control.GetDlgCtrlID()) + " takes a thumbnail as #<index>");
+    if (!index)
+        throw pv::ui::DriverError("control " + std::to_string(control.GetDlgCtrlID()) +
+                                  " takes a thumbnail as #<index>");
     return *index;
 }
 

@@ -45,7 +45,9 @@ bool CSldFileData::SaveSldFile(const CString& path) const {
     return pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), pv::slide::Encode(slide_)) == 0;
 }
 
-bool CSldFileData::SavePng(const CString& path) const { return pv::slide::WritePng(slide_, pv::path::ToNative(path.view())).empty(); }
+bool CSldFileData::SavePng(const CString& path) const {
+    return pv::slide::WritePng(slide_, pv::path::ToNative(path.view())).empty();
+}
 
 void CSldFileData::CopyData(CSldFileData& target) const { target = *this; }
 

@@ -17,8 +17,8 @@ inline void PutU32(std::string& out, std::uint32_t value) {
 }
 
 inline std::uint16_t GetU16(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
 }
 
 inline std::uint32_t GetU32(std::string_view bytes, std::size_t at) {

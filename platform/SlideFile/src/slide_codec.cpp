@@ -21,9 +21,8 @@ bool Inside(const Slide& slide, int x, int y) { return x >= 0 && y >= 0 && x < s
 bool IsValid(const Slide& slide) {
     if (slide.width < 1 || slide.height < 1 || slide.width > kMaxSide || slide.height > kMaxSide) return false;
     if (slide.vectors.size() > (kMaxSlideBytes - kHeaderBytes) / kVectorBytes) return false;
-    return std::all_of(slide.vectors.begin(), slide.vectors.end(), [&](const Vector& v) {
-        return Inside(slide, v.x1, v.y1) && Inside(slide, v.x2, v.y2);
-    });
+    return std::all_of(slide.vectors.begin(), slide.vectors.end(),
+                       [&](const Vector& v) { return Inside(slide, v.x1, v.y1) && Inside(slide, v.x2, v.y2); });
 }
 
 std::string Encode(const Slide& slide) {
@@ -73,8 +72,7 @@ std::optional<Slide> Decode(std::string_view bytes) {
     return slide;
 }
 
-std::optional<Vector> ClippedVector(const Slide& area, double x1, double y1, double x2, double y2,
-                                    std::uint8_t color) {
+std::optional<Vector> ClippedVector(const Slide& area, double x1, double y1, double x2, double y2, std::uint8_t color) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return std::nullopt;
     // Liang-Barsky against the area's dots, widened by half a dot so that rounding
     // keeps the ends inside.

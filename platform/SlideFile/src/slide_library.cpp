@@ -55,8 +55,7 @@ std::optional<std::vector<NamedSlide>> DecodeLibrary(std::string_view bytes) {
         const std::string_view field = bytes.substr(at, kNameField);
         const std::size_t end = std::min(field.find('\0'), field.size());
         // The name and zeros after it, so that a library writes back as it was read.
-        if (end == kNameField || field.find_first_not_of('\0', end) != std::string_view::npos)
-            return std::nullopt;
+        if (end == kNameField || field.find_first_not_of('\0', end) != std::string_view::npos) return std::nullopt;
         const std::size_t offset = GetU32(bytes, at + kNameField);
         if (end == 0) {
             if (offset != 0) return std::nullopt;

@@ -6,7 +6,7 @@ namespace pv::ui {
 
 namespace {
 
-constexpr auto kQuiet = std::chrono::seconds(1);     // a shorter run shows nothing
+constexpr auto kQuiet = std::chrono::seconds(1);  // a shorter run shows nothing
 constexpr auto kLineEvery = std::chrono::seconds(1);  // lines off a terminal
 
 // The number after the first occurrence of `mark` (a UTF-8 text), if any.

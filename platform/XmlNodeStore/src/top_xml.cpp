@@ -35,16 +35,15 @@ bool CTopXML::InitXMLData(const CString& path, bool bCreateIfMissing) {
     pugi::xml_document document;
     std::string error;
     switch (pv::xmlstore::ReadXmlFile(pv::path::ToNative(path.view()), document, error)) {
-    case pv::xmlstore::FileReadResult::Loaded:
-        break;
-    case pv::xmlstore::FileReadResult::Missing:
-        if (bCreateIfMissing) return true;
-        lastError_ = error;
-        return false;
-    case pv::xmlstore::FileReadResult::Failed:
-        lastError_ = error;
-        unreadFile_ = path;
-        return false;
+        case pv::xmlstore::FileReadResult::Loaded: break;
+        case pv::xmlstore::FileReadResult::Missing:
+            if (bCreateIfMissing) return true;
+            lastError_ = error;
+            return false;
+        case pv::xmlstore::FileReadResult::Failed:
+            lastError_ = error;
+            unreadFile_ = path;
+            return false;
     }
     if (!root_->Serialize(ToHandle(document.document_element()), ToHandle(document), true, true)) {
         lastError_ = path + ": a node could not be read completely";

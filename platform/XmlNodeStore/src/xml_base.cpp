@@ -39,9 +39,8 @@ bool CXMLBase::Serialize(XMLElementHandle element, XMLDocumentHandle, bool bLoad
         attributes_ = std::move(fields.attributes);
         NoteTreeChange(*this);
         // A leaf cannot hold what child elements describe: report it rather than drop it.
-        return IsKindOf(RUNTIME_CLASS(CXMLComposite)) || !node.find_child([](pugi::xml_node child) {
-            return child.type() == pugi::node_element;
-        });
+        return IsKindOf(RUNTIME_CLASS(CXMLComposite)) ||
+               !node.find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; });
     }
     pv::xmlstore::ElementFields fields;
     fields.classIndex = loadedClassIndex_ ? *loadedClassIndex_ : GetClassIndex();
@@ -157,7 +156,8 @@ void CXMLBase::CreIndex(CXMLIndexArray& indexArray, int parentNumber) {
     indexArray.Add(XMLIndexItem{this, number, parentNumber});
     CXMLIterator* iterator = CreateIterator();
     if (!iterator) return;
-    for (iterator->First(); !iterator->IsDone(); iterator->Next()) iterator->CurrentItem()->CreIndex(indexArray, number);
+    for (iterator->First(); !iterator->IsDone(); iterator->Next())
+        iterator->CurrentItem()->CreIndex(indexArray, number);
     DeleteIterator(iterator);
 }
 

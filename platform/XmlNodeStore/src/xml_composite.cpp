@@ -41,7 +41,8 @@ bool CXMLComposite::Serialize(XMLElementHandle element, XMLDocumentHandle docume
         for (const pugi::xml_node childElement : node.children()) {
             if (childElement.type() != pugi::node_element) continue;
             const std::optional<CString> classIndex = pv::xmlstore::ReadClassIndex(childElement);
-            CXMLBase* child = classIndex ? pv::xmlstore::CreateByClassIndex(classIndex->view(), this) : new CXMLComposite;
+            CXMLBase* child =
+                classIndex ? pv::xmlstore::CreateByClassIndex(classIndex->view(), this) : new CXMLComposite;
             AppendLoaded(child);  // first, so that the child's own children see their ancestors
             complete = child->Serialize(pv::xmlstore::ToHandle(childElement), document, true, true) && complete;
         }
@@ -92,14 +93,13 @@ CXMLBase* CXMLComposite::Clone() {
 
 bool CXMLComposite::IsIndexRepeat(const CString& nodeIndex) const {
     return !nodeIndex.IsEmpty() && std::any_of(children_.begin(), children_.end(), [&](const CXMLBase* child) {
-               return child->GetNodeIndex() == nodeIndex;
-           });
+        return child->GetNodeIndex() == nodeIndex;
+    });
 }
 
 bool CXMLComposite::IsNameRepeat(const CString& nodeName) const {
-    return !nodeName.IsEmpty() && std::any_of(children_.begin(), children_.end(), [&](const CXMLBase* child) {
-               return child->GetNodeName() == nodeName;
-           });
+    return !nodeName.IsEmpty() && std::any_of(children_.begin(), children_.end(),
+                                              [&](const CXMLBase* child) { return child->GetNodeName() == nodeName; });
 }
 
 CString CXMLComposite::GetUniqueName(const CString& base) const {

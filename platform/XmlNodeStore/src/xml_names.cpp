@@ -44,15 +44,15 @@ bool InRange(char32_t c, char32_t low, char32_t high) { return c >= low && c <= 
 // NameStartChar of XML 1.0 (fifth edition), without ':'.
 bool IsNameStart(char32_t c) {
     return InRange(c, 'A', 'Z') || InRange(c, 'a', 'z') || c == '_' || InRange(c, 0xC0, 0xD6) ||
-           InRange(c, 0xD8, 0xF6) || InRange(c, 0xF8, 0x2FF) || InRange(c, 0x370, 0x37D) ||
-           InRange(c, 0x37F, 0x1FFF) || InRange(c, 0x200C, 0x200D) || InRange(c, 0x2070, 0x218F) ||
-           InRange(c, 0x2C00, 0x2FEF) || InRange(c, 0x3001, 0xD7FF) || InRange(c, 0xF900, 0xFDCF) ||
-           InRange(c, 0xFDF0, 0xFFFD) || InRange(c, 0x10000, 0xEFFFF);
+           InRange(c, 0xD8, 0xF6) || InRange(c, 0xF8, 0x2FF) || InRange(c, 0x370, 0x37D) || InRange(c, 0x37F, 0x1FFF) ||
+           InRange(c, 0x200C, 0x200D) || InRange(c, 0x2070, 0x218F) || InRange(c, 0x2C00, 0x2FEF) ||
+           InRange(c, 0x3001, 0xD7FF) || InRange(c, 0xF900, 0xFDCF) || InRange(c, 0xFDF0, 0xFFFD) ||
+           InRange(c, 0x10000, 0xEFFFF);
 }
 
 bool IsNameChar(char32_t c) {
-    return IsNameStart(c) || c == '-' || c == '.' || InRange(c, '0', '9') || c == 0xB7 ||
-           InRange(c, 0x300, 0x36F) || InRange(c, 0x203F, 0x2040);
+    return IsNameStart(c) || c == '-' || c == '.' || InRange(c, '0', '9') || c == 0xB7 || InRange(c, 0x300, 0x36F) ||
+           InRange(c, 0x203F, 0x2040);
 }
 
 bool StartsWithXmlInAnyCase(std::string_view text) {
@@ -95,12 +95,11 @@ bool IsPlainXmlName(std::string_view text) {
     return true;
 }
 
-AttributeNameCoder::AttributeNameCoder(std::set<std::string, std::less<>> reserved)
-    : reserved_(std::move(reserved)) {}
+AttributeNameCoder::AttributeNameCoder(std::set<std::string, std::less<>> reserved) : reserved_(std::move(reserved)) {}
 
 std::string AttributeNameCoder::Encode(std::string_view name) {
-    const bool standsAsItIs = IsPlainXmlName(name) && !name.starts_with(kCodedPrefix) &&
-                              !reserved_.contains(name) && !used_.contains(name);
+    const bool standsAsItIs =
+        IsPlainXmlName(name) && !name.starts_with(kCodedPrefix) && !reserved_.contains(name) && !used_.contains(name);
     std::string written;
     if (standsAsItIs) {
         written = name;

@@ -53,9 +53,7 @@ bool AllTextsPass(pugi::xml_node root, bool (*passes)(const char* text)) {
 // gives bytes that no file could hold again.
 bool IsUtf8Text(const char* text) { return IsUtf8(text); }
 
-bool SurvivesCodePage936(const char* text) {
-    return pv::codepage::GbkToUtf8(pv::codepage::Utf8ToGbk(text)) == text;
-}
+bool SurvivesCodePage936(const char* text) { return pv::codepage::GbkToUtf8(pv::codepage::Utf8ToGbk(text)) == text; }
 
 // What may stand as an attribute name in the saved file (a name the parser reads back).
 bool IsAttributeName(std::string_view name) {
@@ -78,7 +76,8 @@ public:
         lastChild_ = {};
         loaded_ = false;
         if (path == nullptr) return false;
-        pv::win32::FileContents file = pv::win32::ReadWholeFile(pv::path::ToNative(path), pv::codepage::kMaxXmlFileBytes);
+        pv::win32::FileContents file =
+            pv::win32::ReadWholeFile(pv::path::ToNative(path), pv::codepage::kMaxXmlFileBytes);
         if (!file.exists || file.error != 0) return false;
         const std::string raw = file.bytes;
         std::string error;

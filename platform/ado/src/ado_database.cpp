@@ -31,7 +31,8 @@ bool IsForeignFile(const std::string& path) {
     char bytes[sizeof kHeader] = {};
     file.read(bytes, sizeof bytes);
     if (file.gcount() == 0) return false;
-    return file.gcount() != static_cast<std::streamsize>(sizeof bytes) || std::memcmp(bytes, kHeader, sizeof bytes) != 0;
+    return file.gcount() != static_cast<std::streamsize>(sizeof bytes) ||
+           std::memcmp(bytes, kHeader, sizeof bytes) != 0;
 }
 
 }  // namespace pv::ado

@@ -20,8 +20,7 @@ BOOL CADORecordset::Open(CADODatabase* connection, LPCTSTR source, int option) {
     if (option != openTable) return Open(source);
     Close();
     // A table is named by the caller: only a name the database has is read.
-    if (!connection || !connection->HasTable(source))
-        return Fail(CString("no table or view named \"") + source + "\"");
+    if (!connection || !connection->HasTable(source)) return Fail(CString("no table or view named \"") + source + "\"");
     return Open(("SELECT * FROM " + Identifier(source)).c_str());
 }
 

@@ -22,8 +22,7 @@ BOOL CADORecordset::Open(const CADOCommand& command) {
     return Run(command.GetActiveConnection(), command.GetText(), command.GetParameters());
 }
 
-BOOL CADORecordset::Run(CADODatabase* connection, const CString& sql,
-                        const std::vector<CADOParameter>& parameters) {
+BOOL CADORecordset::Run(CADODatabase* connection, const CString& sql, const std::vector<CADOParameter>& parameters) {
     Close();
     std::string error;
     pv::ado::Statement statement;

@@ -69,8 +69,7 @@ _RecordsetPtr Connection::Execute(const char* commandText, _variant_t* recordsAf
     if (!db) throw _com_error(adErrObjectClosed, "the connection is closed");
     std::string error;
     pv::ado::Statement statement;
-    if (!statement.PrepareSingle(db, commandText ? commandText : "", error))
-        throw pv::ado::ProviderError(db, error);
+    if (!statement.PrepareSingle(db, commandText ? commandText : "", error)) throw pv::ado::ProviderError(db, error);
     _RecordsetPtr rows;
     if (FAILED(rows.CreateInstance())) throw _com_error(CO_E_NOTINITIALIZED, "COM is not initialised");
     const int columns = sqlite3_column_count(statement.get());

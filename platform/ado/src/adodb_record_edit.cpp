@@ -11,16 +11,12 @@ namespace {
 CADOParameter Parameter(const _variant_t& value) {
     switch (value.Type()) {
         case VT_EMPTY:
-        case VT_NULL:
-            return CADOParameter();
+        case VT_NULL: return CADOParameter();
         case VT_I4:
         case VT_I8:
-        case VT_BOOL:
-            return CADOParameter(static_cast<long long>(value.ToInt64()));
-        case VT_R8:
-            return CADOParameter(value.ToDouble());
-        default:
-            return CADOParameter(CString(value.Text()));
+        case VT_BOOL: return CADOParameter(static_cast<long long>(value.ToInt64()));
+        case VT_R8: return CADOParameter(value.ToDouble());
+        default: return CADOParameter(CString(value.Text()));
     }
 }
 
@@ -76,8 +72,7 @@ void Recordset::PutCollect(const _variant_t& index, _variant_t value) {
     cursor_->RequireChangeable();
     const int field = cursor_->FieldIndex(index);
     if (cursor_->edit == Cursor::Edit::None) {
-        if (!cursor_->HasCurrent())
-            throw _com_error(adErrNoCurrentRecord, "there is no current row to change");
+        if (!cursor_->HasCurrent()) throw _com_error(adErrNoCurrentRecord, "there is no current row to change");
         cursor_->edit = Cursor::Edit::Change;
     }
     cursor_->pending.resize(cursor_->names.size());
@@ -99,7 +94,8 @@ void Recordset::Update() {
         parameters.push_back(Parameter(*cursor.pending[field]));
     }
     if (!adding)
-        parameters.emplace_back().SetValue(static_cast<long long>(cursor.rowIds[static_cast<std::size_t>(cursor.position)]));
+        parameters.emplace_back().SetValue(
+            static_cast<long long>(cursor.rowIds[static_cast<std::size_t>(cursor.position)]));
     // The statement gives back the row id; the row is read again when a field is asked for.
     const auto sql = [&cursor, &key, adding] {
         std::string names, marks;

@@ -40,8 +40,10 @@ bool OneTable(sqlite3_stmt* statement, std::string& table) {
         const char* name = sqlite3_column_table_name(statement, column);
         const char* database = sqlite3_column_database_name(statement, column);
         if (!name || !database || std::strcmp(database, "main") != 0) return false;
-        if (column == 0) table = name;
-        else if (table != name) return false;
+        if (column == 0)
+            table = name;
+        else if (table != name)
+            return false;
     }
     return count > 0;
 }
@@ -49,27 +51,28 @@ bool OneTable(sqlite3_stmt* statement, std::string& table) {
 char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 _com_error NoCurrentRow() {
-    return _com_error(adErrNoCurrentRecord, "there is no current row: the record set is at its start or end, or "
-                                            "the row was deleted");
+    return _com_error(adErrNoCurrentRecord,
+                      "there is no current row: the record set is at its start or end, or "
+                      "the row was deleted");
 }
 
 }  // namespace
 
 _variant_t ColumnValue(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_NULL:
-            return _variant_t::Null();
+        case SQLITE_NULL: return _variant_t::Null();
         case SQLITE_INTEGER: {
             const sqlite3_int64 number = sqlite3_column_int64(statement, column);
-            if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
+            if (number >= std::numeric_limits<std::int32_t>::min() &&
+                number <= std::numeric_limits<std::int32_t>::max())
                 return _variant_t(static_cast<std::int32_t>(number));
             return _variant_t(static_cast<std::int64_t>(number));
         }
-        case SQLITE_FLOAT:
-            return _variant_t(sqlite3_column_double(statement, column));
+        case SQLITE_FLOAT: return _variant_t(sqlite3_column_double(statement, column));
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            return _variant_t(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
+            return _variant_t(
+                std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
         }
     }
 }

@@ -21,24 +21,17 @@ std::string Definition(const Column& column) {
     const std::string name = Identifier(column.GetName());
     const bool counter = column.IsAutoIncrement();
     switch (column.GetType()) {
-        case ADODB::adInteger:
-            return name + (counter ? " INTEGER PRIMARY KEY AUTOINCREMENT" : " INTEGER");
-        case ADODB::adSmallInt:
-            return name + " SMALLINT";
-        case ADODB::adSingle:
-            return name + " REAL";
-        case ADODB::adDouble:
-            return name + " DOUBLE";
-        case ADODB::adDate:
-            return name + " DATETIME";
-        case ADODB::adBoolean:
-            return name + " YESNO";
+        case ADODB::adInteger: return name + (counter ? " INTEGER PRIMARY KEY AUTOINCREMENT" : " INTEGER");
+        case ADODB::adSmallInt: return name + " SMALLINT";
+        case ADODB::adSingle: return name + " REAL";
+        case ADODB::adDouble: return name + " DOUBLE";
+        case ADODB::adDate: return name + " DATETIME";
+        case ADODB::adBoolean: return name + " YESNO";
         case ADODB::adVarWChar:
             if (column.GetDefinedSize() <= 0) return name + " VARCHAR(255) CHECK(length(" + name + ") <= 255)";
             return name + " VARCHAR(" + std::to_string(column.GetDefinedSize()) + ") CHECK(length(" + name +
                    ") <= " + std::to_string(column.GetDefinedSize()) + ")";
-        case ADODB::adLongVarWChar:
-            return name + " MEMO";
+        case ADODB::adLongVarWChar: return name + " MEMO";
     }
     throw _com_error(E_INVALIDARG, "column \"" + column.GetName() + "\" has a data type tables here cannot hold");
 }
@@ -47,7 +40,8 @@ std::string Definition(const Column& column) {
 
 Property& Column::Properties(const char* name) {
     if (!hasCatalog_ || std::string(name ? name : "") != "AutoIncrement")
-        throw _com_error(ADODB::adErrItemNotFound, std::string("the column has no property \"") + (name ? name : "") + "\"");
+        throw _com_error(ADODB::adErrItemNotFound,
+                         std::string("the column has no property \"") + (name ? name : "") + "\"");
     return autoIncrement_;
 }
 

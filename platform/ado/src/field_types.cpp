@@ -49,14 +49,10 @@ constexpr TypeName kTypeNames[] = {
 
 short TypeOfStorage(int storageClass) {
     switch (storageClass) {
-        case SQLITE_INTEGER:
-            return CADORecordset::typeInteger;
-        case SQLITE_FLOAT:
-            return CADORecordset::typeDouble;
-        case SQLITE_BLOB:
-            return CADORecordset::typeLongVarBinary;
-        default:
-            return CADORecordset::typeVarWChar;
+        case SQLITE_INTEGER: return CADORecordset::typeInteger;
+        case SQLITE_FLOAT: return CADORecordset::typeDouble;
+        case SQLITE_BLOB: return CADORecordset::typeLongVarBinary;
+        default: return CADORecordset::typeVarWChar;
     }
 }
 

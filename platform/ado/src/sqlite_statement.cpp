@@ -90,20 +90,15 @@ void Statement::Unbind() {
 
 Statement::Step Statement::Next(std::string& error) {
     switch (sqlite3_step(statement_)) {
-        case SQLITE_ROW:
-            return Step::Row;
-        case SQLITE_DONE:
-            return Step::Done;
-        default:
-            error = ErrorText(db_);
-            return Step::Failed;
+        case SQLITE_ROW: return Step::Row;
+        case SQLITE_DONE: return Step::Done;
+        default: error = ErrorText(db_); return Step::Failed;
     }
 }
 
 bool Statement::RunToEnd(std::string& error) {
     Step step;
-    while ((step = Next(error)) == Step::Row) {
-    }
+    while ((step = Next(error)) == Step::Row) {}
     return step == Step::Done;
 }
 

@@ -7,9 +7,7 @@
 
 namespace {
 
-_com_error Mismatch(const char* what) {
-    return _com_error(DISP_E_TYPEMISMATCH, std::string("type mismatch: ") + what);
-}
+_com_error Mismatch(const char* what) { return _com_error(DISP_E_TYPEMISMATCH, std::string("type mismatch: ") + what); }
 
 // A whole text as a number, blanks around it allowed; nothing else converts.
 double NumberOfText(std::string_view text) {
@@ -51,42 +49,29 @@ VARENUM _variant_t::Type() const {
 
 CString _variant_t::ToText() const {
     switch (Type()) {
-        case VT_EMPTY:
-            return CString();
-        case VT_NULL:
-            throw Mismatch("a null has no text");
-        case VT_I4:
-            return CString(std::to_string(std::get<std::int32_t>(value_)));
-        case VT_I8:
-            return CString(std::to_string(std::get<std::int64_t>(value_)));
+        case VT_EMPTY: return CString();
+        case VT_NULL: throw Mismatch("a null has no text");
+        case VT_I4: return CString(std::to_string(std::get<std::int32_t>(value_)));
+        case VT_I8: return CString(std::to_string(std::get<std::int64_t>(value_)));
         case VT_R8: {
             char digits[32];
             const auto result = std::to_chars(digits, digits + sizeof digits, std::get<double>(value_));
             return CString(std::string(digits, result.ptr));
         }
-        case VT_BOOL:
-            return std::get<bool>(value_) ? "True" : "False";
-        default:
-            return CString(std::get<std::string>(value_));
+        case VT_BOOL: return std::get<bool>(value_) ? "True" : "False";
+        default: return CString(std::get<std::string>(value_));
     }
 }
 
 double _variant_t::ToDouble() const {
     switch (Type()) {
-        case VT_EMPTY:
-            return 0;
-        case VT_NULL:
-            throw Mismatch("a null is no number");
-        case VT_I4:
-            return std::get<std::int32_t>(value_);
-        case VT_I8:
-            return static_cast<double>(std::get<std::int64_t>(value_));
-        case VT_R8:
-            return std::get<double>(value_);
-        case VT_BOOL:
-            return std::get<bool>(value_) ? -1 : 0;
-        default:
-            return NumberOfText(std::get<std::string>(value_));
+        case VT_EMPTY: return 0;
+        case VT_NULL: throw Mismatch("a null is no number");
+        case VT_I4: return std::get<std::int32_t>(value_);
+        case VT_I8: return static_cast<double>(std::get<std::int64_t>(value_));
+        case VT_R8: return std::get<double>(value_);
+        case VT_BOOL: return std::get<bool>(value_) ? -1 : 0;
+        default: return NumberOfText(std::get<std::string>(value_));
     }
 }
 
@@ -94,7 +79,8 @@ std::int64_t _variant_t::ToInt64() const {
     if (Type() == VT_I8) return std::get<std::int64_t>(value_);
     if (Type() == VT_I4) return std::get<std::int32_t>(value_);
     const double rounded = std::nearbyint(ToDouble());
-    if (!(rounded >= -9.2e18 && rounded <= 9.2e18)) throw _com_error(DISP_E_OVERFLOW, "the number does not fit in 8 bytes");
+    if (!(rounded >= -9.2e18 && rounded <= 9.2e18))
+        throw _com_error(DISP_E_OVERFLOW, "the number does not fit in 8 bytes");
     return static_cast<std::int64_t>(rounded);
 }
 

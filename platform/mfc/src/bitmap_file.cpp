@@ -21,7 +21,8 @@ constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
 constexpr int kMaxSide = 32768;
 
 std::uint32_t U16(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 8;
+    return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1]))
+                                                      << 8;
 }
 
 std::uint32_t U32(std::string_view bytes, std::size_t at) { return U16(bytes, at) | U16(bytes, at + 2) << 16; }
@@ -52,7 +53,8 @@ std::string ReadLayout(std::string_view bytes, Layout& layout) {
     layout.pixelsAt = U32(bytes, 10);
     const std::size_t headerBytes = U32(bytes, kFileHeaderBytes);
     const bool core = headerBytes == kCoreHeaderBytes;
-    if (!core && headerBytes < kInfoHeaderBytes) return "unknown bitmap header of " + std::to_string(headerBytes) + " bytes";
+    if (!core && headerBytes < kInfoHeaderBytes)
+        return "unknown bitmap header of " + std::to_string(headerBytes) + " bytes";
     if (bytes.size() < kFileHeaderBytes + headerBytes) return "the bitmap header is cut short";
     const std::size_t at = kFileHeaderBytes;
     std::int64_t width = 0;
@@ -82,7 +84,8 @@ std::string ReadLayout(std::string_view bytes, Layout& layout) {
         // The masks follow a 40-byte header; later headers hold them.
         const std::size_t masksAt = at + 40;
         if (bytes.size() < masksAt + 12) return "the bitmap's colour masks are cut short";
-        if (U32(bytes, masksAt) != 0x00FF0000u || U32(bytes, masksAt + 4) != 0x0000FF00u || U32(bytes, masksAt + 8) != 0x000000FFu)
+        if (U32(bytes, masksAt) != 0x00FF0000u || U32(bytes, masksAt + 4) != 0x0000FF00u ||
+            U32(bytes, masksAt + 8) != 0x000000FFu)
             return "only the usual red, green and blue bytes are read as colour masks";
         if (headerBytes == kInfoHeaderBytes) layout.paletteAt += 12;
     } else if (compression != kUncompressed) {
@@ -99,12 +102,14 @@ std::string ReadLayout(std::string_view bytes, Layout& layout) {
         const std::size_t most = std::size_t{1} << layout.bits;
         layout.paletteCount = coloursUsed == 0 ? most : coloursUsed;
         if (layout.paletteCount > most)
-            return "a palette of " + std::to_string(layout.paletteCount) + " colours for " + std::to_string(layout.bits) +
-                   " bits a pixel";
-        if (bytes.size() < layout.paletteAt + layout.paletteCount * layout.paletteEntryBytes) return "the palette is cut short";
+            return "a palette of " + std::to_string(layout.paletteCount) + " colours for " +
+                   std::to_string(layout.bits) + " bits a pixel";
+        if (bytes.size() < layout.paletteAt + layout.paletteCount * layout.paletteEntryBytes)
+            return "the palette is cut short";
     }
     layout.stride = (static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.bits) + 31) / 32 * 4;
-    if (layout.pixelsAt > bytes.size() || (bytes.size() - layout.pixelsAt) / layout.stride < static_cast<std::size_t>(layout.height))
+    if (layout.pixelsAt > bytes.size() ||
+        (bytes.size() - layout.pixelsAt) / layout.stride < static_cast<std::size_t>(layout.height))
         return "the pixels are cut short";
     return {};
 }
@@ -144,7 +149,8 @@ ReadResult ParseBmp(std::string_view bytes) {
     const std::size_t pixelBytes = static_cast<std::size_t>(layout.bits) / 8;
     for (int y = 0; y < layout.height; ++y) {
         const int fileRow = layout.topDown ? y : layout.height - 1 - y;
-        const std::string_view row = bytes.substr(layout.pixelsAt + static_cast<std::size_t>(fileRow) * layout.stride, layout.stride);
+        const std::string_view row =
+            bytes.substr(layout.pixelsAt + static_cast<std::size_t>(fileRow) * layout.stride, layout.stride);
         for (int x = 0; x < layout.width; ++x) {
             if (layout.bits <= 8) {
                 const std::uint32_t index = PaletteIndex(row, x, layout.bits);
@@ -154,8 +160,9 @@ ReadResult ParseBmp(std::string_view bytes) {
                 image.Set(x, y, palette[index]);
             } else {
                 const std::size_t at = static_cast<std::size_t>(x) * pixelBytes;
-                image.Set(x, y, Colour(static_cast<std::uint8_t>(row[at]), static_cast<std::uint8_t>(row[at + 1]),
-                                       static_cast<std::uint8_t>(row[at + 2])));
+                image.Set(x, y,
+                          Colour(static_cast<std::uint8_t>(row[at]), static_cast<std::uint8_t>(row[at + 1]),
+                                 static_cast<std::uint8_t>(row[at + 2])));
             }
         }
     }
@@ -224,7 +231,8 @@ std::string EncodeBmp(const Image& image, int bits) {
         for (int x = 0; x < image.width; ++x) {
             const COLORREF colour = image.At(x, y);
             if (bits <= 8) {
-                const auto index = static_cast<std::uint32_t>(std::find(palette.begin(), palette.end(), colour) - palette.begin());
+                const auto index =
+                    static_cast<std::uint32_t>(std::find(palette.begin(), palette.end(), colour) - palette.begin());
                 const std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(bits);
                 row[bit / 8] = static_cast<char>(static_cast<std::uint8_t>(row[bit / 8]) |
                                                  (index << (8 - bits - static_cast<unsigned>(bit % 8))));

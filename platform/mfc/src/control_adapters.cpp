@@ -101,15 +101,11 @@ public:
             case BS_CHECKBOX:
             case BS_AUTOCHECKBOX:
             case BS_3STATE:
-            case BS_AUTO3STATE:
-                return "checkbox";
+            case BS_AUTO3STATE: return "checkbox";
             case BS_RADIOBUTTON:
-            case BS_AUTORADIOBUTTON:
-                return "radio";
-            case BS_GROUPBOX:
-                return "group";
-            default:
-                return "button";
+            case BS_AUTORADIOBUTTON: return "radio";
+            case BS_GROUPBOX: return "group";
+            default: return "button";
         }
     }
     void Click(CWnd& control, const std::optional<std::string>& item) override {

@@ -41,16 +41,11 @@ void CControlBar::Place(CFrameWnd* frame, DWORD side, CPoint floatPoint, bool fl
 namespace {
 DWORD SideOf(UINT side) {
     switch (side) {
-        case AFX_IDW_DOCKBAR_TOP:
-            return CBRS_ALIGN_TOP;
-        case AFX_IDW_DOCKBAR_LEFT:
-            return CBRS_ALIGN_LEFT;
-        case AFX_IDW_DOCKBAR_RIGHT:
-            return CBRS_ALIGN_RIGHT;
-        case AFX_IDW_DOCKBAR_BOTTOM:
-            return CBRS_ALIGN_BOTTOM;
-        default:
-            return side & CBRS_ALIGN_ANY;
+        case AFX_IDW_DOCKBAR_TOP: return CBRS_ALIGN_TOP;
+        case AFX_IDW_DOCKBAR_LEFT: return CBRS_ALIGN_LEFT;
+        case AFX_IDW_DOCKBAR_RIGHT: return CBRS_ALIGN_RIGHT;
+        case AFX_IDW_DOCKBAR_BOTTOM: return CBRS_ALIGN_BOTTOM;
+        default: return side & CBRS_ALIGN_ANY;
     }
 }
 }  // namespace

@@ -102,13 +102,9 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case BM_CLICK:
             if (IsWindowEnabled()) Click();
             return 0;
-        case BM_GETCHECK:
-            return GetCheck();
-        case BM_SETCHECK:
-            SetCheck(static_cast<int>(wParam));
-            return 0;
-        default:
-            return CWnd::DefWindowProc(message, wParam, lParam);
+        case BM_GETCHECK: return GetCheck();
+        case BM_SETCHECK: SetCheck(static_cast<int>(wParam)); return 0;
+        default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
 }
 
@@ -165,14 +161,9 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             SendCommandToParent(EN_CHANGE);
             return TRUE;
         }
-        case WM_SETFOCUS:
-            SendCommandToParent(EN_SETFOCUS);
-            return 0;
-        case WM_KILLFOCUS:
-            SendCommandToParent(EN_KILLFOCUS);
-            return 0;
-        default:
-            return CWnd::DefWindowProc(message, wParam, lParam);
+        case WM_SETFOCUS: SendCommandToParent(EN_SETFOCUS); return 0;
+        case WM_KILLFOCUS: SendCommandToParent(EN_KILLFOCUS); return 0;
+        default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
 }
 
@@ -271,14 +262,9 @@ int CComboBox::GetCurSel() const { return List().current; }
 
 LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SETFOCUS:
-            SendCommandToParent(CBN_SETFOCUS);
-            return 0;
-        case WM_KILLFOCUS:
-            SendCommandToParent(CBN_KILLFOCUS);
-            return 0;
-        default:
-            return CWnd::DefWindowProc(message, wParam, lParam);
+        case WM_SETFOCUS: SendCommandToParent(CBN_SETFOCUS); return 0;
+        case WM_KILLFOCUS: SendCommandToParent(CBN_KILLFOCUS); return 0;
+        default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
 }
 

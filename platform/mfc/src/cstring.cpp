@@ -32,9 +32,7 @@ void CString::ReleaseBuffer(int newLength) {
         text_.resize(static_cast<size_t>(newLength));
 }
 
-int CString::Compare(const char* other) const {
-    return pv::codepage::CompareGbkOrder(text_, other ? other : "");
-}
+int CString::Compare(const char* other) const { return pv::codepage::CompareGbkOrder(text_, other ? other : ""); }
 
 int CString::CompareNoCase(const char* other) const {
     return pv::codepage::CompareGbkOrderNoCase(text_, other ? other : "");

@@ -10,8 +10,8 @@
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, OnOK)
-    ON_COMMAND(IDCANCEL, OnCancel)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CDialog::CDialog() = default;
@@ -152,8 +152,7 @@ void CDialog::NextDlgCtrl() {
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG:
-            return OnInitDialog();
+        case WM_INITDIALOG: return OnInitDialog();
         case WM_CLOSE: {
             // Closing a dialog is its Cancel button.
             CWnd* cancel = GetDlgItem(IDCANCEL);
@@ -161,8 +160,7 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                         reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
             return 0;
         }
-        default:
-            return CWnd::DefWindowProc(message, wParam, lParam);
+        default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
 }
 

@@ -46,10 +46,10 @@ void ControlAdapter::Click(CWnd& control, const std::optional<std::string>&) { R
 void ControlAdapter::DoubleClick(CWnd& control, const std::optional<std::string>&) {
     Refuse(control, "be double-clicked");
 }
-void ControlAdapter::RightClick(CWnd& control, const std::optional<std::string>&) { Refuse(control, "be right-clicked"); }
-void ControlAdapter::EndLabelEdit(CWnd& control, const std::optional<std::string>&) {
-    Refuse(control, "edit a label");
+void ControlAdapter::RightClick(CWnd& control, const std::optional<std::string>&) {
+    Refuse(control, "be right-clicked");
 }
+void ControlAdapter::EndLabelEdit(CWnd& control, const std::optional<std::string>&) { Refuse(control, "edit a label"); }
 std::string ControlAdapter::Describe(const CWnd&) const { return {}; }
 
 void RegisterControlAdapter(const CRuntimeClass* runtimeClass, std::shared_ptr<ControlAdapter> adapter) {

@@ -23,12 +23,9 @@ void Expect(const std::vector<std::string>& words, std::size_t least, std::size_
 
 std::string ResultName(INT_PTR result) {
     switch (result) {
-        case IDOK:
-            return "OK";
-        case IDCANCEL:
-            return "Cancel";
-        default:
-            return std::to_string(result);
+        case IDOK: return "OK";
+        case IDCANCEL: return "Cancel";
+        default: return std::to_string(result);
     }
 }
 

@@ -30,28 +30,28 @@ const char* CException::what() const noexcept {
 
 int CFileException::OsErrorToException(LONG osError) {
     switch (osError) {
-    case 0: return none;
-    case ENOENT: return fileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return badPath;
-    case EMFILE:
-    case ENFILE: return tooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case EEXIST: return accessDenied;
-    case EBADF: return invalidFile;
-    case EBUSY:
-    case ETXTBSY: return sharingViolation;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return diskFull;
-    case EIO: return hardIO;
-    case ESPIPE:
-    case EINVAL: return badSeek;
-    default: return genericException;
+        case 0: return none;
+        case ENOENT: return fileNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP: return badPath;
+        case EMFILE:
+        case ENFILE: return tooManyOpenFiles;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case EEXIST: return accessDenied;
+        case EBADF: return invalidFile;
+        case EBUSY:
+        case ETXTBSY: return sharingViolation;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return diskFull;
+        case EIO: return hardIO;
+        case ESPIPE:
+        case EINVAL: return badSeek;
+        default: return genericException;
     }
 }
 
@@ -60,11 +60,21 @@ void CFileException::ThrowOsError(LONG osError, LPCTSTR fileName) {
 }
 
 std::string CFileException::Describe() const {
-    static const char* const kCauses[] = {
-        "no error",         "file error",          "file not found",      "bad path",
-        "too many open files", "access denied",    "invalid file",        "cannot remove the current folder",
-        "folder full",      "bad seek",            "hardware I/O error",  "sharing violation",
-        "lock violation",   "disk full",           "end of file"};
+    static const char* const kCauses[] = {"no error",
+                                          "file error",
+                                          "file not found",
+                                          "bad path",
+                                          "too many open files",
+                                          "access denied",
+                                          "invalid file",
+                                          "cannot remove the current folder",
+                                          "folder full",
+                                          "bad seek",
+                                          "hardware I/O error",
+                                          "sharing violation",
+                                          "lock violation",
+                                          "disk full",
+                                          "end of file"};
     std::string text = "file: ";
     text += (m_cause >= 0 && m_cause <= endOfFile) ? kCauses[m_cause] : "unknown cause";
     if (m_lOsError > 0) text += std::string(" [") + std::strerror(m_lOsError) + "]";
@@ -72,10 +82,15 @@ std::string CFileException::Describe() const {
 }
 
 std::string CArchiveException::Describe() const {
-    static const char* const kCauses[] = {"no error",    "archive error", "write to a loading archive",
-                                          "end of file", "read from a storing archive",
-                                          "bad object index", "unknown or unexpected class",
-                                          "unsupported schema", "buffer full"};
+    static const char* const kCauses[] = {"no error",
+                                          "archive error",
+                                          "write to a loading archive",
+                                          "end of file",
+                                          "read from a storing archive",
+                                          "bad object index",
+                                          "unknown or unexpected class",
+                                          "unsupported schema",
+                                          "buffer full"};
     std::string text = "archive: ";
     text += (m_cause >= 0 && m_cause <= bufferFull) ? kCauses[m_cause] : "unknown cause";
     return WithFileName(std::move(text), m_strFileName);

@@ -21,9 +21,9 @@ namespace {
 int OpenFlagsToPosix(UINT openFlags) {
     int flags = O_CLOEXEC;
     switch (openFlags & 0x3) {
-    case CFile::modeWrite: flags |= O_WRONLY; break;
-    case CFile::modeReadWrite: flags |= O_RDWR; break;
-    default: flags |= O_RDONLY; break;
+        case CFile::modeWrite: flags |= O_WRONLY; break;
+        case CFile::modeReadWrite: flags |= O_RDWR; break;
+        default: flags |= O_RDONLY; break;
     }
     if (openFlags & CFile::modeCreate) {
         flags |= O_CREAT;
@@ -34,9 +34,9 @@ int OpenFlagsToPosix(UINT openFlags) {
 
 int SeekOrigin(UINT from) {
     switch (from) {
-    case CFile::current: return SEEK_CUR;
-    case CFile::end: return SEEK_END;
-    default: return SEEK_SET;
+        case CFile::current: return SEEK_CUR;
+        case CFile::end: return SEEK_END;
+        default: return SEEK_SET;
     }
 }
 
@@ -165,8 +165,7 @@ BOOL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status) {
     if (!(info.st_mode & S_IWUSR)) status.m_attribute |= readOnly;
     // The status record's name field has a fixed size; longer paths are cut.
     char full[PATH_MAX];
-    const std::string_view name =
-        ::realpath(native.c_str(), full) ? std::string_view(full) : std::string_view(native);
+    const std::string_view name = ::realpath(native.c_str(), full) ? std::string_view(full) : std::string_view(native);
     const size_t length = std::min(name.size(), sizeof status.m_szFullName - 1);
     std::memcpy(status.m_szFullName, name.data(), length);
     status.m_szFullName[length] = '\0';
@@ -207,9 +206,7 @@ void CFile::Remove(LPCTSTR fileName) {
 
 CMemFile::CMemFile(UINT growBytes) { bytes_.reserve(growBytes); }
 
-CMemFile::CMemFile(const BYTE* buffer, UINT size, UINT growBytes) : bytes_(buffer, buffer + size) {
-    (void)growBytes;
-}
+CMemFile::CMemFile(const BYTE* buffer, UINT size, UINT growBytes) : bytes_(buffer, buffer + size) { (void)growBytes; }
 
 BOOL CMemFile::Open(LPCTSTR, UINT, CFileException* error) {
     // A memory file has no name to open.

@@ -40,7 +40,9 @@ BOOL CFindReplaceDialog::Create(BOOL, LPCTSTR findWhat, LPCTSTR, DWORD flags, CW
     return TRUE;
 }
 
-CFindReplaceDialog* CFindReplaceDialog::GetNotifier(LPARAM lParam) { return reinterpret_cast<CFindReplaceDialog*>(lParam); }
+CFindReplaceDialog* CFindReplaceDialog::GetNotifier(LPARAM lParam) {
+    return reinterpret_cast<CFindReplaceDialog*>(lParam);
+}
 
 BOOL CFindReplaceDialog::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -66,8 +68,7 @@ void CFindReplaceDialog::ReadChoices() {
 }
 
 void CFindReplaceDialog::Notify() {
-    if (owner_ != nullptr && owner_->IsWindow())
-        owner_->SendMessage(FindMessage(), 0, reinterpret_cast<LPARAM>(this));
+    if (owner_ != nullptr && owner_->IsWindow()) owner_->SendMessage(FindMessage(), 0, reinterpret_cast<LPARAM>(this));
 }
 
 void CFindReplaceDialog::OnOK() {

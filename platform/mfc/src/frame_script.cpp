@@ -45,7 +45,7 @@ void ApplyFrameDirective(const std::string& arguments) {
     };
     try {
         if (action == "select" || action == "ctrl" || action == "shift") {
-            const int keys = action == "ctrl" ? ScriptableFrame::kCtrl
+            const int keys = action == "ctrl"    ? ScriptableFrame::kCtrl
                              : action == "shift" ? ScriptableFrame::kShift
                                                  : ScriptableFrame::kNoKeys;
             frame->ScriptSelect(argument(), keys);
@@ -54,7 +54,8 @@ void ApplyFrameDirective(const std::string& arguments) {
         } else if (action == "expand" || action == "collapse") {
             frame->ScriptExpand(argument(), action == "expand");
         } else if (action == "command") {
-            if (const std::string said = frame->ScriptCommand(argument()); !said.empty()) std::cout << said << std::endl;
+            if (const std::string said = frame->ScriptCommand(argument()); !said.empty())
+                std::cout << said << std::endl;
         } else if (action == "state") {
             std::cout << frame->ScriptCommandState(argument()) << std::endl;
         } else if (action == "menu" && words.size() == 3) {

@@ -38,7 +38,8 @@ int CImageList::Add(CBitmap* bitmap, COLORREF mask, int imagesInBitmap) {
         for (int i = 0; i < count; ++i) images_.push_back({0, strip, i * cx_, mask});
         return first;
     }
-    for (int i = 0; i < std::max(imagesInBitmap, 1); ++i) images_.push_back(Entry{bitmap->GetResourceId(), nullptr, 0, CLR_NONE});
+    for (int i = 0; i < std::max(imagesInBitmap, 1); ++i)
+        images_.push_back(Entry{bitmap->GetResourceId(), nullptr, 0, CLR_NONE});
     return first;
 }
 

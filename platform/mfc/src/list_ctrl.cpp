@@ -461,31 +461,32 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
 
 LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        // A report list has its header from the start, unless it asks for none.
-        if ((GetStyle() & LVS_REPORT) && !(GetStyle() & LVS_NOCOLUMNHEADER)) {
-            auto header = std::make_unique<CHeaderCtrl>();
-            CRect client;
-            GetClientRect(&client);
-            if (header->Create("SysHeader32", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, client.Width(), kRowHeight), this, 0))
-                header->Record()->defaultObject = std::move(header);
+        case WM_CREATE:
+            // A report list has its header from the start, unless it asks for none.
+            if ((GetStyle() & LVS_REPORT) && !(GetStyle() & LVS_NOCOLUMNHEADER)) {
+                auto header = std::make_unique<CHeaderCtrl>();
+                CRect client;
+                GetClientRect(&client);
+                if (header->Create("SysHeader32", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, client.Width(), kRowHeight),
+                                   this, 0))
+                    header->Record()->defaultObject = std::move(header);
+            }
+            return 0;
+        case WM_RBUTTONDOWN: {
+            // The right button picks the item under it, as the left one does.
+            const int index = HitTest(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+            SetFocus();
+            if (index < 0) return 0;
+            for (int i = 0; i < GetItemCount(); ++i)
+                if (i != index && GetItemState(i, LVIS_SELECTED)) SetItemState(i, 0, LVIS_SELECTED);
+            SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            SetSelectionMark(index);
+            return 0;
         }
-        return 0;
-    case WM_RBUTTONDOWN: {
-        // The right button picks the item under it, as the left one does.
-        const int index = HitTest(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-        SetFocus();
-        if (index < 0) return 0;
-        for (int i = 0; i < GetItemCount(); ++i)
-            if (i != index && GetItemState(i, LVIS_SELECTED)) SetItemState(i, 0, LVIS_SELECTED);
-        SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        SetSelectionMark(index);
-        return 0;
-    }
-    case LVM_GETITEMCOUNT: return GetItemCount();
-    case LVM_GETCOLUMNWIDTH: return GetColumnWidth(static_cast<int>(wParam));
-    case LVM_SETCOLUMNWIDTH: return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(LOWORD(lParam)));
-    default: return CWnd::DefWindowProc(message, wParam, lParam);
+        case LVM_GETITEMCOUNT: return GetItemCount();
+        case LVM_GETCOLUMNWIDTH: return GetColumnWidth(static_cast<int>(wParam));
+        case LVM_SETCOLUMNWIDTH: return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(LOWORD(lParam)));
+        default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
 }
 

@@ -101,8 +101,7 @@ CMenu* CMenu::GetSubMenu(int position) const {
 }
 
 CMenu::Item* CMenu::FindItem(UINT item, UINT flags) const {
-    if ((flags & MF_BYPOSITION) != 0)
-        return item < items_.size() ? items_[item].get() : nullptr;
+    if ((flags & MF_BYPOSITION) != 0) return item < items_.size() ? items_[item].get() : nullptr;
     for (const auto& entry : items_) {
         if (entry->popup) {
             if (Item* inner = entry->popup->FindItem(item, flags)) return inner;

@@ -15,8 +15,7 @@ std::vector<const CRuntimeClass*>& Registry() {
 
 }  // namespace
 
-const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr,
-                                             nullptr};
+const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr};
 
 pv::mfc::ClassRegistration::ClassRegistration(const CRuntimeClass* runtimeClass) : runtimeClass_(runtimeClass) {
     Registry().push_back(runtimeClass);

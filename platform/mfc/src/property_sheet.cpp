@@ -32,9 +32,9 @@ void CPropertyPage::SetModified(BOOL changed) {
 }
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CDialog)
-    ON_BN_CLICKED(ID_APPLY_NOW, OnApplyNow)
-    ON_NOTIFY(TCN_SELCHANGING, AFX_IDC_TAB_CONTROL, OnTabChanging)
-    ON_NOTIFY(TCN_SELCHANGE, AFX_IDC_TAB_CONTROL, OnTabChanged)
+ON_BN_CLICKED(ID_APPLY_NOW, OnApplyNow)
+ON_NOTIFY(TCN_SELCHANGING, AFX_IDC_TAB_CONTROL, OnTabChanging)
+ON_NOTIFY(TCN_SELCHANGE, AFX_IDC_TAB_CONTROL, OnTabChanged)
 END_MESSAGE_MAP()
 
 CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT selectPage)

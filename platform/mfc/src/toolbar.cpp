@@ -44,7 +44,8 @@ void CToolBar::SetButtonInfo(int index, UINT id, UINT style, int image) {
 }
 
 void CToolBar::GetButtonInfo(int index, UINT& id, UINT& style, int& image) const {
-    const Button button = index >= 0 && index < GetCount() ? buttons_[static_cast<std::size_t>(index)] : Button{0, 0, -1};
+    const Button button =
+        index >= 0 && index < GetCount() ? buttons_[static_cast<std::size_t>(index)] : Button{0, 0, -1};
     id = button.id;
     style = button.style;
     image = button.image;

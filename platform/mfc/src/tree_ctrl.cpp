@@ -302,28 +302,17 @@ HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
 
 HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
     switch (code) {
-        case TVGN_ROOT:
-            return GetRootItem();
-        case TVGN_NEXT:
-            return GetNextSiblingItem(item);
-        case TVGN_PREVIOUS:
-            return GetPrevSiblingItem(item);
-        case TVGN_PARENT:
-            return GetParentItem(item);
-        case TVGN_CHILD:
-            return GetChildItem(item);
-        case TVGN_FIRSTVISIBLE:
-            return GetFirstVisibleItem();
-        case TVGN_NEXTVISIBLE:
-            return GetNextVisibleItem(item);
-        case TVGN_PREVIOUSVISIBLE:
-            return GetPrevVisibleItem(item);
-        case TVGN_DROPHILITE:
-            return GetDropHilightItem();
-        case TVGN_CARET:
-            return GetSelectedItem();
-        default:
-            return nullptr;
+        case TVGN_ROOT: return GetRootItem();
+        case TVGN_NEXT: return GetNextSiblingItem(item);
+        case TVGN_PREVIOUS: return GetPrevSiblingItem(item);
+        case TVGN_PARENT: return GetParentItem(item);
+        case TVGN_CHILD: return GetChildItem(item);
+        case TVGN_FIRSTVISIBLE: return GetFirstVisibleItem();
+        case TVGN_NEXTVISIBLE: return GetNextVisibleItem(item);
+        case TVGN_PREVIOUSVISIBLE: return GetPrevVisibleItem(item);
+        case TVGN_DROPHILITE: return GetDropHilightItem();
+        case TVGN_CARET: return GetSelectedItem();
+        default: return nullptr;
     }
 }
 
@@ -450,7 +439,6 @@ CImageList* CTreeCtrl::SetImageList(CImageList* images, int kind) {
     TreeState& tree = Tree();
     return std::exchange(kind == TVSIL_STATE ? tree.stateImages : tree.normalImages, images);
 }
-
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const {
     const TreeState& tree = Tree();

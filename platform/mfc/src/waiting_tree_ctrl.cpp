@@ -4,8 +4,8 @@ IMPLEMENT_DYNAMIC(CWaitingTreeCtrl, CTreeCtrl)
 
 BOOL CWaitingTreeCtrl::ExpandItem(HTREEITEM item, UINT code) {
     if (item == nullptr) return FALSE;
-    const bool expanding = (code & TVE_TOGGLE) == TVE_EXPAND ||
-                           ((code & TVE_TOGGLE) == TVE_TOGGLE && !GetItemState(item, TVIS_EXPANDED));
+    const bool expanding =
+        (code & TVE_TOGGLE) == TVE_EXPAND || ((code & TVE_TOGGLE) == TVE_TOGGLE && !GetItemState(item, TVIS_EXPANDED));
     if (expanding && GetItemState(item, kNeedsFill)) {
         SetItemState(item, 0, kNeedsFill);
         ++fills_;

@@ -25,7 +25,8 @@ std::vector<HWND> WindowsWhoseObject(bool (*matches)(const CWnd& object, HMODULE
     std::vector<HWND> found;
     WindowSystem& system = WindowSystem::Get();
     for (HWND hwnd : system.AllWindows())
-        if (const WindowRecord* record = system.Find(hwnd); record && record->target && matches(*record->target, module))
+        if (const WindowRecord* record = system.Find(hwnd);
+            record && record->target && matches(*record->target, module))
             found.push_back(hwnd);
     return found;
 }

@@ -28,8 +28,8 @@ struct WindowRecord {
     WindowRecord* parent = nullptr;
     std::vector<WindowRecord*> children;  // in creation (tab) order
     HWND owner = nullptr;
-    CWnd* target = nullptr;                 // the object that receives the messages
-    std::unique_ptr<CWnd> defaultObject;    // made by the layer for a template control
+    CWnd* target = nullptr;  // the object that receives the messages
+    std::unique_ptr<CWnd> defaultObject;  // made by the layer for a template control
     std::unique_ptr<ControlState> control;  // the data of the control kind
     std::vector<std::pair<UINT_PTR, UINT>> timers;
     ScrollBarState scroll[2];

@@ -188,16 +188,11 @@ CWnd* CWnd::GetWindow(UINT relation) const {
     const auto& siblings = record->parent->children;
     const auto it = std::find(siblings.begin(), siblings.end(), record);
     switch (relation) {
-        case GW_HWNDFIRST:
-            return siblings.front()->target;
-        case GW_HWNDLAST:
-            return siblings.back()->target;
-        case GW_HWNDNEXT:
-            return (it + 1 != siblings.end()) ? (*(it + 1))->target : nullptr;
-        case GW_HWNDPREV:
-            return (it != siblings.begin()) ? (*(it - 1))->target : nullptr;
-        default:
-            return nullptr;
+        case GW_HWNDFIRST: return siblings.front()->target;
+        case GW_HWNDLAST: return siblings.back()->target;
+        case GW_HWNDNEXT: return (it + 1 != siblings.end()) ? (*(it + 1))->target : nullptr;
+        case GW_HWNDPREV: return (it != siblings.begin()) ? (*(it - 1))->target : nullptr;
+        default: return nullptr;
     }
 }
 
@@ -557,9 +552,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* record = Record();
     if (!record) return 0;
     switch (message) {
-        case WM_SETTEXT:
-            record->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-            return TRUE;
+        case WM_SETTEXT: record->text = lParam ? reinterpret_cast<const char*>(lParam) : ""; return TRUE;
         case WM_GETTEXT: {
             if (!lParam || wParam == 0) return 0;
             auto* buffer = reinterpret_cast<char*>(lParam);
@@ -568,13 +561,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             buffer[length] = '\0';
             return static_cast<LRESULT>(length);
         }
-        case WM_CLOSE:
-            DestroyWindow();
-            return 0;
-        case WM_SETCURSOR:
-            return FALSE;
-        default:
-            return 0;
+        case WM_CLOSE: DestroyWindow(); return 0;
+        case WM_SETCURSOR: return FALSE;
+        default: return 0;
     }
 }
 
@@ -642,4 +631,3 @@ LRESULT CWnd::Default() {
     const MSG& msg = handling.back();
     return DefWindowProc(msg.message, msg.wParam, msg.lParam);
 }
-

@@ -57,39 +57,26 @@ IXMLDOMNode::~IXMLDOMNode() = default;
 DOMNodeType IXMLDOMNode::nodeType() const {
     if (attribute_) return NODE_ATTRIBUTE;
     switch (pugi::xml_node(node_).type()) {
-        case pugi::node_document:
-            return NODE_DOCUMENT;
-        case pugi::node_element:
-            return NODE_ELEMENT;
-        case pugi::node_pcdata:
-            return NODE_TEXT;
-        case pugi::node_cdata:
-            return NODE_CDATA_SECTION;
-        case pugi::node_comment:
-            return NODE_COMMENT;
+        case pugi::node_document: return NODE_DOCUMENT;
+        case pugi::node_element: return NODE_ELEMENT;
+        case pugi::node_pcdata: return NODE_TEXT;
+        case pugi::node_cdata: return NODE_CDATA_SECTION;
+        case pugi::node_comment: return NODE_COMMENT;
         case pugi::node_pi:
-        case pugi::node_declaration:
-            return NODE_PROCESSING_INSTRUCTION;
-        case pugi::node_doctype:
-            return NODE_DOCUMENT_TYPE;
-        default:
-            return NODE_INVALID;
+        case pugi::node_declaration: return NODE_PROCESSING_INSTRUCTION;
+        case pugi::node_doctype: return NODE_DOCUMENT_TYPE;
+        default: return NODE_INVALID;
     }
 }
 
 std::string IXMLDOMNode::nodeName() const {
     if (attribute_) return pugi::xml_attribute(attribute_).name();
     switch (nodeType()) {
-        case NODE_TEXT:
-            return "#text";
-        case NODE_CDATA_SECTION:
-            return "#cdata-section";
-        case NODE_COMMENT:
-            return "#comment";
-        case NODE_DOCUMENT:
-            return "#document";
-        default:
-            return pugi::xml_node(node_).name();
+        case NODE_TEXT: return "#text";
+        case NODE_CDATA_SECTION: return "#cdata-section";
+        case NODE_COMMENT: return "#comment";
+        case NODE_DOCUMENT: return "#document";
+        default: return pugi::xml_node(node_).name();
     }
 }
 
@@ -99,10 +86,8 @@ std::string IXMLDOMNode::nodeValue() const {
         case NODE_TEXT:
         case NODE_CDATA_SECTION:
         case NODE_COMMENT:
-        case NODE_PROCESSING_INSTRUCTION:
-            return pugi::xml_node(node_).value();
-        default:
-            return {};
+        case NODE_PROCESSING_INSTRUCTION: return pugi::xml_node(node_).value();
+        default: return {};
     }
 }
 

@@ -107,7 +107,11 @@ private:
             bytes_ = {0xFF, 0xFF, 0xFF, 0xFF};
             size_ = 4;
         } else if (code == 0 && cp != 0) {
-            bytes_ = {0xFF, 0xFF, 0xFF, static_cast<unsigned char>(cp >> 16), static_cast<unsigned char>(cp >> 8),
+            bytes_ = {0xFF,
+                      0xFF,
+                      0xFF,
+                      static_cast<unsigned char>(cp >> 16),
+                      static_cast<unsigned char>(cp >> 8),
                       static_cast<unsigned char>(cp)};
             size_ = 6;
         } else if (code < 0x100) {
@@ -213,8 +217,7 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
     out.reserve(utf16.size());
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         char32_t cp = utf16[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-            utf16[i + 1] <= 0xDFFF) {
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {

@@ -146,8 +146,8 @@ std::string FileContents::Problem() const {
     if (error == ENODEV) return "not a regular file";
     if (error == EFBIG) {
         const std::string size = limit % kMiB == 0   ? std::to_string(limit / kMiB) + " MiB"
-                                  : limit % kKiB == 0 ? std::to_string(limit / kKiB) + " KiB"
-                                                      : std::to_string(limit) + " bytes";
+                                 : limit % kKiB == 0 ? std::to_string(limit / kKiB) + " KiB"
+                                                     : std::to_string(limit) + " bytes";
         return "larger than " + size + ", the most this file may hold";
     }
     return std::strerror(error != 0 ? error : ENOENT);

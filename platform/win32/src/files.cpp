@@ -48,8 +48,10 @@ DWORD GetFileAttributesA(LPCSTR path) {
     const std::string native = pv::path::ToNative(path);
     struct stat status {};
     if (stat(native.c_str(), &status) != 0) {
-        if (errno == ENOENT) FailMissing(native);
-        else FailWithErrno(errno);
+        if (errno == ENOENT)
+            FailMissing(native);
+        else
+            FailWithErrno(errno);
         return INVALID_FILE_ATTRIBUTES;
     }
     DWORD attributes = 0;
@@ -107,7 +109,8 @@ BOOL CopyFileA(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists) {
     }
     std::error_code ec;
     fs::copy_file(from, to, failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing, ec);
-    if (ec) return ec.value() == ENOENT && access(from.c_str(), F_OK) != 0 ? FailMissing(from) : FailWithErrno(ec.value());
+    if (ec)
+        return ec.value() == ENOENT && access(from.c_str(), F_OK) != 0 ? FailMissing(from) : FailWithErrno(ec.value());
     return Succeed();
 }
 

@@ -98,7 +98,8 @@ HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data) {
         return INVALID_HANDLE_VALUE;
     }
     const std::string native = pv::path::ToNative(pattern);
-    const std::string folder = pv::path::LastSeparator(native) == std::string::npos ? "." : std::string(pv::path::Folder(native));
+    const std::string folder =
+        pv::path::LastSeparator(native) == std::string::npos ? "." : std::string(pv::path::Folder(native));
     const std::string_view namePattern = pv::path::FileName(native);
 
     DIR* dir = opendir(folder.c_str());

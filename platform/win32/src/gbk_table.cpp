@@ -46,7 +46,8 @@ struct Table {
                 const char32_t character = code == kEuroPair ? kEuroPairCharacter : Decode(toUtf32, lead, trail);
                 if (character == 0) {
                     iconv_close(toUtf32);
-                    throw std::runtime_error("iconv's " + std::string(kTableSource) + " table lacks a double-byte code");
+                    throw std::runtime_error("iconv's " + std::string(kTableSource) +
+                                             " table lacks a double-byte code");
                 }
                 characterOf[PairIndex(lead, trail)] = character;
                 if (character < 0x10000)

@@ -36,8 +36,6 @@ DocumentSink& CurrentDocumentSink() { return *Installed().load(); }
 
 DocumentSink* SetDocumentSink(DocumentSink* sink) { return Installed().exchange(sink ? sink : &Printing()); }
 
-bool OpenDocument(const std::string& address) {
-    return !address.empty() && CurrentDocumentSink().Open(address);
-}
+bool OpenDocument(const std::string& address) { return !address.empty() && CurrentDocumentSink().Open(address); }
 
 }  // namespace pv::shell

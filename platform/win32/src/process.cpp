@@ -68,8 +68,7 @@ struct ChildProcess : pv::win32::KernelObject {
         if (exitCode) return true;
         int status = 0;
         pid_t result;
-        while ((result = waitpid(pid, &status, wait ? 0 : WNOHANG)) < 0 && errno == EINTR) {
-        }
+        while ((result = waitpid(pid, &status, wait ? 0 : WNOHANG)) < 0 && errno == EINTR) {}
         if (result == 0) return false;
         // ECHILD: collected elsewhere, so it has ended all the same.
         exitCode = result == pid ? ExitCodeOf(status) : 0;

@@ -43,8 +43,7 @@ bool ReadEntry(const std::string& pid, PROCESSENTRY32& entry) {
     rest >> state >> parent;
     if (state == 'Z' || state == 'X') return false;
     std::string field;
-    for (int skip = 0; skip < 15 && rest >> field; ++skip) {
-    }
+    for (int skip = 0; skip < 15 && rest >> field; ++skip) {}
     long threads = 0;
     rest >> threads;
 

@@ -91,7 +91,8 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
         return static_cast<DWORD>(pv::win32::CopyToBuffer(*value, buffer, size));
     }
     if (document) SetLastError(ERROR_FILE_NOT_FOUND);
-    return static_cast<DWORD>(pv::win32::CopyToBuffer(TrimTrailingBlanks(defaultValue ? defaultValue : ""), buffer, size));
+    return static_cast<DWORD>(
+        pv::win32::CopyToBuffer(TrimTrailingBlanks(defaultValue ? defaultValue : ""), buffer, size));
 }
 
 DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName) {

@@ -18,7 +18,7 @@
 namespace pv::win32 {
 
 struct CachedProfile {
-    FileContents contents;                        // what the read found (missing, refused)
+    FileContents contents;  // what the read found (missing, refused)
     std::shared_ptr<const IniDocument> document;  // parsed when read
 };
 

@@ -95,8 +95,8 @@ std::string ErrorExcerpt(std::string_view bytes) {
 
 std::string DescribeParseError(std::string_view text, std::ptrdiff_t offset, std::string_view description) {
     const std::size_t at = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), text.size());
-    return std::string(description) + " at offset " + std::to_string(at) + ", near \"" +
-           ErrorExcerpt(text.substr(at)) + "\"";
+    return std::string(description) + " at offset " + std::to_string(at) + ", near \"" + ErrorExcerpt(text.substr(at)) +
+           "\"";
 }
 
 bool DecodeXmlText(std::string& bytes, std::string& error) {

@@ -65,7 +65,9 @@ std::map<std::string, std::string> ModuleNameEntries(const std::string& path) {
     DWORD length = 0;
     // A full buffer reports size - 2: read again with room to spare.
     while ((length = GetPrivateProfileSectionA("module_name", buffer.data(), static_cast<DWORD>(buffer.size()),
-                                               path.c_str())) + 2 >= buffer.size())
+                                               path.c_str())) +
+               2 >=
+           buffer.size())
         buffer.resize(buffer.size() * 4);
     std::map<std::string, std::string> entries;
     for (const char* entry = buffer.data(); *entry != '\0'; entry += std::strlen(entry) + 1) {

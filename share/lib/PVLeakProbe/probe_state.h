@@ -14,8 +14,8 @@ struct ProbeState {
     LeakTable table;
     ReportNames reportNames;
     std::vector<ModuleRecord> records;
-    bool spying = false;      // answered by IsStartedSpyMemLeak
-    bool comSpy = false;      // the settings' COM choice; there is no COM allocator here
+    bool spying = false;  // answered by IsStartedSpyMemLeak
+    bool comSpy = false;  // the settings' COM choice; there is no COM allocator here
 };
 
 ProbeState& State();

@@ -67,8 +67,8 @@ void MemLeakSetCommand() {
 using namespace pv::leakprobe;
 
 BEGIN_MESSAGE_MAP(CSettingDLG, CDialog)
-    ON_BN_CLICKED(IDC_TO_TESTED, OnToTested)
-    ON_BN_CLICKED(IDC_TO_UNTESTED, OnToUntested)
+ON_BN_CLICKED(IDC_TO_TESTED, OnToTested)
+ON_BN_CLICKED(IDC_TO_UNTESTED, OnToUntested)
 END_MESSAGE_MAP()
 
 BOOL CSettingDLG::OnInitDialog() {

@@ -96,5 +96,4 @@ int Compare(const CRecord_GCHZ& a, const CRecord_GCHZ& b) { return CompareRecord
 int Compare(const CRecord_GJCL& a, const CRecord_GJCL& b) { return CompareRecords(a, b, NaturalOrder{}); }
 int Compare(const CRecord_LSLM& a, const CRecord_LSLM& b) { return CompareRecords(a, b, NaturalOrder{}); }
 
-
 }  // namespace sheetfacts

@@ -79,7 +79,8 @@ private:
         std::size_t at = hash & mask;
         for (; slots_[at] != kEmpty; at = (at + 1) & mask) {
             const int index = slots_[at];
-            if (hashes_[static_cast<std::size_t>(index)] == hash && distinct[static_cast<std::size_t>(index)]->view() == bytes)
+            if (hashes_[static_cast<std::size_t>(index)] == hash &&
+                distinct[static_cast<std::size_t>(index)]->view() == bytes)
                 return {index, false};
         }
         const int index = static_cast<int>(distinct.size());
@@ -98,11 +99,11 @@ private:
 
 // The keys of a bill's records as numbers, up to the first key left unranked.
 struct RankedKeys {
-    std::size_t ranked = 0;           // the keys ranked from the first
-    std::vector<int> values;          // per record and key: a text's place among the
-                                      // distinct texts of its key, or the key's number
+    std::size_t ranked = 0;  // the keys ranked from the first
+    std::vector<int> values;  // per record and key: a text's place among the
+        // distinct texts of its key, or the key's number
     std::vector<std::vector<int>> rankOf;  // per text key, the rank of each distinct text
-    std::vector<int> lowest;          // per key, the least and greatest number or rank
+    std::vector<int> lowest;  // per key, the least and greatest number or rank
     std::vector<int> highest;
 
     int Of(const int* row, std::size_t column) const {
@@ -186,8 +187,8 @@ std::size_t PackKeys(const RankedKeys& keys, std::size_t width, std::vector<std:
     int used = 0;
     std::size_t packedKeys = 0;
     for (; packedKeys < keys.ranked; ++packedKeys) {
-        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(keys.highest[packedKeys]) -
-                                                     keys.lowest[packedKeys]);
+        const auto span =
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(keys.highest[packedKeys]) - keys.lowest[packedKeys]);
         bits[packedKeys] = std::bit_width(span);
         if (used + bits[packedKeys] > 64) break;
         used += bits[packedKeys];
@@ -331,7 +332,8 @@ void OrderByKeys(const std::vector<NaturalKey>& keys, std::vector<std::uint32_t>
         const std::uint64_t head = heads[*run];
         const auto end = std::find_if(run + 1, order.end(), [&](std::uint32_t block) { return heads[block] != head; });
         if (end - run > 1)
-            std::stable_sort(run, end, [&](std::uint32_t x, std::uint32_t y) { return CompareKeys(keys[x], keys[y]) < 0; });
+            std::stable_sort(run, end,
+                             [&](std::uint32_t x, std::uint32_t y) { return CompareKeys(keys[x], keys[y]) < 0; });
         run = end;
     }
 }
@@ -364,8 +366,9 @@ void SortByBlocks(std::size_t count, FirstText firstText, CompareLater compareLa
         allKeyed = allKeyed && keyed;
     }
     const auto compareBlocks = [&](std::uint32_t x, std::uint32_t y) {
-        return blocks[x].keyed && blocks[y].keyed ? CompareKeys(keys[x], keys[y])
-                                                  : CompareTexts(*firstText(blocks[x].from), *firstText(blocks[y].from));
+        return blocks[x].keyed && blocks[y].keyed
+                   ? CompareKeys(keys[x], keys[y])
+                   : CompareTexts(*firstText(blocks[x].from), *firstText(blocks[y].from));
     };
     std::vector<std::uint32_t>& order = scratch.blockOrder;
     if (allKeyed && blocks.size() >= kBlocksOrderedByBytes) {
@@ -423,8 +426,7 @@ void SortMaterialRun(Places run, const std::vector<MaterialTexts>& texts, RunScr
     RememberedOrder& order = scratch.order;
     SortByBlocks(
         run.size(), [&](std::uint32_t i) { return &textsAt(i).m_strHandles; },
-        [&](std::uint32_t x, std::uint32_t y) { return CompareMaterialParts(textsAt(x), textsAt(y), order); },
-        scratch);
+        [&](std::uint32_t x, std::uint32_t y) { return CompareMaterialParts(textsAt(x), textsAt(y), order); }, scratch);
     auto place = run.begin();
     for (const std::uint32_t i : scratch.sorted) *place++ = scratch.places[i];
 }
@@ -498,7 +500,7 @@ void SortRecords(std::vector<Record*>& bill) {
 // group were made from the same text objects, so every comparison finds them equal.
 struct Grouped {
     std::vector<std::uint32_t> groupOf;  // per record, its group
-    std::vector<std::size_t> firstOf;    // per group, its first record
+    std::vector<std::size_t> firstOf;  // per group, its first record
 };
 
 template <class Texts, class PlacesOfTexts>
@@ -524,7 +526,8 @@ std::vector<std::size_t> RanksOf(const std::vector<std::size_t>& groupOrder, Gro
 }
 
 // The places of records by their group's rank, in bill order within one rank.
-std::vector<std::size_t> PlacesByRank(const std::vector<std::uint32_t>& groupOf, const std::vector<std::size_t>& rankOf) {
+std::vector<std::size_t> PlacesByRank(const std::vector<std::uint32_t>& groupOf,
+                                      const std::vector<std::size_t>& rankOf) {
     std::vector<std::size_t> start(rankOf.size() + 1, 0);
     for (const std::uint32_t group : groupOf) ++start[rankOf[group] + 1];
     std::partial_sum(start.begin(), start.end(), start.begin());

@@ -52,10 +52,10 @@ inline bool NaturalKeyInto(std::string_view text, NaturalKey& key) {
         }
         if (out == kNaturalKeySize) return none();
         switch (byte) {
-        case '-': key[out++] = 0x80; break;
-        case '.': key[out++] = 0x81; break;
-        case '_': key[out++] = 0x82; break;
-        default: key[out++] = byte; break;
+            case '-': key[out++] = 0x80; break;
+            case '.': key[out++] = 0x81; break;
+            case '_': key[out++] = 0x82; break;
+            default: key[out++] = byte; break;
         }
         ++at;
     }

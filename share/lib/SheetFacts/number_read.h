@@ -14,8 +14,8 @@
 namespace sheetfacts {
 
 inline double ReadNumber(const CString& text) {
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int kMostDigits = 15;  // 10^15 < 2^53: every such whole number is exact
     const std::string_view digits = text.view();
     const bool negative = !digits.empty() && digits.front() == '-';

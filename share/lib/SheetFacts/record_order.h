@@ -32,7 +32,7 @@ struct NaturalOrder {
 // The comparisons run key by key: the first key that tells the records apart decides.
 // Every key goes through the order object, in the same sequence for every pair of
 // records.
-#define PV_KEY(expression)                      \
+#define PV_KEY(expression) \
     if (const int r = (expression); r != 0) return r
 
 // Floor, large class and small class: the place of a record in its bill's tree. The
@@ -111,17 +111,29 @@ int CompareBolts(const Bolt& a, const Bolt& b, Order& order) {
 }
 
 template <class Order>
-int CompareRecords(const CRecord_LSLM& a, const CRecord_LSLM& b, Order&& order) { return CompareBolts(a, b, order); }
+int CompareRecords(const CRecord_LSLM& a, const CRecord_LSLM& b, Order&& order) {
+    return CompareBolts(a, b, order);
+}
 template <class Order>
-int CompareRecords(const BoltTexts& a, const BoltTexts& b, Order&& order) { return CompareBolts(a, b, order); }
+int CompareRecords(const BoltTexts& a, const BoltTexts& b, Order&& order) {
+    return CompareBolts(a, b, order);
+}
 template <class Order>
-int CompareRecords(const CRecord_SWL& a, const CRecord_SWL& b, Order&& order) { return CompareQuantities(a, b, order); }
+int CompareRecords(const CRecord_SWL& a, const CRecord_SWL& b, Order&& order) {
+    return CompareQuantities(a, b, order);
+}
 template <class Order>
-int CompareRecords(const QuantityTexts& a, const QuantityTexts& b, Order&& order) { return CompareQuantities(a, b, order); }
+int CompareRecords(const QuantityTexts& a, const QuantityTexts& b, Order&& order) {
+    return CompareQuantities(a, b, order);
+}
 template <class Order>
-int CompareRecords(const CRecord_GJCL& a, const CRecord_GJCL& b, Order&& order) { return CompareMaterials(a, b, order); }
+int CompareRecords(const CRecord_GJCL& a, const CRecord_GJCL& b, Order&& order) {
+    return CompareMaterials(a, b, order);
+}
 template <class Order>
-int CompareRecords(const MaterialTexts& a, const MaterialTexts& b, Order&& order) { return CompareMaterials(a, b, order); }
+int CompareRecords(const MaterialTexts& a, const MaterialTexts& b, Order&& order) {
+    return CompareMaterials(a, b, order);
+}
 
 // The keys of a material record's texts up to the position, sorted as a record kind of
 // their own.
@@ -139,21 +151,21 @@ int CompareRecords(const MaterialPlace& a, const MaterialPlace& b, Order&& order
 template <class Quantity>
 bool SameQuantity(const Quantity& a, const Quantity& b) {
     return SameText(a.m_strQuantity, b.m_strQuantity) && SameText(a.m_strFormula, b.m_strFormula) &&
-           SameText(a.m_strPosition, b.m_strPosition) &&
-           SameText(a.m_strAttName, b.m_strAttName) && SameText(a.m_strUnit, b.m_strUnit) &&
-           SameText(a.m_strItemName, b.m_strItemName) && SameText(a.m_strSmallClass, b.m_strSmallClass) &&
-           SameText(a.m_strLargeClass, b.m_strLargeClass) && SameText(a.m_strFloor, b.m_strFloor);
+           SameText(a.m_strPosition, b.m_strPosition) && SameText(a.m_strAttName, b.m_strAttName) &&
+           SameText(a.m_strUnit, b.m_strUnit) && SameText(a.m_strItemName, b.m_strItemName) &&
+           SameText(a.m_strSmallClass, b.m_strSmallClass) && SameText(a.m_strLargeClass, b.m_strLargeClass) &&
+           SameText(a.m_strFloor, b.m_strFloor);
 }
 
 template <class Material>
 bool SameMaterial(const Material& a, const Material& b) {
     return SameText(a.m_strLength, b.m_strLength) && SameText(a.m_strWeight, b.m_strWeight) &&
-           SameText(a.m_strPosition, b.m_strPosition) &&
-           SameText(a.m_strArea, b.m_strArea) && SameText(a.m_strPartName, b.m_strPartName) &&
-           SameText(a.m_strMaterial, b.m_strMaterial) && SameText(a.m_strSize, b.m_strSize) &&
-           SameText(a.m_strAttName, b.m_strAttName) && SameText(a.m_strComSize, b.m_strComSize) &&
-           SameText(a.m_strSmallClass, b.m_strSmallClass) && SameText(a.m_strLargeClass, b.m_strLargeClass) &&
-           SameText(a.m_strFloor, b.m_strFloor) && a.m_bSinglePiece == b.m_bSinglePiece;
+           SameText(a.m_strPosition, b.m_strPosition) && SameText(a.m_strArea, b.m_strArea) &&
+           SameText(a.m_strPartName, b.m_strPartName) && SameText(a.m_strMaterial, b.m_strMaterial) &&
+           SameText(a.m_strSize, b.m_strSize) && SameText(a.m_strAttName, b.m_strAttName) &&
+           SameText(a.m_strComSize, b.m_strComSize) && SameText(a.m_strSmallClass, b.m_strSmallClass) &&
+           SameText(a.m_strLargeClass, b.m_strLargeClass) && SameText(a.m_strFloor, b.m_strFloor) &&
+           a.m_bSinglePiece == b.m_bSinglePiece;
 }
 
 #undef PV_KEY

@@ -35,9 +35,9 @@ struct QuantityTexts {
 // instances mostly are), so every comparison finds them equal, whatever it reads.
 inline std::array<const void*, 9> PlacesOf(const QuantityTexts& texts) {
     static_assert(sizeof(QuantityTexts) == 9 * sizeof(const CString*), "every text of QuantityTexts is listed");
-    return {&texts.m_strFloor,    &texts.m_strLargeClass, &texts.m_strSmallClass,
-            &texts.m_strUnit,     &texts.m_strQuantity,   &texts.m_strFormula,
-            &texts.m_strAttName,  &texts.m_strPosition,   &texts.m_strItemName};
+    return {&texts.m_strFloor,   &texts.m_strLargeClass, &texts.m_strSmallClass,
+            &texts.m_strUnit,    &texts.m_strQuantity,   &texts.m_strFormula,
+            &texts.m_strAttName, &texts.m_strPosition,   &texts.m_strItemName};
 }
 
 // Of a bolt statistics record (CRecord_LSLM): its sort keys (the bill counts nothing).
@@ -57,8 +57,8 @@ struct BoltTexts {
 // Where each text of a bolt record's texts lies (as PlacesOf a quantity record's).
 inline std::array<const void*, 10> PlacesOf(const BoltTexts& texts) {
     static_assert(sizeof(BoltTexts) == 10 * sizeof(const CString*), "every text of BoltTexts is listed");
-    return {&texts.m_strFloor,    &texts.m_strLargeClass, &texts.m_strSmallClass, &texts.m_strAttName,
-            &texts.m_strPosition, &texts.m_strDiameter,   &texts.m_strLength,     &texts.m_strBoltKind,
+    return {&texts.m_strFloor,     &texts.m_strLargeClass, &texts.m_strSmallClass, &texts.m_strAttName,
+            &texts.m_strPosition,  &texts.m_strDiameter,   &texts.m_strLength,     &texts.m_strBoltKind,
             &texts.m_strBoltGrade, &texts.m_strMaterial};
 }
 

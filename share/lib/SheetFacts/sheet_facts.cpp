@@ -27,7 +27,6 @@
 
 namespace {
 
-
 // The records of a bill in report order, made in one block sized for the rows they
 // come from: freeing tens of thousands of records one by one, each among the freed
 // texts of the one before, cost more than making them.
@@ -241,8 +240,10 @@ private:
         CString kind = row.boltKind;
         CString grade = row.boltGrade;
         // Anchor bolts are billed by their steel, other bolts by their grade.
-        if (kind != "锚栓") material.Empty();
-        else grade.Empty();
+        if (kind != "锚栓")
+            material.Empty();
+        else
+            grade.Empty();
         if (material == "OtherMat") material = projectMaterials_.Of("锚栓");
         if (kind == "其它类型") kind = projectKind_;
         if (grade == "其它等级") grade = projectGrade_;
@@ -314,7 +315,8 @@ public:
         const std::uint32_t group = groups_.Of(places);
         if (group == keptOf_.size()) {
             std::array<const CString*, places.size()> kept;
-            for (std::size_t i = 0; i < places.size(); ++i) kept[i] = &kept_.Of(*static_cast<const CString*>(places[i]));
+            for (std::size_t i = 0; i < places.size(); ++i)
+                kept[i] = &kept_.Of(*static_cast<const CString*>(places[i]));
             keptOf_.push_back(kept);
         }
         const auto fields = sheetfacts::SharedFieldsOf(record);
@@ -395,16 +397,24 @@ void BuildSteelBills(IFaceForRep& query, ProjectMaterials& projectMaterials, CBi
             *row.handle};
         bill.Note(texts);
     });
-    bill.Build(sheetfacts::ReportOrder(bill.Noted()),
-               [&](CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts, std::size_t) { kept.Fill(record, texts); });
+    bill.Build(sheetfacts::ReportOrder(bill.Noted()), [&](CRecord_GJCL& record, const sheetfacts::MaterialTexts& texts,
+                                                          std::size_t) { kept.Fill(record, texts); });
 }
 
 // The texts the bolt records read, each kept once for as long as the bills, with one
 // keeper per field: a field's text mostly repeats the one the record before read.
 struct KeptBoltTexts {
     explicit KeptBoltTexts(sheetfacts::TextPool& pool)
-        : floor(pool), largeClass(pool), smallClass(pool), attName(pool), position(pool), diameter(pool),
-          length(pool), kind(pool), grade(pool), material(pool) {}
+        : floor(pool),
+          largeClass(pool),
+          smallClass(pool),
+          attName(pool),
+          position(pool),
+          diameter(pool),
+          length(pool),
+          kind(pool),
+          grade(pool),
+          material(pool) {}
 
     sheetfacts::KeptTexts floor;
     sheetfacts::KeptTexts largeClass;
@@ -429,7 +439,7 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     MadeRowTexts made;
     KeptBoltTexts kept(store.kept);
     std::vector<sheetfacts::BoltTexts> texts;  // per row, the kept texts its record reads
-    std::vector<int> pieces;                   // per row
+    std::vector<int> pieces;  // per row
     texts.reserve(rows.Count());
     pieces.reserve(rows.Count());
     rows.ForEach([&](const RowFacts& row) {

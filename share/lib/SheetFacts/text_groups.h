@@ -81,8 +81,7 @@ private:
 
     static std::size_t HashOf(const Places& places) {
         std::size_t hash = 0;
-        for (const void* place : places)
-            hash = (hash ^ std::hash<const void*>{}(place)) * 0x9e3779b97f4a7c15ULL;
+        for (const void* place : places) hash = (hash ^ std::hash<const void*>{}(place)) * 0x9e3779b97f4a7c15ULL;
         return hash ^ (hash >> 29);
     }
 

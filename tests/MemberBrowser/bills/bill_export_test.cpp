@@ -19,8 +19,12 @@ TEST(MemberBillExport, FileNamesHoldNoCharacterAFolderCannot) {
         const char* title;
         const char* name;
     } cases[] = {
-        {"A\\B\\C\\", "A-B-C-"},          {"D:\\工程\\1\\", "D--工程-1-"}, {"a/b*c?d\"e<f>g|h", "a-b-c-d-e-f-g-h"},
-        {"tab\there\nend", "tab-here-end"}, {"..", ".."},                  {"", "-"},
+        {"A\\B\\C\\", "A-B-C-"},
+        {"D:\\工程\\1\\", "D--工程-1-"},
+        {"a/b*c?d\"e<f>g|h", "a-b-c-d-e-f-g-h"},
+        {"tab\there\nend", "tab-here-end"},
+        {"..", ".."},
+        {"", "-"},
     };
     for (const auto& c : cases) EXPECT_EQ(ExportFileName(c.title), c.name) << c.title;
     // ".." stays a name: with the extension it is a file in the folder, never its parent.

@@ -24,8 +24,8 @@ using testing::RecordingReport;
 constexpr const char* kPlateKind = "29";  // 钢板
 constexpr const char* kOtherMaterial = "6";
 
-void Select(CStringArray& selection, const char* floor, const char* large, const char* small, const char* name,
-            long id, int multiplier) {
+void Select(CStringArray& selection, const char* floor, const char* large, const char* small, const char* name, long id,
+            int multiplier) {
     for (const char* text : {floor, large, small, name}) selection.Add(text);
     CString number;
     number.Format("%ld", id);
@@ -84,10 +84,12 @@ TEST_F(MemberBillRows, NodeBillOfAHandEnteredColumnWithTwoPieces) {
         const char* weightRow;
         const char* areaRow;
     } quantityFields[] = {
-        {"Floor", "1层", "1层"},        {"MainCom", "柱", "柱"},         {"Detail", " 钢柱", " 钢柱"},
-        {"Unit", "kg", "m2"},           {"AttrName", "  GZ1", "  GZ1"},  {"FormBak", "  重量", "  外表面积"},
-        {"FloorNum", "1", "1"},         {"MainComNum", "1.1", "1.1"},    {"DetailNum", "1.1.1", "1.1.1"},
-        {"FormbakNum", "项目一", "项目二"}, {"Formula", "W*2", "A*2"},     {"Quantity", "301.000", "6.500"},
+        {"Floor", "1层", "1层"},         {"MainCom", "柱", "柱"},
+        {"Detail", " 钢柱", " 钢柱"},    {"Unit", "kg", "m2"},
+        {"AttrName", "  GZ1", "  GZ1"},  {"FormBak", "  重量", "  外表面积"},
+        {"FloorNum", "1", "1"},          {"MainComNum", "1.1", "1.1"},
+        {"DetailNum", "1.1.1", "1.1.1"}, {"FormbakNum", "项目一", "项目二"},
+        {"Formula", "W*2", "A*2"},       {"Quantity", "301.000", "6.500"},
     };
     ASSERT_EQ(quantities.records.size(), 2u);
     for (const auto& f : quantityFields) {

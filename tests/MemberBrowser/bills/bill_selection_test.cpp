@@ -24,8 +24,8 @@ protected:
         std::string listed;
         for (INT_PTR at = 0; at + kSelectionTextsPerComponent <= request.selection.GetSize();
              at += kSelectionTextsPerComponent)
-            listed += (listed.empty() ? "" : " ") + request.selection[at + 3].str() + ":" +
-                      request.selection[at + 5].str();
+            listed +=
+                (listed.empty() ? "" : " ") + request.selection[at + 3].str() + ":" + request.selection[at + 5].str();
         return listed;
     }
 

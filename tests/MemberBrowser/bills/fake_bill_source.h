@@ -11,11 +11,11 @@ namespace memberbrowser::bills::testing {
 struct FakeComponent {
     bool graphic = false;
     std::vector<CString> positions;
-    std::vector<CString> handles;        // one a position (graphic)
-    std::vector<CString> allHandles;     // with the accessories' (graphic)
-    std::vector<CString> groups;         // count text, attribute path ...
-    std::vector<CString> steel;          // 15 texts a row (graphic) or 13 (hand-entered)
-    std::vector<CString> bolts;          // 9 texts a row, as a hand-entered component's grid holds them
+    std::vector<CString> handles;  // one a position (graphic)
+    std::vector<CString> allHandles;  // with the accessories' (graphic)
+    std::vector<CString> groups;  // count text, attribute path ...
+    std::vector<CString> steel;  // 15 texts a row (graphic) or 13 (hand-entered)
+    std::vector<CString> bolts;  // 9 texts a row, as a hand-entered component's grid holds them
     double singleWeight = 0;
     double singleArea = 0;
     CString weightFormula;
@@ -26,7 +26,7 @@ class FakeBillSource final : public IBillSource {
 public:
     std::map<long, FakeComponent> components;
     std::map<CString, CString> materials;  // the project's "czsz.ini" materials
-    std::map<long, int> pieceCounts;       // of components and folders; 1 when not given
+    std::map<long, int> pieceCounts;  // of components and folders; 1 when not given
     CString boltKind = "扭剪型高强度螺栓";
     CString boltGrade = "10.9级";
 
@@ -89,8 +89,8 @@ inline std::vector<CString> GridSteelRow(const char* kind, const char* size, con
 // A graphic component's steel row: kind, size, material, length, weight, area, part name,
 // main-part switch ("0": main part).
 inline std::vector<CString> GraphicSteelRow(const char* kind, const char* size, const char* material,
-                                            const char* length, const char* weight, const char* area,
-                                            const char* part, const char* mainSwitch) {
+                                            const char* length, const char* weight, const char* area, const char* part,
+                                            const char* mainSwitch) {
     return {kind, size, material, "", length, "", "", "", weight, area, "", "", part, "", mainSwitch};
 }
 

@@ -28,7 +28,9 @@ public:
     std::vector<Record> records;
     int posted = 0;
 
-    void SetParameter(const CString& name, const CString& value) override { parameters[name.GetString()] = value.GetString(); }
+    void SetParameter(const CString& name, const CString& value) override {
+        parameters[name.GetString()] = value.GetString();
+    }
     void AppendRecord() override { records.emplace_back(); }
     void SetText(const CString& field, const CString& value) override {
         records.back().texts[field.GetString()] = value.GetString();

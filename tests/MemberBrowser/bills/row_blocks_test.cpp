@@ -24,7 +24,8 @@ TEST(RowBlocks, RowsKeepTheirPlaceAcrossBlocksAndAreDestroyedOnceWhenCleared) {
         for (const int count : {1000, 256, 0, 3}) {
             std::vector<CountedRow*> rows;
             for (int k = 0; k < count; ++k)
-                rows.push_back(blocks.Add(CountedRow("a row text longer than the short-string buffer " + std::to_string(k))));
+                rows.push_back(
+                    blocks.Add(CountedRow("a row text longer than the short-string buffer " + std::to_string(k))));
             EXPECT_EQ(CountedRow::alive, count);
             for (int k = 0; k < count; ++k)
                 ASSERT_EQ(rows[static_cast<std::size_t>(k)]->text,

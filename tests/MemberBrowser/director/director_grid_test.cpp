@@ -204,15 +204,24 @@ TEST_F(GridTest, TextsARowCannotHoldAreRefusedAndTheRowStays) {
         const char* what;
     };
     const Case refused[] = {
-        {true, kCountColumn, "-2", "数量"},          {true, kCountColumn, "2.5", "数量"},
-        {true, kCountColumn, "abc", "数量"},         {true, kCountColumn, "1000000", "数量"},
-        {true, kCountColumn, "", "数量"},            {true, kLengthColumn, "-4800", "长度"},
-        {true, kLengthColumn, "abc", "长度"},        {true, kLengthColumn, "1e12", "长度"},
-        {true, kLengthColumn, "0", "长度"},          {true, kLengthColumn, "inf", "长度"},
-        {true, kLengthColumn, "0x10", "长度"},       {true, kLengthColumn, "6000mm", "长度"},
-        {true, kFormulaColumn, "-4800+200", "长度计算式"}, {true, kFormulaColumn, "1e12", "长度计算式"},
-        {false, kBoltLengthColumn, "-30", "长度"},   {false, kBoltLengthColumn, "abc", "长度"},
-        {false, kBoltLengthColumn, "1e12", "长度"},  {false, kBoltCountColumn, "-8", "数量"},
+        {true, kCountColumn, "-2", "数量"},
+        {true, kCountColumn, "2.5", "数量"},
+        {true, kCountColumn, "abc", "数量"},
+        {true, kCountColumn, "1000000", "数量"},
+        {true, kCountColumn, "", "数量"},
+        {true, kLengthColumn, "-4800", "长度"},
+        {true, kLengthColumn, "abc", "长度"},
+        {true, kLengthColumn, "1e12", "长度"},
+        {true, kLengthColumn, "0", "长度"},
+        {true, kLengthColumn, "inf", "长度"},
+        {true, kLengthColumn, "0x10", "长度"},
+        {true, kLengthColumn, "6000mm", "长度"},
+        {true, kFormulaColumn, "-4800+200", "长度计算式"},
+        {true, kFormulaColumn, "1e12", "长度计算式"},
+        {false, kBoltLengthColumn, "-30", "长度"},
+        {false, kBoltLengthColumn, "abc", "长度"},
+        {false, kBoltLengthColumn, "1e12", "长度"},
+        {false, kBoltCountColumn, "-8", "数量"},
         {false, kBoltCountColumn, "8.5", "数量"},
     };
     for (const Case& c : refused) {

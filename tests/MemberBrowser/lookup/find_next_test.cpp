@@ -15,8 +15,8 @@ TEST(MemberFind, LabelsMatchByTheDialogsChoices) {
         const char* text;
         bool wholeWord, matchCase, matches;
     } cases[] = {
-        {"主梁", "梁", false, false, true},  {"主梁", "梁", true, false, false}, {"梁", "梁", true, true, true},
-        {"GZ1", "gz", false, false, true},  {"GZ1", "gz", false, true, false}, {"GZ1", "gz1", true, false, true},
+        {"主梁", "梁", false, false, true}, {"主梁", "梁", true, false, false}, {"梁", "梁", true, true, true},
+        {"GZ1", "gz", false, false, true},  {"GZ1", "gz", false, true, false},  {"GZ1", "gz1", true, false, true},
         {"GZ1", "gz1", true, true, false},  {"GZ1", "GZ1 ", true, true, false},
     };
     for (const auto& c : cases)
@@ -65,7 +65,9 @@ class FindOwner : public CWnd {
 public:
     afx_msg LRESULT OnFind(WPARAM, LPARAM lParam) {
         const CFindReplaceDialog* dialog = CFindReplaceDialog::GetNotifier(lParam);
-        requests.push_back(std::string(dialog->IsTerminating() ? "close " : dialog->FindNext() ? "next " : "? ") +
+        requests.push_back(std::string(dialog->IsTerminating() ? "close "
+                                       : dialog->FindNext()    ? "next "
+                                                               : "? ") +
                            dialog->GetFindString().GetString() + (dialog->MatchWholeWord() ? " whole" : "") +
                            (dialog->MatchCase() ? " case" : ""));
         return 0;
@@ -77,7 +79,7 @@ public:
 const UINT kFindMessage = RegisterWindowMessage(FINDMSGSTRING);
 
 BEGIN_MESSAGE_MAP(FindOwner, CWnd)
-    ON_REGISTERED_MESSAGE(kFindMessage, OnFind)
+ON_REGISTERED_MESSAGE(kFindMessage, OnFind)
 END_MESSAGE_MAP()
 
 TEST(MemberFindDialog, FindNextAndClosingReachTheOwner) {

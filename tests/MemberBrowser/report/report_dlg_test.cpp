@@ -119,9 +119,9 @@ TEST_F(BillDialog, ResizedTheButtonsStayInARowAtTheTopAndTheViewerFillsTheRest) 
             dialog.ScreenToClient(&at);
             return at;
         };
-        const std::pair<int, int> buttons[] = {{CReportDlg::kMerge, 50},      {CReportDlg::kPrint, 150},
-                                               {CReportDlg::kNextPage, 250},  {CReportDlg::kPriorPage, 350},
-                                               {CReportDlg::kExport, 450},    {IDCANCEL, 550}};
+        const std::pair<int, int> buttons[] = {{CReportDlg::kMerge, 50},     {CReportDlg::kPrint, 150},
+                                               {CReportDlg::kNextPage, 250}, {CReportDlg::kPriorPage, 350},
+                                               {CReportDlg::kExport, 450},   {IDCANCEL, 550}};
         for (const auto& [id, left] : buttons) {
             EXPECT_EQ(placeOf(id).left, left) << id;
             EXPECT_EQ(placeOf(id).top, 5) << id;
@@ -132,14 +132,16 @@ TEST_F(BillDialog, ResizedTheButtonsStayInARowAtTheTopAndTheViewerFillsTheRest) 
 }
 
 TEST_F(BillDialog, ExportAndPrintWriteIntoTheUserFolderAndSayWhere) {
-    Run([](pv::ui::DialogDriver& driver, CReportDlg&) {
-        driver.Select("1011", "钢材分类汇总表");
-        driver.Click("1015");
-        driver.Click("1018");
-        // Another bill of the node: a file of its own beside the first.
-        driver.Select("1011", "螺栓螺帽统计表");
-        driver.Click("1015");
-    }, "A\\B:C/*?\\");
+    Run(
+        [](pv::ui::DialogDriver& driver, CReportDlg&) {
+            driver.Select("1011", "钢材分类汇总表");
+            driver.Click("1015");
+            driver.Click("1018");
+            // Another bill of the node: a file of its own beside the first.
+            driver.Select("1011", "螺栓螺帽统计表");
+            driver.Click("1015");
+        },
+        "A\\B:C/*?\\");
     const std::string xlsx = folder.File("user/A-B-C----钢材分类汇总表.xlsx");
     const std::string pdf = folder.File("user/A-B-C----钢材分类汇总表.pdf");
     const std::string bolts = folder.File("user/A-B-C----螺栓螺帽统计表.xlsx");

@@ -66,11 +66,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
             acrxDynamicLinker->registerAppMDIAware(appId);
             acedRegCmds->addCommand(kGroup, "_SECPICK", "SECPICK", ACRX_CMD_MODAL, pickCommand);
             break;
-        case AcRx::kUnloadAppMsg:
-            acedRegCmds->removeGroup(kGroup);
-            break;
-        default:
-            break;
+        case AcRx::kUnloadAppMsg: acedRegCmds->removeGroup(kGroup); break;
+        default: break;
     }
     return AcRx::kRetOK;
 }

@@ -254,7 +254,7 @@ TEST_F(KindRules, PlatesAndPanelsHandOutNoOutline) {
         secTypeAttdId kind;
         bool answer;  // the diamond plate answers yes, with no list
     } cases[] = {
-        {kSecDiamondPlate, true}, {kSecLentilPlate, false}, {kSecRoundBeanPlate, false}, {kSecProfiledSheet, false},
+        {kSecDiamondPlate, true},   {kSecLentilPlate, false},   {kSecRoundBeanPlate, false}, {kSecProfiledSheet, false},
         {kSecSandwichPanel, false}, {kSecSkylightPanel, false}, {kSecGrating, false},
     };
     for (const auto& c : cases) {
@@ -287,7 +287,7 @@ TEST_F(KindRules, GenericNamesFollowTheParameterTables) {
     } cases[] = {
         {kSecWeldedL, false, "L100*200"},
         {kSecWeldedL, true, "L100*200**8"},  // T1 has no value: its field stays empty
-        {kSecWeldedH, true, "L100*200"},     // the welded H names by visible parameters only
+        {kSecWeldedH, true, "L100*200"},  // the welded H names by visible parameters only
     };
     for (const auto& c : cases) {
         PvSteelSecType& type = Type(c.kind, "L");
@@ -316,7 +316,7 @@ TEST_F(KindRules, TypesWithoutParametersNameSizesByThePrefix) {
 TEST_F(KindRules, WeldPlateSidesLieOnThePlatesOuterFaces) {
     struct Face {
         int side;
-        char axis;     // the coordinate that stays constant along the face
+        char axis;  // the coordinate that stays constant along the face
         double value;  // ... and its value
     };
     const struct {
@@ -364,9 +364,9 @@ TEST_F(KindRules, WeldPlateSidesLieOnThePlatesOuterFaces) {
 // type. Kinds whose rule has no dimension to put in the name keep the names they
 // carry, so "I20a" and "I20b" stay apart.
 TEST_F(KindRules, RealNamesSurviveRegenerationForKindsNamedByThePrefix) {
-    for (secTypeAttdId kind : {kSecRolledI, kSecRolledLightI, kSecRolledChannel, kSecHfWeldedLightH,
-                               kSecRolledLightChannel, kSecProfiledSheet, kSecSandwichPanel, kSecSkylightPanel,
-                               kSecGrating}) {
+    for (secTypeAttdId kind :
+         {kSecRolledI, kSecRolledLightI, kSecRolledChannel, kSecHfWeldedLightH, kSecRolledLightChannel,
+          kSecProfiledSheet, kSecSandwichPanel, kSecSkylightPanel, kSecGrating}) {
         PvSteelSecType& type = Type(kind, "I");
         type.InsertParam("B", "宽", true);
         PvSteelSec* a = AddSize(type, "I20a", {{"B", 100}, {"H", 200}, {"Tw", 7}, {"Tf", 11.4}, {"d", 1}});

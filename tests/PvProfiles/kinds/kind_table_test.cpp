@@ -24,9 +24,8 @@ TEST(SectionKindTable, NamesAKindAndFallsBackToTheErrorName) {
         int code;
         const char* name;
     } cases[] = {
-        {-1, "错误型钢"}, {0, "热轧普通工字钢"}, {13, "高频焊接轻型H型钢"}, {29, "钢板"},
-        {30, "梯形钢板"}, {38, "钢格栅板"},       {39, "错误型钢"},        {99, "错误型钢"},
-        {-2, "错误型钢"},
+        {-1, "错误型钢"}, {0, "热轧普通工字钢"}, {13, "高频焊接轻型H型钢"}, {29, "钢板"},     {30, "梯形钢板"},
+        {38, "钢格栅板"}, {39, "错误型钢"},      {99, "错误型钢"},          {-2, "错误型钢"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GetSecTypeAttName(static_cast<secTypeAttdId>(c.code)), c.name) << "code " << c.code;

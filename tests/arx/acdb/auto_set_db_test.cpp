@@ -21,8 +21,7 @@ TEST(AutoSetDb, TheDatabaseWorksForTheScopeAndTheOneBeforeReturnsOnEveryWayOut) 
     try {
         const CAutoSetDb scope(&second);
         throw std::runtime_error("left early");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), &first);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }

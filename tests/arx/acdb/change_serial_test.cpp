@@ -24,29 +24,35 @@ TEST_F(ChangeSerialTest, MovesWithEveryChangeAndStandsStillOnReads) {
         bool moves;
     };
     const Step steps[] = {
-        {"a read open", [&] {
+        {"a read open",
+         [&] {
              AcDbEntity* entity = nullptr;
              ASSERT_EQ(acdbOpenAcDbEntity(entity, beam, AcDb::kForRead), Acad::eOk);
              entity->close();
-         }, false},
+         },
+         false},
         {"an append", [&] { addBeam(5); }, true},
         {"a change", [&] { write([](AcDbEntity& e) { e.setColorIndex(3); }); }, true},
         {"a write open that changes nothing", [&] { write([](AcDbEntity&) {}); }, true},
         {"an erase", [&] { write([](AcDbEntity& e) { e.erase(); }); }, true},
-        {"an unerase", [&] {
+        {"an unerase",
+         [&] {
              AcDbEntity* entity = nullptr;
              ASSERT_EQ(acdbOpenAcDbEntity(entity, beam, AcDb::kForWrite, true), Acad::eOk);
              entity->erase(false);
              entity->close();
-         }, true},
-        {"a command and its undo", [&] {
+         },
+         true},
+        {"a command and its undo",
+         [&] {
              db_->beginCommand("EDIT");
              write([](AcDbEntity& e) { e.setColorIndex(5); });
              db_->endCommand();
              const Adesk::UInt64 before = db_->changeSerial();
              ASSERT_EQ(db_->undo(), Acad::eOk);
              EXPECT_NE(db_->changeSerial(), before) << "the undo";
-         }, true},
+         },
+         true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -136,7 +136,10 @@ Adesk::UInt16 colourOf(AcDbObjectId id) {
 }
 
 TEST_F(CloneUndoTest, AnOpenObjectRefusesTheWholeUndoAndKeepsTheStep) {
-    struct Case { AcDb::OpenMode held; Acad::ErrorStatus expected; };
+    struct Case {
+        AcDb::OpenMode held;
+        Acad::ErrorStatus expected;
+    };
     const Case cases[] = {
         {AcDb::kForRead, Acad::eWasOpenForRead},
         {AcDb::kForWrite, Acad::eWasOpenForWrite},
@@ -178,8 +181,7 @@ TEST_F(CloneUndoTest, EntitiesTouchedByACommandAreDrawnWhenItEnds) {
     EXPECT_EQ(db_->lastDrawing(beam), nullptr);  // not inside the command
     db_->endCommand();
     ASSERT_NE(db_->lastDrawing(beam), nullptr);
-    EXPECT_EQ(db_->lastDrawing(beam)->primitives(),
-              std::vector<std::string>{"polyline (0,0,0) (10,0,0) color=256"});
+    EXPECT_EQ(db_->lastDrawing(beam)->primitives(), std::vector<std::string>{"polyline (0,0,0) (10,0,0) color=256"});
     EXPECT_EQ(db_->lastDrawing(untouched), nullptr);
     db_->regenerateAll();
     EXPECT_NE(db_->lastDrawing(untouched), nullptr);

@@ -173,7 +173,11 @@ TEST_F(DrawingFileTest, AFailedReadLeavesTheDatabaseAsItWas) {
     const std::vector<std::string> keptFields = recorded(kept, AcDb::kFileFiler);
 
     // The beam's name is followed by the tag of its partner handle (5); an Int8 tag (9) there spoils it.
-    struct Case { const char* what; std::string bytes; Acad::ErrorStatus expected; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Acad::ErrorStatus expected;
+    };
     const Case cases[] = {
         {"cut short", saved.substr(0, saved.size() - 8), Acad::eFilerError},
         {"unregistered class", replaced(saved, "ArxTestBeam", "ArxTestBeaX"), Acad::eWrongObjectType},

@@ -29,8 +29,7 @@ TEST(MemoryFilerTest, RecordsTheTypedSequence) {
     EXPECT_EQ(filer.recordedSequence(),
               (std::vector<std::string>{"UInt16 2", "Int32 -7", "Int16 -1", "Int8 -1", "UInt8 2", "UInt32 1",
                                         "Double 0.1", "String \"自动计算\"", "String \"\"", "Point2d (1, -2)",
-                                        "Point3d (1.5, 0, -3)", "Vector3d (0, 0, 1)", "Handle 1F",
-                                        "HardPointerId 0"}));
+                                        "Point3d (1.5, 0, -3)", "Vector3d (0, 0, 1)", "Handle 1F", "HardPointerId 0"}));
 }
 
 TEST(MemoryFilerTest, ReadsBackOnlyInOrderAndType) {
@@ -95,7 +94,12 @@ TEST_F(ModuleFilingTest, AnIdValueInAFileIsRefusedNotFollowed) {
 // anything else is damaged, and the owner keeps the list it had.
 TEST_F(ModuleFilingTest, AnOwnerListNamingAnotherKindOfObjectIsRefused) {
     const AcDbObjectId beam = addBeam(3);
-    struct Case { const char* what; AcDbObjectId owner; const char* name; AcDbObjectId owned; };
+    struct Case {
+        const char* what;
+        AcDbObjectId owner;
+        const char* name;
+        AcDbObjectId owned;
+    };
     const Case cases[] = {
         {"a block record in the layer table", db_->layerTableId(), nullptr, db_->modelSpaceId()},
         {"a layer record in model space", db_->modelSpaceId(), ACDB_MODEL_SPACE, db_->clayer()},
@@ -118,7 +122,12 @@ TEST_F(ModuleFilingTest, AnOwnerListNamingAnotherKindOfObjectIsRefused) {
 }
 
 TEST(HandleTest, HexadecimalTextAndParts) {
-    struct Case { const char* text; Adesk::UInt32 high; Adesk::UInt32 low; const char* ascii; };
+    struct Case {
+        const char* text;
+        Adesk::UInt32 high;
+        Adesk::UInt32 low;
+        const char* ascii;
+    };
     const Case cases[] = {
         {"1F", 0, 0x1F, "1F"},
         {"00ab", 0, 0xAB, "AB"},
@@ -162,7 +171,10 @@ TEST_F(ModuleFilingTest, NodeFilesItsFieldsExactly) {
     const std::vector<std::string> fields = {"UInt16 1", "Point3d (0, 0, 0)"};
     std::vector<std::string> wblockFields = {"HardPointerId " + db_->modelSpaceId().handle().asciiText()};
     wblockFields.insert(wblockFields.end(), fields.begin(), fields.end());
-    struct Case { AcDb::FilerType type; std::vector<std::string> expected; };
+    struct Case {
+        AcDb::FilerType type;
+        std::vector<std::string> expected;
+    };
     const Case cases[] = {
         {AcDb::kFileFiler, fields},
         {AcDb::kCopyFiler, fields},

@@ -34,7 +34,8 @@ std::vector<int> RunRound(int jobs, int threads) {
 TEST(FilingAheadTest, EachRoundRunsEveryJobOnceOnTheKeptThreads) {
     for (const int threads : {2, 4, 1, 8, 3}) {
         const std::vector<int> counts = RunRound(100, threads);
-        for (std::size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i], 1) << "job " << i << ", threads " << threads;
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            EXPECT_EQ(counts[i], 1) << "job " << i << ", threads " << threads;
     }
     EXPECT_TRUE(RunRound(0, 4).empty());
 }

@@ -64,7 +64,7 @@ TEST_F(KeptBlockRecordTest, EachChangeOfModelSpaceReachesTheNextFile) {
         const char* what;
         std::function<void()> make;
         std::size_t entities;  // in model space of the file saved after the change
-        bool sameFile;         // the change leaves the drawing as it was
+        bool sameFile;  // the change leaves the drawing as it was
     };
     const Change changes[] = {
         {"an entity appended", [this] { addBeam(30); }, 3, false},

@@ -100,8 +100,8 @@ TEST_F(LinetypeUcsTablesTest, RecordsRefuseValuesAFileCouldNotKeep) {
     record->close();
 
     // A UCS record keeps finite values only; axes that make no system give no matrix.
-    const AcDbObjectId ucs = addUcs(db_.get(), "flat", AcGePoint3d(1, 2, 3), AcGeVector3d(2, 0, 0),
-                                    AcGeVector3d(4, 0, 0));
+    const AcDbObjectId ucs =
+        addUcs(db_.get(), "flat", AcGePoint3d(1, 2, 3), AcGeVector3d(2, 0, 0), AcGeVector3d(4, 0, 0));
     AcDbUCSTableRecord* u = nullptr;
     ASSERT_EQ(acdbOpenObject(u, ucs, AcDb::kForWrite), Acad::eOk);
     u->setOrigin(AcGePoint3d(nan, 0, 0));

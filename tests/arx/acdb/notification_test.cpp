@@ -21,9 +21,8 @@ public:
         AcDbObject* other = nullptr;
         const Acad::ErrorStatus otherStatus = acdbOpenAcDbObject(other, other_, AcDb::kForWrite);
         if (otherStatus == Acad::eOk) other->close();
-        events.push_back("modified " + obj->objectId().handle().asciiText() + " reopen=" +
-                         acadErrorStatusText(self) + " other=" + acadErrorStatusText(otherStatus) +
-                         (obj->isUndoing() ? " undoing" : ""));
+        events.push_back("modified " + obj->objectId().handle().asciiText() + " reopen=" + acadErrorStatusText(self) +
+                         " other=" + acadErrorStatusText(otherStatus) + (obj->isUndoing() ? " undoing" : ""));
     }
     void objectErased(const AcDbDatabase*, const AcDbObject* obj, Adesk::Boolean erased) override {
         events.push_back("erased " + obj->objectId().handle().asciiText() + (erased ? " yes" : " no"));
@@ -80,10 +79,13 @@ TEST_F(NotificationTest, PersistentReactorsHearOpenedForModifyEvenWhileOpen) {
 
     const std::string b = beam.handle().asciiText();
     // Insertion order, not creation order; notified before the change.
-    EXPECT_EQ(takeModuleLog(),
-              "openedForModify " + b + " node writable=yes notifier writable=yes\n"
-              "openedForModify " + b + " node writable=no notifier writable=yes\n"
-              "modified " + b + "\nmodified " + b + "\n");
+    EXPECT_EQ(takeModuleLog(), "openedForModify " + b +
+                                   " node writable=yes notifier writable=yes\n"
+                                   "openedForModify " +
+                                   b +
+                                   " node writable=no notifier writable=yes\n"
+                                   "modified " +
+                                   b + "\nmodified " + b + "\n");
     AcDbEntity* read = nullptr;
     ASSERT_EQ(acdbOpenAcDbEntity(read, beam, AcDb::kForRead), Acad::eOk);
     const AcDbVoidPtrArray* reactors = read->reactors();

@@ -12,7 +12,11 @@ namespace {
 using OpenRulesTest = AcDbFixture;
 
 TEST_F(OpenRulesTest, SeveralReadersOrOneWriter) {
-    struct Case { AcDb::OpenMode held; AcDb::OpenMode wanted; Acad::ErrorStatus expected; };
+    struct Case {
+        AcDb::OpenMode held;
+        AcDb::OpenMode wanted;
+        Acad::ErrorStatus expected;
+    };
     const Case cases[] = {
         {AcDb::kForRead, AcDb::kForRead, Acad::eOk},
         {AcDb::kForRead, AcDb::kForWrite, Acad::eWasOpenForRead},
@@ -100,7 +104,11 @@ TEST_F(OpenRulesTest, EveryOpenEndsBeforeTheNextBegins) {
     EXPECT_EQ(record->hooks, "open write; close; ");  // added objects are born open for write
 
     using Steps = void (*)(AcDbObject*);
-    struct Case { AcDb::OpenMode mode; Steps steps; const char* hooks; };
+    struct Case {
+        AcDb::OpenMode mode;
+        Steps steps;
+        const char* hooks;
+    };
     const Case cases[] = {
         {AcDb::kForRead,
          [](AcDbObject* o) {

@@ -22,18 +22,27 @@ Acad::ErrorStatus addLayer(AcDbDatabase* db, const char* name) {
     auto* record = new AcDbLayerTableRecord();
     Acad::ErrorStatus es = record->setName(name);
     if (es == Acad::eOk) es = table->add(record);
-    if (es == Acad::eOk) record->close();
-    else delete record;
+    if (es == Acad::eOk)
+        record->close();
+    else
+        delete record;
     table->close();
     return es;
 }
 
 TEST_F(TablesTest, LayerNamesAreCheckedAndIteratedInCreationOrder) {
-    struct Case { const char* name; Acad::ErrorStatus expected; };
+    struct Case {
+        const char* name;
+        Acad::ErrorStatus expected;
+    };
     const Case cases[] = {
-        {"PV_钢柱", Acad::eOk},  {"Axis", Acad::eOk},          {"PV_主梁", Acad::eOk},
-        {"axis", Acad::eDuplicateRecordName}, {"a<b", Acad::eInvalidSymbolTableName},
-        {"", Acad::eInvalidSymbolTableName}, {" lead", Acad::eInvalidSymbolTableName},
+        {"PV_钢柱", Acad::eOk},
+        {"Axis", Acad::eOk},
+        {"PV_主梁", Acad::eOk},
+        {"axis", Acad::eDuplicateRecordName},
+        {"a<b", Acad::eInvalidSymbolTableName},
+        {"", Acad::eInvalidSymbolTableName},
+        {" lead", Acad::eInvalidSymbolTableName},
     };
     for (const Case& c : cases) EXPECT_EQ(addLayer(db_.get(), c.name), c.expected) << c.name;
 

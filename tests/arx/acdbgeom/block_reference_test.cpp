@@ -54,8 +54,7 @@ TEST_F(BlockReferenceTest, ExplodesAndMeasuresThroughItsTransform) {
     ASSERT_NE(circle, nullptr);
     EXPECT_TRUE(NearPoint(circle->center(), {8, 0, 0}));
     EXPECT_DOUBLE_EQ(circle->radius(), 2.0);
-    for (void* piece : pieces)
-        delete static_cast<AcDbEntity*>(piece);
+    for (void* piece : pieces) delete static_cast<AcDbEntity*>(piece);
 
     AcDbExtents extents;
     ASSERT_EQ(reference.geomExtentsBestFit(extents), Acad::eOk);

@@ -87,8 +87,7 @@ TEST(CurveOperations, OffsetsGoToTheRightOfTravel) {
     AcDbVoidPtrArray curves;
     ASSERT_EQ(AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)).getOffsetCurves(2.0, curves), Acad::eOk);
     ASSERT_EQ(AcDbArc(AcGePoint3d::kOrigin, 2.0, 0.0, pi).getOffsetCurves(1.0, curves), Acad::eOk);
-    ASSERT_EQ(AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2.0).getOffsetCurves(-0.5, curves),
-              Acad::eOk);
+    ASSERT_EQ(AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2.0).getOffsetCurves(-0.5, curves), Acad::eOk);
     ASSERT_EQ(curves.length(), 3);
     auto line = Owned(curves[0]);
     auto arc = Owned(curves[1]);
@@ -143,7 +142,7 @@ TEST(CurveOperations, ExtendMovesAnEndOutward) {
     ASSERT_EQ(line.extend(false, AcGePoint3d(6, 8, 0)), Acad::eOk);
     EXPECT_TRUE(NearPoint(line.endPoint(), {6, 8, 0}));
     EXPECT_EQ(line.extend(false, AcGePoint3d(6, 9, 0)), Acad::eInvalidInput);  // off the line
-    EXPECT_EQ(line.extend(true, AcGePoint3d(0, 0, 0)), Acad::eInvalidInput);   // would shorten it
+    EXPECT_EQ(line.extend(true, AcGePoint3d(0, 0, 0)), Acad::eInvalidInput);  // would shorten it
 
     AcDbArc arc(AcGePoint3d::kOrigin, 1.0, 0.0, pi / 2);
     ASSERT_EQ(arc.extend(pi), Acad::eOk);
@@ -186,8 +185,7 @@ TEST(CurveOperations, IntersectionsOnTrueGeometryWithExtension) {
         ASSERT_EQ(points.length(), c.expected.length()) << c.name;
         for (int i = 0; i < points.length(); ++i) {
             bool found = false;
-            for (const AcGePoint3d& e : c.expected)
-                found = found || points[i].isEqualTo(e, AcGeTol(1e-9, 1e-9));
+            for (const AcGePoint3d& e : c.expected) found = found || points[i].isEqualTo(e, AcGeTol(1e-9, 1e-9));
             EXPECT_TRUE(found) << c.name << " point " << i;
         }
     }

@@ -34,18 +34,56 @@ struct QueryCase {
 TEST(CurveQueries, ParametersPointsDistancesAndDerivatives) {
     const double r2 = std::sqrt(2.0);
     const QueryCase cases[] = {
-        {"line", std::make_shared<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0)), 0, 5, 5, 2.5, {1.5, 2, 0},
-         2.5, {0.6, 0.8, 0}, {0, 0, 0}},
-        {"arc", std::make_shared<AcDbArc>(AcGePoint3d(1, 1, 0), 2.0, 0.0, pi / 2), 0, pi / 2, pi, pi / 4,
-         {1 + r2, 1 + r2, 0}, pi / 2, {-r2, r2, 0}, {-r2, -r2, 0}},
-        {"arc across angle zero", std::make_shared<AcDbArc>(AcGePoint3d(0, 0, 0), 2.0, 3 * pi / 2, pi / 2),
-         3 * pi / 2, 5 * pi / 2, 2 * pi, 2 * pi, {2, 0, 0}, pi, {0, 2, 0}, {-2, 0, 0}},
-        {"circle", std::make_shared<AcDbCircle>(AcGePoint3d(0, 0, 5), AcGeVector3d::kZAxis, 3.0), 0, 2 * pi,
-         6 * pi, pi / 2, {0, 3, 5}, 1.5 * pi, {-3, 0, 0}, {0, -3, 0}},
+        {"line",
+         std::make_shared<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0)),
+         0,
+         5,
+         5,
+         2.5,
+         {1.5, 2, 0},
+         2.5,
+         {0.6, 0.8, 0},
+         {0, 0, 0}},
+        {"arc",
+         std::make_shared<AcDbArc>(AcGePoint3d(1, 1, 0), 2.0, 0.0, pi / 2),
+         0,
+         pi / 2,
+         pi,
+         pi / 4,
+         {1 + r2, 1 + r2, 0},
+         pi / 2,
+         {-r2, r2, 0},
+         {-r2, -r2, 0}},
+        {"arc across angle zero",
+         std::make_shared<AcDbArc>(AcGePoint3d(0, 0, 0), 2.0, 3 * pi / 2, pi / 2),
+         3 * pi / 2,
+         5 * pi / 2,
+         2 * pi,
+         2 * pi,
+         {2, 0, 0},
+         pi,
+         {0, 2, 0},
+         {-2, 0, 0}},
+        {"circle",
+         std::make_shared<AcDbCircle>(AcGePoint3d(0, 0, 5), AcGeVector3d::kZAxis, 3.0),
+         0,
+         2 * pi,
+         6 * pi,
+         pi / 2,
+         {0, 3, 5},
+         1.5 * pi,
+         {-3, 0, 0},
+         {0, -3, 0}},
         {"3d polyline",
-         std::make_shared<AcDb3dPolyline>(AcDb::k3dSimplePoly,
-                                          AcGePoint3dArray{{0, 0, 0}, {0, 0, 4}, {3, 0, 8}}),
-         0, 2, 9, 1.5, {1.5, 0, 6}, 6.5, {3, 0, 4}, {0, 0, 0}},
+         std::make_shared<AcDb3dPolyline>(AcDb::k3dSimplePoly, AcGePoint3dArray{{0, 0, 0}, {0, 0, 4}, {3, 0, 8}}),
+         0,
+         2,
+         9,
+         1.5,
+         {1.5, 0, 6},
+         6.5,
+         {3, 0, 4},
+         {0, 0, 0}},
     };
     for (const QueryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,15 +151,26 @@ TEST(CurveQueries, ClosestPointsOnTheCurveAndOnItsExtension) {
         AcGePoint3d given, onCurve, onExtension;
     };
     const Case cases[] = {
-        {"line past its end", std::make_shared<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0)),
-         {10, 0, 0}, {3, 4, 0}, {3.6, 4.8, 0}},
-        {"line beside it", std::make_shared<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), {4, 3, 7},
-         {4, 0, 0}, {4, 0, 0}},
-        {"arc past its end", std::make_shared<AcDbArc>(AcGePoint3d(0, 0, 0), 2.0, 0.0, pi / 2), {0, -4, 0},
-         {2, 0, 0}, {0, -2, 0}},
+        {"line past its end",
+         std::make_shared<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0)),
+         {10, 0, 0},
+         {3, 4, 0},
+         {3.6, 4.8, 0}},
+        {"line beside it",
+         std::make_shared<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)),
+         {4, 3, 7},
+         {4, 0, 0},
+         {4, 0, 0}},
+        {"arc past its end",
+         std::make_shared<AcDbArc>(AcGePoint3d(0, 0, 0), 2.0, 0.0, pi / 2),
+         {0, -4, 0},
+         {2, 0, 0},
+         {0, -2, 0}},
         {"3d polyline before its start",
          std::make_shared<AcDb3dPolyline>(AcDb::k3dSimplePoly, AcGePoint3dArray{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}),
-         {-3, 1, 0}, {0, 0, 0}, {-3, 0, 0}},
+         {-3, 1, 0},
+         {0, 0, 0},
+         {-3, 0, 0}},
     };
     for (const Case& c : cases) {
         AcGePoint3d point;
@@ -169,8 +218,7 @@ TEST(CurveQueries, LineSnapPointsAreItsEndsAndMiddle) {
     for (const auto& c : cases) {
         AcGePoint3dArray points;
         AcDbIntArray ids;
-        EXPECT_EQ(line.getOsnapPoints(c.mode, 0, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(), points, ids),
-                  Acad::eOk);
+        EXPECT_EQ(line.getOsnapPoints(c.mode, 0, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(), points, ids), Acad::eOk);
         ASSERT_EQ(points.length(), static_cast<int>(c.points.size()));
         for (int i = 0; i < points.length(); ++i) EXPECT_TRUE(points[i].isEqualTo(c.points[i]));
     }
@@ -204,8 +252,8 @@ TEST(CurveQueries, ALineAnswersAsItsPathBitForBit) {
         EXPECT_TRUE(SameBits(start, baseStart));
         EXPECT_TRUE(SameBits(end, baseEnd));
         const double slack = 1e-9 * std::max(1.0, end);
-        for (const double param : {start, -0.0, end, end / 3, end * 0.5, end - 1e-12, end + slack / 2,
-                                   end + 2 * slack, -slack / 2, -2 * slack, -1.0, end + 1}) {
+        for (const double param : {start, -0.0, end, end / 3, end * 0.5, end - 1e-12, end + slack / 2, end + 2 * slack,
+                                   -slack / 2, -2 * slack, -1.0, end + 1}) {
             SCOPED_TRACE(param);
             AcGePoint3d point, basePoint;
             const Acad::ErrorStatus es = line.getPointAtParam(param, point);

@@ -168,6 +168,5 @@ TEST(DrawingFile, ABlockInsertedIntoItselfIsDrawnOnce) {
         AppendToModelSpace(db, new AcDbBlockReference(AcGePoint3d(5, 0, 0), db.modelSpaceId()));
     db.regenerateAll();
     ASSERT_NE(db.lastDrawing(reference), nullptr);
-    EXPECT_EQ(db.lastDrawing(reference)->primitives(),
-              std::vector<std::string>{"polyline (5,0,0) (6,0,0) color=256"});
+    EXPECT_EQ(db.lastDrawing(reference)->primitives(), std::vector<std::string>{"polyline (5,0,0) (6,0,0) color=256"});
 }

@@ -49,21 +49,26 @@ TEST(Filing, EachClassFilesItsOwnFieldsInOrder) {
         std::vector<std::string> fields;
     };
     const Case cases[] = {
-        {"line", std::make_shared<AcDbLine>(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)),
+        {"line",
+         std::make_shared<AcDbLine>(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)),
          {"Point3d (1, 2, 3)", "Point3d (4, 5, 6)", "Vector3d (0, 0, 1)"}},
-        {"arc", std::make_shared<AcDbArc>(AcGePoint3d(1, 1, 0), 2.0, 0.5, 1.5),
+        {"arc",
+         std::make_shared<AcDbArc>(AcGePoint3d(1, 1, 0), 2.0, 0.5, 1.5),
          {"Point3d (1, 1, 0)", "Double 2", "Double 0.5", "Double 1.5", "Vector3d (0, 0, 1)"}},
-        {"circle", std::make_shared<AcDbCircle>(AcGePoint3d(0, 0, 1), AcGeVector3d::kXAxis, 4.0),
+        {"circle",
+         std::make_shared<AcDbCircle>(AcGePoint3d(0, 0, 1), AcGeVector3d::kXAxis, 4.0),
          {"Point3d (0, 0, 1)", "Double 4", "Vector3d (1, 0, 0)"}},
-        {"polyline", pline,
+        {"polyline",
+         pline,
          {"Int32 2", "Int8 1", "Double 1.5", "Vector3d (0, 0, 1)", "Point2d (0, 0)", "Double 0.5", "Double -1",
           "Double -1", "Point2d (10, 0)", "Double 0", "Double 2", "Double 3"}},
         {"3d polyline",
          std::make_shared<AcDb3dPolyline>(AcDb::k3dSimplePoly, AcGePoint3dArray{{0, 0, 0}, {1, 2, 3}}, true),
          {"Int8 1", "Int32 2", "Point3d (0, 0, 0)", "Point3d (1, 2, 3)"}},
-        {"text", text,
-         {"Point3d (1, 2, 0)", "Point3d (1, 2, 0)", "Double 2.5", "Double 0.25", "Double 1", "Double 0",
-          "Int16 2", "Int16 2", "Vector3d (0, 0, 1)", "String \"钢梁\""}},
+        {"text",
+         text,
+         {"Point3d (1, 2, 0)", "Point3d (1, 2, 0)", "Double 2.5", "Double 0.25", "Double 1", "Double 0", "Int16 2",
+          "Int16 2", "Vector3d (0, 0, 1)", "String \"钢梁\""}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FiledFields(*c.object), c.fields) << c.name;
@@ -89,12 +94,14 @@ TEST(Filing, ReadingAForeignStreamFails) {
 TEST(Filing, ATruncatedStreamLeavesTheVertexListAsItWas) {
     AcDbPolyline longer;
     for (unsigned int i = 0; i < 4; ++i) longer.addVertexAt(i, AcGePoint2d(i, 0), 0.5);
-    AcDb3dPolyline longer3d(AcDb::k3dSimplePoly, AcGePoint3dArray{AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3)},
-                            true);
+    AcDb3dPolyline longer3d(AcDb::k3dSimplePoly, AcGePoint3dArray{AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3)}, true);
     AcDbPolyline pline;
     pline.addVertexAt(0, AcGePoint2d(7, 7));
     AcDb3dPolyline pline3d(AcDb::k3dSimplePoly, AcGePoint3dArray{AcGePoint3d(7, 7, 7)}, false);
-    struct Case { const AcDbCurve* written; AcDbCurve* read; };
+    struct Case {
+        const AcDbCurve* written;
+        AcDbCurve* read;
+    };
     for (const Case& c : {Case{&longer, &pline}, Case{&longer3d, &pline3d}}) {
         AcDbMemoryFiler filer;
         c.written->dwgOutFields(&filer);

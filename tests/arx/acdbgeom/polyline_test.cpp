@@ -255,6 +255,5 @@ TEST(Polyline, ExplodesIntoLinesAndArcsWithThePolylinesNormal) {
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(NearPoint(line->startPoint(), {0, 10, 0}));
     EXPECT_TRUE(NearPoint(line->endPoint(), {0, 0, 0}));
-    for (void* piece : pieces)
-        delete static_cast<AcDbEntity*>(piece);
+    for (void* piece : pieces) delete static_cast<AcDbEntity*>(piece);
 }

@@ -22,8 +22,8 @@ TEST_F(CommandStackTest, LooksUpLocalAndGlobalNamesWithoutCase) {
         const char* typed;
         AcRxFunctionPtr expected;
     };
-    const Case cases[] = {{"XSKZ", first},  {"_xSkZ", first},   {"_.xskz", first}, {".XSKZ", first},
-                          {"寻找", second}, {"_finder", second}, {"finder", second}, {"_寻找", nullptr},
+    const Case cases[] = {{"XSKZ", first},  {"_xSkZ", first},    {"_.xskz", first},   {".XSKZ", first},
+                          {"寻找", second}, {"_finder", second}, {"finder", second},  {"_寻找", nullptr},
                           {"", nullptr},    {"_", nullptr},      {"nothing", nullptr}};
     for (const Case& c : cases) {
         const AcEdCommand* command = acedRegCmds->lookupCmd(c.typed);

@@ -79,8 +79,8 @@ TEST_F(HostCommandsTest, ArcThroughThreePoints) {
 }
 
 TEST_F(HostCommandsTest, LayersMadeSetSwitchedAndColoured) {
-    run({"layer", "m", "AXIS", "n", "A1, A2", "off", "A1,MISSING", "c", "3", "A2", "s", "A1", "", "line", "0,0",
-         "1,0", ""});
+    run({"layer", "m", "AXIS", "n", "A1, A2", "off", "A1,MISSING", "c", "3", "A2", "s", "A1", "", "line", "0,0", "1,0",
+         ""});
     EXPECT_NE(takeTranscript().find("No matching layer \"MISSING\"."), std::string::npos);
     AcDbLine* line = lastEntity<AcDbLine>();
     ASSERT_NE(line, nullptr);

@@ -62,22 +62,26 @@ TEST_F(InputTest, WrongAnswersStopWithTheirCause) {
     const Case cases[] = {
         {"abc", [] { return acedGetReal("R: ", &real); }, "expected a number, got \"abc\""},
         {"2.5", [] { return acedGetInt("I: ", &integer); }, "expected an integer from -32768 to 32767, got \"2.5\""},
-        {"", [] {
+        {"",
+         [] {
              acedInitGet(RSG_NONULL, nullptr);
              return acedGetReal("R: ", &real);
          },
          "expected an answer (Enter is not allowed here), got \"\""},
-        {"0", [] {
+        {"0",
+         [] {
              acedInitGet(RSG_NOZERO, nullptr);
              return acedGetInt("I: ", &integer);
          },
          "expected a number other than 0, got \"0\""},
-        {"-1", [] {
+        {"-1",
+         [] {
              acedInitGet(RSG_NONEG, nullptr);
              return acedGetDist(nullptr, "D: ", &real);
          },
          "expected a number not below 0, got \"-1\""},
-        {"Q", [] {
+        {"Q",
+         [] {
              ACHAR k[133];
              acedInitGet(0, "Left Right");
              return acedGetKword("K: ", k);
@@ -177,9 +181,8 @@ TEST_F(InputTest, GrReadEvents) {
         int type;
         short restype;
     };
-    const Case cases[] = {{"1,2", 3, RT3DPOINT},        {"move 1,2", 5, RT3DPOINT}, {"key a", 2, RTSHORT},
-                          {"key esc", 2, RTSHORT},       {"button 1,1", 12, RT3DPOINT},
-                          {"right 0,0", 25, RT3DPOINT}};
+    const Case cases[] = {{"1,2", 3, RT3DPOINT},   {"move 1,2", 5, RT3DPOINT},    {"key a", 2, RTSHORT},
+                          {"key esc", 2, RTSHORT}, {"button 1,1", 12, RT3DPOINT}, {"right 0,0", 25, RT3DPOINT}};
     for (const Case& c : cases) {
         answer({c.line});
         int type = 0;
@@ -234,9 +237,9 @@ TEST_F(InputTest, TransparentCommandsNestToAStatedDepth) {
         const bool refused = depth > aced::kMaxTransparentDepth;
         EXPECT_EQ(acedGetReal("R: ", &value), refused ? RTCAN : RTNORM) << depth;
         EXPECT_EQ(nestedPrompts, aced::kMaxTransparentDepth) << depth;
-        EXPECT_EQ(takeFault(), refused ? "transparent commands nest at most " +
-                                             std::to_string(aced::kMaxTransparentDepth) + " deep"
-                                       : "");
+        EXPECT_EQ(
+            takeFault(),
+            refused ? "transparent commands nest at most " + std::to_string(aced::kMaxTransparentDepth) + " deep" : "");
         AcEdInputQueue::instance().clear();
     }
     acedRegCmds->removeGroup("T");

@@ -45,8 +45,9 @@ protected:
 TEST_F(UserBreakTest, AScriptedBreakAnswersTheOnePollItNames) {
     answer({"poll", "@break 2", "poll", "poll", "@BREAK 0", "poll"});
     EXPECT_TRUE(AcEdCommandRunner::instance().runInput());
-    EXPECT_EQ(takeTranscript(), "Command: poll\n0000\nBreak after 2 polls\nCommand: poll\n0010\nCommand: poll\n"
-                                "0000\nBreak after 0 polls\nCommand: poll\n1000\n");
+    EXPECT_EQ(takeTranscript(),
+              "Command: poll\n0000\nBreak after 2 polls\nCommand: poll\n0010\nCommand: poll\n"
+              "0000\nBreak after 0 polls\nCommand: poll\n1000\n");
 
     for (const char* line : {"@break", "@break -1", "@break x", "@break 1 2", "@break 99999999999"}) {
         AcEdInputQueue::instance().clear();

@@ -81,7 +81,8 @@ TEST_F(ViewClippingTest, PictureOfAClippedViewShowsOnlyWhatLiesBetweenThePlanes)
         ASSERT_EQ(acedSetCurrentView(&view, nullptr), Acad::eOk);
         const std::string svg = aced::drawingSvg(db, aced::SvgView::kPlan);
         int lines = 0;
-        for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++lines;
+        for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1))
+            ++lines;
         EXPECT_EQ(lines, c.lines);
         EXPECT_NE(svg.find(std::string("points=\"") + c.risingPiece + "\""), std::string::npos) << svg;
     }

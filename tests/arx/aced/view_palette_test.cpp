@@ -12,10 +12,10 @@ TEST(ColorPaletteTest, IndicesToRgb) {
         int index;
         Adesk::UInt32 rgb;
     };
-    const Case cases[] = {{1, 0xFF0000},   {2, 0xFFFF00},   {3, 0x00FF00}, {5, 0x0000FF}, {7, 0xFFFFFF},
-                          {8, 0x808080},   {10, 0xFF0000},  {11, 0xFF7F7F}, {12, 0xA50000}, {14, 0x7F0000},
-                          {18, 0x260000},  {19, 0x261313},  {21, 0xFF9F7F}, {30, 0xFF7F00}, {90, 0x00FF00},
-                          {150, 0x007FFF}, {250, 0x333333}, {255, 0xFFFFFF}, {0, 0},       {256, 0}};
+    const Case cases[] = {{1, 0xFF0000},   {2, 0xFFFF00},   {3, 0x00FF00},   {5, 0x0000FF},  {7, 0xFFFFFF},
+                          {8, 0x808080},   {10, 0xFF0000},  {11, 0xFF7F7F},  {12, 0xA50000}, {14, 0x7F0000},
+                          {18, 0x260000},  {19, 0x261313},  {21, 0xFF9F7F},  {30, 0xFF7F00}, {90, 0x00FF00},
+                          {150, 0x007FFF}, {250, 0x333333}, {255, 0xFFFFFF}, {0, 0},         {256, 0}};
     for (const Case& c : cases) EXPECT_EQ(acedGetRGB(c.index), c.rgb) << c.index;
 }
 

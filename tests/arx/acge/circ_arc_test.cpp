@@ -58,8 +58,8 @@ TEST(CircArc2d, ThreePointArcAndClosestPoints) {
     EXPECT_FALSE(arc.isClockWise());
     EXPECT_NEAR(arc.length(), pi, 1e-12);
     EXPECT_TRUE(NearPoint2d(arc.closestPointTo({0, 5}), {0, 1}));
-    EXPECT_TRUE(NearPoint2d(arc.closestPointTo({3, -1}), {1, 0}));   // past the start
-    EXPECT_TRUE(NearPoint2d(arc.closestPointTo({-3, -1}), {-1, 0})); // past the end
+    EXPECT_TRUE(NearPoint2d(arc.closestPointTo({3, -1}), {1, 0}));  // past the start
+    EXPECT_TRUE(NearPoint2d(arc.closestPointTo({-3, -1}), {-1, 0}));  // past the end
     EXPECT_TRUE(arc.isOn({0, 1}));
     EXPECT_FALSE(arc.isOn({0, -1}));
     EXPECT_THROW(AcGeCircArc2d(AcGePoint2d(0, 0), AcGePoint2d(1, 1), AcGePoint2d(2, 2)), std::invalid_argument);
@@ -147,8 +147,7 @@ TEST(CircArc3d, MirroringKeepsTheSamePoints) {
     EXPECT_TRUE(NearPoint(arc.startPoint(), {-1, 0, 0}));
     EXPECT_TRUE(NearPoint(arc.endPoint(), {0, 1, 0}));
     EXPECT_TRUE(NearVector(arc.normal(), -AcGeVector3d::kZAxis));
-    EXPECT_THROW(arc.transformBy(AcGeMatrix3d().setCoordSystem(AcGePoint3d::kOrigin, {2, 0, 0}, {0, 1, 0},
-                                                               {0, 0, 1})),
+    EXPECT_THROW(arc.transformBy(AcGeMatrix3d().setCoordSystem(AcGePoint3d::kOrigin, {2, 0, 0}, {0, 1, 0}, {0, 0, 1})),
                  std::invalid_argument);
 }
 

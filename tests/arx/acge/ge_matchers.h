@@ -14,11 +14,9 @@ inline constexpr double kNear = 1e-9;
 
 inline ::testing::AssertionResult NearPoint(const AcGePoint3d& actual, const AcGePoint3d& expected,
                                             double tol = kNear) {
-    if (actual.distanceTo(expected) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
+    if (actual.distanceTo(expected) <= tol) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
+                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 inline ::testing::AssertionResult NearVector(const AcGeVector3d& actual, const AcGeVector3d& expected,
@@ -28,10 +26,9 @@ inline ::testing::AssertionResult NearVector(const AcGeVector3d& actual, const A
 
 inline ::testing::AssertionResult NearPoint2d(const AcGePoint2d& actual, const AcGePoint2d& expected,
                                               double tol = kNear) {
-    if (actual.distanceTo(expected) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x
-                                         << ", " << expected.y << ")";
+    if (actual.distanceTo(expected) <= tol) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", "
+                                         << expected.y << ")";
 }
 
 }  // namespace arx_test

@@ -30,7 +30,8 @@ TEST(LinearEnt3d, IntersectionsOfLinesAndSegments) {
     }
     // Unbounded lines meet wherever their carriers do.
     AcGePoint3d at;
-    EXPECT_TRUE(AcGeLine3d({0, 0, 0}, AcGeVector3d::kXAxis).intersectWith(AcGeLine3d(AcGePoint3d(3, -1, 0), AcGePoint3d(3, 1, 0)), at));
+    EXPECT_TRUE(AcGeLine3d({0, 0, 0}, AcGeVector3d::kXAxis)
+                    .intersectWith(AcGeLine3d(AcGePoint3d(3, -1, 0), AcGePoint3d(3, 1, 0)), at));
     EXPECT_TRUE(NearPoint(at, {3, 0, 0}));
 }
 

@@ -27,19 +27,26 @@ TEST(Matrix3d, BuildersMapPointsAsHandComputed) {
     };
     const Case cases[] = {
         {"translation", AcGeMatrix3d::translation({1, 2, 3}), {1, 1, 1}, {2, 3, 4}},
-        {"rotation about a centre", AcGeMatrix3d::rotation(pi / 2, AcGeVector3d::kZAxis, {1, 1, 0}), {2, 1, 5},
+        {"rotation about a centre",
+         AcGeMatrix3d::rotation(pi / 2, AcGeVector3d::kZAxis, {1, 1, 0}),
+         {2, 1, 5},
          {1, 2, 5}},
         {"scaling about a centre", AcGeMatrix3d::scaling(2, {1, 1, 1}), {2, 3, 1}, {3, 5, 1}},
-        {"mirroring in a plane", AcGeMatrix3d::mirroring(AcGePlane({0, 0, 2}, AcGeVector3d::kZAxis)), {1, 2, 5},
+        {"mirroring in a plane",
+         AcGeMatrix3d::mirroring(AcGePlane({0, 0, 2}, AcGeVector3d::kZAxis)),
+         {1, 2, 5},
          {1, 2, -1}},
         {"mirroring in a point", AcGeMatrix3d::mirroring(AcGePoint3d(1, 1, 1)), {2, 3, 4}, {0, -1, -2}},
-        {"half-turn about a line", AcGeMatrix3d::mirroring(AcGeLine3d({0, 1, 0}, AcGeVector3d::kXAxis)),
-         {5, 3, 2}, {5, -1, -2}},
-        {"coordinate system", AcGeMatrix3d().setCoordSystem({10, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}),
-         {1, 2, 3}, {8, 1, 3}},
+        {"half-turn about a line",
+         AcGeMatrix3d::mirroring(AcGeLine3d({0, 1, 0}, AcGeVector3d::kXAxis)),
+         {5, 3, 2},
+         {5, -1, -2}},
+        {"coordinate system",
+         AcGeMatrix3d().setCoordSystem({10, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}),
+         {1, 2, 3},
+         {8, 1, 3}},
     };
-    for (const Case& c : cases)
-        EXPECT_TRUE(NearPoint(Moved(c.in, c.m), c.out)) << c.name;
+    for (const Case& c : cases) EXPECT_TRUE(NearPoint(Moved(c.in, c.m), c.out)) << c.name;
 }
 
 TEST(Matrix3d, ProductsApplyTheRightOperandFirst) {
@@ -56,8 +63,8 @@ TEST(Matrix3d, ProductsApplyTheRightOperandFirst) {
 }
 
 TEST(Matrix3d, InverseUndoesAndSingularMatricesAreRefused) {
-    const AcGeMatrix3d m = AcGeMatrix3d::translation({1, -2, 3}) *
-                           AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 2, 2)) * AcGeMatrix3d::scaling(3.0);
+    const AcGeMatrix3d m = AcGeMatrix3d::translation({1, -2, 3}) * AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 2, 2)) *
+                           AcGeMatrix3d::scaling(3.0);
     EXPECT_TRUE((m * m.inverse()).isEqualTo(AcGeMatrix3d::kIdentity, AcGeTol(1e-10, 1e-12)));
     EXPECT_NEAR(m.det(), 27.0, 1e-9);
 
@@ -88,9 +95,9 @@ TEST(Matrix3d, WorldToPlaneAndPlaneToWorldAreInverse) {
 }
 
 TEST(Matrix3d, AlignCoordSysCarriesOneFrameOntoAnother) {
-    const AcGeMatrix3d m = AcGeMatrix3d::alignCoordSys({1, 0, 0}, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
-                                                       AcGeVector3d::kZAxis, {0, 0, 5}, AcGeVector3d::kYAxis,
-                                                       AcGeVector3d::kZAxis, AcGeVector3d::kXAxis);
+    const AcGeMatrix3d m =
+        AcGeMatrix3d::alignCoordSys({1, 0, 0}, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                    {0, 0, 5}, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis);
     EXPECT_TRUE(NearPoint(Moved({1, 0, 0}, m), {0, 0, 5}));
     EXPECT_TRUE(NearPoint(Moved({2, 3, 4}, m), {4, 1, 8}));
     AcGeVector3d x = AcGeVector3d::kXAxis;
@@ -101,8 +108,7 @@ TEST(Matrix2d, BuildersAndInverse) {
     AcGePoint2d p(2, 1);
     EXPECT_TRUE(NearPoint2d(p.transformBy(AcGeMatrix2d::rotation(pi / 2, {1, 1})), {1, 2}));
     AcGePoint2d q(3, 0);
-    EXPECT_TRUE(NearPoint2d(q.transformBy(AcGeMatrix2d::mirroring(AcGeLine2d({0, 0}, AcGeVector2d(1, 1)))),
-                            {0, 3}));
+    EXPECT_TRUE(NearPoint2d(q.transformBy(AcGeMatrix2d::mirroring(AcGeLine2d({0, 0}, AcGeVector2d(1, 1)))), {0, 3}));
     const AcGeMatrix2d m = AcGeMatrix2d::translation({4, 5}) * AcGeMatrix2d::scaling(2.0, {1, 0});
     EXPECT_TRUE((m * m.inverse()).isEqualTo(AcGeMatrix2d::kIdentity));
     EXPECT_THROW(AcGeMatrix2d::scaling(0.0).inverse(), std::domain_error);

@@ -18,8 +18,7 @@ TEST(Plane, ThreePointFormTakesItsNormalFromTheTwoAxes) {
     EXPECT_DOUBLE_EQ(plane.signedDistanceTo({3, 3, 2}), -3.0);
     EXPECT_DOUBLE_EQ(plane.distanceTo({3, 3, 2}), 3.0);
     EXPECT_TRUE(NearPoint(plane.closestPointTo({3, 3, 2}), {3, 3, 5}));
-    EXPECT_THROW(AcGePlane(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)),
-                 std::invalid_argument);
+    EXPECT_THROW(AcGePlane(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)), std::invalid_argument);
     EXPECT_THROW(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kIdentity), std::invalid_argument);
 }
 

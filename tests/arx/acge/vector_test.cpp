@@ -16,11 +16,10 @@ TEST(Vector2d, AngleRunsCounterClockwiseFromXIntoZeroToTwoPi) {
         double angle;
     };
     const Case cases[] = {
-        {{1, 0}, 0.0},          {{0, 1}, pi / 2},  {{-1, 0}, pi},
-        {{0, -1}, 3 * pi / 2},  {{1, -1}, 7 * pi / 4}, {{-1, -1e-300}, pi},
+        {{1, 0}, 0.0},         {{0, 1}, pi / 2},      {{-1, 0}, pi},
+        {{0, -1}, 3 * pi / 2}, {{1, -1}, 7 * pi / 4}, {{-1, -1e-300}, pi},
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(c.v.angle(), c.angle, 1e-12) << c.v.x << "," << c.v.y;
+    for (const Case& c : cases) EXPECT_NEAR(c.v.angle(), c.angle, 1e-12) << c.v.x << "," << c.v.y;
 }
 
 TEST(Vector3d, AngleToWithReferenceIsMeasuredCounterClockwiseAboutIt) {
@@ -34,8 +33,7 @@ TEST(Vector3d, AngleToWithReferenceIsMeasuredCounterClockwiseAboutIt) {
         {AcGeVector3d::kXAxis, {-1, -1, 0}, AcGeVector3d::kZAxis, 5 * pi / 4},
         {AcGeVector3d::kXAxis, AcGeVector3d::kXAxis, AcGeVector3d::kZAxis, 0.0},
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(c.from.angleTo(c.to, c.ref), c.angle, 1e-12);
+    for (const Case& c : cases) EXPECT_NEAR(c.from.angleTo(c.to, c.ref), c.angle, 1e-12);
     EXPECT_NEAR(AcGeVector3d::kXAxis.angleTo(AcGeVector3d(-1, 1, 0)), 3 * pi / 4, 1e-12);
 }
 

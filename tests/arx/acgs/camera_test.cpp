@@ -15,8 +15,8 @@ using arx_test::NearVector;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             if (std::fabs(actual.entry[r][c] - expected[r][c]) > 1e-9)
-                return ::testing::AssertionFailure() << "entry [" << r << "][" << c << "] is " << actual.entry[r][c]
-                                                     << ", not " << expected[r][c];
+                return ::testing::AssertionFailure()
+                       << "entry [" << r << "][" << c << "] is " << actual.entry[r][c] << ", not " << expected[r][c];
     return ::testing::AssertionSuccess();
 }
 

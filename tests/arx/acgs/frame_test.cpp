@@ -47,10 +47,10 @@ TEST(FrameTest, ViewDrawsWhatTheBlockShowsInPixels) {
     AcDbDatabase db;
     const AcDbObjectId red = addLayer(db, "RED", 1, false);
     const AcDbObjectId hidden = addLayer(db, "HIDDEN", 3, true);
-    addLine(db, 0, red);                           // by layer: red
-    addLine(db, 1, red, 5);                        // its own blue
-    addLine(db, 2, hidden);                        // layer off
-    addLine(db, 3, red, 256, AcDb::kInvisible);    // invisible
+    addLine(db, 0, red);  // by layer: red
+    addLine(db, 1, red, 5);  // its own blue
+    addLine(db, 2, hidden);  // layer off
+    addLine(db, 3, red, 256, AcDb::kInvisible);  // invisible
     AcDbBlockTableRecord* space = nullptr;
     ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
 

@@ -46,8 +46,7 @@ TEST_F(DynamicLinkerTest, ModulesHearTheirMessagesInOrder) {
     EXPECT_TRUE(acrxDynamicLinker->loadModule("first.ARX", false));  // already loaded: nothing sent
     acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
     acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kUnloadDwgMsg);
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"first 1", "locked 1", "first 3", "locked 3", "locked 4",
-                                                 "first 4"}));
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"first 1", "locked 1", "first 3", "locked 3", "locked 4", "first 4"}));
     EXPECT_EQ(acrxDynamicLinker->loadedModules(), (std::vector<std::string>{"First.arx", "Locked.arx"}));
 }
 

@@ -7,7 +7,11 @@
 namespace {
 
 TEST(ErrorStatusTest, PublicNumbersAndNames) {
-    struct Case { Acad::ErrorStatus status; int number; const char* name; };
+    struct Case {
+        Acad::ErrorStatus status;
+        int number;
+        const char* name;
+    };
     const Case cases[] = {
         {Acad::eOk, 0, "eOk"},
         {Acad::eNotImplementedYet, 1, "eNotImplementedYet"},

@@ -62,15 +62,16 @@ TEST(BoundarySection, FacesOnThePlaneAreTheSection) {
         std::function<std::unique_ptr<AcDb3dSolid>()> solid;
         AcGePlane plane;
         double area;
-        int curves;     // of the section's outline; -1: not checked
+        int curves;  // of the section's outline; -1: not checked
         double inside;  // where along the normal the general section shows the same; 0: nowhere
     };
     const Case cases[] = {
-        {"a box's top face", [] { return Box(10, 20, 30); }, AcGePlane({0, 0, 15}, AcGeVector3d::kZAxis), 200, 4, -1e-3},
+        {"a box's top face", [] { return Box(10, 20, 30); }, AcGePlane({0, 0, 15}, AcGeVector3d::kZAxis), 200, 4,
+         -1e-3},
         {"the same, the plane facing into the box", [] { return Box(10, 20, 30); },
          AcGePlane({0, 0, 15}, -AcGeVector3d::kZAxis), 200, 4, 1e-3},
-        {"a box's bottom face", [] { return Box(10, 20, 30); }, AcGePlane({0, 0, -15}, AcGeVector3d::kZAxis), 200,
-         4, 1e-3},
+        {"a box's bottom face", [] { return Box(10, 20, 30); }, AcGePlane({0, 0, -15}, AcGeVector3d::kZAxis), 200, 4,
+         1e-3},
         {"a drilled box's top face keeps its hole", DrilledBox, AcGePlane({0, 0, 15}, AcGeVector3d::kZAxis),
          200 - 4 * pi, 5, -1e-3},
         {"a turned plate's upper face", [&] { return TurnedPlate(placement); }, AcGePlane(top, up), 20000, 4, -1e-3},
@@ -78,11 +79,13 @@ TEST(BoundarySection, FacesOnThePlaneAreTheSection) {
         // The plane holds a face but cuts the solid too: the whole section, both halves.
         {"a step's face where the solid goes on", Step, AcGePlane({0, 0, 10}, AcGeVector3d::kZAxis), 200, -1, 0},
         // A cone's side is not bounded by its vertices along the normal: the general way.
-        {"a frustum's base", [] {
+        {"a frustum's base",
+         [] {
              auto frustum = std::make_unique<AcDb3dSolid>();
              EXPECT_EQ(frustum->createFrustum(10, 6, 6, 2), Acad::eOk);
              return frustum;
-         }, AcGePlane({0, 0, -5}, AcGeVector3d::kZAxis), 36 * pi, -1, 0},
+         },
+         AcGePlane({0, 0, -5}, AcGeVector3d::kZAxis), 36 * pi, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

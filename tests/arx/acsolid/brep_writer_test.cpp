@@ -58,7 +58,8 @@ TopoDS_Shape Box() { return BRepPrimAPI_MakeBox(gp_Pnt(-5, 0, 2), 30, 20, 10).Sh
 TopoDS_Shape Filleted() {
     const TopoDS_Shape box = Box();
     BRepFilletAPI_MakeFillet fillet(box);
-    for (TopExp_Explorer edges(box, TopAbs_EDGE); edges.More(); edges.Next()) fillet.Add(2, TopoDS::Edge(edges.Current()));
+    for (TopExp_Explorer edges(box, TopAbs_EDGE); edges.More(); edges.Next())
+        fillet.Add(2, TopoDS::Edge(edges.Current()));
     TopoDS_Shape rounded = fillet.Shape();
     BRepLib::EncodeRegularity(rounded);
     return rounded;
@@ -129,7 +130,11 @@ TEST(BrepWriter, WritesTheKernelsBytes) {
         {"sphere (degenerate edges)", [] { return BRepPrimAPI_MakeSphere(gp_Pnt(1, 2, 3), 6).Shape(); }},
         {"torus", [] { return BRepPrimAPI_MakeTorus(10, 2).Shape(); }},
         {"box less a cylinder",
-         [] { return BRepAlgoAPI_Cut(Box(), BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(5, 5, 0), gp_Dir(0, 0, 1)), 3, 30).Shape()).Shape(); }},
+         [] {
+             return BRepAlgoAPI_Cut(Box(),
+                                    BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(5, 5, 0), gp_Dir(0, 0, 1)), 3, 30).Shape())
+                 .Shape();
+         }},
         {"box and sphere united",
          [] { return BRepAlgoAPI_Fuse(Box(), BRepPrimAPI_MakeSphere(gp_Pnt(25, 20, 12), 6).Shape()).Shape(); }},
         {"filleted box (regularity)", Filleted},

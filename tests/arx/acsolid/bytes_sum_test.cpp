@@ -31,7 +31,8 @@ TEST(BytesSum, SideBySideSumsAreEachStringsOwn) {
     };
     for (const std::vector<std::size_t>& lengths : cases) {
         std::vector<std::string> strings;
-        for (std::size_t i = 0; i < lengths.size(); ++i) strings.push_back(bytesOf(lengths[i], static_cast<unsigned>(i)));
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            strings.push_back(bytesOf(lengths[i], static_cast<unsigned>(i)));
         std::vector<const std::string*> bytes;
         for (const std::string& one : strings) bytes.push_back(&one);
         std::vector<std::uint64_t> sums(strings.size(), 0);

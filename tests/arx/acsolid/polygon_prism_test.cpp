@@ -81,7 +81,8 @@ std::string Layout(const TopoDS_Shape& shape) {
         TopTools_IndexedMapOfShape walk;
         TopExp::MapShapes(shape, kind, walk);
         for (int i = 1; i <= walk.Extent(); ++i) {
-            TopoDS_Vertex start = kind == TopAbs_VERTEX ? TopoDS::Vertex(walk(i)) : TopExp::FirstVertex(TopoDS::Edge(walk(i)));
+            TopoDS_Vertex start =
+                kind == TopAbs_VERTEX ? TopoDS::Vertex(walk(i)) : TopExp::FirstVertex(TopoDS::Edge(walk(i)));
             out += Text(BRep_Tool::Pnt(start).XYZ()) + Way(walk(i));
         }
         out += "\n";
@@ -184,7 +185,8 @@ TEST(PolygonPrism, IsTheKernelsPrismInLayoutAndMeasure) {
 
 // What it does not build is left to the kernel's general sweep, untouched.
 TEST(PolygonPrism, LeavesCurvedAndEmptyRegionsToTheKernel) {
-    const TopoDS_Edge arc = BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(5, 3, 0), gp_Pnt(10, 0, 0)).Value());
+    const TopoDS_Edge arc =
+        BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(5, 3, 0), gp_Pnt(10, 0, 0)).Value());
     const TopoDS_Edge chord = BRepBuilderAPI_MakeEdge(TopExp::LastVertex(arc), TopExp::FirstVertex(arc));
     const TopoDS_Face rounded = BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakeWire(arc, chord).Wire(), true);
     BRep_Builder builder;

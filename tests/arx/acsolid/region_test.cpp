@@ -86,8 +86,7 @@ TEST(Region, CurvesThatCloseNoPlanarLoopMakeNoRegion) {
     };
     for (const Case& c : cases) {
         AcDbVoidPtrArray input, regions;
-        for (const AcDbCurve* curve : c.curves)
-            input.append(const_cast<AcDbCurve*>(curve));
+        for (const AcDbCurve* curve : c.curves) input.append(const_cast<AcDbCurve*>(curve));
         EXPECT_EQ(AcDbRegion::createFromCurves(input, regions), c.expected) << c.name;
         EXPECT_TRUE(regions.isEmpty()) << c.name;
     }
@@ -146,8 +145,7 @@ TEST(Region, ExplodesIntoItsBoundaryLinesAndArcs) {
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_NEAR(circles[0]->radius(), 2.0, 1e-9);
     EXPECT_TRUE(circles[0]->center().isEqualTo({5, 5, 0}));
-    for (int i = 0; i < pieces.length(); ++i)
-        delete static_cast<AcDbEntity*>(pieces[i]);
+    for (int i = 0; i < pieces.length(); ++i) delete static_cast<AcDbEntity*>(pieces[i]);
 }
 
 TEST(Region, KeepsItsNormalThroughEveryTransform) {

@@ -50,8 +50,7 @@ std::string BrepOf(const AcDbEntity& entity) {
     entity.dwgOutFields(&filer);
     filer.rewind();
     AcGeVector3d normal;
-    if (AcDbRegion::cast(&entity) != nullptr)
-        filer.readVector3d(&normal);
+    if (AcDbRegion::cast(&entity) != nullptr) filer.readVector3d(&normal);
     Adesk::UInt32 count = 0;
     filer.readUInt32(&count);
     std::string bytes(count, '\0');
@@ -113,11 +112,9 @@ TEST(SolidFiling, BytesThatHoldNoShapeOfTheKindAreRefused) {
 
     std::mt19937 random(7);
     std::string noise(4000, '\0');
-    for (char& byte : noise)
-        byte = static_cast<char>(random());
+    for (char& byte : noise) byte = static_cast<char>(random());
     std::string spoiled = brep;
-    for (std::size_t i = brep.size() / 3; i < brep.size(); i += 7)
-        spoiled[i] = static_cast<char>(spoiled[i] ^ 0x5A);
+    for (std::size_t i = brep.size() / 3; i < brep.size(); i += 7) spoiled[i] = static_cast<char>(spoiled[i] ^ 0x5A);
 
     struct Case {
         const char* name;

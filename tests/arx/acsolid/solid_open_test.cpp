@@ -50,13 +50,12 @@ TEST(SolidOpen, ADamagedBodyFailsTheReadWhereverItLies) {
     struct Case {
         int count;
         std::vector<int> spoiled;  // a byte of these bodies changed: their sums fail
-        int headerless;            // this body's header changed (refused at once), -1 for none
+        int headerless;  // this body's header changed (refused at once), -1 for none
         int named;
     };
     const Case cases[] = {
-        {4, {0}, -1, 0},       {4, {3}, -1, 3},    {7, {0}, -1, 0},     {7, {3}, -1, 3},
-        {7, {6}, -1, 6},       {7, {2, 5}, -1, 2}, {7, {4}, 1, 1},      {7, {2}, 5, 2},
-        {9, {}, 8, 8},
+        {4, {0}, -1, 0},    {4, {3}, -1, 3}, {7, {0}, -1, 0}, {7, {3}, -1, 3}, {7, {6}, -1, 6},
+        {7, {2, 5}, -1, 2}, {7, {4}, 1, 1},  {7, {2}, 5, 2},  {9, {}, 8, 8},
     };
     pv::test::TempDir dir;
     for (const Case& c : cases) {

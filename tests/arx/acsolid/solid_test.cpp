@@ -26,7 +26,9 @@ TEST(Solid, PrimitivesAreCentredAtTheOrigin) {
     const Case cases[] = {
         {"box", [](AcDb3dSolid& s) { return s.createBox(10, 20, 30); }, {5, 10, 15}, 2200.0},
         {"cylinder", [](AcDb3dSolid& s) { return s.createFrustum(10, 5, 5, 5); }, {5, 5, 5}, 100 * pi + 50 * pi},
-        {"frustum", [](AcDb3dSolid& s) { return s.createFrustum(10, 5, 5, 2); }, {5, 5, 5},
+        {"frustum",
+         [](AcDb3dSolid& s) { return s.createFrustum(10, 5, 5, 2); },
+         {5, 5, 5},
          pi * (25 + 4) + pi * 7 * slant},
         {"cone", [](AcDb3dSolid& s) { return s.createFrustum(8, 6, 6, 0); }, {6, 6, 4}, pi * 36 + pi * 6 * 10},
         {"sphere", [](AcDb3dSolid& s) { return s.createSphere(3); }, {3, 3, 3}, 36 * pi},
@@ -282,8 +284,7 @@ TEST(Solid, VerticesSnapPointsAndDrawing) {
     for (int i = 0; i < vertices.length(); ++i) {
         const AcGePoint3d& v = vertices[i];
         EXPECT_TRUE((v.x == 0 || v.x == 2) && (v.y == 0 || v.y == 4) && (v.z == 0 || v.z == 6)) << i;
-        for (int j = 0; j < i; ++j)
-            EXPECT_FALSE(v.isEqualTo(vertices[j]));
+        for (int j = 0; j < i; ++j) EXPECT_FALSE(v.isEqualTo(vertices[j]));
     }
     struct Case {
         AcDb::OsnapMode mode;

@@ -19,8 +19,7 @@ struct Vertex {
 inline std::unique_ptr<AcDbPolyline> Outline(const std::vector<Vertex>& vertices,
                                              const AcGeVector3d& normal = AcGeVector3d::kZAxis) {
     auto pline = std::make_unique<AcDbPolyline>();
-    for (const Vertex& v : vertices)
-        pline->addVertexAt(pline->numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
+    for (const Vertex& v : vertices) pline->addVertexAt(pline->numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
     pline->setClosed(true);
     pline->setNormal(normal);
     return pline;
@@ -37,12 +36,10 @@ inline std::unique_ptr<AcDbPolyline> Rectangle(double width, double height, doub
 // The one region the curves make (the test fails when they make another count).
 inline std::unique_ptr<AcDbRegion> RegionOf(const std::vector<const AcDbCurve*>& curves) {
     AcDbVoidPtrArray input, regions;
-    for (const AcDbCurve* curve : curves)
-        input.append(const_cast<AcDbCurve*>(curve));
+    for (const AcDbCurve* curve : curves) input.append(const_cast<AcDbCurve*>(curve));
     EXPECT_EQ(AcDbRegion::createFromCurves(input, regions), Acad::eOk);
     EXPECT_EQ(regions.length(), 1);
-    for (int i = 1; i < regions.length(); ++i)
-        delete static_cast<AcDbRegion*>(regions[i]);
+    for (int i = 1; i < regions.length(); ++i) delete static_cast<AcDbRegion*>(regions[i]);
     return std::unique_ptr<AcDbRegion>(regions.isEmpty() ? nullptr : static_cast<AcDbRegion*>(regions[0]));
 }
 
@@ -77,13 +74,13 @@ inline AcDbExtents ExtentsOf(const AcDbEntity& entity) {
 }  // namespace solid_test
 
 // Extents compared corner by corner within 1e-6.
-#define EXPECT_EXTENTS(extents, x0, y0, z0, x1, y1, z1)                                   \
-    do {                                                                                  \
-        const AcDbExtents solidTestBox = (extents);                                       \
-        EXPECT_NEAR(solidTestBox.minPoint().x, (x0), 1e-6);                               \
-        EXPECT_NEAR(solidTestBox.minPoint().y, (y0), 1e-6);                               \
-        EXPECT_NEAR(solidTestBox.minPoint().z, (z0), 1e-6);                               \
-        EXPECT_NEAR(solidTestBox.maxPoint().x, (x1), 1e-6);                               \
-        EXPECT_NEAR(solidTestBox.maxPoint().y, (y1), 1e-6);                               \
-        EXPECT_NEAR(solidTestBox.maxPoint().z, (z1), 1e-6);                               \
+#define EXPECT_EXTENTS(extents, x0, y0, z0, x1, y1, z1)     \
+    do {                                                    \
+        const AcDbExtents solidTestBox = (extents);         \
+        EXPECT_NEAR(solidTestBox.minPoint().x, (x0), 1e-6); \
+        EXPECT_NEAR(solidTestBox.minPoint().y, (y0), 1e-6); \
+        EXPECT_NEAR(solidTestBox.minPoint().z, (z0), 1e-6); \
+        EXPECT_NEAR(solidTestBox.maxPoint().x, (x1), 1e-6); \
+        EXPECT_NEAR(solidTestBox.maxPoint().y, (y1), 1e-6); \
+        EXPECT_NEAR(solidTestBox.maxPoint().z, (z1), 1e-6); \
     } while (false)

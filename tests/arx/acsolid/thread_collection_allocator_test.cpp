@@ -11,9 +11,7 @@
 
 namespace {
 
-const NCollection_BaseAllocator* ThreadsAllocator() {
-    return NCollection_BaseAllocator::CommonBaseAllocator().get();
-}
+const NCollection_BaseAllocator* ThreadsAllocator() { return NCollection_BaseAllocator::CommonBaseAllocator().get(); }
 
 TEST(ThreadCollectionAllocator, EachThreadHasItsOwn) {
     const NCollection_BaseAllocator* mine = ThreadsAllocator();

@@ -19,8 +19,8 @@
 
 double FuzzedValues::number() {
     // The first three are what no drawing can hold.
-    static const double kOdd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                                  -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max(),
+    static const double kOdd[] = {std::numeric_limits<double>::quiet_NaN(),  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),  std::numeric_limits<double>::max(),
                                   std::numeric_limits<double>::denorm_min(), 0.0};
     if (mix_ == Mix::kNonFiniteOnly) return kOdd[below(3)];
     if (below(4) == 0) return kOdd[below(sizeof kOdd / sizeof kOdd[0])];

@@ -82,9 +82,9 @@ void EditBlockReference(AcDbEntity& e, FuzzedValues& v) {
 void EditSolid(AcDbEntity& e, FuzzedValues& v) {
     AcDb3dSolid& solid = As<AcDb3dSolid>(e);
     switch (v.below(3)) {
-    case 0: solid.createBox(v.number(), v.number(), v.number()); break;
-    case 1: solid.createFrustum(v.number(), 1.0, 1.0, v.number()); break;
-    default: solid.createSphere(v.number()); break;
+        case 0: solid.createBox(v.number(), v.number(), v.number()); break;
+        case 1: solid.createFrustum(v.number(), 1.0, 1.0, v.number()); break;
+        default: solid.createSphere(v.number()); break;
     }
 }
 

@@ -80,7 +80,8 @@ void GalleryBlocks() {
         AcDbBlockTableRecord* record = nullptr;
         if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
         if (record->name().front() != '*')
-            acutPrintf("Block \"%s\": %d entities\n", record->name().c_str(), static_cast<int>(record->entityIds().size()));
+            acutPrintf("Block \"%s\": %d entities\n", record->name().c_str(),
+                       static_cast<int>(record->entityIds().size()));
         record->close();
     }
     delete it;
@@ -184,8 +185,7 @@ void GalleryCount() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
-                                                                                  void* appId) {
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     if (msg == AcRx::kInitAppMsg) {
         acrxDynamicLinker->unlockApplication(appId);
         acrxDynamicLinker->registerAppMDIAware(appId);

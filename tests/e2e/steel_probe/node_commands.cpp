@@ -81,7 +81,8 @@ void listCuts(const CCutHolder& holder) {
         CGeCut* cut = nullptr;
         if (!holder.GetCut(c, cut) || cut == nullptr) continue;
         for (const AcGePlane& plane : cut->GetPlanes())
-            acutPrintf("    cut at %s facing %s\n", point(plane.pointOnPlane()).c_str(), vector(plane.normal()).c_str());
+            acutPrintf("    cut at %s facing %s\n", point(plane.pointOnPlane()).c_str(),
+                       vector(plane.normal()).c_str());
     }
 }
 
@@ -110,10 +111,10 @@ void listNode(const PvSteelNode& node) {
     for (int i = 0; i < record->GetBoltGroupNum(); ++i) {
         const PvBoltGroup* group = record->GetBoltGroup(i)->GetRealBoltGroup();
         if (group == nullptr) continue;
-        acutPrintf("  bolt group M%g x%d %s\n", group->GetDiam(), group->GetBoltNum(),
-                   group->GetStrLen().GetString());
+        acutPrintf("  bolt group M%g x%d %s\n", group->GetDiam(), group->GetBoltNum(), group->GetStrLen().GetString());
         for (int b = 0; b < group->GetBoltNum(); ++b)
-            acutPrintf("    %s -> %s\n", point(group->GetBoltDef(b).start).c_str(), point(group->GetBoltDef(b).end).c_str());
+            acutPrintf("    %s -> %s\n", point(group->GetBoltDef(b).start).c_str(),
+                       point(group->GetBoltDef(b).end).c_str());
     }
     for (int i = 0; i < record->GetBoltNum(); ++i) {
         const PvBolt* bolt = record->GetBolt(i)->GetRealBolt();

@@ -316,7 +316,8 @@ void listPlacement(const ObjectPos* pos) {
     acutPrintf("  placement kind %d", pos->GetObjPosKind());
     if (const auto* profile = dynamic_cast<const ObjProfilePos*>(pos)) {
         std::unique_ptr<AcDbLine> line(profile->GetCurveClone());
-        if (line) acutPrintf(" path %s -> %s", pointText(line->startPoint()).c_str(), pointText(line->endPoint()).c_str());
+        if (line)
+            acutPrintf(" path %s -> %s", pointText(line->startPoint()).c_str(), pointText(line->endPoint()).c_str());
         acutPrintf(" insertion %d angle %g", profile->GetInsPtIndex(), profile->GetAngle());
     }
     acutPrintf("\n");
@@ -433,8 +434,7 @@ void axisBeam() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
-                                                                                  void* appId) {
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     switch (msg) {
         case AcRx::kInitAppMsg:
             acrxDynamicLinker->unlockApplication(appId);

@@ -46,8 +46,9 @@ void placeMember() {
     char name[256] = {};
     int kind = 0;
     ads_point a, b;
-    if (acedGetString(1, "\nAttribute name: ", name, sizeof name) != RTNORM || acedGetInt("\nKind: ", &kind) != RTNORM ||
-        acedGetPoint(nullptr, "\nStart: ", a) != RTNORM || acedGetPoint(a, "\nEnd: ", b) != RTNORM) {
+    if (acedGetString(1, "\nAttribute name: ", name, sizeof name) != RTNORM ||
+        acedGetInt("\nKind: ", &kind) != RTNORM || acedGetPoint(nullptr, "\nStart: ", a) != RTNORM ||
+        acedGetPoint(a, "\nEnd: ", b) != RTNORM) {
         return;
     }
     const AcGePoint3d start(a[0], a[1], a[2]), end(b[0], b[1], b[2]);
@@ -257,8 +258,7 @@ void unloadModule() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
-                                                                                  void* appId) {
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     if (msg == AcRx::kInitAppMsg) {
         acrxDynamicLinker->unlockApplication(appId);
         acrxDynamicLinker->registerAppMDIAware(appId);

@@ -173,8 +173,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->removeGroup(kGroup);
             CIHotMBar::Destroy();
             break;
-        default:
-            break;
+        default: break;
     }
     return AcRx::kRetOK;
 }

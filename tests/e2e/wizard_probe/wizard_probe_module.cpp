@@ -36,7 +36,8 @@ void runWizard() {
     // The component manager's module folder: the system folder's "sys16".
     const CString moduleFolder = CISysdata::GetPVSysDir() + "\\sys16\\";
     const HMODULE module = LoadLibraryA((moduleFolder + plugin).GetString());
-    const auto entry = module ? reinterpret_cast<GetIFWizComFn>(GetProcAddress(module, PV_COMWIZ_EXPORT_NAME)) : nullptr;
+    const auto entry =
+        module ? reinterpret_cast<GetIFWizComFn>(GetProcAddress(module, PV_COMWIZ_EXPORT_NAME)) : nullptr;
     if (!entry) {
         acutPrintf("no wizard in %s\n", plugin);
         return;

@@ -39,11 +39,11 @@ const pv::mfc::DialogTemplateRegistration registration(kTemplate);
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CControlTestDlg, CDialog)
-    ON_BN_CLICKED(IDC_ADD, OnAdd)
-    ON_NOTIFY(NM_DBLCLK, IDC_KINDS, OnDblclkKinds)
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_MEMBERS, OnMemberChanged)
-    ON_MESSAGE(WM_PART_ADDED, OnPartAdded)
-    ON_WM_HSCROLL()
+ON_BN_CLICKED(IDC_ADD, OnAdd)
+ON_NOTIFY(NM_DBLCLK, IDC_KINDS, OnDblclkKinds)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_MEMBERS, OnMemberChanged)
+ON_MESSAGE(WM_PART_ADDED, OnPartAdded)
+ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 void CControlTestDlg::DoDataExchange(CDataExchange* dx) {
@@ -126,9 +126,10 @@ std::string CControlTestDlg::Summary() const {
     std::string parts;
     for (const std::string& part : m_parts) parts += (parts.empty() ? "" : ",") + part;
     return "name=" + m_name.str() + " count=" + std::to_string(m_count) + " stiffener=" + std::to_string(m_stiffener) +
-           " side=" + std::to_string(m_side) + " material=" + std::to_string(m_materialCode) + " grade=" + m_grade.str() +
-           " parts=" + parts + " member=" + m_member + " kind=" + m_kindPath + " page=" + std::to_string(m_page) +
-           " added=" + std::to_string(m_addedMessages) + " scroll=" + std::to_string(m_scroll);
+           " side=" + std::to_string(m_side) + " material=" + std::to_string(m_materialCode) +
+           " grade=" + m_grade.str() + " parts=" + parts + " member=" + m_member + " kind=" + m_kindPath +
+           " page=" + std::to_string(m_page) + " added=" + std::to_string(m_addedMessages) +
+           " scroll=" + std::to_string(m_scroll);
 }
 
 void CControlTestDlg::OnAdd() {

@@ -118,7 +118,9 @@ TEST_F(ControlDialogTest, UnansweredScriptCancelsAndAMisfittingLineStopsTheRun) 
     const Case cases[] = {
         {{}, "", 0},
         {{"@msgbox ok"}, "", 1},
-        {{"@dialog set IDC_NAME 柱", "@dialog set 4711 x", "@dialog ok"}, "test.scr:2: the dialog has no control 4711", 1},
+        {{"@dialog set IDC_NAME 柱", "@dialog set 4711 x", "@dialog ok"},
+         "test.scr:2: the dialog has no control 4711",
+         1},
         {{"@dialog set 1002 a1"}, "test.scr:1: edit 1002 takes digits only", 0},
         {{"@dialog select 1007 Q999"}, "test.scr:1: control 1007 has no item Q999", 0},
         {{"@dialog click 1000"}, "test.scr:1: control 1000 (static) cannot be clicked", 0},

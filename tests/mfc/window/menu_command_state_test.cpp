@@ -33,7 +33,8 @@ public:
 protected:
     afx_msg LRESULT OnInitMenuPopup(WPARAM menu, LPARAM) {
         ++updates;
-        if (openAllowed) PopupMenuOf(menu)->EnableMenuItem(kOpen, MF_BYCOMMAND | (*openAllowed ? MF_ENABLED : MF_GRAYED));
+        if (openAllowed)
+            PopupMenuOf(menu)->EnableMenuItem(kOpen, MF_BYCOMMAND | (*openAllowed ? MF_ENABLED : MF_GRAYED));
         return 0;
     }
     afx_msg void OnOpen() { log.push_back("open"); }
@@ -47,19 +48,19 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CCommandWindow, CWnd)
-    ON_COMMAND(kOpen, OnOpen)
-    ON_COMMAND(kSave, OnSave)
-    ON_UPDATE_COMMAND_UI(kSave, OnUpdateSave)
-    ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
+ON_COMMAND(kOpen, OnOpen)
+ON_COMMAND(kSave, OnSave)
+ON_UPDATE_COMMAND_UI(kSave, OnUpdateSave)
+ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
 END_MESSAGE_MAP()
 
 class MenuAndCommandState : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.Create("Cmd", "", WS_OVERLAPPED, CRect(0, 0, 100, 100), nullptr, 0));
-        pv::mfc::RegisterMenuResource(nullptr, kMenu,
-                                      {{0, "文件", {{kOpen, "打开", {}}, {0, "", {}}, {kSave, "保存", {}}}},
-                                       {kNoHandler, "其它", {}}});
+        pv::mfc::RegisterMenuResource(
+            nullptr, kMenu,
+            {{0, "文件", {{kOpen, "打开", {}}, {0, "", {}}, {kSave, "保存", {}}}}, {kNoHandler, "其它", {}}});
     }
     void TearDown() override { pv::ui::DestroyAllWindows(); }
     CCommandWindow window;

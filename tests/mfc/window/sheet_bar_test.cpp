@@ -63,8 +63,10 @@ TEST_F(SheetTest, PagesAreMadeWhenShownCheckedWhenLeftAndStoredOnOk) {
         EXPECT_FALSE(height.IsWindowVisible());
         user.SetText("IDC_LENGTH", "4800");  // the length page's own edit 300, the shown one
         const std::string state = user.Dump();
-        EXPECT_NE(state.find("  0 page \"高度\" hidden\n    300 edit \"4500\"\n  0 page \"长度\"\n    300 edit \"4800\" focus"),
-                  std::string::npos)
+        EXPECT_NE(
+            state.find(
+                "  0 page \"高度\" hidden\n    300 edit \"4500\"\n  0 page \"长度\"\n    300 edit \"4800\" focus"),
+            std::string::npos)
             << state;
         user.Ok();
     });

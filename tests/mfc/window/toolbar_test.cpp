@@ -35,7 +35,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CTipFrame, CFrameWnd)
-    ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, 0xFFFFFFFFu, OnNeedText)
+ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, 0xFFFFFFFFu, OnNeedText)
 END_MESSAGE_MAP()
 
 class ToolBarKit : public ::testing::Test {

@@ -55,14 +55,14 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CHost, CWnd)
-    ON_NOTIFY(TVN_DELETEITEM, 1, OnDeleteItem)
-    ON_NOTIFY(TVN_SELCHANGING, 1, OnSelChanging)
-    ON_NOTIFY(TVN_SELCHANGED, 1, OnSelChanged)
-    ON_NOTIFY(LVN_ITEMCHANGED, 2, OnItemChanged)
-    ON_NOTIFY(TVN_BEGINLABELEDIT, 1, OnBeginTreeLabel)
-    ON_NOTIFY(TVN_ENDLABELEDIT, 1, OnEndTreeLabel)
-    ON_NOTIFY(LVN_BEGINLABELEDIT, 2, OnBeginListLabel)
-    ON_NOTIFY(LVN_ENDLABELEDIT, 2, OnEndListLabel)
+ON_NOTIFY(TVN_DELETEITEM, 1, OnDeleteItem)
+ON_NOTIFY(TVN_SELCHANGING, 1, OnSelChanging)
+ON_NOTIFY(TVN_SELCHANGED, 1, OnSelChanged)
+ON_NOTIFY(LVN_ITEMCHANGED, 2, OnItemChanged)
+ON_NOTIFY(TVN_BEGINLABELEDIT, 1, OnBeginTreeLabel)
+ON_NOTIFY(TVN_ENDLABELEDIT, 1, OnEndTreeLabel)
+ON_NOTIFY(LVN_BEGINLABELEDIT, 2, OnBeginListLabel)
+ON_NOTIFY(LVN_ENDLABELEDIT, 2, OnEndListLabel)
 END_MESSAGE_MAP()
 
 class TreeListTest : public ::testing::Test {
@@ -207,9 +207,9 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CCellList, CListCtrl)
-    ON_NOTIFY(HDN_ITEMCHANGINGA, 0, OnHeaderChanging)
-    ON_NOTIFY(HDN_ITEMCHANGEDA, 0, OnHeaderChanged)
-    ON_NOTIFY(HDN_ITEMCHANGEDW, 0, OnHeaderChanged)
+ON_NOTIFY(HDN_ITEMCHANGINGA, 0, OnHeaderChanging)
+ON_NOTIFY(HDN_ITEMCHANGEDA, 0, OnHeaderChanged)
+ON_NOTIFY(HDN_ITEMCHANGEDW, 0, OnHeaderChanged)
 END_MESSAGE_MAP()
 
 TEST_F(TreeListTest, ColumnWidthChangesReachTheListThroughItsHeader) {

@@ -41,18 +41,18 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CRecorder, CWnd)
-    ON_WM_TIMER()
-    ON_MESSAGE(kPing, OnPing)
-    ON_MESSAGE(kAnswer, OnAnswer)
-    ON_BN_CLICKED(10, OnClick)
-    ON_COMMAND_RANGE(20, 29, OnCommandRange)
-    ON_WM_SETFOCUS()
-    ON_WM_KILLFOCUS()
-    ON_WM_SIZE()
-    ON_EN_SETFOCUS(41, OnEditFocus)
-    ON_EN_KILLFOCUS(41, OnEditLeft)
-    ON_CBN_SETFOCUS(42, OnComboFocus)
-    ON_CBN_KILLFOCUS(42, OnComboLeft)
+ON_WM_TIMER()
+ON_MESSAGE(kPing, OnPing)
+ON_MESSAGE(kAnswer, OnAnswer)
+ON_BN_CLICKED(10, OnClick)
+ON_COMMAND_RANGE(20, 29, OnCommandRange)
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_SIZE()
+ON_EN_SETFOCUS(41, OnEditFocus)
+ON_EN_KILLFOCUS(41, OnEditLeft)
+ON_CBN_SETFOCUS(42, OnComboFocus)
+ON_CBN_KILLFOCUS(42, OnComboLeft)
 END_MESSAGE_MAP()
 
 // A derived class whose own map comes first and whose base map still serves the rest.
@@ -63,7 +63,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CDerivedRecorder, CRecorder)
-    ON_BN_CLICKED(10, OnClick)
+ON_BN_CLICKED(10, OnClick)
 END_MESSAGE_MAP()
 
 class WindowTest : public ::testing::Test {
@@ -265,7 +265,7 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CBrowserDlg, CDialog)
-    ON_WM_CLOSE()
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 TEST_F(WindowTest, ModelessDialogDisablesItsCallerGivesFocusBackAndDeletesItself) {

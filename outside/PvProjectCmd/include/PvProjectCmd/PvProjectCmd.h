@@ -10,5 +10,4 @@ extern "C" {
 // project open it says so. Export name "pSaveProject".
 PVPROJECTCMD_EXPORT void pSaveProject();
 using PSaveProjectFunction = void (*)();
-
 }

@@ -28,9 +28,9 @@ enum class Orientation { Portrait, Landscape };
 struct GrfField {
     std::string name;
     std::string caption;
-    double width = 10;   // characters
+    double width = 10;  // characters
     bool number = false;
-    int decimals = 0;    // numbers only: digits after the point
+    int decimals = 0;  // numbers only: digits after the point
     bool operator==(const GrfField&) const = default;
 };
 

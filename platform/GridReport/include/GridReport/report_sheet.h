@@ -36,7 +36,7 @@ struct PageSpan {
 };
 
 struct PageGeometry {
-    double width = 0;   // points
+    double width = 0;  // points
     double height = 0;
     double margin = 36;
     double titleBand = 44;

@@ -21,10 +21,10 @@ namespace pv::packwrap {
 // Why the last unpack failed.
 enum class UnpackFailure {
     kNone,
-    kUnreadable,   // the archive file cannot be opened or read
-    kDamaged,      // not an archive, or an entry that does not unpack (short, bad checksum)
-    kUnsafeName,   // an entry that would land outside the target folder
-    kTooLarge,     // an entry, or all of them, larger than the limits allow
+    kUnreadable,  // the archive file cannot be opened or read
+    kDamaged,  // not an archive, or an entry that does not unpack (short, bad checksum)
+    kUnsafeName,  // an entry that would land outside the target folder
+    kTooLarge,  // an entry, or all of them, larger than the limits allow
     kCannotWrite,  // the target folder or a file in it cannot be written
 };
 

@@ -21,8 +21,7 @@ public:
     public:
         // The point list is the second text; the other texts are empty and the numbers 0.
         // Any out-argument may be null.
-        void GetData(CString* t1, CString* points, CString* t3, CString* t4, CString* t5, double* d1,
-                     double* d2) const;
+        void GetData(CString* t1, CString* points, CString* t3, CString* t4, CString* t5, double* d1, double* d2) const;
 
     private:
         friend class CParamDrwCtrl;

@@ -12,10 +12,10 @@ namespace pv::attbar {
 struct BarOffer {
     CString sysCode;
     CString attName;
-    CString bigType;                   // the big type shown (empty: none)
-    std::vector<CString> bigTypes;     // those that can be chosen, in the store's order
-    std::vector<CString> smallKinds;   // those of the shown big type that can be chosen, in offer order
-    CString smallKind;                 // the current component's small kind
+    CString bigType;  // the big type shown (empty: none)
+    std::vector<CString> bigTypes;  // those that can be chosen, in the store's order
+    std::vector<CString> smallKinds;  // those of the shown big type that can be chosen, in offer order
+    CString smallKind;  // the current component's small kind
 };
 
 BarOffer CurrentOffer();

@@ -56,5 +56,4 @@ public:
     // Drops the rules held with their unsaved changes: the next call reads the file as
     // last saved.
     static void Close();
-
 };

@@ -40,8 +40,8 @@ public:
 
 // Appends the points where the two segments or arcs meet (within tol); none when they
 // do not.
-bool GetTwoGeSegInterPoints_Basic(const AcGeCurve3d* first, const AcGeCurve3d* second,
-                                    AcGePoint3dArray& points, double tol = 1e-6);
+bool GetTwoGeSegInterPoints_Basic(const AcGeCurve3d* first, const AcGeCurve3d* second, AcGePoint3dArray& points,
+                                  double tol = 1e-6);
 
 class CQSort {
 public:

@@ -12,7 +12,7 @@ class EntSelect {
 public:
     enum Status {
         kNormal,  // something was selected
-        kError,   // the answer hit nothing that passes the filters
+        kError,  // the answer hit nothing that passes the filters
         kCancel,  // Esc, or a single pick answered with Enter
     };
 

@@ -37,8 +37,7 @@ public:
     // end of one lies on another: the nodes (merged within tol) and the pieces, in the
     // order of the curves and along each. Other curves are passed over. The caller
     // frees the nodes (DeleteNodeArray) and the pieces.
-    static bool BuildInterList(const AcDbVoidPtrArray& curves, PNodeArray& nodes, PConnectSegArray& segs,
-                               double tol);
+    static bool BuildInterList(const AcDbVoidPtrArray& curves, PNodeArray& nodes, PConnectSegArray& segs, double tol);
     // Moves the segments between crossings into result: every piece but one that
     // repeats a piece before it (the same two nodes and the same course within tol, as
     // the overlap of two curves on one axis gives), one shorter than tol, and one that
@@ -49,8 +48,8 @@ public:
                                          double tol);
     // New pieces of the curve (a line or an arc) between the points where the other
     // curves cross it or end on it, in order along it; the caller deletes them.
-    static bool FormCurveSegsbyPoints(const AcDbCurve* curve, const AcDbVoidPtrArray& curves,
-                                      AcDbVoidPtrArray& pieces, double tol);
+    static bool FormCurveSegsbyPoints(const AcDbCurve* curve, const AcDbVoidPtrArray& curves, AcDbVoidPtrArray& pieces,
+                                      double tol);
     static void DeleteNodeArray(PNodeArray& nodes);
     static void DeleteSegArray(PConnectSegArray& segs);
     // Deletes the curves of the list and empties it.

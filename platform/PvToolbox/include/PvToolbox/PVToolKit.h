@@ -34,10 +34,10 @@ public:
                             const CString& types, double tolerance);
     // The same, restricted to entities whose plan extents lie inside the closed outline
     // (within tolerance of its edges).
-    static int SelectEntityByPolyline(AcDbObjectIdArray& ids, const AcDbPolyline* outline,
-                                      const CString& layers, const CString& types, double tolerance);
-    static int SelectEntityByPointArray(AcDbObjectIdArray& ids, const AcGePoint3dArray& outline,
-                                        const CString& layers, const CString& types, double tolerance);
+    static int SelectEntityByPolyline(AcDbObjectIdArray& ids, const AcDbPolyline* outline, const CString& layers,
+                                      const CString& types, double tolerance);
+    static int SelectEntityByPointArray(AcDbObjectIdArray& ids, const AcGePoint3dArray& outline, const CString& layers,
+                                        const CString& types, double tolerance);
 
     // Entities of the working database's model space (filtered as above) that show in
     // the window between two corners, seen in the current view: their extents, as the
@@ -74,13 +74,12 @@ public:
     static AcDbRegion* FormRegionFromPoly(const AcDbPolyline* outline, bool closedOnly, int& status);
     // A strip of the given width on the inner side of an edge, in the plane of the edge
     // and the normal's cross product.
-    static AcDbRegion* GetRegionByCurveOffset(const AcDbCurve* edge, double width,
-                                              const AcGeVector3d& normal, const int* mode = nullptr);
+    static AcDbRegion* GetRegionByCurveOffset(const AcDbCurve* edge, double width, const AcGeVector3d& normal,
+                                              const int* mode = nullptr);
     // The length of every boundary of the region, holes included; 0 for none.
     static double GetRegionPerimeter(const AcDbRegion* region);
     // The ring between a closed outline and the outline grown outwards by width.
-    static AcDbRegion* GetPolyOffsetRegion(const AcDbPolyline* outline, double width,
-                                           const int* mode = nullptr);
+    static AcDbRegion* GetPolyOffsetRegion(const AcDbPolyline* outline, double width, const int* mode = nullptr);
     // A new closed outline grown outwards by the distance, with the same vertex count.
     static AcDbPolyline* GetPolyOffset(const AcDbPolyline* outline, double distance);
 

@@ -41,8 +41,7 @@ class GeRelation {
 public:
     // True when the extents reach into the box (some corner inside, or corners on
     // both sides of it).
-    static bool IsExtentInterPlaneBox(const AcDbExtents& extents, const AcGePlane& plane, double below,
-                                      double above);
+    static bool IsExtentInterPlaneBox(const AcDbExtents& extents, const AcGePlane& plane, double below, double above);
     // True when some point lies in the box or the points lie on both sides of it.
     static bool IsPointsInterPlaneBox(const AcGePoint3dArray& points, const AcGePlane& plane, double below,
                                       double above);

@@ -25,7 +25,7 @@ struct Vector {
 };
 
 struct Slide {
-    int width = 0;   // dots, 1 to kMaxSide
+    int width = 0;  // dots, 1 to kMaxSide
     int height = 0;  // dots, 1 to kMaxSide
     std::vector<Vector> vectors;
     bool operator==(const Slide&) const = default;
@@ -43,7 +43,6 @@ std::optional<std::size_t> EncodedSize(std::string_view bytes);
 
 // A segment in area coordinates (dots, may lie partly outside), clipped to the area
 // and rounded to dots; nothing when no part of it is inside.
-std::optional<Vector> ClippedVector(const Slide& area, double x1, double y1, double x2, double y2,
-                                    std::uint8_t color);
+std::optional<Vector> ClippedVector(const Slide& area, double x1, double y1, double x2, double y2, std::uint8_t color);
 
 }  // namespace pv::slide

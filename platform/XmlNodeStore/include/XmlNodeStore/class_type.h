@@ -27,9 +27,9 @@
 class CXMLBase;
 
 struct ClassType {
-    LPCSTR m_lpszClassIndex;               // the "classtype" text
+    LPCSTR m_lpszClassIndex;  // the "classtype" text
     const CRuntimeClass* m_pRuntimeClass;  // the class a document creates for it
-    ClassType* m_pNext;                    // next registered record (kept by the registry)
+    ClassType* m_pNext;  // next registered record (kept by the registry)
 };
 
 // Enters a ClassType record into the registry for as long as the object lives
@@ -61,27 +61,27 @@ CXMLBase* CreateByClassIndex(std::string_view classIndex, const CXMLBase* parent
 // Declares the run-time class (with dynamic creation), the ClassType record
 // m_pClassType, the fold type m_FoldType and the three virtual operations that
 // report them. Goes inside the class body of every node class.
-#define DECLARE_XMLCLASS(class_name)                \
-    DECLARE_DYNCREATE(class_name)                   \
-                                                    \
-public:                                             \
-    static ClassType m_pClassType;                  \
-    static int m_FoldType;                          \
-    static ClassType* GetClassType();               \
-    static const CRuntimeClass* GetThisClass();     \
-    CString GetClassIndex() const override;         \
-    int GetFoldType() const override;               \
+#define DECLARE_XMLCLASS(class_name)            \
+    DECLARE_DYNCREATE(class_name)               \
+                                                \
+public:                                         \
+    static ClassType m_pClassType;              \
+    static int m_FoldType;                      \
+    static ClassType* GetClassType();           \
+    static const CRuntimeClass* GetThisClass(); \
+    CString GetClassIndex() const override;     \
+    int GetFoldType() const override;           \
     CXMLBase* CreateNew() const override;
 
 // Defines what DECLARE_XMLCLASS declares and registers the class under its index
 // text when the library loads. Use in the namespace of the class.
-#define IMPLEMENT_XMLCLASS(class_name, base_class_name, class_index, fold_type)               \
-    IMPLEMENT_DYNCREATE(class_name, base_class_name)                                          \
-    ClassType class_name::m_pClassType = {class_index, RUNTIME_CLASS(class_name), nullptr};   \
-    int class_name::m_FoldType = (fold_type);                                                 \
-    ClassType* class_name::GetClassType() { return &class_name::m_pClassType; }               \
-    const CRuntimeClass* class_name::GetThisClass() { return RUNTIME_CLASS(class_name); }     \
-    CString class_name::GetClassIndex() const { return m_pClassType.m_lpszClassIndex; }       \
-    int class_name::GetFoldType() const { return m_FoldType; }                                \
-    CXMLBase* class_name::CreateNew() const { return new class_name; }                        \
+#define IMPLEMENT_XMLCLASS(class_name, base_class_name, class_index, fold_type)             \
+    IMPLEMENT_DYNCREATE(class_name, base_class_name)                                        \
+    ClassType class_name::m_pClassType = {class_index, RUNTIME_CLASS(class_name), nullptr}; \
+    int class_name::m_FoldType = (fold_type);                                               \
+    ClassType* class_name::GetClassType() { return &class_name::m_pClassType; }             \
+    const CRuntimeClass* class_name::GetThisClass() { return RUNTIME_CLASS(class_name); }   \
+    CString class_name::GetClassIndex() const { return m_pClassType.m_lpszClassIndex; }     \
+    int class_name::GetFoldType() const { return m_FoldType; }                              \
+    CXMLBase* class_name::CreateNew() const { return new class_name; }                      \
     static const ClassTypeInit pv_xmlclass_##class_name(&class_name::m_pClassType);

@@ -31,7 +31,7 @@ class CXMLBase : public CObject {
 
 public:
     static ClassType m_pClassType;  // registered as "XMLBase"
-    static int m_FoldType;          // -1
+    static int m_FoldType;  // -1
     static ClassType* GetClassType() { return &m_pClassType; }
     static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(CXMLBase); }
 
@@ -55,8 +55,7 @@ public:
     // saving writes them. bWithChildren also reads or writes the children
     // (composites). A class with members reads them after calling the base and
     // writes them before calling it, and returns the base's result.
-    virtual bool Serialize(XMLElementHandle element, XMLDocumentHandle document, bool bLoad,
-                           bool bWithChildren = true);
+    virtual bool Serialize(XMLElementHandle element, XMLDocumentHandle document, bool bLoad, bool bWithChildren = true);
 
     virtual void SetParentObj(CXMLBase* parent);
     virtual CXMLBase* GetParent() const;

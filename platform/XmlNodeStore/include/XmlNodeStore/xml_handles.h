@@ -3,7 +3,7 @@
 // Serialize and passes them on to its base class; only the store looks inside, so
 // node classes never depend on the XML parser the store is built on.
 
-struct XMLElementTag;   // never defined outside the store
+struct XMLElementTag;  // never defined outside the store
 struct XMLDocumentTag;  // never defined outside the store
 
 // One element of a document: the element that holds a node.

@@ -10,8 +10,8 @@ class CXMLBase;
 // One node of a numbered subtree.
 struct XMLIndexItem {
     CXMLBase* m_pNode;  // the node
-    int m_nIndex;       // its number: its position in pre-order, from 0
-    int m_nParent;      // its parent's number; -1 for the top of the subtree
+    int m_nIndex;  // its number: its position in pre-order, from 0
+    int m_nParent;  // its parent's number; -1 for the top of the subtree
 };
 
 using CXMLIndexArray = CArray<XMLIndexItem, const XMLIndexItem&>;

@@ -34,7 +34,8 @@ private:
 
 class Column {
 public:
-    Column(std::string name, DataTypeEnum type, long definedSize) : name_(std::move(name)), type_(type), size_(definedSize) {}
+    Column(std::string name, DataTypeEnum type, long definedSize)
+        : name_(std::move(name)), type_(type), size_(definedSize) {}
     const std::string& GetName() const { return name_; }
     DataTypeEnum GetType() const { return type_; }
     long GetDefinedSize() const { return size_; }

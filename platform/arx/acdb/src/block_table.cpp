@@ -102,7 +102,9 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     return es;
 }
 
-void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) { cursor_.start(atBeginning, skipDeleted); }
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
+    cursor_.start(atBeginning, skipDeleted);
+}
 
 void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) { cursor_.step(forward, skipDeleted); }
 

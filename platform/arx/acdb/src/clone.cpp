@@ -69,8 +69,10 @@ void carryLinetype(const AcDbObject* source, AcDbDatabase* destination) {
             copy->setComments(comments);
             copy->setNumDashes(from->numDashes());
             for (int i = 0; i < from->numDashes(); ++i) copy->setDashLengthAt(i, from->dashLengthAt(i));
-            if (table->add(copy) == Acad::eOk) copy->close();
-            else delete copy;
+            if (table->add(copy) == Acad::eOk)
+                copy->close();
+            else
+                delete copy;
         }
         table->close();
     }
@@ -135,9 +137,8 @@ Acad::ErrorStatus cloneObjects(const CloneJob& job, const AcDbObjectIdArray& ids
             AcDbMemoryFiler filer(AcDb::kIdXlateFiler, job.destination);
             clone->dwgOut(&filer);
             filer.rewind();
-            filer.setIdTranslation([&](const AcDbObjectId& id) {
-                return translate(idMap, id, id.database() == job.destination);
-            });
+            filer.setIdTranslation(
+                [&](const AcDbObjectId& id) { return translate(idMap, id, id.database() == job.destination); });
             clone->dwgIn(&filer);
         }
     }

@@ -203,8 +203,7 @@ Acad::ErrorStatus AcDbDatabase::setCeltype(AcDbObjectId linetypeId) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objectId, AcDbObject* object,
-                                              AcDbObjectId ownerId) {
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objectId, AcDbObject* object, AcDbObjectId ownerId) {
     if (object == nullptr) return Acad::eNullObjectPointer;
     if (object->isDatabaseResident()) return Acad::eAlreadyInDb;
     objectId = impl_->enter(object, ownerId);

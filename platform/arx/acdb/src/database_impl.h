@@ -33,7 +33,7 @@ struct AcDbUndoRecord {
     AcDbObjectId id;
     bool appended = false;  // the command created it: undo erases it
     bool erased = false;
-    std::string state;      // dwgOut with the undo filer
+    std::string state;  // dwgOut with the undo filer
 };
 
 struct AcDbDatabase::Impl {
@@ -146,8 +146,7 @@ public:
     static std::vector<AcDbObjectId>& entityIds(class AcDbBlockTableRecord* r);
     static void adoptLayer(class AcDbEntity* e, AcDbDatabase* db);
     static void setReservedName(class AcDbSymbolTableRecord* r, const ACHAR* name);
-    static Acad::ErrorStatus addReserved(class AcDbSymbolTable* t, AcDbObjectId& id,
-                                         class AcDbSymbolTableRecord* r);
+    static Acad::ErrorStatus addReserved(class AcDbSymbolTable* t, AcDbObjectId& id, class AcDbSymbolTableRecord* r);
 };
 
 // Sends fn(reactor) to each live persistent reactor of object, in insertion order.

@@ -41,9 +41,7 @@ Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId) {
 
 AcDbDatabase* AcDbObject::database() const { return stub_ != nullptr ? stub_->database : nullptr; }
 
-void AcDbObject::getAcDbHandle(AcDbHandle& handle) const {
-    handle = stub_ != nullptr ? stub_->handle : AcDbHandle();
-}
+void AcDbObject::getAcDbHandle(AcDbHandle& handle) const { handle = stub_ != nullptr ? stub_->handle : AcDbHandle(); }
 
 bool AcDbObject::isReadEnabled() const { return stub_ == nullptr || readers_ > 0 || writeOpen_; }
 
@@ -53,8 +51,7 @@ void AcDbObject::assertWriteEnabled(bool, bool recordModified) {
     if (stub_ == nullptr) {
         unguardedChange_ = acdbNextFiledChangeMark();
     } else if (!writeOpen_) {
-        acrx_abort("%s %s is changed without being open for write", isA()->name(),
-                   stub_->handle.asciiText().c_str());
+        acrx_abort("%s %s is changed without being open for write", isA()->name(), stub_->handle.asciiText().c_str());
     }
     if (recordModified) modified_ = true;
 }
@@ -63,9 +60,7 @@ void AcDbObject::assertWriteEnabled(bool, bool recordModified) {
 // that must arrive before anything changes.
 Acad::ErrorStatus AcDbObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
     switch (mode) {
-        case AcDb::kForNotify:
-            ++o->notifyOpens_;
-            return Acad::eOk;
+        case AcDb::kForNotify: ++o->notifyOpens_; return Acad::eOk;
         case AcDb::kForRead:
             if (o->writeOpen_) return Acad::eWasOpenForWrite;
             ++o->readers_;
@@ -306,9 +301,7 @@ const AcDbVoidPtrArray* AcDbObject::reactors() const {
     return &reactorView_;
 }
 
-AcDbObjectId acdbPersistentReactorObjectId(void* reactor) {
-    return AcDbObjectId(static_cast<AcDbStub*>(reactor));
-}
+AcDbObjectId acdbPersistentReactorObjectId(void* reactor) { return AcDbObjectId(static_cast<AcDbStub*>(reactor)); }
 
 Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
     if (stub_ == nullptr) return Acad::eNotInDatabase;

@@ -80,8 +80,8 @@ Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* name, AcDbObjectId& remove
 int AcDbDictionary::numEntries() const {
     assertReadEnabled();
     const std::vector<Entry>& entries = entries_.items();
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                          [](const auto& e) { return !e.second.isErased(); }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e.second.isErased(); }));
 }
 
 AcDbDictionaryIterator* AcDbDictionary::newIterator() const {

@@ -39,8 +39,8 @@ Acad::ErrorStatus AcApDocManager::openDocument(const ACHAR* fileName, AcApDocume
 }
 
 Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument* document) {
-    auto it = std::find_if(documents_.begin(), documents_.end(),
-                           [document](const auto& d) { return d.get() == document; });
+    auto it =
+        std::find_if(documents_.begin(), documents_.end(), [document](const auto& d) { return d.get() == document; });
     if (it == documents_.end()) return Acad::eInvalidInput;
     setCurDocument(document);
     acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kUnloadDwgMsg);

@@ -117,9 +117,9 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         out.writeInt32(maintVersion);
         out.writeInt32(cls->proxyFlags());
     }
-    for (const AcDbObjectId& root : {impl_->blockTable, impl_->layerTable, impl_->viewportTable, impl_->namedObjects,
-                                     impl_->modelSpace, impl_->paperSpace, impl_->clayer, impl_->linetypeTable,
-                                     impl_->ucsTable, impl_->celtype}) {
+    for (const AcDbObjectId& root :
+         {impl_->blockTable, impl_->layerTable, impl_->viewportTable, impl_->namedObjects, impl_->modelSpace,
+          impl_->paperSpace, impl_->clayer, impl_->linetypeTable, impl_->ucsTable, impl_->celtype}) {
         out.writeAcDbHandle(root.handle());
     }
     // Each object filed first with the save's work ahead: the kernel work its filing needs
@@ -282,8 +282,8 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     // The roots before any body, and tables before entities: an entity finds its
     // layer by name through the database's layer table.
     AcDbObjectId* rootIds[] = {&impl.blockTable, &impl.layerTable, &impl.viewportTable, &impl.namedObjects,
-                               &impl.modelSpace, &impl.paperSpace, &impl.clayer, &impl.linetypeTable,
-                               &impl.ucsTable, &impl.celtype};
+                               &impl.modelSpace, &impl.paperSpace, &impl.clayer,        &impl.linetypeTable,
+                               &impl.ucsTable,   &impl.celtype};
     for (int i = 0; i < 10; ++i) *rootIds[i] = AcDbObjectId(impl.stubOf(roots[i]));
     if (!hasSoundFrame(impl)) {
         acutPrintf("\nThe drawing file lacks its tables or model space.\n");
@@ -333,8 +333,7 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
             if (es != Acad::eOk) return refuse(readOrder.size() - 1, es);
         }
     }
-    if (const std::optional<std::size_t> failed = checks.run())
-        return refuse(*failed, Acad::eDwgObjectImproperlyRead);
+    if (const std::optional<std::size_t> failed = checks.run()) return refuse(*failed, Acad::eDwgObjectImproperlyRead);
     impl.nextHandle = std::max(impl.nextHandle, nextHandle);
     return Acad::eOk;
 }

@@ -176,14 +176,13 @@ Acad::ErrorStatus AcDbEntity::getTransformedCopy(const AcGeMatrix3d& xform, AcDb
 
 Acad::ErrorStatus AcDbEntity::explode(AcDbVoidPtrArray&) const { return Acad::eNotApplicable; }
 
-Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity*, AcDb::Intersect, AcArray<AcGePoint3d>&,
-                                            Adesk::IntPtr, Adesk::IntPtr) const {
+Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity*, AcDb::Intersect, AcArray<AcGePoint3d>&, Adesk::IntPtr,
+                                            Adesk::IntPtr) const {
     return Acad::eNotApplicable;
 }
 
-Acad::ErrorStatus AcDbEntity::getOsnapPoints(AcDb::OsnapMode, Adesk::IntPtr, const AcGePoint3d&,
-                                             const AcGePoint3d&, const AcGeMatrix3d&, AcArray<AcGePoint3d>&,
-                                             AcDbIntArray&) const {
+Acad::ErrorStatus AcDbEntity::getOsnapPoints(AcDb::OsnapMode, Adesk::IntPtr, const AcGePoint3d&, const AcGePoint3d&,
+                                             const AcGeMatrix3d&, AcArray<AcGePoint3d>&, AcDbIntArray&) const {
     return Acad::eNotApplicable;
 }
 
@@ -191,8 +190,7 @@ Acad::ErrorStatus AcDbEntity::getGripPoints(AcArray<AcGePoint3d>&, AcDbIntArray&
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbEntity::getGripPoints(AcDbGripDataPtrArray&, double, int, const AcGeVector3d&,
-                                            int) const {
+Acad::ErrorStatus AcDbEntity::getGripPoints(AcDbGripDataPtrArray&, double, int, const AcGeVector3d&, int) const {
     return Acad::eNotImplementedYet;
 }
 

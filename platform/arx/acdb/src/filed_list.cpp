@@ -11,8 +11,7 @@ void acdbWriteOwnedIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids
     for (const AcDbObjectId& id : ids) filer->writeHardOwnershipId(id);
 }
 
-Acad::ErrorStatus acdbReadOwnedIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids,
-                                   const AcRxClass* ownedClass) {
+Acad::ErrorStatus acdbReadOwnedIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids, const AcRxClass* ownedClass) {
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
     std::vector<AcDbObjectId> read;

@@ -54,7 +54,8 @@ void acdbCheckReusedRecord(const AcDbStub& stub, AcDbMemoryFiler& scratch) {
     scratch.clear();
     const AcDbObject* object = stub.object.get();
     if (object->dwgOut(&scratch) == Acad::eOk && scratch.buffer() == stub.keptRecord) return;
-    acrx_abort("Object %s (%s) was to be saved with the record kept at an earlier save, but it files other "
-               "bytes now: a change of what it files was not marked (PV_SAVE_REUSE_CHECK)",
-               stub.handle.asciiText().c_str(), object->isA()->name());
+    acrx_abort(
+        "Object %s (%s) was to be saved with the record kept at an earlier save, but it files other "
+        "bytes now: a change of what it files was not marked (PV_SAVE_REUSE_CHECK)",
+        stub.handle.asciiText().c_str(), object->isA()->name());
 }

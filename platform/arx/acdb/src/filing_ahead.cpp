@@ -85,8 +85,7 @@ void AcDbFilingAhead::run(int threads) {
         for (std::size_t i = next++; i < jobs_.size(); i = next++) {
             try {
                 jobs_[i]();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     };
     const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), jobs_.size());

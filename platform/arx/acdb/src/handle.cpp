@@ -9,10 +9,14 @@ AcDbHandle::AcDbHandle(const ACHAR* hexText) {
     Adesk::UInt64 value = 0;
     for (const char* p = hexText; *p != '\0'; ++p) {
         int digit;
-        if (*p >= '0' && *p <= '9') digit = *p - '0';
-        else if (*p >= 'a' && *p <= 'f') digit = *p - 'a' + 10;
-        else if (*p >= 'A' && *p <= 'F') digit = *p - 'A' + 10;
-        else return;
+        if (*p >= '0' && *p <= '9')
+            digit = *p - '0';
+        else if (*p >= 'a' && *p <= 'f')
+            digit = *p - 'a' + 10;
+        else if (*p >= 'A' && *p <= 'F')
+            digit = *p - 'A' + 10;
+        else
+            return;
         value = (value << 4) | static_cast<Adesk::UInt64>(digit);
     }
     value_ = value;

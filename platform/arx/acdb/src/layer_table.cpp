@@ -9,14 +9,38 @@ ACRX_HOST_DEFINE_MEMBERS(AcDbLayerTable, AcDbSymbolTable, "LAYER_TABLE")
 AcDbLayerTable::AcDbLayerTable() = default;
 AcDbLayerTableRecord::AcDbLayerTableRecord() = default;
 
-AcCmColor AcDbLayerTableRecord::color() const { assertReadEnabled(); return color_; }
-void AcDbLayerTableRecord::setColor(const AcCmColor& color) { assertWriteEnabled(); color_ = color; }
-bool AcDbLayerTableRecord::isOff() const { assertReadEnabled(); return off_; }
-void AcDbLayerTableRecord::setIsOff(bool off) { assertWriteEnabled(); off_ = off; }
-bool AcDbLayerTableRecord::isFrozen() const { assertReadEnabled(); return frozen_; }
-void AcDbLayerTableRecord::setIsFrozen(bool frozen) { assertWriteEnabled(); frozen_ = frozen; }
-bool AcDbLayerTableRecord::isLocked() const { assertReadEnabled(); return locked_; }
-void AcDbLayerTableRecord::setIsLocked(bool locked) { assertWriteEnabled(); locked_ = locked; }
+AcCmColor AcDbLayerTableRecord::color() const {
+    assertReadEnabled();
+    return color_;
+}
+void AcDbLayerTableRecord::setColor(const AcCmColor& color) {
+    assertWriteEnabled();
+    color_ = color;
+}
+bool AcDbLayerTableRecord::isOff() const {
+    assertReadEnabled();
+    return off_;
+}
+void AcDbLayerTableRecord::setIsOff(bool off) {
+    assertWriteEnabled();
+    off_ = off;
+}
+bool AcDbLayerTableRecord::isFrozen() const {
+    assertReadEnabled();
+    return frozen_;
+}
+void AcDbLayerTableRecord::setIsFrozen(bool frozen) {
+    assertWriteEnabled();
+    frozen_ = frozen;
+}
+bool AcDbLayerTableRecord::isLocked() const {
+    assertReadEnabled();
+    return locked_;
+}
+void AcDbLayerTableRecord::setIsLocked(bool locked) {
+    assertWriteEnabled();
+    locked_ = locked;
+}
 
 Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbSymbolTableRecord::dwgOutFields(filer);

@@ -18,8 +18,14 @@ Acad::ErrorStatus AcDbMaterial::setName(const ACHAR* name) {
     return Acad::eOk;
 }
 
-AcCmEntityColor AcDbMaterial::diffuseColor() const { assertReadEnabled(); return color_; }
-double AcDbMaterial::diffuseFactor() const { assertReadEnabled(); return factor_; }
+AcCmEntityColor AcDbMaterial::diffuseColor() const {
+    assertReadEnabled();
+    return color_;
+}
+double AcDbMaterial::diffuseFactor() const {
+    assertReadEnabled();
+    return factor_;
+}
 
 void AcDbMaterial::setDiffuse(const AcCmEntityColor& color, double factor) {
     assertWriteEnabled();
@@ -53,8 +59,10 @@ Acad::ErrorStatus AcDbMaterial::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&factor_);
     if (filer->filerStatus() == Acad::eOk) {
         name_ = name != nullptr ? name : "";
-        if (method == AcCmEntityColor::kByColor) color_.setRGB(red, green, blue);
-        else color_.setColorIndex(index);
+        if (method == AcCmEntityColor::kByColor)
+            color_.setRGB(red, green, blue);
+        else
+            color_.setColorIndex(index);
     }
     acutDelString(name);
     return filer->filerStatus();

@@ -109,14 +109,30 @@ Acad::ErrorStatus AcDbMemoryFiler::readId(ItemType type, AcDbObjectId* id) {
     return status_;
 }
 
-Acad::ErrorStatus AcDbMemoryFiler::readHardOwnershipId(AcDbHardOwnershipId* id) { return readId(ItemType::kHardOwnershipId, id); }
-Acad::ErrorStatus AcDbMemoryFiler::writeHardOwnershipId(const AcDbHardOwnershipId& id) { return writeId(ItemType::kHardOwnershipId, id); }
-Acad::ErrorStatus AcDbMemoryFiler::readSoftOwnershipId(AcDbSoftOwnershipId* id) { return readId(ItemType::kSoftOwnershipId, id); }
-Acad::ErrorStatus AcDbMemoryFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& id) { return writeId(ItemType::kSoftOwnershipId, id); }
-Acad::ErrorStatus AcDbMemoryFiler::readHardPointerId(AcDbHardPointerId* id) { return readId(ItemType::kHardPointerId, id); }
-Acad::ErrorStatus AcDbMemoryFiler::writeHardPointerId(const AcDbHardPointerId& id) { return writeId(ItemType::kHardPointerId, id); }
-Acad::ErrorStatus AcDbMemoryFiler::readSoftPointerId(AcDbSoftPointerId* id) { return readId(ItemType::kSoftPointerId, id); }
-Acad::ErrorStatus AcDbMemoryFiler::writeSoftPointerId(const AcDbSoftPointerId& id) { return writeId(ItemType::kSoftPointerId, id); }
+Acad::ErrorStatus AcDbMemoryFiler::readHardOwnershipId(AcDbHardOwnershipId* id) {
+    return readId(ItemType::kHardOwnershipId, id);
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeHardOwnershipId(const AcDbHardOwnershipId& id) {
+    return writeId(ItemType::kHardOwnershipId, id);
+}
+Acad::ErrorStatus AcDbMemoryFiler::readSoftOwnershipId(AcDbSoftOwnershipId* id) {
+    return readId(ItemType::kSoftOwnershipId, id);
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& id) {
+    return writeId(ItemType::kSoftOwnershipId, id);
+}
+Acad::ErrorStatus AcDbMemoryFiler::readHardPointerId(AcDbHardPointerId* id) {
+    return readId(ItemType::kHardPointerId, id);
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeHardPointerId(const AcDbHardPointerId& id) {
+    return writeId(ItemType::kHardPointerId, id);
+}
+Acad::ErrorStatus AcDbMemoryFiler::readSoftPointerId(AcDbSoftPointerId* id) {
+    return readId(ItemType::kSoftPointerId, id);
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeSoftPointerId(const AcDbSoftPointerId& id) {
+    return writeId(ItemType::kSoftPointerId, id);
+}
 
 Acad::ErrorStatus AcDbMemoryFiler::readAcDbHandle(AcDbHandle* handle) {
     Adesk::UInt64 value = 0;
@@ -182,7 +198,9 @@ Acad::ErrorStatus AcDbMemoryFiler::readBool(bool* v) {
     if (take(ItemType::kBool, &stored, sizeof stored) && v != nullptr) *v = stored != 0;
     return status_;
 }
-Acad::ErrorStatus AcDbMemoryFiler::writeBool(bool v) { return writeValue(ItemType::kBool, static_cast<Adesk::UInt8>(v ? 1 : 0)); }
+Acad::ErrorStatus AcDbMemoryFiler::writeBool(bool v) {
+    return writeValue(ItemType::kBool, static_cast<Adesk::UInt8>(v ? 1 : 0));
+}
 Acad::ErrorStatus AcDbMemoryFiler::readInt8(Adesk::Int8* v) { return readValue(ItemType::kInt8, v); }
 Acad::ErrorStatus AcDbMemoryFiler::writeInt8(Adesk::Int8 v) { return writeValue(ItemType::kInt8, v); }
 Acad::ErrorStatus AcDbMemoryFiler::readUInt8(Adesk::UInt8* v) { return readValue(ItemType::kUInt8, v); }
@@ -203,14 +221,26 @@ Acad::ErrorStatus AcDbMemoryFiler::readDouble(double* v) { return readValue(Item
 Acad::ErrorStatus AcDbMemoryFiler::writeDouble(double v) { return writeValue(ItemType::kDouble, v); }
 
 namespace {
-struct Xyz { double x, y, z; };
-struct Xy { double x, y; };
+struct Xyz {
+    double x, y, z;
+};
+struct Xy {
+    double x, y;
+};
 }  // namespace
 
-Acad::ErrorStatus AcDbMemoryFiler::writePoint2d(const AcGePoint2d& p) { return writeValue(ItemType::kPoint2d, Xy{p.x, p.y}); }
-Acad::ErrorStatus AcDbMemoryFiler::writeVector2d(const AcGeVector2d& v) { return writeValue(ItemType::kVector2d, Xy{v.x, v.y}); }
-Acad::ErrorStatus AcDbMemoryFiler::writePoint3d(const AcGePoint3d& p) { return writeValue(ItemType::kPoint3d, Xyz{p.x, p.y, p.z}); }
-Acad::ErrorStatus AcDbMemoryFiler::writeVector3d(const AcGeVector3d& v) { return writeValue(ItemType::kVector3d, Xyz{v.x, v.y, v.z}); }
+Acad::ErrorStatus AcDbMemoryFiler::writePoint2d(const AcGePoint2d& p) {
+    return writeValue(ItemType::kPoint2d, Xy{p.x, p.y});
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeVector2d(const AcGeVector2d& v) {
+    return writeValue(ItemType::kVector2d, Xy{v.x, v.y});
+}
+Acad::ErrorStatus AcDbMemoryFiler::writePoint3d(const AcGePoint3d& p) {
+    return writeValue(ItemType::kPoint3d, Xyz{p.x, p.y, p.z});
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeVector3d(const AcGeVector3d& v) {
+    return writeValue(ItemType::kVector3d, Xyz{v.x, v.y, v.z});
+}
 
 Acad::ErrorStatus AcDbMemoryFiler::readPoint2d(AcGePoint2d* p) {
     Xy v{};
@@ -264,10 +294,18 @@ std::vector<std::string> AcDbMemoryFiler::recordedSequence() const {
             return value;
         };
         switch (type) {
-            case ItemType::kHardOwnershipId: items.push_back("HardOwnershipId " + handleText(next(StoredId{}).handle)); break;
-            case ItemType::kSoftOwnershipId: items.push_back("SoftOwnershipId " + handleText(next(StoredId{}).handle)); break;
-            case ItemType::kHardPointerId: items.push_back("HardPointerId " + handleText(next(StoredId{}).handle)); break;
-            case ItemType::kSoftPointerId: items.push_back("SoftPointerId " + handleText(next(StoredId{}).handle)); break;
+            case ItemType::kHardOwnershipId:
+                items.push_back("HardOwnershipId " + handleText(next(StoredId{}).handle));
+                break;
+            case ItemType::kSoftOwnershipId:
+                items.push_back("SoftOwnershipId " + handleText(next(StoredId{}).handle));
+                break;
+            case ItemType::kHardPointerId:
+                items.push_back("HardPointerId " + handleText(next(StoredId{}).handle));
+                break;
+            case ItemType::kSoftPointerId:
+                items.push_back("SoftPointerId " + handleText(next(StoredId{}).handle));
+                break;
             case ItemType::kHandle: items.push_back("Handle " + handleText(next(Adesk::UInt64{}))); break;
             case ItemType::kString: {
                 const auto length = next(Adesk::UInt32{});
@@ -281,7 +319,9 @@ std::vector<std::string> AcDbMemoryFiler::recordedSequence() const {
                 at += length;
                 break;
             }
-            case ItemType::kBool: items.push_back(std::string("Bool ") + (next(Adesk::UInt8{}) != 0 ? "true" : "false")); break;
+            case ItemType::kBool:
+                items.push_back(std::string("Bool ") + (next(Adesk::UInt8{}) != 0 ? "true" : "false"));
+                break;
             case ItemType::kInt8: items.push_back("Int8 " + std::to_string(next(Adesk::Int8{}))); break;
             case ItemType::kUInt8: items.push_back("UInt8 " + std::to_string(next(Adesk::UInt8{}))); break;
             case ItemType::kInt16: items.push_back("Int16 " + std::to_string(next(Adesk::Int16{}))); break;
@@ -294,20 +334,18 @@ std::vector<std::string> AcDbMemoryFiler::recordedSequence() const {
             case ItemType::kPoint2d:
             case ItemType::kVector2d: {
                 const auto v = next(Xy{});
-                items.push_back(std::string(type == ItemType::kPoint2d ? "Point2d" : "Vector2d") + " (" +
-                                number(v.x) + ", " + number(v.y) + ")");
+                items.push_back(std::string(type == ItemType::kPoint2d ? "Point2d" : "Vector2d") + " (" + number(v.x) +
+                                ", " + number(v.y) + ")");
                 break;
             }
             case ItemType::kPoint3d:
             case ItemType::kVector3d: {
                 const auto v = next(Xyz{});
-                items.push_back(std::string(type == ItemType::kPoint3d ? "Point3d" : "Vector3d") + " (" +
-                                number(v.x) + ", " + number(v.y) + ", " + number(v.z) + ")");
+                items.push_back(std::string(type == ItemType::kPoint3d ? "Point3d" : "Vector3d") + " (" + number(v.x) +
+                                ", " + number(v.y) + ", " + number(v.z) + ")");
                 break;
             }
-            default:
-                items.push_back("<corrupt stream>");
-                return items;
+            default: items.push_back("<corrupt stream>"); return items;
         }
     }
     return items;

@@ -15,8 +15,8 @@ AcDbHandle AcDbObjectId::handle() const { return stub_ != nullptr ? stub_->handl
 std::strong_ordering operator<=>(const AcDbObjectId& a, const AcDbObjectId& b) {
     const auto* da = a.database();
     const auto* db = b.database();
-    if (da != db) return std::less<const AcDbDatabase*>()(da, db) ? std::strong_ordering::less
-                                                                 : std::strong_ordering::greater;
+    if (da != db)
+        return std::less<const AcDbDatabase*>()(da, db) ? std::strong_ordering::less : std::strong_ordering::greater;
     return a.handle().value() <=> b.handle().value();
 }
 

@@ -23,13 +23,9 @@ std::uint64_t word(const char* at) {
     return value;
 }
 
-std::uint64_t round(std::uint64_t lane, std::uint64_t input) {
-    return std::rotl(lane + input * kPrime2, 31) * kPrime1;
-}
+std::uint64_t round(std::uint64_t lane, std::uint64_t input) { return std::rotl(lane + input * kPrime2, 31) * kPrime1; }
 
-std::uint64_t merged(std::uint64_t digest, std::uint64_t lane) {
-    return (digest ^ round(0, lane)) * kPrime1 + kPrime4;
-}
+std::uint64_t merged(std::uint64_t digest, std::uint64_t lane) { return (digest ^ round(0, lane)) * kPrime1 + kPrime4; }
 
 }  // namespace
 

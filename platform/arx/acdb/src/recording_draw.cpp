@@ -11,21 +11,15 @@ std::string number(double value) {
     return std::string(text, end);
 }
 
-std::string point(const AcGePoint3d& p) {
-    return "(" + number(p.x) + "," + number(p.y) + "," + number(p.z) + ")";
-}
+std::string point(const AcGePoint3d& p) { return "(" + number(p.x) + "," + number(p.y) + "," + number(p.z) + ")"; }
 
-std::string vector(const AcGeVector3d& v) {
-    return "(" + number(v.x) + "," + number(v.y) + "," + number(v.z) + ")";
-}
+std::string vector(const AcGeVector3d& v) { return "(" + number(v.x) + "," + number(v.y) + "," + number(v.z) + ")"; }
 
 }  // namespace
 
 AcGiRecordingWorldDraw::AcGiRecordingWorldDraw(AcGiRegenType regenType) : regenType_(regenType) {}
 
-AcGiWorldGeometry& AcGiRecordingWorldDraw::geometry() const {
-    return const_cast<AcGiRecordingWorldDraw&>(*this);
-}
+AcGiWorldGeometry& AcGiRecordingWorldDraw::geometry() const { return const_cast<AcGiRecordingWorldDraw&>(*this); }
 
 AcGiSubEntityTraits& AcGiRecordingWorldDraw::subEntityTraits() const {
     return const_cast<AcGiRecordingWorldDraw&>(*this);
@@ -39,8 +33,8 @@ AcGePoint3d AcGiRecordingWorldDraw::toWorld(const AcGePoint3d& p) const {
 
 void AcGiRecordingWorldDraw::record(std::string primitive) const {
     if (trueColor_.isByColor()) {
-        primitive += " rgb=" + std::to_string(trueColor_.red()) + "," + std::to_string(trueColor_.green()) +
-                     "," + std::to_string(trueColor_.blue());
+        primitive += " rgb=" + std::to_string(trueColor_.red()) + "," + std::to_string(trueColor_.green()) + "," +
+                     std::to_string(trueColor_.blue());
     } else {
         primitive += " color=" + std::to_string(color_);
     }
@@ -54,9 +48,9 @@ Adesk::Boolean AcGiRecordingWorldDraw::circle(const AcGePoint3d& center, double 
     return false;
 }
 
-Adesk::Boolean AcGiRecordingWorldDraw::circularArc(const AcGePoint3d& center, double radius,
-                                                   const AcGeVector3d& normal, const AcGeVector3d& startVector,
-                                                   double sweepAngle, AcGiArcType) const {
+Adesk::Boolean AcGiRecordingWorldDraw::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                                                   const AcGeVector3d& startVector, double sweepAngle,
+                                                   AcGiArcType) const {
     record("arc " + point(toWorld(center)) + " r=" + number(radius) + " n=" + vector(normal) +
            " start=" + vector(startVector) + " sweep=" + number(sweepAngle));
     return false;
@@ -80,13 +74,13 @@ Adesk::Boolean AcGiRecordingWorldDraw::polygon(Adesk::UInt32 nbPoints, const AcG
 Adesk::Boolean AcGiRecordingWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d&,
                                             const AcGeVector3d& direction, double height, double, double,
                                             const ACHAR* message) const {
-    record("text " + point(toWorld(position)) + " dir=" + vector(direction) + " h=" + number(height) +
-           " \"" + (message != nullptr ? message : "") + "\"");
+    record("text " + point(toWorld(position)) + " dir=" + vector(direction) + " h=" + number(height) + " \"" +
+           (message != nullptr ? message : "") + "\"");
     return false;
 }
 
-Adesk::Boolean AcGiRecordingWorldDraw::shell(Adesk::UInt32 nbVertex, const AcGePoint3d*,
-                                             Adesk::UInt32 faceListSize, const Adesk::Int32*) const {
+Adesk::Boolean AcGiRecordingWorldDraw::shell(Adesk::UInt32 nbVertex, const AcGePoint3d*, Adesk::UInt32 faceListSize,
+                                             const Adesk::Int32*) const {
     record("shell vertices=" + std::to_string(nbVertex) + " facelist=" + std::to_string(faceListSize));
     return false;
 }

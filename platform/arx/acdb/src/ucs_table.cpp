@@ -14,19 +14,28 @@ AcDbUCSTableRecord::AcDbUCSTableRecord() = default;
 // The setters refuse a value the drawing file could not read back, as they have no
 // status to return: the record keeps its value.
 
-AcGePoint3d AcDbUCSTableRecord::origin() const { assertReadEnabled(); return origin_; }
+AcGePoint3d AcDbUCSTableRecord::origin() const {
+    assertReadEnabled();
+    return origin_;
+}
 void AcDbUCSTableRecord::setOrigin(const AcGePoint3d& origin) {
     if (!acdbIsFinite(origin)) return;
     assertWriteEnabled();
     origin_ = origin;
 }
-AcGeVector3d AcDbUCSTableRecord::xAxis() const { assertReadEnabled(); return xAxis_; }
+AcGeVector3d AcDbUCSTableRecord::xAxis() const {
+    assertReadEnabled();
+    return xAxis_;
+}
 void AcDbUCSTableRecord::setXAxis(const AcGeVector3d& axis) {
     if (!acdbIsFinite(axis)) return;
     assertWriteEnabled();
     xAxis_ = axis;
 }
-AcGeVector3d AcDbUCSTableRecord::yAxis() const { assertReadEnabled(); return yAxis_; }
+AcGeVector3d AcDbUCSTableRecord::yAxis() const {
+    assertReadEnabled();
+    return yAxis_;
+}
 void AcDbUCSTableRecord::setYAxis(const AcGeVector3d& axis) {
     if (!acdbIsFinite(axis)) return;
     assertWriteEnabled();

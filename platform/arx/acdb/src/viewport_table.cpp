@@ -13,50 +13,74 @@ AcDbViewportTableRecord::AcDbViewportTableRecord() = default;
 // The setters refuse a value the drawing file could not read back, as they have no status
 // to return: the record keeps its view.
 
-double AcDbViewportTableRecord::height() const { assertReadEnabled(); return height_; }
+double AcDbViewportTableRecord::height() const {
+    assertReadEnabled();
+    return height_;
+}
 void AcDbViewportTableRecord::setHeight(double height) {
     if (!acdbIsFinite(height)) return;
     assertWriteEnabled();
     height_ = height;
 }
-double AcDbViewportTableRecord::width() const { assertReadEnabled(); return width_; }
+double AcDbViewportTableRecord::width() const {
+    assertReadEnabled();
+    return width_;
+}
 void AcDbViewportTableRecord::setWidth(double width) {
     if (!acdbIsFinite(width)) return;
     assertWriteEnabled();
     width_ = width;
 }
-AcGePoint2d AcDbViewportTableRecord::centerPoint() const { assertReadEnabled(); return center_; }
+AcGePoint2d AcDbViewportTableRecord::centerPoint() const {
+    assertReadEnabled();
+    return center_;
+}
 void AcDbViewportTableRecord::setCenterPoint(const AcGePoint2d& center) {
     if (!acdbIsFinite(center)) return;
     assertWriteEnabled();
     center_ = center;
 }
-AcGePoint3d AcDbViewportTableRecord::target() const { assertReadEnabled(); return target_; }
+AcGePoint3d AcDbViewportTableRecord::target() const {
+    assertReadEnabled();
+    return target_;
+}
 void AcDbViewportTableRecord::setTarget(const AcGePoint3d& target) {
     if (!acdbIsFinite(target)) return;
     assertWriteEnabled();
     target_ = target;
 }
-AcGeVector3d AcDbViewportTableRecord::viewDirection() const { assertReadEnabled(); return viewDirection_; }
+AcGeVector3d AcDbViewportTableRecord::viewDirection() const {
+    assertReadEnabled();
+    return viewDirection_;
+}
 void AcDbViewportTableRecord::setViewDirection(const AcGeVector3d& d) {
     if (!acdbIsFinite(d)) return;
     assertWriteEnabled();
     viewDirection_ = d;
 }
-double AcDbViewportTableRecord::viewTwist() const { assertReadEnabled(); return viewTwist_; }
+double AcDbViewportTableRecord::viewTwist() const {
+    assertReadEnabled();
+    return viewTwist_;
+}
 void AcDbViewportTableRecord::setViewTwist(double angle) {
     if (!acdbIsFinite(angle)) return;
     assertWriteEnabled();
     viewTwist_ = angle;
 }
 
-AcGePoint2d AcDbViewportTableRecord::lowerLeftCorner() const { assertReadEnabled(); return lowerLeft_; }
+AcGePoint2d AcDbViewportTableRecord::lowerLeftCorner() const {
+    assertReadEnabled();
+    return lowerLeft_;
+}
 void AcDbViewportTableRecord::setLowerLeftCorner(const AcGePoint2d& corner) {
     if (!acdbIsFinite(corner)) return;
     assertWriteEnabled();
     lowerLeft_ = corner;
 }
-AcGePoint2d AcDbViewportTableRecord::upperRightCorner() const { assertReadEnabled(); return upperRight_; }
+AcGePoint2d AcDbViewportTableRecord::upperRightCorner() const {
+    assertReadEnabled();
+    return upperRight_;
+}
 void AcDbViewportTableRecord::setUpperRightCorner(const AcGePoint2d& corner) {
     if (!acdbIsFinite(corner)) return;
     assertWriteEnabled();

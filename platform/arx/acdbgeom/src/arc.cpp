@@ -45,8 +45,7 @@ AcGePoint3d AcDbArc::center() const {
 }
 
 Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& center) {
-    if (!acdbIsFinite(center))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(center)) return Acad::eInvalidInput;
     assertWriteEnabled();
     center_ = center;
     return Acad::eOk;
@@ -58,8 +57,7 @@ double AcDbArc::radius() const {
 }
 
 Acad::ErrorStatus AcDbArc::setRadius(double radius) {
-    if (!(radius > 0.0) || !acdbIsFinite(radius))
-        return Acad::eInvalidInput;
+    if (!(radius > 0.0) || !acdbIsFinite(radius)) return Acad::eInvalidInput;
     assertWriteEnabled();
     radius_ = radius;
     return Acad::eOk;
@@ -71,8 +69,7 @@ double AcDbArc::startAngle() const {
 }
 
 Acad::ErrorStatus AcDbArc::setStartAngle(double angle) {
-    if (!acdbIsFinite(angle))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(angle)) return Acad::eInvalidInput;
     assertWriteEnabled();
     startAngle_ = normalizedAngle(angle);
     return Acad::eOk;
@@ -84,8 +81,7 @@ double AcDbArc::endAngle() const {
 }
 
 Acad::ErrorStatus AcDbArc::setEndAngle(double angle) {
-    if (!acdbIsFinite(angle))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(angle)) return Acad::eInvalidInput;
     assertWriteEnabled();
     endAngle_ = normalizedAngle(angle);
     return Acad::eOk;
@@ -98,8 +94,7 @@ AcGeVector3d AcDbArc::normal() const {
 
 Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& normal) {
     const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
-    if (!unit)
-        return Acad::eInvalidInput;
+    if (!unit) return Acad::eInvalidInput;
     assertWriteEnabled();
     normal_ = *unit;
     return Acad::eOk;
@@ -142,8 +137,7 @@ Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbArc::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projectionDirection,
                                              AcDbCurve*& projectedCurve) const {
     const auto projection = acdbgeom_detail::projectionOnto(plane, projectionDirection);
-    if (!projection)
-        return Acad::eInvalidInput;
+    if (!projection) return Acad::eInvalidInput;
     auto* arc = new AcDbArc(center_, normal_, radius_, startAngle_, endAngle_);
     if (arc->transformBy(*projection) != Acad::eOk) {
         delete arc;
@@ -159,8 +153,7 @@ Acad::ErrorStatus AcDbArc::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCu
 }
 
 Acad::ErrorStatus AcDbArc::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
-    if (radius_ + offsetDist <= 0.0)
-        return Acad::eInvalidOffset;
+    if (radius_ + offsetDist <= 0.0) return Acad::eInvalidOffset;
     auto* arc = new AcDbArc(center_, normal_, radius_ + offsetDist, startAngle_, endAngle_);
     arc->setPropertiesFrom(this);
     offsetCurves.append(arc);
@@ -170,8 +163,7 @@ Acad::ErrorStatus AcDbArc::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& 
 Acad::ErrorStatus AcDbArc::extend(double newParam) {
     const double start = startAngle_;
     const double end = startAngle_ + totalAngle();
-    if (newParam >= start && newParam <= end)
-        return Acad::eInvalidInput;
+    if (newParam >= start && newParam <= end) return Acad::eInvalidInput;
     if ((newParam < start && end - newParam > kTwoPi) || (newParam > end && newParam - start > kTwoPi))
         return Acad::eInvalidInput;  // past a full turn
     assertWriteEnabled();
@@ -181,16 +173,14 @@ Acad::ErrorStatus AcDbArc::extend(double newParam) {
 
 Acad::ErrorStatus AcDbArc::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
     const AcGeCircArc3d circle(center_, normal_, radius_);
-    if (!circle.isOn(toPoint))
-        return Acad::eInvalidInput;
+    if (!circle.isOn(toPoint)) return Acad::eInvalidInput;
     assertWriteEnabled();
     (extendStart ? startAngle_ : endAngle_) = ecsAngleOf(normal_, toPoint - center_);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
-    if (const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer); status != Acad::eOk) return status;
     filer->writePoint3d(center_);
     filer->writeDouble(radius_);
     filer->writeDouble(startAngle_);
@@ -200,8 +190,7 @@ Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
-    if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk) return status;
     AcGePoint3d center;
     double radius = 0.0, startAngle = 0.0, endAngle = 0.0;
     AcGeVector3d normal;
@@ -213,8 +202,7 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
     auto isAngle = [](double angle) { return angle >= 0.0 && angle <= kTwoPi; };  // as normalizedAngle leaves it
     const bool sound = acdbIsFinite(center) && acdbIsFinite(radius) && radius > 0.0 && isAngle(startAngle) &&
                        isAngle(endAngle) && acdbIsUnitNormal(normal);
-    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk) return status;
     center_ = center;
     radius_ = radius;
     startAngle_ = startAngle;

@@ -32,16 +32,15 @@ AcGePoint3d AcDbBlockReference::position() const {
 }
 
 Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& position) {
-    if (!acdbIsFinite(position))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(position)) return Acad::eInvalidInput;
     assertWriteEnabled();
     position_ = position;
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
-    if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0 || !acdbIsFinite(scale.sx) ||
-        !acdbIsFinite(scale.sy) || !acdbIsFinite(scale.sz))
+    if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0 || !acdbIsFinite(scale.sx) || !acdbIsFinite(scale.sy) ||
+        !acdbIsFinite(scale.sz))
         return Acad::eInvalidInput;
     assertWriteEnabled();
     scale_ = scale;
@@ -54,8 +53,7 @@ double AcDbBlockReference::rotation() const {
 }
 
 Acad::ErrorStatus AcDbBlockReference::setRotation(double rotation) {
-    if (!acdbIsFinite(rotation))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(rotation)) return Acad::eInvalidInput;
     assertWriteEnabled();
     rotation_ = rotation;
     return Acad::eOk;
@@ -68,8 +66,7 @@ AcGeVector3d AcDbBlockReference::normal() const {
 
 Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& normal) {
     const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
-    if (!unit)
-        return Acad::eInvalidInput;
+    if (!unit) return Acad::eInvalidInput;
     assertWriteEnabled();
     normal_ = *unit;
     return Acad::eOk;
@@ -108,8 +105,7 @@ Acad::ErrorStatus AcDbBlockReference::forEachBlockEntity(Visit visit) const {
     if (std::find(blocksBeingWalked.begin(), blocksBeingWalked.end(), blockTableRecord_) != blocksBeingWalked.end())
         return Acad::eInvalidInput;
     AcDbBlockTableRecord* record = nullptr;
-    if (const Acad::ErrorStatus status = acdbOpenObject(record, blockTableRecord_, AcDb::kForRead);
-        status != Acad::eOk)
+    if (const Acad::ErrorStatus status = acdbOpenObject(record, blockTableRecord_, AcDb::kForRead); status != Acad::eOk)
         return status;
     const std::vector<AcDbObjectId> ids = record->entityIds();
     record->close();
@@ -117,19 +113,15 @@ Acad::ErrorStatus AcDbBlockReference::forEachBlockEntity(Visit visit) const {
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* entity = nullptr;
         const Acad::ErrorStatus opened = acdbOpenAcDbEntity(entity, id, AcDb::kForRead);
-        if (opened == Acad::eWasErased)
-            continue;
-        if (opened != Acad::eOk)
-            return opened;
+        if (opened == Acad::eWasErased) continue;
+        if (opened != Acad::eOk) return opened;
         const CloseOnExit closer{entity};
-        if (const Acad::ErrorStatus status = visit(entity); status != Acad::eOk)
-            return status;
+        if (const Acad::ErrorStatus status = visit(entity); status != Acad::eOk) return status;
     }
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents,
-                                                         const AcGeMatrix3d& parentXform) const {
+Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform) const {
     const AcGeMatrix3d placement = parentXform * blockTransform();
     AcDbExtents total;
     const Acad::ErrorStatus status = forEachBlockEntity([&](AcDbEntity* entity) {
@@ -139,22 +131,17 @@ Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents,
         AcDbExtents own;
         const Acad::ErrorStatus measured = placed->getGeomExtents(own);
         delete placed;
-        if (measured == Acad::eOk)
-            total.addExt(own);
+        if (measured == Acad::eOk) total.addExt(own);
         // An entity with no extents of its own adds nothing to the box.
         return measured == Acad::eInvalidExtents ? Acad::eOk : measured;
     });
-    if (status != Acad::eOk)
-        return status;
-    if (total.isEmpty())
-        return Acad::eInvalidExtents;
+    if (status != Acad::eOk) return status;
+    if (total.isEmpty()) return Acad::eInvalidExtents;
     extents = total;
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbBlockReference::getGeomExtents(AcDbExtents& extents) const {
-    return geomExtentsBestFit(extents);
-}
+Acad::ErrorStatus AcDbBlockReference::getGeomExtents(AcDbExtents& extents) const { return geomExtentsBestFit(extents); }
 
 Acad::ErrorStatus AcDbBlockReference::explode(AcDbVoidPtrArray& entitySet) const {
     const AcGeMatrix3d placement = blockTransform();
@@ -162,13 +149,11 @@ Acad::ErrorStatus AcDbBlockReference::explode(AcDbVoidPtrArray& entitySet) const
     const Acad::ErrorStatus status = forEachBlockEntity([&](AcDbEntity* entity) {
         AcDbEntity* placed = nullptr;
         const Acad::ErrorStatus copied = entity->getTransformedCopy(placement, placed);
-        if (copied == Acad::eOk)
-            pieces.append(placed);
+        if (copied == Acad::eOk) pieces.append(placed);
         return copied;
     });
     if (status != Acad::eOk) {
-        for (void* piece : pieces)
-            delete static_cast<AcDbEntity*>(piece);
+        for (void* piece : pieces) delete static_cast<AcDbEntity*>(piece);
         return status;
     }
     entitySet.append(pieces);
@@ -185,8 +170,7 @@ Acad::ErrorStatus AcDbBlockReference::transformBy(const AcGeMatrix3d& xform) {
     zAxis.transformBy(xform);
     AcGeMatrix3d linear = xform;
     linear.entry[0][3] = linear.entry[1][3] = linear.entry[2][3] = 0.0;
-    if (!linear.isUniScaledOrtho(AcGeTol(1e-10, 1e-9)))
-        return Acad::eNotApplicable;
+    if (!linear.isUniScaledOrtho(AcGeTol(1e-10, 1e-9))) return Acad::eNotApplicable;
     assertWriteEnabled();
     const double factor = xform.scale();
     const AcGeVector3d normal = xAxis.crossProduct(yAxis).normal();
@@ -229,8 +213,7 @@ const AcDbAttribute* AcDbBlockReference::attributeAt(int index) const {
 }
 
 Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
-    if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk) return status;
     filer->writeHardPointerId(blockTableRecord_);
     filer->writePoint3d(position_);
     filer->writeDouble(scale_.sx);
@@ -295,8 +278,7 @@ Acad::ErrorStatus readAttributes(AcDbDwgFiler* filer, std::vector<std::unique_pt
 }  // namespace
 
 Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
-    if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk) return status;
     AcDbHardPointerId record;
     AcGePoint3d position;
     AcGeScale3d scale;
@@ -310,10 +292,9 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&rotation);
     filer->readVector3d(&normal);
     auto isFactor = [](double factor) { return acdbIsFinite(factor) && factor != 0.0; };
-    const bool sound = acdbIsFinite(position) && isFactor(scale.sx) && isFactor(scale.sy) &&
-                       isFactor(scale.sz) && acdbIsFinite(rotation) && acdbIsUnitNormal(normal);
-    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
-        return status;
+    const bool sound = acdbIsFinite(position) && isFactor(scale.sx) && isFactor(scale.sy) && isFactor(scale.sz) &&
+                       acdbIsFinite(rotation) && acdbIsUnitNormal(normal);
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk) return status;
     std::vector<std::unique_ptr<AcDbAttribute>> attributes;
     if (const Acad::ErrorStatus status = readAttributes(filer, attributes); status != Acad::eOk) return status;
     blockTableRecord_ = record;

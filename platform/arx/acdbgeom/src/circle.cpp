@@ -22,8 +22,7 @@ AcGePoint3d AcDbCircle::center() const {
 }
 
 Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& center) {
-    if (!acdbIsFinite(center))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(center)) return Acad::eInvalidInput;
     assertWriteEnabled();
     center_ = center;
     return Acad::eOk;
@@ -35,8 +34,7 @@ double AcDbCircle::radius() const {
 }
 
 Acad::ErrorStatus AcDbCircle::setRadius(double radius) {
-    if (!(radius > 0.0) || !acdbIsFinite(radius))
-        return Acad::eInvalidInput;
+    if (!(radius > 0.0) || !acdbIsFinite(radius)) return Acad::eInvalidInput;
     assertWriteEnabled();
     radius_ = radius;
     return Acad::eOk;
@@ -49,8 +47,7 @@ AcGeVector3d AcDbCircle::normal() const {
 
 Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
     const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
-    if (!unit)
-        return Acad::eInvalidInput;
+    if (!unit) return Acad::eInvalidInput;
     assertWriteEnabled();
     normal_ = *unit;
     return Acad::eOk;
@@ -81,8 +78,7 @@ Acad::ErrorStatus AcDbCircle::transformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbCircle::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projectionDirection,
                                                 AcDbCurve*& projectedCurve) const {
     const auto projection = acdbgeom_detail::projectionOnto(plane, projectionDirection);
-    if (!projection)
-        return Acad::eInvalidInput;
+    if (!projection) return Acad::eInvalidInput;
     auto* circle = new AcDbCircle(center_, normal_, radius_);
     if (circle->transformBy(*projection) != Acad::eOk) {
         delete circle;
@@ -98,8 +94,7 @@ Acad::ErrorStatus AcDbCircle::getOrthoProjectedCurve(const AcGePlane& plane, AcD
 }
 
 Acad::ErrorStatus AcDbCircle::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
-    if (radius_ + offsetDist <= 0.0)
-        return Acad::eInvalidOffset;
+    if (radius_ + offsetDist <= 0.0) return Acad::eInvalidOffset;
     auto* circle = new AcDbCircle(center_, normal_, radius_ + offsetDist);
     circle->setPropertiesFrom(this);
     offsetCurves.append(circle);
@@ -107,8 +102,7 @@ Acad::ErrorStatus AcDbCircle::getOffsetCurves(double offsetDist, AcDbVoidPtrArra
 }
 
 Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const {
-    if (const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer); status != Acad::eOk) return status;
     filer->writePoint3d(center_);
     filer->writeDouble(radius_);
     filer->writeVector3d(normal_);
@@ -116,8 +110,7 @@ Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
-    if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk) return status;
     AcGePoint3d center;
     double radius = 0.0;
     AcGeVector3d normal;
@@ -125,8 +118,7 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&radius);
     filer->readVector3d(&normal);
     const bool sound = acdbIsFinite(center) && acdbIsFinite(radius) && radius > 0.0 && acdbIsUnitNormal(normal);
-    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk) return status;
     center_ = center;
     radius_ = radius;
     normal_ = normal;

@@ -34,16 +34,14 @@ Adesk::Boolean AcDbCurve::isPeriodic() const { return false; }
 
 Acad::ErrorStatus AcDbCurve::getStartParam(double& param) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.empty()) return Acad::eNotApplicable;
     param = path.startParam();
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCurve::getEndParam(double& param) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.empty()) return Acad::eNotApplicable;
     param = path.endParam();
     return Acad::eOk;
 }
@@ -62,44 +60,36 @@ Acad::ErrorStatus AcDbCurve::getEndPoint(AcGePoint3d& point) const {
 
 Acad::ErrorStatus AcDbCurve::getPointAtParam(double param, AcGePoint3d& point) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.empty()) return Acad::eNotApplicable;
     const auto found = path.pointAtParam(param);
-    if (!found)
-        return Acad::eInvalidInput;
+    if (!found) return Acad::eInvalidInput;
     point = *found;
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& param) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.empty()) return Acad::eNotApplicable;
     const double nearest = path.paramNearest(point);
-    if (!isOnPath(*path.pointAtParam(nearest), point))
-        return Acad::eInvalidInput;
+    if (!isOnPath(*path.pointAtParam(nearest), point)) return Acad::eInvalidInput;
     param = nearest;
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCurve::getDistAtParam(double param, double& dist) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.empty()) return Acad::eNotApplicable;
     const auto found = path.distAtParam(param);
-    if (!found)
-        return Acad::eInvalidInput;
+    if (!found) return Acad::eInvalidInput;
     dist = *found;
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCurve::getParamAtDist(double dist, double& param) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.empty()) return Acad::eNotApplicable;
     const auto found = path.paramAtDist(dist);
-    if (!found)
-        return Acad::eInvalidInput;
+    if (!found) return Acad::eInvalidInput;
     param = *found;
     return Acad::eOk;
 }
@@ -118,11 +108,9 @@ Acad::ErrorStatus AcDbCurve::getPointAtDist(double dist, AcGePoint3d& point) con
 
 Acad::ErrorStatus AcDbCurve::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.empty()) return Acad::eNotApplicable;
     const auto found = path.firstDerivAt(param);
-    if (!found)
-        return Acad::eInvalidInput;
+    if (!found) return Acad::eInvalidInput;
     firstDeriv = *found;
     return Acad::eOk;
 }
@@ -135,11 +123,9 @@ Acad::ErrorStatus AcDbCurve::getFirstDeriv(const AcGePoint3d& point, AcGeVector3
 
 Acad::ErrorStatus AcDbCurve::getSecondDeriv(double param, AcGeVector3d& secondDeriv) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.empty()) return Acad::eNotApplicable;
     const auto found = path.secondDerivAt(param);
-    if (!found)
-        return Acad::eInvalidInput;
+    if (!found) return Acad::eInvalidInput;
     secondDeriv = *found;
     return Acad::eOk;
 }
@@ -153,8 +139,7 @@ Acad::ErrorStatus AcDbCurve::getSecondDeriv(const AcGePoint3d& point, AcGeVector
 Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                Adesk::Boolean extend) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.empty()) return Acad::eNotApplicable;
     pointOnCurve = path.closestPointTo(givenPoint, extend);
     return Acad::eOk;
 }
@@ -175,8 +160,7 @@ Acad::ErrorStatus AcDbCurve::extend(Adesk::Boolean, const AcGePoint3d&) { return
 
 Acad::ErrorStatus AcDbCurve::getAcGeCurve(AcGeCurve3d*& curve) const {
     CurvePath path;
-    if (!buildPath(path) || path.pieces().size() != 1)
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.pieces().size() != 1) return Acad::eNotApplicable;
     const acdbgeom_detail::PathPiece& piece = path.pieces().front();
     if (piece.kind == acdbgeom_detail::PathPiece::Kind::kLine)
         curve = piece.line.copy();
@@ -187,15 +171,13 @@ Acad::ErrorStatus AcDbCurve::getAcGeCurve(AcGeCurve3d*& curve) const {
 
 Acad::ErrorStatus AcDbCurve::getArea(double& area) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eNotApplicable;
+    if (!buildPath(path) || path.empty()) return Acad::eNotApplicable;
     area = path.vectorArea().length();
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCurve::intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
-                                           AcGePoint3dArray& points, Adesk::IntPtr thisGsMarker,
-                                           Adesk::IntPtr otherGsMarker) const {
+Acad::ErrorStatus AcDbCurve::intersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                           Adesk::IntPtr thisGsMarker, Adesk::IntPtr otherGsMarker) const {
     const AcDbCurve* other = AcDbCurve::cast(entity);
     CurvePath mine;
     CurvePath theirs;
@@ -209,29 +191,24 @@ Acad::ErrorStatus AcDbCurve::intersectWith(const AcDbEntity* entity, AcDb::Inter
 
 Acad::ErrorStatus AcDbCurve::getGeomExtents(AcDbExtents& extents) const {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return Acad::eInvalidExtents;
+    if (!buildPath(path) || path.empty()) return Acad::eInvalidExtents;
     extents = AcDbExtents();
-    for (const AcGePoint3d& point : path.extremePoints())
-        extents.addPoint(point);
+    for (const AcGePoint3d& point : path.extremePoints()) extents.addPoint(point);
     return Acad::eOk;
 }
 
 Adesk::Boolean AcDbCurve::worldDraw(AcGiWorldDraw* mode) {
     CurvePath path;
-    if (!buildPath(path) || path.empty())
-        return true;
+    if (!buildPath(path) || path.empty()) return true;
     AcGiWorldGeometry& geometry = mode->geometry();
     std::vector<AcGePoint3d> run;  // consecutive straight pieces go out as one polyline
     const auto flushRun = [&] {
-        if (run.size() >= 2)
-            geometry.polyline(static_cast<Adesk::UInt32>(run.size()), run.data());
+        if (run.size() >= 2) geometry.polyline(static_cast<Adesk::UInt32>(run.size()), run.data());
         run.clear();
     };
     for (const acdbgeom_detail::PathPiece& piece : path.pieces()) {
         if (piece.kind == acdbgeom_detail::PathPiece::Kind::kLine) {
-            if (run.empty())
-                run.push_back(piece.line.startPoint());
+            if (run.empty()) run.push_back(piece.line.startPoint());
             run.push_back(piece.line.endPoint());
             continue;
         }

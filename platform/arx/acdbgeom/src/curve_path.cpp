@@ -17,7 +17,7 @@ constexpr double kParamSlack = 1e-9;
 struct Reach {
     const PathPiece* piece;
     bool back;  // may run back past its start
-    bool on;    // may run on past its end
+    bool on;  // may run on past its end
 
     // The range of the carrier fraction a line point may have.
     bool allowsFraction(double fraction) const {
@@ -31,8 +31,7 @@ struct Reach {
     }
     AcGeLine3d carrier() const { return AcGeLine3d(piece->line.startPoint(), piece->line.endPoint()); }
     AcGeCircArc3d arc() const {
-        if (!back && !on)
-            return piece->arc;
+        if (!back && !on) return piece->arc;
         const AcGeCircArc3d& a = piece->arc;
         return AcGeCircArc3d(a.center(), a.normal(), a.refVec(), a.radius(), 0.0, 2.0 * std::numbers::pi);
     }
@@ -42,13 +41,11 @@ struct Reach {
 
 std::vector<AcGePoint3d> meetingPoints(const Reach& a, const Reach& b) {
     std::vector<AcGePoint3d> found;
-    if (a.degenerate() || b.degenerate())
-        return found;
+    if (a.degenerate() || b.degenerate()) return found;
     int count = 0;
     AcGePoint3d p1, p2;
     if (a.isLine() && b.isLine()) {
-        if (a.carrier().intersectWith(b.carrier(), p1))
-            found.push_back(p1);
+        if (a.carrier().intersectWith(b.carrier(), p1)) found.push_back(p1);
     } else if (a.isLine()) {
         b.arc().intersectWith(a.carrier(), count, p1, p2);
     } else if (b.isLine()) {
@@ -56,10 +53,8 @@ std::vector<AcGePoint3d> meetingPoints(const Reach& a, const Reach& b) {
     } else {
         a.arc().intersectWith(b.arc(), count, p1, p2);
     }
-    if (count > 0)
-        found.push_back(p1);
-    if (count > 1)
-        found.push_back(p2);
+    if (count > 0) found.push_back(p1);
+    if (count > 1) found.push_back(p2);
     std::erase_if(found, [&](const AcGePoint3d& p) {
         return (a.isLine() && !a.allowsFraction(a.fractionOf(p))) || (b.isLine() && !b.allowsFraction(b.fractionOf(p)));
     });
@@ -83,8 +78,7 @@ double PathPiece::length() const {
 
 double PathPiece::localRate() const {
     const double span = endParam - startParam;
-    if (span == 0.0)
-        return 0.0;
+    if (span == 0.0) return 0.0;
     return (kind == Kind::kLine ? 1.0 : arc.endAng() - arc.startAng()) / span;
 }
 
@@ -95,8 +89,7 @@ double PathPiece::localOf(double param) const {
 
 double PathPiece::paramOfLocal(double local) const {
     const double rate = localRate();
-    if (rate == 0.0)
-        return startParam;
+    if (rate == 0.0) return startParam;
     const double base = kind == Kind::kLine ? 0.0 : arc.startAng();
     return startParam + (local - base) / rate;
 }
@@ -106,16 +99,14 @@ AcGePoint3d PathPiece::pointAt(double param) const {
 }
 
 AcGeVector3d PathPiece::firstDerivAt(double param) const {
-    if (kind == Kind::kLine)
-        return (line.endPoint() - line.startPoint()) * localRate();
+    if (kind == Kind::kLine) return (line.endPoint() - line.startPoint()) * localRate();
     const double angle = localOf(param);
     const AcGeVector3d side = arc.normal().crossProduct(arc.refVec());
     return (side * std::cos(angle) - arc.refVec() * std::sin(angle)) * (arc.radius() * localRate());
 }
 
 AcGeVector3d PathPiece::secondDerivAt(double param) const {
-    if (kind == Kind::kLine)
-        return AcGeVector3d::kIdentity;
+    if (kind == Kind::kLine) return AcGeVector3d::kIdentity;
     const double angle = localOf(param);
     const double rate = localRate();
     const AcGeVector3d side = arc.normal().crossProduct(arc.refVec());
@@ -152,8 +143,7 @@ void CurvePath::addArc(const AcGeCircArc3d& arc, double startParam, double endPa
 
 double CurvePath::length() const {
     double total = 0.0;
-    for (const PathPiece& piece : pieces_)
-        total += piece.length();
+    for (const PathPiece& piece : pieces_) total += piece.length();
     return total;
 }
 
@@ -167,30 +157,25 @@ bool CurvePath::containsParam(double param) const {
 }
 
 const PathPiece* CurvePath::pieceAt(double param) const {
-    if (!containsParam(param))
-        return nullptr;
+    if (!containsParam(param)) return nullptr;
     // The piece starting at a shared vertex owns it; the last piece owns the end.
     for (const PathPiece& piece : pieces_)
-        if (param < piece.endParam)
-            return &piece;
+        if (param < piece.endParam) return &piece;
     return &pieces_.back();
 }
 
 std::optional<AcGePoint3d> CurvePath::pointAtParam(double param) const {
     const PathPiece* piece = pieceAt(param);
-    if (piece == nullptr)
-        return std::nullopt;
+    if (piece == nullptr) return std::nullopt;
     return piece->pointAt(std::clamp(param, piece->startParam, piece->endParam));
 }
 
 std::optional<double> CurvePath::distAtParam(double param) const {
     const PathPiece* owner = pieceAt(param);
-    if (owner == nullptr)
-        return std::nullopt;
+    if (owner == nullptr) return std::nullopt;
     double dist = 0.0;
     for (const PathPiece& piece : pieces_) {
-        if (&piece == owner)
-            return dist + piece.distAlong(param);
+        if (&piece == owner) return dist + piece.distAlong(param);
         dist += piece.length();
     }
     return dist;
@@ -199,8 +184,7 @@ std::optional<double> CurvePath::distAtParam(double param) const {
 std::optional<double> CurvePath::paramAtDist(double dist) const {
     const double total = length();
     const double slack = kParamSlack * std::max(1.0, total);
-    if (pieces_.empty() || dist < -slack || dist > total + slack)
-        return std::nullopt;
+    if (pieces_.empty() || dist < -slack || dist > total + slack) return std::nullopt;
     double before = 0.0;
     for (const PathPiece& piece : pieces_) {
         const double length = piece.length();
@@ -215,15 +199,13 @@ std::optional<double> CurvePath::paramAtDist(double dist) const {
 
 std::optional<AcGeVector3d> CurvePath::firstDerivAt(double param) const {
     const PathPiece* piece = pieceAt(param);
-    if (piece == nullptr)
-        return std::nullopt;
+    if (piece == nullptr) return std::nullopt;
     return piece->firstDerivAt(param);
 }
 
 std::optional<AcGeVector3d> CurvePath::secondDerivAt(double param) const {
     const PathPiece* piece = pieceAt(param);
-    if (piece == nullptr)
-        return std::nullopt;
+    if (piece == nullptr) return std::nullopt;
     return piece->secondDerivAt(param);
 }
 
@@ -242,8 +224,7 @@ double CurvePath::paramNearest(const AcGePoint3d& pnt) const {
 }
 
 AcGeVector3d CurvePath::vectorArea() const {
-    if (pieces_.empty())
-        return AcGeVector3d::kIdentity;
+    if (pieces_.empty()) return AcGeVector3d::kIdentity;
     // Measured from the start point so that distant coordinates lose no precision.
     const AcGePoint3d origin = pieces_.front().pointAt(startParam());
     AcGeVector3d twice;
@@ -256,8 +237,8 @@ AcGeVector3d CurvePath::vectorArea() const {
             // For p = c + r u(t): p x dp integrates to c x (to - from) + r^2 (sweep) n.
             const AcGeVector3d center = piece.arc.center() - origin;
             const double sweep = piece.arc.endAng() - piece.arc.startAng();
-            twice += center.crossProduct(to - from) +
-                     piece.arc.normal() * (piece.arc.radius() * piece.arc.radius() * sweep);
+            twice +=
+                center.crossProduct(to - from) + piece.arc.normal() * (piece.arc.radius() * piece.arc.radius() * sweep);
         }
     }
     // The closing chord runs to the origin itself and adds nothing.
@@ -269,8 +250,7 @@ std::vector<AcGePoint3d> CurvePath::extremePoints() const {
     for (const PathPiece& piece : pieces_) {
         points.push_back(piece.pointAt(piece.startParam));
         points.push_back(piece.pointAt(piece.endParam));
-        if (piece.kind != PathPiece::Kind::kArc)
-            continue;
+        if (piece.kind != PathPiece::Kind::kArc) continue;
         const AcGeCircArc3d& arc = piece.arc;
         const AcGeVector3d side = arc.normal().crossProduct(arc.refVec());
         for (int axis = 0; axis < 3; ++axis) {
@@ -278,8 +258,7 @@ std::vector<AcGePoint3d> CurvePath::extremePoints() const {
             const double peak = std::atan2(side[axis], arc.refVec()[axis]);
             for (double angle : {peak, peak + std::numbers::pi}) {
                 const AcGePoint3d candidate = arc.evalPoint(angle);
-                if (arc.isOn(candidate))
-                    points.push_back(candidate);
+                if (arc.isOn(candidate)) points.push_back(candidate);
             }
         }
     }
@@ -288,22 +267,18 @@ std::vector<AcGePoint3d> CurvePath::extremePoints() const {
 
 AcGePoint3d CurvePath::closestPointTo(const AcGePoint3d& pnt, bool extend) const {
     AcGePoint3d best = pointAtParam(paramNearest(pnt)).value_or(pnt);
-    if (!extend)
-        return best;
+    if (!extend) return best;
     for (const Reach& reach : reaches(*this, extend)) {
-        if ((!reach.back && !reach.on) || reach.degenerate())
-            continue;
+        if ((!reach.back && !reach.on) || reach.degenerate()) continue;
         AcGePoint3d candidate;
         if (reach.isLine()) {
             const AcGePoint3d foot = reach.carrier().closestPointTo(pnt);
-            if (!reach.allowsFraction(reach.fractionOf(foot)))
-                continue;
+            if (!reach.allowsFraction(reach.fractionOf(foot))) continue;
             candidate = foot;
         } else {
             candidate = reach.arc().closestPointTo(pnt);
         }
-        if (candidate.distanceTo(pnt) < best.distanceTo(pnt))
-            best = candidate;
+        if (candidate.distanceTo(pnt) < best.distanceTo(pnt)) best = candidate;
     }
     return best;
 }
@@ -315,10 +290,9 @@ void CurvePath::intersectWith(const CurvePath& other, bool extendThis, bool exte
     for (const Reach& a : mine)
         for (const Reach& b : theirs)
             for (const AcGePoint3d& p : meetingPoints(a, b)) {
-                const bool seen = std::any_of(points.begin(), points.end(),
-                                              [&](const AcGePoint3d& q) { return q.isEqualTo(p); });
-                if (!seen)
-                    points.append(p);
+                const bool seen =
+                    std::any_of(points.begin(), points.end(), [&](const AcGePoint3d& q) { return q.isEqualTo(p); });
+                if (!seen) points.append(p);
             }
 }
 

@@ -17,7 +17,7 @@ struct PathPiece {
 
     Kind kind = Kind::kLine;
     AcGeLineSeg3d line;  // when kLine
-    AcGeCircArc3d arc;   // when kArc
+    AcGeCircArc3d arc;  // when kArc
     double startParam = 0.0;
     double endParam = 0.0;
 

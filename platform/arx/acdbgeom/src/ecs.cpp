@@ -23,14 +23,12 @@ AcGeVector3d ecsDirection(const AcGeVector3d& normal, double angle) {
 std::optional<AcGeMatrix3d> projectionOnto(const AcGePlane& plane, const AcGeVector3d& direction) {
     const AcGeVector3d n = plane.normal();
     const double along = direction.dotProduct(n);
-    if (std::fabs(along) <= AcGeContext::gTol.equalVector() * direction.length())
-        return std::nullopt;
+    if (std::fabs(along) <= AcGeContext::gTol.equalVector() * direction.length()) return std::nullopt;
     // p' = p - direction ((p - o) . n) / (direction . n)
     const double originOffset = plane.pointOnPlane().asVector().dotProduct(n);
     AcGeMatrix3d m;
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c)
-            m.entry[r][c] -= direction[r] * n[c] / along;
+        for (int c = 0; c < 3; ++c) m.entry[r][c] -= direction[r] * n[c] / along;
         m.entry[r][3] = direction[r] * originOffset / along;
     }
     return m;

@@ -19,8 +19,7 @@ AcGePoint3d AcDbLine::startPoint() const {
 }
 
 Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& point) {
-    if (!acdbIsFinite(point))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(point)) return Acad::eInvalidInput;
     assertWriteEnabled();
     start_ = point;
     return Acad::eOk;
@@ -32,8 +31,7 @@ AcGePoint3d AcDbLine::endPoint() const {
 }
 
 Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& point) {
-    if (!acdbIsFinite(point))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(point)) return Acad::eInvalidInput;
     assertWriteEnabled();
     end_ = point;
     return Acad::eOk;
@@ -46,8 +44,7 @@ AcGeVector3d AcDbLine::normal() const {
 
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& normal) {
     const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
-    if (!unit)
-        return Acad::eInvalidInput;
+    if (!unit) return Acad::eInvalidInput;
     assertWriteEnabled();
     normal_ = *unit;
     return Acad::eOk;
@@ -86,8 +83,7 @@ Acad::ErrorStatus AcDbLine::getEndParam(double& param) const {
 // As CurvePath::pointAtParam on the one piece.
 Acad::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) const {
     const acdbgeom_detail::PathPiece piece = linePiece(start_, end_);
-    if (!acdbgeom_detail::ParamOnPath(piece.startParam, piece.endParam, param))
-        return Acad::eInvalidInput;
+    if (!acdbgeom_detail::ParamOnPath(piece.startParam, piece.endParam, param)) return Acad::eInvalidInput;
     point = piece.pointAt(std::clamp(param, piece.startParam, piece.endParam));
     return Acad::eOk;
 }
@@ -95,8 +91,7 @@ Acad::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) co
 // As CurvePath::distAtParam on the one piece.
 Acad::ErrorStatus AcDbLine::getDistAtParam(double param, double& dist) const {
     const acdbgeom_detail::PathPiece piece = linePiece(start_, end_);
-    if (!acdbgeom_detail::ParamOnPath(piece.startParam, piece.endParam, param))
-        return Acad::eInvalidInput;
+    if (!acdbgeom_detail::ParamOnPath(piece.startParam, piece.endParam, param)) return Acad::eInvalidInput;
     dist = 0.0 + piece.distAlong(param);
     return Acad::eOk;
 }
@@ -104,14 +99,12 @@ Acad::ErrorStatus AcDbLine::getDistAtParam(double param, double& dist) const {
 Acad::ErrorStatus AcDbLine::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projectionDirection,
                                               AcDbCurve*& projectedCurve) const {
     const auto projection = acdbgeom_detail::projectionOnto(plane, projectionDirection);
-    if (!projection)
-        return Acad::eInvalidInput;
+    if (!projection) return Acad::eInvalidInput;
     AcGePoint3d start = start_;
     AcGePoint3d end = end_;
     start.transformBy(*projection);
     end.transformBy(*projection);
-    if (start.isEqualTo(end))
-        return Acad::eDegenerateGeometry;
+    if (start.isEqualTo(end)) return Acad::eDegenerateGeometry;
     auto* line = new AcDbLine(start, end);
     line->normal_ = plane.normal();
     line->setPropertiesFrom(this);
@@ -126,8 +119,7 @@ Acad::ErrorStatus AcDbLine::getOrthoProjectedCurve(const AcGePlane& plane, AcDbC
 Acad::ErrorStatus AcDbLine::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
     const AcGeVector3d direction = end_ - start_;
     const AcGeVector3d side = direction.crossProduct(normal_);
-    if (side.isZeroLength())
-        return Acad::eDegenerateGeometry;
+    if (side.isZeroLength()) return Acad::eDegenerateGeometry;
     const AcGeVector3d shift = side.normal() * offsetDist;
     auto* line = new AcDbLine(start_ + shift, end_ + shift);
     line->normal_ = normal_;
@@ -138,8 +130,7 @@ Acad::ErrorStatus AcDbLine::getOffsetCurves(double offsetDist, AcDbVoidPtrArray&
 
 Acad::ErrorStatus AcDbLine::extend(double newParam) {
     const double length = start_.distanceTo(end_);
-    if (length == 0.0 || (newParam >= 0.0 && newParam <= length))
-        return Acad::eInvalidInput;
+    if (length == 0.0 || (newParam >= 0.0 && newParam <= length)) return Acad::eInvalidInput;
     assertWriteEnabled();
     const AcGePoint3d moved = start_ + (end_ - start_) * (newParam / length);
     (newParam < 0.0 ? start_ : end_) = moved;
@@ -148,14 +139,11 @@ Acad::ErrorStatus AcDbLine::extend(double newParam) {
 
 Acad::ErrorStatus AcDbLine::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
     const AcGeVector3d direction = end_ - start_;
-    if (direction.isZeroLength())
-        return Acad::eDegenerateGeometry;
+    if (direction.isZeroLength()) return Acad::eDegenerateGeometry;
     const AcGeLine3d carrier(start_, direction);
-    if (!carrier.isOn(toPoint))
-        return Acad::eInvalidInput;
+    if (!carrier.isOn(toPoint)) return Acad::eInvalidInput;
     const double fraction = (toPoint - start_).dotProduct(direction) / direction.lengthSqrd();
-    if (extendStart ? fraction > 0.0 : fraction < 1.0)
-        return Acad::eInvalidInput;
+    if (extendStart ? fraction > 0.0 : fraction < 1.0) return Acad::eInvalidInput;
     assertWriteEnabled();
     (extendStart ? start_ : end_) = toPoint;
     return Acad::eOk;
@@ -167,8 +155,7 @@ Acad::ErrorStatus AcDbLine::transformBy(const AcGeMatrix3d& xform) {
     end_.transformBy(xform);
     AcGeVector3d normal = normal_;
     normal.transformBy(xform);
-    if (!normal.isZeroLength())
-        normal_ = normal.normal();
+    if (!normal.isZeroLength()) normal_ = normal.normal();
     return Acad::eOk;
 }
 
@@ -180,8 +167,8 @@ Acad::ErrorStatus AcDbLine::getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntA
 }
 
 Acad::ErrorStatus AcDbLine::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr, const AcGePoint3d&,
-                                          const AcGePoint3d&, const AcGeMatrix3d&,
-                                          AcArray<AcGePoint3d>& snapPoints, AcDbIntArray&) const {
+                                           const AcGePoint3d&, const AcGeMatrix3d&, AcArray<AcGePoint3d>& snapPoints,
+                                           AcDbIntArray&) const {
     assertReadEnabled();
     if (osnapMode == AcDb::kOsModeEnd) {
         snapPoints.append(start_);
@@ -196,17 +183,14 @@ Acad::ErrorStatus AcDbLine::moveGripPointsAt(const AcDbIntArray& indices, const 
     assertWriteEnabled();
     for (int index : indices) {
         // The middle grip moves the whole line.
-        if (index == 0 || index == 1)
-            start_ += offset;
-        if (index == 2 || index == 1)
-            end_ += offset;
+        if (index == 0 || index == 1) start_ += offset;
+        if (index == 2 || index == 1) end_ += offset;
     }
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const {
-    if (const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer); status != Acad::eOk) return status;
     filer->writePoint3d(start_);
     filer->writePoint3d(end_);
     filer->writeVector3d(normal_);
@@ -214,16 +198,14 @@ Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
-    if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk) return status;
     AcGePoint3d start, end;
     AcGeVector3d normal;
     filer->readPoint3d(&start);
     filer->readPoint3d(&end);
     filer->readVector3d(&normal);
     const bool sound = acdbIsFinite(start) && acdbIsFinite(end) && acdbIsUnitNormal(normal);
-    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, sound); status != Acad::eOk) return status;
     start_ = start;
     end_ = end;
     normal_ = normal;

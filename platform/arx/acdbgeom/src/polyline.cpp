@@ -24,8 +24,7 @@ AcDbPolyline::AcDbPolyline(unsigned int numVerts) { vertices_.reserve(numVerts);
 
 Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge,
                                             double startWidth, double endWidth) {
-    if (index > vertices_.size())
-        return Acad::eInvalidIndex;
+    if (index > vertices_.size()) return Acad::eInvalidIndex;
     if (!acdbIsFinite(point) || !acdbIsFinite(bulge) || !acdbIsFinite(startWidth) || !acdbIsFinite(endWidth))
         return Acad::eInvalidInput;
     std::vector<Vertex> vertices = vertices_;
@@ -46,16 +45,14 @@ bool AcDbPolyline::keepsSoundArcs(std::vector<Vertex>& vertices, bool closed, do
 }
 
 Acad::ErrorStatus AcDbPolyline::takeVertices(std::vector<Vertex> vertices) {
-    if (!keepsSoundArcs(vertices, closed_, elevation_, normal_))
-        return Acad::eInvalidInput;
+    if (!keepsSoundArcs(vertices, closed_, elevation_, normal_)) return Acad::eInvalidInput;
     assertWriteEnabled();
     vertices_ = std::move(vertices);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
-    if (index >= vertices_.size())
-        return Acad::eInvalidIndex;
+    if (index >= vertices_.size()) return Acad::eInvalidIndex;
     // The neighbours' new chord may take a bulge that makes no arc.
     std::vector<Vertex> vertices = vertices_;
     vertices.erase(vertices.begin() + index);
@@ -78,25 +75,21 @@ unsigned int AcDbPolyline::numVerts() const {
 
 Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& point) const {
     assertReadEnabled();
-    if (index >= vertices_.size())
-        return Acad::eInvalidIndex;
+    if (index >= vertices_.size()) return Acad::eInvalidIndex;
     point = vertices_[index].point;
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& point) const {
     assertReadEnabled();
-    if (index >= vertices_.size())
-        return Acad::eInvalidIndex;
+    if (index >= vertices_.size()) return Acad::eInvalidIndex;
     point = toWorld(vertices_[index].point);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& point) {
-    if (index >= vertices_.size())
-        return Acad::eInvalidIndex;
-    if (!acdbIsFinite(point))
-        return Acad::eInvalidInput;
+    if (index >= vertices_.size()) return Acad::eInvalidIndex;
+    if (!acdbIsFinite(point)) return Acad::eInvalidInput;
     std::vector<Vertex> vertices = vertices_;
     vertices[index].point = point;
     return takeVertices(std::move(vertices));
@@ -104,17 +97,14 @@ Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d
 
 Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const {
     assertReadEnabled();
-    if (index >= vertices_.size())
-        return Acad::eInvalidIndex;
+    if (index >= vertices_.size()) return Acad::eInvalidIndex;
     bulge = vertices_[index].bulge;
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
-    if (index >= vertices_.size())
-        return Acad::eInvalidIndex;
-    if (!acdbIsFinite(bulge))
-        return Acad::eInvalidInput;
+    if (index >= vertices_.size()) return Acad::eInvalidIndex;
+    if (!acdbIsFinite(bulge)) return Acad::eInvalidInput;
     std::vector<Vertex> vertices = vertices_;
     vertices[index].bulge = bulge;
     return takeVertices(std::move(vertices));
@@ -122,18 +112,15 @@ Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
 
 Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
     assertReadEnabled();
-    if (index >= vertices_.size())
-        return Acad::eInvalidIndex;
+    if (index >= vertices_.size()) return Acad::eInvalidIndex;
     startWidth = vertices_[index].startWidth;
     endWidth = vertices_[index].endWidth;
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
-    if (index >= vertices_.size())
-        return Acad::eInvalidIndex;
-    if (!acdbIsFinite(startWidth) || !acdbIsFinite(endWidth))
-        return Acad::eInvalidInput;
+    if (index >= vertices_.size()) return Acad::eInvalidIndex;
+    if (!acdbIsFinite(startWidth) || !acdbIsFinite(endWidth)) return Acad::eInvalidInput;
     assertWriteEnabled();
     vertices_[index].startWidth = startWidth;
     vertices_[index].endWidth = endWidth;
@@ -153,8 +140,7 @@ void AcDbPolyline::setClosed(Adesk::Boolean closed) {
 Adesk::Boolean AcDbPolyline::isOnlyLines() const {
     assertReadEnabled();
     for (const Vertex& vertex : vertices_)
-        if (vertex.bulge != 0.0)
-            return false;
+        if (vertex.bulge != 0.0) return false;
     return true;
 }
 
@@ -167,8 +153,7 @@ Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& normal) {
     const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
     // The plane carries the arcs: a finite one can still put a centre beyond the largest number.
     std::vector<Vertex> vertices = vertices_;
-    if (!unit || !keepsSoundArcs(vertices, closed_, elevation_, *unit))
-        return Acad::eInvalidInput;
+    if (!unit || !keepsSoundArcs(vertices, closed_, elevation_, *unit)) return Acad::eInvalidInput;
     assertWriteEnabled();
     normal_ = *unit;
     return Acad::eOk;
@@ -181,8 +166,7 @@ double AcDbPolyline::elevation() const {
 
 Acad::ErrorStatus AcDbPolyline::setElevation(double elevation) {
     std::vector<Vertex> vertices = vertices_;
-    if (!acdbIsFinite(elevation) || !keepsSoundArcs(vertices, closed_, elevation, normal_))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(elevation) || !keepsSoundArcs(vertices, closed_, elevation, normal_)) return Acad::eInvalidInput;
     assertWriteEnabled();
     elevation_ = elevation;
     return Acad::eOk;
@@ -190,14 +174,11 @@ Acad::ErrorStatus AcDbPolyline::setElevation(double elevation) {
 
 unsigned int AcDbPolyline::numSegments() const {
     const auto count = static_cast<unsigned int>(vertices_.size());
-    if (count < 2)
-        return 0;
+    if (count < 2) return 0;
     return closed_ ? count : count - 1;
 }
 
-unsigned int AcDbPolyline::nextIndex(unsigned int index) const {
-    return index + 1 == vertices_.size() ? 0 : index + 1;
-}
+unsigned int AcDbPolyline::nextIndex(unsigned int index) const { return index + 1 == vertices_.size() ? 0 : index + 1; }
 
 AcGeMatrix3d AcDbPolyline::ecsToWorld() const { return AcGeMatrix3d::planeToWorld(normal_); }
 
@@ -207,52 +188,41 @@ AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point) const {
 
 AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
     assertReadEnabled();
-    if (vertices_.empty())
-        return kEmpty;
-    if (vertices_.size() == 1)
-        return kPoint;
-    if (index >= numSegments())
-        return kEmpty;
+    if (vertices_.empty()) return kEmpty;
+    if (vertices_.size() == 1) return kPoint;
+    if (index >= numSegments()) return kEmpty;
     const Vertex& from = vertices_[index];
-    if (from.point.isEqualTo(vertices_[nextIndex(index)].point))
-        return kCoincident;
+    if (from.point.isEqualTo(vertices_[nextIndex(index)].point)) return kCoincident;
     return from.bulge != 0.0 ? kArc : kLine;
 }
 
 Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg2d& line) const {
     assertReadEnabled();
-    if (index >= numSegments())
-        return Acad::eInvalidIndex;
-    if (segType(index) == kArc)
-        return Acad::eNotApplicable;
+    if (index >= numSegments()) return Acad::eInvalidIndex;
+    if (segType(index) == kArc) return Acad::eNotApplicable;
     line.set(vertices_[index].point, vertices_[nextIndex(index)].point);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg3d& line) const {
     assertReadEnabled();
-    if (index >= numSegments())
-        return Acad::eInvalidIndex;
-    if (segType(index) == kArc)
-        return Acad::eNotApplicable;
+    if (index >= numSegments()) return Acad::eInvalidIndex;
+    if (segType(index) == kArc) return Acad::eNotApplicable;
     line.set(toWorld(vertices_[index].point), toWorld(vertices_[nextIndex(index)].point));
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const {
     assertReadEnabled();
-    if (index >= numSegments())
-        return Acad::eInvalidIndex;
-    if (segType(index) != kArc)
-        return Acad::eNotApplicable;
+    if (index >= numSegments()) return Acad::eInvalidIndex;
+    if (segType(index) != kArc) return Acad::eNotApplicable;
     arc.set(vertices_[index].point, vertices_[nextIndex(index)].point, vertices_[index].bulge);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const {
     AcGeCircArc2d flat;
-    if (const Acad::ErrorStatus status = getArcSegAt(index, flat); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = getArcSegAt(index, flat); status != Acad::eOk) return status;
     const AcGePoint3d center = toWorld(flat.center());
     const AcGeVector3d normal = flat.isClockWise() ? -normal_ : normal_;
     arc.set(center, normal, toWorld(vertices_[index].point) - center, flat.radius(), 0.0, flat.endAng());
@@ -261,13 +231,11 @@ Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& a
 
 bool AcDbPolyline::hasSoundArcs() const {
     for (unsigned int i = 0; i < numSegments(); ++i) {
-        if (segType(i) != kArc)
-            continue;
+        if (segType(i) != kArc) continue;
         try {
             AcGeCircArc3d arc;
             getArcSegAt(i, arc);
-            if (!acdbIsFinite(arc.center()) || !acdbIsFinite(arc.radius()))
-                return false;
+            if (!acdbIsFinite(arc.center()) || !acdbIsFinite(arc.radius())) return false;
         } catch (const std::invalid_argument&) {
             return false;
         }
@@ -276,8 +244,7 @@ bool AcDbPolyline::hasSoundArcs() const {
 }
 
 bool AcDbPolyline::buildPath(acdbgeom_detail::CurvePath& path) const {
-    if (vertices_.empty())
-        return false;
+    if (vertices_.empty()) return false;
     if (vertices_.size() == 1) {
         const AcGePoint3d only = toWorld(vertices_.front().point);
         path.addLine(only, only, 0.0, 0.0);
@@ -307,13 +274,11 @@ Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform) {
     xAxis.transformBy(xform);
     yAxis.transformBy(xform);
     const AcGeVector3d newNormal = xAxis.crossProduct(yAxis);
-    if (newNormal.isZeroLength())
-        return Acad::eDegenerateGeometry;
+    if (newNormal.isZeroLength()) return Acad::eDegenerateGeometry;
     const double scale = xAxis.length();
-    const bool keepsAngles = std::fabs(yAxis.length() - scale) <= 1e-9 * scale &&
-                             std::fabs(xAxis.dotProduct(yAxis)) <= 1e-9 * scale * scale;
-    if (!keepsAngles && !isOnlyLines())
-        return Acad::eNotApplicable;
+    const bool keepsAngles =
+        std::fabs(yAxis.length() - scale) <= 1e-9 * scale && std::fabs(xAxis.dotProduct(yAxis)) <= 1e-9 * scale * scale;
+    if (!keepsAngles && !isOnlyLines()) return Acad::eNotApplicable;
     assertWriteEnabled();
     const AcGeMatrix3d toNewPlane = AcGeMatrix3d::worldToPlane(newNormal.normal()) * xform;
     const double oldElevation = elevation_;
@@ -324,10 +289,8 @@ Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform) {
         point.transformBy(toWorldNow).transformBy(toNewPlane);
         vertex.point.set(point.x, point.y);
         if (keepsAngles) {
-            if (vertex.startWidth > 0.0)
-                vertex.startWidth *= scale;
-            if (vertex.endWidth > 0.0)
-                vertex.endWidth *= scale;
+            if (vertex.startWidth > 0.0) vertex.startWidth *= scale;
+            if (vertex.endWidth > 0.0) vertex.endWidth *= scale;
         }
     }
     normal_ = newNormal.normal();
@@ -337,8 +300,7 @@ Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbPolyline::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projectionDirection,
                                                   AcDbCurve*& projectedCurve) const {
     const auto projection = acdbgeom_detail::projectionOnto(plane, projectionDirection);
-    if (!projection)
-        return Acad::eInvalidInput;
+    if (!projection) return Acad::eInvalidInput;
     auto* copy = new AcDbPolyline();
     copy->vertices_ = vertices_;
     copy->closed_ = closed_;
@@ -371,9 +333,8 @@ Acad::ErrorStatus AcDbPolyline::explode(AcDbVoidPtrArray& entitySet) const {
             getArcSegAt(i, flat);
             const double toStart = (vertices_[i].point - flat.center()).angle();
             const double toEnd = (vertices_[nextIndex(i)].point - flat.center()).angle();
-            piece = flat.isClockWise()
-                        ? new AcDbArc(toWorld(flat.center()), normal_, flat.radius(), toEnd, toStart)
-                        : new AcDbArc(toWorld(flat.center()), normal_, flat.radius(), toStart, toEnd);
+            piece = flat.isClockWise() ? new AcDbArc(toWorld(flat.center()), normal_, flat.radius(), toEnd, toStart)
+                                       : new AcDbArc(toWorld(flat.center()), normal_, flat.radius(), toStart, toEnd);
         } else {
             continue;  // coincident vertices make no piece
         }
@@ -384,27 +345,23 @@ Acad::ErrorStatus AcDbPolyline::explode(AcDbVoidPtrArray& entitySet) const {
 }
 
 Acad::ErrorStatus AcDbPolyline::getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
-    for (const Vertex& vertex : vertices_)
-        gripPoints.append(toWorld(vertex.point));
+    for (const Vertex& vertex : vertices_) gripPoints.append(toWorld(vertex.point));
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
     for (int index : indices)
-        if (index < 0 || static_cast<unsigned int>(index) >= vertices_.size())
-            return Acad::eInvalidIndex;
+        if (index < 0 || static_cast<unsigned int>(index) >= vertices_.size()) return Acad::eInvalidIndex;
     assertWriteEnabled();
     // Grips move within the polyline's plane.
     AcGeVector3d inPlane = offset;
     inPlane.transformBy(AcGeMatrix3d::worldToPlane(normal_));
-    for (int index : indices)
-        vertices_[static_cast<unsigned int>(index)].point += AcGeVector2d(inPlane.x, inPlane.y);
+    for (int index : indices) vertices_[static_cast<unsigned int>(index)].point += AcGeVector2d(inPlane.x, inPlane.y);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
-    if (const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer); status != Acad::eOk) return status;
     filer->writeInt32(static_cast<Adesk::Int32>(vertices_.size()));
     filer->writeInt8(closed_ ? 1 : 0);
     filer->writeDouble(elevation_);
@@ -419,8 +376,7 @@ Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
-    if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbCurve::dwgInFields(filer); status != Acad::eOk) return status;
     Adesk::Int32 count = 0;
     Adesk::Int8 closed = 0;
     double elevation = 0.0;
@@ -430,13 +386,13 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&elevation);
     filer->readVector3d(&normal);
     std::vector<Vertex> vertices;
-    if (const Acad::ErrorStatus status =
-            acdbReadFiledList(filer, count, vertices, [](AcDbDwgFiler* f, Vertex& vertex) {
-                f->readPoint2d(&vertex.point);
-                f->readDouble(&vertex.bulge);
-                f->readDouble(&vertex.startWidth);
-                f->readDouble(&vertex.endWidth);
-            });
+    if (const Acad::ErrorStatus status = acdbReadFiledList(filer, count, vertices,
+                                                           [](AcDbDwgFiler* f, Vertex& vertex) {
+                                                               f->readPoint2d(&vertex.point);
+                                                               f->readDouble(&vertex.bulge);
+                                                               f->readDouble(&vertex.startWidth);
+                                                               f->readDouble(&vertex.endWidth);
+                                                           });
         status != Acad::eOk)
         return status;
     const bool sound = acdbIsFinite(elevation) && acdbIsUnitNormal(normal) &&

@@ -25,15 +25,13 @@ struct MovedSegment {
 // The carriers of two moved segments meet nearest the first one's end; nothing when they
 // do not meet at all.
 std::optional<AcGePoint2d> joint(const MovedSegment& before, const MovedSegment& after) {
-    if (before.end.isEqualTo(after.start))
-        return before.end;
+    if (before.end.isEqualTo(after.start)) return before.end;
     int count = 0;
     AcGePoint2d points[2];
     if (!before.isArc && !after.isArc) {
         const AcGeLine2d first(before.start, before.end);
         const AcGeLine2d second(after.start, after.end);
-        if (first.isParallelTo(second))
-            return std::nullopt;
+        if (first.isParallelTo(second)) return std::nullopt;
         count = first.intersectWith(second, points[0]) ? 1 : 0;
     } else if (before.isArc && after.isArc) {
         AcGeCircArc2d(before.center, before.radius)
@@ -44,10 +42,8 @@ std::optional<AcGePoint2d> joint(const MovedSegment& before, const MovedSegment&
         AcGeCircArc2d(arc.center, arc.radius)
             .intersectWith(AcGeLine2d(line.start, line.end), count, points[0], points[1]);
     }
-    if (count <= 0)
-        return std::nullopt;
-    if (count == 2 && points[1].distanceTo(before.end) < points[0].distanceTo(before.end))
-        return points[1];
+    if (count <= 0) return std::nullopt;
+    if (count == 2 && points[1].distanceTo(before.end) < points[0].distanceTo(before.end)) return points[1];
     return points[0];
 }
 
@@ -55,8 +51,7 @@ std::optional<AcGePoint2d> joint(const MovedSegment& before, const MovedSegment&
 double bulgeBetween(const MovedSegment& arc, const AcGePoint2d& from, const AcGePoint2d& to) {
     const double turn = 2.0 * std::numbers::pi;
     double sweep = (to - arc.center).angle() - (from - arc.center).angle();
-    if (arc.clockwise)
-        sweep = -sweep;
+    if (arc.clockwise) sweep = -sweep;
     sweep = std::fmod(sweep + turn, turn);
     const double bulge = std::tan(sweep / 4.0);
     return arc.clockwise ? -bulge : bulge;
@@ -80,8 +75,7 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrAr
             const AcGeCircArc2d arc(from, to, vertices_[i].bulge);
             // Right of the direction of travel is outward for a counter-clockwise arc.
             const double radius = arc.radius() + (arc.isClockWise() ? -offsetDist : offsetDist);
-            if (radius <= AcGeContext::gTol.equalPoint())
-                return Acad::eInvalidOffset;
+            if (radius <= AcGeContext::gTol.equalPoint()) return Acad::eInvalidOffset;
             segment.isArc = true;
             segment.center = arc.center();
             segment.radius = radius;
@@ -93,27 +87,22 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrAr
         }
         moved.push_back(segment);
     }
-    if (moved.empty())
-        return Acad::eDegenerateGeometry;
+    if (moved.empty()) return Acad::eDegenerateGeometry;
 
     const std::size_t count = moved.size();
     std::vector<AcGePoint2d> joints;
-    if (!closed_)
-        joints.push_back(moved.front().start);
+    if (!closed_) joints.push_back(moved.front().start);
     for (std::size_t k = closed_ ? 0 : 1; k < count; ++k) {
         const auto meeting = joint(moved[(k + count - 1) % count], moved[k]);
-        if (!meeting)
-            return Acad::eNotApplicable;  // the moved neighbours part: a gap cannot be joined
+        if (!meeting) return Acad::eNotApplicable;  // the moved neighbours part: a gap cannot be joined
         joints.push_back(*meeting);
     }
-    if (!closed_)
-        joints.push_back(moved.back().end);
+    if (!closed_) joints.push_back(moved.back().end);
 
     auto* result = new AcDbPolyline(static_cast<unsigned int>(joints.size()));
     for (std::size_t k = 0; k < joints.size(); ++k) {
         double bulge = 0.0;
-        if (k < count && moved[k].isArc)
-            bulge = bulgeBetween(moved[k], joints[k], joints[(k + 1) % joints.size()]);
+        if (k < count && moved[k].isArc) bulge = bulgeBetween(moved[k], joints[k], joints[(k + 1) % joints.size()]);
         result->addVertexAt(static_cast<unsigned int>(k), joints[k], bulge);
     }
     result->setClosed(closed_);

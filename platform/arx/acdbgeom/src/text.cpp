@@ -12,7 +12,10 @@ ACRX_HOST_DEFINE_MEMBERS(AcDbText, AcDbEntity, "TEXT")
 AcDbText::AcDbText() = default;
 
 AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId, double height, double rotation)
-    : position_(position), alignmentPoint_(position), text_(text != nullptr ? text : ""), height_(height),
+    : position_(position),
+      alignmentPoint_(position),
+      text_(text != nullptr ? text : ""),
+      height_(height),
       rotation_(rotation) {}
 
 AcGePoint3d AcDbText::position() const {
@@ -21,8 +24,7 @@ AcGePoint3d AcDbText::position() const {
 }
 
 Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& position) {
-    if (!acdbIsFinite(position))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(position)) return Acad::eInvalidInput;
     assertWriteEnabled();
     position_ = position;
     return Acad::eOk;
@@ -34,8 +36,7 @@ AcGePoint3d AcDbText::alignmentPoint() const {
 }
 
 Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& point) {
-    if (!acdbIsFinite(point))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(point)) return Acad::eInvalidInput;
     assertWriteEnabled();
     alignmentPoint_ = point;
     return Acad::eOk;
@@ -52,8 +53,7 @@ const ACHAR* AcDbText::textStringConst() const {
 }
 
 Acad::ErrorStatus AcDbText::setTextString(const ACHAR* text) {
-    if (text == nullptr)
-        return Acad::eInvalidInput;
+    if (text == nullptr) return Acad::eInvalidInput;
     assertWriteEnabled();
     text_ = text;
     return Acad::eOk;
@@ -65,8 +65,7 @@ double AcDbText::height() const {
 }
 
 Acad::ErrorStatus AcDbText::setHeight(double height) {
-    if (!(height >= 0.0) || !acdbIsFinite(height))
-        return Acad::eInvalidInput;
+    if (!(height >= 0.0) || !acdbIsFinite(height)) return Acad::eInvalidInput;
     assertWriteEnabled();
     height_ = height;
     return Acad::eOk;
@@ -78,8 +77,7 @@ double AcDbText::rotation() const {
 }
 
 Acad::ErrorStatus AcDbText::setRotation(double rotation) {
-    if (!acdbIsFinite(rotation))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(rotation)) return Acad::eInvalidInput;
     assertWriteEnabled();
     rotation_ = rotation;
     return Acad::eOk;
@@ -91,8 +89,7 @@ double AcDbText::widthFactor() const {
 }
 
 Acad::ErrorStatus AcDbText::setWidthFactor(double factor) {
-    if (!(factor > 0.0) || !acdbIsFinite(factor))
-        return Acad::eInvalidInput;
+    if (!(factor > 0.0) || !acdbIsFinite(factor)) return Acad::eInvalidInput;
     assertWriteEnabled();
     widthFactor_ = factor;
     return Acad::eOk;
@@ -104,8 +101,7 @@ double AcDbText::oblique() const {
 }
 
 Acad::ErrorStatus AcDbText::setOblique(double angle) {
-    if (!acdbIsFinite(angle))
-        return Acad::eInvalidInput;
+    if (!acdbIsFinite(angle)) return Acad::eInvalidInput;
     assertWriteEnabled();
     oblique_ = angle;
     return Acad::eOk;
@@ -130,8 +126,7 @@ AcGeVector3d AcDbText::normal() const {
 
 Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& normal) {
     const std::optional<AcGeVector3d> unit = acdbUnitNormalOf(normal);
-    if (!unit)
-        return Acad::eInvalidInput;
+    if (!unit) return Acad::eInvalidInput;
     assertWriteEnabled();
     normal_ = *unit;
     return Acad::eOk;
@@ -157,8 +152,7 @@ Acad::ErrorStatus AcDbText::adjustAlignment(AcDbDatabase*) {
     else if (verticalMode_ == AcDb::kTextTop)
         up = -height_;
     const bool leftBaseline = horizontalMode_ == AcDb::kTextLeft && verticalMode_ == AcDb::kTextBase;
-    if (leftBaseline || horizontalMode_ == AcDb::kTextAlign || horizontalMode_ == AcDb::kTextFit)
-        return Acad::eOk;
+    if (leftBaseline || horizontalMode_ == AcDb::kTextAlign || horizontalMode_ == AcDb::kTextFit) return Acad::eOk;
     assertWriteEnabled();
     const AcGeVector3d direction = baselineDirection();
     position_ = alignmentPoint_ + direction * along + normal_.crossProduct(direction) * up;
@@ -171,8 +165,7 @@ Acad::ErrorStatus AcDbText::transformBy(const AcGeMatrix3d& xform) {
     direction.transformBy(xform);
     up.transformBy(xform);
     const AcGeVector3d newNormal = direction.crossProduct(up);
-    if (newNormal.isZeroLength())
-        return Acad::eDegenerateGeometry;
+    if (newNormal.isZeroLength()) return Acad::eDegenerateGeometry;
     assertWriteEnabled();
     position_.transformBy(xform);
     alignmentPoint_.transformBy(xform);
@@ -200,8 +193,7 @@ Adesk::Boolean AcDbText::worldDraw(AcGiWorldDraw* mode) {
 }
 
 Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
-    if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk) return status;
     filer->writePoint3d(position_);
     filer->writePoint3d(alignmentPoint_);
     filer->writeDouble(height_);
@@ -216,8 +208,7 @@ Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
-    if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk) return status;
     AcGePoint3d position, alignmentPoint;
     double height = 0.0, rotation = 0.0, widthFactor = 1.0, oblique = 0.0;
     Adesk::Int16 horizontal = 0;

@@ -14,21 +14,30 @@ bool isSize(double value) { return acdbIsFinite(value) && value >= 0.0; }
 
 AcDbViewport::AcDbViewport() = default;
 
-double AcDbViewport::height() const { assertReadEnabled(); return height_; }
+double AcDbViewport::height() const {
+    assertReadEnabled();
+    return height_;
+}
 Acad::ErrorStatus AcDbViewport::setHeight(double height) {
     if (!isSize(height)) return Acad::eInvalidInput;
     assertWriteEnabled();
     height_ = height;
     return Acad::eOk;
 }
-double AcDbViewport::width() const { assertReadEnabled(); return width_; }
+double AcDbViewport::width() const {
+    assertReadEnabled();
+    return width_;
+}
 Acad::ErrorStatus AcDbViewport::setWidth(double width) {
     if (!isSize(width)) return Acad::eInvalidInput;
     assertWriteEnabled();
     width_ = width;
     return Acad::eOk;
 }
-AcGePoint3d AcDbViewport::centerPoint() const { assertReadEnabled(); return center_; }
+AcGePoint3d AcDbViewport::centerPoint() const {
+    assertReadEnabled();
+    return center_;
+}
 Acad::ErrorStatus AcDbViewport::setCenterPoint(const AcGePoint3d& center) {
     if (!acdbIsFinite(center)) return Acad::eInvalidInput;
     assertWriteEnabled();
@@ -36,13 +45,19 @@ Acad::ErrorStatus AcDbViewport::setCenterPoint(const AcGePoint3d& center) {
     return Acad::eOk;
 }
 
-bool AcDbViewport::isOn() const { assertReadEnabled(); return number_ > 0; }
+bool AcDbViewport::isOn() const {
+    assertReadEnabled();
+    return number_ > 0;
+}
 Acad::ErrorStatus AcDbViewport::setOn() {
     assertWriteEnabled();
     if (number_ < 0) number_ = ++g_lastNumber;
     return Acad::eOk;
 }
-Adesk::Int16 AcDbViewport::number() const { assertReadEnabled(); return number_; }
+Adesk::Int16 AcDbViewport::number() const {
+    assertReadEnabled();
+    return number_;
+}
 
 Acad::ErrorStatus AcDbViewport::dwgOutFields(AcDbDwgFiler* filer) const {
     if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk) return status;
@@ -60,7 +75,8 @@ Acad::ErrorStatus AcDbViewport::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&height);
     filer->readDouble(&width);
     filer->readPoint3d(&center);
-    if (const Acad::ErrorStatus status = acdbCheckedRead(filer, isSize(height) && isSize(width) && acdbIsFinite(center));
+    if (const Acad::ErrorStatus status =
+            acdbCheckedRead(filer, isSize(height) && isSize(width) && acdbIsFinite(center));
         status != Acad::eOk)
         return status;
     height_ = height;

@@ -23,8 +23,8 @@ void hueParts(double hue, double parts[3]) {
 }  // namespace
 
 void colorIndexToRgb(int colorIndex, Adesk::UInt8& red, Adesk::UInt8& green, Adesk::UInt8& blue) {
-    static const Adesk::UInt8 kBasic[10][3] = {{0, 0, 0},     {255, 0, 0},   {255, 255, 0},   {0, 255, 0},
-                                               {0, 255, 255}, {0, 0, 255},   {255, 0, 255},   {255, 255, 255},
+    static const Adesk::UInt8 kBasic[10][3] = {{0, 0, 0},       {255, 0, 0},    {255, 255, 0}, {0, 255, 0},
+                                               {0, 255, 255},   {0, 0, 255},    {255, 0, 255}, {255, 255, 255},
                                                {128, 128, 128}, {192, 192, 192}};
     red = green = blue = 0;
     if (colorIndex >= 1 && colorIndex <= 9) {

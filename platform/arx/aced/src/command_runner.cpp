@@ -96,8 +96,10 @@ bool AcEdCommandRunner::runCommand(const std::string& name) {
     }
     const bool failed = queue.fault().has_value();
     acedEditor->notify([&](AcEditorReactor* r) {
-        if (failed) r->commandFailed(reported.c_str());
-        else r->commandEnded(reported.c_str());
+        if (failed)
+            r->commandFailed(reported.c_str());
+        else
+            r->commandEnded(reported.c_str());
     });
     active_.pop_back();
     if (outermost) {
@@ -231,17 +233,10 @@ void appendToken(std::vector<std::string>& tokens, int type, const resbuf* rb, s
         }
         case RTREAL:
         case RTANG:
-        case RTORINT:
-            tokens.push_back(number(rb != nullptr ? rb->resval.rreal : va_arg(*args, double)));
-            break;
-        case RTSHORT:
-            tokens.push_back(std::to_string(rb != nullptr ? rb->resval.rint : va_arg(*args, int)));
-            break;
-        case RTLONG:
-            tokens.push_back(std::to_string(rb != nullptr ? rb->resval.rlong : va_arg(*args, int)));
-            break;
-        default:
-            break;
+        case RTORINT: tokens.push_back(number(rb != nullptr ? rb->resval.rreal : va_arg(*args, double))); break;
+        case RTSHORT: tokens.push_back(std::to_string(rb != nullptr ? rb->resval.rint : va_arg(*args, int))); break;
+        case RTLONG: tokens.push_back(std::to_string(rb != nullptr ? rb->resval.rlong : va_arg(*args, int))); break;
+        default: break;
     }
 }
 

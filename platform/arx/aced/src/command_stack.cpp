@@ -9,9 +9,8 @@ AcEdCommandStack& AcEdCommandStack::instance() {
     return stack;
 }
 
-Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* groupName, const ACHAR* globalName,
-                                               const ACHAR* localName, Adesk::Int32 commandFlags,
-                                               AcRxFunctionPtr function, AcEdUIContext*, int,
+Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* groupName, const ACHAR* globalName, const ACHAR* localName,
+                                               Adesk::Int32 commandFlags, AcRxFunctionPtr function, AcEdUIContext*, int,
                                                AcRxResourceInstance*, AcEdCommand** result) {
     if (groupName == nullptr || globalName == nullptr || *globalName == '\0' || function == nullptr)
         return Acad::eInvalidInput;
@@ -31,8 +30,8 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* groupName, const ACH
 }
 
 Acad::ErrorStatus AcEdCommandStack::removeGroup(const ACHAR* groupName) {
-    const auto removed = std::erase_if(
-        commands_, [&](const auto& command) { return aced::equalNoCase(command->group_, groupName); });
+    const auto removed =
+        std::erase_if(commands_, [&](const auto& command) { return aced::equalNoCase(command->group_, groupName); });
     return removed > 0 ? Acad::eOk : Acad::eKeyNotFound;
 }
 

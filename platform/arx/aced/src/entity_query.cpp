@@ -57,7 +57,8 @@ bool matchesList(const std::string& name, const char* list) {
 
 bool passesFilter(const EntityFacts& facts, const resbuf* filter) {
     for (const resbuf* rb = filter; rb != nullptr; rb = rb->rbnext) {
-        if ((rb->restype == 0 || rb->restype == RTDXF0) && !matchesList(facts.dxfName, rb->resval.rstring)) return false;
+        if ((rb->restype == 0 || rb->restype == RTDXF0) && !matchesList(facts.dxfName, rb->resval.rstring))
+            return false;
         if (rb->restype == 8 && !matchesList(facts.layer, rb->resval.rstring)) return false;
     }
     return true;

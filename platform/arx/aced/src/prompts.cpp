@@ -222,11 +222,16 @@ int acedGrRead(int, int* type, resbuf* result) {
     if (words.size() == 2 && words[0] == "right") return pointEvent(25, words[1]);
     if (words.size() == 2 && words[0] == "key") {
         short code = 0;
-        if (words[1] == "enter") code = 13;
-        else if (words[1] == "esc") code = 27;
-        else if (words[1] == "space") code = 32;
-        else if (words[1].size() == 1) code = static_cast<unsigned char>(words[1][0]);
-        else return aced::wrongAnswer("an input event", *line);
+        if (words[1] == "enter")
+            code = 13;
+        else if (words[1] == "esc")
+            code = 27;
+        else if (words[1] == "space")
+            code = 32;
+        else if (words[1].size() == 1)
+            code = static_cast<unsigned char>(words[1][0]);
+        else
+            return aced::wrongAnswer("an input event", *line);
         *type = 2;
         result->restype = RTSHORT;
         result->resval.rint = code;

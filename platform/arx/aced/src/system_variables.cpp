@@ -57,8 +57,10 @@ Value pointValue(const AcGePoint3d& p, short kind = RT3DPOINT) {
 
 std::map<std::string, Value> defaults() {
     return {
-        {"MODEMACRO", textValue("")},     {"OSMODE", shortValue(0)},
-        {"PICKBOX", shortValue(3)},       {"CMDECHO", shortValue(1)},
+        {"MODEMACRO", textValue("")},
+        {"OSMODE", shortValue(0)},
+        {"PICKBOX", shortValue(3)},
+        {"CMDECHO", shortValue(1)},
         {"LASTPOINT", pointValue(AcGePoint3d::kOrigin)},
         {"FILEDIA", shortValue(1)},
     };
@@ -96,7 +98,8 @@ AcGePoint3d extentsCorner(bool upper) {
 // Variables read from the state of the host.
 std::map<std::string, std::function<Value()>>& computed() {
     static std::map<std::string, std::function<Value()>> values = {
-        {"VIEWDIR", [] { return pointValue(worldToUcs(AcGePoint3d::kOrigin + AcEdView::instance().viewDirection(), true)); }},
+        {"VIEWDIR",
+         [] { return pointValue(worldToUcs(AcGePoint3d::kOrigin + AcEdView::instance().viewDirection(), true)); }},
         {"VIEWCTR", [] { return pointValue(worldToUcs(AcEdView::instance().center(), false)); }},
         {"TARGET", [] { return pointValue(worldToUcs(AcEdView::instance().center(), false)); }},
         {"VIEWSIZE", [] { return realValue(AcEdView::instance().height()); }},
@@ -200,7 +203,8 @@ int acedSetVar(const ACHAR* name, const resbuf* value) {
             break;
         }
         default:
-            for (int i = 0; i < 3; ++i) target.point[i] = value->restype == RTPOINT && i == 2 ? 0.0 : value->resval.rpoint[i];
+            for (int i = 0; i < 3; ++i)
+                target.point[i] = value->restype == RTPOINT && i == 2 ? 0.0 : value->resval.rpoint[i];
             break;
     }
     return RTNORM;

@@ -11,8 +11,7 @@ inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // The angle brought into [from, from + 2pi).
 inline double angleFrom(double angle, double from) {
     double turned = std::fmod(angle - from, kTwoPi);
-    if (turned < 0.0)
-        turned += kTwoPi;
+    if (turned < 0.0) turned += kTwoPi;
     return from + turned;
 }
 

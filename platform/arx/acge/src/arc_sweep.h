@@ -11,8 +11,7 @@ namespace acge_detail {
 
 // The end angle that goes with startAngle: brought past the start, at most a full turn on.
 inline double sweepEnd(double startAngle, double endAngle) {
-    if (endAngle < startAngle)
-        endAngle = angleFrom(endAngle, startAngle);
+    if (endAngle < startAngle) endAngle = angleFrom(endAngle, startAngle);
     return endAngle - startAngle > kTwoPi ? startAngle + kTwoPi : endAngle;
 }
 
@@ -24,8 +23,7 @@ inline bool sweepIsFullTurn(double startAngle, double endAngle, double radius, c
 // The parameter nearest to angle, an angle in [startAngle, startAngle + 2pi): the angle
 // itself on the arc, else the nearer end measured round the missing part of the circle.
 inline double nearestSweepAngle(double angle, double startAngle, double endAngle) {
-    if (angle <= endAngle)
-        return angle;
+    if (angle <= endAngle) return angle;
     return (angle - endAngle <= startAngle + kTwoPi - angle) ? endAngle : startAngle;
 }
 
@@ -39,8 +37,7 @@ bool arcCoversCirclePoint(const Arc& arc, double angle, const Point& pnt, const 
 // An arc's end point, which a closed circle does not have.
 template <typename Arc, typename Point>
 bool arcEndPoint(const Arc& arc, const Point& end, Point& pnt) {
-    if (arc.isClosed())
-        return false;
+    if (arc.isClosed()) return false;
     pnt = end;
     return true;
 }

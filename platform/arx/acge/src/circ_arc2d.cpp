@@ -30,16 +30,12 @@ AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& startPoint, const AcGePoint2d& e
     set(startPoint, endPoint, bulge);
 }
 
-AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& center, double radius) {
-    return set(center, radius, 0.0, kTwoPi);
-}
+AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& center, double radius) { return set(center, radius, 0.0, kTwoPi); }
 
 AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& center, double radius, double startAngle, double endAngle,
                                   const AcGeVector2d& refVec, bool isClockWise) {
-    if (radius <= 0.0)
-        throw std::invalid_argument("AcGeCircArc2d: radius must be positive");
-    if (refVec.isZeroLength())
-        throw std::invalid_argument("AcGeCircArc2d: zero reference vector");
+    if (radius <= 0.0) throw std::invalid_argument("AcGeCircArc2d: radius must be positive");
+    if (refVec.isZeroLength()) throw std::invalid_argument("AcGeCircArc2d: zero reference vector");
     center_ = center;
     radius_ = radius;
     refVec_ = refVec.normal();
@@ -47,8 +43,7 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& center, double radius, doub
     return setAngles(startAngle, endAngle);
 }
 
-AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt,
-                                  const AcGePoint2d& endPoint) {
+AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt, const AcGePoint2d& endPoint) {
     // The centre is where the perpendicular bisectors of the two chords meet.
     const AcGeVector2d a = pnt - startPoint;
     const AcGeVector2d b = endPoint - pnt;
@@ -78,8 +73,7 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint
 }
 
 AcGeCircArc2d& AcGeCircArc2d::setRadius(double radius) {
-    if (radius <= 0.0)
-        throw std::invalid_argument("AcGeCircArc2d: radius must be positive");
+    if (radius <= 0.0) throw std::invalid_argument("AcGeCircArc2d: radius must be positive");
     radius_ = radius;
     return *this;
 }
@@ -118,18 +112,13 @@ AcGePoint2d AcGeCircArc2d::closestPointTo(const AcGePoint2d& pnt, const AcGeTol&
 }
 
 double AcGeCircArc2d::paramOf(const AcGePoint2d& pnt, const AcGeTol& tol) const {
-    if ((pnt - center_).isZeroLength(tol))
-        return startAngle_;
+    if ((pnt - center_).isZeroLength(tol)) return startAngle_;
     return acge_detail::nearestSweepAngle(angleOf(pnt), startAngle_, endAngle_);
 }
 
-bool AcGeCircArc2d::hasStartPoint(AcGePoint2d& pnt) const {
-    return acge_detail::arcEndPoint(*this, startPoint(), pnt);
-}
+bool AcGeCircArc2d::hasStartPoint(AcGePoint2d& pnt) const { return acge_detail::arcEndPoint(*this, startPoint(), pnt); }
 
-bool AcGeCircArc2d::hasEndPoint(AcGePoint2d& pnt) const {
-    return acge_detail::arcEndPoint(*this, endPoint(), pnt);
-}
+bool AcGeCircArc2d::hasEndPoint(AcGePoint2d& pnt) const { return acge_detail::arcEndPoint(*this, endPoint(), pnt); }
 
 bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& numInt, AcGePoint2d& p1, AcGePoint2d& p2,
                                   const AcGeTol& tol) const {
@@ -141,8 +130,7 @@ bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& numInt, AcGe
     numInt = 0;
     for (int i = 0; i < count; ++i) {
         const AcGePoint2d point = line.evalPoint(params[i]);
-        if (line.containsParam(params[i], tol) && coversCirclePoint(point, tol))
-            *out[numInt++] = point;
+        if (line.containsParam(params[i], tol) && coversCirclePoint(point, tol)) *out[numInt++] = point;
     }
     return numInt > 0;
 }
@@ -155,8 +143,7 @@ bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& numInt, AcGePoi
     AcGePoint2d* const out[2] = {&p1, &p2};
     numInt = 0;
     for (int i = 0; i < count; ++i)
-        if (coversCirclePoint(points[i], tol) && arc.coversCirclePoint(points[i], tol))
-            *out[numInt++] = points[i];
+        if (coversCirclePoint(points[i], tol) && arc.coversCirclePoint(points[i], tol)) *out[numInt++] = points[i];
     return numInt > 0;
 }
 
@@ -167,8 +154,7 @@ AcGeCircArc2d& AcGeCircArc2d::transformBy(const AcGeMatrix2d& m) {
     AcGeVector2d side = sideVec();
     side.transformBy(m);
     const double scale = ref.length();
-    if (std::fabs(side.length() - scale) > AcGeContext::gTol.equalVector() * scale ||
-        !ref.isPerpendicularTo(side))
+    if (std::fabs(side.length() - scale) > AcGeContext::gTol.equalVector() * scale || !ref.isPerpendicularTo(side))
         throw std::invalid_argument("AcGeCircArc2d::transformBy: a circle cannot be scaled non-uniformly");
     center_.transformBy(m);
     radius_ *= scale;

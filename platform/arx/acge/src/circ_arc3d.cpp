@@ -14,8 +14,7 @@ using acge_detail::kTwoPi;
 
 AcGeCircArc3d::AcGeCircArc3d() : endAngle_(kTwoPi) {}
 
-AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
-    : AcGeCircArc3d() {
+AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, double radius) : AcGeCircArc3d() {
     set(center, normal, radius);
 }
 
@@ -31,17 +30,14 @@ AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& startPoint, const AcGePoint3d& p
 }
 
 AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d& normal, double radius) {
-    if (normal.isZeroLength())
-        throw std::invalid_argument("AcGeCircArc3d: zero normal");
+    if (normal.isZeroLength()) throw std::invalid_argument("AcGeCircArc3d: zero normal");
     return set(center, normal, normal.perpVector(), radius, 0.0, kTwoPi);
 }
 
-AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d& normal,
-                                  const AcGeVector3d& refVec, double radius, double startAngle, double endAngle) {
-    if (normal.isZeroLength())
-        throw std::invalid_argument("AcGeCircArc3d: zero normal");
-    if (radius <= 0.0)
-        throw std::invalid_argument("AcGeCircArc3d: radius must be positive");
+AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
+                                  double radius, double startAngle, double endAngle) {
+    if (normal.isZeroLength()) throw std::invalid_argument("AcGeCircArc3d: zero normal");
+    if (radius <= 0.0) throw std::invalid_argument("AcGeCircArc3d: radius must be positive");
     const AcGeVector3d unitNormal = normal.normal();
     const AcGeVector3d inPlaneRef = refVec.orthoProject(unitNormal);
     if (inPlaneRef.isZeroLength())
@@ -53,8 +49,7 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d&
     return setAngles(startAngle, endAngle);
 }
 
-AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint3d& pnt,
-                                  const AcGePoint3d& endPoint) {
+AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint3d& pnt, const AcGePoint3d& endPoint) {
     const AcGeVector3d normal = (pnt - startPoint).crossProduct(endPoint - pnt);
     if (normal.isZeroLength() || (pnt - startPoint).isZeroLength())
         throw std::invalid_argument("AcGeCircArc3d: the three points are collinear");
@@ -66,8 +61,7 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint
 }
 
 AcGeCircArc3d& AcGeCircArc3d::setRadius(double radius) {
-    if (radius <= 0.0)
-        throw std::invalid_argument("AcGeCircArc3d: radius must be positive");
+    if (radius <= 0.0) throw std::invalid_argument("AcGeCircArc3d: radius must be positive");
     radius_ = radius;
     return *this;
 }
@@ -110,18 +104,13 @@ AcGePoint3d AcGeCircArc3d::closestPointTo(const AcGePoint3d& pnt, const AcGeTol&
 }
 
 double AcGeCircArc3d::paramOf(const AcGePoint3d& pnt, const AcGeTol& tol) const {
-    if ((pnt - center_).orthoProject(normal_).isZeroLength(tol))
-        return startAngle_;
+    if ((pnt - center_).orthoProject(normal_).isZeroLength(tol)) return startAngle_;
     return acge_detail::nearestSweepAngle(angleOf(pnt), startAngle_, endAngle_);
 }
 
-bool AcGeCircArc3d::hasStartPoint(AcGePoint3d& pnt) const {
-    return acge_detail::arcEndPoint(*this, startPoint(), pnt);
-}
+bool AcGeCircArc3d::hasStartPoint(AcGePoint3d& pnt) const { return acge_detail::arcEndPoint(*this, startPoint(), pnt); }
 
-bool AcGeCircArc3d::hasEndPoint(AcGePoint3d& pnt) const {
-    return acge_detail::arcEndPoint(*this, endPoint(), pnt);
-}
+bool AcGeCircArc3d::hasEndPoint(AcGePoint3d& pnt) const { return acge_detail::arcEndPoint(*this, endPoint(), pnt); }
 
 bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& numInt, AcGePoint3d& p1, AcGePoint3d& p2,
                                   const AcGeTol& tol) const {
@@ -139,20 +128,18 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& numInt, AcGe
         }
         return numInt > 0;
     }
-    if (std::fabs((origin - center_).dotProduct(normal_)) > tol.equalPoint())
-        return false;
+    if (std::fabs((origin - center_).dotProduct(normal_)) > tol.equalPoint()) return false;
     const AcGeVector3d side = normal_.crossProduct(refVec_);
     const AcGeVector3d fromCenter = origin - center_;
     double params[2];
-    const int count = acge_detail::lineCircleParams(
-        AcGePoint2d(fromCenter.dotProduct(refVec_), fromCenter.dotProduct(side)),
-        AcGeVector2d(span.dotProduct(refVec_), span.dotProduct(side)), AcGePoint2d::kOrigin, radius_,
-        tol.equalPoint(), params);
+    const int count =
+        acge_detail::lineCircleParams(AcGePoint2d(fromCenter.dotProduct(refVec_), fromCenter.dotProduct(side)),
+                                      AcGeVector2d(span.dotProduct(refVec_), span.dotProduct(side)),
+                                      AcGePoint2d::kOrigin, radius_, tol.equalPoint(), params);
     AcGePoint3d* const out[2] = {&p1, &p2};
     for (int i = 0; i < count; ++i) {
         const AcGePoint3d point = line.evalPoint(params[i]);
-        if (line.containsParam(params[i], tol) && coversCirclePoint(point, tol))
-            *out[numInt++] = point;
+        if (line.containsParam(params[i], tol) && coversCirclePoint(point, tol)) *out[numInt++] = point;
     }
     return numInt > 0;
 }
@@ -164,26 +151,22 @@ bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& numInt, AcGePoi
     if (!normal_.isParallelTo(arc.normal_, tol)) {
         // Meeting points lie on the line common to both planes.
         AcGeLine3d common;
-        if (!getPlane().intersectWith(arc.getPlane(), common, tol))
-            return false;
+        if (!getPlane().intersectWith(arc.getPlane(), common, tol)) return false;
         AcGePoint3d candidates[2];
         int count = 0;
         intersectWith(common, count, candidates[0], candidates[1], tol);
         for (int i = 0; i < count; ++i)
-            if (arc.isOn(candidates[i], tol))
-                *out[numInt++] = candidates[i];
+            if (arc.isOn(candidates[i], tol)) *out[numInt++] = candidates[i];
         return numInt > 0;
     }
-    if (std::fabs((arc.center_ - center_).dotProduct(normal_)) > tol.equalPoint())
-        return false;
+    if (std::fabs((arc.center_ - center_).dotProduct(normal_)) > tol.equalPoint()) return false;
     const AcGePlane plane = getPlane();
     AcGePoint2d points[2];
     const int count = acge_detail::circleCirclePoints(AcGePoint2d::kOrigin, radius_, arc.center_.convert2d(plane),
                                                       arc.radius_, tol.equalPoint(), points);
     for (int i = 0; i < count; ++i) {
         const AcGePoint3d point(plane, points[i]);
-        if (coversCirclePoint(point, tol) && arc.coversCirclePoint(point, tol))
-            *out[numInt++] = point;
+        if (coversCirclePoint(point, tol) && arc.coversCirclePoint(point, tol)) *out[numInt++] = point;
     }
     return numInt > 0;
 }
@@ -195,8 +178,7 @@ AcGeCircArc3d& AcGeCircArc3d::transformBy(const AcGeMatrix3d& m) {
     AcGeVector3d side = normal_.crossProduct(refVec_);
     side.transformBy(m);
     const double scale = ref.length();
-    if (std::fabs(side.length() - scale) > AcGeContext::gTol.equalVector() * scale ||
-        !ref.isPerpendicularTo(side))
+    if (std::fabs(side.length() - scale) > AcGeContext::gTol.equalVector() * scale || !ref.isPerpendicularTo(side))
         throw std::invalid_argument("AcGeCircArc3d::transformBy: a circle cannot be scaled non-uniformly");
     center_.transformBy(m);
     radius_ *= scale;

@@ -4,15 +4,13 @@
 
 namespace acge_detail {
 
-int lineCircleParams(const AcGePoint2d& origin, const AcGeVector2d& span, const AcGePoint2d& center,
-                     double radius, double tol, double params[2]) {
+int lineCircleParams(const AcGePoint2d& origin, const AcGeVector2d& span, const AcGePoint2d& center, double radius,
+                     double tol, double params[2]) {
     const double spanSqrd = span.lengthSqrd();
-    if (spanSqrd == 0.0)
-        return 0;
+    if (spanSqrd == 0.0) return 0;
     const double footParam = (center - origin).dotProduct(span) / spanSqrd;
     const double offset = (origin + span * footParam).distanceTo(center);
-    if (offset > radius + tol)
-        return 0;
+    if (offset > radius + tol) return 0;
     if (std::fabs(offset - radius) <= tol) {
         params[0] = footParam;
         return 1;
@@ -27,10 +25,8 @@ int circleCirclePoints(const AcGePoint2d& center1, double radius1, const AcGePoi
                        double tol, AcGePoint2d points[2]) {
     const AcGeVector2d between = center2 - center1;
     const double distance = between.length();
-    if (distance <= tol)
-        return std::fabs(radius1 - radius2) <= tol ? -1 : 0;
-    if (distance > radius1 + radius2 + tol || distance < std::fabs(radius1 - radius2) - tol)
-        return 0;
+    if (distance <= tol) return std::fabs(radius1 - radius2) <= tol ? -1 : 0;
+    if (distance > radius1 + radius2 + tol || distance < std::fabs(radius1 - radius2) - tol) return 0;
     const AcGeVector2d axis = between / distance;
     // Distance from center1 to the common chord, along the line of centres.
     const double along = (radius1 * radius1 - radius2 * radius2 + distance * distance) / (2.0 * distance);

@@ -7,8 +7,8 @@ namespace acge_detail {
 
 // Parameters t of the points origin + t * span at distance radius from center, ascending.
 // A line within tol of touching the circle gives one parameter, that of the touching point.
-int lineCircleParams(const AcGePoint2d& origin, const AcGeVector2d& span, const AcGePoint2d& center,
-                     double radius, double tol, double params[2]);
+int lineCircleParams(const AcGePoint2d& origin, const AcGeVector2d& span, const AcGePoint2d& center, double radius,
+                     double tol, double params[2]);
 
 // Meeting points of two circles; -1 for coincident circles. Touching circles (within tol)
 // give one point.

@@ -15,8 +15,7 @@ AcGeVector2d AcGeLinearEnt2d::direction() const { return span_.normal(); }
 
 double AcGeLinearEnt2d::unboundedParamOf(const AcGePoint2d& pnt) const {
     const double spanSqrd = span_.lengthSqrd();
-    if (spanSqrd == 0.0)
-        return 0.0;
+    if (spanSqrd == 0.0) return 0.0;
     return (pnt - origin_).dotProduct(span_) / spanSqrd;
 }
 
@@ -26,14 +25,12 @@ bool AcGeLinearEnt2d::containsParam(double param, const AcGeTol& tol) const {
 }
 
 bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& intPt, const AcGeTol& tol) const {
-    if (span_.isZeroLength(tol) || line.span_.isZeroLength(tol) || isParallelTo(line, tol))
-        return false;
+    if (span_.isZeroLength(tol) || line.span_.isZeroLength(tol) || isParallelTo(line, tol)) return false;
     const AcGeVector2d w = line.origin_ - origin_;
     const double denominator = span_.crossProduct(line.span_);
     const double s = w.crossProduct(line.span_) / denominator;
     const double t = w.crossProduct(span_) / denominator;
-    if (!containsParam(s, tol) || !line.containsParam(t, tol))
-        return false;
+    if (!containsParam(s, tol) || !line.containsParam(t, tol)) return false;
     intPt = evalPoint(s);
     return true;
 }
@@ -47,8 +44,7 @@ bool AcGeLinearEnt2d::isPerpendicularTo(const AcGeLinearEnt2d& line, const AcGeT
 }
 
 bool AcGeLinearEnt2d::isColinearTo(const AcGeLinearEnt2d& line, const AcGeTol& tol) const {
-    if (!isParallelTo(line, tol))
-        return false;
+    if (!isParallelTo(line, tol)) return false;
     const AcGePoint2d foot = origin_ + span_ * unboundedParamOf(line.origin_);
     return foot.isEqualTo(line.origin_, tol);
 }
@@ -80,15 +76,12 @@ const AcGeLine2d AcGeLine2d::kYAxis(AcGePoint2d(0, 0), AcGeVector2d(0, 1));
 
 AcGeLine2d::AcGeLine2d() : AcGeLinearEnt2d(AcGePoint2d(0, 0), AcGeVector2d(1, 0)) {}
 
-AcGeLine2d::AcGeLine2d(const AcGePoint2d& pnt, const AcGeVector2d& direction) : AcGeLine2d() {
-    set(pnt, direction);
-}
+AcGeLine2d::AcGeLine2d(const AcGePoint2d& pnt, const AcGeVector2d& direction) : AcGeLine2d() { set(pnt, direction); }
 
 AcGeLine2d::AcGeLine2d(const AcGePoint2d& pnt1, const AcGePoint2d& pnt2) : AcGeLine2d() { set(pnt1, pnt2); }
 
 AcGeLine2d& AcGeLine2d::set(const AcGePoint2d& pnt, const AcGeVector2d& direction) {
-    if (direction.isZeroLength())
-        throw std::invalid_argument("AcGeLine2d: zero direction");
+    if (direction.isZeroLength()) throw std::invalid_argument("AcGeLine2d: zero direction");
     origin_ = pnt;
     span_ = direction;
     return *this;

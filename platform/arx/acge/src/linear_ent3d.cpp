@@ -16,8 +16,7 @@ AcGeVector3d AcGeLinearEnt3d::direction() const { return span_.normal(); }
 
 double AcGeLinearEnt3d::unboundedParamOf(const AcGePoint3d& pnt) const {
     const double spanSqrd = span_.lengthSqrd();
-    if (spanSqrd == 0.0)
-        return 0.0;
+    if (spanSqrd == 0.0) return 0.0;
     return (pnt - origin_).dotProduct(span_) / spanSqrd;
 }
 
@@ -27,8 +26,7 @@ bool AcGeLinearEnt3d::containsParam(double param, const AcGeTol& tol) const {
 }
 
 bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& intPt, const AcGeTol& tol) const {
-    if (span_.isZeroLength(tol) || line.span_.isZeroLength(tol) || isParallelTo(line, tol))
-        return false;
+    if (span_.isZeroLength(tol) || line.span_.isZeroLength(tol) || isParallelTo(line, tol)) return false;
     // Closest points of the two carrier lines; they meet when those coincide.
     const AcGeVector3d w = origin_ - line.origin_;
     const double a = span_.dotProduct(span_);
@@ -41,18 +39,15 @@ bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& in
     const double t = (a * e - b * d) / denominator;
     const AcGePoint3d onThis = evalPoint(s);
     const AcGePoint3d onOther = line.evalPoint(t);
-    if (!onThis.isEqualTo(onOther, tol) || !containsParam(s, tol) || !line.containsParam(t, tol))
-        return false;
+    if (!onThis.isEqualTo(onOther, tol) || !containsParam(s, tol) || !line.containsParam(t, tol)) return false;
     intPt = onThis;
     return true;
 }
 
 bool AcGeLinearEnt3d::intersectWith(const AcGePlane& plane, AcGePoint3d& intPt, const AcGeTol& tol) const {
-    if (span_.isZeroLength(tol) || plane.isParallelTo(*this, tol))
-        return false;
+    if (span_.isZeroLength(tol) || plane.isParallelTo(*this, tol)) return false;
     const double param = -plane.signedDistanceTo(origin_) / span_.dotProduct(plane.normal());
-    if (!containsParam(param, tol))
-        return false;
+    if (!containsParam(param, tol)) return false;
     intPt = evalPoint(param);
     return true;
 }
@@ -66,8 +61,7 @@ bool AcGeLinearEnt3d::isPerpendicularTo(const AcGeLinearEnt3d& line, const AcGeT
 }
 
 bool AcGeLinearEnt3d::isColinearTo(const AcGeLinearEnt3d& line, const AcGeTol& tol) const {
-    if (!isParallelTo(line, tol))
-        return false;
+    if (!isParallelTo(line, tol)) return false;
     const AcGePoint3d foot = origin_ + span_ * unboundedParamOf(line.origin_);
     return foot.isEqualTo(line.origin_, tol);
 }
@@ -100,15 +94,12 @@ const AcGeLine3d AcGeLine3d::kZAxis(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1))
 
 AcGeLine3d::AcGeLine3d() : AcGeLinearEnt3d(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0)) {}
 
-AcGeLine3d::AcGeLine3d(const AcGePoint3d& pnt, const AcGeVector3d& direction) : AcGeLine3d() {
-    set(pnt, direction);
-}
+AcGeLine3d::AcGeLine3d(const AcGePoint3d& pnt, const AcGeVector3d& direction) : AcGeLine3d() { set(pnt, direction); }
 
 AcGeLine3d::AcGeLine3d(const AcGePoint3d& pnt1, const AcGePoint3d& pnt2) : AcGeLine3d() { set(pnt1, pnt2); }
 
 AcGeLine3d& AcGeLine3d::set(const AcGePoint3d& pnt, const AcGeVector3d& direction) {
-    if (direction.isZeroLength())
-        throw std::invalid_argument("AcGeLine3d: zero direction");
+    if (direction.isZeroLength()) throw std::invalid_argument("AcGeLine3d: zero direction");
     origin_ = pnt;
     span_ = direction;
     return *this;

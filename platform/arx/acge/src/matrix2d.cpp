@@ -20,15 +20,13 @@ AcGeMatrix2d& AcGeMatrix2d::operator*=(const AcGeMatrix2d& m) { return postMultB
 bool AcGeMatrix2d::operator==(const AcGeMatrix2d& m) const {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            if (entry[r][c] != m.entry[r][c])
-                return false;
+            if (entry[r][c] != m.entry[r][c]) return false;
     return true;
 }
 
 AcGeMatrix2d& AcGeMatrix2d::setToIdentity() {
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            entry[r][c] = (r == c) ? 1.0 : 0.0;
+        for (int c = 0; c < 3; ++c) entry[r][c] = (r == c) ? 1.0 : 0.0;
     return *this;
 }
 
@@ -133,15 +131,13 @@ AcGeMatrix2d& AcGeMatrix2d::invert() { return *this = inverse(); }
 AcGeMatrix2d AcGeMatrix2d::transpose() const {
     AcGeMatrix2d result;
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            result.entry[r][c] = entry[c][r];
+        for (int c = 0; c < 3; ++c) result.entry[r][c] = entry[c][r];
     return result;
 }
 
 bool AcGeMatrix2d::isEqualTo(const AcGeMatrix2d& m, const AcGeTol& tol) const {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            if (std::fabs(entry[r][c] - m.entry[r][c]) > tol.equalVector())
-                return false;
+            if (std::fabs(entry[r][c] - m.entry[r][c]) > tol.equalVector()) return false;
     return true;
 }

@@ -41,15 +41,13 @@ AcGeMatrix3d& AcGeMatrix3d::operator*=(const AcGeMatrix3d& m) { return postMultB
 bool AcGeMatrix3d::operator==(const AcGeMatrix3d& m) const {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            if (entry[r][c] != m.entry[r][c])
-                return false;
+            if (entry[r][c] != m.entry[r][c]) return false;
     return true;
 }
 
 AcGeMatrix3d& AcGeMatrix3d::setToIdentity() {
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            entry[r][c] = (r == c) ? 1.0 : 0.0;
+        for (int c = 0; c < 4; ++c) entry[r][c] = (r == c) ? 1.0 : 0.0;
     return *this;
 }
 
@@ -70,8 +68,7 @@ AcGeMatrix3d& AcGeMatrix3d::setToTranslation(const AcGeVector3d& v) {
 }
 
 AcGeMatrix3d& AcGeMatrix3d::setToRotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& center) {
-    if (axis.isZeroLength())
-        throw std::invalid_argument("AcGeMatrix3d::setToRotation: zero rotation axis");
+    if (axis.isZeroLength()) throw std::invalid_argument("AcGeMatrix3d::setToRotation: zero rotation axis");
     // Rodrigues: R = cos I + sin [k]x + (1 - cos) k k^T.
     const AcGeVector3d k = axis.normal();
     const double c = std::cos(angle);
@@ -97,8 +94,7 @@ AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGePlane& plane) {
     const AcGeVector3d n = plane.normal();
     double linear[3][3];
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            linear[r][c] = (r == c ? 1.0 : 0.0) - 2.0 * n[r] * n[c];
+        for (int c = 0; c < 3; ++c) linear[r][c] = (r == c ? 1.0 : 0.0) - 2.0 * n[r] * n[c];
     setLinearAbout(*this, linear, plane.pointOnPlane());
     return *this;
 }
@@ -110,8 +106,7 @@ AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGeLine3d& line) {
     const AcGeVector3d d = line.direction();
     double linear[3][3];
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            linear[r][c] = 2.0 * d[r] * d[c] - (r == c ? 1.0 : 0.0);
+        for (int c = 0; c < 3; ++c) linear[r][c] = 2.0 * d[r] * d[c] - (r == c ? 1.0 : 0.0);
     setLinearAbout(*this, linear, line.pointOnLine());
     return *this;
 }
@@ -157,13 +152,9 @@ AcGeMatrix3d& AcGeMatrix3d::setToPlaneToWorld(const AcGeVector3d& normal) {
     return setToPlaneToWorld(AcGePlane(AcGePoint3d::kOrigin, normal));
 }
 
-AcGeMatrix3d& AcGeMatrix3d::setToWorldToPlane(const AcGePlane& plane) {
-    return setToPlaneToWorld(plane).invert();
-}
+AcGeMatrix3d& AcGeMatrix3d::setToWorldToPlane(const AcGePlane& plane) { return setToPlaneToWorld(plane).invert(); }
 
-AcGeMatrix3d& AcGeMatrix3d::setToWorldToPlane(const AcGeVector3d& normal) {
-    return setToPlaneToWorld(normal).invert();
-}
+AcGeMatrix3d& AcGeMatrix3d::setToWorldToPlane(const AcGeVector3d& normal) { return setToPlaneToWorld(normal).invert(); }
 
 AcGeMatrix3d AcGeMatrix3d::translation(const AcGeVector3d& v) { return AcGeMatrix3d().setToTranslation(v); }
 
@@ -183,18 +174,14 @@ AcGeMatrix3d AcGeMatrix3d::alignCoordSys(const AcGePoint3d& fromOrigin, const Ac
                                          const AcGeVector3d& fromYAxis, const AcGeVector3d& fromZAxis,
                                          const AcGePoint3d& toOrigin, const AcGeVector3d& toXAxis,
                                          const AcGeVector3d& toYAxis, const AcGeVector3d& toZAxis) {
-    return AcGeMatrix3d().setToAlignCoordSys(fromOrigin, fromXAxis, fromYAxis, fromZAxis, toOrigin, toXAxis,
-                                             toYAxis, toZAxis);
+    return AcGeMatrix3d().setToAlignCoordSys(fromOrigin, fromXAxis, fromYAxis, fromZAxis, toOrigin, toXAxis, toYAxis,
+                                             toZAxis);
 }
 
 AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGePlane& plane) { return AcGeMatrix3d().setToWorldToPlane(plane); }
-AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGeVector3d& normal) {
-    return AcGeMatrix3d().setToWorldToPlane(normal);
-}
+AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGeVector3d& normal) { return AcGeMatrix3d().setToWorldToPlane(normal); }
 AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGePlane& plane) { return AcGeMatrix3d().setToPlaneToWorld(plane); }
-AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGeVector3d& normal) {
-    return AcGeMatrix3d().setToPlaneToWorld(normal);
-}
+AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGeVector3d& normal) { return AcGeMatrix3d().setToPlaneToWorld(normal); }
 
 double AcGeMatrix3d::det() const { return acge_detail::determinant(entry); }
 
@@ -208,11 +195,9 @@ AcGeMatrix3d AcGeMatrix3d::inverse() const {
 }
 
 bool AcGeMatrix3d::inverse(AcGeMatrix3d& result, double tol) const {
-    if (std::fabs(det()) <= tol)
-        return false;
+    if (std::fabs(det()) <= tol) return false;
     AcGeMatrix3d inverted;
-    if (!acge_detail::invert(entry, inverted.entry))
-        return false;
+    if (!acge_detail::invert(entry, inverted.entry)) return false;
     result = inverted;
     return true;
 }
@@ -222,29 +207,24 @@ AcGeMatrix3d& AcGeMatrix3d::invert() { return *this = inverse(); }
 AcGeMatrix3d AcGeMatrix3d::transpose() const {
     AcGeMatrix3d result;
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            result.entry[r][c] = entry[c][r];
+        for (int c = 0; c < 4; ++c) result.entry[r][c] = entry[c][r];
     return result;
 }
 
 bool AcGeMatrix3d::isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol) const {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            if (std::fabs(entry[r][c] - m.entry[r][c]) > tol.equalVector())
-                return false;
+            if (std::fabs(entry[r][c] - m.entry[r][c]) > tol.equalVector()) return false;
     return true;
 }
 
 bool AcGeMatrix3d::isUniScaledOrtho(const AcGeTol& tol) const {
     const AcGeVector3d axes[3] = {column(*this, 0), column(*this, 1), column(*this, 2)};
     const double scale = axes[0].length();
-    if (scale <= tol.equalVector())
-        return false;
+    if (scale <= tol.equalVector()) return false;
     for (int i = 0; i < 3; ++i) {
-        if (std::fabs(axes[i].length() - scale) > tol.equalVector() * scale)
-            return false;
-        if (std::fabs(axes[i].dotProduct(axes[(i + 1) % 3])) > tol.equalVector() * scale * scale)
-            return false;
+        if (std::fabs(axes[i].length() - scale) > tol.equalVector() * scale) return false;
+        if (std::fabs(axes[i].dotProduct(axes[(i + 1) % 3])) > tol.equalVector() * scale * scale) return false;
     }
     return true;
 }

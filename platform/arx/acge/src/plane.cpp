@@ -19,13 +19,10 @@ AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const
     set(origin, uAxis, vAxis);
 }
 
-AcGePlane::AcGePlane(const AcGePoint3d& pntU, const AcGePoint3d& org, const AcGePoint3d& pntV) {
-    set(pntU, org, pntV);
-}
+AcGePlane::AcGePlane(const AcGePoint3d& pntU, const AcGePoint3d& org, const AcGePoint3d& pntV) { set(pntU, org, pntV); }
 
 AcGePlane& AcGePlane::set(const AcGePoint3d& origin, const AcGeVector3d& normal) {
-    if (normal.isZeroLength())
-        throw std::invalid_argument("AcGePlane: zero normal");
+    if (normal.isZeroLength()) throw std::invalid_argument("AcGePlane: zero normal");
     origin_ = origin;
     // A normal already of unit length (to a few units in the last place) is kept as given:
     // normalising it again can move its last bit, so a plane filed by its normal and read
@@ -62,21 +59,16 @@ double AcGePlane::signedDistanceTo(const AcGePoint3d& pnt) const { return (pnt -
 
 double AcGePlane::distanceTo(const AcGePoint3d& pnt) const { return std::fabs(signedDistanceTo(pnt)); }
 
-AcGePoint3d AcGePlane::closestPointTo(const AcGePoint3d& pnt) const {
-    return pnt - normal_ * signedDistanceTo(pnt);
-}
+AcGePoint3d AcGePlane::closestPointTo(const AcGePoint3d& pnt) const { return pnt - normal_ * signedDistanceTo(pnt); }
 
-bool AcGePlane::isOn(const AcGePoint3d& pnt, const AcGeTol& tol) const {
-    return distanceTo(pnt) <= tol.equalPoint();
-}
+bool AcGePlane::isOn(const AcGePoint3d& pnt, const AcGeTol& tol) const { return distanceTo(pnt) <= tol.equalPoint(); }
 
 bool AcGePlane::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& point, const AcGeTol& tol) const {
     return line.intersectWith(*this, point, tol);
 }
 
 bool AcGePlane::intersectWith(const AcGePlane& plane, AcGeLine3d& line, const AcGeTol& tol) const {
-    if (isParallelTo(plane, tol))
-        return false;
+    if (isParallelTo(plane, tol)) return false;
     const AcGeVector3d direction = normal_.crossProduct(plane.normal_);
     // The point of both planes nearest the world origin lies in the span of the normals.
     const double d1 = normal_.dotProduct(origin_.asVector());

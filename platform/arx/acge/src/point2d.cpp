@@ -22,6 +22,4 @@ AcGePoint2d& AcGePoint2d::rotateBy(double angle, const AcGePoint2d& center) {
     return *this = center + (*this - center).rotateBy(angle);
 }
 
-AcGePoint2d& AcGePoint2d::mirror(const AcGeLinearEnt2d& line) {
-    return transformBy(AcGeMatrix2d::mirroring(line));
-}
+AcGePoint2d& AcGePoint2d::mirror(const AcGeLinearEnt2d& line) { return transformBy(AcGeMatrix2d::mirroring(line)); }

@@ -29,8 +29,7 @@ bool AcGePoint3d::isEqualTo(const AcGePoint3d& p, const AcGeTol& tol) const {
 
 AcGePoint3d& AcGePoint3d::transformBy(const AcGeMatrix3d& m) {
     const auto& e = m.entry;
-    return set(e[0][0] * x + e[0][1] * y + e[0][2] * z + e[0][3],
-               e[1][0] * x + e[1][1] * y + e[1][2] * z + e[1][3],
+    return set(e[0][0] * x + e[0][1] * y + e[0][2] * z + e[0][3], e[1][0] * x + e[1][1] * y + e[1][2] * z + e[1][3],
                e[2][0] * x + e[2][1] * y + e[2][2] * z + e[2][3]);
 }
 
@@ -38,16 +37,13 @@ AcGePoint3d& AcGePoint3d::rotateBy(double angle, const AcGeVector3d& axis, const
     return transformBy(AcGeMatrix3d::rotation(angle, axis, center));
 }
 
-AcGePoint3d& AcGePoint3d::mirror(const AcGePlane& plane) {
-    return transformBy(AcGeMatrix3d::mirroring(plane));
-}
+AcGePoint3d& AcGePoint3d::mirror(const AcGePlane& plane) { return transformBy(AcGeMatrix3d::mirroring(plane)); }
 
 AcGePoint3d AcGePoint3d::orthoProject(const AcGePlane& plane) const { return plane.closestPointTo(*this); }
 
 AcGePoint3d AcGePoint3d::project(const AcGePlane& plane, const AcGeVector3d& projectDirection) const {
     const double along = projectDirection.dotProduct(plane.normal());
-    if (std::fabs(along) <= AcGeContext::gTol.equalVector() * projectDirection.length())
-        return *this;
+    if (std::fabs(along) <= AcGeContext::gTol.equalVector() * projectDirection.length()) return *this;
     return *this - projectDirection * (plane.signedDistanceTo(*this) / along);
 }
 

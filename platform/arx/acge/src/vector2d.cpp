@@ -11,9 +11,7 @@ const AcGeVector2d AcGeVector2d::kYAxis(0.0, 1.0);
 
 double AcGeVector2d::length() const { return std::hypot(x, y); }
 
-double AcGeVector2d::angle() const {
-    return acge_detail::angleFrom(std::atan2(y, x), 0.0);
-}
+double AcGeVector2d::angle() const { return acge_detail::angleFrom(std::atan2(y, x), 0.0); }
 
 double AcGeVector2d::angleTo(const AcGeVector2d& v) const {
     return std::atan2(std::fabs(crossProduct(v)), dotProduct(v));
@@ -55,19 +53,16 @@ bool AcGeVector2d::isEqualTo(const AcGeVector2d& v, const AcGeTol& tol) const {
 }
 
 bool AcGeVector2d::isParallelTo(const AcGeVector2d& v, const AcGeTol& tol) const {
-    if (isZeroLength(tol) || v.isZeroLength(tol))
-        return false;
+    if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
     return std::fabs(normal(tol).crossProduct(v.normal(tol))) <= tol.equalVector();
 }
 
 bool AcGeVector2d::isCodirectionalTo(const AcGeVector2d& v, const AcGeTol& tol) const {
-    if (isZeroLength(tol) || v.isZeroLength(tol))
-        return false;
+    if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
     return normal(tol).isEqualTo(v.normal(tol), tol);
 }
 
 bool AcGeVector2d::isPerpendicularTo(const AcGeVector2d& v, const AcGeTol& tol) const {
-    if (isZeroLength(tol) || v.isZeroLength(tol))
-        return false;
+    if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
     return std::fabs(normal(tol).dotProduct(v.normal(tol))) <= tol.equalVector();
 }

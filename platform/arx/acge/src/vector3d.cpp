@@ -42,8 +42,7 @@ double AcGeVector3d::angleTo(const AcGeVector3d& v) const {
 
 double AcGeVector3d::angleTo(const AcGeVector3d& v, const AcGeVector3d& refVec) const {
     const double angle = angleTo(v);
-    if (crossProduct(v).dotProduct(refVec) < 0.0)
-        return acge_detail::kTwoPi - angle;
+    if (crossProduct(v).dotProduct(refVec) < 0.0) return acge_detail::kTwoPi - angle;
     return angle;
 }
 
@@ -79,8 +78,7 @@ AcGeVector3d& AcGeVector3d::mirror(const AcGeVector3d& normalToPlane) {
 
 AcGeVector3d& AcGeVector3d::transformBy(const AcGeMatrix3d& m) {
     const auto& e = m.entry;
-    return set(e[0][0] * x + e[0][1] * y + e[0][2] * z,
-               e[1][0] * x + e[1][1] * y + e[1][2] * z,
+    return set(e[0][0] * x + e[0][1] * y + e[0][2] * z, e[1][0] * x + e[1][1] * y + e[1][2] * z,
                e[2][0] * x + e[2][1] * y + e[2][2] * z);
 }
 
@@ -111,19 +109,16 @@ bool AcGeVector3d::isEqualTo(const AcGeVector3d& v, const AcGeTol& tol) const {
 }
 
 bool AcGeVector3d::isParallelTo(const AcGeVector3d& v, const AcGeTol& tol) const {
-    if (isZeroLength(tol) || v.isZeroLength(tol))
-        return false;
+    if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
     return normal(tol).crossProduct(v.normal(tol)).length() <= tol.equalVector();
 }
 
 bool AcGeVector3d::isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol) const {
-    if (isZeroLength(tol) || v.isZeroLength(tol))
-        return false;
+    if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
     return normal(tol).isEqualTo(v.normal(tol), tol);
 }
 
 bool AcGeVector3d::isPerpendicularTo(const AcGeVector3d& v, const AcGeTol& tol) const {
-    if (isZeroLength(tol) || v.isZeroLength(tol))
-        return false;
+    if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
     return std::fabs(normal(tol).dotProduct(v.normal(tol))) <= tol.equalVector();
 }

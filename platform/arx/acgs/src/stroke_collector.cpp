@@ -65,10 +65,11 @@ Adesk::Boolean StrokeCollector::circle(const AcGePoint3d& center, double radius,
 }
 
 Adesk::Boolean StrokeCollector::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
-                                      const AcGeVector3d& startVector, double sweepAngle, AcGiArcType) const {
+                                            const AcGeVector3d& startVector, double sweepAngle, AcGiArcType) const {
     const AcGeVector3d u = startVector.normal();
     const AcGeVector3d v = normal.normal().crossProduct(u);
-    const int segments = std::max(2, static_cast<int>(std::ceil(std::fabs(sweepAngle) / (2.0 * M_PI) * kCircleSegments)));
+    const int segments =
+        std::max(2, static_cast<int>(std::ceil(std::fabs(sweepAngle) / (2.0 * M_PI) * kCircleSegments)));
     std::vector<AcGePoint3d> points;
     for (int i = 0; i <= segments; ++i) {
         const double t = sweepAngle * i / segments;
@@ -79,7 +80,7 @@ Adesk::Boolean StrokeCollector::circularArc(const AcGePoint3d& center, double ra
 }
 
 Adesk::Boolean StrokeCollector::polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList, const AcGeVector3d*,
-                                   Adesk::IntPtr) const {
+                                         Adesk::IntPtr) const {
     addStroke(std::vector<AcGePoint3d>(vertexList, vertexList + nbPoints), false);
     return true;
 }
@@ -90,10 +91,11 @@ Adesk::Boolean StrokeCollector::polygon(Adesk::UInt32 nbPoints, const AcGePoint3
 }
 
 Adesk::Boolean StrokeCollector::text(const AcGePoint3d& position, const AcGeVector3d&, const AcGeVector3d& direction,
-                               double height, double, double, const ACHAR* message) const {
+                                     double height, double, double, const ACHAR* message) const {
     AcGeVector3d worldDirection = direction;
     for (auto it = transforms_.rbegin(); it != transforms_.rend(); ++it) worldDirection.transformBy(*it);
-    labels_.push_back(Label{toWorld(position), worldDirection, height, message != nullptr ? message : "", effectiveColor()});
+    labels_.push_back(
+        Label{toWorld(position), worldDirection, height, message != nullptr ? message : "", effectiveColor()});
     return true;
 }
 

@@ -11,7 +11,7 @@ ACRX_HOST_NO_CONS_DEFINE_MEMBERS(AcRxDynamicLinker, AcRxObject, "")
 
 // One loaded module. Its address is the application id handed to its entry point.
 struct AcRxDynamicLinker::Module {
-    std::string name;         // the name it was loaded by
+    std::string name;  // the name it was loaded by
     HMODULE library = nullptr;  // the system loader's handle; null for registered modules
     AcRxEntryPointFunc entryPoint = nullptr;
     std::map<std::string, void*> exports;  // registered modules only
@@ -89,8 +89,7 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
             if (printit) acutPrintf("\nUnable to load %s: %s\n", fileName, lastLoadError_.c_str());
             return false;
         }
-        module->entryPoint =
-            reinterpret_cast<AcRxEntryPointFunc>(systemSymbol(module->library, "acrxEntryPoint"));
+        module->entryPoint = reinterpret_cast<AcRxEntryPointFunc>(systemSymbol(module->library, "acrxEntryPoint"));
     }
     if (module->entryPoint == nullptr) {
         lastLoadError_ = "no entry point acrxEntryPoint";
@@ -114,8 +113,7 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
 bool AcRxDynamicLinker::unload(Module& module) {
     module.entryPoint(AcRx::kUnloadAppMsg, &module);
     HMODULE library = module.library;
-    auto it = std::find_if(modules_.begin(), modules_.end(),
-                           [&](const auto& m) { return m.get() == &module; });
+    auto it = std::find_if(modules_.begin(), modules_.end(), [&](const auto& m) { return m.get() == &module; });
     modules_.erase(it);
     return library == nullptr || FreeLibrary(library) != FALSE;
 }

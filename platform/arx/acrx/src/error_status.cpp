@@ -3,8 +3,7 @@
 const char* acadErrorStatusText(Acad::ErrorStatus status) {
     switch (status) {
 #define PV_STATUS_NAME(name) \
-    case Acad::name:         \
-        return #name;
+    case Acad::name: return #name;
         PV_STATUS_NAME(eOk)
         PV_STATUS_NAME(eNotImplementedYet)
         PV_STATUS_NAME(eNotApplicable)

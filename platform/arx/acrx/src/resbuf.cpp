@@ -8,27 +8,20 @@ ResbufValueKind acutResbufValueKind(short restype) {
     switch (restype) {
         case RTREAL:
         case RTANG:
-        case RTORINT:
-            return ResbufValueKind::kReal;
+        case RTORINT: return ResbufValueKind::kReal;
         case RTPOINT:
-        case RT3DPOINT:
-            return ResbufValueKind::kPoint;
-        case RTSHORT:
-            return ResbufValueKind::kShort;
-        case RTLONG:
-            return ResbufValueKind::kLong;
+        case RT3DPOINT: return ResbufValueKind::kPoint;
+        case RTSHORT: return ResbufValueKind::kShort;
+        case RTLONG: return ResbufValueKind::kLong;
         case RTSTR:
-        case RTDXF0:
-            return ResbufValueKind::kString;
+        case RTDXF0: return ResbufValueKind::kString;
         case RTENAME:
-        case RTPICKS:
-            return ResbufValueKind::kName;
-        default:
-            break;
+        case RTPICKS: return ResbufValueKind::kName;
+        default: break;
     }
     // DXF group codes, by the ranges of the drawing exchange format.
-    if ((restype >= 0 && restype <= 9) || restype == 100 || restype == 102 ||
-        (restype >= 300 && restype <= 309) || (restype >= 1000 && restype <= 1009)) {
+    if ((restype >= 0 && restype <= 9) || restype == 100 || restype == 102 || (restype >= 300 && restype <= 309) ||
+        (restype >= 1000 && restype <= 1009)) {
         return ResbufValueKind::kString;
     }
     if ((restype >= 10 && restype <= 17) || (restype >= 1010 && restype <= 1013)) {
@@ -38,8 +31,8 @@ ResbufValueKind acutResbufValueKind(short restype) {
         (restype >= 1040 && restype <= 1042)) {
         return ResbufValueKind::kReal;
     }
-    if ((restype >= 60 && restype <= 79) || (restype >= 170 && restype <= 179) ||
-        (restype >= 270 && restype <= 289) || restype == 1070) {
+    if ((restype >= 60 && restype <= 79) || (restype >= 170 && restype <= 179) || (restype >= 270 && restype <= 289) ||
+        restype == 1070) {
         return ResbufValueKind::kShort;
     }
     if ((restype >= 90 && restype <= 99) || restype == 1071) return ResbufValueKind::kLong;
@@ -87,23 +80,15 @@ resbuf* acutBuildList(int restype, ...) {
     for (int type = restype; type != 0; type = va_arg(args, int)) {
         resbuf* rb = acutNewRb(static_cast<short>(type));
         switch (acutResbufValueKind(rb->restype)) {
-            case ResbufValueKind::kReal:
-                rb->resval.rreal = va_arg(args, double);
-                break;
+            case ResbufValueKind::kReal: rb->resval.rreal = va_arg(args, double); break;
             case ResbufValueKind::kPoint: {
                 const double* p = va_arg(args, const double*);
                 for (int i = 0; i < 3; ++i) rb->resval.rpoint[i] = p[i];
                 break;
             }
-            case ResbufValueKind::kShort:
-                rb->resval.rint = static_cast<short>(va_arg(args, int));
-                break;
-            case ResbufValueKind::kLong:
-                rb->resval.rlong = va_arg(args, Adesk::Int32);
-                break;
-            case ResbufValueKind::kString:
-                rb->resval.rstring = acutNewString(va_arg(args, const char*));
-                break;
+            case ResbufValueKind::kShort: rb->resval.rint = static_cast<short>(va_arg(args, int)); break;
+            case ResbufValueKind::kLong: rb->resval.rlong = va_arg(args, Adesk::Int32); break;
+            case ResbufValueKind::kString: rb->resval.rstring = acutNewString(va_arg(args, const char*)); break;
             case ResbufValueKind::kName: {
                 const Adesk::IntPtr* name = va_arg(args, const Adesk::IntPtr*);
                 rb->resval.rlname[0] = name[0];

@@ -79,8 +79,8 @@ AcRxObject* AcRxClass::getX(const AcRxClass* protocolClass) const {
 }
 
 AcRxObject* AcRxClass::delX(const AcRxClass* protocolClass) {
-    auto it = std::find_if(extensions_.begin(), extensions_.end(),
-                           [&](const auto& e) { return e.first == protocolClass; });
+    auto it =
+        std::find_if(extensions_.begin(), extensions_.end(), [&](const auto& e) { return e.first == protocolClass; });
     if (it == extensions_.end()) return nullptr;
     AcRxObject* removed = it->second;
     extensions_.erase(it);
@@ -99,9 +99,9 @@ AcRxClass* acrxFindClass(const ACHAR* className) {
     return AcRxClass::cast(acrxClassDictionary->at(className));
 }
 
-AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, int dwgVersion,
-                        int maintVersion, int proxyFlags, AcRxPseudoConstructor pseudoConstructor,
-                        const ACHAR* dxfName, const ACHAR* appName) {
+AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, int dwgVersion, int maintVersion,
+                        int proxyFlags, AcRxPseudoConstructor pseudoConstructor, const ACHAR* dxfName,
+                        const ACHAR* appName) {
     if (className == nullptr || *className == '\0') acrx_abort("newAcRxClass: no class name");
     AcRxClass* parent = acrxFindClass(parentClassName);
     if (parent == nullptr) {
@@ -125,22 +125,22 @@ AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, in
     return cls;
 }
 
-AcRxClass* acrxRegisterCachedClass(AcRxClass* cached, const ACHAR* className,
-                                   const ACHAR* parentClassName, int dwgVersion, int maintVersion,
-                                   int proxyFlags, AcRxPseudoConstructor pseudoConstructor,
-                                   const ACHAR* dxfName, const ACHAR* appName) {
+AcRxClass* acrxRegisterCachedClass(AcRxClass* cached, const ACHAR* className, const ACHAR* parentClassName,
+                                   int dwgVersion, int maintVersion, int proxyFlags,
+                                   AcRxPseudoConstructor pseudoConstructor, const ACHAR* dxfName,
+                                   const ACHAR* appName) {
     if (cached != nullptr) {
         if (AcRxClass* registered = acrxFindClass(className)) {
             if (registered == cached) return cached;
             acrx_abort("Class mismatch");
         }
     }
-    return newAcRxClass(className, parentClassName, dwgVersion, maintVersion, proxyFlags,
-                        pseudoConstructor, dxfName, appName);
+    return newAcRxClass(className, parentClassName, dwgVersion, maintVersion, proxyFlags, pseudoConstructor, dxfName,
+                        appName);
 }
 
-AcRxClass* acrxRegisterHostClass(const ACHAR* className, AcRxClass* parent,
-                                 AcRxPseudoConstructor pseudoConstructor, const ACHAR* dxfName) {
+AcRxClass* acrxRegisterHostClass(const ACHAR* className, AcRxClass* parent, AcRxPseudoConstructor pseudoConstructor,
+                                 const ACHAR* dxfName) {
     if (AcRxClass* existing = acrxFindClass(className)) return existing;
     auto* cls = new AcRxClass();
     cls->name_ = className;

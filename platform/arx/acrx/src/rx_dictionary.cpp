@@ -70,6 +70,4 @@ AcRxObject* acrxRegisterService(const ACHAR* serviceName) {
     return service;
 }
 
-bool acrxServiceIsRegistered(const ACHAR* serviceName) {
-    return acrxServiceDictionary->has(serviceName);
-}
+bool acrxServiceIsRegistered(const ACHAR* serviceName) { return acrxServiceDictionary->has(serviceName); }

@@ -9,8 +9,7 @@ double gFuzz = 0.0;
 }  // namespace
 
 bool setBooleanFuzz(double distance) {
-    if (!std::isfinite(distance) || distance < 0.0)
-        return false;
+    if (!std::isfinite(distance) || distance < 0.0) return false;
     gFuzz = distance;
     return true;
 }

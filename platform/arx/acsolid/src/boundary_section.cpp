@@ -29,7 +29,8 @@ bool verticesBound(const TopoDS_Shape& solid, const gp_Dir& normal) {
     for (TopExp_Explorer face(solid, TopAbs_FACE); face.More(); face.Next()) {
         const BRepAdaptor_Surface surface(TopoDS::Face(face.Current()), false);
         if (surface.GetType() == GeomAbs_Plane) continue;
-        if (surface.GetType() == GeomAbs_Cylinder && alongNormal(surface.Cylinder().Axis().Direction(), normal)) continue;
+        if (surface.GetType() == GeomAbs_Cylinder && alongNormal(surface.Cylinder().Axis().Direction(), normal))
+            continue;
         return false;
     }
     for (TopExp_Explorer edge(solid, TopAbs_EDGE); edge.More(); edge.Next()) {

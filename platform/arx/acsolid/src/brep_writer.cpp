@@ -497,8 +497,7 @@ private:
                 pending_.byte(0);
                 return true;
             }
-            case TopAbs_EDGE:
-                return addEdgeGeometry(static_cast<const BRep_TEdge*>(shape.TShape().get()));
+            case TopAbs_EDGE: return addEdgeGeometry(static_cast<const BRep_TEdge*>(shape.TShape().get()));
             case TopAbs_FACE: {
                 const auto* face = static_cast<const BRep_TFace*>(shape.TShape().get());
                 // A face without a surface is written with its triangulation: the kernel's.
@@ -512,8 +511,7 @@ private:
                 pending_.byte(0);
                 return true;
             }
-            default:
-                return true;
+            default: return true;
         }
     }
 

@@ -28,8 +28,7 @@ std::uint64_t continued(std::uint64_t sum, const char* bytes, std::size_t count)
 constexpr std::size_t kLanes = 4;
 
 void sumsInStep(const std::string* const* bytes, std::uint64_t* sums) {
-    const std::size_t common =
-        std::min({bytes[0]->size(), bytes[1]->size(), bytes[2]->size(), bytes[3]->size()});
+    const std::size_t common = std::min({bytes[0]->size(), bytes[1]->size(), bytes[2]->size(), bytes[3]->size()});
     const auto* a = reinterpret_cast<const unsigned char*>(bytes[0]->data());
     const auto* b = reinterpret_cast<const unsigned char*>(bytes[1]->data());
     const auto* c = reinterpret_cast<const unsigned char*>(bytes[2]->data());

@@ -48,17 +48,13 @@ using ShapeMap = NCollection_DataMap<TopoDS_Shape, TopoDS_Shape, TopTools_ShapeM
 bool straightEdged(const TopoDS_Shape& shape, ShapeMap& seen) {
     if (shape.ShapeType() == TopAbs_COMPOUND) {
         for (TopoDS_Iterator it(shape); it.More(); it.Next())
-            if (!straightEdged(it.Value(), seen))
-                return false;
+            if (!straightEdged(it.Value(), seen)) return false;
         return true;
     }
-    if (shape.ShapeType() != TopAbs_FACE)
-        return false;
-    if (Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(shape))).IsNull())
-        return false;
+    if (shape.ShapeType() != TopAbs_FACE) return false;
+    if (Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(shape))).IsNull()) return false;
     for (TopoDS_Iterator wires(shape); wires.More(); wires.Next()) {
-        if (wires.Value().ShapeType() != TopAbs_WIRE)
-            return false;
+        if (wires.Value().ShapeType() != TopAbs_WIRE) return false;
         for (TopoDS_Iterator edges(wires.Value()); edges.More(); edges.Next()) {
             const TopoDS_Shape& edge = edges.Value();
             TopLoc_Location placed;
@@ -69,12 +65,10 @@ bool straightEdged(const TopoDS_Shape& shape, ShapeMap& seen) {
             int ends = 0;
             for (TopoDS_Iterator vertices(edge, false); vertices.More(); vertices.Next()) {
                 const TopAbs_Orientation end = vertices.Value().Orientation();
-                if (end != TopAbs_FORWARD && end != TopAbs_REVERSED)
-                    return false;
+                if (end != TopAbs_FORWARD && end != TopAbs_REVERSED) return false;
                 ++ends;
             }
-            if (ends != 2)
-                return false;
+            if (ends != 2) return false;
         }
     }
     return true;
@@ -89,12 +83,10 @@ public:
     }
 
     TopoDS_Shape sweep(const TopoDS_Shape& shape) {
-        if (shape.ShapeType() == TopAbs_FACE)
-            return solidOf(TopoDS::Face(shape));
+        if (shape.ShapeType() == TopAbs_FACE) return solidOf(TopoDS::Face(shape));
         TopoDS_Compound swept;
         builder_.MakeCompound(swept);
-        for (TopoDS_Iterator it(shape); it.More(); it.Next())
-            builder_.Add(swept, sweep(it.Value()));
+        for (TopoDS_Iterator it(shape); it.More(); it.Next()) builder_.Add(swept, sweep(it.Value()));
         return swept;
     }
 
@@ -138,7 +130,8 @@ private:
         // turned when that is inwards, as the kernel's prism does.
         TopoDS_Solid solid;
         builder_.MakeSolid(solid);
-        builder_.Add(solid, shell.Oriented(along_.Dot(gp_Vec(plane.Direction())) > 0 ? TopAbs_REVERSED : TopAbs_FORWARD));
+        builder_.Add(solid,
+                     shell.Oriented(along_.Dot(gp_Vec(plane.Direction())) > 0 ? TopAbs_REVERSED : TopAbs_FORWARD));
         return solid;
     }
 
@@ -158,8 +151,7 @@ private:
 
     TopoDS_Vertex vertexOf(const TopoDS_Vertex& vertex) {
         const TopoDS_Shape key = vertex.Oriented(TopAbs_FORWARD);
-        if (const TopoDS_Shape* made = vertices_.Seek(key))
-            return TopoDS::Vertex(*made);
+        if (const TopoDS_Shape* made = vertices_.Seek(key)) return TopoDS::Vertex(*made);
         TopoDS_Vertex copy;
         builder_.MakeVertex(copy, BRep_Tool::Pnt(vertex), BRep_Tool::Tolerance(vertex));
         vertices_.Bind(key, copy);
@@ -168,8 +160,7 @@ private:
 
     // The edge the vertex sweeps, from it to its copy at the far end.
     Segment rising(const TopoDS_Vertex& vertex) {
-        if (const Segment* made = rising_.Seek(vertex))
-            return *made;
+        if (const Segment* made = rising_.Seek(vertex)) return *made;
         Segment up{TopoDS_Edge(), gp_Lin(BRep_Tool::Pnt(vertex), gp_Dir(along_))};
         builder_.MakeEdge(up.edge, new Geom_Line(up.line), BRep_Tool::Tolerance(vertex));
         builder_.Add(up.edge, vertex.Oriented(TopAbs_FORWARD));
@@ -191,12 +182,14 @@ private:
         builder_.MakeFace(face, new Geom_Plane(plane), BRep_Tool::Tolerance(base.edge));
         TopoDS_Vertex from, to;
         for (TopoDS_Iterator ends(base.edge, false); ends.More(); ends.Next())
-            (ends.Value().Orientation() == TopAbs_FORWARD ? from : to) = TopoDS::Vertex(ends.Value().Oriented(TopAbs_FORWARD));
+            (ends.Value().Orientation() == TopAbs_FORWARD ? from : to) =
+                TopoDS::Vertex(ends.Value().Oriented(TopAbs_FORWARD));
         const Segment start = rising(from), end = rising(to);
-        const Segment parts[] = {{TopoDS::Edge(start.edge.Oriented(TopAbs_FORWARD)), start.line},
-                                 {TopoDS::Edge(end.edge.Oriented(TopAbs_REVERSED)), end.line},
-                                 {TopoDS::Edge(base.edge.Oriented(TopAbs_REVERSED)), base.line},
-                                 {TopoDS::Edge(base.edge.Moved(shift_).Oriented(TopAbs_FORWARD)), base.line.Translated(along_)}};
+        const Segment parts[] = {
+            {TopoDS::Edge(start.edge.Oriented(TopAbs_FORWARD)), start.line},
+            {TopoDS::Edge(end.edge.Oriented(TopAbs_REVERSED)), end.line},
+            {TopoDS::Edge(base.edge.Oriented(TopAbs_REVERSED)), base.line},
+            {TopoDS::Edge(base.edge.Moved(shift_).Oriented(TopAbs_FORWARD)), base.line.Translated(along_)}};
         TopoDS_Wire wire;
         builder_.MakeWire(wire);
         for (const Segment& part : parts) {

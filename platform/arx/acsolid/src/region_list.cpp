@@ -27,20 +27,16 @@ Acad::ErrorStatus mergedFaces(const TopoDS_Shape& pieces, TopoDS_Shape& merged) 
 }  // namespace
 
 Acad::ErrorStatus AcDbRegion::booleanOper(AcDb::BoolOperType operation, const AcArray<AcDbRegion*>& regions) {
-    if (operation != AcDb::kBoolUnite && operation != AcDb::kBoolSubtract)
-        return Acad::eNotApplicable;
-    if (regions.isEmpty())
-        return Acad::eInvalidInput;
+    if (operation != AcDb::kBoolUnite && operation != AcDb::kBoolSubtract) return Acad::eNotApplicable;
+    if (regions.isEmpty()) return Acad::eInvalidInput;
     for (int i = 0; i < regions.length(); ++i)
-        if (regions[i] == nullptr || regions[i] == this || regions.find(regions[i]) != i)
-            return Acad::eInvalidInput;
+        if (regions[i] == nullptr || regions[i] == this || regions.find(regions[i]) != i) return Acad::eInvalidInput;
     // Empty regions add and remove nothing; a union into an empty region starts from
     // the first region it is given, and takes its normal.
     const AcDbRegion* first = isNull() ? nullptr : this;
     std::vector<TopoDS_Shape> tools;
     for (int i = 0; i < regions.length(); ++i) {
-        if (regions[i]->isNull())
-            continue;
+        if (regions[i]->isNull()) continue;
         if (first == nullptr && operation == AcDb::kBoolUnite) {
             first = regions[i];
             continue;
@@ -51,8 +47,7 @@ Acad::ErrorStatus AcDbRegion::booleanOper(AcDb::BoolOperType operation, const Ac
     const AcGeVector3d normal = first != nullptr ? first->normal_ : normal_;
     if (!result.IsNull() && !tools.empty()) {
         AcGePlane plane;
-        if (first->getPlane(plane) != Acad::eOk)
-            return Acad::eInvalidInput;
+        if (first->getPlane(plane) != Acad::eOk) return Acad::eInvalidInput;
         for (int i = 0; i < regions.length(); ++i) {
             AcGePlane theirs;
             if (!regions[i]->isNull() && regions[i] != first &&
@@ -61,8 +56,7 @@ Acad::ErrorStatus AcDbRegion::booleanOper(AcDb::BoolOperType operation, const Ac
         }
         TopoDS_Shape pieces;
         const Boolean kind = operation == AcDb::kBoolUnite ? Boolean::kUnite : Boolean::kSubtract;
-        if (const Acad::ErrorStatus status = combined(kind, result, tools, pieces); status != Acad::eOk)
-            return status;
+        if (const Acad::ErrorStatus status = combined(kind, result, tools, pieces); status != Acad::eOk) return status;
         // Subtracting everything leaves an empty region; anything else must be faces.
         if (!TopExp_Explorer(pieces, TopAbs_FACE).More()) {
             result.Nullify();

@@ -37,11 +37,9 @@ namespace {
 constexpr double kJoinTolerance = 1e-6;
 
 bool addLine(const AcGePoint3d& start, const AcGePoint3d& end, std::vector<TopoDS_Edge>& edges) {
-    if (start.distanceTo(end) < kJoinTolerance)
-        return true;  // a zero-length piece adds nothing to the loop
+    if (start.distanceTo(end) < kJoinTolerance) return true;  // a zero-length piece adds nothing to the loop
     BRepBuilderAPI_MakeEdge edge(toPnt(start), toPnt(end));
-    if (!edge.IsDone())
-        return false;
+    if (!edge.IsDone()) return false;
     edges.push_back(edge.Edge());
     return true;
 }
@@ -49,11 +47,9 @@ bool addLine(const AcGePoint3d& start, const AcGePoint3d& end, std::vector<TopoD
 bool addArc(const AcGePoint3d& start, const AcGePoint3d& middle, const AcGePoint3d& end,
             std::vector<TopoDS_Edge>& edges) {
     GC_MakeArcOfCircle arc(toPnt(start), toPnt(middle), toPnt(end));
-    if (!arc.IsDone())
-        return false;
+    if (!arc.IsDone()) return false;
     BRepBuilderAPI_MakeEdge edge(arc.Value());
-    if (!edge.IsDone())
-        return false;
+    if (!edge.IsDone()) return false;
     edges.push_back(edge.Edge());
     return true;
 }
@@ -64,13 +60,11 @@ bool polylineEdges(const AcDbPolyline& pline, std::vector<TopoDS_Edge>& edges) {
     for (unsigned int i = 0; i < segments; ++i) {
         AcGePoint3d start, end;
         const AcDbPolyline::SegType type = pline.segType(i);
-        if (type == AcDbPolyline::kCoincident)
-            continue;
+        if (type == AcDbPolyline::kCoincident) continue;
         if (pline.getPointAt(i, start) != Acad::eOk || pline.getPointAt((i + 1) % count, end) != Acad::eOk)
             return false;
         if (type == AcDbPolyline::kLine) {
-            if (!addLine(start, end, edges))
-                return false;
+            if (!addLine(start, end, edges)) return false;
         } else if (type == AcDbPolyline::kArc) {
             AcGeCircArc3d arc;
             if (pline.getArcSegAt(i, arc) != Acad::eOk ||
@@ -112,8 +106,7 @@ double turningArea(const TopoDS_Wire& wire, const gp_Dir& direction) {
 gp_Dir faceNormal(const TopoDS_Face& face) {
     const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
     gp_Dir normal = plane->Axis().Direction();
-    if (face.Orientation() == TopAbs_REVERSED)
-        normal.Reverse();
+    if (face.Orientation() == TopAbs_REVERSED) normal.Reverse();
     return normal;
 }
 
@@ -121,15 +114,12 @@ gp_Dir faceNormal(const TopoDS_Face& face) {
 // wire must run counter-clockwise about the plane's normal.
 bool planarFace(const TopoDS_Wire& wire, TopoDS_Face& face) {
     BRepLib_FindSurface surface(wire, kJoinTolerance, true);
-    if (!surface.Found())
-        return false;
+    if (!surface.Found()) return false;
     const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(surface.Surface());
-    if (plane.IsNull())
-        return false;
+    if (plane.IsNull()) return false;
     const bool turnsBack = turningArea(wire, plane->Axis().Direction()) < 0.0;
     BRepBuilderAPI_MakeFace maker(plane->Pln(), turnsBack ? TopoDS::Wire(wire.Reversed()) : wire, false);
-    if (!maker.IsDone())
-        return false;
+    if (!maker.IsDone()) return false;
     face = maker.Face();
     return true;
 }
@@ -142,13 +132,11 @@ PlanarFace orientedFace(TopoDS_Face face, const std::vector<const AcDbCurve*>& l
     for (const AcDbCurve* curve : loopCurves) {
         const AcGeVector3d declared = declaredNormal(curve);
         if (!declared.isZeroLength() && std::abs(declared.normal().dotProduct(wanted)) > 1.0 - 1e-9) {
-            if (declared.dotProduct(wanted) < 0.0)
-                wanted = -wanted;
+            if (declared.dotProduct(wanted) < 0.0) wanted = -wanted;
             break;
         }
     }
-    if (wanted.dotProduct(toVector(normal.XYZ())) < 0.0)
-        face.Reverse();
+    if (wanted.dotProduct(toVector(normal.XYZ())) < 0.0) face.Reverse();
     return {face, wanted};
 }
 
@@ -164,10 +152,8 @@ AcDbCurve* curveOfEdge(const TopoDS_Edge& edge, const AcGeVector3d& normal) {
     const bool reversed = edge.Orientation() == TopAbs_REVERSED;
     AcGePoint3d start = toPoint(curve.Value(reversed ? curve.LastParameter() : curve.FirstParameter()));
     AcGePoint3d end = toPoint(curve.Value(reversed ? curve.FirstParameter() : curve.LastParameter()));
-    if (curve.GetType() == GeomAbs_Line)
-        return new AcDbLine(start, end);
-    if (curve.GetType() != GeomAbs_Circle)
-        return nullptr;
+    if (curve.GetType() == GeomAbs_Line) return new AcDbLine(start, end);
+    if (curve.GetType() != GeomAbs_Circle) return nullptr;
     const gp_Circ circle = curve.Circle();
     const AcGePoint3d center = toPoint(circle.Location());
     const AcGeVector3d axis = toVector(circle.Axis().Direction().XYZ());
@@ -175,8 +161,7 @@ AcDbCurve* curveOfEdge(const TopoDS_Edge& edge, const AcGeVector3d& normal) {
     if (BRep_Tool::IsClosed(edge) || start.isEqualTo(end))
         return new AcDbCircle(center, alongNormal ? normal : -normal, circle.Radius());
     // Arcs run counter-clockwise about the normal: swap the ends of one that does not.
-    if (alongNormal == reversed)
-        std::swap(start, end);
+    if (alongNormal == reversed) std::swap(start, end);
     return new AcDbArc(center, normal, circle.Radius(), angleAbout(normal, center, start),
                        angleAbout(normal, center, end));
 }
@@ -184,20 +169,15 @@ AcDbCurve* curveOfEdge(const TopoDS_Edge& edge, const AcGeVector3d& normal) {
 }  // namespace
 
 AcGeVector3d declaredNormal(const AcDbCurve* curve) {
-    if (const auto* pline = AcDbPolyline::cast(curve))
-        return pline->normal();
-    if (const auto* arc = AcDbArc::cast(curve))
-        return arc->normal();
-    if (const auto* circle = AcDbCircle::cast(curve))
-        return circle->normal();
-    if (const auto* line = AcDbLine::cast(curve))
-        return line->normal();
+    if (const auto* pline = AcDbPolyline::cast(curve)) return pline->normal();
+    if (const auto* arc = AcDbArc::cast(curve)) return arc->normal();
+    if (const auto* circle = AcDbCircle::cast(curve)) return circle->normal();
+    if (const auto* line = AcDbLine::cast(curve)) return line->normal();
     return {0.0, 0.0, 0.0};
 }
 
 Acad::ErrorStatus curveEdges(const AcDbCurve* curve, std::vector<TopoDS_Edge>& edges, bool& closed) {
-    if (curve == nullptr)
-        return Acad::eNullEntityPointer;
+    if (curve == nullptr) return Acad::eNullEntityPointer;
     return guarded([&] {
         closed = false;
         bool built = false;
@@ -213,8 +193,7 @@ Acad::ErrorStatus curveEdges(const AcDbCurve* curve, std::vector<TopoDS_Edge>& e
             const gp_Circ shape(gp_Ax2(toPnt(circle->center()), toDir(circle->normal())), circle->radius());
             BRepBuilderAPI_MakeEdge edge(shape);
             built = edge.IsDone();
-            if (built)
-                edges.push_back(edge.Edge());
+            if (built) edges.push_back(edge.Edge());
             closed = true;
         } else if (const auto* pline = AcDbPolyline::cast(curve)) {
             built = polylineEdges(*pline, edges);
@@ -235,22 +214,17 @@ Acad::ErrorStatus facesFromCurves(const AcArray<void*>& curves, std::vector<Plan
         std::vector<const AcDbCurve*> looseCurves;
         for (int i = 0; i < curves.length(); ++i) {
             const auto* curve = AcDbCurve::cast(static_cast<const AcRxObject*>(curves[i]));
-            if (curve == nullptr)
-                return Acad::eInvalidInput;
+            if (curve == nullptr) return Acad::eInvalidInput;
             std::vector<TopoDS_Edge> edges;
             bool closed = false;
-            if (const Acad::ErrorStatus status = curveEdges(curve, edges, closed); status != Acad::eOk)
-                return status;
+            if (const Acad::ErrorStatus status = curveEdges(curve, edges, closed); status != Acad::eOk) return status;
             if (closed) {
                 BRepBuilderAPI_MakeWire wire;
-                for (const TopoDS_Edge& edge : edges)
-                    wire.Add(edge);
-                if (!wire.IsDone())
-                    return Acad::eInvalidInput;
+                for (const TopoDS_Edge& edge : edges) wire.Add(edge);
+                if (!wire.IsDone()) return Acad::eInvalidInput;
                 loops.push_back({wire.Wire(), {curve}});
             } else {
-                for (const TopoDS_Edge& edge : edges)
-                    loose->Append(edge);
+                for (const TopoDS_Edge& edge : edges) loose->Append(edge);
                 looseCurves.push_back(curve);
             }
         }
@@ -259,20 +233,17 @@ Acad::ErrorStatus facesFromCurves(const AcArray<void*>& curves, std::vector<Plan
             ShapeAnalysis_FreeBounds::ConnectEdgesToWires(loose, kJoinTolerance, false, wires);
             for (int i = 1; i <= wires->Length(); ++i) {
                 const TopoDS_Wire& wire = TopoDS::Wire(wires->Value(i));
-                if (!BRep_Tool::IsClosed(wire))
-                    return Acad::eInvalidInput;  // a piece that closes no loop
+                if (!BRep_Tool::IsClosed(wire)) return Acad::eInvalidInput;  // a piece that closes no loop
                 // Joining may rebuild the edges: the pieces' normals decide for every such loop.
                 loops.push_back({wire, looseCurves});
             }
         }
         for (const auto& [wire, owners] : loops) {
             TopoDS_Face face;
-            if (!planarFace(wire, face))
-                return Acad::eInvalidInput;
+            if (!planarFace(wire, face)) return Acad::eInvalidInput;
             made.push_back(orientedFace(face, owners));
         }
-        if (made.empty())
-            return Acad::eInvalidInput;
+        if (made.empty()) return Acad::eInvalidInput;
         faces.insert(faces.end(), made.begin(), made.end());
         return Acad::eOk;
     });
@@ -283,11 +254,10 @@ Acad::ErrorStatus boundaryCurves(const TopoDS_Shape& shape, const AcGeVector3d& 
     const Acad::ErrorStatus status = guarded([&] {
         for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
             for (TopExp_Explorer wires(faces.Current(), TopAbs_WIRE); wires.More(); wires.Next()) {
-                for (BRepTools_WireExplorer it(TopoDS::Wire(wires.Current()), TopoDS::Face(faces.Current()));
-                     it.More(); it.Next()) {
+                for (BRepTools_WireExplorer it(TopoDS::Wire(wires.Current()), TopoDS::Face(faces.Current())); it.More();
+                     it.Next()) {
                     AcDbCurve* curve = curveOfEdge(it.Current(), normal);
-                    if (curve == nullptr)
-                        return Acad::eCannotExplodeEntity;
+                    if (curve == nullptr) return Acad::eCannotExplodeEntity;
                     made.append(curve);
                 }
             }
@@ -295,8 +265,7 @@ Acad::ErrorStatus boundaryCurves(const TopoDS_Shape& shape, const AcGeVector3d& 
         return Acad::eOk;
     });
     if (status != Acad::eOk) {
-        for (int i = 0; i < made.length(); ++i)
-            delete static_cast<AcDbCurve*>(made[i]);
+        for (int i = 0; i < made.length(); ++i) delete static_cast<AcDbCurve*>(made[i]);
         return status;
     }
     curves.append(made);

@@ -44,10 +44,8 @@ namespace {
 bool hasLooseParts(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) {
     for (TopAbs_ShapeEnum lower = TopAbs_ShapeEnum(kind + 1); lower <= TopAbs_VERTEX;
          lower = TopAbs_ShapeEnum(lower + 1)) {
-        if (lower == TopAbs_WIRE)
-            continue;
-        if (TopExp_Explorer(shape, lower, kind).More())
-            return true;
+        if (lower == TopAbs_WIRE) continue;
+        if (TopExp_Explorer(shape, lower, kind).More()) return true;
     }
     return false;
 }
@@ -60,18 +58,15 @@ double shapeSize(const TopoDS_Shape& shape) {
 }
 
 void drawEdge(const TopoDS_Edge& edge, double deflection, AcGiWorldDraw* mode) {
-    if (BRep_Tool::Degenerated(edge))
-        return;
+    if (BRep_Tool::Degenerated(edge)) return;
     BRepAdaptor_Curve curve(edge);
     std::vector<AcGePoint3d> points;
     if (curve.GetType() == GeomAbs_Line) {
         points = {toPoint(curve.Value(curve.FirstParameter())), toPoint(curve.Value(curve.LastParameter()))};
     } else {
         GCPnts_QuasiUniformDeflection sampler(curve, deflection);
-        if (!sampler.IsDone())
-            return;
-        for (int i = 1; i <= sampler.NbPoints(); ++i)
-            points.push_back(toPoint(sampler.Value(i)));
+        if (!sampler.IsDone()) return;
+        for (int i = 1; i <= sampler.NbPoints(); ++i) points.push_back(toPoint(sampler.Value(i)));
     }
     mode->geometry().polyline(static_cast<Adesk::UInt32>(points.size()), points.data());
 }
@@ -85,8 +80,7 @@ void drawFaces(const TopoDS_Shape& shape, double deflection, AcGiWorldDraw* mode
         const TopoDS_Face& face = TopoDS::Face(it.Current());
         TopLoc_Location location;
         const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(face, location);
-        if (mesh.IsNull())
-            continue;
+        if (mesh.IsNull()) continue;
         const auto base = static_cast<Adesk::Int32>(nodes.size());
         for (int i = 1; i <= mesh->NbNodes(); ++i)
             nodes.push_back(toPoint(mesh->Node(i).Transformed(location.Transformation())));
@@ -94,8 +88,7 @@ void drawFaces(const TopoDS_Shape& shape, double deflection, AcGiWorldDraw* mode
         for (int i = 1; i <= mesh->NbTriangles(); ++i) {
             int a = 0, b = 0, c = 0;
             mesh->Triangle(i).Get(a, b, c);
-            if (reversed)
-                std::swap(b, c);
+            if (reversed) std::swap(b, c);
             faceList.insert(faceList.end(), {3, base + a - 1, base + b - 1, base + c - 1});
         }
     }
@@ -115,12 +108,10 @@ constexpr std::string_view kBrepHeader = "\nOpen CASCADE Topology V";
 }  // namespace
 
 bool holdsOnly(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) {
-    if (shape.IsNull() || !TopExp_Explorer(shape, kind).More() || hasLooseParts(shape, kind))
-        return false;
+    if (shape.IsNull() || !TopExp_Explorer(shape, kind).More() || hasLooseParts(shape, kind)) return false;
     // Faces of a region stand alone, not in the shells of a solid.
     for (TopAbs_ShapeEnum higher = TopAbs_SOLID; higher < kind; higher = TopAbs_ShapeEnum(higher + 1))
-        if (TopExp_Explorer(shape, higher).More())
-            return false;
+        if (TopExp_Explorer(shape, higher).More()) return false;
     return true;
 }
 
@@ -150,15 +141,13 @@ Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const std::
         TopTools_ListOfShape arguments;
         arguments.Append(a);
         TopTools_ListOfShape toolList;
-        for (const TopoDS_Shape& tool : tools)
-            toolList.Append(tool);
+        for (const TopoDS_Shape& tool : tools) toolList.Append(tool);
         op->SetArguments(arguments);
         op->SetTools(toolList);
         op->SetFuzzyValue(acsolid::booleanFuzz());
         countBoolean();
         op->Build();
-        if (!op->IsDone() || op->HasErrors())
-            return kModelingFailure;
+        if (!op->IsDone() || op->HasErrors()) return kModelingFailure;
         result = op->Shape();
         return Acad::eOk;
     });
@@ -169,13 +158,11 @@ Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const TopoD
 }
 
 Acad::ErrorStatus transformed(const TopoDS_Shape& shape, const AcGeMatrix3d& xform, TopoDS_Shape& result) {
-    if (!xform.isUniScaledOrtho())
-        return Acad::eInvalidInput;
+    if (!xform.isUniScaledOrtho()) return Acad::eInvalidInput;
     return guarded([&] {
         gp_Trsf trsf;
-        trsf.SetValues(xform(0, 0), xform(0, 1), xform(0, 2), xform(0, 3),
-                       xform(1, 0), xform(1, 1), xform(1, 2), xform(1, 3),
-                       xform(2, 0), xform(2, 1), xform(2, 2), xform(2, 3));
+        trsf.SetValues(xform(0, 0), xform(0, 1), xform(0, 2), xform(0, 3), xform(1, 0), xform(1, 1), xform(1, 2),
+                       xform(1, 3), xform(2, 0), xform(2, 1), xform(2, 2), xform(2, 3));
         // Nothing moves: the shape stays free of a location the booleans would carry.
         if (shape.IsNull() || xform.isEqualTo(AcGeMatrix3d::kIdentity, AcGeContext::gTol)) {
             result = shape;
@@ -184,16 +171,14 @@ Acad::ErrorStatus transformed(const TopoDS_Shape& shape, const AcGeMatrix3d& xfo
         // Rigid motions move the shape by its location; mirrors and scales rebuild
         // its geometry (the kernel decides).
         BRepBuilderAPI_Transform transform(shape, trsf, false);
-        if (!transform.IsDone())
-            return kModelingFailure;
+        if (!transform.IsDone()) return kModelingFailure;
         result = transform.Shape();
         return Acad::eOk;
     });
 }
 
 double surfaceArea(const TopoDS_Shape& shape) {
-    if (shape.IsNull())
-        return 0.0;
+    if (shape.IsNull()) return 0.0;
     GProp_GProps props;
     BRepGProp::SurfaceProperties(shape, props);
     return props.Mass();
@@ -206,16 +191,14 @@ AcGePoint3d areaCentroid(const TopoDS_Shape& shape) {
 }
 
 Acad::ErrorStatus boundingBox(const TopoDS_Shape& shape, AcDbExtents& extents, Box kind) {
-    if (shape.IsNull())
-        return Acad::eInvalidExtents;
+    if (shape.IsNull()) return Acad::eInvalidExtents;
     return guarded([&] {
         Bnd_Box box;
         if (kind == Box::kExact)
             BRepBndLib::AddOptimal(shape, box, false, false);
         else
             BRepBndLib::Add(shape, box, false);
-        if (box.IsVoid())
-            return Acad::eInvalidExtents;
+        if (box.IsVoid()) return Acad::eInvalidExtents;
         double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
         box.Get(x0, y0, z0, x1, y1, z1);
         extents = AcDbExtents();
@@ -227,35 +210,29 @@ Acad::ErrorStatus boundingBox(const TopoDS_Shape& shape, AcDbExtents& extents, B
 
 double reachFrom(const TopoDS_Shape& shape, const AcGePoint3d& point) {
     AcDbExtents box;
-    if (boundingBox(shape, box, Box::kLoose) != Acad::eOk)
-        return 1.0;
+    if (boundingBox(shape, box, Box::kLoose) != Acad::eOk) return 1.0;
     return 2.0 * (point.distanceTo(box.minPoint()) + point.distanceTo(box.maxPoint())) + 1.0;
 }
 
 void vertexPoints(const TopoDS_Shape& shape, AcArray<AcGePoint3d>& points) {
-    if (shape.IsNull())
-        return;
+    if (shape.IsNull()) return;
     TopTools_IndexedMapOfShape vertices;
     TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
-    for (int i = 1; i <= vertices.Extent(); ++i)
-        points.append(toPoint(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)))));
+    for (int i = 1; i <= vertices.Extent(); ++i) points.append(toPoint(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)))));
 }
 
 void snapPoints(const TopoDS_Shape& shape, int osnapMode, AcArray<AcGePoint3d>& points) {
-    if (shape.IsNull())
-        return;
+    if (shape.IsNull()) return;
     if (osnapMode == AcDb::kOsModeEnd) {
         vertexPoints(shape, points);
         return;
     }
-    if (osnapMode != AcDb::kOsModeMid && osnapMode != AcDb::kOsModeCen)
-        return;
+    if (osnapMode != AcDb::kOsModeMid && osnapMode != AcDb::kOsModeCen) return;
     TopTools_IndexedMapOfShape edges;
     TopExp::MapShapes(shape, TopAbs_EDGE, edges);
     for (int i = 1; i <= edges.Extent(); ++i) {
         const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
-        if (BRep_Tool::Degenerated(edge))
-            continue;
+        if (BRep_Tool::Degenerated(edge)) continue;
         BRepAdaptor_Curve curve(edge);
         if (osnapMode == AcDb::kOsModeMid)
             points.append(toPoint(curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2)));
@@ -265,31 +242,25 @@ void snapPoints(const TopoDS_Shape& shape, int osnapMode, AcArray<AcGePoint3d>& 
 }
 
 void drawShape(const TopoDS_Shape& shape, AcGiWorldDraw* mode, bool faces) {
-    if (shape.IsNull() || mode == nullptr)
-        return;
+    if (shape.IsNull() || mode == nullptr) return;
     guarded([&] {
         const double deflection = std::max(shapeSize(shape) * 1e-3, 1e-6);
         TopTools_IndexedMapOfShape edges;
         TopExp::MapShapes(shape, TopAbs_EDGE, edges);
-        for (int i = 1; i <= edges.Extent(); ++i)
-            drawEdge(TopoDS::Edge(edges(i)), deflection, mode);
-        if (faces)
-            drawFaces(shape, deflection, mode);
+        for (int i = 1; i <= edges.Extent(); ++i) drawEdge(TopoDS::Edge(edges(i)), deflection, mode);
+        if (faces) drawFaces(shape, deflection, mode);
         return Acad::eOk;
     });
 }
 
 Acad::ErrorStatus shapeBytes(const TopoDS_Shape& shape, std::string& bytes) {
     bytes.clear();
-    if (shape.IsNull())
-        return Acad::eOk;
+    if (shape.IsNull()) return Acad::eOk;
     return guarded([&] {
-        if (writeBrepBytes(shape, bytes))
-            return Acad::eOk;
+        if (writeBrepBytes(shape, bytes)) return Acad::eOk;
         std::ostringstream stream(std::ios::binary);
         BinTools::Write(shape, stream, false, false, BinTools_FormatVersion_CURRENT);
-        if (!stream)
-            return kModelingFailure;
+        if (!stream) return kModelingFailure;
         bytes = stream.str();
         return Acad::eOk;
     });
@@ -306,8 +277,7 @@ Acad::ErrorStatus shapeFromBytes(const std::string& bytes, TopAbs_ShapeEnum kind
         BinTools::Read(read, stream);
         return holdsOnly(read, kind) ? Acad::eOk : Acad::eDwgObjectImproperlyRead;
     });
-    if (status != Acad::eOk)
-        return status == Acad::eOutOfMemory ? status : Acad::eDwgObjectImproperlyRead;
+    if (status != Acad::eOk) return status == Acad::eOutOfMemory ? status : Acad::eDwgObjectImproperlyRead;
     shape = read;
     return Acad::eOk;
 }
@@ -316,28 +286,24 @@ Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& byte
     filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
     for (std::size_t at = 0; at < bytes.size(); at += kBlockSize)
         filer->writeBytes(bytes.data() + at, std::min<std::size_t>(kBlockSize, bytes.size() - at));
-    if (!bytes.empty())
-        filer->writeUInt64(sum);
+    if (!bytes.empty()) filer->writeUInt64(sum);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Adesk::UInt64& sum, bool sumLeftToRead) {
     Adesk::UInt32 size = 0;
-    if (filer->readUInt32(&size) != Acad::eOk)
-        return filer->filerStatus();
+    if (filer->readUInt32(&size) != Acad::eOk) return filer->filerStatus();
     std::string read;
     read.reserve(size);
     while (read.size() < size) {
         const std::size_t block = std::min<std::size_t>(kBlockSize, size - read.size());
         const std::size_t at = read.size();
         read.resize(at + block);
-        if (filer->readBytes(read.data() + at, block) != Acad::eOk)
-            return filer->filerStatus();
+        if (filer->readBytes(read.data() + at, block) != Acad::eOk) return filer->filerStatus();
     }
     Adesk::UInt64 filedSum = 0;
     if (size != 0) {
-        if (filer->readUInt64(&filedSum) != Acad::eOk)
-            return filer->filerStatus();
+        if (filer->readUInt64(&filedSum) != Acad::eOk) return filer->filerStatus();
         // Bytes written in this process a moment ago were summed where they were made. The
         // kernel's reader trusts its input and can crash on damaged bytes, so bytes that
         // do not match their sum never reach it: a drawing file's read that checks them
@@ -354,16 +320,14 @@ Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Ades
 
 Acad::ErrorStatus fileOutShape(AcDbDwgFiler* filer, const TopoDS_Shape& shape) {
     std::string bytes;
-    if (const Acad::ErrorStatus status = shapeBytes(shape, bytes); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = shapeBytes(shape, bytes); status != Acad::eOk) return status;
     return fileOutShapeBytes(filer, bytes, shapeBytesSum(bytes));
 }
 
 Acad::ErrorStatus fileInShape(AcDbDwgFiler* filer, TopAbs_ShapeEnum kind, TopoDS_Shape& shape) {
     std::string bytes;
     Adesk::UInt64 sum = 0;
-    if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes, sum); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = fileInShapeBytes(filer, bytes, sum); status != Acad::eOk) return status;
     return shapeFromBytes(bytes, kind, shape);
 }
 

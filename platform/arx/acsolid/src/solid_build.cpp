@@ -50,8 +50,7 @@ constexpr double kAxisClearance = 1e-7;
 // Primitives, prisms and revolutions come out of the kernel facing outwards; a
 // pipe's solid is turned outwards here (orient).
 Acad::ErrorStatus asSolid(const TopoDS_Shape& made, TopoDS_Shape& result, bool orient = false) {
-    if (!holdsOnly(made, TopAbs_SOLID))
-        return kModelingFailure;
+    if (!holdsOnly(made, TopAbs_SOLID)) return kModelingFailure;
     result = orient ? orientedSolids(made) : made;
     return Acad::eOk;
 }
@@ -71,8 +70,7 @@ Acad::ErrorStatus sweepAlongLine(const AcDbRegion& region, const AcDbLine& line,
     region.getNormal(normal);
     if (direction.isZeroLength() || std::abs(direction.normal().dotProduct(normal)) < kParallelSine)
         return Acad::eInvalidInput;
-    if (polygonPrism(region.shape().value, toVec(direction), result))
-        return Acad::eOk;
+    if (polygonPrism(region.shape().value, toVec(direction), result)) return Acad::eOk;
     BRepPrimAPI_MakePrism prism(region.shape().value, toVec(direction));
     return prism.IsDone() ? asSolid(prism.Shape(), result) : kModelingFailure;
 }
@@ -86,11 +84,9 @@ Acad::ErrorStatus sweepAlongArc(const AcDbRegion& region, const AcDbArc& arc, To
     AcGeVector3d normal;
     region.getNormal(normal);
     const AcGeVector3d tangent = arc.normal().crossProduct(start - arc.center()).normal();
-    if (std::abs(tangent.dotProduct(normal)) < kParallelSine)
-        return Acad::eInvalidInput;
+    if (std::abs(tangent.dotProduct(normal)) < kParallelSine) return Acad::eInvalidInput;
     const gp_Ax1 axis(toPnt(center), toDir(arc.normal()));
-    if (!clearOfAxis(faces, axis, reachFrom(faces, center)))
-        return Acad::eInvalidInput;
+    if (!clearOfAxis(faces, axis, reachFrom(faces, center))) return Acad::eInvalidInput;
     BRepPrimAPI_MakeRevol revolution(faces, axis, arc.totalAngle());
     return revolution.IsDone() ? asSolid(revolution.Shape(), result) : kModelingFailure;
 }
@@ -104,8 +100,7 @@ Acad::ErrorStatus pipeOfWire(const TopoDS_Wire& spine, const TopoDS_Wire& profil
     pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
     pipe.Add(profile);
     pipe.Build();
-    if (!pipe.IsDone() || !pipe.MakeSolid())
-        return kModelingFailure;
+    if (!pipe.IsDone() || !pipe.MakeSolid()) return kModelingFailure;
     solid = pipe.Shape();
     return Acad::eOk;
 }
@@ -114,20 +109,16 @@ Acad::ErrorStatus sweepAlongPolyline(const AcDbRegion& region, const AcDbPolylin
     const TopoDS_Shape& faces = region.shape().value;
     std::vector<TopoDS_Edge> edges;
     bool closed = false;
-    if (const Acad::ErrorStatus status = curveEdges(&pline, edges, closed); status != Acad::eOk)
-        return status;
-    if (edges.empty())
-        return Acad::eInvalidInput;
+    if (const Acad::ErrorStatus status = curveEdges(&pline, edges, closed); status != Acad::eOk) return status;
+    if (edges.empty()) return Acad::eInvalidInput;
     AcGePoint3d start;
     pline.getStartPoint(start);
     const AcGeVector3d shift = areaCentroid(faces) - start;
     gp_Trsf move;
     move.SetTranslation(toVec(shift));
     BRepBuilderAPI_MakeWire path;
-    for (const TopoDS_Edge& edge : edges)
-        path.Add(TopoDS::Edge(edge.Moved(TopLoc_Location(move))));
-    if (!path.IsDone())
-        return Acad::eInvalidInput;
+    for (const TopoDS_Edge& edge : edges) path.Add(TopoDS::Edge(edge.Moved(TopLoc_Location(move))));
+    if (!path.IsDone()) return Acad::eInvalidInput;
     const TopoDS_Wire spine = path.Wire();
     // The region keeps its place in the frame (tangent, binormal x tangent, binormal)
     // along the path: it reaches an arc's axis when, at the path's start, it reaches
@@ -141,14 +132,11 @@ Acad::ErrorStatus sweepAlongPolyline(const AcDbRegion& region, const AcDbPolylin
         gp_Pnt point;
         gp_Vec tangent;
         piece.D1(reversed ? piece.LastParameter() : piece.FirstParameter(), point, tangent);
-        if (reversed)
-            tangent.Reverse();
+        if (reversed) tangent.Reverse();
         const gp_Vec side = gp_Vec(binormal).Crossed(tangent).Normalized();
-        if (first)
-            startSide = side;
+        if (first) startSide = side;
         first = false;
-        if (piece.GetType() != GeomAbs_Circle)
-            continue;
+        if (piece.GetType() != GeomAbs_Circle) continue;
         const gp_Circ circle = piece.Circle();
         const double toCentre = gp_Vec(point, circle.Location()).Dot(side) > 0.0 ? 1.0 : -1.0;
         const gp_Pnt axisPoint = toPnt(start + shift).Translated(startSide * (toCentre * circle.Radius()));
@@ -165,8 +153,7 @@ Acad::ErrorStatus sweepAlongPolyline(const AcDbRegion& region, const AcDbPolylin
         if (const Acad::ErrorStatus status = pipeOfWire(spine, outer, binormal, body); status != Acad::eOk)
             return status;
         for (TopExp_Explorer wires(face, TopAbs_WIRE); wires.More(); wires.Next()) {
-            if (wires.Current().IsSame(outer))
-                continue;
+            if (wires.Current().IsSame(outer)) continue;
             TopoDS_Shape hole;
             if (const Acad::ErrorStatus status = pipeOfWire(spine, TopoDS::Wire(wires.Current()), binormal, hole);
                 status != Acad::eOk)
@@ -180,8 +167,7 @@ Acad::ErrorStatus sweepAlongPolyline(const AcDbRegion& region, const AcDbPolylin
         }
         builder.Add(swept, body);
     }
-    if (!BRepCheck_Analyzer(swept).IsValid())
-        return kModelingFailure;
+    if (!BRepCheck_Analyzer(swept).IsValid()) return kModelingFailure;
     return asSolid(swept, result, true);
 }
 
@@ -192,8 +178,7 @@ AcDb3dSolid::AcDb3dSolid() : shape_(std::make_unique<Shape>()) {}
 AcDb3dSolid::~AcDb3dSolid() { dropPendingSum(sumPending_); }
 
 Acad::ErrorStatus AcDb3dSolid::adopt(Acad::ErrorStatus status, const Shape& made) {
-    if (status != Acad::eOk)
-        return status;
+    if (status != Acad::eOk) return status;
     assertWriteEnabled();
     setBody(made.value);
     return Acad::eOk;
@@ -223,16 +208,14 @@ Acad::ErrorStatus AcDb3dSolid::createFrustum(double height, double xRadius, doub
     Shape made;
     const Acad::ErrorStatus status = guarded([&] {
         const gp_Ax2 base(gp_Pnt(0, 0, -height / 2), gp::DZ());
-        if (topXRadius == xRadius)
-            return asSolid(BRepPrimAPI_MakeCylinder(base, xRadius, height).Shape(), made.value);
+        if (topXRadius == xRadius) return asSolid(BRepPrimAPI_MakeCylinder(base, xRadius, height).Shape(), made.value);
         return asSolid(BRepPrimAPI_MakeCone(base, xRadius, topXRadius, height).Shape(), made.value);
     });
     return adopt(status, made);
 }
 
 Acad::ErrorStatus AcDb3dSolid::createSphere(double radius) {
-    if (!(radius > 0.0) || !std::isfinite(radius))
-        return Acad::eInvalidInput;
+    if (!(radius > 0.0) || !std::isfinite(radius)) return Acad::eInvalidInput;
     Shape made;
     const Acad::ErrorStatus status =
         guarded([&] { return asSolid(BRepPrimAPI_MakeSphere(gp::Origin(), radius).Shape(), made.value); });
@@ -240,10 +223,8 @@ Acad::ErrorStatus AcDb3dSolid::createSphere(double radius) {
 }
 
 Acad::ErrorStatus AcDb3dSolid::extrude(const AcDbRegion* region, double height, double taperAngle) {
-    if (region == nullptr || region->isNull() || height == 0.0 || !std::isfinite(height))
-        return Acad::eInvalidInput;
-    if (taperAngle != 0.0)
-        return Acad::eNotApplicable;
+    if (region == nullptr || region->isNull() || height == 0.0 || !std::isfinite(height)) return Acad::eInvalidInput;
+    if (taperAngle != 0.0) return Acad::eNotApplicable;
     AcGeVector3d normal;
     region->getNormal(normal);
     Shape made;
@@ -255,18 +236,13 @@ Acad::ErrorStatus AcDb3dSolid::extrude(const AcDbRegion* region, double height, 
 }
 
 Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion* region, const AcDbCurve* path, double taperAngle) {
-    if (region == nullptr || region->isNull() || path == nullptr)
-        return Acad::eInvalidInput;
-    if (taperAngle != 0.0)
-        return Acad::eNotApplicable;
+    if (region == nullptr || region->isNull() || path == nullptr) return Acad::eInvalidInput;
+    if (taperAngle != 0.0) return Acad::eNotApplicable;
     Shape made;
     const Acad::ErrorStatus status = guarded([&] {
-        if (const auto* line = AcDbLine::cast(path))
-            return sweepAlongLine(*region, *line, made.value);
-        if (const auto* arc = AcDbArc::cast(path))
-            return sweepAlongArc(*region, *arc, made.value);
-        if (const auto* pline = AcDbPolyline::cast(path))
-            return sweepAlongPolyline(*region, *pline, made.value);
+        if (const auto* line = AcDbLine::cast(path)) return sweepAlongLine(*region, *line, made.value);
+        if (const auto* arc = AcDbArc::cast(path)) return sweepAlongArc(*region, *arc, made.value);
+        if (const auto* pline = AcDbPolyline::cast(path)) return sweepAlongPolyline(*region, *pline, made.value);
         return Acad::eIllegalEntityType;
     });
     return adopt(status, made);

@@ -48,8 +48,7 @@ Boolean kernelBoolean(AcDb::BoolOperType operation) {
 }  // namespace
 
 Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dSolid* solid) {
-    if (solid == nullptr || solid == this)
-        return Acad::eInvalidInput;
+    if (solid == nullptr || solid == this) return Acad::eInvalidInput;
     Shape made;
     Acad::ErrorStatus status = Acad::eOk;
     const TopoDS_Shape& other = solid->body();
@@ -62,29 +61,24 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
             made.value = body();
     } else {
         status = combined(kernelBoolean(operation), body(), other, made.value);
-        if (status == Acad::eOk && !solidsOrEmpty(made.value))
-            status = kModelingFailure;
+        if (status == Acad::eOk && !solidsOrEmpty(made.value)) status = kModelingFailure;
         made.value = nullWhenEmpty(made.value);
     }
-    if (const Acad::ErrorStatus adopted = adopt(status, made); adopted != Acad::eOk)
-        return adopted;
+    if (const Acad::ErrorStatus adopted = adopt(status, made); adopted != Acad::eOk) return adopted;
     solid->assertWriteEnabled();
     solid->setBody(TopoDS_Shape());
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, const AcArray<AcDb3dSolid*>& solids) {
-    if (operation == AcDb::kBoolIntersect || solids.isEmpty())
-        return Acad::eInvalidInput;
+    if (operation == AcDb::kBoolIntersect || solids.isEmpty()) return Acad::eInvalidInput;
     for (int i = 0; i < solids.length(); ++i)
-        if (solids[i] == nullptr || solids[i] == this || solids.find(solids[i]) != i)
-            return Acad::eInvalidInput;
+        if (solids[i] == nullptr || solids[i] == this || solids.find(solids[i]) != i) return Acad::eInvalidInput;
     // Empty solids add and remove nothing; a union into an empty solid starts from
     // the first shape it is given.
     std::vector<TopoDS_Shape> tools;
     for (int i = 0; i < solids.length(); ++i)
-        if (!solids[i]->body().IsNull())
-            tools.push_back(solids[i]->body());
+        if (!solids[i]->body().IsNull()) tools.push_back(solids[i]->body());
     TopoDS_Shape argument = body();
     if (argument.IsNull() && operation == AcDb::kBoolUnite && !tools.empty()) {
         argument = tools.front();
@@ -95,12 +89,10 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, const A
     Acad::ErrorStatus status = Acad::eOk;
     if (!argument.IsNull() && !tools.empty()) {
         status = combined(kernelBoolean(operation), argument, tools, made.value);
-        if (status == Acad::eOk && !solidsOrEmpty(made.value))
-            status = kModelingFailure;
+        if (status == Acad::eOk && !solidsOrEmpty(made.value)) status = kModelingFailure;
         made.value = nullWhenEmpty(made.value);
     }
-    if (const Acad::ErrorStatus adopted = adopt(status, made); adopted != Acad::eOk)
-        return adopted;
+    if (const Acad::ErrorStatus adopted = adopt(status, made); adopted != Acad::eOk) return adopted;
     for (int i = 0; i < solids.length(); ++i) {
         solids[i]->assertWriteEnabled();
         solids[i]->setBody(TopoDS_Shape());
@@ -111,8 +103,7 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, const A
 Acad::ErrorStatus AcDb3dSolid::getSlice(const AcGePlane& plane, Adesk::Boolean getNegHalfToo,
                                         AcDb3dSolid*& negHalfSolid) {
     negHalfSolid = nullptr;
-    if (body().IsNull())
-        return Acad::eNotApplicable;
+    if (body().IsNull()) return Acad::eNotApplicable;
     Shape kept;
     Shape other;
     const Acad::ErrorStatus status = guarded([&] {
@@ -129,18 +120,15 @@ Acad::ErrorStatus AcDb3dSolid::getSlice(const AcGePlane& plane, Adesk::Boolean g
         if (Acad::ErrorStatus es = combined(Boolean::kCommon, body(), halfSpace, kept.value); es != Acad::eOk)
             return es;
         if (getNegHalfToo) {
-            if (Acad::ErrorStatus es = combined(Boolean::kSubtract, body(), halfSpace, other.value);
-                es != Acad::eOk)
+            if (Acad::ErrorStatus es = combined(Boolean::kSubtract, body(), halfSpace, other.value); es != Acad::eOk)
                 return es;
         }
-        if (!solidsOrEmpty(kept.value) || !solidsOrEmpty(other.value))
-            return kModelingFailure;
+        if (!solidsOrEmpty(kept.value) || !solidsOrEmpty(other.value)) return kModelingFailure;
         kept.value = nullWhenEmpty(kept.value);
         other.value = nullWhenEmpty(other.value);
         return Acad::eOk;
     });
-    if (const Acad::ErrorStatus adopted = adopt(status, kept); adopted != Acad::eOk)
-        return adopted;
+    if (const Acad::ErrorStatus adopted = adopt(status, kept); adopted != Acad::eOk) return adopted;
     if (!other.value.IsNull()) {
         negHalfSolid = AcDb3dSolid::cast(isA()->create());
         negHalfSolid->setBody(other.value);
@@ -154,15 +142,12 @@ Acad::ErrorStatus AcDb3dSolid::checkInterference(const AcDb3dSolid* otherSolid, 
                                                  AcDb3dSolid*& commonVolumeSolid) const {
     assertReadEnabled();
     commonVolumeSolid = nullptr;
-    if (otherSolid == nullptr)
-        return Acad::eInvalidInput;
-    if (createNewSolid)
-        return Acad::eNotApplicable;
+    if (otherSolid == nullptr) return Acad::eInvalidInput;
+    if (createNewSolid) return Acad::eNotApplicable;
     solidsInterfere = false;
     const TopoDS_Shape& a = body();
     const TopoDS_Shape& b = otherSolid->body();
-    if (a.IsNull() || b.IsNull())
-        return Acad::eOk;
+    if (a.IsNull() || b.IsNull()) return Acad::eOk;
     AcDbExtents boxA, boxB;
     if (boundingBox(a, boxA, Box::kLoose) != Acad::eOk || boundingBox(b, boxB, Box::kLoose) != Acad::eOk)
         return kModelingFailure;
@@ -170,8 +155,7 @@ Acad::ErrorStatus AcDb3dSolid::checkInterference(const AcDb3dSolid* otherSolid, 
         if (boxA.maxPoint()[i] < boxB.minPoint()[i] || boxB.maxPoint()[i] < boxA.minPoint()[i])
             return Acad::eOk;  // apart
     TopoDS_Shape common;
-    if (const Acad::ErrorStatus status = combined(Boolean::kCommon, a, b, common); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = combined(Boolean::kCommon, a, b, common); status != Acad::eOk) return status;
     return guarded([&] {
         GProp_GProps props;
         BRepGProp::VolumeProperties(common, props);
@@ -182,8 +166,7 @@ Acad::ErrorStatus AcDb3dSolid::checkInterference(const AcDb3dSolid* otherSolid, 
 
 Acad::ErrorStatus AcDb3dSolid::getMassProp(double& volume, AcGePoint3d& centroid) const {
     assertReadEnabled();
-    if (body().IsNull())
-        return Acad::eNotApplicable;
+    if (body().IsNull()) return Acad::eNotApplicable;
     return guarded([&] {
         GProp_GProps props;
         BRepGProp::VolumeProperties(body(), props);
@@ -204,23 +187,19 @@ Acad::ErrorStatus AcDb3dSolid::getArea(double& area) const {
 Acad::ErrorStatus AcDb3dSolid::getSection(const AcGePlane& plane, AcDbRegion*& sectionRegion) const {
     assertReadEnabled();
     sectionRegion = nullptr;
-    if (body().IsNull())
-        return Acad::eNotApplicable;
+    if (body().IsNull()) return Acad::eNotApplicable;
     TopoDS_Shape faces;
     const Acad::ErrorStatus status = guarded([&] {
         const AcGePoint3d origin = plane.pointOnPlane();
         const gp_Pln cut(toPnt(origin), toDir(plane.normal()));
         // A plane on the solid's boundary (a plate's face) needs no boolean.
-        if (sectionOnBoundary(body(), cut, faces))
-            return Acad::eOk;
+        if (sectionOnBoundary(body(), cut, faces)) return Acad::eOk;
         const double reach = reachFrom(body(), origin);
         const TopoDS_Face sheet = BRepBuilderAPI_MakeFace(cut, -reach, reach, -reach, reach);
-        if (Acad::ErrorStatus es = combined(Boolean::kCommon, body(), sheet, faces); es != Acad::eOk)
-            return es;
+        if (Acad::ErrorStatus es = combined(Boolean::kCommon, body(), sheet, faces); es != Acad::eOk) return es;
         return holdsOnly(faces, TopAbs_FACE) ? Acad::eOk : Acad::eNotApplicable;
     });
-    if (status != Acad::eOk)
-        return status;
+    if (status != Acad::eOk) return status;
     auto* region = new AcDbRegion;
     region->shape_->value = faces;
     region->normal_ = plane.normal().normal();
@@ -243,8 +222,8 @@ Acad::ErrorStatus AcDb3dSolid::getGeomExtents(AcDbExtents& extents) const {
 }
 
 Acad::ErrorStatus AcDb3dSolid::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr, const AcGePoint3d&,
-                                              const AcGePoint3d&, const AcGeMatrix3d&,
-                                              AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
+                                              const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snapPoints,
+                                              AcDbIntArray&) const {
     assertReadEnabled();
     return guarded([&] {
         acsolid_detail::snapPoints(body(), osnapMode, snapPoints);
@@ -264,8 +243,7 @@ Adesk::Boolean AcDb3dSolid::worldDraw(AcGiWorldDraw* mode) {
 }
 
 Acad::ErrorStatus AcDb3dSolid::dwgOutFields(AcDbDwgFiler* filer) const {
-    if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer); status != Acad::eOk) return status;
     // The bytes are made once per shape (by a save, on its worker threads): later saves,
     // copies and undo images file them as they are.
     // Bytes already made are filed in the save's first pass too, which then keeps them.
@@ -275,16 +253,14 @@ Acad::ErrorStatus AcDb3dSolid::dwgOutFields(AcDbDwgFiler* filer) const {
         return filer->filerStatus();
     }
     if (unmade && !takeBytesMadeAhead(filer, shape_->value, filed_, filedSum_)) {
-        if (const Acad::ErrorStatus status = shapeBytes(shape_->value, filed_); status != Acad::eOk)
-            return status;
+        if (const Acad::ErrorStatus status = shapeBytes(shape_->value, filed_); status != Acad::eOk) return status;
         filedSum_ = shapeBytesSum(filed_);
     }
     return fileOutShapeBytes(filer, filed_, filedSum_);
 }
 
 Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler* filer) {
-    if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk)
-        return status;
+    if (const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer); status != Acad::eOk) return status;
     std::string bytes;
     Adesk::UInt64 sum = 0;
     const bool sumLeftToRead = readLeavesSums(filer);
@@ -297,8 +273,7 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler* filer) {
     filed_ = std::move(bytes);
     filedSum_ = sum;
     unread_ = !filed_.empty();
-    if (sumLeftToRead && unread_)
-        leaveSumToRead(filer, filed_, filedSum_, sumPending_);
+    if (sumLeftToRead && unread_) leaveSumToRead(filer, filed_, filedSum_, sumPending_);
     return Acad::eOk;
 }
 

@@ -22,7 +22,7 @@ public:
 
 // Collections made while a thread's own objects are torn down (or after the process's
 // are) take this one, which lives to the very end.
-const Handle(NCollection_BaseAllocator)& lastingAllocator() {
+const Handle(NCollection_BaseAllocator) & lastingAllocator() {
     static const auto* lasting = new Handle(NCollection_BaseAllocator)(new ThreadCollectionAllocator);
     return *lasting;
 }
@@ -36,9 +36,8 @@ struct ThreadAllocator {
 
 }  // namespace
 
-const Handle(NCollection_BaseAllocator)& NCollection_BaseAllocator::CommonBaseAllocator() {
-    if (threadTornDown)
-        return lastingAllocator();
+const Handle(NCollection_BaseAllocator) & NCollection_BaseAllocator::CommonBaseAllocator() {
+    if (threadTornDown) return lastingAllocator();
     thread_local ThreadAllocator mine;
     return mine.handle;
 }

@@ -7,9 +7,9 @@
 namespace cadhost {
 
 struct Options {
-    std::string script = "-";      // "-" is standard input
-    std::string systemFolder;      // empty: from the environment or the registry
-    std::string drawing;           // a drawing to open first; empty: a new drawing
+    std::string script = "-";  // "-" is standard input
+    std::string systemFolder;  // empty: from the environment or the registry
+    std::string drawing;  // a drawing to open first; empty: a new drawing
     bool help = false;
     // How long runs show their progress: "auto" (after a second, a rewriting line on a
     // terminal, else a line a second, on standard error), "lines" (every text as a line

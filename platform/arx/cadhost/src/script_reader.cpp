@@ -72,8 +72,10 @@ const std::optional<std::string>& ScriptReader::peek() {
 std::optional<std::string> ScriptReader::nextLine() {
     std::optional<std::string> line = peek();
     haveAhead_ = false;
-    if (line) takenLine_ = aheadLine_;
-    else takenLine_ = readLines_;
+    if (line)
+        takenLine_ = aheadLine_;
+    else
+        takenLine_ = readLines_;
     return line;
 }
 

@@ -43,8 +43,8 @@ private:
     std::FILE* file_ = nullptr;
     bool overlong_ = false;  // a line passed the limit: nothing more is read
     bool ownsFile_ = false;
-    int readLines_ = 0;     // lines read from the file so far
-    int takenLine_ = 0;     // number of the last line taken
+    int readLines_ = 0;  // lines read from the file so far
+    int takenLine_ = 0;  // number of the last line taken
     std::optional<std::string> ahead_;
     int aheadLine_ = 0;
     bool haveAhead_ = false;

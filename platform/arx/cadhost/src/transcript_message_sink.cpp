@@ -18,8 +18,8 @@ struct Button {
     const char* name;
 };
 
-constexpr Button kButtons[] = {{IDOK, "OK"},       {IDCANCEL, "Cancel"}, {IDABORT, "Abort"}, {IDRETRY, "Retry"},
-                               {IDIGNORE, "Ignore"}, {IDYES, "Yes"},     {IDNO, "No"}};
+constexpr Button kButtons[] = {{IDOK, "OK"},         {IDCANCEL, "Cancel"}, {IDABORT, "Abort"}, {IDRETRY, "Retry"},
+                               {IDIGNORE, "Ignore"}, {IDYES, "Yes"},       {IDNO, "No"}};
 
 int ButtonId(const std::string& name) {
     for (const Button& button : kButtons) {
@@ -27,7 +27,8 @@ int ButtonId(const std::string& name) {
         if (known.size() != name.size()) continue;
         bool same = true;
         for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(known[i]));
+            same =
+                std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(known[i]));
         if (same) return button.id;
     }
     return 0;
@@ -56,7 +57,9 @@ int TranscriptMessageSink::Show(const pv::ui::MessageRequest& request) {
         if (const std::optional<std::string> directive = script->TakeDirective("@msgbox")) {
             const std::string choice = directive->substr(directive->find("@") + 7);
             std::size_t start = choice.find_first_not_of(" \t");
-            const std::string name = start == std::string::npos ? std::string() : choice.substr(start, choice.find_last_not_of(" \t") + 1 - start);
+            const std::string name = start == std::string::npos
+                                         ? std::string()
+                                         : choice.substr(start, choice.find_last_not_of(" \t") + 1 - start);
             const int id = ButtonId(name);
             if (id != 0 && std::find(buttons.begin(), buttons.end(), id) != buttons.end()) {
                 answer = id;

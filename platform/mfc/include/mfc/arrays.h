@@ -129,9 +129,9 @@ private:
 };
 
 // The named arrays of the class library.
-#define PV_DECLARE_NAMED_ARRAY(class_name, element, arg)   \
-    class class_name : public CArray<element, arg> {       \
-        DECLARE_DYNAMIC(class_name)                         \
+#define PV_DECLARE_NAMED_ARRAY(class_name, element, arg) \
+    class class_name : public CArray<element, arg> {     \
+        DECLARE_DYNAMIC(class_name)                      \
     };
 
 PV_DECLARE_NAMED_ARRAY(CStringArray, CString, const CString&)

@@ -37,7 +37,7 @@ private:
 };
 
 #define ON_UPDATE_COMMAND_UI(id, fn) ON_UPDATE_COMMAND_UI_RANGE(id, id, fn)
-#define ON_UPDATE_COMMAND_UI_RANGE(first, last, fn)                                                   \
-    PV_MSG_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, first, last, Message,                              \
-                 reinterpret_cast<CCmdUI*>(lParam)->MarkHandled(); self->fn(reinterpret_cast<CCmdUI*>(lParam)); \
-                 return 0;)
+#define ON_UPDATE_COMMAND_UI_RANGE(first, last, fn)                      \
+    PV_MSG_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, first, last, Message, \
+                 reinterpret_cast<CCmdUI*>(lParam)->MarkHandled();       \
+                 self->fn(reinterpret_cast<CCmdUI*>(lParam)); return 0;)

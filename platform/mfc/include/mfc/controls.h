@@ -64,7 +64,7 @@ struct ListItem {
     CString text;
     DWORD_PTR data = 0;
     bool selected = false;  // list boxes with multiple selection
-    int check = 0;          // check list boxes
+    int check = 0;  // check list boxes
 };
 class ItemList : public ControlState {
 public:

@@ -21,15 +21,15 @@
 namespace pv::mfc {
 
 enum class ControlKind {
-    Static,    // text
+    Static,  // text
     GroupBox,  // a frame with a caption around a group
-    Picture,   // a bitmap, icon or frame static
+    Picture,  // a bitmap, icon or frame static
     Edit,
     PushButton,
     DefPushButton,
-    CheckBox,     // an automatic check box
+    CheckBox,  // an automatic check box
     RadioButton,  // an automatic radio button
-    ComboBox,     // style picks CBS_DROPDOWN (default) or CBS_DROPDOWNLIST, CBS_SORT
+    ComboBox,  // style picks CBS_DROPDOWN (default) or CBS_DROPDOWNLIST, CBS_SORT
     ListBox,
     ListView,  // report view
     TreeView,
@@ -48,7 +48,7 @@ struct DialogItem {
     int y = 0;
     int cx = 0;
     int cy = 0;
-    DWORD style = 0;             // added to the kind's own styles (WS_GROUP, CBS_SORT, ES_NUMBER ...)
+    DWORD style = 0;  // added to the kind's own styles (WS_GROUP, CBS_SORT, ES_NUMBER ...)
     const char* name = nullptr;  // the name scripts may use for the control ("IDC_NAME")
     bool visible = true;
     const char* className = nullptr;  // for Custom

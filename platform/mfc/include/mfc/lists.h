@@ -146,11 +146,11 @@ private:
     INT_PTR count_ = 0;
 };
 
-#define PV_DECLARE_NAMED_LIST(class_name, element, arg)                    \
-    class class_name : public CList<element, arg> {                        \
-        DECLARE_DYNAMIC(class_name)                                        \
-    public:                                                                \
-        explicit class_name(INT_PTR blockSize = 10) : CList(blockSize) {}  \
+#define PV_DECLARE_NAMED_LIST(class_name, element, arg)                   \
+    class class_name : public CList<element, arg> {                       \
+        DECLARE_DYNAMIC(class_name)                                       \
+    public:                                                               \
+        explicit class_name(INT_PTR blockSize = 10) : CList(blockSize) {} \
     };
 
 PV_DECLARE_NAMED_LIST(CStringList, CString, const CString&)

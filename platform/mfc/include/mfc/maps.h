@@ -49,9 +49,7 @@ public:
     void RemoveAll() { entries_.clear(); }
 
     // Null for an empty map; otherwise the cursor on the first key.
-    POSITION GetStartPosition() const {
-        return entries_.empty() ? nullptr : ToPosition(&*entries_.begin());
-    }
+    POSITION GetStartPosition() const { return entries_.empty() ? nullptr : ToPosition(&*entries_.begin()); }
     // Returns the entry at the cursor and moves the cursor to the next key (null
     // after the last).
     void GetNextAssoc(POSITION& position, KEY& key, VALUE& value) const {
@@ -83,18 +81,16 @@ public:
     }
 
 private:
-    static POSITION ToPosition(const Entry* entry) {
-        return pv::mfc::detail::ToPosition(const_cast<Entry*>(entry));
-    }
+    static POSITION ToPosition(const Entry* entry) { return pv::mfc::detail::ToPosition(const_cast<Entry*>(entry)); }
 
     Storage entries_;
 };
 
-#define PV_DECLARE_NAMED_MAP(class_name, key, arg_key, value, arg_value)  \
-    class class_name : public CMap<key, arg_key, value, arg_value> {      \
-        DECLARE_DYNAMIC(class_name)                                       \
-    public:                                                               \
-        explicit class_name(INT_PTR blockSize = 10) : CMap(blockSize) {}  \
+#define PV_DECLARE_NAMED_MAP(class_name, key, arg_key, value, arg_value) \
+    class class_name : public CMap<key, arg_key, value, arg_value> {     \
+        DECLARE_DYNAMIC(class_name)                                      \
+    public:                                                              \
+        explicit class_name(INT_PTR blockSize = 10) : CMap(blockSize) {} \
     };
 
 PV_DECLARE_NAMED_MAP(CMapStringToOb, CString, LPCTSTR, CObject*, CObject*)

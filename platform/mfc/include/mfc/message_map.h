@@ -19,14 +19,14 @@ class CScrollBar;
 namespace pv::mfc {
 
 enum class EntryKind {
-    Message,     // any message by number; WM_COMMAND and WM_NOTIFY also match code and id
-    Reflected,   // a control's own notification, handled by the control; stops there
+    Message,  // any message by number; WM_COMMAND and WM_NOTIFY also match code and id
+    Reflected,  // a control's own notification, handled by the control; stops there
     ReflectedEx  // handled by the control when the handler answers TRUE, else passed on
 };
 
 struct MessageMapEntry {
     UINT message;
-    UINT code;     // notification code of WM_COMMAND / WM_NOTIFY
+    UINT code;  // notification code of WM_COMMAND / WM_NOTIFY
     UINT firstId;  // control id range of WM_COMMAND / WM_NOTIFY
     UINT lastId;
     EntryKind kind;
@@ -60,7 +60,9 @@ protected:                                                 \
         using TheBaseClass = baseClass;                                                        \
         static const pv::mfc::MessageMapEntry entries[] = {
 #define END_MESSAGE_MAP()                                                               \
-    {0, 0, 0, 0, pv::mfc::EntryKind::Message, nullptr}};                               \
+    { 0, 0, 0, 0, pv::mfc::EntryKind::Message, nullptr }                                \
+    }                                                                                   \
+    ;                                                                                   \
     static const pv::mfc::MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
     return &map;                                                                        \
     }
@@ -147,7 +149,7 @@ protected:                                                 \
 #define ON_WM_MBUTTONDOWN() PV_MOUSE_ENTRY(WM_MBUTTONDOWN, OnMButtonDown)
 #define ON_WM_MBUTTONUP() PV_MOUSE_ENTRY(WM_MBUTTONUP, OnMButtonUp)
 // The point of WM_NCHITTEST is on the screen.
-#define ON_WM_NCHITTEST()         \
+#define ON_WM_NCHITTEST()                        \
     PV_MSG_ENTRY(WM_NCHITTEST, 0, 0, 0, Message, \
                  return self->OnNcHitTest(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));)
 #define ON_WM_MOUSEMOVE() PV_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)

@@ -70,44 +70,42 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)                      \
-public:                                                  \
-    static const CRuntimeClass class##class_name;        \
+#define DECLARE_DYNAMIC(class_name)               \
+public:                                           \
+    static const CRuntimeClass class##class_name; \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
     DECLARE_DYNAMIC(class_name)       \
     static CObject* CreateObject();
 
-#define DECLARE_SERIAL(class_name)  \
-    DECLARE_DYNCREATE(class_name)   \
+#define DECLARE_SERIAL(class_name) \
+    DECLARE_DYNCREATE(class_name)  \
     friend CArchive& operator>>(CArchive& ar, class_name*& object);
 
-#define PV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, create)                     \
-    const CRuntimeClass class_name::class##class_name = {                                          \
-        #class_name, static_cast<int>(sizeof(class_name)), schema, create,                         \
-        RUNTIME_CLASS(base_class_name)};                                                           \
-    const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); } \
+#define PV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, create)                                      \
+    const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), schema, \
+                                                         create, RUNTIME_CLASS(base_class_name)};                   \
+    const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }                  \
     static const pv::mfc::ClassRegistration pv_registration_##class_name(RUNTIME_CLASS(class_name));
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
     PV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                          \
-    CObject* class_name::CreateObject() { return new class_name; }                \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)           \
+    CObject* class_name::CreateObject() { return new class_name; } \
     PV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
 
-#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                 \
-    PV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)      \
-    [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& object) {                     \
-        object = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name)));               \
-        return ar;                                                                                 \
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                \
+    CObject* class_name::CreateObject() { return new class_name; }                            \
+    PV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject) \
+    [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& object) {                \
+        object = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name)));          \
+        return ar;                                                                            \
     }
 
 // Checked downcast along the run-time class chain; null when the object is not of that kind.
-#define DYNAMIC_DOWNCAST(class_name, object) \
-    (pv::mfc::DynamicDowncast<class_name>(RUNTIME_CLASS(class_name), (object)))
+#define DYNAMIC_DOWNCAST(class_name, object) (pv::mfc::DynamicDowncast<class_name>(RUNTIME_CLASS(class_name), (object)))
 
 namespace pv::mfc {
 template <class T>

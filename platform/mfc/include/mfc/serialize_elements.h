@@ -15,7 +15,7 @@ namespace pv::mfc {
 
 template <class T>
 inline constexpr bool kIsObjectPointer =
-    std::is_pointer_v<T> && std::is_base_of_v<CObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
+    std::is_pointer_v<T>&& std::is_base_of_v<CObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
 
 template <class T>
 void StoreElement(CArchive& ar, const T& element) {

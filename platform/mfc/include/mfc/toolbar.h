@@ -74,9 +74,8 @@ public:
     // A child of the parent (which owns it and answers its tool tips), with the
     // control style (TBSTYLE_*) and the bar style (WS_*, CBRS_*); FALSE without a
     // parent window.
-    BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = TBSTYLE_FLAT,
-                  DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect borders = CRect(0, 0, 0, 0),
-                  UINT id = AFX_IDW_TOOLBAR);
+    BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = TBSTYLE_FLAT, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+                  CRect borders = CRect(0, 0, 0, 0), UINT id = AFX_IDW_TOOLBAR);
 
     // count buttons with the ids (image n for button n), or without ids when null.
     BOOL SetButtons(const UINT* ids, int count);

@@ -54,7 +54,7 @@ public:
     // "ListBox", "SysListView32", "SysTreeView32", "SysTabControl32", "Static",
     // "msctls_updown32", "msctls_progress32", "ScrollBar"; anything else is a plain window).
     BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, CWnd* parent, UINT id,
-                        void* context = nullptr);
+                void* context = nullptr);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, CWnd* parent,
                   UINT id, void* param = nullptr);
     virtual BOOL DestroyWindow();
@@ -134,7 +134,7 @@ public:
     // Messages
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    LRESULT SendNotifyToParent(NMHDR& header);           // WM_NOTIFY with this control's id
+    LRESULT SendNotifyToParent(NMHDR& header);  // WM_NOTIFY with this control's id
     LRESULT SendCommandToParent(UINT notificationCode);  // WM_COMMAND with this control's id
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
 

@@ -51,7 +51,7 @@ private:
 
     std::string folder_;
     std::string staging_;
-    int folderFd_ = -1;   // the folder, locked (flock) while a set is begun or committed
+    int folderFd_ = -1;  // the folder, locked (flock) while a set is begun or committed
     int stagingFd_ = -1;  // the staging folder, locked for the writer's life
     std::vector<std::string> names_;
     State state_ = State::kStaging;

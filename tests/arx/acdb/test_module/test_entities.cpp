@@ -137,8 +137,8 @@ void ArxTestNode::copied(const AcDbObject* dbObj, const AcDbObject* newObj) {
     const AcDbVoidPtrArray* reactors = newObj->reactors();
     const std::string firstReactor =
         reactors != nullptr ? acdbPersistentReactorObjectId(reactors->first()).handle().asciiText() : "none";
-    note("copied " + handleOf(dbObj) + " -> " + handleOf(newObj) + " clone writable=" +
-         (newObj->isWriteEnabled() ? "yes" : "no") + " clone reactor=" + firstReactor);
+    note("copied " + handleOf(dbObj) + " -> " + handleOf(newObj) +
+         " clone writable=" + (newObj->isWriteEnabled() ? "yes" : "no") + " clone reactor=" + firstReactor);
 }
 
 void ArxTestNode::modifyUndone(const AcDbObject* dbObj) { note("modifyUndone " + handleOf(dbObj)); }
@@ -157,14 +157,9 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
             deleteAcRxClass(ArxTestBeam::desc());
             acutPrintf("ArxTestModule: kUnloadAppMsg\n");
             break;
-        case AcRx::kLoadDwgMsg:
-            note("loadDwg");
-            break;
-        case AcRx::kUnloadDwgMsg:
-            note("unloadDwg");
-            break;
-        default:
-            break;
+        case AcRx::kLoadDwgMsg: note("loadDwg"); break;
+        case AcRx::kUnloadDwgMsg: note("unloadDwg"); break;
+        default: break;
     }
     return AcRx::kRetOK;
 }

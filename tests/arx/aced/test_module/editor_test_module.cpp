@@ -41,8 +41,10 @@ AcDbObjectId append(AcDbEntity* entity) {
         space->appendAcDbEntity(id, entity);
         space->close();
     }
-    if (id.isNull()) delete entity;
-    else entity->close();
+    if (id.isNull())
+        delete entity;
+    else
+        entity->close();
     return id;
 }
 
@@ -127,8 +129,10 @@ void promptsCommand() {
     const AcEdJig::DragStatus status = jig.drag();
     acutPrintf("drag status %d after %d updates at %s\n", static_cast<int>(status), jig.updateCount(),
                pointText(jig.position()).c_str());
-    if (status == AcEdJig::kNormal) append(post);
-    else delete post;
+    if (status == AcEdJig::kNormal)
+        append(post);
+    else
+        delete post;
 }
 
 void postCommand() {
@@ -197,9 +201,10 @@ void viewCommand() {
     if (acedGetVar("VIEWCTR", &center) != RTNORM || acedGetVar("VIEWSIZE", &size) != RTNORM ||
         acedGetVar("CMDNAMES", &names) != RTNORM)
         return;
-    acutPrintf("VIEWCTR %s VIEWSIZE %g CMDNAMES %s\n",
-               pointText(AcGePoint3d(center.resval.rpoint[0], center.resval.rpoint[1], center.resval.rpoint[2])).c_str(),
-               size.resval.rreal, names.resval.rstring);
+    acutPrintf(
+        "VIEWCTR %s VIEWSIZE %g CMDNAMES %s\n",
+        pointText(AcGePoint3d(center.resval.rpoint[0], center.resval.rpoint[1], center.resval.rpoint[2])).c_str(),
+        size.resval.rreal, names.resval.rstring);
     acutDelString(names.resval.rstring);
 }
 
@@ -236,10 +241,11 @@ void registerCommands() {
         const char* name;
         AcRxFunctionPtr handler;
     };
-    const Entry entries[] = {{"EDPROMPTS", promptsCommand}, {"EDPOST", postCommand},   {"EDWATCH", watchCommand},
-                             {"EDTAG", tagCommand},         {"EDSHOW", showCommand},   {"EDZOOMLATER", zoomLaterCommand},
-                             {"EDMSG", messageCommand},         {"EDVIEW", viewCommand},
-                             {"EDDIALOG", dialogCommand}, {"EDZOOMMSG", zoomByMessageCommand}};
+    const Entry entries[] = {{"EDPROMPTS", promptsCommand}, {"EDPOST", postCommand},
+                             {"EDWATCH", watchCommand},     {"EDTAG", tagCommand},
+                             {"EDSHOW", showCommand},       {"EDZOOMLATER", zoomLaterCommand},
+                             {"EDMSG", messageCommand},     {"EDVIEW", viewCommand},
+                             {"EDDIALOG", dialogCommand},   {"EDZOOMMSG", zoomByMessageCommand}};
     for (const Entry& entry : entries) {
         const std::string global = std::string("_") + entry.name;
         acedRegCmds->addCommand(kGroup, global.c_str(), entry.name, ACRX_CMD_MODAL, entry.handler);
@@ -260,8 +266,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
             acedRegCmds->removeGroup(kGroup);
             deleteAcRxClass(EdTestPost::desc());
             break;
-        default:
-            break;
+        default: break;
     }
     return AcRx::kRetOK;
 }

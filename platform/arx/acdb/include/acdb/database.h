@@ -45,8 +45,7 @@ public:
     Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
-    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary,
-                                                AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode = AcDb::kForRead);
     AcDbObjectId layerTableId() const;
     AcDbObjectId linetypeTableId() const;
     AcDbObjectId UCSTableId() const;
@@ -64,12 +63,11 @@ public:
 
     // Adds a non-entity object that is in no database, owned by ownerId; the object
     // stays open for write.
-    Acad::ErrorStatus addAcDbObject(AcDbObjectId& objectId, AcDbObject* object,
-                                    AcDbObjectId ownerId = AcDbObjectId());
+    Acad::ErrorStatus addAcDbObject(AcDbObjectId& objectId, AcDbObject* object, AcDbObjectId ownerId = AcDbObjectId());
     // The id of the object with this handle; eUnknownHandle when there is none
     // (createIfNotFound is accepted for the caller's sake; no id is ever made up).
-    Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& objectId, bool createIfNotFound,
-                                      const AcDbHandle& handle, Adesk::UInt32 xRefId = 0) const;
+    Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& objectId, bool createIfNotFound, const AcDbHandle& handle,
+                                      Adesk::UInt32 xRefId = 0) const;
     // The next handle to be given out.
     AcDbHandle handseed() const;
 
@@ -79,8 +77,8 @@ public:
     // Drawing files (our own container; see drawing_file.h). Reading replaces the
     // drawing held so far only when the whole file reads; on failure the database
     // is left as it was. Database reactors stay either way.
-    Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = _SH_DENYWR,
-                                  bool allowCPConversion = false, const ACHAR* password = nullptr);
+    Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = _SH_DENYWR, bool allowCPConversion = false,
+                                  const ACHAR* password = nullptr);
     Acad::ErrorStatus saveAs(const ACHAR* fileName);
     Acad::ErrorStatus getFilename(const ACHAR*& fileName) const;
 

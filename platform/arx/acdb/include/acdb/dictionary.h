@@ -12,7 +12,10 @@
 class AcDbDictionaryIterator {
 public:
     bool done() const { return index_ >= entries_.size(); }
-    bool next() { ++index_; return !done(); }
+    bool next() {
+        ++index_;
+        return !done();
+    }
     const ACHAR* name() const { return entries_[index_].first.c_str(); }
     AcDbObjectId objectId() const { return entries_[index_].second; }
 

@@ -75,21 +75,18 @@ public:
     // New entities (not in any database) whose sum is this one; the caller owns them.
     virtual Acad::ErrorStatus explode(AcDbVoidPtrArray& entitySet) const;
     virtual Acad::ErrorStatus intersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
-                                            AcArray<AcGePoint3d>& points,
-                                            Adesk::IntPtr thisGsMarker = 0,
+                                            AcArray<AcGePoint3d>& points, Adesk::IntPtr thisGsMarker = 0,
                                             Adesk::IntPtr otherGsMarker = 0) const;
     virtual Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::IntPtr gsSelectionMark,
                                              const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                             const AcGeMatrix3d& viewXform,
-                                             AcArray<AcGePoint3d>& snapPoints,
+                                             const AcGeMatrix3d& viewXform, AcArray<AcGePoint3d>& snapPoints,
                                              AcDbIntArray& geomIds) const;
     virtual Acad::ErrorStatus getGripPoints(AcArray<AcGePoint3d>& gripPoints, AcDbIntArray& osnapModes,
                                             AcDbIntArray& geomIds) const;
     // Data-driven grips; the default is eNotImplementedYet so callers fall back
     // to the point form.
-    virtual Acad::ErrorStatus getGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize,
-                                            int gripSize, const AcGeVector3d& curViewDir,
-                                            int bitflags) const;
+    virtual Acad::ErrorStatus getGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                            const AcGeVector3d& curViewDir, int bitflags) const;
     virtual Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
     // Prints the common properties on the command line.
     virtual void list() const;

@@ -20,9 +20,7 @@ inline bool acdbIsFinite(const AcGeVector3d& v) {
 }
 
 // A normal as the classes keep it: unit length (every setter normalises it).
-inline bool acdbIsUnitNormal(const AcGeVector3d& v) {
-    return acdbIsFinite(v) && std::fabs(v.length() - 1.0) <= 1e-9;
-}
+inline bool acdbIsUnitNormal(const AcGeVector3d& v) { return acdbIsFinite(v) && std::fabs(v.length() - 1.0) <= 1e-9; }
 
 // The unit normal a setter keeps for the given vector; nothing when it has none (zero,
 // not finite, or so long that its length overflows), so that every kept normal reads back.

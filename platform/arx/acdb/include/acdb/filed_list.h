@@ -31,5 +31,4 @@ Acad::ErrorStatus acdbReadFiledList(AcDbDwgFiler* filer, Adesk::Int32 count, std
 // were not saved) are dropped on reading; an id of an object that is not of
 // ownedClass (a damaged file) fails the read with eDwgObjectImproperlyRead.
 void acdbWriteOwnedIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids);
-Acad::ErrorStatus acdbReadOwnedIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids,
-                                   const AcRxClass* ownedClass);
+Acad::ErrorStatus acdbReadOwnedIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids, const AcRxClass* ownedClass);

@@ -8,9 +8,7 @@
 
 #include "acdb/gi_world_draw.h"
 
-class AcGiRecordingWorldDraw : public AcGiWorldDraw,
-                               private AcGiWorldGeometry,
-                               private AcGiSubEntityTraits {
+class AcGiRecordingWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, private AcGiSubEntityTraits {
 public:
     explicit AcGiRecordingWorldDraw(AcGiRegenType regenType = kAcGiStandardDisplay);
 
@@ -24,21 +22,22 @@ private:
     // Geometry.
     Adesk::Boolean circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) const override;
     Adesk::Boolean circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
-                               const AcGeVector3d& startVector, double sweepAngle,
-                               AcGiArcType arcType) const override;
-    Adesk::Boolean polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList,
-                            const AcGeVector3d* normal, Adesk::IntPtr baseSubEntMarker) const override;
+                               const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) const override;
+    Adesk::Boolean polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList, const AcGeVector3d* normal,
+                            Adesk::IntPtr baseSubEntMarker) const override;
     Adesk::Boolean polygon(Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList) const override;
-    Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal,
-                        const AcGeVector3d& direction, double height, double width, double oblique,
-                        const ACHAR* message) const override;
-    Adesk::Boolean shell(Adesk::UInt32 nbVertex, const AcGePoint3d* vertexList,
-                         Adesk::UInt32 faceListSize, const Adesk::Int32* faceList) const override;
+    Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                        double height, double width, double oblique, const ACHAR* message) const override;
+    Adesk::Boolean shell(Adesk::UInt32 nbVertex, const AcGePoint3d* vertexList, Adesk::UInt32 faceListSize,
+                         const Adesk::Int32* faceList) const override;
     Adesk::Boolean pushModelTransform(const AcGeMatrix3d& xform) override;
     Adesk::Boolean popModelTransform() override;
 
     // Traits.
-    void setColor(Adesk::UInt16 colorIndex) override { color_ = colorIndex; trueColor_.setColorIndex(colorIndex); }
+    void setColor(Adesk::UInt16 colorIndex) override {
+        color_ = colorIndex;
+        trueColor_.setColorIndex(colorIndex);
+    }
     void setTrueColor(const AcCmEntityColor& color) override { trueColor_ = color; }
     void setLayer(AcDbObjectId layerId) override { layer_ = layerId; }
     void setMaterial(AcDbObjectId materialId) override { material_ = materialId; }

@@ -39,23 +39,20 @@ public:
 class AcGiWorldGeometry {
 public:
     virtual ~AcGiWorldGeometry() = default;
-    virtual Adesk::Boolean circle(const AcGePoint3d& center, double radius,
-                                  const AcGeVector3d& normal) const = 0;
+    virtual Adesk::Boolean circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) const = 0;
     // An arc from startVector swept counter-clockwise about normal by sweepAngle.
-    virtual Adesk::Boolean circularArc(const AcGePoint3d& center, double radius,
-                                       const AcGeVector3d& normal, const AcGeVector3d& startVector,
-                                       double sweepAngle,
+    virtual Adesk::Boolean circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                                       const AcGeVector3d& startVector, double sweepAngle,
                                        AcGiArcType arcType = kAcGiArcSimple) const = 0;
     virtual Adesk::Boolean polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList,
                                     const AcGeVector3d* normal = nullptr,
                                     Adesk::IntPtr baseSubEntMarker = -1) const = 0;
     virtual Adesk::Boolean polygon(Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList) const = 0;
-    virtual Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal,
-                                const AcGeVector3d& direction, double height, double width,
-                                double oblique, const ACHAR* message) const = 0;
+    virtual Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                                double height, double width, double oblique, const ACHAR* message) const = 0;
     // A triangle mesh: faceList holds, per face, its vertex count then its indices.
-    virtual Adesk::Boolean shell(Adesk::UInt32 nbVertex, const AcGePoint3d* vertexList,
-                                 Adesk::UInt32 faceListSize, const Adesk::Int32* faceList) const = 0;
+    virtual Adesk::Boolean shell(Adesk::UInt32 nbVertex, const AcGePoint3d* vertexList, Adesk::UInt32 faceListSize,
+                                 const Adesk::Int32* faceList) const = 0;
     virtual Adesk::Boolean pushModelTransform(const AcGeMatrix3d& xform) = 0;
     virtual Adesk::Boolean popModelTransform() = 0;
 };

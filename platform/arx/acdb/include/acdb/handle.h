@@ -31,8 +31,15 @@ public:
     bool getIntoAsciiBuffer(ACHAR* buffer, std::size_t bufferLength = 17) const;
     std::string asciiText() const;
 
-    AcDbHandle& operator++() { ++value_; return *this; }
-    AcDbHandle operator++(int) { AcDbHandle before = *this; ++value_; return before; }
+    AcDbHandle& operator++() {
+        ++value_;
+        return *this;
+    }
+    AcDbHandle operator++(int) {
+        AcDbHandle before = *this;
+        ++value_;
+        return before;
+    }
     void increment() { ++value_; }
 
     friend bool operator==(const AcDbHandle&, const AcDbHandle&) = default;

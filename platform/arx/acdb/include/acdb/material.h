@@ -31,5 +31,5 @@ private:
 
 // The material of that name in the database, created with the colour and factor
 // when there is none; a null id on failure.
-AcDbObjectId acdbGetOrCreateMaterial(AcDbDatabase* database, const ACHAR* name,
-                                     const AcCmEntityColor& color, double factor);
+AcDbObjectId acdbGetOrCreateMaterial(AcDbDatabase* database, const ACHAR* name, const AcCmEntityColor& color,
+                                     double factor);

@@ -23,9 +23,27 @@ public:
 
     // The kind of each stored value.
     enum class ItemType : Adesk::UInt8 {
-        kHardOwnershipId = 1, kSoftOwnershipId, kHardPointerId, kSoftPointerId, kHandle,
-        kString, kBytes, kBool, kInt8, kUInt8, kInt16, kUInt16, kInt32, kUInt32, kInt64,
-        kUInt64, kDouble, kPoint2d, kPoint3d, kVector2d, kVector3d,
+        kHardOwnershipId = 1,
+        kSoftOwnershipId,
+        kHardPointerId,
+        kSoftPointerId,
+        kHandle,
+        kString,
+        kBytes,
+        kBool,
+        kInt8,
+        kUInt8,
+        kInt16,
+        kUInt16,
+        kInt32,
+        kUInt32,
+        kInt64,
+        kUInt64,
+        kDouble,
+        kPoint2d,
+        kPoint3d,
+        kVector2d,
+        kVector3d,
     };
     using IdTranslation = std::function<AcDbObjectId(const AcDbObjectId&)>;
 
@@ -121,8 +139,10 @@ private:
     bool take(ItemType type, void* payload, std::size_t size);
     Acad::ErrorStatus writeId(ItemType type, const AcDbObjectId& id);
     Acad::ErrorStatus readId(ItemType type, AcDbObjectId* id);
-    template <typename T> Acad::ErrorStatus writeValue(ItemType type, T value);
-    template <typename T> Acad::ErrorStatus readValue(ItemType type, T* value);
+    template <typename T>
+    Acad::ErrorStatus writeValue(ItemType type, T value);
+    template <typename T>
+    Acad::ErrorStatus readValue(ItemType type, T* value);
 
     AcDb::FilerType type_;
     AcDbDatabase* database_;

@@ -112,8 +112,7 @@ private:
 template <typename Record>
 class AcDbSymbolTableIteratorOf : public AcDbSymbolTableIterator {
 public:
-    explicit AcDbSymbolTableIteratorOf(std::vector<AcDbObjectId> ids)
-        : AcDbSymbolTableIterator(std::move(ids)) {}
+    explicit AcDbSymbolTableIteratorOf(std::vector<AcDbObjectId> ids) : AcDbSymbolTableIterator(std::move(ids)) {}
     using AcDbSymbolTableIterator::getRecord;
     Acad::ErrorStatus getRecord(Record*& record, AcDb::OpenMode mode = AcDb::kForRead,
                                 bool openErasedRec = false) const {

@@ -13,8 +13,7 @@ public:
 
     AcDbArc();
     AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle);
-    AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle,
-            double endAngle);
+    AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle, double endAngle);
 
     AcGePoint3d center() const;
     Acad::ErrorStatus setCenter(const AcGePoint3d& center);

@@ -20,11 +20,11 @@ public:
     ACRX_DECLARE_MEMBERS(AcDbPolyline);
 
     enum SegType {
-        kLine,        // a straight segment
-        kArc,         // a circular segment
+        kLine,  // a straight segment
+        kArc,  // a circular segment
         kCoincident,  // the segment's two vertices coincide
-        kPoint,       // the polyline has one vertex
-        kEmpty,       // no vertex, or no segment starts at the index
+        kPoint,  // the polyline has one vertex
+        kEmpty,  // no vertex, or no segment starts at the index
     };
 
     AcDbPolyline();

@@ -24,11 +24,11 @@ public:
 };
 
 // Defines acrxEntryPoint for a module whose application class is cls.
-#define IMPLEMENT_ARX_ENTRYPOINT(cls)                                                                   \
+#define IMPLEMENT_ARX_ENTRYPOINT(cls)                                                                       \
     extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, \
-                                                                                      void* appId) {    \
-        static cls theApp;                                                                            \
-        return theApp.dispatch(msg, appId);                                                            \
+                                                                                      void* appId) {        \
+        static cls theApp;                                                                                  \
+        return theApp.dispatch(msg, appId);                                                                 \
     }
 
 // The application of a module that registers nothing (other modules call into it):

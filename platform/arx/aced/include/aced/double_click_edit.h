@@ -23,9 +23,9 @@ namespace aced {
 
 // What a double-click on an entity did.
 enum class DoubleClickResult {
-    kEdited,         // the entity's class has a double-click edit, which ran
-    kNoEdit,         // it has none: nothing happens
-    kNotOpenable,    // the entity could not be opened for read
+    kEdited,  // the entity's class has a double-click edit, which ran
+    kNoEdit,  // it has none: nothing happens
+    kNotOpenable,  // the entity could not be opened for read
 };
 
 // Double-clicks the entity at the point, as the editor does for a user's click.

@@ -19,7 +19,6 @@ enum class SvgView { kPlan, kIsometric };
 // draw the picture: entitiesLeftOut, when given, counts them.
 std::string drawingSvg(AcDbDatabase* database, SvgView view, int* entitiesLeftOut = nullptr);
 // Writes it to a file (replaced whole); eFileAccessErr when it cannot be written.
-Acad::ErrorStatus exportSvg(AcDbDatabase* database, SvgView view, const char* fileName,
-                            int* entitiesLeftOut = nullptr);
+Acad::ErrorStatus exportSvg(AcDbDatabase* database, SvgView view, const char* fileName, int* entitiesLeftOut = nullptr);
 
 }  // namespace aced

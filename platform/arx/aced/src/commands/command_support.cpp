@@ -18,7 +18,8 @@ AcDbDatabase* workingDb() { return acdbHostApplicationServices()->workingDatabas
 AcDbObjectId appendToModelSpace(AcDbEntity* entity) {
     AcDbDatabase* db = workingDb();
     AcDbBlockTableRecord* space = nullptr;
-    Acad::ErrorStatus es = db != nullptr ? acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) : Acad::eNoDatabase;
+    Acad::ErrorStatus es =
+        db != nullptr ? acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) : Acad::eNoDatabase;
     AcDbObjectId id;
     if (es == Acad::eOk) {
         es = space->appendAcDbEntity(id, entity);

@@ -79,8 +79,10 @@ void layerCommand() {
         } else if (chosen == "Set") {
             if (!askText("Enter layer name to make current: ", name)) continue;
             const AcDbObjectId id = layerId(name, false);
-            if (id.isNull()) acutPrintf("No matching layer \"%s\".\n", name.c_str());
-            else workingDb()->setClayer(id);
+            if (id.isNull())
+                acutPrintf("No matching layer \"%s\".\n", name.c_str());
+            else
+                workingDb()->setClayer(id);
         } else if (chosen == "New") {
             if (!askText("Enter name list for new layer(s): ", name)) continue;
             for (const std::string& part : splitAt(name, ',')) layerId(trim(part), true);

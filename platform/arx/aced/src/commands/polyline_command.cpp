@@ -27,8 +27,8 @@ AcGeVector3d endDirection(const AcGePoint3d& from, const AcGePoint3d& to, double
 // included angle is twice the turn from the direction to the chord.
 double bulgeFrom(const AcGeVector3d& direction, const AcGePoint3d& from, const AcGePoint3d& to) {
     const AcGeVector3d chord = chordOf(from, to);
-    const double turn = std::atan2(direction.x * chord.y - direction.y * chord.x,
-                                   direction.x * chord.x + direction.y * chord.y);
+    const double turn =
+        std::atan2(direction.x * chord.y - direction.y * chord.x, direction.x * chord.x + direction.y * chord.y);
     return std::tan(turn / 2.0);
 }
 
@@ -47,12 +47,12 @@ void plineCommand() {
     };
     for (;;) {
         const bool canClose = points.size() >= 3;
-        const char* prompt = arcs ? (canClose ? "Specify end point of arc or [Line/Close/Undo]: "
-                                              : "Specify end point of arc or [Line/Undo]: ")
-                                  : (canClose ? "Specify next point or [Arc/Close/Undo]: "
-                                              : "Specify next point or [Arc/Undo]: ");
-        const char* keywords = arcs ? (canClose ? "Line Close Undo" : "Line Undo")
-                                    : (canClose ? "Arc Close Undo" : "Arc Undo");
+        const char* prompt =
+            arcs ? (canClose ? "Specify end point of arc or [Line/Close/Undo]: "
+                             : "Specify end point of arc or [Line/Undo]: ")
+                 : (canClose ? "Specify next point or [Arc/Close/Undo]: " : "Specify next point or [Arc/Undo]: ");
+        const char* keywords =
+            arcs ? (canClose ? "Line Close Undo" : "Line Undo") : (canClose ? "Arc Close Undo" : "Arc Undo");
         AcGePoint3d next;
         std::string keyword;
         if (!askPointOrKeyword(prompt, keywords, next, keyword)) {

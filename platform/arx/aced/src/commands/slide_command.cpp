@@ -44,7 +44,8 @@ pv::slide::Slide slideOfView(AcDbDatabase* db) {
         for (std::size_t i = 0; i < segments; ++i) {
             const AcGePoint3d a = dot(stroke.points[i]), b = dot(stroke.points[(i + 1) % count]);
             const auto color = static_cast<std::uint8_t>(stroke.color > 255 ? 7 : stroke.color);
-            if (auto vector = pv::slide::ClippedVector(slide, a.x, a.y, b.x, b.y, color)) slide.vectors.push_back(*vector);
+            if (auto vector = pv::slide::ClippedVector(slide, a.x, a.y, b.x, b.y, color))
+                slide.vectors.push_back(*vector);
         }
     }
     return slide;
@@ -59,7 +60,8 @@ void mslideCommand() {
     if (name.empty()) return;
     if (pv::path::Extension(name).empty()) name += ".sld";
     const pv::slide::Slide slide = slideOfView(workingDb());
-    if (const int error = pv::win32::ReplaceFileAtomically(pv::path::ToNative(name), pv::slide::Encode(slide)); error != 0) {
+    if (const int error = pv::win32::ReplaceFileAtomically(pv::path::ToNative(name), pv::slide::Encode(slide));
+        error != 0) {
         acutPrintf("Cannot write slide \"%s\": %s\n", name.c_str(), std::strerror(error));
         return;
     }

@@ -15,8 +15,10 @@ void svgOutCommand() {
     acedInitGet(0, "Plan Isometric");
     ACHAR option[133] = "Plan";
     const int status = acedGetKword("Enter view [Plan/Isometric] <Plan>: ", option);
-    if (status == RTNONE) std::snprintf(option, sizeof option, "Plan");
-    else if (status != RTNORM) return;
+    if (status == RTNONE)
+        std::snprintf(option, sizeof option, "Plan");
+    else if (status != RTNORM)
+        return;
     ACHAR buffer[1024];
     if (acedGetString(1, "Enter SVG file name: ", buffer, sizeof buffer) != RTNORM) return;
     const std::string name = trim(buffer);
@@ -30,8 +32,9 @@ void svgOutCommand() {
     }
     acutPrintf("SVG picture written to \"%s\".\n", name.c_str());
     if (leftOut > 0)
-        acutPrintf("%d %s left out of it: %s beyond 1e36 drawing units from the origin, more than a picture can hold.\n",
-                   leftOut, leftOut == 1 ? "entity is" : "entities are", leftOut == 1 ? "it lies" : "they lie");
+        acutPrintf(
+            "%d %s left out of it: %s beyond 1e36 drawing units from the origin, more than a picture can hold.\n",
+            leftOut, leftOut == 1 ? "entity is" : "entities are", leftOut == 1 ? "it lies" : "they lie");
 }
 
 }  // namespace aced::commands

@@ -57,8 +57,10 @@ void zoomCommand() {
     }
     if (option == "Extents") {
         const AcDbExtents extents = drawingExtents();
-        if (extents.isEmpty()) acutPrintf("The drawing is empty.\n");
-        else view.zoomExtents(extents);
+        if (extents.isEmpty())
+            acutPrintf("The drawing is empty.\n");
+        else
+            view.zoomExtents(extents);
         return;
     }
     if (option == "Previous") {

@@ -56,7 +56,8 @@ int countTiles(AcDbDatabase* db, const std::string& name) {
 }  // namespace
 
 void planCommand() {
-    const std::string option = askKeyword("Current World", "Enter an option [Current ucs/World] <Current>: ", "Current");
+    const std::string option =
+        askKeyword("Current World", "Enter an option [Current ucs/World] <Current>: ", "Current");
     if (option.empty()) return;
     if (option == "World") {
         lookFrom(AcGeVector3d::kZAxis);
@@ -84,13 +85,16 @@ void vpointCommand() {
 void shadeCommand() { AcEdViewSettings::instance().setShadeMode("Gouraud"); }
 
 void shadeModeCommand() {
-    const std::string option = askKeyword(
-        "2D 3D Hidden Flat Gouraud", "Enter option [2D wireframe/3D wireframe/Hidden/Flat/Gouraud] <2D wireframe>: ",
-        "2D");
+    const std::string option =
+        askKeyword("2D 3D Hidden Flat Gouraud",
+                   "Enter option [2D wireframe/3D wireframe/Hidden/Flat/Gouraud] <2D wireframe>: ", "2D");
     if (option.empty()) return;
-    if (option == "2D") AcEdViewSettings::instance().setShadeMode("2D wireframe");
-    else if (option == "3D") AcEdViewSettings::instance().setShadeMode("3D wireframe");
-    else AcEdViewSettings::instance().setShadeMode(option);
+    if (option == "2D")
+        AcEdViewSettings::instance().setShadeMode("2D wireframe");
+    else if (option == "3D")
+        AcEdViewSettings::instance().setShadeMode("3D wireframe");
+    else
+        AcEdViewSettings::instance().setShadeMode(option);
 }
 
 void vportsCommand() {

@@ -161,8 +161,8 @@ std::string drawingSvg(AcDbDatabase* database, SvgView view, int* entitiesLeftOu
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + number(x0) + " " + number(y0) + " " + number(w) +
            " " + number(h) + "\" width=\"" + number(kPictureWidth) + "\" height=\"" +
            number(std::round(kPictureWidth * h / w)) + "\">\n";
-    svg += "<rect x=\"" + number(x0) + "\" y=\"" + number(y0) + "\" width=\"" + number(w) + "\" height=\"" +
-           number(h) + "\" fill=\"#ffffff\"/>\n";
+    svg += "<rect x=\"" + number(x0) + "\" y=\"" + number(y0) + "\" width=\"" + number(w) + "\" height=\"" + number(h) +
+           "\" fill=\"#ffffff\"/>\n";
     svg += "<g fill=\"none\" stroke-width=\"1\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n";
     for (const acgs::Stroke& stroke : strokes) {
         std::string points;
@@ -174,8 +174,8 @@ std::string drawingSvg(AcDbDatabase* database, SvgView view, int* entitiesLeftOu
         const std::string dashes = stroke.dashes.empty()
                                        ? std::string()
                                        : " stroke-dasharray=\"" + dashArray(stroke.dashes, kPictureWidth / w) + "\"";
-        svg += std::string("<") + (stroke.closed ? "polygon" : "polyline") + " points=\"" + points +
-               "\" stroke=\"" + colorText(stroke.color) + "\"" + dashes + " vector-effect=\"non-scaling-stroke\"/>\n";
+        svg += std::string("<") + (stroke.closed ? "polygon" : "polyline") + " points=\"" + points + "\" stroke=\"" +
+               colorText(stroke.color) + "\"" + dashes + " vector-effect=\"non-scaling-stroke\"/>\n";
     }
     for (const acgs::Label& label : labels) {
         const AcGePoint3d at = place(label.position);

@@ -44,8 +44,10 @@ bool clipSegment(const Slab& slab, double d0, double d1, double& t0, double& t1)
         }
         const double t = (bound - d0) / change;
         // Entering across the low plane when depth grows, across the high one when it falls.
-        if ((change > 0.0) == below) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if ((change > 0.0) == below)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
     }
     return t0 <= t1;
 }

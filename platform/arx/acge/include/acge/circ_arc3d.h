@@ -15,15 +15,15 @@ public:
     // A full circle; refVec is the arbitrary-axis X direction of the normal.
     AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
     // refVec need not be perpendicular to the normal: its in-plane part is used.
-    AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
-                  double radius, double startAngle, double endAngle);
+    AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec, double radius,
+                  double startAngle, double endAngle);
     // The arc from startPoint through pnt to endPoint.
     AcGeCircArc3d(const AcGePoint3d& startPoint, const AcGePoint3d& pnt, const AcGePoint3d& endPoint);
 
     // Degenerate input (zero normal or radius, collinear points) throws std::invalid_argument.
     AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
-    AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
-                       double radius, double startAngle, double endAngle);
+    AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec, double radius,
+                       double startAngle, double endAngle);
     AcGeCircArc3d& set(const AcGePoint3d& startPoint, const AcGePoint3d& pnt, const AcGePoint3d& endPoint);
     AcGeCircArc3d& setRadius(double radius);
     AcGeCircArc3d& setAngles(double startAngle, double endAngle);

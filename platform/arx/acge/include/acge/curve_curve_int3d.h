@@ -8,8 +8,7 @@
 
 class AcGeCurveCurveInt3d {
 public:
-    AcGeCurveCurveInt3d(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2,
-                        const AcGeTol& tol = AcGeContext::gTol);
+    AcGeCurveCurveInt3d(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2, const AcGeTol& tol = AcGeContext::gTol);
 
     // False when the pair of curve kinds is not supported.
     bool isValid() const { return valid_; }

@@ -22,9 +22,9 @@ enum EntityId {
 // Why an operation on degenerate input did nothing.
 enum ErrorCondition {
     kOk,
-    k0This,             // this vector has zero length
-    k0Arg1,             // the first argument has zero length
-    kDegenerateGeometry // points or vectors do not span what the operation needs
+    k0This,  // this vector has zero length
+    k0Arg1,  // the first argument has zero length
+    kDegenerateGeometry  // points or vectors do not span what the operation needs
 };
 
 }  // namespace AcGe

@@ -11,8 +11,7 @@ public:
     AcGeVector2d direction() const;
 
     // False when parallel or when the meeting point lies off a bounded one.
-    bool intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& intPt,
-                       const AcGeTol& tol = AcGeContext::gTol) const;
+    bool intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& intPt, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isParallelTo(const AcGeLinearEnt2d& line, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isPerpendicularTo(const AcGeLinearEnt2d& line, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isColinearTo(const AcGeLinearEnt2d& line, const AcGeTol& tol = AcGeContext::gTol) const;

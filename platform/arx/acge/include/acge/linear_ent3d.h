@@ -14,10 +14,8 @@ public:
 
     // False when the entities are parallel, do not meet within tol.equalPoint(), or the
     // meeting point lies off a bounded one.
-    bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& intPt,
-                       const AcGeTol& tol = AcGeContext::gTol) const;
-    bool intersectWith(const AcGePlane& plane, AcGePoint3d& intPt,
-                       const AcGeTol& tol = AcGeContext::gTol) const;
+    bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& intPt, const AcGeTol& tol = AcGeContext::gTol) const;
+    bool intersectWith(const AcGePlane& plane, AcGePoint3d& intPt, const AcGeTol& tol = AcGeContext::gTol) const;
 
     bool isParallelTo(const AcGeLinearEnt3d& line, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isPerpendicularTo(const AcGeLinearEnt3d& line, const AcGeTol& tol = AcGeContext::gTol) const;

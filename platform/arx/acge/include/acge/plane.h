@@ -39,11 +39,9 @@ public:
     bool isOn(const AcGePoint3d& pnt, const AcGeTol& tol = AcGeContext::gTol) const;
 
     // False when the entity is parallel to the plane or, bounded, ends before reaching it.
-    bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& point,
-                       const AcGeTol& tol = AcGeContext::gTol) const;
+    bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const;
     // False for parallel planes.
-    bool intersectWith(const AcGePlane& plane, AcGeLine3d& line,
-                       const AcGeTol& tol = AcGeContext::gTol) const;
+    bool intersectWith(const AcGePlane& plane, AcGeLine3d& line, const AcGeTol& tol = AcGeContext::gTol) const;
 
     bool isParallelTo(const AcGePlane& plane, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isParallelTo(const AcGeLinearEnt3d& line, const AcGeTol& tol = AcGeContext::gTol) const;

@@ -16,15 +16,27 @@ public:
     AcGePoint2d operator+(const AcGeVector2d& v) const { return {x + v.x, y + v.y}; }
     AcGePoint2d operator-(const AcGeVector2d& v) const { return {x - v.x, y - v.y}; }
     AcGeVector2d operator-(const AcGePoint2d& p) const { return {x - p.x, y - p.y}; }
-    AcGePoint2d& operator+=(const AcGeVector2d& v) { x += v.x; y += v.y; return *this; }
-    AcGePoint2d& operator-=(const AcGeVector2d& v) { x -= v.x; y -= v.y; return *this; }
+    AcGePoint2d& operator+=(const AcGeVector2d& v) {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    AcGePoint2d& operator-=(const AcGeVector2d& v) {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
     AcGePoint2d operator*(double s) const { return {x * s, y * s}; }
     double operator[](unsigned int i) const { return i == 0 ? x : y; }
     double& operator[](unsigned int i) { return i == 0 ? x : y; }
     // Exact comparison; use isEqualTo for a tolerant one.
     bool operator==(const AcGePoint2d& p) const { return x == p.x && y == p.y; }
 
-    AcGePoint2d& set(double xValue, double yValue) { x = xValue; y = yValue; return *this; }
+    AcGePoint2d& set(double xValue, double yValue) {
+        x = xValue;
+        y = yValue;
+        return *this;
+    }
     AcGeVector2d asVector() const { return {x, y}; }
 
     double distanceTo(const AcGePoint2d& p) const;

@@ -20,16 +20,36 @@ public:
     AcGeVector2d operator-() const { return {-x, -y}; }
     AcGeVector2d operator*(double s) const { return {x * s, y * s}; }
     AcGeVector2d operator/(double s) const { return {x / s, y / s}; }
-    AcGeVector2d& operator+=(const AcGeVector2d& v) { x += v.x; y += v.y; return *this; }
-    AcGeVector2d& operator-=(const AcGeVector2d& v) { x -= v.x; y -= v.y; return *this; }
-    AcGeVector2d& operator*=(double s) { x *= s; y *= s; return *this; }
-    AcGeVector2d& operator/=(double s) { x /= s; y /= s; return *this; }
+    AcGeVector2d& operator+=(const AcGeVector2d& v) {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    AcGeVector2d& operator-=(const AcGeVector2d& v) {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
+    AcGeVector2d& operator*=(double s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    AcGeVector2d& operator/=(double s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
     double operator[](unsigned int i) const { return i == 0 ? x : y; }
     double& operator[](unsigned int i) { return i == 0 ? x : y; }
     // Exact comparison; use isEqualTo for a tolerant one.
     bool operator==(const AcGeVector2d& v) const { return x == v.x && y == v.y; }
 
-    AcGeVector2d& set(double xValue, double yValue) { x = xValue; y = yValue; return *this; }
+    AcGeVector2d& set(double xValue, double yValue) {
+        x = xValue;
+        y = yValue;
+        return *this;
+    }
 
     double length() const;
     double lengthSqrd() const { return x * x + y * y; }
@@ -46,7 +66,11 @@ public:
     AcGeVector2d normal(const AcGeTol& tol = AcGeContext::gTol) const;
     AcGeVector2d& normalize(const AcGeTol& tol = AcGeContext::gTol);
     AcGeVector2d& normalize(const AcGeTol& tol, AcGe::ErrorCondition& flag);
-    AcGeVector2d& negate() { x = -x; y = -y; return *this; }
+    AcGeVector2d& negate() {
+        x = -x;
+        y = -y;
+        return *this;
+    }
     AcGeVector2d& rotateBy(double angle);
     AcGeVector2d& transformBy(const AcGeMatrix2d& m);
     // The vector turned a quarter turn counter-clockwise.

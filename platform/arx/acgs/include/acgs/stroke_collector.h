@@ -39,8 +39,7 @@ public:
 private:
     Adesk::Boolean circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) const override;
     Adesk::Boolean circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
-                               const AcGeVector3d& startVector, double sweepAngle,
-                               AcGiArcType arcType) const override;
+                               const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) const override;
     Adesk::Boolean polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList, const AcGeVector3d* normal,
                             Adesk::IntPtr baseSubEntMarker) const override;
     Adesk::Boolean polygon(Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList) const override;

@@ -27,8 +27,14 @@ public:
     bool isEmpty() const { return items_.empty(); }
     bool isValid(int i) const { return i >= 0 && i < length(); }
 
-    T& operator[](int i) { assert(isValid(i)); return items_[static_cast<std::size_t>(i)]; }
-    const T& operator[](int i) const { assert(isValid(i)); return items_[static_cast<std::size_t>(i)]; }
+    T& operator[](int i) {
+        assert(isValid(i));
+        return items_[static_cast<std::size_t>(i)];
+    }
+    const T& operator[](int i) const {
+        assert(isValid(i));
+        return items_[static_cast<std::size_t>(i)];
+    }
     T& at(int i) { return (*this)[i]; }
     const T& at(int i) const { return (*this)[i]; }
     T& first() { return at(0); }
@@ -37,12 +43,18 @@ public:
     const T& last() const { return at(length() - 1); }
 
     // Appends and returns the new element's index.
-    int append(const T& value) { items_.push_back(value); return length() - 1; }
+    int append(const T& value) {
+        items_.push_back(value);
+        return length() - 1;
+    }
     AcArray& append(const AcArray& other) {
         items_.insert(items_.end(), other.items_.begin(), other.items_.end());
         return *this;
     }
-    AcArray& setAt(int index, const T& value) { at(index) = value; return *this; }
+    AcArray& setAt(int index, const T& value) {
+        at(index) = value;
+        return *this;
+    }
     AcArray& removeAt(int index) {
         assert(isValid(index));
         items_.erase(items_.begin() + index);
@@ -57,18 +69,36 @@ public:
     }
     AcArray& removeFirst() { return removeAt(0); }
     AcArray& removeLast() { return removeAt(length() - 1); }
-    AcArray& removeAll() { items_.clear(); return *this; }
-    AcArray& setLogicalLength(int n) { items_.resize(static_cast<std::size_t>(std::max(n, 0))); return *this; }
-    AcArray& reverse() { std::reverse(items_.begin(), items_.end()); return *this; }
+    AcArray& removeAll() {
+        items_.clear();
+        return *this;
+    }
+    AcArray& setLogicalLength(int n) {
+        items_.resize(static_cast<std::size_t>(std::max(n, 0)));
+        return *this;
+    }
+    AcArray& reverse() {
+        std::reverse(items_.begin(), items_.end());
+        return *this;
+    }
 
-    bool contains(const T& value, int start = 0) const { int i; return find(value, i, start); }
+    bool contains(const T& value, int start = 0) const {
+        int i;
+        return find(value, i, start);
+    }
     bool find(const T& value, int& foundAt, int start = 0) const {
         for (int i = std::max(start, 0); i < length(); ++i) {
-            if (items_[static_cast<std::size_t>(i)] == value) { foundAt = i; return true; }
+            if (items_[static_cast<std::size_t>(i)] == value) {
+                foundAt = i;
+                return true;
+            }
         }
         return false;
     }
-    int find(const T& value) const { int i = -1; return find(value, i) ? i : -1; }
+    int find(const T& value) const {
+        int i = -1;
+        return find(value, i) ? i : -1;
+    }
 
     T* asArrayPtr() { return items_.data(); }
     const T* asArrayPtr() const { return items_.data(); }

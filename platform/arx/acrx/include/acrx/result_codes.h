@@ -3,12 +3,12 @@
 // buffers, with their public numbers.
 
 // Result codes.
-constexpr int RTNONE = 5000;    // no result (an empty answer)
-constexpr int RTNORM = 5100;    // success
+constexpr int RTNONE = 5000;  // no result (an empty answer)
+constexpr int RTNORM = 5100;  // success
 constexpr int RTERROR = -5001;  // failure
-constexpr int RTCAN = -5002;    // cancelled by the user
-constexpr int RTREJ = -5003;    // request rejected
-constexpr int RTFAIL = -5004;   // link failure
+constexpr int RTCAN = -5002;  // cancelled by the user
+constexpr int RTREJ = -5003;  // request rejected
+constexpr int RTFAIL = -5004;  // link failure
 constexpr int RTKWORD = -5005;  // a keyword was entered
 
 // Value types of a result buffer that is not a DXF group.

@@ -35,10 +35,9 @@ public:
     AcRxObject* queryX(const AcRxClass* protocolClass) const;
 
 private:
-    friend AcRxClass* newAcRxClass(const ACHAR*, const ACHAR*, int, int, int,
-                                   AcRxPseudoConstructor, const ACHAR*, const ACHAR*);
-    friend AcRxClass* acrxRegisterHostClass(const ACHAR*, AcRxClass*, AcRxPseudoConstructor,
-                                            const ACHAR*);
+    friend AcRxClass* newAcRxClass(const ACHAR*, const ACHAR*, int, int, int, AcRxPseudoConstructor, const ACHAR*,
+                                   const ACHAR*);
+    friend AcRxClass* acrxRegisterHostClass(const ACHAR*, AcRxClass*, AcRxPseudoConstructor, const ACHAR*);
     AcRxClass() = default;
 
     std::string name_;
@@ -55,9 +54,8 @@ private:
 // Creates a class and enters it into the class dictionary. The parent must be
 // registered already. Registering a name again returns the registered class when its
 // parent is the same, and ends the program with "Class mismatch" otherwise.
-AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName,
-                        int dwgVersion = 0, int maintVersion = 0, int proxyFlags = 0,
-                        AcRxPseudoConstructor pseudoConstructor = nullptr,
+AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, int dwgVersion = 0, int maintVersion = 0,
+                        int proxyFlags = 0, AcRxPseudoConstructor pseudoConstructor = nullptr,
                         const ACHAR* dxfName = nullptr, const ACHAR* appName = nullptr);
 
 // Removes a class from the class dictionary and deletes it. Objects of the class and

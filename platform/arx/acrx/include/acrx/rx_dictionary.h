@@ -42,7 +42,10 @@ public:
     explicit AcRxDictionaryIterator(std::vector<std::pair<std::string, AcRxObject*>> entries)
         : entries_(std::move(entries)) {}
     bool done() const { return index_ >= entries_.size(); }
-    bool next() { ++index_; return !done(); }
+    bool next() {
+        ++index_;
+        return !done();
+    }
     const ACHAR* key() const { return entries_[index_].first.c_str(); }
     AcRxObject* object() const { return entries_[index_].second; }
 
