@@ -40,7 +40,7 @@ CString CzszFile() {
     return CString(pv::path::Join(folder.view(), "czsz.ini"));
 }
 
-// A value as the original's 30-byte buffer held it: at most 29 bytes of code page 936.
+// A value cut to what a 30-byte field holds: at most 29 bytes of code page 936.
 CString ReadValue(const CString& file, const char* section, const char* key, const char* fallback) {
     if (file.IsEmpty()) return fallback;
     char buffer[256] = {};
