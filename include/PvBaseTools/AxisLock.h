@@ -2,20 +2,13 @@
 // The axis lock of the outside axis module ("Axis.arx" of the system folder's sys16),
 // reached at run time by its export "LockAxis", a toggle of the lock: the suite does not
 // link the module.
+#include "PvBaseTools/ModuleExport.h"
 #include "PvBaseTools_export.h"
 
 namespace pvtools {
 
-// The module's export, bound by name; the module stays loaded once loaded. Binding says
-// "加载模块失败" or "加载函数失败" on the command line when it cannot.
-struct PVBASETOOLS_EXPORT AxisLockExport {
-    static AxisLockExport Bind();
-    // Switches the lock; false when the export could not be bound.
-    bool Toggle() const;
-
-    bool moduleLoaded = false;
-    void (*toggle)() = nullptr;
-};
+// The module's "LockAxis", which switches the lock.
+PVBASETOOLS_EXPORT ModuleExport BindAxisLock();
 
 }  // namespace pvtools
 

@@ -40,7 +40,7 @@ TEST_F(AxisLockScope, LocksTheGridThroughTheModuleAndGivesBackWhatItFound) {
     AddAxisLayer();
     for (const bool lockedBefore : {false, true}) {
         if (CLayerFun::IsLockAxis() != lockedBefore) {
-            ASSERT_TRUE(pvtools::AxisLockExport::Bind().Toggle());
+            ASSERT_TRUE(pvtools::BindAxisLock().Call());
         }
         {
             const CCheckAxisLock lock;

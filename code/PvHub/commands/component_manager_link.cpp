@@ -1,10 +1,10 @@
 #include "component_manager_link.h"
 
 #include "MemberBrowser/MemberBrowser.h"
+#include "PvBaseTools/ModuleExport.h"
 #include "PvProjectStore/Project.h"
 #include "ShareFacts/ComData.h"
 #include "aced/main_frame.h"
-#include "acrx/acut.h"
 #include "mfc/control_bar.h"
 #include "win32/module.h"
 
@@ -16,22 +16,6 @@ namespace {
 HMODULE g_componentManager = nullptr;
 
 CString SystemFile(const char* name) { return CComData::GetComParSysDir() + name; }
-
-// Loads an outside module by file name and calls an export without arguments; the
-// module stays loaded.
-void CallModuleExport(const char* module, const char* exportName) {
-    HMODULE handle = LoadLibraryA(SystemFile(module).GetString());
-    if (handle == nullptr) {
-        acutPrintf("加载模块失败\n");
-        return;
-    }
-    auto* function = reinterpret_cast<void (*)()>(GetProcAddress(handle, exportName));
-    if (function == nullptr) {
-        acutPrintf("加载函数失败\n");
-        return;
-    }
-    function();
-}
 
 }  // namespace
 
@@ -48,8 +32,8 @@ void ShowComponentManager() {
 int ComponentManagerRequest(int code) {
     switch (code) {
         case kShowCadWindow: return acedGetAcadFrame()->ShowWindow(SW_SHOW);
-        case kSaveProject: CallModuleExport("\\sys16\\PvProjectCmd.arx", "pSaveProject"); return 0;
-        case kOpenReport: CallModuleExport("\\sys16\\QuantityRun.arx", "OpenReport"); return 0;
+        case kSaveProject: pvtools::ModuleExport::Bind("\\sys16\\PvProjectCmd.arx", "pSaveProject").Call(); return 0;
+        case kOpenReport: pvtools::ModuleExport::Bind("\\sys16\\QuantityRun.arx", "OpenReport").Call(); return 0;
         default: return 0;
     }
 }

@@ -91,13 +91,13 @@ bool ShowBySlab(const AcGePlane& plane, double above, double below, bool showAll
 void SetAxisShow(bool show) {
     // A locked grid is unlocked for the change and locked again after it.
     const bool locked = CLayerFun::IsLockAxis();
-    const pvtools::AxisLockExport lockAxis = pvtools::AxisLockExport::Bind();
+    const pvtools::ModuleExport lockAxis = pvtools::BindAxisLock();
     if (!lockAxis.moduleLoaded) return;
-    if (locked) lockAxis.Toggle();
+    if (locked) lockAxis.Call();
     AcDbObjectIdArray axes;
     PVToolKit::SelectEntity(axes, kAxisLayers, "");
     SetVisible(axes, show);
-    if (locked) lockAxis.Toggle();
+    if (locked) lockAxis.Call();
 }
 
 bool IsAxisShown() {
