@@ -25,8 +25,6 @@ namespace pvhub {
 namespace {
 
 constexpr short kPurlinInsertionPoint = 7;  // bottom middle: the purlin sits on the roof
-constexpr int kMainBeamKind = 301;
-constexpr int kSecondaryBeamKind = 302;
 constexpr int kPurlinKind = 304;
 
 // The picked main and secondary beams in selection order.

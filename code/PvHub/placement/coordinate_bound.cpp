@@ -19,7 +19,7 @@ bool PointWithinBound(const AcGePoint3d& point) {
 
 const char* MemberWordOfKind(int kind) {
     if (kind == kColumnKind) return "柱";
-    if (kind == 301 || kind == 302) return "梁";  // main and secondary beams
+    if (kind == kMainBeamKind || kind == kSecondaryBeamKind) return "梁";
     return "构件";
 }
 

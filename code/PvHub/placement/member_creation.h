@@ -15,8 +15,10 @@ class ObjProfilePos;
 
 namespace pvhub {
 
-// A column's kind.
+// The kinds of a column, a main beam and a secondary beam.
 constexpr int kColumnKind = 300;
+constexpr int kMainBeamKind = 301;
+constexpr int kSecondaryBeamKind = 302;
 
 struct MemberPath {
     const AcDbCurve* curve = nullptr;  // copied into the placement; the caller keeps its own
