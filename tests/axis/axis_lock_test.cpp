@@ -1,4 +1,4 @@
-#include "axis/CheckAxisLock.h"
+#include "axis/AxisLock.h"
 
 #include <gtest/gtest.h>
 

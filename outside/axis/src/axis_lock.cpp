@@ -2,7 +2,7 @@
 #include "acdb/database.h"
 #include "acdb/host_services.h"
 #include "acdb/layer_table.h"
-#include "axis/CheckAxisLock.h"
+#include "axis/AxisLock.h"
 
 namespace {
 
