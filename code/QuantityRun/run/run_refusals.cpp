@@ -30,16 +30,15 @@ constexpr const char* kNothingWritten = "，计算没有进行，结果文件保
 // other bills over the good ones.
 CString SystemFileRefusal() {
     const CString folder = CComData::GetComParSysDir();
+    const auto pathOf = [&folder](const char* name) { return CString(pv::path::Join(folder.view(), name)); };
     CFaceUser2::InitComponentTypeXml();
     for (const char* name : {"ComponentType.xml", "PvSteelSysAtt.xml"}) {
-        const CString path(pv::path::Join(folder.view(), name));
         if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers)
-            return "计算需要的系统文件" + path + "已损坏（与" + kSystemDigestListName +
-                   "里安装时记下的SHA-256校验值不符），计算没有进行，结果文件保持原样! "
-                   "请重新安装程序，恢复系统文件夹。";
+            return "计算需要的系统文件" + pathOf(name) + "已损坏（与" + kSystemDigestListName +
+                   "里安装时记下的SHA-256校验值不符）" + kNothingWritten + " 请重新安装程序，恢复系统文件夹。";
     }
-    const auto problem = [&folder](const char* name) {
-        const CString path(pv::path::Join(folder.view(), name));
+    const auto problem = [&pathOf](const char* name) {
+        const CString path = pathOf(name);
         return "计算需要的系统文件" + path +
                (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? "不存在" : "不能读入") + kNothingWritten;
     };
