@@ -2,8 +2,6 @@
 // lost them from being packed.
 #include "PvProjectStore/GalleryHolders.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +9,7 @@
 #include "PvProjectStore/Project.h"
 #include "project_document.h"
 #include "project_files.h"
+#include "win32/ascii_fold.h"
 #include "win32/paths.h"
 
 namespace fs = std::filesystem;
@@ -20,12 +19,6 @@ namespace {
 
 constexpr const char* kHolderEndings[] = {".dwg", "@2d.slb", "@3d.slb"};
 constexpr std::size_t kNamedInMessage = 4;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // The index path a holder file's name stands for; empty when it is no holder file.
 CString IndexPathOfHolderFile(const std::string& lowerName) {
@@ -66,7 +59,7 @@ CString NoReadableLibrary(const CString& equipment, const CString& reason) {
 HolderFileSet NamedHolderFiles(const std::vector<std::string>& names, const KnownIndexPath& known) {
     HolderFileSet named;
     for (const std::string& name : names) {
-        const std::string lower = Lower(name);
+        const std::string lower = pv::win32::LowerAscii(name);
         const CString indexPath = IndexPathOfHolderFile(lower);
         if (!indexPath.IsEmpty() && known(indexPath)) named.insert(lower);
     }
@@ -129,5 +122,5 @@ void CIProject::NoteGalleryFolderWhole() {
 
 void CIProject::ForgetGalleryHolderFiles(const CString& key) {
     HolderFileSet& holders = ProjectDocument::Get().galleryHolders;
-    for (const char* ending : kHolderEndings) holders.erase(Lower(key.str() + ending));
+    for (const char* ending : kHolderEndings) holders.erase(pv::win32::LowerAscii(key.str() + ending));
 }

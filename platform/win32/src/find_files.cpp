@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ascii_fold.h"
+#include "win32/ascii_fold.h"
 #include "buffer_copy.h"
 #include "win32/error.h"
 #include "win32/files.h"

@@ -1,6 +1,6 @@
 #include "ini_document.h"
 
-#include "ascii_fold.h"
+#include "win32/ascii_fold.h"
 #include "win32/codepage.h"
 
 namespace pv::win32 {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ascii_fold.h"
+#include "win32/ascii_fold.h"
 #include "buffer_copy.h"
 #include "win32/error.h"
 #include "win32/paths.h"

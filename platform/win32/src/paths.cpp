@@ -1,6 +1,6 @@
 #include "win32/paths.h"
 
-#include "ascii_fold.h"
+#include "win32/ascii_fold.h"
 
 namespace pv::path {
 

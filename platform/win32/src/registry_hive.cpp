@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "ascii_fold.h"
+#include "win32/ascii_fold.h"
 
 namespace pv::win32 {
 namespace {
