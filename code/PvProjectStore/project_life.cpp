@@ -512,8 +512,8 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
     // A damaged system file would start the project with other quantities than the
     // system's: refused before the project open now is closed.
     if (const CString damaged = DamagedStartingFile(userTemplate); !damaged.IsEmpty()) {
-        Warn("系统文件" + damaged + "已损坏（与" + kSystemDigestListName +
-             "里安装时记下的SHA-256校验值不符），不能用它新建工程。请重新安装程序，恢复系统文件夹");
+        Warn("系统文件" + damaged + "已损坏（" + SystemDigestMismatch() +
+             "），不能用它新建工程。请重新安装程序，恢复系统文件夹");
         return false;
     }
     CloseProject();

@@ -28,7 +28,7 @@ bool IsSystemRules(const CString& path) {
 bool RulesUndamaged(const CString& path, std::string_view bytes, CString& reason) {
     if (IsSystemRules(path)) {
         if (CheckSystemFileDigest(CComData::GetComParSysDir(), kSystemRules) != FileDigestCheck::kDiffers) return true;
-        reason = CString("已损坏，与") + kSystemDigestListName + "里安装时记下的SHA-256校验值不符";
+        reason = "已损坏，" + SystemDigestMismatch();
         return false;
     }
     if (CheckFileDigest(path, bytes) != FileDigestCheck::kDiffers) return true;

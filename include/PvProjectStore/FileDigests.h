@@ -48,3 +48,8 @@ inline constexpr const char* kSystemDigestListName = "PvSysFiles.sha256";
 // Checks a file of the system folder, named by its path there, against that list:
 // kUnlisted without a list or a line for it.
 PVPROJECTSTORE_EXPORT FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name);
+// What the messages say of a system file that check finds damaged:
+// "与PvSysFiles.sha256里安装时记下的SHA-256校验值不符".
+inline CString SystemDigestMismatch() {
+    return CString("与") + kSystemDigestListName + "里安装时记下的SHA-256校验值不符";
+}

@@ -34,8 +34,8 @@ CString SystemFileRefusal() {
     CFaceUser2::InitComponentTypeXml();
     for (const char* name : {"ComponentType.xml", "PvSteelSysAtt.xml"}) {
         if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers)
-            return "计算需要的系统文件" + pathOf(name) + "已损坏（与" + kSystemDigestListName +
-                   "里安装时记下的SHA-256校验值不符）" + kNothingWritten + " 请重新安装程序，恢复系统文件夹。";
+            return "计算需要的系统文件" + pathOf(name) + "已损坏（" + SystemDigestMismatch() + "）" + kNothingWritten +
+                   " 请重新安装程序，恢复系统文件夹。";
     }
     const auto problem = [&pathOf](const char* name) {
         const CString path = pathOf(name);
