@@ -561,7 +561,7 @@ bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray& kindPaths, const
 void CFaceUser::GetAllPicHandles(CStringArray& out) {
     std::vector<std::uint64_t> numbers;
     CMyTop::GetBuilding()->VisitBreadthFirst(true, [&numbers](CPvStlbarBase& node) {
-        if (node.GetKind() != 5 && node.GetKind() != 8) return;
+        if (node.GetKind() != PV_PICCOM && node.GetKind() != PV_ACCPICCOM) return;
         const auto* pic = dynamic_cast<const CPicCom2*>(&node);
         if (!pic) return;
         CStringArray handles;
@@ -586,7 +586,7 @@ bool CFaceUser::DelPicComponentOfGoneObject(const CString& handle) {
     if (!node || !node->GetParent()) return false;
     // A part goes from under its member, whose groups then lose its entry; the parts
     // of a main component stand alone, judged by their own objects.
-    auto* main = node->GetKind() == 8 ? dynamic_cast<CPicCom2*>(node->GetParent()) : nullptr;
+    auto* main = node->GetKind() == PV_ACCPICCOM ? dynamic_cast<CPicCom2*>(node->GetParent()) : nullptr;
     if (!main) {
         CStringArray released;
         ReleaseAccessoriesOf(node, released);

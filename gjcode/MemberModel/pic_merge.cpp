@@ -457,7 +457,7 @@ void CComposite::OrderPicsByHandle() {
     std::vector<std::size_t> slots;
     std::vector<std::pair<CString, CPvStlbarBase*>> pics;
     for (std::size_t at = 0; at < children_.size(); ++at) {
-        if (children_[at]->GetKind() != 5) continue;
+        if (children_[at]->GetKind() != PV_PICCOM) continue;
         slots.push_back(at);
         pics.emplace_back(static_cast<const CPicCom2*>(children_[at])->GetHandle(), children_[at]);
     }
