@@ -1,5 +1,7 @@
 #include "gallery_boxes.h"
 
+#include "PvDetailDesk/GalleryCopy.h"
+
 #include "mfc/wnd.h"
 #include "win32/message_box.h"
 #include "win32/window.h"
@@ -28,5 +30,11 @@ int ShowGalleryBox(const CString& text, GalleryBox kind, CWnd* owner, bool withM
 }
 
 bool AskBox(const CString& text) { return ShowGalleryBox(text, GalleryBox::Question) == IDYES; }
+
+bool ProjectGalleryOrSay(const GalleryPlaces& places) {
+    if (!places.projectFolder.IsEmpty() && !places.equipmentFolder.IsEmpty()) return true;
+    WarnBox(kNoProjectGallery);
+    return false;
+}
 
 }  // namespace gallery

@@ -14,8 +14,13 @@ enum class GalleryBox {
     Success,  // OK, information, "."
 };
 
+struct GalleryPlaces;
+
 // What a command that writes the project's gallery says without an open project.
 inline constexpr const char* kNoProjectGallery = "没有打开的工程,图库操作失败";
+// Whether the places are an open project's (its folder and its equipment folder);
+// without one there is no gallery to change, which a warning says.
+bool ProjectGalleryOrSay(const GalleryPlaces& places);
 
 // The button pressed (IDOK, IDYES, IDNO). Without a mark the text shows as it is.
 int ShowGalleryBox(const CString& text, GalleryBox kind, CWnd* owner = nullptr, bool withMark = true);

@@ -245,10 +245,7 @@ bool RefreshFromSystemGallery() {
     const GalleryPlaces places{CISysdata::GetPVSysDir(), CIProject::GetPrjDir(), CIProject::GetCurEquioDir()};
     // Without an open project there is no gallery to refresh (the working folder is no
     // project's); a folder that lost holder files would be kept without them.
-    if (places.projectFolder.IsEmpty() || places.equipmentFolder.IsEmpty()) {
-        WarnBox(kNoProjectGallery);
-        return false;
-    }
+    if (!ProjectGalleryOrSay(places)) return false;
     if (PathExists(places.equipmentFolder + "/PvSteelEquipment.equ"))
         if (const CString problem = CIProject::GetGalleryFolderProblem(); !problem.IsEmpty()) {
             WarnBox("设备库文件夹" + places.equipmentFolder + "里" + problem + ",工程图库没有更新,操作失败");

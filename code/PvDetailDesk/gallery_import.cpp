@@ -75,10 +75,7 @@ void CEquipMngDlg::EmptyScratchFolder(const CString& folder) { pv::packwrap::Rem
 bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
     const GalleryPlaces places = Places();
     // Without an open project there is no gallery to add to or to replace.
-    if (places.projectFolder.IsEmpty() || places.equipmentFolder.IsEmpty()) {
-        WarnBox(kNoProjectGallery);
-        return false;
-    }
+    if (!ProjectGalleryOrSay(places)) return false;
     const CString scratch = MakeTempFolder("equ");
     if (scratch.IsEmpty()) {
         WarnBox(SourceRefusal(pv::packwrap::UnpackFailure::kCannotWrite,
