@@ -198,8 +198,15 @@ void Rounds(benchmark::State& state) {
             bool ok = true;
             walk.push_back(pv::bench::ThreadCpuMs([&ok] { ok = Walk(); }));
             run.push_back(pv::bench::ThreadCpuMs([] { pv::bench::CalculateModel(); }));
+            // The direct calculations file their results beside the run's, without its
+            // clean-up (four times the bytes): the tree goes back to what the run left, so
+            // that the next run starts from the tree a user's next "gcl" meets.
+            CFaceUser::KeepTree();
             direct.push_back(pv::bench::ThreadCpuMs([&ok] { ok = CalculateDirectly() && ok; }));
-            if (!ok) return state.SkipWithError("an object does not open or a walk's row is not written");
+            ok = CFaceUser::PutBackKeptTree() && ok;
+            if (!ok)
+                return state.SkipWithError(
+                    "an object does not open, a walk's row is not written or the run's tree does not come back");
             perWalk.push_back(run.back() / walk.back());
             perDirect.push_back(run.back() / direct.back());
             std::fprintf(stderr, "round %d: run %.1f ms, direct %.1f ms, walk %.2f ms\n", round + 1, run.back(),
@@ -220,8 +227,8 @@ void Rounds(benchmark::State& state) {
 }
 
 void Write(benchmark::State& state) {
-    // The tree a later run leaves: the rounds' direct calculations file their results
-    // beside the run's without its clean-up, four times the bytes.
+    // The tree a later run leaves (the rounds put it back after their direct
+    // calculations, which file their results beside the run's without its clean-up).
     pv::bench::CalculateModel();
     for (auto _ : state)
         if (!CFaceUser::WriteResultFile()) state.SkipWithError("the result file is not written");
