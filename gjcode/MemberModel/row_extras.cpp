@@ -6,14 +6,14 @@
 namespace {
 
 // The lists of the rows made last.
-RecentShares<RowExtras, 8>& Recent() { return LastingRecentShares<RowExtras, 8>::Get(); }
+RecentShares<RowExtras, 8>& RecentLists() { return LastingRecentShares<RowExtras, 8>::Get(); }
 
 }  // namespace
 
 RowExtras RowExtras::Of(const CStringArray& texts, INT_PTR at, INT_PTR count) {
     RowExtras extras;
     if (count <= 0) return extras;
-    auto& recent = Recent();
+    auto& recent = RecentLists();
     if (const RowExtras* kept =
             recent.Find([&](const RowExtras& made) { return made.block_ && made.SameAs(texts, at, count); }))
         return *kept;

@@ -34,7 +34,7 @@ namespace {
 thread_local SharedTextPool* openPool = nullptr;
 
 // The texts shared last by ShareRecent.
-RecentShares<SharedText, 8>& Recent() { return LastingRecentShares<SharedText, 8>::Get(); }
+RecentShares<SharedText, 8>& RecentTexts() { return LastingRecentShares<SharedText, 8>::Get(); }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ SharedText SharedTextPool::Intern(std::string_view text) {
 
 SharedText SharedTextPool::ShareRecent(std::string_view text) {
     if (text.empty()) return SharedText();
-    auto& recent = Recent();
+    auto& recent = RecentTexts();
     if (const SharedText* kept = recent.Find([text](const SharedText& made) { return made.view() == text; }))
         return *kept;
     SharedText made(text);
