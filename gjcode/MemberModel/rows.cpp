@@ -107,23 +107,47 @@ CString FindExtraValue(const CString& key, const CStringArray& list) {
 
 // ---- CAssis ----
 
+CAssis::CAssis(const CAssis& other)
+    : tag(other.tag),
+      flag(other.flag),
+      number(other.number),
+      kept_(other.kept_ ? std::make_unique<Kept>(*other.kept_) : nullptr) {}
+
 CAssis& CAssis::operator=(const CAssis& other) {
     if (this == &other) return *this;
     tag = other.tag;
     flag = other.flag;
     number = other.number;
-    text = other.text;
-    texts.Copy(other.texts);
+    kept_ = other.kept_ ? std::make_unique<Kept>(*other.kept_) : nullptr;
     return *this;
+}
+
+const CString& CAssis::Text() const {
+    static const CString none;
+    return kept_ ? kept_->text : none;
+}
+
+const CStringArray& CAssis::Texts() const {
+    static const CStringArray none;
+    return kept_ ? kept_->texts : none;
 }
 
 void CAssis::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << tag << flag << number << text;
-    } else {
-        ar >> tag >> flag >> number >> text;
+        ar << tag << flag << number << Text();
+        if (kept_) {
+            kept_->texts.Serialize(ar);
+        } else {
+            CStringArray().Serialize(ar);
+        }
+        return;
     }
+    CString text;
+    CStringArray texts;
+    ar >> tag >> flag >> number >> text;
     texts.Serialize(ar);
+    kept_ =
+        text.IsEmpty() && texts.IsEmpty() ? nullptr : std::make_unique<Kept>(Kept{std::move(text), std::move(texts)});
 }
 
 // ---- CRowBase ----

@@ -3,24 +3,37 @@
 // carries a source tag in its supplement record: -1 new, 0 made or edited in the
 // grid, 2 made by the quantity calculation.
 
+#include <memory>
+
 #include "node_base.h"
 #include "row_extras.h"
 #include "shared_text.h"
 
 class CArchive;
 
-// The supplement record every row embeds.
+// The supplement record every row embeds. Its text and list go to the file and come back
+// from it with the row, but nothing of ours sets them: they are held apart, and only
+// when a file gives them, so that the tens of thousands of rows a run copies carry two
+// empty fields less each.
 struct CAssis {
     LONG tag = -1;
     bool flag = false;
     LONG number = 0;
-    CString text;
-    CStringArray texts;
 
     CAssis() = default;
-    CAssis(const CAssis& other) = default;
+    CAssis(const CAssis& other);
     CAssis& operator=(const CAssis& other);
+    const CString& Text() const;
+    const CStringArray& Texts() const;
     void Serialize(CArchive& ar);
+
+private:
+    struct Kept {
+        CString text;
+        CStringArray texts;
+    };
+    // Null while both are empty; a copy has one of its own.
+    std::unique_ptr<Kept> kept_;
 };
 
 // The value of the first pair (key, value) of the list whose key is key.

@@ -50,8 +50,8 @@ TEST(RowExtrasTest, ListsMadeAlikeOneAfterAnotherAndCopiesShareOne) {
     }
     // A list that differs in one text, or in its length, is another list.
     const RowExtras plate = RowExtras::Of(Texts({"MATNAME", "垫板", "BAK", ""}));
-    for (const CStringArray& other :
-         {Texts({"MATNAME", "端板", "BAK", ""}), Texts({"MATNAME", "垫板"}), Texts({"MATNAME", "垫板", "BAK", "", "x"})}) {
+    for (const CStringArray& other : {Texts({"MATNAME", "端板", "BAK", ""}), Texts({"MATNAME", "垫板"}),
+                                      Texts({"MATNAME", "垫板", "BAK", "", "x"})}) {
         const RowExtras made = RowExtras::Of(other);
         EXPECT_FALSE(made.SharesWith(plate));
         EXPECT_FALSE(made == plate);
