@@ -83,12 +83,13 @@ int CCalculator::SetTag(int tag) {
 
 bool CCalculator::SumToValue(bool weight) {
     double w = 0, a = 0;
-    CString wText, aText;
-    m_result.SumSteelRows(w, a, wText, aText);
+    m_result.SumSteelRows(w, a);
     m_dValue = weight ? w : a;
-    // A formula explains the value only when it is the formula of the one row summed.
-    if (m_bFormulaText && m_result.SteelRows().size() == 1)
-        m_strValueText = weight ? wText : aText;
+    // A formula explains the value only when it is the formula of the one row summed
+    // (copied from it once, not for the sum's sake each time).
+    const auto& rows = m_result.SteelRows();
+    if (m_bFormulaText && rows.size() == 1)
+        m_strValueText = weight ? rows.front()->weightFormula : rows.front()->areaFormula;
     else
         m_strValueText = pv::mfc::FixedText(m_dValue, 3);
     return true;

@@ -74,6 +74,17 @@ void AppendRows(const std::vector<std::unique_ptr<Row>>& rows, CStringArray& str
     for (const auto& row : rows) out = row->WriteStrings(out);
 }
 
+// Takes row over: made in its room from the adder's texts at once, not made aside and
+// moved there. An object's first row of a kind makes room for a few: most have two or
+// three, which would otherwise move the list twice.
+template <class Row>
+void Add(std::vector<std::unique_ptr<Row>>& rows, Row* row) {
+    std::unique_ptr<Row> taken(row);
+    constexpr std::size_t kFirstRoom = 4;
+    if (rows.capacity() == 0) rows.reserve(kFirstRoom);
+    rows.push_back(std::move(taken));
+}
+
 }  // namespace
 
 CString ExactNumberText(double value) {
@@ -136,33 +147,35 @@ CString* CCalRowSteel::WriteStrings(CString* out) {
 
 void CCalResultSet::AddItemRow(CString handle, CString itemName, CString unit, double value, CString valueText,
                                int floorNumber, CString attName, CString position, CString comment) {
-    items_.push_back(std::make_unique<CCalRowItem>(
-        CCalRowItem{std::move(handle), std::move(itemName), std::move(unit), value, std::move(valueText), floorNumber,
-                    std::move(attName), std::move(position), std::move(comment)}));
+    Add(items_, new CCalRowItem{std::move(handle), std::move(itemName), std::move(unit), value, std::move(valueText),
+                                floorNumber, std::move(attName), std::move(position), std::move(comment)});
 }
 
 void CCalResultSet::AddBoltRow(CString matName, int steelCode, int boltKind, int boltGrade, double diameter,
                                double length, int count, CString comment) {
-    bolts_.push_back(std::make_unique<CCalRowBolt>(
-        CCalRowBolt{std::move(matName), steelCode, boltKind, boltGrade, diameter, length, count, std::move(comment)}));
+    Add(bolts_, new CCalRowBolt{std::move(matName), steelCode, boltKind, boltGrade, diameter, length, count,
+                                std::move(comment)});
 }
 
 void CCalResultSet::AddSteelRow(CString matName, int sectionKind, CString sizeText, int steelCode, double length,
                                 CString lengthText, double unitWeight, CString weightFormula, double unitArea,
                                 CString areaFormula, int count, double totalWeight, double totalArea, CString comment) {
-    steels_.push_back(std::make_unique<CCalRowSteel>(
-        CCalRowSteel{std::move(matName), sectionKind, std::move(sizeText), steelCode, length, std::move(lengthText),
-                     unitWeight, std::move(weightFormula), unitArea, std::move(areaFormula), count, totalWeight,
-                     totalArea, std::move(comment)}));
+    Add(steels_, new CCalRowSteel{std::move(matName), sectionKind, std::move(sizeText), steelCode, length,
+                                  std::move(lengthText), unitWeight, std::move(weightFormula), unitArea,
+                                  std::move(areaFormula), count, totalWeight, totalArea, std::move(comment)});
 }
 
-void CCalResultSet::SumSteelRows(double& weight, double& area, CString& weightText, CString& areaText) const {
+void CCalResultSet::SumSteelRows(double& weight, double& area) const {
     weight = 0;
     area = 0;
     for (const auto& row : steels_) {
         weight += row->totalWeight;
         area += row->totalArea;
     }
+}
+
+void CCalResultSet::SumSteelRows(double& weight, double& area, CString& weightText, CString& areaText) const {
+    SumSteelRows(weight, area);
     // The last row's formulas: copied once, not row after row.
     weightText = steels_.empty() ? CString() : steels_.back()->weightFormula;
     areaText = steels_.empty() ? CString() : steels_.back()->areaFormula;

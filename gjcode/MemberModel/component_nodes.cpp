@@ -47,13 +47,11 @@ void CComBase::AddCalcRowsOfGroups(const CStringArray& t, int tag) {
 }
 
 CPvStlbarBase* CComBase::CalcItemAt(const CStringArray& t, INT_PTR i) {
-    // Sized once and handed to the row: an item is made for every object a run files.
-    CStringArray extras;
-    extras.SetSize(2);
-    extras[0] = t[i + 9];
-    extras[1] = t[i + 10];
-    return new CCalItemRes(t[i], t[i + 1], t[i + 2], TextToDouble(t[i + 3]), t[i + 4], TextToInt(t[i + 5]), t[i + 6],
-                           t[i + 7], t[i + 8], std::move(extras));
+    // An item is made for every object a run files: its path and extras are shared with
+    // the items made before it (see RecentShares).
+    return new CCalItemRes(t[i], t[i + 1], t[i + 2], TextToDouble(t[i + 3]), t[i + 4], TextToInt(t[i + 5]),
+                           SharedTextPool::ShareRecent(t[i + 6].view()), t[i + 7], t[i + 8],
+                           RowExtras::Of(t, i + 9, 2));
 }
 
 void CComBase::GroupRowsByKind() {

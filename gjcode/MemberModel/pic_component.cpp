@@ -20,14 +20,6 @@ namespace {
 bool showAllAccessories = true;
 constexpr LONG kEntriesReservedAtMost = 1 << 16;
 
-// Equal attribute paths of a file being loaded share one text (see SerializeTree).
-SharedText ReadSharedText(CArchive& ar) {
-    std::string scratch;
-    bool stored = false;
-    const std::string_view text = ar.ReadStoredString(scratch, stored);
-    return stored ? SharedTextPool::InternStored(text) : SharedTextPool::Intern(text);
-}
-
 void SerializeEntry(CArchive& ar, stuDataPic& entry) {
     if (ar.IsStoring()) {
         ar.WriteString(entry.guid.view());
@@ -142,7 +134,7 @@ CPicCom2::CPicCom2(const CString& name, const CString& componentKey, const CStri
     : CComBase(5, name),
       componentKey_(componentKey),
       floorGUID_(floorGUID),
-      attPath_(attPath.view()),
+      attPath_(SharedTextPool::ShareRecent(attPath.view())),
       handle_(handle),
       position_(position),
       mainHandle_(mainHandle) {
@@ -471,12 +463,9 @@ bool CPicCom2::MoveChildDown(CPvStlbarBase* child) {
 namespace {
 
 // The trailing key/value pairs of a row's texts from at ("MATNAME", "BAK"): the row's extras.
-CStringArray ExtrasAt(const CStringArray& texts, INT_PTR at) {
+RowExtras ExtrasAt(const CStringArray& texts, INT_PTR at) {
     constexpr int kExtras = 4;
-    CStringArray extras;
-    extras.SetSize(kExtras);
-    for (int k = 0; k < kExtras; ++k) extras[k] = texts[at + k];
-    return extras;
+    return RowExtras::Of(texts, at, kExtras);
 }
 
 // A row of each kind from the texts a calculator hands over, at i.

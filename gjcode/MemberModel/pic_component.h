@@ -137,6 +137,7 @@ public:
     CString GetPosition() const override { return position_; }
     void AppendAttName(CStringArray* out) const override;
     CString GetAttName() const override { return CString(attPath_.view()); }
+    const SharedText& AttPathText() const { return attPath_; }
     void GetPicHandle(CStringArray* out) const override;
     CString GetHandle() const override { return handle_; }
     CString* GetPicText(CString* out, int index) const override;

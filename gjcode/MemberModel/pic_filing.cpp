@@ -68,7 +68,7 @@ void CPicCom2::AbsorbInstance(const CString& attPath, const CString& handle, con
     // when made), path, handle and position, a count of one and no parts.
     auto group = std::make_unique<CSameDataPic>();
     group->self.guid = NewGuid();
-    group->self.attPath = SharedText(attPath.view());
+    group->self.attPath = SharedTextPool::ShareRecent(attPath.view());
     group->self.handle = handle;
     group->self.position = position;
     const CSameDataPic* shown = groups_.empty() ? nullptr : groups_.front().get();

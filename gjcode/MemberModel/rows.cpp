@@ -107,34 +107,53 @@ CString FindExtraValue(const CString& key, const CStringArray& list) {
 
 // ---- CAssis ----
 
+CAssis::CAssis(const CAssis& other)
+    : tag(other.tag),
+      flag(other.flag),
+      number(other.number),
+      kept_(other.kept_ ? std::make_unique<Kept>(*other.kept_) : nullptr) {}
+
 CAssis& CAssis::operator=(const CAssis& other) {
     if (this == &other) return *this;
     tag = other.tag;
     flag = other.flag;
     number = other.number;
-    text = other.text;
-    texts.Copy(other.texts);
+    kept_ = other.kept_ ? std::make_unique<Kept>(*other.kept_) : nullptr;
     return *this;
+}
+
+const CString& CAssis::Text() const {
+    static const CString none;
+    return kept_ ? kept_->text : none;
+}
+
+const CStringArray& CAssis::Texts() const {
+    static const CStringArray none;
+    return kept_ ? kept_->texts : none;
 }
 
 void CAssis::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << tag << flag << number << text;
-    } else {
-        ar >> tag >> flag >> number >> text;
+        ar << tag << flag << number << Text();
+        if (kept_) {
+            kept_->texts.Serialize(ar);
+        } else {
+            CStringArray().Serialize(ar);
+        }
+        return;
     }
+    CString text;
+    CStringArray texts;
+    ar >> tag >> flag >> number >> text;
     texts.Serialize(ar);
+    kept_ =
+        text.IsEmpty() && texts.IsEmpty() ? nullptr : std::make_unique<Kept>(Kept{std::move(text), std::move(texts)});
 }
 
 // ---- CRowBase ----
 
 // A row's GUID is drawn when it is first read: see GuidDrawn.
-CRowBase::CRowBase(int kind, const CString& name, int count, const CStringArray* extras)
-    : CPvStlbarBase(kind, name, count, 0, -1, GuidDrawn::kWhenRead) {
-    if (extras) extras_.Append(*extras);
-}
-
-CRowBase::CRowBase(int kind, const CString& name, int count, CStringArray&& extras)
+CRowBase::CRowBase(int kind, const CString& name, int count, RowExtras extras)
     : CPvStlbarBase(kind, name, count, 0, -1, GuidDrawn::kWhenRead), extras_(std::move(extras)) {}
 
 CRowBase::CRowBase(const CRowBase& source, bool sameIdentity)
@@ -155,20 +174,10 @@ void CRowBase::SerializeTail(CArchive& ar) {
     assis_.Serialize(ar);
 }
 
-bool CRowBase::SameExtras(const CRowBase& other) const {
-    if (extras_.GetSize() != other.extras_.GetSize()) return false;
-    for (INT_PTR i = extras_.GetSize() - 1; i >= 0; --i) {
-        if (extras_[i] != other.extras_[i]) return false;
-    }
-    return true;
-}
+bool CRowBase::SameExtras(const CRowBase& other) const { return extras_ == other.extras_; }
 
 bool CRowBase::SameExtrasAt(const CStringArray& t, INT_PTR at, INT_PTR count) const {
-    if (extras_.GetSize() != count) return false;
-    for (INT_PTR i = count - 1; i >= 0; --i) {
-        if (extras_[i] != t[at + i]) return false;
-    }
-    return true;
+    return extras_.SameAs(t, at, count);
 }
 
 // Rows compare only with another row of their own class; IsSameData asks besides that
@@ -183,17 +192,17 @@ bool BothPlaced(const CPvStlbarBase& self, const CPvStlbarBase& other) { return 
 
 // ---- CSteelMaterial ----
 
-CSteelMaterial::CSteelMaterial() : CRowBase(9, CString(), 1, nullptr) {}
+CSteelMaterial::CSteelMaterial() : CRowBase(9, CString(), 1, RowExtras()) {}
 
 CSteelMaterial::CSteelMaterial(int secType, const CString& secSize, int material, double length, const CString& formula,
                                double singleWeight, double singleArea, int count, double totalWeight, double totalArea,
                                const CString& name, const CStringArray* extras)
     : CSteelMaterial(secType, secSize, material, length, formula, singleWeight, singleArea, count, totalWeight,
-                     totalArea, name, extras ? CStringArray(*extras) : CStringArray()) {}
+                     totalArea, name, extras ? RowExtras::Of(*extras) : RowExtras()) {}
 
 CSteelMaterial::CSteelMaterial(int secType, const CString& secSize, int material, double length, const CString& formula,
                                double singleWeight, double singleArea, int count, double totalWeight, double totalArea,
-                               const CString& name, CStringArray&& extras)
+                               const CString& name, RowExtras extras)
     : CRowBase(9, name, count, std::move(extras)),
       secType_(secType),
       secSize_(secSize),
@@ -220,7 +229,7 @@ CSteelMaterial::CSteelMaterial(const CSteelMaterial& source, bool sameIdentity)
       totalArea_(source.GetTotalArea()) {}
 
 CSteelMaterial* CSteelMaterial::NewSheetPreset() {
-    return new CSteelMaterial(35, CString(), 6, 0, CString(), 0, 0, 0, 0, 0, CString(), nullptr);
+    return new CSteelMaterial(35, CString(), 6, 0, CString(), 0, 0, 0, 0, 0, CString(), RowExtras());
 }
 
 void CSteelMaterial::Serialize(CArchive& ar) {
@@ -325,21 +334,21 @@ bool CSteelMaterial::SameAsTexts(const CStringArray& t, INT_PTR at) const {
 }
 
 CString* CSteelMaterial::GetExtraValue(CString* out, int index) const {
-    *out = index == 0 ? FindExtraValue("MATNAME", extras_) : index == 1 ? FindExtraValue("BAK", extras_) : CString();
+    *out = index == 0 ? FindExtraValue("MATNAME", Extras()) : index == 1 ? FindExtraValue("BAK", Extras()) : CString();
     return out;
 }
 
 // ---- CBoltMaterial ----
 
-CBoltMaterial::CBoltMaterial() : CRowBase(10, CString(), 1, nullptr) {}
+CBoltMaterial::CBoltMaterial() : CRowBase(10, CString(), 1, RowExtras()) {}
 
 CBoltMaterial::CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
                              const CString& name, const CStringArray* extras)
     : CBoltMaterial(material, boltType, boltGrade, diameter, length, number, name,
-                    extras ? CStringArray(*extras) : CStringArray()) {}
+                    extras ? RowExtras::Of(*extras) : RowExtras()) {}
 
 CBoltMaterial::CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
-                             const CString& name, CStringArray&& extras)
+                             const CString& name, RowExtras extras)
     : CRowBase(10, name, number, std::move(extras)),
       material_(material),
       boltType_(boltType),
@@ -424,17 +433,17 @@ bool CBoltMaterial::SameAsTexts(const CStringArray& t, INT_PTR at) const {
 
 CString* CBoltMaterial::GetExtraValue(CString* out, int index) const {
     static const char* const keys[] = {"MATNAME", "BAK", "MATERIAL"};
-    *out = (index >= 0 && index < 3) ? FindExtraValue(keys[index], extras_) : CString();
+    *out = (index >= 0 && index < 3) ? FindExtraValue(keys[index], Extras()) : CString();
     return out;
 }
 
 // ---- CCalItemRes ----
 
-CCalItemRes::CCalItemRes() : CRowBase(11, CString(), 1, nullptr) {}
+CCalItemRes::CCalItemRes() : CRowBase(11, CString(), 1, RowExtras()) {}
 
 CCalItemRes::CCalItemRes(const CString& handle, const CString& calcItem, const CString& unit, double quantity,
-                         const CString& formula, int floorNo, const CString& attPath, const CString& position,
-                         const CString& name, CStringArray&& extras)
+                         const CString& formula, int floorNo, SharedText attPath, const CString& position,
+                         const CString& name, RowExtras extras)
     : CRowBase(11, name, 1, std::move(extras)),
       handle_(handle),
       calcItem_(calcItem),
@@ -442,7 +451,7 @@ CCalItemRes::CCalItemRes(const CString& handle, const CString& calcItem, const C
       quantity_(quantity),
       formula_(formula),
       floorNo_(floorNo),
-      attPath_(attPath),
+      attPath_(std::move(attPath)),
       position_(position) {}
 
 CCalItemRes::CCalItemRes(const CCalItemRes& source, bool sameIdentity)
@@ -453,15 +462,19 @@ CCalItemRes::CCalItemRes(const CCalItemRes& source, bool sameIdentity)
       quantity_(source.quantity_),
       formula_(source.formula_),
       floorNo_(source.FloorNoOrKept()),
-      attPath_(source.GetAttNameText()),
+      attPath_(source.PathText()),
       position_(source.GetPosition()) {}
 
 void CCalItemRes::Serialize(CArchive& ar) {
     CPvStlbarBase::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << handle_ << calcItem_ << unit_ << quantity_ << formula_ << floorNo_ << attPath_ << position_;
+        ar << handle_ << calcItem_ << unit_ << quantity_ << formula_ << floorNo_;
+        ar.WriteString(attPath_.view());
+        ar << position_;
     } else {
-        ar >> handle_ >> calcItem_ >> unit_ >> quantity_ >> formula_ >> floorNo_ >> attPath_ >> position_;
+        ar >> handle_ >> calcItem_ >> unit_ >> quantity_ >> formula_ >> floorNo_;
+        attPath_ = ReadSharedText(ar);
+        ar >> position_;
     }
     SerializeTail(ar);
 }
@@ -478,7 +491,16 @@ const CPvStlbarBase* GraphicParent(const CPvStlbarBase& row) {
 
 CString CCalItemRes::GetAttNameText() const {
     const CPvStlbarBase* parent = GraphicParent(*this);
-    return parent ? parent->GetAttNameText() : attPath_;
+    return parent ? parent->GetAttNameText() : CString(attPath_.view());
+}
+
+// The path a copy keeps: the graphic component's (shared with it when a CPicCom2, as
+// every item is), else this item's.
+SharedText CCalItemRes::PathText() const {
+    const CPvStlbarBase* parent = GraphicParent(*this);
+    if (!parent) return attPath_;
+    if (typeid(*parent) == typeid(CPicCom2)) return static_cast<const CPicCom2*>(parent)->AttPathText();
+    return SharedTextPool::ShareRecent(parent->GetAttNameText().view());
 }
 
 CString CCalItemRes::GetPosition() const {
@@ -533,6 +555,6 @@ bool CCalItemRes::SameAsTexts(const CStringArray& t, INT_PTR at) const {
 }
 
 CString* CCalItemRes::GetExtraValue(CString* out, int index) const {
-    *out = index == 0 ? FindExtraValue("BAK", extras_) : index == 1 ? FindExtraValue("HANDLE", extras_) : CString();
+    *out = index == 0 ? FindExtraValue("BAK", Extras()) : index == 1 ? FindExtraValue("HANDLE", Extras()) : CString();
     return out;
 }

@@ -3,22 +3,37 @@
 // carries a source tag in its supplement record: -1 new, 0 made or edited in the
 // grid, 2 made by the quantity calculation.
 
+#include <memory>
+
 #include "node_base.h"
+#include "row_extras.h"
+#include "shared_text.h"
 
 class CArchive;
 
-// The supplement record every row embeds.
+// The supplement record every row embeds. Its text and list go to the file and come back
+// from it with the row, but nothing of ours sets them: they are held apart, and only
+// when a file gives them, so that the tens of thousands of rows a run copies carry two
+// empty fields less each.
 struct CAssis {
     LONG tag = -1;
     bool flag = false;
     LONG number = 0;
-    CString text;
-    CStringArray texts;
 
     CAssis() = default;
-    CAssis(const CAssis& other) = default;
+    CAssis(const CAssis& other);
     CAssis& operator=(const CAssis& other);
+    const CString& Text() const;
+    const CStringArray& Texts() const;
     void Serialize(CArchive& ar);
+
+private:
+    struct Kept {
+        CString text;
+        CStringArray texts;
+    };
+    // Null while both are empty; a copy has one of its own.
+    std::unique_ptr<Kept> kept_;
 };
 
 // The value of the first pair (key, value) of the list whose key is key.
@@ -31,22 +46,21 @@ double BoltDiameterFromText(const CString& text);
 int KindCodeFromName(const CString& name);
 CString KindNameFromCode(int code);
 
-// What the rows share: the extras, the supplement record and the tag.
+// What the rows share: the extras, the supplement record and the tag. The extras are
+// shared with the row's copies and with rows made alike (RowExtras).
 class CRowBase : public CPvStlbarBase {
 public:
     bool SetTag(int tag) override;
     bool GetTag(int& tag) const override;
     int RowTag() const { return assis_.tag; }
-    const CStringArray& Extras() const { return extras_; }
+    const CStringArray& Extras() const { return extras_.Texts(); }
     // IsSameData without asking that both rows stand in a component: a row made from a
     // calculator's texts only to be compared with a component's stands nowhere.
     virtual bool SameValues(const CPvStlbarBase&) const { return false; }
 
 protected:
     CRowBase() = default;
-    CRowBase(int kind, const CString& name, int count, const CStringArray* extras);
-    // The extras made for this row are taken over, not copied.
-    CRowBase(int kind, const CString& name, int count, CStringArray&& extras);
+    CRowBase(int kind, const CString& name, int count, RowExtras extras);
     CRowBase(const CRowBase& source, bool sameIdentity);
     void SerializeTail(CArchive& ar);
     bool SameExtras(const CRowBase& other) const;
@@ -68,7 +82,7 @@ protected:
     bool ChangeLength(double& field, const CString& text);
     bool ChangeCount(LONG& field, const CString& text);
 
-    CStringArray extras_;
+    RowExtras extras_;
     CAssis assis_;
 };
 
@@ -83,10 +97,9 @@ public:
     CSteelMaterial(int secType, const CString& secSize, int material, double length, const CString& formula,
                    double singleWeight, double singleArea, int count, double totalWeight, double totalArea,
                    const CString& name, const CStringArray* extras);
-    // The extras made for this row are taken over, not copied.
     CSteelMaterial(int secType, const CString& secSize, int material, double length, const CString& formula,
                    double singleWeight, double singleArea, int count, double totalWeight, double totalArea,
-                   const CString& name, CStringArray&& extras);
+                   const CString& name, RowExtras extras);
     CSteelMaterial(const CSteelMaterial& source, bool sameIdentity);
     // The profiled-sheet preset of the grid.
     static CSteelMaterial* NewSheetPreset();
@@ -141,9 +154,8 @@ public:
     CBoltMaterial();
     CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
                   const CString& name, const CStringArray* extras);
-    // The extras made for this row are taken over, not copied.
     CBoltMaterial(int material, int boltType, int boltGrade, double diameter, double length, int number,
-                  const CString& name, CStringArray&& extras);
+                  const CString& name, RowExtras extras);
     CBoltMaterial(const CBoltMaterial& source, bool sameIdentity);
 
     void Serialize(CArchive& ar) override;
@@ -186,8 +198,8 @@ public:
     static void operator delete(void* row, std::size_t size);
     CCalItemRes();
     CCalItemRes(const CString& handle, const CString& calcItem, const CString& unit, double quantity,
-                const CString& formula, int floorNo, const CString& attPath, const CString& position,
-                const CString& name, CStringArray&& extras);
+                const CString& formula, int floorNo, SharedText attPath, const CString& position, const CString& name,
+                RowExtras extras);
     CCalItemRes(const CCalItemRes& source, bool sameIdentity);
 
     void Serialize(CArchive& ar) override;
@@ -210,6 +222,7 @@ public:
 
 private:
     int FloorNoOrKept() const;
+    SharedText PathText() const;
 
     CString handle_;
     CString calcItem_;
@@ -217,6 +230,7 @@ private:
     double quantity_ = 0;
     CString formula_;
     LONG floorNo_ = 0;
-    CString attPath_;
+    // The kind's path, shared with the component's and with the other items of the kind.
+    SharedText attPath_;
     CString position_;
 };

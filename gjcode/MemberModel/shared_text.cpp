@@ -5,6 +5,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "mfc/archive.h"
+#include "recent_shares.h"
 #include "win32/codepage.h"
 
 SharedText::SharedText(std::string_view text) {
@@ -31,6 +33,9 @@ namespace {
 
 thread_local SharedTextPool* openPool = nullptr;
 
+// The texts shared last by ShareRecent.
+RecentShares<SharedText, 8>& RecentTexts() { return LastingRecentShares<SharedText, 8>::Get(); }
+
 }  // namespace
 
 SharedTextPool::SharedTextPool() : outer_(openPool) { openPool = this; }
@@ -39,6 +44,16 @@ SharedTextPool::~SharedTextPool() { openPool = outer_; }
 
 SharedText SharedTextPool::Intern(std::string_view text) {
     return openPool && !text.empty() ? openPool->Share(text) : SharedText(text);
+}
+
+SharedText SharedTextPool::ShareRecent(std::string_view text) {
+    if (text.empty()) return SharedText();
+    auto& recent = RecentTexts();
+    if (const SharedText* kept = recent.Find([text](const SharedText& made) { return made.view() == text; }))
+        return *kept;
+    SharedText made(text);
+    recent.Keep(made);
+    return made;
 }
 
 SharedText SharedTextPool::InternStored(std::string_view stored) {
@@ -60,4 +75,11 @@ SharedText SharedTextPool::Share(std::string_view text) {
     SharedText made(text);
     texts_.emplace(made.view(), made);
     return made;
+}
+
+SharedText ReadSharedText(CArchive& ar) {
+    std::string scratch;
+    bool stored = false;
+    const std::string_view text = ar.ReadStoredString(scratch, stored);
+    return stored ? SharedTextPool::InternStored(text) : SharedTextPool::Intern(text);
 }

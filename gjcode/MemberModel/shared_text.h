@@ -12,6 +12,8 @@
 #include <string_view>
 #include <unordered_map>
 
+class CArchive;
+
 class SharedText {
 public:
     SharedText() = default;
@@ -76,6 +78,9 @@ public:
     // text, sharing the block of an equal text asked for before while a pool is open;
     // a block of its own otherwise.
     static SharedText Intern(std::string_view text);
+    // text, sharing the block of an equal text among the last few shared so (see
+    // RecentShares): the texts of the component tree, used on one thread.
+    static SharedText ShareRecent(std::string_view text);
     // The same for a text given in code page 936, as a file stores it: decoded only the
     // first time the open pool meets it.
     static SharedText InternStored(std::string_view stored);
@@ -94,3 +99,7 @@ private:
     std::unordered_map<std::string, SharedText, StoredHash, std::equal_to<>> stored_;
     SharedTextPool* outer_;
 };
+
+// A text written by CArchive::WriteString, shared as SharedTextPool::InternStored or
+// Intern shares it (a file being loaded under a pool shares its equal texts).
+SharedText ReadSharedText(CArchive& ar);

@@ -87,6 +87,7 @@ public:
 
     // The sums of every steel row's totals, with the formulas of the last steel row.
     void SumSteelRows(double& weight, double& area, CString& weightText, CString& areaText) const;
+    void SumSteelRows(double& weight, double& area) const;
 
     // Appends (never empties) the section pairs of the attribute name and every row's
     // strings, each kind of row in the order added.

@@ -112,6 +112,20 @@ TEST(SharedTextTest, AnOpenPoolSharesEqualTextsAndTheyOutliveIt) {
     EXPECT_FALSE(SharedTextPool::Intern("钢结构\\梁\\GL-1").SharesWith(first));
 }
 
+// The paths of the rows and components a run makes one after another share the blocks
+// of the last few equal ones; a path shared long before is made anew, equal all the same.
+TEST(SharedTextTest, ShareRecentSharesTheLastFewTexts) {
+    const SharedText first = SharedTextPool::ShareRecent("钢结构\\梁\\主梁\\GL-1");
+    EXPECT_TRUE(SharedTextPool::ShareRecent(std::string("钢结构\\梁\\主梁\\") + "GL-1").SharesWith(first));
+    EXPECT_FALSE(SharedTextPool::ShareRecent("钢结构\\梁\\主梁\\GL-2").SharesWith(first));
+    EXPECT_TRUE(SharedTextPool::ShareRecent("").empty());
+    for (int i = 0; i < 16; ++i) SharedTextPool::ShareRecent("钢结构\\柱\\GZ-" + std::to_string(i));
+    const SharedText later = SharedTextPool::ShareRecent("钢结构\\梁\\主梁\\GL-1");
+    EXPECT_FALSE(later.SharesWith(first));
+    EXPECT_EQ(later, first);
+    EXPECT_EQ(first.view(), "钢结构\\梁\\主梁\\GL-1");
+}
+
 // A text as a file stores it (code page 936) is decoded once and shares the block of the
 // same text met decoded.
 TEST(SharedTextTest, StoredTextsAreDecodedOnceAndShared) {

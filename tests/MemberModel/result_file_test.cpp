@@ -260,6 +260,40 @@ TEST_F(ResultFileTest, ReservedComponentTextIsSkippedWhenRead) {
     EXPECT_EQ(Hex(TreeBytes()), Hex(original));
 }
 
+// A row's supplement text and list, which nothing in the model sets, come back from a
+// file and go to it again as they were, and the row's copy keeps its own.
+TEST_F(ResultFileTest, RowSupplementTextsRoundTripAndCopiesKeepThem) {
+    CStringArray steel;
+    AddSteelTexts(steel, 1, "HN300*150", 6000, 221.5, 1);
+    const int beam = CreateBeam("2A", &steel);
+    ASSERT_GT(beam, 0);
+    std::string bytes = TreeBytes();
+    // After the row's extras: its tag, mark and number (LONG, BYTE, LONG), then the empty
+    // text (BYTE 0) and list (WORD 0); give them values.
+    const size_t extras = bytes.find("steel remark");
+    ASSERT_NE(extras, std::string::npos);
+    const size_t text = extras + std::strlen("steel remark") + 9;
+    ASSERT_EQ(bytes.substr(text, 3), std::string(3, '\0'));
+    const std::string supplement("\x03xyz\x01\x00\x01q", 8);
+    bytes.replace(text, 3, supplement);
+    CMemFile memory(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&memory, CArchive::load);
+    ASSERT_TRUE(CFaceUser2::Serialize(ar, 0, CString(), CString()));
+    EXPECT_EQ(Hex(TreeBytes()), Hex(bytes));
+
+    const auto supplements = [&supplement] {
+        const std::string tree = TreeBytes();
+        size_t count = 0;
+        for (size_t at = tree.find(supplement); at != std::string::npos; at = tree.find(supplement, at + 1)) ++count;
+        return count;
+    };
+    const long type = FindNode(beam)->GetParentItem()->GetID();
+    ASSERT_TRUE(CFaceUser::TreeCopy(beam, type, nullptr));
+    EXPECT_EQ(supplements(), 2u);
+    ASSERT_TRUE(CFaceUser::TreeDel(beam));
+    EXPECT_EQ(supplements(), 1u);
+}
+
 // A file's texts with the length prefix of an archive's text.
 std::string StoredText(const std::string& bytes) {
     if (bytes.size() < 0xFF) return std::string(1, static_cast<char>(bytes.size())) + bytes;

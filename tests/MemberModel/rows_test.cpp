@@ -134,6 +134,65 @@ TEST_F(RowsTest, WizardRowsIncludingCalculationItemsReachHandEnteredComponents) 
     EXPECT_EQ(dynamic_cast<const MEMBERMODEL::IObBase*>(item)->GetName(), "paint remark");
 }
 
+// Copies of a calculated component and of its rows are rows of their own: an edit of
+// one leaves the other as it was, and a copy keeps its texts when its source is gone.
+TEST_F(RowsTest, CopiedRowsStandApartFromTheirSources) {
+    CStringArray steel, bolts, calc;
+    AddSteelTexts(steel, 1, "HN300*150", 6000, 221.5, 1, "主材");
+    AddBoltTexts(bolts, 20, 4, "螺栓");
+    AddCalcTexts(calc, "重量", 221.5, "item remark");
+    const int beam = CreateBeam("2A", &steel, &bolts, &calc);
+    ASSERT_GT(beam, 0);
+    const auto rowTexts = [](long component) {
+        CStringArray s, b, c;
+        EXPECT_TRUE(CFaceUser::GetPicComponent(component, &s, &b, &c));
+        std::vector<std::string> texts;
+        for (const CStringArray* list : {&s, &b, &c})
+            for (const CString& text : *list) texts.emplace_back(text.GetString());
+        return texts;
+    };
+    const std::vector<std::string> filed = rowTexts(beam);
+    ASSERT_EQ(filed.size(), 15u + 11 + 11);
+    EXPECT_EQ(filed[12], "Q235B");
+    EXPECT_EQ(filed[15 + 8], "螺栓");
+    EXPECT_EQ(filed[26 + 6], "钢结构\\梁\\主梁\\GL-1");
+
+    // The component copied beside itself, the source then edited and deleted.
+    const long type = FindNode(beam)->GetParentItem()->GetID();
+    ASSERT_TRUE(CFaceUser::TreeCopy(beam, type, nullptr));
+    CObArray components;
+    FindNode(type)->GetChildren(components);
+    ASSERT_EQ(components.GetSize(), 2);
+    const long copy = dynamic_cast<MEMBERMODEL::IObBase*>(components[1])->GetID();
+    ASSERT_NE(copy, beam);
+    CDWordArray rows;
+    CFaceUser::GetSteelIDAry(beam, rows);
+    ASSERT_EQ(rows.GetSize(), 1);
+    CString name = "改名";
+    ASSERT_TRUE(CFaceUser::GridChange(static_cast<long>(rows[0]), 11, name));
+    EXPECT_NE(rowTexts(beam), filed);
+    ASSERT_TRUE(CFaceUser::TreeDel(beam));
+    EXPECT_EQ(rowTexts(copy), filed);
+
+    // A row copied in the grid, the copy edited.
+    rows.RemoveAll();
+    CFaceUser::GetSteelIDAry(copy, rows);
+    ASSERT_EQ(rows.GetSize(), 1);
+    const int rowCopy = CFaceUser::GridCopy(static_cast<long>(rows[0]));
+    ASSERT_GT(rowCopy, 0);
+    CString size = "HN400*200";
+    ASSERT_TRUE(CFaceUser::GridChange(rowCopy, 2, size));
+    const std::vector<std::string> both = rowTexts(copy);
+    ASSERT_EQ(both.size(), filed.size() + 15);
+    EXPECT_EQ(std::vector<std::string>(both.begin(), both.begin() + 15),
+              std::vector<std::string>(filed.begin(), filed.begin() + 15));
+    EXPECT_EQ(both[15 + 1], "HN400*200");
+    // The rest as the source row's, the tag (the grid's copy is the user's) aside.
+    EXPECT_EQ(std::vector<std::string>(both.begin() + 15 + 2, both.begin() + 15 + 13),
+              std::vector<std::string>(filed.begin() + 2, filed.begin() + 13));
+    EXPECT_EQ(both[15 + 13], "0");
+}
+
 // Rules write a bolt's diameter as its name ("M20"); the row keeps the number.
 TEST_F(RowsTest, WizardBoltDiametersAreReadPastTheirLetter) {
     const std::pair<const char*, const char*> cases[] = {
