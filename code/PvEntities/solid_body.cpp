@@ -266,6 +266,15 @@ bool PvSolidBody::KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
     return kept.matrixFound;
 }
 
+bool PvSolidBody::KeptRecordsBear(const std::function<bool()>& work) const {
+    KeptExtents& kept = CurrentExtents();
+    if (!kept.recordsKnown) {
+        kept.recordsBear = work();
+        kept.recordsKnown = true;
+    }
+    return kept.recordsBear;
+}
+
 const AcGePoint3dArray* PvSolidBody::KeptDataVertices(
     bool& flag, const std::function<bool(AcGePoint3dArray&, bool&)>& measure) const {
     KeptExtents& kept = CurrentExtents();

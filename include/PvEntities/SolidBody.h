@@ -169,6 +169,12 @@ protected:
     // works it out again. Not filed: a drawing opened again works it out once.
     bool KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
                     const std::function<bool(AcGeMatrix3d&)>& measure) const;
+    // Whether the records the owner's solid is built with besides its own data hold
+    // anything that bears on it (a bar's nodes' cuts), as `work` finds it, kept like the
+    // extents and dropped with them (not filed): every such record changes the solid, so
+    // a change marks the body. A later calculation asks it of every bar, and each answer
+    // opens every node on the bar.
+    bool KeptRecordsBear(const std::function<bool()>& work) const;
     // Vertices of the solid worked out from the owner's data alone (a cut bar's ends), with
     // a flag the working out gives beside them, kept like the extents and dropped with
     // them (not filed): the height extent, the box and the length of a first calculation
@@ -237,6 +243,7 @@ private:
         std::map<int, std::pair<bool, std::vector<double>>> numbers;
         bool verticesKnown = false, verticesFound = false, verticesFlag = false;
         AcGePoint3dArray vertices;
+        bool recordsKnown = false, recordsBear = false;
         bool matrixKnown = false, matrixFound = false;
         AcGeVector3d matrixFrom;
         AcGeMatrix3d matrix;

@@ -115,7 +115,8 @@ TEST_F(BarNodeRecordsTest, SectionIdOnlyWhenThereIsOne) {
 
 // Whether a cut reaches a bar is found without listing the cuts; the answer is GetCuts'
 // for a cut from each place one comes from, and a straight bar's length comes from its
-// placement only while none does.
+// placement only while none does. What the nodes' records say is kept with the bar's body
+// until its next change: a node placed on the bar or taken off marks it changed.
 TEST_F(BarNodeRecordsTest, NoCutReachesFollowsEachPlaceACutComesFrom) {
     const AcArray<AcGePlane> cut{AcGePlane(AcGePoint3d(1000, 0, 0), AcGeVector3d(-1, 0, 0))};
     PvProfiledBar* beam = nullptr;
@@ -126,8 +127,15 @@ TEST_F(BarNodeRecordsTest, NoCutReachesFollowsEachPlaceACutComesFrom) {
         PvProfiledBar* bar;
         std::function<void()> add, remove;
     } cases[] = {
-        {"its node's member record", beam, [&] { record_->GetMember(0)->AddCut(cut); },
-         [&] { record_->GetMember(0)->RemoveCut(0); }},
+        {"its node's member record", beam,
+         [&] {
+             record_->GetMember(0)->AddCut(cut);
+             beam->SetCutChangeFlag(true);
+         },
+         [&] {
+             record_->GetMember(0)->RemoveCut(0);
+             beam->SetCutChangeFlag(true);
+         }},
         {"the record being built", beam,
          [&] {
              building.AddCut(cut);
