@@ -1,7 +1,6 @@
 #include "PvEntities/SteelData.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/Body.h"
@@ -13,38 +12,19 @@
 #include "UsageTally/UsageTally.h"
 #include "acrx/acut.h"
 #include "kept_position.h"
+#include "text_pool.h"
 #include "value_checks.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvSteelData, PvSteelPline, 25, 76, 0, PVSTEELDATA, PvEntities)
 
-namespace {
-
-char* copyText(const char* text) {
-    if (text == nullptr) return nullptr;
-    char* copy = new char[std::strlen(text) + 1];
-    std::strcpy(copy, text);
-    return copy;
-}
-
-void freeText(char*& text) {
-    delete[] text;
-    text = nullptr;
-}
-
-}  // namespace
-
 PvSteelData::PvSteelData() = default;
 
-void PvSteelData::ReplaceText(char*& slot, const char* text) {
-    char* copy = copyText(text);
-    freeText(slot);
-    slot = copy;
-}
+void PvSteelData::ReplaceText(const char*& slot, const char* text) { slot = pventities::PooledText(text); }
 
 PvSteelData::~PvSteelData() {
     delete body_;
     Destroy();
-    freeText(attIndex_);
+    attIndex_ = nullptr;
 }
 
 bool PvSteelData::GetAxisPos(CString& text) const { return body_ != nullptr && body_->GetAxisPos(text); }
@@ -52,13 +32,11 @@ bool PvSteelData::GetAxisPos(CString& text) const { return body_ != nullptr && b
 int PvSteelData::SetAttName(const char* name) {
     assertWriteEnabled();
     if (name == nullptr) {
-        freeText(attName_);
+        attName_ = nullptr;
         return 1;
     }
     if (name != attName_) {
-        char* copy = copyText(name);
-        freeText(attName_);
-        attName_ = copy;
+        attName_ = pventities::PooledText(name);
         UpdateIndex();
     }
     return 1;
@@ -67,17 +45,14 @@ int PvSteelData::SetAttName(const char* name) {
 void PvSteelData::UpdateIndex() {
     MarkFiledChange();
     const CString index = CInterItem::GetIndexPath(GetAttName());
-    freeText(attIndex_);
-    attIndex_ = copyText(index);
+    attIndex_ = pventities::PooledText(index);
 }
 
 void PvSteelData::UpdateName() {
     const CString name = CInterItem::GetNamePath(GetAttIndex());
     if (name.IsEmpty()) return;
     MarkFiledChange();
-    char* copy = copyText(name);
-    freeText(attName_);
-    attName_ = copy;
+    attName_ = pventities::PooledText(name);
 }
 
 void PvSteelData::UpdateOther() { assertWriteEnabled(); }
@@ -148,9 +123,7 @@ CString PvSteelData::GetAttName() const { return attName_ != nullptr ? attName_ 
 
 void PvSteelData::SetAttIndex(const CString& index) {
     assertWriteEnabled();
-    char* copy = copyText(index);
-    freeText(attIndex_);
-    attIndex_ = copy;
+    attIndex_ = pventities::PooledText(index);
     UpdateName();
 }
 
@@ -269,7 +242,7 @@ bool PvSteelData::RemoveCut(int index) {
 
 void PvSteelData::Destroy() {
     MarkFiledChange();
-    freeText(attName_);
+    attName_ = nullptr;
     delete pos_;
     pos_ = nullptr;
 }

@@ -171,13 +171,14 @@ protected:
     void MarkFiledChange() { filedChange_ = acdbNextFiledChangeMark(); }
 
 private:
-    // Frees the text in the slot and stores a copy of text (null stays null).
-    static void ReplaceText(char*& slot, const char* text);
+    // Stores the pooled copy of text in the slot (null stays null; see text_pool.h).
+    static void ReplaceText(const char*& slot, const char* text);
 
     PvBody* body_ = nullptr;
-    char* attName_ = nullptr;
+    // Pooled copies, shared with the entities of the same item (see text_pool.h).
+    const char* attName_ = nullptr;
     Object::Kind kind_ = Object::Kind{};
-    char* attIndex_ = nullptr;
+    const char* attIndex_ = nullptr;
     Adesk::Int32 style_ = 0;
     AcGePoint3d namePos_;
     CString memo_;
