@@ -5,6 +5,7 @@
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/Body.h"
 #include "PvEntities/ObjectPos.h"
+#include "PvEntities/SolidBody.h"
 #include "PvEntities/SolidGlobal.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvToolbox/SolidTools.h"
@@ -248,6 +249,24 @@ void PvSteelData::Destroy() {
 }
 
 int PvSteelData::RemoveRelations() { return 1; }
+
+namespace {
+
+// Asks for the cache lines of `size` bytes from `at`.
+void PrefetchBytes(const void* at, std::size_t size) {
+    constexpr std::size_t kLine = 64;
+    const char* const start = static_cast<const char*>(at);
+    for (std::size_t offset = 0; offset < size; offset += kLine) __builtin_prefetch(start + offset);
+}
+
+}  // namespace
+
+void PvSteelData::PrefetchCalculated() const {
+    // A body's kept figures lie within a solid body's size; a smaller body wastes a hint.
+    if (body_ != nullptr) PrefetchBytes(body_, sizeof(PvSolidBody));
+    if (pos_ != nullptr) PrefetchBytes(pos_, sizeof(ObjProfilePos));
+    if (keptPosition_) PrefetchBytes(keptPosition_.get(), sizeof(pventities::KeptPosition));
+}
 
 pventities::KeptPosition& PvSteelData::KeptPositionOf() const {
     if (!keptPosition_) keptPosition_ = std::make_unique<pventities::KeptPosition>();

@@ -84,6 +84,11 @@ public:
 
     // Body and solid.
     PvBody* GetBody() const { return body_; }
+    // Asks for the memory a calculation reads of the entity besides the entity itself (its
+    // body with the figures it keeps, its placement, its kept position), without reading
+    // any of it: a run calls it for the next object while it calculates this one, where
+    // each of those first touches would wait on memory. A hint only.
+    void PrefetchCalculated() const;
     int GetSolidMode() const;
     AcDb3dSolid* GetSolid(int* mode) const;
 

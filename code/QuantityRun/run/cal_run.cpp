@@ -11,6 +11,8 @@
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/MeasuredBodies.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SteelNode.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvRuleStore/PvRuleStore.h"
@@ -161,6 +163,19 @@ SteelState ReadSteelState(const AcDbObjectId& id) {
     state = {true, steel->IsLocked(), static_cast<int>(steel->GetKind())};
     steel->close();
     return state;
+}
+
+// What a calculation reads of an object of a calculated kind (a member or a node) lies
+// within the object.
+constexpr std::size_t kCalculatedObjectBytes = std::max(sizeof(PvProfiledBar), sizeof(PvSteelNode));
+
+// The next object's memory beyond the object itself, asked for when the object's own was
+// asked for a step before (see PvSteelData::PrefetchCalculated).
+void PrefetchCalculated(const AcDbObjectId& id) {
+    PvSteelData* steel = nullptr;
+    if (acdbOpenObject(steel, id, AcDb::kForRead) != Acad::eOk) return;
+    steel->PrefetchCalculated();
+    steel->close();
 }
 
 }  // namespace
@@ -448,8 +463,12 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
             LendBatch(*lent, ids.asArrayPtr() + i, std::min(kContactsAhead, count - i), threads);
         }
         // The next objects' memory is asked for while this one is calculated: in a large
-        // drawing each object's first touch of a run would wait on it.
-        acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(i), 1);
+        // drawing each object's first touch of a run would wait on it. The object two on
+        // is asked for whole, and the next one, asked for so a step before, for its body,
+        // placement and kept position.
+        acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(i), 2,
+                          kCalculatedObjectBytes);
+        if (i + 1 < count) PrefetchCalculated(ids[i + 1]);
         CFaceUser::PrefetchPicComponentsAhead(handles, count, i);
         m_pProgress->SetShowInformation(progress.Of(i + 1, progressText));
         RecalculateObject(ids[i], handles != nullptr ? handles[i] : HandleToText(ids[i]));
