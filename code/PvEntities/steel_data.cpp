@@ -5,8 +5,10 @@
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/Body.h"
 #include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SolidBody.h"
 #include "PvEntities/SolidGlobal.h"
+#include "PvEntities/SteelNode.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvToolbox/SolidTools.h"
 #include "acdbgeom/curve.h"
@@ -261,12 +263,18 @@ void PrefetchBytes(const void* at, std::size_t size) {
 
 }  // namespace
 
-void PvSteelData::PrefetchCalculated() const {
+void PvSteelData::PrefetchBody() const {
     // A body's kept figures lie within a solid body's size; a smaller body wastes a hint.
     if (body_ != nullptr) PrefetchBytes(body_, sizeof(PvSolidBody));
+}
+
+void PvSteelData::PrefetchCalculated() const {
+    PrefetchBody();
     if (pos_ != nullptr) PrefetchBytes(pos_, sizeof(ObjProfilePos));
     if (keptPosition_) PrefetchBytes(keptPosition_.get(), sizeof(pventities::KeptPosition));
 }
+
+std::size_t PvSteelData::CalculatedEntityBytes() { return std::max(sizeof(PvProfiledBar), sizeof(PvSteelNode)); }
 
 pventities::KeptPosition& PvSteelData::KeptPositionOf() const {
     if (!keptPosition_) keptPosition_ = std::make_unique<pventities::KeptPosition>();

@@ -89,6 +89,11 @@ public:
     // any of it: a run calls it for the next object while it calculates this one, where
     // each of those first touches would wait on memory. A hint only.
     void PrefetchCalculated() const;
+    // The same for the body alone (a pass that asks each body what it holds).
+    void PrefetchBody() const;
+    // The bytes of the largest entity a calculation reads (a member or a node), from its
+    // start: what a pass over them asks for ahead (acdbPrefetchAhead).
+    static std::size_t CalculatedEntityBytes();
     int GetSolidMode() const;
     AcDb3dSolid* GetSolid(int* mode) const;
 

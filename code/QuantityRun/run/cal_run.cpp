@@ -11,8 +11,7 @@
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/MeasuredBodies.h"
-#include "PvEntities/ProfiledBar.h"
-#include "PvEntities/SteelNode.h"
+#include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvRuleStore/PvRuleStore.h"
@@ -164,10 +163,6 @@ SteelState ReadSteelState(const AcDbObjectId& id) {
     steel->close();
     return state;
 }
-
-// What a calculation reads of an object of a calculated kind (a member or a node) lies
-// within the object.
-constexpr std::size_t kCalculatedObjectBytes = std::max(sizeof(PvProfiledBar), sizeof(PvSteelNode));
 
 // The next object's memory beyond the object itself, asked for when the object's own was
 // asked for a step before (see PvSteelData::PrefetchCalculated).
@@ -467,7 +462,7 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
         // is asked for whole, and the next one, asked for so a step before, for its body,
         // placement and kept position.
         acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(i), 2,
-                          kCalculatedObjectBytes);
+                          PvSteelData::CalculatedEntityBytes());
         if (i + 1 < count) PrefetchCalculated(ids[i + 1]);
         CFaceUser::PrefetchPicComponentsAhead(handles, count, i);
         m_pProgress->SetShowInformation(progress.Of(i + 1, progressText));
