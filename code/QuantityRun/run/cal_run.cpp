@@ -230,6 +230,8 @@ void CCalRun::RunInGuard() {
     {
         const CoatingRunScope keepFaceSolids;
         const RunFactsKept keepFacts;
+        // Nor does it move an axis: the positions kept with the objects ask the axes once.
+        const AxesUnchangedScope keepAxes;
         if (m_pDlg->IsSelectMode() == 1)
             RunSelected();
         else
