@@ -15,6 +15,7 @@
 #include "PvToolbox/CalMethod.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
+#include "acdb/database.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
@@ -199,10 +200,11 @@ bool PvBarBody::NoCutReaches() const {
     // The bar's own cuts and a link bar's record first: they need no node opened.
     if (HoldsCut(bar) || (bar->IsLinkBar() && HoldsCut(bar->GetLinkBarLocalize()))) return false;
     const CMemberLocalize* building = bar->GetTempMemLocalize();
-    if (building != nullptr) return !HoldsCut(building) && !NodeRecordsCut(*bar);
-    // The nodes' records cut the bar only as placed, and a node placed, replaced or taken
-    // off marks the bar's solid changed: their answer is kept with the body.
-    return !KeptRecordsBear([bar] { return NodeRecordsCut(*bar); });
+    const AcDbDatabase* drawing = bar->database();
+    if (building != nullptr || drawing == nullptr) return !HoldsCut(building) && !NodeRecordsCut(*bar);
+    // A node's record changes only with the drawing (a node written, or read back on undo):
+    // the nodes' answer is kept with the body while the bar and the drawing stay as they are.
+    return !KeptRecordsBear(drawing->changeSerial(), [bar] { return NodeRecordsCut(*bar); });
 }
 
 bool PvBarBody::NodeRecordsCut(const PvProfiledBar& bar) {

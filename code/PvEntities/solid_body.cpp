@@ -266,11 +266,12 @@ bool PvSolidBody::KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
     return kept.matrixFound;
 }
 
-bool PvSolidBody::KeptRecordsBear(const std::function<bool()>& work) const {
+bool PvSolidBody::KeptRecordsBear(Adesk::UInt64 drawingState, const std::function<bool()>& work) const {
     KeptExtents& kept = CurrentExtents();
-    if (!kept.recordsKnown) {
+    if (!kept.recordsKnown || kept.recordsState != drawingState) {
         kept.recordsBear = work();
         kept.recordsKnown = true;
+        kept.recordsState = drawingState;
     }
     return kept.recordsBear;
 }

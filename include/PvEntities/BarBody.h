@@ -39,9 +39,9 @@ public:
     bool GetCuts(CutList& cuts) const;
     // Whether the bar has a body and GetCuts would list no cut: found without listing
     // them, and the first cut found ends the search (a later run asks it of every bar).
-    // What the nodes' records say is kept with the body until its next change: a node
-    // placed on the bar, replaced or taken off marks it changed. A node being built is
-    // asked each time.
+    // What the nodes' records say is kept with the body while neither it nor the drawing
+    // changes (a node's record changes only with the drawing); a node being built, or a
+    // bar outside a drawing, is asked each time.
     bool NoCutReaches() const;
     // The one-plane cuts split by the bar's direction: planes facing against it end
     // the bar, the others start it. False when neither list gets a plane.
