@@ -23,13 +23,14 @@ using Pool = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 const char* PooledText(const char* text) {
     if (text == nullptr) return nullptr;
     static std::mutex lock;
-    // Never destroyed: entities freed as the process ends may still point into it. A
-    // set's elements stay where they are while it grows.
-    static Pool* const pool = new Pool();
+    // A set's elements stay where they are while it grows. It goes with the module, when
+    // no entity of the module's classes is left to read a text (an entity's destructor
+    // reads none).
+    static Pool pool;
     const std::string_view wanted(text);
     const std::lock_guard<std::mutex> hold(lock);
-    auto found = pool->find(wanted);
-    if (found == pool->end()) found = pool->emplace(wanted).first;
+    auto found = pool.find(wanted);
+    if (found == pool.end()) found = pool.emplace(wanted).first;
     return found->c_str();
 }
 

@@ -8,7 +8,7 @@
 namespace pventities {
 
 // The pooled copy of `text` (null for null): equal texts give the same pointer, which
-// stays valid for the life of the process. Safe to call from several threads.
+// stays valid while the module is loaded. Safe to call from several threads.
 const char* PooledText(const char* text);
 
 }  // namespace pventities
