@@ -15,6 +15,7 @@
 #include "PvToolbox/CalMethod.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
+#include "acdb/database.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
@@ -153,14 +154,12 @@ void PvBarBody::ToWorld(AcDb3dSolid* solid) const {
     solid->transformBy(out);
 }
 
-bool PvBarBody::VisitCutHolders(const std::function<bool(const CCutHolder*)>& visit) const {
-    const PvProfiledBar* bar = Bar();
-    if (bar == nullptr) return false;
+bool PvBarBody::VisitNodeRecords(const PvProfiledBar& bar, const std::function<bool(const CCutHolder*)>& visit) {
     // A node being built is open for write; its record reaches the bar directly.
-    const CMemberLocalize* building = bar->GetTempMemLocalize();
+    const CMemberLocalize* building = bar.GetTempMemLocalize();
     const CNodeLocalize* buildingNode = building != nullptr ? building->GetNodeLocalize() : nullptr;
     // The bar's nodes are its persistent reactors (GetNodeIdArray), read in place.
-    const AcDbVoidPtrArray* reactors = bar->reactors();
+    const AcDbVoidPtrArray* reactors = bar.reactors();
     for (int i = 0; reactors != nullptr && i < reactors->length(); ++i) {
         const AcDbObjectId id = acdbPersistentReactorObjectId((*reactors)[i]);
         if (id.isNull() || (buildingNode != nullptr && id == buildingNode->GetRealNodeId())) continue;
@@ -169,8 +168,16 @@ bool PvBarBody::VisitCutHolders(const std::function<bool(const CCutHolder*)>& vi
         // The record stays with the node, which stays resident after closing.
         const CNodeLocalize* record = node->GetNodeLocalize();
         node->close();
-        if (record != nullptr && !visit(record->GetMember(bar->objectId()))) return true;
+        if (record != nullptr && !visit(record->GetMember(bar.objectId()))) return false;
     }
+    return true;
+}
+
+bool PvBarBody::VisitCutHolders(const std::function<bool(const CCutHolder*)>& visit) const {
+    const PvProfiledBar* bar = Bar();
+    if (bar == nullptr) return false;
+    if (!VisitNodeRecords(*bar, visit)) return true;
+    const CMemberLocalize* building = bar->GetTempMemLocalize();
     if (!visit(building)) return true;
     // A link bar lives in its node's record, which holds its cuts.
     if (bar->IsLinkBar()) visit(bar->GetLinkBarLocalize());
@@ -190,14 +197,23 @@ bool PvBarBody::GetCuts(CutList& cuts) const {
 bool PvBarBody::NoCutReaches() const {
     const PvProfiledBar* bar = Bar();
     if (bar == nullptr) return false;
-    // The bar's own cuts first: they need no node opened.
-    if (HoldsCut(bar)) return false;
-    bool none = true;
-    VisitCutHolders([&none](const CCutHolder* holder) {
-        none = !HoldsCut(holder);
-        return none;
+    // The bar's own cuts and a link bar's record first: they need no node opened.
+    if (HoldsCut(bar) || (bar->IsLinkBar() && HoldsCut(bar->GetLinkBarLocalize()))) return false;
+    const CMemberLocalize* building = bar->GetTempMemLocalize();
+    const AcDbDatabase* drawing = bar->database();
+    if (building != nullptr || drawing == nullptr) return !HoldsCut(building) && !NodeRecordsCut(*bar);
+    // A node's record changes only with the drawing (a node written, or read back on undo):
+    // the nodes' answer is kept with the body while the bar and the drawing stay as they are.
+    return !KeptRecordsBear(drawing->changeSerial(), [bar] { return NodeRecordsCut(*bar); });
+}
+
+bool PvBarBody::NodeRecordsCut(const PvProfiledBar& bar) {
+    bool cut = false;
+    VisitNodeRecords(bar, [&cut](const CCutHolder* holder) {
+        cut = HoldsCut(holder);
+        return !cut;
     });
-    return none;
+    return cut;
 }
 
 bool PvBarBody::SplitEndCuts(std::vector<AcGePlane>& startCuts, std::vector<AcGePlane>& endCuts) const {

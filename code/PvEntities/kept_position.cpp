@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "acrx/acut.h"
+#include "PvEntities/ObjAxisPos.h"
 #include "axis_grid.h"
 
 namespace pventities {
@@ -24,9 +25,28 @@ void PositionText::ApplyTo(CString& text) const {
     text += heights;
 }
 
+namespace {
+
+// The scopes open on this thread, and the revision read first in the outermost one.
+struct HeldAxes {
+    int scopes = 0;
+    bool known = false;
+    unsigned long long revision = 0;
+};
+
+HeldAxes& Held() {
+    thread_local HeldAxes held;
+    return held;
+}
+
+}  // namespace
+
 unsigned long long AxesRevision() {
+    HeldAxes& held = Held();
+    if (held.scopes > 0 && held.known) return held.revision;
     unsigned long long revision = 0;
     axes::CollectAxes(revision);
+    if (held.scopes > 0) held = {held.scopes, true, revision};
     return revision;
 }
 
@@ -37,3 +57,10 @@ void KeptPosition::Keep(const PositionInputs& inputs, unsigned long long axes) {
 }
 
 }  // namespace pventities
+
+AxesUnchangedScope::AxesUnchangedScope() { ++pventities::Held().scopes; }
+
+AxesUnchangedScope::~AxesUnchangedScope() {
+    pventities::HeldAxes& held = pventities::Held();
+    if (--held.scopes == 0) held.known = false;
+}

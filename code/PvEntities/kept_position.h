@@ -43,7 +43,8 @@ struct PositionText {
     void ApplyTo(CString& text) const;
 };
 
-// The revision of the grid axes as they now are (see axes::CollectAxes).
+// The revision of the grid axes as they now are (see axes::CollectAxes); within an
+// AxesUnchangedScope, as the scope read it first.
 unsigned long long AxesRevision();
 
 class KeptPosition {

@@ -32,8 +32,17 @@ void BodiesOf(const PvSteelData& entity, std::vector<const PvSolidBody*>& bodies
 }
 
 // How many objects ahead of the one looked at a pass over ids asks for their memory: a
-// pass that reads little of each object otherwise waits on every one's first touch.
+// pass that reads little of each object otherwise waits on every one's first touch. The
+// body of an object half as far on is asked for once the object is at hand.
 constexpr std::size_t kObjectsAhead = 8;
+constexpr std::size_t kBodiesAhead = kObjectsAhead / 2;
+
+void PrefetchBodyOf(const AcDbObjectId& id) {
+    PvSteelData* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return;
+    entity->PrefetchBody();
+    entity->close();
+}
 
 }  // namespace
 
@@ -45,7 +54,8 @@ AcDbObjectIdArray SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
     const std::size_t count = static_cast<std::size_t>(ids.length());
     if (entries_.empty()) entries_.reserve(count);
     for (std::size_t at = 0; at < count; ++at) {
-        acdbPrefetchAhead(ids.asArrayPtr(), count, at, kObjectsAhead);
+        acdbPrefetchAhead(ids.asArrayPtr(), count, at, kObjectsAhead, PvSteelData::CalculatedEntityBytes());
+        if (at + kBodiesAhead < count) PrefetchBodyOf(ids[static_cast<int>(at + kBodiesAhead)]);
         const AcDbObjectId& id = ids[static_cast<int>(at)];
         PvSteelData* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;

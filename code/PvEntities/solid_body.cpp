@@ -266,6 +266,16 @@ bool PvSolidBody::KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
     return kept.matrixFound;
 }
 
+bool PvSolidBody::KeptRecordsBear(Adesk::UInt64 drawingState, const std::function<bool()>& work) const {
+    KeptExtents& kept = CurrentExtents();
+    if (!kept.recordsKnown || kept.recordsState != drawingState) {
+        kept.recordsBear = work();
+        kept.recordsKnown = true;
+        kept.recordsState = drawingState;
+    }
+    return kept.recordsBear;
+}
+
 const AcGePoint3dArray* PvSolidBody::KeptDataVertices(
     bool& flag, const std::function<bool(AcGePoint3dArray&, bool&)>& measure) const {
     KeptExtents& kept = CurrentExtents();

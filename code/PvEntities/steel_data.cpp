@@ -1,50 +1,33 @@
 #include "PvEntities/SteelData.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/Body.h"
 #include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SolidBody.h"
 #include "PvEntities/SolidGlobal.h"
+#include "PvEntities/SteelNode.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvToolbox/SolidTools.h"
 #include "acdbgeom/curve.h"
 #include "UsageTally/UsageTally.h"
 #include "acrx/acut.h"
 #include "kept_position.h"
+#include "text_pool.h"
 #include "value_checks.h"
 
 ACRX_DXF_DEFINE_MEMBERS(PvSteelData, PvSteelPline, 25, 76, 0, PVSTEELDATA, PvEntities)
 
-namespace {
-
-char* copyText(const char* text) {
-    if (text == nullptr) return nullptr;
-    char* copy = new char[std::strlen(text) + 1];
-    std::strcpy(copy, text);
-    return copy;
-}
-
-void freeText(char*& text) {
-    delete[] text;
-    text = nullptr;
-}
-
-}  // namespace
-
 PvSteelData::PvSteelData() = default;
 
-void PvSteelData::ReplaceText(char*& slot, const char* text) {
-    char* copy = copyText(text);
-    freeText(slot);
-    slot = copy;
-}
+void PvSteelData::ReplaceText(const char*& slot, const char* text) { slot = pventities::PooledText(text); }
 
 PvSteelData::~PvSteelData() {
     delete body_;
     Destroy();
-    freeText(attIndex_);
+    attIndex_ = nullptr;
 }
 
 bool PvSteelData::GetAxisPos(CString& text) const { return body_ != nullptr && body_->GetAxisPos(text); }
@@ -52,13 +35,11 @@ bool PvSteelData::GetAxisPos(CString& text) const { return body_ != nullptr && b
 int PvSteelData::SetAttName(const char* name) {
     assertWriteEnabled();
     if (name == nullptr) {
-        freeText(attName_);
+        attName_ = nullptr;
         return 1;
     }
     if (name != attName_) {
-        char* copy = copyText(name);
-        freeText(attName_);
-        attName_ = copy;
+        attName_ = pventities::PooledText(name);
         UpdateIndex();
     }
     return 1;
@@ -67,17 +48,14 @@ int PvSteelData::SetAttName(const char* name) {
 void PvSteelData::UpdateIndex() {
     MarkFiledChange();
     const CString index = CInterItem::GetIndexPath(GetAttName());
-    freeText(attIndex_);
-    attIndex_ = copyText(index);
+    attIndex_ = pventities::PooledText(index);
 }
 
 void PvSteelData::UpdateName() {
     const CString name = CInterItem::GetNamePath(GetAttIndex());
     if (name.IsEmpty()) return;
     MarkFiledChange();
-    char* copy = copyText(name);
-    freeText(attName_);
-    attName_ = copy;
+    attName_ = pventities::PooledText(name);
 }
 
 void PvSteelData::UpdateOther() { assertWriteEnabled(); }
@@ -148,9 +126,7 @@ CString PvSteelData::GetAttName() const { return attName_ != nullptr ? attName_ 
 
 void PvSteelData::SetAttIndex(const CString& index) {
     assertWriteEnabled();
-    char* copy = copyText(index);
-    freeText(attIndex_);
-    attIndex_ = copy;
+    attIndex_ = pventities::PooledText(index);
     UpdateName();
 }
 
@@ -269,12 +245,36 @@ bool PvSteelData::RemoveCut(int index) {
 
 void PvSteelData::Destroy() {
     MarkFiledChange();
-    freeText(attName_);
+    attName_ = nullptr;
     delete pos_;
     pos_ = nullptr;
 }
 
 int PvSteelData::RemoveRelations() { return 1; }
+
+namespace {
+
+// Asks for the cache lines of `size` bytes from `at`.
+void PrefetchBytes(const void* at, std::size_t size) {
+    constexpr std::size_t kLine = 64;
+    const char* const start = static_cast<const char*>(at);
+    for (std::size_t offset = 0; offset < size; offset += kLine) __builtin_prefetch(start + offset);
+}
+
+}  // namespace
+
+void PvSteelData::PrefetchBody() const {
+    // A body's kept figures lie within a solid body's size; a smaller body wastes a hint.
+    if (body_ != nullptr) PrefetchBytes(body_, sizeof(PvSolidBody));
+}
+
+void PvSteelData::PrefetchCalculated() const {
+    PrefetchBody();
+    if (pos_ != nullptr) PrefetchBytes(pos_, sizeof(ObjProfilePos));
+    if (keptPosition_) PrefetchBytes(keptPosition_.get(), sizeof(pventities::KeptPosition));
+}
+
+std::size_t PvSteelData::CalculatedEntityBytes() { return std::max(sizeof(PvProfiledBar), sizeof(PvSteelNode)); }
 
 pventities::KeptPosition& PvSteelData::KeptPositionOf() const {
     if (!keptPosition_) keptPosition_ = std::make_unique<pventities::KeptPosition>();

@@ -39,6 +39,9 @@ public:
     bool GetCuts(CutList& cuts) const;
     // Whether the bar has a body and GetCuts would list no cut: found without listing
     // them, and the first cut found ends the search (a later run asks it of every bar).
+    // What the nodes' records say is kept with the body while neither it nor the drawing
+    // changes (a node's record changes only with the drawing); a node being built, or a
+    // bar outside a drawing, is asked each time.
     bool NoCutReaches() const;
     // The one-plane cuts split by the bar's direction: planes facing against it end
     // the bar, the others start it. False when neither list gets a plane.
@@ -115,6 +118,11 @@ protected:
     // (its nodes' member records, the record of a node being built, a link bar's record;
     // some may be null) until it returns false. False without a bar.
     bool VisitCutHolders(const std::function<bool(const CCutHolder*)>& visit) const;
+    // The first part of it: the member records of the bar's nodes (none of the node being
+    // built). False when `visit` stopped it.
+    static bool VisitNodeRecords(const PvProfiledBar& bar, const std::function<bool(const CCutHolder*)>& visit);
+    // Whether one of those records holds a cut.
+    static bool NodeRecordsCut(const PvProfiledBar& bar);
     // The section's first closed outline (the catalogue's), null without.
     const AcDbPolyline* FirstOutline() const;
     // Whether the section has an outline, kept with the body's figures: the catalogue

@@ -14,6 +14,19 @@
 class AcDbCurve;
 class AcDbEntity;
 
+// While one lives on the calling thread, the grid axes are taken to stay as they are:
+// the positions kept with objects check the axes' revision at the first question rather
+// than at every one (each check reads the axis layer's name and the drawing's state).
+// Nested scopes share the outermost one's. Only for a span that changes no axis, no
+// layer and no project setting (a calculation run).
+class PVENTITIES_EXPORT AxesUnchangedScope {
+public:
+    AxesUnchangedScope();
+    ~AxesUnchangedScope();
+    AxesUnchangedScope(const AxesUnchangedScope&) = delete;
+    AxesUnchangedScope& operator=(const AxesUnchangedScope&) = delete;
+};
+
 class PVENTITIES_EXPORT CIObjAxisPos {
 public:
     // Grid cell of any entity; the text is emptied first. eInvalidInput for null.

@@ -169,6 +169,14 @@ protected:
     // works it out again. Not filed: a drawing opened again works it out once.
     bool KeptMatrix(const AcGeVector3d& from, AcGeMatrix3d& matrix,
                     const std::function<bool(AcGeMatrix3d&)>& measure) const;
+    // Whether records of other objects that the owner's solid is built with hold anything
+    // that bears on it (a bar's nodes' cuts), as `work` finds it, kept like the extents and
+    // dropped with them (not filed), and kept with `drawingState`, the drawing's change
+    // serial when it was found: such a record may change without a mark on this body (a
+    // node written, or read back on undo), but never without a change of the drawing. A
+    // later calculation of an unchanged drawing asks it of every bar, and each answer
+    // worked out opens every node on the bar.
+    bool KeptRecordsBear(Adesk::UInt64 drawingState, const std::function<bool()>& work) const;
     // Vertices of the solid worked out from the owner's data alone (a cut bar's ends), with
     // a flag the working out gives beside them, kept like the extents and dropped with
     // them (not filed): the height extent, the box and the length of a first calculation
@@ -237,6 +245,8 @@ private:
         std::map<int, std::pair<bool, std::vector<double>>> numbers;
         bool verticesKnown = false, verticesFound = false, verticesFlag = false;
         AcGePoint3dArray vertices;
+        bool recordsKnown = false, recordsBear = false;
+        Adesk::UInt64 recordsState = 0;
         bool matrixKnown = false, matrixFound = false;
         AcGeVector3d matrixFrom;
         AcGeMatrix3d matrix;

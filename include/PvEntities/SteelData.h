@@ -84,6 +84,16 @@ public:
 
     // Body and solid.
     PvBody* GetBody() const { return body_; }
+    // Asks for the memory a calculation reads of the entity besides the entity itself (its
+    // body with the figures it keeps, its placement, its kept position), without reading
+    // any of it: a run calls it for the next object while it calculates this one, where
+    // each of those first touches would wait on memory. A hint only.
+    void PrefetchCalculated() const;
+    // The same for the body alone (a pass that asks each body what it holds).
+    void PrefetchBody() const;
+    // The bytes of the largest entity a calculation reads (a member or a node), from its
+    // start: what a pass over them asks for ahead (acdbPrefetchAhead).
+    static std::size_t CalculatedEntityBytes();
     int GetSolidMode() const;
     AcDb3dSolid* GetSolid(int* mode) const;
 
@@ -171,13 +181,14 @@ protected:
     void MarkFiledChange() { filedChange_ = acdbNextFiledChangeMark(); }
 
 private:
-    // Frees the text in the slot and stores a copy of text (null stays null).
-    static void ReplaceText(char*& slot, const char* text);
+    // Stores the pooled copy of text in the slot (null stays null; see text_pool.h).
+    static void ReplaceText(const char*& slot, const char* text);
 
     PvBody* body_ = nullptr;
-    char* attName_ = nullptr;
+    // Pooled copies, shared with the entities of the same item (see text_pool.h).
+    const char* attName_ = nullptr;
     Object::Kind kind_ = Object::Kind{};
-    char* attIndex_ = nullptr;
+    const char* attIndex_ = nullptr;
     Adesk::Int32 style_ = 0;
     AcGePoint3d namePos_;
     CString memo_;

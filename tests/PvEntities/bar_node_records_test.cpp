@@ -33,6 +33,14 @@ protected:
         EXPECT_TRUE(link_->SetNodeId(node_));
     }
 
+    // The node opened for write while `change` changes its record.
+    void WriteNode(const std::function<void()>& change) const {
+        PvSteelNode* node = nullptr;
+        ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForWrite), Acad::eOk);
+        change();
+        node->close();
+    }
+
     AcDbObjectId beam_, node_;
     PvProfiledBar* link_ = nullptr;  // the record's
     CNodeLocalize* record_ = nullptr;
@@ -115,7 +123,9 @@ TEST_F(BarNodeRecordsTest, SectionIdOnlyWhenThereIsOne) {
 
 // Whether a cut reaches a bar is found without listing the cuts; the answer is GetCuts'
 // for a cut from each place one comes from, and a straight bar's length comes from its
-// placement only while none does.
+// placement only while none does. What the nodes' records say is kept with the bar's body,
+// and a node written with a cut of its record changed (which marks nothing on the bar) is
+// seen all the same.
 TEST_F(BarNodeRecordsTest, NoCutReachesFollowsEachPlaceACutComesFrom) {
     const AcArray<AcGePlane> cut{AcGePlane(AcGePoint3d(1000, 0, 0), AcGeVector3d(-1, 0, 0))};
     PvProfiledBar* beam = nullptr;
@@ -126,8 +136,8 @@ TEST_F(BarNodeRecordsTest, NoCutReachesFollowsEachPlaceACutComesFrom) {
         PvProfiledBar* bar;
         std::function<void()> add, remove;
     } cases[] = {
-        {"its node's member record", beam, [&] { record_->GetMember(0)->AddCut(cut); },
-         [&] { record_->GetMember(0)->RemoveCut(0); }},
+        {"its node's member record", beam, [&] { WriteNode([&] { record_->GetMember(0)->AddCut(cut); }); },
+         [&] { WriteNode([&] { record_->GetMember(0)->RemoveCut(0); }); }},
         {"the record being built", beam,
          [&] {
              building.AddCut(cut);

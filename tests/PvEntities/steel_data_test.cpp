@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/SteelData.h"
@@ -68,6 +69,31 @@ TEST_F(SteelDataTest, AttributesStyleLockAndCuts) {
     double low = 5, high = 5;
     EXPECT_FALSE(entity.GetHeightExtent(low, high));
     EXPECT_EQ(low, 0.0);
+}
+
+// Entities of one item share one copy of its name and index path: each still keeps what
+// it was given when another is renamed, re-indexed or destroyed, or given a text that
+// lives only for the call.
+TEST_F(SteelDataTest, EntitiesOfOneItemKeepTheirTextsApart) {
+    const char* const name = "钢结构\\柱\\钢柱\\GZ1";
+    auto first = std::make_unique<PvSteelData>();
+    PvSteelData second, third;
+    for (PvSteelData* entity : {first.get(), &second, &third}) {
+        std::string passing(name);
+        entity->SetAttName(passing.c_str());
+        passing.assign(passing.size(), 'x');
+    }
+    first->SetAttIndex("0\\1\\2");
+    second.SetAttIndex("0\\1\\2");
+    second.SetAttName("钢结构\\柱\\钢柱\\GZ2");
+    second.SetAttIndex("0\\1\\3");
+    first.reset();
+    EXPECT_EQ(second.GetAttName(), "钢结构\\柱\\钢柱\\GZ2");
+    EXPECT_EQ(second.GetAttIndex(), "0\\1\\3");
+    EXPECT_EQ(third.GetAttName(), name);
+    third.SetAttName(nullptr);
+    EXPECT_EQ(third.GetAttName(), "");
+    EXPECT_FALSE(third.GetAttName(static_cast<const char*>(nullptr)));
 }
 
 TEST_F(SteelDataTest, SolidModeChangesLeaveNoChangeForNodes) {

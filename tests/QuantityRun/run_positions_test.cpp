@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvProjectStore/FloorData.h"
 #include "QuantityRun/CalculatorFactory.h"
@@ -155,6 +156,23 @@ TEST_F(RunPositionsTest, EveryChangeAPositionDependsOnIsSeenByTheNextCalculation
     for (const Step& step : steps) {
         step.change();
         EXPECT_EQ(Calculated(), step.expected) << step.what;
+    }
+}
+
+// A run reads the axes' revision once (AxesUnchangedScope): the positions it gives are
+// those worked out afresh, and a change of the axes after it is seen by the next run.
+TEST_F(RunPositionsTest, ARunReadsTheAxesOnceAndTheNextRunReadsThemAgain) {
+    const char* const asBuilt = "1|A/1-2_2850~3150  1|1外/A-B_0~3000  1|2-3/A-B_980~1020  ";
+    {
+        const AxesUnchangedScope run;
+        EXPECT_EQ(Calculated(), asBuilt);
+        { const AxesUnchangedScope nested; }
+        EXPECT_EQ(Calculated(), asBuilt);
+    }
+    pv::test::NameAxis(two_, "5");
+    {
+        const AxesUnchangedScope next;
+        EXPECT_EQ(Calculated(), "1|A/1-5_2850~3150  1|1外/A-B_0~3000  1|3-5/A-B_980~1020  ");
     }
 }
 

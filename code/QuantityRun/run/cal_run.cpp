@@ -11,6 +11,7 @@
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/MeasuredBodies.h"
+#include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvRuleStore/PvRuleStore.h"
@@ -163,6 +164,15 @@ SteelState ReadSteelState(const AcDbObjectId& id) {
     return state;
 }
 
+// The next object's memory beyond the object itself, asked for when the object's own was
+// asked for a step before (see PvSteelData::PrefetchCalculated).
+void PrefetchCalculated(const AcDbObjectId& id) {
+    PvSteelData* steel = nullptr;
+    if (acdbOpenObject(steel, id, AcDb::kForRead) != Acad::eOk) return;
+    steel->PrefetchCalculated();
+    steel->close();
+}
+
 }  // namespace
 
 CCalRun::CCalRun() = default;
@@ -220,6 +230,8 @@ void CCalRun::RunInGuard() {
     {
         const CoatingRunScope keepFaceSolids;
         const RunFactsKept keepFacts;
+        // Nor does it move an axis: the positions kept with the objects ask the axes once.
+        const AxesUnchangedScope keepAxes;
         if (m_pDlg->IsSelectMode() == 1)
             RunSelected();
         else
@@ -448,8 +460,12 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
             LendBatch(*lent, ids.asArrayPtr() + i, std::min(kContactsAhead, count - i), threads);
         }
         // The next objects' memory is asked for while this one is calculated: in a large
-        // drawing each object's first touch of a run would wait on it.
-        acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(i), 1);
+        // drawing each object's first touch of a run would wait on it. The object two on
+        // is asked for whole, and the next one, asked for so a step before, for its body,
+        // placement and kept position.
+        acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(i), 2,
+                          PvSteelData::CalculatedEntityBytes());
+        if (i + 1 < count) PrefetchCalculated(ids[i + 1]);
         CFaceUser::PrefetchPicComponentsAhead(handles, count, i);
         m_pProgress->SetShowInformation(progress.Of(i + 1, progressText));
         RecalculateObject(ids[i], handles != nullptr ? handles[i] : HandleToText(ids[i]));

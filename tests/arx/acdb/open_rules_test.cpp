@@ -177,11 +177,13 @@ TEST_F(OpenRulesTest, CancelThrowsAwayTheChanges) {
     EXPECT_FALSE(entity->isWriteEnabled());
 }
 
-// The hints ahead of a walk read no id past its end, pass a null id by and open nothing.
+// The hints ahead of a walk read no id past its end, pass a null id by and open nothing,
+// however much of each object they ask for.
 TEST_F(OpenRulesTest, FetchingAheadOfAWalkStaysInsideItAndOpensNothing) {
     const std::vector<AcDbObjectId> ids = {addBeam(10), AcDbObjectId(), addBeam(20)};
     for (std::size_t ahead : {std::size_t{1}, std::size_t{8}})
-        for (std::size_t at = 0; at < ids.size(); ++at) acdbPrefetchAhead(ids.data(), ids.size(), at, ahead);
+        for (std::size_t bytes : {std::size_t{1}, std::size_t{4096}})
+            for (std::size_t at = 0; at < ids.size(); ++at) acdbPrefetchAhead(ids.data(), ids.size(), at, ahead, bytes);
     acdbPrefetchAhead(ids.data(), 0, 0, 1);
     for (const AcDbObjectId& id : {ids[0], ids[2]}) {
         AcDbEntity* entity = nullptr;

@@ -20,13 +20,19 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, const AcR
     return es;
 }
 
-void acdbPrefetchObject(AcDbObjectId id) {
-    if (const AcDbStub* stub = id.stub()) __builtin_prefetch(stub->object.get());
+void acdbPrefetchObject(AcDbObjectId id, std::size_t bytes) {
+    constexpr std::size_t kLine = 64;
+    const AcDbStub* stub = id.stub();
+    if (stub == nullptr) return;
+    const char* const start = reinterpret_cast<const char*>(stub->object.get());
+    __builtin_prefetch(start);
+    for (std::size_t offset = kLine; offset < bytes; offset += kLine) __builtin_prefetch(start + offset);
 }
 
-void acdbPrefetchAhead(const AcDbObjectId* ids, std::size_t count, std::size_t at, std::size_t objectsAhead) {
+void acdbPrefetchAhead(const AcDbObjectId* ids, std::size_t count, std::size_t at, std::size_t objectsAhead,
+                       std::size_t bytes) {
     if (at + 2 * objectsAhead < count) __builtin_prefetch(ids[at + 2 * objectsAhead].stub());
-    if (at + objectsAhead < count) acdbPrefetchObject(ids[at + objectsAhead]);
+    if (at + objectsAhead < count) acdbPrefetchObject(ids[at + objectsAhead], bytes);
 }
 
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {

@@ -20,12 +20,14 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, const AcR
 
 // Asks for the memory of the object the id names ahead of its open: a walk over many
 // objects otherwise waits on each one's first touch. A hint only, for ids of a database
-// (their slots fetched too); nothing for a null id.
-void acdbPrefetchObject(AcDbObjectId id);
+// (their slots fetched too); nothing for a null id. `bytes` from the object's start (its
+// first cache line by default: a walk that reads fields further in asks for more).
+void acdbPrefetchObject(AcDbObjectId id, std::size_t bytes = 1);
 // The same for a walk over ids, standing at ids[at] of count: the object objectsAhead
 // further on, and the slot of the one twice as far (so that its object is fetched from a
 // slot at hand when the walk gets there). Nothing past the end.
-void acdbPrefetchAhead(const AcDbObjectId* ids, std::size_t count, std::size_t at, std::size_t objectsAhead);
+void acdbPrefetchAhead(const AcDbObjectId* ids, std::size_t count, std::size_t at, std::size_t objectsAhead,
+                       std::size_t bytes = 1);
 
 template <typename T>
 Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead,
