@@ -3,7 +3,9 @@
 // results of a recalculation replacing the calculated rows while user rows stay.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -113,18 +115,27 @@ bool Detach(CPvStlbarBase* node, bool rebuildParent = true) {
     return true;
 }
 
+// The type class a part stands in once released from its member; null when it has none.
+CComType* TypeOfReleased(const CPicCom2& part) {
+    if (part.GetKind() != PV_ACCPICCOM || !ICompTypeMngFactory::getPtrComTypeManger()) return nullptr;
+    CBuilding* building = CMyTop::GetBuilding();
+    if (!building->FindFloorByGUID(part.GetFloorKey())) return nullptr;
+    return building->GetOrCreateType(part.GetFloorKey(), KeyOfPath(SplitAttPath(part.GetAttName()).parentPath));
+}
+
+// A part that stands in no composite becomes a main component of type.
+bool FileAsMain(CPicCom2& part, CComType& type) {
+    part.SetKind(PV_PICCOM);
+    part.RebuildGroups();
+    return type.AddChild(&part, nullptr) != nullptr;
+}
+
 // A part becomes a main component of its own type class.
 bool ReleaseAccessory(CPvStlbarBase* node, bool rebuildMain = true) {
     auto* part = dynamic_cast<CPicCom2*>(node);
-    if (!part || part->GetKind() != PV_ACCPICCOM || !ICompTypeMngFactory::getPtrComTypeManger()) return false;
-    CBuilding* building = CMyTop::GetBuilding();
-    if (!building->FindFloorByGUID(part->GetFloorKey())) return false;
-    CComType* type =
-        building->GetOrCreateType(part->GetFloorKey(), KeyOfPath(SplitAttPath(part->GetAttName()).parentPath));
+    CComType* type = part ? TypeOfReleased(*part) : nullptr;
     if (!type || !Detach(part, rebuildMain)) return false;
-    part->SetKind(PV_PICCOM);
-    part->RebuildGroups();
-    return type->AddChild(part, nullptr) != nullptr;
+    return FileAsMain(*part, *type);
 }
 
 // The groups are rebuilt once, after the last part has left.
@@ -233,7 +244,13 @@ bool DropOwedAlone(const CString& handle, CStringArray& released) {
     CComposite* holder = nullptr;
     std::size_t slot = 0;
     if (!owed_copies::OwedOnce(handle, holder, slot) || AnsweredInTree(handle)) return false;
-    if (const std::unique_ptr<CPicCom2> copy = holder->TakeOwed(slot)) ReleaseAccessoriesOf(copy.get(), released);
+    // The copy's parts, made alone, are released as from the copy: their handles noted
+    // first, then each filed under its kind (one that has none goes, as with the copy).
+    std::vector<std::unique_ptr<CPicCom2>> parts = holder->TakeOwed(slot);
+    for (const std::unique_ptr<CPicCom2>& part : parts) part->GetPicHandle(&released);
+    for (std::unique_ptr<CPicCom2>& part : parts) {
+        if (CComType* type = TypeOfReleased(*part)) FileAsMain(*part.release(), *type);
+    }
     return true;
 }
 
@@ -572,10 +589,13 @@ void CFaceUser::GetAllPicHandles(CStringArray& out) {
     });
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    // Written as "%llX" writes them, without a format read for each.
+    char digits[16];
     for (const std::uint64_t number : numbers) {
-        CString text;
-        text.Format("%llX", static_cast<unsigned long long>(number));
-        out.Add(text);
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), number, 16);
+        for (char* digit = digits; digit != written.ptr; ++digit)
+            if (*digit >= 'a') *digit = static_cast<char>(*digit - 'a' + 'A');
+        out.Add(CString(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits))));
     }
 }
 
