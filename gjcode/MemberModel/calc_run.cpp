@@ -3,7 +3,9 @@
 // results of a recalculation replacing the calculated rows while user rows stay.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -69,9 +71,30 @@ bool IsOfClass(const CPvStlbarBase& node, const CString& classGUID) {
     return false;
 }
 
+// The GUID of a component key's type class, asked of the registry when first needed: a
+// recalculated object's earlier result is most often gone before its new one is filed,
+// and no candidate asks.
+class ClassOfKeyWhenAsked {
+public:
+    explicit ClassOfKeyWhenAsked(const CString& key) : key_(key) {}
+    const CString& operator()() {
+        if (!asked_) {
+            guid_ = ClassOfKey(key_);
+            asked_ = true;
+        }
+        return guid_;
+    }
+
+private:
+    const CString& key_;
+    CString guid_;
+    bool asked_ = false;
+};
+
 // The earlier result of the entity with handle, found through the handle index;
 // when several qualify, the first in the tree's order, as a walk finds it.
-CPicCom2* FindEarlierResult(const CString& handle, const CString& classGUID, int kind, const CPvStlbarBase* target) {
+CPicCom2* FindEarlierResult(const CString& handle, ClassOfKeyWhenAsked& classGUID, int kind,
+                            const CPvStlbarBase* target) {
     const auto qualifies = [&](const CPicCom2& pic) {
         return pic.GetHandle() == handle && pic.GetCount() < 2 && &pic != target && pic.GetKind() == kind;
     };
@@ -79,7 +102,7 @@ CPicCom2* FindEarlierResult(const CString& handle, const CString& classGUID, int
     // Most handles have one earlier result or none: it is found without a list made, and
     // only several are looked at again as the tree's order decides between them.
     const auto answers = [&](CPicCom2& pic) {
-        return qualifies(pic) && CMyTop::IsInTree(&pic, true) && IsOfClass(pic, classGUID);
+        return qualifies(pic) && CMyTop::IsInTree(&pic, true) && IsOfClass(pic, classGUID());
     };
     CPicCom2* only = nullptr;
     bool several = false;
@@ -94,7 +117,7 @@ CPicCom2* FindEarlierResult(const CString& handle, const CString& classGUID, int
     for (CPicCom2* pic : pic_handle_index::Candidates(handle)) {
         if (!answers(*pic)) continue;
         if (found) {
-            for (CPvStlbarBase* node : CollectPicsOfClass(classGUID, kind)) {
+            for (CPvStlbarBase* node : CollectPicsOfClass(classGUID(), kind)) {
                 if (qualifies(*static_cast<CPicCom2*>(node))) return static_cast<CPicCom2*>(node);
             }
         }
@@ -113,18 +136,27 @@ bool Detach(CPvStlbarBase* node, bool rebuildParent = true) {
     return true;
 }
 
+// The type class a part stands in once released from its member; null when it has none.
+CComType* TypeOfReleased(const CPicCom2& part) {
+    if (part.GetKind() != PV_ACCPICCOM || !ICompTypeMngFactory::getPtrComTypeManger()) return nullptr;
+    CBuilding* building = CMyTop::GetBuilding();
+    if (!building->FindFloorByGUID(part.GetFloorKey())) return nullptr;
+    return building->GetOrCreateType(part.GetFloorKey(), KeyOfPath(SplitAttPath(part.GetAttName()).parentPath));
+}
+
+// A part that stands in no composite becomes a main component of type.
+bool FileAsMain(CPicCom2& part, CComType& type) {
+    part.SetKind(PV_PICCOM);
+    part.RebuildGroups();
+    return type.AddChild(&part, nullptr) != nullptr;
+}
+
 // A part becomes a main component of its own type class.
 bool ReleaseAccessory(CPvStlbarBase* node, bool rebuildMain = true) {
     auto* part = dynamic_cast<CPicCom2*>(node);
-    if (!part || part->GetKind() != PV_ACCPICCOM || !ICompTypeMngFactory::getPtrComTypeManger()) return false;
-    CBuilding* building = CMyTop::GetBuilding();
-    if (!building->FindFloorByGUID(part->GetFloorKey())) return false;
-    CComType* type =
-        building->GetOrCreateType(part->GetFloorKey(), KeyOfPath(SplitAttPath(part->GetAttName()).parentPath));
+    CComType* type = part ? TypeOfReleased(*part) : nullptr;
     if (!type || !Detach(part, rebuildMain)) return false;
-    part->SetKind(PV_PICCOM);
-    part->RebuildGroups();
-    return type->AddChild(part, nullptr) != nullptr;
+    return FileAsMain(*part, *type);
 }
 
 // The groups are rebuilt once, after the last part has left.
@@ -233,7 +265,13 @@ bool DropOwedAlone(const CString& handle, CStringArray& released) {
     CComposite* holder = nullptr;
     std::size_t slot = 0;
     if (!owed_copies::OwedOnce(handle, holder, slot) || AnsweredInTree(handle)) return false;
-    if (const std::unique_ptr<CPicCom2> copy = holder->TakeOwed(slot)) ReleaseAccessoriesOf(copy.get(), released);
+    // The copy's parts, made alone, are released as from the copy: their handles noted
+    // first, then each filed under its kind (one that has none goes, as with the copy).
+    std::vector<std::unique_ptr<CPicCom2>> parts = holder->TakeOwed(slot);
+    for (const std::unique_ptr<CPicCom2>& part : parts) part->GetPicHandle(&released);
+    for (std::unique_ptr<CPicCom2>& part : parts) {
+        if (CComType* type = TypeOfReleased(*part)) FileAsMain(*part.release(), *type);
+    }
     return true;
 }
 
@@ -285,7 +323,7 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
     // The earlier result of the same entity hands its user rows over; its
     // calculated rows are replaced by the new ones.
     const auto* targetPic = dynamic_cast<const CPicCom2*>(target);
-    const CString classGUID = ClassOfKey(isPart && targetPic ? targetPic->GetKeyText() : componentKey);
+    ClassOfKeyWhenAsked classGUID(isPart && targetPic ? targetPic->GetKeyText() : componentKey);
     CPicCom2* old = FindEarlierResult(handle, classGUID, isPart ? 8 : 5, target);
     const std::vector<CPvStlbarBase*> userSteel = TakeUserRows(old, 9);
     const std::vector<CPvStlbarBase*> userBolts = TakeUserRows(old, 10);
@@ -560,22 +598,27 @@ bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray& kindPaths, const
 
 void CFaceUser::GetAllPicHandles(CStringArray& out) {
     std::vector<std::uint64_t> numbers;
-    CMyTop::GetBuilding()->VisitBreadthFirst(true, [&numbers](CPvStlbarBase& node) {
+    // The handles each component hands out (GetPicHandle), read in place.
+    std::vector<MEMBERMODEL::IComponent::InstanceEntry> instances;
+    CMyTop::GetBuilding()->VisitBreadthFirst(true, [&numbers, &instances](CPvStlbarBase& node) {
         if (node.GetKind() != PV_PICCOM && node.GetKind() != PV_ACCPICCOM) return;
         const auto* pic = dynamic_cast<const CPicCom2*>(&node);
         if (!pic) return;
-        CStringArray handles;
-        pic->GetPicHandle(&handles);
-        for (INT_PTR i = 0; i < handles.GetSize(); ++i)
-            if (std::uint64_t number = 0; pic_handle_index::CanonicalHandle(handles[i].view(), number))
+        instances.clear();
+        pic->AppendInstanceEntries(instances);
+        for (const MEMBERMODEL::IComponent::InstanceEntry& instance : instances)
+            if (std::uint64_t number = 0; pic_handle_index::CanonicalHandle(instance.handle->view(), number))
                 numbers.push_back(number);
     });
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    // Written as "%llX" writes them, without a format read for each.
+    char digits[16];
     for (const std::uint64_t number : numbers) {
-        CString text;
-        text.Format("%llX", static_cast<unsigned long long>(number));
-        out.Add(text);
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), number, 16);
+        for (char* digit = digits; digit != written.ptr; ++digit)
+            if (*digit >= 'a') *digit = static_cast<char>(*digit - 'a' + 'A');
+        out.Add(CString(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits))));
     }
 }
 

@@ -237,9 +237,10 @@ public:
     bool Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen, std::vector<std::unique_ptr<CSameDataPic>>& groups,
              long idsFrom, long size);
     // The copy of slot is no longer owed: its object is recalculated before anything saw
-    // it. A copy that holds parts is made (out of the tree, with its identifiers, without
-    // its own rows) for them to be released; any other is not.
-    std::unique_ptr<CPicCom2> TakeOwed(std::size_t slot);
+    // it. The parts a copy would hold are made (out of the tree, each with the identifiers
+    // it would have drawn in the copy, in the copy's order, not yet filed anywhere) for
+    // them to be released; the copy itself is not.
+    std::vector<std::unique_ptr<CPicCom2>> TakeOwed(std::size_t slot);
     // Whether moving the part of handle under the copy of slot, which shows mainHandle,
     // would leave the copy's children where they stand (the part is its last child); if
     // so, the copy is owed as that move leaves it, and nothing need be made for it now.

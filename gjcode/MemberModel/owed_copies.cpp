@@ -11,13 +11,18 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "handle_table.h"
 #include "id_lookup.h"
 #include "node_base.h"
 #include "model_root.h"
+#include "number_slots.h"
 #include "pic_component.h"
+#include "rows.h"
 #include "structure.h"
 
 namespace {
@@ -29,42 +34,84 @@ struct Owing {
     std::size_t slot;
 };
 
+// The copies owed for one handle: most handles are owed in one copy, a node's in the
+// copies of each member it joins.
+struct Owings {
+    Owing first{nullptr, 0};
+    std::unique_ptr<std::vector<Owing>> more;
+};
+
+bool NoOwing(const Owings& owings) { return owings.first.holder == nullptr; }
+
 // The handle of every copy owed, to the composite that owes it. A look-up of a handle
 // makes the copies first, so that it finds what it would have found after the explosion.
 // Each object a run recalculates asks once or more: handles in the drawing's form are
-// keyed by number (no text made, hashed or compared), any other text by text.
+// kept by number in one open-addressed array (no text made, hashed or compared, no block
+// per copy owed; a run owes and drops one for every handle of the kinds it explodes),
+// any other text by text. A handle's copies are visited the latest owed first.
 class OwingByHandle {
 public:
-    bool Empty() const { return numbers_.empty() && texts_.empty(); }
-    std::size_t Size() const { return numbers_.size() + texts_.size(); }
+    bool Empty() const { return numbers_.Size() == 0 && texts_.empty(); }
+    std::size_t Size() const { return owedByNumber_ + texts_.size(); }
 
     void Add(const CString& handle, Owing owing) {
         std::uint64_t number = 0;
-        if (pic_handle_index::CanonicalHandle(handle.view(), number)) {
-            numbers_.emplace(number, owing);
-        } else {
+        if (!pic_handle_index::CanonicalHandle(handle.view(), number)) {
             texts_.emplace(handle.str(), owing);
+            return;
         }
+        ++owedByNumber_;
+        Owings& owings = numbers_.FindOrAdd(number);
+        if (NoOwing(owings)) {
+            owings.first = owing;
+            return;
+        }
+        if (!owings.more) owings.more = std::make_unique<std::vector<Owing>>();
+        owings.more->push_back(owing);
     }
 
     void Forget(const CString& handle, const CComposite* holder, std::size_t slot) {
         std::uint64_t number = 0;
-        if (pic_handle_index::CanonicalHandle(handle.view(), number)) {
-            EraseOne(numbers_, number, holder, slot);
-        } else {
+        if (!pic_handle_index::CanonicalHandle(handle.view(), number)) {
             EraseOne(texts_, handle.str(), holder, slot);
+            return;
         }
+        numbers_.EraseIf(number, [&](Owings& owings) {
+            const auto owes = [&](const Owing& owing) { return owing.holder == holder && owing.slot == slot; };
+            std::vector<Owing>* more = owings.more.get();
+            if (more) {
+                // The latest owed first, as they are visited.
+                const auto found = std::find_if(more->rbegin(), more->rend(), owes);
+                if (found != more->rend()) {
+                    more->erase(std::next(found).base());
+                    --owedByNumber_;
+                    return false;
+                }
+            }
+            if (!owes(owings.first)) return false;
+            --owedByNumber_;
+            if (!more || more->empty()) return true;
+            owings.first = more->front();
+            more->erase(more->begin());
+            return false;
+        });
     }
 
     // visit(owing) for each copy owed for handle.
     template <class Visit>
     void ForEach(const CString& handle, Visit visit) const {
         std::uint64_t number = 0;
-        if (pic_handle_index::CanonicalHandle(handle.view(), number)) {
-            VisitRange(numbers_.equal_range(number), visit);
-        } else {
-            VisitRange(texts_.equal_range(handle.str()), visit);
+        if (!pic_handle_index::CanonicalHandle(handle.view(), number)) {
+            const auto [first, last] = texts_.equal_range(handle.str());
+            for (auto it = first; it != last; ++it) visit(it->second);
+            return;
         }
+        const Owings* owings = numbers_.Find(number);
+        if (!owings) return;
+        if (owings->more) {
+            for (auto it = owings->more->rbegin(); it != owings->more->rend(); ++it) visit(*it);
+        }
+        visit(owings->first);
     }
 
 private:
@@ -78,12 +125,9 @@ private:
             }
         }
     }
-    template <class Range, class Visit>
-    static void VisitRange(Range range, Visit& visit) {
-        for (auto it = range.first; it != range.second; ++it) visit(it->second);
-    }
 
-    std::unordered_multimap<std::uint64_t, Owing> numbers_;
+    pic_handle_index::NumberSlots<Owings, NoOwing> numbers_;
+    std::size_t owedByNumber_ = 0;
     std::unordered_multimap<std::string, Owing> texts_;
 };
 
@@ -187,23 +231,53 @@ bool CComposite::Owe(CPicCom2& source, std::unique_ptr<CPicCom2> frozen,
     return true;
 }
 
-std::unique_ptr<CPicCom2> CComposite::TakeOwed(std::size_t slot) {
-    std::unique_ptr<CPicCom2> made;
-    if (!owed_ || slot >= owed_->slots.size() || owed_->slots[slot].dropped) return made;
+namespace {
+
+// Whether every child of component is a row or a part: the children OwedParts passes
+// over draw one identifier each.
+bool HoldsRowsAndParts(const CPicCom2& component) {
+    const auto& children = component.Children();
+    return std::all_of(children.begin(), children.end(), [](const CPvStlbarBase* child) {
+        return child->GetKind() == PV_ACCPICCOM || dynamic_cast<const CRowBase*>(child) != nullptr;
+    });
+}
+
+// The parts of copy, taken out of it.
+std::vector<std::unique_ptr<CPicCom2>> TakePartsOf(CPicCom2& copy) {
+    std::vector<std::unique_ptr<CPicCom2>> parts;
+    for (CPicCom2* part : copy.Accessories()) parts.emplace_back(part);
+    for (const std::unique_ptr<CPicCom2>& part : parts) {
+        copy.RemoveChild(part.get(), true);
+        part->SetParent(-1, nullptr);
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<CPicCom2>> CComposite::TakeOwed(std::size_t slot) {
+    std::vector<std::unique_ptr<CPicCom2>> parts;
+    if (!owed_ || slot >= owed_->slots.size() || owed_->slots[slot].dropped) return parts;
     OwedCopies::Slot& taken = owed_->slots[slot];
     ForgetGroup(*taken.group, this, slot);
     const CPicCom2& frozen = *owed_->sources[taken.source];
-    if (frozen.ContainsKind(PV_ACCPICCOM)) {
-        // Made for its parts to be released and freed then: the member's own rows, which
-        // nothing reads on the way, are left out.
-        made.reset(
-            CPicCom2::OwedCopy(frozen, std::move(taken.group), taken.idsFrom, owed_->sizes[taken.source], false));
+    const long size = owed_->sizes[taken.source];
+    if (!frozen.ContainsKind(PV_ACCPICCOM)) {
+        // Nothing to release: nothing is made.
+    } else if (HoldsRowsAndParts(frozen)) {
+        // Only the parts are made, each as the copy would make it; the copy, its
+        // listings and groups would be freed as soon as they were released.
+        parts = CPicCom2::OwedParts(frozen, *taken.group, taken.idsFrom, size);
+    } else {
+        const std::unique_ptr<CPicCom2> made(
+            CPicCom2::OwedCopy(frozen, std::move(taken.group), taken.idsFrom, size, false));
         if (taken.regrouped) made->RebuildGroups();
+        parts = TakePartsOf(*made);
     }
     taken.dropped = true;
     taken.group.reset();
     if (--owed_->owed == 0) owed_.reset();
-    return made;
+    return parts;
 }
 
 bool CComposite::OweMoveInPlace(std::size_t slot, const CString& mainHandle, const CString& handle) {
@@ -390,13 +464,45 @@ CPicCom2* CPicCom2::FrozenCopy() const {
     return frozen;
 }
 
-CPicCom2* CPicCom2::OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size,
-                             bool ownRows) {
+namespace {
+
+// Draws from idsFrom on what draw() draws, then puts the counter back; stops the program
+// when draw() drew other than size identifiers: a wrong id in the result file would move
+// the bills' and the picked sequences' references.
+template <class Draw>
+auto DrawOwed(long idsFrom, long size, Draw draw) {
     const long before = CMyTop::SetIdCounter(idsFrom);
-    CPicCom2* copy = frozen.InstanceCopy(std::move(group), ownRows);
+    auto made = draw();
     if (CMyTop::SetIdCounter(before) != idsFrom + size) {
         std::fprintf(stderr, "component tree: a deferred copy drew other identifiers than it was given\n");
         std::abort();
     }
-    return copy;
+    return made;
+}
+
+}  // namespace
+
+CPicCom2* CPicCom2::OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size,
+                             bool ownRows) {
+    return DrawOwed(idsFrom, size, [&] { return frozen.InstanceCopy(std::move(group), ownRows); });
+}
+
+std::vector<std::unique_ptr<CPicCom2>> CPicCom2::OwedParts(const CPicCom2& frozen, const CSameDataPic& group,
+                                                           long idsFrom, long size) {
+    return DrawOwed(idsFrom, size, [&] {
+        std::vector<std::unique_ptr<CPicCom2>> parts;
+        CMyTop::NewId();  // the copy's
+        std::size_t accessories = 0;
+        for (const CPvStlbarBase* child : frozen.children_) {
+            if (!IsAccessory(child)) {
+                CMyTop::NewId();  // a row's clone
+                continue;
+            }
+            // As CopyChildrenInto shows the copy's group: the part of each entry.
+            const stuDataPic* entry = accessories < group.entries.size() ? &group.entries[accessories] : nullptr;
+            parts.emplace_back(static_cast<const CPicCom2*>(child)->AccessoryCopy(entry));
+            ++accessories;
+        }
+        return parts;
+    });
 }

@@ -181,6 +181,11 @@ public:
     // only (made for them to be released).
     static CPicCom2* OwedCopy(const CPicCom2& frozen, std::unique_ptr<CSameDataPic> group, long idsFrom, long size,
                               bool ownRows = true);
+    // The parts of the copy OwedCopy would make, each drawing the identifiers it draws
+    // there, in their order, without the copy (its own and its rows' identifiers are drawn
+    // all the same). The parts stand in no composite and keep their kind.
+    static std::vector<std::unique_ptr<CPicCom2>> OwedParts(const CPicCom2& frozen, const CSameDataPic& group,
+                                                            long idsFrom, long size);
     // A copy of the same identity, its parts' too, that no index lists: what an owed
     // copy is made from.
     CPicCom2* FrozenCopy() const;
