@@ -217,6 +217,13 @@ bool PvBarBody::NodeRecordsCut(const PvProfiledBar& bar) {
 }
 
 bool PvBarBody::SplitEndCuts(std::vector<AcGePlane>& startCuts, std::vector<AcGePlane>& endCuts) const {
+    CutList cuts;
+    GetCuts(cuts);
+    return SplitEndCuts(cuts, startCuts, endCuts);
+}
+
+bool PvBarBody::SplitEndCuts(const CutList& cuts, std::vector<AcGePlane>& startCuts,
+                             std::vector<AcGePlane>& endCuts) const {
     const ObjProfilePos* pos = Placement();
     if (pos == nullptr) return false;
     AcGeVector3d direction(0, 0, 0);
@@ -226,8 +233,6 @@ bool PvBarBody::SplitEndCuts(std::vector<AcGePlane>& startCuts, std::vector<AcGe
     pos->GetOutMatrix(out);
     direction.transformBy(out);
     if (direction.length() < 1e-7) return false;
-    CutList cuts;
-    GetCuts(cuts);
     for (const CGeCut* cut : cuts) {
         if (cut->GetPlaneNum() != 1) continue;
         const AcGePlane& plane = cut->GetPlanes()[0];

@@ -72,8 +72,8 @@ bool PvUniformBarBody::PlacedOutlines(const std::function<void(const PlacedOutli
     const PvProfiledBar* bar = Bar();
     const ObjProfilePos* pos = Placement();
     const auto* line = pos != nullptr ? AcDbLine::cast(pos->GetCurve()) : nullptr;
-    CutList cuts;
-    if (bar == nullptr || line == nullptr || !GetCuts(cuts) || (!cut && !cuts.empty())) return false;
+    // Only whether a cut reaches the bar matters here: finding out opens its nodes.
+    if (bar == nullptr || line == nullptr || (!cut && !NoCutReaches())) return false;
     // A path of no length sweeps no solid, which has no extent.
     const AcGeVector3d along = line->endPoint() - line->startPoint();
     if (!(along.length() > 1e-6)) return false;
@@ -138,6 +138,9 @@ void AddArcExtremes(const AcGeCircArc3d& arc, const AcGeMatrix3d& toWorld, AcDbE
     }
 }
 
+// Room for a section's outline corners taken at once (an H has 12); more grow the list.
+constexpr std::size_t kCornersAhead = 32;
+
 // How far past the sweep's ends, or past the other end's plane, a crossing may lie
 // (mm): the kernel's vertex there is then the same point to rounding.
 constexpr double kCrossingSlack = 1e-9;
@@ -178,7 +181,7 @@ bool PvUniformBarBody::WorkOutEndCutVertices(AcGePoint3dArray& vertices, bool& s
         if (cut->GetPlaneNum() != 1) return false;
     }
     std::vector<AcGePlane> startCuts, endCuts;
-    if (!cuts.empty() && !SplitEndCuts(startCuts, endCuts)) return false;
+    if (!cuts.empty() && !SplitEndCuts(cuts, startCuts, endCuts)) return false;
     // Two planes at one end may meet inside the bar and make vertices of their own.
     if (startCuts.size() > 1 || endCuts.size() > 1) return false;
     const ObjProfilePos* pos = Placement();
@@ -216,6 +219,7 @@ bool PvUniformBarBody::WorkOutEndCutVertices(AcGePoint3dArray& vertices, bool& s
     AcGeMatrix3d toWorld;
     AcGeVector3d along;
     std::vector<AcGePoint3d> corners;
+    corners.reserve(kCornersAhead);
     const bool placed = PlacedOutlines(
         [&](const PlacedOutline& o) {
             toWorld = o.toWorld;
@@ -246,17 +250,24 @@ bool PvUniformBarBody::WorkOutEndCutVertices(AcGePoint3dArray& vertices, bool& s
         const double to = end.plane != nullptr ? end.Crossing(p, along) : 1;
         if (!(from >= sweepStart - slack && to <= sweepEnd + slack && from < to - slack)) return false;
     }
+    // Kept with the body's figures: allocated once at its size.
+    AcGePoint3dArray found(static_cast<int>(2 * corners.size()));
     for (const AcGePoint3d& corner : corners) {
         AcGePoint3d first = corner, last = corner + along;
         if (start.plane != nullptr && !ProjectAlong(corner, along, *start.plane, first)) return false;
         if (end.plane != nullptr && !ProjectAlong(corner, along, *end.plane, last)) return false;
-        vertices.append(first);
-        vertices.append(last);
+        found.append(first);
+        found.append(last);
     }
+    vertices = std::move(found);
     return true;
 }
 
 bool PvUniformBarBody::ExactExtents(AcDbExtents& box) const {
+    // A section of straight edges: the box of the vertices, which the height extent has
+    // worked out already. Uncut, they are the outline's corners c and c + along, whose
+    // box is the one below to the bit (adding along keeps the order of coordinates).
+    if (EndCutBox(box)) return true;
     // The solid is the outlines swept straight along the path: its box is the box of the
     // outlines (their vertices, and where their arcs turn) at both ends.
     AcDbExtents section;
@@ -275,8 +286,7 @@ bool PvUniformBarBody::ExactExtents(AcDbExtents& box) const {
                 AddArcExtremes(arc, o.toWorld, section);
         }
     });
-    if (!placed || !any || !acdbIsFinite(section.minPoint()) || !acdbIsFinite(section.maxPoint()))
-        return EndCutBox(box);
+    if (!placed || !any || !acdbIsFinite(section.minPoint()) || !acdbIsFinite(section.maxPoint())) return false;
     box = section;
     box.addPoint(section.minPoint() + along);
     box.addPoint(section.maxPoint() + along);

@@ -1,6 +1,7 @@
 // The size record: name, id and parameters, and its archive form.
 #include "PvProfiles/SteelSec.h"
 
+#include <atomic>
 #include <string>
 
 #include "PvProfiles/SectionKinds.h"
@@ -16,11 +17,21 @@ const PvSteelSecType* BelongType(const PvSectionID& id) {
     return PvSteelSecMgr::FindSecType(id.TypeID(), type) ? type : nullptr;
 }
 
+unsigned long long NextRevision() {
+    static std::atomic<unsigned long long> last{0};
+    return ++last;
+}
+
 }  // namespace
 
-PvSteelSec::PvSteelSec() : name_("New kind") {}
+PvSteelSec::PvSteelSec() : name_("New kind"), revision_(NextRevision()) {}
 
-PvSteelSec::PvSteelSec(const CString& sizeName) : name_(sizeName) {}
+PvSteelSec::PvSteelSec(const CString& sizeName) : name_(sizeName), revision_(NextRevision()) {}
+
+void PvSteelSec::Changed() {
+    insertKept_ = 0;
+    revision_ = NextRevision();
+}
 
 PvSteelSec::~PvSteelSec() = default;
 
@@ -31,6 +42,7 @@ bool PvSteelSec::GetSizeName(CString& name) const {
 
 bool PvSteelSec::SetSizeName(const CString& name) {
     name_ = name;
+    Changed();
     return true;
 }
 
@@ -60,19 +72,19 @@ bool PvSteelSec::GetParamValue(const CString& name, CString& text) const {
 
 bool PvSteelSec::SetParamValue(const CString& name, const double& value) {
     params_[name] = value;
-    insertKept_ = 0;
+    Changed();
     return true;
 }
 
 bool PvSteelSec::RemoveParamValue(const CString& name) {
     params_.erase(name);
-    insertKept_ = 0;
+    Changed();
     return true;
 }
 
 bool PvSteelSec::CopyParamValue(const PvSteelSec& from) {
     if (&from != this) params_ = from.params_;
-    insertKept_ = 0;
+    Changed();
     return true;
 }
 
@@ -142,6 +154,8 @@ bool PvSteelSec::Save(CArchive& ar) const {
 }
 
 bool PvSteelSec::Load(CArchive& ar) {
+    // Changed first too: a read that stops half way raises past the end.
+    Changed();
     ar >> name_;
     id_.Load(ar);
     DWORD count = 0;
@@ -152,6 +166,6 @@ bool PvSteelSec::Load(CArchive& ar) {
         ar >> name >> value;
         params_.emplace(name, value);  // a name already held keeps its value
     }
-    insertKept_ = 0;
+    Changed();
     return true;
 }

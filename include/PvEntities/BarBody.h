@@ -46,6 +46,8 @@ public:
     // The one-plane cuts split by the bar's direction: planes facing against it end
     // the bar, the others start it. False when neither list gets a plane.
     bool SplitEndCuts(std::vector<AcGePlane>& startCuts, std::vector<AcGePlane>& endCuts) const;
+    // The same of the cuts GetCuts listed already (each opens the bar's nodes).
+    bool SplitEndCuts(const CutList& cuts, std::vector<AcGePlane>& startCuts, std::vector<AcGePlane>& endCuts) const;
     // Removes the negative side of every one-plane cut and the common negative side
     // of the planes of every other cut.
     bool ApplyCuts(AcDb3dSolid*& solid, int mode) const;
@@ -181,8 +183,8 @@ protected:
     // The extent of VerticesFromData's vertices.
     bool ExactHeightExtent(double& low, double& high) const override;
     // Its box is the outlines' box (arcs included) at both ends: a column's grid cell
-    // asks it of every column of a first calculation. Cut at its ends (as
-    // VerticesFromData tells), a section without arcs gives the box of the vertices.
+    // asks it of every column of a first calculation. A section without arcs gives the
+    // box of VerticesFromData's vertices, cut at its ends or not (the same box uncut).
     bool ExactExtents(AcDbExtents& box) const override;
 
 private:

@@ -65,6 +65,10 @@ public:
     // it, and a calculation places every member of the size. False when none is kept.
     bool KeptInsertVector(int code, AcGeVector3d& vector) const;
     void KeepInsertVector(int code, const AcGeVector3d& vector) const;
+    // A number new to the process, taken when the size is made and again at each change
+    // of its name or parameters (never at an id change): two equal numbers are the same
+    // size in the same state. Its type's outline of the size is kept under it.
+    unsigned long long Revision() const { return revision_; }
     // A new array of name, value text, name, value text ... in name order; the
     // caller deletes it.
     void GetAllKeyValuePair(CStringArray*& pairs) const;
@@ -106,10 +110,14 @@ public:
 private:
     static constexpr int kInsertPoints = 8;
 
+    // What the name or a parameter changed leaves: nothing kept, a new revision.
+    void Changed();
+
     PvSectionID id_;
     CString name_;
     ParamMap params_;
     // KeptInsertVector's vectors; bit i of the mask set when point i's is kept.
     mutable std::array<AcGeVector3d, kInsertPoints> insertVectors_{};
     mutable unsigned insertKept_ = 0;
+    unsigned long long revision_;
 };

@@ -6,6 +6,8 @@
 
 #include "acdbgeom/polyline.h"
 #include "catalogue_fixture.h"
+#include "mfc/archive.h"
+#include "mfc/file.h"
 #include "win32/message_box.h"
 #include "win32/message_sink.h"
 
@@ -282,6 +284,52 @@ TEST_F(SteelSecType, OutlinesAreKeptPerSizeUntilTheSizeChanges) {
     ASSERT_EQ(filler->SectionID().GetSecSizeID(), 1);
     ASSERT_TRUE(type_->GetClosedArea(1, again, true));
     EXPECT_EQ(corner(again), AcGePoint2d(-100, -350));
+}
+
+// A kept outline is handed out again without drawing only while its size is unchanged:
+// each way a size's parameters change has the next question drawn anew.
+TEST_F(SteelSecType, AKeptOutlineFollowsEveryChangeOfItsSize) {
+    const PvSteelSec* wider = AddH("wide", 400, 300);
+    const struct {
+        const char* change;
+        std::function<void(PvSteelSec&)> apply;
+        bool drawn;
+        AcGePoint2d corner;  // the first vertex when drawn
+    } cases[] = {
+        {"a parameter set", [](PvSteelSec& s) { s.SetParamValue("H", 500); }, true, {-100, -250}},
+        {"the parameters copied", [&](PvSteelSec& s) { s.CopyParamValue(*wider); }, true, {-150, -200}},
+        {"a parameter taken out", [](PvSteelSec& s) { s.RemoveParamValue("Tf"); }, false, {}},
+    };
+    for (const auto& c : cases) {
+        PvSteelSec* size = AddH(c.change, 400, 200);
+        const short id = size->SectionID().GetSecSizeID();
+        const PvPolylineArray* outlines = nullptr;
+        ASSERT_TRUE(type_->GetClosedArea(id, outlines, true)) << c.change;
+        c.apply(*size);
+        const PvPolylineArray* after = nullptr;
+        ASSERT_EQ(type_->GetClosedArea(id, after, true), c.drawn) << c.change;
+        if (!c.drawn) continue;
+        AcGePoint2d corner;
+        after->front()->getPointAt(0, corner);
+        EXPECT_EQ(corner, c.corner) << c.change;
+    }
+    // A size read from an archive or renamed is another state of it too.
+    PvSteelSec size("n");
+    for (const auto& change : std::initializer_list<std::function<void()>>{
+             [&] { size.SetSizeName("m"); },
+             [&] {
+                 CMemFile file;
+                 CArchive out(&file, CArchive::store);
+                 wider->Save(out);
+                 out.Close();
+                 CMemFile in(file.Bytes().data(), static_cast<UINT>(file.Bytes().size()));
+                 CArchive ar(&in, CArchive::load);
+                 size.Load(ar);
+             }}) {
+        const unsigned long long before = size.Revision();
+        change();
+        EXPECT_NE(size.Revision(), before);
+    }
 }
 
 TEST(OutlineCache, GivesEmptiedPolylinesAndRefusesGaps) {

@@ -74,15 +74,23 @@ bool KindType::GetClosedArea(short sizeId, const PvPolylineArray*& outlines, boo
     if (PvSteelSecType::GetClosedArea(sizeId, outlines, whole)) return true;
     PvSteelSec* size = nullptr;
     if (!GetSecSize(sizeId, size)) return false;
+    const auto key = std::make_pair(sizeId, whole);
+    auto found = kept_.find(key);
+    // The size unchanged since it was drawn (the outline is of its parameters alone):
+    // the same loops. A calculation asks this of every bar, several times.
+    if (found != kept_.end() && found->second.revision == size->Revision()) {
+        outlines = &found->second.polylines;
+        return true;
+    }
     OutlineLoops loops;
     if (!DrawOutline(sizeId, *size, whole, loops)) return false;
-    const auto key = std::make_pair(sizeId, whole);
-    const auto found = kept_.find(key);
     if (found != kept_.end() && SameLoops(found->second.loops, loops)) {
+        found->second.revision = size->Revision();
         outlines = &found->second.polylines;
         return true;
     }
     KeptOutline fresh;
+    fresh.revision = size->Revision();
     for (size_t i = 0; i < loops.size(); ++i) {
         // A polyline that cannot be given yields no outline rather than a half-built
         // one handed out to be dereferenced.

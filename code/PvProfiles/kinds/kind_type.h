@@ -83,8 +83,10 @@ protected:
     CString Prefix() const;
 
 private:
-    // The loops a size was last drawn with in one form, and their polylines.
+    // The loops a size was last drawn with in one form, and their polylines; the size's
+    // revision once drawn (a drawing may store the centre into it).
     struct KeptOutline {
+        unsigned long long revision = 0;
         OutlineLoops loops;
         PvPolylineArray polylines;
         std::vector<std::unique_ptr<AcDbPolyline>> owned;

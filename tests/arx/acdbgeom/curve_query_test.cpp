@@ -10,6 +10,7 @@
 #include "acdbgeom/arc.h"
 #include "acdbgeom/circle.h"
 #include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
 #include "acdbgeom/polyline3d.h"
 #include "ge_matchers.h"
 
@@ -190,6 +191,23 @@ TEST(CurveQueries, ExtentsIncludeTheArcsBulge) {
     ASSERT_EQ(AcDbCircle(AcGePoint3d(1, 1, 1), AcGeVector3d::kXAxis, 2).getGeomExtents(extents), Acad::eOk);
     EXPECT_TRUE(NearPoint(extents.minPoint(), {1, -1, -1}));
     EXPECT_TRUE(NearPoint(extents.maxPoint(), {1, 3, 3}));
+    // A polyline in a tilted plane, raised along its normal: its box is that of its
+    // corners placed in the world, to the bit.
+    AcDbPolyline tilted;
+    const AcGePoint2d corners[] = {{0, 0}, {4, 0}, {4, 3}, {-1, 2}};
+    for (unsigned i = 0; i < 4; ++i) tilted.addVertexAt(i, corners[i]);
+    tilted.setClosed(true);
+    tilted.setNormal(AcGeVector3d(0, 1, 1).normal());
+    tilted.setElevation(5);
+    ASSERT_EQ(tilted.getGeomExtents(extents), Acad::eOk);
+    AcDbExtents placed;
+    for (unsigned i = 0; i < 4; ++i) {
+        AcGePoint3d corner;
+        ASSERT_EQ(tilted.getPointAt(i, corner), Acad::eOk);
+        placed.addPoint(corner);
+    }
+    EXPECT_EQ(extents.minPoint(), placed.minPoint());
+    EXPECT_EQ(extents.maxPoint(), placed.maxPoint());
 }
 
 TEST(CurveQueries, GeometricCopiesOfSinglePieceCurves) {

@@ -182,8 +182,10 @@ unsigned int AcDbPolyline::nextIndex(unsigned int index) const { return index + 
 
 AcGeMatrix3d AcDbPolyline::ecsToWorld() const { return AcGeMatrix3d::planeToWorld(normal_); }
 
-AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point) const {
-    return AcGePoint3d(point.x, point.y, elevation_).transformBy(ecsToWorld());
+AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point) const { return toWorld(point, ecsToWorld()); }
+
+AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point, const AcGeMatrix3d& ecs) const {
+    return AcGePoint3d(point.x, point.y, elevation_).transformBy(ecs);
 }
 
 AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
@@ -250,6 +252,9 @@ bool AcDbPolyline::buildPath(acdbgeom_detail::CurvePath& path) const {
         path.addLine(only, only, 0.0, 0.0);
         return true;
     }
+    // The plane's matrix once for every point: it cost more than the rest of the path (a
+    // grid position asks the extents of a plan rectangle of every column and node).
+    const AcGeMatrix3d ecs = ecsToWorld();
     for (unsigned int i = 0; i < numSegments(); ++i) {
         const double startParam = i;
         if (segType(i) == kArc) {
@@ -257,7 +262,7 @@ bool AcDbPolyline::buildPath(acdbgeom_detail::CurvePath& path) const {
             getArcSegAt(i, arc);
             path.addArc(arc, startParam, startParam + 1.0);
         } else {
-            path.addLine(toWorld(vertices_[i].point), toWorld(vertices_[nextIndex(i)].point), startParam,
+            path.addLine(toWorld(vertices_[i].point, ecs), toWorld(vertices_[nextIndex(i)].point, ecs), startParam,
                          startParam + 1.0);
         }
     }

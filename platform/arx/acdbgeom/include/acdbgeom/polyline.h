@@ -101,6 +101,8 @@ private:
     // The object coordinate system: plane coordinates (x, y, elevation) to world.
     AcGeMatrix3d ecsToWorld() const;
     AcGePoint3d toWorld(const AcGePoint2d& point) const;
+    // The same with ecsToWorld worked out once by the caller, for many points.
+    AcGePoint3d toWorld(const AcGePoint2d& point, const AcGeMatrix3d& ecs) const;
     // Whether every arc segment is a circular arc of finite size: a bulge far out of
     // range (a damaged file) makes none.
     bool hasSoundArcs() const;
