@@ -6,6 +6,7 @@
 
 #include "archive_helpers.h"
 #include "mfc/archive.h"
+#include "win32/codepage.h"
 
 namespace {
 
@@ -84,6 +85,22 @@ TEST(CArchive, WritesTextsInCodePage936BehindTheThreeLengthPrefixes) {
     }
     EXPECT_EQ(StoredHex([](CArchive& ar) { ar << CString("钢梁"); }), "04 B8 D6 C1 BA");
     EXPECT_EQ(StoredHex([](CArchive& ar) { ar << "ab"; }), "02 61 62");
+}
+
+// A text written again soon after (an attribute path in every instance of a component)
+// has the same bytes as when first written, whatever came between.
+TEST(CArchive, WritesEachTextInItsOwnBytesWhateverWasWrittenBefore) {
+    const std::vector<CString> texts = {"钢梁", "钢柱", "钢梁", "钢梁\\节点", "钢柱",       "钢梁", "钢梁",
+                                        "钢",   "abc",  "钢柱", "支撑",       "钢梁\\节点", "钢梁", "柱钢"};
+    std::string expected;
+    for (const CString& text : texts) {
+        const std::string gbk = pv::codepage::Utf8ToGbk(text.view());
+        expected += static_cast<char>(gbk.size()) + gbk;
+    }
+    const std::string written = pv::test::Bytes(StoredHex([&](CArchive& ar) {
+        for (const CString& text : texts) ar << text;
+    }));
+    EXPECT_EQ(written, expected);
 }
 
 // The bytes as each kind of file an archive reads: one on disk, read ahead in blocks,

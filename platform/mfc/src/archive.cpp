@@ -150,13 +150,30 @@ CArchive& CArchive::operator>>(bool& value) {
 void CArchive::WriteString(std::string_view text) {
     // An ASCII text is its own code page 936 form: written as it is, without a copy.
     // Any other is converted into room kept from the last: a tree writes tens of
-    // thousands of them.
-    thread_local std::string converted;
+    // thousands of them. The last two texts converted are kept with their forms: a
+    // merged component's instances write the same attribute paths one after another
+    // (the member's and its parts' in turn), each converted once.
     std::string_view bytes = text;
     if (!pv::codepage::IsAscii(bytes)) {
-        converted.clear();
-        pv::codepage::AppendUtf8AsGbk(converted, bytes);
-        bytes = converted;
+        struct Converted {
+            std::string from[2];
+            std::string to[2];
+            unsigned older = 0;
+        };
+        thread_local Converted kept;
+        unsigned at = 0;
+        if (bytes == kept.from[0]) {
+            at = 0;
+        } else if (bytes == kept.from[1]) {
+            at = 1;
+        } else {
+            at = kept.older;
+            kept.to[at].clear();
+            pv::codepage::AppendUtf8AsGbk(kept.to[at], bytes);
+            kept.from[at].assign(bytes);
+        }
+        kept.older = at ^ 1u;
+        bytes = kept.to[at];
     }
     const size_t length = bytes.size();
     if (length < 0xFF) {
