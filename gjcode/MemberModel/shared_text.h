@@ -1,8 +1,9 @@
 #pragma once
-// A text that never changes, shared by its copies: the attribute path of an instance.
-// A component merged from thousands of members holds the same path in every instance
-// group and shows it in the component; a copy takes the text's block over and counts
-// it, and a loaded file's equal paths share one block (SharedTextPool). An empty text
+// A text that never changes, shared by its copies: the attribute path of an instance,
+// a component and a calculation item. A component merged from thousands of members holds
+// the same path in every instance group and item and shows it in the component; a copy
+// takes the text's block over and counts it, a loaded file's equal paths share one block
+// (SharedTextPool), and so do paths shared one after another (ShareRecent). An empty text
 // holds no block.
 
 #include <atomic>
