@@ -34,6 +34,9 @@ Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2
 
 bool AcDbPolyline::keepsSoundArcs(std::vector<Vertex>& vertices, bool closed, double elevation,
                                   const AcGeVector3d& normal) {
+    // Only a bulge makes an arc (segType): straight segments need no candidate polyline,
+    // which is most of the cost of adding a vertex to a plan rectangle or an outline.
+    if (std::none_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.bulge != 0.0; })) return true;
     AcDbPolyline candidate;
     candidate.vertices_ = std::move(vertices);
     candidate.closed_ = closed;
