@@ -27,7 +27,6 @@ void PvSteelData::ReplaceText(const char*& slot, const char* text) { slot = pven
 PvSteelData::~PvSteelData() {
     delete body_;
     Destroy();
-    attIndex_ = nullptr;
 }
 
 bool PvSteelData::GetAxisPos(CString& text) const { return body_ != nullptr && body_->GetAxisPos(text); }
