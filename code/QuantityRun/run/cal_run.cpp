@@ -230,7 +230,7 @@ void CCalRun::RunInGuard() {
     {
         const CoatingRunScope keepFaceSolids;
         const RunFactsKept keepFacts;
-        // Nor does it move an axis: the positions kept with the objects ask the axes once.
+        // A run moves no grid axis: the positions kept with the objects read the axes' revision once.
         const AxesUnchangedScope keepAxes;
         if (m_pDlg->IsSelectMode() == 1)
             RunSelected();
