@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "QuantityRun/Calculator.h"
+#include "QuantityRun/ObjectIdTable.h"
 #include "acdb/object_id.h"
 #include "mfc/cstring.h"
 
@@ -31,7 +32,7 @@ struct RunFacts {
         CString handle;
         CString father;
     };
-    std::unordered_map<Adesk::IntPtr, NodeFiling> nodeFilings;
+    ObjectIdMap<NodeFiling> nodeFilings;
     // By the attribute item's name: its attributes and its display name.
     std::unordered_map<std::string, std::shared_ptr<const CCalculator::ObjectAttributes>> attributes;
     std::unordered_map<std::string, CString> displayNames;
@@ -54,6 +55,15 @@ Value KeptOr(std::unordered_map<Key, Value> RunFacts::*table, const Key& key, Wo
     const auto [at, added] = (run->*table).try_emplace(key);
     if (added) at->second = work();
     return at->second;
+}
+
+template <class Value, class Work>
+Value KeptOr(ObjectIdMap<Value> RunFacts::*table, Adesk::IntPtr id, Work&& work) {
+    RunFacts* run = KeptRunFacts();
+    if (run == nullptr) return work();
+    const auto [value, added] = (run->*table).try_emplace(id);
+    if (added) *value = work();
+    return *value;
 }
 
 }  // namespace quantityrun

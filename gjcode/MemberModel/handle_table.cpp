@@ -1,6 +1,8 @@
 #include "handle_table.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "slot_pool.h"
@@ -61,21 +63,34 @@ void KeyList::Clear() {
     size_ = 0;
 }
 
+namespace {
+
+// A hex digit's value by the character, as the drawing writes handles (upper case); 16 for
+// any other character. A table, since a run parses each object's handle many times.
+constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
+    std::array<std::uint8_t, 256> digits{};
+    digits.fill(16);
+    for (int c = '0'; c <= '9'; ++c) digits[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) digits[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
+    return digits;
+}();
+
+}  // namespace
+
 bool CanonicalHandle(std::string_view text, std::uint64_t& number) {
     constexpr std::size_t kMaxDigits = 16;
     if (text.empty() || text.size() > kMaxDigits || (text[0] == '0' && text.size() > 1)) return false;
-    number = 0;
+    // Summed apart from `number`, which the text's characters might alias.
+    std::uint64_t value = 0;
     for (const char c : text) {
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (c >= 'A' && c <= 'F') {
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        } else {
+        const std::uint8_t digit = kHexDigits[static_cast<unsigned char>(c)];
+        if (digit > 15) {
+            number = value;
             return false;
         }
-        number = number << 4 | digit;
+        value = value << 4 | digit;
     }
+    number = value;
     return true;
 }
 

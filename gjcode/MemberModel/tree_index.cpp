@@ -1,6 +1,8 @@
 #include "tree_index.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "handle_table.h"
@@ -29,6 +31,14 @@ struct HandleIndex {
     std::vector<Listing*> released;
     // Set once the program ends: components freed after that leave the tables alone.
     bool closed = false;
+    // The keys PrefetchAhead parsed last, by their place: each key is read ahead of for
+    // several steps, and parsed once. Only what is read ahead depends on it, never an answer.
+    struct AheadKey {
+        const CString* key = nullptr;
+        std::uint64_t number = 0;
+        bool isNumber = false;
+    };
+    std::array<AheadKey, 8> ahead;
 
     void Remove(const Key& key, const Listing* listing) {
         if (!key.text) return numbers.Remove(key.number, listing);
@@ -170,9 +180,15 @@ void PrefetchAhead(const CString* keys, std::size_t count, std::size_t at) {
     if (index.closed || !keys) return;
     // The steps, nearest key first: the components' insides, the components, the listings.
     constexpr std::size_t kSteps = 5;
+    static_assert(kSteps < std::tuple_size_v<decltype(index.ahead)>);
     for (std::size_t ahead = 1; ahead <= kSteps && at + ahead < count; ++ahead) {
-        std::uint64_t number = 0;
-        if (!CanonicalHandle(keys[at + ahead].view(), number)) continue;
+        HandleIndex::AheadKey& parsed = index.ahead[(at + ahead) % index.ahead.size()];
+        if (parsed.key != &keys[at + ahead]) {
+            parsed.key = &keys[at + ahead];
+            parsed.isNumber = CanonicalHandle(parsed.key->view(), parsed.number);
+        }
+        if (!parsed.isNumber) continue;
+        const std::uint64_t number = parsed.number;
         if (ahead == kSteps) {
             index.numbers.Prefetch(number);
             continue;

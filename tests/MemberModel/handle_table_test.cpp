@@ -133,6 +133,12 @@ TEST(HandleTableTest, OnlyAHandleAsTheDrawingWritesItIsANumber) {
         {"10000000000000000", false, 0},  // more than 64 bits
         {"P1", false, 0},
         {"1A ", false, 0},
+        // The characters just outside the digits' ranges, and one past 127.
+        {"9:", false, 0},
+        {"/1", false, 0},
+        {"@", false, 0},
+        {"1G", false, 0},
+        {"\xC1\xAA", false, 0},
     };
     for (const Case& c : cases) {
         std::uint64_t value = 0;

@@ -432,7 +432,7 @@ void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, bool
 // fresh run would bill it.
 void CCalRun::CalculateNewNodes(const AcDbObjectIdArray& nodes) {
     for (const AcDbObjectId& node : nodes) {
-        if (!m_inRun.insert(node.asOldId()).second) continue;
+        if (!m_inRun.insert(node.asOldId())) continue;
         const CString handle = HandleToText(node);
         if (!CFaceUser::HasPicComponent(handle)) RecalculateObject(node, handle);
     }

@@ -5,8 +5,8 @@
 // ticked kinds, or picked objects) comes out of the calculation dialog.
 
 #include <memory>
-#include <unordered_set>
 
+#include "QuantityRun/ObjectIdTable.h"
 #include "acdb/object_id.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -71,5 +71,5 @@ private:
     CString m_outcome = "计算完成！";
     bool m_broken = false;
     // The objects the run calculates (their ids), and the nodes calculated with their members.
-    std::unordered_set<Adesk::IntPtr> m_inRun;
+    quantityrun::ObjectIdSet m_inRun;
 };
