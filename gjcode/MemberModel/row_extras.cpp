@@ -1,5 +1,7 @@
 #include "row_extras.h"
 
+#include <utility>
+
 #include "mfc/archive.h"
 #include "recent_shares.h"
 
@@ -15,19 +17,19 @@ RowExtras RowExtras::Of(const CStringArray& texts, INT_PTR at, INT_PTR count) {
     if (count <= 0) return extras;
     auto& recent = RecentLists();
     if (const RowExtras* kept =
-            recent.Find([&](const RowExtras& made) { return made.block_ && made.SameAs(texts, at, count); }))
+            recent.Find([&](const RowExtras& made) { return made.list_ && made.SameAs(texts, at, count); }))
         return *kept;
-    extras.block_ = new Block{{1}, {}};
-    CStringArray& list = extras.block_->texts;
-    list.SetSize(count);
-    for (INT_PTR i = 0; i < count; ++i) list[i] = texts[at + i];
+    auto list = std::make_shared<CStringArray>();
+    list->SetSize(count);
+    for (INT_PTR i = 0; i < count; ++i) (*list)[i] = texts[at + i];
+    extras.list_ = std::move(list);
     recent.Keep(extras);
     return extras;
 }
 
 const CStringArray& RowExtras::Texts() const {
     static const CStringArray none;
-    return block_ ? block_->texts : none;
+    return list_ ? *list_ : none;
 }
 
 bool RowExtras::SameAs(const CStringArray& texts, INT_PTR at, INT_PTR count) const {
@@ -42,16 +44,10 @@ bool RowExtras::SameAs(const CStringArray& texts, INT_PTR at, INT_PTR count) con
 void RowExtras::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         CStringArray none;
-        (block_ ? block_->texts : none).Serialize(ar);
+        (list_ ? const_cast<CStringArray&>(*list_) : none).Serialize(ar);
         return;
     }
     CStringArray read;
     read.Serialize(ar);
     *this = Of(read);
-}
-
-void RowExtras::Release() noexcept {
-    if (!block_) return;
-    if (block_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block_;
-    block_ = nullptr;
 }

@@ -6,8 +6,7 @@
 // thousands of rows with the few lists a building's rows have). An empty list holds
 // nothing.
 
-#include <atomic>
-#include <cstdint>
+#include <memory>
 
 #include "mfc/arrays.h"
 
@@ -20,46 +19,17 @@ public:
     static RowExtras Of(const CStringArray& texts, INT_PTR at, INT_PTR count);
     static RowExtras Of(const CStringArray& texts) { return Of(texts, 0, texts.GetSize()); }
 
-    RowExtras(const RowExtras& other) noexcept : block_(other.block_) { Hold(); }
-    RowExtras(RowExtras&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
-    RowExtras& operator=(const RowExtras& other) noexcept {
-        RowExtras copy(other);
-        Swap(copy);
-        return *this;
-    }
-    RowExtras& operator=(RowExtras&& other) noexcept {
-        RowExtras taken(static_cast<RowExtras&&>(other));
-        Swap(taken);
-        return *this;
-    }
-    ~RowExtras() { Release(); }
-
     const CStringArray& Texts() const;
     // Whether the list holds the count texts of texts from at.
     bool SameAs(const CStringArray& texts, INT_PTR at, INT_PTR count) const;
     friend bool operator==(const RowExtras& a, const RowExtras& b) {
-        return a.block_ == b.block_ || a.SameAs(b.Texts(), 0, b.Texts().GetSize());
+        return a.list_ == b.list_ || a.SameAs(b.Texts(), 0, b.Texts().GetSize());
     }
     // Whether the two share one list (equal lists may not).
-    bool SharesWith(const RowExtras& other) const { return block_ == other.block_; }
+    bool SharesWith(const RowExtras& other) const { return list_ == other.list_; }
     // Written as the list it holds; read as Of makes it.
     void Serialize(CArchive& ar);
 
 private:
-    struct Block {
-        std::atomic<std::uint32_t> holders;
-        CStringArray texts;
-    };
-
-    void Swap(RowExtras& other) noexcept {
-        Block* mine = block_;
-        block_ = other.block_;
-        other.block_ = mine;
-    }
-    void Hold() const {
-        if (block_) block_->holders.fetch_add(1, std::memory_order_relaxed);
-    }
-    void Release() noexcept;
-
-    Block* block_ = nullptr;
+    std::shared_ptr<const CStringArray> list_;
 };
