@@ -1,11 +1,22 @@
 #include "PvEntities/Body.h"
 
+#include <atomic>
+
 #include "acdb/dwg_filer.h"
 #include "filing.h"
 
 namespace {
 constexpr Adesk::UInt16 kBodyVersion = 1;
+// Bodies mark on worker threads too; any later mark differs from one read before it.
+std::atomic<Adesk::UInt64> gLatestFiledChange{0};
+}  // namespace
+
+void PvBody::MarkFiledChange() const {
+    filedChange_ = acdbNextFiledChangeMark();
+    gLatestFiledChange.store(filedChange_, std::memory_order_relaxed);
 }
+
+Adesk::UInt64 PvBody::LatestFiledChange() { return gLatestFiledChange.load(std::memory_order_relaxed); }
 
 Acad::ErrorStatus PvBody::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeUInt16(kBodyVersion);

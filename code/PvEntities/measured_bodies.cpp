@@ -7,6 +7,7 @@
 #include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
 #include "PvEntities/SteelNode.h"
+#include "acdb/database.h"
 #include "acdb/open_object.h"
 #include "acsolid/solid3d.h"
 
@@ -44,10 +45,72 @@ void PrefetchBodyOf(const AcDbObjectId& id) {
     entity->close();
 }
 
+// What a note's outcome rests on beside the ids: the drawing's objects, every body's
+// change count, mode, solids and kept figures, and the solids built. A drawing gives no
+// serial another drawing's gave, so the ids' drawing is told too.
+struct NoteState {
+    Adesk::UInt64 drawing = 0;
+    Adesk::UInt64 bodies = 0;
+    unsigned long long built = 0;
+    bool operator==(const NoteState&) const = default;
+};
+
+// False for ids of no drawing (or none).
+bool StateOf(const AcDbObjectIdArray& ids, NoteState& state) {
+    const AcDbDatabase* drawing = ids.isEmpty() ? nullptr : ids[0].database();
+    if (drawing == nullptr) return false;
+    state = {drawing->changeSerial(), PvBody::LatestFiledChange(), PvSolidBody::SolidsBuilt()};
+    return true;
+}
+
+// A run notes each of its kinds; notes of other runs' kinds beyond these go.
+constexpr std::size_t kQuietNotesKept = 16;
+
 }  // namespace
+
+struct SolidsOnLoan::QuietNote {
+    NoteState state;
+    AcDbObjectIdArray ids;
+    // The entries of the objects that opened, as Note made them (none held a solid).
+    std::vector<Entry> entries;
+};
+
+std::vector<SolidsOnLoan::QuietNote>& SolidsOnLoan::QuietNotes() {
+    static std::vector<QuietNote> notes;
+    return notes;
+}
+
+bool SolidsOnLoan::TakeQuietNote(const AcDbObjectIdArray& ids) {
+    NoteState now;
+    if (!StateOf(ids, now)) return false;
+    for (const QuietNote& note : QuietNotes()) {
+        if (note.state != now || note.ids != ids) continue;
+        for (Entry entry : note.entries) {
+            entry.heldBegin = entry.heldEnd = held_.size();
+            entries_.push_back(entry);
+        }
+        return true;
+    }
+    return false;
+}
+
+void SolidsOnLoan::KeepQuietNote(const AcDbObjectIdArray& ids, std::size_t firstEntry) {
+    NoteState now;
+    if (!StateOf(ids, now)) return;
+    std::vector<QuietNote>& notes = QuietNotes();
+    std::erase_if(notes, [&ids](const QuietNote& note) { return note.ids == ids; });
+    if (notes.size() >= kQuietNotesKept) notes.erase(notes.begin());
+    notes.push_back({now, ids, {entries_.begin() + static_cast<std::ptrdiff_t>(firstEntry), entries_.end()}});
+}
 
 AcDbObjectIdArray SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
     if (entries_.empty()) builtAtNote_ = PvSolidBody::SolidsBuilt();
+    if (TakeQuietNote(ids)) return {};
+    // The note is kept only when taking it changed nothing it rests on.
+    NoteState before;
+    const bool told = StateOf(ids, before);
+    const std::size_t firstEntry = entries_.size();
+    const std::size_t heldBefore = held_.size();
     AcDbObjectIdArray unmeasured;
     std::vector<const PvSolidBody*> bodies;
     AcArray<PvSteelData*> parts;
@@ -70,6 +133,9 @@ AcDbObjectIdArray SolidsOnLoan::Note(const AcDbObjectIdArray& ids) {
         entity->close();
         entries_.push_back(entry);
     }
+    NoteState after;
+    if (told && unmeasured.isEmpty() && held_.size() == heldBefore && StateOf(ids, after) && after == before)
+        KeepQuietNote(ids, firstEntry);
     return unmeasured;
 }
 

@@ -596,8 +596,8 @@ bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray& kindPaths, const
     return true;
 }
 
-void CFaceUser::GetAllPicHandles(CStringArray& out) {
-    std::vector<std::uint64_t> numbers;
+void CFaceUser::GetAllPicHandleNumbers(std::vector<std::uint64_t>& numbers) {
+    numbers.clear();
     // The handles each component hands out (GetPicHandle), read in place.
     std::vector<MEMBERMODEL::IComponent::InstanceEntry> instances;
     CMyTop::GetBuilding()->VisitBreadthFirst(true, [&numbers, &instances](CPvStlbarBase& node) {
@@ -612,6 +612,11 @@ void CFaceUser::GetAllPicHandles(CStringArray& out) {
     });
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+}
+
+void CFaceUser::GetAllPicHandles(CStringArray& out) {
+    std::vector<std::uint64_t> numbers;
+    GetAllPicHandleNumbers(numbers);
     // Written as "%llX" writes them, without a format read for each.
     char digits[16];
     for (const std::uint64_t number : numbers) {

@@ -3,6 +3,7 @@
 // static operations, naming nodes by id and exchanging texts; no node pointer
 // crosses the library boundary.
 
+#include <cstdint>
 #include <vector>
 
 #include "MemberModel_export.h"
@@ -140,6 +141,8 @@ public:
     // The handles of every instance of a graphic component and of its parts, each once,
     // in the order of their numbers.
     static void GetAllPicHandles(CStringArray& out);
+    // The same as numbers, ascending.
+    static void GetAllPicHandleNumbers(std::vector<std::uint64_t>& out);
     // Deletes, with its rows, the component of an object the drawing no longer holds,
     // wherever it is filed (an instance of a merged component or a part under its
     // member); its own parts stand alone. False when the tree has none.

@@ -90,13 +90,16 @@ public:
     // a body that holds a solid the solid, its shape and the kept figures. Its owner's
     // saved record is written again only while it held.
     virtual Adesk::UInt64 FiledChangeMark() const { return filedChange_; }
+    // The mark of the latest such change of any body: while it stays, no body's change
+    // count, mode, solids or kept figures changed (a body that files anew marks it too).
+    static Adesk::UInt64 LatestFiledChange();
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
 protected:
     // Marks a change of what the body files (FiledChangeMark); a kept figure measured
     // under a read open is one.
-    void MarkFiledChange() const { filedChange_ = acdbNextFiledChangeMark(); }
+    void MarkFiledChange() const;
 
 private:
     PvSteelData* owner_;

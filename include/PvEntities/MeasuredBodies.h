@@ -20,7 +20,11 @@ public:
     // Notes the ids' bodies, and gives the entities among them whose own bodies keep no
     // figures measured on them as they now are and do not give them from their data
     // (PvSolidBody::FiguresFromData; a body that is no solid body counts as keeping none):
-    // the bodies a run builds ahead.
+    // the bodies a run builds ahead. A later run of an unchanged drawing finds every body
+    // measured and none holding a solid, object after object: such a note is kept, and
+    // the same ids noted again while neither the drawing (its change serial), nor any
+    // body (PvBody::LatestFiledChange), nor the count of solids built moved take it as
+    // it is, without opening an object.
     AcDbObjectIdArray Note(const AcDbObjectIdArray& ids);
     // The number of bodies whose solids were dropped (freed on worker threads). When no body has built a solid
     // since the first note, none of the noted bodies holds one it did not hold then, and
@@ -36,6 +40,13 @@ private:
         std::size_t heldBegin = 0;
         std::size_t heldEnd = 0;
     };
+    // A note that found every body measured and none holding a solid, and the state it
+    // holds in (see Note).
+    struct QuietNote;
+    static std::vector<QuietNote>& QuietNotes();
+    bool TakeQuietNote(const AcDbObjectIdArray& ids);
+    void KeepQuietNote(const AcDbObjectIdArray& ids, std::size_t firstEntry);
+
     std::vector<Entry> entries_;
     // The indexes of the held bodies of every entry, entry after entry: a run notes
     // every object of a kind, and most hold none.

@@ -315,3 +315,90 @@ TEST_F(BarExtentsTest, OnlyBarsNotMeasuredFromTheirDataAreBuiltAheadOfARun) {
         open->close();
     }
 }
+
+// A later run notes the same objects, unchanged, again and again; a note that found every
+// body measured and none holding a solid is taken again as it was. Each change between two
+// notes must still reach the second: a bar changed for write, a body's figures dropped
+// under a read open, a solid built since (that bar keeps it past the loan), a bar brought
+// back by undo.
+TEST_F(BarExtentsTest, ANoteTakenAgainStillSeesEachChange) {
+    const AcGePlane notch(AcGePoint3d(0, 0, 3700), AcGeVector3d(0, 0, 1));
+    const auto notchedBar = [&](double y) {
+        auto bar = NewBar({0, y, 3600}, {6000, y, 3600});
+        AcArray<AcGePlane> planes;
+        planes.append(notch);
+        bar->AddCut(planes);
+        return append(bar.release());
+    };
+    const auto withBody = [](AcDbObjectId id, AcDb::OpenMode mode, const std::function<void(PvSolidBody&)>& use) {
+        PvProfiledBar* bar = nullptr;
+        ASSERT_EQ(acdbOpenObject(bar, id, mode), Acad::eOk);
+        ASSERT_NE(bar->GetBody()->AsSolidBody(), nullptr);
+        use(*bar->GetBody()->AsSolidBody());
+        bar->close();
+    };
+    // Measured as a run measures it, its solid gone after.
+    const auto measure = [&](AcDbObjectId id) {
+        withBody(id, AcDb::kForRead, [](PvSolidBody& body) {
+            double low = 0, high = 0;
+            EXPECT_TRUE(body.GetHeightExtent(low, high));
+            body.ReleaseSolids();
+        });
+    };
+    enum class Change { kNone, kMovedForWrite, kDroppedUnderRead, kSolidBuilt, kErasureUndone };
+    const struct {
+        const char* name;
+        Change change;
+        bool firstNoted;  // whether the second note gives the first bar
+    } cases[] = {
+        {"nothing changed", Change::kNone, false},
+        {"the bar moved", Change::kMovedForWrite, true},
+        {"its solid destroyed under a read open", Change::kDroppedUnderRead, true},
+        {"a solid built for it since", Change::kSolidBuilt, false},
+        {"an unmeasured bar's erasure undone", Change::kErasureUndone, true},
+    };
+    double y = 0;
+    for (const auto& c : cases) {
+        const AcDbObjectId first = notchedBar(y += 1000), second = notchedBar(y += 1000);
+        AcDbObjectIdArray ids;
+        ids.append(first);
+        ids.append(second);
+        measure(second);
+        if (c.change == Change::kErasureUndone) {
+            db_->beginCommand("ERASE");
+            withBody(first, AcDb::kForWrite, [](PvSolidBody& body) { body.GetOwner()->erase(); });
+            db_->endCommand();
+        } else {
+            measure(first);
+        }
+        EXPECT_TRUE(pventities::SolidsOnLoan().Note(ids).isEmpty()) << c.name;
+        EXPECT_TRUE(pventities::SolidsOnLoan().Note(ids).isEmpty()) << c.name;
+
+        switch (c.change) {
+            case Change::kNone: break;
+            case Change::kMovedForWrite:
+                withBody(first, AcDb::kForWrite, [](PvSolidBody& body) {
+                    EXPECT_EQ(body.GetOwner()->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 300))),
+                              Acad::eOk);
+                });
+                break;
+            case Change::kDroppedUnderRead:
+                withBody(first, AcDb::kForRead, [](PvSolidBody& body) { body.DestroySolid(); });
+                break;
+            case Change::kSolidBuilt:
+                withBody(first, AcDb::kForRead, [](PvSolidBody& body) { EXPECT_NE(body.CachedSolid(), nullptr); });
+                break;
+            case Change::kErasureUndone: ASSERT_EQ(db_->undo(), Acad::eOk) << c.name; break;
+        }
+        pventities::SolidsOnLoan lent;
+        const AcDbObjectIdArray noted = lent.Note(ids);
+        EXPECT_EQ(noted.contains(first), c.firstNoted) << c.name;
+        EXPECT_FALSE(noted.contains(second)) << c.name;
+        if (c.change != Change::kSolidBuilt) continue;
+        // A body that held its solid when noted keeps it past the loan; one built meanwhile goes.
+        withBody(second, AcDb::kForRead, [](PvSolidBody& body) { EXPECT_NE(body.CachedSolid(), nullptr); });
+        lent.Release();
+        withBody(first, AcDb::kForRead, [](PvSolidBody& body) { EXPECT_TRUE(body.HoldsSolids()); });
+        withBody(second, AcDb::kForRead, [](PvSolidBody& body) { EXPECT_FALSE(body.HoldsSolids()); });
+    }
+}

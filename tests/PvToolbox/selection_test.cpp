@@ -42,19 +42,28 @@ TEST_F(SelectionTest, SelectsByLayersAndTypesInCreationOrder) {
     }
 }
 
+// Entities on more layers than the pass keeps the matches of, in turn and in runs.
 TEST_F(SelectionTest, SelectsForManyLayerListsInOnePassAsOneByOne) {
+    const char* const more[] = {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10", "L11"};
+    for (int round = 0; round < 3; ++round)
+        for (const char* layer : more)
+            for (int i = 0; i <= round; ++i) add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), layer);
+    add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), "PV_轴线");
     CStringArray lists;
-    for (const char* layers : {"PV_轴线", "PV_柱", "PV_轴线,PV_柱", "", "PV_无"}) lists.Add(layers);
+    for (const char* layers :
+         {"PV_轴线", "PV_柱", "PV_轴线,PV_柱", "", "PV_无", "L1,L9", "L11", "L2,L3,L4,L5,L6,L7,L8"})
+        lists.Add(layers);
     std::vector<AcDbObjectIdArray> found;
     PVToolKit::SelectEntityByLayers(found, lists);
-    ASSERT_EQ(found.size(), 5u);
+    ASSERT_EQ(found.size(), 8u);
     for (int i = 0; i < lists.GetSize(); ++i) {
         SCOPED_TRACE(lists[i].GetString());
         AcDbObjectIdArray one;
         PVToolKit::SelectEntity(one, lists[i], "");
         EXPECT_EQ(found[static_cast<std::size_t>(i)], one);
     }
-    EXPECT_EQ(found[3].length(), 4);
+    EXPECT_EQ(found[3].length(), 5 + 6 * 11);
+    EXPECT_EQ(found[5].length(), 12);
 }
 
 TEST_F(SelectionTest, ExtentsAndOutlinesRestrictTheSelection) {

@@ -1,6 +1,7 @@
 #include "cal_run.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -303,10 +304,10 @@ bool CCalRun::LoadResultTree() {
 
 namespace {
 
-// Whether the drawing holds the object of the handle text, not erased.
-bool DrawingHolds(const AcDbDatabase& db, const CString& handle) {
+// Whether the drawing holds the object of the handle, not erased.
+bool DrawingHolds(const AcDbDatabase& db, std::uint64_t handle) {
     AcDbObjectId id;
-    return db.getAcDbObjectId(id, false, AcDbHandle(handle.GetString())) == Acad::eOk && !id.isErased();
+    return db.getAcDbObjectId(id, false, AcDbHandle(handle)) == Acad::eOk && !id.isErased();
 }
 
 }  // namespace
@@ -314,10 +315,11 @@ bool DrawingHolds(const AcDbDatabase& db, const CString& handle) {
 void CCalRun::DropResultsOfErasedObjects() {
     const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (db == nullptr) return;
-    CStringArray handles;
-    CFaceUser::GetAllPicHandles(handles);
-    for (INT_PTR i = 0; i < handles.GetSize(); ++i)
-        if (!DrawingHolds(*db, handles[i])) CFaceUser::DelPicComponentOfGoneObject(handles[i]);
+    // Looked up by number: only the handles of gone objects are written as texts.
+    std::vector<std::uint64_t> handles;
+    CFaceUser::GetAllPicHandleNumbers(handles);
+    for (const std::uint64_t handle : handles)
+        if (!DrawingHolds(*db, handle)) CFaceUser::DelPicComponentOfGoneObject(AcDbHandle(handle).asciiText().c_str());
 }
 
 // The picked objects' kinds are known only object by object: such a run may book any.

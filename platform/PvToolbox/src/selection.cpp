@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -135,9 +136,27 @@ void PVToolKit::SelectEntityByLayers(std::vector<AcDbObjectIdArray>& found, cons
     std::vector<NameList> lists;
     for (INT_PTR i = 0; i < layerLists.GetSize(); ++i) lists.push_back(listOf(layerLists[i], false));
     found.assign(lists.size(), AcDbObjectIdArray());
-    forEachEntity([&](const AcDbObjectId& id, const AcDbEntity*, const char* layer) {
+    // Entities come layer by layer, mostly: the lists each layer matches are kept for the
+    // layers met last. A layer's name is the same text for every entity on it, and no
+    // entity changes nor goes while the walk reads them, so one address is one name.
+    struct Matched {
+        const char* layer = nullptr;
+        std::vector<std::size_t> lists;
+    };
+    std::array<Matched, 8> recent;
+    std::size_t next = 0;
+    const auto matchedBy = [&](const char* layer) -> const std::vector<std::size_t>& {
+        for (const Matched& kept : recent)
+            if (kept.layer == layer && layer != nullptr) return kept.lists;
+        Matched& kept = recent[next++ % recent.size()];
+        kept.layer = layer;
+        kept.lists.clear();
         for (std::size_t i = 0; i < lists.size(); ++i)
-            if (lists[i].matches(layer)) found[i].append(id);
+            if (lists[i].matches(layer)) kept.lists.push_back(i);
+        return kept.lists;
+    };
+    forEachEntity([&](const AcDbObjectId& id, const AcDbEntity*, const char* layer) {
+        for (const std::size_t i : matchedBy(layer)) found[i].append(id);
     });
 }
 
