@@ -469,10 +469,17 @@ RowExtras ExtrasAt(const CStringArray& texts, INT_PTR at) {
 }
 
 // A row of each kind from the texts a calculator hands over, at i.
+// A total's value: a row of one piece has the text of its unit figure there, read once.
+double TotalOf(const CString& total, const CString& unit, double unitValue) {
+    return total == unit ? unitValue : TextToDouble(total);
+}
+
 CPvStlbarBase* SteelRowAt(const CStringArray& t, INT_PTR i) {
+    const double unitWeight = TextToDouble(t[i + 5]);
+    const double unitArea = TextToDouble(t[i + 6]);
     return new CSteelMaterial(TextToInt(t[i]), t[i + 1], TextToInt(t[i + 2]), TextToDouble(t[i + 3]), t[i + 4],
-                              TextToDouble(t[i + 5]), TextToDouble(t[i + 6]), TextToInt(t[i + 7]),
-                              TextToDouble(t[i + 8]), TextToDouble(t[i + 9]), t[i + 10], ExtrasAt(t, i + 11));
+                              unitWeight, unitArea, TextToInt(t[i + 7]), TotalOf(t[i + 8], t[i + 5], unitWeight),
+                              TotalOf(t[i + 9], t[i + 6], unitArea), t[i + 10], ExtrasAt(t, i + 11));
 }
 
 CPvStlbarBase* BoltRowAt(const CStringArray& t, INT_PTR i) {
