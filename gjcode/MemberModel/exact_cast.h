@@ -8,8 +8,7 @@
 #include <typeinfo>
 
 template <class Final, class Node>
-    requires std::is_final_v<std::remove_const_t<Final>>
-Final* ExactCast(Node* node) {
+requires std::is_final_v<std::remove_const_t<Final>> Final* ExactCast(Node* node) {
     return node && typeid(*node) == typeid(Final) ? static_cast<Final*>(node) : nullptr;
 }
 
