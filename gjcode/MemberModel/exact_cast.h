@@ -8,7 +8,9 @@
 #include <typeinfo>
 
 template <class Final, class Node>
-requires std::is_final_v<std::remove_const_t<Final>> Final* ExactCast(Node* node) {
+Final* ExactCast(Node* node) {
+    static_assert(std::is_final_v<std::remove_const_t<Final>>,
+                  "only a class nothing derives from is known by its type");
     return node && typeid(*node) == typeid(Final) ? static_cast<Final*>(node) : nullptr;
 }
 
