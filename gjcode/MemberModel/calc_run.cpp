@@ -12,6 +12,7 @@
 #include "MemberModel/FaceUser.h"
 #include "PartTypeReg/CompTypeMng.h"
 #include "PvProjectStore/FloorData.h"
+#include "exact_cast.h"
 #include "factory.h"
 #include "handle_table.h"
 #include "model_root.h"
@@ -129,10 +130,10 @@ CPicCom2* FindEarlierResult(const CString& handle, ClassOfKeyWhenAsked& classGUI
 // Detaches node from its parent; the parent's instance groups are rebuilt unless the
 // caller rebuilds them once it has detached every part it takes.
 bool Detach(CPvStlbarBase* node, bool rebuildParent = true) {
-    auto* parent = dynamic_cast<CComposite*>(node->GetParent());
+    auto* parent = CastExpecting<CComposite, CComType, CPicCom2>(node->GetParent());
     if (!parent || !parent->RemoveChild(node, true)) return false;
     if (!rebuildParent) return true;
-    if (auto* main = dynamic_cast<CPicCom2*>(parent)) main->RebuildGroups();
+    if (auto* main = ExactCast<CPicCom2>(parent)) main->RebuildGroups();
     return true;
 }
 
@@ -153,7 +154,7 @@ bool FileAsMain(CPicCom2& part, CComType& type) {
 
 // A part becomes a main component of its own type class.
 bool ReleaseAccessory(CPvStlbarBase* node, bool rebuildMain = true) {
-    auto* part = dynamic_cast<CPicCom2*>(node);
+    auto* part = ExactCast<CPicCom2>(node);
     CComType* type = part ? TypeOfReleased(*part) : nullptr;
     if (!type || !Detach(part, rebuildMain)) return false;
     return FileAsMain(*part, *type);
@@ -169,7 +170,7 @@ void ReleaseAllAccessories(CPicCom2& component) {
 // The parts under an isolated instance stand alone again; their handles are added to
 // released.
 void ReleaseAccessoriesOf(CPvStlbarBase* node, CStringArray& released) {
-    auto* main = dynamic_cast<CPicCom2*>(node);
+    auto* main = ExactCast<CPicCom2>(node);
     if (!main || !main->ContainsKind(PV_ACCPICCOM)) return;
     for (const CPicCom2* accessory : main->Accessories()) accessory->GetPicHandle(&released);
     ReleaseAllAccessories(*main);
@@ -242,14 +243,14 @@ private:
 // it: the current one (or its parent) or a live component of the tree answers to it.
 bool AnsweredInTree(const CString& handle) {
     const auto answers = [&handle](const CPvStlbarBase* node) {
-        const auto* pic = dynamic_cast<const CPicCom2*>(node);
+        const auto* pic = ExactCast<const CPicCom2>(node);
         return pic && pic->AnswersTo(handle);
     };
     if (CPvStlbarBase* current = CMyTop::GetCurrent(); current && (answers(current) || answers(current->GetParent())))
         return true;
     bool elsewhere = false;
     pic_handle_index::ForEachCandidate(handle, [&](CPicCom2* pic) {
-        CPicCom2* main = pic->GetKind() == PV_ACCPICCOM ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
+        CPicCom2* main = pic->GetKind() == PV_ACCPICCOM ? ExactCast<CPicCom2>(pic->GetParent()) : nullptr;
         for (CPicCom2* candidate : {pic, main}) {
             if (candidate && candidate->AnswersTo(handle) && CMyTop::IsInTree(candidate, true)) elsewhere = true;
         }
@@ -312,7 +313,7 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
     CPvStlbarBase* target = nullptr;
     bool isPart = false;
     if (!mainHandle.IsEmpty() && mainHandle != handle) {
-        if (auto* main = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(mainHandle, false))) {
+        if (auto* main = ExactCast<CPicCom2>(CMyTop::FindObjectByKey(mainHandle, false))) {
             target = main->SplitOut(mainHandle);
             isPart = target != nullptr;
         }
@@ -322,7 +323,7 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
 
     // The earlier result of the same entity hands its user rows over; its
     // calculated rows are replaced by the new ones.
-    const auto* targetPic = dynamic_cast<const CPicCom2*>(target);
+    const auto* targetPic = ExactCast<const CPicCom2>(target);
     ClassOfKeyWhenAsked classGUID(isPart && targetPic ? targetPic->GetKeyText() : componentKey);
     CPicCom2* old = FindEarlierResult(handle, classGUID, isPart ? 8 : 5, target);
     const std::vector<CPvStlbarBase*> userSteel = TakeUserRows(old, 9);
@@ -330,7 +331,7 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
     if (old) CMyTop::DeleteObject(old);
 
     // Most results join an equal merged sibling at once: no component is made for them.
-    auto* type = dynamic_cast<CComposite*>(target);
+    auto* type = CastExpecting<CComposite, CComType, CPicCom2>(target);
     if (!isPart && type && userSteel.empty() && userBolts.empty()) {
         if (CPicCom2* merged = pic_filing::FileIntoEqualSibling(*type, path.name, keyTexts, attPath, handle, position,
                                                                 steelTexts, boltTexts, calcTexts)) {
@@ -355,7 +356,7 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
 
     CPicCom2* merging = component;
     if (isPart) {
-        merging = dynamic_cast<CPicCom2*>(target);
+        merging = ExactCast<CPicCom2>(target);
         if (!merging) return component->GetID();
     }
     merging->RebuildGroups();
@@ -366,13 +367,13 @@ int CFaceUser::CreatePicComponent(const CString& floorGUID, const CString& attPa
 
 bool CFaceUser::MovePicComponent(const CString& handle, const CString& mainHandle) {
     if (MoveInOwedCopy(handle, mainHandle)) return true;
-    auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    auto* holder = ExactCast<CPicCom2>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* part = holder->SplitOut(handle);
     if (!part || !part->GetParent()) return false;
     CPvStlbarBase* target = nullptr;
     if (!mainHandle.IsEmpty() && mainHandle != handle) {
-        if (auto* main = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(mainHandle, false))) {
+        if (auto* main = ExactCast<CPicCom2>(CMyTop::FindObjectByKey(mainHandle, false))) {
             target = main->SplitOut(mainHandle);
         }
     }
@@ -393,7 +394,7 @@ namespace {
 // handles. Each move would take a part off the end and append it again; after the last
 // the order is the one before.
 bool PartsHangLastInOrder(const CStringArray& handles, const CString& mainHandle) {
-    auto* main = dynamic_cast<CPicCom2*>(CMyTop::GetCurrent());
+    auto* main = ExactCast<CPicCom2>(CMyTop::GetCurrent());
     if (!main || main->GetKind() != PV_PICCOM || main->Groups().size() != 1 || main->GetHandle() != mainHandle)
         return false;
     if (!main->GetParent() || !main->IsAttached()) return false;
@@ -441,7 +442,7 @@ void CFaceUser::MovePicComponents(const CStringArray& handles, const CString& ma
 }
 
 bool CFaceUser::DelPicComponentByInsGUID(const CString& handle, bool withAccessories) {
-    auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    auto* holder = ExactCast<CPicCom2>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* node = holder->SplitOut(handle);
     if (!withAccessories) {
@@ -453,13 +454,13 @@ bool CFaceUser::DelPicComponentByInsGUID(const CString& handle, bool withAccesso
 
 bool CFaceUser::DelPicComponentReleasingAccessories(const CString& handle, CStringArray& released) {
     if (DropOwedAlone(handle, released)) return true;
-    auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    auto* holder = ExactCast<CPicCom2>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* node = holder->SplitOut(handle);
     ReleaseAccessoriesOf(node, released);
     // A component the user added rows to stays, with those rows only, until the new
     // result of its entity takes them over.
-    auto* pic = dynamic_cast<CPicCom2*>(node);
+    auto* pic = ExactCast<CPicCom2>(node);
     return pic ? DropCalculatedRows(*pic) : CMyTop::DeleteObject(node);
 }
 
@@ -470,10 +471,10 @@ void CFaceUser::PrefetchPicComponentsAhead(const CString* handles, int count, in
 
 CString CFaceUser::GetMainHandle(const CString& handle) {
     // The search answers with the outermost component that holds the handle.
-    const auto* holder = dynamic_cast<const CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    const auto* holder = ExactCast<const CPicCom2>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return CString();
     if (holder->GetKind() == PV_ACCPICCOM) {
-        const auto* main = dynamic_cast<const CPicCom2*>(holder->GetParent());
+        const auto* main = ExactCast<const CPicCom2>(holder->GetParent());
         return main ? main->GetHandle() : CString();
     }
     for (const CPicCom2* accessory : holder->Accessories()) {
@@ -531,7 +532,7 @@ KindsCleared ClearKindsOnce(const CStringArray& kindPaths, const KeptHandles& ke
                 list.insert(list.end(), pieces.begin(), pieces.end());
             }
             for (size_t i = list.size(); i-- > 0;) {
-                auto* pic = dynamic_cast<CPicCom2*>(list[i]);
+                auto* pic = ExactCast<CPicCom2>(list[i]);
                 if (!pic || pic->GetKind() != PV_PICCOM) continue;
                 if (kept.Holds(pic->GetHandle())) continue;
                 if (!withAccessories && pic->ContainsKind(PV_ACCPICCOM)) {
@@ -578,7 +579,7 @@ bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray& kindPaths, const
     const auto held = [&inRun](const CString& handle) { return inRun.Holds(handle); };
     for (size_t i = gathered.size(); i-- > 0;) {
         auto* part = static_cast<CPicCom2*>(gathered[i]);
-        auto* main = dynamic_cast<CPicCom2*>(part->GetParent());
+        auto* main = ExactCast<CPicCom2>(part->GetParent());
         if (!kindPaths.IsEmpty() && main && main->ExplodeOwing(held)) continue;
         part->Explode(gathered);
     }
@@ -589,7 +590,7 @@ bool CFaceUser::DelAccPicComponentByAttPath(const CStringArray& kindPaths, const
         auto* part = static_cast<CPicCom2*>(node);
         if (std::find(runKeys.begin(), runKeys.end(), part->GetKeyText()) == runKeys.end()) continue;
         if (inRun.Holds(part->GetHandle())) continue;
-        auto* main = dynamic_cast<CPicCom2*>(part->GetParent());
+        auto* main = ExactCast<CPicCom2>(part->GetParent());
         CMyTop::DeleteObject(part);
         if (main) main->RebuildGroups();
     }
@@ -602,7 +603,7 @@ void CFaceUser::GetAllPicHandleNumbers(std::vector<std::uint64_t>& numbers) {
     std::vector<MEMBERMODEL::IComponent::InstanceEntry> instances;
     CMyTop::GetBuilding()->VisitBreadthFirst(true, [&numbers, &instances](CPvStlbarBase& node) {
         if (node.GetKind() != PV_PICCOM && node.GetKind() != PV_ACCPICCOM) return;
-        const auto* pic = dynamic_cast<const CPicCom2*>(&node);
+        const auto* pic = ExactCast<const CPicCom2>(&node);
         if (!pic) return;
         instances.clear();
         pic->AppendInstanceEntries(instances);
@@ -628,13 +629,13 @@ void CFaceUser::GetAllPicHandles(CStringArray& out) {
 }
 
 bool CFaceUser::DelPicComponentOfGoneObject(const CString& handle) {
-    auto* holder = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    auto* holder = ExactCast<CPicCom2>(CMyTop::FindObjectByKey(handle, true));
     if (!holder) return false;
     CPvStlbarBase* node = holder->SplitOut(handle);
     if (!node || !node->GetParent()) return false;
     // A part goes from under its member, whose groups then lose its entry; the parts
     // of a main component stand alone, judged by their own objects.
-    auto* main = node->GetKind() == PV_ACCPICCOM ? dynamic_cast<CPicCom2*>(node->GetParent()) : nullptr;
+    auto* main = node->GetKind() == PV_ACCPICCOM ? ExactCast<CPicCom2>(node->GetParent()) : nullptr;
     if (!main) {
         CStringArray released;
         ReleaseAccessoriesOf(node, released);
@@ -647,6 +648,6 @@ bool CFaceUser::DelPicComponentOfGoneObject(const CString& handle) {
 bool CFaceUser::HasPicComponent(const CString& handle) { return CMyTop::FindObjectByKey(handle, true) != nullptr; }
 
 bool CFaceUser::GetPicComponent(const CString& handle, CStringArray* steel, CStringArray* bolt, CStringArray* calc) {
-    auto* pic = dynamic_cast<CPicCom2*>(CMyTop::FindObjectByKey(handle, true));
+    auto* pic = ExactCast<CPicCom2>(CMyTop::FindObjectByKey(handle, true));
     return pic && pic->CollectRowTexts(steel, bolt, calc);
 }

@@ -4,6 +4,7 @@
 #include "MemberModel/FaceUser.h"
 #include "MemberModel/ResultQuery.h"
 #include "component_nodes.h"
+#include "exact_cast.h"
 #include "factory.h"
 #include "model_root.h"
 #include "pic_component.h"
@@ -66,7 +67,7 @@ bool ComponentList(long id, CStringArray& out, void (MEMBERMODEL::IComponent::*l
 
 template <class Op>
 void ForPic(long id, Op op) {
-    if (auto* pic = dynamic_cast<CPicCom2*>(FindInside(id))) op(*pic);
+    if (auto* pic = ExactCast<CPicCom2>(FindInside(id))) op(*pic);
 }
 
 }  // namespace
@@ -276,7 +277,7 @@ void CFaceUser::SetPtrPicAry(long id, CStringArray* const texts) {
 }
 
 bool CFaceUser::GetPicComponent(long id, CStringArray* steel, CStringArray* bolt, CStringArray* calc) {
-    auto* pic = dynamic_cast<CPicCom2*>(FindInside(id));
+    auto* pic = ExactCast<CPicCom2>(FindInside(id));
     return pic && pic->CollectAllRowTexts(steel, bolt, calc);
 }
 

@@ -6,6 +6,7 @@
 #include "acdb/host_services.h"
 #include "acdb/object_id.h"
 #include "mfc/archive.h"
+#include "exact_cast.h"
 #include "id_lookup.h"
 #include "pic_component.h"
 #include "shared_text.h"
@@ -121,7 +122,7 @@ CPvStlbarBase* CMyTop::FindObjectByKey(const CString& key, bool intoComponents) 
     bool several = false;
     pic_handle_index::ForEachCandidate(key, [&](CPicCom2* pic) {
         // A part's main answers to the part's handle too.
-        CPicCom2* main = pic->GetKind() == PV_ACCPICCOM ? dynamic_cast<CPicCom2*>(pic->GetParent()) : nullptr;
+        CPicCom2* main = pic->GetKind() == PV_ACCPICCOM ? ExactCast<CPicCom2>(pic->GetParent()) : nullptr;
         for (CPicCom2* candidate : {pic, main}) {
             // The answer is read from the component itself before its place in the tree:
             // most candidates that do not answer are parts, or stand for fewer instances now.
@@ -150,7 +151,7 @@ bool CMyTop::IsInTree(const CPvStlbarBase* node, bool intoComponents) {
 
 bool CMyTop::DeleteObject(CPvStlbarBase* node) {
     if (!node) return false;
-    auto* parent = dynamic_cast<CComposite*>(node->GetParent());
+    auto* parent = CastExpecting<CComposite, CComType, CPicCom2>(node->GetParent());
     return parent && parent->RemoveChild(node, false);
 }
 

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "exact_cast.h"
 #include "handle_table.h"
 #include "id_lookup.h"
 #include "node_base.h"
@@ -238,7 +239,9 @@ namespace {
 bool HoldsRowsAndParts(const CPicCom2& component) {
     const auto& children = component.Children();
     return std::all_of(children.begin(), children.end(), [](const CPvStlbarBase* child) {
-        return child->GetKind() == PV_ACCPICCOM || dynamic_cast<const CRowBase*>(child) != nullptr;
+        return child->GetKind() == PV_ACCPICCOM ||
+               CastExpecting<const CRowBase, const CCalItemRes, const CSteelMaterial, const CBoltMaterial>(child) !=
+                   nullptr;
     });
 }
 

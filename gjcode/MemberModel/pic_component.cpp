@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "mfc/archive.h"
+#include "exact_cast.h"
 #include "model_archive.h"
 #include "rows.h"
 #include "slot_pool.h"
+#include "structure.h"
 #include "text_numbers.h"
 #include "tree_index.h"
 #include "win32/lasting_global.h"
@@ -266,7 +268,7 @@ void CPicCom2::SetMerged(bool merged) {
     if (merged_ == merged) return;
     merged_ = merged;
     if (!IsAttached()) return;
-    if (auto* parent = dynamic_cast<CComposite*>(GetParent())) parent->MergedChanged(*this);
+    if (auto* parent = CastExpecting<CComposite, CComType, CPicCom2>(GetParent())) parent->MergedChanged(*this);
 }
 
 void CPicCom2::SetShowAllAccessories(bool showAll) { showAllAccessories = showAll; }
@@ -469,10 +471,17 @@ RowExtras ExtrasAt(const CStringArray& texts, INT_PTR at) {
 }
 
 // A row of each kind from the texts a calculator hands over, at i.
+// A total's value: a row of one piece has the text of its unit figure there, read once.
+double TotalOf(const CString& total, const CString& unit, double unitValue) {
+    return total == unit ? unitValue : TextToDouble(total);
+}
+
 CPvStlbarBase* SteelRowAt(const CStringArray& t, INT_PTR i) {
+    const double unitWeight = TextToDouble(t[i + 5]);
+    const double unitArea = TextToDouble(t[i + 6]);
     return new CSteelMaterial(TextToInt(t[i]), t[i + 1], TextToInt(t[i + 2]), TextToDouble(t[i + 3]), t[i + 4],
-                              TextToDouble(t[i + 5]), TextToDouble(t[i + 6]), TextToInt(t[i + 7]),
-                              TextToDouble(t[i + 8]), TextToDouble(t[i + 9]), t[i + 10], ExtrasAt(t, i + 11));
+                              unitWeight, unitArea, TextToInt(t[i + 7]), TotalOf(t[i + 8], t[i + 5], unitWeight),
+                              TotalOf(t[i + 9], t[i + 6], unitArea), t[i + 10], ExtrasAt(t, i + 11));
 }
 
 CPvStlbarBase* BoltRowAt(const CStringArray& t, INT_PTR i) {
@@ -540,9 +549,9 @@ void AppendCalcTexts(const CCalItemRes& row, CStringArray& out) {
 bool CPicCom2::CollectRowTexts(CStringArray* steel, CStringArray* bolt, CStringArray* calc) const {
     if (!steel || !bolt || !calc) return false;
     for (const CPvStlbarBase* child : children_) {
-        if (auto* s = dynamic_cast<const CSteelMaterial*>(child)) AppendSteelTexts(*s, *steel, false);
-        if (auto* b = dynamic_cast<const CBoltMaterial*>(child)) AppendBoltTexts(*b, *bolt);
-        if (auto* c = dynamic_cast<const CCalItemRes*>(child)) AppendCalcTexts(*c, *calc);
+        if (auto* s = ExactCast<const CSteelMaterial>(child)) AppendSteelTexts(*s, *steel, false);
+        if (auto* b = ExactCast<const CBoltMaterial>(child)) AppendBoltTexts(*b, *bolt);
+        if (auto* c = ExactCast<const CCalItemRes>(child)) AppendCalcTexts(*c, *calc);
     }
     return true;
 }
@@ -552,9 +561,9 @@ bool CPicCom2::CollectRowTexts(CStringArray* steel, CStringArray* bolt, CStringA
 bool CPicCom2::CollectAllRowTexts(CStringArray* steel, CStringArray* bolt, CStringArray* calc) const {
     if (!steel || !bolt || !calc) return false;
     for (const CPvStlbarBase* child : children_) {
-        if (auto* s = dynamic_cast<const CSteelMaterial*>(child)) AppendSteelTexts(*s, *steel, true);
-        if (auto* b = dynamic_cast<const CBoltMaterial*>(child)) AppendBoltTexts(*b, *bolt);
-        if (auto* c = dynamic_cast<const CCalItemRes*>(child)) AppendCalcTexts(*c, *calc);
+        if (auto* s = ExactCast<const CSteelMaterial>(child)) AppendSteelTexts(*s, *steel, true);
+        if (auto* b = ExactCast<const CBoltMaterial>(child)) AppendBoltTexts(*b, *bolt);
+        if (auto* c = ExactCast<const CCalItemRes>(child)) AppendCalcTexts(*c, *calc);
     }
     for (const CPicCom2* accessory : Accessories()) accessory->CollectRowTexts(steel, bolt, calc);
     return true;

@@ -71,7 +71,7 @@ public:
     EntryList entries;
 };
 
-class CPicCom2 : public CComBase {
+class CPicCom2 final : public CComBase {
     DECLARE_SERIAL(CPicCom2)
 public:
     CPicCom2() = default;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "exact_cast.h"
 #include "guid_text.h"
 #include "model_root.h"
 #include "pic_component.h"
@@ -30,7 +31,7 @@ template <class Row>
 bool SameRowsAsTexts(const ChildList& children, std::size_t first, INT_PTR count, const CStringArray* texts,
                      INT_PTR width) {
     for (INT_PTR r = count; r-- > 0;) {
-        const auto* row = dynamic_cast<const Row*>(children[first + static_cast<std::size_t>(r)]);
+        const auto* row = ExactCast<const Row>(children[first + static_cast<std::size_t>(r)]);
         if (!row || !row->SameAsTexts(*texts, r * width)) return false;
     }
     return true;
@@ -97,7 +98,7 @@ CPicCom2* FileIntoEqualSibling(CComposite& type, const CString& name, const CStr
     if (alike.empty()) return nullptr;
     // Tried last first, as merging a made component tries them.
     for (size_t i = alike.size(); i-- > 0;) {
-        auto* sibling = dynamic_cast<CPicCom2*>(alike[i]);
+        auto* sibling = ExactCast<CPicCom2>(alike[i]);
         if (!sibling) continue;
         const CPicCom2::Likeness likeness = sibling->LikeTexts(name, keyTexts, steel, bolts, items);
         if (likeness == CPicCom2::Likeness::kOther) continue;

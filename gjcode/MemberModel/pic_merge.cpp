@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "guid_text.h"
+#include "exact_cast.h"
 #include "model_root.h"
 #include "pic_component.h"
 #include "rows.h"
+#include "structure.h"
 #include "tree_index.h"
 
 namespace {
@@ -174,7 +176,7 @@ bool CPicCom2::IsSameData(const CPvStlbarBase& otherNode) const {
     const CPvStlbarBase* parent = GetParent();
     if (&otherNode == this || !parent || !otherNode.GetParent()) return false;
     if (otherNode.GetKind() != PV_ACCPICCOM && otherNode.GetParent() != parent) return false;
-    auto* other = const_cast<CPicCom2*>(dynamic_cast<const CPicCom2*>(&otherNode));
+    auto* other = const_cast<CPicCom2*>(ExactCast<const CPicCom2>(&otherNode));
     if (!other || other->name_ != name_) return false;
     if (other->keyTexts_ != keyTexts_) {
         const CStringArray& mine = KeyTexts();
@@ -271,7 +273,7 @@ CPvStlbarBase* CPicCom2::SplitOut(const CString& handle) {
     listed_.Exchange(copy->listed_);
     NoteKeys();
     copy->ApplyGroup(*copy->groups_.front());
-    if (auto* parent = dynamic_cast<CComposite*>(GetParent())) {
+    if (auto* parent = CastExpecting<CComposite, CComType, CPicCom2>(GetParent())) {
         copy->SetMerged(true);
         parent->InsertAfter(copy.release(), this);
     }
@@ -338,7 +340,7 @@ CPicCom2* CPicCom2::InstanceCopy(std::unique_ptr<CSameDataPic> group, bool ownRo
 
 bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
     if (kind_ == PV_ACCPICCOM) {
-        auto* main = dynamic_cast<CPicCom2*>(GetParent());
+        auto* main = ExactCast<CPicCom2>(GetParent());
         std::vector<CPvStlbarBase*> pieces;
         if (!main || !main->Explode(pieces)) return false;
         for (CPvStlbarBase* piece : pieces) {
@@ -356,7 +358,7 @@ bool CPicCom2::Explode(std::vector<CPvStlbarBase*>& out) {
     std::vector<CPvStlbarBase*> copies(groups_.size() - 1);
     for (size_t g = groups_.size() - 1; g >= 1; --g) copies[g - 1] = InstanceCopy(std::move(groups_[g]));
     groups_.resize(1);
-    if (auto* parent = dynamic_cast<CComposite*>(GetParent()))
+    if (auto* parent = CastExpecting<CComposite, CComType, CPicCom2>(GetParent()))
         parent->InsertChildren(copies, parent->IndexOfChild(this) + 1);
     out.insert(out.begin(), copies.begin(), copies.end());
     ApplyGroup(*groups_.front());
@@ -390,14 +392,14 @@ void CPicCom2::SortAccessories() {
 
 CPvStlbarBase* CPicCom2::MergeIntoParent() {
     SortAccessories();
-    auto* parent = dynamic_cast<CComposite*>(GetParent());
+    auto* parent = CastExpecting<CComposite, CComType, CPicCom2>(GetParent());
     return parent ? parent->AddOrMergePic(this) : this;
 }
 
 // ---- Composite operations on graphic components ----
 
 CPvStlbarBase* CComposite::AddOrMergePic(CPvStlbarBase* node) {
-    auto* pic = dynamic_cast<CPicCom2*>(node);
+    auto* pic = ExactCast<CPicCom2>(node);
     if (!pic) return nullptr;
     // Only merged siblings of the same name and key texts can be equal; they are tried
     // last first, as a walk over every child would. A kind holds thousands of siblings,
@@ -407,7 +409,7 @@ CPvStlbarBase* CComposite::AddOrMergePic(CPvStlbarBase* node) {
     const std::vector<CPvStlbarBase*>& alike = mergeIndex_.MergedAlike(*pic, children_);
     for (size_t i = alike.size(); i-- > 0;) {
         if (alike[i] == pic) continue;
-        auto* sibling = dynamic_cast<CPicCom2*>(alike[i]);
+        auto* sibling = ExactCast<CPicCom2>(alike[i]);
         if (!sibling || !sibling->IsSameData(*pic)) continue;
         sibling->AbsorbGroupsOf(*pic);
         CMyTop::DeleteObject(pic);

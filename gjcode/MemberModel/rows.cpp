@@ -7,6 +7,7 @@
 
 #include "PvProfiles/SectionKinds.h"
 #include "mfc/archive.h"
+#include "exact_cast.h"
 #include "model_root.h"
 #include "pic_component.h"
 #include "sec_size_calc.h"
@@ -184,7 +185,7 @@ bool CRowBase::SameExtrasAt(const CStringArray& t, INT_PTR at, INT_PTR count) co
 // both are placed in the tree.
 template <class Row>
 const Row* OtherOfClass(const Row& self, const CPvStlbarBase& other) {
-    const auto* row = dynamic_cast<const Row*>(&other);
+    const auto* row = ExactCast<const Row>(&other);
     return row == &self ? nullptr : row;
 }
 

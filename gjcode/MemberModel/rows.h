@@ -86,7 +86,7 @@ protected:
     CAssis assis_;
 };
 
-class CSteelMaterial : public CRowBase, public MEMBERMODEL::ISteelMaterial {
+class CSteelMaterial final : public CRowBase, public MEMBERMODEL::ISteelMaterial {
     DECLARE_SERIAL(CSteelMaterial)
 public:
     // A tree holds thousands and a run makes and frees as many: they share the slabs of
@@ -144,7 +144,7 @@ private:
     double totalArea_ = 0;
 };
 
-class CBoltMaterial : public CRowBase, public MEMBERMODEL::IBoltMaterial {
+class CBoltMaterial final : public CRowBase, public MEMBERMODEL::IBoltMaterial {
     DECLARE_SERIAL(CBoltMaterial)
 public:
     // A tree holds thousands and a run makes and frees as many: they share the slabs of
@@ -189,7 +189,7 @@ private:
     LONG number_ = 0;
 };
 
-class CCalItemRes : public CRowBase, public MEMBERMODEL::ICalItemRes {
+class CCalItemRes final : public CRowBase, public MEMBERMODEL::ICalItemRes {
     DECLARE_SERIAL(CCalItemRes)
 public:
     // A tree holds thousands and a run makes and frees as many: they share the slabs of

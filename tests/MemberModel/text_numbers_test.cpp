@@ -73,6 +73,20 @@ TEST(TextNumbersTest, ReadsEveryFormAsTheCLibraryDoes) {
         "12 34",
         "1,5",
         "６",
+        // Around the short decimals read without the general reader: 2^53 and one
+        // more, 19 and 20 digits, 22 and 23 after the point, zeros.
+        "9007199254740992",
+        "9007199254740993",
+        "-9007199254740993.0",
+        "1234567890123456789",
+        "12345678901234567890",
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "123.4567890123456789012",
+        "-0.000",
+        "0000000000000000000000.5",
+        "1.5.",
+        "2.5-",
     };
     // The numbers the calculation writes, in each of the forms it writes them.
     std::mt19937_64 random(56);
