@@ -18,12 +18,18 @@ namespace {
 constexpr Adesk::UInt16 kSteelDataVersion = 3;
 
 // A snapshot of a part that reads in place (the polyline, the body), put back when
-// the rest of the record fails.
+// the rest of the record fails. None is taken of an object read only to be dropped (a
+// save's check that each record reads back): nothing of it need come back.
 template <typename Write, typename Read>
 class Snapshot {
 public:
-    Snapshot(Write write, Read read) : read_(read) { write(&filer_); }
+    Snapshot(const AcDbDwgFiler* reading, Write write, Read read) : read_(read) {
+        const auto* memory = AcDbMemoryFiler::cast(reading);
+        taken_ = memory == nullptr || !memory->readsIntoDroppedCopy();
+        if (taken_) write(&filer_);
+    }
     void restore() {
+        if (!taken_) return;
         filer_.rewind();
         read_(&filer_);
     }
@@ -31,6 +37,7 @@ public:
 private:
     AcDbMemoryFiler filer_{AcDb::kCopyFiler};
     Read read_;
+    bool taken_ = false;
 };
 
 }  // namespace
@@ -77,7 +84,7 @@ Acad::ErrorStatus PvSteelData::dwgInFields(AcDbDwgFiler* filer) {
 
     auto writePline = [this](AcDbDwgFiler* f) { PvSteelPline::dwgOutFields(f); };
     auto readPline = [this](AcDbDwgFiler* f) { PvSteelPline::dwgInFields(f); };
-    Snapshot pline(writePline, readPline);
+    Snapshot pline(filer, writePline, readPline);
     const Acad::ErrorStatus plineStatus = PvSteelPline::dwgInFields(filer);
     if (plineStatus != Acad::eOk) {
         pline.restore();
@@ -90,7 +97,7 @@ Acad::ErrorStatus PvSteelData::dwgInFields(AcDbDwgFiler* filer) {
     auto readBody = [this](AcDbDwgFiler* f) {
         if (body_ != nullptr) body_->dwgInFields(f);
     };
-    Snapshot body(writeBody, readBody);
+    Snapshot body(filer, writeBody, readBody);
     auto fail = [&](Acad::ErrorStatus status) {
         pline.restore();
         body.restore();

@@ -1,5 +1,6 @@
 // Damaged or hostile records: each is refused with an error status, allocates nothing
-// from a count it has not checked, and leaves the entity as it was.
+// from a count it has not checked, and leaves the entity as it was (or, read into a copy
+// dropped afterwards, is refused all the same).
 
 #include <chrono>
 #include <functional>
@@ -133,6 +134,14 @@ TEST(DamagedRecordTest, IsRefusedAndLeavesTheEntityAsItWas) {
         EXPECT_NE(entity->dwgInFields(&stream), Acad::eOk);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_EQ(RecordedOf(*entity), before);
+
+        // A read into a fresh entity dropped afterwards (a save's read-back) stages nothing
+        // to put back, and refuses the record alike.
+        PvSteelData dropped;
+        AcDbMemoryFiler readBack;
+        readBack.setBuffer(c.bytes);
+        readBack.setReadsIntoDroppedCopy(true);
+        EXPECT_NE(dropped.dwgInFields(&readBack), Acad::eOk);
     }
 }
 

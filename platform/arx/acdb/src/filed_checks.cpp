@@ -14,7 +14,10 @@ Acad::ErrorStatus acdbReadBack(const AcDbObject* object, AcDbMemoryFiler& writte
     if (copy == nullptr) return Acad::eWrongObjectType;
     written.rewind();
     written.setWrittenHere(true);
-    return copy->dwgIn(&written);
+    written.setReadsIntoDroppedCopy(true);
+    const Acad::ErrorStatus es = copy->dwgIn(&written);
+    written.setReadsIntoDroppedCopy(false);
+    return es;
 }
 
 Acad::ErrorStatus acdbReadBack(const AcDbObject* object, const std::string& bytes, AcDbDatabase* database) {

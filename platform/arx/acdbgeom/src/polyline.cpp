@@ -27,6 +27,14 @@ Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2
     if (index > vertices_.size()) return Acad::eInvalidIndex;
     if (!acdbIsFinite(point) || !acdbIsFinite(bulge) || !acdbIsFinite(startWidth) || !acdbIsFinite(endWidth))
         return Acad::eInvalidInput;
+    // Without a bulge before or after there is no arc to keep sound: the vertex goes in
+    // place, where a candidate list would copy every vertex for each one added.
+    const auto hasBulge = [](const Vertex& v) { return v.bulge != 0.0; };
+    if (bulge == 0.0 && std::none_of(vertices_.begin(), vertices_.end(), hasBulge)) {
+        assertWriteEnabled();
+        vertices_.insert(vertices_.begin() + index, Vertex{point, bulge, startWidth, endWidth});
+        return Acad::eOk;
+    }
     std::vector<Vertex> vertices = vertices_;
     vertices.insert(vertices.begin() + index, Vertex{point, bulge, startWidth, endWidth});
     return takeVertices(std::move(vertices));

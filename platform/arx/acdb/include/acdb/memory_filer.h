@@ -67,6 +67,11 @@ public:
     // disk need not be worked out again. Every other check of a read holds.
     void setWrittenHere(bool writtenHere) { writtenHere_ = writtenHere; }
     bool writtenHere() const { return writtenHere_; }
+    // The object read through this filer is a fresh one, dropped once read (a save's check
+    // that each object reads back): what a read stages to put the object back as it was,
+    // should a later part of the record fail, is never needed.
+    void setReadsIntoDroppedCopy(bool dropped) { readsIntoDroppedCopy_ = dropped; }
+    bool readsIntoDroppedCopy() const { return readsIntoDroppedCopy_; }
     // The save's work ahead of writing, when a save files through this filer (see
     // acdb/filing_ahead.h); null otherwise.
     void setFilingAhead(AcDbFilingAhead* ahead) { ahead_ = ahead; }
@@ -152,6 +157,7 @@ private:
     std::size_t position_ = 0;
     Acad::ErrorStatus status_ = Acad::eOk;
     bool writtenHere_ = false;
+    bool readsIntoDroppedCopy_ = false;
     AcDbFilingAhead* ahead_ = nullptr;
     AcDbReadChecks* checks_ = nullptr;
 };
