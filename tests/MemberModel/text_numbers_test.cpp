@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,26 @@ TEST(TextNumbersTest, ReadsEveryFormAsTheCLibraryDoes) {
         "12 34",
         "1,5",
         "６",
+        // Plain decimals at the edges of what is read without the library: a whole number of
+        // digits up to 2^53 and up to 22 of them after the point, and just beyond.
+        "9007199254740992",
+        "9007199254740993",
+        "-9007199254740993.0",
+        "900719925474099.3",
+        "0.9007199254740993",
+        "0000000000000000000000000.125",
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "1.0000000000000000000000",
+        "1.00000000000000000000000",
+        "0.1",
+        "0.30000000000000004",
+        "-0.000",
+        "18446744073709551617",
+        "-.",
+        "1.2.",
+        "--1",
+        "1-",
     };
     // The numbers the calculation writes, in each of the forms it writes them.
     std::mt19937_64 random(56);
@@ -80,10 +101,13 @@ TEST(TextNumbersTest, ReadsEveryFormAsTheCLibraryDoes) {
         const double value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 60) *
                              (random() % 2 ? 1 : -1);
         char text[64];
-        for (const char* format : {"%.17g", "%0.3f", "%0.1f", "%g", "%e", "%.0f"}) {
+        for (const char* format : {"%.17g", "%0.3f", "%0.1f", "%g", "%e", "%.0f", "%.15g", "%.16g"}) {
             std::snprintf(text, sizeof text, format, value);
             texts.push_back(text);
         }
+        // The shortest text that reads back as the value, as weights and areas are written.
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        texts.emplace_back(text, end);
     }
     for (const std::string& text : texts) {
         EXPECT_TRUE(SameBits(TextToDouble(text.c_str()), std::atof(text.c_str()))) << '"' << text << '"';
