@@ -135,24 +135,37 @@ bool CCalculator::LoadRules() {
     if (m_info.m_strSourceAttName.IsEmpty()) m_info.m_strSourceAttName = entity->GetAttName();
     m_info.m_strAttName = m_info.m_strSourceAttName;
     m_attributes.reset();
-    m_info.m_strDispName = quantityrun::KeptOr(&quantityrun::RunFacts::displayNames, m_info.m_strAttName.str(),
-                                               [this] { return CIObjectAtt::getDispName(m_info.m_strAttName); });
     m_info.m_strIndexPath = m_strAttIndex;
-    m_info.m_strKindPath = quantityrun::KeptOr(&quantityrun::RunFacts::kindPaths, m_strAttIndex.str(),
-                                               [this] { return KindPathOf(m_strAttIndex); });
+    quantityrun::RunFacts* const run = quantityrun::KeptRunFacts();
+    const unsigned long long ruleRevision = CFaceSysRule::Revision();
+    const bool sameKind = run != nullptr && run->lastKind && run->lastKind->ruleRevision == ruleRevision &&
+                          run->lastKind->attName == m_info.m_strAttName.str() &&
+                          run->lastKind->attIndex == m_strAttIndex.str();
+    if (sameKind) {
+        m_info.m_strDispName = run->lastKind->dispName;
+        m_info.m_strKindPath = run->lastKind->kindPath;
+        m_items = run->lastKind->items;
+    } else {
+        m_info.m_strDispName = quantityrun::KeptOr(&quantityrun::RunFacts::displayNames, m_info.m_strAttName.str(),
+                                                   [this] { return CIObjectAtt::getDispName(m_info.m_strAttName); });
+        m_info.m_strKindPath = quantityrun::KeptOr(&quantityrun::RunFacts::kindPaths, m_strAttIndex.str(),
+                                                   [this] { return KindPathOf(m_strAttIndex); });
+        // Each object of a kind asks for the same list: kept while the rule store is unchanged.
+        using KindItems = std::shared_ptr<const std::vector<CCalRuleItem>>;
+        thread_local pv::xmlstore::RevisionMemo<KindItems> itemsOfKind(4096);
+        m_items = itemsOfKind.Of(ruleRevision, m_info.m_strKindPath.str(), [this] {
+            return std::make_shared<const std::vector<CCalRuleItem>>(CalRuleItemsOfKind(m_info.m_strKindPath));
+        });
+        if (run != nullptr)
+            run->lastKind = {m_info.m_strAttName.str(), m_strAttIndex.str(),  ruleRevision,
+                             m_info.m_strDispName,      m_info.m_strKindPath, m_items};
+    }
     m_info.m_strHandle = HandleToText(m_id);
     if (m_info.m_strHandle == "0") m_info.m_strHandle.Empty();
     m_info.m_strFloor.Empty();
     m_info.m_strPosition.Empty();
     ReadPlace(*entity, m_info.m_strFloor, m_info.m_strPosition);
     entity->close();
-
-    // Each object of a kind asks for the same list: kept while the rule store is unchanged.
-    using KindItems = std::shared_ptr<const std::vector<CCalRuleItem>>;
-    thread_local pv::xmlstore::RevisionMemo<KindItems> itemsOfKind(4096);
-    m_items = itemsOfKind.Of(CFaceSysRule::Revision(), m_info.m_strKindPath.str(), [this] {
-        return std::make_shared<const std::vector<CCalRuleItem>>(CalRuleItemsOfKind(m_info.m_strKindPath));
-    });
     return true;
 }
 

@@ -120,11 +120,12 @@ public:
     int ObjectSteelGrade() const;
 
     // The object's attributes its rows and component take, read in one look-up after the
-    // rules are loaded.
+    // rules are loaded, with the steel grade code of its material.
     struct ObjectAttributes {
         CString material;
         CString sectType;
         CString sectSize;
+        int steelGrade = 0;
     };
     const ObjectAttributes& Attributes() const;
 
