@@ -21,14 +21,11 @@
 namespace {
 
 // The texts of an object's rows on their way to the component tree. A run hands over
-// the texts of thousands of objects one after another: the arrays keep their room from
-// one object to the next instead of asking the heap for it each time.
+// the texts of thousands of objects one after another: the arrays, and the texts in them,
+// keep their room from one object to the next instead of asking the heap for it each time
+// (the next object's texts are written over them).
 struct RowTexts {
     CStringArray pairs, items, bolts, steels;
-
-    void Empty() {
-        for (CStringArray* texts : {&pairs, &items, &bolts, &steels}) texts->RemoveAll();
-    }
 };
 
 RowTexts& ReusedRowTexts() {
@@ -203,12 +200,11 @@ bool CCalculator::RunAndStore(AcDbObjectIdArray& ids) {
 
     const CString father = FatherHandle();
     m_result.m_strAttName = m_info.m_strAttName;
-    // Emptied before use: an object whose filing failed half way leaves nothing behind.
+    // Written over: the arrays hold this object's texts only, whatever the one before left.
     RowTexts& texts = ReusedRowTexts();
-    texts.Empty();
     const ObjectAttributes& attributes = Attributes();
-    m_result.ToStringArrays(attributes.sectType, attributes.sectSize, texts.pairs, texts.items, texts.bolts,
-                            texts.steels);
+    m_result.WriteStringArraysOver(attributes.sectType, attributes.sectSize, texts.pairs, texts.items, texts.bolts,
+                                   texts.steels);
     const int made = CFaceUser::CreatePicComponent(m_info.m_strFloor, m_info.m_strAttName, m_info.m_strHandle,
                                                    m_info.m_strPosition, father, &texts.pairs, nullptr, nullptr,
                                                    &texts.steels, &texts.bolts, &texts.items);

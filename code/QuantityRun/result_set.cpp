@@ -60,17 +60,21 @@ CString* WriteNamePairs(CString* out, const CString& comment, const CString& mat
     return out;
 }
 
-// Room for `count` strings at the end of the array: where they are to be written.
-CString* GrowBy(CStringArray& strings, INT_PTR count) {
-    const INT_PTR at = strings.GetSize();
+// Room for `count` strings from `at` on, the array sized to end with them: where they are
+// to be written. The strings before `at` stay, and so do those it holds from `at` on, which
+// keep their room for the texts written over them.
+CString* RoomAt(CStringArray& strings, INT_PTR at, INT_PTR count) {
     strings.SetSize(at + count);
     return strings.GetData() + at;
 }
 
-// Every row's strings appended, the array grown once for all of them.
+// Room for `count` strings at the end of the array.
+CString* GrowBy(CStringArray& strings, INT_PTR count) { return RoomAt(strings, strings.GetSize(), count); }
+
+// Every row's strings written from `at` on, the array sized once for all of them.
 template <class Row>
-void AppendRows(const std::vector<std::unique_ptr<Row>>& rows, CStringArray& strings) {
-    CString* out = GrowBy(strings, static_cast<INT_PTR>(rows.size()) * Row::kStringCount);
+void WriteRows(const std::vector<std::unique_ptr<Row>>& rows, CStringArray& strings, INT_PTR at) {
+    CString* out = RoomAt(strings, at, static_cast<INT_PTR>(rows.size()) * Row::kStringCount);
     for (const auto& row : rows) out = row->WriteStrings(out);
 }
 
@@ -191,13 +195,24 @@ bool CCalResultSet::ToStringArrays(CStringArray& pairs, CStringArray& items, CSt
 
 bool CCalResultSet::ToStringArrays(const CString& sectType, const CString& sectSize, CStringArray& pairs,
                                    CStringArray& items, CStringArray& bolts, CStringArray& steels) {
-    CString* pair = GrowBy(pairs, 4);
+    WriteStringArrays(sectType, sectSize, pairs, items, bolts, steels, false);
+    return true;
+}
+
+void CCalResultSet::WriteStringArraysOver(const CString& sectType, const CString& sectSize, CStringArray& pairs,
+                                          CStringArray& items, CStringArray& bolts, CStringArray& steels) {
+    WriteStringArrays(sectType, sectSize, pairs, items, bolts, steels, true);
+}
+
+void CCalResultSet::WriteStringArrays(const CString& sectType, const CString& sectSize, CStringArray& pairs,
+                                      CStringArray& items, CStringArray& bolts, CStringArray& steels, bool over) {
+    const auto at = [over](const CStringArray& strings) { return over ? INT_PTR{0} : strings.GetSize(); };
+    CString* pair = RoomAt(pairs, at(pairs), 4);
     *pair++ = "SECTYPE";
     *pair++ = sectType;
     *pair++ = "SECSIZE";
     *pair = sectSize;
-    AppendRows(items_, items);
-    AppendRows(bolts_, bolts);
-    AppendRows(steels_, steels);
-    return true;
+    WriteRows(items_, items, at(items));
+    WriteRows(bolts_, bolts, at(bolts));
+    WriteRows(steels_, steels, at(steels));
 }

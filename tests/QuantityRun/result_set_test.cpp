@@ -66,6 +66,39 @@ TEST(ResultSet, WritesTheStringGroupsTheComponentTreeReads) {
     EXPECT_EQ(set.SteelRows()[0]->comment, "垫板");
 }
 
+// Written over arrays that hold another object's strings (more, fewer or as many, with
+// texts longer and shorter than this object's), each array holds this set's strings only,
+// the same as appended to empty arrays.
+TEST(ResultSet, WrittenOverTheArraysTheyHoldThisSetsStringsOnly) {
+    CCalResultSet set;
+    set.m_strAttName = "钢结构\\梁\\主梁\\GL1";
+    set.AddItemRow("1A", "重量", "kg", 26.04312, "26.043", 3, "钢结构\\梁\\主梁\\GL1", "A/1", "");
+    set.AddItemRow("1A", "外表面积", "m2", 1.5, "1.500", 3, "钢结构\\梁\\主梁\\GL1", "A/1", "");
+    set.AddSteelRow("垫板", 29, "6*70", 1, 70, "70", 0.230790, "F", 0.01148, "0.011", 4, 0.92316, 0.04592, "");
+    CStringArray pairs, items, bolts, steels;
+    ASSERT_TRUE(set.ToStringArrays(pairs, items, bolts, steels));
+
+    const auto filled = [](INT_PTR count, const char* text) {
+        CStringArray strings;
+        for (INT_PTR i = 0; i < count; ++i) strings.Add(text);
+        return strings;
+    };
+    const std::string longText(100, 'x');
+    const struct {
+        INT_PTR held;
+        const char* text;
+    } cases[] = {{0, ""}, {3, "y"}, {22, "y"}, {22, longText.c_str()}, {60, longText.c_str()}};
+    for (const auto& c : cases) {
+        CStringArray overPairs = filled(c.held, c.text), overItems = filled(c.held, c.text),
+                     overBolts = filled(c.held, c.text), overSteels = filled(c.held, c.text);
+        set.WriteStringArraysOver("", "", overPairs, overItems, overBolts, overSteels);
+        EXPECT_EQ(Texts(overPairs), Texts(pairs)) << c.held;
+        EXPECT_EQ(Texts(overItems), Texts(items)) << c.held;
+        EXPECT_EQ(Texts(overBolts), Texts(bolts)) << c.held;
+        EXPECT_EQ(Texts(overSteels), Texts(steels)) << c.held;
+    }
+}
+
 // A row of one piece shares its unit figures' texts with its totals; a total that differs,
 // even by a hair, gets its own.
 TEST(ResultSet, TotalsOfOnePieceWriteTheUnitTexts) {
