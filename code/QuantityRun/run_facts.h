@@ -11,6 +11,7 @@
 #include "QuantityRun/ObjectIdTable.h"
 #include "acdb/object_id.h"
 #include "mfc/cstring.h"
+#include "node_user_items.h"
 
 class PvSteelSec;
 
@@ -38,6 +39,8 @@ struct RunFacts {
     // By the attribute item's name: its attributes and its display name.
     std::unordered_map<std::string, std::shared_ptr<const CCalculator::ObjectAttributes>> attributes;
     std::unordered_map<std::string, CString> displayNames;
+    // By a node's attribute item's name: the parts the user listed on it.
+    std::unordered_map<std::string, std::shared_ptr<const std::vector<UserItem>>> nodeUserItems;
     // By the attribute index path: the kind's name path.
     std::unordered_map<std::string, CString> kindPaths;
     // The kind of the object whose rules were loaded last, as its calculator found it: a run
