@@ -163,6 +163,7 @@ bool CCalculator::LoadRules() {
     m_info.m_strPosition.Empty();
     ReadPlace(*entity, m_info.m_strFloor, m_info.m_strPosition);
     entity->close();
+    m_nFloorNumber = std::atoi(m_info.m_strFloor);
     return true;
 }
 
@@ -184,8 +185,8 @@ bool CCalculator::ItemToRow(const CCalRuleItem* item) {
     }
     if (m_strValueText.IsEmpty()) m_strValueText = pv::mfc::FixedText(m_dValue, 3);
     // The value's text is the row's: the next item starts from an empty one.
-    m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, std::move(m_strValueText),
-                        std::atoi(m_info.m_strFloor), m_info.m_strAttName, m_info.m_strPosition, "");
+    m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, std::move(m_strValueText), m_nFloorNumber,
+                        m_info.m_strAttName, m_info.m_strPosition, "");
     m_strValueText.Empty();
     if (!ok) LogProblem(m_strErrorText);
     return ok;

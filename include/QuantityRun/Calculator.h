@@ -148,6 +148,7 @@ protected:
     int m_nTag = 0;
     int m_nMode;
     CCalObjectInfo m_info;
+    int m_nFloorNumber = 0;  // the number the floor's name starts with, read with it
     CString m_strSplitText;
     double m_dSplitValue = 0;
     // The items of the object's kind, shared by the objects of the kind while the rules
