@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -122,6 +123,40 @@ TEST(ResultSet, WeightTextsReadBackAsTheSameNumber) {
         EXPECT_EQ(std::atof(text), value);
     }
     EXPECT_EQ(ExactNumberText(-0.0), "0");
+}
+
+// The texts are the shortest the library writes, digit for digit and in the same form (with
+// or without an exponent), for the products of sizes and values per metre the rows hold, for
+// decimals of every number of places at every magnitude, whole numbers, the bounds of the
+// values written without the library, and values of arbitrary bits.
+TEST(ResultSet, WeightTextsAreTheShortestTheLibraryWrites) {
+    std::vector<double> values = {1e5,     1e6,  123000, 1000000, 12000000, 99999999, 1e8,  std::nextafter(1e8, 0.0),
+                                  1e-4,    1e-5, 0.0001, 0.00012, 1e-7,     1.5e-7,   9e-8, 0.1 + 0.2,
+                                  367.758, 0.5,  7,      10,      100,      1e7,      1e-3, 0.0012345};
+    std::mt19937_64 random(93);
+    for (int i = 0; i < 20000; ++i) {
+        const double perMetre = static_cast<double>(random() % 300000) / 1000;
+        const double length = static_cast<double>(random() % 150000) / 10;
+        values.push_back(perMetre * length * 0.001);
+        values.push_back(perMetre * length / 1e3);
+        const int places = static_cast<int>(random() % 10);
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 18) - 8);
+        values.push_back(
+            std::round(static_cast<double>(random() % 1000000) / 1000000 * magnitude * std::pow(10.0, places)) /
+            std::pow(10.0, places));
+        std::uint64_t bits = random();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any)) values.push_back(any);
+    }
+    for (const double value : values) {
+        for (const double signedValue : {value, -value}) {
+            char expected[64];
+            const double written = signedValue == 0 ? 0.0 : signedValue;
+            *std::to_chars(expected, expected + sizeof expected - 1, written).ptr = '\0';
+            ASSERT_STREQ(ExactNumberText(signedValue).GetString(), expected) << signedValue;
+        }
+    }
 }
 
 // The tree reads the lengths, diameters and item values back from these texts: they are
