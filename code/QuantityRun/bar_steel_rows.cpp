@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "PvEntities/BarBody.h"
@@ -119,8 +120,8 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
         return false;
     }
     // A bar of no length holds no steel: a row would book a piece of nothing.
-    AcDbLine ownLine;
-    if (midCurve == nullptr && bar->GetSecMidLine(ownLine)) midCurve = &ownLine;
+    std::optional<AcDbLine> ownLine;
+    if (midCurve == nullptr && bar->GetSecMidLine(ownLine.emplace())) midCurve = &*ownLine;
     if (HasNoLength(midCurve)) {
         LogProblem("构件长度为0，没有钢材");
         return false;

@@ -21,14 +21,11 @@
 namespace {
 
 // The texts of an object's rows on their way to the component tree. A run hands over
-// the texts of thousands of objects one after another: the arrays keep their room from
-// one object to the next instead of asking the heap for it each time.
+// the texts of thousands of objects one after another: the arrays, and the texts in them,
+// keep their room from one object to the next instead of asking the heap for it each time
+// (the next object's texts are written over them).
 struct RowTexts {
     CStringArray pairs, items, bolts, steels;
-
-    void Empty() {
-        for (CStringArray* texts : {&pairs, &items, &bolts, &steels}) texts->RemoveAll();
-    }
 };
 
 RowTexts& ReusedRowTexts() {
@@ -135,24 +132,38 @@ bool CCalculator::LoadRules() {
     if (m_info.m_strSourceAttName.IsEmpty()) m_info.m_strSourceAttName = entity->GetAttName();
     m_info.m_strAttName = m_info.m_strSourceAttName;
     m_attributes.reset();
-    m_info.m_strDispName = quantityrun::KeptOr(&quantityrun::RunFacts::displayNames, m_info.m_strAttName.str(),
-                                               [this] { return CIObjectAtt::getDispName(m_info.m_strAttName); });
     m_info.m_strIndexPath = m_strAttIndex;
-    m_info.m_strKindPath = quantityrun::KeptOr(&quantityrun::RunFacts::kindPaths, m_strAttIndex.str(),
-                                               [this] { return KindPathOf(m_strAttIndex); });
+    quantityrun::RunFacts* const run = quantityrun::KeptRunFacts();
+    const unsigned long long ruleRevision = CFaceSysRule::Revision();
+    const bool sameKind = run != nullptr && run->lastKind && run->lastKind->ruleRevision == ruleRevision &&
+                          run->lastKind->attName == m_info.m_strAttName.str() &&
+                          run->lastKind->attIndex == m_strAttIndex.str();
+    if (sameKind) {
+        m_info.m_strDispName = run->lastKind->dispName;
+        m_info.m_strKindPath = run->lastKind->kindPath;
+        m_items = run->lastKind->items;
+    } else {
+        m_info.m_strDispName = quantityrun::KeptOr(&quantityrun::RunFacts::displayNames, m_info.m_strAttName.str(),
+                                                   [this] { return CIObjectAtt::getDispName(m_info.m_strAttName); });
+        m_info.m_strKindPath = quantityrun::KeptOr(&quantityrun::RunFacts::kindPaths, m_strAttIndex.str(),
+                                                   [this] { return KindPathOf(m_strAttIndex); });
+        // Each object of a kind asks for the same list: kept while the rule store is unchanged.
+        using KindItems = std::shared_ptr<const std::vector<CCalRuleItem>>;
+        thread_local pv::xmlstore::RevisionMemo<KindItems> itemsOfKind(4096);
+        m_items = itemsOfKind.Of(ruleRevision, m_info.m_strKindPath.str(), [this] {
+            return std::make_shared<const std::vector<CCalRuleItem>>(CalRuleItemsOfKind(m_info.m_strKindPath));
+        });
+        if (run != nullptr)
+            run->lastKind = {m_info.m_strAttName.str(), m_strAttIndex.str(),  ruleRevision,
+                             m_info.m_strDispName,      m_info.m_strKindPath, m_items};
+    }
     m_info.m_strHandle = HandleToText(m_id);
     if (m_info.m_strHandle == "0") m_info.m_strHandle.Empty();
     m_info.m_strFloor.Empty();
     m_info.m_strPosition.Empty();
     ReadPlace(*entity, m_info.m_strFloor, m_info.m_strPosition);
     entity->close();
-
-    // Each object of a kind asks for the same list: kept while the rule store is unchanged.
-    using KindItems = std::shared_ptr<const std::vector<CCalRuleItem>>;
-    thread_local pv::xmlstore::RevisionMemo<KindItems> itemsOfKind(4096);
-    m_items = itemsOfKind.Of(CFaceSysRule::Revision(), m_info.m_strKindPath.str(), [this] {
-        return std::make_shared<const std::vector<CCalRuleItem>>(CalRuleItemsOfKind(m_info.m_strKindPath));
-    });
+    m_nFloorNumber = std::atoi(m_info.m_strFloor);
     return true;
 }
 
@@ -174,8 +185,8 @@ bool CCalculator::ItemToRow(const CCalRuleItem* item) {
     }
     if (m_strValueText.IsEmpty()) m_strValueText = pv::mfc::FixedText(m_dValue, 3);
     // The value's text is the row's: the next item starts from an empty one.
-    m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, std::move(m_strValueText),
-                        std::atoi(m_info.m_strFloor), m_info.m_strAttName, m_info.m_strPosition, "");
+    m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, std::move(m_strValueText), m_nFloorNumber,
+                        m_info.m_strAttName, m_info.m_strPosition, "");
     m_strValueText.Empty();
     if (!ok) LogProblem(m_strErrorText);
     return ok;
@@ -190,12 +201,11 @@ bool CCalculator::RunAndStore(AcDbObjectIdArray& ids) {
 
     const CString father = FatherHandle();
     m_result.m_strAttName = m_info.m_strAttName;
-    // Emptied before use: an object whose filing failed half way leaves nothing behind.
+    // Written over: the arrays hold this object's texts only, whatever the one before left.
     RowTexts& texts = ReusedRowTexts();
-    texts.Empty();
     const ObjectAttributes& attributes = Attributes();
-    m_result.ToStringArrays(attributes.sectType, attributes.sectSize, texts.pairs, texts.items, texts.bolts,
-                            texts.steels);
+    m_result.WriteStringArraysOver(attributes.sectType, attributes.sectSize, texts.pairs, texts.items, texts.bolts,
+                                   texts.steels);
     const int made = CFaceUser::CreatePicComponent(m_info.m_strFloor, m_info.m_strAttName, m_info.m_strHandle,
                                                    m_info.m_strPosition, father, &texts.pairs, nullptr, nullptr,
                                                    &texts.steels, &texts.bolts, &texts.items);

@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,34 +11,12 @@
 #include "PvProfiles/SteelSecMgr.h"
 #include "QuantityRun/NodeCalculator.h"
 #include "QuantityRun/NumberText.h"
+#include "node_user_items.h"
+#include "run_facts.h"
 
 namespace {
 
-// One part the user listed on a node's attribute item: its type and its variables by
-// name (the later of two equal names wins).
-struct UserItem {
-    CString type;
-    std::map<std::string, CString> values;
-
-    CString Text(const char* name) const {
-        const auto found = values.find(name);
-        return found == values.end() ? CString() : found->second;
-    }
-    int Whole(const char* name, int fallback) const {
-        const auto found = values.find(name);
-        return found == values.end() ? fallback : std::atoi(found->second);
-    }
-    double Real(const char* name) const { return std::atof(Text(name)); }
-    // A steel grade given as its code or, as the attribute store completes it, by its name
-    // ("Q235"): the name read as a number would be code 0, another grade.
-    int Grade(const char* name) const {
-        const auto found = values.find(name);
-        if (found == values.end()) return 1;
-        const CString& text = found->second;
-        const bool numeric = !text.IsEmpty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-');
-        return numeric ? std::atoi(text) : SteelGradeCodeOf(text);
-    }
-};
+using quantityrun::UserItem;
 
 std::vector<UserItem> UserItemsOf(const CString& attName) {
     std::vector<UserItem> items;
@@ -68,7 +47,11 @@ constexpr int kOtherMaterial = 6;
 }  // namespace
 
 void CNodeCalculator::AddUserItems(bool bolts) {
-    const std::vector<UserItem> items = UserItemsOf(m_info.m_strAttName);
+    // The same for every node of the item, and asked for twice by each: read once a run.
+    const std::shared_ptr<const std::vector<UserItem>> kept = quantityrun::KeptOr(
+        &quantityrun::RunFacts::nodeUserItems, m_info.m_strAttName.str(),
+        [this] { return std::make_shared<const std::vector<UserItem>>(UserItemsOf(m_info.m_strAttName)); });
+    const std::vector<UserItem>& items = *kept;
     // Each kind in turn, every item of it in the order listed.
     for (const char* type :
          bolts ? std::vector<const char*>{"boltgroup", "bolt"} : std::vector<const char*>{"linkbar", "plate"}) {

@@ -27,17 +27,15 @@ const CCalculator::ObjectAttributes& CCalculator::Attributes() const {
         const CString keys[] = {"Material", "AM_SectType", "AM_SectSize"};
         CString values[3];
         CInterItem::GetAttVals(m_info.m_strAttName, keys, values);
-        return std::make_shared<const ObjectAttributes>(ObjectAttributes{values[0], values[1], values[2]});
+        // The grade is the material's up to a "$".
+        const int dollar = values[0].Find('$');
+        const int grade = SteelGradeCodeOf(dollar > 0 ? values[0].Left(dollar) : values[0]);
+        return std::make_shared<const ObjectAttributes>(ObjectAttributes{values[0], values[1], values[2], grade});
     });
     return *m_attributes;
 }
 
-int CCalculator::ObjectSteelGrade() const {
-    CString material = Attributes().material;
-    const int dollar = material.Find('$');
-    if (dollar > 0) material = material.Left(dollar);
-    return SteelGradeCodeOf(material);
-}
+int CCalculator::ObjectSteelGrade() const { return Attributes().steelGrade; }
 
 bool CCalculator::AddPlateRow(double length, double width, double thickness, double surface, int steelCode,
                               const CString& name) {

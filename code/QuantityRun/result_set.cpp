@@ -1,5 +1,6 @@
 #include "QuantityRun/CalResultSet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -60,17 +61,21 @@ CString* WriteNamePairs(CString* out, const CString& comment, const CString& mat
     return out;
 }
 
-// Room for `count` strings at the end of the array: where they are to be written.
-CString* GrowBy(CStringArray& strings, INT_PTR count) {
-    const INT_PTR at = strings.GetSize();
+// Room for `count` strings from `at` on, the array sized to end with them: where they are
+// to be written. The strings before `at` stay, and so do those it holds from `at` on, which
+// keep their room for the texts written over them.
+CString* RoomAt(CStringArray& strings, INT_PTR at, INT_PTR count) {
     strings.SetSize(at + count);
     return strings.GetData() + at;
 }
 
-// Every row's strings appended, the array grown once for all of them.
+// Room for `count` strings at the end of the array.
+CString* GrowBy(CStringArray& strings, INT_PTR count) { return RoomAt(strings, strings.GetSize(), count); }
+
+// Every row's strings written from `at` on, the array sized once for all of them.
 template <class Row>
-void AppendRows(const std::vector<std::unique_ptr<Row>>& rows, CStringArray& strings) {
-    CString* out = GrowBy(strings, static_cast<INT_PTR>(rows.size()) * Row::kStringCount);
+void WriteRows(const std::vector<std::unique_ptr<Row>>& rows, CStringArray& strings, INT_PTR at) {
+    CString* out = RoomAt(strings, at, static_cast<INT_PTR>(rows.size()) * Row::kStringCount);
     for (const auto& row : rows) out = row->WriteStrings(out);
 }
 
@@ -85,12 +90,66 @@ void Add(std::vector<std::unique_ptr<Row>>& rows, Row* row) {
     rows.push_back(std::move(taken));
 }
 
+// The shortest text that reads back as `value`, as std::to_chars writes it, where that is a
+// decimal of at most seven places written without an exponent: most weights and areas are
+// sizes of a tenth times values per metre of a thousandth. Below 1e8 the doubles lie closer
+// than half a ten-millionth, so at most one decimal of seven places reads back as the value;
+// it is the one whose ten-millionths are the value's rounded, when their quotient by 1e7 (a
+// whole number under 2^53 and a power of ten: exact doubles, one correctly rounded division)
+// is the value again. With its trailing zeros left off it has the fewest digits of any text
+// that reads back as the value (a text of fewer would be another such decimal, or a power of
+// ten). The library writes it so when that is shorter than its exponent form; anything else
+// (more places, larger or tiny values, an exponent form as short or shorter) is false.
+bool ShortestFixed(double value, char* buffer, char*& end) {
+    constexpr double kScale = 1e7;
+    constexpr int kPlaces = 7;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-7 && magnitude < 1e8)) return false;
+    const double scaled = std::nearbyint(magnitude * kScale);
+    if (scaled / kScale != magnitude) return false;
+    auto digits = static_cast<std::uint64_t>(scaled);
+    int places = kPlaces;
+    while (places > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --places;
+    }
+    char text[24];
+    const int count = static_cast<int>(std::to_chars(text, text + sizeof text, digits).ptr - text);
+    // The fixed form: whole digits, or "0." and zeros before the digits, or a point among them.
+    const int fixedLength = places == 0 ? count : places >= count ? 2 + places : count + 1;
+    // The exponent form: the significant digits (a whole number's trailing zeros left off),
+    // a point after the first when more follow, and "e", a sign and two digits.
+    int significant = count;
+    while (significant > 1 && text[significant - 1] == '0') --significant;
+    const int exponent = count - 1 - places;
+    const int exponentDigits = exponent <= -100 || exponent >= 100 ? 3 : 2;
+    const int scientificLength = significant + (significant > 1 ? 1 : 0) + 2 + exponentDigits;
+    if (fixedLength >= scientificLength) return false;
+    char* at = buffer;
+    if (std::signbit(value)) *at++ = '-';
+    if (places == 0) {
+        at = std::copy(text, text + count, at);
+    } else if (places >= count) {
+        *at++ = '0';
+        *at++ = '.';
+        at = std::fill_n(at, places - count, '0');
+        at = std::copy(text, text + count, at);
+    } else {
+        at = std::copy(text, text + count - places, at);
+        *at++ = '.';
+        at = std::copy(text + count - places, text + count, at);
+    }
+    end = at;
+    return true;
+}
+
 }  // namespace
 
 CString ExactNumberText(double value) {
     if (value == 0) value = 0;  // no "-0"
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    char* end = nullptr;
+    if (!ShortestFixed(value, buffer, end)) end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return CString(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
@@ -191,13 +250,24 @@ bool CCalResultSet::ToStringArrays(CStringArray& pairs, CStringArray& items, CSt
 
 bool CCalResultSet::ToStringArrays(const CString& sectType, const CString& sectSize, CStringArray& pairs,
                                    CStringArray& items, CStringArray& bolts, CStringArray& steels) {
-    CString* pair = GrowBy(pairs, 4);
+    WriteStringArrays(sectType, sectSize, pairs, items, bolts, steels, false);
+    return true;
+}
+
+void CCalResultSet::WriteStringArraysOver(const CString& sectType, const CString& sectSize, CStringArray& pairs,
+                                          CStringArray& items, CStringArray& bolts, CStringArray& steels) {
+    WriteStringArrays(sectType, sectSize, pairs, items, bolts, steels, true);
+}
+
+void CCalResultSet::WriteStringArrays(const CString& sectType, const CString& sectSize, CStringArray& pairs,
+                                      CStringArray& items, CStringArray& bolts, CStringArray& steels, bool over) {
+    const auto at = [over](const CStringArray& strings) { return over ? INT_PTR{0} : strings.GetSize(); };
+    CString* pair = RoomAt(pairs, at(pairs), 4);
     *pair++ = "SECTYPE";
     *pair++ = sectType;
     *pair++ = "SECSIZE";
     *pair = sectSize;
-    AppendRows(items_, items);
-    AppendRows(bolts_, bolts);
-    AppendRows(steels_, steels);
-    return true;
+    WriteRows(items_, items, at(items));
+    WriteRows(bolts_, bolts, at(bolts));
+    WriteRows(steels_, steels, at(steels));
 }

@@ -2,13 +2,16 @@
 // The facts a RunFactsKept keeps on the calling thread (QuantityRun/RunFacts.h).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "QuantityRun/Calculator.h"
 #include "QuantityRun/ObjectIdTable.h"
 #include "acdb/object_id.h"
 #include "mfc/cstring.h"
+#include "node_user_items.h"
 
 class PvSteelSec;
 
@@ -36,8 +39,21 @@ struct RunFacts {
     // By the attribute item's name: its attributes and its display name.
     std::unordered_map<std::string, std::shared_ptr<const CCalculator::ObjectAttributes>> attributes;
     std::unordered_map<std::string, CString> displayNames;
+    // By a node's attribute item's name: the parts the user listed on it.
+    std::unordered_map<std::string, std::shared_ptr<const std::vector<UserItem>>> nodeUserItems;
     // By the attribute index path: the kind's name path.
     std::unordered_map<std::string, CString> kindPaths;
+    // The kind of the object whose rules were loaded last, as its calculator found it: a run
+    // takes the objects of a kind one after another, and the next of them asks again for
+    // the same names and items. Taken again only for the same attribute name, index path
+    // and revision of the rules, the keys of the tables and the memo it stands in front of.
+    struct LoadedKind {
+        std::string attName, attIndex;
+        unsigned long long ruleRevision = 0;
+        CString dispName, kindPath;
+        std::shared_ptr<const std::vector<CCalRuleItem>> items;
+    };
+    std::optional<LoadedKind> lastKind;
     // By the size's address in the catalogue, which neither drops nor changes a size
     // while a run lasts: what its catalogue rows read of it.
     std::unordered_map<const PvSteelSec*, std::shared_ptr<const CatalogueSize>> catalogueSizes;

@@ -29,22 +29,24 @@ constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 
                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kLongestExactTen = 22;
 constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
-constexpr int kMostDigits = 19;  // a whole number of 19 digits fits 64 bits
 
 // The value of a text that is nothing but [-]digits[.digits] whose digits, the point
 // left out, make a whole number a double holds exactly, with at most 22 of them after
 // the point: that number divided by the power of ten (both exact) is the one correctly
 // rounded value, as the general readers find it. The numbers the calculation writes
 // (a few digits, one to three after the point) are all of this form; false for any
-// other text.
+// other text. A weight or an area written with all its 17 digits is longer than 16
+// characters and goes straight to the general reader, without a scan that would end there.
 bool ReadShortDecimal(std::string_view text, double& value) {
+    constexpr std::size_t kLongestText = 16;
+    if (text.size() > kLongestText) return false;
     const char* at = text.data();
     const char* const end = at + text.size();
     const bool negative = at != end && *at == '-';
     if (negative) ++at;
     const char* const first = at;
     const char* point = nullptr;
-    std::uint64_t whole = 0;  // wraps past 19 digits: such a text is refused below
+    std::uint64_t whole = 0;  // at most 16 digits: no wrap
     for (; at != end; ++at) {
         const auto digit = static_cast<unsigned>(*at - '0');
         if (digit < 10) {
@@ -57,8 +59,7 @@ bool ReadShortDecimal(std::string_view text, double& value) {
     }
     const auto digits = (end - first) - (point ? 1 : 0);
     const auto afterPoint = point ? end - point - 1 : 0;
-    if (digits == 0 || digits > kMostDigits || whole > kLargestExactWhole || afterPoint > kLongestExactTen)
-        return false;
+    if (digits == 0 || whole > kLargestExactWhole || afterPoint > kLongestExactTen) return false;
     const double magnitude = static_cast<double>(whole) / kExactTens[afterPoint];
     value = negative ? -magnitude : magnitude;
     return true;

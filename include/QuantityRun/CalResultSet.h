@@ -95,6 +95,12 @@ public:
     // The same with the section's type and size as the caller read them from the attributes.
     bool ToStringArrays(const CString& sectType, const CString& sectSize, CStringArray& pairs, CStringArray& items,
                         CStringArray& bolts, CStringArray& steels);
+    // The same strings written over what the arrays hold, each array then holding this set's
+    // strings only. A caller that hands over one object's strings after another's in the
+    // same arrays keeps their texts' room: a text written over one of its length or longer
+    // asks the heap for nothing.
+    void WriteStringArraysOver(const CString& sectType, const CString& sectSize, CStringArray& pairs,
+                               CStringArray& items, CStringArray& bolts, CStringArray& steels);
 
     const std::vector<std::unique_ptr<CCalRowItem>>& ItemRows() const { return items_; }
     const std::vector<std::unique_ptr<CCalRowBolt>>& BoltRows() const { return bolts_; }
@@ -103,6 +109,10 @@ public:
     CString m_strAttName;
 
 private:
+    // From the arrays' ends, or over them from their starts.
+    void WriteStringArrays(const CString& sectType, const CString& sectSize, CStringArray& pairs, CStringArray& items,
+                           CStringArray& bolts, CStringArray& steels, bool over);
+
     std::vector<std::unique_ptr<CCalRowItem>> items_;
     std::vector<std::unique_ptr<CCalRowBolt>> bolts_;
     std::vector<std::unique_ptr<CCalRowSteel>> steels_;

@@ -120,11 +120,12 @@ public:
     int ObjectSteelGrade() const;
 
     // The object's attributes its rows and component take, read in one look-up after the
-    // rules are loaded.
+    // rules are loaded, with the steel grade code of its material.
     struct ObjectAttributes {
         CString material;
         CString sectType;
         CString sectSize;
+        int steelGrade = 0;
     };
     const ObjectAttributes& Attributes() const;
 
@@ -147,6 +148,7 @@ protected:
     int m_nTag = 0;
     int m_nMode;
     CCalObjectInfo m_info;
+    int m_nFloorNumber = 0;  // the number the floor's name starts with, read with it
     CString m_strSplitText;
     double m_dSplitValue = 0;
     // The items of the object's kind, shared by the objects of the kind while the rules

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +88,18 @@ TEST(TextNumbersTest, ReadsEveryFormAsTheCLibraryDoes) {
         "0000000000000000000000.5",
         "1.5.",
         "2.5-",
+        "900719925474099.3",
+        "0.9007199254740993",
+        "0000000000000000000000000.125",
+        "1.0000000000000000000000",
+        "1.00000000000000000000000",
+        "0.1",
+        "0.30000000000000004",
+        "18446744073709551617",
+        "-.",
+        "1.2.",
+        "--1",
+        "1-",
     };
     // The numbers the calculation writes, in each of the forms it writes them.
     std::mt19937_64 random(56);
@@ -94,10 +107,13 @@ TEST(TextNumbersTest, ReadsEveryFormAsTheCLibraryDoes) {
         const double value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 60) *
                              (random() % 2 ? 1 : -1);
         char text[64];
-        for (const char* format : {"%.17g", "%0.3f", "%0.1f", "%g", "%e", "%.0f"}) {
+        for (const char* format : {"%.17g", "%0.3f", "%0.1f", "%g", "%e", "%.0f", "%.15g", "%.16g"}) {
             std::snprintf(text, sizeof text, format, value);
             texts.push_back(text);
         }
+        // The shortest text that reads back as the value, as weights and areas are written.
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        texts.emplace_back(text, end);
     }
     for (const std::string& text : texts) {
         EXPECT_TRUE(SameBits(TextToDouble(text.c_str()), std::atof(text.c_str()))) << '"' << text << '"';

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "MemberModel/FaceUser.h"
 #include "PVHeapWatch/exception_info.h"
@@ -117,23 +119,40 @@ TEST_F(CalculatorTest, OnlySwitchedOnItemsTheStoreKnowsMakeRows) {
     }
 }
 
+// Outside a run and within one, where the objects of a kind take the names and items the
+// last object of the kind found, unless the rules changed or the object is of another item.
 TEST_F(CalculatorTest, TheItemsFollowAChangeOfTheRulesBetweenTwoObjects) {
-    const auto itemsOfACheck = [this] {
-        TestCalculator calculator(beam_, CCalculator::kModeCheck);
+    const AcDbObjectId column = AddMember(kColumn, Object::kSteelColumn, {0, 0, 0}, {0, 0, 3000});
+    const auto checked = [](const AcDbObjectId& id) {
+        auto calculator = std::make_unique<TestCalculator>(id, CCalculator::kModeCheck);
         AcDbObjectIdArray ids;
-        EXPECT_TRUE(calculator.Calculate(ids));
-        return ItemTexts(calculator);
+        EXPECT_TRUE(calculator->Calculate(ids));
+        return calculator;
     };
+    const auto itemsOfACheck = [&] { return ItemTexts(*checked(beam_)); };
     const std::vector<std::string> shipped = {"重量=0.000", "外表面积=0.000", "外露面积=2.500(实体面积)"};
-    ASSERT_EQ(itemsOfACheck(), shipped);
+    for (const bool inRun : {false, true}) {
+        std::optional<RunFactsKept> run;
+        if (inRun) run.emplace();
+        ASSERT_EQ(itemsOfACheck(), shipped) << inRun;
 
-    CStringArray pairs;
-    for (const char* text : {"重量", "1", "外表面积", "0"}) pairs.Add(text);
-    ASSERT_TRUE(CFaceSysRule::SetCalItemsSet("钢结构\\梁\\主梁", pairs));
-    EXPECT_EQ(itemsOfACheck(), std::vector<std::string>{"重量=0.000"});
-    // Closed unsaved: the file's rules again.
-    CFaceSysRule::Close();
-    EXPECT_EQ(itemsOfACheck(), shipped);
+        CStringArray pairs;
+        for (const char* text : {"重量", "1", "外表面积", "0"}) pairs.Add(text);
+        ASSERT_TRUE(CFaceSysRule::SetCalItemsSet("钢结构\\梁\\主梁", pairs));
+        EXPECT_EQ(itemsOfACheck(), std::vector<std::string>{"重量=0.000"}) << inRun;
+        // An object of another item and kind between two beams: each has its own.
+        const auto columnCheck = checked(column);
+        EXPECT_EQ(columnCheck->Info().m_strDispName, "GZ-1") << inRun;
+        EXPECT_EQ(columnCheck->Info().m_strKindPath, "钢结构\\柱\\钢柱") << inRun;
+        EXPECT_EQ(ItemTexts(*columnCheck), shipped) << inRun;
+        const auto beamCheck = checked(beam_);
+        EXPECT_EQ(beamCheck->Info().m_strDispName, "GL-1") << inRun;
+        EXPECT_EQ(beamCheck->Info().m_strKindPath, "钢结构\\梁\\主梁") << inRun;
+        EXPECT_EQ(ItemTexts(*beamCheck), std::vector<std::string>{"重量=0.000"}) << inRun;
+        // Closed unsaved: the file's rules again.
+        CFaceSysRule::Close();
+        EXPECT_EQ(itemsOfACheck(), shipped) << inRun;
+    }
 }
 
 TEST_F(CalculatorTest, AFormulaIsTheItemsTextOnlyWhenItExplainsTheWholeValue) {

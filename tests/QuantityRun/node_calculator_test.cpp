@@ -22,6 +22,7 @@
 #include "QuantityRun/NodeCalculator.h"
 #include "QuantityRun/NumberText.h"
 #include "QuantityRun/OuterRect.h"
+#include "QuantityRun/RunFacts.h"
 #include "quantity_project_fixture.h"
 #include "result_grid.h"
 #include "visual_check.h"
@@ -297,6 +298,28 @@ TEST_F(NodeCalculatorTest, UserBoltsAndPlatesCountAsListed) {
               "垫板|6*70|1|1|0.23079|0.01148\n"
               "LS|6|3|7|20|60|2\n"
               "MS|1|5|9|24|500|2\n");
+}
+
+// A run reads the parts a user listed on a node's attribute item once for all its nodes,
+// and the next run reads them again (here after a change no run makes).
+TEST_F(NodeCalculatorTest, TheUsersItemsAreReadOnceARun) {
+    const auto plateNames = [this](const char* name) {
+        CNodeTypeDesc definition;
+        UserItem(definition, "板", "plate",
+                 {std::string("Name=") + name, "Material=Q345", "Num=1", "Len=300", "Width=200", "Thick=10"});
+        const auto calculator = CalculateJointOf(definition);
+        std::string names;
+        for (const auto& row : calculator->Result().SteelRows()) names += std::string(row->matName.GetString()) + ";";
+        return names;
+    };
+    {
+        const RunFactsKept run;
+        EXPECT_EQ(plateNames("PL1"), "PL1;");
+        EXPECT_EQ(plateNames("PL2"), "PL1;");
+    }
+    EXPECT_EQ(plateNames("PL2"), "PL2;");
+    const RunFactsKept next;
+    EXPECT_EQ(plateNames("PL3"), "PL3;");
 }
 
 // An uncut plate's face is the rectangle of its sizes, long side first: what its solid's

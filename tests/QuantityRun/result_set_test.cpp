@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -66,6 +67,39 @@ TEST(ResultSet, WritesTheStringGroupsTheComponentTreeReads) {
     EXPECT_EQ(set.SteelRows()[0]->comment, "垫板");
 }
 
+// Written over arrays that hold another object's strings (more, fewer or as many, with
+// texts longer and shorter than this object's), each array holds this set's strings only,
+// the same as appended to empty arrays.
+TEST(ResultSet, WrittenOverTheArraysTheyHoldThisSetsStringsOnly) {
+    CCalResultSet set;
+    set.m_strAttName = "钢结构\\梁\\主梁\\GL1";
+    set.AddItemRow("1A", "重量", "kg", 26.04312, "26.043", 3, "钢结构\\梁\\主梁\\GL1", "A/1", "");
+    set.AddItemRow("1A", "外表面积", "m2", 1.5, "1.500", 3, "钢结构\\梁\\主梁\\GL1", "A/1", "");
+    set.AddSteelRow("垫板", 29, "6*70", 1, 70, "70", 0.230790, "F", 0.01148, "0.011", 4, 0.92316, 0.04592, "");
+    CStringArray pairs, items, bolts, steels;
+    ASSERT_TRUE(set.ToStringArrays(pairs, items, bolts, steels));
+
+    const auto filled = [](INT_PTR count, const char* text) {
+        CStringArray strings;
+        for (INT_PTR i = 0; i < count; ++i) strings.Add(text);
+        return strings;
+    };
+    const std::string longText(100, 'x');
+    const struct {
+        INT_PTR held;
+        const char* text;
+    } cases[] = {{0, ""}, {3, "y"}, {22, "y"}, {22, longText.c_str()}, {60, longText.c_str()}};
+    for (const auto& c : cases) {
+        CStringArray overPairs = filled(c.held, c.text), overItems = filled(c.held, c.text),
+                     overBolts = filled(c.held, c.text), overSteels = filled(c.held, c.text);
+        set.WriteStringArraysOver("", "", overPairs, overItems, overBolts, overSteels);
+        EXPECT_EQ(Texts(overPairs), Texts(pairs)) << c.held;
+        EXPECT_EQ(Texts(overItems), Texts(items)) << c.held;
+        EXPECT_EQ(Texts(overBolts), Texts(bolts)) << c.held;
+        EXPECT_EQ(Texts(overSteels), Texts(steels)) << c.held;
+    }
+}
+
 // A row of one piece shares its unit figures' texts with its totals; a total that differs,
 // even by a hair, gets its own.
 TEST(ResultSet, TotalsOfOnePieceWriteTheUnitTexts) {
@@ -89,6 +123,40 @@ TEST(ResultSet, WeightTextsReadBackAsTheSameNumber) {
         EXPECT_EQ(std::atof(text), value);
     }
     EXPECT_EQ(ExactNumberText(-0.0), "0");
+}
+
+// The texts are the shortest the library writes, digit for digit and in the same form (with
+// or without an exponent), for the products of sizes and values per metre the rows hold, for
+// decimals of every number of places at every magnitude, whole numbers, the bounds of the
+// values written without the library, and values of arbitrary bits.
+TEST(ResultSet, WeightTextsAreTheShortestTheLibraryWrites) {
+    std::vector<double> values = {1e5,     1e6,  123000, 1000000, 12000000, 99999999, 1e8,  std::nextafter(1e8, 0.0),
+                                  1e-4,    1e-5, 0.0001, 0.00012, 1e-7,     1.5e-7,   9e-8, 0.1 + 0.2,
+                                  367.758, 0.5,  7,      10,      100,      1e7,      1e-3, 0.0012345};
+    std::mt19937_64 random(93);
+    for (int i = 0; i < 20000; ++i) {
+        const double perMetre = static_cast<double>(random() % 300000) / 1000;
+        const double length = static_cast<double>(random() % 150000) / 10;
+        values.push_back(perMetre * length * 0.001);
+        values.push_back(perMetre * length / 1e3);
+        const int places = static_cast<int>(random() % 10);
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 18) - 8);
+        values.push_back(
+            std::round(static_cast<double>(random() % 1000000) / 1000000 * magnitude * std::pow(10.0, places)) /
+            std::pow(10.0, places));
+        std::uint64_t bits = random();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any)) values.push_back(any);
+    }
+    for (const double value : values) {
+        for (const double signedValue : {value, -value}) {
+            char expected[64];
+            const double written = signedValue == 0 ? 0.0 : signedValue;
+            *std::to_chars(expected, expected + sizeof expected - 1, written).ptr = '\0';
+            ASSERT_STREQ(ExactNumberText(signedValue).GetString(), expected) << signedValue;
+        }
+    }
 }
 
 // The tree reads the lengths, diameters and item values back from these texts: they are
