@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "QuantityRun/OuterRect.h"
@@ -24,16 +25,15 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // Both ways of measuring the corners agree in every figure, bit for bit.
 void ExpectSameMeasures(const AcGePoint3dArray& corners, const std::string& what) {
     FaceMeasures direct, traced;
-    direct.measured = MeasurePolygonFace(corners, direct.area, direct.perimeter, direct.length, direct.width,
-                                         direct.status);
-    traced.measured = MeasurePolygonFaceTraced(corners, traced.area, traced.perimeter, traced.length, traced.width,
-                                               traced.status);
+    direct.measured =
+        MeasurePolygonFace(corners, direct.area, direct.perimeter, direct.length, direct.width, direct.status);
+    traced.measured =
+        MeasurePolygonFaceTraced(corners, traced.area, traced.perimeter, traced.length, traced.width, traced.status);
     ASSERT_EQ(direct.measured, traced.measured) << what;
     EXPECT_EQ(direct.status, traced.status) << what;
-    for (const auto& [a, b, name] : {std::tuple{direct.area, traced.area, "area"},
-                                     std::tuple{direct.perimeter, traced.perimeter, "perimeter"},
-                                     std::tuple{direct.length, traced.length, "length"},
-                                     std::tuple{direct.width, traced.width, "width"}})
+    for (const auto& [a, b, name] :
+         {std::tuple{direct.area, traced.area, "area"}, std::tuple{direct.perimeter, traced.perimeter, "perimeter"},
+          std::tuple{direct.length, traced.length, "length"}, std::tuple{direct.width, traced.width, "width"}})
         EXPECT_TRUE(SameBits(a, b)) << what << ": " << name << " " << a << " against " << b;
 }
 
