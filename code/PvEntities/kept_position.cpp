@@ -1,7 +1,10 @@
 #include "kept_position.h"
 
 #include <cstring>
+#include <unordered_map>
 
+#include "acdbgeom/line.h"
+#include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "PvEntities/ObjAxisPos.h"
 #include "axis_grid.h"
@@ -20,6 +23,14 @@ bool PositionInputs::operator==(const PositionInputs& other) const {
     return count_ == other.count_ && std::memcmp(values_.data(), other.values_.data(), count_ * sizeof(double)) == 0;
 }
 
+std::size_t PositionInputs::Hash() const {
+    // FNV-1a over the numbers' bytes.
+    std::size_t hash = 14695981039346656037ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(values_.data());
+    for (std::size_t i = 0; i < count_ * sizeof(double); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
 void PositionText::ApplyTo(CString& text) const {
     if (gridSet) text = grid;
     text += heights;
@@ -27,11 +38,18 @@ void PositionText::ApplyTo(CString& text) const {
 
 namespace {
 
-// The scopes open on this thread, and the revision read first in the outermost one.
+struct InputsHash {
+    std::size_t operator()(const PositionInputs& inputs) const { return inputs.Hash(); }
+};
+
+// The scopes open on this thread, the revision read first in the outermost one, and the
+// plan grids searched under it.
 struct HeldAxes {
     int scopes = 0;
     bool known = false;
     unsigned long long revision = 0;
+    std::unordered_map<PositionInputs, PlanGrid, InputsHash> planGrids;
+    unsigned long long planGridsRevision = 0;
 };
 
 HeldAxes& Held() {
@@ -46,8 +64,51 @@ unsigned long long AxesRevision() {
     if (held.scopes > 0 && held.known) return held.revision;
     unsigned long long revision = 0;
     axes::CollectAxes(revision);
-    if (held.scopes > 0) held = {held.scopes, true, revision};
+    if (held.scopes > 0) {
+        held.known = true;
+        held.revision = revision;
+    }
     return revision;
+}
+
+PlanGrid SharedPlanGrid(const PositionInputs& plan, const std::function<PlanGrid()>& search) {
+    HeldAxes& held = Held();
+    if (held.scopes == 0) return search();
+    const unsigned long long revision = AxesRevision();
+    if (held.planGridsRevision != revision) {
+        held.planGrids.clear();
+        held.planGridsRevision = revision;
+    }
+    if (const auto found = held.planGrids.find(plan); found != held.planGrids.end()) return found->second;
+    return held.planGrids.emplace(plan, search()).first->second;
+}
+
+PlanGrid PlanRectangleGrid(double lowX, double lowY, double highX, double highY) {
+    PositionInputs plan;
+    plan.Add(0.0).Add(lowX).Add(lowY).Add(highX).Add(highY);
+    return SharedPlanGrid(plan, [&] {
+        AcDbPolyline rectangle(4);
+        const AcGePoint2d corners[4] = {{lowX, lowY}, {highX, lowY}, {highX, highY}, {lowX, highY}};
+        for (unsigned i = 0; i < 4; ++i) rectangle.addVertexAt(i, corners[i]);
+        rectangle.setClosed(true);
+        PlanGrid grid;
+        grid.set = CIObjAxisPos::getObjectPosition(&rectangle, grid.text) == Acad::eOk;
+        return grid;
+    });
+}
+
+PlanGrid PlanLineGrid(const AcDbCurve& projected) {
+    const auto search = [&projected] {
+        PlanGrid grid;
+        grid.set = CIObjAxisPos::GetWallOrBeamPosition(10.0, &projected, grid.text) == Acad::eOk;
+        return grid;
+    };
+    // A line is known by its ends and normal; another curve is not shared.
+    if (projected.isA() != AcDbLine::desc()) return search();
+    const auto& line = static_cast<const AcDbLine&>(projected);
+    PositionInputs plan;
+    plan.Add(1.0).Add(line.startPoint()).Add(line.endPoint()).Add(line.normal());
+    return SharedPlanGrid(plan, search);
 }
 
 void KeptPosition::Keep(const PositionInputs& inputs, unsigned long long axes) {
@@ -62,5 +123,8 @@ AxesUnchangedScope::AxesUnchangedScope() { ++pventities::Held().scopes; }
 
 AxesUnchangedScope::~AxesUnchangedScope() {
     pventities::HeldAxes& held = pventities::Held();
-    if (--held.scopes == 0) held.known = false;
+    if (--held.scopes == 0) {
+        held.known = false;
+        held.planGrids.clear();
+    }
 }

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
+#include "acdbgeom/curve.h"
 #include "acge/point3d.h"
 #include "acge/vector3d.h"
 #include "mfc/cstring.h"
@@ -27,6 +29,8 @@ public:
     // Equal when of the same count and equal bit for bit (so -0 differs from 0, and a
     // NaN equals the same NaN).
     bool operator==(const PositionInputs& other) const;
+    // A hash of the numbers' bits, equal for equal inputs.
+    std::size_t Hash() const;
 
 private:
     std::array<double, kMost> values_{};
@@ -42,6 +46,24 @@ struct PositionText {
     // The caller's text as the query leaves it.
     void ApplyTo(CString& text) const;
 };
+
+// The grid part of a position searched from a plan figure alone (a rectangle, or a
+// line laid on the plan), given by its numbers: the search is a function of them and of
+// the axes. Within an AxesUnchangedScope the answer for equal numbers, bit for bit, is
+// searched once and shared by every object that asks (members stacked floor above floor
+// stand in one grid cell), and forgotten when the outermost scope ends; outside a scope
+// `search` answers each time.
+struct PlanGrid {
+    bool set = false;  // whether the search set the text (see PositionText::gridSet)
+    CString text;
+};
+PlanGrid SharedPlanGrid(const PositionInputs& plan, const std::function<PlanGrid()>& search);
+// The grid part of a plan rectangle's position (a column's or a node's plan box) from
+// its lowest and highest corner, shared so.
+PlanGrid PlanRectangleGrid(double lowX, double lowY, double highX, double highY);
+// The grid part of a member's position along its centre line laid on the plan, shared
+// so when that is a line; another curve is searched each time.
+PlanGrid PlanLineGrid(const AcDbCurve& projected);
 
 // The revision of the grid axes as they now are (see axes::CollectAxes); within an
 // AxesUnchangedScope, as the scope read it first.

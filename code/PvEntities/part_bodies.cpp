@@ -337,6 +337,7 @@ bool PvBoltBody::GetHeightExtent(double& low, double& high) const {
         if (BoltReach reach; bolt != nullptr && ReachOf(*bolt, reach)) {
             l = reach.vertices.minPoint().z;
             h = reach.vertices.maxPoint().z;
+            KeepGeomExtentsFound(reach.box);
             return true;
         }
         EnsureParts();
@@ -353,6 +354,7 @@ Acad::ErrorStatus PvBoltBody::getGeomExtents(AcDbExtents& extents) const {
         const auto* bolt = PvBolt::cast(GetOwner());
         if (BoltReach reach; bolt != nullptr && ReachOf(*bolt, reach)) {
             box = reach.box;
+            KeepHeightExtentFound(reach.vertices.minPoint().z, reach.vertices.maxPoint().z);
             return Acad::eOk;
         }
         EnsureParts();
@@ -499,6 +501,7 @@ bool PvBoltGroupBody::GetHeightExtent(double& low, double& high) const {
         if (AcDbExtents box; PrismCorners(box)) {
             groupLow = box.minPoint().z;
             groupHigh = box.maxPoint().z;
+            KeepGeomExtentsFound(box);
             return true;
         }
         groupLow = 1e10;
@@ -517,7 +520,10 @@ bool PvBoltGroupBody::GetHeightExtent(double& low, double& high) const {
 
 Acad::ErrorStatus PvBoltGroupBody::getGeomExtents(AcDbExtents& extents) const {
     return KeptGeomExtents(extents, [this](AcDbExtents& box) {
-        if (PrismCorners(box)) return Acad::eOk;
+        if (PrismCorners(box)) {
+            KeepHeightExtentFound(box.minPoint().z, box.maxPoint().z);
+            return Acad::eOk;
+        }
         bool any = false;
         ForEachCopy([&](AcDb3dSolid* copy) { Extend(box, any, copy); });
         return any ? Acad::eOk : Acad::eInvalidInput;

@@ -204,26 +204,21 @@ bool PvProfiledBar::GetAxisPos(const AcDbCurve* mid, CString& text) const {
     if (withHeights && !GetHeightExtent(low, high)) low = high = 0;
     const auto work = [&] {
         pventities::PositionText found;
+        pventities::PlanGrid grid;
         if (column) {
-            if (boxStatus == Acad::eOk) {
-                AcDbPolyline plan(4);
-                const AcGePoint3d& lo = box.minPoint();
-                const AcGePoint3d& hi = box.maxPoint();
-                plan.addVertexAt(0, AcGePoint2d(lo.x, lo.y));
-                plan.addVertexAt(1, AcGePoint2d(hi.x, lo.y));
-                plan.addVertexAt(2, AcGePoint2d(hi.x, hi.y));
-                plan.addVertexAt(3, AcGePoint2d(lo.x, hi.y));
-                plan.setClosed(true);
-                found.gridSet = CIObjAxisPos::getObjectPosition(&plan, found.grid) == Acad::eOk;
-            }
+            if (boxStatus == Acad::eOk)
+                grid = pventities::PlanRectangleGrid(box.minPoint().x, box.minPoint().y, box.maxPoint().x,
+                                                     box.maxPoint().y);
         } else {
             AcDbCurve* projected = nullptr;
             if (mid->getOrthoProjectedCurve(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis), projected) ==
                 Acad::eOk) {
-                std::unique_ptr<AcDbCurve> owned(projected);
-                found.gridSet = CIObjAxisPos::GetWallOrBeamPosition(10.0, owned.get(), found.grid) == Acad::eOk;
+                const std::unique_ptr<AcDbCurve> owned(projected);
+                grid = pventities::PlanLineGrid(*owned);
             }
         }
+        found.gridSet = grid.set;
+        found.grid = grid.text;
         if (withHeights) found.heights = CIObjAxisPos::HeightRangeText(low, high);
         return found;
     };

@@ -329,6 +329,24 @@ bool PvSolidBody::KeptSolidArea(int mode, double& area) const {
     });
 }
 
+void PvSolidBody::KeepHeightExtentFound(double low, double high) const {
+    KeptExtents& kept = CurrentExtents();
+    if (kept.heightKnown) return;
+    MarkFiledChange();
+    kept.low = low;
+    kept.high = high;
+    kept.heightFound = kept.heightKnown = true;
+}
+
+void PvSolidBody::KeepGeomExtentsFound(const AcDbExtents& box) const {
+    KeptExtents& kept = CurrentExtents();
+    if (kept.boxKnown) return;
+    MarkFiledChange();
+    kept.box = box;
+    kept.boxStatus = Acad::eOk;
+    kept.boxKnown = true;
+}
+
 Acad::ErrorStatus PvSolidBody::KeptGeomExtents(AcDbExtents& extents,
                                                const std::function<Acad::ErrorStatus(AcDbExtents&)>& measure) const {
     KeptExtents& kept = CurrentExtents();

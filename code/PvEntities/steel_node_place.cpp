@@ -3,7 +3,6 @@
 
 #include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/SteelNode.h"
-#include "acdbgeom/polyline.h"
 #include "acrx/acut.h"
 #include "kept_position.h"
 
@@ -30,12 +29,9 @@ bool PvSteelNode::GetAxisPos(CString& text) const {
     KeptPositionOf()
         .Find(inputs,
               [&] {
-                  AcDbPolyline plan;
-                  const AcGePoint2d corners[4] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
-                  for (unsigned i = 0; i < 4; ++i) plan.addVertexAt(i, corners[i]);
-                  plan.setClosed(true);
                   pventities::PositionText found;
-                  CIObjAxisPos::getObjectPosition(&plan, found.grid);
+                  const pventities::PlanGrid grid = pventities::PlanRectangleGrid(low.x, low.y, high.x, high.y);
+                  found.grid = grid.text;
                   found.gridSet = true;
                   found.heights = CIObjAxisPos::HeightRangeText(bottom, top);
                   return found;

@@ -159,6 +159,11 @@ protected:
     bool KeptHeightExtent(double& low, double& high, const std::function<bool(double&, double&)>& measure) const;
     Acad::ErrorStatus KeptGeomExtents(AcDbExtents& extents,
                                       const std::function<Acad::ErrorStatus(AcDbExtents&)>& measure) const;
+    // Keeps the other of the two when `measure` of one found both from the same data (a
+    // bolt's height extent and box come from one reach): the node asks for both, one
+    // after the other, in a calculation. A figure already kept stays.
+    void KeepHeightExtentFound(double low, double high) const;
+    void KeepGeomExtentsFound(const AcDbExtents& box) const;
     // The same for a length measured on the solid of a mode (0 to 2; another is measured
     // each time).
     bool KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const;

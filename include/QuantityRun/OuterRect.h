@@ -25,3 +25,8 @@ QUANTITYRUN_EXPORT bool GetOuterRectSize(const AcDbRegion* region, double& lengt
 // fails). False, the figures untouched, for a face of no area.
 QUANTITYRUN_EXPORT bool MeasurePolygonFace(const AcGePoint3dArray& corners, double& area, double& perimeter,
                                            double& length, double& width, int& status);
+// The same measures with the outline always traced by the general outline finder, as a
+// face made by the kernel is measured. MeasurePolygonFace gives the same figures bit for
+// bit; it finds the outline of a clearly convex face without the finder.
+QUANTITYRUN_EXPORT bool MeasurePolygonFaceTraced(const AcGePoint3dArray& corners, double& area, double& perimeter,
+                                                 double& length, double& width, int& status);

@@ -100,63 +100,73 @@ struct PartExtents {
     AcDbExtents box;
 };
 
-PartExtents ExtentsOf(const PvSteelData& part) {
+// Asked in either order: a bolt's body keeps the one it finds along with the other.
+PartExtents ExtentsOf(const PvSteelData& part, bool boxFirst = false) {
     PartExtents extents;
-    extents.found = part.GetHeightExtent(extents.low, extents.high) && part.getGeomExtents(extents.box) == Acad::eOk;
+    if (boxFirst) {
+        const bool box = part.getGeomExtents(extents.box) == Acad::eOk;
+        extents.found = part.GetHeightExtent(extents.low, extents.high) && box;
+    } else {
+        extents.found =
+            part.GetHeightExtent(extents.low, extents.high) && part.getGeomExtents(extents.box) == Acad::eOk;
+    }
     return extents;
 }
 
 // The body keeps a part's extents between questions: each change, each solid read from a
 // file must give the new part's, never the kept ones.
 TEST_F(PartBodiesTest, APartsExtentsFollowEveryChangeAndRead) {
-    PvBoltGroup group;
-    group.SetBolt(20, 7, 4, 1, "Q235", "自动计算");
-    group.AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 30));
-    PartExtents before = ExtentsOf(group);
-    ASSERT_TRUE(before.found);
-    EXPECT_NEAR(before.high, 50, 1e-6);
-    // A second bolt higher up: the group's prism is still the first bolt's, its extent is not.
-    group.AddBoltDef(AcGePoint3d(0, 0, 500), AcGePoint3d(0, 0, 530));
-    PartExtents after = ExtentsOf(group);
-    EXPECT_NEAR(after.low, -20, 1e-6);
-    EXPECT_NEAR(after.high, 550, 1e-6);
-    EXPECT_NEAR(after.box.maxPoint().z, 550, 1e-6);
+    for (const bool boxFirst : {false, true}) {
+        SCOPED_TRACE(boxFirst ? "the box asked first" : "the height extent asked first");
+        PvBoltGroup group;
+        group.SetBolt(20, 7, 4, 1, "Q235", "自动计算");
+        group.AddBoltDef(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 30));
+        PartExtents before = ExtentsOf(group, boxFirst);
+        ASSERT_TRUE(before.found);
+        EXPECT_NEAR(before.high, 50, 1e-6);
+        // A second bolt higher up: the group's prism is still the first bolt's, its extent is not.
+        group.AddBoltDef(AcGePoint3d(0, 0, 500), AcGePoint3d(0, 0, 530));
+        PartExtents after = ExtentsOf(group, boxFirst);
+        EXPECT_NEAR(after.low, -20, 1e-6);
+        EXPECT_NEAR(after.high, 550, 1e-6);
+        EXPECT_NEAR(after.box.maxPoint().z, 550, 1e-6);
 
-    PvSteelPlate plate;
-    plate.SetSizes(300, 200, 12);
-    ASSERT_TRUE(plate.SetPlane(PlateFaces(AcGePoint3d(0, 0, 30))));
-    before = ExtentsOf(plate);
-    ASSERT_TRUE(before.found);
-    EXPECT_NEAR(before.low, 24, 1e-6);
-    AcDbMemoryFiler filed;
-    ASSERT_EQ(plate.dwgOutFields(&filed), Acad::eOk);
-    ASSERT_TRUE(plate.SetPlane(PlateFaces(AcGePoint3d(0, 0, 1000))));
-    after = ExtentsOf(plate);
-    EXPECT_NEAR(after.low, 994, 1e-6);
-    EXPECT_NEAR(after.box.minPoint().z, 994, 1e-6);
-    // Read back as an undo reads it: the filed plate's extents again.
-    AcDbMemoryFiler reading;
-    reading.setBuffer(filed.buffer());
-    ASSERT_EQ(plate.dwgInFields(&reading), Acad::eOk);
-    after = ExtentsOf(plate);
-    EXPECT_NEAR(after.low, 24, 1e-6);
-    EXPECT_NEAR(after.box.maxPoint().z, 36, 1e-6);
+        PvSteelPlate plate;
+        plate.SetSizes(300, 200, 12);
+        ASSERT_TRUE(plate.SetPlane(PlateFaces(AcGePoint3d(0, 0, 30))));
+        before = ExtentsOf(plate, boxFirst);
+        ASSERT_TRUE(before.found);
+        EXPECT_NEAR(before.low, 24, 1e-6);
+        AcDbMemoryFiler filed;
+        ASSERT_EQ(plate.dwgOutFields(&filed), Acad::eOk);
+        ASSERT_TRUE(plate.SetPlane(PlateFaces(AcGePoint3d(0, 0, 1000))));
+        after = ExtentsOf(plate, boxFirst);
+        EXPECT_NEAR(after.low, 994, 1e-6);
+        EXPECT_NEAR(after.box.minPoint().z, 994, 1e-6);
+        // Read back as an undo reads it: the filed plate's extents again.
+        AcDbMemoryFiler reading;
+        reading.setBuffer(filed.buffer());
+        ASSERT_EQ(plate.dwgInFields(&reading), Acad::eOk);
+        after = ExtentsOf(plate, boxFirst);
+        EXPECT_NEAR(after.low, 24, 1e-6);
+        EXPECT_NEAR(after.box.maxPoint().z, 36, 1e-6);
 
-    PvBolt bolt;
-    bolt.SetSizes(20, 100);
-    bolt.SetWasher(70, 70, 6, 0);
-    bolt.SetPlacement(AcGePoint3d(0, 0, 0), AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis));
-    before = ExtentsOf(bolt);
-    ASSERT_TRUE(before.found);
-    bolt.SetPlacement(AcGePoint3d(0, 0, 200), AcGePlane(AcGePoint3d(0, 0, 200), AcGeVector3d::kZAxis));
-    after = ExtentsOf(bolt);
-    EXPECT_NEAR(after.low, before.low + 200, 1e-6);
-    EXPECT_NEAR(after.box.maxPoint().z, before.box.maxPoint().z + 200, 1e-6);
-    // Its solids destroyed and built again: the same extents.
-    bolt.GetBody()->DestroySolid();
-    const PartExtents rebuilt = ExtentsOf(bolt);
-    EXPECT_NEAR(rebuilt.low, after.low, 1e-9);
-    EXPECT_NEAR(rebuilt.high, after.high, 1e-9);
+        PvBolt bolt;
+        bolt.SetSizes(20, 100);
+        bolt.SetWasher(70, 70, 6, 0);
+        bolt.SetPlacement(AcGePoint3d(0, 0, 0), AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis));
+        before = ExtentsOf(bolt, boxFirst);
+        ASSERT_TRUE(before.found);
+        bolt.SetPlacement(AcGePoint3d(0, 0, 200), AcGePlane(AcGePoint3d(0, 0, 200), AcGeVector3d::kZAxis));
+        after = ExtentsOf(bolt, boxFirst);
+        EXPECT_NEAR(after.low, before.low + 200, 1e-6);
+        EXPECT_NEAR(after.box.maxPoint().z, before.box.maxPoint().z + 200, 1e-6);
+        // Its solids destroyed and built again: the same extents.
+        bolt.GetBody()->DestroySolid();
+        const PartExtents rebuilt = ExtentsOf(bolt, boxFirst);
+        EXPECT_NEAR(rebuilt.low, after.low, 1e-9);
+        EXPECT_NEAR(rebuilt.high, after.high, 1e-9);
+    }
 }
 
 // The figures a calculation asks of a node's parts: an uncut plate and a bolt group give

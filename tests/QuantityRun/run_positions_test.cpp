@@ -176,4 +176,39 @@ TEST_F(RunPositionsTest, ARunReadsTheAxesOnceAndTheNextRunReadsThemAgain) {
     }
 }
 
+// Within a run, objects whose plan figure is the same bit for bit (members stacked
+// floor above floor, a node over a column) share one grid search; each keeps its own
+// heights, and an object of another plan is searched for itself.
+TEST_F(RunPositionsTest, StackedObjectsShareTheirGridCellAndKeepTheirHeights) {
+    const AcDbObjectId upperBeam = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 6000}, {6000, 0, 6000});
+    const AcDbObjectId otherBeam = AddMember(kBeam, Object::kSteelMainBeam, {0, 6000, 3000}, {6000, 6000, 3000});
+    const AcDbObjectId upperColumn = AddMember(kColumn, Object::kSteelColumn, {0, 3000, 3000}, {0, 3000, 6000});
+    const AcDbObjectId upperNode = AddNode("钢结构\\节点\\梁柱节点\\JD-1", {9000, 3000, 4000}, {});
+    const struct {
+        AcDbObjectId id;
+        int kind;
+        const char* position;
+    } objects[] = {
+        {beam_, Object::kSteelMainBeam, "A/1-2_2850~3150"},
+        {upperBeam, Object::kSteelMainBeam, "A/1-2_5850~6150"},
+        {otherBeam, Object::kSteelMainBeam, "B/1-2_2850~3150"},
+        {column_, Object::kSteelColumn, "1外/A-B_0~3000"},
+        {upperColumn, Object::kSteelColumn, "1外/A-B_3000~6000"},
+        {node_, Object::kSteelNode, "2-3/A-B_980~1020"},
+        {upperNode, Object::kSteelNode, "2-3/A-B_3980~4020"},
+    };
+    {
+        const AxesUnchangedScope run;
+        for (const auto& object : objects) {
+            const std::unique_ptr<CCalculator> calculator =
+                CreateCalculator(object.kind, object.id, CCalculator::kModeCheck);
+            AcDbObjectIdArray ids;
+            ASSERT_TRUE(calculator && calculator->Calculate(ids));
+            EXPECT_EQ(calculator->GetPosition().GetString(), std::string(object.position));
+        }
+    }
+    // Outside a run every object searches for itself, and finds the same.
+    for (const auto& object : objects) EXPECT_EQ(FreshPosition(object.id), object.position);
+}
+
 }  // namespace

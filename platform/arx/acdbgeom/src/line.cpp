@@ -80,12 +80,31 @@ Acad::ErrorStatus AcDbLine::getEndParam(double& param) const {
     return Acad::eOk;
 }
 
+namespace {
+
 // As CurvePath::pointAtParam on the one piece.
-Acad::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) const {
-    const acdbgeom_detail::PathPiece piece = linePiece(start_, end_);
+Acad::ErrorStatus PointAtPieceParam(const acdbgeom_detail::PathPiece& piece, double param, AcGePoint3d& point) {
     if (!acdbgeom_detail::ParamOnPath(piece.startParam, piece.endParam, param)) return Acad::eInvalidInput;
     point = piece.pointAt(std::clamp(param, piece.startParam, piece.endParam));
     return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) const {
+    return PointAtPieceParam(linePiece(start_, end_), param, point);
+}
+
+// The points of the start and end parameters, as the curve gives them, the piece made once
+// (a calculation asks every member's centre line for its ends several times a run).
+Acad::ErrorStatus AcDbLine::getStartPoint(AcGePoint3d& point) const {
+    const acdbgeom_detail::PathPiece piece = linePiece(start_, end_);
+    return PointAtPieceParam(piece, piece.startParam, point);
+}
+
+Acad::ErrorStatus AcDbLine::getEndPoint(AcGePoint3d& point) const {
+    const acdbgeom_detail::PathPiece piece = linePiece(start_, end_);
+    return PointAtPieceParam(piece, piece.endParam, point);
 }
 
 // As CurvePath::distAtParam on the one piece.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "acge/linear_ent3d.h"
@@ -46,8 +47,10 @@ bool AcGeMatrix3d::operator==(const AcGeMatrix3d& m) const {
 }
 
 AcGeMatrix3d& AcGeMatrix3d::setToIdentity() {
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) entry[r][c] = (r == c) ? 1.0 : 0.0;
+    // Copied whole: every matrix made starts as one, and the entries set one by one with
+    // a test each were about 5 % of a first calculation.
+    static constexpr double kIdentity[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    std::memcpy(entry, kIdentity, sizeof entry);
     return *this;
 }
 
