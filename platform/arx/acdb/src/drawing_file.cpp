@@ -14,6 +14,7 @@
 #include "acdb/block_table.h"
 #include "acdb/database.h"
 #include "acdb/dictionary.h"
+#include "acdb/entity.h"
 #include "acdb/filed_checks.h"
 #include "acdb/filing_ahead.h"
 #include "acdb/layer_table.h"
@@ -334,6 +335,16 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
         }
     }
     if (const std::optional<std::size_t> failed = checks.run()) return refuse(*failed, Acad::eDwgObjectImproperlyRead);
+    // An entity's bytes of the current format are what it files as it has just been
+    // read: kept as a save keeps the records it wrote, so that the first save writes them
+    // again for every entity unchanged since (filed_reuse.h) instead of filing all anew.
+    // Tables, blocks and dictionaries are filed anew: their lists drop, as they are read,
+    // the objects the file names but no longer holds.
+    if (format == kDrawingFileVersion) {
+        const Adesk::UInt64 readMark = acdbNextFiledChangeMark();
+        for (const Pending& p : objects)
+            if (p.stub->object->isKindOf(AcDbEntity::desc())) acdbKeepRecord(*p.stub, p.body, readMark);
+    }
     impl.nextHandle = std::max(impl.nextHandle, nextHandle);
     return Acad::eOk;
 }

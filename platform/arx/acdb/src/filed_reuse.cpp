@@ -39,7 +39,7 @@ bool acdbReusesRecord(const AcDbStub& stub) {
     return stub.database->impl().namesChange < stub.keptAt && object->filedStateChange() < stub.keptAt;
 }
 
-void acdbKeepRecord(AcDbStub& stub, const std::string& bytes, Adesk::UInt64 saveMark) {
+void acdbKeepRecord(AcDbStub& stub, std::string_view bytes, Adesk::UInt64 saveMark) {
     const AcDbObject* object = stub.object.get();
     if (!keepsRecordOfSize(object, bytes.size()) || AcDbObjectAccess::isWriteOpen(object) ||
         object->filedStateChange() == kAcDbFiledStateUntracked) {

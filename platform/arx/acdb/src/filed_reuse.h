@@ -7,6 +7,7 @@
 // suite sets it, every record written again is held to what the object files now.
 
 #include <string>
+#include <string_view>
 
 #include "database_impl.h"
 
@@ -26,8 +27,8 @@ inline void acdbPrefetchReuse(const AcDbStub& stub) {
 // Keeps bytes the object has just filed, and read back, for later saves, when its
 // class follows its changes and they are few (a body's B-rep bytes are kept by its
 // solid already); drops what was kept otherwise. saveMark: the mark the save took as
-// it began.
-void acdbKeepRecord(AcDbStub& stub, const std::string& bytes, Adesk::UInt64 saveMark);
+// it began (or the open took once every object was read from these bytes).
+void acdbKeepRecord(AcDbStub& stub, std::string_view bytes, Adesk::UInt64 saveMark);
 // Whether PV_SAVE_REUSE_CHECK is set (to anything but "" or "0"); read at each save.
 bool acdbChecksReusedRecords();
 // Files the object anyway into scratch and ends the program, naming the object, when
