@@ -183,6 +183,43 @@ TEST_F(KeptRecordTest, UnmarkedChangeStopsTheCheckedSave) {
     EXPECT_DEATH(Save(), "was to be saved with the record kept at an earlier save, but it files other bytes now");
 }
 
+// A bar read from a file is written again from the bytes read while it is unchanged: the
+// first save after the read gives the file read, a change the bar marks reaches the next
+// file, and a change it does not mark stops the checked save, which writes the bytes read.
+TEST_F(KeptRecordTest, ARecordReadIsWrittenAgainWhileTheBarIsUnchanged) {
+    const AcDbObjectId id = SavedBar();
+    const std::string path = dir_.File("save" + std::to_string(saves_) + ".dwg");
+    const std::string again = dir_.File("again.dwg");
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "a marked change" : "an unmarked change");
+        AcDbDatabase reopened(false);
+        ASSERT_EQ(reopened.readDwgFile(path.c_str()), Acad::eOk);
+        const auto save = [&reopened, &again] {
+            EXPECT_EQ(reopened.saveAs(again.c_str()), Acad::eOk);
+            return pv::test::TempDir::Read(again);
+        };
+        EXPECT_TRUE(save() == pv::test::TempDir::Read(path));
+        AcDbObjectId read;
+        ASSERT_EQ(reopened.getAcDbObjectId(read, false, id.handle()), Acad::eOk);
+        if (marked) {
+            WithBar(read, AcDb::kForRead, [](PvProfiledBar& bar) {
+                const auto* body = dynamic_cast<const PvSolidBody*>(bar.GetBody());
+                ASSERT_NE(body, nullptr);
+                EXPECT_NE(body->CachedSolid(), nullptr);
+            });
+            EXPECT_FALSE(save() == pv::test::TempDir::Read(path));
+            continue;
+        }
+        WithBar(read, AcDb::kForRead, [](PvProfiledBar& bar) {
+            auto* placement = dynamic_cast<ObjXBLIPos*>(const_cast<ObjectPos*>(bar.GetObjectPos()));
+            ASSERT_NE(placement, nullptr);
+            AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0));
+            EXPECT_TRUE(placement->SetCurve(&path));
+        });
+        EXPECT_DEATH(save(), "was to be saved with the record kept at an earlier save, but it files other bytes now");
+    }
+}
+
 // Each change of a node's record or of one of its parts made under a read open of the
 // node reaches the next file, and a save after it writes the same file again. The
 // solids come last: a bolt's built parts make the record too big to keep.
