@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "PvAttribStore/InterItem.h"
 #include "QuantityRun/NumberText.h"
@@ -153,13 +155,41 @@ CString ExactNumberText(double value) {
     return CString(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
+namespace {
+
+// The number texts of a run's rows, kept by value in a table of fixed size for each way of
+// writing them, each value in the place its bits hash to (the last written there stays): the
+// members of a size and length share their figures, and every later run writes the same
+// members' figures again, so most texts are copied from the table, not worked out again.
+template <CString (*Write)(double)>
+const CString& KeptText(double value) {
+    struct Kept {
+        std::uint64_t bits = 0;
+        bool written = false;
+        CString text;
+    };
+    constexpr int kPlaceBits = 12;
+    thread_local std::vector<Kept> kept(std::size_t{1} << kPlaceBits);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Kept& place = kept[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kPlaceBits)];
+    if (!place.written || place.bits != bits) {
+        place.bits = bits;
+        place.written = true;
+        place.text = Write(value);
+    }
+    return place.text;
+}
+
+}  // namespace
+
 void CCalRowItem::AppendStrings(CStringArray& strings) const { WriteStrings(GrowBy(strings, kStringCount)); }
 
 CString* CCalRowItem::WriteStrings(CString* out) const {
     *out++ = handle;
     *out++ = itemName;
     *out++ = unit;
-    *out++ = ThreeDecimals(value);
+    *out++ = KeptText<ThreeDecimals>(value);
     *out++ = valueText;
     *out++ = Integer(floorNumber);
     *out++ = attName;
@@ -177,7 +207,7 @@ CString* CCalRowBolt::WriteStrings(CString* out) {
     *out++ = Integer(steelCode);
     *out++ = Integer(boltKind);
     *out++ = Integer(boltGrade);
-    *out++ = ThreeDecimals(diameter);
+    *out++ = KeptText<ThreeDecimals>(diameter);
     *out++ = FormatOneDecimal(length);
     *out++ = Integer(count);
     return WriteNamePairs(out, comment, matName);
@@ -190,17 +220,18 @@ CString* CCalRowSteel::WriteStrings(CString* out) {
     *out++ = Integer(sectionKind);
     *out++ = sizeText;
     *out++ = Integer(steelCode);
-    *out++ = ThreeDecimals(length);
+    *out++ = KeptText<ThreeDecimals>(length);
     // The model files this string as the row's formula; peers read it there.
     *out++ = lengthText;
+    // Copied over the strings' texts, in their room.
     CString* const weightText = out;
-    *out++ = ExactNumberText(unitWeight);
+    *out++ = KeptText<ExactNumberText>(unitWeight);
     CString* const areaText = out;
-    *out++ = ExactNumberText(unitArea);
+    *out++ = KeptText<ExactNumberText>(unitArea);
     *out++ = Integer(count);
     // A row of one piece has its totals equal to its unit figures: their texts are the same.
-    *out++ = totalWeight == unitWeight ? *weightText : ExactNumberText(totalWeight);
-    *out++ = totalArea == unitArea ? *areaText : ExactNumberText(totalArea);
+    *out++ = totalWeight == unitWeight ? *weightText : KeptText<ExactNumberText>(totalWeight);
+    *out++ = totalArea == unitArea ? *areaText : KeptText<ExactNumberText>(totalArea);
     return WriteNamePairs(out, comment, matName);
 }
 

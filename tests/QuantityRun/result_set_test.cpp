@@ -116,6 +116,41 @@ TEST(ResultSet, TotalsOfOnePieceWriteTheUnitTexts) {
               (std::vector<std::string>{"0.3", "1.5", "0.30000000000000004", "1.5"}));
 }
 
+// The texts of a figure are the same however often it is written and whatever was written
+// before it: many more figures than a run keeps texts for, each written again and again,
+// with signed zeros and figures of the same text.
+TEST(ResultSet, FiguresWrittenAgainGiveTheSameTexts) {
+    std::mt19937_64 random(17);
+    std::vector<double> figures = {0.0, -0.0, 0.3, 0.1 + 0.2, 1e-9, -2.5};
+    for (int i = 0; i < 10000; ++i)
+        figures.push_back(static_cast<double>(random() % 300000) / 1000 * static_cast<double>(random() % 15000) / 1e3);
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        CCalResultSet set;
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const double a = figures[i], b = figures[(i * 7 + pass) % figures.size()];
+            set.AddSteelRow("m", 29, "1*1", 1, a, "", a, "", b, "", 2, b, a, "");
+            set.AddItemRow("1A", "重量", "kg", b, "", 1, "", "", "");
+        }
+        CStringArray pairs, items, bolts, steels;
+        set.WriteStringArraysOver("", "", pairs, items, bolts, steels);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const double a = figures[i], b = figures[(i * 7 + pass) % figures.size()];
+            const CString* steel = steels.GetData() + i * CCalRowSteel::kStringCount;
+            const CString* item = items.GetData() + i * CCalRowItem::kStringCount;
+            char threeDecimals[64];
+            std::snprintf(threeDecimals, sizeof threeDecimals, "%.3f", a);
+            ASSERT_STREQ(steel[3].GetString(), threeDecimals) << a;
+            ASSERT_EQ(steel[5], ExactNumberText(a)) << a;
+            ASSERT_EQ(steel[6], ExactNumberText(b)) << b;
+            ASSERT_EQ(steel[8], ExactNumberText(b)) << b;
+            ASSERT_EQ(steel[9], ExactNumberText(a)) << a;
+            std::snprintf(threeDecimals, sizeof threeDecimals, "%.3f", b);
+            ASSERT_STREQ(item[3].GetString(), threeDecimals) << b;
+        }
+    }
+}
+
 TEST(ResultSet, WeightTextsReadBackAsTheSameNumber) {
     for (double value : {0.0, -0.0, 471.0, 0.1 + 0.2, 367.7568, 1.0 / 3, 94.21256, 1e-9, 123456789.123}) {
         SCOPED_TRACE(value);
