@@ -81,15 +81,55 @@ void WriteRows(const std::vector<std::unique_ptr<Row>>& rows, CStringArray& stri
     for (const auto& row : rows) out = row->WriteStrings(out);
 }
 
-// Takes row over: made in its room from the adder's texts at once, not made aside and
-// moved there. An object's first row of a kind makes room for a few: most have two or
-// three, which would otherwise move the list twice.
+// The rows of the sets of objects calculated before on this thread, given back when their
+// set goes: a run calculates thousands of objects one after another, and the next object's
+// rows are taken from them and written over, their texts in the room the texts before had,
+// instead of each row and each of its texts asking the heap anew. A few dozen of each kind
+// are kept: no object has more rows.
+struct SpareRows {
+    static constexpr std::size_t kKept = 64;
+    std::vector<std::unique_ptr<CCalRowItem>> items;
+    std::vector<std::unique_ptr<CCalRowBolt>> bolts;
+    std::vector<std::unique_ptr<CCalRowSteel>> steels;
+    ~SpareRows();
+
+    auto& Of(const CCalRowItem*) { return items; }
+    auto& Of(const CCalRowBolt*) { return bolts; }
+    auto& Of(const CCalRowSteel*) { return steels; }
+};
+
+// Set when the thread's spare rows are gone: a set dropped after that frees its rows.
+thread_local bool spareRowsGone = false;
+thread_local SpareRows spareRows;
+
+SpareRows::~SpareRows() { spareRowsGone = true; }
+
+SpareRows* SpareRowsOfThread() { return spareRowsGone ? nullptr : &spareRows; }
+
+// A row added at the end of the list: a spare one (its fields to be written over, every one
+// of them), else a new one. An object's first row of a kind makes room for a few: most have
+// two or three, which would otherwise move the list twice.
 template <class Row>
-void Add(std::vector<std::unique_ptr<Row>>& rows, Row* row) {
-    std::unique_ptr<Row> taken(row);
+Row& AddedRow(std::vector<std::unique_ptr<Row>>& rows) {
     constexpr std::size_t kFirstRoom = 4;
     if (rows.capacity() == 0) rows.reserve(kFirstRoom);
-    rows.push_back(std::move(taken));
+    SpareRows* const spare = SpareRowsOfThread();
+    if (spare == nullptr || spare->Of(static_cast<Row*>(nullptr)).empty())
+        return *rows.emplace_back(std::make_unique<Row>());
+    auto& spares = spare->Of(static_cast<Row*>(nullptr));
+    rows.push_back(std::move(spares.back()));
+    spares.pop_back();
+    return *rows.back();
+}
+
+template <class Row>
+void GiveBack(SpareRows* spare, std::vector<std::unique_ptr<Row>>& rows) {
+    if (spare != nullptr) {
+        auto& spares = spare->Of(static_cast<Row*>(nullptr));
+        for (auto& row : rows)
+            if (spares.size() < SpareRows::kKept) spares.push_back(std::move(row));
+    }
+    rows.clear();
 }
 
 // The shortest text that reads back as `value`, as std::to_chars writes it, where that is a
@@ -235,24 +275,60 @@ CString* CCalRowSteel::WriteStrings(CString* out) {
     return WriteNamePairs(out, comment, matName);
 }
 
-void CCalResultSet::AddItemRow(CString handle, CString itemName, CString unit, double value, CString valueText,
-                               int floorNumber, CString attName, CString position, CString comment) {
-    Add(items_, new CCalRowItem{std::move(handle), std::move(itemName), std::move(unit), value, std::move(valueText),
-                                floorNumber, std::move(attName), std::move(position), std::move(comment)});
+CCalResultSet::~CCalResultSet() {
+    SpareRows* const spare = SpareRowsOfThread();
+    GiveBack(spare, items_);
+    GiveBack(spare, bolts_);
+    GiveBack(spare, steels_);
+}
+
+void CCalResultSet::AddItemRow(const CString& handle, const CString& itemName, const CString& unit, double value,
+                               const CString& valueText, int floorNumber, const CString& attName,
+                               const CString& position, const CString& comment) {
+    CCalRowItem& row = AddedRow(items_);
+    row.handle = handle;
+    row.itemName = itemName;
+    row.unit = unit;
+    row.value = value;
+    row.valueText = valueText;
+    row.floorNumber = floorNumber;
+    row.attName = attName;
+    row.position = position;
+    row.comment = comment;
 }
 
 void CCalResultSet::AddBoltRow(CString matName, int steelCode, int boltKind, int boltGrade, double diameter,
                                double length, int count, CString comment) {
-    Add(bolts_, new CCalRowBolt{std::move(matName), steelCode, boltKind, boltGrade, diameter, length, count,
-                                std::move(comment)});
+    CCalRowBolt& row = AddedRow(bolts_);
+    row.matName = std::move(matName);
+    row.steelCode = steelCode;
+    row.boltKind = boltKind;
+    row.boltGrade = boltGrade;
+    row.diameter = diameter;
+    row.length = length;
+    row.count = count;
+    row.comment = std::move(comment);
 }
 
-void CCalResultSet::AddSteelRow(CString matName, int sectionKind, CString sizeText, int steelCode, double length,
-                                CString lengthText, double unitWeight, CString weightFormula, double unitArea,
-                                CString areaFormula, int count, double totalWeight, double totalArea, CString comment) {
-    Add(steels_, new CCalRowSteel{std::move(matName), sectionKind, std::move(sizeText), steelCode, length,
-                                  std::move(lengthText), unitWeight, std::move(weightFormula), unitArea,
-                                  std::move(areaFormula), count, totalWeight, totalArea, std::move(comment)});
+void CCalResultSet::AddSteelRow(const CString& matName, int sectionKind, const CString& sizeText, int steelCode,
+                                double length, const CString& lengthText, double unitWeight,
+                                const CString& weightFormula, double unitArea, const CString& areaFormula, int count,
+                                double totalWeight, double totalArea, const CString& comment) {
+    CCalRowSteel& row = AddedRow(steels_);
+    row.matName = matName;
+    row.sectionKind = sectionKind;
+    row.sizeText = sizeText;
+    row.steelCode = steelCode;
+    row.length = length;
+    row.lengthText = lengthText;
+    row.unitWeight = unitWeight;
+    row.weightFormula = weightFormula;
+    row.unitArea = unitArea;
+    row.areaFormula = areaFormula;
+    row.count = count;
+    row.totalWeight = totalWeight;
+    row.totalArea = totalArea;
+    row.comment = comment;
 }
 
 void CCalResultSet::SumSteelRows(double& weight, double& area) const {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "QuantityRun/CalResultSet.h"
 
@@ -97,6 +98,60 @@ TEST(ResultSet, WrittenOverTheArraysTheyHoldThisSetsStringsOnly) {
         EXPECT_EQ(Texts(overItems), Texts(items)) << c.held;
         EXPECT_EQ(Texts(overBolts), Texts(bolts)) << c.held;
         EXPECT_EQ(Texts(overSteels), Texts(steels)) << c.held;
+    }
+}
+
+// A set's rows hold their own texts and figures only, whatever the rows of the sets dropped
+// before it held (a set's rows are written over by the sets made after it).
+TEST(ResultSet, RowsHoldTheirOwnTextsAfterSetsDroppedBefore) {
+    constexpr int kRows = 3;
+    const auto addRows = [](CCalResultSet& set, const std::string& text, double figure) {
+        const CString t(text.c_str());
+        for (int i = 0; i < kRows; ++i) {
+            set.AddItemRow(t, t, t, figure, t, i, t, t, t);
+            set.AddBoltRow(t, i, i, i, figure, figure, i, t);
+            set.AddSteelRow(t, i, t, i, figure, t, figure, t, figure, t, i, figure, figure, t);
+        }
+    };
+    // The item and steel rows' strings as the figures and texts give them.
+    const auto expected = [](const std::string& t, double figure) {
+        char threeDecimals[64];
+        std::snprintf(threeDecimals, sizeof threeDecimals, "%.3f", figure);
+        const std::string exact = ExactNumberText(figure).GetString();
+        std::vector<std::string> items, steels;
+        for (int i = 0; i < kRows; ++i) {
+            const std::string n = std::to_string(i);
+            items.insert(items.end(), {t, t, t, threeDecimals, t, n, t, t, t, "BAK", ""});
+            steels.insert(steels.end(),
+                          {n, t, n, threeDecimals, t, exact, exact, n, exact, exact, t, "MATNAME", t, "BAK", ""});
+        }
+        return std::vector<std::vector<std::string>>{items, steels};
+    };
+    const std::string longText(100, 'x');
+    const struct {
+        std::string before, after;
+        double beforeFigure, afterFigure;
+    } cases[] = {{longText, "", 123456.789, 0}, {"", longText, 0, 1.5}, {"y", "z", 1.25, 2.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before + " then " + c.after);
+        CStringArray pairs, items, bolts, steels, freshBolts;
+        {
+            CCalResultSet fresh;
+            addRows(fresh, c.after, c.afterFigure);
+            fresh.ToStringArrays("", "", pairs, items, freshBolts, steels);
+        }
+        {
+            CCalResultSet before;
+            addRows(before, c.before, c.beforeFigure);
+        }
+        CCalResultSet after;
+        addRows(after, c.after, c.afterFigure);
+        items.RemoveAll();
+        steels.RemoveAll();
+        after.ToStringArrays("", "", pairs, items, bolts, steels);
+        EXPECT_EQ((std::vector<std::vector<std::string>>{Texts(items), Texts(steels)}),
+                  expected(c.after, c.afterFigure));
+        EXPECT_EQ(Texts(bolts), Texts(freshBolts));
     }
 }
 
