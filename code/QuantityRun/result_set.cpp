@@ -85,17 +85,23 @@ void WriteRows(const std::vector<std::unique_ptr<Row>>& rows, CStringArray& stri
 // set goes: a run calculates thousands of objects one after another, and the next object's
 // rows are taken from them and written over, their texts in the room the texts before had,
 // instead of each row and each of its texts asking the heap anew. A few dozen of each kind
-// are kept: no object has more rows.
-struct SpareRows {
+// are kept (no object has more rows), and the room of one list of each kind.
+template <class Row>
+struct Spares {
     static constexpr std::size_t kKept = 64;
-    std::vector<std::unique_ptr<CCalRowItem>> items;
-    std::vector<std::unique_ptr<CCalRowBolt>> bolts;
-    std::vector<std::unique_ptr<CCalRowSteel>> steels;
+    std::vector<std::unique_ptr<Row>> rows;
+    std::vector<std::unique_ptr<Row>> list;  // empty, with room
+};
+
+struct SpareRows {
+    Spares<CCalRowItem> items;
+    Spares<CCalRowBolt> bolts;
+    Spares<CCalRowSteel> steels;
     ~SpareRows();
 
-    auto& Of(const CCalRowItem*) { return items; }
-    auto& Of(const CCalRowBolt*) { return bolts; }
-    auto& Of(const CCalRowSteel*) { return steels; }
+    Spares<CCalRowItem>& Of(const CCalRowItem*) { return items; }
+    Spares<CCalRowBolt>& Of(const CCalRowBolt*) { return bolts; }
+    Spares<CCalRowSteel>& Of(const CCalRowSteel*) { return steels; }
 };
 
 // Set when the thread's spare rows are gone: a set dropped after that frees its rows.
@@ -104,7 +110,10 @@ thread_local SpareRows spareRows;
 
 SpareRows::~SpareRows() { spareRowsGone = true; }
 
-SpareRows* SpareRowsOfThread() { return spareRowsGone ? nullptr : &spareRows; }
+template <class Row>
+Spares<Row>* SparesOfThread() {
+    return spareRowsGone ? nullptr : &spareRows.Of(static_cast<const Row*>(nullptr));
+}
 
 // A row added at the end of the list: a spare one (its fields to be written over, every one
 // of them), else a new one. An object's first row of a kind makes room for a few: most have
@@ -112,24 +121,27 @@ SpareRows* SpareRowsOfThread() { return spareRowsGone ? nullptr : &spareRows; }
 template <class Row>
 Row& AddedRow(std::vector<std::unique_ptr<Row>>& rows) {
     constexpr std::size_t kFirstRoom = 4;
-    if (rows.capacity() == 0) rows.reserve(kFirstRoom);
-    SpareRows* const spare = SpareRowsOfThread();
-    if (spare == nullptr || spare->Of(static_cast<Row*>(nullptr)).empty())
-        return *rows.emplace_back(std::make_unique<Row>());
-    auto& spares = spare->Of(static_cast<Row*>(nullptr));
-    rows.push_back(std::move(spares.back()));
-    spares.pop_back();
+    Spares<Row>* const spare = SparesOfThread<Row>();
+    if (rows.capacity() == 0) {
+        if (spare != nullptr && spare->list.capacity() != 0)
+            rows.swap(spare->list);
+        else
+            rows.reserve(kFirstRoom);
+    }
+    if (spare == nullptr || spare->rows.empty()) return *rows.emplace_back(std::make_unique<Row>());
+    rows.push_back(std::move(spare->rows.back()));
+    spare->rows.pop_back();
     return *rows.back();
 }
 
 template <class Row>
-void GiveBack(SpareRows* spare, std::vector<std::unique_ptr<Row>>& rows) {
-    if (spare != nullptr) {
-        auto& spares = spare->Of(static_cast<Row*>(nullptr));
+void GiveBack(std::vector<std::unique_ptr<Row>>& rows) {
+    Spares<Row>* const spare = SparesOfThread<Row>();
+    if (spare != nullptr)
         for (auto& row : rows)
-            if (spares.size() < SpareRows::kKept) spares.push_back(std::move(row));
-    }
+            if (spare->rows.size() < Spares<Row>::kKept) spare->rows.push_back(std::move(row));
     rows.clear();
+    if (spare != nullptr && spare->list.capacity() == 0) rows.swap(spare->list);
 }
 
 // The shortest text that reads back as `value`, as std::to_chars writes it, where that is a
@@ -276,10 +288,9 @@ CString* CCalRowSteel::WriteStrings(CString* out) {
 }
 
 CCalResultSet::~CCalResultSet() {
-    SpareRows* const spare = SpareRowsOfThread();
-    GiveBack(spare, items_);
-    GiveBack(spare, bolts_);
-    GiveBack(spare, steels_);
+    GiveBack(items_);
+    GiveBack(bolts_);
+    GiveBack(steels_);
 }
 
 void CCalResultSet::AddItemRow(const CString& handle, const CString& itemName, const CString& unit, double value,
