@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 #include "MemberModel/FaceUser.h"
 #include "PvAttribPlus/ObjectAtt.h"
@@ -184,8 +183,8 @@ bool CCalculator::ItemToRow(const CCalRuleItem* item) {
         default: return false;
     }
     if (m_strValueText.IsEmpty()) m_strValueText = pv::mfc::FixedText(m_dValue, 3);
-    // The value's text is the row's: the next item starts from an empty one.
-    m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, std::move(m_strValueText), m_nFloorNumber,
+    // Copied into the row: the next item starts from an empty text, in the same room.
+    m_result.AddItemRow(m_info.m_strHandle, item->name, item->unit, m_dValue, m_strValueText, m_nFloorNumber,
                         m_info.m_strAttName, m_info.m_strPosition, "");
     m_strValueText.Empty();
     if (!ok) LogProblem(m_strErrorText);

@@ -1,7 +1,6 @@
 // A section size booked in one row: a catalogue size's weight and surface per metre over
 // the member's length.
 #include <memory>
-#include <utility>
 
 #include "PvProfiles/SteelSec.h"
 #include "PvProjectStore/Options.h"
@@ -55,16 +54,20 @@ bool CCalculator::AddCatalogueSteelRow(const PvSteelSec* section, double length,
 void CCalculator::AppendCatalogueRow(const PvSteelSec& section, double length, int steelCode, const CString& matName) {
     // A size whose type the catalogue lacks is written as kind -1 ("错误型钢").
     const auto size = KeptSizeOf(section);
-    CString lengthText = FormatOneDecimal(length);
+    const CString lengthText = FormatOneDecimal(length);
     if (!size->weightFound) LogProblem("型钢" + size->sizeName + "没有每米重量，重量按0计");
     if (!size->areaFound) LogProblem("型钢" + size->sizeName + "没有每米表面积，表面积按0计");
     const double unitWeight = size->weightPerMetre * length * 0.001, unitArea = size->areaPerMetre * length * 0.001;
-    CString weightFormula = size->weightText, areaFormula = size->areaText;
+    // Written in texts of the thread's, which keep their room from one row to the next: the
+    // row copies them into its own.
+    thread_local CString weightFormula, areaFormula;
+    weightFormula = size->weightText;
+    areaFormula = size->areaText;
     for (CString* formula : {&weightFormula, &areaFormula}) {
         *formula += '*';
         *formula += lengthText;
         *formula += "/1e3";
     }
-    m_result.AddSteelRow(matName, size->kind, size->sizeName, steelCode, length, std::move(lengthText), unitWeight,
-                         std::move(weightFormula), unitArea, std::move(areaFormula), 1, unitWeight, unitArea, "");
+    m_result.AddSteelRow(matName, size->kind, size->sizeName, steelCode, length, lengthText, unitWeight, weightFormula,
+                         unitArea, areaFormula, 1, unitWeight, unitArea, "");
 }

@@ -1,7 +1,6 @@
 #include "QuantityRun/NodeCalculator.h"
 
 #include <memory>
-#include <utility>
 
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/NodeParts.h"
@@ -66,9 +65,8 @@ bool CNodeCalculator::AddBlockPlateRow(const CString& name, double length, doubl
     CString weightFormula = sizeText + "*" + l + "*7.85/1e6";
     const double unitWeight = length * width * thickness * 7.85e-6;
     const double unitArea = ((length + width) * thickness + length * width) * 2 * 1e-6;
-    m_result.AddSteelRow(name, kSecPlate, std::move(sizeText), steelCode, length, std::move(l), unitWeight,
-                         std::move(weightFormula), unitArea, pv::mfc::FixedText(unitArea, 3), count, count * unitWeight,
-                         count * unitArea, "");
+    m_result.AddSteelRow(name, kSecPlate, sizeText, steelCode, length, l, unitWeight, weightFormula, unitArea,
+                         pv::mfc::FixedText(unitArea, 3), count, count * unitWeight, count * unitArea, "");
     return true;
 }
 

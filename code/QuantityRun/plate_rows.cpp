@@ -1,5 +1,4 @@
 #include <memory>
-#include <utility>
 
 #include "PvAttribStore/InterItem.h"
 #include "PvProfiles/SectionKinds.h"
@@ -44,8 +43,8 @@ bool CCalculator::AddPlateRow(double length, double width, double thickness, dou
     CString sizeText = t + "*" + w;
     CString weightFormula = sizeText + "*" + l + "*" + kDensityText;
     const double unitWeight = length * width * thickness * 7.85e-6, unitArea = surface * 1e-6;
-    m_result.AddSteelRow(name, kSecPlate, std::move(sizeText), steelCode, length, std::move(l), unitWeight,
-                         std::move(weightFormula), unitArea, AreaText(unitArea), 1, unitWeight, unitArea, "");
+    m_result.AddSteelRow(name, kSecPlate, sizeText, steelCode, length, l, unitWeight, weightFormula, unitArea,
+                         AreaText(unitArea), 1, unitWeight, unitArea, "");
     return true;
 }
 
@@ -58,8 +57,7 @@ bool CCalculator::AddWebTrapezoidRow(double h1, double h2, double length, double
     sizeText.Format("%s*(%s~%s)", t, a, b);
     weightFormula.Format("%s*(%s+%s)/2*%s*%s", t, a, b, l, kDensityText);
     const double unitWeight = face * thickness * 7.85, unitArea = surface * 1e-6;
-    m_result.AddSteelRow(name + "腹板", kSecTrapezoidPlate, std::move(sizeText), steelCode, length, std::move(l),
-                         unitWeight, std::move(weightFormula), unitArea, AreaText(unitArea), 1, unitWeight, unitArea,
-                         "");
+    m_result.AddSteelRow(name + "腹板", kSecTrapezoidPlate, sizeText, steelCode, length, l, unitWeight, weightFormula,
+                         unitArea, AreaText(unitArea), 1, unitWeight, unitArea, "");
     return true;
 }

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "PvAttribStore/InterItem.h"
 #include "QuantityRun/NumberText.h"
@@ -79,15 +81,67 @@ void WriteRows(const std::vector<std::unique_ptr<Row>>& rows, CStringArray& stri
     for (const auto& row : rows) out = row->WriteStrings(out);
 }
 
-// Takes row over: made in its room from the adder's texts at once, not made aside and
-// moved there. An object's first row of a kind makes room for a few: most have two or
-// three, which would otherwise move the list twice.
+// The rows of the sets of objects calculated before on this thread, given back when their
+// set goes: a run calculates thousands of objects one after another, and the next object's
+// rows are taken from them and written over, their texts in the room the texts before had,
+// instead of each row and each of its texts asking the heap anew. A few dozen of each kind
+// are kept (no object has more rows), and the room of one list of each kind.
 template <class Row>
-void Add(std::vector<std::unique_ptr<Row>>& rows, Row* row) {
-    std::unique_ptr<Row> taken(row);
+struct Spares {
+    static constexpr std::size_t kKept = 64;
+    std::vector<std::unique_ptr<Row>> rows;
+    std::vector<std::unique_ptr<Row>> list;  // empty, with room
+};
+
+struct SpareRows {
+    Spares<CCalRowItem> items;
+    Spares<CCalRowBolt> bolts;
+    Spares<CCalRowSteel> steels;
+    ~SpareRows();
+
+    Spares<CCalRowItem>& Of(const CCalRowItem*) { return items; }
+    Spares<CCalRowBolt>& Of(const CCalRowBolt*) { return bolts; }
+    Spares<CCalRowSteel>& Of(const CCalRowSteel*) { return steels; }
+};
+
+// Set when the thread's spare rows are gone: a set dropped after that frees its rows.
+thread_local bool spareRowsGone = false;
+thread_local SpareRows spareRows;
+
+SpareRows::~SpareRows() { spareRowsGone = true; }
+
+template <class Row>
+Spares<Row>* SparesOfThread() {
+    return spareRowsGone ? nullptr : &spareRows.Of(static_cast<const Row*>(nullptr));
+}
+
+// A row added at the end of the list: a spare one (its fields to be written over, every one
+// of them), else a new one. An object's first row of a kind makes room for a few: most have
+// two or three, which would otherwise move the list twice.
+template <class Row>
+Row& AddedRow(std::vector<std::unique_ptr<Row>>& rows) {
     constexpr std::size_t kFirstRoom = 4;
-    if (rows.capacity() == 0) rows.reserve(kFirstRoom);
-    rows.push_back(std::move(taken));
+    Spares<Row>* const spare = SparesOfThread<Row>();
+    if (rows.capacity() == 0) {
+        if (spare != nullptr && spare->list.capacity() != 0)
+            rows.swap(spare->list);
+        else
+            rows.reserve(kFirstRoom);
+    }
+    if (spare == nullptr || spare->rows.empty()) return *rows.emplace_back(std::make_unique<Row>());
+    rows.push_back(std::move(spare->rows.back()));
+    spare->rows.pop_back();
+    return *rows.back();
+}
+
+template <class Row>
+void GiveBack(std::vector<std::unique_ptr<Row>>& rows) {
+    Spares<Row>* const spare = SparesOfThread<Row>();
+    if (spare != nullptr)
+        for (auto& row : rows)
+            if (spare->rows.size() < Spares<Row>::kKept) spare->rows.push_back(std::move(row));
+    rows.clear();
+    if (spare != nullptr && spare->list.capacity() == 0) rows.swap(spare->list);
 }
 
 // The shortest text that reads back as `value`, as std::to_chars writes it, where that is a
@@ -153,13 +207,41 @@ CString ExactNumberText(double value) {
     return CString(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
+namespace {
+
+// The number texts of a run's rows, kept by value in a table of fixed size for each way of
+// writing them, each value in the place its bits hash to (the last written there stays): the
+// members of a size and length share their figures, and every later run writes the same
+// members' figures again, so most texts are copied from the table, not worked out again.
+template <CString (*Write)(double)>
+const CString& KeptText(double value) {
+    struct Kept {
+        std::uint64_t bits = 0;
+        bool written = false;
+        CString text;
+    };
+    constexpr int kPlaceBits = 12;
+    thread_local std::vector<Kept> kept(std::size_t{1} << kPlaceBits);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Kept& place = kept[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kPlaceBits)];
+    if (!place.written || place.bits != bits) {
+        place.bits = bits;
+        place.written = true;
+        place.text = Write(value);
+    }
+    return place.text;
+}
+
+}  // namespace
+
 void CCalRowItem::AppendStrings(CStringArray& strings) const { WriteStrings(GrowBy(strings, kStringCount)); }
 
 CString* CCalRowItem::WriteStrings(CString* out) const {
     *out++ = handle;
     *out++ = itemName;
     *out++ = unit;
-    *out++ = ThreeDecimals(value);
+    *out++ = KeptText<ThreeDecimals>(value);
     *out++ = valueText;
     *out++ = Integer(floorNumber);
     *out++ = attName;
@@ -177,7 +259,7 @@ CString* CCalRowBolt::WriteStrings(CString* out) {
     *out++ = Integer(steelCode);
     *out++ = Integer(boltKind);
     *out++ = Integer(boltGrade);
-    *out++ = ThreeDecimals(diameter);
+    *out++ = KeptText<ThreeDecimals>(diameter);
     *out++ = FormatOneDecimal(length);
     *out++ = Integer(count);
     return WriteNamePairs(out, comment, matName);
@@ -190,38 +272,74 @@ CString* CCalRowSteel::WriteStrings(CString* out) {
     *out++ = Integer(sectionKind);
     *out++ = sizeText;
     *out++ = Integer(steelCode);
-    *out++ = ThreeDecimals(length);
+    *out++ = KeptText<ThreeDecimals>(length);
     // The model files this string as the row's formula; peers read it there.
     *out++ = lengthText;
+    // Copied over the strings' texts, in their room.
     CString* const weightText = out;
-    *out++ = ExactNumberText(unitWeight);
+    *out++ = KeptText<ExactNumberText>(unitWeight);
     CString* const areaText = out;
-    *out++ = ExactNumberText(unitArea);
+    *out++ = KeptText<ExactNumberText>(unitArea);
     *out++ = Integer(count);
     // A row of one piece has its totals equal to its unit figures: their texts are the same.
-    *out++ = totalWeight == unitWeight ? *weightText : ExactNumberText(totalWeight);
-    *out++ = totalArea == unitArea ? *areaText : ExactNumberText(totalArea);
+    *out++ = totalWeight == unitWeight ? *weightText : KeptText<ExactNumberText>(totalWeight);
+    *out++ = totalArea == unitArea ? *areaText : KeptText<ExactNumberText>(totalArea);
     return WriteNamePairs(out, comment, matName);
 }
 
-void CCalResultSet::AddItemRow(CString handle, CString itemName, CString unit, double value, CString valueText,
-                               int floorNumber, CString attName, CString position, CString comment) {
-    Add(items_, new CCalRowItem{std::move(handle), std::move(itemName), std::move(unit), value, std::move(valueText),
-                                floorNumber, std::move(attName), std::move(position), std::move(comment)});
+CCalResultSet::~CCalResultSet() {
+    GiveBack(items_);
+    GiveBack(bolts_);
+    GiveBack(steels_);
+}
+
+void CCalResultSet::AddItemRow(const CString& handle, const CString& itemName, const CString& unit, double value,
+                               const CString& valueText, int floorNumber, const CString& attName,
+                               const CString& position, const CString& comment) {
+    CCalRowItem& row = AddedRow(items_);
+    row.handle = handle;
+    row.itemName = itemName;
+    row.unit = unit;
+    row.value = value;
+    row.valueText = valueText;
+    row.floorNumber = floorNumber;
+    row.attName = attName;
+    row.position = position;
+    row.comment = comment;
 }
 
 void CCalResultSet::AddBoltRow(CString matName, int steelCode, int boltKind, int boltGrade, double diameter,
                                double length, int count, CString comment) {
-    Add(bolts_, new CCalRowBolt{std::move(matName), steelCode, boltKind, boltGrade, diameter, length, count,
-                                std::move(comment)});
+    CCalRowBolt& row = AddedRow(bolts_);
+    row.matName = std::move(matName);
+    row.steelCode = steelCode;
+    row.boltKind = boltKind;
+    row.boltGrade = boltGrade;
+    row.diameter = diameter;
+    row.length = length;
+    row.count = count;
+    row.comment = std::move(comment);
 }
 
-void CCalResultSet::AddSteelRow(CString matName, int sectionKind, CString sizeText, int steelCode, double length,
-                                CString lengthText, double unitWeight, CString weightFormula, double unitArea,
-                                CString areaFormula, int count, double totalWeight, double totalArea, CString comment) {
-    Add(steels_, new CCalRowSteel{std::move(matName), sectionKind, std::move(sizeText), steelCode, length,
-                                  std::move(lengthText), unitWeight, std::move(weightFormula), unitArea,
-                                  std::move(areaFormula), count, totalWeight, totalArea, std::move(comment)});
+void CCalResultSet::AddSteelRow(const CString& matName, int sectionKind, const CString& sizeText, int steelCode,
+                                double length, const CString& lengthText, double unitWeight,
+                                const CString& weightFormula, double unitArea, const CString& areaFormula, int count,
+                                double totalWeight, double totalArea, const CString& comment) {
+    CCalRowSteel& row = AddedRow(steels_);
+    row.matName = matName;
+    row.sectionKind = sectionKind;
+    row.sizeText = sizeText;
+    row.steelCode = steelCode;
+    row.length = length;
+    row.lengthText = lengthText;
+    row.unitWeight = unitWeight;
+    row.weightFormula = weightFormula;
+    row.unitArea = unitArea;
+    row.areaFormula = areaFormula;
+    row.count = count;
+    row.totalWeight = totalWeight;
+    row.totalArea = totalArea;
+    row.comment = comment;
 }
 
 void CCalResultSet::SumSteelRows(double& weight, double& area) const {

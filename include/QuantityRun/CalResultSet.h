@@ -73,17 +73,22 @@ public:
     CCalResultSet() = default;
     CCalResultSet(const CCalResultSet&) = delete;
     CCalResultSet& operator=(const CCalResultSet&) = delete;
+    // The rows are given back to be written over by the next sets made on the thread.
+    ~CCalResultSet();
 
-    // The adders take their texts by value and move them into the row: a caller passes
-    // a text it made for the row with std::move, and one it keeps as it is.
-    void AddItemRow(CString handle, CString itemName, CString unit, double value, CString valueText, int floorNumber,
-                    CString attName, CString position, CString comment);
+    // The adders of item and steel rows copy the texts into the room of the row's texts (a
+    // row given back by a set before keeps it); the bolt rows' adder takes its texts by value
+    // and moves them into the row.
+    void AddItemRow(const CString& handle, const CString& itemName, const CString& unit, double value,
+                    const CString& valueText, int floorNumber, const CString& attName, const CString& position,
+                    const CString& comment);
     void AddBoltRow(CString matName, int steelCode, int boltKind, int boltGrade, double diameter, double length,
                     int count, CString comment);
     // The caller passes the totals: the set does not multiply.
-    void AddSteelRow(CString matName, int sectionKind, CString sizeText, int steelCode, double length,
-                     CString lengthText, double unitWeight, CString weightFormula, double unitArea, CString areaFormula,
-                     int count, double totalWeight, double totalArea, CString comment);
+    void AddSteelRow(const CString& matName, int sectionKind, const CString& sizeText, int steelCode, double length,
+                     const CString& lengthText, double unitWeight, const CString& weightFormula, double unitArea,
+                     const CString& areaFormula, int count, double totalWeight, double totalArea,
+                     const CString& comment);
 
     // The sums of every steel row's totals, with the formulas of the last steel row.
     void SumSteelRows(double& weight, double& area, CString& weightText, CString& areaText) const;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "QuantityRun/CalResultSet.h"
 
@@ -100,6 +101,60 @@ TEST(ResultSet, WrittenOverTheArraysTheyHoldThisSetsStringsOnly) {
     }
 }
 
+// A set's rows hold their own texts and figures only, whatever the rows of the sets dropped
+// before it held (a set's rows are written over by the sets made after it).
+TEST(ResultSet, RowsHoldTheirOwnTextsAfterSetsDroppedBefore) {
+    constexpr int kRows = 3;
+    const auto addRows = [](CCalResultSet& set, const std::string& text, double figure) {
+        const CString t(text.c_str());
+        for (int i = 0; i < kRows; ++i) {
+            set.AddItemRow(t, t, t, figure, t, i, t, t, t);
+            set.AddBoltRow(t, i, i, i, figure, figure, i, t);
+            set.AddSteelRow(t, i, t, i, figure, t, figure, t, figure, t, i, figure, figure, t);
+        }
+    };
+    // The item and steel rows' strings as the figures and texts give them.
+    const auto expected = [](const std::string& t, double figure) {
+        char threeDecimals[64];
+        std::snprintf(threeDecimals, sizeof threeDecimals, "%.3f", figure);
+        const std::string exact = ExactNumberText(figure).GetString();
+        std::vector<std::string> items, steels;
+        for (int i = 0; i < kRows; ++i) {
+            const std::string n = std::to_string(i);
+            items.insert(items.end(), {t, t, t, threeDecimals, t, n, t, t, t, "BAK", ""});
+            steels.insert(steels.end(),
+                          {n, t, n, threeDecimals, t, exact, exact, n, exact, exact, t, "MATNAME", t, "BAK", ""});
+        }
+        return std::vector<std::vector<std::string>>{items, steels};
+    };
+    const std::string longText(100, 'x');
+    const struct {
+        std::string before, after;
+        double beforeFigure, afterFigure;
+    } cases[] = {{longText, "", 123456.789, 0}, {"", longText, 0, 1.5}, {"y", "z", 1.25, 2.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before + " then " + c.after);
+        CStringArray pairs, items, bolts, steels, freshBolts;
+        {
+            CCalResultSet fresh;
+            addRows(fresh, c.after, c.afterFigure);
+            fresh.ToStringArrays("", "", pairs, items, freshBolts, steels);
+        }
+        {
+            CCalResultSet before;
+            addRows(before, c.before, c.beforeFigure);
+        }
+        CCalResultSet after;
+        addRows(after, c.after, c.afterFigure);
+        items.RemoveAll();
+        steels.RemoveAll();
+        after.ToStringArrays("", "", pairs, items, bolts, steels);
+        EXPECT_EQ((std::vector<std::vector<std::string>>{Texts(items), Texts(steels)}),
+                  expected(c.after, c.afterFigure));
+        EXPECT_EQ(Texts(bolts), Texts(freshBolts));
+    }
+}
+
 // A row of one piece shares its unit figures' texts with its totals; a total that differs,
 // even by a hair, gets its own.
 TEST(ResultSet, TotalsOfOnePieceWriteTheUnitTexts) {
@@ -114,6 +169,41 @@ TEST(ResultSet, TotalsOfOnePieceWriteTheUnitTexts) {
               (std::vector<std::string>{"0.30000000000000004", "0", "0.30000000000000004", "0"}));
     EXPECT_EQ((std::vector<std::string>{texts[20], texts[21], texts[23], texts[24]}),
               (std::vector<std::string>{"0.3", "1.5", "0.30000000000000004", "1.5"}));
+}
+
+// The texts of a figure are the same however often it is written and whatever was written
+// before it: many more figures than a run keeps texts for, each written again and again,
+// with signed zeros and figures of the same text.
+TEST(ResultSet, FiguresWrittenAgainGiveTheSameTexts) {
+    std::mt19937_64 random(17);
+    std::vector<double> figures = {0.0, -0.0, 0.3, 0.1 + 0.2, 1e-9, -2.5};
+    for (int i = 0; i < 10000; ++i)
+        figures.push_back(static_cast<double>(random() % 300000) / 1000 * static_cast<double>(random() % 15000) / 1e3);
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        CCalResultSet set;
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const double a = figures[i], b = figures[(i * 7 + pass) % figures.size()];
+            set.AddSteelRow("m", 29, "1*1", 1, a, "", a, "", b, "", 2, b, a, "");
+            set.AddItemRow("1A", "重量", "kg", b, "", 1, "", "", "");
+        }
+        CStringArray pairs, items, bolts, steels;
+        set.WriteStringArraysOver("", "", pairs, items, bolts, steels);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const double a = figures[i], b = figures[(i * 7 + pass) % figures.size()];
+            const CString* steel = steels.GetData() + i * CCalRowSteel::kStringCount;
+            const CString* item = items.GetData() + i * CCalRowItem::kStringCount;
+            char threeDecimals[64];
+            std::snprintf(threeDecimals, sizeof threeDecimals, "%.3f", a);
+            ASSERT_STREQ(steel[3].GetString(), threeDecimals) << a;
+            ASSERT_EQ(steel[5], ExactNumberText(a)) << a;
+            ASSERT_EQ(steel[6], ExactNumberText(b)) << b;
+            ASSERT_EQ(steel[8], ExactNumberText(b)) << b;
+            ASSERT_EQ(steel[9], ExactNumberText(a)) << a;
+            std::snprintf(threeDecimals, sizeof threeDecimals, "%.3f", b);
+            ASSERT_STREQ(item[3].GetString(), threeDecimals) << b;
+        }
+    }
 }
 
 TEST(ResultSet, WeightTextsReadBackAsTheSameNumber) {
