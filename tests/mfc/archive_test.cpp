@@ -236,4 +236,32 @@ TEST(CArchive, StoringWritesEverythingPastItsBufferOnClose) {
     EXPECT_EQ(HexOf(bytes.substr(3996)), "E7 03 00 00");
 }
 
+// Writes that fit the block, fill it to the byte, run past it or are larger than it
+// reach the file whole and in their order; none is taken once the archive is closed.
+TEST(CArchive, StoringKeepsEveryWriteWholeAndInOrderAroundItsBlock) {
+    constexpr int kBlock = 128;
+    const std::vector<std::vector<UINT>> cases = {
+        {1, 126, 1, 1, 1},  // the block filled to the byte, then one past it
+        {100, 28, 128, 5},  // a write that fills what is left, then one a block long
+        {60, 200, 3, 300, 127},  // writes larger than the block, between small ones
+        {0, 128, 0, 129, 0},  // empty writes at the block's edges
+    };
+    for (const std::vector<UINT>& sizes : cases) {
+        std::string expected;
+        CMemFile file;
+        CArchive ar(&file, CArchive::store, kBlock);
+        for (UINT size : sizes) {
+            const std::string bytes(size, static_cast<char>('a' + expected.size() % 26));
+            ar.Write(bytes.data(), size);
+            expected += bytes;
+        }
+        ar.Close();
+        EXPECT_THROW(ar.Write("x", 1), CArchiveException);
+        std::string written(static_cast<std::size_t>(file.GetLength()), '\0');
+        file.SeekToBegin();
+        ASSERT_EQ(file.Read(written.data(), static_cast<UINT>(written.size())), written.size());
+        EXPECT_EQ(written, expected) << "first write " << sizes.front();
+    }
+}
+
 }  // namespace

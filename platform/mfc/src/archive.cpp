@@ -36,7 +36,11 @@ CArchive::CArchive(CFile* file, UINT mode, int bufSize, void*)
       flushOnDelete_((mode & bNoFlushOnDelete) == 0),
       bufferSize_(static_cast<size_t>(std::max(bufSize, 128))),
       fileName_(file ? file->GetFilePath() : CString()) {
-    if (!loading_) buffer_.reserve(bufferSize_);
+    if (!loading_ && file_) {
+        buffer_.resize(bufferSize_);
+        writeAt_ = buffer_.data();
+        writeEnd_ = writeAt_ + bufferSize_;
+    }
 }
 
 CArchive::~CArchive() {
@@ -70,29 +74,40 @@ void CArchive::Flush() {
         if (unread > 0) file_->Seek(-static_cast<LONGLONG>(unread), CFile::current);
         buffer_.clear();
         readAt_ = readEnd_ = nullptr;
-    } else {
-        if (!buffer_.empty()) file_->Write(buffer_.data(), static_cast<UINT>(buffer_.size()));
-        buffer_.clear();
+    } else if (writeAt_ != buffer_.data()) {
+        file_->Write(buffer_.data(), static_cast<UINT>(writeAt_ - buffer_.data()));
+        writeAt_ = buffer_.data();
     }
 }
 
 void CArchive::Close() {
     Flush();
-    file_ = nullptr;
+    Abort();
 }
 
 void CArchive::Abort() {
     file_ = nullptr;
     buffer_.clear();
     readAt_ = readEnd_ = nullptr;
+    writeAt_ = writeEnd_ = nullptr;
 }
 
-void CArchive::Write(const void* data, UINT count) {
+// A value that fills the block, or would not fit in it: the block goes to the file,
+// and a value as large as a block follows it there directly.
+void CArchive::WriteBeyondBlock(const void* data, UINT count) {
     RequireStoring();
     if (!file_) Fail(CArchiveException::genericException);
     const BYTE* bytes = static_cast<const BYTE*>(data);
-    buffer_.insert(buffer_.end(), bytes, bytes + count);
-    if (buffer_.size() >= bufferSize_) Flush();
+    if (count > static_cast<size_t>(writeEnd_ - writeAt_)) {
+        Flush();
+        if (count >= bufferSize_) {
+            file_->Write(bytes, count);
+            return;
+        }
+    }
+    if (count != 0) std::memcpy(writeAt_, bytes, count);
+    writeAt_ += count;
+    if (writeAt_ == writeEnd_) Flush();
 }
 
 void CArchive::FillBuffer() {

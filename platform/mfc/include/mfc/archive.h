@@ -15,6 +15,7 @@
 // Errors raise CArchiveException (end of file, bad schema, unknown class, bad index).
 
 #include <bit>
+#include <cstring>
 #include <vector>
 
 #include "mfc/cstring.h"
@@ -55,7 +56,15 @@ public:
 
     // Raw bytes. Read returns fewer than count only at the end of the file.
     UINT Read(void* buffer, UINT count);
-    void Write(const void* buffer, UINT count);
+    // Most values fit in the block being filled: copied there at once.
+    void Write(const void* buffer, UINT count) {
+        if (count < static_cast<size_t>(writeEnd_ - writeAt_)) {
+            if (count != 0) std::memcpy(writeAt_, buffer, count);
+            writeAt_ += count;
+            return;
+        }
+        WriteBeyondBlock(buffer, count);
+    }
 
     // Plain values. long has 64 bits here but 32 in the files' layout: write
     // LONG or DWORD, so a value never changes its width unnoticed.
@@ -134,6 +143,7 @@ private:
         return *this;
     }
     void ReadExactly(void* buffer, UINT count);
+    void WriteBeyondBlock(const void* buffer, UINT count);
     [[noreturn]] void Fail(int cause) const;
     void RequireStoring() const;
     void RequireLoading() const;
@@ -152,6 +162,10 @@ private:
     bool flushOnDelete_;
     size_t bufferSize_;
     std::vector<BYTE> buffer_;  // storing: bytes not yet written; loading: read-ahead copied
+    // Storing with a file: the free room of buffer_, whose bytes before writeAt_ are not
+    // yet written; none once the archive is closed or given up.
+    BYTE* writeAt_ = nullptr;
+    BYTE* writeEnd_ = nullptr;
     // Loading: the block read ahead and not yet taken, in buffer_ or where the file
     // holds its bytes (a file that hands them out in place is not copied).
     const BYTE* readAt_ = nullptr;
