@@ -97,6 +97,31 @@ void WithBar(AcDbObjectId id, AcDb::OpenMode mode, const std::function<void(PvPr
     bar->close();
 }
 
+// The bar's body's solid built under a read open, as drawing it builds it: a change the
+// bar marks.
+void BuildSolid(AcDbObjectId id) {
+    WithBar(id, AcDb::kForRead, [](PvProfiledBar& bar) {
+        const auto* body = dynamic_cast<const PvSolidBody*>(bar.GetBody());
+        ASSERT_NE(body, nullptr);
+        EXPECT_NE(body->CachedSolid(), nullptr);
+    });
+}
+
+// The bar's placement changed under a read open, which every caller must open the bar
+// for write to do: a change past every mark.
+void ChangePlacementUnmarked(AcDbObjectId id) {
+    WithBar(id, AcDb::kForRead, [](PvProfiledBar& bar) {
+        auto* placement = dynamic_cast<ObjXBLIPos*>(const_cast<ObjectPos*>(bar.GetObjectPos()));
+        ASSERT_NE(placement, nullptr);
+        AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0));
+        EXPECT_TRUE(placement->SetCurve(&path));
+    });
+}
+
+// What the checked save says when it meets a change no mark told it of.
+constexpr const char* kUnmarkedChange =
+    "was to be saved with the record kept at an earlier save, but it files other bytes now";
+
 TEST_F(KeptRecordTest, EachChangeReachesTheNextFile) {
     const AcDbObjectId id = SavedBar();
     struct Change {
@@ -154,11 +179,7 @@ TEST_F(KeptRecordTest, EachChangeReachesTheNextFile) {
 // The bar is drawn first, as the command's end and the undo draw it (with its solid).
 TEST_F(KeptRecordTest, UndoneMoveGivesTheEarlierFile) {
     const AcDbObjectId id = SavedBar();
-    WithBar(id, AcDb::kForRead, [](PvProfiledBar& bar) {
-        const auto* body = dynamic_cast<const PvSolidBody*>(bar.GetBody());
-        ASSERT_NE(body, nullptr);
-        EXPECT_NE(body->CachedSolid(), nullptr);
-    });
+    BuildSolid(id);
     const std::string before = Save();
     db_->beginCommand("MOVE");
     WithBar(id, AcDb::kForWrite, [](PvProfiledBar& bar) {
@@ -174,13 +195,8 @@ TEST_F(KeptRecordTest, UndoneMoveGivesTheEarlierFile) {
 // every caller must open for write to do) is not marked: the check stops the save.
 TEST_F(KeptRecordTest, UnmarkedChangeStopsTheCheckedSave) {
     const AcDbObjectId id = SavedBar();
-    WithBar(id, AcDb::kForRead, [](PvProfiledBar& bar) {
-        auto* placement = dynamic_cast<ObjXBLIPos*>(const_cast<ObjectPos*>(bar.GetObjectPos()));
-        ASSERT_NE(placement, nullptr);
-        AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0));
-        EXPECT_TRUE(placement->SetCurve(&path));
-    });
-    EXPECT_DEATH(Save(), "was to be saved with the record kept at an earlier save, but it files other bytes now");
+    ChangePlacementUnmarked(id);
+    EXPECT_DEATH(Save(), kUnmarkedChange);
 }
 
 // A bar read from a file is written again from the bytes read while it is unchanged: the
@@ -202,21 +218,12 @@ TEST_F(KeptRecordTest, ARecordReadIsWrittenAgainWhileTheBarIsUnchanged) {
         AcDbObjectId read;
         ASSERT_EQ(reopened.getAcDbObjectId(read, false, id.handle()), Acad::eOk);
         if (marked) {
-            WithBar(read, AcDb::kForRead, [](PvProfiledBar& bar) {
-                const auto* body = dynamic_cast<const PvSolidBody*>(bar.GetBody());
-                ASSERT_NE(body, nullptr);
-                EXPECT_NE(body->CachedSolid(), nullptr);
-            });
+            BuildSolid(read);
             EXPECT_FALSE(save() == pv::test::TempDir::Read(path));
-            continue;
+        } else {
+            ChangePlacementUnmarked(read);
+            EXPECT_DEATH(save(), kUnmarkedChange);
         }
-        WithBar(read, AcDb::kForRead, [](PvProfiledBar& bar) {
-            auto* placement = dynamic_cast<ObjXBLIPos*>(const_cast<ObjectPos*>(bar.GetObjectPos()));
-            ASSERT_NE(placement, nullptr);
-            AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0));
-            EXPECT_TRUE(placement->SetCurve(&path));
-        });
-        EXPECT_DEATH(save(), "was to be saved with the record kept at an earlier save, but it files other bytes now");
     }
 }
 
@@ -313,7 +320,7 @@ TEST_F(KeptRecordTest, UnmarkedChangeOfANodeStopsTheCheckedSave) {
         filer.rewind();
         EXPECT_EQ(cut->dwgInFields(&filer), Acad::eOk);
     });
-    EXPECT_DEATH(Save(), "was to be saved with the record kept at an earlier save, but it files other bytes now");
+    EXPECT_DEATH(Save(), kUnmarkedChange);
 }
 
 }  // namespace
