@@ -1,3 +1,6 @@
+#include <string>
+#include <tuple>
+
 #include "acdb/memory_filer.h"
 #include "acdb/open_object.h"
 #include "acdb_fixture.h"
@@ -50,6 +53,54 @@ TEST(MemoryFilerTest, ReadsBackOnlyInOrderAndType) {
     EXPECT_STREQ(text, "x");
     acutDelString(text);
     EXPECT_EQ(filer.readInt32(&value), Acad::eEndOfFile);
+}
+
+// Each kind of value, at each size, reads back as written; stored text holding a nul reads up
+// to it, and a text's length running past the stream ends the read.
+TEST(MemoryFilerTest, EveryValueReadsBackAsWritten) {
+    AcDbMemoryFiler filer;
+    filer.writeInt8(-3);
+    filer.writeUInt16(65535);
+    filer.writeInt64(-(Adesk::Int64{1} << 40));
+    filer.writeDouble(-0.125);
+    filer.writeString("abxc");
+    filer.writeBytes("ab\0c", 4);
+    filer.writeVector2d(AcGeVector2d(3, -4));
+    filer.writePoint3d(AcGePoint3d(1, 2, 3));
+    const std::size_t tailAt = filer.buffer().size();
+    filer.writeString("tail");
+    std::string bytes = filer.buffer();
+    bytes[bytes.find("abxc") + 2] = '\0';
+    filer.setBuffer(bytes);
+    Adesk::Int8 i8 = 0;
+    Adesk::UInt16 u16 = 0;
+    Adesk::Int64 i64 = 0;
+    double d = 0;
+    ACHAR* text = nullptr;
+    char raw[4] = {};
+    AcGeVector2d v;
+    AcGePoint3d p;
+    EXPECT_EQ(filer.readInt8(&i8), Acad::eOk);
+    EXPECT_EQ(filer.readUInt16(&u16), Acad::eOk);
+    EXPECT_EQ(filer.readInt64(&i64), Acad::eOk);
+    EXPECT_EQ(filer.readDouble(&d), Acad::eOk);
+    EXPECT_EQ(filer.readString(&text), Acad::eOk);
+    EXPECT_STREQ(text, "ab");
+    acutDelString(text);
+    EXPECT_EQ(filer.readBytes(raw, sizeof raw), Acad::eOk);
+    EXPECT_EQ(std::string(raw, sizeof raw), std::string("ab\0c", 4));
+    EXPECT_EQ(filer.readVector2d(&v), Acad::eOk);
+    EXPECT_EQ(filer.readPoint3d(&p), Acad::eOk);
+    EXPECT_EQ(std::make_tuple(i8, u16, i64, d),
+              std::make_tuple(Adesk::Int8{-3}, Adesk::UInt16{65535}, -(Adesk::Int64{1} << 40), -0.125));
+    EXPECT_EQ(std::make_tuple(v.x, v.y, p.x, p.y, p.z), std::make_tuple(3.0, -4.0, 1.0, 2.0, 3.0));
+
+    // "tail" cut after its second character: its length says more than the stream holds.
+    bytes.resize(bytes.size() - 2);
+    filer.setBuffer(bytes.substr(tailAt));
+    text = nullptr;
+    EXPECT_EQ(filer.readString(&text), Acad::eEndOfFile);
+    EXPECT_EQ(text, nullptr);
 }
 
 // Booleans travel as one byte; a byte other than 0 or 1 (a damaged stream) reads as true.

@@ -34,18 +34,9 @@ void AcDbMemoryFiler::rewind() {
     status_ = Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbMemoryFiler::put(ItemType type, const void* payload, std::size_t size) {
-    // The tag and its payload in one growth of the buffer: a save files every object's
-    // items through here, a few dozen each.
-    const std::size_t at = buffer_.size();
-    buffer_.resize(at + 1 + size);
-    char* const out = buffer_.data() + at;
-    *out = static_cast<char>(type);
-    if (size != 0) std::memcpy(out + 1, payload, size);
-    return status_;
-}
-
-bool AcDbMemoryFiler::take(ItemType type, void* payload, std::size_t size) {
+// Inline, with the payload's size a constant where it is used: every typed value of a
+// record is read through here, hundreds of thousands in the check of a save of new objects.
+inline bool AcDbMemoryFiler::take(ItemType type, void* payload, std::size_t size) {
     if (status_ != Acad::eOk) return false;
     if (position_ >= buffer_.size()) {
         status_ = Acad::eEndOfFile;
@@ -60,9 +51,15 @@ bool AcDbMemoryFiler::take(ItemType type, void* payload, std::size_t size) {
     return true;
 }
 
+// The tag and its payload in one growth of the buffer: a save files every new object's
+// values through here, a hundred or so each.
 template <typename T>
 Acad::ErrorStatus AcDbMemoryFiler::writeValue(ItemType type, T value) {
-    return put(type, &value, sizeof value);
+    char tagged[1 + sizeof value];
+    tagged[0] = static_cast<char>(type);
+    std::memcpy(tagged + 1, &value, sizeof value);
+    buffer_.append(tagged, sizeof tagged);
+    return status_;
 }
 
 template <typename T>
@@ -158,9 +155,8 @@ Acad::ErrorStatus AcDbMemoryFiler::readString(ACHAR** text) {
         status_ = Acad::eEndOfFile;
         return status_;
     }
-    const std::string value = buffer_.substr(position_, length);
+    if (text != nullptr) *text = acutNewString(buffer_.data() + position_, length);
     position_ += length;
-    if (text != nullptr) *text = acutNewString(value.c_str());
     return status_;
 }
 

@@ -54,6 +54,15 @@ ACHAR* acutNewString(const ACHAR* text) {
     return copy;
 }
 
+ACHAR* acutNewString(const ACHAR* text, std::size_t length) {
+    if (text == nullptr) return nullptr;
+    const std::size_t n = ::strnlen(text, length);
+    auto* copy = new ACHAR[n + 1];
+    std::memcpy(copy, text, n);
+    copy[n] = '\0';
+    return copy;
+}
+
 void acutDelString(ACHAR*& text) {
     delete[] text;
     text = nullptr;

@@ -139,7 +139,6 @@ public:
     Acad::ErrorStatus writeVector3d(const AcGeVector3d& value) override;
 
 private:
-    Acad::ErrorStatus put(ItemType type, const void* payload, std::size_t size);
     // Checks the tag and copies the payload; false (status set) on mismatch or end.
     bool take(ItemType type, void* payload, std::size_t size);
     Acad::ErrorStatus writeId(ItemType type, const AcDbObjectId& id);

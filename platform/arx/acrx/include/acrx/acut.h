@@ -35,6 +35,8 @@ private:
 
 // A copy of text allocated the way acutDelString frees it; null for null.
 ACHAR* acutNewString(const ACHAR* text);
+// A copy of the first length characters of text, ended where a nul among them ends it.
+ACHAR* acutNewString(const ACHAR* text, std::size_t length);
 // Frees a string that the host handed over (readString results and the like) and
 // sets the pointer to null.
 void acutDelString(ACHAR*& text);
