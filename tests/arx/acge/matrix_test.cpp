@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -74,6 +75,21 @@ TEST(Matrix3d, InverseUndoesAndSingularMatricesAreRefused) {
     AcGeMatrix3d untouched = AcGeMatrix3d::translation({1, 1, 1});
     EXPECT_FALSE(flat.inverse(untouched, 1e-12));
     EXPECT_TRUE(untouched.isEqualTo(AcGeMatrix3d::translation({1, 1, 1})));
+}
+
+TEST(Matrix3d, TheIdentityIsItsOwnInverseUnlessTheToleranceRefusesItsDeterminant) {
+    AcGeMatrix3d signedZeros;
+    signedZeros.entry[0][1] = -0.0;
+    signedZeros.entry[2][3] = -0.0;
+    for (const AcGeMatrix3d& identity : {AcGeMatrix3d::kIdentity, signedZeros}) {
+        AcGeMatrix3d inverse = AcGeMatrix3d::translation({1, 1, 1});
+        ASSERT_TRUE(identity.inverse(inverse, 1e-12));
+        // To the bit, as elimination finds it: every zero positive.
+        EXPECT_EQ(std::memcmp(inverse.entry, AcGeMatrix3d::kIdentity.entry, sizeof inverse.entry), 0);
+        AcGeMatrix3d untouched = AcGeMatrix3d::translation({1, 1, 1});
+        EXPECT_FALSE(identity.inverse(untouched, 1.0));
+        EXPECT_TRUE(untouched.isEqualTo(AcGeMatrix3d::translation({1, 1, 1})));
+    }
 }
 
 TEST(Matrix3d, MirroringIsToldByANegativeDeterminant) {

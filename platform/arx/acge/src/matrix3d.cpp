@@ -198,6 +198,13 @@ AcGeMatrix3d AcGeMatrix3d::inverse() const {
 }
 
 bool AcGeMatrix3d::inverse(AcGeMatrix3d& result, double tol) const {
+    // The identity (its determinant 1) is its own inverse, as the elimination finds it to
+    // the bit: most placements are one.
+    if (*this == kIdentity) {
+        if (1.0 <= tol) return false;
+        result = kIdentity;
+        return true;
+    }
     if (std::fabs(det()) <= tol) return false;
     AcGeMatrix3d inverted;
     if (!acge_detail::invert(entry, inverted.entry)) return false;

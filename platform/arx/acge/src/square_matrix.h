@@ -59,12 +59,17 @@ bool invert(const double (&m)[N][N], double (&result)[N][N]) {
     return true;
 }
 
+// Unrolled whole (the loops' counting cost as much as the products): each entry is
+// still summed from 0 in the order of k.
 template <int N>
 void multiply(const double (&left)[N][N], const double (&right)[N][N], double (&result)[N][N]) {
     double product[N][N];
+#pragma GCC unroll 4
     for (int r = 0; r < N; ++r)
+#pragma GCC unroll 4
         for (int c = 0; c < N; ++c) {
             double sum = 0.0;
+#pragma GCC unroll 4
             for (int k = 0; k < N; ++k) sum += left[r][k] * right[k][c];
             product[r][c] = sum;
         }

@@ -57,12 +57,14 @@ AcGeVector3d& AcGeVector3d::normalize(const AcGeTol& tol) {
 }
 
 AcGeVector3d& AcGeVector3d::normalize(const AcGeTol& tol, AcGe::ErrorCondition& flag) {
-    if (isZeroLength(tol)) {
+    // The length worked out once for the test and the division.
+    const double size = length();
+    if (size <= tol.equalVector()) {
         flag = AcGe::k0This;
         return *this;
     }
     flag = AcGe::kOk;
-    return *this /= length();
+    return *this /= size;
 }
 
 AcGeVector3d& AcGeVector3d::negate() { return set(-x, -y, -z); }
@@ -108,17 +110,29 @@ bool AcGeVector3d::isEqualTo(const AcGeVector3d& v, const AcGeTol& tol) const {
     return (*this - v).length() <= tol.equalVector();
 }
 
+namespace {
+// a and b made unit vectors, each length worked out once; false when either has none.
+bool UnitPair(const AcGeVector3d& a, const AcGeVector3d& b, const AcGeTol& tol, AcGeVector3d& unitA,
+              AcGeVector3d& unitB) {
+    const double lengthA = a.length(), lengthB = b.length();
+    if (lengthA <= tol.equalVector() || lengthB <= tol.equalVector()) return false;
+    unitA = AcGeVector3d(a) /= lengthA;
+    unitB = AcGeVector3d(b) /= lengthB;
+    return true;
+}
+}  // namespace
+
 bool AcGeVector3d::isParallelTo(const AcGeVector3d& v, const AcGeTol& tol) const {
-    if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
-    return normal(tol).crossProduct(v.normal(tol)).length() <= tol.equalVector();
+    AcGeVector3d a, b;
+    return UnitPair(*this, v, tol, a, b) && a.crossProduct(b).length() <= tol.equalVector();
 }
 
 bool AcGeVector3d::isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol) const {
-    if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
-    return normal(tol).isEqualTo(v.normal(tol), tol);
+    AcGeVector3d a, b;
+    return UnitPair(*this, v, tol, a, b) && a.isEqualTo(b, tol);
 }
 
 bool AcGeVector3d::isPerpendicularTo(const AcGeVector3d& v, const AcGeTol& tol) const {
-    if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
-    return std::fabs(normal(tol).dotProduct(v.normal(tol))) <= tol.equalVector();
+    AcGeVector3d a, b;
+    return UnitPair(*this, v, tol, a, b) && std::fabs(a.dotProduct(b)) <= tol.equalVector();
 }
