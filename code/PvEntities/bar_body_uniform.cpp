@@ -85,8 +85,8 @@ bool PvUniformBarBody::PlacedOutlines(const std::function<void(const PlacedOutli
     AcGeMatrix3d toWorld;
     pos->GetOutMatrix(toWorld);
     PlacedOutline placed;
-    for (const AcGeMatrix3d& step : steps) placed.toWorld = step * placed.toWorld;
-    placed.toWorld = toWorld * placed.toWorld;
+    for (const AcGeMatrix3d& step : steps) placed.toWorld.preMultBy(step);
+    placed.toWorld.preMultBy(toWorld);
     placed.along = AcGeVector3d(along).transformBy(toWorld);
     bool any = false;
     for (const AcDbPolyline* outline : *outlines) {
@@ -224,14 +224,24 @@ bool PvUniformBarBody::WorkOutEndCutVertices(AcGePoint3dArray& vertices, bool& s
         [&](const PlacedOutline& o) {
             toWorld = o.toWorld;
             along = o.along;
-            for (unsigned i = 0; i < o.outline->numVerts(); ++i) {
+            const unsigned count = o.outline->numVerts();
+            // Only a bulge makes an arc: the segment's type (a tolerant comparison of its
+            // ends) and the arc are asked for those alone.
+            const bool bulged = !o.outline->isOnlyLines();
+            // The outline's corners follow those of the outlines before it.
+            const std::size_t first = corners.size();
+            corners.resize(first + count);
+            for (unsigned i = 0; i < count; ++i) {
                 AcGePoint2d flat;
                 o.outline->getPointAt(i, flat);
                 sectionBox.addPoint(AcGePoint3d(flat.x, flat.y, 0));
-                corners.push_back(AcGePoint3d(flat.x, flat.y, 0).transformBy(o.toWorld));
-                AcGeCircArc3d arc;
-                if (o.outline->segType(i) != AcDbPolyline::kArc) continue;
+                corners[first + i] = AcGePoint3d(flat.x, flat.y, 0).transformBy(o.toWorld);
+                if (!bulged) continue;
+                double bulge = 0;
+                o.outline->getBulgeAt(i, bulge);
+                if (bulge == 0 || o.outline->segType(i) != AcDbPolyline::kArc) continue;
                 straight = false;
+                AcGeCircArc3d arc;
                 if (o.outline->getArcSegAt(i, arc) == Acad::eOk)
                     AddArcExtremes(arc, AcGeMatrix3d::kIdentity, sectionBox);
             }

@@ -195,12 +195,16 @@ bool ObjProfilePos::GetProfileMatrix(AcGeMatrix3d& matrix) const {
 }
 
 void ObjProfilePos::GetAdjustSteps(std::vector<AcGeMatrix3d>& steps) const {
+    // Room for all four steps at once: growing one by one copied the matrices twice over.
+    steps.reserve(steps.size() + 4);
     AcGeMatrix3d step;
     if (GetSecMirrorMatrix(step)) steps.push_back(step);
+    // The section's rotation turns its move too: worked out once for both.
+    AcGeMatrix3d rotation;
+    const bool rotated = GetRotationMatrix(rotation);
+    if (rotated) steps.push_back(rotation);
     step = AcGeMatrix3d::kIdentity;
-    if (GetRotationMatrix(step)) steps.push_back(step);
-    step = AcGeMatrix3d::kIdentity;
-    if (GetSecTranslateMatrix(step)) steps.push_back(step);
+    if (SecTranslation(rotated ? &rotation : nullptr, step)) steps.push_back(step);
     step = AcGeMatrix3d::kIdentity;
     if (GetMatrix(step)) steps.push_back(step);
 }
