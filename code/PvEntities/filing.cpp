@@ -1,7 +1,8 @@
 #include "filing.h"
 
+#include <string>
+
 #include "acdbgeom/curve.h"
-#include "acrx/acut.h"
 #include "value_checks.h"
 
 namespace pventities {
@@ -39,10 +40,8 @@ Acad::ErrorStatus ReadCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
 }
 
 Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, CString& text) {
-    ACHAR* raw = nullptr;
-    filer->readString(&raw);
-    if (filer->filerStatus() == Acad::eOk) text = raw != nullptr ? raw : "";
-    acutDelString(raw);
+    std::string read;
+    if (filer->readText(&read) == Acad::eOk) text = CString(std::move(read));
     return filer->filerStatus();
 }
 

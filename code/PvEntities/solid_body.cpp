@@ -546,14 +546,19 @@ Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer) {
     Adesk::UInt8 known = 0;
     filer->readUInt8(&known);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    KeptExtents read;
+    // Read where they are kept: a staged copy would cost a second set of kept figures.
+    KeptExtents& read = extents_;
     read.changeCount = GetChangeCount();
     read.mode = GetSolidMode();
+    const auto forget = [this, filer] {
+        extents_ = KeptExtents{};
+        return filer->filerStatus();
+    };
     if (known & kHeightBit) {
         read.heightKnown = true;
-        if (!ReadFigure(filer, read.heightFound, read.low)) return filer->filerStatus();
+        if (!ReadFigure(filer, read.heightFound, read.low)) return forget();
         filer->readDouble(&read.high);
-        if (acdbCheckedRead(filer, std::isfinite(read.high)) != Acad::eOk) return filer->filerStatus();
+        if (acdbCheckedRead(filer, std::isfinite(read.high)) != Acad::eOk) return forget();
     }
     if (known & kBoxBit) {
         Adesk::Int32 status = 0;
@@ -561,7 +566,7 @@ Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer) {
         filer->readInt32(&status);
         filer->readPoint3d(&low);
         filer->readPoint3d(&high);
-        if (acdbCheckedRead(filer, acdbIsFinite(low) && acdbIsFinite(high)) != Acad::eOk) return filer->filerStatus();
+        if (acdbCheckedRead(filer, acdbIsFinite(low) && acdbIsFinite(high)) != Acad::eOk) return forget();
         read.boxKnown = true;
         read.boxStatus = static_cast<Acad::ErrorStatus>(status);
         if (read.boxStatus == Acad::eOk) read.box.set(low, high);
@@ -571,26 +576,25 @@ Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer) {
             KeptFigure& figure = (*figures)[static_cast<std::size_t>(mode)];
             if (!(known & (firstBit << mode))) continue;
             figure.known = true;
-            if (!ReadFigure(filer, figure.found, figure.value)) return filer->filerStatus();
+            if (!ReadFigure(filer, figure.found, figure.value)) return forget();
         }
     }
     Adesk::Int32 sets = 0;
     filer->readInt32(&sets);
-    if (acdbCheckedRead(filer, sets >= 0 && sets <= kMostNumberSets) != Acad::eOk) return filer->filerStatus();
+    if (acdbCheckedRead(filer, sets >= 0 && sets <= kMostNumberSets) != Acad::eOk) return forget();
     for (Adesk::Int32 i = 0; i < sets; ++i) {
         Adesk::Int32 key = 0, count = 0;
         Adesk::Int8 found = 0;
         filer->readInt32(&key);
         filer->readInt8(&found);
         filer->readInt32(&count);
-        if (acdbCheckedRead(filer, count >= 0 && count <= kMostNumbersInSet) != Acad::eOk) return filer->filerStatus();
+        if (acdbCheckedRead(filer, count >= 0 && count <= kMostNumbersInSet) != Acad::eOk) return forget();
         std::vector<double> values(static_cast<std::size_t>(count));
         for (double& value : values) filer->readDouble(&value);
         const bool finite = std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-        if (acdbCheckedRead(filer, finite) != Acad::eOk) return filer->filerStatus();
+        if (acdbCheckedRead(filer, finite) != Acad::eOk) return forget();
         read.numbers[key] = {found != 0, std::move(values)};
     }
-    extents_ = std::move(read);
     MarkFiledChange();
     return Acad::eOk;
 }

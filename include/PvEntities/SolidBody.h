@@ -203,7 +203,8 @@ protected:
     // are those of the solid built again. A drawing opened again answers them without
     // reading or building its solids; the next change drops them, as it drops the solids.
     void WriteKeptFigures(AcDbDwgFiler* filer) const;
-    // Reads them, taken as the figures of the body as it now is.
+    // Reads them, taken as the figures of the body as it now is, into the kept figures the
+    // caller has just forgotten (ForgetExtents); a failed read leaves them forgotten.
     Acad::ErrorStatus ReadKeptFigures(AcDbDwgFiler* filer);
     // Int8 1, Int8 mode and the solid's data; Int8 0 for none.
     static Acad::ErrorStatus WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3dSolid* solid);

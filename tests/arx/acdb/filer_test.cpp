@@ -103,6 +103,33 @@ TEST(MemoryFilerTest, EveryValueReadsBackAsWritten) {
     EXPECT_EQ(text, nullptr);
 }
 
+// readText gives the text readString gives, the memory filer's own read (straight from its
+// buffer) and the one every filer has alike: up to a stored nul, and the string left as it
+// was when the text runs past the stream.
+TEST(MemoryFilerTest, TextReadsIntoAStringAsReadStringReadsIt) {
+    AcDbMemoryFiler written;
+    written.writeString("abxc");
+    written.writeString("tail");
+    std::string bytes = written.buffer();
+    bytes[bytes.find("abxc") + 2] = '\0';
+    bytes.resize(bytes.size() - 2);
+    using Read = Acad::ErrorStatus (*)(AcDbMemoryFiler&, std::string*);
+    const Read reads[] = {
+        [](AcDbMemoryFiler& filer, std::string* text) { return filer.readText(text); },
+        [](AcDbMemoryFiler& filer, std::string* text) { return filer.AcDbDwgFiler::readText(text); },
+    };
+    for (const Read read : reads) {
+        AcDbMemoryFiler filer;
+        filer.setBuffer(bytes);
+        std::string text = "kept";
+        EXPECT_EQ(read(filer, &text), Acad::eOk);
+        EXPECT_EQ(text, "ab");
+        text = "kept";
+        EXPECT_EQ(read(filer, &text), Acad::eEndOfFile);
+        EXPECT_EQ(text, "kept");
+    }
+}
+
 // Booleans travel as one byte; a byte other than 0 or 1 (a damaged stream) reads as true.
 TEST(MemoryFilerTest, AnyNonZeroBooleanByteReadsAsTrue) {
     AcDbMemoryFiler filer;

@@ -222,33 +222,30 @@ Acad::ErrorStatus AcDbEntity::dwgOutHostData(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbEntity::dwgInHostData(AcDbDwgFiler* filer) {
     AcDbObject::dwgInHostData(filer);
-    ACHAR* layerName = nullptr;
-    filer->readString(&layerName);
+    std::string layerName;
+    filer->readText(&layerName);
     Adesk::UInt16 color = AcDb::kByLayer;
     filer->readUInt16(&color);
     Adesk::Int8 visibility = 0;
     filer->readInt8(&visibility);
-    ACHAR* linetypeName = nullptr;
-    if (filer->drawingFormatVersion() >= 2) filer->readString(&linetypeName);
-    const std::string linetype = linetypeName != nullptr ? linetypeName : kLinetypeByLayer;
-    acutDelString(linetypeName);
+    std::string linetype = kLinetypeByLayer;
+    if (filer->drawingFormatVersion() >= 2) filer->readText(&linetype);
     const Acad::ErrorStatus es =
         acdbCheckedRead(filer, color <= AcDb::kByLayer && acdbIsValidSymbolName(linetype.c_str()));
     if (es == Acad::eOk) {
         colorIndex_ = color;
-        linetype_ = linetype;
+        linetype_ = std::move(linetype);
         visibility_ = visibility != 0 ? AcDb::kInvisible : AcDb::kVisible;
-        const AcDbObjectId found = findLayer(database(), layerName, true);
+        const AcDbObjectId found = findLayer(database(), layerName.c_str(), true);
         if (!found.isNull()) {
             layerId_ = found;
             pendingLayer_.clear();
         } else {
             // Not in a database yet (a clone), or a layer the database lacks: the
             // name is resolved when the entity is appended.
-            pendingLayer_ = layerName;
+            pendingLayer_ = std::move(layerName);
         }
     }
-    acutDelString(layerName);
     return es;
 }
 

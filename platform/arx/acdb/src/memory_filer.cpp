@@ -14,6 +14,15 @@ ACRX_HOST_NO_CONS_DEFINE_MEMBERS(AcDbMemoryFiler, AcDbDwgFiler, "")
 
 Adesk::UInt32 AcDbDwgFiler::drawingFormatVersion() const { return kDrawingFileVersion; }
 
+Acad::ErrorStatus AcDbDwgFiler::readText(std::string* text) {
+    ACHAR* read = nullptr;
+    if (readString(&read) == Acad::eOk && filerStatus() == Acad::eOk && text != nullptr) {
+        text->assign(read != nullptr ? read : "");
+    }
+    acutDelString(read);
+    return filerStatus();
+}
+
 using ItemType = AcDbMemoryFiler::ItemType;
 
 AcDbMemoryFiler::AcDbMemoryFiler(AcDb::FilerType type, AcDbDatabase* database)
@@ -149,13 +158,26 @@ Acad::ErrorStatus AcDbMemoryFiler::writeString(const ACHAR* text) {
 }
 
 Acad::ErrorStatus AcDbMemoryFiler::readString(ACHAR** text) {
+    std::string_view stored;
+    if (readStoredText(&stored) == Acad::eOk && text != nullptr) *text = acutNewString(stored.data(), stored.size());
+    return status_;
+}
+
+Acad::ErrorStatus AcDbMemoryFiler::readText(std::string* text) {
+    std::string_view stored;
+    // Up to the first terminator, as readString's copy.
+    if (readStoredText(&stored) == Acad::eOk && text != nullptr) text->assign(stored.substr(0, stored.find('\0')));
+    return status_;
+}
+
+Acad::ErrorStatus AcDbMemoryFiler::readStoredText(std::string_view* text) {
     Adesk::UInt32 length = 0;
     if (!take(ItemType::kString, &length, sizeof length)) return status_;
     if (buffer_.size() - position_ < length) {
         status_ = Acad::eEndOfFile;
         return status_;
     }
-    if (text != nullptr) *text = acutNewString(buffer_.data() + position_, length);
+    *text = std::string_view(buffer_.data() + position_, length);
     position_ += length;
     return status_;
 }

@@ -4,6 +4,8 @@
 // leave their output unchanged and return the filer's status once the filer has
 // failed (wrong type, end of data), so a class can read on and report at the end.
 
+#include <string>
+
 #include "acdb/acdb_enums.h"
 #include "acdb/handle.h"
 #include "acdb/object_id.h"
@@ -44,6 +46,9 @@ public:
     // text is written as the empty text.
     virtual Acad::ErrorStatus readString(ACHAR** text) = 0;
     virtual Acad::ErrorStatus writeString(const ACHAR* text) = 0;
+    // The text readString gives, put in text (left as it was when the read fails), with no
+    // allocation for the caller to free.
+    virtual Acad::ErrorStatus readText(std::string* text);
     // Raw bytes; the reader must know the count (write it first).
     virtual Acad::ErrorStatus readBytes(void* buffer, Adesk::UIntPtr count) = 0;
     virtual Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UIntPtr count) = 0;

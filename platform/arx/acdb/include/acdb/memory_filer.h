@@ -101,6 +101,8 @@ public:
     Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& handle) override;
     Acad::ErrorStatus readString(ACHAR** text) override;
     Acad::ErrorStatus writeString(const ACHAR* text) override;
+    // Copied straight from the buffer.
+    Acad::ErrorStatus readText(std::string* text) override;
     Acad::ErrorStatus readBytes(void* buffer, Adesk::UIntPtr count) override;
     // The bytes readBytes would copy, where they stand in the buffer (valid while it is
     // neither replaced nor written to): a caller that copies them later, when it needs them.
@@ -143,6 +145,8 @@ private:
     bool take(ItemType type, void* payload, std::size_t size);
     Acad::ErrorStatus writeId(ItemType type, const AcDbObjectId& id);
     Acad::ErrorStatus readId(ItemType type, AcDbObjectId* id);
+    // A stored text where it stands in the buffer, with its stored length.
+    Acad::ErrorStatus readStoredText(std::string_view* text);
     template <typename T>
     Acad::ErrorStatus writeValue(ItemType type, T value);
     template <typename T>
