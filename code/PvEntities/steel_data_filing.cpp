@@ -3,6 +3,8 @@
 // it was.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "PvEntities/Body.h"
 #include "PvEntities/ObjectPos.h"
@@ -17,27 +19,33 @@ namespace {
 // Version 3 adds the name position after the style flags; version 1 has no style.
 constexpr Adesk::UInt16 kSteelDataVersion = 3;
 
+// The object read is one read only to be dropped (a save's check that each record
+// reads back): nothing of it need come back should the record fail, and it shares no
+// text with the kept objects.
+bool ReadsIntoDroppedCopy(const AcDbDwgFiler* filer) {
+    const auto* memory = AcDbMemoryFiler::cast(filer);
+    return memory != nullptr && memory->readsIntoDroppedCopy();
+}
+
 // A snapshot of a part that reads in place (the polyline, the body), put back when
-// the rest of the record fails. None is taken of an object read only to be dropped (a
-// save's check that each record reads back): nothing of it need come back.
+// the rest of the record fails; none is taken of a copy read only to be dropped.
 template <typename Write, typename Read>
 class Snapshot {
 public:
-    Snapshot(const AcDbDwgFiler* reading, Write write, Read read) : read_(read) {
-        const auto* memory = AcDbMemoryFiler::cast(reading);
-        taken_ = memory == nullptr || !memory->readsIntoDroppedCopy();
-        if (taken_) write(&filer_);
+    Snapshot(bool taken, Write write, Read read) : read_(read) {
+        if (!taken) return;
+        filer_.emplace(AcDb::kCopyFiler);
+        write(&*filer_);
     }
     void restore() {
-        if (!taken_) return;
-        filer_.rewind();
-        read_(&filer_);
+        if (!filer_) return;
+        filer_->rewind();
+        read_(&*filer_);
     }
 
 private:
-    AcDbMemoryFiler filer_{AcDb::kCopyFiler};
+    std::optional<AcDbMemoryFiler> filer_;
     Read read_;
-    bool taken_ = false;
 };
 
 }  // namespace
@@ -81,10 +89,11 @@ Acad::ErrorStatus PvSteelData::dwgInFields(AcDbDwgFiler* filer) {
     if (version >= 2) filer->readInt32(&style);
     if (version >= 3) filer->readPoint3d(&namePos);
     if (acdbCheckedRead(filer, acdbIsFinite(namePos)) != Acad::eOk) return filer->filerStatus();
+    const bool kept = !ReadsIntoDroppedCopy(filer);
 
     auto writePline = [this](AcDbDwgFiler* f) { PvSteelPline::dwgOutFields(f); };
     auto readPline = [this](AcDbDwgFiler* f) { PvSteelPline::dwgInFields(f); };
-    Snapshot pline(filer, writePline, readPline);
+    Snapshot pline(kept, writePline, readPline);
     const Acad::ErrorStatus plineStatus = PvSteelPline::dwgInFields(filer);
     if (plineStatus != Acad::eOk) {
         pline.restore();
@@ -97,16 +106,16 @@ Acad::ErrorStatus PvSteelData::dwgInFields(AcDbDwgFiler* filer) {
     auto readBody = [this](AcDbDwgFiler* f) {
         if (body_ != nullptr) body_->dwgInFields(f);
     };
-    Snapshot body(filer, writeBody, readBody);
+    Snapshot body(kept, writeBody, readBody);
     auto fail = [&](Acad::ErrorStatus status) {
         pline.restore();
         body.restore();
         return pventities::Refuse(filer, status);
     };
 
-    CString name, index;
-    pventities::ReadText(filer, name);
-    pventities::ReadText(filer, index);
+    std::string name, index;
+    filer->readText(&name);
+    filer->readText(&index);
     Adesk::Int8 hasBody = 0;
     filer->readInt8(&hasBody);
     if (filer->filerStatus() != Acad::eOk) return fail(filer->filerStatus());
@@ -143,8 +152,10 @@ Acad::ErrorStatus PvSteelData::dwgInFields(AcDbDwgFiler* filer) {
     Destroy();
     style_ = style;
     namePos_ = namePos;
-    ReplaceText(attName_, name);
-    ReplaceText(attIndex_, index);
+    if (kept) {
+        ReplaceText(attName_, name.c_str());
+        ReplaceText(attIndex_, index.c_str());
+    }
     if (dropBody) SetBody(nullptr);
     kind_ = static_cast<Object::Kind>(kind);
     pos_ = pos.release();
