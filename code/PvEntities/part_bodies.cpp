@@ -444,12 +444,17 @@ bool PvBoltGroupBody::PrismCorners(AcDbExtents& box) const {
     AcGeMatrix3d place;
     // A prism the kernel refuses has no figures: the solid answers for it.
     if (!Prism(s, h, place) || !(s > 0 && h > 0) || !std::isfinite(s + h)) return false;
-    const std::vector<AcGePoint3d> corners = HexPrismCorners(s, h);
+    // The first copy's box, moved by each copy's shift: a rounded sum keeps the order of
+    // its addends (a <= b gives a + s <= b + s), so the least and greatest corner moved
+    // are the least and greatest moved, to the bit.
+    AcDbExtents first;
+    for (const AcGePoint3d& corner : HexPrismCorners(s, h)) first.addPoint(AcGePoint3d(corner).transformBy(place));
     AcGeVector3d shift;
     const AcArray<AcGeVector3d> offsets = GetOffsets();
     for (int copy = 0; copy <= offsets.length(); ++copy) {
         if (copy > 0) shift += offsets[copy - 1];
-        for (const AcGePoint3d& corner : corners) box.addPoint(AcGePoint3d(corner).transformBy(place) + shift);
+        box.addPoint(first.minPoint() + shift);
+        box.addPoint(first.maxPoint() + shift);
     }
     return true;
 }
