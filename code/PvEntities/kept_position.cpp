@@ -1,5 +1,6 @@
 #include "kept_position.h"
 
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
@@ -24,11 +25,16 @@ bool PositionInputs::operator==(const PositionInputs& other) const {
 }
 
 std::size_t PositionInputs::Hash() const {
-    // FNV-1a over the numbers' bytes.
-    std::size_t hash = 14695981039346656037ull;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(values_.data());
-    for (std::size_t i = 0; i < count_ * sizeof(double); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    return hash;
+    // Each number's bits mixed in whole: a multiply spreads them upwards, the shift
+    // brings the high bits down for the table's buckets.
+    std::uint64_t hash = count_;
+    for (std::size_t i = 0; i < count_; ++i) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &values_[i], sizeof bits);
+        hash = (hash ^ bits) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 29;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 void PositionText::ApplyTo(CString& text) const {
@@ -79,16 +85,26 @@ PlanGrid SharedPlanGrid(const PositionInputs& plan, const std::function<PlanGrid
         held.planGrids.clear();
         held.planGridsRevision = revision;
     }
-    if (const auto found = held.planGrids.find(plan); found != held.planGrids.end()) return found->second;
-    return held.planGrids.emplace(plan, search()).first->second;
+    // One look-up: a new entry is filled by the search, and dropped again if the search throws.
+    const auto [at, added] = held.planGrids.try_emplace(plan);
+    if (added) {
+        try {
+            at->second = search();
+        } catch (...) {
+            held.planGrids.erase(plan);
+            throw;
+        }
+    }
+    return at->second;
 }
 
 PlanGrid PlanRectangleGrid(double lowX, double lowY, double highX, double highY) {
     PositionInputs plan;
     plan.Add(0.0).Add(lowX).Add(lowY).Add(highX).Add(highY);
-    return SharedPlanGrid(plan, [&] {
+    // The corners captured whole, small enough for the search to be held without an allocation.
+    const AcGePoint2d corners[4] = {{lowX, lowY}, {highX, lowY}, {highX, highY}, {lowX, highY}};
+    return SharedPlanGrid(plan, [&corners] {
         AcDbPolyline rectangle(4);
-        const AcGePoint2d corners[4] = {{lowX, lowY}, {highX, lowY}, {highX, highY}, {lowX, highY}};
         for (unsigned i = 0; i < 4; ++i) rectangle.addVertexAt(i, corners[i]);
         rectangle.setClosed(true);
         PlanGrid grid;

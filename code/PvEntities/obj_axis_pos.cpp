@@ -210,7 +210,12 @@ Acad::ErrorStatus CIObjAxisPos::getObjectPosition(const AcDbObjectId& id, CStrin
 }
 
 CString CIObjAxisPos::HeightRangeText(double low, double high) {
-    return "_" + pv::mfc::FixedText(low, 0) + "~" + pv::mfc::FixedText(high, 0);
+    // Built in one text: no sum of temporaries.
+    CString text("_");
+    text += pv::mfc::FixedText(low, 0);
+    text += '~';
+    text += pv::mfc::FixedText(high, 0);
+    return text;
 }
 
 Acad::ErrorStatus CIObjAxisPos::GetColumnPosition(const AcDbEntity* entity, const AcGePoint3d& point, CString& text) {

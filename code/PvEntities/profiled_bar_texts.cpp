@@ -211,8 +211,8 @@ bool PvProfiledBar::GetAxisPos(const AcDbCurve* mid, CString& text) const {
                                                      box.maxPoint().y);
         } else {
             AcDbCurve* projected = nullptr;
-            if (mid->getOrthoProjectedCurve(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis), projected) ==
-                Acad::eOk) {
+            static const AcGePlane kPlan(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
+            if (mid->getOrthoProjectedCurve(kPlan, projected) == Acad::eOk) {
                 const std::unique_ptr<AcDbCurve> owned(projected);
                 grid = pventities::PlanLineGrid(*owned);
             }
