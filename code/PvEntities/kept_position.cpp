@@ -87,15 +87,16 @@ PlanGrid SharedPlanGrid(const PositionInputs& plan, const std::function<PlanGrid
     }
     // One look-up: a new entry is filled by the search, and dropped again if the search throws.
     const auto [at, added] = held.planGrids.try_emplace(plan);
+    PlanGrid& grid = at->second;
     if (added) {
         try {
-            at->second = search();
+            grid = search();
         } catch (...) {
             held.planGrids.erase(plan);
             throw;
         }
     }
-    return at->second;
+    return grid;
 }
 
 PlanGrid PlanRectangleGrid(double lowX, double lowY, double highX, double highY) {
