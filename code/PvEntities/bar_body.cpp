@@ -261,14 +261,12 @@ int PvBarBody::ExtendPathToCuts(AcDbCurve* path, const std::vector<AcGePlane>& s
     AcDbPolyline* rectangle = nullptr;
     AcGePoint3dArray corners;
     if (sec->GetLargestArea(rectangle) && rectangle != nullptr) {
-        // Each corner placed in the rectangle's plane as getPointAt places it, the plane
-        // worked out once for all.
-        const AcGeMatrix3d plane = AcGeMatrix3d::planeToWorld(rectangle->normal());
-        const double elevation = rectangle->elevation();
+        // The rectangle's plane worked out once for its corners.
+        const AcGeMatrix3d plane = rectangle->ecsToWorld();
         for (unsigned i = 0; i < rectangle->numVerts(); ++i) {
             AcGePoint2d flat;
             rectangle->getPointAt(i, flat);
-            corners.append(AcGePoint3d(flat.x, flat.y, elevation).transformBy(plane).transformBy(profile));
+            corners.append(rectangle->toWorld(flat, plane).transformBy(profile));
         }
     }
     PvSteelSec::ReleasePline(rectangle);

@@ -41,6 +41,11 @@ public:
 
     Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& point) const;
     Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& point) const;
+    // The object coordinate system: plane coordinates (x, y, elevation) to world.
+    AcGeMatrix3d ecsToWorld() const;
+    // A vertex's plane point in world coordinates as getPointAt gives it, with ecsToWorld
+    // worked out once by the caller, for many points.
+    AcGePoint3d toWorld(const AcGePoint2d& point, const AcGeMatrix3d& ecs) const;
     Acad::ErrorStatus setPointAt(unsigned int index, const AcGePoint2d& point);
     Acad::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
     Acad::ErrorStatus setBulgeAt(unsigned int index, double bulge);
@@ -98,11 +103,7 @@ private:
 
     unsigned int numSegments() const;
     unsigned int nextIndex(unsigned int index) const;
-    // The object coordinate system: plane coordinates (x, y, elevation) to world.
-    AcGeMatrix3d ecsToWorld() const;
     AcGePoint3d toWorld(const AcGePoint2d& point) const;
-    // The same with ecsToWorld worked out once by the caller, for many points.
-    AcGePoint3d toWorld(const AcGePoint2d& point, const AcGeMatrix3d& ecs) const;
     // Whether every arc segment is a circular arc of finite size: a bulge far out of
     // range (a damaged file) makes none.
     bool hasSoundArcs() const;
