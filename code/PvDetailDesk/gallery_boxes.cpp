@@ -37,4 +37,11 @@ bool ProjectGalleryOrSay(const GalleryPlaces& places) {
     return false;
 }
 
+void SayEquipmentWithoutDrawing(const CString& holderPath, const CString& sourceKey,
+                                const std::vector<CString>& names) {
+    CString listed;
+    for (const CString& name : names) listed += (listed.IsEmpty() ? "“" : "、“") + name + "”";
+    WarnBox("合并的图库里类型“" + holderPath + "”缺少图形文件" + sourceKey + ".dwg,构件" + listed + "合并后没有图形");
+}
+
 }  // namespace gallery

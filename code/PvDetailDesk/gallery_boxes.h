@@ -2,6 +2,8 @@
 // The gallery's message boxes: caption "Parvexsoft", task-modal, brought to the
 // foreground, owned by the active window (or the given one). A warning ends in "!",
 // a question in "?" and the export's success in ".", each mark appended as it shows.
+#include <vector>
+
 #include "mfc/cstring.h"
 
 class CWnd;
@@ -26,5 +28,8 @@ bool ProjectGalleryOrSay(const GalleryPlaces& places);
 int ShowGalleryBox(const CString& text, GalleryBox kind, CWnd* owner = nullptr, bool withMark = true);
 inline void WarnBox(const CString& text) { ShowGalleryBox(text, GalleryBox::Warning); }
 bool AskBox(const CString& text);
+// Warns that the equipment named was brought into the project's holder without its
+// blocks: the source holder (its file key given) lost its drawing.
+void SayEquipmentWithoutDrawing(const CString& holderPath, const CString& sourceKey, const std::vector<CString>& names);
 
 }  // namespace gallery

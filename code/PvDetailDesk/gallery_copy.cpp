@@ -13,7 +13,7 @@
 #include "PvDetailDesk/GalleryFiles.h"
 #include "PvJointSchema/NodeTypeDesc.h"
 #include "XmlNodeStore/child_walk.h"
-#include "PvProjectStore/FileDigests.h"
+#include "PvProjectStore/PackedGallery.h"
 #include "PvProjectStore/Project.h"
 #include "PvSysStore/SysData.h"
 #include "drawing_access.h"
@@ -31,6 +31,7 @@ using detail::OpenBlockTable;
 struct IndexPair {
     CString source;
     CString target;
+    CString name;  // the equipment's name in the project, when it was just added
 };
 
 constexpr const char* kSuffixes[] = {"@0", "@1"};
@@ -72,7 +73,7 @@ std::vector<IndexPair> AddEquipmentOf(CReadEqu& source, const CString& sourcePat
         EQUIPMENT::InfoStruct added;
         if (name.IsEmpty() || !CIEquipmentData::GetEquipmentInfo(targetPath + "\\" + name, added)) continue;
         CopyNodeDescription(source, sourcePath + "\\" + record->m_strNodeName, targetPath + "\\" + name);
-        pairs.push_back({record->m_strNodeIndex, added.m_strNodeIndex});
+        pairs.push_back({record->m_strNodeIndex, added.m_strNodeIndex, name});
     }
     return pairs;
 }
@@ -128,9 +129,18 @@ bool CopyHolder(const CString& targetFolderSlash, const CString& targetPath, con
     if (!FilesOfBoth(targetFolderSlash, targetPath, sourceFolder, sourcePath, source, target, from)) return false;
     const std::vector<IndexPair> pairs = AddEquipmentOf(source, sourcePath, targetPath);
     CIEquipmentData::Save();
-    CopyBlocksBetween(from.drawing, target.drawing, pairs, true);
+    // Equipment whose source holder lost its drawing comes without blocks, and the
+    // user is told which (a type holding none needs no drawing yet).
+    const bool drawn = PathExists(from.drawing);
+    if (drawn) {
+        CopyBlocksBetween(from.drawing, target.drawing, pairs, true);
+    } else if (!pairs.empty()) {
+        std::vector<CString> names;
+        for (const IndexPair& pair : pairs) names.push_back(pair.name);
+        SayEquipmentWithoutDrawing(targetPath, SourceFileKey(source, sourcePath), names);
+    }
     ArrangeSlides(targetPath, target, from, pairs);
-    return true;
+    return drawn || pairs.empty();
 }
 
 // The source equipment whose graphics each project equipment takes back: the one of
@@ -158,7 +168,8 @@ std::vector<IndexPair> RestorableEquipment(CReadEqu& source, const CString& sour
             taken[i] = true;
         }
     for (std::size_t i = 0; i < targets; ++i)
-        if (match[i] < sources) pairs.push_back({at(from, match[i])->m_strNodeIndex, at(to, i)->m_strNodeIndex});
+        if (match[i] < sources)
+            pairs.push_back({at(from, match[i])->m_strNodeIndex, at(to, i)->m_strNodeIndex, CString()});
     return pairs;
 }
 
@@ -186,7 +197,7 @@ void CopyNodeDescription(CReadEqu& source, const CString& sourceRecord, const CS
 
 void CopyRecordBlocks(const CString& sourceName, const CString& targetName, const CString& sourceDrawing,
                       const CString& targetDrawing) {
-    CopyBlocksBetween(sourceDrawing, targetDrawing, {{sourceName, targetName}}, false);
+    CopyBlocksBetween(sourceDrawing, targetDrawing, {{sourceName, targetName, CString()}}, false);
 }
 
 bool CopyTypeInto(const CString& targetFolderSlash, const CString& sourceFolder, const CString& holderPath,
@@ -216,27 +227,32 @@ CString AddTypeFromGallery(const CString& sourceFolder, const CString& typePath,
 }
 
 bool RefreshGallery(const GalleryPlaces& places) {
-    auto native = [](const CString& path) { return fs::path(pv::path::ToNative(path.view())); };
-    const fs::path packed = native(places.projectFolder) / "equipment.Zpf";
-    const fs::path kept = native(places.projectFolder) / "temp.Zpf";
-    std::error_code error;
+    const CString kept = places.projectFolder + "/temp.Zpf";
+    const CString packed = places.projectFolder + "/equipment.Zpf";
+    const bool unpacked = PathExists(places.equipmentFolder + "/PvSteelEquipment.equ");
     // The gallery is kept as it stands now, edits since the last project save included;
     // a project without an unpacked gallery keeps its packed one.
-    if (PathExists(places.equipmentFolder + "/PvSteelEquipment.equ")) {
-        if (!CPvAzZip::PvAzZip(places.equipmentFolder, CString(kept.string().c_str()))) return false;
-    } else if (fs::exists(packed, error)) {
-        fs::copy_file(packed, kept, fs::copy_options::overwrite_existing, error);
+    if (unpacked) {
+        if (!CPvAzZip::PvAzZip(places.equipmentFolder, kept)) return false;
+    } else if (PathExists(packed)) {
+        std::error_code error;
+        fs::copy_file(pv::path::ToNative(packed.view()), pv::path::ToNative(kept.view()),
+                      fs::copy_options::overwrite_existing, error);
     }
-    fs::copy_file(native(places.systemFolder) / "equipment.Zpf", packed, fs::copy_options::overwrite_existing, error);
-    ForgetFileDigest(CString(packed.string().c_str()));
-    CStringArray entries;
-    ListFolderEntries(places.equipmentFolder, entries);
-    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
-        // Entries are deleted as files; a folder among them stays.
-        const fs::path entry = native(places.equipmentFolder) / entries[i].GetString();
-        if (!fs::is_directory(entry, error)) fs::remove(entry, error);
+    // Only the unpacked gallery changes: the project's gallery file stays as the project
+    // was last saved until its next save packs the refreshed one, so leaving without a
+    // save leaves the gallery last saved.
+    const CString system = places.systemFolder + "/equipment.Zpf";
+    if (!UnpackIntoEmptiedFolder(system, places.equipmentFolder)) {
+        WarnBox("系统图库文件" + system + PackedGalleryProblem(CPvAzZip::GetLastUnpackFailure()) + "(" +
+                CPvAzZip::GetLastError() + "),工程图库没有更新,操作失败");
+        // The gallery it held goes back into the folder; the kept copy is not needed then.
+        if (!unpacked || UnpackIntoEmptiedFolder(kept, places.equipmentFolder)) {
+            std::error_code error;
+            fs::remove(pv::path::ToNative(kept.view()), error);
+        }
+        return false;
     }
-    CPvAzZip::PvAzUnZip(CString(packed.string().c_str()), places.equipmentFolder);
     CIProject::SetFlagEquChange(true);
     return true;
 }

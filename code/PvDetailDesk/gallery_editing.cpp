@@ -44,8 +44,7 @@ void CEquipMngDlg::AddEquipment() {
     if ((level == 2 || level == 3) && !HolderDrawingExists(path)) {
         // A sub-category, or a type that holds no equipment yet, gets its drawing now; a
         // type whose equipment lost theirs would get blocks and thumbnails out of step.
-        ObjArrayPtr<EQUIPMENT::InfoStruct> records;
-        if (level == 3 && CIEquipmentData::GetAllEquipment(path, records) && records.GetSize() > 0) {
+        if (level == 3 && HoldsEquipmentWithoutDrawing(path)) {
             WarnBox("类型“" + path + "”缺少图形文件" + NameToFileKey(path) + ".dwg,不能增加构件");
             return;
         }

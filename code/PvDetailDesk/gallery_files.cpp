@@ -5,6 +5,7 @@
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailData/ReadEqu.h"
 #include "PvDetailDesk/GalleryFiles.h"
+#include "PvProjectStore/PackedGallery.h"
 #include "PvProjectStore/Project.h"
 #include "win32/paths.h"
 
@@ -87,6 +88,17 @@ void ListFolderEntries(const CString& folder, CStringArray& names) {
 bool PathExists(const CString& path) {
     std::error_code error;
     return !path.IsEmpty() && fs::exists(pv::path::ToNative(path.view()), error);
+}
+
+bool UnpackIntoEmptiedFolder(const CString& packedFile, const CString& folder) {
+    CStringArray entries;
+    ListFolderEntries(folder, entries);
+    std::error_code error;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        const fs::path entry = fs::path(pv::path::ToNative(folder.view())) / entries[i].GetString();
+        if (!fs::is_directory(entry, error)) fs::remove(entry, error);
+    }
+    return UnpackGallery(packedFile, folder);
 }
 
 }  // namespace gallery

@@ -9,7 +9,6 @@
 #include "PvDetailDesk/EquipMngDlg.h"
 #include "PvDetailDesk/GalleryCopy.h"
 #include "PvDetailDesk/GalleryFiles.h"
-#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/PackedGallery.h"
 #include "PvProjectStore/Project.h"
 #include "gallery_boxes.h"
@@ -99,20 +98,13 @@ bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
     }
     if (!m_bGalleryLoaded) {
         EmptyScratchFolder(scratch);
-        const CString projectPacked = places.projectFolder + "/equipment.Zpf";
-        std::error_code error;
-        if (Native(packedFile) != Native(projectPacked)) {
-            fs::copy_file(Native(packedFile), Native(projectPacked), fs::copy_options::overwrite_existing, error);
-            ForgetFileDigest(projectPacked);
+        // The chosen gallery becomes the unpacked one; the project's gallery file takes
+        // it when the project is saved, so leaving without a save leaves the file as it was.
+        if (!UnpackIntoEmptiedFolder(packedFile, places.equipmentFolder)) {
+            WarnBox(SourceRefusal(CPvAzZip::GetLastUnpackFailure(), CPvAzZip::GetLastError()));
+            return false;
         }
-        CStringArray entries;
-        ListFolderEntries(places.equipmentFolder, entries);
-        for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
-            const fs::path entry = Native(places.equipmentFolder) / entries[i].GetString();
-            if (!fs::is_directory(entry, error)) fs::remove(entry, error);
-        }
-        UnpackGallery(projectPacked, places.equipmentFolder);
-        CIProject::NoteGalleryFolderWhole();
+        CIProject::NoteGalleryReplacedWhole();
         const bool loaded = LoadGallery();
         MarkChanged();
         return loaded;
@@ -143,6 +135,10 @@ void CEquipMngDlg::MergeLeaf(const CString& sourceFolder, const CString& leaf, C
     const HTREEITEM item = m_Tree.GetItemByDir(TreeDirOfNamePath(m_strRootPath, topText, target));
     if (item == nullptr) {
         const CString added = AddTypeFromGallery(sourceFolder, path, source);
+        // A type whose equipment came without a drawing (the source had none) was named.
+        const CString under = ParentOfPath(path);
+        if (!added.IsEmpty() && HoldsEquipmentWithoutDrawing(under.IsEmpty() ? added : under + "\\" + added))
+            m_bMergeIncomplete = true;
         if (!added.IsEmpty())
             if (const HTREEITEM parentItem =
                     m_Tree.GetItemByDir(TreeDirOfNamePath(m_strRootPath, topText, ParentOfPath(path)))) {
@@ -175,7 +171,7 @@ void CEquipMngDlg::MergeHolderOrCopy(const CString& sourceFolder, const CString&
     ObjArrayPtr<EQUIPMENT::InfoStruct> had;
     const bool holds = CIEquipmentData::GetAllEquipment(target, had) && had.GetSize() > 0;
     if (target == holderPath && !HolderDrawingExists(target) && !holds) {
-        CopyTypeFromGallery(sourceFolder, holderPath, source);
+        if (!CopyTypeFromGallery(sourceFolder, holderPath, source)) m_bMergeIncomplete = true;
         return;
     }
     if (!HolderDrawingExists(target) && !holds) m_TypeFiles.CreateType(NameToFileKey(target), EquipDirSlash());
@@ -207,6 +203,9 @@ void CEquipMngDlg::MergeHolderRecords(const CString& sourceFolder, const CString
     m_TypeFiles.Clear();
     m_TypeFiles.LoadType(targetKey, EquipDirSlash());
     const CString systemFolder = Places().systemFolder;
+    const CString sourceDrawing = sourceFolder + "/" + sourceKey + ".dwg";
+    const bool drawn = PathExists(sourceDrawing);
+    std::vector<CString> withoutBlocks;
     for (const EQUIPMENT::InfoStruct* record : sourceRecords) {
         bool present = false;
         for (const EQUIPMENT::InfoStruct* had : targetRecords)
@@ -217,8 +216,11 @@ void CEquipMngDlg::MergeHolderRecords(const CString& sourceFolder, const CString
         if (name.IsEmpty() || !CIEquipmentData::GetEquipmentInfo(target + "\\" + name, added)) continue;
         CopyNodeDescription(source, holderPath + "\\" + record->m_strNodeName, target + "\\" + name);
         CIEquipmentData::Save();
-        CopyRecordBlocks(record->m_strNodeIndex, added.m_strNodeIndex, sourceFolder + "/" + sourceKey + ".dwg",
-                         EquipDirSlash() + targetKey + ".dwg");
+        if (drawn)
+            CopyRecordBlocks(record->m_strNodeIndex, added.m_strNodeIndex, sourceDrawing,
+                             EquipDirSlash() + targetKey + ".dwg");
+        else
+            withoutBlocks.push_back(name);
         // Slides are named by node index, so the source's own thumbnails are found
         // whatever order its libraries hold them in.
         if (const CSldFileData* slide = SlideNamed(from.Slides2d(), record->m_strNodeIndex))
@@ -233,6 +235,11 @@ void CEquipMngDlg::MergeHolderRecords(const CString& sourceFolder, const CString
     }
     from.Clear();
     m_TypeFiles.Clear();
+    // The equipment is in, its thumbnails too; only its blocks could not come.
+    if (!withoutBlocks.empty()) {
+        SayEquipmentWithoutDrawing(target, sourceKey, withoutBlocks);
+        m_bMergeIncomplete = true;
+    }
 }
 
 bool CEquipMngDlg::MergeKeptGallery() {

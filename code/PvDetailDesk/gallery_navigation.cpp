@@ -67,6 +67,11 @@ bool CEquipMngDlg::HolderDrawingExists(const CString& path) const {
     return !key.IsEmpty() && PathExists(EquipDirSlash() + key + ".dwg");
 }
 
+bool CEquipMngDlg::HoldsEquipmentWithoutDrawing(const CString& path) const {
+    ObjArrayPtr<EQUIPMENT::InfoStruct> records;
+    return !HolderDrawingExists(path) && CIEquipmentData::GetAllEquipment(path, records) && records.GetSize() > 0;
+}
+
 void CEquipMngDlg::ShowHolderStatus(const CString& path) {
     m_pStatus->SetPaneText(0, path);
     m_pStatus->SetPaneText(1, " ");

@@ -120,6 +120,11 @@ void CIProject::NoteGalleryFolderWhole() {
         holders = NamedHolderFiles(FolderFileNames(equipment), KnownTo(library));
 }
 
+void CIProject::NoteGalleryReplacedWhole() {
+    NoteGalleryFolderWhole();
+    ProjectDocument::Get().galleryReadWhole = true;
+}
+
 void CIProject::ForgetGalleryHolderFiles(const CString& key) {
     HolderFileSet& holders = ProjectDocument::Get().galleryHolders;
     for (const char* ending : kHolderEndings) holders.erase(pv::win32::LowerAscii(key.str() + ending));

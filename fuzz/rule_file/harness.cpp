@@ -5,15 +5,19 @@
 // its value; a damaged one (not a CALRULE of version "1.0"; no record; a record
 // without a kind, of a kind other than STEEL or BOLT, or without items; a kind whose
 // records differ in length; an element the format does not know; a second pool; a
-// nameless parameter; an item of a deal step other than the four, or reading a
-// parameter the pool lacks) gives nothing at
+// nameless parameter; an item of a deal step other than the four, of QUERY without one
+// key of its tables or SPLIT without a separator and an index, or reading a parameter
+// the pool lacks; an attribute the format does not know) gives nothing at
 // all and says what is wrong. The parser shows no message of its own while reading,
 // and reading the file again gives the same rows.
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CalcRuleReader/CalcRuleReader.h"
@@ -49,6 +53,27 @@ std::string AsciiLower(std::string text) {
     return text;
 }
 
+// Whether every attribute of the element is one of those named.
+bool OnlyAttributes(const MSXML2::IXMLDOMNodePtr& node, std::initializer_list<std::string_view> known) {
+    const MSXML2::IXMLDOMNamedNodeMapPtr attributes = node ? node->attributes() : nullptr;
+    for (long at = 0; attributes && at < attributes->length(); ++at)
+        if (std::find(known.begin(), known.end(), attributes->item(at)->nodeName()) == known.end()) return false;
+    return true;
+}
+
+// Whether the arguments after a step's name are the step's: QUERY one table key, SPLIT
+// a separator and an index; the other steps take any.
+bool StepArguments(const std::string& deal) {
+    std::vector<std::string> args;
+    for (std::size_t at = deal.find('$'); at != std::string::npos; at = deal.find('$', at + 1))
+        args.push_back(deal.substr(at + 1, deal.find('$', at + 1) - at - 1));
+    const std::string step = deal.substr(0, deal.find('$'));
+    if (step == "SPLIT") return args.size() == 2;
+    if (step != "QUERY") return true;
+    return args.size() == 1 &&
+           (args[0] == "material" || args[0] == "bolttype" || args[0] == "boltgrade" || args[0] == "boltdiam");
+}
+
 std::vector<MSXML2::IXMLDOMNodePtr> ElementChildren(const MSXML2::IXMLDOMNodePtr& node) {
     std::vector<MSXML2::IXMLDOMNodePtr> elements;
     const MSXML2::IXMLDOMNodeListPtr children = node->childNodes();
@@ -61,9 +86,10 @@ std::vector<MSXML2::IXMLDOMNodePtr> ElementChildren(const MSXML2::IXMLDOMNodePtr
 // ordinary one (a supplementary one takes its value from the table); false when the pool
 // is malformed.
 bool ReadPool(const MSXML2::IXMLDOMNodePtr& pool, Expected& expected, std::map<std::string, bool>& ordinary) {
-    bool clean = true;
+    bool clean = OnlyAttributes(pool, {});
     for (const MSXML2::IXMLDOMNodePtr& para : pool ? ElementChildren(pool) : std::vector<MSXML2::IXMLDOMNodePtr>{}) {
         if (para->nodeName() != "PARA" || !ElementChildren(para).empty()) clean = false;
+        if (!OnlyAttributes(para, {"NAME", "ATTR", "DEAL"})) clean = false;
         if (para->nodeName() != "PARA") continue;
         const std::string name = Attribute(para, "NAME").value_or("");
         if (name.empty()) clean = false;
@@ -77,7 +103,7 @@ bool ReadPool(const MSXML2::IXMLDOMNodePtr& pool, Expected& expected, std::map<s
 Expected ReadReference(const MSXML2::IXMLDOMElementPtr& root) {
     Expected expected;
     if (!root || root->nodeName() != "CALRULE" || Attribute(root, "version") != "1.0") return expected;
-    bool clean = true;
+    bool clean = OnlyAttributes(root, {"version"});
     std::vector<MSXML2::IXMLDOMNodePtr> records;
     std::vector<MSXML2::IXMLDOMNodePtr> pools;
     for (const MSXML2::IXMLDOMNodePtr& child : ElementChildren(root)) {
@@ -94,7 +120,7 @@ Expected ReadReference(const MSXML2::IXMLDOMElementPtr& root) {
     std::map<std::string, long> lengths;
     for (const MSXML2::IXMLDOMNodePtr& record : records) {
         const std::string type = Attribute(record, "TYPE").value_or("?");
-        if (type != "STEEL" && type != "BOLT") clean = false;
+        if ((type != "STEEL" && type != "BOLT") || !OnlyAttributes(record, {"TYPE"})) clean = false;
         long length = 0;
         for (const MSXML2::IXMLDOMNodePtr& item : ElementChildren(record)) {
             if (item->nodeName() != "ITEM" || !ElementChildren(item).empty()) clean = false;
@@ -103,6 +129,7 @@ Expected ReadReference(const MSXML2::IXMLDOMElementPtr& root) {
             const std::string step = deal.substr(0, deal.find('$'));
             if (!step.empty() && step != "CAL" && step != "SPLIT" && step != "QUERY" && step != "PARAVAL")
                 clean = false;
+            if (!StepArguments(deal) || !OnlyAttributes(item, {"VAL", "DEAL"})) clean = false;
             if (step == "PARAVAL" || step == "SPLIT") {
                 const auto parameter = ordinary.find(AsciiLower(Attribute(item, "VAL").value_or("")));
                 if (parameter == ordinary.end())

@@ -2,7 +2,8 @@
 // supplementary parameter, the same in code page 936 under a declaration that says so,
 // a rule with a record without kind, nameless parameters, and the stair's rules as
 // they are mistyped: a kind in lower case, items and records misspelt, a deal step
-// misspelt, a parameter the pool lacks.
+// misspelt, a parameter the pool lacks, steps given arguments they do not take, an
+// attribute misspelt.
 #include <string>
 
 #include "fuzz_support.h"
@@ -31,6 +32,10 @@ constexpr const char* kMistyped[][2] = {
      R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="RS" DEAL="PARAVAL"/></RECORD><Record TYPE="STEEL"><ITEM VAL="RL" DEAL="PARAVAL"/></Record><PARAPOOL><PARA NAME="RS"/><PARA NAME="RL"/></PARAPOOL></CALRULE>)"},
     {"deal-step-misspelt.xml",
      R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="AS" DEAL="PARAVALUE"/><ITEM VAL="AS" DEAL="$"/></RECORD><PARAPOOL><PARA NAME="AS"/></PARAPOOL></CALRULE>)"},
+    {"step-arguments.xml",
+     R"(<CALRULE version="1.0"><RECORD TYPE="BOLT"><ITEM VAL="2" DEAL="QUERY$bolttype$2"/><ITEM VAL="1" DEAL="QUERY"/><ITEM VAL="1" DEAL="QUERY$materail"/><ITEM VAL="S" DEAL="SPLIT$*"/></RECORD><PARAPOOL><PARA NAME="S"/></PARAPOOL></CALRULE>)"},
+    {"attribute-misspelt.xml",
+     R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="AS" Deal="PARAVAL"/></RECORD><PARAPOOL><PARA NAME="AS"/></PARAPOOL></CALRULE>)"},
     {"parameter-not-in-pool.xml",
      R"(<CALRULE version="1.0"><RECORD TYPE="STEEL"><ITEM VAL="AS" DEAL="PARAVAL"/><ITEM VAL="N" DEAL="SPLIT$*$0"/></RECORD><PARAPOOL><PARA NAME="n"/></PARAPOOL></CALRULE>)"},
 };

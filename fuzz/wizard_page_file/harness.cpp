@@ -4,12 +4,17 @@
 // CALRULE names; a damaged one (not a PAGE of version "1.0"; an element of the root
 // other than one UICONFIG and one CALRULE; an entry of the UICONFIG that is no ELEMENT;
 // an ELEMENT without TYPE or of a type no control has; an element inside an ELEMENT or
-// the CALRULE) gives no control and no rule and says what is wrong. Either way the page
+// the CALRULE; an attribute the format does not know; an ISCAL other than "0" or "1";
+// a page that calculates without a rule file named) gives no control and no rule and
+// says what is wrong. Either way the page
 // gives its values as name/value pairs, and collects them under its title with their
 // count.
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CalcRuleReader/DataFiles.h"
@@ -28,6 +33,14 @@ bool IsControlType(const CString& type) {
     return false;
 }
 
+// Whether every attribute of the element is one of those named.
+bool OnlyAttributes(const MSXML2::IXMLDOMElementPtr& element, std::initializer_list<std::string_view> known) {
+    const MSXML2::IXMLDOMNamedNodeMapPtr attributes = element ? element->attributes() : nullptr;
+    for (long at = 0; attributes && at < attributes->length(); ++at)
+        if (std::find(known.begin(), known.end(), attributes->item(at)->nodeName()) == known.end()) return false;
+    return true;
+}
+
 // What the file should give: whether it is whole, its controls' types, its rule.
 struct Expected {
     bool whole = false;
@@ -41,7 +54,7 @@ Expected ReadReference(const std::string& file) {
     if (!document->load(file)) return expected;
     const MSXML2::IXMLDOMElementPtr root = document->documentElement();
     if (!root || root->nodeName() != "PAGE" || root->getAttribute("version") != "1.0") return expected;
-    bool whole = true;
+    bool whole = OnlyAttributes(root, {"version"});
     MSXML2::IXMLDOMElementPtr controls;
     MSXML2::IXMLDOMElementPtr rule;
     for (const MSXML2::IXMLDOMElementPtr& part : xml::Elements(root)) {
@@ -54,14 +67,21 @@ Expected ReadReference(const std::string& file) {
     for (const MSXML2::IXMLDOMElementPtr& element : xml::Elements(controls)) {
         const std::optional<std::string> type = element->getAttribute("TYPE");
         if (element->nodeName() != "ELEMENT" || !type || !IsControlType(type->c_str()) ||
-            !xml::Elements(element).empty())
+            !xml::Elements(element).empty() ||
+            !OnlyAttributes(element, {"TYPE", "ID", "XPOS", "YPOS", "TEXT", "ACT", "PARANAME", "PARAVAL", "ENABLE"}))
             whole = false;
         expected.types.push_back(type.value_or(""));
     }
+    if (!OnlyAttributes(controls, {})) whole = false;
+    // A page calculates unless its CALRULE says "0", and then needs a rule to name.
+    const std::optional<std::string> isCal = rule ? rule->getAttribute("ISCAL") : std::nullopt;
+    if (isCal && *isCal != "0" && *isCal != "1") whole = false;
     if (rule) {
-        if (!xml::Elements(rule).empty()) whole = false;
+        if (!xml::Elements(rule).empty() || !OnlyAttributes(rule, {"ISCAL", "PATH"})) whole = false;
         expected.rule = rule->getAttribute("PATH");
+        if (expected.rule && expected.rule->empty()) expected.rule.reset();
     }
+    if (isCal.value_or("1") == "1" && !expected.rule) whole = false;
     expected.whole = whole;
     if (!whole) {
         expected.types.clear();

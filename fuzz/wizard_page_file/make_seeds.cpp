@@ -1,6 +1,7 @@
 // Seeds for the page-file harness: the shipped stair's pages, one in code page 936,
 // and pages damaged as people damage them: an untyped element before the rule, a type
-// no control has, the rule misspelt.
+// no control has, the rule misspelt, the rule's file written Path, a flag neither 0
+// nor 1.
 #include <string>
 
 #include "fuzz_support.h"
@@ -23,5 +24,12 @@ int main(int argc, char** argv) {
         folder + "/rule-misspelt.xml",
         R"(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_EDIT" PARANAME="N" PARAVAL="15"/></UICONFIG>)"
         R"(<CalRule PATH="r.xml"/><CALRULE PATH="r.xml"/><CALRULE PATH="s.xml"/></PAGE>)");
+    pv::fuzz::WriteBytes(
+        folder + "/rule-path-misspelt.xml",
+        R"(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_EDIT" PARANAME="N" PARAVAL="15"/></UICONFIG>)"
+        R"(<CALRULE ISCAL="1" Path="r.xml"/></PAGE>)");
+    pv::fuzz::WriteBytes(folder + "/flag-yes.xml",
+                         R"(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_EDIT" PARANAM="N"/></UICONFIG>)"
+                         R"(<CALRULE ISCAL="yes" PATH="r.xml"/></PAGE>)");
     return 0;
 }

@@ -2,13 +2,17 @@
 // pages whole or is named, never a section with pages missing: a list the reader takes
 // gives, for each section, one page per PAGE in file order; a damaged one (not a PLUG
 // of version "1.0"; an element of the root other than one CUSTOM and one LIBDEFINE; an
-// entry of a section that is no PAGE; a PAGE without NAME, FILE or RECVLIBDATA, or with
-// an element inside) gives no page in any section and says what is wrong. Reading again
+// entry of a section that is no PAGE; a PAGE without NAME, FILE or RECVLIBDATA, with a
+// RECVLIBDATA other than "0" or "1", or with an element inside; an attribute the format
+// does not know) gives no page in any section and says what is wrong. Reading again
 // gives the same pages, and the pages written back as a page list of their own read
 // back the same.
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CalcRuleReader/DataFiles.h"
@@ -26,6 +30,14 @@ std::vector<std::string> Listing(const std::vector<PageEntry>& pages) {
     return listing;
 }
 
+// Whether every attribute of the element is one of those named.
+bool OnlyAttributes(const MSXML2::IXMLDOMElementPtr& element, std::initializer_list<std::string_view> known) {
+    const MSXML2::IXMLDOMNamedNodeMapPtr attributes = element->attributes();
+    for (long at = 0; attributes && at < attributes->length(); ++at)
+        if (std::find(known.begin(), known.end(), attributes->item(at)->nodeName()) == known.end()) return false;
+    return true;
+}
+
 // What the list should give: whether it is whole, and each section's listing.
 struct Expected {
     bool whole = false;
@@ -38,19 +50,22 @@ Expected ReadReference(const std::string& file) {
     if (!document->load(file)) return expected;
     const MSXML2::IXMLDOMElementPtr root = document->documentElement();
     if (!root || root->nodeName() != "PLUG" || root->getAttribute("version") != "1.0") return expected;
-    bool whole = true;
+    bool whole = OnlyAttributes(root, {"version"});
     for (const MSXML2::IXMLDOMElementPtr& section : xml::Elements(root)) {
         const std::string name = section->nodeName();
         if ((name != "CUSTOM" && name != "LIBDEFINE") || expected.sections.count(name)) {
             whole = false;
             continue;
         }
+        if (!OnlyAttributes(section, {})) whole = false;
         std::vector<std::string>& listing = expected.sections[name];
         for (const MSXML2::IXMLDOMElementPtr& page : xml::Elements(section)) {
             const auto title = page->getAttribute("NAME");
             const auto path = page->getAttribute("FILE");
             const auto flag = page->getAttribute("RECVLIBDATA");
-            if (page->nodeName() != "PAGE" || !title || !path || !flag || !xml::Elements(page).empty()) whole = false;
+            if (page->nodeName() != "PAGE" || !title || !path || !flag || !xml::Elements(page).empty() ||
+                (*flag != "0" && *flag != "1") || !OnlyAttributes(page, {"NAME", "FILE", "RECVLIBDATA"}))
+                whole = false;
             listing.push_back(title.value_or("") + '\n' + path.value_or("") + (flag == "1" ? "\n1" : "\n0"));
         }
     }

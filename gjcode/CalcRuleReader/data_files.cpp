@@ -1,5 +1,7 @@
 #include "CalcRuleReader/DataFiles.h"
 
+#include <algorithm>
+
 namespace pv::rules::xml {
 
 MSXML2::IXMLDOMElementPtr LoadRoot(const CString& path, const char* root, std::string* why) {
@@ -47,6 +49,18 @@ CString AttributeOrEmpty(const MSXML2::IXMLDOMElementPtr& element, const char* n
     CString value;
     ReadAttribute(element, name, value);
     return value;
+}
+
+std::vector<CString> UnknownAttributes(const MSXML2::IXMLDOMElementPtr& element,
+                                       std::initializer_list<const char*> known) {
+    std::vector<CString> problems;
+    const MSXML2::IXMLDOMNamedNodeMapPtr attributes = element ? element->attributes() : nullptr;
+    for (long at = 0; attributes && at < attributes->length(); ++at) {
+        const std::string name = attributes->item(at)->nodeName();
+        if (std::none_of(known.begin(), known.end(), [&](const char* wanted) { return name == wanted; }))
+            problems.push_back(CString("有不认识的属性“") + name.c_str() + "”");
+    }
+    return problems;
 }
 
 bool HasCurrentVersion(const MSXML2::IXMLDOMElementPtr& element) {

@@ -21,6 +21,16 @@ CString VocabularyText(const SteelSystem::VocabularyEntry<Code> (&table)[N], int
     return SteelSystem::TextOf(table, code);
 }
 
+// The tables QUERY knows, by the key a rule item names them with.
+constexpr const char* kQueryKeys[] = {"material", "bolttype", "boltgrade", "boltdiam"};
+constexpr const char* kQueryKeyList = "material、bolttype、boltgrade或boltdiam";
+
+CString CountProblem(int wanted, const char* what, const CStringArray& args) {
+    CString why;
+    why.Format("应有%d个参数(%s)，而有%d个", wanted, what, ArgumentCount(&args));
+    return why;
+}
+
 }  // namespace
 
 IIptDeal::~IIptDeal() = default;
@@ -29,6 +39,7 @@ IDealTool::~IDealTool() = default;
 CString CRegDealBase::GetDealName() { return CString(); }
 void CRegDealBase::SetParaPool(const CStringArray& pool) { m_pool.Copy(pool); }
 void CRegDealBase::Deal(const CStringArray*, const CString&, CString&) {}
+CString CRegDealBase::ArgumentProblem(const CStringArray&) const { return CString(); }
 
 void CRegDealBase::ClearNotes() {
     m_used.RemoveAll();
@@ -96,7 +107,23 @@ void CRegDealSplit::Deal(const CStringArray* args, const CString& val, CString& 
     result = pieces[index];
 }
 
+// A field of either count would be empty whatever the user typed.
+CString CRegDealSplit::ArgumentProblem(const CStringArray& args) const {
+    return ArgumentCount(&args) == 2 ? CString() : CountProblem(2, "分隔符和序号", args);
+}
+
 CString CRegDealQuery::GetDealName() { return "QUERY"; }
+
+// Another count gives the empty field, another key the item's code as it is: a bolt
+// billed by its code, or a grade left at the table's first.
+CString CRegDealQuery::ArgumentProblem(const CStringArray& args) const {
+    if (ArgumentCount(&args) != 1) return CountProblem(1, kQueryKeyList, args);
+    for (const char* key : kQueryKeys)
+        if (args[0] == key) return CString();
+    CString why;
+    why.Format("的参数“%s”不是%s", args[0].GetString(), kQueryKeyList);
+    return why;
+}
 
 void CRegDealQuery::Deal(const CStringArray* args, const CString& val, CString& result) {
     if (ArgumentCount(args) != 1) return;
@@ -136,6 +163,12 @@ bool CDealMng::Knows(const CString& dealName) const {
     for (const auto& step : m_steps)
         if (step->GetDealName() == dealName) return true;
     return false;
+}
+
+CString CDealMng::ArgumentProblem(const CString& dealName, const CStringArray& args) const {
+    for (const auto& step : m_steps)
+        if (step->GetDealName() == dealName) return step->ArgumentProblem(args);
+    return CString();
 }
 
 CString CDealMng::Deal(const CString& dealName, const CStringArray* args, const CString& val) {

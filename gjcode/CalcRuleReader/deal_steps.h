@@ -15,6 +15,7 @@ class CRegDealSplit : public CRegDealBase {
 public:
     CString GetDealName() override;
     void Deal(const CStringArray* args, const CString& val, CString& result) override;
+    CString ArgumentProblem(const CStringArray& args) const override;
 };
 
 // The vocabulary text of a code: argument the table's key.
@@ -22,6 +23,7 @@ class CRegDealQuery : public CRegDealBase {
 public:
     CString GetDealName() override;
     void Deal(const CStringArray* args, const CString& val, CString& result) override;
+    CString ArgumentProblem(const CStringArray& args) const override;
 };
 
 // A parameter's value.

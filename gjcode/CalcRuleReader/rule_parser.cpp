@@ -55,6 +55,11 @@ void CCalRuleParser::Clear() {
 
 void CCalRuleParser::Problem(const CString& why) { xml::AddFileProblem(m_problems, kRuleFile, m_ruleFile, why); }
 
+void CCalRuleParser::OnlyAttributes(const MSXML2::IXMLDOMElementPtr& element, std::initializer_list<const char*> known,
+                                    const CString& place) {
+    for (const CString& why : xml::UnknownAttributes(element, known)) Problem(place + why);
+}
+
 void CCalRuleParser::ReadRecords(const MSXML2::IXMLDOMElementPtr& root) {
     int number = 0;
     MSXML2::IXMLDOMElementPtr pool;
@@ -88,6 +93,8 @@ void CCalRuleParser::ReadRecord(const MSXML2::IXMLDOMElementPtr& record, int num
         why.Format("第%d条记录(RECORD)的类型“%s”应为STEEL或BOLT", number, type.GetString());
         Problem(why);
     }
+    why.Format("第%d条记录(RECORD)", number);
+    OnlyAttributes(record, {"TYPE"}, why);
     auto wrap = std::make_unique<CRecordWrap>(type, number, m_deals);
     for (const MSXML2::IXMLDOMElementPtr& element : xml::Elements(record)) {
         if (element->nodeName() != "ITEM") {
@@ -96,6 +103,8 @@ void CCalRuleParser::ReadRecord(const MSXML2::IXMLDOMElementPtr& record, int num
             continue;
         }
         wrap->AddItem({xml::AttributeOrEmpty(element, "VAL"), xml::AttributeOrEmpty(element, "DEAL")});
+        why.Format("第%d条记录第%d项(ITEM)", number, wrap->ItemCount());
+        OnlyAttributes(element, {"VAL", "DEAL"}, why);
         if (const auto inner = xml::Elements(element); !inner.empty()) {
             why.Format("第%d条记录第%d项(ITEM)中有不认识的元素<%s>", number, wrap->ItemCount(),
                        inner.front()->nodeName().c_str());
@@ -112,6 +121,7 @@ void CCalRuleParser::ReadRecord(const MSXML2::IXMLDOMElementPtr& record, int num
 void CCalRuleParser::ReadParameters(const MSXML2::IXMLDOMElementPtr& pool) {
     int number = 0;
     CString why;
+    OnlyAttributes(pool, {}, "的参数表(PARAPOOL)");
     for (const MSXML2::IXMLDOMElementPtr& para : xml::Elements(pool)) {
         if (para->nodeName() != "PARA") {
             why.Format("的参数表(PARAPOOL)中有不认识的元素<%s>", para->nodeName().c_str());
@@ -123,6 +133,8 @@ void CCalRuleParser::ReadParameters(const MSXML2::IXMLDOMElementPtr& pool) {
             why.Format("第%d个参数(PARA)中有不认识的元素<%s>", number, xml::Elements(para).front()->nodeName().c_str());
             Problem(why);
         }
+        why.Format("第%d个参数(PARA)", number);
+        OnlyAttributes(para, {"NAME", "ATTR", "DEAL"}, why);
         CParaItem item{xml::AttributeOrEmpty(para, "NAME"), xml::AttributeOrEmpty(para, "ATTR"),
                        xml::AttributeOrEmpty(para, "DEAL")};
         if (item.m_name.IsEmpty()) {
@@ -147,6 +159,16 @@ void CCalRuleParser::CheckReferences() {
                            at + 1, step.GetString());
                 Problem(why);
                 continue;
+            }
+            // "QUERY$materail" or "SPLIT$*" would make another field, or none.
+            CStringArray args;
+            pv::rules::SplitAt(item.m_deal, '$', args);
+            args.RemoveAt(0);
+            if (const CString wrong = m_deals.ArgumentProblem(step, args); !wrong.IsEmpty()) {
+                CString why;
+                why.Format("第%d条记录第%d项的处理方式(DEAL)“%s”%s", record->Number(), at + 1, item.m_deal.GetString(),
+                           wrong.GetString());
+                Problem(why);
             }
             // The steps that read a parameter by the item's text: one the pool lacks
             // always gives the empty field, whatever the user enters.
@@ -185,6 +207,7 @@ void CCalRuleParser::ParseRule() {
     std::string unreadable;
     const MSXML2::IXMLDOMElementPtr root = xml::LoadRoot(m_ruleFile, "CALRULE", &unreadable);
     if (xml::RootProblem(m_problems, kRuleFile, m_ruleFile, root, unreadable)) return;
+    OnlyAttributes(root, {"version"}, "的根元素<CALRULE>");
     ReadRecords(root);
     CheckRecordLengths();
     CheckReferences();

@@ -1,6 +1,7 @@
 #pragma once
 // The parser behind IComCalRuleParser: the records and parameters of one rule file.
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,9 @@ private:
     // A kind whose records differ in length would shift every row after the short one.
     void CheckRecordLengths();
     void Problem(const CString& why);
+    // A problem for each attribute of the element that is none of `known`, after its place.
+    void OnlyAttributes(const MSXML2::IXMLDOMElementPtr& element, std::initializer_list<const char*> known,
+                        const CString& place);
     // The pool of one evaluation, in parameter order.
     void BuildPool(CStringArray& pool);
     CString SupplementValue(const CString& query);

@@ -4,6 +4,7 @@
 // system does (UTF-8, or code page 936 that says so), and what is wrong in them named
 // the one way the wizards show it.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ CALCRULEREADER_EXPORT std::vector<MSXML2::IXMLDOMElementPtr> Elements(const MSXM
 CALCRULEREADER_EXPORT bool ReadAttribute(const MSXML2::IXMLDOMElementPtr& element, const char* name, CString& value);
 // The attribute's value, the empty text when missing.
 CALCRULEREADER_EXPORT CString AttributeOrEmpty(const MSXML2::IXMLDOMElementPtr& element, const char* name);
+// Why each attribute of the element that is none of `known` is a problem, in document
+// order: "有不认识的属性“Path”", to follow the place of the element. A misspelt
+// attribute would be read as a missing one without a word.
+CALCRULEREADER_EXPORT std::vector<CString> UnknownAttributes(const MSXML2::IXMLDOMElementPtr& element,
+                                                             std::initializer_list<const char*> known);
 // Whether the element's "version" is exactly the language's version.
 CALCRULEREADER_EXPORT bool HasCurrentVersion(const MSXML2::IXMLDOMElementPtr& element);
 

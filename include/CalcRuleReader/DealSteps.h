@@ -27,6 +27,10 @@ public:
     CString GetDealName() override;
     void SetParaPool(const CStringArray& pool) override;
     void Deal(const CStringArray* args, const CString& val, CString& result) override;
+    // Why the arguments written after the step's name ("QUERY$material": "material")
+    // are not the step's, as the tail of a sentence about the step; empty when they are
+    // (a step that reads none takes any).
+    virtual CString ArgumentProblem(const CStringArray& args) const;
 
     // What the last Deal read (the parameters its value was made of) and, when it made
     // no value, why; the manager clears both before each Deal.
@@ -59,6 +63,9 @@ public:
     CString Deal(const CString& dealName, const CStringArray* args, const CString& val) override;
     // Whether a step of that exact name is registered.
     bool Knows(const CString& dealName) const;
+    // What is wrong with the arguments given to that step (CRegDealBase::ArgumentProblem);
+    // empty for an empty or unknown step name.
+    CString ArgumentProblem(const CString& dealName, const CStringArray& args) const;
 
     // The parameters the last Deal's step read and why it made no value (empty when it
     // did, and for an empty or unknown step name).

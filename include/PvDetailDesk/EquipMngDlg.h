@@ -185,6 +185,8 @@ private:
     // The name path of the selected list item; empty without one.
     CString SelectedEquipmentPath() const;
     bool HolderDrawingExists(const CString& path) const;
+    // A holder that lists equipment but has no drawing (an older project's type).
+    bool HoldsEquipmentWithoutDrawing(const CString& path) const;
     void MarkChanged();
     void EditGraphic(int kind);
     void FloorPass(const CString& nodeIndex, const CString& key);

@@ -49,18 +49,20 @@ PVDETAILDESK_EXPORT bool CopyTypeInto(const CString& targetFolderSlash, const CS
 PVDETAILDESK_EXPORT CString AddTypeInto(const CString& targetFolderSlash, const CString& sourceFolder,
                                         const CString& typePath, CReadEqu& source);
 
-// Replaces the project gallery by the system gallery: the project's gallery as it
-// stands (its unpacked folder packed anew) is kept as "temp.Zpf" (for the merge that
-// follows), the system's is copied over it
-// and unpacked into the emptied equipment folder, and the project's gallery is marked
-// changed. False, nothing replaced, when the current gallery could not be kept.
+// Replaces the project's unpacked gallery by the system gallery: the project's gallery
+// as it stands (its unpacked folder packed anew) is kept as "temp.Zpf" (for the merge
+// that follows), the system's is unpacked into the emptied equipment folder, and the
+// project's gallery is marked changed. The project's gallery file stays as it was last
+// saved until the project's save packs the folder. False, nothing replaced, when the
+// current gallery could not be kept or the system's does not unpack (said, and the
+// folder holds its gallery again).
 PVDETAILDESK_EXPORT bool RefreshFromSystemGallery();
 struct GalleryPlaces {
     CString systemFolder;
     CString projectFolder;
     CString equipmentFolder;
 };
-// False, nothing replaced, when the current gallery could not be kept.
+// The refresh on the places given (RefreshFromSystemGallery without its checks).
 PVDETAILDESK_EXPORT bool RefreshGallery(const GalleryPlaces& places);
 
 }  // namespace gallery

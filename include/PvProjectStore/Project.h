@@ -175,6 +175,11 @@ public:
     // Notes the holder files the unpacked gallery holds now, after a command put a
     // gallery there whole (the import over a gallery that did not load, the refresh).
     static void NoteGalleryFolderWhole();
+    // The same when the gallery put there replaces, by the user's choice, one that
+    // could not be read at the open: the gallery is whole from now on, so the save that
+    // writes it backs it up, and the next open compares it with that back-up instead of
+    // one older than the choice.
+    static void NoteGalleryReplacedWhole();
     // Forgets the holder files of that key, removed with the holder they belong to.
     static void ForgetGalleryHolderFiles(const CString& key);
 };

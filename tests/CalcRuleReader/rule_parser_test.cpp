@@ -145,6 +145,23 @@ TEST_F(RuleParser, AFileThatWouldLoseRowsOrFieldsIsNamedAndMakesNothing) {
          R"(<ITEM VAL="x" DEAL="$"/></RECORD><PARAPOOL><PARA NAME="AS"/></PARAPOOL>)",
          {"第1条记录第2项的处理方式(DEAL)“PARAVALUE”不是CAL、SPLIT、QUERY或PARAVAL",
           "第1条记录第3项的处理方式(DEAL)“cal”不是CAL、SPLIT、QUERY或PARAVAL"}},
+        // Arguments a step does not take would bill another grade or kind, or nothing.
+        {"steps with arguments they do not take",
+         R"(<RECORD TYPE="BOLT"><ITEM VAL="2" DEAL="QUERY"/><ITEM VAL="1" DEAL="QUERY$bolttype$2"/>)"
+         R"(<ITEM VAL="1" DEAL="QUERY$materail"/><ITEM VAL="S" DEAL="SPLIT$*"/><ITEM VAL="S" DEAL="SPLIT$*$0$1"/>)"
+         R"(<ITEM VAL="3" DEAL="CAL$x"/></RECORD><PARAPOOL><PARA NAME="S"/></PARAPOOL>)",
+         {"第1条记录第1项的处理方式(DEAL)“QUERY”应有1个参数(material、bolttype、boltgrade或boltdiam)，而有0个",
+          "第1条记录第2项的处理方式(DEAL)“QUERY$bolttype$2”应有1个参数(material、bolttype、boltgrade或boltdiam)"
+          "，而有2个",
+          "第1条记录第3项的处理方式(DEAL)“QUERY$materail”的参数“materail”不是material、bolttype、boltgrade或boltdiam",
+          "第1条记录第4项的处理方式(DEAL)“SPLIT$*”应有2个参数(分隔符和序号)，而有1个",
+          "第1条记录第5项的处理方式(DEAL)“SPLIT$*$0$1”应有2个参数(分隔符和序号)，而有3个"}},
+        // A misspelt attribute is read as a missing one: "Deal" would bill the item's text.
+        {"attributes misspelt",
+         R"(<RECORD TYPE="STEEL" Type="BOLT"><ITEM VAL="钢板"/><ITEM VAL="H" Deal="PARAVAL"/></RECORD>)"
+         R"(<PARAPOOL Name="p"><PARA NAME="H" Attr="Supplement"/></PARAPOOL>)",
+         {"第1条记录(RECORD)有不认识的属性“Type”", "第1条记录第2项(ITEM)有不认识的属性“Deal”",
+          "的参数表(PARAPOOL)有不认识的属性“Name”", "第1个参数(PARA)有不认识的属性“Attr”"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

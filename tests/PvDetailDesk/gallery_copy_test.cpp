@@ -88,6 +88,25 @@ TEST_F(GalleryCopyTest, AnAddedTypeTakesTheUniqueNameAndItsFilesThatNamesKey) {
     EXPECT_FALSE(fs::exists(Target("1$1$1.dwg")));
 }
 
+// A source holder that lost its drawing gives its equipment and thumbnails, no blocks:
+// the copy names the equipment and answers false.
+TEST_F(GalleryCopyTest, EquipmentOfASourceHolderWithoutItsDrawingIsNamed) {
+    fs::remove(source_ + "/1$1$1.dwg");
+    const CString added = gallery::AddTypeInto(Slash(target_), source_.c_str(), kHolder, library_);
+    ASSERT_FALSE(added.IsEmpty());
+    const CString path = "钢结构设备\\吊车\\" + added;
+    const auto listed = Equipment(path);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_FALSE(fs::exists(Target(std::string(gallery::NameToFileKey(path).GetString()) + ".dwg")));
+    EXPECT_EQ(ReadLibrary(Target(std::string(gallery::NameToFileKey(path).GetString()) + "@2d.slb")),
+              (Named{{listed[0].second, 20}, {listed[1].second, 40}}));
+    EXPECT_EQ(sink_.Texts(), (std::vector<std::string>{"合并的图库里类型“" + std::string(path.GetString()) +
+                                                       "”缺少图形文件1$1$1.dwg,构件“" + listed[0].first + "”、“" +
+                                                       listed[1].first + "”合并后没有图形!"}));
+    EXPECT_FALSE(gallery::CopyTypeInto(Slash(target_), source_.c_str(), kHolder, library_));
+    EXPECT_EQ(sink_.Texts().size(), 2u);
+}
+
 // Connection placement reads a record's node description: a copied record brings it.
 TEST_F(GalleryCopyTest, CopiedEquipmentBringsItsNodeDescription) {
     ASSERT_TRUE(gallery::CopyTypeInto(Slash(target_), source_.c_str(), kHolder, library_));
@@ -133,35 +152,70 @@ TEST_F(GalleryCopyTest, RecordBlocksCopyWhatTheSourceHasAndAlwaysSaveTheTarget) 
     EXPECT_EQ(ReadDrawingBlocks(Target("t.dwg")).size(), 2u);
 }
 
-TEST(GalleryRefresh, TheSystemGalleryReplacesTheProjectsAndTheOldOneIsKept) {
-    pv::test::TempDir dir;
-    const fs::path system = dir.path() / "sys", project = dir.path() / "prj", equipment = dir.path() / "equ";
-    for (const fs::path& folder : {system, project, equipment / "sub"}) fs::create_directories(folder);
-    const fs::path packing = dir.path() / "packing";
-    fs::create_directories(packing);
-    dir.Write("packing/PvSteelEquipment.equ", "system library");
-    ASSERT_TRUE(CPvAzZip::PvAzZip(packing.string().c_str(), (system / "equipment.Zpf").string().c_str()));
-    dir.Write("prj/equipment.Zpf", "the project's packed gallery");
-    dir.Write("equ/1$1.dwg", "project drawing");
+// A system folder, a project folder and its unpacked gallery, in a folder of their own.
+class GalleryRefresh : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const fs::path& folder : {system_, project_, equipment_ / "sub"}) fs::create_directories(folder);
+    }
 
-    gallery::RefreshGallery({system.string().c_str(), project.string().c_str(), equipment.string().c_str()});
-    EXPECT_EQ(pv::test::TempDir::Read((project / "temp.Zpf").string()), "the project's packed gallery");
-    EXPECT_EQ(pv::test::TempDir::Read((project / "equipment.Zpf").string()),
-              pv::test::TempDir::Read((system / "equipment.Zpf").string()));
-    EXPECT_EQ(pv::test::TempDir::Read((equipment / "PvSteelEquipment.equ").string()), "system library");
-    EXPECT_FALSE(fs::exists(equipment / "1$1.dwg"));
-    EXPECT_TRUE(fs::is_directory(equipment / "sub"));  // a folder is not deleted as a file
+    // The system gallery: a library of that text, packed.
+    void MakeSystemGallery(const std::string& library) {
+        dir_.Write("packing/PvSteelEquipment.equ", library);
+        ASSERT_TRUE(CPvAzZip::PvAzZip(dir_.File("packing").c_str(), (system_ / "equipment.Zpf").string().c_str()));
+    }
+
+    bool Refresh() {
+        return gallery::RefreshGallery(
+            {system_.string().c_str(), project_.string().c_str(), equipment_.string().c_str()});
+    }
+
+    static std::string Read(const fs::path& path) { return pv::test::TempDir::Read(path.string()); }
+
+    pv::test::TempDir dir_;
+    const fs::path system_ = dir_.path() / "sys", project_ = dir_.path() / "prj", equipment_ = dir_.path() / "equ";
+    pv::ui::RecordingMessageSink sink_;
+    pv::ui::ScopedMessageSink installed_{sink_};
+};
+
+// The project's gallery file stays as it was saved: leaving without a save leaves it.
+TEST_F(GalleryRefresh, OnlyTheUnpackedGalleryIsReplacedAndTheOldOneIsKept) {
+    MakeSystemGallery("system library");
+    dir_.Write("prj/equipment.Zpf", "the project's packed gallery");
+    dir_.Write("equ/1$1.dwg", "project drawing");
+
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(Read(project_ / "temp.Zpf"), "the project's packed gallery");
+    EXPECT_EQ(Read(project_ / "equipment.Zpf"), "the project's packed gallery");
+    EXPECT_EQ(Read(equipment_ / "PvSteelEquipment.equ"), "system library");
+    EXPECT_FALSE(fs::exists(equipment_ / "1$1.dwg"));
+    EXPECT_TRUE(fs::is_directory(equipment_ / "sub"));  // a folder is not deleted as a file
+    EXPECT_TRUE(sink_.Texts().empty());
 }
 
-TEST(GalleryRefresh, TheKeptGalleryHoldsTheEditsSinceTheLastProjectSave) {
-    pv::test::TempDir dir;
-    const fs::path system = dir.path() / "sys", project = dir.path() / "prj", equipment = dir.path() / "equ";
-    for (const fs::path& folder : {system, project, equipment}) fs::create_directories(folder);
-    dir.Write("sys/equipment.Zpf", "");
-    dir.Write("prj/equipment.Zpf", "the gallery of the last project save");
-    dir.Write("equ/PvSteelEquipment.equ", "edited since");
-    ASSERT_TRUE(
-        gallery::RefreshGallery({system.string().c_str(), project.string().c_str(), equipment.string().c_str()}));
-    ASSERT_TRUE(CPvAzZip::PvAzUnZip((project / "temp.Zpf").string().c_str(), dir.File("kept").c_str()));
-    EXPECT_EQ(pv::test::TempDir::Read(dir.File("kept/PvSteelEquipment.equ")), "edited since");
+TEST_F(GalleryRefresh, TheKeptGalleryHoldsTheEditsSinceTheLastProjectSave) {
+    MakeSystemGallery("system library");
+    dir_.Write("prj/equipment.Zpf", "the gallery of the last project save");
+    dir_.Write("equ/PvSteelEquipment.equ", "edited since");
+    ASSERT_TRUE(Refresh());
+    ASSERT_TRUE(CPvAzZip::PvAzUnZip((project_ / "temp.Zpf").string().c_str(), dir_.File("kept").c_str()));
+    EXPECT_EQ(pv::test::TempDir::Read(dir_.File("kept/PvSteelEquipment.equ")), "edited since");
+    EXPECT_EQ(Read(project_ / "equipment.Zpf"), "the gallery of the last project save");
+}
+
+// A system gallery that does not unpack is named, and the folder holds its gallery again.
+TEST_F(GalleryRefresh, ASystemGalleryThatDoesNotUnpackChangesNothing) {
+    dir_.Write("sys/equipment.Zpf", "no archive");
+    dir_.Write("prj/equipment.Zpf", "the gallery of the last project save");
+    dir_.Write("equ/PvSteelEquipment.equ", "edited since");
+    dir_.Write("equ/1$1.dwg", "project drawing");
+    EXPECT_FALSE(Refresh());
+    ASSERT_EQ(sink_.Texts().size(), 1u);
+    EXPECT_EQ(sink_.Texts()[0].rfind("系统图库文件" + (system_ / "equipment.Zpf").string() + "已损坏(", 0), 0u)
+        << sink_.Texts()[0];
+    EXPECT_NE(sink_.Texts()[0].find("),工程图库没有更新,操作失败!"), std::string::npos);
+    EXPECT_EQ(Read(equipment_ / "PvSteelEquipment.equ"), "edited since");
+    EXPECT_EQ(Read(equipment_ / "1$1.dwg"), "project drawing");
+    EXPECT_EQ(Read(project_ / "equipment.Zpf"), "the gallery of the last project save");
+    EXPECT_FALSE(fs::exists(project_ / "temp.Zpf"));
 }

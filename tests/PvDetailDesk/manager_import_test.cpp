@@ -79,7 +79,7 @@ TEST_F(ImportTest, AMergeAddsOnlyTheEquipmentMissingByNameWithItsBlocksAndThumbn
 
 // A source gallery packed without its holder drawing: the equipment missing by name is
 // still added (with its thumbnails, but no blocks: the project's drawing is left as it
-// was), and one box tells the user the source drawing could not be read.
+// was), one box names it, and the merge answers false: no success follows.
 TEST_F(ImportTest, AMergeFromASourceWithoutItsHolderDrawingSaysSo) {
     const std::string folder = MakeGallery(dir_, "bare", true);
     fs::remove(fs::path(folder) / "1$1$1.dwg");
@@ -90,11 +90,12 @@ TEST_F(ImportTest, AMergeFromASourceWithoutItsHolderDrawingSaysSo) {
     const auto blocksBefore = ReadDrawingBlocks(Equ("1$1$1.dwg"));
     CEquipMngDlg& dialog = Open();
 
-    ASSERT_TRUE(dialog.ImportGalleryFile(bare.c_str()));
+    EXPECT_FALSE(dialog.ImportGalleryFile(bare.c_str()));
     ASSERT_TRUE(SelectPath(kHolder));
     EXPECT_EQ(ListItems(), (Items{"LD5", "LD11", "LD10"}));
     EXPECT_EQ(ReadDrawingBlocks(Equ("1$1$1.dwg")), blocksBefore);
-    EXPECT_EQ(sink_.Texts(), (Texts{"InsertBlock open dwgfile error!"}));
+    EXPECT_EQ(sink_.Texts(), (Texts{"合并的图库里类型“" + std::string(kHolder.GetString()) +
+                                    "”缺少图形文件1$1$1.dwg,构件“LD10”合并后没有图形!"}));
     EXPECT_TRUE(ScratchLeft().empty());
 }
 
@@ -135,13 +136,16 @@ TEST_F(ImportTest, AMergeGivesAHolderWithoutItsDrawingItsFilesBack) {
     EXPECT_TRUE(sink_.Texts().empty()) << sink_.Texts().front();
 }
 
+// The project's gallery file takes the import when the project is saved, not before.
 TEST_F(ImportTest, AGalleryThatFailedToOpenIsReplacedAndReloaded) {
     dir_.Write("equ/PvSteelEquipment.equ", "broken");
+    dir_.Write("prj/equipment.Zpf", "the gallery file that did not open");
     CEquipMngDlg& dialog = Open();
     ASSERT_FALSE(dialog.IsGalleryLoaded());
     ASSERT_TRUE(dialog.ImportGalleryFile(source_.c_str()));
     EXPECT_TRUE(dialog.IsGalleryLoaded());
-    EXPECT_EQ(pv::test::TempDir::Read(prj_ + "/equipment.Zpf"), pv::test::TempDir::Read(source_));
+    EXPECT_TRUE(CIProject::GetFlagEquChange());
+    EXPECT_EQ(pv::test::TempDir::Read(prj_ + "/equipment.Zpf"), "the gallery file that did not open");
     ASSERT_TRUE(SelectPath(kHolder));
     EXPECT_EQ(ListItems(), (Items{"LD5", "LD10"}));
     EXPECT_EQ(dialog.CommandState(gallery::cmd::kBarExport), true);

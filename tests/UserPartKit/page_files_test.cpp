@@ -61,6 +61,14 @@ TEST(PageFiles, APageListGivesItsSectionsPagesOrIsNamed) {
          "CUSTOM",
          {},
          {"的CUSTOM中第1项(PAGE)中有不认识的元素<NOTE>"}},
+        // "yes" would be taken for "0", "2" too: an edited atlas component made the default.
+        {"a flag neither 0 nor 1, an attribute misspelt",
+         R"~(<PLUG version="1.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="yes"/></CUSTOM>
+            <LIBDEFINE Name="x"><PAGE NAME="x" FILE="x.xml" RECVLIBDATA="1" TITLE="x"/></LIBDEFINE></PLUG>)~",
+         "LIBDEFINE",
+         {},
+         {"的CUSTOM中第1项(PAGE)的RECVLIBDATA“yes”应为0或1", "的LIBDEFINE有不认识的属性“Name”",
+          "的LIBDEFINE中第1项(PAGE)有不认识的属性“TITLE”"}},
         {"another version",
          R"~(<PLUG version="2.0"><CUSTOM><PAGE NAME="a" FILE="a.xml" RECVLIBDATA="0"/></CUSTOM></PLUG>)~",
          "CUSTOM",
@@ -111,7 +119,9 @@ TEST(PageFiles, APageFileGivesItsControlsAndRule) {
     EXPECT_TRUE(page.calculates);
     EXPECT_EQ(page.rule.value_or("none"), "r.xml");
 
-    const std::string off = dir.Write("off.xml", R"~(<PAGE version="1.0"><CALRULE ISCAL="yes"/></PAGE>)~");
+    // A page that does not calculate needs no rule.
+    const std::string off = dir.Write("off.xml", R"~(<PAGE version="1.0"><CALRULE ISCAL="0"/></PAGE>)~");
+    EXPECT_TRUE(ReadPageFile(off.c_str()).problems.IsEmpty());
     EXPECT_FALSE(ReadPageFile(off.c_str()).calculates);
     EXPECT_FALSE(ReadPageFile(off.c_str()).rule.has_value());
 }
@@ -134,7 +144,7 @@ TEST(PageFiles, ADamagedPageFileIsNamedAndGivesNothing) {
          R"~(<PAGE version="1.0"><UICONFIG><ELEMENT TYPE="SS_COMBO"/><ELEMENT TYPE="ss_edit"/>
             </UICONFIG></PAGE>)~",
          {"的控件表(UICONFIG)中第1项(ELEMENT)的类型“SS_COMBO”不是控件的类型",
-          "的控件表(UICONFIG)中第2项(ELEMENT)的类型“ss_edit”不是控件的类型"}},
+          "的控件表(UICONFIG)中第2项(ELEMENT)的类型“ss_edit”不是控件的类型", "没有计算规则(CALRULE)"}},
         {"entries misspelt",
          R"~(<PAGE version="1.0"><UICONFIG><Element TYPE="SS_EDIT"/><ELEMENT TYPE="SS_EDIT"><A/></ELEMENT>
             </UICONFIG><CALRULE PATH="r.xml"><B/></CALRULE></PAGE>)~",
@@ -142,7 +152,21 @@ TEST(PageFiles, ADamagedPageFileIsNamedAndGivesNothing) {
           "的控件表(UICONFIG)中第2项(ELEMENT)中有不认识的元素<A>", "的计算规则(CALRULE)中有不认识的元素<B>"}},
         {"the rule misspelt",
          R"~(<PAGE version="1.0"><UICONFIG/><CalRule PATH="r.xml"/></PAGE>)~",
-         {"中有不认识的元素<CalRule>"}},
+         {"中有不认识的元素<CalRule>", "没有计算规则(CALRULE)"}},
+        // A page that calculates without a rule would make the component without its rows.
+        {"the rule's file misspelt",
+         R"~(<PAGE version="1.0"><UICONFIG/><CALRULE ISCAL="1" Path="r.xml"/></PAGE>)~",
+         {"的计算规则(CALRULE)有不认识的属性“Path”", "的计算规则(CALRULE)没有规则文件(PATH)"}},
+        {"the rule's file empty",
+         R"~(<PAGE version="1.0"><CALRULE PATH=""/></PAGE>)~",
+         {"的计算规则(CALRULE)没有规则文件(PATH)"}},
+        {"a flag neither 0 nor 1",
+         R"~(<PAGE version="1.0"><CALRULE ISCAL="yes" PATH="r.xml"/></PAGE>)~",
+         {"的计算规则(CALRULE)的ISCAL“yes”应为0或1"}},
+        {"attributes misspelt",
+         R"~(<PAGE version="1.0" Version="1.0"><UICONFIG><ELEMENT TYPE="SS_EDIT" PARANAM="H" PARAVAL="300"/>
+            </UICONFIG><CALRULE PATH="r.xml"/></PAGE>)~",
+         {"的根元素<PAGE>有不认识的属性“Version”", "的控件表(UICONFIG)中第1项(ELEMENT)有不认识的属性“PARANAM”"}},
         {"two rules",
          R"~(<PAGE version="1.0"><CALRULE PATH="r.xml"/><CALRULE PATH="s.xml"/></PAGE>)~",
          {"有不止一个<CALRULE>"}},

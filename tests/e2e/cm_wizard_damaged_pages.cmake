@@ -1,7 +1,10 @@
 # The custom wizard on an installation whose stair files were damaged after a stair was
 # made (damaged_pages/): the page file tread.xml missing, its first ELEMENT without a
-# TYPE, the third page of Main.xml written <Page, and the support angle's deal step
-# written PARAVALUE in tread_rule.xml. Each damaged file is named with its page and
+# TYPE, its rule file's attribute written Path, the third page of Main.xml written
+# <Page, its first page's atlas flag written "yes", the support angle's deal step
+# written PARAVALUE in tread_rule.xml, and steps of tread_rule.xml given arguments they
+# do not take (a QUERY with two, one without any, a table key misspelt, a SPLIT with one
+# on the tread plate's remark). Each damaged file is named with its page and
 # place, no stair is made, and the saved stair edited keeps its rows; on the mended
 # installation it is edited unchanged into the stair it was. The transcripts of the
 # runs, one after another, are compared with expected/cm_wizard_damaged_pages.txt.
@@ -58,12 +61,29 @@ damage(tread.xml [[<ELEMENT TYPE="SS_GRPBOX" ]] "<ELEMENT ")
 run_host("the first ELEMENT of tread.xml without TYPE" pages.scr)
 
 file(COPY ${shipped}/ DESTINATION ${stair})
+damage(tread.xml [[PATH="tread_rule.xml"]] [[Path="tread_rule.xml"]])
+run_host("the rule file of tread.xml written Path" pages.scr)
+
+file(COPY ${shipped}/ DESTINATION ${stair})
 damage(Main.xml [[<PAGE NAME="栏杆"]] [[<Page NAME="栏杆"]])
 run_host("the third page of Main.xml written <Page" pages.scr)
 
 file(COPY ${shipped}/ DESTINATION ${stair})
+damage(Main.xml [[RECVLIBDATA="0"]] [[RECVLIBDATA="yes"]])
+run_host("the first page's atlas flag in Main.xml written yes" pages.scr)
+
+file(COPY ${shipped}/ DESTINATION ${stair})
 damage(tread_rule.xml [[<ITEM VAL="AS" DEAL="PARAVAL"/>]] [[<ITEM VAL="AS" DEAL="PARAVALUE"/>]])
 run_host("the support angle's deal step written PARAVALUE" rule.scr)
+
+file(COPY ${shipped}/ DESTINATION ${stair})
+damage(tread_rule.xml [[<ITEM VAL="踏步板"/>]] [[<ITEM VAL="TB" DEAL="SPLIT$*"/>]])
+damage(tread_rule.xml [[<ITEM VAL="W-20" DEAL="CAL"/>
+    <ITEM VAL="1" DEAL="QUERY$material"/>]] [[<ITEM VAL="W-20" DEAL="CAL"/>
+    <ITEM VAL="1" DEAL="QUERY$materail"/>]])
+damage(tread_rule.xml [[DEAL="QUERY$bolttype"]] [[DEAL="QUERY$bolttype$2"]])
+damage(tread_rule.xml [[DEAL="QUERY$boltgrade"]] [[DEAL="QUERY"]])
+run_host("steps of tread_rule.xml given arguments they do not take" rule.scr)
 
 file(COPY ${shipped}/ DESTINATION ${stair})
 run_host("the installation mended" mended.scr)

@@ -61,9 +61,28 @@ void NoInnerElement(const ElementPtr& element, const CString& place,
         problem(place + "中有不认识的元素<" + inner.front()->nodeName().c_str() + ">");
 }
 
+// "<place>有不认识的属性“…”" for each attribute the element's kind does not have.
+void OnlyAttributes(const ElementPtr& element, std::initializer_list<const char*> known, const CString& place,
+                    const std::function<void(const CString&)>& problem) {
+    for (const CString& why : xml::UnknownAttributes(element, known)) problem(place + why);
+}
+
+// A flag is "0" or "1": any other text would be taken for one of them without a word.
+// Whether it is "1"; `absent` when the element has none.
+bool ReadFlag(const ElementPtr& element, const char* name, bool absent, const CString& place,
+              const std::function<void(const CString&)>& problem) {
+    CString flag;
+    if (!xml::ReadAttribute(element, name, flag)) return absent;
+    if (flag != "0" && flag != "1") problem(place + "的" + name + "“" + flag + "”应为0或1");
+    return flag == "1";
+}
+
 int AttrNumber(const ElementPtr& element, const char* name) {
     return std::atoi(xml::AttributeOrEmpty(element, name).GetString());
 }
+
+constexpr std::initializer_list<const char*> kElementAttributes = {"TYPE", "ID",       "XPOS",    "YPOS",  "TEXT",
+                                                                   "ACT",  "PARANAME", "PARAVAL", "ENABLE"};
 
 PartElement ReadElement(const ElementPtr& from) {
     PartElement element;
@@ -83,6 +102,7 @@ PartElement ReadElement(const ElementPtr& from) {
 void ReadSection(const ElementPtr& section, std::vector<PageEntry>* pages,
                  const std::function<void(const CString&)>& problem) {
     const CString name(section->nodeName().c_str());
+    OnlyAttributes(section, {}, "的" + name, problem);
     int number = 0;
     for (const ElementPtr& element : xml::Elements(section)) {
         CString place;
@@ -92,15 +112,14 @@ void ReadSection(const ElementPtr& section, std::vector<PageEntry>* pages,
             continue;
         }
         PageEntry entry;
-        CString flag;
         CString missing;
         if (!xml::ReadAttribute(element, "NAME", entry.title)) missing += "NAME";
         if (!xml::ReadAttribute(element, "FILE", entry.file)) missing += missing.IsEmpty() ? "FILE" : "、FILE";
-        if (!xml::ReadAttribute(element, "RECVLIBDATA", flag))
-            missing += missing.IsEmpty() ? "RECVLIBDATA" : "、RECVLIBDATA";
+        if (!element->getAttribute("RECVLIBDATA")) missing += missing.IsEmpty() ? "RECVLIBDATA" : "、RECVLIBDATA";
         if (!missing.IsEmpty()) problem(place + "(PAGE)没有" + missing);
         NoInnerElement(element, place + "(PAGE)", problem);
-        entry.receivesAtlasData = flag == "1";
+        OnlyAttributes(element, {"NAME", "FILE", "RECVLIBDATA"}, place + "(PAGE)", problem);
+        entry.receivesAtlasData = ReadFlag(element, "RECVLIBDATA", false, place + "(PAGE)", problem);
         if (pages) pages->push_back(entry);
     }
 }
@@ -113,6 +132,7 @@ PageList ReadPageList(const CString& path, const CString& section) {
     std::string unreadable;
     const ElementPtr root = xml::LoadRoot(path, "PLUG", &unreadable);
     if (xml::RootProblem(list.problems, kPageList, path, root, unreadable)) return list;
+    OnlyAttributes(root, {"version"}, "的根元素<PLUG>", problem);
     for (const ElementPtr& found : OneOfEach(root, {"CUSTOM", "LIBDEFINE"}, problem))
         if (found) ReadSection(found, found->nodeName() == section.view() ? &list.pages : nullptr, problem);
     if (!list.problems.IsEmpty()) list.pages.clear();
@@ -125,7 +145,9 @@ PageFileSpec ReadPageFile(const CString& path) {
     std::string unreadable;
     const ElementPtr root = xml::LoadRoot(path, "PAGE", &unreadable);
     if (xml::RootProblem(page.problems, kPageFile, path, root, unreadable)) return page;
+    OnlyAttributes(root, {"version"}, "的根元素<PAGE>", problem);
     const std::vector<ElementPtr> parts = OneOfEach(root, {"UICONFIG", "CALRULE"}, problem);
+    OnlyAttributes(parts[0], {}, "的控件表(UICONFIG)", problem);
     int number = 0;
     for (const ElementPtr& element : xml::Elements(parts[0])) {
         CString place;
@@ -140,16 +162,22 @@ PageFileSpec ReadPageFile(const CString& path) {
         else if (!CPartsFactory::Knows(spec.type))
             problem(place + "(ELEMENT)的类型“" + spec.type + "”不是控件的类型");
         NoInnerElement(element, place + "(ELEMENT)", problem);
+        OnlyAttributes(element, kElementAttributes, place + "(ELEMENT)", problem);
         spec.element = ReadElement(element);
         page.elements.push_back(spec);
     }
-    if (const ElementPtr& rule = parts[1]) {
-        CString isCal;
-        if (xml::ReadAttribute(rule, "ISCAL", isCal) && isCal != "1") page.calculates = false;
+    // A page that calculates makes its rows by its rule: without one it would make none,
+    // and the component would be billed without them.
+    const ElementPtr& rule = parts[1];
+    const CString place = "的计算规则(CALRULE)";
+    page.calculates = !rule || ReadFlag(rule, "ISCAL", true, place, problem);
+    if (rule) {
         CString name;
-        if (xml::ReadAttribute(rule, "PATH", name)) page.rule = name;
-        NoInnerElement(rule, "的计算规则(CALRULE)", problem);
+        if (xml::ReadAttribute(rule, "PATH", name) && !name.IsEmpty()) page.rule = name;
+        NoInnerElement(rule, place, problem);
+        OnlyAttributes(rule, {"ISCAL", "PATH"}, place, problem);
     }
+    if (page.calculates && !page.rule) problem(rule ? place + "没有规则文件(PATH)" : CString("没有计算规则(CALRULE)"));
     // Nothing is made of a damaged page: a control left out would leave its value out.
     if (!page.problems.IsEmpty()) {
         page.elements.clear();

@@ -24,8 +24,9 @@ struct PageList {
 // The pages of the section ("CUSTOM" or "LIBDEFINE") of the page list at path, in
 // order. The list is damaged when it does not read or is not of version "1.0", when
 // its root holds an element other than one CUSTOM and one LIBDEFINE, or a section an
-// entry that is not a PAGE, a PAGE without its title, file or atlas flag, or an
-// element inside a PAGE. A section the list lacks gives no pages.
+// entry that is not a PAGE, a PAGE without its title, file or atlas flag, with a flag
+// other than "0" or "1", or with an element inside, or when an element has an
+// attribute its kind does not. A section the list lacks gives no pages.
 PageList ReadPageList(const CString& path, const CString& section);
 
 // One ELEMENT of a page file.
@@ -36,7 +37,7 @@ struct PageElementSpec {
 
 struct PageFileSpec {
     std::vector<PageElementSpec> elements;
-    bool calculates = true;  // CALRULE's ISCAL: anything but "1" turns calculation off
+    bool calculates = true;  // CALRULE's ISCAL: "0" turns calculation off
     std::optional<CString> rule;
     CStringArray problems;  // when any, no control and no rule
 };
@@ -44,8 +45,10 @@ struct PageFileSpec {
 // The controls and the rule of the page file at path. The file is damaged when it
 // does not read or is not of version "1.0", when its root holds an element other than
 // one UICONFIG and one CALRULE, the UICONFIG an entry that is not an ELEMENT, an
-// ELEMENT without TYPE or of a TYPE that makes no control, or an ELEMENT or the
-// CALRULE an element inside.
+// ELEMENT without TYPE or of a TYPE that makes no control, an ELEMENT or the CALRULE
+// an element inside, an element an attribute its kind does not have, or the CALRULE
+// an ISCAL other than "0" or "1"; and when the page calculates (ISCAL absent or "1",
+// or no CALRULE) without a rule file named (PATH): its component would lack its rows.
 PageFileSpec ReadPageFile(const CString& path);
 
 // One sub type of the atlas whose components the pages edit: its code (main number,

@@ -1,0 +1,108 @@
+# The project's gallery file changes only when the project is saved (gallery_unsaved/):
+# a refresh left without a save leaves the gallery last saved, the equipment of its own
+# there at the next open and after a refresh that is saved; the refresh of an older
+# project whose node type lacks its drawing names the equipment that comes without
+# blocks and says no success; a gallery imported over one that lost its holder files is
+# written by the save, backed up, and opens whole. The transcripts of the runs, and what
+# the case finds of the files between them, are compared with
+# expected/gallery_unsaved.txt.
+#
+# Expects CADHOST, TEST_MODULE_DIR, GALLERY_SYSDIR, EXPECTED_DIR, WORK_DIR.
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/tmp ${WORK_DIR}/keep)
+include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
+set(failed FALSE)
+
+set(transcript "")
+function(run_host title script)
+  execute_process(
+    COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
+      PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${GALLERY_SYSDIR} --progress lines
+      ${CMAKE_CURRENT_LIST_DIR}/gallery_unsaved/${script}
+    WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  string(APPEND transcript "=== ${title} ===\n${out}")
+  if(NOT err STREQUAL "")
+    string(APPEND transcript "--- standard error ---\n${err}")
+  endif()
+  string(APPEND transcript "--- exit status ${status} ---\n")
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()
+
+# States in the transcript whether the two files hold the same bytes.
+function(note_same title first second)
+  file(SHA256 ${WORK_DIR}/${first} one)
+  file(SHA256 ${WORK_DIR}/${second} other)
+  if(one STREQUAL other)
+    set(answer "the same")
+  else()
+    set(answer "different")
+  endif()
+  string(APPEND transcript "--- ${title}: ${first} and ${second} are ${answer} ---\n")
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()
+
+function(note_exists path)
+  if(EXISTS ${WORK_DIR}/${path})
+    string(APPEND transcript "--- ${path} is there ---\n")
+  else()
+    string(APPEND transcript "--- ${path} is not there ---\n")
+  endif()
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()
+
+# The gallery file's digest dropped, as an older program left the project.
+function(forget_gallery_digest project)
+  file(STRINGS ${WORK_DIR}/${project}/PvProjectFiles.sha256 lines)
+  list(FILTER lines EXCLUDE REGEX " equipment\\.Zpf$")
+  list(FILTER lines EXCLUDE REGEX "^# list ")
+  list(JOIN lines "\n" text)
+  file(WRITE ${WORK_DIR}/${project}/PvProjectFiles.sha256 "${text}\n")
+endfunction()
+
+# Packs the folder's entries as the gallery file at path.
+function(pack folder path)
+  file(GLOB entries RELATIVE ${folder} ${folder}/*)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${path} --format=zip ${entries}
+    WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+run_host("equipment of its own saved, then refreshed and left without a save" added.scr)
+note_same("after the run" refresh/equipment.Zpf refresh/equipment_op.Zpfbak)
+note_exists(refresh/temp.Zpf)
+run_host("the project reopened, refreshed and saved, reopened" reopened.scr)
+
+run_host("two projects of the template's gallery" older.scr)
+# older/: its gallery (file and back-up alike) lacks the drawing and slide libraries of
+# the node type 梁柱节点 (index path 2\1\1); keep/older.zpf is a copy of it, to import.
+file(MAKE_DIRECTORY ${WORK_DIR}/unpacked)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/older/equipment.Zpf
+  WORKING_DIRECTORY ${WORK_DIR}/unpacked COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB holder_files ${WORK_DIR}/unpacked/2$1$1.dwg ${WORK_DIR}/unpacked/2$1$1@*.slb)
+if(NOT holder_files)
+  message(FATAL_ERROR "the gallery has no files of 梁柱节点 to take away")
+endif()
+file(REMOVE ${holder_files})
+pack(${WORK_DIR}/unpacked ${WORK_DIR}/older/equipment.Zpf)
+file(COPY_FILE ${WORK_DIR}/older/equipment.Zpf ${WORK_DIR}/older/equipment_op.Zpfbak)
+file(COPY_FILE ${WORK_DIR}/older/equipment.Zpf ${WORK_DIR}/keep/older.zpf)
+forget_gallery_digest(older)
+# lost/: its gallery file holds the library alone beside the back-up of its whole gallery.
+file(REMOVE_RECURSE ${WORK_DIR}/unpacked)
+file(MAKE_DIRECTORY ${WORK_DIR}/unpacked)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/lost/equipment.Zpf PvSteelEquipment.equ
+  WORKING_DIRECTORY ${WORK_DIR}/unpacked COMMAND_ERROR_IS_FATAL ANY)
+pack(${WORK_DIR}/unpacked ${WORK_DIR}/lost/equipment.Zpf)
+forget_gallery_digest(lost)
+
+run_host("an older project's node type without its drawing, renamed equipment, refreshed" older_refresh.scr)
+note_same("after the run" older/equipment.Zpf older/equipment_op.Zpfbak)
+note_exists(older/temp.Zpf)
+run_host("a gallery imported over one that lost its holder files, saved and reopened" lost_import.scr)
+
+string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
+file(WRITE ${WORK_DIR}/transcript.txt "${transcript}")
+compare(${WORK_DIR}/transcript.txt ${EXPECTED_DIR}/gallery_unsaved.txt)
+if(failed)
+  message(FATAL_ERROR "e2e case gallery_unsaved failed")
+endif()
