@@ -22,18 +22,10 @@ file(COPY ${SYSDIR}/ DESTINATION ${system})
 set(shipped ${SYSDIR}/sys16/GjData/楼梯)
 set(stair ${system}/sys16/GjData/楼梯)
 
+include(${CMAKE_CURRENT_LIST_DIR}/transcript_runs.cmake)
 set(transcript "")
 function(run_host title script)
-  execute_process(
-    COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
-      PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${system} --progress lines
-      ${STEP_DIR}/${script}
-    WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-  string(APPEND transcript "=== ${title} ===\n${out}")
-  if(NOT err STREQUAL "")
-    string(APPEND transcript "--- standard error ---\n${err}")
-  endif()
-  string(APPEND transcript "--- exit status ${status} ---\n")
+  pv_e2e_host_run("${title}" ${system} ${STEP_DIR}/${script})
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()
 

@@ -14,18 +14,11 @@ file(MAKE_DIRECTORY ${WORK_DIR}/tmp ${WORK_DIR}/keep)
 include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
 set(failed FALSE)
 
+include(${CMAKE_CURRENT_LIST_DIR}/transcript_runs.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/gallery_files.cmake)
 set(transcript "")
 function(run_host title script)
-  execute_process(
-    COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
-      PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${GALLERY_SYSDIR} --progress lines
-      ${CMAKE_CURRENT_LIST_DIR}/gallery_unsaved/${script}
-    WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-  string(APPEND transcript "=== ${title} ===\n${out}")
-  if(NOT err STREQUAL "")
-    string(APPEND transcript "--- standard error ---\n${err}")
-  endif()
-  string(APPEND transcript "--- exit status ${status} ---\n")
+  pv_e2e_host_run("${title}" ${GALLERY_SYSDIR} ${CMAKE_CURRENT_LIST_DIR}/gallery_unsaved/${script})
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()
 
@@ -51,21 +44,6 @@ function(note_exists path)
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()
 
-# The gallery file's digest dropped, as an older program left the project.
-function(forget_gallery_digest project)
-  file(STRINGS ${WORK_DIR}/${project}/PvProjectFiles.sha256 lines)
-  list(FILTER lines EXCLUDE REGEX " equipment\\.Zpf$")
-  list(FILTER lines EXCLUDE REGEX "^# list ")
-  list(JOIN lines "\n" text)
-  file(WRITE ${WORK_DIR}/${project}/PvProjectFiles.sha256 "${text}\n")
-endfunction()
-
-# Packs the folder's entries as the gallery file at path.
-function(pack folder path)
-  file(GLOB entries RELATIVE ${folder} ${folder}/*)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${path} --format=zip ${entries}
-    WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
-endfunction()
 
 run_host("equipment of its own saved, then refreshed and left without a save" added.scr)
 note_same("after the run" refresh/equipment.Zpf refresh/equipment_op.Zpfbak)
@@ -75,25 +53,15 @@ run_host("the project reopened, refreshed and saved, reopened" reopened.scr)
 run_host("two projects of the template's gallery" older.scr)
 # older/: its gallery (file and back-up alike) lacks the drawing and slide libraries of
 # the node type 梁柱节点 (index path 2\1\1); keep/older.zpf is a copy of it, to import.
-file(MAKE_DIRECTORY ${WORK_DIR}/unpacked)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/older/equipment.Zpf
-  WORKING_DIRECTORY ${WORK_DIR}/unpacked COMMAND_ERROR_IS_FATAL ANY)
-file(GLOB holder_files ${WORK_DIR}/unpacked/2$1$1.dwg ${WORK_DIR}/unpacked/2$1$1@*.slb)
-if(NOT holder_files)
-  message(FATAL_ERROR "the gallery has no files of 梁柱节点 to take away")
-endif()
-file(REMOVE ${holder_files})
-pack(${WORK_DIR}/unpacked ${WORK_DIR}/older/equipment.Zpf)
+pv_e2e_strip_holder(older 2$1$1)
 file(COPY_FILE ${WORK_DIR}/older/equipment.Zpf ${WORK_DIR}/older/equipment_op.Zpfbak)
 file(COPY_FILE ${WORK_DIR}/older/equipment.Zpf ${WORK_DIR}/keep/older.zpf)
-forget_gallery_digest(older)
+pv_e2e_forget_gallery_digest(older)
 # lost/: its gallery file holds the library alone beside the back-up of its whole gallery.
-file(REMOVE_RECURSE ${WORK_DIR}/unpacked)
-file(MAKE_DIRECTORY ${WORK_DIR}/unpacked)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/lost/equipment.Zpf PvSteelEquipment.equ
-  WORKING_DIRECTORY ${WORK_DIR}/unpacked COMMAND_ERROR_IS_FATAL ANY)
-pack(${WORK_DIR}/unpacked ${WORK_DIR}/lost/equipment.Zpf)
-forget_gallery_digest(lost)
+file(COPY_FILE ${WORK_DIR}/unpacked/PvSteelEquipment.equ ${WORK_DIR}/keep/PvSteelEquipment.equ)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${WORK_DIR}/lost/equipment.Zpf --format=zip PvSteelEquipment.equ
+  WORKING_DIRECTORY ${WORK_DIR}/keep COMMAND_ERROR_IS_FATAL ANY)
+pv_e2e_forget_gallery_digest(lost)
 
 run_host("an older project's node type without its drawing, renamed equipment, refreshed" older_refresh.scr)
 note_same("after the run" older/equipment.Zpf older/equipment_op.Zpfbak)

@@ -38,16 +38,8 @@ function(pv_e2e_put_byte path offset character)
   execute_process(COMMAND sh -c "printf '%s' '${character}' | dd of='${path}' bs=1 seek=${offset} conv=notrunc status=none"
     COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
-# For PREPARE scripts: drops the gallery's line from a project's digest list, as an
-# older program leaves it (and with it the list's own check, which older programs did
-# not write).
-function(pv_e2e_forget_gallery_digest project)
-  file(STRINGS ${WORK_DIR}/${project}/PvProjectFiles.sha256 lines)
-  list(FILTER lines EXCLUDE REGEX " equipment\\.Zpf$")
-  list(FILTER lines EXCLUDE REGEX "^# list ")
-  list(JOIN lines "\n" text)
-  file(WRITE ${WORK_DIR}/${project}/PvProjectFiles.sha256 "${text}\n")
-endfunction()
+# For PREPARE scripts: galleries as older programs left them.
+include(${CMAKE_CURRENT_LIST_DIR}/gallery_files.cmake)
 # For PREPARE scripts: the case's cadhost (not its preparing runs) starts on another
 # system folder.
 macro(pv_e2e_use_sysdir folder)

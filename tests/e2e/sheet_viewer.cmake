@@ -3,6 +3,7 @@
 # an output folder that cannot be made, a run that waits, and bills written as one set
 # (leftovers of an interrupted export removed, exports killed half-way). Each run's
 # output, error output and exit status are compared with expected/sheet_viewer.txt.
+include(${CMAKE_CURRENT_LIST_DIR}/transcript_runs.cmake)
 set(transcript "")
 # The settings of the case that calculated the frame, never the user's.
 set(sandbox PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR})
@@ -10,11 +11,7 @@ function(run_viewer)
   execute_process(COMMAND env ${sandbox} PV_SHEETVIEWER_OUT= ${VIEWER} ${ARGN}
     WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
   string(JOIN " " arguments ${ARGN})
-  set(transcript "${transcript}$ SheetViewer ${arguments}\n${out}")
-  if(NOT err STREQUAL "")
-    string(APPEND transcript "--- standard error ---\n${err}")
-  endif()
-  string(APPEND transcript "--- exit status ${status} ---\n")
+  pv_e2e_append_run("$ SheetViewer ${arguments}")
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()
 

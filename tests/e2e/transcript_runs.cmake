@@ -1,0 +1,23 @@
+# For the script cases that gather several program runs into one transcript.
+
+# Appends the run just made (the caller's out, err and status) to the caller's
+# transcript under the heading: its output, its error output when any, its exit status.
+macro(pv_e2e_append_run heading)
+  string(APPEND transcript "${heading}\n${out}")
+  if(NOT err STREQUAL "")
+    string(APPEND transcript "--- standard error ---\n${err}")
+  endif()
+  string(APPEND transcript "--- exit status ${status} ---\n")
+endmacro()
+
+# Runs cadhost on the system folder with the script, in the case's folder with a
+# registry and home of its own, and appends the run to the transcript under the title.
+# Expects CADHOST, TEST_MODULE_DIR, WORK_DIR.
+function(pv_e2e_host_run title system script)
+  execute_process(
+    COMMAND env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
+      PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${system} --progress lines ${script}
+    WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  pv_e2e_append_run("=== ${title} ===")
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()
