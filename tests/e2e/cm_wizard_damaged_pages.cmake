@@ -14,7 +14,6 @@
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
 include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
-set(failed FALSE)
 
 # An installation of the case's own, whose stair files each run damages anew.
 set(system ${WORK_DIR}/system)
@@ -80,9 +79,4 @@ run_host("steps of tread_rule.xml given arguments they do not take" rule.scr)
 file(COPY ${shipped}/ DESTINATION ${stair})
 run_host("the installation mended" mended.scr)
 
-string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
-file(WRITE ${WORK_DIR}/transcript.txt "${transcript}")
-compare(${WORK_DIR}/transcript.txt ${EXPECTED_DIR}/cm_wizard_damaged_pages.txt)
-if(failed)
-  message(FATAL_ERROR "e2e case cm_wizard_damaged_pages failed")
-endif()
+pv_e2e_check_transcript(cm_wizard_damaged_pages)

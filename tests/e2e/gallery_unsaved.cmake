@@ -12,7 +12,6 @@
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/tmp ${WORK_DIR}/keep)
 include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
-set(failed FALSE)
 
 include(${CMAKE_CURRENT_LIST_DIR}/transcript_runs.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gallery_files.cmake)
@@ -68,9 +67,4 @@ note_same("after the run" older/equipment.Zpf older/equipment_op.Zpfbak)
 note_exists(older/temp.Zpf)
 run_host("a gallery imported over one that lost its holder files, saved and reopened" lost_import.scr)
 
-string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
-file(WRITE ${WORK_DIR}/transcript.txt "${transcript}")
-compare(${WORK_DIR}/transcript.txt ${EXPECTED_DIR}/gallery_unsaved.txt)
-if(failed)
-  message(FATAL_ERROR "e2e case gallery_unsaved failed")
-endif()
+pv_e2e_check_transcript(gallery_unsaved)

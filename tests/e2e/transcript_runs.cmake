@@ -21,3 +21,16 @@ function(pv_e2e_host_run title system script)
   pv_e2e_append_run("=== ${title} ===")
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()
+
+# Writes the transcript (the case's folder written "<work>") and compares it with
+# expected/<case>.txt; the case fails on a difference. Expects EXPECTED_DIR, and
+# compare.cmake included.
+function(pv_e2e_check_transcript case)
+  string(REPLACE "${WORK_DIR}" "<work>" text "${transcript}")
+  file(WRITE ${WORK_DIR}/transcript.txt "${text}")
+  set(failed FALSE)
+  compare(${WORK_DIR}/transcript.txt ${EXPECTED_DIR}/${case}.txt)
+  if(failed)
+    message(FATAL_ERROR "e2e case ${case} failed")
+  endif()
+endfunction()
