@@ -54,6 +54,9 @@ public:
     // The project's drawing that could not be read, for which the host opened a new
     // drawing; empty once that drawing was written under its name.
     CString unreadDrawing;
+    // The project's drawing while the host holds it open as the project's; empty once
+    // the host closed it (another drawing opened, a new one started).
+    CString openDrawing;
     // The open project is only read: nothing may be written into its folder.
     bool readOnly = false;
     // The lock of the open project (none when it is only read); removed when the

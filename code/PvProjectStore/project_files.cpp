@@ -2,6 +2,10 @@
 
 #include "digest_list.h"
 
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
 #include "win32/file_io.h"
 #include "win32/files.h"
 #include "win32/message_box.h"
@@ -57,6 +61,39 @@ bool WriteBackup(const CString& filePath, const char* tag, std::string* digest, 
     if (check == FileDigestCheck::kDiffers || check == FileDigestCheck::kListDamaged) return false;
     if (digest) *digest = read;
     return pv::win32::ReplaceFileAtomically(pv::path::ToNative(BackupPath(filePath, tag).view()), *bytesRead) == 0;
+}
+
+bool SetBackupsAside(const CString& filePath, CString& names, CString& reason) {
+    const std::string folder = NativeFolder(filePath.view());
+    DigestList list = ReadDigestList(folder);
+    const std::pair<const char*, const char*> moves[] = {{kOpeningBackup, kReplacedOpeningBackup},
+                                                         {kClosingBackup, kReplacedClosingBackup}};
+    // Listed first: a rename cut short never leaves a copy the list does not accept.
+    const DigestList before = list;
+    for (const auto& [from, to] : moves) {
+        const auto listed = list.files.find(BackupName(NameOf(filePath.view()), from));
+        if (listed != list.files.end() && FileExists(BackupPath(filePath, from)))
+            list.files[BackupName(NameOf(filePath.view()), to)] = listed->second;
+    }
+    if (const int error = list == before ? 0 : WriteDigestList(folder, list); error != 0) {
+        reason = std::strerror(error);
+        return false;
+    }
+    names.Empty();
+    for (const auto& [from, to] : moves) {
+        const CString backup = BackupPath(filePath, from);
+        if (!FileExists(backup)) continue;
+        const CString aside = BackupPath(filePath, to);
+        std::error_code error;
+        std::filesystem::rename(pv::path::ToNative(backup.view()), pv::path::ToNative(aside.view()), error);
+        if (error) {
+            reason = error.message().c_str();
+            return false;
+        }
+        if (!names.IsEmpty()) names += "、";
+        names += CString(pv::path::FileName(aside.view()));
+    }
+    return true;
 }
 
 CString ExistingBackupNames(const CString& filePath, std::initializer_list<const char*> tags) {

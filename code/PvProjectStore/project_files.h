@@ -37,7 +37,13 @@ private:
 inline constexpr const char* kOpeningBackup = "_back_op";
 inline constexpr const char* kClosingBackup = "_back_cl";
 inline constexpr const char* kGalleryBackup = "_op";  // the packed gallery's one back-up
-inline constexpr const char* kBackupTags[] = {kOpeningBackup, kClosingBackup, kGalleryBackup};
+// The drawing's back-ups set aside when a drawing that stood in for one that could not
+// be read was written in its place ("main_replaced_op.dwgbak"): they keep the drawing
+// it replaced, and no back-up is ever written under their names.
+inline constexpr const char* kReplacedOpeningBackup = "_replaced_op";
+inline constexpr const char* kReplacedClosingBackup = "_replaced_cl";
+inline constexpr const char* kBackupTags[] = {kOpeningBackup, kClosingBackup, kGalleryBackup, kReplacedOpeningBackup,
+                                              kReplacedClosingBackup};
 std::string BackupName(std::string_view fileName, const char* tag);
 CString BackupPath(const CString& filePath, const char* tag);
 // Copies the file to its back-up, replacing the back-up in one step, unless its bytes
@@ -48,6 +54,12 @@ CString BackupPath(const CString& filePath, const char* tag);
 // whole: they are backed up instead of the file read again.
 bool WriteBackup(const CString& filePath, const char* tag, std::string* digest = nullptr,
                  const std::string* bytesRead = nullptr);
+
+// Renames the file's opening and closing back-ups to their set-aside names (replacing
+// copies set aside before), their digests listed under the new names too, so that a copy
+// put back in place reads as good. `names` receives the new names, joined by "、".
+// False, with the system's reason in `reason`, when one could not be renamed.
+bool SetBackupsAside(const CString& filePath, CString& names, CString& reason);
 
 // The largest file a project holds is its drawing, which the drawing reader takes up
 // to 1 GiB.

@@ -323,6 +323,7 @@ void ForgetCurrentProject() {
     Document().unreadResult.Empty();
     Document().unreadResultDigest.clear();
     Document().unreadDrawing.Empty();
+    Document().openDrawing.Empty();
     CComData::SetComParPrjDir(CString());
     CComData::SetPrjName(CString());
     ExportFunction::ResetSectionDlg();
@@ -681,6 +682,27 @@ void CIProject::NoteDrawingUnread(const CString& drawingPath) {
 }
 
 CString CIProject::GetUnreadDrawing() { return Document().unreadDrawing; }
+
+void CIProject::NoteDrawingOpen(const CString& drawingPath) {
+    if (Document().currentPath.IsEmpty()) return;
+    Document().openDrawing = drawingPath;
+}
+
+void CIProject::NoteDrawingClosed() { Document().openDrawing.Empty(); }
+
+CString CIProject::GetOpenDrawing() { return Document().openDrawing; }
+
+CString CIProject::GetSetAsideBackupPath(const CString& filePath, bool closing) {
+    return BackupPath(filePath, closing ? kReplacedClosingBackup : kReplacedOpeningBackup);
+}
+
+bool CIProject::SetDrawingBackupsAside(const CString& drawingPath, CString& names, CString& reason) {
+    if (Document().currentPath.IsEmpty() || Document().readOnly) {
+        reason = "没有打开的工程";
+        return false;
+    }
+    return SetBackupsAside(drawingPath, names, reason);
+}
 
 CString CIProject::GetCurEquioDir() {
     if (Document().currentPath.IsEmpty()) return CString();

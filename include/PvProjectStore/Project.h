@@ -114,6 +114,24 @@ public:
     static void NoteDrawingUnread(const CString& drawingPath);
     // That drawing's path; empty when the project's drawing was read or written whole.
     static CString GetUnreadDrawing();
+    // The host holds the project's drawing open (read, new, or standing in for one
+    // that could not be read) as the current drawing, until it closes it (another
+    // drawing opened, a new one started): only then is the drawing the host works on
+    // the project's, and only then may a command write the project's results from it.
+    static void NoteDrawingOpen(const CString& drawingPath);
+    static void NoteDrawingClosed();
+    // The path of the project's drawing while the host holds it open; empty otherwise.
+    static CString GetOpenDrawing();
+    // Before a drawing that stands in for one that could not be read is written in its
+    // place: the opening and closing back-ups of the drawing file are renamed to their
+    // set-aside names ("main_replaced_op.dwgbak", "main_replaced_cl.dwgbak", replacing
+    // copies set aside before), which no back-up is ever written under, so the drawing
+    // they hold is never replaced; the digest list accepts either copy put back as the
+    // drawing. `names` receives the new names (joined by "、", empty when there were no
+    // back-ups); false, with the reason, when one could not be renamed: then nothing
+    // may be written over the drawing.
+    static bool SetDrawingBackupsAside(const CString& drawingPath, CString& names, CString& reason);
+    static CString GetSetAsideBackupPath(const CString& filePath, bool closing);
     // The file that refused the last Open because it could not be read (the project
     // file, its attribute store or its catalogue); empty when none did.
     static CString GetUnreadFile();

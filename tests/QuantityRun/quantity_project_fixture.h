@@ -10,6 +10,7 @@
 #include "PvEntities/SteelNode.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProfiles/SteelSecType.h"
+#include "PvProjectStore/Project.h"
 #include "PvToolbox/DbTools.h"
 #include "QuantityRun/CalResultSet.h"
 #include "acdb/open_object.h"
@@ -31,6 +32,13 @@ inline std::string RowStrings(const CCalResultSet& result, bool withItems = true
 class QuantityProjectTest : public BarProjectTest {
 protected:
     static constexpr const char* kColumn = "钢结构\\柱\\钢柱\\GZ-1";
+
+    // The fresh drawing is the project's, as the project commands open it: a run saves it
+    // as the project's drawing file.
+    void SetUp() override {
+        BarProjectTest::SetUp();
+        CIProject::NoteDrawingOpen(CIProject::GetDwgNameByFloor(CIProject::GetCurFloor()));
+    }
 
     // A member of the attribute item and kind along the line, in the drawing.
     AcDbObjectId AddMember(const char* attName, Object::Kind kind, const AcGePoint3d& from, const AcGePoint3d& to) {

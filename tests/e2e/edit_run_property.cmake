@@ -18,23 +18,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
 # The fresh run's bills are what the edited project's are compared with, never written.
 unset(ENV{PV_E2E_UPDATE})
 
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-set(failed FALSE)
-set(random ${SEED})
-
-# A whole number from 0 to max - 1, the next of the sequence SEED starts.
-macro(draw max out)
-  math(EXPR random "(${random} * 1103515245 + 12345) % 2147483648")
-  math(EXPR ${out} "(${random} / 65536) % ${max}")
-endmacro()
-
-# A random element of the list named by list_name.
-macro(draw_element list_name out)
-  list(LENGTH ${list_name} draw_length)
-  draw(${draw_length} draw_index)
-  list(GET ${list_name} ${draw_index} ${out})
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/random_draws.cmake)
 
 function(step_text step out)
   file(READ ${STEP_DIR}/${step}.scr text)

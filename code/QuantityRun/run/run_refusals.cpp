@@ -1,5 +1,7 @@
 #include "run_refusals.h"
 
+#include "drawing_refusals.h"
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -47,46 +49,6 @@ CString SystemFileRefusal() {
     return CString();
 }
 
-// The back-ups of a project file that are there, as "A或B"; empty when none is.
-CString ExistingBackups(const CString& path) {
-    CString names;
-    for (const bool closing : {false, true}) {
-        const CString backup = CIProject::GetBackupPath(path, closing);
-        if (GetFileAttributesA(backup) == INVALID_FILE_ATTRIBUTES) continue;
-        names += (names.IsEmpty() ? "" : "或") + CString(std::string(pv::path::FileName(backup.view())));
-    }
-    return names;
-}
-
-// The drawing open stands in for the project's drawing that could not be read: its
-// results would replace those of the drawing the user has lost for the moment.
-CString StandInRefusal() {
-    const CString drawing = CIProject::GetUnreadDrawing();
-    if (drawing.IsEmpty()) return CString();
-    const CString backups = ExistingBackups(drawing);
-    return "工程的图形文件" + drawing + "没有读入，现在的图形是代替它的新图形" + kNothingWritten +
-           (backups.IsEmpty() ? CString(" 该文件没有备份；在新图形里建模并保存工程后才能计算。")
-                              : " 要找回图形，请关闭工程，把它的备份" + backups + "复制为" +
-                                    CString(std::string(pv::path::FileName(drawing.view()))) + "，再打开工程。");
-}
-
-// The drawing saved under its own name; a drawing without one has nowhere to go.
-CString SaveRefusal() {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    const ACHAR* fileName = nullptr;
-    if (db == nullptr || db->getFilename(fileName) != Acad::eOk || fileName == nullptr || *fileName == '\0')
-        return CString();
-    const std::string path = fileName;
-    errno = 0;
-    const Acad::ErrorStatus es = db->saveAs(path.c_str());
-    if (es == Acad::eOk) return CString();
-    // The system's reason when the file could not be written ("No space left on device").
-    const int error = es == Acad::eFileAccessErr ? errno : 0;
-    const CString reason = error != 0 ? std::strerror(error) : acadErrorStatusText(es);
-    return "图形文件" + CString(path.c_str()) + "保存不了（" + reason + "），计算结果会与保存的图形不符" +
-           kNothingWritten;
-}
-
 }  // namespace
 
 CString UnreadRulesMessage(const char* consequence) {
@@ -98,8 +60,8 @@ CString RefuseRunOrSaveDrawing() {
     if (const CString refusal = SystemFileRefusal(); !refusal.IsEmpty()) return refusal;
     // Without the project's rules every object would be calculated without its items.
     if (!CFaceSysRule::IsReadWhole()) return UnreadRulesMessage("计算无法继续");
-    if (const CString refusal = StandInRefusal(); !refusal.IsEmpty()) return refusal;
-    return SaveRefusal();
+    if (const CString refusal = OtherDrawingRefusal(kNothingWritten); !refusal.IsEmpty()) return refusal;
+    return SaveProjectDrawingOrRefuse(kNothingWritten);
 }
 
 }  // namespace quantityrun

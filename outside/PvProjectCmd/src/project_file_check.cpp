@@ -26,14 +26,20 @@ std::string Role(const std::string& fileName) {
 
 std::string KeptBackups(const std::string& filePath) {
     std::vector<std::string> kept;
-    for (const bool closing : {false, true}) {
-        const fs::path backup = CIProject::GetBackupPath(filePath.c_str(), closing).str();
-        std::error_code error;
-        if (fs::is_regular_file(backup, error)) kept.push_back("\"" + backup.filename().string() + "\"");
+    // Its back-ups, then the copies set aside of a drawing it replaced (PvProjectStore/Project.h).
+    for (const auto backupPath : {&CIProject::GetBackupPath, &CIProject::GetSetAsideBackupPath}) {
+        for (const bool closing : {false, true}) {
+            const fs::path backup = backupPath(filePath.c_str(), closing).str();
+            std::error_code error;
+            if (fs::is_regular_file(backup, error)) kept.push_back("\"" + backup.filename().string() + "\"");
+        }
     }
     if (kept.empty()) return std::string();
     if (kept.size() == 1) return "; its back-up " + kept[0] + " is kept";
-    return "; its back-ups " + kept[0] + " and " + kept[1] + " are kept";
+    std::string names;
+    for (std::size_t at = 0; at < kept.size(); ++at)
+        names += (at == 0 ? "" : at + 1 == kept.size() ? " and " : ", ") + kept[at];
+    return "; its back-ups " + names + " are kept";
 }
 
 std::string WhyProjectDidNotOpen(const std::string& projectPath) {

@@ -11,7 +11,7 @@ namespace pvprojectcmd {
 std::string WhyProjectDidNotOpen(const std::string& projectPath);
 
 // "; its back-up "main_back_op.dwgbak" is kept" for the back-ups of a project file
-// that exist; empty when there are none.
+// that exist (those set aside for a drawing it replaced too); empty when there are none.
 std::string KeptBackups(const std::string& filePath);
 
 }  // namespace pvprojectcmd

@@ -45,6 +45,19 @@ std::string OpenProjectName() { return CIProject::GetPrjName().str(); }
 // another one; false when something of it could not be saved.
 bool SaveBeforeLeaving() { return CIProject::GetPrjPath().IsEmpty() || SaveProject(); }
 
+// What becomes of a drawing file that a new drawing stands in for, and how to get it back.
+std::string StandInNote(const std::string& drawing) {
+    const std::string name = fs::path(drawing).filename().string();
+    const std::string kept = KeptBackups(drawing);
+    std::string note = std::string(ProjectDrawing::instance().standsInForMissingFile() ? "No file is written"
+                                                                                       : "The file stays as it is") +
+                       ": saving the project asks before this drawing is written as \"" + name + "\"" + kept + ".";
+    if (!kept.empty())
+        note += " To get the drawing back, close the project (PRJCLOSE), copy a back-up as \"" + name +
+                "\" and open the project again.";
+    return note;
+}
+
 // Opens the drawing of the project's current floor, or says why there is none.
 void OpenProjectDrawing() {
     const CString drawing = CIProject::GetDwgNameByFloor(CIProject::GetCurFloor());
@@ -62,22 +75,39 @@ void OpenProjectDrawing() {
             acutPrintf("Started a new drawing; saving the project writes it to \"%s\".\n", name.c_str());
             break;
         case ProjectDrawing::OpenResult::kUnreadable:
-            acutPrintf(
-                "The project's drawing \"%s\" could not be read: started a new empty drawing in its place. The file "
-                "stays as it is until this drawing is changed and saved%s.\n",
-                name.c_str(), KeptBackups(drawing.str()).c_str());
+            acutPrintf("The project's drawing \"%s\" could not be read: started a new empty drawing in its place. %s\n",
+                       name.c_str(), StandInNote(drawing.str()).c_str());
             break;
         case ProjectDrawing::OpenResult::kDamaged:
             acutPrintf(
                 "The project's drawing \"%s\" is damaged: it no longer holds what was last saved (its SHA-256 "
-                "differs from the one in \"%s\"). Started a new empty drawing in its place. The file stays as it "
-                "is until this drawing is changed and saved%s.\n",
-                name.c_str(), kFileDigestListName, KeptBackups(drawing.str()).c_str());
+                "differs from the one in \"%s\"). Started a new empty drawing in its place. %s\n",
+                name.c_str(), kFileDigestListName, StandInNote(drawing.str()).c_str());
+            break;
+        case ProjectDrawing::OpenResult::kMissing:
+            acutPrintf("The project's drawing \"%s\" is missing: started a new empty drawing in its place. %s\n",
+                       name.c_str(), StandInNote(drawing.str()).c_str());
             break;
         case ProjectDrawing::OpenResult::kFailed:
             acutPrintf("The project's drawing could not be opened; saving the project will not write it.\n");
             break;
     }
+}
+
+// How the project's drawing file that the drawing open stands in for was lost.
+const char* LostHow() {
+    return ProjectDrawing::instance().standsInForMissingFile() ? "is missing" : "could not be read";
+}
+
+// "; the back-ups of the drawing it replaced were kept as "a" and "b"" for the names
+// (joined by "、") of the back-ups set aside; empty when there were none.
+std::string SetAsideNote(const std::string& names) {
+    if (names.empty()) return std::string();
+    std::string quoted = "\"" + names + "\"";
+    const std::string separator = "、";
+    for (std::size_t at = quoted.find(separator); at != std::string::npos; at = quoted.find(separator, at))
+        quoted.replace(at, separator.size(), "\" and \"");
+    return "; the back-ups of the drawing it replaced were kept as " + quoted;
 }
 
 // Reports the project library's state after a create or open that failed.
@@ -230,14 +260,23 @@ bool SaveProject() {
         acutPrintf("Project \"%s\" was not saved whole: %s could not be written.\n", project.c_str(), parts.c_str());
         return false;
     }
+    const std::string drawingName = ProjectDrawing::instance().fileName();
+    const bool missing = ProjectDrawing::instance().standsInForMissingFile();
     if (drawing == ProjectDrawing::SaveResult::kSaved)
-        acutPrintf("Saved project \"%s\" and its drawing \"%s\".\n", project.c_str(),
-                   ProjectDrawing::instance().fileName().c_str());
+        acutPrintf("Saved project \"%s\" and its drawing \"%s\".\n", project.c_str(), drawingName.c_str());
+    else if (drawing == ProjectDrawing::SaveResult::kReplacedUnread)
+        acutPrintf("Saved project \"%s\" and its drawing \"%s\": the new drawing replaced the one it stood in for%s.\n",
+                   project.c_str(), drawingName.c_str(),
+                   SetAsideNote(ProjectDrawing::instance().setAsideNames()).c_str());
     else if (drawing == ProjectDrawing::SaveResult::kKeptUnread)
+        acutPrintf("Saved project \"%s\"; its drawing \"%s\" %s and the new one is unchanged, so %s.\n",
+                   project.c_str(), drawingName.c_str(), LostHow(),
+                   missing ? "no file was written" : "the file was left as it is");
+    else if (drawing == ProjectDrawing::SaveResult::kDeclined)
         acutPrintf(
-            "Saved project \"%s\"; its drawing \"%s\" could not be read and the new one is unchanged, so the "
-            "file was left as it is.\n",
-            project.c_str(), ProjectDrawing::instance().fileName().c_str());
+            "Saved project \"%s\"; its drawing \"%s\" %s, and the new drawing that stands in for it was not "
+            "written as it: %s were left as they are.\n",
+            project.c_str(), drawingName.c_str(), LostHow(), missing ? "its back-ups" : "the file and its back-ups");
     else
         acutPrintf("Saved project \"%s\"; its drawing is not open, so it was not saved.\n", project.c_str());
     return true;
