@@ -1,6 +1,7 @@
 #include "digest_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -100,16 +101,18 @@ DigestList ReadDigestList(const std::string& folder, const char* listName) {
     return list;
 }
 
-int WriteDigestList(const std::string& folder, const DigestList& list) {
+int WriteDigestList(const std::string& folder, const DigestList& list, const char* listName) {
     // Kept as it was found, for the user to judge: written again, the lines that may be
     // damaged would be signed as good.
     if (list.damaged) return 0;
-    std::string text = "# SHA-256 of this project's files as the program last wrote them; check with: sha256sum -c " +
-                       std::string(kFileDigestListName) + "\n";
+    const std::string_view whose = std::string_view(listName) == kSystemDigestListName
+                                       ? "the system folder's files that decide a quantity"
+                                       : "this project's files as the program last wrote them";
+    std::string text = "# SHA-256 of " + std::string(whose) + "; check with: sha256sum -c " + listName + "\n";
     for (const auto& [name, digest] : list.files) text += digest + "  " + name + "\n";
     for (const auto& [name, digest] : list.writing) text += std::string(kWritingMark) + digest + "  " + name + "\n";
     text += std::string(kListMark) + Sha256Hex(text) + "\n";
-    return pv::win32::ReplaceFileAtomically(pv::path::Join(folder, kFileDigestListName), text);
+    return pv::win32::ReplaceFileAtomically(pv::path::Join(folder, listName), text);
 }
 
 std::string NativeFolder(std::string_view path) {
@@ -195,14 +198,60 @@ void ForgetFileDigest(const CString& path) {
     WriteDigestList(folder, list);
 }
 
+namespace {
+
+// The command that writes the system folder's list.
+CString SystemDigestCommand(const CString& systemFolder) { return "pvsysdata digests " + systemFolder; }
+
+// Says once a folder that the system folder's list is damaged, and which files it disputes.
+void SayDamagedSystemList(const std::string& folder, const pv::project::DigestList& list) {
+    thread_local std::set<std::string> said;
+    if (!said.insert(folder).second) return;
+    const std::string disputed = pv::project::FilesADamagedListDisputes(folder, list);
+    CString text = "系统文件夹的校验值清单" + CString(pv::path::Join(folder, kSystemDigestListName)) +
+                   "已损坏（与清单自身记下的SHA-256校验值不符），不能据它判断系统文件是否损坏";
+    if (!disputed.empty()) text += CString("：与清单不符的文件") + disputed.c_str() + "照常读入";
+    pv::project::Warn(text + "。请重新安装程序，恢复系统文件夹；或核对系统文件无误后运行“" +
+                      SystemDigestCommand(folder.c_str()) + "”重新写下该清单");
+}
+
+}  // namespace
+
 FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name) {
     using namespace pv::project;
     const std::string folder = pv::path::ToNative(systemFolder.view());
     const DigestList list = ReadDigestList(folder, kSystemDigestListName);
+    if (list.damaged) SayDamagedSystemList(folder, list);
     const std::string listed(name.view());
     if (!list.Names(listed) && !list.damaged) return FileDigestCheck::kUnlisted;
     const pv::win32::FileContents contents =
         pv::win32::ReadWholeFile(pv::path::Join(folder, pv::path::ToNative(name.view())), kMaxProjectFileBytes);
     if (!contents.exists || contents.error != 0) return FileDigestCheck::kUnlisted;
     return Check(list, listed, Sha256Hex(contents.bytes));
+}
+
+bool WriteSystemDigestList(const CString& systemFolder, CString& problem) {
+    using namespace pv::project;
+    const std::string folder = pv::path::ToNative(systemFolder.view());
+    DigestList list;
+    for (const char* name : kSystemFilesDigested) {
+        const std::string path = pv::path::Join(folder, name);
+        const pv::win32::FileContents contents = pv::win32::ReadWholeFile(path, kMaxProjectFileBytes);
+        if (!contents.exists || contents.error != 0) {
+            problem = CString(path) + (contents.exists ? ": cannot be read" : ": no such file");
+            return false;
+        }
+        list.files[name] = Sha256Hex(contents.bytes);
+    }
+    if (const int error = WriteDigestList(folder, list, kSystemDigestListName); error != 0) {
+        problem = CString(pv::path::Join(folder, kSystemDigestListName)) + ": cannot be written (" +
+                  std::strerror(error) + ")";
+        return false;
+    }
+    return true;
+}
+
+CString SystemDigestWayOut(const CString& systemFolder) {
+    return "请重新安装程序，恢复系统文件夹；如果是管理员有意修改了系统文件，请运行“" +
+           SystemDigestCommand(systemFolder) + "”重新记下" + kSystemDigestListName + "里的校验值";
 }

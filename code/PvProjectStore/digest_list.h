@@ -35,9 +35,10 @@ struct DigestList {
 // of another form are left out. A list without its own digest (written before lists
 // carried one, or by sha256sum) is taken as it stands.
 DigestList ReadDigestList(const std::string& folder, const char* listName = kFileDigestListName);
-// Replaces the folder's list in one step, its own digest on the last line; 0 or the
-// errno of the failure. A damaged list is left as it was found (0).
-int WriteDigestList(const std::string& folder, const DigestList& list);
+// Replaces the folder's list (the project's, or the system folder's) in one step, its
+// own digest on the last line; 0 or the errno of the failure. A damaged list is left as
+// it was found (0).
+int WriteDigestList(const std::string& folder, const DigestList& list, const char* listName = kFileDigestListName);
 
 // The names of the files in the folder that a damaged list does not accept (each
 // name the list holds whose file is there and holds other bytes), joined by "、".

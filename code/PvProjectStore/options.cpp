@@ -1,8 +1,12 @@
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Options.h"
+#include "PvSysStore/SysData.h"
 #include "PvSysStore/SysOptions.h"
 #include "XmlNodeStore/revision_memo.h"
 #include "XmlNodeStore/tree_revision.h"
 #include "project_document.h"
+#include "project_files.h"
+#include "win32/paths.h"
 
 using namespace pv::project;
 
@@ -11,6 +15,7 @@ namespace {
 constexpr const char* kQdList = "清单\\计算属性";
 constexpr const char* kDeList = "定额\\计算属性";
 constexpr const char* kNodeList = "节点工程量\\统计属性";
+constexpr const char* kSystemOptionsFile = "SysOptions.xml";
 
 // The node at a path relative to the options root (created when missing).
 CXMLBase* OptionNode(const CString& path) {
@@ -36,7 +41,18 @@ bool SetList(const char* path, const CStringArray& list) {
     return true;
 }
 
+// The system's default lists decide how every object is billed: a damaged file is
+// said so, and the project's list stays as it is.
+bool SystemOptionsUndamaged() {
+    const CString folder = CISysdata::GetPVSysDir();
+    if (CheckSystemFileDigest(folder, kSystemOptionsFile) != FileDigestCheck::kDiffers) return true;
+    Warn("系统文件" + CString(pv::path::Join(folder.view(), kSystemOptionsFile)) + "已损坏（" + SystemDigestMismatch() +
+         "），没有恢复默认值，列表保持原样。" + SystemDigestWayOut(folder));
+    return false;
+}
+
 bool ToDefault(const char* path, int which) {
+    if (!SystemOptionsUndamaged()) return false;
     const COptionsCalInfo* defaults = CISysOptions::GetCalRuleInfo(which);
     if (!defaults) return false;
     CStringArray list;

@@ -301,6 +301,12 @@ bool LoadCatalogue(const CString& folder, int dataVersion) {
             return NoteUnreadFile(path);
         }
         if (dataVersion == 15) {
+            // The upgrade takes every size from the system's catalogue.
+            if (CheckSystemFileDigest(CISysdata::GetPVSysDir(), "SectionFile.sf") == FileDigestCheck::kDiffers) {
+                Warn("系统文件" + SysFile("SectionFile.sf") + "已损坏（" + SystemDigestMismatch() +
+                     "），不能用它升级截面库，工程不能打开。" + SystemDigestWayOut(CISysdata::GetPVSysDir()));
+                return false;
+            }
             if (PvSteelSecMgr::Load1()) return true;
             Warn("升级截面库失败");
             return false;
@@ -486,10 +492,10 @@ bool CopyStartingFiles(const CString& folder, const CString& userTemplate, Creat
 
 // The first of the system folder's files a new project starts from that no longer
 // holds the bytes the system folder's digest list names (a user's template supplies its
-// own store and rules); empty when none.
+// own store and rules, never its catalogue); empty when none.
 CString DamagedStartingFile(const CString& userTemplate) {
     const CString folder = CISysdata::GetPVSysDir();
-    std::vector<const char*> names = {"DefPrjData.pvs"};
+    std::vector<const char*> names = {"DefPrjData.pvs", "SectionFile.sf"};
     if (userTemplate.IsEmpty()) names.insert(names.end(), {"PvAttribStore.xml", "rule/SysDefRule.xml"});
     for (const char* name : names)
         if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers) return SysFile(name);
@@ -513,8 +519,8 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
     // A damaged system file would start the project with other quantities than the
     // system's: refused before the project open now is closed.
     if (const CString damaged = DamagedStartingFile(userTemplate); !damaged.IsEmpty()) {
-        Warn("系统文件" + damaged + "已损坏（" + SystemDigestMismatch() +
-             "），不能用它新建工程。请重新安装程序，恢复系统文件夹");
+        Warn("系统文件" + damaged + "已损坏（" + SystemDigestMismatch() + "），不能用它新建工程。" +
+             SystemDigestWayOut(CISysdata::GetPVSysDir()));
         return false;
     }
     CloseProject();

@@ -28,7 +28,7 @@ bool IsSystemRules(const CString& path) {
 bool RulesUndamaged(const CString& path, std::string_view bytes, CString& reason) {
     if (IsSystemRules(path)) {
         if (CheckSystemFileDigest(CComData::GetComParSysDir(), kSystemRules) != FileDigestCheck::kDiffers) return true;
-        reason = "已损坏，" + SystemDigestMismatch();
+        reason = "已损坏，" + SystemDigestMismatch() + "；" + SystemDigestWayOut(CComData::GetComParSysDir());
         return false;
     }
     if (CheckFileDigest(path, bytes) != FileDigestCheck::kDiffers) return true;

@@ -32,16 +32,14 @@ RowTexts& ReusedRowTexts() {
     return texts;
 }
 
-// The kind path: the name path of the index path without its first component, the
-// speciality's root.
+}  // namespace
+
 CString KindPathOf(const CString& indexPath) {
     CString path = CISysAtt::getNamePath(indexPath);
     const int slash = path.Find('\\');
     if (slash >= 0) path = path.Mid(slash + 1);
     return path;
 }
-
-}  // namespace
 
 CCalculator::CCalculator(const AcDbObjectId& id, int mode) : m_nMode(mode), m_id(id) {
     PvSteelData* entity = nullptr;

@@ -40,16 +40,30 @@ PVPROJECTSTORE_EXPORT FileDigestCheck CheckFileDigest(const CString& path, std::
 PVPROJECTSTORE_EXPORT void ForgetFileDigest(const CString& path);
 
 // The system folder's list, written where the folder is made: the SHA-256 of each of
-// its files whose bytes decide a quantity (the component types, the system attribute
-// tree, the system's calculation rules, the project template's files), named by their
-// path in the folder ("rule/SysDefRule.xml"). The program never writes into it.
+// its files whose bytes decide a quantity (kSystemFilesDigested), named by their path
+// in the folder ("rule/SysDefRule.xml"). The program never writes into it; the tool
+// that writes it ("pvsysdata digests <folder>") writes it again when an administrator
+// changed one of those files on purpose.
 inline constexpr const char* kSystemDigestListName = "PvSysFiles.sha256";
+// The component types, the system attribute tree, the system's calculation rules and
+// default option lists, the project template's files and the section catalogue.
+inline constexpr const char* kSystemFilesDigested[] = {"ComponentType.xml", "PvSteelSysAtt.xml", "rule/SysDefRule.xml",
+                                                       "SysOptions.xml",    "DefPrjData.pvs",    "PvAttribStore.xml",
+                                                       "SectionFile.sf"};
 
 // Checks a file of the system folder, named by its path there, against that list:
-// kUnlisted without a list or a line for it.
+// kUnlisted without a list or a line for it. A damaged list is said so, once a folder,
+// naming the files it disputes (which are read as unlisted ones).
 PVPROJECTSTORE_EXPORT FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name);
+// Writes the system folder's list anew, of kSystemFilesDigested as they are: true, or
+// false with `problem` saying why, for the tool's user (a file that is missing or
+// cannot be read: no list is written then, and the one there stays).
+PVPROJECTSTORE_EXPORT bool WriteSystemDigestList(const CString& systemFolder, CString& problem);
 // What the messages say of a system file that check finds damaged:
 // "与PvSysFiles.sha256里安装时记下的SHA-256校验值不符".
 inline CString SystemDigestMismatch() {
     return CString("与") + kSystemDigestListName + "里安装时记下的SHA-256校验值不符";
 }
+// The ways out the messages name for such a file: the system folder installed again,
+// or, for a change made on purpose, the list written again by its tool.
+PVPROJECTSTORE_EXPORT CString SystemDigestWayOut(const CString& systemFolder);

@@ -42,6 +42,10 @@ struct QUANTITYRUN_EXPORT CCalRuleItem {
 // The calculation items of a kind, in the order its rules list them.
 QUANTITYRUN_EXPORT std::vector<CCalRuleItem> CalRuleItemsOfKind(const CString& kindPath);
 
+// The kind path of an object's attribute index ("钢结构\柱\钢柱"): the system tree's
+// name path of the index without its first component, the tree's root.
+QUANTITYRUN_EXPORT CString KindPathOf(const CString& indexPath);
+
 class QUANTITYRUN_EXPORT CCalculator {
 public:
     static constexpr int kModeCalculate = 0;

@@ -69,7 +69,7 @@ TEST_F(SystemFolderTest, TemplateComponentsCarryTheirBills) {
 TEST_F(SystemFolderTest, TheDigestListTellsADamagedSystemFile) {
     namespace fs = std::filesystem;
     const CString folder = SystemFolder().c_str();
-    for (const char* name : {"ComponentType.xml", "PvSteelSysAtt.xml", "rule/SysDefRule.xml", "SysOptions.xml"})
+    for (const char* name : kSystemFilesDigested)
         EXPECT_EQ(CheckSystemFileDigest(folder, name), FileDigestCheck::kAgrees) << name;
     EXPECT_EQ(CheckSystemFileDigest(folder, "pv.lin"), FileDigestCheck::kUnlisted);
 
@@ -84,6 +84,32 @@ TEST_F(SystemFolderTest, TheDigestListTellsADamagedSystemFile) {
     EXPECT_EQ(CheckSystemFileDigest(copy.string().c_str(), "ComponentType.xml"), FileDigestCheck::kDiffers);
     fs::remove(copy / kSystemDigestListName);
     EXPECT_EQ(CheckSystemFileDigest(copy.string().c_str(), "ComponentType.xml"), FileDigestCheck::kUnlisted);
+}
+
+// A file an administrator changed on purpose is accepted once the list is written
+// again; a folder that lacks a file it names keeps the list it has.
+TEST_F(SystemFolderTest, TheDigestListIsWrittenAgainOverADeliberateChange) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(folder_) / "sys";
+    for (const char* name : kSystemFilesDigested) {
+        fs::create_directories((copy / name).parent_path());
+        fs::copy_file(fs::path(SystemFolder()) / name, copy / name);
+    }
+    fs::copy_file(fs::path(SystemFolder()) / kSystemDigestListName, copy / kSystemDigestListName);
+    const CString folder = copy.string().c_str();
+    std::ofstream(copy / "ComponentType.xml", std::ios::app) << "<!-- 本单位的构件类型 -->\n";
+    ASSERT_EQ(CheckSystemFileDigest(folder, "ComponentType.xml"), FileDigestCheck::kDiffers);
+
+    CString problem;
+    ASSERT_TRUE(WriteSystemDigestList(folder, problem)) << problem.str();
+    for (const char* name : kSystemFilesDigested)
+        EXPECT_EQ(CheckSystemFileDigest(folder, name), FileDigestCheck::kAgrees) << name;
+
+    const std::string written = ReadFile((copy / kSystemDigestListName).string());
+    fs::remove(copy / "SysOptions.xml");
+    EXPECT_FALSE(WriteSystemDigestList(folder, problem));
+    EXPECT_NE(problem.Find("SysOptions.xml: no such file"), -1) << problem.str();
+    EXPECT_EQ(ReadFile((copy / kSystemDigestListName).string()), written);
 }
 
 }  // namespace

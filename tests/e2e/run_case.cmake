@@ -32,6 +32,17 @@ function(pv_e2e_run prepare_script)
     message(FATAL_ERROR "e2e case ${NAME}: preparing with ${prepare_script} failed (${status}):\n${out}${err}")
   endif()
 endfunction()
+# For PREPARE scripts: a copy of the system folder in sys/ (links to its files) in which
+# the file named by its path there is a copy of its own, for the script to change; its
+# path goes to the variable named `path`. Call pv_e2e_use_sysdir(${WORK_DIR}/sys) after.
+function(pv_e2e_own_system_file name path)
+  if(NOT EXISTS ${WORK_DIR}/sys)
+    execute_process(COMMAND cp -rs ${SYSDIR} ${WORK_DIR}/sys COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  file(REMOVE ${WORK_DIR}/sys/${name})
+  file(COPY_FILE ${SYSDIR}/${name} ${WORK_DIR}/sys/${name})
+  set(${path} ${WORK_DIR}/sys/${name} PARENT_SCOPE)
+endfunction()
 # For PREPARE scripts: puts one character in place of the byte at that offset of a file,
 # as a failing disk changes a bit.
 function(pv_e2e_put_byte path offset character)

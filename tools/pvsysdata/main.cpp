@@ -6,6 +6,8 @@
 //   pvsysdata templates <sizes> <folder>    the slide templates of the system folder
 //   pvsysdata steelsec <sizes> <folder>     the section bar's pictures of the kinds
 //   pvsysdata toolbar <icons> <folder>      the component manager's toolbar bitmaps
+//   pvsysdata digests <system folder>       the digest list of the files that decide a
+//                                           quantity (PvSysFiles.sha256), as they are
 // Each writes its output anew; any failure ends the program with status 1.
 
 #include <cstdio>
@@ -16,6 +18,7 @@
 
 #include "CustomDefs/CustomDefs.h"
 #include "PackWrap/PackWrap.h"
+#include "PvProjectStore/FileDigests.h"
 #include "gallery.h"
 #include "section_pictures.h"
 #include "toolbar_images.h"
@@ -92,9 +95,19 @@ int Sqlite(const std::string& script, const std::string& output) {
 
 }  // namespace
 
+// The system folder's digest list, of the files as they are now.
+int Digests(const std::string& folder) {
+    CString problem;
+    if (!WriteSystemDigestList(folder.c_str(), problem)) return Fail(problem.str());
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "digests") return Digests(argv[2]);
     if (argc != 4)
-        return Fail("usage: pvsysdata zip|userdef|sqlite|gallery|templates|steelsec|toolbar <source> <output>");
+        return Fail(
+            "usage: pvsysdata zip|userdef|sqlite|gallery|templates|steelsec|toolbar <source> <output>\n"
+            "       pvsysdata digests <system folder>");
     const std::string command = argv[1];
     if (command == "zip") return Zip(argv[2], argv[3]);
     if (command == "userdef") return UserDef(argv[2], argv[3]);

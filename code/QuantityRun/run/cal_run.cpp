@@ -31,6 +31,7 @@
 #include "ShareFacts/ComData.h"
 #include "TaskMeter/PvProInterface.h"
 #include "acdb/database.h"
+#include "acdb/entity.h"
 #include "acdb/handle.h"
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
@@ -39,6 +40,7 @@
 #include "aced/system_variables.h"
 #include "acrx/acut.h"
 #include "cal_quantity_dlg.h"
+#include "completion_dlg.h"
 #include "run_refusals.h"
 #include "../contacts_ahead.h"
 #include "../solid_modes.h"
@@ -50,7 +52,7 @@ namespace {
 
 constexpr const char* kNotCalculated = "计算没有进行，结果文件保持原样！";
 constexpr const char* kNotSaved = "计算结果没有保存！";
-constexpr const char* kBroken = "计算被中断，结果文件保持原样！";
+constexpr const char* kBroken = quantityrun::kRunBrokenOutcome;
 
 // Objects whose contacts are intersected ahead at once: enough to keep every thread
 // busy, few enough that their solids are soon freed.
@@ -148,6 +150,24 @@ private:
     static constexpr const char* kHead = "正在计算: 第";
     std::string tail_;
 };
+
+// The component kind of the object ("钢结构\柱\钢柱", the kind path of its attribute
+// index, as the kinds of a run over all floors are named); the name of its
+// layer for an object that is no steel object or whose index names no kind, empty when
+// it cannot be opened.
+CString KindOfObject(const AcDbObjectId& id) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return CString();
+    CString kind;
+    if (const PvSteelData* steel = PvSteelData::cast(entity)) kind = KindPathOf(steel->GetAttIndex());
+    if (kind.IsEmpty()) {
+        ACHAR* layer = entity->layer();
+        kind = layer;
+        acutDelString(layer);
+    }
+    entity->close();
+    return kind;
+}
 
 // What a run reads of an object before calculating it.
 struct SteelState {
@@ -339,14 +359,29 @@ void CCalRun::RunSelected() {
         ids.append(id);
         m_inRun.insert(id.asOldId());
     }
+    // Each picked object is tallied under its kind: a kind whose every object stored
+    // nothing is lost, as in a run over all floors.
+    CStringArray kinds;
+    std::vector<KindTally> tallies;
     const int count = ids.length();
     for (int i = 0; i < count; ++i) {
         if (BreakAsked()) break;
         CString text;
         text.Format("正在计算第%d个构件 共%d个构件", i + 1, count);
         m_pProgress->SetShowInformation(text);
+        const CString kind = KindOfObject(ids[i]);
+        INT_PTR at = 0;
+        while (at < kinds.GetSize() && kinds[at] != kind) ++at;
+        if (at == kinds.GetSize()) {
+            kinds.Add(kind);
+            tallies.emplace_back();
+        }
+        m_tally = tallies[static_cast<size_t>(at)];
         RecalculateObject(ids[i], HandleToText(ids[i]));
+        tallies[static_cast<size_t>(at)] = m_tally;
     }
+    for (INT_PTR k = 0; k < kinds.GetSize(); ++k)
+        if (tallies[static_cast<size_t>(k)].Lost()) m_lostKinds.Add(kinds[k]);
 }
 
 void CCalRun::RunAllFloors() {
@@ -378,7 +413,7 @@ void CCalRun::RunAllFloors() {
         if (!CoatingItemTicked(kindPath)) BuildMeasuredBodies(built.Note(ids));
         m_tally = {};
         GuardKind(kindPath, [this, &kindPath, &ids, handles] { CalculateKind(kindPath, ids, handles); });
-        if (m_tally.calculated > 0 && m_tally.failed == m_tally.calculated) m_lostKinds.Add(kindPath);
+        if (m_tally.Lost()) m_lostKinds.Add(kindPath);
         built.Release();
         handles += ids.length();
     }

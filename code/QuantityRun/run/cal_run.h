@@ -54,15 +54,18 @@ private:
     // calculated; a locked object is left as it is.
     void CalculateObject(const CString& handle, bool opened, int kind, bool locked, const AcDbObjectId& id);
 
-    // Says which ticked kinds lost every object they had; false when none did.
+    // Says which kinds of the run (ticked, or of picked objects) lost every object they
+    // had; false when none did.
     bool SayLostKinds() const;
 
     // The objects of the kind being calculated that were calculated, and those of them
     // that stored no component (no calculator, a fault, a component that could not be
-    // filed). A kind all of whose objects failed is lost: its results are not written.
+    // filed). A kind all of whose objects failed is lost, whatever the run's range: its
+    // results are not written.
     struct KindTally {
         int calculated = 0;
         int failed = 0;
+        bool Lost() const { return calculated > 0 && failed == calculated; }
     };
     KindTally m_tally;
     CStringArray m_lostKinds;

@@ -39,6 +39,7 @@ void ComsvrDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL ComsvrDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    if (m_outcome == quantityrun::kRunBrokenOutcome) SetWindowText("计算被中断");
     for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) m_list.AddString(m_lines[i]);
     m_list.AddString(m_outcome);
     m_list.AddString(m_text);

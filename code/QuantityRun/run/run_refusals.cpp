@@ -37,7 +37,7 @@ CString SystemFileRefusal() {
     for (const char* name : {"ComponentType.xml", "PvSteelSysAtt.xml"}) {
         if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers)
             return "计算需要的系统文件" + pathOf(name) + "已损坏（" + SystemDigestMismatch() + "）" + kNothingWritten +
-                   " 请重新安装程序，恢复系统文件夹。";
+                   " " + SystemDigestWayOut(folder) + "。";
     }
     const auto problem = [&pathOf](const char* name) {
         const CString path = pathOf(name);

@@ -106,7 +106,8 @@ void CRuleListDlg::StoreList() {
 }
 
 void CRuleListDlg::OnRestoreDefaults() {
-    RestoreOptionDefaults();
+    // Refused (a damaged system file was named): the list shown and the results stay.
+    if (!RestoreOptionDefaults()) return;
     FillList();
     OnDefaultsRestored();
 }

@@ -1,10 +1,7 @@
 # cadhost pointed at a copy of the system folder (links to its files) whose project
 # template lost one bit as a failing disk changes it: the first "3600" (floor 1's
 # height) reads "3700", which still reads as a project.
-execute_process(COMMAND cp -rs ${SYSDIR} ${WORK_DIR}/sys COMMAND_ERROR_IS_FATAL ANY)
-set(template ${WORK_DIR}/sys/DefPrjData.pvs)
-file(REMOVE ${template})
-file(COPY_FILE ${SYSDIR}/DefPrjData.pvs ${template})
+pv_e2e_own_system_file(DefPrjData.pvs template)
 file(READ ${template} text)
 string(FIND "${text}" "3600" at)
 if(at EQUAL -1)
