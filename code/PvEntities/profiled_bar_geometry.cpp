@@ -1,6 +1,8 @@
 #include <memory>
+#include <optional>
 
 #include "PvEntities/BarBody.h"
+#include "PvEntities/ModelBound.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvToolbox/PVToolKit.h"
@@ -116,6 +118,12 @@ bool PvProfiledBar::UncutStraightLength(double& length) const {
 }
 
 Acad::ErrorStatus PvProfiledBar::transformBy(const AcGeMatrix3d& xform) {
+    // A move, copy or mirror that would carry the bar beyond any building is refused
+    // before anything changes.
+    if (const std::optional<AcGePoint3d> beyond = pventities::PathPointBeyondBound(*this, xform)) {
+        pventities::TellEditBeyondBound(*this, *beyond);
+        return Acad::eOutOfRange;
+    }
     assertWriteEnabled();
     if (ObjectPos* pos = MutableObjectPos()) pos->transformBy(xform);
     MarkSolidChanged();

@@ -2,7 +2,9 @@
 // of its shown lines and of its solid.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "PvEntities/ModelBound.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "acdbgeom/line.h"
@@ -30,6 +32,12 @@ Acad::ErrorStatus PvProfiledBar::getGripPoints(AcGePoint3dArray& gripPoints, AcD
 }
 
 Acad::ErrorStatus PvProfiledBar::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    // The grips move the whole path: so far and no farther than a move would.
+    if (const std::optional<AcGePoint3d> beyond =
+            pventities::PathPointBeyondBound(*this, AcGeMatrix3d::translation(offset))) {
+        pventities::TellEditBeyondBound(*this, *beyond);
+        return Acad::eOutOfRange;
+    }
     assertWriteEnabled();
     if (auto* pos = dynamic_cast<ObjProfilePos*>(MutableObjectPos())) pos->moveGripPointsAt(indices, offset);
     MarkSolidChanged();

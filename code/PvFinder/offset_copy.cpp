@@ -6,6 +6,7 @@
 #include "PvAttribStore/InterItem.h"
 #include "PvAttribStore/KindNames.h"
 #include "PvBaseTools/PVLayerFun.h"
+#include "PvEntities/ModelBound.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvToolbox/DbTools.h"
@@ -38,7 +39,8 @@ AcDbLine* PositioningLine(const PvProfiledBar* bar) {
     return pos != nullptr ? pos->GetCurveClone() : nullptr;
 }
 
-// Makes the copy of one bar; false when it cannot be made (nothing is added then).
+// Makes the copy of one bar; false when it cannot be made (nothing is added then). A copy
+// refused for its place is no failure: nothing is added, and the command goes on.
 bool CopyBar(const PvProfiledBar* source, double distance) {
     ads_point picked;
     if (acedGetPoint(nullptr, "\n指定偏移方向:", picked) != RTNORM) return false;
@@ -54,6 +56,14 @@ bool CopyBar(const PvProfiledBar* source, double distance) {
     const AcGeVector3d offset =
         (left ? AcGeVector3d(-plan.y, plan.x, 0.0) : AcGeVector3d(plan.y, -plan.x, 0.0)) * distance;
 
+    // A copy beyond any building is refused; the command goes on, a new distance at hand.
+    const AcDbLine path(start + offset, end + offset);
+    for (const AcGePoint3d& point : {path.startPoint(), path.endPoint()}) {
+        if (pventities::PointWithinModelBound(point)) continue;
+        pventities::TellEditBeyondBound(*source, point);
+        return true;
+    }
+
     const CString attName = source->GetAttName();
     auto* pos = new ObjXBLIPos();
     auto bar = std::make_unique<PvProfiledBar>();
@@ -66,7 +76,6 @@ bool CopyBar(const PvProfiledBar* source, double distance) {
     if (source->GetInsPtInfo(index, x, y, angle) != 0) bar->SetInsPtInfo(index, x, y, angle);
     bar->setLayer(CPVLayerFun::GetLayerByObjName(attName, CString(), true, 0), true);
     bar->SetAlongAtt(false);
-    const AcDbLine path(start + offset, end + offset);
     pos->SetCurve(&path);
     bar->Update();
     if (addToModelSpace(bar.get()) != Acad::eOk) return false;

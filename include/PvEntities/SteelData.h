@@ -10,6 +10,7 @@
 #include "PvEntities/GeCut.h"
 #include "PvEntities/SteelPline.h"
 #include "acdb/handle.h"
+#include "mfc/arrays.h"
 #include "mfc/cstring.h"
 
 class AcDb3dSolid;
@@ -67,6 +68,14 @@ public:
     CString GetObjMemo() const;
     Object::Kind GetKind() const;
     void SetKind(Object::Kind kind);
+
+    // Keeps a component's attributes as they were before a change, for UNDO: this
+    // member of the component, open for write, carries them in the running command's
+    // undo step after what the change did to the members and their nodes, so that UNDO
+    // puts them back in the attribute store before those come back, and every member
+    // finds its old section named again. False when no command records undo.
+    bool KeepComponentAttributesForUndo(const CString& component, const CStringArray& attributes);
+    Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* filer, AcRxClass* classObj) override;
 
     // Display state.
     Adesk::Int32 GetStyle() const;

@@ -2,6 +2,9 @@
 // an undo brings back attributes that no longer match its section.
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/BarBody.h"
+#include "PvEntities/SteelDataMgr.h"
+#include "acdb/block_table.h"
+#include "acdb/open_object.h"
 #include "acdb/memory_filer.h"
 #include "bar_project_fixture.h"
 #include "win32/message_sink.h"
@@ -70,6 +73,61 @@ TEST_F(BarAttributesTest, UndoBringsTheSectionInLineWithTheAttributes) {
     EXPECT_EQ(SizeOf(undone), "HN250*125");
     EXPECT_EQ(SizeOf(opened), "HN300*150");
     EXPECT_EQ(SizeOf(undoneLink), "HN300*150");
+}
+
+// A command that changes a component's attributes keeps the old ones on one of its
+// members: UNDO puts them back first, so every member of the step comes back with the
+// section its attributes name again, and none is brought in line with the new ones.
+TEST_F(BarAttributesTest, UndoTakesTheAttributesBackWithTheMembers) {
+    AcDbObjectIdArray members;
+    for (const double y : {0.0, 6000.0}) {
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        AcDbObjectId id;
+        auto bar = NewMember(kBeam, AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0));
+        ASSERT_EQ(space->appendAcDbEntity(id, bar.get()), Acad::eOk);
+        bar.release()->close();
+        space->close();
+        members.append(id);
+    }
+    CStringArray before;
+    ASSERT_TRUE(CInterItem::GetAttList(kBeam, before));
+    const auto sizes = [&] {
+        std::vector<CString> found;
+        for (int i = 0; i < members.length(); ++i) {
+            PvProfiledBar* bar = nullptr;
+            EXPECT_EQ(acdbOpenObject(bar, members[i], AcDb::kForRead), Acad::eOk);
+            found.push_back(SizeOf(*bar));
+            bar->close();
+        }
+        CString named;
+        CInterItem::GetAttVal(kBeam, "AM_SectSize", named);
+        found.push_back(named);
+        return found;
+    };
+
+    db_->beginCommand("DEFINE");
+    ASSERT_TRUE(CInterItem::SetAttVal(kBeam, "AM_SectSize", "HN400*200"));
+    CStringArray unused;
+    PvSteelRefreshObj::refreshObjs(members, unused);
+    PvSteelData* carrier = nullptr;
+    ASSERT_EQ(acdbOpenObject(carrier, members[1], AcDb::kForWrite), Acad::eOk);
+    EXPECT_TRUE(carrier->KeepComponentAttributesForUndo(kBeam, before));
+    carrier->close();
+    db_->endCommand();
+    EXPECT_EQ(sizes(), (std::vector<CString>{"HN400*200", "HN400*200", "HN400*200"}));
+
+    ASSERT_EQ(db_->undo(), Acad::eOk);
+    EXPECT_EQ(sizes(), (std::vector<CString>{"HN300*150", "HN300*150", "HN300*150"}));
+    CStringArray after;
+    ASSERT_TRUE(CInterItem::GetAttList(kBeam, after));
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    for (INT_PTR i = 0; i < after.GetSize(); ++i) EXPECT_EQ(after[i], before[i]);
+
+    // Outside a command nothing records undo.
+    ASSERT_EQ(acdbOpenObject(carrier, members[0], AcDb::kForWrite), Acad::eOk);
+    EXPECT_FALSE(carrier->KeepComponentAttributesForUndo(kBeam, before));
+    carrier->close();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "acdbgeom/line.h"
 #include "mfc/app.h"
 #include "placement/beam_level.h"
+#include "placement/coordinate_bound.h"
 #include "placement/equal_members.h"
 
 namespace pvhub {
@@ -30,6 +31,7 @@ const char* PanelMember::RefusalOfChange() const {
     AcGePoint3d end;
     if (BaseLineEnds(*bar_, start, end)) {
         if (!LevelWithinBound(start.z) || !LevelWithinBound(end.z)) return "修改后构件端点标高超出±1000000mm，不能修改";
+        if (!PointWithinBound(start) || !PointWithinBound(end)) return "修改后构件端点坐标超出±1000000mm，不能修改";
         // A line shortened past its other end, a column whose bottom passed its top.
         const AcGeVector3d now = end - start;
         if (straight_ && now.length() >= kSamePlaceTol && now.dotProduct(end_ - start_) <= 0.0)

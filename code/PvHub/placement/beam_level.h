@@ -4,17 +4,18 @@
 
 #include <optional>
 
+#include "PvEntities/ModelBound.h"
+
 class AcDbCurve;
 class CLHeightDlg;
 class CString;
 
 namespace pvhub {
 
-// Levels farther from 0 than this (mm) lie beyond any building: a drawing could keep
-// them, but the member would be billed with a position text of hundreds of digits.
-constexpr double kLevelBound = 1e6;
-// The refusal's words, for every message that refuses such a level.
-inline constexpr const char* kBeyondLevelBound = "超出±1000000mm";
+// Levels farther from 0 than the model's bound (ModelBound.h) lie beyond any building,
+// and every message that refuses one says so in the bound's words.
+constexpr double kLevelBound = pventities::kModelBound;
+inline constexpr const char* kBeyondLevelBound = pventities::kBeyondModelBound;
 bool LevelWithinBound(double level);
 
 enum class LevelFault { kNone, kNotNumber, kBeyondBound };

@@ -5,6 +5,7 @@
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelDataMgr.h"
 #include "PvProjectStore/Project.h"
+#include "acdb/open_object.h"
 #include "mfc/app.h"
 #include "model_space_walk.h"
 
@@ -20,6 +21,20 @@ AcDbObjectIdArray MembersOf(const CString& component) {
         if (member != nullptr && member->GetAttName() == component) members.append(entity.objectId());
     });
     return members;
+}
+
+// The attributes as they were go into the command's undo step after the members and
+// nodes the change re-placed: UNDO takes the whole change back, the attributes first.
+// One member that opens carries them; a component without placed members changed
+// nothing that depends on it.
+void KeepForUndo(const AcDbObjectIdArray& members, const CString& component, const CStringArray& before) {
+    for (int i = 0; i < members.length(); ++i) {
+        PvSteelData* member = nullptr;
+        if (acdbOpenObject(member, members[i], AcDb::kForWrite) != Acad::eOk) continue;
+        member->KeepComponentAttributesForUndo(component, before);
+        member->close();
+        return;
+    }
 }
 
 }  // namespace
@@ -38,8 +53,10 @@ bool DefineComponentAttributes(const CString& path) {
         AfxMessageBox("截面规格号不存在");
         return false;
     }
+    const AcDbObjectIdArray members = MembersOf(component);
     CStringArray unused;
-    PvSteelRefreshObj::refreshObjs(MembersOf(component), unused);
+    PvSteelRefreshObj::refreshObjs(members, unused);
+    KeepForUndo(members, component, before);
     return true;
 }
 

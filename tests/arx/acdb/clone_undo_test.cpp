@@ -1,6 +1,7 @@
 #include "acdb/database_reactor.h"
 #include "acdb/gi_recording_draw.h"
 #include "acdb/open_object.h"
+#include "acrx/dynamic_linker.h"
 #include "acdb_fixture.h"
 
 namespace {
@@ -172,6 +173,56 @@ TEST_F(CloneUndoTest, AnOpenObjectRefusesTheWholeUndoAndKeepsTheStep) {
         EXPECT_EQ(colourOf(first), 256);
         EXPECT_EQ(colourOf(second), 256);
     }
+}
+
+// A partial record comes back at its place in the step, newest first: before an
+// object the command first opened after it, after one it opened later.
+TEST_F(CloneUndoTest, PartialRecordsComeBackAtTheirPlaceInTheStep) {
+    using RetagFn = bool (*)(AcDbEntity*, const char*);
+    using TagFn = const char* (*)(const AcDbEntity*);
+    const auto retag =
+        reinterpret_cast<RetagFn>(acrxDynamicLinker->getSymbolAddress(ARX_TEST_MODULE_PATH, "ArxTestBeamRetag"));
+    const auto tagOf =
+        reinterpret_cast<TagFn>(acrxDynamicLinker->getSymbolAddress(ARX_TEST_MODULE_PATH, "ArxTestBeamTag"));
+    ASSERT_NE(retag, nullptr);
+    ASSERT_NE(tagOf, nullptr);
+    const AcDbObjectId tagged = addBeam(10);
+    const AcDbObjectId later = addBeam(20);
+    const auto edit = [&](AcDbObjectId id, const char* tag) {
+        AcDbEntity* entity = nullptr;
+        EXPECT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+        entity->setColorIndex(entity->colorIndex() == 256 ? 1 : entity->colorIndex() + 1);
+        const bool recorded = tag != nullptr && retag(entity, tag);
+        entity->close();
+        return recorded;
+    };
+    EXPECT_FALSE(edit(tagged, "outside")) << "no command records undo";
+    db_->beginCommand("RETAG");
+    EXPECT_TRUE(edit(tagged, "first"));
+    edit(later, nullptr);
+    EXPECT_TRUE(edit(tagged, "second"));
+    db_->endCommand();
+
+    struct UndoWatcher : AcDbDatabaseReactor {
+        explicit UndoWatcher(TagFn tagOf) : tagOf_(tagOf) {}
+        void objectModified(const AcDbDatabase*, const AcDbObject* obj) override {
+            const auto* entity = AcDbEntity::cast(obj);
+            restored.push_back(obj->objectId().handle().asciiText() + " tag=" + tagOf_(entity) +
+                               " colour=" + std::to_string(entity->colorIndex()));
+        }
+        TagFn tagOf_;
+        std::vector<std::string> restored;
+    } watcher(tagOf);
+    db_->addReactor(&watcher);
+    takeModuleLog();
+    EXPECT_EQ(db_->undo(), Acad::eOk);
+    db_->removeReactor(&watcher);
+
+    const std::string t = tagged.handle().asciiText();
+    const std::string l = later.handle().asciiText();
+    EXPECT_EQ(takeModuleLog(), "partial undo " + t + " second -> first\npartial undo " + t + " first -> outside\n");
+    EXPECT_EQ(watcher.restored, (std::vector<std::string>{t + " tag=first colour=3", l + " tag= colour=256",
+                                                          t + " tag=outside colour=3", t + " tag=outside colour=1"}));
 }
 
 TEST_F(CloneUndoTest, EntitiesTouchedByACommandAreDrawnWhenItEnds) {

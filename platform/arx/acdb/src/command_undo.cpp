@@ -16,13 +16,20 @@ void AcDbDatabase::Impl::recordUndo(const AcDbObject* object) {
     if (!commandActive || undoRecordingOff || !recordedInStep.insert(stub).second) return;
     AcDbMemoryFiler filer(AcDb::kUndoFiler, self);
     object->dwgOut(&filer);
-    currentStep.push_back(AcDbUndoRecord{object->objectId(), false, object->isErased(), filer.buffer()});
+    currentStep.push_back(AcDbUndoRecord{object->objectId(), false, object->isErased(), filer.buffer(), nullptr});
 }
 
 void AcDbDatabase::Impl::recordAppended(const AcDbObject* object) {
     const AcDbStub* stub = AcDbObjectAccess::stub(object);
     if (!commandActive || undoRecordingOff || !recordedInStep.insert(stub).second) return;
-    currentStep.push_back(AcDbUndoRecord{object->objectId(), true, false, {}});
+    currentStep.push_back(AcDbUndoRecord{object->objectId(), true, false, {}, nullptr});
+}
+
+AcDbDwgFiler* AcDbDatabase::Impl::recordPartialUndo(const AcDbObject* object) {
+    if (!commandActive || undoRecordingOff) return nullptr;
+    currentStep.push_back(AcDbUndoRecord{
+        object->objectId(), false, object->isErased(), {}, std::make_unique<AcDbMemoryFiler>(AcDb::kUndoFiler, self)});
+    return currentStep.back().partial.get();
 }
 
 void AcDbDatabase::Impl::touch(const AcDbObject* object) {
@@ -105,6 +112,18 @@ Acad::ErrorStatus openStateOf(const std::vector<AcDbUndoRecord>& step) {
     return status;
 }
 
+// Hands a partial record back to its object: the record names the class that wrote
+// it first, and that class of the object's own (or one of its bases) reads the rest.
+Acad::ErrorStatus applyPartialRecord(AcDbObject* object, AcDbMemoryFiler& filer) {
+    filer.rewind();
+    std::string writer;
+    if (filer.readText(&writer) != Acad::eOk) return filer.filerStatus();
+    for (AcRxClass* cls = object->isA(); cls != nullptr; cls = cls->myParent()) {
+        if (writer == cls->name()) return object->applyPartialUndo(&filer, cls);
+    }
+    return Acad::eWrongObjectType;
+}
+
 }  // namespace
 
 // An undo step is replayed whole or not at all: restoring an object under a
@@ -124,13 +143,17 @@ Acad::ErrorStatus AcDbDatabase::undo() {
         const bool targetErased = record->appended || record->erased;
         AcDbObjectAccess::setUndoing(object, true);
         AcDbObjectAccess::forceWriteOpen(object);
-        if (!record->appended) {
+        if (record->partial) {
+            const Acad::ErrorStatus es = applyPartialRecord(object, *record->partial);
+            if (es != Acad::eOk) result = es;
+        } else if (!record->appended) {
             AcDbMemoryFiler filer(AcDb::kUndoFiler, this);
             filer.setBuffer(record->state);
             const Acad::ErrorStatus es = object->dwgIn(&filer);
             if (es != Acad::eOk) result = es;
         }
-        if (object->isErased() != targetErased) {
+        // A partial record restores what its object wrote, never the erase state.
+        if (!record->partial && object->isErased() != targetErased) {
             AcDbObjectAccess::setErased(object, targetErased);
             forEachPersistentReactor(object, [&](AcDbObject* r) { r->erased(object, targetErased); });
             impl_->notifyErased(object, targetErased);

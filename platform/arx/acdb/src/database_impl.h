@@ -11,6 +11,7 @@
 #include "acdb/database.h"
 #include "acdb/db_object.h"
 #include "acdb/gi_recording_draw.h"
+#include "acdb/memory_filer.h"
 
 // The database's slot for one object: the id points here, so ids outlive erasure.
 struct AcDbStub {
@@ -34,6 +35,8 @@ struct AcDbUndoRecord {
     bool appended = false;  // the command created it: undo erases it
     bool erased = false;
     std::string state;  // dwgOut with the undo filer
+    // A partial record the object wrote itself (undoFiler); its state above is unused.
+    std::unique_ptr<AcDbMemoryFiler> partial;
 };
 
 struct AcDbDatabase::Impl {
@@ -91,6 +94,9 @@ struct AcDbDatabase::Impl {
     // Command bookkeeping called by the open and close logic.
     void recordUndo(const AcDbObject* object);
     void recordAppended(const AcDbObject* object);
+    // A new partial record of the object, after everything the step holds so far; null
+    // when no command records undo.
+    AcDbDwgFiler* recordPartialUndo(const AcDbObject* object);
     void touch(const AcDbObject* object);
     // Whether an undo step (done or in progress) holds images of objects.
     bool keepsUndoImages() const { return !currentStep.empty() || !undoSteps.empty(); }

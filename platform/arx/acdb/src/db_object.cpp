@@ -56,6 +56,14 @@ void AcDbObject::assertWriteEnabled(bool, bool recordModified) {
     if (recordModified) modified_ = true;
 }
 
+AcDbDwgFiler* AcDbObject::undoFiler() {
+    if (stub_ == nullptr || !writeOpen_) return nullptr;
+    return implOf(this)->recordPartialUndo(this);
+}
+
+// A class that writes partial records answers them; no other class has any.
+Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler*, AcRxClass*) { return Acad::eWrongObjectType; }
+
 // The write open: undo record and cancel snapshot first, then the notifications
 // that must arrive before anything changes.
 Acad::ErrorStatus AcDbObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {

@@ -44,6 +44,30 @@ void ArxTestBeamSet(AcDbEntity* beam, double length, const char* name, AcDbHandl
     ArxTestBeam::cast(beam)->set(AcGePoint3d(0, 0, 0), AcGePoint3d(length, 0, 0), name, partner);
 }
 
+bool ArxTestBeamRetag(AcDbEntity* beam, const char* tag) { return ArxTestBeam::cast(beam)->retag(tag); }
+
+const char* ArxTestBeamTag(const AcDbEntity* beam) { return ArxTestBeam::cast(beam)->tag().c_str(); }
+
+bool ArxTestBeam::retag(const char* tag) {
+    assertWriteEnabled(false, true);
+    AcDbDwgFiler* filer = undoFiler();
+    if (filer != nullptr) {
+        filer->writeString(desc()->name());
+        filer->writeString(tag_.c_str());
+    }
+    tag_ = tag;
+    return filer != nullptr;
+}
+
+Acad::ErrorStatus ArxTestBeam::applyPartialUndo(AcDbDwgFiler* filer, AcRxClass* classObj) {
+    if (classObj != desc()) return AcDbEntity::applyPartialUndo(filer, classObj);
+    std::string earlier;
+    if (filer->readText(&earlier) != Acad::eOk) return filer->filerStatus();
+    note("partial undo " + handleOf(this) + " " + tag_ + " -> " + earlier);
+    tag_ = earlier;
+    return Acad::eOk;
+}
+
 void ArxTestBeam::set(const AcGePoint3d& start, const AcGePoint3d& end, const char* name, const AcDbHandle& partner) {
     assertWriteEnabled();
     start_ = start;

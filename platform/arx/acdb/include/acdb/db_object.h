@@ -61,6 +61,16 @@ public:
     // True while an undo restores this object, up to and including the
     // notifications of its close.
     bool isUndoing() const { return undoing_; }
+    // Partial undo: what an object keeps for undo beyond its own filed state (a value
+    // held outside the drawing that a change of it goes with). While the object is open
+    // for write in a command that records undo, each call starts a new record, placed
+    // after everything the command recorded so far, and returns its filer (null
+    // otherwise); the writer files its class name first (writeString(desc()->name())),
+    // then its own items. UNDO replays the records in reverse, so a record written after
+    // a change comes back before the objects that change touched: it calls
+    // applyPartialUndo with the filer read past the name and the class that wrote it.
+    AcDbDwgFiler* undoFiler();
+    virtual Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj);
 
     // Erasing needs an open for write; erasing twice or unerasing an object that is
     // not erased fails (eWasErased, eWasNotErased).

@@ -23,8 +23,9 @@ std::optional<AcGeVector3d> askDisplacement() {
     return *second - *base;
 }
 
-// Transforms each object; a copy (`copies`) whose transform would not be finite is
-// erased, so that refusal leaves no second object in the original's place.
+// Transforms each object; a copy (`copies`) refused its place (its coordinates would not
+// be finite, or would lie where its class keeps nothing, eOutOfRange: the class says why
+// itself) is erased, so that the refusal leaves no second object in the original's place.
 void transform(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& xform, bool copies) {
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* entity = nullptr;
@@ -39,7 +40,7 @@ void transform(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& xform, 
                        id.handle().asciiText().c_str(), acadErrorStatusText(es));
         else if (es != Acad::eOk)
             acutPrintf("Cannot move %s: %s\n", id.handle().asciiText().c_str(), acadErrorStatusText(es));
-        if (es == Acad::eInvalidInput && copies) entity->erase();
+        if ((es == Acad::eInvalidInput || es == Acad::eOutOfRange) && copies) entity->erase();
         entity->close();
     }
 }

@@ -1,0 +1,68 @@
+// A bar refuses a move, mirror or grip move that would carry its path beyond the
+// model's bound, or to no number, says why and stays where it was.
+#include <limits>
+#include <memory>
+
+#include "PvEntities/ModelBound.h"
+#include "acrx/acut.h"
+#include "bar_fixture.h"
+
+namespace {
+
+using ModelBoundTest = BarFixture;
+
+TEST_F(ModelBoundTest, EditsStopAtTheBound) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto move = [](double x, double y, double z) { return AcGeMatrix3d::translation({x, y, z}); };
+    const auto mirrorAt = [](double x) {
+        return AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(x, 0, 0), AcGeVector3d::kXAxis));
+    };
+    // The bar runs from 0 to 6000 along x at height 3000; grips move by the matrix's shift.
+    struct Case {
+        const char* edit;
+        AcGeMatrix3d xform;
+        bool grips;
+        bool taken;
+    } cases[] = {
+        {"moved to end at the bound", move(994000, 0, 0), false, true},
+        {"moved 1 beyond", move(994001, 0, 0), false, false},
+        {"moved far beyond", move(0, 1e20, 0), false, false},
+        {"lifted beyond", move(0, 0, 997001), false, false},
+        {"moved by no number", move(nan, 0, 0), false, false},
+        {"mirrored to start at 999998", mirrorAt(499999), false, true},
+        {"mirrored to start at 1000002", mirrorAt(500001), false, false},
+        {"grips moved to the bound", move(0, -1e6, 0), true, true},
+        {"grips moved beyond", move(0, -1000000.5, 0), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        auto bar = NewBar(AcGePoint3d(0, 0, 3000), AcGePoint3d(6000, 0, 3000));
+        AcCommandLineTranscript::instance().clear();
+        const Acad::ErrorStatus es =
+            c.grips ? bar->moveGripPointsAt({}, c.xform.translation()) : bar->transformBy(c.xform);
+        const std::string told = AcCommandLineTranscript::instance().take();
+        const std::unique_ptr<AcDbLine> path(bar->GetBaseCurve());
+        ASSERT_NE(path, nullptr);
+        if (c.taken) {
+            EXPECT_EQ(es, Acad::eOk);
+            EXPECT_EQ(told, "");
+            EXPECT_TRUE(pventities::PointWithinModelBound(path->startPoint()));
+            EXPECT_TRUE(pventities::PointWithinModelBound(path->endPoint()));
+            EXPECT_NE(path->startPoint(), AcGePoint3d(0, 0, 3000));
+        } else {
+            EXPECT_EQ(es, Acad::eOutOfRange);
+            EXPECT_NE(told.find("超出±1000000mm，不能修改"), std::string::npos) << told;
+            EXPECT_EQ(path->startPoint(), AcGePoint3d(0, 0, 3000));
+            EXPECT_EQ(path->endPoint(), AcGePoint3d(6000, 0, 3000));
+        }
+    }
+}
+
+TEST_F(ModelBoundTest, TheRefusalNamesThePointAsPlacementDoes) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 3000), AcGePoint3d(6000, 0, 3000));
+    AcCommandLineTranscript::instance().clear();
+    EXPECT_EQ(bar->transformBy(AcGeMatrix3d::translation({1e20, 0, 0})), Acad::eOutOfRange);
+    EXPECT_EQ(AcCommandLineTranscript::instance().take(), "\n修改后构件坐标\"1e+20,0,3000\"超出±1000000mm，不能修改\n");
+}
+
+}  // namespace
