@@ -1,0 +1,27 @@
+# A project whose members carry older sections than their components name, as a project
+# saved before a component's change reached its members, or one whose attribute store
+# was changed outside the member panel, holds: GL-1 now names HN400*200 (the catalogue
+# has it), CL-1 HN250*124 (the catalogue lacks it). Such a project kept no digests.
+pv_e2e_run(section_member_out_of_step.scr)
+set(store ${WORK_DIR}/old/PvAttribStore.xml)
+file(READ ${store} text)
+foreach(change "GL-1;HN300*150;HN400*200" "CL-1;HN250*125;HN250*124")
+  list(GET change 0 component)
+  list(GET change 1 from)
+  list(GET change 2 to)
+  string(FIND "${text}" "nodename=\"${component}\"" item)
+  string(SUBSTRING "${text}" ${item} -1 after)
+  set(named "@截面规格@${from}\"")
+  string(FIND "${after}" "${named}" size)
+  if(item EQUAL -1 OR size EQUAL -1)
+    message(FATAL_ERROR "${component}'s size ${from} is not in ${store}")
+  endif()
+  math(EXPR at "${item} + ${size}")
+  string(LENGTH "${named}" length)
+  math(EXPR past "${at} + ${length}")
+  string(SUBSTRING "${text}" 0 ${at} before)
+  string(SUBSTRING "${text}" ${past} -1 rest)
+  set(text "${before}@截面规格@${to}\"${rest}")
+endforeach()
+file(WRITE ${store} "${text}")
+file(REMOVE ${WORK_DIR}/old/PvProjectFiles.sha256)
