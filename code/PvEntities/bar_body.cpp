@@ -303,6 +303,8 @@ bool PvBarBody::LengthOfVertices(const AcGePoint3dArray& vertices, double& lengt
     length = 0;
     const ObjProfilePos* pos = Placement();
     if (pos == nullptr || vertices.isEmpty()) return false;
+    if (SweptAlongPath() && pos->GetCurve() != nullptr && AcDbLine::cast(pos->GetCurve()) == nullptr)
+        return LengthAlongSweptCurve(vertices, length);
     AcGeMatrix3d placed, out;
     pos->GetMatrix(placed);
     pos->GetOutMatrix(out);

@@ -125,15 +125,21 @@ bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
         origin = line->startPoint();
         direction = line->endPoint() - line->startPoint();
     } else if (path_ != nullptr && path_->isA() == AcDbArc::desc()) {
+        // The section stands square to the arc where it starts: the arc runs about its
+        // normal from its start, so that is the direction it leaves in.
         const auto* arc = static_cast<const AcDbArc*>(path_);
         arc->getStartPoint(origin);
-        direction = (arc->center() - origin).rotateBy(arc->startAngle(), arc->normal());
+        direction = arc->normal().crossProduct(origin - arc->center());
     } else if (path_ != nullptr && path_->isA() == AcDbPolyline::desc()) {
         const auto* outline = static_cast<const AcDbPolyline*>(path_);
         AcGePoint3d second;
         outline->getPointAt(0, origin);
         outline->getPointAt(1, second);
         direction = second - origin;
+        // A first segment that is an arc leaves along its tangent, not its chord.
+        double bulge = 0, start = 0;
+        if (outline->getBulgeAt(0, bulge) == Acad::eOk && bulge != 0 && outline->getStartParam(start) == Acad::eOk)
+            outline->getFirstDeriv(start, direction);
     }
     return GenMatrixFromPtVec(origin, direction.normal(), matrix);
 }

@@ -4,8 +4,10 @@
 
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/BarBody.h"
+#include "PvEntities/ObjectPos.h"
 #include "PvProfiles/SteelSec.h"
 #include "acdbgeom/curve.h"
+#include "acdbgeom/line.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "acrx/acut.h"
 #include "mfc/app.h"
@@ -176,6 +178,17 @@ Acad::ErrorStatus PvProfiledBar::dwgOutFields(AcDbDwgFiler* filer) const {
     return PvSteelData::dwgOutFields(filer);
 }
 
+void PvProfiledBar::SweepOlderCurvedSolidAgain() {
+    // An older program stood the section aslant on an arc (and on a polyline beginning
+    // with one); a straight bar's solid is the one built now.
+    const ObjectPos* pos = GetObjectPos();
+    const ObjProfilePos* profile = pos != nullptr ? pos->AsProfilePos() : nullptr;
+    const AcDbCurve* path = profile != nullptr ? profile->GetCurve() : nullptr;
+    PvSolidBody* body = GetBody() != nullptr ? GetBody()->AsSolidBody() : nullptr;
+    if (path != nullptr && AcDbLine::cast(path) == nullptr && body != nullptr && body->ReadFromOlderRecord())
+        body->BuildAgainAtFirstNeed();
+}
+
 Adesk::UInt64 PvProfiledBar::filedStateChange() const {
     return isA() == PvProfiledBar::desc() ? SteelFiledChangeMark() : kAcDbFiledStateUntracked;
 }
@@ -211,6 +224,7 @@ Acad::ErrorStatus PvProfiledBar::dwgInFields(AcDbDwgFiler* filer) {
         return es;
     }
     fields_ = std::move(read);
+    SweepOlderCurvedSolidAgain();
     if (kind == PvSteelSecMgr::kNoSection && fields_.section.IsValidId()) {
         acutPrintf("\n%s: 截面规格号不存在\n", GetAttName().GetString());
     }

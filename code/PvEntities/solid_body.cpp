@@ -23,9 +23,13 @@
 #include "value_checks.h"
 
 namespace {
-constexpr Adesk::UInt16 kSolidBodyVersion = 2;
+constexpr Adesk::UInt16 kSolidBodyVersion = 3;
 // The first version whose records end with the kept figures.
 constexpr Adesk::UInt16 kFiguresVersion = 2;
+// The first version whose solids and figures are built and measured as now. Version 2
+// bodies stood a bar's section aslant on an arc and measured its length across it, and
+// took a tapered web's volume for part of its surface: what they filed is not taken.
+constexpr Adesk::UInt16 kMeasuresVersion = 3;
 
 std::atomic<unsigned long long> gSolidsBuilt{0};
 
@@ -198,10 +202,14 @@ bool PvSolidBody::HasCurrentFigures() const {
 }
 
 void PvSolidBody::RebuildSolid() {
+    BuildAgainAtFirstNeed();
+    EnsureSolid();
+}
+
+void PvSolidBody::BuildAgainAtFirstNeed() {
     DestroySolid();
     MarkChange(kSolidChanged);
     ClearLastFlag();
-    EnsureSolid();
 }
 
 Acad::ErrorStatus PvSolidBody::transformBy(const AcGeMatrix3d& xform) {
@@ -631,7 +639,11 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
         ClearPending();
         ClearLastFlag();
     }
-    return version >= kFiguresVersion ? ReadKeptFigures(filer) : Acad::eOk;
+    olderRecord_ = version < kMeasuresVersion;
+    const Acad::ErrorStatus status = version >= kFiguresVersion ? ReadKeptFigures(filer) : Acad::eOk;
+    // Measured again at first need.
+    if (olderRecord_) ForgetExtents();
+    return status;
 }
 
 bool PvNodeBody::BuildSolid(int mode, AcDb3dSolid*& out) const {

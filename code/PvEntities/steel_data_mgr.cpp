@@ -1,5 +1,8 @@
 #include "PvEntities/SteelDataMgr.h"
 
+#include <map>
+#include <optional>
+
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
 #include "PvProfiles/SteelSec.h"
@@ -15,12 +18,18 @@ int checkOpens(const AcDbObjectId& id) {
     return 1;
 }
 
+// The section the component names, when the catalogue has it.
+bool NamedSectionId(const CString& attName, PvSectionID& named) {
+    const PvSteelSec* section = PvProfiledBar::SectionOfComponent(attName);
+    if (section == nullptr) return false;
+    section->GetSectionID(named);
+    return true;
+}
+
 // A bar brought up to the section its attributes name; its nodes follow a new section.
 void refreshBar(PvProfiledBar* bar) {
-    const PvSteelSec* section = PvProfiledBar::SectionOfComponent(bar->GetAttName());
-    if (section == nullptr) return;
     PvSectionID named;
-    section->GetSectionID(named);
+    if (!NamedSectionId(bar->GetAttName(), named)) return;
     if (bar->upgradeOpen() != Acad::eOk) return;
     if (named == bar->GetSectionID()) {
         bar->setColorIndex(bar->colorIndex());
@@ -67,4 +76,24 @@ void PvSteelRefreshObj::refreshObjs(const AcDbObjectIdArray& ids, CStringArray&)
             entity->close();
         }
     }
+}
+
+AcDbObjectIdArray PvSteelRefreshObj::BarsOutOfStep(const AcDbObjectIdArray& ids) {
+    // Members of one component share its name: its section is looked up once.
+    std::map<CString, std::optional<PvSectionID>> named;
+    AcDbObjectIdArray outOfStep;
+    for (int i = 0; i < ids.length(); ++i) {
+        PvProfiledBar* bar = nullptr;
+        if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (!bar->IsLinkBar()) {
+            auto [entry, added] = named.try_emplace(bar->GetAttName());
+            if (added) {
+                PvSectionID id;
+                if (NamedSectionId(entry->first, id)) entry->second = id;
+            }
+            if (entry->second && !(*entry->second == bar->GetSectionID())) outOfStep.append(ids[i]);
+        }
+        bar->close();
+    }
+    return outOfStep;
 }

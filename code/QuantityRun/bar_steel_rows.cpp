@@ -131,7 +131,9 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
     // Only a catalogue row books the length.
     if (BooksCatalogueRow(*section)) {
         double length = 0;
-        const bool measured = BookedLength(*bar, length);
+        // A solid that measures no length is no more a measure than a solid not made: its
+        // 0 is never booked without a word.
+        const bool measured = BookedLength(*bar, length) && length >= kLengthStep / 2;
         if (!measured) length = 0;
         AppendCatalogueRow(*section, length, code, name);
         if (!measured) LogProblem("构件实体生成失败，量不出长度，钢材按0计");

@@ -3,6 +3,7 @@
 #include "MemberModel/FaceUser.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ProfiledBar.h"
+#include "PvProfiles/SteelSec.h"
 #include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/NodeRules.h"
 #include "QuantityRun/NumberText.h"
@@ -40,6 +41,18 @@ AcDbObjectIdArray NodesOf(const PvProfiledBar& bar) {
     return nodes;
 }
 
+// What the log says of a member whose section is not the one its component names (the
+// run brought every other member to its component's before it began: the catalogue
+// lacks this one's), billed as the steel it is; empty when they agree.
+CString SectionOutOfStep(const PvProfiledBar& bar, const CString& namedSize) {
+    const PvSteelSec* section = bar.GetSteelSec();
+    // A bar named outside any component names no section to differ from.
+    if (section == nullptr || namedSize.IsEmpty()) return CString();
+    const CString own = PvSteelSec::ShownSizeName(section->SizeName()), named = PvSteelSec::ShownSizeName(namedSize);
+    if (own == named) return CString();
+    return "构件的截面" + own + "不是其构件类型的截面" + named + "（型钢库中没有），按构件实有的截面计";
+}
+
 }  // namespace
 
 bool CMemberCalculator::PrepareParts() {
@@ -48,6 +61,8 @@ bool CMemberCalculator::PrepareParts() {
     // Read now for the filing of the nodes once the member is stored: the calculation
     // changes no entity, and the bar is not opened again for them.
     m_nodes = NodesOf(*bar);
+    if (const CString outOfStep = SectionOutOfStep(*bar, Attributes().sectSize); !outOfStep.IsEmpty())
+        LogProblem(outOfStep);
     // The centre line read with the position (measured again when the rules were not loaded).
     const bool made = AddBarSteelRows(bar, nullptr, nullptr, m_hasMidLine ? &m_midLine : nullptr);
     bar->close();

@@ -51,10 +51,15 @@ public:
     // Removes the negative side of every one-plane cut and the common negative side
     // of the planes of every other cut.
     bool ApplyCuts(AcDb3dSolid*& solid, int mode) const;
-    // The extent of the solid along the bar's axis; 0 and false without vertices.
+    // The extent of the solid along the bar's axis; 0 and false without vertices. A bar
+    // swept along an arc or a polyline is measured along the curve it was swept on.
     bool SolidLength(const AcDb3dSolid* solid, double& length) const;
     // The same of the vertices (VerticesFromData's: the solid's length, to rounding).
     bool LengthOfVertices(const AcGePoint3dArray& vertices, double& length) const;
+    // The curve the section's centroid follows in the world when the section is swept
+    // along the placement's arc or polyline (the sweep moves the path there, see
+    // AcDb3dSolid::extrudeAlongPath); false for a line, or without a path or an outline.
+    bool SweptCurveInWorld(std::unique_ptr<AcDbCurve>& curve) const;
     // SolidLength of the body's solid in the mode, measured once for each change. With
     // `fromData`, the length of VerticesFromData's vertices where the body tells them and
     // `fromData` accepts it (it may differ from the solid's in the last bits: a caller
@@ -105,7 +110,14 @@ public:
     virtual pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const;
     bool GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region, const int* mode) const;
 
+    // Whether the solid is the section swept along the whole path, arcs included (a
+    // tapered bar's pieces run straight whatever the path).
+    virtual bool SweptAlongPath() const { return false; }
+
 protected:
+    // The length along SweptCurveInWorld that the vertices span: each vertex taken at the
+    // point of the curve nearest it, from the first such point to the last.
+    bool LengthAlongSweptCurve(const AcGePoint3dArray& vertices, double& length) const;
     // The point where the line through point along direction meets the plane.
     static bool ProjectAlong(const AcGePoint3d& point, const AcGeVector3d& direction, const AcGePlane& plane,
                              AcGePoint3d& out);
@@ -165,6 +177,7 @@ public:
     bool GetProfileArea(double& area, bool withCuts) const override;
     // A skin 0.02 thick at the outer faces of the section grown by offset.
     pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const override;
+    bool SweptAlongPath() const override { return true; }
     // The side strips share the bar's one sweep: a swept skin.
     pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const override;
 

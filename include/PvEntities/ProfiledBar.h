@@ -209,6 +209,10 @@ protected:
     bool GetCentreLineHeights(double& low, double& high) const override;
 
 private:
+    // A solid read from an older program's record along an arc or a polyline is built
+    // again at first need (see PvSolidBody::ReadFromOlderRecord).
+    void SweepOlderCurvedSolidAgain();
+
     Fields fields_;
     CNodeLocalize* tempNode_ = nullptr;
     CMemberLocalize* tempMember_ = nullptr;

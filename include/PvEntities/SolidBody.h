@@ -85,6 +85,13 @@ public:
     AcDb3dSolid* GetSolid(const int* mode) const override;
     void DestroySolid() override;
     void RebuildSolid() override;
+    // Drops the solid and has it built again from the owner's data at first need, as a
+    // change would, without a change for the owner's nodes to follow.
+    void BuildAgainAtFirstNeed();
+    // Whether the body was last read from a record of an older program, whose solids and
+    // figures were made otherwise where its measures have changed since: it took none of
+    // its figures; its owner knows whether its solid still stands.
+    bool ReadFromOlderRecord() const { return olderRecord_; }
     // Drops the solids and keeps the figures measured on them: a body that was built
     // only to be measured need not hold its solids. They are built again at first need.
     void ReleaseSolids() const;
@@ -263,6 +270,7 @@ private:
     mutable AcDb3dSolid* solid_ = nullptr;
     mutable std::array<AsideSolid, kModes> aside_;
     mutable KeptExtents extents_;
+    bool olderRecord_ = false;
 };
 
 // The body of a connection node (and of a work plane, whose solid stays empty): a cube

@@ -26,4 +26,7 @@ public:
     // Brings members up to their attributes: a bar whose section is unchanged is only
     // redrawn, another bar and other entities are updated, nodes re-placed.
     static void refreshObjs(const AcDbObjectIdArray& ids, CStringArray& names);
+    // The members among ids (link bars aside) whose section is not the one their
+    // component names, when the catalogue has that one: refreshObjs brings them to it.
+    static AcDbObjectIdArray BarsOutOfStep(const AcDbObjectIdArray& ids);
 };

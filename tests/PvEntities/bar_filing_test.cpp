@@ -1,4 +1,6 @@
+#include "PvEntities/SolidBody.h"
 #include "acdb/open_object.h"
+#include "acdbgeom/arc.h"
 #include "acrx/acut.h"
 #include "bar_fixture.h"
 
@@ -65,6 +67,54 @@ TEST_F(BarFilingTest, ABarWhoseSectionLeftTheCatalogueKeepsItsWholeRecord) {
     EXPECT_NEAR(SolidArea(reread), area, 1e-6 * area);
     // Nothing lost on the next save.
     EXPECT_EQ(Bytes(reread), bytes);
+}
+
+// A bar's record as an older program filed it: its body record's version 2 (the body's
+// own record is found in the bar's, its version word after its tag).
+std::string AsOlderRecord(const PvProfiledBar& bar) {
+    std::string bytes = Bytes(bar);
+    AcDbMemoryFiler body;
+    EXPECT_EQ(bar.GetBody()->dwgOutFields(&body), Acad::eOk);
+    const std::size_t at = bytes.find(body.buffer());
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos) return bytes;
+    EXPECT_EQ(bytes[at + 1], 3);
+    bytes[at + 1] = 2;
+    return bytes;
+}
+
+// What an older program filed with a body is not taken: its figures are measured again,
+// and a curved bar's solid, which it swept with the section standing aslant on the arc,
+// is built again. A straight bar's solid is the one built now, and stays.
+TEST_F(BarFilingTest, AnOlderProgramsFiguresAreMeasuredAgain) {
+    constexpr double kPi = 3.14159265358979323846;
+    for (const bool curved : {false, true}) {
+        SCOPED_TRACE(curved ? "along an arc" : "straight");
+        auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+        if (curved) {
+            auto* pos = new ObjXBLIPos();
+            AcDbArc path(AcGePoint3d(0, 0, 0), 3000, 0, kPi);
+            pos->SetCurve(&path);
+            bar->SetObjectPos(pos);
+        }
+        double length = 0;
+        ASSERT_TRUE(bar->CalLength(length, bar->GetSolidMode()));
+        EXPECT_NEAR(length, curved ? 3000 * kPi : 6000, 1e-6);
+
+        PvProfiledBar current, older;
+        ASSERT_EQ(ReadInto(current, Bytes(*bar)), Acad::eOk);
+        ASSERT_EQ(ReadInto(older, AsOlderRecord(*bar)), Acad::eOk);
+        const PvSolidBody* now = current.GetBody()->AsSolidBody();
+        const PvSolidBody* before = older.GetBody()->AsSolidBody();
+        EXPECT_FALSE(now->ReadFromOlderRecord());
+        EXPECT_TRUE(now->HasCurrentFigures());
+        EXPECT_TRUE(now->HoldsSolids());
+        EXPECT_TRUE(before->ReadFromOlderRecord());
+        EXPECT_FALSE(before->HasCurrentFigures());
+        EXPECT_EQ(before->HoldsSolids(), !curved);
+        ASSERT_TRUE(older.CalLength(length, older.GetSolidMode()));
+        EXPECT_NEAR(length, curved ? 3000 * kPi : 6000, 1e-6);
+    }
 }
 
 }  // namespace

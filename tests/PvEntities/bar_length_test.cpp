@@ -1,10 +1,13 @@
 // A straight bar no cut reaches has its length from its placement: the extent its solid
-// measures along the bar, in every mode. Other bars leave the length to their solid.
+// measures along the bar, in every mode. Other bars leave the length to their solid,
+// which a curved bar is measured along its curve.
+#include <cmath>
 #include <functional>
 #include <memory>
 
 #include "PvEntities/BarBody.h"
 #include "acdbgeom/arc.h"
+#include "acdbgeom/polyline.h"
 #include "bar_fixture.h"
 
 namespace {
@@ -62,6 +65,72 @@ TEST_F(BarLengthTest, ACutOrCurvedBarLeavesItsLengthToItsSolid) {
     pos->SetCurve(&path);
     curved->SetObjectPos(pos);
     EXPECT_FALSE(curved->UncutStraightLength(length));
+}
+
+// A bar along an arc or a polyline with arcs is as long as its path (the curve its
+// section's centroid is swept along), in every mode, whatever the angle, the way the arc
+// turns, the section's place on the path and a move of the bar; a cut takes its part.
+TEST_F(BarLengthTest, ACurvedBarIsAsLongAsItsPath) {
+    constexpr double kPi = 3.14159265358979323846;
+    const auto arc = [](double radius, double from, double to, const AcGeVector3d& normal = AcGeVector3d::kZAxis) {
+        return std::make_shared<AcDbArc>(AcGePoint3d(1000, 2000, 4200), normal, radius, from, to);
+    };
+    const auto polyline = [] {
+        // 4 000 straight along X, then a half circle of radius 2 000 back.
+        auto path = std::make_shared<AcDbPolyline>();
+        path->addVertexAt(0, AcGePoint2d(0, 0), 0);
+        path->addVertexAt(1, AcGePoint2d(4000, 0), 1);
+        path->addVertexAt(2, AcGePoint2d(4000, 4000), 0);
+        return path;
+    };
+    const auto arcFirst = [] {
+        // A quarter circle of radius 3 000, then 1 000 straight.
+        auto path = std::make_shared<AcDbPolyline>();
+        path->addVertexAt(0, AcGePoint2d(0, 0), std::tan(kPi / 8));
+        path->addVertexAt(1, AcGePoint2d(3000, 3000), 0);
+        path->addVertexAt(2, AcGePoint2d(3000, 4000), 0);
+        return path;
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<AcDbCurve> path;
+        double length;
+        std::function<void(PvProfiledBar&)> change;
+    } cases[] = {
+        {"a quarter circle", arc(6000, 0, kPi / 2), 3000 * kPi, {}},
+        {"under 180 degrees", arc(21250, 1.1, 1.1 + 0.8747), 21250 * 0.8747, {}},
+        {"a half circle", arc(3000, 0, kPi), 3000 * kPi, {}},
+        {"a half circle from the left", arc(3000, kPi, 2 * kPi), 3000 * kPi, {}},
+        {"270 degrees", arc(3000, 0, 1.5 * kPi), 4500 * kPi, {}},
+        {"turning the other way", arc(5000, 0.3, 2.2, -AcGeVector3d::kZAxis), 5000 * 1.9, {}},
+        {"its top on the path", arc(4000, 0, 2), 8000, [](PvProfiledBar& b) { b.SetInsPtInfo(3, 0, 0, 0); }},
+        {"set off across the path", arc(4000, 0, 2), 8000, [](PvProfiledBar& b) { b.SetInsPtInfo(8, 150, 0, 0); }},
+        {"moved and turned", arc(4000, 0, 2), 8000,
+         [](PvProfiledBar& b) {
+             b.transformBy(AcGeMatrix3d::rotation(0.7, AcGeVector3d::kZAxis, AcGePoint3d(10, 20, 30)) *
+                           AcGeMatrix3d::translation(AcGeVector3d(1000, -2000, 0)));
+         }},
+        {"a polyline with a half circle", polyline(), 4000 + 2000 * kPi, {}},
+        {"a polyline beginning with an arc", arcFirst(), 1500 * kPi + 1000, {}},
+        {"cut square half way round", arc(3000, 0, kPi), 1500 * kPi,
+         [](PvProfiledBar& b) {
+             // A plane through the arc's axis at 90 degrees, keeping the start's half.
+             b.AddCut({AcGePlane(AcGePoint3d(1000, 2000, 0), AcGeVector3d(1, 0, 0))});
+         }},
+    };
+    for (const auto& c : cases) {
+        auto bar = NewBar({0, 0, 0}, {1, 0, 0});
+        auto* pos = new ObjXBLIPos();
+        pos->SetCurve(c.path.get());
+        bar->SetObjectPos(pos);
+        if (c.change) c.change(*bar);
+        double length = -1;
+        EXPECT_FALSE(bar->UncutStraightLength(length)) << c.name;
+        for (int mode = 0; mode < 3; ++mode) {
+            ASSERT_TRUE(bar->CalLength(length, mode)) << c.name << ", mode " << mode;
+            EXPECT_NEAR(length, c.length, 1e-6) << c.name << ", mode " << mode;
+        }
+    }
 }
 
 }  // namespace

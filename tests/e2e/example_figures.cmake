@@ -11,8 +11,10 @@
 # The script states them in lines of this form (a comment, the label, a colon, the figure):
 #   #   members: 26 ...
 #   #   nodes: 20 ...
-#   #   steel: 9185.913 kg ...
+#   #   arc: 18586.9 mm, 682.139 kg ...
+#   #   steel: 9442.332 kg ...
 #   #   bolts: 64 M20, 48 M24 ...
+# The arc's length and weight are those of a row of the report program's 构件材料明细表.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -36,17 +38,20 @@ function(as_decimal value out_var)
 endfunction()
 
 # --- The promised figures, from the script's comments. ---
-file(STRINGS ${SCRIPT} promises ENCODING UTF-8 REGEX "^#   (members|nodes|steel|bolts): ")
+file(STRINGS ${SCRIPT} promises ENCODING UTF-8 REGEX "^#   (members|nodes|arc|steel|bolts): ")
 foreach(line IN LISTS promises)
   if(line MATCHES "^#   (members|nodes): ([0-9]+)")
     set(promised_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  elseif(line MATCHES "^#   arc: ([0-9.]+) mm, ([0-9.]+) kg")
+    set(promised_arc_length ${CMAKE_MATCH_1})
+    set(promised_arc "${CMAKE_MATCH_1} mm, ${CMAKE_MATCH_2} kg")
   elseif(line MATCHES "^#   steel: ([0-9.]+) kg")
     set(promised_steel ${CMAKE_MATCH_1})
   elseif(line MATCHES "^#   bolts: ([0-9]+ M[0-9]+(, [0-9]+ M[0-9]+)*)")
     set(promised_bolts "${CMAKE_MATCH_1}")
   endif()
 endforeach()
-foreach(figure members nodes steel bolts)
+foreach(figure members nodes arc steel bolts)
   if(NOT DEFINED promised_${figure})
     message(FATAL_ERROR "${SCRIPT} states no \"${figure}:\" figure in its comments")
   endif()
@@ -80,9 +85,18 @@ string(REPLACE "\n" ";" bill_lines "${bills}")
 set(table "")
 set(steel 0)
 set(diameters "")
+set(arc "no row of ${promised_arc_length} mm")
+thousandths(${promised_arc_length} arc_length)
 foreach(line IN LISTS bill_lines)
   if(line MATCHES "^== (.+) ==$")
     set(table "${CMAKE_MATCH_1}")
+  elseif(table STREQUAL "构件材料明细表" AND line MATCHES " ([0-9]+\\.[0-9][0-9]) +([0-9]+\\.[0-9][0-9][0-9]) ")
+    # Length (mm, two places) and weight (kg) of a member's row.
+    set(row_weight ${CMAKE_MATCH_2})
+    thousandths(${CMAKE_MATCH_1} row_length)
+    if(row_length EQUAL arc_length)
+      set(arc "${promised_arc_length} mm, ${row_weight} kg")
+    endif()
   elseif(table STREQUAL "钢材分类汇总表" AND line MATCHES " kg +([0-9.]+)$")
     thousandths(${CMAKE_MATCH_1} weight)
     math(EXPR steel "${steel} + ${weight}")
@@ -123,7 +137,7 @@ as_decimal(${floor_steel} floor_steel)
 
 # --- Promised against found. ---
 set(report "")
-foreach(figure members nodes steel bolts)
+foreach(figure members nodes arc steel bolts)
   if(NOT "${${figure}}" STREQUAL "${promised_${figure}}")
     string(APPEND report "  ${figure}: the comments say ${promised_${figure}}, the run gives ${${figure}}\n")
   endif()
@@ -135,4 +149,4 @@ endif()
 if(NOT report STREQUAL "")
   message(FATAL_ERROR "The example's figures differ from its run:\n${report}")
 endif()
-message(STATUS "members ${members}, nodes ${nodes}, steel ${steel} kg, bolts ${bolts}")
+message(STATUS "members ${members}, nodes ${nodes}, arc ${arc}, steel ${steel} kg, bolts ${bolts}")

@@ -40,8 +40,11 @@ const char* PanelMember::RefusalOfChange() const {
     // The member itself stands on its old path in the drawing's index until it closes.
     const std::optional<MemberRefusal> refusal = RefusalOf(*bar_, bar_->objectId());
     if (!refusal) return nullptr;
-    return *refusal == MemberRefusal::kNoLength ? "修改后构件长度为0，不能修改"
-                                                : "修改后与图中已有的构件相同，不能修改";
+    switch (*refusal) {
+        case MemberRefusal::kNoLength: return "修改后构件长度为0，不能修改";
+        case MemberRefusal::kNotSwept: return "修改后构件的截面不能沿其弧线生成实体，不能修改";
+        default: return "修改后与图中已有的构件相同，不能修改";
+    }
 }
 
 bool PanelMember::FinishChange() {

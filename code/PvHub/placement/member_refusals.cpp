@@ -14,6 +14,9 @@ void Print(MemberRefusal why, int count) {
         case MemberRefusal::kAlreadyInDrawing: acutPrintf("有%d个构件与图中已有的构件相同，未重复布置\n", count); break;
         case MemberRefusal::kNoLength: acutPrintf("有%d个构件长度为0，未布置\n", count); break;
         case MemberRefusal::kNoSection: acutPrintf("截面规格号不存在，有%d个构件未布置\n", count); break;
+        case MemberRefusal::kNotSwept:
+            acutPrintf("有%d个构件的截面不能沿其弧线生成实体（变截面构件，或弧线半径小于截面），未布置\n", count);
+            break;
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The members the creation step refuses to make: one equal to a member the drawing
-// already has, one whose path has no length, and one whose component names a section
-// the catalogue lacks. A command keeps a tally open while it
+// already has, one whose path has no length, one whose component names a section the
+// catalogue lacks, and one along an arc that its section cannot be swept along. A command keeps a tally open while it
 // makes a batch and says after the batch how many it left out, and why.
 
 namespace pvhub {
 
-enum class MemberRefusal { kAlreadyInDrawing, kNoLength, kNoSection };
+enum class MemberRefusal { kAlreadyInDrawing, kNoLength, kNoSection, kNotSwept };
 
 // Counts the refusals of the creation step while it lives and tells what is left when
 // it goes; tallies nest, the latest counts. A refusal made with no tally open is told at
@@ -27,7 +27,7 @@ public:
     static void Note(MemberRefusal why);
 
 private:
-    static constexpr int kReasons = 3;
+    static constexpr int kReasons = 4;
 
     RefusalTally* outer_;
     int counts_[kReasons] = {};  // by reason

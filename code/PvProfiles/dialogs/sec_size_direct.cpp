@@ -1,5 +1,6 @@
 // The rules of the size grid: adding, changing and deleting sizes of the shown type.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,19 @@ CString UserSizeName(const CString& name) { return !name.IsEmpty() && name[0] ==
 CString WithoutLeadingBlanks(CString name) {
     name.TrimLeft(' ');
     return name;
+}
+
+// Whether a size's name still says what its dimensions are: the name its type makes of
+// them, or that name with a suffix of its own. "H300*200*8*12" begins with the
+// "H300*200*8*1" of flanges 1 thick, but says 12: a suffix never continues the last number.
+bool NameSaysDimensions(const CString& name, const CString& generated) {
+    if (generated.IsEmpty() || name.Find(generated.GetString()) != 0) return false;
+    if (name.GetLength() == generated.GetLength()) return true;
+    const char next = name[generated.GetLength()];
+    const char last = generated[generated.GetLength() - 1];
+    const bool continuesNumber = std::isdigit(static_cast<unsigned char>(last)) &&
+                                 (std::isdigit(static_cast<unsigned char>(next)) || next == '.');
+    return !continuesNumber;
 }
 
 struct CandidateDeleter {
@@ -226,7 +240,7 @@ BOOL CSecSizeDirect::ApplyToSize(PvSteelSecType& type, PvSteelSec& size, int row
     if (RefusedAsSame(*candidate, row, column, oldText)) return TRUE;
     type.GenSecSizeName(*candidate);
     const CString generated = WithoutLeadingBlanks(candidate->SizeName());
-    if (WithoutLeadingBlanks(size.SizeName()).Find(generated.GetString()) != 0) {
+    if (!NameSaysDimensions(WithoutLeadingBlanks(size.SizeName()), generated)) {
         CString name = UserSizeName(generated);
         if (!AskFreeName(type, name)) {
             PutBack(row, column, oldText);

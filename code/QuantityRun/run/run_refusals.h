@@ -9,7 +9,8 @@
 namespace quantityrun {
 
 // The message that refuses the run, naming the file and the way out; empty when the
-// run may go on, the project's drawing then saved as its file (drawing_refusals.h).
+// run may go on, its members first brought to their components' sections (said on the
+// command line) and the project's drawing then saved as its file (drawing_refusals.h).
 CString RefuseRunOrSaveDrawing();
 
 // Why the project's calculation rules cannot be used, and how to get them back.

@@ -40,6 +40,15 @@ Acad::ErrorStatus AcDbRegion::getArea(double& area) const {
     });
 }
 
+Acad::ErrorStatus AcDbRegion::getCentroid(AcGePoint3d& centroid) const {
+    assertReadEnabled();
+    if (shape_->value.IsNull()) return Acad::eNotApplicable;
+    return guarded([&] {
+        centroid = areaCentroid(shape_->value);
+        return Acad::eOk;
+    });
+}
+
 Acad::ErrorStatus AcDbRegion::getNormal(AcGeVector3d& normal) const {
     assertReadEnabled();
     normal = normal_;

@@ -35,6 +35,9 @@ public:
     // True while the region holds no face.
     bool isNull() const;
     Acad::ErrorStatus getArea(double& area) const;
+    // The centroid of the region's area (our addition): the point an arc or polyline
+    // path is moved to when the region is swept along it. eNotApplicable when empty.
+    Acad::ErrorStatus getCentroid(AcGePoint3d& centroid) const;
     Acad::ErrorStatus getNormal(AcGeVector3d& normal) const;
     // The plane through the region's first boundary point with its normal.
     Acad::ErrorStatus getPlane(AcGePlane& plane) const;
