@@ -25,13 +25,17 @@
 #       entry: they may link anything, and nothing else may link them.
 #
 #   pv_layer_departure(<from> <to> <reason>)
-#       Allows one link the rule does not, with the reason it is kept.
+#       Allows one link the rule does not, with the reason it is kept: a link between two
+#       deliverables of the suite (or their parts), to one of the same or an earlier
+#       subsystem. A departure that leaves the suite, or runs up a layer, fails the check.
 #
 #   pv_check_layers(<target> ...)
 #       Fails the configure step on a target without an entry, on an entry without a
 #       target, and on every link the rule does not allow, naming them all at once.
-#       Every kind of link counts: PRIVATE, PUBLIC and INTERFACE ones, and the targets
-#       named inside generator expressions ($<LINK_ONLY:…>, $<BUILD_INTERFACE:…>, …).
+#       Every kind of link counts: PRIVATE, PUBLIC and INTERFACE ones, the targets named
+#       inside generator expressions ($<LINK_ONLY:…>, $<BUILD_INTERFACE:…>, a list inside
+#       one expression, …) and a target named through an ALIAS, which counts as the target
+#       it stands for.
 
 set(PV_LAYER_NAMES host outside_library suite outside_module tool)
 
@@ -59,7 +63,9 @@ function(pv_layer target layer)
 endfunction()
 
 function(pv_layer_departure from to reason)
+  set_property(GLOBAL APPEND PROPERTY PV_DEPARTURES ${from} ${to})
   set_property(GLOBAL APPEND PROPERTY PV_DEPARTURES_OF_${from} ${to})
+  set_property(GLOBAL PROPERTY PV_DEPARTURE_REASON_${from}_${to} "${reason}")
 endfunction()
 
 # The layer of a target: its entry, or "test" for a program under tests/, bench/ or fuzz/.
@@ -100,10 +106,32 @@ endfunction()
 
 # The targets a list of link entries names: plain names, and the names inside generator
 # expressions, innermost first ($<LINK_ONLY:a>, $<BUILD_INTERFACE:$<LINK_ONLY:b>>,
-# $<$<CONFIG:Debug>:c>, $<IF:cond,d,e>). A name that is no target is left out.
+# $<$<CONFIG:Debug>:c>, $<IF:cond,d,e>, $<$<BOOL:1>:f;g>). A name that is no target is
+# left out; an ALIAS counts as the target it stands for.
 function(_pv_linked_targets out_var)
+  # A list inside one generator expression reaches us cut at its semicolons: join the
+  # pieces again until each expression they open is closed.
+  set(entries "")
+  set(open "")
+  foreach(piece IN LISTS ARGN)
+    if(open STREQUAL "")
+      set(open "${piece}")
+    else()
+      string(APPEND open "\;${piece}")
+    endif()
+    string(REGEX MATCHALL "\\$<" starts "${open}")
+    string(REGEX MATCHALL ">" ends "${open}")
+    list(LENGTH starts start_count)
+    list(LENGTH ends end_count)
+    if(start_count LESS_EQUAL end_count)
+      list(APPEND entries "${open}")
+      set(open "")
+    endif()
+  endforeach()
+  list(APPEND entries "${open}")
   set(found "")
-  foreach(entry IN LISTS ARGN)
+  foreach(entry IN LISTS entries)
+    string(REPLACE "\\;" ";" entry "${entry}") # the semicolons the join escaped
     set(previous "")
     while(entry MATCHES "\\$<" AND NOT entry STREQUAL previous)
       set(previous "${entry}")
@@ -113,6 +141,10 @@ function(_pv_linked_targets out_var)
     string(REPLACE "," ";" names "${entry}")
     foreach(name IN LISTS names)
       if(name AND TARGET "${name}")
+        get_target_property(aliased "${name}" ALIASED_TARGET)
+        if(aliased)
+          set(name "${aliased}")
+        endif()
         list(APPEND found "${name}")
       endif()
     endforeach()
@@ -125,8 +157,10 @@ endfunction()
 function(_pv_link_allowed from from_layer to to_layer out_var)
   set(allowed FALSE)
   get_property(departures GLOBAL PROPERTY PV_DEPARTURES_OF_${from})
-  if(from_layer STREQUAL "test" OR to IN_LIST departures)
+  if(from_layer STREQUAL "test")
     set(allowed TRUE)
+  elseif(from_layer STREQUAL "suite" AND to_layer STREQUAL "suite" AND to IN_LIST departures)
+    set(allowed TRUE) # a departure runs within the suite only
   elseif(to_layer STREQUAL "test")
     set(allowed FALSE)
   elseif(to_layer STREQUAL "host")
@@ -212,6 +246,25 @@ function(pv_check_layers)
       endif()
     endforeach()
   endforeach()
+  # A departure allows a link between two deliverables of the suite, never one up a layer.
+  get_property(departures GLOBAL PROPERTY PV_DEPARTURES)
+  while(departures)
+    list(POP_FRONT departures from to)
+    get_property(from_layer GLOBAL PROPERTY PV_LAYER_OF_${from})
+    get_property(to_layer GLOBAL PROPERTY PV_LAYER_OF_${to})
+    list(FIND PV_LAYER_NAMES "${from_layer}" from_rank)
+    list(FIND PV_LAYER_NAMES "${to_layer}" to_rank)
+    set(departure "pv_layer_departure(${from} ${to})")
+    if(NOT from_layer OR NOT to_layer)
+      string(APPEND problems "\n  ${departure}: both ends need an entry in the rule")
+    elseif(from_rank LESS to_rank)
+      string(APPEND problems "\n  ${departure} runs up a layer, from ${from_layer} to ${to_layer}: "
+                             "a departure only allows a link within the suite")
+    elseif(NOT from_layer STREQUAL "suite" OR NOT to_layer STREQUAL "suite")
+      string(APPEND problems "\n  ${departure} runs from ${from_layer} to ${to_layer}: "
+                             "a departure only allows a link within the suite")
+    endif()
+  endwhile()
   if(problems)
     message(FATAL_ERROR "The link rule (docs/design/layers.md) is broken:${problems}")
   endif()

@@ -31,5 +31,15 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+# Another package operation may be running (the machine's daily update, a command started a
+# minute earlier): wait for it, at most 15 minutes in all. apt waits for dpkg's locks itself
+# when given DPkg::Lock::Timeout, but not for the package lists' lock of `apt-get update`.
+source "$(dirname "$0")/package-locks.sh"
+deadline=$(($(date +%s) + 15 * 60))
+wait_for_package_locks "$deadline" /var/lib/apt/lists/lock
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+wait_for_package_locks "$deadline" /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/cache/apt/archives/lock
+seconds_left=$((deadline - $(date +%s)))
+[ "$seconds_left" -gt 0 ] || seconds_left=1 # a timeout below 0 would wait for ever
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+  -o DPkg::Lock::Timeout="$seconds_left" "${missing[@]}"

@@ -4,17 +4,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "win32/ascii_fold.h"
 #include "win32/message_box.h"
 
 namespace pv::discrunner {
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return text;
-}
 
 // The words of a line: the first and the second.
 std::pair<std::string, std::string> FirstWords(const std::string& line) {
@@ -28,7 +23,7 @@ int ButtonNamed(const std::string& name) {
     static const std::pair<const char*, int> kButtons[] = {
         {"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
     for (const auto& [known, id] : kButtons)
-        if (Lower(name) == known) return id;
+        if (pv::win32::LowerAscii(name) == known) return id;
     return 0;
 }
 
@@ -53,7 +48,7 @@ const std::optional<std::string>& ConsoleScript::Peek() {
 
 std::optional<std::string> ConsoleScript::TakeDirective(std::string_view keyword) {
     const std::optional<std::string>& line = Peek();
-    if (!line || Lower(FirstWords(*line).first) != Lower(std::string(keyword))) return std::nullopt;
+    if (!line || !pv::win32::EqualsNoCase(FirstWords(*line).first, keyword)) return std::nullopt;
     haveAhead_ = false;
     taken_ = read_;
     return line;

@@ -55,7 +55,7 @@ bool PvTaperedBarBody::WebOutline(const PvSteelSec* sec, int kind, AcDbPolyline&
         return false;
     }
     outline.reset(false, 0);
-    if (kind != 1 && kind != 2) return true;
+    if (kind != PvSteelSecMgr::kTaperMinus && kind != PvSteelSecMgr::kTaperTilde) return true;
     AcGePoint3d start, end;
     pos->GetCurve()->getStartPoint(start);
     pos->GetCurve()->getEndPoint(end);
@@ -63,8 +63,8 @@ bool PvTaperedBarBody::WebOutline(const PvSteelSec* sec, int kind, AcDbPolyline&
     const double clear = size.h1 - 2 * size.t - c;
     const AcGePoint2d vertices[4] = {{0, c},
                                      {0, clear},
-                                     {length, kind == 1 ? clear : clear + d},
-                                     {length, kind == 1 ? size.h1 - size.h2 + c : c - d}};
+                                     {length, kind == PvSteelSecMgr::kTaperMinus ? clear : clear + d},
+                                     {length, kind == PvSteelSecMgr::kTaperMinus ? size.h1 - size.h2 + c : c - d}};
     for (unsigned i = 0; i < 4; ++i) outline.addVertexAt(i, vertices[i]);
     outline.setClosed(true);
     return true;
@@ -91,8 +91,8 @@ int PvTaperedBarBody::FitWebToCuts(const PvSteelSec* sec, int kind, const std::v
     for (unsigned i = 0; i < 4; ++i) rectangle->getPointAt(i, corners[i]);
     PvSteelSec::ReleasePline(rectangle);
     const AcGePoint3d top[2] = {corners[1], corners[2]}, bottom[2] = {corners[0], corners[3]};
-    const double high = kind == 1 ? size.h1 / 2 : size.h2 / 2;
-    const double low = kind == 1 ? size.h1 / 2 - size.h2 : -size.h2 / 2;
+    const double high = kind == PvSteelSecMgr::kTaperMinus ? size.h1 / 2 : size.h2 / 2;
+    const double low = kind == PvSteelSecMgr::kTaperMinus ? size.h1 / 2 - size.h2 : -size.h2 / 2;
     const AcGePoint3d farTop[2] = {{-size.b / 2, high, 0}, {size.b / 2, high, 0}};
     const AcGePoint3d farBottom[2] = {{-size.b / 2, low, 0}, {size.b / 2, low, 0}};
 
@@ -197,7 +197,8 @@ bool PvTaperedBarBody::PlaceWebOutline(const PvSteelSec* sec, AcDbPolyline& outl
 const PvSteelSec* PvTaperedBarBody::TaperedSection(int& kind) const {
     const PvProfiledBar* bar = Bar();
     const PvSteelSec* sec = bar != nullptr ? bar->GetSteelSec() : nullptr;
-    kind = sec != nullptr ? static_cast<int>(PvSteelSecMgr::GetSecTypeKind(bar->GetSectionID())) : -1;
+    kind = sec != nullptr ? static_cast<int>(PvSteelSecMgr::GetSecTypeKind(bar->GetSectionID()))
+                          : static_cast<int>(PvSteelSecMgr::kNoSection);
     return sec;
 }
 
@@ -263,7 +264,7 @@ AcDb3dSolid* PvTaperedBarBody::WebFacePlate(const Web& web, double middle, int m
 
 bool PvTaperedBarBody::UncutWebFace(const PvSteelSec* sec, int side, WebFace& face) const {
     CutList cuts;
-    int kind = -1;
+    int kind = PvSteelSecMgr::kNoSection;
     double tw = 0;
     const ObjProfilePos* pos = Placement();
     if (sec == nullptr || pos == nullptr || PartOfSide(side) != SidePart::kWeb || TaperedSection(kind) != sec ||
@@ -307,7 +308,7 @@ bool PvTaperedBarBody::FlangeSideFace(const PvSteelSec* sec, int side, AcGePoint
     face.setLogicalLength(0);
     const SidePart part = PartOfSide(side);
     const ObjProfilePos* pos = Placement();
-    int kind = -1;
+    int kind = PvSteelSecMgr::kNoSection;
     if (sec == nullptr || pos == nullptr || (part != SidePart::kBottomFlange && part != SidePart::kTopFlange) ||
         TaperedSection(kind) != sec)
         return false;
@@ -386,7 +387,7 @@ bool PvTaperedBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
 }
 
 PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
-    int kind = -1;
+    int kind = PvSteelSecMgr::kNoSection;
     const PvSteelSec* sec = TaperedSection(kind);
     TaperSizes size;
     if (sec == nullptr || !size.Read(sec)) return {};
@@ -451,7 +452,7 @@ bool PvTaperedBarBody::FiguresFromData() const {
 }
 
 bool PvTaperedBarBody::ExactHeightExtent(double& low, double& high) const {
-    int kind = -1;
+    int kind = PvSteelSecMgr::kNoSection;
     const PvSteelSec* sec = TaperedSection(kind);
     TaperSizes size;
     const ObjProfilePos* pos = Placement();

@@ -23,7 +23,7 @@ using pventities::Vertex;
 
 namespace {
 
-// The section's tapered kind (1 or 2; other values for other sections).
+// The section's tapered kind (PvSteelSecMgr::kTaperMinus or kTaperTilde; another kind for other sections).
 int KindOf(const PvSteelSec* sec) { return static_cast<int>(PvSteelSecMgr::GetSecTypeKind(sec->SectionID())); }
 
 }  // namespace
@@ -57,9 +57,9 @@ bool PvTaperedBarBody::SidePlaneInSection(const PvSteelSec* sec, int side, AcGeP
     const bool bottomFace = edgeIndex == 1 || edgeIndex == 9 || edgeIndex == 11;
     const bool topFace = edgeIndex == 3 || edgeIndex == 5 || edgeIndex == 7;
     double yEnd = p.y;
-    if (kind == 1 && bottomFace) yEnd = p.y + h1 - h2;
-    if (kind == 2 && bottomFace) yEnd = p.y + (h1 - h2) / 2;
-    if (kind == 2 && topFace) yEnd = p.y + (h2 - h1) / 2;
+    if (kind == PvSteelSecMgr::kTaperMinus && bottomFace) yEnd = p.y + h1 - h2;
+    if (kind == PvSteelSecMgr::kTaperTilde && bottomFace) yEnd = p.y + (h1 - h2) / 2;
+    if (kind == PvSteelSecMgr::kTaperTilde && topFace) yEnd = p.y + (h2 - h1) / 2;
     AcGePoint3d start, end;
     pos->GetCurve()->getStartPoint(start);
     pos->GetCurve()->getEndPoint(end);
@@ -94,7 +94,7 @@ bool PvTaperedBarBody::GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3d
 bool PvTaperedBarBody::GetProfiledLine(int vertex, AcDbLine& line) const {
     const bool bottom = (vertex >= 0 && vertex <= 2) || (vertex >= 9 && vertex <= 11);
     const bool top = (vertex >= 3 && vertex <= 8) || vertex == -1;
-    int kind = -1;
+    int kind = PvSteelSecMgr::kNoSection;
     const PvSteelSec* sec = TaperedSection(kind);
     const ObjProfilePos* pos = Placement();
     const AcDbPolyline* outline = FirstOutline();
@@ -118,7 +118,7 @@ bool PvTaperedBarBody::GetProfiledLine(int vertex, AcDbLine& line) const {
 }
 
 pventities::SolidJob PvTaperedBarBody::PrepareOffsetSkin(double offset, int mode) const {
-    int kind = -1;
+    int kind = PvSteelSecMgr::kNoSection;
     const PvSteelSec* sec = TaperedSection(kind);
     const AcDbPolyline* outline = nullptr;
     double tw = 0;

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "PvProjectStore/ResultFileName.h"
 #include "digest_list.h"
 #include "project_document.h"
 #include "project_files.h"
@@ -16,7 +17,7 @@ namespace {
 // The files of a project that it writes whole, besides the project file: those whose
 // bytes decide a quantity (see docs/design/project-data.md for the ones left out).
 constexpr const char* kFilesWrittenWhole[] = {"PvAttribStore.xml", "SectionFile.sf", "main.dwg",
-                                              "result.gr",         "equipment.Zpf",  "SysDefRule.xml"};
+                                              kResultFileName,     "equipment.Zpf",  "SysDefRule.xml"};
 
 bool IsFileOrBackupOf(const std::string& name, std::string_view file) {
     if (name == file) return true;

@@ -10,6 +10,7 @@
 
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
+#include "PvProjectStore/ResultFileName.h"
 #include "project_files.h"
 #include "win32/paths.h"
 
@@ -20,8 +21,8 @@ namespace fs = std::filesystem;
 // The files a project keeps in its folder under the same name whatever the project's,
 // in the order they are named: its drawing and the files that decide its bills first.
 constexpr const char* kSharedNames[] = {
-    "main.dwg",    "PvAttribStore.xml", "SectionFile.sf", "SysDefRule.xml",    "result.gr",  "equipment.Zpf",
-    "userdef.dat", "materialTable.mdb", "PipeSpec.xml",   "PvJointSchema.xml", "TranDb.mdb", "DuctVavleData.xml",
+    "main.dwg",    "PvAttribStore.xml", "SectionFile.sf", "SysDefRule.xml",    kResultFileName, "equipment.Zpf",
+    "userdef.dat", "materialTable.mdb", "PipeSpec.xml",   "PvJointSchema.xml", "TranDb.mdb",    "DuctVavleData.xml",
     "Result.MDB",  kFileDigestListName, "version.ini",    "SysRegedit.ini",    "czsz.ini",
 };
 

@@ -17,6 +17,7 @@
 #include "PvProjectStore/ModelHooks.h"
 #include "PvProjectStore/PackedGallery.h"
 #include "PvProjectStore/Project.h"
+#include "PvProjectStore/ResultFileName.h"
 #include "PvRuleStore/PvRuleStore.h"
 #include "PvSolids/SolidFactory.h"
 #include "PvSysStore/SysData.h"
@@ -238,7 +239,7 @@ std::string DigestOfFile(const CString& path) {
 // of the same bytes (a project never calculated) is written as any other.
 bool KeepsResultBackups(const CString& path) {
     const ProjectModelHooks& hooks = GetProjectModelHooks();
-    if (!hooks.resultHoldsComponents || pv::path::FileName(path.view()) != "result.gr") return false;
+    if (!hooks.resultHoldsComponents || pv::path::FileName(path.view()) != kResultFileName) return false;
     if (hooks.resultHoldsComponents()) return false;
     const std::string file = DigestOfFile(path);
     for (const char* tag : kBackups) {
@@ -252,7 +253,7 @@ bool KeepsResultBackups(const CString& path) {
 // file exists: a tree that cannot be read is neither backed up nor written over.
 void ReadResultFile(const CString& folder) {
     const ProjectModelHooks& hooks = GetProjectModelHooks();
-    const CString path = JoinPath(folder, "result.gr");
+    const CString path = JoinPath(folder, kResultFileName);
     if (!hooks.loadResultFile || !FileExists(path)) return;
     std::string bytesRead;
     if (hooks.loadResultFile(folder, &bytesRead)) {
@@ -640,7 +641,7 @@ bool CIProject::SaveCalResult() {
     const ProjectModelHooks& hooks = GetProjectModelHooks();
     // Without a component model there is no result to write.
     if (!hooks.loadResultFile || !hooks.writeResultFile) return true;
-    const CString path = JoinPath(folder, "result.gr");
+    const CString path = JoinPath(folder, kResultFileName);
     if (!hooks.loadResultFile(folder, nullptr)) {
         // The very bytes the open could not read, and said so: no tree was read from
         // them, nor has one replaced them since, so no result is held that this save

@@ -1,13 +1,14 @@
 #include "QuantityRun/ResultFileWrite.h"
 
 #include "MemberModel/FaceUser.h"
+#include "PvProjectStore/ResultFileName.h"
 #include "ShareFacts/ComData.h"
 #include "mfc/app.h"
 #include "win32/paths.h"
 
 bool WriteResultFileOrSay(const char* consequence) {
     if (CFaceUser::WriteResultFile()) return true;
-    const CString file(pv::path::Join(CComData::GetComParPrjDir().view(), "result.gr"));
+    const CString file(pv::path::Join(CComData::GetComParPrjDir().view(), kResultFileName));
     AfxMessageBox("结果文件" + file + "写不进去（" + CFaceUser::GetWriteProblem() + "），" + consequence + "!", MB_OK);
     return false;
 }

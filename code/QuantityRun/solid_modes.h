@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "PvSolids/SolidFactory.h"
 #include "acsolid/solid3d.h"
 
 class PvProfiledBar;
@@ -16,7 +17,7 @@ namespace quantityrun {
 using Solid = std::unique_ptr<AcDb3dSolid>;
 
 // The precise mode: the one bars are measured in.
-constexpr int kPreciseSolidMode = 2;
+constexpr int kPreciseSolidMode = SolidFactory::kLightBody;
 
 // A solid of one mode with the error number it was built with.
 struct ModeSolid {

@@ -3,15 +3,14 @@
 #include <string>
 
 #include "mfc/app.h"
+#include "win32/ascii_fold.h"
 #include "win32/open_document.h"
 
 namespace memberbrowser {
 
 CString HelpFilePath(const CString& systemFolder) {
-    std::string folder = systemFolder.str();
     // Only ASCII letters change case: the bytes of other characters stay as they are.
-    for (char& c : folder)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    std::string folder = pv::win32::LowerAscii(systemFolder.str());
     const std::string from = "sysdata", to = "help";
     for (std::size_t at = folder.find(from); at != std::string::npos; at = folder.find(from, at + to.size()))
         folder.replace(at, from.size(), to);

@@ -13,6 +13,7 @@
 #include "PartTypeReg/CompTypeMng.h"
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/ModelHooks.h"
+#include "PvProjectStore/ResultFileName.h"
 #include "ShareFacts/ComData.h"
 #include "mfc/archive.h"
 #include "mfc/exceptions.h"
@@ -50,7 +51,7 @@ std::string FileKey(const CString& path) {
     return std::filesystem::path(pv::path::ToNative(path.view())).lexically_normal().string();
 }
 
-CString ResultPath(const CString& folder) { return folder + "\\result.gr"; }
+CString ResultPath(const CString& folder) { return folder + "\\" + kResultFileName; }
 
 bool FileExists(const CString& path) {
     CFileStatus status;

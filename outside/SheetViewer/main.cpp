@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "PvProjectStore/ResultFileName.h"
 #include "PvRuleStore/PvRuleStore.h"
 #include "SheetAssist/FaceForRep.h"
 #include "SheetFacts/SheetFacts.h"
@@ -121,7 +122,7 @@ void UseSystemFolder() {
 // Makes the project the current one for the bills: its folder for the material
 // settings, its rules for the calculation items. False when its results cannot be read.
 bool OpenProject(const std::string& folder, std::string& problem) {
-    const std::string results = pv::path::Join(folder, "result.gr");
+    const std::string results = pv::path::Join(folder, kResultFileName);
     if (!fs::is_regular_file(results)) {
         problem = "the project has no results to show: " + results + " is missing (calculate first)";
         return false;

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "tree_nodes.h"
+
 namespace memberbrowser::test {
 
 FakeTreeModel::FakeTreeModel() {
+    using namespace CTreeNode;
     const std::vector<std::pair<long, FakeNode>> fixture = {
-        {1, {1, -1, "厂房"}}, {10, {0, 1, "1"}},   {11, {6, 10, "钢结构"}}, {12, {4, 11, "柱"}},
-        {13, {7, 12, "F1"}},  {14, {2, 13, "C1"}}, {15, {5, 12, "GZ2"}},    {16, {5, 12, "GZ1"}},
-        {17, {2, 12, "C2"}},  {18, {2, 12, "C3"}}, {20, {0, 1, "2"}},       {21, {6, 20, "钢结构"}},
-        {22, {4, 21, "柱"}},  {23, {7, 22, "F2"}}, {24, {4, 21, "梁"}},     {25, {7, 12, "F3"}},
-        {26, {5, 25, "GZ3"}},
+        {1, {CBUILD, -1, "厂房"}},    {10, {CFLOOR, 1, "1"}},      {11, {CDALEI, 10, "钢结构"}},
+        {12, {CXIAOLEI, 11, "柱"}},   {13, {CUSERFLOD, 12, "F1"}}, {14, {CCOMPONENT, 13, "C1"}},
+        {15, {CPICCOM, 12, "GZ2"}},   {16, {CPICCOM, 12, "GZ1"}},  {17, {CCOMPONENT, 12, "C2"}},
+        {18, {CCOMPONENT, 12, "C3"}}, {20, {CFLOOR, 1, "2"}},      {21, {CDALEI, 20, "钢结构"}},
+        {22, {CXIAOLEI, 21, "柱"}},   {23, {CUSERFLOD, 22, "F2"}}, {24, {CXIAOLEI, 21, "梁"}},
+        {25, {CUSERFLOD, 12, "F3"}},  {26, {CPICCOM, 25, "GZ3"}},
     };
     for (const auto& [id, node] : fixture) {
         nodes[id] = node;
@@ -37,7 +41,9 @@ std::vector<long> FakeTreeModel::ChildrenOf(long id) const {
 
 void FakeTreeModel::FloorRows(CStringArray& rows) {
     for (long id : order)
-        if (nodes.at(id).kind != 2 && nodes.at(id).kind != 5 && nodes.at(id).kind != 7) AddRow(rows, id);
+        if (nodes.at(id).kind != CTreeNode::CCOMPONENT && nodes.at(id).kind != CTreeNode::CPICCOM &&
+            nodes.at(id).kind != CTreeNode::CUSERFLOD)
+            AddRow(rows, id);
 }
 
 void FakeTreeModel::ChildRows(long id, CStringArray& rows) {

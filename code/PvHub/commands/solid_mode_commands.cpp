@@ -30,8 +30,8 @@ CString PrecisionName(double precision) {
 
 CString SolidModeName(int mode) {
     switch (mode) {
-        case 1: return "Amodeler模式(1)";
-        case 2: return "ACIS模式(2)";
+        case SolidFactory::kFacetBody: return "Amodeler模式(1)";
+        case SolidFactory::kLightBody: return "ACIS模式(2)";
         default: return "cad模式(0)";
     }
 }
@@ -58,7 +58,7 @@ void ChooseSolidMode() {
         "当前模式为" + SolidModeName(current) + "，请输入新模式" + "(1-Amodeler模式，2-ACIS模式(默认))" + "：\n";
     int mode = 0;
     if (acedGetInt(prompt, &mode) != RTNORM) return;
-    if (mode != 1 && mode != 2) {
+    if (mode != SolidFactory::kFacetBody && mode != SolidFactory::kLightBody) {
         acutPrintf("输入错误\n");
         return;
     }

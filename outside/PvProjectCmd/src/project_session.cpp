@@ -11,6 +11,7 @@
 #include "project_drawing.h"
 #include "project_file_check.h"
 #include "project_lock_text.h"
+#include "win32/ascii_fold.h"
 
 namespace pvprojectcmd {
 
@@ -30,9 +31,7 @@ constexpr std::size_t kMaxProjectFileName = NAME_MAX - kTemporarySuffix;
 fs::path ProjectPath(const std::string& typedName, bool addExtension) {
     fs::path path(typedName);
     if (addExtension) {
-        std::string extension = path.extension().string();
-        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (extension != kProjectExtension) path += kProjectExtension;
+        if (pv::win32::LowerAscii(path.extension().string()) != kProjectExtension) path += kProjectExtension;
     }
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);

@@ -23,15 +23,15 @@ namespace {
     return true;
 }();
 
-int gMode = 0;
+int gMode = SolidFactory::kHostSolid;
 
 }  // namespace
 
 AcDb3dSolid* SolidFactory::NewSolid(int mode) {
     switch (mode) {
-        case 0: return new AcDb3dSolid;
-        case 1: return new AsdkBody;
-        case 2: return new PV3dBody;
+        case kHostSolid: return new AcDb3dSolid;
+        case kFacetBody: return new AsdkBody;
+        case kLightBody: return new PV3dBody;
         default: return nullptr;
     }
 }
@@ -41,7 +41,7 @@ AcDb3dSolid* SolidFactory::CreateSolid() { return NewSolid(gMode); }
 int SolidFactory::GetMode() { return gMode; }
 
 bool SolidFactory::SetMode(int mode) {
-    if (mode < 0 || mode > 2) return false;
+    if (mode < kHostSolid || mode > kLightBody) return false;
     gMode = mode;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "win32/ascii_fold.h"
 #include "win32/codepage.h"
 
 namespace pv::xmlstore {
@@ -57,8 +58,7 @@ bool IsNameChar(char32_t c) {
 
 bool StartsWithXmlInAnyCase(std::string_view text) {
     if (text.size() < 3) return false;
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(text[0]) == 'x' && lower(text[1]) == 'm' && lower(text[2]) == 'l';
+    return pv::win32::EqualsNoCase(text.substr(0, 3), "xml");
 }
 
 std::string Hex(std::string_view bytes) {

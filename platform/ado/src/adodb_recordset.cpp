@@ -11,6 +11,7 @@
 
 #include "adodb_cursor.h"
 #include "native_access.h"
+#include "win32/ascii_fold.h"
 
 namespace ADODB {
 namespace {
@@ -47,8 +48,6 @@ bool OneTable(sqlite3_stmt* statement, std::string& table) {
     }
     return count > 0;
 }
-
-char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 _com_error NoCurrentRow() {
     return _com_error(adErrNoCurrentRecord,
@@ -87,14 +86,14 @@ sqlite3* Recordset::Cursor::Db() const {
 
 std::size_t FoldedNameHash::operator()(std::string_view name) const {
     std::size_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const char ch : name) hash = (hash ^ static_cast<unsigned char>(LowerAscii(ch))) * 1099511628211ull;
+    for (const char ch : name) hash = (hash ^ static_cast<unsigned char>(pv::win32::AsciiLower(ch))) * 1099511628211ull;
     return hash;
 }
 
 bool FoldedNameEqual::operator()(std::string_view left, std::string_view right) const {
     if (left.size() != right.size()) return false;
     for (std::size_t at = 0; at < left.size(); ++at)
-        if (LowerAscii(left[at]) != LowerAscii(right[at])) return false;
+        if (pv::win32::AsciiLower(left[at]) != pv::win32::AsciiLower(right[at])) return false;
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "ado/connection_string.h"
 
-#include <cctype>
+#include "win32/ascii_fold.h"
 
 namespace pv::ado {
 namespace {
@@ -11,14 +11,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 void SkipBlanks(std::string_view text, std::size_t& pos) {
@@ -92,7 +84,7 @@ std::optional<ConnectionString> ConnectionString::Parse(std::string_view text, s
 
 std::optional<std::string> ConnectionString::Get(std::string_view key) const {
     for (auto pair = pairs_.rbegin(); pair != pairs_.rend(); ++pair)
-        if (SameKey(pair->first, key)) return pair->second;
+        if (pv::win32::EqualsNoCase(pair->first, key)) return pair->second;
     return std::nullopt;
 }
 

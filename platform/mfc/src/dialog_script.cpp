@@ -4,18 +4,13 @@
 
 #include "mfc/dialog_driver.h"
 #include "mfc/window_system.h"
+#include "win32/ascii_fold.h"
 #include "win32/script_source.h"
 
 namespace pv::ui {
 
 namespace {
 constexpr const char* kKeyword = "@dialog";
-
-std::string Lower(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return text;
-}
 
 void Expect(const std::vector<std::string>& words, std::size_t least, std::size_t most, const char* usage) {
     if (words.size() < least || words.size() > most) throw DriverError(std::string("usage: @dialog ") + usage);
@@ -73,7 +68,7 @@ std::vector<std::string> SplitDirective(const std::string& line) {
 void ApplyDirective(DialogDriver& driver, const std::string& arguments) {
     std::vector<std::string> words = SplitDirective(arguments);
     if (words.empty()) throw DriverError("an empty @dialog directive");
-    const std::string verb = Lower(words.front());
+    const std::string verb = pv::win32::LowerAscii(words.front());
     words.erase(words.begin());
     if (verb == "set") {
         Expect(words, 2, 2, "set <control> <text>");
@@ -170,7 +165,7 @@ std::vector<std::string> ScriptedDialogBackend::ChooseFiles(const std::string& t
     if (line) {
         try {
             std::vector<std::string> words = SplitDirective(AfterKeyword(*line));
-            const std::string verb = words.empty() ? std::string() : Lower(words.front());
+            const std::string verb = words.empty() ? std::string() : pv::win32::LowerAscii(words.front());
             if (verb == "file" && words.size() >= 2) {
                 paths.assign(words.begin() + 1, words.end());
             } else if (verb != "cancel") {

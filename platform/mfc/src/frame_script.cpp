@@ -7,6 +7,7 @@
 #include "mfc/dialog_driver.h"
 #include "mfc/wnd.h"
 #include "window_record.h"
+#include "win32/ascii_fold.h"
 
 namespace pv::ui {
 
@@ -31,8 +32,7 @@ std::string ScriptableFrame::ScriptEdit(const std::vector<std::string>& words) {
 void ApplyFrameDirective(const std::string& arguments) {
     const std::vector<std::string> words = SplitDirective(arguments);
     if (words.empty()) throw DriverError("usage: @frame <action> ...");
-    std::string action = words[0];
-    for (char& c : action) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string action = pv::win32::LowerAscii(words[0]);
     const auto [window, frame] = NewestFrame();
     if (frame == nullptr) {
         if (action != "dump") throw DriverError("no frame is open");

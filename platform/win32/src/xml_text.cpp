@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "win32/ascii_fold.h"
 #include "win32/codepage.h"
 
 namespace pv::codepage {
@@ -40,10 +41,7 @@ std::string DeclaredEncoding(std::string_view bytes) {
     if (pos == std::string_view::npos) return {};
     const std::size_t close = declaration.find(declaration[pos], pos + 1);
     if (close == std::string_view::npos) return {};
-    std::string name(declaration.substr(pos + 1, close - pos - 1));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); });
-    return name;
+    return pv::win32::LowerAscii(declaration.substr(pos + 1, close - pos - 1));
 }
 
 std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {

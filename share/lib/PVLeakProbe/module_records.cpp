@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
 
@@ -13,6 +12,7 @@
 #include "acdb/heap_operators.h"
 #include "mfc/app.h"
 #include "probe_state.h"
+#include "win32/ascii_fold.h"
 #include "win32/codepage.h"
 #include "win32/module.h"
 #include "win32/paths.h"
@@ -73,9 +73,7 @@ std::map<std::string, std::string> ModuleNameEntries(const std::string& path) {
     for (const char* entry = buffer.data(); *entry != '\0'; entry += std::strlen(entry) + 1) {
         const char* equals = std::strchr(entry, '=');
         if (equals == nullptr) continue;
-        std::string key(entry, equals);
-        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-        entries.emplace(std::move(key), equals + 1);
+        entries.emplace(pv::win32::LowerAscii(std::string_view(entry, equals - entry)), equals + 1);
     }
     return entries;
 }

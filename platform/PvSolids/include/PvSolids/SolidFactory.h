@@ -32,6 +32,9 @@ public:
 
 class SolidFactory {
 public:
+    // The three modes (the top of this file): a mode is passed and kept as an int.
+    enum Mode { kHostSolid = 0, kFacetBody = 1, kLightBody = 2 };
+
     // A new, empty solid of the mode (0, 1 or 2), in no database; the caller owns
     // it. Null for any other mode.
     static AcDb3dSolid* NewSolid(int mode);

@@ -1,7 +1,8 @@
 #include "script_reader.h"
 
-#include <cctype>
 #include <cstdio>
+
+#include "win32/ascii_fold.h"
 
 namespace cadhost {
 
@@ -89,10 +90,7 @@ std::optional<std::string> ScriptReader::TakeDirective(std::string_view keyword)
     std::size_t end = start;
     while (end < line->size() && (*line)[end] != ' ' && (*line)[end] != '\t') ++end;
     const std::string_view word(line->data() + start, end - start);
-    if (word.size() != keyword.size()) return std::nullopt;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(word[i])) != std::tolower(static_cast<unsigned char>(keyword[i])))
-            return std::nullopt;
+    if (!pv::win32::EqualsNoCase(word, keyword)) return std::nullopt;
     return nextLine();
 }
 

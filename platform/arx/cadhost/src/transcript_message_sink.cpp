@@ -1,11 +1,11 @@
 #include "transcript_message_sink.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "aced/editor_input.h"
 #include "acrx/acut.h"
+#include "win32/ascii_fold.h"
 #include "win32/message_box.h"
 #include "win32/script_source.h"
 
@@ -22,15 +22,8 @@ constexpr Button kButtons[] = {{IDOK, "OK"},         {IDCANCEL, "Cancel"}, {IDAB
                                {IDIGNORE, "Ignore"}, {IDYES, "Yes"},       {IDNO, "No"}};
 
 int ButtonId(const std::string& name) {
-    for (const Button& button : kButtons) {
-        const std::string known = button.name;
-        if (known.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i)
-            same =
-                std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(known[i]));
-        if (same) return button.id;
-    }
+    for (const Button& button : kButtons)
+        if (pv::win32::EqualsNoCase(name, button.name)) return button.id;
     return 0;
 }
 
