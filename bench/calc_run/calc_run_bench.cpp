@@ -73,6 +73,7 @@
 #include "QuantityRun/NumberText.h"
 #include "ShareFacts/ComData.h"
 #include "acdb/open_object.h"
+#include "acsolid/boolean_count.h"
 #include "generated_model.h"
 #include "interleaved_rounds.h"
 #include "machine_load.h"
@@ -313,6 +314,7 @@ void SolidRun(benchmark::State& state, const char* threads) {
     const std::string kept = before != nullptr ? before : "";
     setenv("PV_THREADS", threads, 1);
     double callerCpu = 0, processCpu = 0;
+    acsolid::BooleanCounts booleans;
     pv::bench::ResetPeakMemory();
     const double held = pv::bench::ResidentMemoryMiB();
     for (auto _ : state) {
@@ -320,16 +322,26 @@ void SolidRun(benchmark::State& state, const char* threads) {
         ForgetBodiesAndContacts();
         state.ResumeTiming();
         const double caller = pv::bench::ThreadCpuSeconds(), process = pv::bench::ProcessCpuSeconds();
+        const acsolid::BooleanCounts before = acsolid::booleanCounts();
         pv::bench::CalculateModel();
         callerCpu += pv::bench::ThreadCpuSeconds() - caller;
         processCpu += pv::bench::ProcessCpuSeconds() - process;
+        const acsolid::BooleanCounts after = acsolid::booleanCounts();
+        booleans.unions += after.unions - before.unions;
+        booleans.subtractions += after.subtractions - before.subtractions;
+        booleans.intersections += after.intersections - before.intersections;
     }
     if (before != nullptr)
         setenv("PV_THREADS", kept.c_str(), 1);
     else
         unsetenv("PV_THREADS");
-    state.counters["objects"] = model.members.length() + model.nodes.length();
+    const double objects = model.members.length() + model.nodes.length();
+    state.counters["objects"] = objects;
     state.counters["load_avg"] = pv::bench::LoadAverage();
+    // What the run asked of the kernel, per object: a count that no load moves.
+    state.counters["unions_per_object"] = static_cast<double>(booleans.unions) / objects;
+    state.counters["subtractions_per_object"] = static_cast<double>(booleans.subtractions) / objects;
+    state.counters["intersections_per_object"] = static_cast<double>(booleans.intersections) / objects;
     // The work left on the calling thread (the drawing, the classes, the component tree;
     // the pool's jobs run on threads of their own) against all the work: the serial
     // share, which bounds what more threads can give.
