@@ -38,8 +38,12 @@
 //                    PV_BENCH_KEEP_PROJECT naming a folder, it copies the project
 //                    there, for the report program's bills. Beside each: the
 //                    calling thread's and the process's CPU time, their ratio (the
-//                    serial share: what more threads cannot spread) and the peak
-//                    memory while it ran.
+//                    serial share: what more threads cannot spread), the peak
+//                    memory while it ran and the kernel's booleans per object. The
+//                    one-thread run then measures, in the CPU of every thread, a later
+//                    solid run with nothing changed and the per-metre run later and
+//                    after a change to every object: "later_per_metre" and
+//                    "changed_per_metre" are the solid runs over the per-metre ones.
 // PV_BENCH_KEEP_RESULT names a file that receives a copy of the first run's result file,
 // PV_BENCH_KEEP_LATER_RESULT one that receives it as the first measured run leaves it
 // (each run draws new component ids: the file after a count of runs that the timing
@@ -305,6 +309,32 @@ void KeepProject() {
     if (error) std::fprintf(stderr, "The project is not copied to %s: %s\n", folder, error.message().c_str());
 }
 
+// The process's CPU time of one run over every kind.
+double RunProcessCpu() {
+    const double before = pv::bench::ProcessCpuSeconds();
+    pv::bench::CalculateModel();
+    return pv::bench::ProcessCpuSeconds() - before;
+}
+
+// The solid run's targets as ratios to the per-metre run in the same program, in the CPU
+// of every thread: the run after a change to every object (`firstCpu`, just measured)
+// over the per-metre run after the same change, and a later solid run with nothing
+// changed over a later per-metre run. The coating item is on again when it returns.
+void CountAgainstPerMetre(benchmark::State& state, double firstCpu) {
+    const double laterSolid = RunProcessCpu();
+    if (!pv::bench::SetModelCoating(false)) return state.SkipWithError("the coating item cannot be switched off");
+    RunProcessCpu();  // the first per-metre run after the solid ones files their records
+    const double laterPerMetre = RunProcessCpu();
+    ForgetBodiesAndContacts();
+    const double changedPerMetre = RunProcessCpu();
+    if (!pv::bench::SetModelCoating(true)) return state.SkipWithError("the coating item cannot be switched on");
+    state.counters["later_s"] = laterSolid;
+    state.counters["per_metre_later_s"] = laterPerMetre;
+    state.counters["per_metre_changed_s"] = changedPerMetre;
+    state.counters["later_per_metre"] = laterPerMetre > 0 ? laterSolid / laterPerMetre : 0;
+    state.counters["changed_per_metre"] = changedPerMetre > 0 ? firstCpu / changedPerMetre : 0;
+}
+
 void SolidRun(benchmark::State& state, const char* threads) {
     if (!SolidModel()) {
         state.SkipWithError("the generated model for the solid path cannot be made");
@@ -349,9 +379,10 @@ void SolidRun(benchmark::State& state, const char* threads) {
     state.counters["process_cpu_s"] = processCpu;
     state.counters["serial_share"] = processCpu > 0 ? callerCpu / processCpu : 0;
     CountPeakMemory(state, held);
-    if (!pv::bench::CalculatedWithoutFailure(model.tapered)) state.SkipWithError("the tapered members failed");
+    if (!pv::bench::CalculatedWithoutFailure(model.tapered)) return state.SkipWithError("the tapered members failed");
     WriteStoredTexts();
     KeepProject();
+    if (threads[0] == '1') CountAgainstPerMetre(state, processCpu);
 }
 
 }  // namespace
