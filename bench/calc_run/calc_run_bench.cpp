@@ -38,8 +38,12 @@
 //                    PV_BENCH_KEEP_PROJECT naming a folder, it copies the project
 //                    there, for the report program's bills. Beside each: the
 //                    calling thread's and the process's CPU time, their ratio (the
-//                    serial share: what more threads cannot spread) and the peak
-//                    memory while it ran.
+//                    serial share: what more threads cannot spread), the peak
+//                    memory while it ran and the kernel's booleans per object. The
+//                    one-thread run then measures, in the CPU of every thread, a later
+//                    solid run with nothing changed and the per-metre run later and
+//                    after a change to every object: "later_per_metre" and
+//                    "changed_per_metre" are the solid runs over the per-metre ones.
 // PV_BENCH_KEEP_RESULT names a file that receives a copy of the first run's result file,
 // PV_BENCH_KEEP_LATER_RESULT one that receives it as the first measured run leaves it
 // (each run draws new component ids: the file after a count of runs that the timing
@@ -73,6 +77,7 @@
 #include "QuantityRun/NumberText.h"
 #include "ShareFacts/ComData.h"
 #include "acdb/open_object.h"
+#include "acsolid/boolean_count.h"
 #include "generated_model.h"
 #include "interleaved_rounds.h"
 #include "machine_load.h"
@@ -304,6 +309,32 @@ void KeepProject() {
     if (error) std::fprintf(stderr, "The project is not copied to %s: %s\n", folder, error.message().c_str());
 }
 
+// The process's CPU time of one run over every kind.
+double RunProcessCpu() {
+    const double before = pv::bench::ProcessCpuSeconds();
+    pv::bench::CalculateModel();
+    return pv::bench::ProcessCpuSeconds() - before;
+}
+
+// The solid run's targets as ratios to the per-metre run in the same program, in the CPU
+// of every thread: the run after a change to every object (`firstCpu`, just measured)
+// over the per-metre run after the same change, and a later solid run with nothing
+// changed over a later per-metre run. The coating item is on again when it returns.
+void CountAgainstPerMetre(benchmark::State& state, double firstCpu) {
+    const double laterSolid = RunProcessCpu();
+    if (!pv::bench::SetModelCoating(false)) return state.SkipWithError("the coating item cannot be switched off");
+    RunProcessCpu();  // the first per-metre run after the solid ones files their records
+    const double laterPerMetre = RunProcessCpu();
+    ForgetBodiesAndContacts();
+    const double changedPerMetre = RunProcessCpu();
+    if (!pv::bench::SetModelCoating(true)) return state.SkipWithError("the coating item cannot be switched on");
+    state.counters["later_s"] = laterSolid;
+    state.counters["per_metre_later_s"] = laterPerMetre;
+    state.counters["per_metre_changed_s"] = changedPerMetre;
+    state.counters["later_per_metre"] = laterPerMetre > 0 ? laterSolid / laterPerMetre : 0;
+    state.counters["changed_per_metre"] = changedPerMetre > 0 ? firstCpu / changedPerMetre : 0;
+}
+
 void SolidRun(benchmark::State& state, const char* threads) {
     if (!SolidModel()) {
         state.SkipWithError("the generated model for the solid path cannot be made");
@@ -313,6 +344,7 @@ void SolidRun(benchmark::State& state, const char* threads) {
     const std::string kept = before != nullptr ? before : "";
     setenv("PV_THREADS", threads, 1);
     double callerCpu = 0, processCpu = 0;
+    acsolid::BooleanCounts booleans;
     pv::bench::ResetPeakMemory();
     const double held = pv::bench::ResidentMemoryMiB();
     for (auto _ : state) {
@@ -320,16 +352,26 @@ void SolidRun(benchmark::State& state, const char* threads) {
         ForgetBodiesAndContacts();
         state.ResumeTiming();
         const double caller = pv::bench::ThreadCpuSeconds(), process = pv::bench::ProcessCpuSeconds();
+        const acsolid::BooleanCounts before = acsolid::booleanCounts();
         pv::bench::CalculateModel();
         callerCpu += pv::bench::ThreadCpuSeconds() - caller;
         processCpu += pv::bench::ProcessCpuSeconds() - process;
+        const acsolid::BooleanCounts after = acsolid::booleanCounts();
+        booleans.unions += after.unions - before.unions;
+        booleans.subtractions += after.subtractions - before.subtractions;
+        booleans.intersections += after.intersections - before.intersections;
     }
     if (before != nullptr)
         setenv("PV_THREADS", kept.c_str(), 1);
     else
         unsetenv("PV_THREADS");
-    state.counters["objects"] = model.members.length() + model.nodes.length();
+    const double objects = model.members.length() + model.nodes.length();
+    state.counters["objects"] = objects;
     state.counters["load_avg"] = pv::bench::LoadAverage();
+    // What the run asked of the kernel, per object: a count that no load moves.
+    state.counters["unions_per_object"] = static_cast<double>(booleans.unions) / objects;
+    state.counters["subtractions_per_object"] = static_cast<double>(booleans.subtractions) / objects;
+    state.counters["intersections_per_object"] = static_cast<double>(booleans.intersections) / objects;
     // The work left on the calling thread (the drawing, the classes, the component tree;
     // the pool's jobs run on threads of their own) against all the work: the serial
     // share, which bounds what more threads can give.
@@ -337,9 +379,10 @@ void SolidRun(benchmark::State& state, const char* threads) {
     state.counters["process_cpu_s"] = processCpu;
     state.counters["serial_share"] = processCpu > 0 ? callerCpu / processCpu : 0;
     CountPeakMemory(state, held);
-    if (!pv::bench::CalculatedWithoutFailure(model.tapered)) state.SkipWithError("the tapered members failed");
+    if (!pv::bench::CalculatedWithoutFailure(model.tapered)) return state.SkipWithError("the tapered members failed");
     WriteStoredTexts();
     KeepProject();
+    if (threads[0] == '1') CountAgainstPerMetre(state, processCpu);
 }
 
 }  // namespace

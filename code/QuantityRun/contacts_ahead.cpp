@@ -12,6 +12,7 @@
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
 #include "PvToolbox/SolidTools.h"
+#include "acdb/extents.h"
 #include "acdb/open_object.h"
 #include "solid_modes.h"
 #include "solids_ahead.h"
@@ -88,64 +89,73 @@ std::vector<NodeContacts> ContactsOf(const AcDbObjectId* ids, int count) {
     return byNode;
 }
 
-// The contacts the simple mode found empty: a member's coating area tries those in the
-// precise mode.
-std::vector<NodeContacts> EmptyInSimpleMode(const std::vector<NodeContacts>& byNode) {
-    std::vector<NodeContacts> empty;
-    for (const NodeContacts& group : byNode) {
-        NodeContacts again{group.node, {}, nullptr, {}};
-        for (const Contact& contact : group.contacts)
-            if (contact.covered && *contact.covered == 0) again.records.push_back(contact.record);
-        if (!again.records.empty()) empty.push_back(std::move(again));
-    }
-    return empty;
-}
-
-// The solids of the mode of each node (made ahead) and the jobs of its members' faces,
-// as the coating areas would build them, leaving out what they would not intersect: in
-// the simple mode a node's solid with errors, in the precise one (their last attempt) a
-// node without a solid; a face with errors is left out where the job runs.
-void PrepareSolids(std::vector<NodeContacts>& byNode, int mode) {
+// The simple solid of each node (made ahead) and the jobs of its members' faces, as the
+// coating areas would build them, leaving out what they would not intersect there: a
+// node's solid with errors; a face with errors is left out where the job runs.
+void PrepareSolids(std::vector<NodeContacts>& byNode) {
     for (NodeContacts& group : byNode) {
         PvSteelNode* node = nullptr;
         if (acdbOpenObject(node, group.node, AcDb::kForRead) != Acad::eOk) continue;
         node->close();  // read after closing, as the coating areas read it
-        ModeSolid made = NodeSolid(*node, mode);
-        if (!made.solid || (mode == 0 && made.errors > 0)) continue;
+        ModeSolid made = NodeSolid(*node, 0);
+        if (!made.solid || made.errors > 0) continue;
         group.solid = std::move(made.solid);
         for (CMemberLocalize* record : group.records) {
             const PvProfiledBar* bar = record->GetRealMember();
             if (bar == nullptr) continue;
-            if (pventities::SolidJob face = bar->PrepareFaceSolidUnite(mode))
+            if (pventities::SolidJob face = bar->PrepareFaceSolidUnite(0))
                 group.contacts.push_back({record, std::move(face), {}});
         }
     }
 }
 
+// How far two shapes may reach into each other and still only touch: the kernel's
+// least tolerance, within which it takes two faces for one.
+constexpr double kTouching = 1e-7;
+
+// Whether the boxes lie apart along an axis, or touch there within `kTouching`: then the
+// solids in them share no volume, and their intersection is empty, as the kernel gives it.
+bool Apart(const AcDbExtents& a, const AcDbExtents& b) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (a.maxPoint()[axis] - b.minPoint()[axis] <= kTouching ||
+            b.maxPoint()[axis] - a.minPoint()[axis] <= kTouching)
+            return true;
+    return false;
+}
+
 // The node's solid intersected with each face, first the node as the member's coating
-// area does. A failed intersection counts as nothing covered in the precise mode, where
-// the coating areas take it so; in the simple one they try again. Each face is made
-// here, so that no solid is read on two threads (a boolean may touch its arguments'
-// tolerances).
-void Intersect(NodeContacts& group, int mode) {
+// area does; a failed intersection is left to the coating areas, which try again. A face
+// whose box only touches the node's (a beam's sides ending at its end plate, a column's
+// at its base plate) covers nothing, without a boolean. Each face is made here, so that
+// no solid is read on two threads (a boolean may touch its arguments' tolerances).
+void Intersect(NodeContacts& group) {
+    AcDbExtents nodeBox;
+    const bool boxed = group.solid->getGeomExtents(nodeBox) == Acad::eOk;
     for (Contact& contact : group.contacts) {
         int faceErrors = static_cast<int>(Acad::eOk);
         const Solid face(contact.face(faceErrors));
         if (!face || faceErrors > 0) continue;
+        AcDbExtents faceBox;
+        if (boxed && face->getGeomExtents(faceBox) == Acad::eOk && Apart(nodeBox, faceBox)) {
+            contact.covered = 0;
+            continue;
+        }
         AcDb3dSolid* first = group.solid->sharedCopy();
         int errors = 0;
         const Solid common(SolidIntersect(first, face.get(), errors));
-        if (errors == 0 || mode != 0) contact.covered = SkinFacesArea(common.get());
+        if (errors == 0) contact.covered = SkinFacesArea(common.get());
     }
 }
 
 // The nodes' solids taken from those made ahead, the faces and the intersections made on
-// the pool.
-void IntersectInMode(std::vector<NodeContacts>& byNode, int mode, int threads) {
-    PrepareSolids(byNode, mode);
-    pventities::RunOnThreads(byNode.size(), threads, [&byNode, mode](std::size_t i) {
+// the pool, in the simple mode. The precise mode's solids are the simple mode's shapes
+// (solids_ahead.h): a contact that covers nothing in one covers nothing in the other,
+// which a member's coating area tries next, so that is kept without intersecting again.
+void IntersectSimple(std::vector<NodeContacts>& byNode, int threads) {
+    PrepareSolids(byNode);
+    pventities::RunOnThreads(byNode.size(), threads, [&byNode](std::size_t i) {
         try {
-            if (byNode[i].solid) Intersect(byNode[i], mode);
+            if (byNode[i].solid) Intersect(byNode[i]);
         } catch (...) {
             // Kernel failures come back as errors; anything else (memory) leaves the
             // node's contacts to the coating areas.
@@ -155,7 +165,8 @@ void IntersectInMode(std::vector<NodeContacts>& byNode, int mode, int threads) {
         for (const Contact& contact : group.contacts) {
             if (!contact.covered) continue;
             Ahead& ahead = (*Store())[*KeyOf(*contact.record)];
-            (mode == 0 ? ahead.simple : ahead.precise) = *contact.covered;
+            ahead.simple = *contact.covered;
+            if (*contact.covered == 0) ahead.precise = 0;
         }
     }
 }
@@ -185,17 +196,6 @@ SolidsWanted SolidsOf(const AcDbObjectId* ids, int count, const std::vector<Node
     return wanted;
 }
 
-// What the contacts that came out empty try in the precise mode: their nodes' solids
-// and their members' face solids (which a member's own coating area tries too).
-SolidsWanted SolidsOf(const std::vector<NodeContacts>& empty) {
-    SolidsWanted wanted;
-    for (const NodeContacts& group : empty) {
-        wanted.nodes.push_back(group.node);
-        for (const CMemberLocalize* record : group.records) wanted.faces.push_back(record->GetRealMemberId());
-    }
-    return wanted;
-}
-
 }  // namespace
 
 void OpenContactsAhead() { Store().emplace(); }
@@ -212,11 +212,7 @@ void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads, pve
         lent->Note(nodes);
     }
     MakeSolidsAhead(SolidsOf(ids, count, byNode), 0, threads);
-    IntersectInMode(byNode, 0, threads);
-    std::vector<NodeContacts> empty = EmptyInSimpleMode(byNode);
-    byNode.clear();  // its solids are freed before the precise ones are built
-    MakeSolidsAhead(SolidsOf(empty), kPreciseSolidMode, threads);
-    IntersectInMode(empty, kPreciseSolidMode, threads);
+    IntersectSimple(byNode, threads);
 }
 
 std::optional<double> ContactAhead(const CMemberLocalize& record, int mode) {

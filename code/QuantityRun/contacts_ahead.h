@@ -6,10 +6,11 @@
 // (prepared on the calling thread, made in the node's job). The
 // covered area is kept for the contact's record when both solids and the intersection
 // came out without errors, which is exactly when the simple mode's attempt would have
-// used them. A contact that covers nothing there is intersected in the precise mode as
-// well, as a member's coating area would next, when the member's precise face solid
-// has no errors and the node has a precise solid. The coating areas then take those
-// areas instead of intersecting again; every other case is left to them as before.
+// used them. A contact that covers nothing there covers nothing in the precise mode
+// either, which a member's coating area tries next: the precise mode's solids are the
+// simple mode's shapes (solids_ahead.h), so that answer is kept as well. The coating
+// areas then take those areas instead of intersecting again; every other case is left
+// to them as before.
 
 #include <optional>
 

@@ -7,6 +7,7 @@
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
+#include "PvSolids/SolidFactory.h"
 #include "acdb/open_object.h"
 
 namespace quantityrun {
@@ -88,13 +89,6 @@ void Keep(Work& work, int mode) {
     }
 }
 
-ModeSolid SharedCopy(const ModeSolid& made) {
-    ModeSolid copy;
-    if (made.solid) copy.solid.reset(made.solid->sharedCopy());
-    copy.errors = made.errors;
-    return copy;
-}
-
 }  // namespace
 
 void OpenSolidsAhead() { Store().emplace(); }
@@ -102,7 +96,9 @@ void OpenSolidsAhead() { Store().emplace(); }
 void CloseSolidsAhead() { Store().reset(); }
 
 void ForgetSolidsAhead() {
-    if (Store()) *Store() = Kept{};
+    if (!Store()) return;
+    Store()->faces.clear();
+    Store()->coatings.clear();
 }
 
 void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
@@ -146,20 +142,35 @@ void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
 
 namespace {
 
-// What was made ahead for the object in the mode, among the nodes' or the faces'; null
-// when nothing was.
+// What was made ahead for the object, among the nodes' or the faces': in the mode, else
+// in the simple mode, whose solid is the other mode's shape (see `Of`); null when nothing
+// was.
 const Made* Found(std::map<ModeKey, Made> Kept::*which, const AcDbObjectId& id, int mode) {
     if (!Store()) return nullptr;
     const std::map<ModeKey, Made>& made = (*Store()).*which;
-    const auto found = made.find({id, mode});
+    auto found = made.find({id, mode});
+    if (found == made.end() && mode != 0) found = made.find({id, 0});
     return found != made.end() ? &found->second : nullptr;
+}
+
+// A copy of the solid made ahead, in the mode's class. The solid modes differ in the
+// class of the solid made alone: every piece of a mode's solid is made by the same
+// kernel steps from the same data (a body's solids of the two modes share one shape),
+// so the simple mode's solid and its errors are the other mode's too, and one is made
+// for both.
+ModeSolid Of(const ModeSolid& made, int mode) {
+    ModeSolid copy;
+    if (made.solid) copy.solid.reset(SolidFactory::NewSolid(mode));
+    if (copy.solid) copy.solid->shareShapeOf(*made.solid);
+    copy.errors = made.errors;
+    return copy;
 }
 
 }  // namespace
 
 std::optional<ModeSolid> NodeSolidAhead(const AcDbObjectId& node, int mode) {
     const Made* made = Found(&Kept::nodes, node, mode);
-    return made != nullptr ? std::optional<ModeSolid>(SharedCopy(made->solid)) : std::nullopt;
+    return made != nullptr ? std::optional<ModeSolid>(Of(made->solid, mode)) : std::nullopt;
 }
 
 std::optional<double> NodeAreaAhead(const AcDbObjectId& node, int mode) {
@@ -169,7 +180,7 @@ std::optional<double> NodeAreaAhead(const AcDbObjectId& node, int mode) {
 
 std::optional<ModeSolid> FaceSolidAhead(const AcDbObjectId& bar, int mode) {
     const Made* made = Found(&Kept::faces, bar, mode);
-    return made != nullptr ? std::optional<ModeSolid>(SharedCopy(made->solid)) : std::nullopt;
+    return made != nullptr ? std::optional<ModeSolid>(Of(made->solid, mode)) : std::nullopt;
 }
 
 std::optional<CoatingSkinAhead> CoatingSkinOf(const AcDbObjectId& bar, double thickness) {

@@ -4,10 +4,13 @@
 // calling thread and the kernel work (sweeps, unions, areas) runs on the pool. For the
 // objects the run is about to calculate: each node's solid in the simple mode with its
 // area, each member's face solid in the simple mode and its coating skin's area; the
-// contacts ahead add the solids of the nodes and members they meet, and those of the
-// precise mode they try (contacts_ahead.h). Kept until the next objects are worked out
-// ahead; handed out as copies that share their shapes. Every solid made ahead is the
-// one its object would make when asked, from the same inputs and steps.
+// contacts ahead add the solids of the nodes they meet (contacts_ahead.h). A node's
+// solid is made once a run and kept for the run (it is met by the batches of each of its
+// members and by its own); the other solids are kept until the next objects are worked
+// out ahead. Handed out as copies that share their shapes; a solid of the precise mode
+// is the simple mode's shape in the precise mode's class (the modes differ in the class
+// alone). Every solid made ahead is the one its object would make when asked, from the
+// same inputs and steps.
 
 #include <optional>
 #include <vector>
@@ -21,7 +24,8 @@ namespace quantityrun {
 void OpenSolidsAhead();
 void CloseSolidsAhead();
 
-// Forgets what was made ahead for earlier objects: the next ones' solids take its place.
+// Forgets what was made ahead for earlier objects but the nodes' solids: the next ones'
+// solids take its place.
 void ForgetSolidsAhead();
 
 // What to make ahead: nodes' solids and members' face solids in a mode, members'

@@ -12,6 +12,7 @@
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/SolidBody.h"
 #include "PvRuleStore/PvRuleStore.h"
+#include "PvSolids/SolidFactory.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/CoatingArea.h"
 #include "QuantityRun/ContactSolids.h"
@@ -351,6 +352,8 @@ TEST_F(MemberCalculatorTest, ContactSolidsAreAddedOncePerConnectedObject) {
 TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWouldIntersect) {
     const AcDbObjectId touching = PlateNode({3000, 0, 1160});
     const AcDbObjectId clear = PlateNode({5000, 0, 1400});
+    // Level with the top flange's skin and meeting the beam's end only, where the skin ends.
+    const AcDbObjectId endOn = PlateNode({6200, 0, 1160});
     const auto recordOf = [](const AcDbObjectId& node) {
         PvSteelNode* open = nullptr;
         EXPECT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
@@ -369,7 +372,7 @@ TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWould
         EXPECT_TRUE(MemberCoatingArea(*bar, value, text, error));
         bar->close();
         texts.push_back(text.GetString());
-        for (const AcDbObjectId& node : {touching, clear}) {
+        for (const AcDbObjectId& node : {touching, clear, endOn}) {
             PvSteelNode* open = nullptr;
             EXPECT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
             EXPECT_TRUE(NodeCoatingArea(*open, value, text, error));
@@ -391,7 +394,14 @@ TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWould
     EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), 0));
 
     const CoatingRunScope run;
+    const std::uint64_t intersections = acsolid::booleanCounts().intersections;
     quantityrun::IntersectContactsAhead(&beam_, 1, 4);
+    // The touching plate's contact alone asks the kernel: the clear plate's box lies apart
+    // from the beam's sides and the end plate's only touches them, and they cover nothing
+    // without a boolean.
+    EXPECT_EQ(acsolid::booleanCounts().intersections - intersections, 1u);
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(endOn), 0));
+    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(endOn), 0), 0.0);
     ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(touching), 0));
     EXPECT_NEAR(*quantityrun::ContactAhead(*recordOf(touching), 0), 0.060, 0.0005);
     ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), 0));
@@ -400,15 +410,17 @@ TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWould
     EXPECT_FALSE(recordOf(touching)->HasCaledCommonArea());
     EXPECT_EQ(areas(ahead), intersected);
 
-    // The clear plate's contact, empty in the simple mode, was tried in the precise one
-    // too, as the beam tries it next.
+    // The clear plate's contact, empty in the simple mode, is empty in the precise one
+    // too, which the beam tries next.
     EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), 2));
     ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), 2));
     EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(clear), 2), 0.0);
     // Every union and intersection was made ahead, on the pool: the coating areas take
     // the node's solid and its area, the beam's face solid and its coating skin's area,
     // and the contacts' areas, and make no boolean of their own.
-    EXPECT_EQ(alone, 4u);
+    // Alone: the touching plate's contact once (the beam keeps its area), each plate
+    // that covers nothing three times (the beam's two modes, then the node's first).
+    EXPECT_EQ(alone, 7u);
     EXPECT_EQ(ahead, 0u);
 }
 
@@ -436,7 +448,8 @@ TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake)
 
     quantityrun::OpenSolidsAhead();
     EXPECT_FALSE(quantityrun::NodeSolidAhead(node, 0));
-    for (const int mode : {0, 2}) quantityrun::MakeSolidsAhead({{node}, {beam_}, {beam_}}, mode, 4);
+    // Made in the simple mode only: the precise mode's solids are their shapes.
+    quantityrun::MakeSolidsAhead({{node}, {beam_}, {beam_}}, 0, 4);
     const std::optional<quantityrun::ModeSolid> nodeAhead = quantityrun::NodeSolidAhead(node, 0);
     ASSERT_TRUE(nodeAhead && nodeAhead->solid);
     EXPECT_EQ(nodeAhead->errors, 0);
@@ -446,14 +459,22 @@ TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake)
         const std::optional<quantityrun::ModeSolid> face = quantityrun::FaceSolidAhead(beam_, mode);
         ASSERT_TRUE(face && face->solid) << mode;
         EXPECT_EQ(area(face->solid.get()), faceAreas[mode / 2]) << mode;
+        EXPECT_EQ(face->solid->isKindOf(PV3dBody::desc()), mode == 2) << mode;
     }
+    const std::optional<quantityrun::ModeSolid> nodePrecise = quantityrun::NodeSolidAhead(node, 2);
+    ASSERT_TRUE(nodePrecise && nodePrecise->solid);
+    EXPECT_EQ(area(nodePrecise->solid.get()), area(quantityrun::NodeSolid(*openNode, 2).solid.get()));
     const std::optional<quantityrun::CoatingSkinAhead> coating = quantityrun::CoatingSkinOf(beam_, thickness);
     ASSERT_TRUE(coating && coating->area);
     EXPECT_EQ(*coating->area, quantityrun::SkinFacesArea(skin.get()));
     // Another thickness was not made ahead; forgotten, nothing is kept.
     EXPECT_FALSE(quantityrun::CoatingSkinOf(beam_, thickness + 1));
+    // The next objects' solids take the place of the faces and skins; a node's solid is
+    // kept for the run, since the batches of each of its members and its own meet it.
     quantityrun::ForgetSolidsAhead();
     EXPECT_FALSE(quantityrun::FaceSolidAhead(beam_, 0));
+    EXPECT_FALSE(quantityrun::CoatingSkinOf(beam_, thickness));
+    EXPECT_TRUE(quantityrun::NodeSolidAhead(node, 0));
     quantityrun::CloseSolidsAhead();
 }
 

@@ -72,8 +72,9 @@ TopoDS_Shape orientedSolids(const TopoDS_Shape& shape);
 // when the kernel reports an error.
 enum class Boolean { kUnite, kSubtract, kCommon };
 Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const TopoDS_Shape& b, TopoDS_Shape& result);
-// Counts one kernel boolean (acsolid::booleansRun); combined() counts its own.
-void countBoolean();
+// Counts one kernel boolean of the kind (acsolid::booleanCounts); combined() counts its
+// own.
+void countBoolean(Boolean operation);
 // Counts one triangulation of a shape's faces for drawing (acsolid::meshesRun).
 void countMesh();
 // The same with every tool in one kernel step: a united with all of them, or less all

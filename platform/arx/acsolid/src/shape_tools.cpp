@@ -145,7 +145,7 @@ Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const std::
         op->SetArguments(arguments);
         op->SetTools(toolList);
         op->SetFuzzyValue(acsolid::booleanFuzz());
-        countBoolean();
+        countBoolean(operation);
         op->Build();
         if (!op->IsDone() || op->HasErrors()) return kModelingFailure;
         result = op->Shape();
