@@ -22,6 +22,20 @@ TEST(QuantityRunCompletion, ElapsedTimeCountsEveryWholeHour) {
     for (const auto& c : cases) EXPECT_EQ(quantityrun::ElapsedTimeLine(c.seconds), c.line) << c.seconds;
 }
 
+TEST(QuantityRunCompletion, TheCaptionSaysTheOutcome) {
+    const struct {
+        const char* outcome;
+        const char* caption;
+    } cases[] = {
+        {"计算完成！", "计算完成"},
+        {"计算被中断，结果文件保持原样！", "计算被中断"},
+        {"计算没有进行，结果文件保持原样！", "计算没有进行"},
+        {"计算结果没有保存！", "计算结果没有保存"},
+        {"", "计算完成"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quantityrun::CompletionCaption(c.outcome), c.caption) << c.outcome;
+}
+
 TEST(QuantityRunCompletion, CentringDropsTheHalfTowardZero) {
     const struct {
         int outerStart, outerExtent, innerExtent, start;

@@ -1,7 +1,10 @@
 #include "completion_dlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "mfc/data_exchange.h"
@@ -39,7 +42,7 @@ void ComsvrDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL ComsvrDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (m_outcome == quantityrun::kRunBrokenOutcome) SetWindowText("计算被中断");
+    SetWindowText(quantityrun::CompletionCaption(m_outcome));
     for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) m_list.AddString(m_lines[i]);
     m_list.AddString(m_outcome);
     m_list.AddString(m_text);
@@ -47,6 +50,13 @@ BOOL ComsvrDlg::OnInitDialog() {
 }
 
 namespace quantityrun {
+
+CString CompletionCaption(const CString& outcome) {
+    const std::string_view text = outcome.view();
+    std::size_t end = text.size();
+    for (const std::string_view mark : {"，", "！", "!"}) end = std::min(end, text.find(mark));
+    return end == 0 ? CString("计算完成") : CString(std::string(text.substr(0, end)));
+}
 
 CString ElapsedTimeLine(std::int64_t seconds) {
     const std::int64_t hours = seconds / 3600;

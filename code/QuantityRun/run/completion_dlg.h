@@ -14,7 +14,8 @@ public:
     static constexpr UINT IDD = 204;
     static constexpr UINT kLineList = 203;
 
-    // `outcome` is "计算完成！" unless the run was broken off or its results were not saved.
+    // `outcome` is "计算完成！" unless the run was refused, broken off or its results were
+    // not saved; the caption says which (quantityrun::CompletionCaption).
     explicit ComsvrDlg(CString text, CString outcome = "计算完成！", CWnd* parent = nullptr);
 
     CListBox m_list;
@@ -31,6 +32,11 @@ namespace quantityrun {
 
 // The outcome of a run the user broke off: its dialog is captioned "计算被中断".
 inline constexpr const char* kRunBrokenOutcome = "计算被中断，结果文件保持原样！";
+
+// The completion dialog's caption: the outcome's first clause ("计算完成" of "计算完成！",
+// "计算没有进行" of "计算没有进行，结果文件保持原样！"), so that a run that was refused, broken
+// off or not saved is never captioned as completed.
+CString CompletionCaption(const CString& outcome);
 
 // "计算花费的时间 : 1小时2分钟5秒" for 3725 seconds; every whole hour counts.
 CString ElapsedTimeLine(std::int64_t seconds);
