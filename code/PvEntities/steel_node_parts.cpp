@@ -140,7 +140,7 @@ Adesk::Boolean PvSteelNode::worldDraw(AcGiWorldDraw* draw) {
     DrawTexts(draw);
     if (IsFrame()) {
         // In frame display the node is a plain box, whatever its body and parts.
-        std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(1));
+        std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(SolidFactory::kFacetBody));
         if (box && box->createBox(40, 40, 40) == Acad::eOk) {
             box->transformBy(AcGeMatrix3d::translation(GetNodePoint().asVector()));
             box->worldDraw(draw);

@@ -96,7 +96,7 @@ bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CStr
         return ahead ? *ahead : SolidArea(own.Of(mode).solid.get());
     };
     const bool simpleFirst = own.Usable(0);
-    double whole = area(simpleFirst ? 0 : kPreciseSolidMode);
+    double whole = area(simpleFirst ? kSimpleSolidMode : kPreciseSolidMode);
     if (whole <= 0 && simpleFirst && own.Usable(kPreciseSolidMode)) whole = area(kPreciseSolidMode);
     whole *= 1e-6;
     value = whole - covered;

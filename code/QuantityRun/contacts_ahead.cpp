@@ -220,7 +220,7 @@ std::optional<double> ContactAhead(const CMemberLocalize& record, int mode) {
     if (!key) return std::nullopt;
     const auto found = Store()->find(*key);
     if (found == Store()->end()) return std::nullopt;
-    return mode == 0 ? found->second.simple : found->second.precise;
+    return mode == kSimpleSolidMode ? found->second.simple : found->second.precise;
 }
 
 }  // namespace quantityrun

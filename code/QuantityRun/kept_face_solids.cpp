@@ -48,7 +48,8 @@ ModeSolid KeptOrNewFaceSolid(const PvProfiledBar& bar, int mode) {
     if (Store()) {
         const auto found = Store()->find(bar.objectId());
         if (found != Store()->end()) {
-            const std::optional<ModeSolid>& kept = mode == 0 ? found->second.simple : found->second.precise;
+            const std::optional<ModeSolid>& kept =
+                mode == kSimpleSolidMode ? found->second.simple : found->second.precise;
             if (kept) return Shared(*kept);
         }
     }

@@ -33,8 +33,8 @@ ModeSolid FaceSolid(const PvProfiledBar& bar, int mode) {
 }
 
 const ModeSolid& ModeSolids::Of(int mode) {
-    std::optional<ModeSolid>& held = mode == 0 ? simple_ : precise_;
-    if (!held) held = build_(mode == 0 ? 0 : kPreciseSolidMode);
+    std::optional<ModeSolid>& held = mode == kSimpleSolidMode ? simple_ : precise_;
+    if (!held) held = build_(mode == kSimpleSolidMode ? kSimpleSolidMode : kPreciseSolidMode);
     return *held;
 }
 
@@ -44,7 +44,7 @@ bool ModeSolids::Usable(int mode) {
 }
 
 const ModeSolid* ModeSolids::Built(int mode) const {
-    const std::optional<ModeSolid>& held = mode == 0 ? simple_ : precise_;
+    const std::optional<ModeSolid>& held = mode == kSimpleSolidMode ? simple_ : precise_;
     return held ? &*held : nullptr;
 }
 

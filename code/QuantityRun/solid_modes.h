@@ -1,6 +1,6 @@
 #pragma once
-// The solids of a node and of a member's faces in the entity model's solid modes (0
-// the simple solid, 2 the precise one), and the order in which the contacts between
+// The solids of a node and of a member's faces in the entity model's solid modes (the
+// simple and the precise one), and the order in which the contacts between
 // them are tried: the coating areas and the contact solid commands share it.
 #include <functional>
 #include <memory>
@@ -16,7 +16,9 @@ namespace quantityrun {
 
 using Solid = std::unique_ptr<AcDb3dSolid>;
 
-// The precise mode: the one bars are measured in.
+// The simple mode, in which most contacts are settled, and the precise one, in which bars
+// are measured.
+constexpr int kSimpleSolidMode = SolidFactory::kHostSolid;
 constexpr int kPreciseSolidMode = SolidFactory::kLightBody;
 
 // A solid of one mode with the error number it was built with.

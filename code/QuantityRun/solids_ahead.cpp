@@ -149,7 +149,7 @@ const Made* Found(std::map<ModeKey, Made> Kept::*which, const AcDbObjectId& id, 
     if (!Store()) return nullptr;
     const std::map<ModeKey, Made>& made = (*Store()).*which;
     auto found = made.find({id, mode});
-    if (found == made.end() && mode != 0) found = made.find({id, 0});
+    if (found == made.end() && mode != kSimpleSolidMode) found = made.find({id, kSimpleSolidMode});
     return found != made.end() ? &found->second : nullptr;
 }
 
