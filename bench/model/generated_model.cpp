@@ -13,6 +13,7 @@
 #include "PvEntities/SteelNode.h"
 #include "PvJointLayout/NodeTypePlace.h"
 #include "PvProjectStore/FloorData.h"
+#include "PvProjectStore/Project.h"
 #include "acdb/database.h"
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
@@ -35,8 +36,8 @@ constexpr char kSecondaryBeam[] = "钢结构\\梁\\次梁\\CL-1";
 constexpr char kBrace[] = "钢结构\\支撑\\柱间支撑\\ZJC-1";
 constexpr char kFrameNode[] = "钢结构\\框架节点\\梁柱节点\\JD-1";
 constexpr char kColumnBase[] = "钢结构\\框架节点\\柱脚节点\\ZJ-1";
-// The welded section some columns and main beams take instead of their item's rolled one.
-constexpr char kWeldedType[] = "高频焊接轻型H型钢";
+// The welded section some columns and main beams take instead of the rolled one, through
+// items of their own (a member takes its section from its item).
 constexpr char kWeldedSize[] = "H300x150x4.5x6";
 // Every tenth main beam, between the welded ones, is a welded tapered H of a size a user
 // adds to the catalogue (heights 600 and 400, flanges 200 by 10, web 8), through an item
@@ -72,20 +73,19 @@ AcDbObjectId Member(const CString& attName, int kind, const AcGePoint3d& from, c
 }
 
 // A column as the column command makes it: a point with its bottom and top levels.
-AcDbObjectId Column(double x, double y, double bottom, double top) {
+AcDbObjectId Column(const CString& item, double x, double y, double bottom, double top) {
     auto placement = std::make_unique<ObjDJBZPos>();
     placement->SetPoint(AcGePoint2d(x, y));
     placement->SetBottom(bottom);
     placement->SetTop(top);
-    return pvhub::CreateMember(kColumn, pvhub::kColumnKind, std::move(placement), pvhub::InsertionValues{});
+    return pvhub::CreateMember(item, pvhub::kColumnKind, std::move(placement), pvhub::InsertionValues{});
 }
 
-bool UseWeldedSection(const AcDbObjectId& id) {
-    PvProfiledBar* bar = nullptr;
-    if (acdbOpenObject(bar, id, AcDb::kForWrite) != Acad::eOk) return false;
-    const int status = bar->SetSectionIDByName(kWeldedType, kWeldedSize);
-    bar->close();
-    return status != 0;
+// The items of the welded columns and main beams; false when one cannot be made.
+bool WeldedItems(CString& column, CString& beam) {
+    column = ItemWithSection(kColumn, "GZ-2", kSecHfWeldedLightH, kWeldedSize);
+    beam = ItemWithSection(kMainBeam, "GL-4", kSecHfWeldedLightH, kWeldedSize);
+    return !column.IsEmpty() && !beam.IsEmpty();
 }
 
 // The items of the tapered main beams, one per tapered kind; false when one cannot be made.
@@ -134,6 +134,8 @@ bool GenerateModel(const ModelSpec& spec, GeneratedModel& model) {
     if (!SetFloors(spec)) return Fail("the floors cannot be stored");
     CString taperedItems[2];
     if (!TaperedBeamItems(taperedItems)) return Fail("the tapered beams' items cannot be made");
+    CString weldedColumnItem, weldedBeamItem;
+    if (!WeldedItems(weldedColumnItem, weldedBeamItem)) return Fail("the welded members' items cannot be made");
     const int points = static_cast<int>(std::ceil(spec.members / (kMembersPerPoint * spec.floors)));
     const int side = std::max(2, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(points)))));
     int nodesLeft = spec.nodes;
@@ -144,9 +146,14 @@ bool GenerateModel(const ModelSpec& spec, GeneratedModel& model) {
         const double level = top - kBeamDrop;
         for (int p = 0; p < side * side && model.members.length() < spec.members; ++p) {
             const double x = (p % side) * kBay, y = (p / side) * kBay;
-            const AcDbObjectId column = Column(x, y, bottom, top);
+            // Some columns and main beams are welded; the shipped nodes suit the rolled
+            // ones only, so those and the tapered beams get no node.
+            const bool weldedColumn = p % 7 == 1, weldedBeam = p % 10 == 0;
+            const AcDbObjectId column = Column(weldedColumn ? weldedColumnItem : CString(kColumn), x, y, bottom, top);
             const bool tapered = p % 10 == 5;
-            const CString beamItem = tapered ? taperedItems[(p / 10) % 2] : CString(kMainBeam);
+            const CString beamItem = tapered      ? taperedItems[(p / 10) % 2]
+                                     : weldedBeam ? weldedBeamItem
+                                                  : CString(kMainBeam);
             const AcDbObjectId beam = Member(beamItem, Object::kSteelMainBeam, {x, y, level}, {x, y + kBay, level});
             const AcDbObjectId secondary =
                 Member(kSecondaryBeam, Object::kSteelSecondaryBeam, {x, y, level}, {x + kBay, y, level});
@@ -155,11 +162,6 @@ bool GenerateModel(const ModelSpec& spec, GeneratedModel& model) {
             model.members.append(beam);
             model.members.append(secondary);
             if (tapered) model.tapered.append(beam);
-            // Some columns and main beams take a welded section; the shipped nodes suit
-            // the rolled ones only, so those and the tapered beams get no node.
-            const bool weldedColumn = p % 7 == 1, weldedBeam = p % 10 == 0;
-            if ((weldedColumn && !UseWeldedSection(column)) || (weldedBeam && !UseWeldedSection(beam)))
-                return Fail("the welded section is not in the catalogue");
             if (p % 4 == 0) {
                 const AcDbObjectId brace = Member(kBrace, Object::kSteelBrace, {x, y, bottom}, {x + kBay, y, top});
                 if (brace.isNull()) return Fail("a brace is not appended");
@@ -194,6 +196,7 @@ void CloseModelDrawing() {
     acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kUnloadDwgMsg);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     drawing.reset();
+    CIProject::NoteDrawingClosed();
 }
 
 bool OpenModelProject(const std::filesystem::path& folder) {
@@ -206,12 +209,18 @@ bool OpenModelProject(const std::filesystem::path& folder) {
     ModelDrawing() = std::make_unique<AcDbDatabase>();
     acdbHostApplicationServices()->setWorkingDatabase(ModelDrawing().get());
     acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
+    // The new project's drawing, as a new project opens it: its file is written by the
+    // first run, unless a name is given before (SaveModelDrawing).
+    CIProject::NoteDrawingOpen(CIProject::GetDwgNameByFloor(CIProject::GetCurFloor()));
     return true;
 }
 
 bool SaveModelDrawing(const std::filesystem::path& file) {
     std::unique_ptr<AcDbDatabase>& drawing = ModelDrawing();
     if (!drawing || drawing->saveAs(file.c_str()) != Acad::eOk) return Fail("the drawing cannot be saved");
+    // The project's drawing from now on, as the project commands make it when they open
+    // one: a run calculates only that drawing, and saves it under this name first.
+    CIProject::NoteDrawingOpen(file.c_str());
     return true;
 }
 
@@ -224,6 +233,7 @@ bool OpenModelDrawing(const std::filesystem::path& file) {
     ModelDrawing() = std::move(opened);
     acdbHostApplicationServices()->setWorkingDatabase(ModelDrawing().get());
     acrxDynamicLinker->sendMessageToLoadedModules(AcRx::kLoadDwgMsg);
+    CIProject::NoteDrawingOpen(file.c_str());
     return true;
 }
 
