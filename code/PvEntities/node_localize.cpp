@@ -242,20 +242,25 @@ void CNodeLocalize::Swap(CNodeLocalize& other) {
 namespace {
 
 template <typename Record>
-Adesk::UInt64 latestMark(const AcArray<Record*>& records, Adesk::UInt64 mark) {
-    for (int i = 0; i < records.length(); ++i) mark = std::max(mark, records[i]->FiledChangeMark());
+Adesk::UInt64 latestMark(const AcArray<Record*>& records, Adesk::UInt64 mark,
+                         Adesk::UInt64 (CBaseLocalize::*markOf)() const) {
+    for (int i = 0; i < records.length(); ++i) mark = std::max(mark, (records[i]->*markOf)());
     return mark;
 }
 
 }  // namespace
 
-Adesk::UInt64 CNodeLocalize::FiledChangeMark() const {
-    Adesk::UInt64 mark = latestMark(members_, CBaseLocalize::FiledChangeMark());
-    mark = latestMark(plates_, mark);
-    mark = latestMark(linkBars_, mark);
-    mark = latestMark(boltGroups_, mark);
-    return latestMark(bolts_, mark);
+Adesk::UInt64 CNodeLocalize::LatestMark(Adesk::UInt64 (CBaseLocalize::*markOf)() const) const {
+    Adesk::UInt64 mark = latestMark(members_, CBaseLocalize::FiledChangeMark(), markOf);
+    mark = latestMark(plates_, mark, markOf);
+    mark = latestMark(linkBars_, mark, markOf);
+    mark = latestMark(boltGroups_, mark, markOf);
+    return latestMark(bolts_, mark, markOf);
 }
+
+Adesk::UInt64 CNodeLocalize::FiledChangeMark() const { return LatestMark(&CBaseLocalize::FiledChangeMark); }
+
+Adesk::UInt64 CNodeLocalize::ShapeChangeMark() const { return LatestMark(&CBaseLocalize::ShapeChangeMark); }
 
 Acad::ErrorStatus CNodeLocalize::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeUInt16(kRecordVersion);

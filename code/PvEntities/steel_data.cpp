@@ -217,6 +217,11 @@ Adesk::UInt64 PvSteelData::SteelFiledChangeMark() const {
     return body_ != nullptr ? std::max(filedChange_, body_->FiledChangeMark()) : filedChange_;
 }
 
+Adesk::UInt64 PvSteelData::ShapeChangeMark() const {
+    const Adesk::UInt64 own = std::max({filedChange_, writeOpenMark(), unguardedChangeMark()});
+    return body_ != nullptr ? std::max(own, body_->ShapeChangeMark()) : own;
+}
+
 void PvSteelData::MarkSolidChanged() {
     if (body_ != nullptr) body_->MarkChange(PvBody::kSolidChanged);
 }

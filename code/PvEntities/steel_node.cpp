@@ -69,6 +69,11 @@ Adesk::UInt64 PvSteelNode::filedStateChange() const {
     return record_ != nullptr ? std::max(own, record_->FiledChangeMark()) : own;
 }
 
+Adesk::UInt64 PvSteelNode::ShapeChangeMark() const {
+    const Adesk::UInt64 own = PvSteelData::ShapeChangeMark();
+    return record_ != nullptr ? std::max(own, record_->ShapeChangeMark()) : own;
+}
+
 Acad::ErrorStatus PvSteelNode::dwgOutFields(AcDbDwgFiler* filer) const {
     pventities::WriteClassHeader(this, filer, kNodeVersion);
     filer->writePoint3d(point_);

@@ -14,6 +14,7 @@
 #include "acrx/acut.h"
 #include "acsolid/solid3d.h"
 #include "contacts_ahead.h"
+#include "kept_coating_areas.h"
 #include "kept_face_solids.h"
 #include "solid_modes.h"
 #include "solids_ahead.h"
@@ -73,7 +74,27 @@ void ForgetNode(const PvSteelNode& node) {
 
 }  // namespace
 
-bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CString& error) {
+namespace {
+
+// The area of the object as an earlier run measured it, while nothing it depends on has
+// changed; `measure` otherwise, kept for the next runs when it succeeds.
+template <class T>
+bool KeptOrMeasured(const T& object, std::optional<CoatingState> (*stateOf)(const T&), double& value, CString& text,
+                    const std::function<bool()>& measure) {
+    if (const std::optional<CoatingState> state = stateOf(object)) {
+        if (const std::optional<KeptCoatingArea> kept = KeptArea(object.objectId(), *state)) {
+            value = kept->value;
+            text = kept->text;
+            return true;
+        }
+    }
+    if (!measure()) return false;
+    // The state after measuring: the solids it built are kept with the objects.
+    if (const std::optional<CoatingState> state = stateOf(object)) KeepArea(object.objectId(), *state, value, text);
+    return true;
+}
+
+bool MeasureNodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CString& error) {
     value = 0;
     CNodeLocalize* record = node.GetNodeLocalize();
     if (record == nullptr) return Fail("节点未能在其构件上布置，涂层面积按0计", value, error);
@@ -104,7 +125,7 @@ bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CStr
     return true;
 }
 
-bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, CString& error) {
+bool MeasureMemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, CString& error) {
     value = 0;
     double thickness = 0;
     if (!bar.GetTucengThick(thickness)) thickness = 0;
@@ -146,6 +167,20 @@ bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, C
     value = whole - covered;
     text = AreaText(whole, covered);
     return true;
+}
+
+}  // namespace
+
+bool NodeCoatingArea(const PvSteelNode& node, double& value, CString& text, CString& error) {
+    value = 0;
+    return KeptOrMeasured(node, NodeCoatingState, value, text,
+                          [&] { return MeasureNodeCoatingArea(node, value, text, error); });
+}
+
+bool MemberCoatingArea(const PvProfiledBar& bar, double& value, CString& text, CString& error) {
+    value = 0;
+    return KeptOrMeasured(bar, MemberCoatingState, value, text,
+                          [&] { return MeasureMemberCoatingArea(bar, value, text, error); });
 }
 
 void ClearCoveredAreas() {

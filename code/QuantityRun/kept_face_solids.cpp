@@ -6,6 +6,7 @@
 #include "PvEntities/ProfiledBar.h"
 #include "QuantityRun/CoatingArea.h"
 #include "contacts_ahead.h"
+#include "kept_coating_areas.h"
 #include "solids_ahead.h"
 
 namespace quantityrun {
@@ -68,9 +69,11 @@ CoatingRunScope::CoatingRunScope() {
     quantityrun::Store().emplace();
     quantityrun::OpenSolidsAhead();
     quantityrun::OpenContactsAhead();
+    quantityrun::OpenKeptAreas();
 }
 
 CoatingRunScope::~CoatingRunScope() {
+    quantityrun::CloseKeptAreas();
     quantityrun::CloseContactsAhead();
     quantityrun::CloseSolidsAhead();
     quantityrun::Store().reset();

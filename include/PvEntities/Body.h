@@ -50,8 +50,13 @@ public:
         pending_ |= bits;
         lastChange_ |= bits;
         ++changes_;
+        shapeChange_ = acdbNextFiledChangeMark();
         MarkFiledChange();
     }
+    // The mark (acdbNextFiledChangeMark) of the body's making or of its latest marked
+    // change: unlike FiledChangeMark, building, keeping or dropping its solids and
+    // figures leaves it.
+    Adesk::UInt64 ShapeChangeMark() const { return shapeChange_; }
     // How many changes were marked: a solid built at one count is stale at another.
     unsigned long long GetChangeCount() const { return changes_; }
     void ClearPending() { pending_ = 0; }
@@ -108,4 +113,5 @@ private:
     unsigned lastChange_ = 0;
     unsigned long long changes_ = 0;
     mutable Adesk::UInt64 filedChange_ = acdbNextFiledChangeMark();
+    Adesk::UInt64 shapeChange_ = acdbNextFiledChangeMark();
 };

@@ -29,6 +29,9 @@ public:
     // The mark (acdbNextFiledChangeMark) of the latest change of what the record files,
     // its cuts, its part and the records it holds included.
     virtual Adesk::UInt64 FiledChangeMark() const { return filedChange_; }
+    // The same, with the shapes of its parts in place of all they file: solids and
+    // figures a part builds, keeps or drops leave it (PvSteelData::ShapeChangeMark).
+    virtual Adesk::UInt64 ShapeChangeMark() const { return FiledChangeMark(); }
 
 protected:
     CBaseLocalize() = default;
@@ -139,6 +142,10 @@ public:
         const Adesk::UInt64 own = CBaseLocalize::FiledChangeMark();
         return part_ != nullptr ? std::max(own, part_->DetachedFiledChangeMark()) : own;
     }
+    Adesk::UInt64 ShapeChangeMark() const override {
+        const Adesk::UInt64 own = CBaseLocalize::FiledChangeMark();
+        return part_ != nullptr ? std::max(own, part_->ShapeChangeMark()) : own;
+    }
 
 protected:
     // The record owns the part from now on.
@@ -199,6 +206,9 @@ public:
     Adesk::UInt64 FiledChangeMark() const override {
         return std::max(CPartLocalize::FiledChangeMark(), CutsChangeMark());
     }
+    Adesk::UInt64 ShapeChangeMark() const override {
+        return std::max(CPartLocalize::ShapeChangeMark(), CutsChangeMark());
+    }
 
 private:
     bool valid_ = true;
@@ -215,6 +225,9 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Adesk::UInt64 FiledChangeMark() const override {
         return std::max(CPartLocalize::FiledChangeMark(), CutsChangeMark());
+    }
+    Adesk::UInt64 ShapeChangeMark() const override {
+        return std::max(CPartLocalize::ShapeChangeMark(), CutsChangeMark());
     }
 };
 
@@ -272,12 +285,15 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     // The latest of the record's own mark and those of every record it holds.
     Adesk::UInt64 FiledChangeMark() const override;
+    Adesk::UInt64 ShapeChangeMark() const override;
 
 protected:
     void Destroy();
 
 private:
     void Swap(CNodeLocalize& other);
+    // The latest of the record's own mark and the marks `markOf` gives of the records it holds.
+    Adesk::UInt64 LatestMark(Adesk::UInt64 (CBaseLocalize::*markOf)() const) const;
 
     mutable PvSteelNode* node_ = nullptr;
     AcDbObjectId nodeId_;

@@ -123,6 +123,11 @@ public:
     // changes (SteelFiledChangeMark) and every change its guards let through
     // (AcDbObject::unguardedChangeMark).
     Adesk::UInt64 DetachedFiledChangeMark() const { return std::max(SteelFiledChangeMark(), unguardedChangeMark()); }
+    // The latest mark of a change of what the entity is, rather than of what it keeps:
+    // of its own filed data, its body's shape (PvBody::ShapeChangeMark), a write open of
+    // it and a change its guards let through. Solids and figures built, kept or dropped
+    // leave it, so a figure worked out from the entity holds while it stays.
+    virtual Adesk::UInt64 ShapeChangeMark() const;
     bool GetFloorName(CString& name) const;
     // The same for a member whose centre line the caller has read already (null for
     // none): the floor that holds the line's ends is preferred, as above.

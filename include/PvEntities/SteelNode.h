@@ -107,6 +107,8 @@ public:
     // record is changed through read opens. A class made from it is filed at every save
     // until it says otherwise.
     Adesk::UInt64 filedStateChange() const override;
+    // With its record's (CNodeLocalize::ShapeChangeMark): its parts are what the node is.
+    Adesk::UInt64 ShapeChangeMark() const override;
 
 protected:
     const char* BodyOwnerName() const override { return "PvSteelNode"; }

@@ -65,6 +65,16 @@ protected:
             for (INT_PTR i = 0; i < texts->GetSize(); ++i) rows += (*texts)[i].GetString() + std::string("\n");
         return rows;
     }
+    // The beam placed on a new line.
+    void PlaceBeam(const AcGePoint3d& start, const AcGePoint3d& end) {
+        PvProfiledBar* bar = nullptr;
+        ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForWrite), Acad::eOk);
+        auto* pos = new ObjXBLIPos();
+        const AcDbLine path(start, end);
+        pos->SetCurve(&path);
+        bar->SetObjectPos(pos);
+        bar->close();
+    }
     static std::string ItemText(const CCalculator& calculator, const char* item) {
         for (const auto& row : calculator.Result().ItemRows())
             if (row->itemName == item) return row->valueText.GetString();
@@ -145,13 +155,7 @@ TEST_F(MemberCalculatorTest, ACalculationAfterAChangeReadsTheMembersLineGradeAnd
     EXPECT_EQ(before.position, before.ownPosition);
 
     ASSERT_TRUE(CInterItem::SetAttVal(kBeam, "Material", "Q345"));
-    PvProfiledBar* bar = nullptr;
-    ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForWrite), Acad::eOk);
-    auto* pos = new ObjXBLIPos();
-    const AcDbLine path(AcGePoint3d(0, 0, 2000), AcGePoint3d(4500, 0, 2000));
-    pos->SetCurve(&path);
-    bar->SetObjectPos(pos);
-    bar->close();
+    PlaceBeam({0, 0, 2000}, {4500, 0, 2000});
     const Calculated after = calculate();
     EXPECT_EQ(after.length, 4500);
     EXPECT_EQ(after.steelCode, 3);
@@ -235,6 +239,41 @@ TEST_F(MemberCalculatorTest, ARunIntersectsAgainTheContactsKeptBeforeIt) {
     ASSERT_TRUE(CFaceUser::GetPicComponent(HandleToText(beam_), &steel, &bolts, &items));
     ASSERT_GE(items.GetSize(), 4);
     EXPECT_NE(items[4].Find("0.060(遮盖面积)"), -1) << items[4].GetString();
+}
+
+// A later run takes the coating area an earlier run measured while the member, its nodes
+// and their parts stay as they were, and asks the kernel for nothing; a change of a part
+// made in the node's record (no open of the node for write) or of the member has the
+// area measured anew. The plate covers its length across the beam's 150 wide flange.
+TEST_F(MemberCalculatorTest, ALaterRunTakesTheCoatingAreaKeptWhileNothingItDependsOnChanged) {
+    const AcDbObjectId node = PlateNode({3000, 0, 1160});
+    ReadyBeamForARun(true);
+    const auto run = [this](std::uint64_t& booleans) {
+        const std::uint64_t before = acsolid::booleansRun();
+        const std::string rows = RunOverBeams();
+        booleans = acsolid::booleansRun() - before;
+        return rows;
+    };
+    std::uint64_t first = 0, later = 0, resized = 0, moved = 0;
+    const std::string measured = run(first);
+    EXPECT_NE(measured.find("- 0.060(遮盖面积)"), std::string::npos) << measured;
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(run(later), measured);
+    EXPECT_EQ(later, 0u);
+
+    PvSteelNode* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(open->GetNodeLocalize()->GetPlate(0)->GetRealPlate()->SetSizes(200, 400, 20), Acad::eOk);
+    open->close();
+    const std::string afterResize = run(resized);
+    EXPECT_NE(afterResize.find("- 0.030(遮盖面积)"), std::string::npos) << afterResize;
+    EXPECT_GT(resized, 0u);
+
+    PlaceBeam({1000, 0, 1000}, {6000, 0, 1000});
+    const std::string afterMove = run(moved);
+    EXPECT_NE(afterMove, afterResize);
+    EXPECT_NE(afterMove.find("- 0.030(遮盖面积)"), std::string::npos) << afterMove;
+    EXPECT_GT(moved, 0u);
 }
 
 // The solid body of a steel entity, open for read meanwhile.

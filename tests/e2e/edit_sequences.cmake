@@ -18,8 +18,10 @@ set(sequences
   "base erased, its column picked first: FRAME,calc,erase_base,pick_column|calc => columns,beam,end_plates,base_on_first,calc"
   "end plate node erased: FRAME,calc,erase_node,calc => columns,beam,end_plate_on_first,bases,calc"
   "end plate node erased, then placed again: FRAME,calc,erase_node,calc|end_plates,calc => FRAME,calc"
+  "the same, in one run: FRAME,calc,erase_node,calc,end_plates,calc => FRAME,calc"
   "the same, reopened at each point: FRAME|calc|erase_node|calc|end_plates|calc => FRAME,calc"
   "beam moved up with its nodes: FRAME,calc,move_beam|calc => columns,beam_higher,end_plates,bases,calc"
+  "the same, calculated again in the same run: FRAME,calc,calc,move_beam,calc => columns,beam_higher,end_plates,bases,calc"
   "column moved up with its nodes: FRAME,calc|move_column,calc => first_column,second_column_raised,beam,end_plates,bases,calc"
   "beam erased with its nodes: FRAME,calc,erase_beam,calc => columns,bases,calc"
   "beam erased with its nodes, then undone: FRAME,calc,erase_beam,calc,undo,calc => FRAME,calc"
@@ -29,6 +31,7 @@ set(sequences
   "coating item off, then on again: FRAME,calc,coating_off,calc|coating_on,calc => FRAME,calc"
   "coating item on after a run without it: coating_off,FRAME,calc,coating_on|calc => FRAME,calc"
   "beam's section changed in the member panel: FRAME,calc,section_in_panel|calc => FRAME,section_in_panel,calc"
+  "the same, calculated again in the same run: FRAME,calc,section_in_panel,calc => FRAME,section_in_panel,calc"
   "the same, its column picked first: FRAME,calc,section_in_panel,pick_column|calc => FRAME,section_in_panel,calc")
 set(frame_steps "columns,beam,end_plates,bases")
 

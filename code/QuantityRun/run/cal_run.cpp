@@ -44,6 +44,7 @@
 #include "completion_dlg.h"
 #include "run_refusals.h"
 #include "../contacts_ahead.h"
+#include "../kept_coating_areas.h"
 #include "../solid_modes.h"
 #include "mfc/app.h"
 #include "win32/files.h"
@@ -116,14 +117,17 @@ void BuildMeasuredBodies(const AcDbObjectIdArray& ids) {
     pventities::BuildBodies(ids, quantityrun::kPreciseSolidMode);
 }
 
-// A batch of objects with coating areas: their bodies and those of the nodes their
-// contacts meet, noted in `lent`; theirs built, and the contacts intersected ahead.
+// A batch of objects with coating areas: the bodies of those whose areas must be measured
+// (not kept from an earlier run) and of the nodes their contacts meet, noted in `lent`;
+// theirs built, and the contacts intersected ahead.
 void LendBatch(pventities::SolidsOnLoan& lent, const AcDbObjectId* ids, int count, int threads) {
     AcDbObjectIdArray batch;
-    for (int i = 0; i < count; ++i) batch.append(ids[i]);
+    for (int i = 0; i < count; ++i)
+        if (!quantityrun::AreaKeptForObject(ids[i])) batch.append(ids[i]);
+    if (batch.isEmpty()) return;
     lent.Note(batch);
     BuildMeasuredBodies(batch);
-    quantityrun::IntersectContactsAhead(ids, count, threads, &lent);
+    quantityrun::IntersectContactsAhead(batch.asArrayPtr(), batch.length(), threads, &lent);
 }
 
 // "钢结构\梁\主梁" shows as "梁\主梁"; a path without a first folder shows nothing.

@@ -141,8 +141,9 @@ public:
         o->writeOpen_ = true;
         o->subOpen(AcDb::kForWrite);
     }
-    // At every write open: the record kept of the object no longer stands for it, and
-    // one of a table's names moves the records of every entity (namesChange).
+    // At every write open: the object takes a new write-open mark, the record kept of it
+    // no longer stands for it, and one of a table's names moves the records of every
+    // entity (namesChange).
     static void dropKeptRecord(AcDbObject* o);
     // Whether an image of the object may still be restored: the cancel image of its
     // write open, or any image of an undo step.

@@ -94,6 +94,7 @@ Acad::ErrorStatus AcDbObjectAccess::open(AcDbObject* o, AcDb::OpenMode mode) {
 }
 
 void AcDbObjectAccess::dropKeptRecord(AcDbObject* o) {
+    o->writeOpenMark_ = acdbNextFiledChangeMark();
     AcDbStub* stub = o->stub_;
     if (stub == nullptr) return;
     std::string().swap(stub->keptRecord);

@@ -94,6 +94,11 @@ public:
     // through on this object while it was in no database, where no open guards it (a
     // part a database object keeps and files inside its own record); 0 for none.
     Adesk::UInt64 unguardedChangeMark() const { return unguardedChange_; }
+    // The mark (acdbNextFiledChangeMark) taken at this object's latest open for write,
+    // the host's own restores (undo, a drawing read) included; 0 before any. With
+    // filedStateChange, whose later marks stand for the changes made otherwise, it tells
+    // whether anything the object files may have changed since a given mark.
+    Adesk::UInt64 writeOpenMark() const { return writeOpenMark_; }
 
     // A new object of the same class with this one's filed state (through the copy
     // filer); not in any database.
@@ -154,6 +159,7 @@ private:
     bool undoing_ = false;
     bool erased_ = false;
     Adesk::UInt64 unguardedChange_ = 0;
+    Adesk::UInt64 writeOpenMark_ = 0;
     std::string openSnapshot_;  // the state at the write open, for cancel
 };
 
