@@ -15,8 +15,9 @@
 // The parts and the members' face solids are made before any round (their cost is the
 // member body's and the face skin's, measured in their own programs); both sides take
 // the very same shapes. Every round checks that each node's area and each contact's area
-// agree to 1e-9; a difference fails the measure. "ours_per_raw" is the median of the
-// rounds' ratios; "ours_ms" and "raw_ms" the medians of their times.
+// agree to 1e-9; a difference fails the measure and the program (exit 1).
+// "ours_per_raw" is the median of the rounds' ratios; "ours_ms" and "raw_ms" the medians
+// of their times.
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +77,9 @@ struct NodeCase {
 };
 
 std::vector<NodeCase> gCases;
+// Set when a round's boolean failed or its areas differed: the program then exits 1, so
+// that scripts/bench.sh stops rather than pass over a figure that was never taken.
+bool gFailed = false;
 
 // ---- Ours ----
 
@@ -83,7 +87,8 @@ std::vector<NodeCase> gCases;
 // count the contact as covering nothing, without a boolean.
 bool Apart(const AcDbExtents& a, const AcDbExtents& b) {
     for (int axis = 0; axis < 3; ++axis)
-        if (a.maxPoint()[axis] - b.minPoint()[axis] <= kTouching || b.maxPoint()[axis] - a.minPoint()[axis] <= kTouching)
+        if (a.maxPoint()[axis] - b.minPoint()[axis] <= kTouching ||
+            b.maxPoint()[axis] - a.minPoint()[axis] <= kTouching)
             return true;
     return false;
 }
@@ -136,8 +141,8 @@ double ShapeArea(const TopoDS_Shape& shape) {
 }
 
 // One boolean of the kernel, as its user sets it up on one core; false when it fails.
-bool RawBoolean(BRepAlgoAPI_BooleanOperation& operation, const TopoDS_Shape& argument, const TopTools_ListOfShape& tools,
-                TopoDS_Shape& result) {
+bool RawBoolean(BRepAlgoAPI_BooleanOperation& operation, const TopoDS_Shape& argument,
+                const TopTools_ListOfShape& tools, TopoDS_Shape& result) {
     TopTools_ListOfShape arguments;
     arguments.Append(argument);
     operation.SetArguments(arguments);
@@ -297,8 +302,10 @@ void Rounds(benchmark::State& state) {
             const bool oursFirst = round % 2 == 0;
             bool ok = oursFirst ? Ours(oursMs, oursAreas) && Raw(rawMs, rawAreas)
                                 : Raw(rawMs, rawAreas) && Ours(oursMs, oursAreas);
-            if (!ok) return state.SkipWithError("a union or an intersection failed");
-            if (!Agree(oursAreas, rawAreas)) return state.SkipWithError("ours and the kernel's areas differ");
+            gFailed = !ok || !Agree(oursAreas, rawAreas);
+            if (gFailed)
+                return state.SkipWithError(ok ? "ours and the kernel's areas differ"
+                                              : "a union or an intersection failed");
             ours.push_back(oursMs);
             raw.push_back(rawMs);
             ratio.push_back(oursMs / rawMs);
@@ -347,5 +354,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     gCases.clear();
     pv::bench::CloseModelDrawing();
-    return 0;
+    return gFailed ? 1 : 0;
 }
