@@ -1,8 +1,9 @@
 // The coating run's booleans against the same booleans made directly in the kernel, over
 // nodes of the generated building (PV_BENCH_CONTACT_NODES of them, 200 unless given, taken
 // evenly through its node list so that beam-to-column nodes and column bases both come;
-// the building as PV_BENCH_MEMBERS / PV_BENCH_NODES say). Measured in seven rounds, each
-// timing both in the CPU of the calling thread, the first of the two taking turns:
+// the building as PV_BENCH_MEMBERS / PV_BENCH_NODES say). Measured in seven rounds over
+// every node, each node timed both ways in the CPU of the calling thread, one after the
+// other (the first of the two taking turns from node to node):
 //   ours: each node's parts united by the node's own job (PvSteelNode::PrepareAllUniteSolid,
 //         prepared untimed, as the run prepares it on the calling thread) and the solid's
 //         area, then every contact of the node as the contacts worked out ahead take it:
@@ -256,24 +257,34 @@ bool MakeCases(const AcDbObjectIdArray& nodes, int wanted) {
 
 // ---- The rounds ----
 
-// One pass of ours over every case: its time (calling thread's CPU, ms) and its areas.
-bool Ours(double& ms, std::vector<double>& areas) {
+// One round over every case: ours and the kernel's CPU time of the calling thread (ms),
+// node by node, the first of the two taking turns from node to node, so that a drift of
+// the loaded machine over seconds moves both alike; the areas of each, in the cases'
+// order. False when a union or an intersection fails.
+struct Round {
+    double oursMs = 0, rawMs = 0;
+    std::vector<double> oursAreas, rawAreas;
+};
+
+bool RunRound(Round& round) {
     std::vector<pventities::SolidJob> jobs;
     for (const NodeCase& node : gCases) jobs.push_back(PreparedJob(node.node));
-    areas.clear();
     bool ok = true;
-    ms = pv::bench::ThreadCpuMs([&] {
-        for (std::size_t i = 0; i < gCases.size() && ok; ++i) ok = OursNode(gCases[i], jobs[i], areas);
-    });
-    return ok;
-}
-
-bool Raw(double& ms, std::vector<double>& areas) {
-    areas.clear();
-    bool ok = true;
-    ms = pv::bench::ThreadCpuMs([&] {
-        for (std::size_t i = 0; i < gCases.size() && ok; ++i) ok = RawNode(gCases[i], areas);
-    });
+    auto ours = [&](std::size_t i) {
+        round.oursMs += pv::bench::ThreadCpuMs([&] { ok = OursNode(gCases[i], jobs[i], round.oursAreas) && ok; });
+    };
+    auto raw = [&](std::size_t i) {
+        round.rawMs += pv::bench::ThreadCpuMs([&] { ok = RawNode(gCases[i], round.rawAreas) && ok; });
+    };
+    for (std::size_t i = 0; i < gCases.size() && ok; ++i) {
+        if (i % 2 == 0) {
+            ours(i);
+            raw(i);
+        } else {
+            raw(i);
+            ours(i);
+        }
+    }
     return ok;
 }
 
@@ -295,21 +306,17 @@ bool Agree(const std::vector<double>& ours, const std::vector<double>& raw) {
 void Rounds(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> ours, raw, ratio;
-        for (int round = 0; round < kRounds; ++round) {
-            double oursMs = 0, rawMs = 0;
-            std::vector<double> oursAreas, rawAreas;
-            // The first of the two takes turns, so that neither always meets the other's leftovers.
-            const bool oursFirst = round % 2 == 0;
-            bool ok = oursFirst ? Ours(oursMs, oursAreas) && Raw(rawMs, rawAreas)
-                                : Raw(rawMs, rawAreas) && Ours(oursMs, oursAreas);
-            gFailed = !ok || !Agree(oursAreas, rawAreas);
+        for (int at = 0; at < kRounds; ++at) {
+            Round round;
+            const bool ok = RunRound(round);
+            gFailed = !ok || !Agree(round.oursAreas, round.rawAreas);
             if (gFailed)
                 return state.SkipWithError(ok ? "ours and the kernel's areas differ"
                                               : "a union or an intersection failed");
-            ours.push_back(oursMs);
-            raw.push_back(rawMs);
-            ratio.push_back(oursMs / rawMs);
-            std::fprintf(stderr, "round %d: ours %.1f ms, kernel %.1f ms\n", round + 1, oursMs, rawMs);
+            ours.push_back(round.oursMs);
+            raw.push_back(round.rawMs);
+            ratio.push_back(round.oursMs / round.rawMs);
+            std::fprintf(stderr, "round %d: ours %.1f ms, kernel %.1f ms\n", at + 1, round.oursMs, round.rawMs);
         }
         state.counters["ours_per_raw"] = pv::bench::Median(ratio);
         state.counters["ours_ms"] = pv::bench::Median(ours);
