@@ -22,7 +22,8 @@ flock 9
 cmake -S . -B "$build_dir" -G Ninja > /dev/null
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
   bench_member_creation bench_result_db bench_rate_book bench_calc_run bench_floor_display \
-  bench_bills bench_browser_tree bench_bar_drawing bench_bar_skins bench_body_pool bench_calc_scale
+  bench_bills bench_browser_tree bench_bar_drawing bench_bar_skins bench_body_pool bench_calc_scale \
+  bench_contact_kernel
 flock -u 9
 bin="$build_dir/test-bin"
 # Each program runs on one core: PV_BENCH_CORE (0 unless given), so that two runs side by
@@ -62,6 +63,9 @@ calc_run=$(run bench_calc_run --benchmark_filter='CalcRun/')
 # same program is slower); on one thread pinned, on eight not. Minutes each.
 calc_solid=$(run bench_calc_run --benchmark_filter='CalcSolid/one_thread')
 calc_solid+=$'\n'$("$bin/bench_calc_run" --benchmark_filter='CalcSolid/eight_threads' --benchmark_format=csv)
+# The coating run's node unions and contact intersections against the kernel's own, in
+# turn in seven rounds over 200 nodes of the building: a minute.
+contact_kernel=$(run bench_contact_kernel)
 floor_display=$(run bench_floor_display --benchmark_repetitions=3)
 # The bills of the default building go to a file of their own, to compare with the kept
 # digest (only at the default size, whose bills the digest is of).
@@ -89,6 +93,6 @@ bar_skins=$(run bench_bar_skins)
 body_pool=$("$bin/bench_body_pool" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv)
 printf '%s\n' "$member" "$drawing" "$bar_drawing" "$first_save" "$result" "$nodes" "$members" "$result_db" "$rate_book" \
-  "$calc_run" "$calc_solid" "$floor_display" "$bills" "$calc_scale" "$browser_tree" "$bar_skins" "$body_pool" |
+  "$calc_run" "$calc_solid" "$contact_kernel" "$floor_display" "$bills" "$calc_scale" "$browser_tree" "$bar_skins" "$body_pool" |
   awk -F, -f scripts/bench-ratios.awk bench/limits.txt - || status=$?
 exit $(( ${status:-0} | bills_differ ))
