@@ -51,6 +51,7 @@ struct Work {
     double thickness = 0;
     ModeSolid made;
     double area = 0;
+    bool skinMade = false;  // a coating's, whose solid is dropped once measured
     bool done = false;
 };
 
@@ -70,7 +71,11 @@ void Run(Work& work) {
     work.made.errors = status;
     if (work.kind == Work::Kind::kNode) work.area = SolidArea(work.made.solid.get());
     if (work.kind == Work::Kind::kCoating) {
-        if (work.made.solid) work.area = SkinFacesArea(work.made.solid.get());
+        // Only its area is kept: the skin is freed where it was made, off the calling
+        // thread, whose own work bounds what more threads can give.
+        work.skinMade = work.made.solid != nullptr;
+        if (work.skinMade) work.area = SkinFacesArea(work.made.solid.get());
+        work.made.solid.reset();
     }
     work.done = true;
 }
@@ -83,7 +88,7 @@ void Keep(Work& work, int mode) {
         case Work::Kind::kCoating: {
             Skin& skin = kept.coatings[work.id];
             skin.thickness = work.thickness;
-            skin.made.area = work.made.solid ? std::optional<double>(work.area) : std::nullopt;
+            skin.made.area = work.skinMade ? std::optional<double>(work.area) : std::nullopt;
             break;
         }
     }

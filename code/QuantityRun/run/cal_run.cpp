@@ -57,8 +57,11 @@ constexpr const char* kNotSaved = "计算结果没有保存！";
 constexpr const char* kBroken = quantityrun::kRunBrokenOutcome;
 
 // Objects whose contacts are intersected ahead at once: enough to keep every thread
-// busy, few enough that their solids are soon freed.
-constexpr int kContactsAhead = 64;
+// busy, few enough that their solids are soon freed. Each batch ends with threads idle
+// behind its longest jobs and then waiting while the calling thread walks it, so fewer,
+// larger batches let more threads pay (256 against 64: eight threads' wall time at
+// 10 000 members 13.9 → 11.0 s, the peak 221 → 250 MiB).
+constexpr int kContactsAhead = 256;
 
 // The kind's coating item is ticked.
 bool CoatingItemTicked(const CString& kindPath) {
