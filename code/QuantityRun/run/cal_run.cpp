@@ -122,14 +122,14 @@ void BuildMeasuredBodies(const AcDbObjectIdArray& ids) {
 
 // A batch of objects with coating areas: the bodies of those whose areas must be measured
 // (not kept from an earlier run) and of the nodes their contacts meet, noted in `lent`;
-// theirs built, and the contacts intersected ahead.
+// those of theirs that keep no figures built (the coating areas build solids of their
+// own), and the contacts intersected ahead.
 void LendBatch(pventities::SolidsOnLoan& lent, const AcDbObjectId* ids, int count, int threads) {
     AcDbObjectIdArray batch;
     for (int i = 0; i < count; ++i)
         if (!quantityrun::AreaKeptForObject(ids[i])) batch.append(ids[i]);
     if (batch.isEmpty()) return;
-    lent.Note(batch);
-    BuildMeasuredBodies(batch);
+    BuildMeasuredBodies(lent.Note(batch));
     quantityrun::IntersectContactsAhead(batch.asArrayPtr(), batch.length(), threads, &lent);
 }
 
