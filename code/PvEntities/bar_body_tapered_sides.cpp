@@ -16,6 +16,7 @@
 #include "solid_pieces.h"
 #include "strip_union_cache.h"
 #include "tapered_sizes.h"
+#include "united_pieces_cache.h"
 
 using pventities::kFaceThickness;
 using pventities::TaperSizes;
@@ -25,6 +26,20 @@ namespace {
 
 // The section's tapered kind (PvSteelSecMgr::kTaperMinus or kTaperTilde; another kind for other sections).
 int KindOf(const PvSteelSec* sec) { return static_cast<int>(PvSteelSecMgr::GetSecTypeKind(sec->SectionID())); }
+
+// What a coating skin's union is made from, as numbers: the solid mode, the web (its
+// corners as fitted and before, and its placement), then each piece in order, told by
+// its kind.
+constexpr double kPlateInKey = 1, kUnitedStripsInKey = 2, kStripsInKey = 3;
+
+pventities::PiecesKey KeyOfWeb(const AcGePoint2d (&corner)[4], const AcGePoint2d (&unmoved)[4],
+                               const AcGeMatrix3d& place, int mode) {
+    pventities::PiecesKey key{static_cast<double>(mode)};
+    for (unsigned i = 0; i < 4; ++i) key.insert(key.end(), {corner[i].x, corner[i].y, unmoved[i].x, unmoved[i].y});
+    for (unsigned row = 0; row < 4; ++row)
+        for (unsigned column = 0; column < 4; ++column) key.push_back(place(row, column));
+    return key;
+}
 
 }  // namespace
 
@@ -144,8 +159,17 @@ pventities::SolidJob PvTaperedBarBody::PrepareOffsetSkin(double offset, int mode
     auto skin = std::make_shared<Skin>();
     if (!FittedWeb(sec, kind, offset, skin->web)) return {};
     const Web& web = skin->web;
+    // Bars whose pieces are the same share their union (it is made before the bar is
+    // placed and cut): the key holds every number the pieces are made from.
+    pventities::PiecesKey key = KeyOfWeb(web.corner, web.unmoved, web.place, mode);
+    bool keyed = true;
     auto addStrip = [&](const AcDbRegion* strip, bool top) {
         skin->pieces.push_back({false, 0, MovedToWebEdge(strip, web, top), top});
+    };
+    auto addEdges = [&key](double kindOfPiece, bool top, const std::vector<pventities::StripEdge>& edges) {
+        key.insert(key.end(), {kindOfPiece, top ? 1.0 : 0.0, static_cast<double>(edges.size())});
+        for (const pventities::StripEdge& edge : edges)
+            for (const AcGePoint3d& p : {edge.start, edge.end}) key.insert(key.end(), {p.x, p.y, p.z});
     };
     // The strips of a flange all follow its web edge: united in the section's plane they
     // are swept once (a sweep along a line distributes over a union), which leaves few
@@ -154,7 +178,9 @@ pventities::SolidJob PvTaperedBarBody::PrepareOffsetSkin(double offset, int mode
     for (int side = 1; side <= static_cast<int>(grown->numVerts()); ++side) {
         const SidePart part = PartOfSide(side);
         if (part == SidePart::kWeb) {
-            skin->pieces.push_back({true, side == 3 ? -tw / 2 - offset : tw / 2 + offset, nullptr, false});
+            const double middle = side == 3 ? -tw / 2 - offset : tw / 2 + offset;
+            skin->pieces.push_back({true, middle, nullptr, false});
+            key.insert(key.end(), {kPlateInKey, middle});
             continue;
         }
         if (part == SidePart::kNone) continue;
@@ -169,14 +195,17 @@ pventities::SolidJob PvTaperedBarBody::PrepareOffsetSkin(double offset, int mode
         std::unique_ptr<AcDbRegion> strip(
             PVToolKit::GetRegionByCurveOffset(edge, kFaceThickness, AcGeVector3d::kZAxis, &mode));
         addStrip(strip.get(), top);
+        keyed = false;  // a curved side is not told by its ends: its union is not kept
     }
     for (const bool top : {false, true}) {
         const std::vector<pventities::StripEdge>& edges = flangeEdges[top ? 1 : 0];
         if (edges.empty()) continue;
         if (const std::shared_ptr<const AcDbRegion> united = pventities::UnitedStrips(edges, kFaceThickness, mode)) {
             addStrip(united.get(), top);
+            addEdges(kUnitedStripsInKey, top, edges);
             continue;
         }
+        addEdges(kStripsInKey, top, edges);
         // No union in the plane: the strips are swept one by one.
         for (const pventities::StripEdge& edge : edges) {
             const AcDbLine line(edge.start, edge.end);
@@ -185,13 +214,17 @@ pventities::SolidJob PvTaperedBarBody::PrepareOffsetSkin(double offset, int mode
             addStrip(strip.get(), top);
         }
     }
-    return [skin, mode, finish = PrepareFinish(mode)](int& status) {
-        AcArray<AcDb3dSolid*> pieces;
-        for (const Piece& piece : skin->pieces)
-            pieces.append(piece.plate ? WebFacePlate(skin->web, piece.middle, mode)
-                                      : SweptAlongWebEdge(piece.strip.get(), skin->web, piece.top, mode));
-        AcDb3dSolid* result = nullptr;
-        pventities::UniteAllInto(result, pieces, &status);
+    if (!keyed) key.clear();
+    return [skin, mode, key = std::move(key), finish = PrepareFinish(mode)](int& status) {
+        AcDb3dSolid* result = pventities::KeptUnion(key, status, [&skin, mode](int& failed) {
+            AcArray<AcDb3dSolid*> pieces;
+            for (const Piece& piece : skin->pieces)
+                pieces.append(piece.plate ? WebFacePlate(skin->web, piece.middle, mode)
+                                          : SweptAlongWebEdge(piece.strip.get(), skin->web, piece.top, mode));
+            AcDb3dSolid* united = nullptr;
+            pventities::UniteAllInto(united, pieces, &failed);
+            return united;
+        });
         finish(result);
         return result;
     };

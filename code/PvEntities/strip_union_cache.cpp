@@ -1,21 +1,15 @@
 #include "strip_union_cache.h"
 
-#include <map>
-#include <mutex>
-
 #include "PvToolbox/PVToolKit.h"
 #include "acdbgeom/line.h"
 #include "acsolid/region.h"
+#include "kept_by_key.h"
 
 namespace pventities {
 
 namespace {
 
-// Enough for every section and coating of a building; past it the store starts again
-// rather than tracking which unions are still asked for.
-constexpr std::size_t kMostKept = 512;
-
-using Key = std::vector<double>;
+using Key = KeptByKey<AcDbRegion>::Key;
 
 Key KeyOf(const std::vector<StripEdge>& edges, double width, int mode) {
     Key key{width, static_cast<double>(mode)};
@@ -25,13 +19,9 @@ Key KeyOf(const std::vector<StripEdge>& edges, double width, int mode) {
     return key;
 }
 
-struct Store {
-    std::mutex lock;
-    std::map<Key, std::shared_ptr<const AcDbRegion>> united;
-};
-
-Store& TheStore() {
-    static Store store;
+// Enough for every section and coating of a building.
+KeptByKey<AcDbRegion>& TheStore() {
+    static KeptByKey<AcDbRegion> store(512);
     return store;
 }
 
@@ -59,19 +49,13 @@ std::shared_ptr<const AcDbRegion> Unite(const std::vector<StripEdge>& edges, dou
 }  // namespace
 
 std::shared_ptr<const AcDbRegion> UnitedStrips(const std::vector<StripEdge>& edges, double width, int mode) {
-    Store& store = TheStore();
     const Key key = KeyOf(edges, width, mode);
-    {
-        std::lock_guard<std::mutex> hold(store.lock);
-        if (auto found = store.united.find(key); found != store.united.end()) return found->second;
-    }
-    // Built outside the lock: two threads may both build the same union, and the
-    // first one kept is the one every later bar gets.
+    if (std::shared_ptr<const AcDbRegion> kept = TheStore().Find(key)) return kept;
+    // Two threads may both build the same union: the first one kept is the one every
+    // later bar gets.
     std::shared_ptr<const AcDbRegion> united = Unite(edges, width, mode);
     if (!united) return nullptr;
-    std::lock_guard<std::mutex> hold(store.lock);
-    if (store.united.size() >= kMostKept) store.united.clear();
-    return store.united.emplace(key, std::move(united)).first->second;
+    return TheStore().Keep(key, std::move(united));
 }
 
 }  // namespace pventities

@@ -151,6 +151,43 @@ TEST_F(BarSkinTest, SkinsOfEveryFamilyAreTheStripsSweptAndUnitedOneByOne) {
     }
 }
 
+// A tapered bar's skin pieces are united before the bar is placed and cut, and bars with
+// the same pieces share that union: a bar of the same length elsewhere needs no union of
+// its own, while bars of another length or with a cut still get the strips united one
+// by one (coating 0: the face skin's strips).
+TEST_F(BarSkinTest, TaperedBarsWithTheSamePiecesShareTheirSkinsUnion) {
+    const PvSectionID tapered = families_.back().section;
+    auto bar = [&tapered, this](const AcGePoint3d& from, const AcGePoint3d& to) {
+        auto made = NewBar(from, to);
+        made->SetSectionID(tapered);
+        return made;
+    };
+    auto first = bar({0, 0, 0}, {3000, 0, 0});
+    auto elsewhere = bar({500, 200, 100}, {500, 3200, 100});
+    auto longer = bar({0, 0, 0}, {5000, 0, 0});
+    auto cut = BarOf(tapered, true);
+    const int mode = first->GetSolidMode();
+    const struct {
+        const char* name;
+        const PvProfiledBar* bar;
+    } cases[] = {{"first", first.get()},
+                 {"same length elsewhere", elsewhere.get()},
+                 {"longer", longer.get()},
+                 {"cut", cut.get()},
+                 {"first again", first.get()}};
+    for (const auto& c : cases) {
+        const std::uint64_t unions = acsolid::booleanCounts().unions;
+        std::unique_ptr<AcDb3dSolid> skin(c.bar->GetOffsetSolid(0, mode, nullptr));
+        const std::uint64_t made = acsolid::booleanCounts().unions - unions;
+        ExpectSameSolid(skin.get(), FaceSkinOneByOne(*c.bar, mode).get(), c.name);
+        // The first bar's union is kept: asked again, or by the bar elsewhere, it is not made.
+        const bool kept = c.bar == elsewhere.get() || std::string(c.name) == "first again";
+        if (kept) {
+            EXPECT_EQ(made, 0u) << c.name;
+        }
+    }
+}
+
 // A plain bar's skin costs one union in the section's plane and no solid boolean.
 TEST_F(BarSkinTest, APlainSkinIsOneSweepOfItsStripsUnitedInThePlane) {
     auto bar = BarOf(section_, false);

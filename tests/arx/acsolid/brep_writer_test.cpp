@@ -34,6 +34,7 @@
 #include <gp_Trsf.hxx>
 
 #include "brep_writer.h"
+#include "kernel_moves.h"
 
 namespace {
 
@@ -43,14 +44,10 @@ std::string KernelBytes(const TopoDS_Shape& shape) {
     return stream.str();
 }
 
-TopoDS_Shape Moved(const TopoDS_Shape& shape, const gp_Trsf& trsf) { return shape.Moved(TopLoc_Location(trsf)); }
+using kernel_test::Moved;
 
 gp_Trsf Turn(double angle, const gp_Vec& shift) {
-    gp_Trsf trsf;
-    trsf.SetRotation(gp_Ax1(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 0)), angle);
-    gp_Trsf move;
-    move.SetTranslation(shift);
-    return move * trsf;
+    return kernel_test::Turned(gp_Ax1(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 0)), angle, shift);
 }
 
 TopoDS_Shape Box() { return BRepPrimAPI_MakeBox(gp_Pnt(-5, 0, 2), 30, 20, 10).Shape(); }

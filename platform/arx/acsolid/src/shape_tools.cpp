@@ -35,6 +35,7 @@
 #include "acdb/gi_world_draw.h"
 #include "acsolid/boolean_fuzz.h"
 #include "brep_writer.h"
+#include "face_area.h"
 
 namespace acsolid_detail {
 
@@ -177,12 +178,7 @@ Acad::ErrorStatus transformed(const TopoDS_Shape& shape, const AcGeMatrix3d& xfo
     });
 }
 
-double surfaceArea(const TopoDS_Shape& shape) {
-    if (shape.IsNull()) return 0.0;
-    GProp_GProps props;
-    BRepGProp::SurfaceProperties(shape, props);
-    return props.Mass();
-}
+double surfaceArea(const TopoDS_Shape& shape) { return shape.IsNull() ? 0.0 : facesArea(shape); }
 
 AcGePoint3d areaCentroid(const TopoDS_Shape& shape) {
     GProp_GProps props;
