@@ -47,6 +47,9 @@ struct Contact {
     CMemberLocalize* record;
     pventities::SolidJob face;  // the member's face solid, made where the job runs
     std::optional<double> covered;  // set where the job runs
+    // The face solid when no boolean read it (a boolean may adjust its arguments'
+    // tolerances): the member's face solid made ahead, kept for its coating area.
+    std::optional<ModeSolid> unread;
 };
 
 // One node's solid with the contacts it is intersected with: a job of its own, so that
@@ -104,7 +107,7 @@ void PrepareSolids(std::vector<NodeContacts>& byNode) {
             const PvProfiledBar* bar = record->GetRealMember();
             if (bar == nullptr) continue;
             if (pventities::SolidJob face = bar->PrepareFaceSolidUnite(0))
-                group.contacts.push_back({record, std::move(face), {}});
+                group.contacts.push_back({record, std::move(face), {}, {}});
         }
     }
 }
@@ -133,11 +136,15 @@ void Intersect(NodeContacts& group) {
     const bool boxed = group.solid->getGeomExtents(nodeBox) == Acad::eOk;
     for (Contact& contact : group.contacts) {
         int faceErrors = static_cast<int>(Acad::eOk);
-        const Solid face(contact.face(faceErrors));
-        if (!face || faceErrors > 0) continue;
+        Solid face(contact.face(faceErrors));
+        if (!face || faceErrors > 0) {
+            contact.unread = ModeSolid{std::move(face), faceErrors};
+            continue;
+        }
         AcDbExtents faceBox;
         if (boxed && face->getGeomExtents(faceBox) == Acad::eOk && Apart(nodeBox, faceBox)) {
             contact.covered = 0;
+            contact.unread = ModeSolid{std::move(face), faceErrors};
             continue;
         }
         AcDb3dSolid* first = group.solid->sharedCopy();
@@ -161,8 +168,9 @@ void IntersectSimple(std::vector<NodeContacts>& byNode, int threads) {
             // node's contacts to the coating areas.
         }
     });
-    for (const NodeContacts& group : byNode) {
-        for (const Contact& contact : group.contacts) {
+    for (NodeContacts& group : byNode) {
+        for (Contact& contact : group.contacts) {
+            if (contact.unread) KeepFaceSolidAhead(contact.record->GetRealMemberId(), std::move(*contact.unread));
             if (!contact.covered) continue;
             Ahead& ahead = (*Store())[*KeyOf(*contact.record)];
             ahead.simple = *contact.covered;
@@ -211,8 +219,15 @@ void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads, pve
         for (const NodeContacts& group : byNode) nodes.append(group.node);
         lent->Note(nodes);
     }
-    MakeSolidsAhead(SolidsOf(ids, count, byNode), 0, threads);
+    // The nodes' solids and the coating skins first; the members' face solids once the
+    // contacts' jobs have handed back those no boolean read (most faces only touch their
+    // nodes), so that each is made once.
+    SolidsWanted wanted = SolidsOf(ids, count, byNode);
+    SolidsWanted faces;
+    faces.faces.swap(wanted.faces);
+    MakeSolidsAhead(wanted, 0, threads);
     IntersectSimple(byNode, threads);
+    MakeSolidsAhead(faces, 0, threads);
 }
 
 std::optional<double> ContactAhead(const CMemberLocalize& record, int mode) {

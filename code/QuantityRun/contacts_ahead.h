@@ -3,9 +3,10 @@
 // threads, while a calculation run lasts (`CoatingRunScope`). For the objects the run is
 // about to calculate, each contact not settled yet is intersected in the simple mode:
 // the node's solid (made ahead on the pool, solids_ahead.h) with the member's face solid
-// (prepared on the calling thread, made in the node's job). The
-// covered area is kept for the contact's record when both solids and the intersection
-// came out without errors, which is exactly when the simple mode's attempt would have
+// (prepared on the calling thread, made in the node's job; a face no boolean read, one
+// that only touches its node, is kept as the member's face solid made ahead, which is
+// then not made again). The covered area is kept for the contact's record when both
+// solids and the intersection came out without errors, which is exactly when the simple mode's attempt would have
 // used them. A contact that covers nothing there covers nothing in the precise mode
 // either, which a member's coating area tries next: the precise mode's solids are the
 // simple mode's shapes (solids_ahead.h), so that answer is kept as well. The coating

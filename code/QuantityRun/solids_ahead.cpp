@@ -145,6 +145,10 @@ void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
         if (one.done) Keep(one, mode);
 }
 
+void KeepFaceSolidAhead(const AcDbObjectId& bar, ModeSolid made) {
+    if (Store()) Store()->faces.try_emplace({bar, kSimpleSolidMode}, Made{std::move(made), 0});
+}
+
 namespace {
 
 // What was made ahead for the object, among the nodes' or the faces': in the mode, else

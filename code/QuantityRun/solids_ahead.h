@@ -38,6 +38,10 @@ struct SolidsWanted {
 };
 void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads);
 
+// Keeps a member's face solid of the simple mode made ahead elsewhere (in a contact's job,
+// solids_ahead.h's own steps), unless one is kept already.
+void KeepFaceSolidAhead(const AcDbObjectId& bar, ModeSolid made);
+
 // A copy of the node's solid (face solid) of the mode made ahead, with its errors.
 std::optional<ModeSolid> NodeSolidAhead(const AcDbObjectId& node, int mode);
 std::optional<ModeSolid> FaceSolidAhead(const AcDbObjectId& bar, int mode);
