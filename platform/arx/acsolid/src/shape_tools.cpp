@@ -146,6 +146,8 @@ Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const std::
         op->SetArguments(arguments);
         op->SetTools(toolList);
         op->SetFuzzyValue(acsolid::booleanFuzz());
+        // Nothing asks what became of the arguments' pieces: no history is kept.
+        op->SetToFillHistory(false);
         countBoolean(operation);
         op->Build();
         if (!op->IsDone() || op->HasErrors()) return kModelingFailure;
