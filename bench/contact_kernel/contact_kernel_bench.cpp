@@ -59,10 +59,6 @@ constexpr int kMode = 0;
 constexpr int kRounds = 7;
 constexpr double kAgreement = 1e-9;
 
-// How far two boxes may reach into each other and still only touch, as the contacts
-// worked out ahead take it: the kernel's least tolerance.
-constexpr double kTouching = 1e-7;
-
 const TopoDS_Shape& ShapeOf(const AcDb3dSolid& solid) { return solid.shape().value; }
 
 // A contact of a node: the member's face solid, made once.
@@ -83,16 +79,6 @@ std::vector<NodeCase> gCases;
 bool gFailed = false;
 
 // ---- Ours ----
-
-// Whether the boxes lie apart along an axis, or touch there: the contacts ahead then
-// count the contact as covering nothing, without a boolean.
-bool Apart(const AcDbExtents& a, const AcDbExtents& b) {
-    for (int axis = 0; axis < 3; ++axis)
-        if (a.maxPoint()[axis] - b.minPoint()[axis] <= kTouching ||
-            b.maxPoint()[axis] - a.minPoint()[axis] <= kTouching)
-            return true;
-    return false;
-}
 
 // The node's job, prepared on the calling thread as the run prepares it (the node read
 // after it is closed, as the run reads it); empty when the node does not open.
@@ -119,7 +105,7 @@ bool OursNode(const NodeCase& node, const pventities::SolidJob& job, std::vector
     const bool boxed = solid->getGeomExtents(nodeBox) == Acad::eOk;
     for (const ContactCase& contact : node.contacts) {
         AcDbExtents faceBox;
-        if (boxed && contact.face->getGeomExtents(faceBox) == Acad::eOk && Apart(nodeBox, faceBox)) {
+        if (boxed && contact.face->getGeomExtents(faceBox) == Acad::eOk && BoxesShareNoVolume(nodeBox, faceBox)) {
             areas.push_back(0);
             continue;
         }
@@ -240,7 +226,8 @@ bool MakeCase(const AcDbObjectId& id, NodeCase& made) {
     AcDbExtents nodeBox, faceBox;
     if (solid->getGeomExtents(nodeBox) != Acad::eOk) return false;
     for (ContactCase& contact : made.contacts)
-        contact.intersected = contact.face->getGeomExtents(faceBox) != Acad::eOk || !Apart(nodeBox, faceBox);
+        contact.intersected =
+            contact.face->getGeomExtents(faceBox) != Acad::eOk || !BoxesShareNoVolume(nodeBox, faceBox);
     return true;
 }
 

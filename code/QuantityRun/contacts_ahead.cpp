@@ -112,20 +112,6 @@ void PrepareSolids(std::vector<NodeContacts>& byNode) {
     }
 }
 
-// How far two shapes may reach into each other and still only touch: the kernel's
-// least tolerance, within which it takes two faces for one.
-constexpr double kTouching = 1e-7;
-
-// Whether the boxes lie apart along an axis, or touch there within `kTouching`: then the
-// solids in them share no volume, and their intersection is empty, as the kernel gives it.
-bool Apart(const AcDbExtents& a, const AcDbExtents& b) {
-    for (int axis = 0; axis < 3; ++axis)
-        if (a.maxPoint()[axis] - b.minPoint()[axis] <= kTouching ||
-            b.maxPoint()[axis] - a.minPoint()[axis] <= kTouching)
-            return true;
-    return false;
-}
-
 // The node's solid intersected with each face, first the node as the member's coating
 // area does; a failed intersection is left to the coating areas, which try again. A face
 // whose box only touches the node's (a beam's sides ending at its end plate, a column's
@@ -142,7 +128,7 @@ void Intersect(NodeContacts& group) {
             continue;
         }
         AcDbExtents faceBox;
-        if (boxed && face->getGeomExtents(faceBox) == Acad::eOk && Apart(nodeBox, faceBox)) {
+        if (boxed && face->getGeomExtents(faceBox) == Acad::eOk && BoxesShareNoVolume(nodeBox, faceBox)) {
             contact.covered = 0;
             contact.unread = ModeSolid{std::move(face), faceErrors};
             continue;

@@ -65,6 +65,14 @@ bool SolidSubtractAll(AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces, Acad:
     return combineAll(AcDb::kBoolSubtract, result, pieces, status);
 }
 
+bool BoxesShareNoVolume(const AcDbExtents& a, const AcDbExtents& b) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (a.maxPoint()[axis] - b.minPoint()[axis] <= kSolidsTouching ||
+            b.maxPoint()[axis] - a.minPoint()[axis] <= kSolidsTouching)
+            return true;
+    return false;
+}
+
 AcDb3dSolid* SolidIntersect(AcDb3dSolid*& first, const AcDb3dSolid* second, int& errors) {
     errors = 0;
     std::unique_ptr<AcDb3dSolid> result(first);

@@ -29,6 +29,13 @@ bool SolidSubtractAll(AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces, Acad:
 // null).
 AcDb3dSolid* SolidIntersect(AcDb3dSolid*& first, const AcDb3dSolid* second, int& errors);
 
+// How far two shapes may reach into each other and still only touch: the kernel's
+// least tolerance, within which it takes two faces for one.
+constexpr double kSolidsTouching = 1e-7;
+// Whether the boxes lie apart along an axis, or touch there within kSolidsTouching: then
+// solids in them share no volume, and their intersection is empty, as the kernel gives it.
+bool BoxesShareNoVolume(const AcDbExtents& a, const AcDbExtents& b);
+
 class CPvBrep {
 public:
     // The solid's vertices appended; false for a null or empty solid.
