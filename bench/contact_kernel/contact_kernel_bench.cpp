@@ -7,12 +7,15 @@
 //   ours: each node's parts united by the node's own job (PvSteelNode::PrepareAllUniteSolid,
 //         prepared untimed, as the run prepares it on the calling thread) and the solid's
 //         area, then every contact of the node as the contacts worked out ahead take it:
-//         the boxes of the node's solid and of the member's face solid, and where they do
-//         not merely touch, SolidIntersect of the two and the common solid's area;
+//         the lumps of the member's face solid the node may reach, told from boxes
+//         (NodeReach), and SolidIntersect of the node's solid with each and the common
+//         solids' areas;
 //   raw:  the same parts' shapes united in one BRepAlgoAPI_Fuse and its area, and the
-//         face shape of each contact the first intersects in one BRepAlgoAPI_Common and
-//         its area (BRepGProp::SurfaceProperties), each with the solid layer's fuzzy
-//         value and not parallel, as a user of the kernel sets them on one core.
+//         same lumps of each contact the first intersects, each in one BRepAlgoAPI_Common,
+//         and their areas (BRepGProp::SurfaceProperties), each boolean with the solid
+//         layer's fuzzy value, not parallel, without history and without looking for
+//         inverted solids, as a user of the kernel who knows the shapes sets them on one
+//         core.
 // The parts and the members' face solids are made before any round (their cost is the
 // member body's and the face skin's, measured in their own programs); both sides take
 // the very same shapes. Every round checks that each node's area and each contact's area
@@ -46,6 +49,7 @@
 #include "acsolid/solid3d.h"
 #include "generated_model.h"
 #include "interleaved_rounds.h"
+#include "node_reach.h"
 #include "machine_load.h"
 #include "scratch_folder.h"
 #include "shape.h"
@@ -61,10 +65,11 @@ constexpr double kAgreement = 1e-9;
 
 const TopoDS_Shape& ShapeOf(const AcDb3dSolid& solid) { return solid.shape().value; }
 
-// A contact of a node: the member's face solid, made once.
+// A contact of a node: the member's face solid, made once, and the lumps of it the node
+// may reach, as ours finds them.
 struct ContactCase {
     Solid face;
-    bool intersected = false;  // the boxes do more than touch
+    std::vector<Solid> reached;
 };
 
 struct NodeCase {
@@ -94,26 +99,25 @@ double AreaOf(const AcDb3dSolid* solid) {
     return solid != nullptr && solid->getArea(area) == Acad::eOk ? area : 0;
 }
 
-// The node's solid by its job and its area, then each contact's covered area (0 for boxes
-// that only touch), appended to `areas`; false when the union or an intersection fails.
+// The node's solid by its job and its area, then each contact's covered area (0 when the
+// node reaches no lump of the face), appended to `areas`; false when the union or an
+// intersection fails.
 bool OursNode(const NodeCase& node, const pventities::SolidJob& job, std::vector<double>& areas) {
     int status = static_cast<int>(Acad::eOk);
     const Solid solid(job ? job(status) : nullptr);
     if (!solid || status > 0) return false;
     areas.push_back(AreaOf(solid.get()));
-    AcDbExtents nodeBox;
-    const bool boxed = solid->getGeomExtents(nodeBox) == Acad::eOk;
+    quantityrun::NodeReach reach(*solid);
     for (const ContactCase& contact : node.contacts) {
-        AcDbExtents faceBox;
-        if (boxed && contact.face->getGeomExtents(faceBox) == Acad::eOk && BoxesShareNoVolume(nodeBox, faceBox)) {
-            areas.push_back(0);
-            continue;
+        double covered = 0;
+        for (const Solid& lump : reach.LumpsReached(*contact.face)) {
+            AcDb3dSolid* first = solid->sharedCopy();
+            int errors = 0;
+            const Solid common(SolidIntersect(first, lump.get(), errors));
+            if (errors > 0) return false;
+            covered += AreaOf(common.get());
         }
-        AcDb3dSolid* first = solid->sharedCopy();
-        int errors = 0;
-        const Solid common(SolidIntersect(first, contact.face.get(), errors));
-        if (errors > 0) return false;
-        areas.push_back(AreaOf(common.get()));
+        areas.push_back(covered);
     }
     return true;
 }
@@ -136,6 +140,8 @@ bool RawBoolean(BRepAlgoAPI_BooleanOperation& operation, const TopoDS_Shape& arg
     operation.SetTools(tools);
     operation.SetFuzzyValue(acsolid::booleanFuzz());
     operation.SetRunParallel(false);
+    operation.SetToFillHistory(false);
+    operation.SetCheckInverted(false);
     operation.Build();
     if (!operation.IsDone() || operation.HasErrors()) return false;
     result = operation.Shape();
@@ -152,16 +158,16 @@ bool RawNode(const NodeCase& node, std::vector<double>& areas) {
     }
     areas.push_back(ShapeArea(united));
     for (const ContactCase& contact : node.contacts) {
-        if (!contact.intersected) {
-            areas.push_back(0);
-            continue;
+        double covered = 0;
+        for (const Solid& lump : contact.reached) {
+            TopTools_ListOfShape tools;
+            tools.Append(ShapeOf(*lump));
+            BRepAlgoAPI_Common common;
+            TopoDS_Shape shared;
+            if (!RawBoolean(common, united, tools, shared)) return false;
+            covered += ShapeArea(shared);
         }
-        TopTools_ListOfShape tools;
-        tools.Append(ShapeOf(*contact.face));
-        BRepAlgoAPI_Common common;
-        TopoDS_Shape shared;
-        if (!RawBoolean(common, united, tools, shared)) return false;
-        areas.push_back(ShapeArea(shared));
+        areas.push_back(covered);
     }
     return true;
 }
@@ -203,7 +209,7 @@ std::vector<ContactCase> ContactsOf(const CNodeLocalize& record) {
         if (!job) continue;
         int errors = static_cast<int>(Acad::eOk);
         Solid face(job(errors));
-        if (face && !face->isNull() && errors <= 0) contacts.push_back({std::move(face), false});
+        if (face && !face->isNull() && errors <= 0) contacts.push_back({std::move(face), {}});
     }
     return contacts;
 }
@@ -223,11 +229,8 @@ bool MakeCase(const AcDbObjectId& id, NodeCase& made) {
     int status = static_cast<int>(Acad::eOk);
     const Solid solid(pventities::RunSolidJob(node->PrepareAllUniteSolid(kMode), &status));
     if (made.parts.empty() || !solid || status > 0) return false;
-    AcDbExtents nodeBox, faceBox;
-    if (solid->getGeomExtents(nodeBox) != Acad::eOk) return false;
-    for (ContactCase& contact : made.contacts)
-        contact.intersected =
-            contact.face->getGeomExtents(faceBox) != Acad::eOk || !BoxesShareNoVolume(nodeBox, faceBox);
+    quantityrun::NodeReach reach(*solid);
+    for (ContactCase& contact : made.contacts) contact.reached = reach.LumpsReached(*contact.face);
     return true;
 }
 
@@ -309,16 +312,20 @@ void Rounds(benchmark::State& state) {
         state.counters["ours_ms"] = pv::bench::Median(ours);
         state.counters["raw_ms"] = pv::bench::Median(raw);
     }
-    std::size_t parts = 0, contacts = 0, intersected = 0;
+    std::size_t parts = 0, contacts = 0, intersected = 0, lumps = 0;
     for (const NodeCase& node : gCases) {
         parts += node.parts.size();
         contacts += node.contacts.size();
-        for (const ContactCase& contact : node.contacts) intersected += contact.intersected ? 1 : 0;
+        for (const ContactCase& contact : node.contacts) {
+            intersected += contact.reached.empty() ? 0 : 1;
+            lumps += contact.reached.size();
+        }
     }
     state.counters["nodes"] = static_cast<double>(gCases.size());
     state.counters["parts"] = static_cast<double>(parts);
     state.counters["contacts"] = static_cast<double>(contacts);
     state.counters["intersected"] = static_cast<double>(intersected);
+    state.counters["lumps"] = static_cast<double>(lumps);
     state.counters["fuzz"] = acsolid::booleanFuzz();
     state.counters["load_avg"] = pv::bench::LoadAverage();
 }

@@ -14,6 +14,7 @@
 #include "PvToolbox/SolidTools.h"
 #include "acdb/extents.h"
 #include "acdb/open_object.h"
+#include "node_reach.h"
 #include "solid_modes.h"
 #include "solids_ahead.h"
 
@@ -113,13 +114,12 @@ void PrepareSolids(std::vector<NodeContacts>& byNode) {
 }
 
 // The node's solid intersected with each face, first the node as the member's coating
-// area does; a failed intersection is left to the coating areas, which try again. A face
-// whose box only touches the node's (a beam's sides ending at its end plate, a column's
-// at its base plate) covers nothing, without a boolean. Each face is made here, so that
-// no solid is read on two threads (a boolean may touch its arguments' tolerances).
+// area does, a lump of the face at a time and only those the node may reach
+// (node_reach.h); a failed intersection is left to the coating areas, which try again.
+// Each face is made here, so that no solid is read on two threads (a boolean may touch
+// its arguments' tolerances).
 void Intersect(NodeContacts& group) {
-    AcDbExtents nodeBox;
-    const bool boxed = group.solid->getGeomExtents(nodeBox) == Acad::eOk;
+    NodeReach reach(*group.solid);
     for (Contact& contact : group.contacts) {
         int faceErrors = static_cast<int>(Acad::eOk);
         Solid face(contact.face(faceErrors));
@@ -127,16 +127,25 @@ void Intersect(NodeContacts& group) {
             contact.unread = ModeSolid{std::move(face), faceErrors};
             continue;
         }
-        AcDbExtents faceBox;
-        if (boxed && face->getGeomExtents(faceBox) == Acad::eOk && BoxesShareNoVolume(nodeBox, faceBox)) {
+        const std::vector<Solid> lumps = reach.LumpsReached(*face);
+        if (lumps.empty()) {
             contact.covered = 0;
             contact.unread = ModeSolid{std::move(face), faceErrors};
             continue;
         }
-        AcDb3dSolid* first = group.solid->sharedCopy();
-        int errors = 0;
-        const Solid common(SolidIntersect(first, face.get(), errors));
-        if (errors == 0) contact.covered = SkinFacesArea(common.get());
+        double covered = 0;
+        bool failed = false;
+        for (const Solid& lump : lumps) {
+            AcDb3dSolid* first = group.solid->sharedCopy();
+            int errors = 0;
+            const Solid common(SolidIntersect(first, lump.get(), errors));
+            if (errors > 0) {
+                failed = true;
+                break;
+            }
+            covered += SkinFacesArea(common.get());
+        }
+        if (!failed) contact.covered = covered;
     }
 }
 

@@ -148,6 +148,9 @@ Acad::ErrorStatus combined(Boolean operation, const TopoDS_Shape& a, const std::
         op->SetFuzzyValue(acsolid::booleanFuzz());
         // Nothing asks what became of the arguments' pieces: no history is kept.
         op->SetToFillHistory(false);
+        // Every solid this library makes faces outwards (solid_build.cpp), so the kernel
+        // need not look for inverted ones: that was a tenth of a contact's intersection.
+        op->SetCheckInverted(false);
         countBoolean(operation);
         op->Build();
         if (!op->IsDone() || op->HasErrors()) return kModelingFailure;

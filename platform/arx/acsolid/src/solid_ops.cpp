@@ -3,6 +3,8 @@
 
 #include "acsolid/solid3d.h"
 
+#include <vector>
+
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -133,6 +135,23 @@ Acad::ErrorStatus AcDb3dSolid::getSlice(const AcGePlane& plane, Adesk::Boolean g
         negHalfSolid = AcDb3dSolid::cast(isA()->create());
         negHalfSolid->setBody(other.value);
         negHalfSolid->setPropertiesFrom(this);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::separateBody(AcArray<AcDb3dSolid*>& newSolids) {
+    if (body().IsNull()) return Acad::eNotApplicable;
+    std::vector<TopoDS_Shape> lumps;
+    for (TopExp_Explorer it(body(), TopAbs_SOLID); it.More(); it.Next()) lumps.push_back(it.Current());
+    if (lumps.size() < 2) return Acad::eOk;
+    Shape first;
+    first.value = lumps.front();
+    if (const Acad::ErrorStatus adopted = adopt(Acad::eOk, first); adopted != Acad::eOk) return adopted;
+    for (std::size_t i = 1; i < lumps.size(); ++i) {
+        AcDb3dSolid* lump = AcDb3dSolid::cast(isA()->create());
+        lump->setBody(lumps[i]);
+        lump->setPropertiesFrom(this);
+        newSolids.append(lump);
     }
     return Acad::eOk;
 }

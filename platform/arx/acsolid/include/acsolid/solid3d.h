@@ -57,6 +57,10 @@ public:
     // other part becomes a new solid of this class (null when there is none). A plane
     // that misses the solid keeps all or nothing.
     Acad::ErrorStatus getSlice(const AcGePlane& plane, Adesk::Boolean getNegHalfToo, AcDb3dSolid*& negHalfSolid);
+    // Splits a solid of several disjoint lumps: this one keeps the first, each other
+    // becomes a new solid of this class appended to newSolids (the caller's). A solid of
+    // one lump stays as it is and appends nothing; eNotApplicable for no shape.
+    Acad::ErrorStatus separateBody(AcArray<AcDb3dSolid*>& newSolids);
     // Whether the two solids share volume (touching is no interference). The common
     // solid is not offered: createNewSolid must be false.
     Acad::ErrorStatus checkInterference(const AcDb3dSolid* otherSolid, Adesk::Boolean createNewSolid,
