@@ -8,14 +8,14 @@
 //         prepared untimed, as the run prepares it on the calling thread) and the solid's
 //         area, then every contact of the node as the contacts worked out ahead take it:
 //         the lumps of the member's face solid the node may reach, told from boxes
-//         (NodeReach), and SolidIntersect of the node's solid with each and the common
-//         solids' areas;
+//         (NodeReach), and the area of the node's solid's common with each, from their
+//         faces when both are convex, else by SolidIntersect;
 //   raw:  the same parts' shapes united in one BRepAlgoAPI_Fuse and its area, and the
-//         same lumps of each contact the first intersects, each in one BRepAlgoAPI_Common,
-//         and their areas (BRepGProp::SurfaceProperties), each boolean with the solid
-//         layer's fuzzy value, not parallel, without history and without looking for
-//         inverted solids, as a user of the kernel who knows the shapes sets them on one
-//         core.
+//         face shape of each contact whose box more than touches the node's intersected
+//         with it in one BRepAlgoAPI_Common and its area (BRepGProp::SurfaceProperties),
+//         each boolean with the solid layer's fuzzy value, not parallel, without history
+//         and without looking for inverted solids, as a user of the kernel who knows the
+//         shapes sets them on one core.
 // The parts and the members' face solids are made before any round (their cost is the
 // member body's and the face skin's, measured in their own programs); both sides take
 // the very same shapes. Every round checks that each node's area and each contact's area
@@ -46,6 +46,7 @@
 #include "PvToolbox/SolidTools.h"
 #include "acdb/open_object.h"
 #include "acsolid/boolean_fuzz.h"
+#include "acsolid/convex_common.h"
 #include "acsolid/solid3d.h"
 #include "generated_model.h"
 #include "interleaved_rounds.h"
@@ -65,11 +66,12 @@ constexpr double kAgreement = 1e-9;
 
 const TopoDS_Shape& ShapeOf(const AcDb3dSolid& solid) { return solid.shape().value; }
 
-// A contact of a node: the member's face solid, made once, and the lumps of it the node
-// may reach, as ours finds them.
+// A contact of a node: the member's face solid, made once; whether its box does more than
+// touch the node's, and how many of its lumps ours finds the node may reach.
 struct ContactCase {
     Solid face;
-    std::vector<Solid> reached;
+    bool intersected = false;
+    std::size_t reached = 0;
 };
 
 struct NodeCase {
@@ -111,6 +113,10 @@ bool OursNode(const NodeCase& node, const pventities::SolidJob& job, std::vector
     for (const ContactCase& contact : node.contacts) {
         double covered = 0;
         for (const Solid& lump : reach.LumpsReached(*contact.face)) {
+            if (const std::optional<double> common = acsolid::convexCommonArea(*solid, *lump)) {
+                covered += *common;
+                continue;
+            }
             AcDb3dSolid* first = solid->sharedCopy();
             int errors = 0;
             const Solid common(SolidIntersect(first, lump.get(), errors));
@@ -158,16 +164,16 @@ bool RawNode(const NodeCase& node, std::vector<double>& areas) {
     }
     areas.push_back(ShapeArea(united));
     for (const ContactCase& contact : node.contacts) {
-        double covered = 0;
-        for (const Solid& lump : contact.reached) {
-            TopTools_ListOfShape tools;
-            tools.Append(ShapeOf(*lump));
-            BRepAlgoAPI_Common common;
-            TopoDS_Shape shared;
-            if (!RawBoolean(common, united, tools, shared)) return false;
-            covered += ShapeArea(shared);
+        if (!contact.intersected) {
+            areas.push_back(0);
+            continue;
         }
-        areas.push_back(covered);
+        TopTools_ListOfShape tools;
+        tools.Append(ShapeOf(*contact.face));
+        BRepAlgoAPI_Common common;
+        TopoDS_Shape shared;
+        if (!RawBoolean(common, united, tools, shared)) return false;
+        areas.push_back(ShapeArea(shared));
     }
     return true;
 }
@@ -209,7 +215,7 @@ std::vector<ContactCase> ContactsOf(const CNodeLocalize& record) {
         if (!job) continue;
         int errors = static_cast<int>(Acad::eOk);
         Solid face(job(errors));
-        if (face && !face->isNull() && errors <= 0) contacts.push_back({std::move(face), {}});
+        if (face && !face->isNull() && errors <= 0) contacts.push_back({std::move(face), false, 0});
     }
     return contacts;
 }
@@ -229,8 +235,14 @@ bool MakeCase(const AcDbObjectId& id, NodeCase& made) {
     int status = static_cast<int>(Acad::eOk);
     const Solid solid(pventities::RunSolidJob(node->PrepareAllUniteSolid(kMode), &status));
     if (made.parts.empty() || !solid || status > 0) return false;
+    AcDbExtents nodeBox, faceBox;
+    if (solid->getGeomExtents(nodeBox) != Acad::eOk) return false;
     quantityrun::NodeReach reach(*solid);
-    for (ContactCase& contact : made.contacts) contact.reached = reach.LumpsReached(*contact.face);
+    for (ContactCase& contact : made.contacts) {
+        contact.intersected =
+            contact.face->getGeomExtents(faceBox) != Acad::eOk || !BoxesShareNoVolume(nodeBox, faceBox);
+        contact.reached = reach.LumpsReached(*contact.face).size();
+    }
     return true;
 }
 
@@ -317,8 +329,8 @@ void Rounds(benchmark::State& state) {
         parts += node.parts.size();
         contacts += node.contacts.size();
         for (const ContactCase& contact : node.contacts) {
-            intersected += contact.reached.empty() ? 0 : 1;
-            lumps += contact.reached.size();
+            intersected += contact.intersected ? 1 : 0;
+            lumps += contact.reached;
         }
     }
     state.counters["nodes"] = static_cast<double>(gCases.size());

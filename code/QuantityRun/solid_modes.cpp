@@ -12,7 +12,9 @@ double SolidArea(const AcDb3dSolid* solid) {
     return area;
 }
 
-double SkinFacesArea(const AcDb3dSolid* common) { return SolidArea(common) * 5e-7; }
+double SkinFacesArea(double solidArea) { return solidArea * 5e-7; }
+
+double SkinFacesArea(const AcDb3dSolid* common) { return SkinFacesArea(SolidArea(common)); }
 
 ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
     if (std::optional<ModeSolid> ahead = NodeSolidAhead(node.objectId(), mode)) return std::move(*ahead);

@@ -33,6 +33,8 @@ double SolidArea(const AcDb3dSolid* solid);
 // area a contact covers, as the intersection of a skin with what touches it is a thin
 // slab too.
 double SkinFacesArea(const AcDb3dSolid* common);
+// The same of a solid's area (mm²).
+double SkinFacesArea(double solidArea);
 
 ModeSolid NodeSolid(const PvSteelNode& node, int mode);
 ModeSolid FaceSolid(const PvProfiledBar& bar, int mode);

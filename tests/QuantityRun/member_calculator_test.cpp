@@ -75,6 +75,16 @@ protected:
         bar->SetObjectPos(pos);
         bar->close();
     }
+    // The text of the beam's coating area.
+    std::string BeamCoatingText() {
+        double value = 0;
+        CString text, error;
+        PvProfiledBar* bar = nullptr;
+        EXPECT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
+        EXPECT_TRUE(MemberCoatingArea(*bar, value, text, error));
+        bar->close();
+        return text.GetString();
+    }
     static std::string ItemText(const CCalculator& calculator, const char* item) {
         for (const auto& row : calculator.Result().ItemRows())
             if (row->itemName == item) return row->valueText.GetString();
@@ -82,17 +92,24 @@ protected:
     }
 
     // A node on the members (the beam unless named) with one plate of 400 x 400 x 20
-    // centred at the point, lying flat.
-    AcDbObjectId PlateNode(const AcGePoint3d& centre, std::vector<AcDbObjectId> members = {}) {
+    // centred at the point, lying flat, and as many more centred at the points named.
+    AcDbObjectId PlateNode(const AcGePoint3d& centre, std::vector<AcDbObjectId> members = {},
+                           const std::vector<AcGePoint3d>& more = {}) {
         if (members.empty()) members.push_back(beam_);
         const AcDbObjectId node = AddNode("钢结构\\节点\\梁柱节点\\JD-1", centre, {});
         PvSteelNode* open = nullptr;
         EXPECT_EQ(acdbOpenObject(open, node, AcDb::kForWrite), Acad::eOk);
-        auto* plate = new PvSteelPlate();
-        plate->SetSizes(400, 400, 20);
-        plate->SetPlane({AcGePlane(centre, AcGeVector3d::kXAxis), AcGePlane(centre, AcGeVector3d::kYAxis),
-                         AcGePlane(centre, AcGeVector3d::kZAxis)});
-        auto* record = new CNodeLocalize(static_cast<int>(members.size()), 1, 0, 0, 0);
+        auto* record = new CNodeLocalize(static_cast<int>(members.size()), static_cast<int>(1 + more.size()), 0, 0, 0);
+        std::vector<AcGePoint3d> centres = {centre};
+        centres.insert(centres.end(), more.begin(), more.end());
+        for (std::size_t i = 0; i < centres.size(); ++i) {
+            auto* plate = new PvSteelPlate();
+            plate->SetSizes(400, 400, 20);
+            const AcGePoint3d& at = centres[i];
+            plate->SetPlane({AcGePlane(at, AcGeVector3d::kXAxis), AcGePlane(at, AcGeVector3d::kYAxis),
+                             AcGePlane(at, AcGeVector3d::kZAxis)});
+            record->GetPlate(static_cast<int>(i))->SetRealPlate(plate);
+        }
         for (size_t i = 0; i < members.size(); ++i) {
             PvProfiledBar* bar = nullptr;
             EXPECT_EQ(acdbOpenObject(bar, members[i], AcDb::kForWrite), Acad::eOk);
@@ -100,7 +117,6 @@ protected:
             bar->AddMemberLocalize(node);
             bar->close();
         }
-        record->GetPlate(0)->SetRealPlate(plate);
         record->SetRealNodeId(node);
         open->SetNodeLocalize(record);
         for (const AcDbObjectId& member : members) open->AddBarReactor(member);
@@ -255,6 +271,14 @@ TEST_F(MemberCalculatorTest, ALaterRunTakesTheCoatingAreaKeptWhileNothingItDepen
         return rows;
     };
     std::uint64_t first = 0, later = 0, resized = 0, moved = 0;
+    // The beam's coating area: its skin's area less what the plate covers.
+    const auto coating = [](const std::string& rows) {
+        const std::size_t at = rows.find("(实体面积)");
+        if (at == std::string::npos) return rows;
+        const std::size_t line = rows.rfind('\n', at);
+        const std::size_t from = line == std::string::npos ? 0 : line + 1;
+        return rows.substr(from, at - from);
+    };
     const std::string measured = run(first);
     EXPECT_NE(measured.find("- 0.060(遮盖面积)"), std::string::npos) << measured;
     EXPECT_GT(first, 0u);
@@ -265,15 +289,16 @@ TEST_F(MemberCalculatorTest, ALaterRunTakesTheCoatingAreaKeptWhileNothingItDepen
     ASSERT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
     ASSERT_EQ(open->GetNodeLocalize()->GetPlate(0)->GetRealPlate()->SetSizes(200, 400, 20), Acad::eOk);
     open->close();
+    // Measured again: the plate on the flange from their faces, no boolean needed.
     const std::string afterResize = run(resized);
     EXPECT_NE(afterResize.find("- 0.030(遮盖面积)"), std::string::npos) << afterResize;
-    EXPECT_GT(resized, 0u);
 
     PlaceBeam({1000, 0, 1000}, {6000, 0, 1000});
     const std::string afterMove = run(moved);
     EXPECT_NE(afterMove, afterResize);
     EXPECT_NE(afterMove.find("- 0.030(遮盖面积)"), std::string::npos) << afterMove;
-    EXPECT_GT(moved, 0u);
+    // The shorter beam's skin measured again.
+    EXPECT_NE(coating(afterMove), coating(afterResize)) << afterMove;
 }
 
 // The solid body of a steel entity, open for read meanwhile.
@@ -402,15 +427,10 @@ TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWould
     };
     // The texts of the beam's and the nodes' coating areas, and the booleans they took.
     const auto areas = [&](std::uint64_t& booleans) {
-        std::vector<std::string> texts;
         const std::uint64_t before = acsolid::booleansRun();
+        std::vector<std::string> texts = {BeamCoatingText()};
         double value = 0;
         CString text, error;
-        PvProfiledBar* bar = nullptr;
-        EXPECT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
-        EXPECT_TRUE(MemberCoatingArea(*bar, value, text, error));
-        bar->close();
-        texts.push_back(text.GetString());
         for (const AcDbObjectId& node : {touching, clear, endOn}) {
             PvSteelNode* open = nullptr;
             EXPECT_EQ(acdbOpenObject(open, node, AcDb::kForRead), Acad::eOk);
@@ -435,10 +455,11 @@ TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWould
     const CoatingRunScope run;
     const std::uint64_t intersections = acsolid::booleanCounts().intersections;
     quantityrun::IntersectContactsAhead(&beam_, 1, 4);
-    // The touching plate's contact alone asks the kernel: the clear plate's box lies apart
-    // from the beam's sides and the end plate's only touches them, and they cover nothing
-    // without a boolean.
-    EXPECT_EQ(acsolid::booleanCounts().intersections - intersections, 1u);
+    // No contact asks the kernel: the touching plate and the top flange's strip are both
+    // convex, and their common solid is worked out from their faces; the clear plate's box
+    // lies apart from the beam's sides and the end plate's only touches them, and they
+    // cover nothing.
+    EXPECT_EQ(acsolid::booleanCounts().intersections - intersections, 0u);
     ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(endOn), 0));
     EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(endOn), 0), 0.0);
     ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(touching), 0));
@@ -461,6 +482,30 @@ TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWould
     // that covers nothing three times (the beam's two modes, then the node's first).
     EXPECT_EQ(alone, 7u);
     EXPECT_EQ(ahead, 0u);
+}
+
+// A node that is not convex (a plate with a second one stepped on it) is intersected with
+// the beam's face solid, a lump at a time: the top flange's strip alone, which the lower
+// plate covers 400 x 150. Worked out ahead it gives the area the coating area intersects.
+TEST_F(MemberCalculatorTest, AContactOfANodeThatIsNotConvexIsIntersectedWithTheLumpsItReaches) {
+    const AcDbObjectId stepped = PlateNode({3000, 0, 1160}, {}, {{3100, 0, 1180}});
+    BeamCoatingText();  // the section's strips are united once for the process
+    ClearCoveredAreas();
+    const std::string alone = BeamCoatingText();
+    EXPECT_NE(alone.find(" - 0.060(遮盖面积)"), std::string::npos) << alone;
+
+    ClearCoveredAreas();
+    const CoatingRunScope run;
+    const std::uint64_t intersections = acsolid::booleanCounts().intersections;
+    quantityrun::IntersectContactsAhead(&beam_, 1, 4);
+    EXPECT_EQ(acsolid::booleanCounts().intersections - intersections, 1u);
+    PvSteelNode* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, stepped, AcDb::kForRead), Acad::eOk);
+    const CMemberLocalize* record = open->GetNodeLocalize()->GetMember(0);
+    open->close();
+    ASSERT_TRUE(quantityrun::ContactAhead(*record, 0));
+    EXPECT_NEAR(*quantityrun::ContactAhead(*record, 0), 0.060, 0.0005);
+    EXPECT_EQ(BeamCoatingText(), alone);
 }
 
 // The solids made ahead on threads are the solids the objects make when asked: the

@@ -52,7 +52,9 @@ TEST(SolidLumps, EverySolidMadeFacesOutwards) {
     const auto square = [] { return RegionOf(*Rectangle(10, 10)); };
     // Drawn clockwise, and on a plane facing down.
     const auto clockwise = [] { return RegionOf(*Outline({{-5, -5}, {-5, 5}, {5, 5}, {5, -5}})); };
-    const auto facingDown = [] { return RegionOf(*Outline({{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, -AcGeVector3d::kZAxis)); };
+    const auto facingDown = [] {
+        return RegionOf(*Outline({{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, -AcGeVector3d::kZAxis));
+    };
     const auto swept = [](std::unique_ptr<AcDbRegion> region, const AcDbCurve& path) {
         region->transformBy(AcGeMatrix3d::rotation(pi / 2, AcGeVector3d::kYAxis));
         auto solid = std::make_unique<AcDb3dSolid>();
@@ -90,8 +92,14 @@ TEST(SolidLumps, EverySolidMadeFacesOutwards) {
              }
              return United(std::move(pieces));
          }},
-        {"swept along a line", [&] { return swept(clockwise(), AcDbLine({0, 0, 0}, {100, 0, 0})); }},
-        {"swept along an arc", [&] { return swept(square(), AcDbArc({0, 50, 0}, 50.0, -pi / 2, 0.0)); }},
+        {"swept along a line",
+         [&] {
+             return swept(clockwise(), AcDbLine({0, 0, 0}, {100, 0, 0}));
+         }},
+        {"swept along an arc",
+         [&] {
+             return swept(square(), AcDbArc({0, 50, 0}, 50.0, -pi / 2, 0.0));
+         }},
         {"swept along a polyline",
          [&] {
              auto path = Outline({{0, 0}, {100, 0, std::tan(pi / 8)}, {150, 50}});
@@ -124,7 +132,8 @@ TEST(SolidLumps, EverySolidMadeFacesOutwards) {
         ASSERT_TRUE(solid && !solid->isNull()) << c.name;
         EXPECT_GT(VolumeOf(*solid), 0.0) << c.name;
         // An inverted solid would keep what lies outside it.
-        EXPECT_LT(CommonArea(*solid, *Box(1000, 1000, 1000, {700, 0, 0})), AreaOf(*Box(1000, 1000, 1000)) / 2) << c.name;
+        EXPECT_LT(CommonArea(*solid, *Box(1000, 1000, 1000, {700, 0, 0})), AreaOf(*Box(1000, 1000, 1000)) / 2)
+            << c.name;
     }
 }
 
