@@ -66,22 +66,53 @@ TEST(ConvexCommon, TheAreaOfTwoConvexSolidsIsTheIntersections) {
         {"a plate on a skin, within the fuzzy distance", plate, strip, 1e-4},
         // Reaching 0.00005 into the skin's far side: touching, within the fuzzy distance.
         {"a plate touching a skin within the fuzzy distance",
-         [] { return Box(220, 20, 326, {12150, 310.02 - 0.00005, 3150}); }, strip, 1e-4},
-        {"a plate 0.001 into a skin", [] { return Box(220, 20, 326, {12150, 310.019, 3150}); }, strip, 1e-4},
-        {"corners overlapping", [] { return Box(10, 10, 10); }, [] { return Box(10, 10, 10, {4, 3, 2}); }},
-        {"one within the other", [] { return Box(10, 10, 10); }, [] { return Box(2, 3, 4, {1, 1, 1}); }},
+         [] {
+             return Box(220, 20, 326, {12150, 310.02 - 0.00005, 3150});
+         },
+         strip, 1e-4},
+        {"a plate 0.001 into a skin",
+         [] {
+             return Box(220, 20, 326, {12150, 310.019, 3150});
+         },
+         strip, 1e-4},
+        {"corners overlapping", [] { return Box(10, 10, 10); },
+         [] {
+             return Box(10, 10, 10, {4, 3, 2});
+         }},
+        {"one within the other", [] { return Box(10, 10, 10); },
+         [] {
+             return Box(2, 3, 4, {1, 1, 1});
+         }},
         {"sharing a base plane",
-         [] { return Box(10, 10, 10, {0, 0, 5}); },
-         [] { return Box(10, 4, 10, {6, 0, 5}); }},
-        {"turned about two axes",
-         [] { return Turned(Box(10, 10, 10), pi / 7, AcGeVector3d(1, 2, 3).normal()); },
-         [] { return Turned(Box(20, 4, 6, {3, 1, 0}), pi / 5, AcGeVector3d::kZAxis); }},
+         [] {
+             return Box(10, 10, 10, {0, 0, 5});
+         },
+         [] {
+             return Box(10, 4, 10, {6, 0, 5});
+         }},
+        {"turned about two axes", [] { return Turned(Box(10, 10, 10), pi / 7, AcGeVector3d(1, 2, 3).normal()); },
+         [] {
+             return Turned(Box(20, 4, 6, {3, 1, 0}), pi / 5, AcGeVector3d::kZAxis);
+         }},
         {"a slanted cut",
-         [] { return Sliced(Box(10, 10, 10), AcGePlane({1, 0, 0}, AcGeVector3d(-1, -1, -2).normal())); },
-         [] { return Box(6, 6, 6, {3, 3, 3}); }},
-        {"touching on a face", [] { return Box(10, 10, 10); }, [] { return Box(10, 10, 10, {10, 2, 0}); }},
-        {"touching along an edge", [] { return Box(10, 10, 10); }, [] { return Box(10, 10, 10, {10, 10, 0}); }},
-        {"apart", [] { return Box(10, 10, 10); }, [] { return Box(10, 10, 10, {50, 0, 0}); }},
+         [] {
+             return Sliced(Box(10, 10, 10), AcGePlane({1, 0, 0}, AcGeVector3d(-1, -1, -2).normal()));
+         },
+         [] {
+             return Box(6, 6, 6, {3, 3, 3});
+         }},
+        {"touching on a face", [] { return Box(10, 10, 10); },
+         [] {
+             return Box(10, 10, 10, {10, 2, 0});
+         }},
+        {"touching along an edge", [] { return Box(10, 10, 10); },
+         [] {
+             return Box(10, 10, 10, {10, 10, 0});
+         }},
+        {"apart", [] { return Box(10, 10, 10); },
+         [] {
+             return Box(10, 10, 10, {50, 0, 0});
+         }},
     };
     for (const Case& c : cases) {
         const FuzzScope fuzz(c.fuzz);
@@ -107,7 +138,8 @@ TEST(ConvexCommon, OtherSolidsAreLeftToTheBoolean) {
         {"an L", United(Box(10, 2, 2), Box(2, 10, 2, {4, 4, 0}))},
         {"a cylinder", std::move(cylinder)},
         {"two lumps", United(Box(2, 2, 2), Box(2, 2, 2, {5, 0, 0}))},
-        {"a box with a hole", [] {
+        {"a box with a hole",
+         [] {
              SolidPtr holed = Box(10, 10, 2);
              EXPECT_EQ(holed->booleanOper(AcDb::kBoolSubtract, Box(2, 2, 4).get()), Acad::eOk);
              return holed;

@@ -101,8 +101,7 @@ std::optional<Polyhedron> convexPolyhedron(const TopoDS_Shape& shape, double tol
     TopExp::MapShapes(solid, TopAbs_VERTEX, vertices);
     for (const Face& face : made.faces) {
         for (int i = 1; i <= vertices.Extent(); ++i)
-            if (face.plane.distance(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))).XYZ()) > tolerance)
-                return std::nullopt;
+            if (face.plane.distance(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))).XYZ()) > tolerance) return std::nullopt;
         const bool known = std::any_of(made.planes.begin(), made.planes.end(),
                                        [&](const Plane& plane) { return plane.same(face.plane, 1, tolerance); });
         if (!known) made.planes.push_back(face.plane);
@@ -146,9 +145,8 @@ struct Sums {
 // facing the same way.
 void addClipped(const Polyhedron& from, const Polyhedron& by, const Polyhedron* skip, double tolerance, Sums& sums) {
     for (const Face& face : from.faces) {
-        if (skip != nullptr && std::any_of(skip->planes.begin(), skip->planes.end(), [&](const Plane& plane) {
-                return plane.same(face.plane, 1, tolerance);
-            }))
+        if (skip != nullptr && std::any_of(skip->planes.begin(), skip->planes.end(),
+                                           [&](const Plane& plane) { return plane.same(face.plane, 1, tolerance); }))
             continue;
         Polygon polygon = face.corners;
         for (const Plane& plane : by.planes) {
