@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -46,7 +47,6 @@
 #include "PvToolbox/SolidTools.h"
 #include "acdb/open_object.h"
 #include "acsolid/boolean_fuzz.h"
-#include "acsolid/convex_common.h"
 #include "acsolid/solid3d.h"
 #include "generated_model.h"
 #include "interleaved_rounds.h"
@@ -111,19 +111,10 @@ bool OursNode(const NodeCase& node, const pventities::SolidJob& job, std::vector
     areas.push_back(AreaOf(solid.get()));
     quantityrun::NodeReach reach(*solid);
     for (const ContactCase& contact : node.contacts) {
-        double covered = 0;
-        for (const Solid& lump : reach.LumpsReached(*contact.face)) {
-            if (const std::optional<double> common = acsolid::convexCommonArea(*solid, *lump)) {
-                covered += *common;
-                continue;
-            }
-            AcDb3dSolid* first = solid->sharedCopy();
-            int errors = 0;
-            const Solid common(SolidIntersect(first, lump.get(), errors));
-            if (errors > 0) return false;
-            covered += AreaOf(common.get());
-        }
-        areas.push_back(covered);
+        bool read = false;
+        const std::optional<double> common = reach.CommonArea(*contact.face, read);
+        if (!common) return false;
+        areas.push_back(*common);
     }
     return true;
 }

@@ -14,7 +14,6 @@
 #include "PvToolbox/SolidTools.h"
 #include "acdb/extents.h"
 #include "acdb/open_object.h"
-#include "acsolid/convex_common.h"
 #include "node_reach.h"
 #include "solid_modes.h"
 #include "solids_ahead.h"
@@ -114,30 +113,9 @@ void PrepareSolids(std::vector<NodeContacts>& byNode) {
     }
 }
 
-// What the node's solid covers of the lumps of a face it reaches (node_reach.h), each
-// lump by itself: a convex lump and node (a plate on a flange's strip) from their faces,
-// others by intersecting the node, first, with the lump, as the member's coating area
-// does; nothing when an intersection fails (the coating areas try again). `read` tells
-// whether a boolean read the lumps.
-std::optional<double> CoveredOf(const AcDb3dSolid& node, const std::vector<Solid>& lumps, bool& read) {
-    double covered = 0;
-    for (const Solid& lump : lumps) {
-        if (const std::optional<double> common = acsolid::convexCommonArea(node, *lump)) {
-            covered += SkinFacesArea(*common);
-            continue;
-        }
-        read = true;
-        AcDb3dSolid* first = node.sharedCopy();
-        int errors = 0;
-        const Solid common(SolidIntersect(first, lump.get(), errors));
-        if (errors > 0) return std::nullopt;
-        covered += SkinFacesArea(common.get());
-    }
-    return covered;
-}
-
-// Each contact of the node worked out, its face made here, so that no solid is read on
-// two threads (a boolean may touch its arguments' tolerances). A face no boolean read is
+// Each contact of the node worked out (node_reach.h), its face made here, so that no solid
+// is read on two threads (a boolean may touch its arguments' tolerances); a failed
+// intersection is left to the coating areas, which try again. A face no boolean read is
 // handed back for its coating area.
 void Intersect(NodeContacts& group) {
     NodeReach reach(*group.solid);
@@ -145,7 +123,9 @@ void Intersect(NodeContacts& group) {
         int faceErrors = static_cast<int>(Acad::eOk);
         Solid face(contact.face(faceErrors));
         bool read = false;
-        if (face && faceErrors <= 0) contact.covered = CoveredOf(*group.solid, reach.LumpsReached(*face), read);
+        const std::optional<double> common =
+            face && faceErrors <= 0 ? reach.CommonArea(*face, read) : std::optional<double>();
+        if (common) contact.covered = SkinFacesArea(*common);
         if (!read) contact.unread = ModeSolid{std::move(face), faceErrors};
     }
 }

@@ -2,6 +2,7 @@
 
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
+#include "acsolid/face_boxes.h"
 #include "acsolid/solid3d.h"
 
 namespace {
@@ -66,11 +67,7 @@ bool SolidSubtractAll(AcDb3dSolid*& result, AcArray<AcDb3dSolid*>& pieces, Acad:
 }
 
 bool BoxesShareNoVolume(const AcDbExtents& a, const AcDbExtents& b) {
-    for (int axis = 0; axis < 3; ++axis)
-        if (a.maxPoint()[axis] - b.minPoint()[axis] <= kSolidsTouching ||
-            b.maxPoint()[axis] - a.minPoint()[axis] <= kSolidsTouching)
-            return true;
-    return false;
+    return acsolid::boxesApart(a, b, kSolidsTouching);
 }
 
 AcDb3dSolid* SolidIntersect(AcDb3dSolid*& first, const AcDb3dSolid* second, int& errors) {

@@ -20,6 +20,7 @@
 
 #include "acsolid/boolean_fuzz.h"
 #include "acsolid/solid3d.h"
+#include "face_area.h"
 #include "shape.h"
 
 namespace acsolid {
@@ -48,13 +49,13 @@ struct Face {
 struct Polyhedron {
     std::vector<Face> faces;
     std::vector<Plane> planes;  // each plane of the faces once
-};
 
-bool isLine(Handle(Geom_Curve) curve) {
-    while (!curve.IsNull() && curve->DynamicType() == STANDARD_TYPE(Geom_TrimmedCurve))
-        curve = Handle(Geom_TrimmedCurve)::DownCast(curve)->BasisCurve();
-    return !curve.IsNull() && curve->DynamicType() == STANDARD_TYPE(Geom_Line);
-}
+    // Whether one of the planes is `plane`, facing `way` (see Plane::same).
+    bool has(const Plane& plane, int way, double tolerance) const {
+        return std::any_of(planes.begin(), planes.end(),
+                           [&](const Plane& mine) { return mine.same(plane, way, tolerance); });
+    }
+};
 
 // A face as its plane facing out of the solid and its corners in order: false for a face
 // that is not a plane, has a hole or a curved edge.
@@ -70,7 +71,8 @@ bool planeFace(const TopoDS_Face& face, Face& made) {
     for (BRepTools_WireExplorer edges(wire, face); edges.More(); edges.Next()) {
         TopLoc_Location at;
         double from = 0, to = 0;
-        if (!isLine(BRep_Tool::Curve(edges.Current(), at, from, to))) return false;
+        if (!acsolid_detail::isLinePiece<Geom_Line, Geom_TrimmedCurve>(BRep_Tool::Curve(edges.Current(), at, from, to)))
+            return false;
         made.corners.push_back(BRep_Tool::Pnt(edges.CurrentVertex()).XYZ());
     }
     if (made.corners.size() < 3) return false;
@@ -102,9 +104,7 @@ std::optional<Polyhedron> convexPolyhedron(const TopoDS_Shape& shape, double tol
     for (const Face& face : made.faces) {
         for (int i = 1; i <= vertices.Extent(); ++i)
             if (face.plane.distance(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))).XYZ()) > tolerance) return std::nullopt;
-        const bool known = std::any_of(made.planes.begin(), made.planes.end(),
-                                       [&](const Plane& plane) { return plane.same(face.plane, 1, tolerance); });
-        if (!known) made.planes.push_back(face.plane);
+        if (!made.has(face.plane, 1, tolerance)) made.planes.push_back(face.plane);
     }
     return made;
 }
@@ -145,9 +145,7 @@ struct Sums {
 // facing the same way.
 void addClipped(const Polyhedron& from, const Polyhedron& by, const Polyhedron* skip, double tolerance, Sums& sums) {
     for (const Face& face : from.faces) {
-        if (skip != nullptr && std::any_of(skip->planes.begin(), skip->planes.end(),
-                                           [&](const Plane& plane) { return plane.same(face.plane, 1, tolerance); }))
-            continue;
+        if (skip != nullptr && skip->has(face.plane, 1, tolerance)) continue;
         Polygon polygon = face.corners;
         for (const Plane& plane : by.planes) {
             polygon = clipped(polygon, plane, tolerance);
@@ -172,12 +170,11 @@ std::optional<double> convexCommonArea(const AcDb3dSolid& a, const AcDb3dSolid& 
         if (!second) return Acad::eNotApplicable;
         // A face of one on a face of the other facing the other way: the two lie on
         // either side of that plane and share at most a face.
-        for (const Plane& plane : first->planes)
-            for (const Plane& other : second->planes)
-                if (plane.same(other, -1, tolerance)) {
-                    common = 0.0;
-                    return Acad::eOk;
-                }
+        if (std::any_of(first->planes.begin(), first->planes.end(),
+                        [&](const Plane& plane) { return second->has(plane, -1, tolerance); })) {
+            common = 0.0;
+            return Acad::eOk;
+        }
         Sums sums;
         sums.origin = first->faces.front().corners.front();
         addClipped(*first, *second, nullptr, tolerance, sums);

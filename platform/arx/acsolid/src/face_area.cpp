@@ -25,18 +25,6 @@
 
 namespace acsolid_detail {
 
-namespace {
-
-// Whether the curve is a line, or a piece of one (booleans trim the curves of the edges
-// they make).
-bool isLine(Handle(Geom2d_Curve) curve) {
-    while (!curve.IsNull() && curve->DynamicType() == STANDARD_TYPE(Geom2d_TrimmedCurve))
-        curve = Handle(Geom2d_TrimmedCurve)::DownCast(curve)->BasisCurve();
-    return !curve.IsNull() && curve->DynamicType() == STANDARD_TYPE(Geom2d_Line);
-}
-
-}  // namespace
-
 bool planePolygonArea(const TopoDS_Face& face, double& area) {
     TopLoc_Location location;
     const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, location);
@@ -56,7 +44,7 @@ bool planePolygonArea(const TopoDS_Face& face, double& area) {
         if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED) return false;
         double from = 0.0, to = 0.0;
         const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, forward, from, to);
-        if (!isLine(curve)) return false;
+        if (!isLinePiece<Geom2d_Line, Geom2d_TrimmedCurve>(curve)) return false;
         gp_Pnt2d a = curve->Value(from), b = curve->Value(to);
         if (orientation == TopAbs_REVERSED) std::swap(a, b);
         if (first) {

@@ -18,16 +18,14 @@ bool within(const AcDbExtents& inner, const AcDbExtents& outer, double slack) {
     return true;
 }
 
-// Whether `face` stays out of `box` shrunk by `touching` along some axis.
-bool outside(const AcDbExtents& face, const AcDbExtents& box, double touching) {
+}  // namespace
+
+bool boxesApart(const AcDbExtents& a, const AcDbExtents& b, double touching) {
     for (int axis = 0; axis < 3; ++axis)
-        if (face.maxPoint()[axis] <= box.minPoint()[axis] + touching ||
-            face.minPoint()[axis] >= box.maxPoint()[axis] - touching)
+        if (a.maxPoint()[axis] - b.minPoint()[axis] <= touching || b.maxPoint()[axis] - a.minPoint()[axis] <= touching)
             return true;
     return false;
 }
-
-}  // namespace
 
 FaceBoxes::FaceBoxes(const AcDb3dSolid& solid) {
     if (solid.isNull()) return;
@@ -62,10 +60,10 @@ bool FaceBoxes::keepsOut(const AcDb3dSolid& other, double touching) const {
 }
 
 bool FaceBoxes::keepsOutOf(const AcDbExtents& lump, double touching) const {
-    if (outside(box_, lump, touching)) return true;
+    if (boxesApart(box_, lump, touching)) return true;
     if (within(lump, box_, touching)) return false;
     for (const AcDbExtents& face : faces_)
-        if (!outside(face, lump, touching)) return false;
+        if (!boxesApart(face, lump, touching)) return false;
     return true;
 }
 

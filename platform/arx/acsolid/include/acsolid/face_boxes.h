@@ -12,6 +12,10 @@ class AcDb3dSolid;
 
 namespace acsolid {
 
+// Whether the boxes lie apart along an axis, or reach no further than `touching` into
+// each other there: then solids in them share no volume.
+bool boxesApart(const AcDbExtents& a, const AcDbExtents& b, double touching);
+
 class FaceBoxes {
 public:
     // Nothing is known of a solid without a shape: keepsOut answers false.
