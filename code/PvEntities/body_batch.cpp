@@ -10,6 +10,7 @@
 #include "PvEntities/SteelData.h"
 #include "acdb/open_object.h"
 #include "acsolid/solid3d.h"
+#include "worker_pool.h"
 
 namespace pventities {
 
@@ -44,12 +45,14 @@ void RunJobs(std::vector<Pending>& pending, int threads) {
 void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job) {
     // The threads share nothing but the next job's index. The calling thread only waits,
     // so that what it spends is the serial part of the work.
+    const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
+    if (wanted == 0 || WorkerPool::Shared().Run(count, wanted, job)) return;
+    // A round asked for while another runs has threads of its own.
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) job(i);
     };
     std::vector<std::thread> workers;
-    const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
     for (std::size_t i = 0; i < wanted; ++i) workers.emplace_back(work);
     for (std::thread& worker : workers) worker.join();
 }

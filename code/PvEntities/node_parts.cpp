@@ -105,6 +105,11 @@ AcDb3dSolid* PvBolt::GetDianBanSolid(const int* mode) const {
     return body != nullptr ? body->GetWasherSolid(mode) : nullptr;
 }
 
+PvSolidBody::BuildJob PvBolt::PrepareDianBanSolid(const int* mode) const {
+    const auto* body = dynamic_cast<const PvBoltBody*>(GetBody());
+    return body != nullptr ? body->PrepareWasherSolid(mode) : PvSolidBody::BuildJob();
+}
+
 Acad::ErrorStatus PvBolt::SetSizes(double diameter, double length) {
     if (!IsSize(diameter) || !acdbIsFinite(length)) return Acad::eInvalidInput;
     MarkSolidChanged();

@@ -101,12 +101,18 @@ struct BoltPlaces {
     }
 };
 
-AcDb3dSolid* WasherBox(const PvBolt& bolt, const BoltFrame& f, int mode) {
+// A box of the sizes in the mode placed by the matrix; null when the kernel refuses the
+// sizes. Touches nothing but its arguments, so that it may run on a worker thread.
+AcDb3dSolid* BoxAt(double x, double y, double z, const AcGeMatrix3d& place, int mode) {
     std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(mode));
-    const PvBolt::Fields& b = bolt.GetFields();
-    if (!box || box->createBox(b.washerLength, b.washerWidth, b.washerThickness) != Acad::eOk) return nullptr;
-    box->transformBy(BoltPlaces(b, f).washer);
+    if (!box || box->createBox(x, y, z) != Acad::eOk) return nullptr;
+    box->transformBy(place);
     return box.release();
+}
+
+AcDb3dSolid* WasherBox(const PvBolt& bolt, const BoltFrame& f, int mode) {
+    const PvBolt::Fields& b = bolt.GetFields();
+    return BoxAt(b.washerLength, b.washerWidth, b.washerThickness, BoltPlaces(b, f).washer, mode);
 }
 
 // What the bolt's parts reach, from its data as BuildParts builds them: the extents of
@@ -207,18 +213,29 @@ bool PvPlateBody::ExactBox(PlacedBox& box) const {
 bool PvPlateBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
+    const BuildJob job = PrepareBuild(mode);
+    if (!job) return false;
+    out = job();
+    return true;
+}
+
+PvSolidBody::BuildJob PvPlateBody::PrepareBuild(int mode) const {
     const auto* plate = PvSteelPlate::cast(GetOwner());
-    if (plate == nullptr) return false;
     AcGeMatrix3d frame;
-    if (!FrameOf(*plate, frame)) return false;
-    std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(mode));
-    if (!box || box->createBox(plate->GetLen(), plate->GetWidth(), plate->GetThick()) != Acad::eOk) return false;
-    box->transformBy(frame);
-    out = box.release();
+    if (plate == nullptr || !FrameOf(*plate, frame)) return {};
+    // The cuts are the record's and the plate's: the job takes copies of their planes.
     CutList cuts;
     GetCuts(cuts);
-    ApplyCutList(out, cuts, mode);
-    return true;
+    auto planes = std::make_shared<std::vector<CGeCut>>();
+    planes->reserve(cuts.size());
+    for (const CGeCut* cut : cuts) planes->emplace_back(cut->GetPlanes());
+    return [x = plate->GetLen(), y = plate->GetWidth(), z = plate->GetThick(), frame, planes, mode] {
+        AcDb3dSolid* box = BoxAt(x, y, z, frame, mode);
+        CutList list;
+        for (const CGeCut& cut : *planes) list.push_back(&cut);
+        ApplyCutList(box, list, mode);
+        return box;
+    };
 }
 
 // ---- Bolt
@@ -285,9 +302,17 @@ const AcDb3dSolid* PvBoltBody::GetPart(Part part) const {
 }
 
 AcDb3dSolid* PvBoltBody::GetWasherSolid(const int* mode) const {
+    const BuildJob job = PrepareWasherSolid(mode);
+    return job ? job() : nullptr;
+}
+
+PvSolidBody::BuildJob PvBoltBody::PrepareWasherSolid(const int* mode) const {
     const auto* bolt = PvBolt::cast(GetOwner());
-    if (bolt == nullptr) return nullptr;
-    return WasherBox(*bolt, BoltFrame(*bolt), mode != nullptr ? *mode : GetSolidMode());
+    if (bolt == nullptr) return {};
+    const PvBolt::Fields& b = bolt->GetFields();
+    return
+        [x = b.washerLength, y = b.washerWidth, z = b.washerThickness, place = BoltPlaces(b, BoltFrame(*bolt)).washer,
+         wanted = mode != nullptr ? *mode : GetSolidMode()] { return BoxAt(x, y, z, place, wanted); };
 }
 
 Adesk::Boolean PvBoltBody::worldDraw(AcGiWorldDraw* draw) {

@@ -1,5 +1,6 @@
 // The steel of a node's parts as one solid, for quantities.
 #include <memory>
+#include <vector>
 
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/NodeParts.h"
@@ -13,6 +14,15 @@ bool PvSteelNode::GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) con
     return true;
 }
 
+void PvSteelNode::UnitedPlates(std::vector<const PvSteelData*>& plates) const {
+    assertReadEnabled();
+    const CNodeLocalize* record = GetNodeLocalize();
+    for (int i = 0; record != nullptr && i < record->GetPlateNum(); ++i) {
+        const CPlateLocalize* plate = record->GetPlate(i);
+        if (plate->IsValid() && plate->GetRealPlate() != nullptr) plates.push_back(plate->GetRealPlate());
+    }
+}
+
 pventities::SolidJob PvSteelNode::PrepareAllUniteSolid(int mode) const {
     assertReadEnabled();
     const CNodeLocalize* record = GetNodeLocalize();
@@ -20,18 +30,20 @@ pventities::SolidJob PvSteelNode::PrepareAllUniteSolid(int mode) const {
     // Every part is gathered now, then united in one kernel step where the job runs.
     auto parts = std::make_shared<pventities::OwnedSolids>();
     auto unite = [&parts](AcDb3dSolid* piece) { parts->items.append(piece); };
-    // Bolt groups are drawn bolts only; the bolts' washer plates are the steel they add.
     for (int i = 0; i < record->GetLinkBarNum(); ++i) {
         if (const PvProfiledBar* bar = record->GetLinkBar(i)->GetRealLinkBar()) unite(bar->GetSolid(&mode));
     }
-    for (int i = 0; i < record->GetPlateNum(); ++i) {
-        const CPlateLocalize* plate = record->GetPlate(i);
-        if (plate->IsValid() && plate->GetRealPlate() != nullptr) unite(plate->GetRealPlate()->GetSolid(&mode));
-    }
+    std::vector<const PvSteelData*> plates;
+    UnitedPlates(plates);
+    for (const PvSteelData* plate : plates) unite(plate->GetSolid(&mode));
+    // Bolt groups are drawn bolts only; the bolts' washer plates are the steel they add.
+    auto washers = std::make_shared<std::vector<PvSolidBody::BuildJob>>();
     for (int i = 0; i < record->GetBoltNum(); ++i) {
-        if (const PvBolt* bolt = record->GetBolt(i)->GetRealBolt()) unite(bolt->GetDianBanSolid(&mode));
+        if (const PvBolt* bolt = record->GetBolt(i)->GetRealBolt())
+            if (PvSolidBody::BuildJob washer = bolt->PrepareDianBanSolid(&mode)) washers->push_back(std::move(washer));
     }
-    return [parts](int& status) {
+    return [parts, washers](int& status) {
+        for (const PvSolidBody::BuildJob& washer : *washers) parts->items.append(washer());
         AcDb3dSolid* out = nullptr;
         pventities::UniteAllInto(out, parts->items, &status);
         return out;

@@ -94,15 +94,31 @@ void Keep(Work& work, int mode) {
     }
 }
 
+// The solids made ahead for the keys, taken out and freed. Freeing shapes face by face
+// would cost the calling thread a fifth of its run: they go on every core.
+void Drop(std::map<ModeKey, Made>& made) {
+    std::vector<Made> dropped;
+    dropped.reserve(made.size());
+    for (auto& [key, one] : made) dropped.push_back(std::move(one));
+    made.clear();
+    pventities::RunOnThreads(dropped.size(), pventities::BodyBuildThreads(),
+                             [&dropped](std::size_t i) { dropped[i].solid.solid.reset(); });
+}
+
 }  // namespace
 
 void OpenSolidsAhead() { Store().emplace(); }
 
-void CloseSolidsAhead() { Store().reset(); }
+void CloseSolidsAhead() {
+    if (!Store()) return;
+    Drop(Store()->nodes);
+    Drop(Store()->faces);
+    Store().reset();
+}
 
 void ForgetSolidsAhead() {
     if (!Store()) return;
-    Store()->faces.clear();
+    Drop(Store()->faces);
     Store()->coatings.clear();
 }
 
@@ -113,11 +129,19 @@ void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
     auto wants = [&seen](Work::Kind kind, const AcDbObjectId& id) {
         return seen.emplace(static_cast<int>(kind), id).second;
     };
+    std::vector<std::pair<AcDbObjectId, const PvSteelNode*>> nodes;
+    std::vector<const PvSteelData*> plates;
     for (const AcDbObjectId& id : wanted.nodes) {
         if (Store()->nodes.count({id, mode}) > 0 || !wants(Work::Kind::kNode, id)) continue;
-        if (const PvSteelNode* node = ClosedObject<PvSteelNode>(id))
-            work.emplace_back(Work::Kind::kNode, id, node->PrepareAllUniteSolid(mode));
+        if (const PvSteelNode* node = ClosedObject<PvSteelNode>(id)) {
+            nodes.emplace_back(id, node);
+            node->UnitedPlates(plates);
+        }
     }
+    // The plates' boxes are their bodies' solids, built on the pool before the nodes'
+    // jobs take them.
+    pventities::BuildBodies(plates, mode, threads);
+    for (const auto& [id, node] : nodes) work.emplace_back(Work::Kind::kNode, id, node->PrepareAllUniteSolid(mode));
     for (const AcDbObjectId& id : wanted.faces) {
         if (Store()->faces.count({id, mode}) > 0 || !wants(Work::Kind::kFace, id)) continue;
         if (const PvProfiledBar* bar = ClosedObject<PvProfiledBar>(id))

@@ -21,6 +21,8 @@ PVENTITIES_EXPORT int BodyBuildThreads();
 
 // Runs job(i) for every i below count on up to `threads` worker threads while the
 // calling thread waits, and returns when all are done. The jobs must share nothing they change.
+// The threads are kept from one call to the next; a call made while another runs (from a
+// job) starts threads of its own.
 PVENTITIES_EXPORT void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job);
 
 // Every body's own mode.

@@ -2,6 +2,7 @@
 // The parts a connection node owns: plates, bolts and bolt groups. They are entities
 // filed inside the node's records, not database objects.
 
+#include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
 #include "SteelSystem.h"
 
@@ -117,6 +118,8 @@ public:
     AcGePlane GetPlane() const { return fields_.plane; }
     // The washer plate alone (not turned), in the mode or the body's; null without body.
     AcDb3dSolid* GetDianBanSolid(const int* mode) const;
+    // The same made where the job runs (a worker thread may run it); empty without body.
+    PvSolidBody::BuildJob PrepareDianBanSolid(const int* mode) const;
     void SetMaterials(Adesk::Int32 material, Adesk::Int32 washerMaterial, Adesk::Int32 grade, const CString& name);
 
     // One value at a time; those that shape the solid mark it for its next build.

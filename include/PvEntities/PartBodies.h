@@ -13,6 +13,8 @@ class PVENTITIES_EXPORT PvPlateBody : public PvSolidBody {
 public:
     using PvSolidBody::PvSolidBody;
     bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+    // The box and its cuts made where the job runs, of copies of the sizes and planes.
+    BuildJob PrepareBuild(int mode) const override;
     // The cuts of the plate's record in its node, then the plate's own.
     bool GetCuts(CutList& cuts) const;
     // The box's place: on the centre, X along the length, Z along the thickness; false
@@ -40,6 +42,9 @@ public:
     bool BuildParts(int mode, AcDb3dSolid* (&parts)[kPartCount]) const;
     // The washer plate alone, without its turn; the caller deletes it.
     AcDb3dSolid* GetWasherSolid(const int* mode) const;
+    // The same made where the job runs, of the sizes and place read now; empty when the
+    // owner is no bolt.
+    BuildJob PrepareWasherSolid(const int* mode) const;
     // The cached part after any pending build.
     const AcDb3dSolid* GetPart(Part part) const;
 

@@ -55,8 +55,12 @@ public:
     // a union's failure.
     virtual bool GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) const;
     // Its parts gathered now, their union left to the job (see pventities::SolidJob);
-    // empty for a node without parts record.
+    // empty for a node without parts record. The washers are made in the job; the link
+    // bars' and plates' solids are their bodies', built ahead when asked for, as the
+    // plates' are by BuildBodies (UnitedPlates).
     pventities::SolidJob PrepareAllUniteSolid(int mode) const;
+    // The plates that union takes (those of valid records), added to `plates`.
+    void UnitedPlates(std::vector<const PvSteelData*>& plates) const;
     // The handle text of the first member record's member of that kind; "" for none.
     CString GetFatherHandle(Object::Kind kind) const;
     // Unlinks every member.

@@ -1,12 +1,17 @@
-// Bodies built many at once on worker threads are the bodies each bar builds alone.
+// Bodies built many at once on worker threads are the bodies each bar builds alone, on
+// threads kept from one round of jobs to the next.
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "PvEntities/BodyBatch.h"
+#include "PvEntities/NodeParts.h"
 #include "PvEntities/SolidBody.h"
 #include "bar_fixture.h"
 #include "solid_measure.h"
@@ -87,6 +92,48 @@ TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
             << i;
     }
     EXPECT_EQ(PvSolidBody::SolidsBuilt(), built);
+}
+
+TEST_F(BodyBatchTest, APlateIsBuiltOnThreadsWithItsCuts) {
+    PvSteelPlate plate;
+    plate.SetSizes(300, 200, 12);
+    ASSERT_TRUE(plate.SetPlane({AcGePlane(AcGePoint3d(10, 20, 30), AcGeVector3d::kXAxis),
+                                AcGePlane(AcGePoint3d(10, 20, 30), AcGeVector3d::kYAxis),
+                                AcGePlane(AcGePoint3d(10, 20, 30), AcGeVector3d::kZAxis)}));
+    // The plane x + z = 190 takes off the upper corner at x = 160: a prism of the
+    // triangle 6 by 6 (the half thickness) along the 200 of the width.
+    plate.AddCut({AcGePlane(AcGePoint3d(160, 120, 30), AcGeVector3d(-1, 0, -1).normal())});
+    const auto* body = static_cast<const PvSolidBody*>(plate.GetBody());
+    ASSERT_TRUE(body->PrepareBuild(body->GetSolidMode()));
+    const unsigned long long before = PvSolidBody::SolidsBuilt();
+    EXPECT_EQ(pventities::BuildBodies({&plate}, pventities::kOwnMode, 2), 1);
+    EXPECT_EQ(PvSolidBody::SolidsBuilt() - before, 1u);
+    EXPECT_FALSE(body->NeedsBuild(body->GetSolidMode()));
+    EXPECT_NEAR(MeasureOf(body->CachedSolid()).volume, 300 * 200 * 12 - 6 * 6 / 2.0 * 200, 1e-6);
+}
+
+TEST_F(BodyBatchTest, RoundsRunEveryJobOnceOnThreadsKeptFromRoundToRound) {
+    std::set<std::thread::id> seen;
+    std::mutex lock;
+    for (const int threads : {3, 1, 3, 2}) {
+        for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{200}}) {
+            std::vector<std::atomic<int>> runs(count);
+            pventities::RunOnThreads(count, threads, [&](std::size_t i) {
+                ++runs[i];
+                std::lock_guard<std::mutex> hold(lock);
+                seen.insert(std::this_thread::get_id());
+            });
+            for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i].load(), 1) << threads << ' ' << i;
+        }
+    }
+    // The calling thread only waits; the rounds share three threads.
+    EXPECT_EQ(seen.count(std::this_thread::get_id()), 0u);
+    EXPECT_LE(seen.size(), 3u);
+    // A job that asks for a round of its own gets it while its own round runs.
+    std::atomic<int> inner{0};
+    pventities::RunOnThreads(
+        4, 2, [&inner](std::size_t) { pventities::RunOnThreads(3, 2, [&inner](std::size_t) { ++inner; }); });
+    EXPECT_EQ(inner.load(), 12);
 }
 
 TEST_F(BodyBatchTest, ThePoolSizeComesFromPvThreadsElseTheProcessors) {
