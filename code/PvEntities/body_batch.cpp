@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <thread>
 
@@ -25,19 +26,17 @@ struct Pending {
     AcDb3dSolid* built = nullptr;
 };
 
-// Runs every job on the threads; each job fills its own slot and drops its body's old
+// Runs the job where the pool takes it: it fills its own slot and drops its body's old
 // solid.
-void RunJobs(std::vector<Pending>& pending, int threads) {
-    RunOnThreads(pending.size(), threads, [&pending](std::size_t i) {
-        try {
-            pending[i].stale.reset();
-            pending[i].built = pending[i].job();
-        } catch (...) {
-            // The solid layer answers kernel failures with a status; anything else
-            // (memory) leaves this body without a solid, as a failed build does.
-            pending[i].built = nullptr;
-        }
-    });
+void RunCaught(Pending& pending) {
+    try {
+        pending.stale.reset();
+        pending.built = pending.job();
+    } catch (...) {
+        // The solid layer answers kernel failures with a status; anything else
+        // (memory) leaves this body without a solid, as a failed build does.
+        pending.built = nullptr;
+    }
 }
 
 }  // namespace
@@ -46,15 +45,38 @@ void RunOnThreads(std::size_t count, int threads, const std::function<void(std::
     // The threads share nothing but the next job's index. The calling thread only waits,
     // so that what it spends is the serial part of the work.
     const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
-    if (wanted == 0 || WorkerPool::Shared().Run(count, wanted, job)) return;
-    // A round asked for while another runs has threads of its own.
+    if (wanted == 0) return;
+    JobStream stream(static_cast<int>(wanted));
+    for (std::size_t i = 0; i < count; ++i) stream.Add([&job, i] { job(i); });
+}
+
+JobStream::JobStream(int threads)
+    : threads_(static_cast<std::size_t>(std::max(threads, 1))), pooled_(WorkerPool::Shared().Open(threads_)) {}
+
+JobStream::~JobStream() { Finish(); }
+
+void JobStream::Add(std::function<void()> job) {
+    if (pooled_)
+        WorkerPool::Shared().Add(std::move(job));
+    else
+        held_.push_back(std::move(job));
+}
+
+void JobStream::Finish() {
+    if (pooled_) {
+        pooled_ = false;
+        WorkerPool::Shared().Close();
+        return;
+    }
+    // A stream opened while another round runs (from one of its jobs) has threads of its own.
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) job(i);
+    auto work = [this, &next] {
+        for (std::size_t i = next++; i < held_.size(); i = next++) held_[i]();
     };
     std::vector<std::thread> workers;
-    for (std::size_t i = 0; i < wanted; ++i) workers.emplace_back(work);
+    for (std::size_t i = 0; i < std::min(threads_, held_.size()); ++i) workers.emplace_back(work);
     for (std::thread& worker : workers) worker.join();
+    held_.clear();
 }
 
 int BodyBuildThreads() {
@@ -67,7 +89,10 @@ int BodyBuildThreads() {
 }
 
 int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode, int threads) {
-    std::vector<Pending> pending;
+    // Each job goes to the pool as soon as it is prepared; the deque keeps the slots in
+    // place while more are added.
+    std::deque<Pending> pending;
+    JobStream stream(std::max(threads, 1));
     int built = 0;
     for (const PvSteelData* entity : entities) {
         PvBody* any = entity != nullptr ? entity->GetBody() : nullptr;
@@ -80,14 +105,15 @@ int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode, int t
             continue;
         }
         if (PvSolidBody::BuildJob job = body->PrepareBuild(wanted)) {
-            pending.push_back({body, wanted, std::move(job), body->TakeStaleSolid(wanted)});
+            Pending& one = pending.emplace_back(Pending{body, wanted, std::move(job), body->TakeStaleSolid(wanted)});
+            stream.Add([&one] { RunCaught(one); });
         } else {
             // Built here, into the body's solid of the mode, by asking for it.
             delete body->GetSolid(&wanted);
             ++built;
         }
     }
-    RunJobs(pending, std::max(threads, 1));
+    stream.Finish();
     for (Pending& one : pending) one.body->AdoptBuilt(one.mode, one.built);
     return built + static_cast<int>(pending.size());
 }

@@ -1,5 +1,7 @@
 #include "worker_pool.h"
 
+#include <utility>
+
 namespace pventities {
 
 WorkerPool& WorkerPool::Shared() {
@@ -13,27 +15,42 @@ WorkerPool::~WorkerPool() {
         stopping_ = true;
     }
     started_.notify_all();
+    added_.notify_all();
     for (std::thread& thread : threads_) thread.join();
 }
 
-bool WorkerPool::Run(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& job) {
-    std::unique_lock<std::mutex> hold(lock_);
-    if (busy_) return false;
-    busy_ = true;
+bool WorkerPool::Open(std::size_t threads) {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (open_) return false;
+    open_ = true;
+    closing_ = false;
     while (threads_.size() < threads) {
         const std::size_t index = threads_.size();
         threads_.emplace_back([this, index] { Serve(index); });
     }
-    job_ = &job;
-    count_ = count;
+    jobs_.clear();
     next_ = 0;
     taking_ = working_ = threads;
     ++round_;
     started_.notify_all();
-    finished_.wait(hold, [this] { return working_ == 0; });
-    job_ = nullptr;
-    busy_ = false;
     return true;
+}
+
+void WorkerPool::Add(std::function<void()> job) {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        jobs_.push_back(std::move(job));
+    }
+    added_.notify_one();
+}
+
+void WorkerPool::Close() {
+    std::unique_lock<std::mutex> hold(lock_);
+    closing_ = true;
+    added_.notify_all();
+    finished_.wait(hold, [this] { return working_ == 0; });
+    jobs_.clear();
+    open_ = false;
 }
 
 void WorkerPool::Serve(std::size_t index) {
@@ -44,14 +61,21 @@ void WorkerPool::Serve(std::size_t index) {
         if (stopping_) return;
         seen = round_;
         if (index >= taking_) continue;
-        // The jobs share nothing but the next index, taken under the lock.
-        while (next_ < count_) {
-            const std::size_t i = next_++;
-            hold.unlock();
-            (*job_)(i);
-            hold.lock();
+        // The jobs share nothing but the next index, taken under the lock. A job is
+        // reached by its index: the deque keeps it in place while others are added.
+        for (;;) {
+            added_.wait(hold, [this] { return stopping_ || closing_ || next_ < jobs_.size(); });
+            if (next_ < jobs_.size()) {
+                std::function<void()>& job = jobs_[next_++];
+                hold.unlock();
+                job();
+                hold.lock();
+                continue;
+            }
+            break;
         }
         if (--working_ == 0) finished_.notify_one();
+        if (stopping_) return;
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// The worker threads that run the jobs of RunOnThreads, started once and kept waiting
-// between calls: a calculation asks for a few rounds of jobs for every batch of objects,
-// and starting the threads anew for each cost the calling thread more than some rounds'
-// work, and every round the wait for them to start.
+// The worker threads that run the jobs of RunOnThreads and JobStream, started once and
+// kept waiting between rounds: a calculation asks for a few rounds of jobs for every batch
+// of objects, and starting the threads anew for each cost the calling thread more than
+// some rounds' work, and every round the wait for them to start.
 
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -23,23 +24,26 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // Runs job(i) for every i below count on up to `threads` of the pool's threads while
-    // the calling thread waits. False, with nothing run, while another round runs (a job
-    // that asks for a round of its own, or another thread): the caller runs it otherwise.
-    bool Run(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& job);
+    // Opens a round on up to `threads` of the pool's threads; false while another round is
+    // open (a job that asks for a round of its own, or another thread).
+    bool Open(std::size_t threads);
+    // Hands a job to the open round: a thread of the round takes it as soon as one is free.
+    void Add(std::function<void()> job);
+    // Waits until every job handed to the round is done, and closes it.
+    void Close();
 
 private:
     void Serve(std::size_t index);
 
     std::mutex lock_;
-    std::condition_variable started_, finished_;
+    std::condition_variable started_, added_, finished_;
     std::vector<std::thread> threads_;
-    // The round being run: its job, size, the next index to take, how many threads take
-    // part and how many of those are still at it.
-    const std::function<void(std::size_t)>* job_ = nullptr;
-    std::size_t count_ = 0, next_ = 0, taking_ = 0, working_ = 0;
+    // The open round: its jobs, the next one to take, how many threads take part and how
+    // many of those are still at it.
+    std::deque<std::function<void()>> jobs_;
+    std::size_t next_ = 0, taking_ = 0, working_ = 0;
     unsigned long long round_ = 0;
-    bool busy_ = false, stopping_ = false;
+    bool open_ = false, closing_ = false, stopping_ = false;
 };
 
 }  // namespace pventities

@@ -93,26 +93,6 @@ std::vector<NodeContacts> ContactsOf(const AcDbObjectId* ids, int count) {
     return byNode;
 }
 
-// The simple solid of each node (made ahead) and the jobs of its members' faces, as the
-// coating areas would build them, leaving out what they would not intersect there: a
-// node's solid with errors; a face with errors is left out where the job runs.
-void PrepareSolids(std::vector<NodeContacts>& byNode) {
-    for (NodeContacts& group : byNode) {
-        PvSteelNode* node = nullptr;
-        if (acdbOpenObject(node, group.node, AcDb::kForRead) != Acad::eOk) continue;
-        node->close();  // read after closing, as the coating areas read it
-        ModeSolid made = NodeSolid(*node, 0);
-        if (!made.solid || made.errors > 0) continue;
-        group.solid = std::move(made.solid);
-        for (CMemberLocalize* record : group.records) {
-            const PvProfiledBar* bar = record->GetRealMember();
-            if (bar == nullptr) continue;
-            if (pventities::SolidJob face = bar->PrepareFaceSolidUnite(0))
-                group.contacts.push_back({record, std::move(face), {}, {}});
-        }
-    }
-}
-
 // Each contact of the node worked out (node_reach.h), its face made here, so that no solid
 // is read on two threads (a boolean may touch its arguments' tolerances); a failed
 // intersection is left to the coating areas, which try again. A face no boolean read is
@@ -130,20 +110,45 @@ void Intersect(NodeContacts& group) {
     }
 }
 
+// The simple solid of the node (made ahead) and the jobs of its members' faces, as the
+// coating areas would build them, leaving out what they would not intersect there: a
+// node's solid with errors; a face with errors is left out where the job runs. False
+// when the node has nothing to intersect.
+bool PrepareSolids(NodeContacts& group) {
+    PvSteelNode* node = nullptr;
+    if (acdbOpenObject(node, group.node, AcDb::kForRead) != Acad::eOk) return false;
+    node->close();  // read after closing, as the coating areas read it
+    ModeSolid made = NodeSolid(*node, 0);
+    if (!made.solid || made.errors > 0) return false;
+    group.solid = std::move(made.solid);
+    for (CMemberLocalize* record : group.records) {
+        const PvProfiledBar* bar = record->GetRealMember();
+        if (bar == nullptr) continue;
+        if (pventities::SolidJob face = bar->PrepareFaceSolidUnite(0))
+            group.contacts.push_back({record, std::move(face), {}, {}});
+    }
+    return true;
+}
+
 // The nodes' solids taken from those made ahead, the faces and the intersections made on
-// the pool, in the simple mode. The precise mode's solids are the simple mode's shapes
-// (solids_ahead.h): a contact that covers nothing in one covers nothing in the other,
-// which a member's coating area tries next, so that is kept without intersecting again.
+// the pool, each node's as soon as its faces are prepared, in the simple mode. The precise
+// mode's solids are the simple mode's shapes (solids_ahead.h): a contact that covers
+// nothing in one covers nothing in the other, which a member's coating area tries next,
+// so that is kept without intersecting again.
 void IntersectSimple(std::vector<NodeContacts>& byNode, int threads) {
-    PrepareSolids(byNode);
-    pventities::RunOnThreads(byNode.size(), threads, [&byNode](std::size_t i) {
-        try {
-            if (byNode[i].solid) Intersect(byNode[i]);
-        } catch (...) {
-            // Kernel failures come back as errors; anything else (memory) leaves the
-            // node's contacts to the coating areas.
-        }
-    });
+    pventities::JobStream stream(threads);
+    for (NodeContacts& group : byNode) {
+        if (!PrepareSolids(group)) continue;
+        stream.Add([&group] {
+            try {
+                Intersect(group);
+            } catch (...) {
+                // Kernel failures come back as errors; anything else (memory) leaves the
+                // node's contacts to the coating areas.
+            }
+        });
+    }
+    stream.Finish();
     for (NodeContacts& group : byNode) {
         for (Contact& contact : group.contacts) {
             if (contact.unread) KeepFaceSolidAhead(contact.record->GetRealMemberId(), std::move(*contact.unread));

@@ -1,5 +1,6 @@
 #include "solids_ahead.h"
 
+#include <deque>
 #include <map>
 #include <set>
 #include <utility>
@@ -80,6 +81,17 @@ void Run(Work& work) {
     work.done = true;
 }
 
+// Run where the pool takes it. Kernel failures come back as errors; anything else
+// (memory) leaves the solid to its object, made when it is asked for.
+void RunCaught(Work& work) {
+    try {
+        Run(work);
+    } catch (...) {
+        work.made.solid.reset();
+        work.done = false;
+    }
+}
+
 void Keep(Work& work, int mode) {
     Kept& kept = *Store();
     switch (work.kind) {
@@ -124,7 +136,6 @@ void ForgetSolidsAhead() {
 
 void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
     if (!Store()) return;
-    std::vector<Work> work;
     std::set<std::pair<int, AcDbObjectId>> seen;
     auto wants = [&seen](Work::Kind kind, const AcDbObjectId& id) {
         return seen.emplace(static_cast<int>(kind), id).second;
@@ -141,11 +152,19 @@ void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
     // The plates' boxes are their bodies' solids, built on the pool before the nodes'
     // jobs take them.
     pventities::BuildBodies(plates, mode, threads);
-    for (const auto& [id, node] : nodes) work.emplace_back(Work::Kind::kNode, id, node->PrepareAllUniteSolid(mode));
+    // Each job goes to the pool as soon as it is prepared; the deque keeps the work in
+    // place while more is added.
+    std::deque<Work> work;
+    pventities::JobStream stream(threads);
+    auto start = [&work, &stream](Work::Kind kind, const AcDbObjectId& id, pventities::SolidJob job, double skin = 0) {
+        Work& one = work.emplace_back(kind, id, std::move(job), skin);
+        stream.Add([&one] { RunCaught(one); });
+    };
+    for (const auto& [id, node] : nodes) start(Work::Kind::kNode, id, node->PrepareAllUniteSolid(mode));
     for (const AcDbObjectId& id : wanted.faces) {
         if (Store()->faces.count({id, mode}) > 0 || !wants(Work::Kind::kFace, id)) continue;
         if (const PvProfiledBar* bar = ClosedObject<PvProfiledBar>(id))
-            work.emplace_back(Work::Kind::kFace, id, bar->PrepareFaceSolidUnite(mode));
+            start(Work::Kind::kFace, id, bar->PrepareFaceSolidUnite(mode));
     }
     for (const AcDbObjectId& id : wanted.coatings) {
         if (Store()->coatings.count(id) > 0 || !wants(Work::Kind::kCoating, id)) continue;
@@ -153,18 +172,9 @@ void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
         if (bar == nullptr) continue;
         double thickness = 0;
         if (!bar->GetTucengThick(thickness)) thickness = 0;
-        work.emplace_back(Work::Kind::kCoating, id, bar->PrepareOffsetSkin(thickness, kPreciseSolidMode), thickness);
+        start(Work::Kind::kCoating, id, bar->PrepareOffsetSkin(thickness, kPreciseSolidMode), thickness);
     }
-    pventities::RunOnThreads(work.size(), threads, [&work](std::size_t i) {
-        try {
-            Run(work[i]);
-        } catch (...) {
-            // Kernel failures come back as errors; anything else (memory) leaves the
-            // solid to its object, made when it is asked for.
-            work[i].made.solid.reset();
-            work[i].done = false;
-        }
-    });
+    stream.Finish();
     for (Work& one : work)
         if (one.done) Keep(one, mode);
 }

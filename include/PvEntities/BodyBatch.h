@@ -21,9 +21,29 @@ PVENTITIES_EXPORT int BodyBuildThreads();
 
 // Runs job(i) for every i below count on up to `threads` worker threads while the
 // calling thread waits, and returns when all are done. The jobs must share nothing they change.
-// The threads are kept from one call to the next; a call made while another runs (from a
-// job) starts threads of its own.
+// The threads are kept from one call to the next (see JobStream).
 PVENTITIES_EXPORT void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job);
+
+// Jobs handed to worker threads one by one, each taken as soon as a thread is free, so
+// that the threads work while the calling thread prepares the next; the calling thread
+// waits for them all in Finish (or when the stream goes). What a job reads must stay in
+// place until then. The same threads as RunOnThreads', one stream or round at a time: a
+// stream opened from a job runs its jobs on threads of its own when it finishes.
+class PVENTITIES_EXPORT JobStream {
+public:
+    explicit JobStream(int threads);
+    ~JobStream();
+    JobStream(const JobStream&) = delete;
+    JobStream& operator=(const JobStream&) = delete;
+
+    void Add(std::function<void()> job);
+    void Finish();
+
+private:
+    std::size_t threads_;
+    bool pooled_;
+    std::vector<std::function<void()>> held_;
+};
 
 // Every body's own mode.
 constexpr int kOwnMode = -1;

@@ -1,8 +1,10 @@
 // Bodies built many at once on worker threads are the bodies each bar builds alone, on
 // threads kept from one round of jobs to the next.
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -134,6 +136,33 @@ TEST_F(BodyBatchTest, RoundsRunEveryJobOnceOnThreadsKeptFromRoundToRound) {
     pventities::RunOnThreads(
         4, 2, [&inner](std::size_t) { pventities::RunOnThreads(3, 2, [&inner](std::size_t) { ++inner; }); });
     EXPECT_EQ(inner.load(), 12);
+}
+
+TEST_F(BodyBatchTest, AStreamRunsEachJobAsItComesAndAllByItsEnd) {
+    // The first job holds its thread until every job is added; the second is done while
+    // the stream is still being filled.
+    std::atomic<bool> allAdded{false};
+    std::deque<std::atomic<int>> slots;
+    {
+        pventities::JobStream stream(3);
+        auto add = [&](int i) {
+            std::atomic<int>& slot = slots.emplace_back(0);
+            stream.Add([&slot, &allAdded, i] {
+                if (i == 0)
+                    while (!allAdded) std::this_thread::yield();
+                slot = i + 1;
+            });
+        };
+        add(0);
+        add(1);
+        // Bounded only so that a stream that holds its jobs fails rather than hangs.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (slots[1] == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        EXPECT_EQ(slots[1], 2);
+        for (int i = 2; i < 40; ++i) add(i);
+        allAdded = true;
+    }
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(slots[static_cast<std::size_t>(i)], i + 1) << i;
 }
 
 TEST_F(BodyBatchTest, ThePoolSizeComesFromPvThreadsElseTheProcessors) {
