@@ -224,7 +224,7 @@ bool PvTaperedBarBody::FittedWeb(const PvSteelSec* sec, int kind, double c, Web&
 
 std::unique_ptr<AcDbRegion> PvTaperedBarBody::MovedToWebEdge(const AcDbRegion* region, const Web& web, bool top) {
     if (region == nullptr) return nullptr;
-    std::unique_ptr<AcDbRegion> moved(AcDbRegion::cast(region->clone()));
+    std::unique_ptr<AcDbRegion> moved(region->sharedCopy());
     if (!moved) return nullptr;
     moved->transformBy(WebEdgeShift(web, top));
     return moved;

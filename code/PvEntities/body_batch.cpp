@@ -44,9 +44,8 @@ void RunCaught(Pending& pending) {
 void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job) {
     // The threads share nothing but the next job's index. The calling thread only waits,
     // so that what it spends is the serial part of the work.
-    const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
-    if (wanted == 0) return;
-    JobStream stream(static_cast<int>(wanted));
+    if (count == 0) return;
+    JobStream stream(threads);
     for (std::size_t i = 0; i < count; ++i) stream.Add([&job, i] { job(i); });
 }
 

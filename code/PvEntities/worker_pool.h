@@ -36,14 +36,17 @@ private:
     void Serve(std::size_t index);
 
     std::mutex lock_;
-    std::condition_variable started_, added_, finished_;
+    // The threads that take part in rounds sleep on `wake_` until there is a job, the
+    // others (a round may ask for fewer than the pool has) on `parked_`, so that waking
+    // one for a job wakes one that takes it; the caller sleeps on `finished_` until
+    // every job is done.
+    std::condition_variable wake_, parked_, finished_;
     std::vector<std::thread> threads_;
-    // The open round: its jobs, the next one to take, how many threads take part and how
-    // many of those are still at it.
+    // The open round: its jobs, the next one to take, how many are done and how many of
+    // the threads (the first ones) take part.
     std::deque<std::function<void()>> jobs_;
-    std::size_t next_ = 0, taking_ = 0, working_ = 0;
-    unsigned long long round_ = 0;
-    bool open_ = false, closing_ = false, stopping_ = false;
+    std::size_t next_ = 0, done_ = 0, taking_ = 0;
+    bool open_ = false, stopping_ = false;
 };
 
 }  // namespace pventities
